@@ -5,6 +5,7 @@
 #include "client/ui/stage/StageSceneUIRoot.h"
 #include "client/ui/stage/StageScreens.h"
 #include "client/ui/stage/hud/AutoPlayHUDGroup.h"
+#include "client/ui/stage/hud/StageHUD.h"
 #include "client/ui/stage/hud/TutorialControllerGroup.h"
 #include "client/ui/stage/popups/BossVSSequencePopup.h"
 #include "client/ui/stage/popups/DungeonStartingSkillDisplayer.h"
@@ -690,6 +691,36 @@ TEST_F(StageResultPopupTest, AClearFillsTheLevelBarThroughEveryLevelAndAFailureT
         }
         StageRoot->CloseAndDestroyPopup(popup, nullptr, true);
         Step();
+    }
+}
+
+TEST_F(StageResultPopupTest, AtTheHighestLevelTheBarStandsFullWithoutFigures) {
+    const auto& levels = Shared::StaticDataRepository::Instance().AccountLevels();
+    const int top = levels.MaxLevel();
+    // Already at the top, and reaching it in this run.
+    const struct {
+        int Level;
+        std::int64_t Exp, Gain;
+    } cases[] = {{top, 0, 500}, {top - 1, 10, levels.GetExpForLevelUp(top - 1) + 200}};
+    for (const auto& c : cases) {
+        for (const StagePlayResult result : {StagePlayResult::Cleared, StagePlayResult::Failed}) {
+            StageResultPopup& popup = Open(result);
+            popup.SetPreviousAccountForPreview(c.Level, c.Exp, 0);
+            popup.OnSaved({.IncrementAccountExp = c.Gain});
+            for (int frame = 0; frame < 1000 && popup.IsRevealing(); ++frame) {
+                Step();
+                if (Shown("_maxExpText")) {
+                    ASSERT_EQ(Text("_maxExpText").find("9,223"), std::string::npos);
+                }
+            }
+            EXPECT_EQ(Text("_levelText"), Format("Lv {0}", top)) << c.Level;
+            EXPECT_EQ(Text("_maxExpText"), "Max level") << c.Level;
+            EXPECT_FALSE(Shown("_currentExpText"));
+            EXPECT_FALSE(Shown("_slashText"));
+            EXPECT_EQ(Popup->FindDescendant("_expSlider")->FindComponent<HudBar>()->Value(), 1) << c.Level;
+            StageRoot->CloseAndDestroyPopup(popup, nullptr, true);
+            Step();
+        }
     }
 }
 

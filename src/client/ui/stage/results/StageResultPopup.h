@@ -107,6 +107,7 @@ private:
     Tween SpecialDefenceAssignmentLine();
     Tween ChallengeObjectiveLine();
     Tween ConquerorLine(bool cleared);
+    void ShowRequiredExp(std::int64_t required);
     Tween RewardLine(bool cleared);
     void AppendGoldCounters(const Tween& line, bool cleared);
     void AppendCards(const Tween& line);

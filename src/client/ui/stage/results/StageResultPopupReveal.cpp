@@ -1,8 +1,10 @@
 #include "client/ui/stage/results/StageResultPopup.h"
 
 #include <cmath>
+#include <limits>
 
 #include "base/Format.h"
+#include "client/foundation/Localize.h"
 #include "client/ui/common/cards/RewardItemCard.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/stage/hud/StageHUD.h"
@@ -25,6 +27,11 @@ constexpr Color RecordTransparent{1, 0.7333333f, 0.09803922f, 0};
 
 std::string Grouped(std::int64_t value) {
     return ToText(value, "N0");
+}
+
+// The highest level asks for the largest figure there is: nobody reaches it, and nobody should read it.
+bool IsTopLevelRequirement(std::int64_t required) {
+    return required == std::numeric_limits<std::int64_t>::max();
 }
 
 // Shows the widgets in the given colour with alpha 0, so that the fades that follow bring them in.
@@ -182,6 +189,16 @@ Tween StageResultPopup::ChallengeObjectiveLine() {
     return line;
 }
 
+// At the highest level the bar stands full with no figures, and the requirement's place says so.
+void StageResultPopup::ShowRequiredExp(std::int64_t required) {
+    const bool top = IsTopLevelRequirement(required);
+    _currentExpText->SetActive(!top);
+    _slashText->SetActive(!top);
+    _maxExpText->SetText(top ? Localize("UI_MAX_LEVEL") : Grouped(required));
+    if (top)
+        _expSlider->SetValue(1);
+}
+
 // The conqueror points, then the account's level and its bar, which fills through every level the run brought a
 // cleared run, and through the first only for a failed one.
 Tween StageResultPopup::ConquerorLine(bool cleared) {
@@ -205,11 +222,13 @@ Tween StageResultPopup::ConquerorLine(bool cleared) {
             widget->SetActive(true);
         _expSlider->SetValue(required > 0 ? static_cast<float>(_previousAccountExp / required) : 1);
         _currentExpText->SetText(Format("{0}", _previousAccountExp));
-        _maxExpText->SetText(Grouped(required));
+        ShowRequiredExp(required);
     });
     const auto ratio = [](std::int64_t exp, std::int64_t required) {
         return required > 0 ? static_cast<float>(static_cast<double>(exp) / static_cast<double>(required)) : 1.0f;
     };
+    if (IsTopLevelRequirement(required))
+        return line;
     if (exp < required) {
         line.Append(MoveSlider(*_expSlider, ratio(exp, required), 0.4f));
         line.Join(CountUp(*_currentExpText, 0, exp, 0.4f));
@@ -223,10 +242,12 @@ Tween StageResultPopup::ConquerorLine(bool cleared) {
             _levelText->SetText(Format("Lv {0}", level));
             _expSlider->SetValue(0);
             _currentExpText->SetText("0");
-            _maxExpText->SetText(Grouped(nextRequired));
+            ShowRequiredExp(nextRequired);
         });
         line.Append(Tweens::Scale(*_levelText, 1, FadeTime));
         line.Join(FadeIn(*_levelText));
+        if (IsTopLevelRequirement(nextRequired))
+            return;
         line.Join(MoveSlider(*_expSlider, ratio(carried, nextRequired), duration));
         line.Join(CountUp(*_currentExpText, 0, carried, duration));
     };
