@@ -170,6 +170,8 @@ TEST(Guilds, TheLeaderNamesDeputiesHandsOverAndMembersAreExpelled) {
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 #include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
+#include "shared/static_data/stages/ChapterStaticDataRepository.h"
+#include "shared/static_data/stages/ConquestRewardStaticDataRepository.h"
 
 namespace Server {
 namespace {
@@ -196,6 +198,28 @@ TEST(SampleAccounts, ALateGameAccountHasProgressRivalsAndGuilds) {
 
     GameWorld live(":memory:", false);
     EXPECT_THROW(MakeSampleAccount(*live.Game, SampleAccountStage::MidGame, "mid", "x"), InvalidOperationException);
+}
+
+// Each account shows a best time in the chapter it has not cleared yet, as a player who tried it would, and one short
+// of every survival reward there, so that no reward opens that the account did not earn.
+TEST(SampleAccounts, EachHasABestTimeInItsNextChapterShortOfItsRewards) {
+    GameWorld world;
+    const auto& data = StaticDataRepository::Instance();
+    int made = 0;
+    for (const SampleAccountStage stage :
+         {SampleAccountStage::MidGame, SampleAccountStage::LateGame, SampleAccountStage::MasterGame}) {
+        const SampleAccount account = MakeSampleAccount(*world.Game, stage, Format("best{0}", ++made), "secret");
+        world.Game->WithTransaction([&](OperationContext& context) {
+            const UserGameData stored =
+                UserGameData::FromJson(JsonValue::Parse(*context.Database.LoadAccountData(account.AccountId)));
+            const int next = stored.ClearedHighestChapter + 1;
+            ASSERT_NE(data.Chapters().FindChapter(next), nullptr) << next;
+            EXPECT_GT(stored.HighestStageTimeInSeconds, 0) << next;
+            for (const ConquestRewardStaticData* reward : data.ConquestReward().FindChapterConquestRewardData(next))
+                EXPECT_FALSE(reward->IsConditionClear(stored.ClearedHighestChapter, stored.HighestStageTimeInSeconds))
+                    << next;
+        });
+    }
 }
 
 // Every stage's sample account on one server founds guilds whose names a player could have chosen: within the

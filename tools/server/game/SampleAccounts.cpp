@@ -13,6 +13,8 @@
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/missions/MissionStaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
+#include "shared/static_data/stages/ConquestRewardStaticDataRepository.h"
+#include "shared/static_data/stages/StageStaticDataRepository.h"
 
 #include <span>
 
@@ -229,6 +231,20 @@ int ClearedHighestChapterOf(const Progress& progress, double share) {
     return std::min(HighestChapter(), static_cast<int>(progress.ClearedChapters * share + 0.5) - 1);
 }
 
+// An account this far in has tried its next chapter too: it lasted a quarter of the run, short of the chapter's first
+// survival reward, so that the record it shows opens nothing that it has not earned.
+std::int64_t BestTimeInNextChapter(int clearedHighestChapter) {
+    const StaticDataRepository& data = StaticDataRepository::Instance();
+    const ChapterStaticData* next = data.Chapters().FindChapter(clearedHighestChapter + 1);
+    if (!next || !next->StageStaticData)
+        return 0;
+    float seconds = next->StageStaticData->TotalStageTimeSec / 4;
+    for (const ConquestRewardStaticData* reward :
+         data.ConquestReward().FindChapterConquestRewardData(next->ChapterNumber))
+        seconds = std::min(seconds, reward->GetConditionClearTime() - 1);
+    return std::max<std::int64_t>(0, static_cast<std::int64_t>(seconds));
+}
+
 int HeroLevelOf(const Progress& progress, double share) {
     return std::max(1, static_cast<int>(progress.HeroLevel * share));
 }
@@ -276,6 +292,7 @@ std::int64_t MakeAccount(OperationContext& context, const std::string& name, con
         context.Database.InsertAccount(name, salt, StretchSecret(secret, salt, context.Settings.SecretRounds));
     UserGameData data = MakeNewAccountData(context, id, LanguageType::English);
     data.ClearedHighestChapter = ClearedHighestChapterOf(progress, share);
+    data.HighestStageTimeInSeconds = BestTimeInNextChapter(data.ClearedHighestChapter);
     data.AccountLevel = std::max(1, static_cast<int>(progress.AccountLevel * share));
     data.Gold = static_cast<std::int64_t>(progress.Gold * share);
     data.FreeGem = static_cast<std::int64_t>(progress.Gems * share);
