@@ -14,6 +14,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/UIProbe.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/localization/Localizer.h"
 #include "shared/static_data/shops/ShopStaticDataRepository.h"
 
 namespace Vexel {
@@ -112,6 +113,29 @@ TEST_F(CollaborationEventsTest, EveryTabBadgeStandsClearOfItsCaption) {
         Lobby->Destroy();
         Step();
     }
+}
+
+// Every tab's caption has the room to stand at its full size in English and in Korean ("Collection" and "Missions"
+// were shrunk to small print).
+TEST_F(CollaborationEventsTest, EveryTabCaptionFitsItsTabAtFullSize) {
+    Shared::Localizer& texts = Shared::Localizer::Instance();
+    const Shared::LanguageType before = texts.CurrentLanguage();
+    for (const Shared::LanguageType language : {Shared::LanguageType::English, Shared::LanguageType::Korean}) {
+        texts.SetLanguage(language);
+        for (const CollaborationEvent& event : CollaborationEvents()) {
+            SCOPED_TRACE(event.Name);
+            CollaborationEventPopup& popup = Open(event.Name.c_str(), Player(12));
+            for (VexelButton* tab : popup.TabButtons()) {
+                Label& caption = *tab->ButtonText();
+                ASSERT_FALSE(caption.Text().empty());
+                EXPECT_LE(caption.PreferredWidth(), caption.Size().X + 0.5f) << caption.Text();
+                EXPECT_LE(caption.PreferredHeight(caption.Size().X), caption.Size().Y + 0.5f) << caption.Text();
+            }
+            Lobby->Destroy();
+            Step();
+        }
+    }
+    texts.SetLanguage(before);
 }
 
 // A space's reward is drawn large enough to be told apart: its picture takes most of the space and stays inside it

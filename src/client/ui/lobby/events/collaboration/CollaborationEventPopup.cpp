@@ -30,6 +30,7 @@ using namespace ScreenKit;
 namespace {
 
 constexpr float TabRowY = -150;
+constexpr float TabCaptionRim = 16;
 constexpr float PagesTop = 250;
 constexpr float CountersY = -40;
 
@@ -151,6 +152,9 @@ void CollaborationEventPopup::BuildTab(std::size_t index, const EventTab& tab, W
     }
     VexelButton& button = Place(SecondaryButton(row, buttonName), {.Size = {176, SmallButtonHeight}});
     button.MinSize = {};
+    // A narrow rim, so that the longest caption ("Collection") stands at its full size, a little lower than on other
+    // buttons so that it passes under the badge on the corner.
+    button.ChildLayout.Padding = Insets(TabCaptionRim, 8, TabCaptionRim, 12);
     button.ButtonText()->SetStyle(CaptionText().OnOneLine());
     button.SetSprite(ResourcePool::Instance().LoadResource<Sprite>(_event.UnfocusedTabSprite));
     _tabButtons.push_back(&button);
