@@ -125,6 +125,14 @@ int ClearedHighestChapter() {
     return data ? data->ClearedHighestChapter : -1;
 }
 
+// Spans the part of the parent between two corners given as on a card of the reference width, so that it keeps its
+// share of the card at any size.
+void StretchOverShare(Widget& widget, Vec2 lowerLeft, Vec2 upperRight) {
+    widget.StretchOverParent();
+    widget.SetAnchors(lowerLeft * (1 / RewardItemCard::GlowReferenceWidth),
+                      upperRight * (1 / RewardItemCard::GlowReferenceWidth));
+}
+
 }  // namespace
 
 RewardItemCard::RewardItemCard() {
@@ -141,17 +149,21 @@ RewardItemCard::RewardItemCard() {
     _icon = &face.AddChild<Image>("_icon");
     _frontEffectRectTransform = &face.AddChild<Widget>("_frontEffectRectTransform");
     _frontEffectRectTransform->StretchOverParent();
+    // The marks and the amount keep their share of the card at any size, as they stand on a card of the reference
+    // width: a small card is the large one drawn smaller, not the large one's margins round a shrunken picture.
     _slotBackground = &face.AddChild<Image>("_slotBackground");
-    _slotBackground->PinTo(Anchor::TopLeft, {6, -6});
-    _slotBackground->SetSize({60, 60});
+    StretchOverShare(*_slotBackground, {6, GlowReferenceWidth - 66}, {66, GlowReferenceWidth - 6});
     _slotIcon = &_slotBackground->AddChild<Image>("_slotIcon");
-    _slotIcon->StretchOverParent(Insets(8));
+    _slotIcon->StretchOverParent();
+    _slotIcon->SetAnchors({8.0f / 60, 8.0f / 60}, {52.0f / 60, 52.0f / 60});
     _rarityIcon = &face.AddChild<Image>("_rarityIcon");
-    _rarityIcon->PinTo(Anchor::TopRight, {-6, -6});
-    _rarityIcon->SetSize({54, 54});
-    _text = &face.AddChild<Label>("_text", "", Theme::NumberText().Aligned(TextAlign::Right));
-    _text->PinTo(Anchor::BottomRight, {-12, 6});
-    _text->SetSize({GlowReferenceWidth - 24, 56});
+    StretchOverShare(*_rarityIcon, {GlowReferenceWidth - 60, GlowReferenceWidth - 60},
+                     {GlowReferenceWidth - 6, GlowReferenceWidth - 6});
+    TextStyle amountStyle = Theme::NumberText().Aligned(TextAlign::Right);
+    // Full size on a card of the reference width; a small card's box shrinks the figure with it.
+    amountStyle.MinScale = 0.25f;
+    _text = &face.AddChild<Label>("_text", "", amountStyle);
+    StretchOverShare(*_text, {8, 4}, {GlowReferenceWidth - 8, 70});
     _slotBackground->SetActive(false);
     _rarityIcon->SetActive(false);
     FitIcon();
@@ -160,9 +172,10 @@ RewardItemCard::RewardItemCard() {
 // A card without a frame gives its lower right corner to the amount, so that the figure never stands on the picture.
 void RewardItemCard::FitIcon() {
     constexpr float Width = GlowReferenceWidth;
-    _icon->StretchOverParent(_background->IsActive()
-                                 ? Insets(0.14f * Width)
-                                 : Insets(0.02f * Width, 0.02f * Width, 0.36f * Width, 0.36f * Width));
+    if (_background->IsActive())
+        StretchOverShare(*_icon, {0.14f * Width, 0.14f * Width}, {0.86f * Width, 0.86f * Width});
+    else
+        StretchOverShare(*_icon, {0.02f * Width, 0.36f * Width}, {0.64f * Width, 0.98f * Width});
 }
 
 std::string RewardItemCard::AmountText() const {

@@ -27,10 +27,8 @@ namespace {
 
 constexpr Vec2 BoardSize{940, 900};
 constexpr Vec2 SpaceSize{124, 124};
-// A space's reward card is laid out at the size its icon and amount are drawn for, then shrunk as a whole to sit
-// within the space: laid out at the space's size, its picture kept the margins of a large card and shrank to a dot.
-constexpr float SpaceCardSize = 150;
-constexpr float SpaceCardScale = 0.74f;
+// A space's reward card sits within the space with a narrow rim of it showing.
+constexpr float SpaceCardSize = 112;
 
 const Shared::DiceBoardGameStaticDataRepository& Boards() {
     return Shared::StaticDataRepository::Instance().DiceBoardGames();
@@ -203,7 +201,6 @@ void DiceBoardGamePage::PlaceSpaceRewards() {
         } else {
             auto& card = Place(anchor.AddChild<RewardItemCard>("_rewardItemCard"),
                                {.Size = {SpaceCardSize, SpaceCardSize}, .Pin = Anchor::Center});
-            card.SetLocalScale(SpaceCardScale);
             card.InitializeForSingleItemInItemWrapperStaticData(item);
             _rewards.push_back(&card);
         }
