@@ -71,6 +71,42 @@ TEST_F(RewardTest, AFramelessCardsAmountStandsClearOfItsPicture) {
     EXPECT_GT(framed, frameless);
 }
 
+// A small card is the large one drawn smaller: its picture and its marks keep their share of it, and the longest
+// amounts stay inside it (small cards kept a large card's margins round a shrunken picture, the amount running out).
+TEST_F(RewardTest, ASmallCardKeepsItsPictureAndMarksInProportionAndItsAmountInside) {
+    RewardItemCard& card = Card();
+    const auto share = [&](const char* part) {
+        Input.UpdateLayout();
+        const Rect whole = card.CanvasRect();
+        const Rect rect = dynamic_cast<Widget&>(*card.FindDescendant(part)).CanvasRect();
+        return Rect{(rect.X - whole.X) / whole.Width, (rect.Y - whole.Y) / whole.Height, rect.Width / whole.Width,
+                    rect.Height / whole.Height};
+    };
+    card.InitializeForEquipment(EquipmentId::TimeRulerArmor, Grade::S, 1);
+    const Rect picture = share("_icon"), slot = share("_slotBackground"), mark = share("_rarityIcon");
+    for (const float size : {150.0f, 100.0f, 80.0f}) {
+        card.SetSize({size, size});
+        for (const auto& [part, large] :
+             {std::pair{"_icon", picture}, {"_slotBackground", slot}, {"_rarityIcon", mark}}) {
+            const Rect small = share(part);
+            EXPECT_NEAR(small.X, large.X, 0.01f) << part << " at " << size;
+            EXPECT_NEAR(small.Y, large.Y, 0.01f) << part << " at " << size;
+            EXPECT_NEAR(small.Width, large.Width, 0.01f) << part << " at " << size;
+        }
+        for (const auto& [kind, amount] :
+             {std::pair{RewardItemType::Gem, std::int64_t{100000}}, {RewardItemType::Gold, std::int64_t{12500}}}) {
+            card.Initialize(kind, amount);
+            Input.UpdateLayout();
+            auto& text = dynamic_cast<Label&>(*card.FindDescendant("_text"));
+            EXPECT_FALSE(text.Overflows()) << text.Text() << " at " << size;
+            EXPECT_TRUE(card.CanvasRect().Contains(text.CanvasRect().Min()) &&
+                        card.CanvasRect().Contains(text.CanvasRect().Max()))
+                << text.Text() << " at " << size;
+        }
+        card.InitializeForEquipment(EquipmentId::TimeRulerArmor, Grade::S, 1);
+    }
+}
+
 TEST_F(RewardTest, TheGlowComesFromGradeAAndGoesBackToThePool) {
     RewardItemCard& card = Card();
     card.InitializeForEquipment(EquipmentId::TimeRulerArmor, Grade::S, 1);
