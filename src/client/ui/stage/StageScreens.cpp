@@ -20,6 +20,7 @@
 #include "engine/ui/UIProbe.h"
 #include "shared/game_logic/HeroTypeExtension.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/account/AccountLevelStaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/modes/DungeonStaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
@@ -288,8 +289,9 @@ void RegisterStageScreenPreviews(ScreenPreviews& previews) {
         popup.UpdateLogic(3.2f);
         Settle(root);
     });
-    const auto resultPreview = [](StagePlayResult result, float goldBuffPercent) {
-        return [result, goldBuffPercent](Scene& scene) {
+    // The account's level: 0 for the highest.
+    const auto resultPreview = [](StagePlayResult result, float goldBuffPercent, int level = 4) {
+        return [result, goldBuffPercent, level](Scene& scene) {
             StageSceneUIRoot& root = PreviewRoot(scene);
             auto& popup = root.CreateAndAddPopup<StageResultPopup>(StageResultPopup::TEMPLATE_PATH, false);
             const Shared::StaticDataRepository& data = Shared::StaticDataRepository::Instance();
@@ -300,7 +302,8 @@ void RegisterStageScreenPreviews(ScreenPreviews& previews) {
                               .KillCount = 1512,
                               .Chapter = data.Chapters().FindChapter(2)},
                              [](bool) {});
-            popup.SetPreviousAccountForPreview(4, 180, goldBuffPercent);
+            popup.SetPreviousAccountForPreview(level > 0 ? level : data.AccountLevels().MaxLevel(), 180,
+                                               goldBuffPercent);
             popup.OnSaved({.IncrementAccountExp = 260,
                            .RewardGold = 450,
                            .IncrementGold = 1240,
@@ -315,6 +318,7 @@ void RegisterStageScreenPreviews(ScreenPreviews& previews) {
     previews.Register(StageResultPopup::TEMPLATE_PATH, resultPreview(StagePlayResult::Cleared, 0));
     previews.Register("Stages/UIs/Popups/StageResultPopup/GoldBonus", resultPreview(StagePlayResult::Cleared, 50));
     previews.Register("Stages/UIs/Popups/StageResultPopup/Failed", resultPreview(StagePlayResult::Failed, 0));
+    previews.Register("Stages/UIs/Popups/StageResultPopup/HighestLevel", resultPreview(StagePlayResult::Cleared, 0, 0));
 }
 
 }  // namespace Vexel
