@@ -56,7 +56,7 @@
 #include "network/api/CurlHttpTransport.h"
 #include "server/game/GameServer.h"
 #include "server/game/LocalGameServer.h"
-#include "server/game/SampleAccounts.h"
+#include "server/game/account/SampleAccounts.h"
 #include "shared/game_logic/AccountLogic.h"
 #include "shared/protocols/AccountOperations.h"
 #include "shared/sheet_data/SheetDataServiceInfoList.h"

@@ -5,7 +5,7 @@
 #include "drive/GuidedMissions.h"
 #include "drive/LobbyModes.h"
 #include "drive/TestHomes.h"
-#include "server/game/Guilds.h"
+#include "server/game/guild/Guilds.h"
 
 namespace Vexel {
 namespace {

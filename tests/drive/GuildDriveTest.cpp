@@ -22,8 +22,8 @@
 #include "drive/TestHomes.h"
 #include "engine/ui/UIProbe.h"
 #include "server/game/GameDatabase.h"
-#include "server/game/Guilds.h"
-#include "server/game/Rivals.h"
+#include "server/game/guild/Guilds.h"
+#include "server/game/ranking/Rivals.h"
 
 namespace Vexel {
 namespace {

@@ -13,7 +13,7 @@
 #include "drive/Driver.h"
 #include "drive/TestHomes.h"
 #include "server/game/GameDatabase.h"
-#include "server/game/Guilds.h"
+#include "server/game/guild/Guilds.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/user_data/UserGameData.h"
 

@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "drive/Driver.h"
-#include "server/game/SampleAccounts.h"
+#include "server/game/account/SampleAccounts.h"
 
 namespace Vexel {
 void AddStageCommand(CLI::App& command, const DriveOptions& options, const std::uint64_t& seed);

@@ -6,8 +6,8 @@
 
 #include "base/Clock.h"
 #include "network/api/AsyncTaskProcessor.h"
-#include "server/game/GuildChat.h"
 #include "server/game/HttpGameServer.h"
+#include "server/game/guild/GuildChat.h"
 #include "shared/sheet_data/DataTableFileReader.h"
 #include "shared/static_data/SharedInitializer.h"
 #include "shared/static_data/SharedLayer.h"

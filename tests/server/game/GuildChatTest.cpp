@@ -1,6 +1,6 @@
 // The hand-over from the game server to its guild chat: only a member gets a token, only that token opens a session,
 // and the guild's channel is the guild's id.
-#include "server/game/GuildChat.h"
+#include "server/game/guild/GuildChat.h"
 
 #include <gmock/gmock.h>
 

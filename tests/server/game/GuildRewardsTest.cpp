@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <numeric>
 
-#include "server/game/Guilds.h"
-#include "server/game/Rivals.h"
+#include "server/game/guild/Guilds.h"
+#include "server/game/ranking/Rivals.h"
 #include "server/support/GameServerTesting.h"
 #include "shared/protocols/GuildOperations.h"
 #include "shared/protocols/RankingOperations.h"

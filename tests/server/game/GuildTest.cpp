@@ -164,8 +164,8 @@ TEST(Guilds, TheLeaderNamesDeputiesHandsOverAndMembersAreExpelled) {
 }  // namespace
 }  // namespace Server
 
-#include "server/game/Guilds.h"
-#include "server/game/SampleAccounts.h"
+#include "server/game/account/SampleAccounts.h"
+#include "server/game/guild/Guilds.h"
 #include "shared/game_logic/GuildLogic.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"

@@ -13,7 +13,7 @@
 #include "base/JsonBinding.h"
 #include "base/Random.h"
 #include "server/game/GameDatabase.h"
-#include "server/game/LoginThrottle.h"
+#include "server/game/account/LoginThrottle.h"
 #include "shared/protocols/ChattingServerInfo.h"
 #include "shared/protocols/Protocol.h"
 #include "shared/user_data/UserGameData.h"

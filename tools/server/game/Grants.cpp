@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "server/game/Guilds.h"
+#include "server/game/guild/Guilds.h"
 #include "shared/game_logic/AccountLogic.h"
 #include "shared/game_logic/CharacterCardLogic.h"
 #include "shared/game_logic/DisguiseExtension.h"

@@ -6,8 +6,8 @@
 //     CSClient client({.RestServerUri = Uri(LocalGameServer::Address), .Transport = &local.Transport(), ...});
 #pragma once
 
-#include "server/game/GuildChat.h"
 #include "server/game/LocalServerTransport.h"
+#include "server/game/guild/GuildChat.h"
 
 namespace Server {
 

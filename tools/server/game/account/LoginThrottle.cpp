@@ -1,4 +1,4 @@
-#include "server/game/LoginThrottle.h"
+#include "server/game/account/LoginThrottle.h"
 
 namespace Server {
 namespace {

@@ -1,9 +1,9 @@
-#include "server/game/Rivals.h"
+#include "server/game/ranking/Rivals.h"
 
-#include "server/game/Guilds.h"
-#include "server/game/NewAccount.h"
-#include "server/game/Rankings.h"
 #include "server/game/Secrets.h"
+#include "server/game/account/NewAccount.h"
+#include "server/game/guild/Guilds.h"
+#include "server/game/ranking/Rankings.h"
 #include "shared/static_data/GameConstants.h"
 
 namespace Server {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "server/game/Grants.h"
-#include "server/game/StageRuns.h"
+#include "server/game/stages/StageRuns.h"
 #include "shared/protocols/RaidOperations.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"

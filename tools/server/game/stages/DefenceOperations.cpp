@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "server/game/Grants.h"
-#include "server/game/Guilds.h"
-#include "server/game/StageRuns.h"
+#include "server/game/guild/Guilds.h"
+#include "server/game/stages/StageRuns.h"
 #include "shared/protocols/DefenceOperations.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"

@@ -1,9 +1,9 @@
-#include "server/game/SampleAccounts.h"
+#include "server/game/account/SampleAccounts.h"
 
 #include "base/Digest.h"
-#include "server/game/Guilds.h"
-#include "server/game/NewAccount.h"
 #include "server/game/Secrets.h"
+#include "server/game/account/NewAccount.h"
+#include "server/game/guild/Guilds.h"
 #include "shared/game_logic/GuildLogic.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "server/game/Grants.h"
-#include "server/game/StageRuns.h"
+#include "server/game/stages/StageRuns.h"
 #include "shared/game_logic/ChapterLogic.h"
 #include "shared/game_logic/RandomDraws.h"
 #include "shared/game_logic/StaminaLogic.h"

@@ -2,8 +2,8 @@
 // and deputies' say over the members.
 #include "shared/protocols/GuildOperations.h"
 #include "network/chat/protocol/ChattingSystemMessageAssembler.h"
-#include "server/game/Guilds.h"
-#include "server/game/Rivals.h"
+#include "server/game/guild/Guilds.h"
+#include "server/game/ranking/Rivals.h"
 #include "shared/game_logic/AccountLogic.h"
 #include "shared/game_logic/GuildLogic.h"
 #include "shared/game_logic/ResetSchedule.h"

@@ -1,4 +1,4 @@
-#include "server/game/NewAccount.h"
+#include "server/game/account/NewAccount.h"
 
 #include "shared/game_logic/StaminaLogic.h"
 #include "shared/static_data/StaticDataRepository.h"

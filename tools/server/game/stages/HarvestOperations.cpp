@@ -2,7 +2,7 @@
 // share of the full harvest that the highest chapter cleared yields. Collecting it pays what has gathered and starts
 // it again; a quick harvest pays a fixed share at once, for an advert or for stamina, a few times a day.
 #include "shared/protocols/HarvestOperations.h"
-#include "server/game/Guilds.h"
+#include "server/game/guild/Guilds.h"
 #include "shared/game_logic/StaminaLogic.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"

@@ -1,7 +1,7 @@
 // The passes' store upgrades: a battle pass's premium track and an adventure's advanced or premium track, each bought
 // once, and the store-sold steps of a linear pass. An adventure's upgrade also pays its bonus in gems.
 #include "server/game/Grants.h"
-#include "server/game/StoreDeliveries.h"
+#include "server/game/shop/StoreDeliveries.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/shops/AdventureStaticDataRepository.h"
 #include "shared/static_data/shops/BattlePassStaticDataRepository.h"

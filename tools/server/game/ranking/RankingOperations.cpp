@@ -5,10 +5,10 @@
 #include <sstream>
 
 #include "server/game/Grants.h"
-#include "server/game/Guilds.h"
-#include "server/game/Rankings.h"
-#include "server/game/Rivals.h"
-#include "server/game/StageRuns.h"
+#include "server/game/guild/Guilds.h"
+#include "server/game/ranking/Rankings.h"
+#include "server/game/ranking/Rivals.h"
+#include "server/game/stages/StageRuns.h"
 #include "shared/game_logic/AvatarLogic.h"
 #include "shared/protocols/RankingOperations.h"
 #include "shared/static_data/StaticDataRepository.h"

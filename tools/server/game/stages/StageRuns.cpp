@@ -1,4 +1,4 @@
-#include "server/game/StageRuns.h"
+#include "server/game/stages/StageRuns.h"
 
 namespace Server {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "server/game/DungeonStartingSkills.h"
 #include "server/game/GameServer.h"
 #include "server/game/Grants.h"
-#include "server/game/StageRuns.h"
+#include "server/game/stages/DungeonStartingSkills.h"
+#include "server/game/stages/StageRuns.h"
 #include "shared/protocols/DungeonOperations.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"

@@ -1,7 +1,7 @@
-#include "server/game/GuildChat.h"
+#include "server/game/guild/GuildChat.h"
 
-#include "server/game/Guilds.h"
 #include "server/game/Secrets.h"
+#include "server/game/guild/Guilds.h"
 #include "shared/protocols/GuildOperations.h"
 
 namespace Server {

@@ -1,7 +1,7 @@
 // The event shops' store packages: paid once the store has been paid, within the product's sale period and its
 // purchases of the period.
 #include "server/game/Grants.h"
-#include "server/game/StoreDeliveries.h"
+#include "server/game/shop/StoreDeliveries.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/shops/ShopStaticDataRepository.h"
 

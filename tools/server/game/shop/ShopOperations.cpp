@@ -2,7 +2,7 @@
 // sale windows, the periodic products and the consumable packages, for gems.
 #include "shared/protocols/ShopOperations.h"
 #include "server/game/Grants.h"
-#include "server/game/StoreDeliveries.h"
+#include "server/game/shop/StoreDeliveries.h"
 #include "shared/game_logic/AccountLogic.h"
 #include "shared/game_logic/ShopLogic.h"
 #include "shared/game_logic/StaminaLogic.h"

@@ -1,7 +1,7 @@
 // The store's deliveries: gems, level-up packages, limited-time offers, subscriptions and pass upgrades bought with
 // real money.
 #include "server/game/Grants.h"
-#include "server/game/StoreDeliveries.h"
+#include "server/game/shop/StoreDeliveries.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/shops/ShopStaticDataRepository.h"
 

@@ -1,4 +1,4 @@
-#include "server/game/Guilds.h"
+#include "server/game/guild/Guilds.h"
 
 #include "shared/game_logic/DisguiseExtension.h"
 #include "shared/static_data/StaticDataRepository.h"

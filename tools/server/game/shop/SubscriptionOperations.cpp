@@ -1,7 +1,7 @@
 // Subscriptions sold for gems: subscribing pays its reward and starts its days, extending near the end adds days and
 // pays the extension's reward, and every day it runs pays one daily reward, claimed whenever the player comes by.
 #include "server/game/Grants.h"
-#include "server/game/StoreDeliveries.h"
+#include "server/game/shop/StoreDeliveries.h"
 #include "shared/protocols/OfferOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
