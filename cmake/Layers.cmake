@@ -72,7 +72,8 @@ function(_vexel_test_target target family)
 endfunction()
 
 # The fixtures in <folder>/support become vexel_<layer>_support, which the layers above see too. Every other folder
-# that holds tests becomes a program: tests/client/stage/skills is client_stage_skills_tests.
+# that holds tests becomes a program: tests/client/stage/skills is client_stage_skills_tests. A folder named in
+# VEXEL_TESTS_AS_ONE_PROGRAM (relative to tests) is one program with all its sub-folders.
 function(_vexel_tests layer folder family)
     list(TRANSFORM ARGN REPLACE "(.+)" "vexel_\\1_support" OUTPUT_VARIABLE lowerSupport)
     file(GLOB_RECURSE support CONFIGURE_DEPENDS ${folder}/support/*.cpp)
@@ -83,10 +84,18 @@ function(_vexel_tests layer folder family)
 
     file(GLOB_RECURSE folders CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests ${folder}/*Test.cpp)
     list(TRANSFORM folders REPLACE "/[^/]*$" "")
+    foreach(whole IN LISTS VEXEL_TESTS_AS_ONE_PROGRAM)
+        list(TRANSFORM folders REPLACE "^${whole}/.*$" "${whole}")
+    endforeach()
     list(REMOVE_DUPLICATES folders)
     foreach(testFolder IN LISTS folders)
         string(REPLACE "/" "_" program ${testFolder}_tests)
-        file(GLOB sources CONFIGURE_DEPENDS tests/${testFolder}/*.cpp)
+        if(testFolder IN_LIST VEXEL_TESTS_AS_ONE_PROGRAM)
+            file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/${testFolder}/*.cpp)
+            list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/tests/${testFolder}/support/")
+        else()
+            file(GLOB sources CONFIGURE_DEPENDS tests/${testFolder}/*.cpp)
+        endif()
         add_executable(${program} ${sources})
         _vexel_test_target(${program} "${family}")
         target_link_libraries(${program} PRIVATE vexel_${layer}_support GTest::gmock GTest::gtest_main)
