@@ -8,9 +8,9 @@
 #include "client/stage/heroes/HeroAbilities.h"
 #include "client/stage/heroes/LevelCalculator.h"
 #include "client/stage/heroes/PlayerCharacter.h"
-#include "client/ui/common/grades/GradeStarDisplayer.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/stage/hud/StageHUD.h"
+#include "client/ui/stage/popups/SkillLevelDisplayer.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/tween/Tweens.h"
 #include "shared/static_data/GameConstants.h"
@@ -56,9 +56,9 @@ CharacterSelectorButton::CharacterSelectorButton() {
         Image& background = _acquiredSkillsBackground->AddChild<Image>(name + "Background");
         Image& icon = background.AddChild<Image>(name + "Icon");
         icon.StretchOverParent(Insets(10, 24, 10, 8));
-        auto& stars = background.AddChild<GradeStarDisplayer>(name + "LevelDisplayer");
-        stars.PinTo(Anchor::Bottom, {0, 2});
-        stars.SetLocalScale(0.4f);
+        auto& stars = background.AddChild<SkillLevelDisplayer>(name + "LevelDisplayer");
+        stars.SetSize({84, 14});
+        stars.PinTo(Anchor::Bottom, {0, 4});
         return SkillSlot{&background, &icon, &stars};
     };
     for (int i = 0; i < 3; ++i)
@@ -211,7 +211,7 @@ void CharacterSelectorButton::SetSkillDisplayer(Shared::SkillType type, const Sh
     if (!row)
         return;
     slot.Icon->SetSprite(SpriteAt(row->IconResourcePath));
-    slot.Stars->InitializeForSkillSelector(row->Level);
+    slot.Stars->Initialize(row->Level, true);
 }
 
 CharacterSelectorPopup::CharacterSelectorPopup() {

@@ -22,7 +22,7 @@ namespace Vexel {
 
 using namespace Engine;
 
-class GradeStarDisplayer;
+class SkillLevelDisplayer;
 class HudBar;
 class PlayerCharacter;
 
@@ -80,7 +80,7 @@ private:
     struct SkillSlot {
         Image* Background;
         Image* Icon;
-        GradeStarDisplayer* Stars;
+        SkillLevelDisplayer* Stars;
     };
     void SetSkillDisplayer(Shared::SkillType type, const Shared::SkillStaticData* row, const SkillSlot& slot);
 

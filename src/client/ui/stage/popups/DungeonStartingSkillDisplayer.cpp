@@ -6,8 +6,8 @@
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
-#include "client/ui/common/grades/GradeStarDisplayer.h"
 #include "client/ui/framework/ScreenKit.h"
+#include "client/ui/stage/popups/SkillLevelDisplayer.h"
 #include "engine/tween/Tweens.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -128,9 +128,9 @@ DungeonStartingSkillSlot::DungeonStartingSkillSlot() : Image(Shape{.Top = Colors
     _skillIcon->StretchOverParent(Insets(8));
     _skillIconPicture = &_skillIcon->AddChild<Image>("_skillIconPicture");
     _skillIconPicture->StretchOverParent(Insets(22, 16, 22, 36));
-    _skillLevelDisplayer = &_skillIcon->AddChild<GradeStarDisplayer>("_skillLevelDisplayer");
-    _skillLevelDisplayer->PinTo(Anchor::Bottom, {0, 4});
-    _skillLevelDisplayer->SetLocalScale(0.55f);
+    _skillLevelDisplayer = &_skillIcon->AddChild<SkillLevelDisplayer>("_skillLevelDisplayer");
+    _skillLevelDisplayer->SetSize({120, 20});
+    _skillLevelDisplayer->PinTo(Anchor::Bottom, {0, 8});
 }
 
 void DungeonStartingSkillSlot::Initialize() {
@@ -144,7 +144,7 @@ void DungeonStartingSkillSlot::ShowIcon(const Shared::SkillStaticData& row) {
     _skillIcon->SetSprite(ResourcePool::Instance().LoadResource<Sprite>(SkillBackgroundOf(row)));
     _skillIconPicture->SetSprite(
         row.IconResourcePath.empty() ? nullptr : ResourcePool::Instance().LoadResource<Sprite>(row.IconResourcePath));
-    _skillLevelDisplayer->InitializeForSkillSelector(row.Level);
+    _skillLevelDisplayer->Initialize(row.Level, true);
     _skillIcon->SetActive(true);
     _shownLevel = row.Level;
 }

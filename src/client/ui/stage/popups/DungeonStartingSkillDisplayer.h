@@ -21,7 +21,7 @@ namespace Vexel {
 
 using namespace Engine;
 
-class GradeStarDisplayer;
+class SkillLevelDisplayer;
 
 // The full-screen grade of a draw: D for no transcendent skill up to S for four.
 class DungeonStartingSkillCodeBreakerDisplayer : public Image {
@@ -72,7 +72,7 @@ private:
 
     Image* _skillIcon;
     Image* _skillIconPicture;
-    GradeStarDisplayer* _skillLevelDisplayer;
+    SkillLevelDisplayer* _skillLevelDisplayer;
     RigView* _particle;
     int _shownLevel = 0;
 };

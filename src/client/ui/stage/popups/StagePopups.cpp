@@ -10,11 +10,11 @@
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/objects/OneOffEffects.h"
 #include "client/stage/runtime/Stage.h"
-#include "client/ui/common/grades/GradeStarDisplayer.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/stage/LevelUpBonusGold.h"
 #include "client/ui/stage/hud/StageHUD.h"
 #include "client/ui/stage/popups/CharacterSelectorPopup.h"
+#include "client/ui/stage/popups/SkillLevelDisplayer.h"
 #include "client/ui/stage/popups/SkillSelectorButton.h"
 #include "engine/scene/GameTime.h"
 #include "engine/tween/Tweens.h"
@@ -38,9 +38,9 @@ PauseMenuSkillIcon::PauseMenuSkillIcon() {
     SetSize({120, 120});
     _skillIcon = &AddChild<Image>("_skillIcon");
     _skillIcon->StretchOverParent(Insets(16, 10, 16, 30));
-    _skillLevelDisplayer = &AddChild<GradeStarDisplayer>("_skillLevelDisplayer");
-    _skillLevelDisplayer->PinTo(Anchor::Bottom, {0, 2});
-    _skillLevelDisplayer->SetLocalScale(0.45f);
+    _skillLevelDisplayer = &AddChild<SkillLevelDisplayer>("_skillLevelDisplayer");
+    _skillLevelDisplayer->SetSize({96, 16});
+    _skillLevelDisplayer->PinTo(Anchor::Bottom, {0, 6});
 }
 
 void PauseMenuSkillIcon::Initialize(const Shared::SkillStaticData* skill) {
@@ -67,7 +67,7 @@ void PauseMenuSkillIcon::Initialize(const Shared::SkillStaticData* skill) {
     _skillIcon->SetSprite(skill->IconResourcePath.empty()
                               ? nullptr
                               : ResourcePool::Instance().LoadResource<Sprite>(skill->IconResourcePath));
-    _skillLevelDisplayer->InitializeForSkillSelector(skill->Level);
+    _skillLevelDisplayer->Initialize(skill->Level, true);
 }
 
 BanSkillGroup::BanSkillGroup(int rowCount, int maxColumns) : _rowCount(rowCount), _maxColumns(maxColumns) {

@@ -120,7 +120,7 @@ private:
     float _refreshButtonInteractableActivateAt = 0;
 };
 
-class GradeStarDisplayer;
+class SkillLevelDisplayer;
 
 // One skill the hero holds, on its type's background with its level stars.
 class PauseMenuSkillIcon : public Image {
@@ -140,7 +140,7 @@ public:
 
 private:
     Image* _skillIcon;
-    GradeStarDisplayer* _skillLevelDisplayer;
+    SkillLevelDisplayer* _skillLevelDisplayer;
 };
 
 // The skills that the hero's offers leave out, in as many rows as set; a row longer than the room it has wraps
