@@ -36,10 +36,10 @@ TEST_F(SkillLevelDisplayerTest, ShowsAStarPerLevelEmptyFramesOnAskAndTheSixthFra
         std::string Row;
     };
     // Each case follows another, so that a frame left over from the previous level would show.
-    for (const Case& c : {Case{6, true, "TTTTTT"}, Case{0, true, "ooooo-"}, Case{1, true, "*oooo-"},
-                          Case{3, true, "***oo-"}, Case{5, true, "*****-"}, Case{6, false, "TTTTTT"},
-                          Case{3, false, "***---"}, Case{0, false, "------"}, Case{-1, true, "ooooo-"},
-                          Case{5, false, "*****-"}}) {
+    for (const Case& c :
+         {Case{6, true, "TTTTTT"}, Case{0, true, "ooooo-"}, Case{1, true, "*oooo-"}, Case{3, true, "***oo-"},
+          Case{5, true, "*****-"}, Case{6, false, "TTTTTT"}, Case{3, false, "***---"}, Case{0, false, "------"},
+          Case{-1, true, "ooooo-"}, Case{5, false, "*****-"}}) {
         stars.Initialize(c.Level, c.Empty);
         EXPECT_EQ(Row(stars), c.Row) << "level " << c.Level << (c.Empty ? " with" : " without") << " empty stars";
         EXPECT_EQ(stars.Level(), c.Level);
