@@ -35,6 +35,22 @@ protected:
     std::vector<int> Entered;
 };
 
+// At the highest level the account's bar stands full; it read the largest figure there is as the requirement and
+// stood empty.
+TEST_F(LobbyShellTest, TheAccountBarStandsFullAtTheHighestLevel) {
+    const int top = Shared::StaticDataRepository::Instance().AccountLevels().MaxLevel();
+    for (const auto& [level, full] : {std::pair{top, true}, {3, false}}) {
+        Shared::UserGameData data = Player(3);
+        data.AccountLevel = level;
+        data.AccountExp = 0;
+        LobbySceneUIRoot& root = OpenLobby(data);
+        auto& fill = dynamic_cast<Widget&>(*root.FindDescendant("_expInImage"));
+        EXPECT_EQ(fill.IsActiveInHierarchy() && fill.Size().X > 400, full) << level;
+        Lobby->Destroy();
+        Step();
+    }
+}
+
 TEST_F(LobbyShellTest, StaminaShowsItsRecoveryTimeOnlyBelowTheMaximum) {
     const DateTime now(2026, 3, 1);
     const auto& service = Shared::StaticDataRepository::Instance().GameService();

@@ -1,6 +1,7 @@
 #include "client/ui/lobby/shell/LobbyBars.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
@@ -291,7 +292,9 @@ void LobbyUserInfoGroup::UpdateNickname(const std::string& nickname) {
 void LobbyUserInfoGroup::UpdateAccountLevel(int accountLevel, std::int64_t currentExp) {
     _level->SetText(Format("Lv {0}", accountLevel));
     const std::int64_t need = Shared::StaticDataRepository::Instance().AccountLevels().GetExpForLevelUp(accountLevel);
-    const float fill = need > 0 ? std::clamp(static_cast<float>(currentExp) / need, 0.0f, 1.0f) : 1.0f;
+    // The highest level asks for the largest figure there is, and its bar stands full.
+    const bool top = need == std::numeric_limits<std::int64_t>::max();
+    const float fill = need > 0 && !top ? std::clamp(static_cast<float>(currentExp) / need, 0.0f, 1.0f) : 1.0f;
     _expInImage->SetSize({ExpBarWidth * fill, 30});
     _expInImage->SetActive(fill > 0);
 }
