@@ -224,11 +224,15 @@ struct WindowHost::Window {
     }
 
     // Pictures painted and let go, pages dropped and the renderer's copies of them leave tens of megabytes free
-    // inside the heap within a few seconds, which the allocator keeps until it is told to hand them back.
+    // inside the heap within a few seconds, which the allocator keeps until it is told to hand them back. The pages
+    // that no recent frame drew go first, with their copies, or a screen left behind would keep them until some
+    // atlas next wants a page.
     void ReturnFreedMemory() {
         if (++FramesSinceTrim < FramesBetweenTrims)
             return;
         FramesSinceTrim = 0;
+        Atlas::DropUnusedPagesEverywhere();
+        std::erase_if(Copies, [](const auto& copy) { return copy.first.expired(); });
         malloc_trim(0);
     }
 };

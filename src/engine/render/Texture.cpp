@@ -65,6 +65,11 @@ void Atlas::DropPagesWithoutPixels() {
         std::erase_if(atlas->_pages, [](const std::shared_ptr<Texture>& page) { return !page->HasPixels(); });
 }
 
+void Atlas::DropUnusedPagesEverywhere() {
+    for (Atlas* atlas : LiveAtlases())
+        atlas->DropUnusedPages();
+}
+
 TextureRegion Atlas::Add(Bitmap bitmap) {
     bitmap.BleedColors();
     const int width = bitmap.Width(), height = bitmap.Height();

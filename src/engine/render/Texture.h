@@ -88,6 +88,9 @@ public:
 
     // After the graphics card lost its copies: the pages whose pixels a window let go are dropped in every atlas.
     static void DropPagesWithoutPixels();
+    // The pages of every atlas that no drawing of the last `KeepDrawings` used, without waiting for a new page to be
+    // wanted: a window does it now and then, so that what a screen left behind does not stay on the card.
+    static void DropUnusedPagesEverywhere();
 
     // The region is good while its lease is live, at least until the next `Add` after the drawing it went into.
     // A picture larger than a page gets a texture of its own.

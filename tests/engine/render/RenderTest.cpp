@@ -177,6 +177,45 @@ TEST(AtlasTest, DropsOnlyPagesThatNoRecentDrawingUsedAndTheirSpritesArePaintedAg
     EXPECT_EQ(Rasterize(list).At(32, 32), (Pixel{0, 0, 255, 255}));
 }
 
+// What a window does now and then: a page left undrawn goes though no atlas wants a new one, in every atlas.
+TEST(AtlasTest, DroppingUnusedPagesEverywhereLetsGoOnlyWhatNoRecentDrawingUsed) {
+    Atlas first(64), second(64);
+    int paints = 0;
+    const auto square = [&](Atlas& atlas) {
+        return Sprite("Square", atlas, SpriteLayout{}, [&paints] {
+            ++paints;
+            return Bitmap(40, 40, Pixel{255, 255, 255, 255});
+        });
+    };
+    const Sprite left = square(first), drawn = square(first), right = square(second);
+    const Rect middle{-600, -600, 1200, 1200};
+    DrawList list;
+    list.Reset({64, 64});
+    list.AddSprite(left, middle);
+    list.AddSprite(right, middle);
+    const RegionLease leftLease(left.Region()), rightLease(right.Region());
+    for (std::uint64_t i = 0; i < Atlas::KeepDrawings; ++i) {
+        list.Reset({64, 64});
+        list.AddSprite(drawn, middle);
+    }
+    const RegionLease drawnLease(drawn.Region());
+    Atlas::DropUnusedPagesEverywhere();
+    EXPECT_TRUE(leftLease.IsLive()) << "drawn within the last drawings";
+
+    list.Reset({64, 64});
+    list.AddSprite(drawn, middle);
+    Atlas::DropUnusedPagesEverywhere();
+    EXPECT_FALSE(leftLease.IsLive());
+    EXPECT_FALSE(rightLease.IsLive());
+    EXPECT_TRUE(drawnLease.IsLive());
+    EXPECT_EQ(first.PageCount(), 1);
+    EXPECT_EQ(second.PageCount(), 0);
+
+    list.AddSprite(right, middle);
+    EXPECT_EQ(paints, 4) << "painted again where it is next drawn";
+    EXPECT_EQ(second.PageCount(), 1);
+}
+
 // What a window does with a sealed page once its copy is on the card, and after the card lost its copies.
 TEST(AtlasTest, SmallerCopiesOfAPictureWhosePixelsWereLetGoAreTheSameAndALostCopyIsPaintedAgain) {
     const auto paint = [] {
