@@ -347,8 +347,10 @@ void Node::MarkWorldStale() {
     for (Component* watcher : _firstWatchers)
         if (watcher)
             watcher->OnNodeMoved();
-    for (std::size_t i = 0; i < _laterWatchers.size(); ++i)
-        _laterWatchers[i]->OnNodeMoved();
+    // Later watchers are held only once the first are all taken, so most moves need not look at their list.
+    if (_firstWatchers.back())
+        for (std::size_t i = 0; i < _laterWatchers.size(); ++i)
+            _laterWatchers[i]->OnNodeMoved();
     for (const Node* child = std::exchange(_firstFresh, nullptr); child;) {
         const Node* next = std::exchange(child->_nextFresh, nullptr);
         child->_isListedFresh = false;
