@@ -17,6 +17,7 @@
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/characters/actions/ActionBase.h"
+#include "client/stage/characters/actions/Deaths.h"
 #include "client/stage/events/ZoneManager.h"
 #include "client/stage/heroes/HeroSetup.h"
 #include "client/stage/heroes/LevelCalculator.h"
@@ -333,15 +334,22 @@ void Stage::UpdateCharacters(float now) {
     for (std::size_t i = 0; i < _playerSideCharacters.size(); ++i)
         _playerSideCharacters[i]->UpdateLogic(*this);
     _pcAI->Update(*this);
+    // A monster can finish only by being dead at its own turn of the loop, or by dying after its turn; the walk that
+    // takes finished monsters out is needed only then.
+    const std::uint64_t deathsBefore = CharacterDeathsSoFar();
+    bool mayHaveFinished = false;
     for (std::size_t i = 0; i < _monsterSideCharacters.size(); ++i) {
         PrefetchAfter(_monsterSideCharacters, i);
         Character& monster = *_monsterSideCharacters[i];
         monster.UpdateLogic(*this);
         if (!monster.IsDead())
             CheckAndRePosition(monster);
+        else if (!mayHaveFinished && now >= monster.WillBeRemovedFromStageAt)
+            mayHaveFinished = true;
     }
     RemoveFinishedCharacters(_playerSideCharacters, now);
-    RemoveFinishedCharacters(_monsterSideCharacters, now);
+    if (mayHaveFinished || CharacterDeathsSoFar() != deathsBefore)
+        RemoveFinishedCharacters(_monsterSideCharacters, now);
 }
 
 void Stage::RemoveFinishedCharacters(std::vector<Character*>& characters, float now) {

@@ -1,7 +1,10 @@
 #include "client/stage/characters/actions/ActionBase.h"
 
+#include <atomic>
+
 #include "client/stage/characters/Character.h"
 #include "client/stage/characters/CharacterAnimationController.h"
+#include "client/stage/characters/actions/Deaths.h"
 #include "engine/scene/GameTime.h"
 
 namespace Vexel {
@@ -63,9 +66,18 @@ void CharacterActionController::ChangeTo(Stage* stage, std::unique_ptr<ActionBas
     _currentAction->Begin(stage, GameTime::Now());
 }
 
+namespace {
+std::atomic<std::uint64_t> deathsSoFar{0};
+}
+
+std::uint64_t CharacterDeathsSoFar() {
+    return deathsSoFar.load(std::memory_order_relaxed);
+}
+
 void CharacterActionController::Replace(std::unique_ptr<ActionBase> next) {
     _retired.push_back(std::exchange(_currentAction, std::move(next)));
-    _ownerIsDead = IsDead();
+    if (!std::exchange(_ownerIsDead, IsDead()) && _ownerIsDead)
+        deathsSoFar.fetch_add(1, std::memory_order_relaxed);
 }
 
 void IdleAction::Begin(Stage* stage, float now) {
