@@ -87,6 +87,19 @@ TEST_F(AcquisitionTest, APromotionFillsTheGaugeStepsTheGradeAndPresentsTheRise) 
     EXPECT_EQ(appeared, 1);
 }
 
+TEST_F(AcquisitionTest, PointsForAKitAtTheTopGradeShowTheTopGradeNotAnEmptyGauge) {
+    AcquireAnimationDisplay& display = Display();
+    const Shared::DisguiseKitData kit{
+        .Id = DisguiseKitId::Zavod_Default, .Grade = DisguiseGrade::A, .PromotionPoint = 10};
+    display.InitializeWithPromotedDisguiseKit(kit, 10, {}, {});
+    StepSeconds(2.7f);
+    ASSERT_TRUE(display._promotionPointSlider->IsActive());
+    EXPECT_EQ(display._promotionPointText->Text(), Localize("UI_ACHIEVED_HIGHEST_GRADE"));
+    EXPECT_FLOAT_EQ(display._promotionPointSlider->FillAmount(), 1);
+    EXPECT_EQ(UIProbe::TextOf(*display._maxPromotionPointText), "") << "no \"/0\" for a grade that has no next";
+    EXPECT_EQ(display._disguiseGradeDisplayer->GetGrade(), DisguiseGrade::A);
+}
+
 TEST_F(AcquisitionTest, ANewRevealReplacesAnUnfinishedPromotionWhichNeverReports) {
     AcquireAnimationDisplay& display = Display();
     const Shared::HeroData zavod{.HeroType = HeroType::Zavod, .Grade = Grade::C, .PromotionPoint = 15};

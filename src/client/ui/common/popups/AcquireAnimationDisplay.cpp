@@ -89,10 +89,10 @@ void AcquireAnimationDisplay::BuildGauge() {
                                    {.Size = {540, 50}, .Pin = {Anchor::Bottom, {0, 10}}, .Input = false});
     _currentPromotionPointText = &AddText(*_promotionPointSlider, "_currentPromotionPointText", "",
                                           NumberText().OnOneLine().Aligned(TextAlign::Right),
-                                          {.Size = {260, 50}, .Pin = {Anchor::Left, {0, 0}}});
+                                          {.Size = {270, 50}, .Pin = {Anchor::Left, {0, 0}}});
     _maxPromotionPointText = &AddText(*_promotionPointSlider, "_maxPromotionPointText", "",
                                       NumberText().OnOneLine().Aligned(TextAlign::Left),
-                                      {.Size = {260, 50}, .Pin = {Anchor::Right, {0, 0}}});
+                                      {.Size = {270, 50}, .Pin = {Anchor::Right, {0, 0}}});
 }
 
 void AcquireAnimationDisplay::BuildEquipmentWidgets() {

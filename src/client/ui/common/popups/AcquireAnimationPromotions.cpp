@@ -45,6 +45,12 @@ void FadeIn(Node& node) {
         FadeIn(*child);
 }
 
+// The highest kit grade keeps a row for its compensation points but has no grade to reach: no points for it.
+const Shared::DisguiseKitPromotionStaticData* KitPromotionToNextGrade(DisguiseGrade grade) {
+    const auto* promotion = Data().Disguises().FindDisguiseKitPromotion(grade);
+    return promotion && promotion->PromotionPointsForNextGrade > 0 ? promotion : nullptr;
+}
+
 }  // namespace
 
 // Promotion sequences
@@ -67,7 +73,7 @@ std::pair<DisguiseGrade, std::int64_t> AcquireAnimationDisplay::DisguiseKitState
     DisguiseGrade g = grade;
     while (p < 0 && ToNumber(g) > 0) {
         g = static_cast<DisguiseGrade>(ToNumber(g) - 1);
-        const auto* promotion = Data().Disguises().FindDisguiseKitPromotion(g);
+        const auto* promotion = KitPromotionToNextGrade(g);
         p += promotion ? promotion->PromotionPointsForNextGrade : 0;
     }
     return {g, p};
@@ -189,13 +195,13 @@ Tween AcquireAnimationDisplay::CreateDisguiseKitPromotionSequence(const Shared::
     Tween sequence = Tweens::Sequence(*this).SetUnscaled();
     sequence.Append(Tweens::Value(*this, static_cast<float>(p), static_cast<float>(p + acquiredPromotionPoints),
                                   FillSeconds, [this, fill](float v) {
-                                      const auto* promotion = Data().Disguises().FindDisguiseKitPromotion(fill->G);
+                                      const auto* promotion = KitPromotionToNextGrade(fill->G);
                                       if (promotion &&
                                           v - fill->A >= static_cast<float>(promotion->PromotionPointsForNextGrade)) {
                                           fill->A += static_cast<float>(promotion->PromotionPointsForNextGrade);
                                           fill->G = static_cast<DisguiseGrade>(ToNumber(fill->G) + 1);
                                           _disguiseGradeDisplayer->Initialize(fill->G);
-                                          promotion = Data().Disguises().FindDisguiseKitPromotion(fill->G);
+                                          promotion = KitPromotionToNextGrade(fill->G);
                                       }
                                       if (!promotion)
                                           ShowHighestGradeGauge();
