@@ -49,6 +49,7 @@ TEST(DisguiseEffectDisplayer, ShowsAChanceWithTwoDecimalsAtMost) {
 
 TEST(TalkTab, CountsTheTimeToTheNextUtcMidnight) {
     const DateTime midnight(2026, 3, 5, 0, 0, 0);
+    EXPECT_EQ(TalkTab::RefillTimeText(midnight), "00h00m00s");
     EXPECT_EQ(TalkTab::RefillTimeText(midnight - TimeSpan::FromSeconds(1)), "00h00m01s");
     EXPECT_EQ(TalkTab::RefillTimeText(midnight + TimeSpan::FromSeconds(1)), "23h59m59s");
     EXPECT_EQ(TalkTab::RefillTimeText(DateTime(2026, 3, 4, 18, 52, 51)), "05h07m09s");

@@ -64,7 +64,8 @@ TalkTab::TalkTab() {
 
 std::string TalkTab::RefillTimeText(DateTime utcNow) {
     const TimeSpan left = utcNow.Date().AddDays(1) - utcNow;
-    return Format("{0:D2}h{1:D2}m{2:D2}s", static_cast<int>(left.TotalHours()), left.Minutes(), left.Seconds());
+    // A whole day left, at midnight itself, reads as the hours of a day do: 00h00m00s.
+    return Format("{0:D2}h{1:D2}m{2:D2}s", left.Hours(), left.Minutes(), left.Seconds());
 }
 
 void TalkTab::Initialize(Shared::DisguiseKitId focusedDisguiseKitId, const Shared::DisguiseKitMap& disguiseKits,
