@@ -77,6 +77,26 @@ TEST(Guilds, AGuildIsFoundedJoinedRankedLeftAndClosed) {
     EXPECT_EQ(world.CachedData(), world.StoredData());
 }
 
+TEST(Guilds, APlayerWhoLeftAGuildJoinsOneAgainADayLater) {
+    GameWorld world;
+    world.StartGuest("member");
+    world.StartGuest("leader");
+    JoinGuildRequest join;
+    join.GuildId = world.FoundGuild("Wanderers");
+    world.StartGuest("member");
+    ASSERT_EQ(world.Call(join).ResultCode, JoinGuildResultCode::Success);
+    LeaveGuildRequest leave;
+    leave.GuildId = join.GuildId;
+    ASSERT_EQ(world.Call(leave).ResultCode, LeaveGuildResultCode::Success);
+
+    EXPECT_EQ(world.Call(join).ResultCode, JoinGuildResultCode::BlockedUser);
+    EXPECT_EQ(world.Client->UserGameData()->GuildId, -1);
+    world.Clock.Set(TestStart() + TimeSpan::FromDays(1) - TimeSpan::FromSeconds(1));
+    EXPECT_EQ(world.Call(join).ResultCode, JoinGuildResultCode::BlockedUser);
+    world.Clock.Set(TestStart() + TimeSpan::FromDays(1));
+    EXPECT_EQ(world.Call(join).ResultCode, JoinGuildResultCode::Success);
+}
+
 GuildMemberRole RoleOf(const std::vector<PublicGuildMemberInfo>& members, std::int64_t id) {
     for (const PublicGuildMemberInfo& member : members)
         if (member.Id == id)

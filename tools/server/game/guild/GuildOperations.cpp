@@ -1,6 +1,7 @@
 // The guilds: founding with gems, joining, leaving, closing, the notice, the ranking by reputation, and the leader's
 // and deputies' say over the members.
 #include "shared/protocols/GuildOperations.h"
+#include "base/Format.h"
 #include "network/chat/protocol/ChattingSystemMessageAssembler.h"
 #include "server/game/guild/Guilds.h"
 #include "server/game/ranking/Rivals.h"
@@ -16,6 +17,19 @@ namespace Server {
 namespace {
 
 constexpr std::int64_t LongestRankingPage = 100;
+
+// When the account last left a guild of its own accord; it may join one again a day later.
+std::string GuildLeftKey(std::int64_t accountId) {
+    return Format("guild-left:{0}", accountId);
+}
+
+bool IsStillBlockedFromJoining(OperationContext& context) {
+    const std::optional<std::string> text = context.Database.ReadSetting(GuildLeftKey(context.AccountId));
+    if (!text || text->empty())
+        return false;
+    const std::optional<DateTime> leftAt = DateTime::TryParse(*text);
+    return leftAt && context.Now - *leftAt < GameConstants::GUILD_REJOIN_BLOCK_TIME;
+}
 
 int MaxMembers(const KeptGuild& guild) {
     const auto& guilds = StaticDataRepository::Instance().Guilds();
@@ -104,6 +118,8 @@ JoinGuildResponse JoinGuild(OperationContext& context, const JoinGuildRequest& r
         return {.ResultCode = Code::ClosedGuild};
     if (static_cast<int>(guild->Members.size()) >= MaxMembers(*guild))
         return {.ResultCode = Code::GuildMembersFull};
+    if (IsStillBlockedFromJoining(context))
+        return {.ResultCode = Code::BlockedUser};
     guild->Members.push_back(
         {.AccountId = context.AccountId, .Role = GuildMemberRole::Member, .JoinedAt = context.Now});
     SaveGuild(context, *guild);
@@ -144,6 +160,7 @@ LeaveGuildResponse LeaveGuild(OperationContext& context, const LeaveGuildRequest
         return {.ResultCode = Code::GuildLeader};
     std::erase_if(guild->Members, [&](const KeptGuildMember& kept) { return kept.AccountId == context.AccountId; });
     SaveGuild(context, *guild);
+    context.Database.WriteSetting(GuildLeftKey(context.AccountId), context.Now.ToString());
     data.GuildId = -1;
     data.ContributionPoint = 0;
     return {.ResultCode = Code::Success, .GuildId = data.GuildId, .ContributionPoint = data.ContributionPoint};
