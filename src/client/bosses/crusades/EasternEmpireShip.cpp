@@ -91,7 +91,7 @@ void EasternEmpireShipSplitProjectileAction(BossSkill& skill) {
 }
 
 // Four stones from each catapult, of random sizes and angles, each path shown from the wind-up until the throw; a
-// stone smaller than the usual flies faster, and it grows to its size as it leaves.
+// stone smaller than the usual flies faster, and it grows from half its size to its size as it leaves.
 void EasternEmpireShipStoneProjectileAction(BossSkill& skill) {
     static constexpr int PROJECTILE_AMOUNT = 4;
     static constexpr float DAMAGE_COEFFICIENT = 1, PROJECTILE_RADIUS = 0.7f, PROJECTILE_MOVING_SPEED = 18,
@@ -135,7 +135,7 @@ void EasternEmpireShipStoneProjectileAction(BossSkill& skill) {
             Engine::Node& picture = Fire(cast, body, cast.Bone(Catapults[stone.Catapult]), stone.Way, damage).GetNode();
             picture.SetLocalRotation(cast.Dice().Range(0.0f, 360.0f));
             picture.SetLocalScale(stone.Scale);
-            GrowIn(picture, PROJECTILE_SCALEUP_DURATION);
+            GrowIn(picture, PROJECTILE_SCALEUP_DURATION, 0.5f);
         }
     });
 }

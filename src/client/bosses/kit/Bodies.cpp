@@ -463,9 +463,9 @@ void RideEveryRemembering(const Cast& cast, ProjectileObject& body, const BossSk
     RideRemembering(cast, body, periodic, std::move(step));
 }
 
-void GrowIn(Engine::Node& body, float seconds) {
+void GrowIn(Engine::Node& body, float seconds, float fromShare) {
     const Vec2 size = body.LocalScale();
-    body.SetLocalScale(Vec2{});
+    body.SetLocalScale(size * fromShare);
     Tweens::Scale(body, size, seconds).OnKill([node = Handle<Engine::Node>(body), size] {
         if (Engine::Node* grown = node.Get())
             grown->SetLocalScale(size);

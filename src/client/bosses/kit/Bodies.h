@@ -264,8 +264,8 @@ void RideEveryRemembering(const Cast& cast, SmartAreaEffectObjectBase& body, con
 void RideEveryRemembering(const Cast& cast, ProjectileObject& body, const BossSkill::Periodic& periodic,
                           RememberingStep step);
 
-// Grows the body from nothing to its own size over the seconds; only the picture grows, and a body taken back by its
-// pool meanwhile keeps its full size.
-void GrowIn(Engine::Node& body, float seconds);
+// Grows the body from nothing, or from that share of its own size, to its own size over the seconds; only the
+// picture grows, and a body taken back by its pool meanwhile keeps its full size.
+void GrowIn(Engine::Node& body, float seconds, float fromShare = 0);
 
 }  // namespace Vexel

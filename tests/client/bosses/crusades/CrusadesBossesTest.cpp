@@ -1,8 +1,8 @@
 // The crusades bosses: Hochmeister's and Zaydun's shock waves shove the hero away from them, Zaydun's ballista comes
 // near him on the hero's side, Hochmeister's hard twin adds red slashes to both skills, Kadirun's rings and arrow
 // lines fall where they should, the battering ram's ram throws out four rings, not five, and Corvain's three strikes
-// scatter eighteen fields about him, and the eastern-empire ship's hull pieces pass their hits on to it and go with
-// it.
+// scatter eighteen fields about him; the eastern-empire ship's hull pieces pass their hits on to it and go with it,
+// and its stones grow from half their size.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -197,6 +197,35 @@ TEST_F(CrusadesBossesTest, TheShipsCannonsFireSevenVolleysUnlessTheHitEndsTheCli
         TheStage->KillAllMonsterAllianceCharacters();
         Seconds(13);
     }
+}
+
+// Each stone is thrown at half its size and grows to it in a quarter of a second; its size is its colliding radius
+// over 0.7.
+TEST_F(CrusadesBossesTest, TheShipsStonesGrowFromHalfTheirSize) {
+    Monster& ship = Spawn(MonsterAIType::Crusades_EasternEmpireShipAI);
+    Hero->GetNode().SetPosition({-12, -12});
+    Start(ship, "StoneProjectile");
+    const auto stones = [&] {
+        std::vector<IStageProjectile*> found;
+        TheStage->FindAliveProjectilesInArea(AllianceType::Monsters, CircularTargetArea({0, 0}, 1000), found);
+        return found;
+    };
+    while (stones().empty() && !ship.Action().IsIdle())
+        Frames(1);
+    const auto shares = [&] {
+        std::vector<float> found;
+        for (IStageProjectile* stone : stones())
+            found.push_back(stone->SceneObject().LocalScale().X / (stone->CollidingRadius() / 0.7f));
+        return found;
+    };
+    ASSERT_EQ(stones().size(), 8u);
+    for (const float share : shares()) {
+        EXPECT_GE(share, 0.5f);
+        EXPECT_LT(share, 0.7f) << "one frame into a growth of 0.25 s";
+    }
+    Seconds(0.3f);
+    for (const float share : shares())
+        EXPECT_NEAR(share, 1, 1e-4f);
 }
 
 // The stone burst shows its own clip where each slam lands: Zaydun's shock wave, the Anubis mask's circle and the hard
