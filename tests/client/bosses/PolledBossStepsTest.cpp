@@ -1,7 +1,9 @@
-// The skills that poll their moments ("now >= the hit") strike in the frame that lands on the moment, not a frame
-// later as the timeline skills do: the earth guardians' war machines and officers, and the three kingdoms' generals.
+// The skills that poll their moments ("now >= the hit") strike in the frame that lands on the moment: the earth
+// guardians' war machines and officers, and the three kingdoms' generals. The timeline skills strike a frame later,
+// in the first frame past it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -52,6 +54,67 @@ TEST_F(PolledBossStepsTest, PolledSkillsStrikeInTheFrameThatLandsOnTheirMoment) 
         const int before = thingsAfterUpdateAt(moment - 0.01f);
         EXPECT_EQ(before, atStart) << Row->Name << ": nothing before the moment";
         EXPECT_GT(thingsAfterUpdateAt(moment), before) << Row->Name << ": the strike comes in the frame on the moment";
+        boss.ForceKillSelf(*TheStage);
+        TheStage->KillAllMonsterAllianceCharacters();
+        Seconds(4);
+    }
+}
+
+// The volleys and waves of the later eras' timelines, each of which once ran in the frame on its moment.
+TEST_F(PolledBossStepsTest, TimelineVolleysWaitForTheFramePastTheirMoment) {
+    const struct {
+        MonsterAIType Type;
+        const char* Skill;
+        std::function<float(const BossSkill&)> Moment;
+    } cases[] = {
+        {MonsterAIType::Arabian_AladdinAI, "AladdinMultiSandAreaEffectAction",
+         [](const BossSkill& s) {
+             return s.Start() + s.Measure("PeriodicExecutionBegin") + s.MeasureHit("PeriodicExecutionRepeat");
+         }},
+        {MonsterAIType::Arabian_WitchQueenAI, "WitchQueenCircleSplitObjectAction",
+         [](const BossSkill& s) {
+             return s.Start() + s.Measure("PrepareSingleExecutionBegin") + s.Measure("PrepareSingleExecutionRepeatd") +
+                    s.MeasureHit("SingleExecutionAction");
+         }},
+        {MonsterAIType::Crusades_EasternEmpireShipAI, "ReflectionObject",
+         [](const BossSkill& s) { return s.Start() + s.Measure("attaCK04_ready") + s.MeasureHit("attaCK04_fire"); }},
+        {MonsterAIType::CrusadesEdmarrAI, "DashAndProjectiles",
+         [](const BossSkill& s) { return s.Start() + s.Measure("attack01_ready"); }},
+        {MonsterAIType::CrusadesKadirunAI, "CircleProjectiles",
+         [](const BossSkill& s) { return s.Start() + s.Measure("attack02_start"); }},
+        {MonsterAIType::Crusades_ZaydunAI, "Projectile",
+         [](const BossSkill& s) { return s.Start() + s.Measure("attack03_ready") + 0.2f + s.MeasureHit("attack03"); }},
+        {MonsterAIType::EarthGuardian_Boss_MonoEyeHardAI,
+         "EarthGuardian_Boss_MonoEyeHardMultipleHomingProjectileAction",
+         [](const BossSkill& s) {
+             return s.Start() + s.Measure("PrepareSingleExecutionBegin") + s.MeasureHit("PrepareSingleExecutionRepeat");
+         }},
+        {MonsterAIType::EarthGuardian_Boss_NeoCatusMenAI, "EarthGuardian_Boss_NeoCatusMenSectorProjectileAction",
+         [](const BossSkill& s) {
+             return s.Start() + s.Measure("PrepareSingleExecutionBegin") + s.Measure("PrepareSingleExecutionRepeat") +
+                    s.MeasureHit("SingleExecutionAction");
+         }},
+        // The blocking phase: its warning, its strikes and the first wall of balls.
+        {MonsterAIType::EarthGuardian_Boss_NeoHelmetRiderAI,
+         "EarthGuardian_Boss_NeoHelmetRiderMassiveProjectilesOneShotKillAction",
+         [](const BossSkill& s) {
+             return s.Start() + s.Measure("AreaAttackBegin") + 0.75f + s.Measure("AreaAttack") +
+                    s.Measure("SummonExecutionBegin");
+         }},
+    };
+    for (const auto& c : cases) {
+        Monster& boss = Spawn(c.Type);
+        BossSkill& skill = Start(boss, c.Skill);
+        const float moment = c.Moment(skill);
+        const auto thingsAfterUpdateAt = [&](float now) {
+            skill.Update(TheStage.get(), 0.02f, now);
+            Frames(1);
+            return Things();
+        };
+        const int before = thingsAfterUpdateAt(moment - 0.01f);
+        EXPECT_EQ(thingsAfterUpdateAt(moment), before) << Row->Name << ": nothing in the frame on the moment";
+        EXPECT_GT(thingsAfterUpdateAt(std::nextafter(moment, moment + 1)), before)
+            << Row->Name << ": the volley comes in the frame past it";
         boss.ForceKillSelf(*TheStage);
         TheStage->KillAllMonsterAllianceCharacters();
         Seconds(4);

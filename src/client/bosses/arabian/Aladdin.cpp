@@ -54,7 +54,7 @@ void AladdinMultiSandAreaEffectAction(BossSkill& skill) {
     const Span attack = skill.Play("PeriodicExecutionRepeat");
     skill.Loop("PeriodicExecutionRepeat2", AttackPeriod * SandAttackCount - (attack.Length() - hit));
     skill.Play("PeriodicExecutionEnd");
-    skill.Times({.First = attack.Hit(), .Count = SandAttackCount, .Period = AttackPeriod},
+    skill.Times({.First = attack.Hit(), .Count = SandAttackCount, .Period = AttackPeriod, .Strict = true},
                 [](Cast& cast, int) { ScatterSand(cast, Sand, cast.TargetPos()); });
 }
 

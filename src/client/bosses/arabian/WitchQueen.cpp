@@ -23,7 +23,7 @@ void ThrowFromStaff(BossSkill& skill, Spread spread) {
                                    .AliveDistance = 20,
                                    .Shards = SixBolts};
     const Span attack = ReadyWaitExecution(skill);
-    skill.At(attack.Hit(), [spread](Cast& cast) {
+    skill.After(attack.Hit(), [spread](Cast& cast) {
         const Vec2 staff = cast.Bone("fire");
         for (const Vec2 way : spread(cast, staff))
             Fire(cast, Orb, staff, way, cast.SpecialAttack() * SPLITOBJECT_DAMAGE_COEFFICIENT,

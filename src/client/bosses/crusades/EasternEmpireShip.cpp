@@ -200,7 +200,10 @@ void EasternEmpireShipReflectionObjectAction(BossSkill& skill) {
     skill.During({.Start = attack.End, .End = attack.End + EndAnimationDuration},
                  sweep(rest, attack.End, EndAnimationDuration));
     // The volleys come while the clip is still firing: a hit at its very end leaves no time for any.
-    skill.Times({.First = fireAt, .Count = fireFor > 0 ? ProjectileAmount : 0, .Period = fireFor / ProjectileAmount},
+    skill.Times({.First = fireAt,
+                 .Count = fireFor > 0 ? ProjectileAmount : 0,
+                 .Period = fireFor / ProjectileAmount,
+                 .Strict = true},
                 [=](Cast& cast, int) {
                     const float t = (cast.Now - fireAt) / fireFor;
                     for (int k = 0; k < 2; ++k)

@@ -38,7 +38,7 @@ void EdmarrDashAndProjectilesAction(BossSkill& skill) {
                                      .Move = "attack01_dash",
                                      .Landing = "attack01_finish"});
     const int rings = static_cast<int>(DashDuration / ProjectilesTimeInterval) + 1;
-    skill.Times({.First = run.Start, .Count = rings, .Period = ProjectilesTimeInterval},
+    skill.Times({.First = run.Start, .Count = rings, .Period = ProjectilesTimeInterval, .Strict = true},
                 [](Cast& cast, int) { ThornRing(cast, Thorn, cast.Center(), ProjectilesAmount); });
 }
 

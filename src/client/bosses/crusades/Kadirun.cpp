@@ -95,7 +95,7 @@ void KadirunCircleProjectilesAction(BossSkill& skill) {
     const Span ready = skill.Play("attack02_start");
     skill.Loop("attack02_idle", PROJECTILES_TIME_INTERVAL * PROJECTILES_COUNT);
     skill.Play("attack02_finish");
-    skill.Times({.First = ready.End, .Count = PROJECTILES_COUNT, .Period = PROJECTILES_TIME_INTERVAL},
+    skill.Times({.First = ready.End, .Count = PROJECTILES_COUNT, .Period = PROJECTILES_TIME_INTERVAL, .Strict = true},
                 [](Cast& cast, int ring) {
                     const float offset = 360.0f / PROJECTILES_AMOUNT / PROJECTILES_COUNT * static_cast<float>(ring);
                     for (const Vec2 way : Ring({.Count = PROJECTILES_AMOUNT, .Offset = offset, .From = {1, 0}}))

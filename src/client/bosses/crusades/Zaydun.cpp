@@ -67,12 +67,13 @@ void ZaydunProjectileAction(BossSkill& skill) {
                                       .RotateSpeed = 720};
     const Span attack = ReadyWaitAttack(skill, "attack03_ready", "attack03_ready_idle", WaitDuration, "attack03");
     auto aim = std::make_shared<Vec2>();
-    skill.Times({.First = attack.Hit(), .Count = AttackCount, .Period = AttackPeriod}, [aim](Cast& cast, int) {
-        if (aim->SqrMagnitude() < 1e-10f)
-            *aim = cast.AimFromCenter();
-        for (const Vec2 way : CentredFan(*aim, Fan))
-            Fire(cast, Blade, cast.Center(), way, cast.SpecialAttack() * DamageCoefficient);
-    });
+    skill.Times({.First = attack.Hit(), .Count = AttackCount, .Period = AttackPeriod, .Strict = true},
+                [aim](Cast& cast, int) {
+                    if (aim->SqrMagnitude() < 1e-10f)
+                        *aim = cast.AimFromCenter();
+                    for (const Vec2 way : CentredFan(*aim, Fan))
+                        Fire(cast, Blade, cast.Center(), way, cast.SpecialAttack() * DamageCoefficient);
+                });
 }
 
 // Three orbs 20 degrees apart at the hero, each bursting into six bolts at the arena's edge, after 30 units or on

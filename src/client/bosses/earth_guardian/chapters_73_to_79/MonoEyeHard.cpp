@@ -99,7 +99,8 @@ void EarthGuardian_Boss_MonoEyeHardMultipleHomingProjectileAction(BossSkill& ski
     skill.Play("SingleExecutionEnd");
     skill.Times({.First = ready.End + skill.MeasureHit("PrepareSingleExecutionRepeat"),
                  .Count = HomingProjectileAmount,
-                 .Period = HomingProjectileFireInterval},
+                 .Period = HomingProjectileFireInterval,
+                 .Strict = true},
                 [](Cast& cast, int) {
                     const Vec2 from = cast.Center();
                     const Vec2 aim = cast.AimFrom(from).Rotated(cast.Dice().Range(-45.0f, 45.0f));

@@ -76,13 +76,15 @@ void EarthGuardian_Boss_NeoCatusMenSectorProjectileAction(BossSkill& skill) {
     const Span attack = skill.Play("SingleExecutionAction");
     skill.Play("SingleExecutionEnd");
     auto targetDir = std::make_shared<Vec2>();
-    skill.Times({.First = attack.Hit(), .Count = FIRE_COUNT, .Period = FIRE_INTERVAL}, [targetDir](Cast& cast, int i) {
-        const Vec2 from = cast.Center();
-        if (targetDir->SqrMagnitude() == 0)
-            *targetDir = cast.AimFrom(from);
-        for (const Vec2 direction : CentredFan(targetDir->Rotated(ANGLE_OFFSET_PER_FIRE * static_cast<float>(i)), Fan))
-            Fire(cast, LightningBall, from, direction, cast.SpecialAttack() * PROJECTILE_DAMAGE_RATIO);
-    });
+    skill.Times({.First = attack.Hit(), .Count = FIRE_COUNT, .Period = FIRE_INTERVAL, .Strict = true},
+                [targetDir](Cast& cast, int i) {
+                    const Vec2 from = cast.Center();
+                    if (targetDir->SqrMagnitude() == 0)
+                        *targetDir = cast.AimFrom(from);
+                    for (const Vec2 direction :
+                         CentredFan(targetDir->Rotated(ANGLE_OFFSET_PER_FIRE * static_cast<float>(i)), Fan))
+                        Fire(cast, LightningBall, from, direction, cast.SpecialAttack() * PROJECTILE_DAMAGE_RATIO);
+                });
 }
 
 const SkillDefinition PeriodicRandomExplosion{"EarthGuardian_Boss_NeoCatusMenPeriodicRandomExplosionAction",

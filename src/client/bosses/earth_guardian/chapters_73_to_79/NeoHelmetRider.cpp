@@ -371,7 +371,8 @@ void EarthGuardian_Boss_NeoHelmetRiderMassiveProjectilesOneShotKillAction(BossSk
     skill.Times(
         {.First = blockAt,
          .Count = static_cast<int>(BLOCKING_ATTACK_DURATION / WALL_PROJECTILE_FIRE_INTERVAL),
-         .Period = WALL_PROJECTILE_FIRE_INTERVAL},
+         .Period = WALL_PROJECTILE_FIRE_INTERVAL,
+         .Strict = true},
         [fence](Cast& cast, int currentFireCount) { FireWallProjectiles(cast, fence, currentFireCount % 2 == 0); });
     skill.After(volleyAt, [danger](Cast& cast) { FireOneShotKillProjectiles(cast, danger); });
 }
