@@ -1,6 +1,6 @@
 // The skills that poll their moments ("now >= the hit") strike in the frame that lands on the moment: the earth
-// guardians' war machines and officers, and the three kingdoms' generals. The timeline skills strike a frame later,
-// in the first frame past it.
+// guardians' war machines and officers, the three kingdoms' generals, the triceratops and the ice golem. The timeline
+// skills strike a frame later, in the first frame past it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -35,12 +35,25 @@ TEST_F(PolledBossStepsTest, PolledSkillsStrikeInTheFrameThatLandsOnTheirMoment) 
          [](const BossSkill& s) { return s.Start() + s.MeasureHit("attack"); }},
         {MonsterAIType::ThreekingdomsPanshiAI, "FireAreaSkill",
          [](const BossSkill& s) { return s.Start() + s.Measure("attack01_ready") + s.MeasureHit("attack01"); }},
+        // The triceratops's ring of thorns, and the ice golem's shards a tenth of a second before its hook's hit and
+        // its
+        // shock wave at the attack clip's hit.
+        {MonsterAIType::TriceratopsAI, "ProjectileSkill",
+         [](const BossSkill& s) {
+             return s.Start() + s.Measure("PrepareAreaAttackBegin") + s.Measure("PrepareAreaAttackRepeat") +
+                    s.MeasureHit("SingleExecutionAction");
+         }},
+        {MonsterAIType::IceGolemAI, "XHook",
+         [](const BossSkill& s) { return s.Start() + s.MeasureHit("attack1") - 0.1f; }},
+        {MonsterAIType::IceGolemAI, "YShockWave",
+         [](const BossSkill& s) { return s.Start() + s.MeasureHit("attack2"); }},
         {MonsterAIType::ThreekingdomsWuyanAI, "FallingRockAttackSkill",
          [](const BossSkill& s) {
              return s.Start() + s.Measure("PeriodicExecutionBegin") + s.MeasureHit("PeriodicExecutionRepeat");
          }},
     };
-    // A stage frame after each update takes in what the update made; its clock stays far short of the moment.
+    // A stage frame after each update takes in what the update made; its clock stays far short of the moment. Only
+    // shots are counted, as the shock wave's aim keeps warning until its moment.
     for (const auto& c : cases) {
         Monster& boss = Spawn(c.Type);
         BossSkill& skill = Start(boss, c.Skill);
@@ -48,7 +61,7 @@ TEST_F(PolledBossStepsTest, PolledSkillsStrikeInTheFrameThatLandsOnTheirMoment) 
         const auto thingsAfterUpdateAt = [&](float now) {
             skill.Update(TheStage.get(), 0.02f, now);
             Frames(1);
-            return Things();
+            return TheStage->AliveProjectileCount() + TheStage->AliveAreaEffectCount();
         };
         const int atStart = thingsAfterUpdateAt(skill.Start());
         const int before = thingsAfterUpdateAt(moment - 0.01f);

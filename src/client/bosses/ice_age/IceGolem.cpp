@@ -60,14 +60,14 @@ void IceGolemHookAction(BossSkill& skill) {
         indicators.CreateDirectionalIndicator(now.Bone("hand_r"), direction, 20, 2, warning);
     indicators.CreateSquareAttackRangeIndicator(area, warning);
 
-    skill.After(hitAt - 0.1f, [shardDamage](Cast& cast) {
+    skill.At(hitAt - 0.1f, [shardDamage](Cast& cast) {
         if (!cast.Target())
             return;
         const Vec2 hand = cast.Bone("hand_r");
         for (const Vec2 direction : FloorFan(cast.AimFrom(hand), Fan))
             Fire(cast, Shard, hand, direction, shardDamage);
     });
-    skill.After(hitAt, [area, hookDamage](Cast& cast) {
+    skill.At(hitAt, [area, hookDamage](Cast& cast) {
         CombatSystem::HitOnTargetArea(
             cast.GetStage(), area, cast.Owner(),
             {.Damage = hookDamage, .KnockBack = CombatSystem::KnockBackType::Pivot, .KnockBackPivot = area.Center});
@@ -100,7 +100,7 @@ void IceGolemShockWaveAction(BossSkill& skill) {
                                                                                          40, 8, 0.5f);
         }
     });
-    skill.After(attackAt, [&aim, damage](Cast& cast) {
+    skill.At(attackAt, [&aim, damage](Cast& cast) {
         CreateIceGolemShockWaveAreaEffect(cast.GetStage(), {.Owner = &cast.Owner(),
                                                             .Position = aim.WorldPosition() - Vec2{0, 8},
                                                             .Direction = {0, -1},

@@ -39,7 +39,7 @@ void TriceratopsProjectileAction(BossSkill& skill) {
     skill.Play("PrepareAreaAttackBegin");
     skill.Play("PrepareAreaAttackRepeat");
     const Span attack = skill.Play("SingleExecutionAction");
-    skill.After(attack.Hit(), [damage](Cast& cast) {
+    skill.At(attack.Hit(), [damage](Cast& cast) {
         const Vec2 horn = cast.Bone("power");
         for (const Vec2 direction : FloorFan({0, 1}, Ring))
             GrowIn(Fire(cast, Thorn, horn, direction, damage).GetNode(), 0.75f);
