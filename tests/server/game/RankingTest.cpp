@@ -239,5 +239,47 @@ TEST(ChampionsLeague, PaysTheDailyRewardOnceADayAndTheSeasonRewardOnceAfterTheEn
     EXPECT_EQ(world.CachedData(), world.StoredDataButTheSeasons());
 }
 
+const RankingSeasonStaticData& LastSeason() {
+    const RankingSeasonStaticData* last = nullptr;
+    for (const auto& [id, season] : StaticDataRepository::Instance().Rankings().RankingSeasons())
+        last = &season;
+    return *last;
+}
+
+// Past the data's last season the ranking still opens, on that season with its clock run out: the season the player
+// last looked at is settled once, and a seat in the league is paid no more days.
+TEST(RankingSeasons, ThePastLastSeasonStaysTheCurrentOneAndPaysNoMoreDays) {
+    GameWorld world(":memory:", true, true);
+    world.StartGuest("champion");
+    world.EditStoredData([](UserGameData& data) { data.ClearedHighestChapter = 70; });
+    const auto entered = ReadMine(world);
+    ASSERT_EQ(entered.IsChampionsLeague, true);
+    ASSERT_TRUE(entered.RankingDailyReward);
+    const RankingSeasonStaticData& last = LastSeason();
+    ASSERT_NE(entered.RankingSeasonId, last.RankingSeasonId);
+
+    for (const TimeSpan after : {TimeSpan::FromSeconds(0), TimeSpan::FromDays(400)}) {
+        world.Clock.Set(last.EndAt + after);
+        const std::int64_t gems = world.Client->UserGameData()->FreeGem;
+        const auto past = ReadMine(world);
+        EXPECT_EQ(past.RankingSeasonId, last.RankingSeasonId);
+        EXPECT_EQ(past.SeasonEndAt, last.EndAt);
+        ASSERT_TRUE(past.MyRankInfo);
+        EXPECT_FALSE(past.RankingDailyReward);
+        // The season the player entered is paid on the first of these looks only.
+        EXPECT_EQ(past.LastSeasonRankReward.has_value(), after == TimeSpan::FromSeconds(0));
+        EXPECT_EQ(past.LastSeasonRank, entered.MyRankInfo->Rank);
+        EXPECT_EQ(world.Client->UserGameData()->FreeGem,
+                  gems + FreeGemsOf(past.LastSeasonRankReward) + FreeGemsOf(past.NewSeasonEnterReward));
+
+        ReadRankingRequest league;
+        league.StartRank = 0;
+        league.EndRank = 14;
+        league.ReadChampionsLeague = true;
+        EXPECT_EQ(world.Call(league).ResultCode, ReadRankingResultCode::Success);
+    }
+    EXPECT_EQ(UserGameData::FromJson(JsonValue::Parse(world.StoredData())).LastSeasonId, last.RankingSeasonId);
+}
+
 }  // namespace
 }  // namespace Server

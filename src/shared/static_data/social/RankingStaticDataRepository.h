@@ -50,6 +50,8 @@ public:
     const RankingSeasonStaticData& GetRankingSeason(std::int64_t rankingSeasonId) const;
     // The season under way at that moment, from its start up to but not including its end; null outside every season.
     const RankingSeasonStaticData* FindRankingSeasonAt(DateTime utcNow) const;
+    // Every season in row order, each starting where the one before it ended.
+    const OrderedMap<std::int64_t, RankingSeasonStaticData>& RankingSeasons() const { return _rankingSeasonBySeasonId; }
     const std::vector<RankingRewardStaticData>* FindEntireSeasonRewardsByRankingSeasonId(std::int64_t rankingSeasonId,
                                                                                          bool isChampionsLeague) const;
     // The normal ranking has no daily rewards.

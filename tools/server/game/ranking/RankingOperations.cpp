@@ -95,9 +95,22 @@ std::vector<PublicRankingMemberInfo> Page(const std::vector<PublicRankingMemberI
     return page;
 }
 
-// The season that runs now; the seasons of the data follow one another without a gap.
+// The season that runs now; the seasons of the data follow one another without a gap. Once the last of them has
+// ended it stays the current one, its clock at zero, until newer data brings the next; before the first has begun the
+// first stands. Null only for data without seasons.
 const RankingSeasonStaticData* CurrentSeason(const OperationContext& context) {
-    return StaticDataRepository::Instance().Rankings().FindRankingSeasonAt(context.Now);
+    const auto& rankings = StaticDataRepository::Instance().Rankings();
+    if (const RankingSeasonStaticData* running = rankings.FindRankingSeasonAt(context.Now))
+        return running;
+    const RankingSeasonStaticData* latest = nullptr;
+    for (const auto& [id, season] : rankings.RankingSeasons())
+        if (!latest || season.StartAt <= context.Now)
+            latest = &season;
+    return latest;
+}
+
+bool IsRunning(const OperationContext& context, const RankingSeasonStaticData& season) {
+    return season.StartAt <= context.Now && context.Now < season.EndAt;
 }
 
 // A season's place is paid once, on the player's first look at the ranking after that season has ended, from the
@@ -157,7 +170,8 @@ ReadMyRankingResponse ReadMyRanking(OperationContext& context, const ReadMyRanki
     if (!season)
         return {.ResultCode = Code::SystemError};
     SeedRivalsOnce(context);
-    const std::set<std::int64_t> seats = ChampionsLeagueSeats(context, season->RankingSeasonId, true);
+    const bool isRunning = IsRunning(context, *season);
+    const std::set<std::int64_t> seats = ChampionsLeagueSeats(context, season->RankingSeasonId, isRunning);
     const bool isChampion = seats.contains(context.AccountId);
     UserGameData& data = context.Player();
     data.RankingGroupId = isChampion ? ChampionsLeagueGroup : NormalRankingGroup;
@@ -174,7 +188,8 @@ ReadMyRankingResponse ReadMyRanking(OperationContext& context, const ReadMyRanki
         .MemberInfos = Page(ranked, first, first + request.RetrievalCount - 1),
         .TopRankerInfos = Page(ranked, 0, 2)};
     SettleEndedSeason(context, *season, response);
-    if (isChampion)
+    // A season that has ended pays no more days.
+    if (isChampion && isRunning)
         PayChampionsLeagueDay(context, *season, myRank, response);
     // A player who has not finished a season here has no last place.
     if (data.LastSeasonRank >= 0)
@@ -194,7 +209,8 @@ ReadRankingResponse ReadRanking(OperationContext& context, const ReadRankingRequ
     if (!season)
         return {.ResultCode = Code::SystemError};
     SeedRivalsOnce(context);
-    const std::set<std::int64_t> seats = ChampionsLeagueSeats(context, season->RankingSeasonId, true);
+    const std::set<std::int64_t> seats =
+        ChampionsLeagueSeats(context, season->RankingSeasonId, IsRunning(context, *season));
     const bool isChampion = seats.contains(context.AccountId);
     const bool readsLeague = request.ReadChampionsLeague || isChampion;
     UserGameData& data = context.Player();
