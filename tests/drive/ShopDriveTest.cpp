@@ -186,6 +186,21 @@ TEST_F(ShopDrive, StaminaAndRocketFuelAreRefilledFromTheWallet) {
     ASSERT_EQ(_driver->RunSteps(again, Name()), 0) << Out.str();
 }
 
+TEST_F(ShopDrive, VVIPBoughtFromTheAdvertsQuestionGivesItsRewardAtOnce) {
+    const DateTime now = Now();
+    EditPlayer([now](Shared::UserGameData& data) {
+        data.ClearedHighestChapter = 3;
+        data.Stamina = 0;
+        data.StaminaLastUsedAt = now;
+    });
+    ASSERT_EQ(Play("open"), 0) << Out.str();
+    ASSERT_EQ(Play("vvip from the advert"), 0) << Out.str();
+    const Shared::UserGameData data = StoredPlayer();
+    EXPECT_TRUE(data.Subscriptions.Find(Shared::SubscriptionId::Monthly_Gem_VVIP)) << "delivered by the store";
+    EXPECT_EQ(data.StaminaShopStatusData.RemainingChancesForByWatchingAd, 2);
+    EXPECT_GE(data.Stamina, 10) << "the advert's ten";
+}
+
 // VIP is bought in the stand-in store from the main page's button; the next day its daily reward comes up on its
 // own, and the gems it brings are kept.
 TEST_F(ShopDrive, AMonthlySubscriptionIsBoughtAndItsDailyRewardCollected) {

@@ -506,6 +506,8 @@ TEST_F(LobbyShellTest, TheAdvertQuestionWaitsForALoadedAdvertAndGrantsItsRewardO
     ASSERT_FALSE(price.empty());
     EXPECT_EQ(UIProbe::TextOf(*popup._priceText), price);
     EXPECT_TRUE(popup._buyNowButton->Interactable());
+    // Without the shop there is no subscription offer to link to.
+    EXPECT_FALSE(popup._openSubscriptionPopupButton->IsActive());
     loaded = true;
     Step();
     UIProbe::Tap(*popup._watchAdButton);

@@ -81,6 +81,10 @@ public:
     using GoToContent = std::function<void(LobbySceneUIRoot& root)>;
     void RegisterGoToContent(GoToContentType type, GoToContent go);
     const GoToContent* FindGoToContent(GoToContentType type) const;
+    // Opens the offer of the subscription that does away with adverts, to which the advert's question links; without
+    // one the question has no link.
+    void RegisterSubscriptionOffer(GoToContent open) { _subscriptionOffer = std::move(open); }
+    const GoToContent* FindSubscriptionOffer() const { return _subscriptionOffer ? &_subscriptionOffer : nullptr; }
     const std::vector<MainPageButton>& MainPageButtons() const { return _mainPageButtons; }
     // The badge of a page's button on the navigation bar; the chapter start's badge also asks some of them. A page
     // without one has a plain button.
@@ -96,6 +100,7 @@ private:
     std::vector<std::pair<Shared::ContentType, ContentLook>> _contentLooks;
     std::vector<std::pair<Shared::ContentType, ContentIcon>> _contentIcons;
     std::vector<std::pair<GoToContentType, GoToContent>> _goToContents;
+    GoToContent _subscriptionOffer;
     std::vector<std::pair<LobbyPageType, NavigationBadgeCheck>> _navigationBadges;
     ProcessWide<LobbyFeatures> _current{*this};
 };

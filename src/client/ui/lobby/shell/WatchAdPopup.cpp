@@ -6,6 +6,8 @@
 #include "client/ui/common/popups/TitledPopupPanel.h"
 #include "client/ui/framework/BaseSceneUIRoot.h"
 #include "client/ui/framework/UIServices.h"
+#include "client/ui/lobby/shell/LobbyFeatures.h"
+#include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
 
@@ -109,8 +111,17 @@ void WatchAdPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOutsi
     _watchAdButton->onClick().Add([this] { Watch(); });
 
     _vvipTitleText->SetText(Localize("UI_MONTHLY_SUB_PRODUCT_POPUP_VVIP_NAME"));
-    // The subscription's own popup belongs to the shop; until the lobby has one, its button is left out.
-    _openSubscriptionPopupButton->SetActive(false);
+    // The subscription's own popup belongs to the shop, which registers the way to it.
+    const LobbyFeatures* features = ProcessWide<LobbyFeatures>::TryGet();
+    const LobbyFeatures::GoToContent* offer = features ? features->FindSubscriptionOffer() : nullptr;
+    _openSubscriptionPopupButton->SetActive(offer != nullptr);
+    _openSubscriptionPopupButton->SetInteractable(true);
+    _openSubscriptionPopupButton->onClick().Clear();
+    if (offer)
+        _openSubscriptionPopupButton->onClick().Add([this, open = *offer] {
+            if (auto* root = FindComponentInParents<LobbySceneUIRoot>())
+                open(*root);
+        });
     _noAdsText->SetText(Localize("UI_BOTTOM_BANNER_REMOVE_ADS"));
     _speedUpText->SetText(Localize("UI_BOTTOM_BANNER_REMOVE_SPEED_UP"));
     _rightNowGemsText->SetText(Localize("UI_MONTHLY_SUB_PRODUCT_POPUP_SUBREWARD"));

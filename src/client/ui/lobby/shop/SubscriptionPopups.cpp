@@ -5,6 +5,7 @@
 #include "client/ui/common/popups/TitledPopupPanel.h"
 #include "client/ui/framework/SceneActions.h"
 #include "client/ui/framework/UIServices.h"
+#include "client/ui/lobby/shell/WatchAdPopup.h"
 #include "client/ui/lobby/shop/Subscriptions.h"
 #include "engine/tween/Tweens.h"
 #include "shared/game_logic/AccountLogic.h"
@@ -25,6 +26,16 @@ const Shared::SubscriptionRewardsStaticData& RowOf(SubscriptionId id) {
 
 std::int64_t GemsOf(const Shared::ItemWrapperStaticData* bundle) {
     return bundle ? bundle->GetTotalGemAmount() : 0;
+}
+
+// The subscription that does away with adverts, bought from the offer that the advert's question links to: the
+// question's reward comes at once, and both close.
+void GiveAskedAdvertsReward(LobbySceneUIRoot& root) {
+    auto* question = root.OpenPopupOfKind<WatchAdPopup>({.TemplatePath = WatchAdPopup::TEMPLATE_PATH});
+    if (!question || question->IsClosing())
+        return;
+    root.ClosePopupOfKind(MonthlySubscriptionProductPopup::TEMPLATE_PATH, true);
+    question->GiveAdRewardAndClose(true);
 }
 
 }  // namespace
@@ -310,8 +321,11 @@ void MonthlySubscriptionProductPopup::RequestPurchaseSubscription(SubscriptionId
                                                 Shared::DeliverStorePurchaseResultCode result) {
             auto* root = CurrentLobby();
             if (result == Shared::DeliverStorePurchaseResultCode::Success) {
-                if (root)
+                if (root) {
                     UpdateMonthlySubscriptionProductPopup(*root);
+                    if (subscriptionId == SubscriptionId::Monthly_Gem_VVIP)
+                        GiveAskedAdvertsReward(*root);
+                }
                 return;
             }
             if (!handle)

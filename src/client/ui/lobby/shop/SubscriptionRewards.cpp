@@ -376,6 +376,7 @@ bool CheckAndOpenSubscriptionRewardPopup(LobbySceneUIRoot& root, SubscriptionId 
 void RegisterSubscriptions(LobbyFeatures& features, ResourcePool& pool) {
     pool.RegisterTemplate<MonthlySubscriptionProductPopup>(MonthlySubscriptionProductPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<SubscriptionDailyRewardPopup>(SubscriptionDailyRewardPopup::TEMPLATE_PATH);
+    features.RegisterSubscriptionOffer(&AddMonthlySubscriptionProductPopup);
     features.RegisterMainPageButton(MainPageSlot::RightColumn, [](LobbySceneUIRoot& root, Widget& parent) -> Widget& {
         auto& button = parent.AddChild<MonthlySubscriptionProduct>("_monthlySubscriptionProduct", root);
         button.Initialize();
