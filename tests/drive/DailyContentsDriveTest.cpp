@@ -1,6 +1,6 @@
 // The contents that pay as the player goes on, the harvest, the daily roulette and the adventure tracks, as a player
 // goes through them, one script step at a time, each checked against the account that the server keeps. The steps
-// are tests/drive/scripts/harvest.txt, daily-roulette.txt and adventure.txt, run in sections.
+// are tests/drive/scripts/harvest.txt, daily-roulette.txt, special-roulette.txt and adventure.txt, run in sections.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -38,9 +38,10 @@ protected:
     }
 
     // The prize of a spin: exactly one of the wheel's rows.
-    static bool IsAPrizeOfTheNormalWheel(const Shared::UserGameData& before, const Shared::UserGameData& after) {
+    static bool IsAPrizeOf(Shared::RouletteId roulette, const Shared::UserGameData& before,
+                           const Shared::UserGameData& after) {
         const Shared::RouletteStaticData* wheel =
-            Shared::StaticDataRepository::Instance().Roulettes().FindRoulette(Shared::RouletteId::Normal);
+            Shared::StaticDataRepository::Instance().Roulettes().FindRoulette(roulette);
         const std::int64_t gems = after.PaidGem + after.FreeGem - before.PaidGem - before.FreeGem;
         const std::int64_t golds = after.Gold - before.Gold;
         const std::int64_t boxes = after.PackageBoxKeys.GetOr(Shared::PackageBoxKey::NormalSupplyBox) -
@@ -50,10 +51,31 @@ protected:
                 return true;
         return false;
     }
+    static bool IsAPrizeOfTheNormalWheel(const Shared::UserGameData& before, const Shared::UserGameData& after) {
+        return IsAPrizeOf(Shared::RouletteId::Normal, before, after);
+    }
 
     std::map<std::string, std::map<std::string, std::string>> _scripts;
     std::unique_ptr<Driver> _driver;
 };
+
+TEST_F(DailyContentsDrive, AWeekIntoTheGameTheDaysSpinsAreFollowedByTheSpecialWheelForADay) {
+    const DateTime now = Now();
+    EditPlayer([now](Shared::UserGameData& data) {
+        data.ClearedHighestChapter = std::max(data.ClearedHighestChapter, 1);
+        data.AccountCreatedAt = now - TimeSpan::FromDays(8);
+    });
+    ASSERT_EQ(Play("daily-roulette.txt", "free spin"), 0) << Out.str();
+    ASSERT_EQ(Play("daily-roulette.txt", "advert spin"), 0) << Out.str();
+    const Shared::UserGameData offered = StoredPlayer();
+    ASSERT_EQ(offered.DailyRouletteStatusData.RouletteState, Shared::RouletteState::SpecialRouletteForPurchase);
+    EXPECT_GE(offered.DailyRouletteStatusData.EndOfSpecialRouletteAt,
+              now + Shared::GameConstants::SPECIAL_ROULETTE_SALE_PERIOD);
+    ASSERT_EQ(Play("special-roulette.txt", "special spin"), 0) << Out.str();
+    const Shared::UserGameData bought = StoredPlayer();
+    EXPECT_EQ(bought.DailyRouletteStatusData.RouletteState, Shared::RouletteState::Completed);
+    EXPECT_TRUE(IsAPrizeOf(Shared::RouletteId::Special, offered, bought));
+}
 
 TEST_F(DailyContentsDrive, ADayAwayFillsTheHarvestToItsCapAndTheDaysQuickHarvestsPayTheirBundle) {
     // A day and two hours since the last harvest, with the first chapter cleared and stamina to spare; far enough
@@ -109,6 +131,7 @@ TEST_F(DailyContentsDrive, TheDailyRouletteSpinsForFreeThenForAnAdvertAndPaysARo
     const Shared::UserGameData afterAdvert = StoredPlayer();
     EXPECT_EQ(afterAdvert.DailyRouletteStatusData.RouletteState, Shared::RouletteState::Completed);
     EXPECT_TRUE(IsAPrizeOfTheNormalWheel(afterFree, afterAdvert));
+    ASSERT_EQ(Play("daily-roulette.txt", "wheel shut"), 0) << Out.str();
     _driver.reset();
 
     // The next day the free spin is back.

@@ -2,8 +2,10 @@
 
 #include "server/support/GameServerTesting.h"
 #include "shared/protocols/EventOperations.h"
+#include "shared/protocols/StoreOperations.h"
 #include "shared/static_data/events/EventRouletteStaticDataRepository.h"
 #include "shared/static_data/events/RouletteStaticDataRepository.h"
+#include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
 
 namespace Server {
 namespace {
@@ -127,6 +129,54 @@ TEST(Events, TheDailyRouletteSpinsFreeThenForAnAdvertAndPaysOneOfItsRows) {
         data.DailyRouletteStatusData.EndOfSpecialRouletteAt = DateTime::Parse("2027-01-01T00:00:00Z");
     });
     EXPECT_EQ(world.Call(SpinNormalRouletteRequest{}).ResultCode, SpinNormalRouletteResultCode::SpecialRouletteOnSale);
+}
+
+// The special wheel comes once the day's two spins are used, for a day, a week into the game and a week after its
+// last sale; one bought spin pays a row of the special wheel and ends the day's spins.
+TEST(Events, TheSpecialRouletteGoesOnSaleForADayAtMostOnceAWeek) {
+    GameWorld world;
+    world.StartGuest();
+    const RouletteStaticData& special = *StaticDataRepository::Instance().Roulettes().FindRoulette(RouletteId::Special);
+    const std::string product = StaticDataRepository::Instance().GameService().SpecialRoulettePlatformProductId;
+    const auto spinBoth = [&](DateTime at) {
+        world.Clock.Set(at);
+        EXPECT_EQ(world.Call(SpinNormalRouletteRequest{}).ResultCode, SpinNormalRouletteResultCode::Success);
+        return world.Call(SpinNormalRouletteRequest{});
+    };
+    DeliverStorePurchaseRequest buy;
+    buy.PlatformProductId = product;
+
+    const DateTime start = TestStart();
+    EXPECT_EQ(spinBoth(start).DailyRouletteStatusData->RouletteState, RouletteState::Completed);
+    EXPECT_EQ(world.Call(buy).ResultCode, DeliverStorePurchaseResultCode::NotOnSale);
+    EXPECT_EQ(spinBoth(start.AddDays(6)).DailyRouletteStatusData->RouletteState, RouletteState::Completed);
+
+    const DateTime offeredAt = start.AddDays(7);
+    const auto offered = spinBoth(offeredAt);
+    EXPECT_EQ(offered.DailyRouletteStatusData->RouletteState, RouletteState::SpecialRouletteForPurchase);
+    EXPECT_EQ(offered.DailyRouletteStatusData->EndOfSpecialRouletteAt, offeredAt.AddDays(1));
+    EXPECT_EQ(world.Call(SpinNormalRouletteRequest{}).ResultCode, SpinNormalRouletteResultCode::SpecialRouletteOnSale);
+
+    const UserGameData before = *world.Client->UserGameData();
+    const auto bought = world.Call(buy);
+    ASSERT_EQ(bought.ResultCode, DeliverStorePurchaseResultCode::Success);
+    const UserGameData& after = *world.Client->UserGameData();
+    EXPECT_EQ(after.DailyRouletteStatusData.RouletteState, RouletteState::Completed);
+    const std::int64_t boxes = after.PackageBoxKeys.GetOr(PackageBoxKey::NormalSupplyBox) -
+                               before.PackageBoxKeys.GetOr(PackageBoxKey::NormalSupplyBox);
+    EXPECT_TRUE(std::ranges::any_of(special.RouletteRewards, [&](const RouletteRewardStaticData& row) {
+        return row.GetTotalGemAmount() == after.GetTotalGemAmount() - before.GetTotalGemAmount() &&
+               row.Golds == after.Gold - before.Gold && row.SupplyBoxes == boxes;
+    }));
+    EXPECT_EQ(bought.AcquiredItemWrapper->GetTotalAcquiredGemAmount(),
+              after.GetTotalGemAmount() - before.GetTotalGemAmount());
+    EXPECT_EQ(world.Call(buy).ResultCode, DeliverStorePurchaseResultCode::NotOnSale);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+
+    // A week after the sale ended, and not before.
+    EXPECT_EQ(spinBoth(offeredAt.AddDays(7)).DailyRouletteStatusData->RouletteState, RouletteState::Completed);
+    EXPECT_EQ(spinBoth(offeredAt.AddDays(8)).DailyRouletteStatusData->RouletteState,
+              RouletteState::SpecialRouletteForPurchase);
 }
 
 TEST(Events, TheDevelopersTwinsAttendAndStartTheStaminaEventAtTheTimeGiven) {

@@ -2,12 +2,15 @@
 // reward up to the points reached), and the unlimited-stamina event, which runs on the device's clock.
 #include "shared/protocols/EventOperations.h"
 #include "server/game/Grants.h"
+#include "server/game/shop/StoreDeliveries.h"
 #include "shared/protocols/ChapterOperations.h"
+#include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/events/AttendanceStaticDataRepository.h"
 #include "shared/static_data/events/EventRouletteStaticDataRepository.h"
 #include "shared/static_data/events/RouletteStaticDataRepository.h"
 #include "shared/static_data/events/UnlimitedStaminaEventStaticDataRepository.h"
+#include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
 
 namespace Server {
 namespace {
@@ -201,6 +204,29 @@ StartUnlimitedStaminaEventResponse TestStartUnlimitedStaminaEvent(
     return StartUnlimitedStamina(context, request.ClientNow, request.TestTime);
 }
 
+// What a prize of the daily roulette pays, into the player's data.
+void PayRoulettePrize(UserGameData& data, const RouletteRewardStaticData& prize) {
+    data.PaidGem += prize.PaidGems;
+    data.FreeGem += prize.FreeGems;
+    data.Gold += prize.Golds;
+    data.PackageBoxKeys.GetOrAdd(PackageBoxKey::NormalSupplyBox) += prize.SupplyBoxes;
+}
+
+// Once the day's two spins are used, the special wheel goes on sale for a day, at most once a week: a week after the
+// last sale ended, or a week into the game for the first.
+void OfferSpecialRoulette(const UserGameData& data, DailyRouletteStatusData& status, DateTime now) {
+    const RouletteStaticData* special = StaticDataRepository::Instance().Roulettes().FindRoulette(RouletteId::Special);
+    if (!special || special->RouletteRewards.empty() ||
+        StaticDataRepository::Instance().GameService().SpecialRoulettePlatformProductId.empty())
+        return;
+    const DateTime lastSaleEnd =
+        status.EndOfSpecialRouletteAt == DateTime::MinValue() ? data.AccountCreatedAt : status.EndOfSpecialRouletteAt;
+    if (now - lastSaleEnd < GameConstants::SPECIAL_ROULETTE_WAITING_TIME)
+        return;
+    status.RouletteState = RouletteState::SpecialRouletteForPurchase;
+    status.EndOfSpecialRouletteAt = now + GameConstants::SPECIAL_ROULETTE_SALE_PERIOD;
+}
+
 // The free spin of the day, then one for an advert; a special roulette on sale holds the normal one back.
 SpinNormalRouletteResponse SpinNormalRoulette(OperationContext& context, const SpinNormalRouletteRequest&) {
     using Code = SpinNormalRouletteResultCode;
@@ -215,14 +241,13 @@ SpinNormalRouletteResponse SpinNormalRoulette(OperationContext& context, const S
     if (!roulette || roulette->RouletteRewards.empty())
         return {.ResultCode = Code::InvalidRoulette};
     const RouletteRewardStaticData& prize = roulette->GetRandomRouletteReward(context.Random);
-    data.PaidGem += prize.PaidGems;
-    data.FreeGem += prize.FreeGems;
-    data.Gold += prize.Golds;
-    std::int64_t& boxes = data.PackageBoxKeys.GetOrAdd(PackageBoxKey::NormalSupplyBox);
-    boxes += prize.SupplyBoxes;
-    status.RouletteState = status.RouletteState == RouletteState::NormalRouletteForFree
-                               ? RouletteState::NormalRouletteForWatchingAd
-                               : RouletteState::Completed;
+    PayRoulettePrize(data, prize);
+    if (status.RouletteState == RouletteState::NormalRouletteForFree) {
+        status.RouletteState = RouletteState::NormalRouletteForWatchingAd;
+    } else {
+        status.RouletteState = RouletteState::Completed;
+        OfferSpecialRoulette(data, status, context.Now);
+    }
     context.Achieve(AchievementId::SpinRoulette, 1);
     return {.ResultCode = Code::Success,
             .DailyRouletteStatusData = status,
@@ -232,7 +257,7 @@ SpinNormalRouletteResponse SpinNormalRoulette(OperationContext& context, const S
             .ResultPaidGems = data.PaidGem,
             .ResultFreeGems = data.FreeGem,
             .ResultGolds = data.Gold,
-            .ResultSupplyBoxes = boxes,
+            .ResultSupplyBoxes = data.PackageBoxKeys.GetOr(PackageBoxKey::NormalSupplyBox),
             .UpdatedAchievements = context.TakeAchievements()};
 }
 
@@ -244,6 +269,32 @@ SpinNormalRouletteResponse TestSpinNormalRoulette(OperationContext& context,
 }
 
 }  // namespace
+
+// One spin of the special wheel, bought in the store while it is on sale; the day's spins are then all used.
+std::optional<StoreDelivery> DeliverSpecialRoulette(OperationContext& context, std::string_view platformProductId) {
+    using Code = DeliverStorePurchaseResultCode;
+    const std::string& productId = StaticDataRepository::Instance().GameService().SpecialRoulettePlatformProductId;
+    if (productId.empty() || platformProductId != productId)
+        return std::nullopt;
+    UserGameData& data = context.Player();
+    DailyRouletteStatusData& status = data.DailyRouletteStatusData;
+    status.CheckAndUpdateRouletteState(context.Now);
+    const RouletteStaticData* special = StaticDataRepository::Instance().Roulettes().FindRoulette(RouletteId::Special);
+    if (status.RouletteState != RouletteState::SpecialRouletteForPurchase ||
+        context.Now > status.EndOfSpecialRouletteAt || !special || special->RouletteRewards.empty())
+        return StoreDelivery{.ResultCode = Code::NotOnSale};
+    const RouletteRewardStaticData& prize = special->GetRandomRouletteReward(context.Random);
+    PayRoulettePrize(data, prize);
+    status.RouletteState = RouletteState::Completed;
+    context.Achieve(AchievementId::SpinRoulette, 1);
+    StoreDelivery delivery;
+    delivery.Items.AcquiredPaidGems = prize.PaidGems;
+    delivery.Items.AcquiredFreeGems = prize.FreeGems;
+    delivery.Items.AcquiredGolds = prize.Golds;
+    if (prize.SupplyBoxes > 0)
+        delivery.Items.AcquiredPackageBoxKeys.Set(PackageBoxKey::NormalSupplyBox, prize.SupplyBoxes);
+    return delivery;
+}
 
 void ServeEventOperations(GameServer& server) {
     server.Serve<SpinNormalRouletteRequest>(&SpinNormalRoulette);

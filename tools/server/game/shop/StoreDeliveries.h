@@ -21,5 +21,6 @@ std::optional<StoreDelivery> DeliverSubscription(OperationContext& context, std:
 std::optional<StoreDelivery> DeliverLimitedTimeOffer(OperationContext& context, std::string_view platformProductId);
 std::optional<StoreDelivery> DeliverEventPackage(OperationContext& context, std::string_view platformProductId);
 std::optional<StoreDelivery> DeliverPassUpgrade(OperationContext& context, std::string_view platformProductId);
+std::optional<StoreDelivery> DeliverSpecialRoulette(OperationContext& context, std::string_view platformProductId);
 
 }  // namespace Server

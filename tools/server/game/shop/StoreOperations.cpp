@@ -42,8 +42,9 @@ std::optional<StoreDelivery> DeliverLevelUpPackage(OperationContext& context, st
 }
 
 // Every kind of store product, asked in this order.
-constexpr DeliverStoreProduct Deliveries[] = {&DeliverGems,         &DeliverLevelUpPackage, &DeliverLimitedTimeOffer,
-                                              &DeliverSubscription, &DeliverEventPackage,   &DeliverPassUpgrade};
+constexpr DeliverStoreProduct Deliveries[] = {&DeliverGems,           &DeliverLevelUpPackage, &DeliverLimitedTimeOffer,
+                                              &DeliverSubscription,   &DeliverEventPackage,   &DeliverPassUpgrade,
+                                              &DeliverSpecialRoulette};
 
 DeliverStorePurchaseResponse DeliverStorePurchase(OperationContext& context,
                                                   const DeliverStorePurchaseRequest& request) {

@@ -1,6 +1,7 @@
 #include "client/ui/lobby/missions/DailyRoulettePopup.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "client/foundation/Localize.h"
@@ -370,19 +371,30 @@ void DailyRoulettePopup::RequestPurchaseAndSpinSpecialRoulette() {
     _spinButton->SetAvailable(false);
     const std::string productId =
         Shared::StaticDataRepository::Instance().GameService().SpecialRoulettePlatformProductId;
-    StoreService::Instance().Purchase(
-        productId, [productId, self = Handle<DailyRoulettePopup>(this)](Shared::DeliverStorePurchaseResultCode code) {
-            DailyRoulettePopup* popup = self.Get();
-            if (!popup)
-                return;
-            popup->ChangeStatus(popup->_root->PlayerData().DailyRouletteStatusData);
-            if (code == Shared::DeliverStorePurchaseResultCode::Success)
-                return;
-            popup->_spinButton->SetAvailable(true);
-            Log::I().Error(Format("The purchase of {0} failed: {1}", productId, EnumName(code)));
-            popup->_root->AddCommonMessagePopup(Localize("UI_PURCHASE_FAILURE_TITLE"),
-                                                Localize("UI_PURCHASE_FAILURE_MESSAGE"), Localize("UI_OK"), {});
-        });
+    // The delivery answers with the player's data, so the prize is what the spin added to it.
+    const auto holdings = [](const Shared::UserGameData& data) {
+        return std::array{data.GetTotalGemAmount(), data.Gold,
+                          data.PackageBoxKeys.GetOr(Shared::PackageBoxKey::NormalSupplyBox)};
+    };
+    const std::array before = holdings(_root->PlayerData());
+    StoreService::Instance().Purchase(productId, [productId, before, holdings, self = Handle<DailyRoulettePopup>(this)](
+                                                     Shared::DeliverStorePurchaseResultCode code) {
+        DailyRoulettePopup* popup = self.Get();
+        if (!popup)
+            return;
+        const Shared::UserGameData& data = popup->_root->PlayerData();
+        popup->ChangeStatus(data.DailyRouletteStatusData);
+        if (code == Shared::DeliverStorePurchaseResultCode::Success) {
+            const std::array after = holdings(data);
+            popup->SpinRouletteWheel(RouletteId::Special, *popup->_status, after[0] - before[0], after[1] - before[1],
+                                     after[2] - before[2], after[0], after[1]);
+            return;
+        }
+        popup->_spinButton->SetAvailable(true);
+        Log::I().Error(Format("The purchase of {0} failed: {1}", productId, EnumName(code)));
+        popup->_root->AddCommonMessagePopup(Localize("UI_PURCHASE_FAILURE_TITLE"),
+                                            Localize("UI_PURCHASE_FAILURE_MESSAGE"), Localize("UI_OK"), {});
+    });
 }
 
 void DailyRoulettePopup::ShowProbabilities() {
