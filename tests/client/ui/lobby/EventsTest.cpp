@@ -303,6 +303,29 @@ TEST_F(EventScreensTest, AShopWithoutSculpturesStillListsItsProducts) {
     EXPECT_FALSE(shop._beta.Row->IsActive());
 }
 
+// Ostrel2's second sculpture trades two kits and holds two slots for kits still to come: five in a row that is
+// narrower than five, so they scroll beside the sculpture instead of running off the page.
+TEST_F(EventScreensTest, EveryExchangeSlotOfAShopStaysOnThePageOrScrollsIntoIt) {
+    Resources.RegisterTemplate<EventPeriodicProductDisplayer>(EventPeriodicProductDisplayer::TEMPLATE_PATH);
+    LobbySceneUIRoot& root = OpenLobby(Player(4));
+    auto& shop = root.AddChild<EventShopPage>("shop");
+    const CollaborationEvent& ostrel2 = *FindCollaborationEvent("Ostrel2");
+    ASSERT_TRUE(ostrel2.Shop);
+    for (std::size_t i = 0; i < ostrel2.EmptyExchangeSlots.size(); ++i)
+        shop.AddEmptyExchangeButton();
+    const EventShopContents& contents = *ostrel2.Shop;
+    shop.Initialize("Shop", "", "A", "", contents.AlphaSculpture, "B", "", contents.BetaSculpture,
+                    ostrel2.EventPeriodicProductIds);
+    root.RebuildLayout();
+    const Rect page = shop.CanvasRect();
+    for (const SculptureExchangeSection* section : {&shop._alpha, &shop._beta}) {
+        const Rect row = section->Row->CanvasRect();
+        EXPECT_GE(row.X, page.X);
+        EXPECT_LE(row.X + row.Width, page.X + page.Width);
+    }
+    EXPECT_GT(shop._beta.Slots->MaxOffset(), 0) << "the last slot is reached by scrolling";
+}
+
 // With price 1, one sculpture held opens its side in white; none keeps it shut in red.
 TEST_F(EventScreensTest, ARandomBoxSideOpensOnceItsSculpturesCoverThePrice) {
     Shared::UserGameData player = Player(4);

@@ -178,6 +178,8 @@ void RegisterEventScreenPreviews(ScreenPreviews& previews) {
         "Pellow",
         {{"Missions", "_eventMissionButton"}, {"Shop", "_eventShopButton"}, {"Collections", "_eventCollectionButton"}});
     registerTabs("Ostrel", {{"Missions", "_eventMissionButton"}, {"Shop", "_eventShopButton"}});
+    // Its shop holds two slots for kits still to come after the second sculpture's.
+    registerTabs("Ostrel2", {{"Shop", "_eventShopButton"}});
     previews.Register(popup + "/CardDraw", [](Scene& scene) {
         BoardGameCardDisplayer& cards = *BoardOf(OpenCindergrave(scene))._cardDisplayer;
         cards.ShowAndWaitForManualSelectCard(false, {});

@@ -43,8 +43,9 @@ SculptureExchangeButton::SculptureExchangeButton() {
     _frame->SetShape(Shape{.Top = Color{0, 0, 0, 0}, .Radius = Radius, .Border = Colors::Gold, .BorderWidth = 4});
     _frame->StretchOverParent();
     _frame->ReceivesInput = false;
-    _illustration = &Place(AddChild<RigView>("_illustration"),
-                           {.Size = {170, 170}, .Pin = {Anchor::Top, {0, -10}}, .Input = false});
+    // The name stands between the illustration and the button, clear of both.
+    _illustration =
+        &Place(AddChild<RigView>("_illustration"), {.Size = {150, 150}, .Pin = {Anchor::Top, {0, -6}}, .Input = false});
     _emptyImage =
         &Place(AddImage(*this, "_emptyImage"), {.Size = {150, 150}, .Pin = {Anchor::Top, {0, -20}}, .Input = false});
     _emptyText = &AddText(*this, "_emptyText", "", CaptionText(),
@@ -54,10 +55,11 @@ SculptureExchangeButton::SculptureExchangeButton() {
     _completedIcon->SetSprite(
         ResourcePool::Instance().LoadResource<Sprite>("Lobbys/UIs/Events/CompletionRewardClaimed.png"));
     _nameText = &AddText(*this, "_nameText", "", CaptionText(),
-                         {.Size = {190, 76}, .Pin = {Anchor::Bottom, {0, 92}}, .Input = false});
+                         {.Size = {190, 60}, .Pin = {Anchor::Bottom, {0, 92}}, .Input = false});
     _exchangeButton =
         &Place(PrimaryButton(*this, "_exchangeButton"), {.Size = {180, 80}, .Pin = {Anchor::Bottom, {0, 10}}});
     _redDotSensor = &AddBadge(*_exchangeButton, {});
+    PinBadgeOnCorner(*_redDotSensor);
 }
 
 void SculptureExchangeButton::ShowKit(Shared::DisguiseKitId kit, Color tint) {

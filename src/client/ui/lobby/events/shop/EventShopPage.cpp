@@ -22,6 +22,8 @@ using Shared::PeriodicProductId;
 namespace {
 
 constexpr int ExchangeSlots = 3;
+// Beside the 300 of the sculpture's column and the row's spacing, what is left of the page's width.
+constexpr float ExchangeSlotsWidth = 736;
 
 const Shared::ShopStaticDataRepository& Shops() {
     return Shared::StaticDataRepository::Instance().Shops();
@@ -90,22 +92,26 @@ SculptureExchangeSection EventShopPage::BuildSection(Widget& parent, const std::
     row.ChildLayout.Spacing = 12;
     row.ChildLayout.Vertical = Align::Center;
     Widget& about = AddColumn(row, prefix + "About");
-    section.Title = &AddText(about, prefix + "ExchangeTitleText", "", HeadingText().OnOneLine(),
-                             {.Size = {300, 70}, .Input = false});
+    section.Title =
+        &AddText(about, prefix + "ExchangeTitleText", "", HeadingText(), {.Size = {300, 90}, .Input = false});
     section.Description = &AddText(about, prefix + "ExchangeDescriptionText", "", CaptionText().Tinted(Colors::TextDim),
                                    {.Size = {300, 130}, .Input = false});
     Widget& held = AddRow(about, prefix + "Held");
     section.Icon = &Place(AddImage(held, prefix + "SculptureIcon"), {.Size = {80, 80}, .Input = false});
     section.HeldCount = &AddText(held, prefix + "SculptureAmountText", "", HeadingText().OnOneLine(),
                                  {.Size = {140, 80}, .Input = false});
+    // Three kits fit beside the sculpture; an event with more, or with slots for kits still to come, scrolls them.
+    section.Slots = &row.AddChild<ScrollView>(prefix + "Slots", Axis::X);
+    section.Slots->SetSize({ExchangeSlotsWidth, SculptureExchangeButton::SlotSize.Y + 10});
+    section.Slots->Content().ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 12, .Vertical = Align::Center};
     for (int i = 0; i < ExchangeSlots; ++i)
-        section.Buttons.push_back(
-            &row.AddChild<SculptureExchangeButton>(Format("{0}SculptureExchangeButton{1}", prefix, i)));
+        section.Buttons.push_back(&section.Slots->Content().AddChild<SculptureExchangeButton>(
+            Format("{0}SculptureExchangeButton{1}", prefix, i)));
     return section;
 }
 
 EmptySculptureExchangeButton& EventShopPage::AddEmptyExchangeButton() {
-    auto& slot = _beta.Row->AddChild<EmptySculptureExchangeButton>(
+    auto& slot = _beta.Slots->Content().AddChild<EmptySculptureExchangeButton>(
         Format("_emptySculptureExchangeButton{0}", _emptySculptureExchangeButtons.size()));
     _emptySculptureExchangeButtons.push_back(&slot);
     return slot;

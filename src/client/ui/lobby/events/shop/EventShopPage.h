@@ -27,6 +27,7 @@ std::vector<Shared::PeriodicProductId> ShownPeriodicProducts(std::span<const Sha
 // The exchanges of one sculpture.
 struct SculptureExchangeSection {
     Widget* Row = nullptr;
+    ScrollView* Slots = nullptr;
     Label* Title = nullptr;
     Label* Description = nullptr;
     Image* Icon = nullptr;
