@@ -15,6 +15,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "shared/game_logic/ItemTypeExtension.h"
+#include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
@@ -117,8 +118,11 @@ DiceBoardGamePage::DiceBoardGamePage() {
     Widget& middle = Place(AddColumn(*_board, "_boardMiddle"), {.Pin = Anchor::Center});
     middle.ChildLayout.Spacing = 10;
     Widget& counters = AddRow(middle, "_counters");
+    counters.ChildLayout.Vertical = Align::Center;
+    // The event's card or die beside the moves left, so that the bare number says what it counts; a tap names it.
+    _availableDiceIcon = &Place(counters.AddChild<RewardItemCard>("_availableDiceIcon"), {.Size = {100, 100}});
     _availableDiceText = &AddText(counters, "_availableDiceText", "", HeadingText().Tinted(Colors::Gem).OnOneLine(),
-                                  {.Size = {200, 70}, .Input = false});
+                                  {.Size = {120, 70}, .Input = false});
     _completionCountLabel =
         &AddText(counters, "_completionCountLabel", "", CaptionText().Tinted(Colors::TextDim).OnOneLine(),
                  {.Size = {200, 60}, .Input = false});
@@ -215,6 +219,7 @@ void DiceBoardGamePage::Initialize(const std::string& eventName, const std::stri
     _spaceDatas = &Boards().GetDiceBoardGame(eventName);
     _activateParentBlockerScreen = std::move(activateParentBlockerScreen);
     _completionCountLabel->SetText(Localize("UI_EVENT_COMPLETION_COUNT"));
+    _availableDiceIcon->Initialize(Shared::GameConstants::GetBoardGameDiceRewardItemType(eventName), 0);
     if (IS_CARD_BOARD_GAME) {
         _cardDisplayer->Initialize(eventName);
         _cardDisplayer->SetActive(false);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "client/ui/common/badges/RedDotSensorBase.h"
+#include "client/ui/common/cards/RewardItemCard.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/events/dice_board_games/BoardGameCardDisplayer.h"
 #include "client/ui/lobby/events/dice_board_games/CompletionRewardButton.h"
@@ -76,6 +77,7 @@ public:
     DiceBoardGamePlayer* _player = nullptr;
     VexelButton* _rollButton = nullptr;
     DiceBoardGameRollDiceRedDotSensor* _rollDiceRedDotSensor = nullptr;
+    RewardItemCard* _availableDiceIcon = nullptr;
     Label* _availableDiceText = nullptr;
     Label* _completionCountLabel = nullptr;
     Label* _completionCountText = nullptr;
