@@ -214,8 +214,12 @@ TEST_F(EventRouletteScreen, WithoutTicketsTheCountIsRedAndTheWheelCannotSpin) {
     EventRoulettePopup& popup = Open(0, 9);
     EXPECT_FALSE(popup._spinButton->Interactable());
     EXPECT_EQ(popup._ticketText->GetColor(), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(popup._ticketText->Text(), "0");
     EXPECT_FALSE(popup._shopOpenButton->IsActive());
-    EXPECT_TRUE(Open(1, 10)._shopOpenButton->IsActive());
+    EventRoulettePopup& stocked = Open(12, 10);
+    EXPECT_TRUE(stocked._shopOpenButton->IsActive());
+    EXPECT_EQ(stocked._ticketText->Text(), "12");
+    EXPECT_EQ(stocked._ticketText->GetColor(), (Color{1, 1, 1, 1}));
 }
 
 // The sample wheel's segments are 10, 20, 50, 100 and 500 points, 72 degrees apart; 50 is the third.

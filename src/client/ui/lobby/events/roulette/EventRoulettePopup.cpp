@@ -189,7 +189,7 @@ void EventRoulettePopup::Initialize() {
             _rewardsStrip->SetAnchoredPosition({100 - focus.LocalPosition().X, 0});
         }
     }
-    _ticketText->SetText(Format("🎟 {0}", status.Tickets));
+    _ticketText->SetText(Format("{0}", status.Tickets));
     _ticketText->SetColor(status.Tickets < 1 ? Color{1, 0, 0, 1} : Color{1, 1, 1, 1});
     _spinButton->SetInteractable(status.Tickets > 0);
     _spinButton->onClick().Clear();
