@@ -144,7 +144,8 @@ Progress ProgressOf(SampleAccountStage stage) {
                     .KitGrade = DisguiseGrade::A,
                     .KitTier = DisguiseEffectTier::High,
                     .Rivals = 6};
-        // Through the mixed era, at the level of the earth guardians' second base, every hero and piece at its cap.
+        // Through chapter 65, one short of the mixed era's last, at the level of the earth guardians' second base,
+        // every hero and piece at its cap.
         case SampleAccountStage::MasterGame:
             return {.ClearedChapters = 66,
                     .AccountLevel = 60,
