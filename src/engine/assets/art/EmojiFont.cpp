@@ -56,6 +56,9 @@ Bitmap EmojiFont::Draw(const std::string& emoji) {
         _face = std::make_unique<Face>();
     using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
     const Surface drawn(TTF_RenderUTF8_Blended(_face->Font, emoji.c_str(), {255, 255, 255, 255}), SDL_FreeSurface);
+    // The font keeps every glyph it drew, some 70 KB each at this size, and a picture is drawn again only after its
+    // page was dropped, so setting the one size it has anew empties that cache.
+    TTF_SetFontSize(_face->Font, 0);
     const Surface rgba(drawn ? SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
                        SDL_FreeSurface);
     Bitmap bitmap = rgba ? CroppedCopy(*rgba) : Bitmap();
