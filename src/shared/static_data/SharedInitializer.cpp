@@ -43,6 +43,9 @@ bool SharedInitializer::Initialize(ILogger& logger, const SheetDataServiceInfoLi
         layer._sheets.ForgetEverything();
         throw;
     }
+    // Every table has taken its rows by now, and the parsed files, some ten megabytes of cell texts, would otherwise
+    // stay until a rebuild, which reads the files afresh anyway.
+    layer._sheets.ForgetExports();
     layer._isInitialized = true;
     return true;
 }
@@ -52,6 +55,7 @@ void SharedInitializer::ForceReInitialize(ILogger& logger, const SheetDataServic
     SharedLogger::Initialize(logger);
     Localizer::ForceReInitialize(logger, dataTableFileReader, initialLanguageType);
     StaticDataRepository::ForceReInitialize(logger, sheetDataServiceInfoList, dataTableFileReader);
+    SharedLayer::Get()._sheets.ForgetExports();
     SharedLayer::Get()._isInitialized = true;
 }
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <map>
 
+#include "shared/sheet_data/DataTableFastLoadHelper.h"
 #include "shared/static_data/NumericText.h"
 #include "shared/static_data/SharedInitializer.h"
 #include "shared/static_data/StaticDataErrors.h"
@@ -42,6 +44,31 @@ TEST_F(StartUp, HappensOnce) {
                 ElementsAre("StaticDataRepository 두번 초기화 시도 됨.", "Localizer 두번 초기화 시도 됨."));
     EXPECT_EQ(&StaticDataRepository::Instance(), first);
     EXPECT_EQ(Localizer::Instance().CurrentLanguage(), LanguageType::English);
+}
+
+TEST_F(StartUp, LetsTheParsedFilesGoOnceEveryTableHasItsRows) {
+    struct CountingReader : IDataTableFileReader {
+        explicit CountingReader(IDataTableFileReader& files) : Files(files) {}
+        std::string ReadData(const std::string& fileName) override {
+            ++Reads[fileName];
+            return Files.ReadData(fileName);
+        }
+        IDataTableFileReader& Files;
+        std::map<std::string, int> Reads;
+    } reader(Shipped);
+    ASSERT_TRUE(Start(List, reader));
+    EXPECT_EQ(Zavod().HeroName, "Zavod");
+
+    const int readsAtStart = reader.Reads["GameDataTable.json"];
+    ASSERT_NE(DataTableFastLoadHelper::Instance().GetSheetResult(reader, "GameDataTable.json"), nullptr);
+    EXPECT_EQ(reader.Reads["GameDataTable.json"], readsAtStart + 1) << "the parsed file was still held";
+
+    SharedInitializer::ForceReInitialize(Logger, List, reader, LanguageType::Korean);
+    EXPECT_EQ(Zavod().HeroName, "자보드");
+    const int readsAfterRebuild = reader.Reads["GameDataTable.json"];
+    EXPECT_EQ(readsAfterRebuild, readsAtStart + 2);
+    DataTableFastLoadHelper::Instance().GetSheetResult(reader, "GameDataTable.json");
+    EXPECT_EQ(reader.Reads["GameDataTable.json"], readsAfterRebuild + 1);
 }
 
 TEST_F(StartUp, RefusesOneChangedByteAndKeepsNothingOfThatFile) {
