@@ -99,7 +99,7 @@ TEST_F(IronFistSkillTest, LaterVolleysOutliveTheSkillButNotTheStage) {
         most = std::max(most, Alive<IronFistAreaEffectObject>());
     }
     EXPECT_EQ(most, 3);
-    EXPECT_EQ(TheStage->Delays().PendingCount(), 0);
+    EXPECT_EQ(TheStage->UnscaledDelays().PendingCount(), 0);
 }
 
 TEST_F(IronFistSkillTest, AWindFieldHurtsAndSlowsWhatItCoversButNoBoss) {

@@ -115,14 +115,15 @@ void BubbleGumSkill::Update(PlayerCharacter& owner, Stage& stage, float now) {
     FireGum(owner, stage, Aim(owner, stage, searchRange), range, radius, IsTranscendent());
     if (IHeroConditionalEffects* effects = owner.ConditionalEffects())
         effects->OnBasicSkillUsed(owner, stage);
-    // The extra gums follow on the clock of the player, whatever the game's speed; they belong to this stay of the
-    // hero on this stage, and still fly if the skill has meanwhile ended.
-    const float scale = GameTime::Scale();
+    // The extra gums follow on the player's clock, which neither a pause nor the game's speed stretches; they belong
+    // to this stay of the hero on this stage, and still fly if the skill has meanwhile ended.
+    const float firedAt = GameTime::UnscaledNow();
     for (int i = 0; i < _additionalFireCount; ++i)
-        stage.Delays().At(now + MULTIPLE_FIRE_DELAY * static_cast<float>(i + 1) * scale, _alive,
-                          [this, &owner, &stage, searchRange, range, radius] {
-                              FireGum(owner, stage, Aim(owner, stage, searchRange), range, radius, IsTranscendent());
-                          });
+        stage.UnscaledDelays().At(firedAt + MULTIPLE_FIRE_DELAY * static_cast<float>(i + 1), _alive,
+                                  [this, &owner, &stage, searchRange, range, radius] {
+                                      FireGum(owner, stage, Aim(owner, stage, searchRange), range, radius,
+                                              IsTranscendent());
+                                  });
 }
 
 Vec2 BubbleGumSkill::Aim(PlayerCharacter& owner, Stage& stage, float searchRange) {

@@ -90,7 +90,7 @@ void IgnitionWaveSkill::Update(PlayerCharacter& owner, Stage& stage, float now) 
     PlaySkillSoundEffect(owner.Pos());
     if (_createMeteorStackCount > 0 && ++_createMeteorStack >= _createMeteorStackCount) {
         _createMeteorStack = 0;
-        DropMeteors(owner, stage, now);
+        DropMeteors(owner, stage);
     }
     if (IHeroConditionalEffects* effects = owner.ConditionalEffects())
         effects->OnBasicSkillUsed(owner, stage);
@@ -101,28 +101,31 @@ void IgnitionWaveSkill::Update(PlayerCharacter& owner, Stage& stage, float now) 
     }
 }
 
-void IgnitionWaveSkill::DropMeteors(PlayerCharacter& owner, Stage& stage, float now) {
+void IgnitionWaveSkill::DropMeteors(PlayerCharacter& owner, Stage& stage) {
     const float damage = CalculateSkillAttackDamage(_characterStats, _attackPowerRate * 0.3f);
     // The later meteors belong to the hero's stay on this stage, and take their values with them: the skill may be
     // replaced before they fall.
     Handle<PlayerCharacter> hero(owner);
     const std::string sound = _meteorSkillSFXPath;
+    // They fall a tenth of a second apart on the player's clock, whatever the game's speed.
+    const float droppedAt = GameTime::UnscaledNow();
     for (int i = 0; i < MeteorCount(); ++i) {
-        stage.Delays().At(now + METEOR_INTERVAL * static_cast<float>(i), owner, [hero, &stage, damage, sound] {
-            PlayerCharacter* attacker = hero.Get();
-            if (!attacker)
-                return;
-            const Vec2 position = attacker->Pos() + stage.GetRandom().InsideUnitCircle() * METEOR_DROP_RADIUS;
-            CreateMeteorAreaEffectObject(
-                stage, *attacker,
-                {.DropPosition = position,
-                 .AttackDamage = damage,
-                 .AttackRadius = METEOR_ATTACK_RADIUS,
-                 .KnockbackPower = CalculateSkillAttackKnockBackPower(attacker->HeroStats(), 1),
-                 .AreaEffectLifetime = METEOR_LIFETIME,
-                 .IsTranscendent = true});
-            EngineGlobal::Sounds().PlayBySoundPrefab(sound, position);
-        });
+        stage.UnscaledDelays().At(
+            droppedAt + METEOR_INTERVAL * static_cast<float>(i), owner, [hero, &stage, damage, sound] {
+                PlayerCharacter* attacker = hero.Get();
+                if (!attacker)
+                    return;
+                const Vec2 position = attacker->Pos() + stage.GetRandom().InsideUnitCircle() * METEOR_DROP_RADIUS;
+                CreateMeteorAreaEffectObject(
+                    stage, *attacker,
+                    {.DropPosition = position,
+                     .AttackDamage = damage,
+                     .AttackRadius = METEOR_ATTACK_RADIUS,
+                     .KnockbackPower = CalculateSkillAttackKnockBackPower(attacker->HeroStats(), 1),
+                     .AreaEffectLifetime = METEOR_LIFETIME,
+                     .IsTranscendent = true});
+                EngineGlobal::Sounds().PlayBySoundPrefab(sound, position);
+            });
     }
 }
 

@@ -24,7 +24,7 @@ public:
     int MeteorCount() const;
 
 private:
-    void DropMeteors(PlayerCharacter& owner, Stage& stage, float now);
+    void DropMeteors(PlayerCharacter& owner, Stage& stage);
 
     float _attackPowerRate;
     float _attackRange;

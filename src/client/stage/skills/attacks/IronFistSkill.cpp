@@ -12,6 +12,7 @@
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/runtime/DelayedCalls.h"
 #include "client/stage/runtime/Stage.h"
+#include "engine/scene/GameTime.h"
 
 namespace Vexel {
 
@@ -64,10 +65,12 @@ void IronFistSkill::Update(PlayerCharacter& owner, Stage& stage, float now) {
     if (IHeroConditionalEffects* effects = owner.ConditionalEffects())
         effects->OnBasicSkillUsed(owner, stage);
     FireIronFist(owner, stage, targetPos, _volley);
-    // The later volleys belong to the hero's stay on this stage and carry their own copy of the skill's values.
+    // The later volleys belong to the hero's stay on this stage and carry their own copy of the skill's values. They
+    // keep the player's clock: the game's speed does not bunch them up, nor does a pause hold them.
+    const float firedAt = GameTime::UnscaledNow();
     for (int i = 1; i < volleys; ++i) {
-        stage.Delays().At(
-            now + ADDITIONAL_FIRE_DELAY * static_cast<float>(i), owner,
+        stage.UnscaledDelays().At(
+            firedAt + ADDITIONAL_FIRE_DELAY * static_cast<float>(i), owner,
             [hero = Handle<PlayerCharacter>(owner), &stage, volley = _volley] {
                 PlayerCharacter* thrower = hero.Get();
                 if (!thrower)
