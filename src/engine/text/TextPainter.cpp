@@ -39,8 +39,9 @@ public:
     std::size_t RasterizedCount = 0;
 
 private:
-    // Small pages, so that a few labels cost a few megabytes; as many as four large ones held before.
-    static constexpr int PageSize = 1024;
+    // Small pages, as the page being filled stays in main memory beside its copy on the graphics card: the glyphs of
+    // the screens in view take two or three of a megabyte each, where one of 1024 pixels held eight megabytes.
+    static constexpr int PageSize = 512;
     static constexpr int MaxPages = 15;
 
     Entry Store(const GlyphBitmap& glyph) {
