@@ -256,8 +256,8 @@ void StageSceneUIRoot::OpenOneOffEffectChoice(PlayerCharacter& owner, const std:
     SkillSelectorPopup* popup = OpenInSlot(_skillSelectorPopup, SkillSelectorPopup::TEMPLATE_PATH, true);
     if (!popup)
         return;
-    popup->InitializeForOneOffEffects(*stage, Handle<PlayerCharacter>(owner), offers, IsAutoPlayActivated(),
-                                      _autoSelectPace, [this](bool skip) { CloseSkillSelectorPopup(skip); });
+    popup->InitializeForOneOffEffencts(*stage, Handle<PlayerCharacter>(owner), offers, IsAutoPlayActivated(),
+                                       _autoSelectPace, [this](bool skip) { CloseSkillSelectorPopup(skip); });
 }
 
 void StageSceneUIRoot::ChooseCharacter(CharacterChoice choice, std::function<void(PlayerCharacter&)> onChosen) {

@@ -134,9 +134,10 @@ void SkillSelectorPopup::InitializeForSkills(const Shared::StaticDataRepository&
     _selectSkilllText->SetText(Localize("UI_SKILL_SELECT"));
 }
 
-void SkillSelectorPopup::InitializeForOneOffEffects(Stage& stage, Handle<PlayerCharacter> owner,
-                                                    const std::vector<OneOffEffectId>& oneOffEffectIds, bool isAutoPlay,
-                                                    AutoSelectPace& pace, CloseRequester closeRequester) {
+void SkillSelectorPopup::InitializeForOneOffEffencts(Stage& stage, Handle<PlayerCharacter> owner,
+                                                     const std::vector<OneOffEffectId>& oneOffEffectIds,
+                                                     bool isAutoPlay, AutoSelectPace& pace,
+                                                     CloseRequester closeRequester) {
     InitializeBase(std::move(closeRequester));
     _data = &stage.Data();
     _owner = owner;

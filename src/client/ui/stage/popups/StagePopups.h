@@ -55,9 +55,9 @@ public:
                              const std::vector<Shared::SkillId>& banSkillIds, bool isAutoPlay, AutoSelectPace& pace,
                              CloseRequester closeRequester);
     // Three one-off bonuses of the defence mode; a tap on one invokes it on the stage.
-    void InitializeForOneOffEffects(Stage& stage, Handle<PlayerCharacter> owner,
-                                    const std::vector<OneOffEffectId>& oneOffEffectIds, bool isAutoPlay,
-                                    AutoSelectPace& pace, CloseRequester closeRequester);
+    void InitializeForOneOffEffencts(Stage& stage, Handle<PlayerCharacter> owner,
+                                     const std::vector<OneOffEffectId>& oneOffEffectIds, bool isAutoPlay,
+                                     AutoSelectPace& pace, CloseRequester closeRequester);
     // Hides the cards, then asks to close.
     void Close(bool skipAnimation) override;
     // As a tap on a shown card; nothing once a card has been taken.
