@@ -84,9 +84,16 @@ TEST_F(RaidPopupTest, OnlyGoldIsChosenForAPlayerBelowTheOtherKinds) {
     Shared::RaidStatusData status{.UpdatedAt = UIServices::Current().UtcNow(), .LeftChances = 2};
     RaidPopup& popup = Open(Player(below, 0), status);
     EXPECT_EQ(popup.SelectedReward(), RaidRewardType::Gold);
-    // A locked kind keeps the earlier choice.
+    // A locked kind keeps the earlier choice and says, in the lobby's passing notice, which chapter opens it.
     popup.SelectReward(RaidRewardType::MainHeroElement);
     EXPECT_EQ(popup.SelectedReward(), RaidRewardType::Gold);
+    const Node* toast = Lobby->FindDescendant("_contentLockedToast");
+    ASSERT_NE(toast, nullptr);
+    EXPECT_TRUE(toast->IsActive());
+    const auto* message = dynamic_cast<const Label*>(toast->FindDescendant("_messageText"));
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->Text(),
+              Localize("UI_OPTION_POPUP_EFFECT_DESCRIPTION", raids.MainHeroElementUnlockRequiredChapter));
     EXPECT_TRUE(popup._enterRaidButton->IsClickable());
 }
 

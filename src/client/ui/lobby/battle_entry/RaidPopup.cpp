@@ -235,9 +235,8 @@ void RaidPopup::UpdateLeftTime() {
 
 void RaidPopup::SelectReward(RaidRewardType kind) {
     if (kind != RaidRewardType::Gold && CardOf(kind).IsLocked()) {
-        _root->AddCommonMessagePopup(Localize("UI_RAID"),
-                                     Localize("UI_OPTION_POPUP_EFFECT_DESCRIPTION", UnlockChapterOf(kind)),
-                                     Localize("UI_OK"), [] {});
+        _root->DisplayContentLockedToastMessage(
+            Localize("UI_OPTION_POPUP_EFFECT_DESCRIPTION", UnlockChapterOf(kind)), 0);
         RefreshPopup();
         return;
     }
