@@ -1,3 +1,4 @@
+#include "client/foundation/Localize.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/battle_entry/RaidPopup.h"
 #include "shared/static_data/StaticDataRepository.h"

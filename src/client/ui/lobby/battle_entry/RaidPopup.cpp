@@ -235,8 +235,8 @@ void RaidPopup::UpdateLeftTime() {
 
 void RaidPopup::SelectReward(RaidRewardType kind) {
     if (kind != RaidRewardType::Gold && CardOf(kind).IsLocked()) {
-        _root->DisplayContentLockedToastMessage(
-            Localize("UI_OPTION_POPUP_EFFECT_DESCRIPTION", UnlockChapterOf(kind)), 0);
+        _root->DisplayContentLockedToastMessage(Localize("UI_OPTION_POPUP_EFFECT_DESCRIPTION", UnlockChapterOf(kind)),
+                                                0);
         RefreshPopup();
         return;
     }
