@@ -59,7 +59,8 @@ void RaidRewardItemCard::Initialize(RaidRewardType raidRewardType, int clearedHi
     SetSize({200, 240});
     _button = &SecondaryButton(*this, "_button");
     _button->StretchOverParent();
-    _button->SetShape(PillShape(Color::Clear));
+    // The whole card takes the tap; the card itself is the picture, with no outline of the button round it.
+    _button->SetShape(Shape{.Top = Color::Clear});
     _rewardItemCard = &ResourcePool::Instance().InstantiateFromResource<RewardItemCard>(RewardItemCard::TEMPLATE_PATH);
     _rewardItemCard->SetParent(this, Keep::Local);
     _rewardItemCard->SetLocalScale(1);
