@@ -29,9 +29,15 @@ TEST(Events, AttendanceCountsOneDayADayAndPaysDaysInOrder) {
         request.TargetDayNumber = number;
         return request;
     };
+    EXPECT_EQ(Basic(world).AttendancePoint, 0) << "attending alone adds no points";
     EXPECT_EQ(world.Call(day(2)).ResultCode, GetAttendanceRewardResultCode::NoRightToReceiveReward);
-    EXPECT_EQ(world.Call(day(1)).ResultCode, GetAttendanceRewardResultCode::Success);
+    const GetAttendanceRewardResponse first = world.Call(day(1));
+    EXPECT_EQ(first.ResultCode, GetAttendanceRewardResultCode::Success);
+    // The first day's row holds 10 points among its cards.
+    EXPECT_EQ(first.ResultAttendancePoints, 10);
+    EXPECT_EQ(Basic(world).AttendancePoint, 10);
     EXPECT_EQ(world.Call(day(1)).ResultCode, GetAttendanceRewardResultCode::NoRightToReceiveReward);
+    EXPECT_EQ(Basic(world).AttendancePoint, 10) << "a refused claim adds nothing";
     world.Clock.Advance(TimeSpan::FromDays(1));
     world.Call(CheckAttendanceStatusesRequest{});
     EXPECT_EQ(Basic(world).AttendedDays, 2);

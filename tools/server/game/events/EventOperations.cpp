@@ -45,7 +45,6 @@ void Attend(OperationContext& context, DateTime now, bool countsAchievements) {
             status.RewardedCount = 0;
         }
         ++status.AttendedDays;
-        status.AttendancePoint += event->GetReward(status.AttendedDays).AttendancePoints;
         status.LastAttendedAt = now;
         if (countsAchievements)
             context.Achieve(AchievementId::Attend, 1);
@@ -83,8 +82,10 @@ GetAttendanceRewardResponse GetAttendanceReward(OperationContext& context, const
     if (request.TargetDayNumber != status.RewardedCount + 1 || request.TargetDayNumber > status.AttendedDays ||
         request.TargetDayNumber > event->DayCount())
         return refuse(Code::NoRightToReceiveReward);
-    AcquiredItemWrapper granted =
-        GrantItemWrapper(context, *event->GetReward(request.TargetDayNumber).AttendanceReward);
+    // A day's points come with its reward, as the book shows them among the day's cards: attending alone adds none.
+    const AttendanceRewardStaticData& reward = event->GetReward(request.TargetDayNumber);
+    AcquiredItemWrapper granted = GrantItemWrapper(context, *reward.AttendanceReward);
+    status.AttendancePoint += reward.AttendancePoints;
     ++status.RewardedCount;
     return {.ResultCode = Code::Success,
             .EventId = request.EventId,
