@@ -130,11 +130,17 @@ wait HologramDiscShopPopup/_buyHologramDiscButton
 expect _remainingChancesToRefillText 3 purchases left
 tap HologramDiscShopPopup/_buyHologramDiscButton
 tap HologramDiscShopPopup/_buyHologramDiscButton
-wait CommonPopup/_centerButton
-tap CommonPopup/_centerButton
+wait RewardDisplayerPopup/_blackBackgroundTouchScreen
+run 1
+tap RewardDisplayerPopup/_blackBackgroundTouchScreen
 run 0.5
 expect _remainingChancesToRefillText 2 purchases left
-tap HologramDiscShopPopup/_closeButton
+tap HologramDiscShopPopup/_buyHologramDiscButton
+wait InsufficientItemPopup/_closeButton
+expect InsufficientItemPopup/_titleText Not enough gems
+until !HologramDiscShopPopup
+tap InsufficientItemPopup/_closeButton
+until !InsufficientItemPopup
 run 1
 expect _hologramDiscsText 1
 tap _dungeonGroup/_enterButton

@@ -333,20 +333,17 @@ void HologramDiscShopPopup::RequestBuyHologramDiscShopProduct() {
             unlock();
             switch (response.ResultCode) {
                 case Code::Success:
+                    _root->AddRewardDisplayerPopup(
+                        {Shared::RewardItemData::Create(Shared::RewardItemType::HologramDisc, 1)});
                     if (Shared::UserGameData* data = cs.UserGameData())
                         InitializeBuyHologramDiscButton(data->HologramDiscData);
-                    _root->AddCommonMessagePopup(Localize("UI_HOLOGRAM_DISC_SHOP_TITLE"),
-                                                 Localize("UI_HOLOGRAM_DISC_BOUGHT"), Localize("UI_OK"), [] {});
                     return;
                 case Code::InvalidSessionInfo: ReactToInvalidSession("RequestBuyHologramDiscShopProduct"); return;
                 case Code::SystemError: ReactToSystemError("RequestBuyHologramDiscShopProduct"); return;
                 case Code::InsufficientGem: {
                     LobbySceneUIRoot& root = *_root;
                     Close(true);
-                    root.AddCommonMessagePopup(
-                        Localize("UI_INSUFFICIENT_GEM_TITLE"),
-                        Localize("UI_INSUFFICIENT_GEM_MESSAGE", Constants::HOLOGRAM_DISC_GEM_COST), Localize("UI_OK"),
-                        [] {});
+                    root.AddInsufficientItemPopup(InsufficientItemType::Gem, Constants::HOLOGRAM_DISC_GEM_COST);
                     return;
                 }
                 default: ReactToAbuse("RequestBuyHologramDiscShopProduct"); return;
