@@ -86,7 +86,8 @@ TEST_F(SpaceDefenceTest, SectorsFillInOrderAndEntryNeedsAllThree) {
     // A deployed hero's button is darkened with its sector's name, counted from 1.
     const auto dimmedText = [&popup](int index) -> std::string {
         const Node& dimmed = *popup._subHeroButtons[index]->FindChild("_dimmedScreen");
-        return dimmed.IsActive() ? UIProbe::TextOf(dynamic_cast<const Widget&>(*dimmed.FindChild("_sectorText"))) : "";
+        return dimmed.IsActive() ? UIProbe::TextOf(dynamic_cast<const Widget&>(*dimmed.FindDescendant("_sectorText")))
+                                 : "";
     };
     EXPECT_EQ(dimmedText(2), "Sector 1");
     EXPECT_EQ(dimmedText(1), "Sector 3");
@@ -138,7 +139,7 @@ TEST_F(SpaceDefenceTest, TheLeaderIsShownMarkedAndTheRecommendedElementIsTheDefe
     DeployCharactersPopup& popup = OpenDeployment(Player({5, 6, 7}), 1);
     const Node& dimmed = *popup._deployMainCharacterButton->FindChild("_dimmedScreen");
     EXPECT_TRUE(dimmed.IsActive());
-    EXPECT_EQ(UIProbe::TextOf(dynamic_cast<const Widget&>(*dimmed.FindChild("_sectorText"))), "Leader");
+    EXPECT_EQ(UIProbe::TextOf(dynamic_cast<const Widget&>(*dimmed.FindDescendant("_sectorText"))), "Leader");
     EXPECT_FALSE(popup._deployMainCharacterButton->IsClickable());
     const auto& defence = *Shared::StaticDataRepository::Instance().Defences().FindDefence(1);
     EXPECT_EQ(popup._recommendedElementIcon->GetSprite(),

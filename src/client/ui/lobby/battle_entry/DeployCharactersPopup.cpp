@@ -29,7 +29,7 @@ using namespace ScreenKit;
 namespace {
 
 // A hero's button: its face on the left, its name and level on the right, its grade underneath. A deployed hero's
-// button is darkened and names the place it holds.
+// button is darkened and names the place it holds on a band across its foot, clear of the name and level.
 VexelButton& AddHeroButton(Widget& parent, std::string name) {
     VexelButton& button = SecondaryButton(parent, std::move(name));
     button.SetSize({280, 160});
@@ -38,13 +38,17 @@ VexelButton& AddHeroButton(Widget& parent, std::string name) {
     face.PinTo(Anchor::Left, {14, 12});
     face.ReceivesInput = false;
     button.ButtonText()->SetSize({160, 110});
-    button.ButtonText()->PinTo(Anchor::Right, {-10, 12});
+    button.ButtonText()->PinTo(Anchor::Right, {-10, 18});
     auto& stars = button.AddChild<CharacterGradeStarDisplayer>("_characterGradeStarDisplayer");
     stars.PinTo(Anchor::Bottom, {0, 6});
-    auto& dimmed = button.AddChild<Image>("_dimmedScreen", Shape{.Top = {0, 0, 0, 0.6f}, .Radius = 24});
+    auto& dimmed = button.AddChild<Image>("_dimmedScreen", Shape{.Top = {0, 0, 0, 0.45f}, .Radius = 24});
     dimmed.StretchOverParent();
     dimmed.ReceivesInput = false;
-    Label& sectorText = AddText(dimmed, "_sectorText", "", HeadingText().OnOneLine());
+    Image& band = dimmed.AddChild<Image>("_sectorBand", Shape{.Top = {0, 0, 0, 0.8f}, .Radius = 20});
+    band.SetSize({264, 40});
+    band.PinTo(Anchor::Bottom, {0, 4});
+    band.ReceivesInput = false;
+    Label& sectorText = AddText(band, "_sectorText", "", BodyText().Tinted(Colors::Gold).OnOneLine());
     sectorText.StretchOverParent(Insets(10, 0));
     dimmed.SetActive(false);
     return button;
@@ -53,7 +57,7 @@ VexelButton& AddHeroButton(Widget& parent, std::string name) {
 void ShowDimmedScreen(VexelButton& button, const std::string& text) {
     Node& dimmed = *button.FindChild("_dimmedScreen");
     dimmed.SetActive(!text.empty());
-    static_cast<Label&>(*dimmed.FindChild("_sectorText")).SetText(text);
+    static_cast<Label&>(*dimmed.FindDescendant("_sectorText")).SetText(text);
 }
 
 // The hero's face, name, level and grade on its button.
