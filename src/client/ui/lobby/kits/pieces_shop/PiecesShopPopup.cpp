@@ -106,17 +106,27 @@ PiecesShopPopup::PiecesShopPopup() {
         .Kind = LayoutKind::Column, .Spacing = 6, .Padding = Insets(20, 16), .Horizontal = Align::Center};
     _starCandySubscriptionText = &AddText(*_starCandySubscription, "_starCandySubscriptionText", "",
                                           HeadingText().OnOneLine(), {.Size = {880, 64}});
-    _rightNowStarCandiesText = &AddText(*_starCandySubscription, "_rightNowStarCandiesText", "",
-                                        CaptionText().OnOneLine(), {.Size = {880, 48}});
+    // What the subscription gives at once and every day, each caption beside its count of star candies.
+    Widget& rewards = Theme::AddRow(*_starCandySubscription, "_starCandySubscriptionRewards");
+    rewards.ChildLayout.Spacing = 12;
+    rewards.ChildLayout.Vertical = Align::Center;
+    _rightNowStarCandiesText =
+        &AddText(rewards, "_rightNowStarCandiesText", "", CaptionText().OnOneLine(), {.Size = {200, 48}});
+    _rightNowStarCandiesAmountText = &AddText(rewards, "_rightNowStarCandiesAmountText", "",
+                                              NumberText().Tinted(Theme::Colors::Gem).OnOneLine(), {.Size = {200, 48}});
     _dailyStarCandiesText =
-        &AddText(*_starCandySubscription, "_dailyStarCandiesText", "", CaptionText().OnOneLine(), {.Size = {880, 48}});
+        &AddText(rewards, "_dailyStarCandiesText", "", CaptionText().OnOneLine(), {.Size = {200, 48}});
+    _dailyStarCandiesAmountText = &AddText(rewards, "_dailyStarCandiesAmountText", "",
+                                           NumberText().Tinted(Theme::Colors::Gem).OnOneLine(), {.Size = {200, 48}});
     _subscribeStarCandyButton =
         &Place(PrimaryButton(*_starCandySubscription, "_subscribeStarCandyButton"), {.Size = {560, 110}});
     _subscribeStarCandyButton->MinSize = {};
     _subscribeStarCandyButton->ChildLayout = {
         .Kind = LayoutKind::Row, .Spacing = 16, .Horizontal = Align::Center, .Vertical = Align::Center};
-    AddText(*_subscribeStarCandyButton, "_subscribeText", "", ButtonText().OnOneLine(),
-            {.Size = {300, 80}, .Input = false});
+    // The caption stands in its own label beside the price, so the button's own label stays out of the row.
+    _subscribeStarCandyButton->ButtonText()->SetActive(false);
+    _subscribeText = &AddText(*_subscribeStarCandyButton, "_subscribeText", "", ButtonText().OnOneLine(),
+                              {.Size = {300, 80}, .Input = false});
     _priceText = &AddText(*_subscribeStarCandyButton, "_priceText", "", ButtonText().OnOneLine(),
                           {.Size = {200, 80}, .Input = false});
     _subscribing = &Theme::AddRow(*_starCandySubscription, "_subscribing");
@@ -238,12 +248,13 @@ void PiecesShopPopup::InitializeStarCandySubscriptionProduct() {
     _starCandySubscription->SetActive(true);
     _starCandySubscriptionText->SetText(Localize("UI_STAR_CANDY_SUBSCRIPTION"));
     _priceText->SetText("-");
-    _subscribeStarCandyButton->ButtonText()->SetText(Localize("UI_SUBSCRIBE_NOW"));
+    _subscribeText->SetText(Localize("UI_SUBSCRIBE_NOW"));
     _subscribingText->SetText(Localize("UI_SUBSCRIBING"));
-    _rightNowStarCandiesText->SetText(Localize("UI_MONTHLY_SUB_PRODUCT_POPUP_SUBREWARD",
-                                               row->SubscriptionReward ? row->SubscriptionReward->StarCandies : 0));
-    _dailyStarCandiesText->SetText(
-        Localize("UI_MONTHLY_SUB_PRODUCT_POPUP_DAILYREWARD", row->DailyReward ? row->DailyReward->StarCandies : 0));
+    _rightNowStarCandiesText->SetText(Localize("UI_MONTHLY_SUB_PRODUCT_POPUP_SUBREWARD"));
+    _rightNowStarCandiesAmountText->SetPlainText(
+        Format("+{0}", row->SubscriptionReward ? row->SubscriptionReward->StarCandies : 0));
+    _dailyStarCandiesText->SetText(Localize("UI_MONTHLY_SUB_PRODUCT_POPUP_DAILYREWARD"));
+    _dailyStarCandiesAmountText->SetPlainText(Format("+{0}", row->DailyReward ? row->DailyReward->StarCandies : 0));
     _subscribeStarCandyButton->SetInteractable(false);
     _subscribeStarCandyButton->onClick().Clear();
     const Shared::SubscriptionStatusData* status = data->Subscriptions.Find(SubscriptionId::StarCandySubscription);

@@ -44,7 +44,10 @@ public:
     Widget* _starCandySubscription = nullptr;
     Label* _starCandySubscriptionText = nullptr;
     Label* _rightNowStarCandiesText = nullptr;
+    Label* _rightNowStarCandiesAmountText = nullptr;
     Label* _dailyStarCandiesText = nullptr;
+    Label* _dailyStarCandiesAmountText = nullptr;
+    Label* _subscribeText = nullptr;
     VexelButton* _subscribeStarCandyButton = nullptr;
     Label* _priceText = nullptr;
     Widget* _subscribing = nullptr;
