@@ -193,8 +193,12 @@ void PiecesShopPopup::CheckAndActivateToggleButtons() {
 }
 
 void PiecesShopPopup::ShowTab(bool characterPieces) {
-    _characterPieceShopButton->SetInteractable(!characterPieces);
-    _moonCandyShopButton->SetInteractable(characterPieces);
+    // The open tab takes no taps but stands lit, so it reads as the one chosen rather than as one switched off.
+    for (auto [button, isShown] :
+         {std::pair{_characterPieceShopButton, characterPieces}, std::pair{_moonCandyShopButton, !characterPieces}}) {
+        button->SetInteractable(!isShown, false);
+        button->SetShape(isShown ? PrimaryButtonShape() : SecondaryButtonShape());
+    }
     _piecesShop->SetActive(characterPieces);
     _moonCandyShop->SetActive(!characterPieces);
 }
