@@ -29,20 +29,15 @@ ZoneIndex ZoneManager::GetZoneIndexFromWorldPosition(Vec2 worldPosition) {
     return {ZoneOf(worldPosition.X), ZoneOf(worldPosition.Y)};
 }
 
-void ZoneManager::ComputeZone(const std::vector<Character*>& characters) {
-    for (auto& [index, zone] : _characters)
-        zone.Characters.clear();
-    for (Character* character : characters) {
-        const Vec2 position = character->Pos();
-        if (!_areaRect.Contains(position)) {
-            // A boss's run or dash from off the arena goes out by design; anyone else out there is lost to the
-            // searches.
-            if (!character->IsBoss())
-                Log::I().Warn(Format("Zone 밖에 존재하는 몬스터{0}가 존재합니다. 확인필요", character->Type));
-            continue;
-        }
-        _characters[GetZoneIndexFromWorldPosition(position)].Characters.push_back(character);
+void ZoneManager::File(Character& character) {
+    const Vec2 position = character.Pos();
+    if (!_areaRect.Contains(position)) {
+        // A boss's run or dash from off the arena goes out by design; anyone else out there is lost to the searches.
+        if (!character.IsBoss())
+            Log::I().Warn(Format("Zone 밖에 존재하는 몬스터{0}가 존재합니다. 확인필요", character.Type));
+        return;
     }
+    _characters[GetZoneIndexFromWorldPosition(position)].Characters.push_back(&character);
 }
 
 void ZoneManager::TryGetCharacters(const Rect& rect, std::vector<Character*>& characters) const {
@@ -57,7 +52,7 @@ void ZoneManager::TryGetCharacters(const Rect& rect, std::vector<Character*>& ch
     }
 }
 
-void ZoneManager::ClearBeforeChangingScene() {
+void ZoneManager::Clear() {
     for (auto& [index, zone] : _characters)
         zone.Characters.clear();
 }

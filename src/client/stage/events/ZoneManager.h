@@ -34,12 +34,13 @@ class ZoneManager {
 public:
     ZoneManager(float width, float height);
 
-    // A character outside the covered area is logged and left out.
-    void ComputeZone(const std::vector<Character*>& characters);
+    // The zones are rebuilt by emptying them and filing each character anew. A character outside the covered area
+    // is logged and left out.
+    void Clear();
+    void File(Character& character);
     // Appends the characters of every zone the rectangle touches, column by column; the caller filters them.
     void TryGetCharacters(const Rect& rect, std::vector<Character*>& characters) const;
     static ZoneIndex GetZoneIndexFromWorldPosition(Vec2 worldPosition);
-    void ClearBeforeChangingScene();
 
     const Rect& AreaRect() const { return _areaRect; }
     int Columns() const { return _numberOfColumms; }

@@ -160,8 +160,7 @@ void Stage::Update() {
         return;
     const float now = GameTime::Now();
     const float deltaTime = GameTime::Delta();
-    KeepMonstersInsideArena();
-    _zones->ComputeZone(_allCharacters);
+    KeepMonstersInsideArenaAndFileZones();
     UpdateCharacters(now);
     UpdateProjectiles(now, deltaTime);
     UpdateAreaEffects(now, deltaTime);
@@ -318,13 +317,17 @@ void Stage::TakeInCreatedCharacters() {
     _charactersCreatedOnThisFrame.clear();
 }
 
-void Stage::KeepMonstersInsideArena() {
-    for (std::size_t i = 0; i < _monsterSideCharacters.size(); ++i) {
-        PrefetchAfter(_monsterSideCharacters, i);
-        Character* monster = _monsterSideCharacters[i];
-        if (!monster->IsBoss())
-            if (const Vec2 inside = ConfineToWalkableArea(monster->Pos()); inside != monster->Pos())
-                monster->GetNode().SetPosition(inside);
+// One walk for both, so that a horde's characters and nodes are fetched once for them. Each character is filed where
+// it stands once it has been brought back, in the order of all the characters.
+void Stage::KeepMonstersInsideArenaAndFileZones() {
+    _zones->Clear();
+    for (std::size_t i = 0; i < _allCharacters.size(); ++i) {
+        PrefetchAfter(_allCharacters, i);
+        Character& character = *_allCharacters[i];
+        if (character.Alliance() == AllianceType::Monsters && !character.IsBoss())
+            if (const Vec2 inside = ConfineToWalkableArea(character.Pos()); inside != character.Pos())
+                character.GetNode().SetPosition(inside);
+        _zones->File(character);
     }
 }
 
@@ -604,7 +607,7 @@ void Stage::ClearBeforeChangingScene(Engine::Scene& clearingScene) {
     _delays->Clear();
     _unscaledDelays->Clear();
     _pcAI->Clear();
-    _zones->ClearBeforeChangingScene();
+    _zones->Clear();
     TakeInCreatedCharacters();
     for (Character* character : _allCharacters)
         PutBackCharacter(*character);

@@ -299,8 +299,8 @@ private:
     void BuildArena();
     void UpdateCharacters(float now);
     // Crowds and pushes carry monsters over the edge, where the area searches no longer find them; bosses that
-    // leave the arena do so on purpose and are left where they are.
-    void KeepMonstersInsideArena();
+    // leave the arena do so on purpose and are left where they are. Then the zones are filed anew.
+    void KeepMonstersInsideArenaAndFileZones();
     void TakeInCreatedCharacters();
     void RemoveFinishedCharacters(std::vector<Character*>& characters, float now);
     void UpdateProjectiles(float now, float deltaTime);
