@@ -52,7 +52,7 @@ void ZoneManager::TryGetCharacters(const Rect& rect, std::vector<Character*>& ch
     }
 }
 
-void ZoneManager::Clear() {
+void ZoneManager::ClearBeforeChangingScene() {
     for (auto& [index, zone] : _characters)
         zone.Characters.clear();
 }

@@ -31,22 +31,35 @@ struct Zone {
 };
 
 class ZoneManager {
+    struct NoSettling {
+        void operator()(Character&) const {}
+    };
+
 public:
     ZoneManager(float width, float height);
 
-    // The zones are rebuilt by emptying them and filing each character anew. A character outside the covered area
-    // is logged and left out.
-    void Clear();
-    void File(Character& character);
+    // Empties every zone and files each character anew, in their order. A character outside the covered area is
+    // logged and left out. `settle` may move each character just before it is filed, while its parts are at hand.
+    template <class Settle = NoSettling>
+    void ComputeZone(const std::vector<Character*>& characters, Settle settle = {}) {
+        ClearBeforeChangingScene();
+        for (Character* character : characters) {
+            settle(*character);
+            File(*character);
+        }
+    }
     // Appends the characters of every zone the rectangle touches, column by column; the caller filters them.
     void TryGetCharacters(const Rect& rect, std::vector<Character*>& characters) const;
     static ZoneIndex GetZoneIndexFromWorldPosition(Vec2 worldPosition);
+    void ClearBeforeChangingScene();
 
     const Rect& AreaRect() const { return _areaRect; }
     int Columns() const { return _numberOfColumms; }
     int Rows() const { return _numberOfRows; }
 
 private:
+    void File(Character& character);
+
     Rect _areaRect;
     int _numberOfColumms;
     int _numberOfRows;

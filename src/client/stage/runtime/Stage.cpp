@@ -318,17 +318,15 @@ void Stage::TakeInCreatedCharacters() {
 }
 
 // One walk for both, so that a horde's characters and nodes are fetched once for them. Each character is filed where
-// it stands once it has been brought back, in the order of all the characters.
+// it stands once it has been brought back.
 void Stage::KeepMonstersInsideArenaAndFileZones() {
-    _zones->Clear();
-    for (std::size_t i = 0; i < _allCharacters.size(); ++i) {
-        PrefetchAfter(_allCharacters, i);
-        Character& character = *_allCharacters[i];
+    std::size_t next = 0;
+    _zones->ComputeZone(_allCharacters, [&](Character& character) {
+        PrefetchAfter(_allCharacters, next++);
         if (character.Alliance() == AllianceType::Monsters && !character.IsBoss())
             if (const Vec2 inside = ConfineToWalkableArea(character.Pos()); inside != character.Pos())
                 character.GetNode().SetPosition(inside);
-        _zones->File(character);
-    }
+    });
 }
 
 void Stage::UpdateCharacters(float now) {
@@ -607,7 +605,7 @@ void Stage::ClearBeforeChangingScene(Engine::Scene& clearingScene) {
     _delays->Clear();
     _unscaledDelays->Clear();
     _pcAI->Clear();
-    _zones->Clear();
+    _zones->ClearBeforeChangingScene();
     TakeInCreatedCharacters();
     for (Character* character : _allCharacters)
         PutBackCharacter(*character);
