@@ -69,8 +69,12 @@ EventRoulettePopup::EventRoulettePopup() {
     _titleText = &frame.Title;
     _closeButton = &frame.CloseButton;
     Widget& top = Place(frame.Panel.AddChild<Widget>("_topRow"), {.Size = {900, 80}});
+    // The point and the ticket beside their bare counts, so that each number says what it counts; a tap names it.
+    _totalPointsIcon =
+        &Place(top.AddChild<RewardItemCard>("_totalPointsIcon"), {.Size = {80, 80}, .Pin = {Anchor::Left, {}}});
+    _totalPointsIcon->Initialize(Shared::RewardItemType::EventRoulettePoint, 0);
     _totalPointsText = &AddText(top, "_totalPointsText", "", HeadingText().Tinted(Colors::Gold).OnOneLine(),
-                                {.Size = {300, 80}, .Pin = {Anchor::Left, {}}, .Input = false});
+                                {.Size = {200, 80}, .Pin = {Anchor::Left, {96, 0}}, .Input = false});
     _probabilityButton = &SmallButton(top, "_probabilityButton", "%", {110, 80}, {Anchor::Right, {-250, 0}});
     _informationOpenButton = &SmallButton(top, "_informationOpenButton", "?", {110, 80}, {Anchor::Right, {-125, 0}});
     _shopOpenButton = &SmallButton(top, "_shopOpenButton", "🎟", {110, 80}, {Anchor::Right, {}});
@@ -88,8 +92,10 @@ EventRoulettePopup::EventRoulettePopup() {
                                 {.Size = {150, 150}, .Pin = {Anchor::Bottom, {0, WheelSize / 2 - 75}}, .Input = false});
     _rouletteCenter->SetShape(Shape{.Top = Colors::Primary, .Radius = 75});
     Widget& bottom = Place(frame.Panel.AddChild<Widget>("_spinRow"), {.Size = {900, ButtonHeight}});
+    _ticketIcon = &Place(bottom.AddChild<RewardItemCard>("_ticketIcon"), {.Size = {80, 80}, .Pin = {Anchor::Left, {}}});
+    _ticketIcon->Initialize(Shared::RewardItemType::EventRouletteTicket, 0);
     _ticketText = &AddText(bottom, "_ticketText", "", HeadingText().OnOneLine(),
-                           {.Size = {200, 90}, .Pin = {Anchor::Left, {}}, .Input = false});
+                           {.Size = {160, 90}, .Pin = {Anchor::Left, {90, 0}}, .Input = false});
     _spinButton = &Place(PrimaryButton(bottom, "_spinButton"), {.Size = {380, ButtonHeight}, .Pin = Anchor::Center});
     _skipButton = &SmallButton(bottom, "_skipButton", "", {200, 100}, {Anchor::Right, {}});
     _warningText =

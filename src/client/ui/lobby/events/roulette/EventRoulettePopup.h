@@ -44,10 +44,12 @@ public:
 
     Label* _titleText = nullptr;
     VexelButton* _closeButton = nullptr;
+    RewardItemCard* _totalPointsIcon = nullptr;
     Label* _totalPointsText = nullptr;
     Widget* _rewardsStrip = nullptr;
     Widget* _rouletteBack = nullptr;
     Image* _rouletteCenter = nullptr;
+    RewardItemCard* _ticketIcon = nullptr;
     Label* _ticketText = nullptr;
     VexelButton* _spinButton = nullptr;
     VexelButton* _skipButton = nullptr;
