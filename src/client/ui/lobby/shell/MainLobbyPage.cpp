@@ -7,6 +7,7 @@
 #include "client/ui/lobby/shell/ContentLocker.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "engine/render/Viewport.h"
+#include "engine/ui/RigView.h"
 #include "engine/ui/Theme.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
@@ -28,6 +29,45 @@ Widget& AddSideColumn(Widget& page, std::string name, Vec2 pin, float fromTop) {
     return column;
 }
 
+// A side button's picture stands in a square at its left end and its texts share the rest, so that however a feature
+// placed its picture, it never stands on a caption. A button whose caption is off leaves its picture as it was.
+constexpr float PictureSide = 60;
+constexpr float PictureMargin = 8;
+constexpr float TextStart = PictureMargin + PictureSide + 12;
+constexpr float TextEndMargin = 8;
+
+void GivePictureItsEnd(VexelButton& button) {
+    Label* caption = button.ButtonText();
+    if (!caption || !caption->IsActive())
+        return;
+    std::vector<Widget*> pictures;
+    std::vector<Label*> texts;
+    for (const auto& child : button.Children()) {
+        if (dynamic_cast<Image*>(child.get()) || dynamic_cast<RigView*>(child.get()))
+            pictures.push_back(static_cast<Widget*>(child.get()));
+        else if (auto* text = dynamic_cast<Label*>(child.get()); text && text->Name() != "_lockerIcon")
+            texts.push_back(text);
+    }
+    if (pictures.empty())
+        return;
+    for (Widget* picture : pictures) {
+        picture->SetSize({PictureSide, PictureSide});
+        picture->PinTo(Anchor::Left, {PictureMargin, 0});
+    }
+    const float room = MainLobbyPage::SideButtonSize.X - TextStart - TextEndMargin;
+    for (Label* text : texts) {
+        if (text == caption) {
+            caption->StretchOverParent(Insets(TextStart, 0, TextEndMargin, 0));
+            continue;
+        }
+        // A line of its own, such as a time, keeps its height and its place from top to bottom.
+        const Vec2 pivot = text->Pivot();
+        text->SetWidth(room);
+        text->SetAnchoredPosition(
+            {TextStart + pivot.X * room - pivot.X * MainLobbyPage::SideButtonSize.X, text->AnchoredPosition().Y});
+    }
+}
+
 void FitSideButton(Widget& widget) {
     auto* button = dynamic_cast<VexelButton*>(&widget);
     if (!button) {
@@ -43,6 +83,7 @@ void FitSideButton(Widget& widget) {
     button->SetSize(MainLobbyPage::SideButtonSize);
     if (Label* caption = button->ButtonText())
         caption->SetStyle(Theme::CaptionText());
+    GivePictureItsEnd(*button);
     // The caption takes the button's width; its badge stands on the corner, clear of the caption's last letters and
     // of a lock.
     PinBadgesClearOfLock(*button);
