@@ -29,6 +29,9 @@ void RegisterHarvest(LobbyFeatures& features, ResourcePool& pool) {
                 if (auto* harvest = button->FindComponent<HarvestButton>())
                     harvest->IconAnimation().SetColor(unlocked ? Color::White
                                                                : Color{50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1});
+                // A locked harvest cannot be collected, so it shows no time piling up.
+                if (auto* time = dynamic_cast<Widget*>(button->FindDescendant("_timeText")))
+                    time->SetActive(unlocked);
             }
         },
         {.Picture = "Lobbys/UIs/Harvests/HarvestButtonPicture", .Target = [](LobbySceneUIRoot& root) {
