@@ -8,6 +8,7 @@
 #include "client/ui/lobby/battle/TimeAcceleratorPopup.h"
 #include "client/ui/lobby/battle_entry/SpaceCoinExchangeShop.h"
 #include "client/ui/lobby/battle_entry/SurvivalRewardPopup.h"
+#include "client/ui/lobby/missions/MissionCenterPopup.h"
 #include "client/ui/lobby/shell/ContentLocker.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "client/ui/lobby/shell/ReviewPopup.h"
@@ -190,6 +191,39 @@ TEST_F(LobbyShellTest, ALockedSideButtonsPadlockLeavesItsCaptionAndBadgeWhole) {
         const auto* lock = dynamic_cast<Widget*>(sides[i]->FindDescendant("_lockerIcon"));
         EXPECT_FALSE(lock->CanvasRect().Overlaps(badges[i]->CanvasRect())) << sides[i]->ButtonText()->Text();
     }
+}
+
+// The trophy of the survival rewards and the crop of the harvest stand on their own ends of their buttons, clear of the
+// captions they used to cover; the first-clear reward under them says what it is; and a harvest still locked counts
+// no time.
+TEST_F(LobbyShellTest, TheLeftColumnsPicturesLeaveTheirCaptionsAndALockedHarvestShowsNoTime) {
+    RegisterBattleEntry(Features, Resources);
+    RegisterSurvivalRewardEntry(Features, Resources);
+    RegisterMissionsFeature(Features, Resources);
+    OpenLobby(Player(3));
+    const ContentLook& harvestLook = *Features.FindContentLook(Shared::ContentType::Harvest);
+    for (const bool unlocked : {false, true}) {
+        // As the content locker puts it.
+        harvestLook(*Lobby, unlocked);
+        StepSeconds(1);
+        UISystem::Current().UpdateLayout();
+        for (const auto& [buttonName, pictureName] :
+             {std::pair{"_survivalRewardButton", "_buttonAnimation"}, {"_harvestButton", "_iconAnimation"}}) {
+            auto& button = dynamic_cast<VexelButton&>(UIProbe::Get(buttonName));
+            const Rect picture = UIProbe::Get(std::string(buttonName) + "/" + pictureName).CanvasRect();
+            EXPECT_FALSE(picture.Overlaps(LettersOf(*button.ButtonText()))) << buttonName;
+            EXPECT_TRUE(button.CanvasRect().Contains(picture.Center())) << buttonName;
+        }
+        const Widget* time = UIProbe::Find("_harvestButton/_timeText");
+        EXPECT_EQ(time != nullptr, unlocked);
+        if (time) {
+            EXPECT_FALSE(time->CanvasRect().Overlaps(UIProbe::Get("_harvestButton/_iconAnimation").CanvasRect()));
+        }
+    }
+    // Chapter 4, the next to clear, gives supply box keys on its first clear.
+    EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("_specialReward/_specialRewardText")), "First clear reward");
+    EXPECT_TRUE(UIProbe::Find("_specialReward/_specialRewardCard"));
+    EXPECT_EQ(UIProbe::FindRawKeys(), std::vector<std::string>{});
 }
 
 // A long name shrinks within its own room on the profile bar instead of running under the level.

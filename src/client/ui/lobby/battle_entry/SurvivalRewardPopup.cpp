@@ -214,15 +214,20 @@ RewardShowGroup::RewardShowGroup() {
     _buttonAnimation->ReceivesInput = false;
     // Right of the trophy.
     _button->ButtonText()->StretchOverParent(Insets(78, 0, 8, 0));
-    _specialReward = &AddChild<Widget>("_specialReward");
-    _specialReward->SetSize({120, 120});
+    // The card and under it what it is, as narrow as the side column.
+    _specialReward = &Theme::AddColumn(*this, "_specialReward");
+    _specialReward->ChildLayout.Spacing = 4;
+    _specialReward->ChildLayout.Horizontal = Align::Center;
     _specialRewardCard = &_specialReward->AddChild<RewardItemCard>("_specialRewardCard");
-    _specialRewardCard->StretchOverParent();
+    _specialRewardCard->SetSize({110, 110});
+    _specialRewardText = &AddText(*_specialReward, "_specialRewardText", "",
+                                  CaptionText().Tinted(Colors::Gold).OnOneLine(), {.Size = {200, 44}, .Input = false});
 }
 
 void RewardShowGroup::Initialize(LobbySceneUIRoot& root) {
     _root = &root;
     _buttonAnimation->SetActive(true);
+    _specialRewardText->SetText(Localize("UI_SPECIAL_REWARD"));
     HideSpecialReward();
     _button->onClick().Clear();
     _button->onClick().Add([&root] {

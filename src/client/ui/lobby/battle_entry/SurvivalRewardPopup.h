@@ -77,6 +77,7 @@ public:
     RigView* _buttonAnimation = nullptr;
     Widget* _specialReward = nullptr;
     RewardItemCard* _specialRewardCard = nullptr;
+    Label* _specialRewardText = nullptr;
 
 private:
     LobbySceneUIRoot* _root = nullptr;
