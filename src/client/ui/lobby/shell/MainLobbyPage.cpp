@@ -21,6 +21,7 @@ constexpr float BelowTopBars = 360;
 constexpr float BelowMailBox = 600;
 constexpr float EdgeMargin = 20;
 constexpr Vec2 ArrowSize{100, 160};
+constexpr const char* BeginnerAttendanceButtonName = "_beginnerAttendanceButton";
 
 Widget& AddSideColumn(Widget& page, std::string name, Vec2 pin, float fromTop) {
     Widget& column = Theme::AddColumn(page, std::move(name));
@@ -224,6 +225,12 @@ void MainLobbyPage::UpdateSideButtonGroups() {
     _leftSideButtonGroup->SetActive(leftFilled);
     _rightSideButtonGroup->SetActive(rightFilled);
     _eventBannerView->SetActive(HasShownChild(_eventBannerView->Content()));
+    // The beginner attendance button makes the left column the longest; over the banners it is drawn smaller, so that
+    // it ends above them.
+    const auto* beginner =
+        dynamic_cast<const Widget*>(_leftSideButtonGroup->FindDescendant(BeginnerAttendanceButtonName));
+    const bool crowded = _eventBannerView->IsActive() && beginner && beginner->IsActive();
+    _leftSideButtonGroup->SetLocalScale(crowded ? 0.85f : 1);
     // The arrows stand where the columns would; with a side button shown, the chapter card leads to the others.
     const bool columnsEmpty = !leftFilled && !rightFilled;
     _prevChapterButton->SetActive(columnsEmpty && _hasPrevChapter);

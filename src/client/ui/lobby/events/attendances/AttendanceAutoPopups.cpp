@@ -48,6 +48,7 @@ void Open(LobbySceneUIRoot& root, AttendanceEventId id, const Shared::Attendance
                     root.MainPage().FindDescendant(BeginnerAttendanceButton::NodeName))) {
                 button->SetActive(true);
                 button->Initialize();
+                root.MainPage().UpdateSideButtonGroups();
             }
             UpdateBeginnerAttendancePopup(root, status);
             return;
