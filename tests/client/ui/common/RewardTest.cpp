@@ -107,6 +107,22 @@ TEST_F(RewardTest, ASmallCardKeepsItsPictureAndMarksInProportionAndItsAmountInsi
     }
 }
 
+// On the small cards of reward rows the amount takes more of the card, so that a short figure reads at least as
+// tall as a caption and two fifths of the card; it stood at a third of the card, too small to read on one of 70.
+TEST_F(RewardTest, ASmallCardsAmountIsSizedToBeRead) {
+    RewardItemCard& card = Card();
+    card.Initialize(RewardItemType::Gold, 30);
+    for (const float size : {70.0f, 90.0f, 110.0f}) {
+        card.SetSize({size, size});
+        Input.UpdateLayout();
+        auto& text = dynamic_cast<Label&>(*card.FindDescendant("_text"));
+        EXPECT_GE(text.Arranged().Size.Y, std::max(30.0f, 0.4f * size)) << "at " << size;
+        EXPECT_TRUE(card.CanvasRect().Contains(text.CanvasRect().Min()) &&
+                    card.CanvasRect().Contains(text.CanvasRect().Max()))
+            << "at " << size;
+    }
+}
+
 TEST_F(RewardTest, TheGlowComesFromGradeAAndGoesBackToThePool) {
     RewardItemCard& card = Card();
     card.InitializeForEquipment(EquipmentId::TimeRulerArmor, Grade::S, 1);

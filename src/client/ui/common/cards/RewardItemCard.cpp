@@ -160,10 +160,14 @@ RewardItemCard::RewardItemCard() {
     StretchOverShare(*_rarityIcon, {GlowReferenceWidth - 60, GlowReferenceWidth - 60},
                      {GlowReferenceWidth - 6, GlowReferenceWidth - 6});
     TextStyle amountStyle = Theme::NumberText().Aligned(TextAlign::Right);
-    // Full size on a card of the reference width; a small card's box shrinks the figure with it.
+    // Full size on a card of the reference width; a long figure on a small card may shrink further to stay inside.
     amountStyle.MinScale = 0.25f;
     _text = &face.AddChild<Label>("_text", "", amountStyle);
-    StretchOverShare(*_text, {8, 4}, {GlowReferenceWidth - 8, 70});
+    // The amount runs along the lower edge in a band of a share of the card plus a fixed height: a third of a card of
+    // the reference width, half of a card of 70, so that the figure on a small card still reads as large as a caption.
+    _text->StretchOverParent(Insets(0, -AmountBandBase, 0, 0));
+    _text->SetAnchors({6 / GlowReferenceWidth, 2 / GlowReferenceWidth},
+                      {1 - 6 / GlowReferenceWidth, 2 / GlowReferenceWidth + AmountBandShare});
     _slotBackground->SetActive(false);
     _rarityIcon->SetActive(false);
     FitIcon();

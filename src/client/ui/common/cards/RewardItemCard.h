@@ -37,6 +37,9 @@ public:
     static constexpr const char* WATCH_RARITY_ICON = "Commons/CardIcons/WatchEquipmentIcon";
     // At this width the glows stand at their own size.
     static constexpr float GlowReferenceWidth = 190;
+    // The height of the amount's band along the lower edge: this share of the card's height plus this many units.
+    static constexpr float AmountBandShare = 0.26f;
+    static constexpr float AmountBandBase = 17;
 
     RewardItemCard();
 
