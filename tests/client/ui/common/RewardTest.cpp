@@ -2,6 +2,10 @@
 #include "client/ui/common/popups/BriefPopup.h"
 #include "client/ui/common/popups/RewardDisplayerPopup.h"
 #include "client/ui/support/UITesting.h"
+#include "shared/static_data/GameConstants.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
 #include "shared/support/SampleData.h"
 
@@ -234,6 +238,40 @@ TEST_F(RewardTest, ATapOnACardExplainsItAboveItAndTheNextTouchClosesIt) {
     EXPECT_EQ(Root->Popups().size(), 1u) << "a second one does not open";
     Step();
     EXPECT_FALSE(Root->HasAnyPopup());
+}
+
+// Every hero, its data chips, every piece of equipment, the chips of every slot and every supply box key that a card
+// can show says what it is when tapped; before, such a card's tap opened nothing.
+TEST_F(RewardTest, ATapOnAHeroEquipmentOrKeyCardNamesAndDescribesIt) {
+    const auto& data = StaticDataRepository::Instance();
+    std::vector<std::pair<std::string, std::function<void(RewardItemCard&)>>> cards;
+    for (const auto& [hero, row] : data.Heroes().HeroStaticDatas()) {
+        cards.emplace_back(EnumName(hero),
+                           [hero](RewardItemCard& card) { card.InitializeForCharacter(hero, Grade::C, 1); });
+        cards.emplace_back(EnumName(hero) + " chips",
+                           [hero](RewardItemCard& card) { card.InitializeForCharacterPromotionPoints(hero, 20); });
+    }
+    for (const auto& [equipment, row] : data.Equipments().Equipments())
+        cards.emplace_back(EnumName(equipment),
+                           [equipment](RewardItemCard& card) { card.InitializeForEquipment(equipment, Grade::B, 1); });
+    for (const EquipmentSlot slot : GameConstants::VALID_EQUIPMENT_SLOTS)
+        cards.emplace_back(EnumName(slot) + " chips",
+                           [slot](RewardItemCard& card) { card.InitializeForEquipmentTicket(slot, 5); });
+    for (const PackageBoxKey key : EnumValues<PackageBoxKey>())
+        if (key != PackageBoxKey::Invalid)
+            cards.emplace_back(EnumName(key), [key](RewardItemCard& card) { card.InitializeForPackageBoxKey(key, 2); });
+    RewardItemCard& card = Card();
+    for (const auto& [name, setUp] : cards) {
+        setUp(card);
+        StepSeconds(0.2f);
+        UIProbe::Tap(card);
+        ASSERT_TRUE(Root->OpenBriefPopup()) << name;
+        EXPECT_NE(UIProbe::TextOf(UIProbe::Get("_itemName")), "") << name;
+        EXPECT_NE(UIProbe::TextOf(UIProbe::Get("_itemDescription")), "") << name;
+        EXPECT_EQ(UIProbe::FindRawKeys(), std::vector<std::string>{}) << name;
+        UIProbe::Tap(card);
+        Step();
+    }
 }
 
 }  // namespace
