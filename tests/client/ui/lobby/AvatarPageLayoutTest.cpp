@@ -94,5 +94,23 @@ TEST_F(AvatarPageLayoutTest, TheSlotPanelStaysAsTheLastTapLeftItHoweverQuickTheT
     EXPECT_EQ(panel.TargetSlot, EquipmentSlot::Invalid);
 }
 
+// On opening, the grade panel stands clear of the level panel above it, and its stars and its drawn gauge show whole
+// above the navigation bar, the grade effects beginning below it: the page cut the panel through its first effect,
+// with an undrawn gauge, and the two panels overlapped.
+TEST_F(AvatarPageLayoutTest, TheGradePanelsHeadShowsWholeAboveTheNavigationBar) {
+    StepSeconds(1);
+    UISystem::Current().UpdateLayout();
+    const Rect view = UIProbe::Get("_pageScroll").CanvasRect();
+    const Rect level = UIProbe::Get("_characterLevelInfoGroup").CanvasRect();
+    const Rect grade = UIProbe::Get("_characterDetailTabGroup/_tabRect").CanvasRect();
+    EXPECT_LT(grade.YMax(), level.Y) << "the grade panel under the level panel";
+    const Rect gauge = UIProbe::Get("_gradeGauge").CanvasRect();
+    EXPECT_GE(gauge.Y, view.Y);
+    const Rect firstEffect = UIProbe::Get("_gradeEffectDescription0").CanvasRect();
+    EXPECT_TRUE(firstEffect.Y >= view.Y || firstEffect.YMax() <= view.Y) << "the first effect is cut by the fold";
+    auto& slider = dynamic_cast<Slider&>(UIProbe::Get("_gradeGaugeSlider"));
+    EXPECT_TRUE(slider.GetShape() && slider.FillImage().GetShape()) << "the gauge is drawn";
+}
+
 }  // namespace
 }  // namespace Vexel

@@ -63,7 +63,7 @@ public:
     static constexpr float MinContentHeight = 2160;
     // Where the lower part stands from the top of the content: raised over the portrait, or in its laid-out place.
     static constexpr float RaisedBottomY = -825;
-    static constexpr float LoweredBottomY = -1340;
+    static constexpr float LoweredBottomY = -1370;
     static constexpr float BottomMoveSeconds = 0.33f;
     static constexpr float StatChangeSeconds = 0.5f;
 

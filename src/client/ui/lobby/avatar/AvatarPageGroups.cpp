@@ -28,7 +28,9 @@ CharacterDetailTabGroup::CharacterDetailTabGroup() {
     _characterGradeStarDisplayer->SetLocalScale(1.6f);
     Widget& gauge = Theme::AddRow(*_tabRect, "_gradeGauge");
     gauge.ChildLayout.Vertical = Align::Center;
-    _gradeGaugeSlider = &Place(gauge.AddChild<Slider>("_gradeGaugeSlider"), {.Size = {500, 44}, .Input = false});
+    _gradeGaugeSlider = &Place(gauge.AddChild<Slider>("_gradeGaugeSlider", 4.0f), {.Size = {500, 44}, .Input = false});
+    _gradeGaugeSlider->SetShape(Theme::InsetShape());
+    _gradeGaugeSlider->FillImage().SetShape(Theme::PillShape(Theme::Colors::Gold));
     _gradeGaugeText = &AddText(gauge, "_gradeGaugeText", "", BodyText().OnOneLine(), {.Size = {360, 70}});
     for (std::size_t i = 0; i < Shared::GameConstants::GRADES_WITH_EFFECT.size(); ++i)
         _gradeEffectDescriptions.push_back(
