@@ -8,6 +8,8 @@
 #include "client/ui/lobby/battle/TimeAcceleratorPopup.h"
 #include "client/ui/lobby/battle_entry/SpaceCoinExchangeShop.h"
 #include "client/ui/lobby/battle_entry/SurvivalRewardPopup.h"
+#include "client/ui/lobby/events/EventsFeature.h"
+#include "client/ui/lobby/events/attendances/AttendanceFeature.h"
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
 #include "client/ui/lobby/shell/ContentLocker.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
@@ -224,6 +226,24 @@ TEST_F(LobbyShellTest, TheLeftColumnsPicturesLeaveTheirCaptionsAndALockedHarvest
     EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("_specialReward/_specialRewardText")), "First clear reward");
     EXPECT_TRUE(UIProbe::Find("_specialReward/_specialRewardCard"));
     EXPECT_EQ(UIProbe::FindRawKeys(), std::vector<std::string>{});
+}
+
+// Over the banners the beginner attendance button makes the left column the longest, so the column is drawn at 0.85
+// while it stands there, and at its full size again once it has gone or the banners are empty.
+TEST_F(LobbyShellTest, TheLeftColumnIsDrawnSmallerOverTheBannersWhileTheBeginnerAttendanceButtonStandsInIt) {
+    RegisterBattleEntry(Features, Resources);
+    RegisterSurvivalRewardEntry(Features, Resources);
+    RegisterAttendanceFeature(Features, Resources);
+    RegisterEventsFeature(Features, Resources);
+    MainLobbyPage& page = OpenLobby(Player(3)).MainPage();
+    auto& beginner = dynamic_cast<Widget&>(*page.FindDescendant("_beginnerAttendanceButton"));
+    ASSERT_TRUE(page._eventBannerView->IsActive());
+    for (const bool shown : {true, false}) {
+        // As the automatic popups show it to a player whose beginner attendance is running.
+        beginner.SetActive(shown);
+        page.UpdateSideButtonGroups();
+        EXPECT_FLOAT_EQ(page._leftSideButtonGroup->LocalScale().X, shown ? 0.85f : 1) << shown;
+    }
 }
 
 // A long name shrinks within its own room on the profile bar instead of running under the level.
