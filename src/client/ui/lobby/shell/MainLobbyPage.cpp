@@ -72,6 +72,10 @@ void GivePictureItsEnd(VexelButton& button) {
 void FitSideButton(Widget& widget) {
     auto* button = dynamic_cast<VexelButton*>(&widget);
     if (!button) {
+        // A tile that stands its own parts, such as the subscription's, keeps its look; resizing its button would leave
+        // its picture and its caption standing off it.
+        if (widget.ChildLayout.Kind == LayoutKind::None)
+            return;
         // A group of buttons, such as the battle passes, stands in the column as a column of its own.
         widget.ChildLayout.Kind = LayoutKind::Column;
         widget.ChildLayout.Spacing = Theme::Spacing;
