@@ -246,6 +246,24 @@ TEST_F(LobbyShellTest, TheLeftColumnIsDrawnSmallerOverTheBannersWhileTheBeginner
     }
 }
 
+// A column with more buttons than its room, as the right one with two offers, is drawn smaller so that its last
+// button ends above the banners instead of under them.
+TEST_F(LobbyShellTest, AColumnTooLongForItsRoomEndsAboveTheBanners) {
+    RegisterBattleEntry(Features, Resources);
+    RegisterEventsFeature(Features, Resources);
+    for (int i = 0; i < 9; ++i)
+        Features.RegisterMainPageButton(MainPageSlot::RightColumn, [i](LobbySceneUIRoot& root, Widget&) -> Widget& {
+            return ScreenKit::SecondaryButton(root.MainPage(), Format("_sideButton{0}", i), "Side");
+        });
+    MainLobbyPage& page = OpenLobby(Player(3)).MainPage();
+    Step();
+    UISystem::Current().UpdateLayout();
+    ASSERT_TRUE(page._eventBannerView->IsActive());
+    EXPECT_LT(page._rightSideButtonGroup->LocalScale().X, 1);
+    EXPECT_GT(UIProbe::Get("_sideButton8").CanvasRect().Y, page._eventBannerView->CanvasRect().YMax());
+    EXPECT_FLOAT_EQ(page._leftSideButtonGroup->LocalScale().X, 1) << "the other column keeps its size";
+}
+
 // A long name shrinks within its own room on the profile bar instead of running under the level.
 TEST_F(LobbyShellTest, ALongNameKeepsClearOfTheLevel) {
     RegisterBattleEntry(Features, Resources);

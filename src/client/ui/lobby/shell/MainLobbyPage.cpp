@@ -21,6 +21,7 @@ constexpr float BelowTopBars = 360;
 constexpr float BelowMailBox = 600;
 constexpr float EdgeMargin = 20;
 constexpr Vec2 ArrowSize{100, 160};
+constexpr float BannersHeight = 180;
 constexpr const char* BeginnerAttendanceButtonName = "_beginnerAttendanceButton";
 
 Widget& AddSideColumn(Widget& page, std::string name, Vec2 pin, float fromTop) {
@@ -138,7 +139,7 @@ void MainLobbyPage::Initialize(LobbySceneUIRoot& root) {
     _rightSideButtonGroup = &AddSideColumn(*this, "_rightSideButtonGroup", Anchor::TopRight, BelowMailBox);
     _eventBannerView = &Theme::AddList(*this, "_eventBannerView", Axis::X);
     _eventBannerView->WidthMode = _eventBannerView->HeightMode = Sizing::Fixed;
-    _eventBannerView->SetSize({CanvasWidth - 2 * EdgeMargin, 180});
+    _eventBannerView->SetSize({CanvasWidth - 2 * EdgeMargin, BannersHeight});
     _eventBannerView->PinTo(Anchor::Bottom, {0, NavigationBarHeight + EdgeMargin});
 
     _menuButton = &ScreenKit::SecondaryButton(*this, "_menuButton", "≡");
@@ -229,16 +230,33 @@ void MainLobbyPage::UpdateSideButtonGroups() {
     _leftSideButtonGroup->SetActive(leftFilled);
     _rightSideButtonGroup->SetActive(rightFilled);
     _eventBannerView->SetActive(HasShownChild(_eventBannerView->Content()));
-    // The beginner attendance button makes the left column the longest; over the banners it is drawn smaller, so that
-    // it ends above them.
-    const auto* beginner =
-        dynamic_cast<const Widget*>(_leftSideButtonGroup->FindDescendant(BeginnerAttendanceButtonName));
-    const bool crowded = _eventBannerView->IsActive() && beginner && beginner->IsActive();
-    _leftSideButtonGroup->SetLocalScale(crowded ? 0.85f : 1);
+    FitColumns();
     // The arrows stand where the columns would; with a side button shown, the chapter card leads to the others.
     const bool columnsEmpty = !leftFilled && !rightFilled;
     _prevChapterButton->SetActive(columnsEmpty && _hasPrevChapter);
     _nextChapterButton->SetActive(columnsEmpty && _hasNextChapter);
+}
+
+// A column that would run into the banners, or into the navigation bar without them, is drawn smaller to end above
+// them. Over the banners the beginner attendance button makes the left column the longest, and the left column is
+// drawn at 0.85 at most while it stands there.
+void MainLobbyPage::FitColumns() {
+    const float bottomFromTop = _eventBannerView->IsActive()
+                                    ? CanvasHeight - (NavigationBarHeight + EdgeMargin) - BannersHeight - EdgeMargin
+                                    : CanvasHeight - NavigationBarHeight - EdgeMargin;
+    const auto* beginner =
+        dynamic_cast<const Widget*>(_leftSideButtonGroup->FindDescendant(BeginnerAttendanceButtonName));
+    const bool crowded = _eventBannerView->IsActive() && beginner && beginner->IsActive();
+    for (auto [column, fromTop, most] : {std::tuple{_leftSideButtonGroup, BelowTopBars, crowded ? 0.85f : 1.0f},
+                                         std::tuple{_rightSideButtonGroup, BelowMailBox, 1.0f}}) {
+        const float height = column->Size().Y;
+        const float fits = height > 0 ? (bottomFromTop - fromTop) / height : 1;
+        column->SetLocalScale(std::min(most, fits));
+    }
+}
+
+void MainLobbyPage::LateUpdate() {
+    FitColumns();
 }
 
 std::string ChapterRecordText(int chapterNumber, int clearedHighestChapter, std::int64_t highestStageTimeInSeconds) {

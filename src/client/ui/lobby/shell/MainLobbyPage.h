@@ -23,6 +23,8 @@ public:
     void Place(MainPageSlot slot, Widget& widget);
     // A column is shown while any of its buttons is.
     void UpdateSideButtonGroups();
+    // The columns' buttons change as features come and go, so their fit is looked at every frame.
+    void LateUpdate() override;
 
     Label* _chapterNumberText = nullptr;
     Label* _chapterNameText = nullptr;
@@ -39,6 +41,8 @@ public:
     UnlimitedStaminaEventButton* _unlimitedStaminaEventButton = nullptr;
 
 private:
+    void FitColumns();
+
     bool _hasPrevChapter = false;
     bool _hasNextChapter = false;
 };
