@@ -31,22 +31,31 @@ const TextureRegion& Sprite::Region(int reduction) const {
     RegionLease& lease = _leases.at(reduction);
     if (lease.IsLive())
         return region;
-    region = _atlas->Add(reduction == 0 ? _paint() : Halved(PixelsOf(reduction - 1)));
+    region = _atlas->Add(PixelsOf(reduction));
     lease = RegionLease(region);
     return region;
 }
 
-Bitmap Sprite::PixelsOf(int reduction) const {
-    const TextureRegion& region = Region(reduction);
-    if (region.Source->HasPixels())
-        return CopyOf(region);
-    // The atlas bleeds what it is given, so each step is bled as it was on its way in.
-    Bitmap bitmap = _paint();
-    bitmap.BleedColors();
-    for (int step = 0; step < reduction; ++step) {
-        bitmap = Halved(bitmap);
-        bitmap.BleedColors();
+std::pair<int, int> Sprite::PaintedSize() const {
+    if (_paintedSize.first == 0) {
+        _painted = _paint();
+        _paintedSize = {_painted.Width(), _painted.Height()};
     }
+    return _paintedSize;
+}
+
+Bitmap Sprite::PixelsOf(int reduction) const {
+    if (const TextureRegion& region = _regions.at(reduction);
+        _leases.at(reduction).IsLive() && region.Source->HasPixels())
+        return CopyOf(region);
+    if (reduction > 0) {
+        // The atlas bleeds what it is given, so each step is bled as it would have been on its way in.
+        Bitmap larger = PixelsOf(reduction - 1);
+        larger.BleedColors();
+        return Halved(larger);
+    }
+    Bitmap bitmap = _painted.IsEmpty() ? _paint() : std::exchange(_painted, {});
+    _paintedSize = {bitmap.Width(), bitmap.Height()};
     return bitmap;
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "base/Rect.h"
 #include "base/Vec2.h"
@@ -36,12 +37,17 @@ public:
     Rect Bounds() const { return BoundsAt(_layout.Size); }
     Rect BoundsAt(Vec2 size) const;
 
-    // The pixels, halved `reduction` times; small drawings shimmer when taken from the full picture.
+    // The pixels, halved `reduction` times; small drawings shimmer when taken from the full picture. Only the
+    // reduction asked for goes into the atlas.
     const TextureRegion& Region(int reduction = 0) const;
+    // The width and height of the full picture in pixels. The first call paints it, and the next region made uses
+    // that painting.
+    std::pair<int, int> PaintedSize() const;
     const TextureRegion& SilhouetteRegion() const;
 
 private:
-    // What the region of that reduction holds, painted again when a window has let the page's pixels go.
+    // What the region of that reduction holds or would hold, painted again when it is on no page that still has
+    // its pixels.
     Bitmap PixelsOf(int reduction) const;
 
     std::string _name;
@@ -50,6 +56,9 @@ private:
     std::function<Bitmap()> _paint;
     mutable std::array<TextureRegion, MaxReduction + 1> _regions;
     mutable std::array<RegionLease, MaxReduction + 1> _leases;
+    mutable std::pair<int, int> _paintedSize{0, 0};
+    // A painting made to learn the size, waiting for the region that it goes into.
+    mutable Bitmap _painted;
     mutable TextureRegion _silhouette;
     mutable RegionLease _silhouetteLease;
 };

@@ -151,9 +151,9 @@ void AddLayer(DrawList& list, const TextureRegion& region, const SpriteLayout& l
 // Only plain sprites are reduced: slices and tiles must meet exactly.
 int ReductionFor(const Sprite& sprite, const Rect& rect, float pixelsPerUnit) {
     const SpriteLayout& layout = sprite.Layout();
-    const TextureRegion& full = sprite.Region();
-    const float texelsX = full.Width * layout.Size.X / (layout.Size.X + 2 * layout.Overhang.X);
-    const float texelsY = full.Height * layout.Size.Y / (layout.Size.Y + 2 * layout.Overhang.Y);
+    const auto [width, height] = sprite.PaintedSize();
+    const float texelsX = width * layout.Size.X / (layout.Size.X + 2 * layout.Overhang.X);
+    const float texelsY = height * layout.Size.Y / (layout.Size.Y + 2 * layout.Overhang.Y);
     float texelsPerPixel = std::min(texelsX / std::abs(rect.Width), texelsY / std::abs(rect.Height)) / pixelsPerUnit;
     int reduction = 0;
     for (; texelsPerPixel > 2.2f && reduction < Sprite::MaxReduction; texelsPerPixel /= 2)

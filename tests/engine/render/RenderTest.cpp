@@ -216,6 +216,30 @@ TEST(AtlasTest, DroppingUnusedPagesEverywhereLetsGoOnlyWhatNoRecentDrawingUsed) 
     EXPECT_EQ(second.PageCount(), 1);
 }
 
+// A picture drawn at a fraction of its size goes into the atlas only at that size: two 40-pixel squares would not
+// share a page of 64.
+TEST(AtlasTest, APictureDrawnSmallTakesOnlyItsSmallerCopy) {
+    Atlas atlas(64);
+    int paints = 0;
+    const Sprite square("Square", atlas, SpriteLayout{}, [&paints] {
+        ++paints;
+        return Bitmap(40, 40, Pixel{255, 0, 0, 255});
+    });
+    DrawList list;
+    list.Reset({64, 64});
+    // Some 13 pixels across, three texels to a pixel.
+    list.AddSprite(square, {-200, -200, 400, 400});
+    EXPECT_EQ(paints, 1) << "measuring it paints it once";
+    ASSERT_EQ(atlas.PageCount(), 1);
+    EXPECT_EQ(square.Region(1).Width, 20);
+    EXPECT_EQ(Rasterize(list).At(32, 32), (Pixel{255, 0, 0, 255}));
+
+    list.Reset({64, 64});
+    list.AddSprite(square, {-600, -600, 1200, 1200});
+    EXPECT_EQ(atlas.PageCount(), 2) << "drawn at its own size, it needs a page of its own";
+    EXPECT_EQ(square.Region().Width, 40);
+}
+
 // What a window does with a sealed page once its copy is on the card, and after the card lost its copies.
 TEST(AtlasTest, SmallerCopiesOfAPictureWhosePixelsWereLetGoAreTheSameAndALostCopyIsPaintedAgain) {
     const auto paint = [] {
