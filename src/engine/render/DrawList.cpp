@@ -164,6 +164,8 @@ void DrawList::AddMesh(const TextureRegion& region, std::span<const MeshVertex> 
                              Clamp01((region.Y + (1 - vertex.Uv.Y) * region.Height) * texel.Y)});
     }
     BatchFor(region.Source, blend).IndexCount += static_cast<int>(indices.size());
+    if (region.Source)
+        region.Source->CountDrawn(region);
     for (int index : indices)
         _indices.push_back(firstVertex + index);
 }

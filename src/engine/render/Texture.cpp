@@ -46,6 +46,28 @@ Texture::RowRange Texture::TakeChangedRows() const {
     return std::exchange(_changedRows, {});
 }
 
+void Texture::StartStretch() const {
+    const std::uint64_t stretch = _drawing / StretchDrawings + 1;
+    if (stretch == _stretch)
+        return;
+    _areaLastStretch = stretch == _stretch + 1 ? _areaThisStretch : 0;
+    _areaThisStretch = 0;
+    _stretch = stretch;
+}
+
+void Texture::CountDrawn(const TextureRegion& region) const {
+    StartStretch();
+    if (region.CountedInStretch == _stretch)
+        return;
+    region.CountedInStretch = _stretch;
+    _areaThisStretch += std::int64_t{region.Width} * region.Height;
+}
+
+std::int64_t Texture::RecentlyDrawnArea() const {
+    StartStretch();
+    return std::max(_areaThisStretch, _areaLastStretch);
+}
+
 RegionLease::RegionLease(const TextureRegion& region) {
     if (region.Source)
         _page = region.Source->weak_from_this();
@@ -66,8 +88,10 @@ void Atlas::DropPagesWithoutPixels() {
 }
 
 void Atlas::DropUnusedPagesEverywhere() {
-    for (Atlas* atlas : LiveAtlases())
+    for (Atlas* atlas : LiveAtlases()) {
         atlas->DropUnusedPages();
+        atlas->DropLittleUsedPages();
+    }
 }
 
 TextureRegion Atlas::Add(Bitmap bitmap) {
@@ -104,6 +128,16 @@ void Atlas::DropUnusedPages() {
             _openPage = nullptr;
         }
         return true;
+    });
+}
+
+void Atlas::DropLittleUsedPages() {
+    if (Texture::CurrentDrawing() <= KeepDrawings)
+        return;
+    // A page of its own picture is as used as it can be, and the open page still takes new pictures.
+    std::erase_if(_pages, [&](const std::shared_ptr<Texture>& page) {
+        return page.get() != _openPage && page->Width() == _pageSize &&
+               page->RecentlyDrawnArea() * 4 < std::int64_t{_pageSize} * _pageSize;
     });
 }
 

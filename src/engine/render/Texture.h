@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+struct TextureRegion;
+
 // Lives in main memory; a window keeps a copy on the graphics card and refreshes the rows that changed. Once sealed,
 // nothing more is written to it, and a window that holds the whole of it may let the pixels in main memory go.
 // Always held by a shared pointer, so that a draw list can keep it until the frame is shown.
@@ -41,8 +43,16 @@ public:
     static void StartDrawing() { ++_drawing; }
     void MarkDrawn() const { _lastDrawn = _drawing; }
     std::uint64_t LastDrawn() const { return _lastDrawn; }
+    // Counts a region drawn from this texture once in each stretch of `StretchDrawings`, so that an atlas can tell
+    // a page that recent drawings use all over from one that a few pictures keep.
+    void CountDrawn(const TextureRegion& region) const;
+    // The pixels of the regions that this stretch of drawings or the last drew, whichever drew more.
+    std::int64_t RecentlyDrawnArea() const;
+    static constexpr std::uint64_t StretchDrawings = 120;
 
 private:
+    void StartStretch() const;
+
     static inline std::uint64_t _drawing = 0;
 
     mutable Bitmap _pixels;
@@ -52,6 +62,9 @@ private:
     mutable bool _isReleased = false;
     mutable RowRange _changedRows;
     mutable std::uint64_t _lastDrawn = _drawing;
+    mutable std::uint64_t _stretch = 0;
+    mutable std::int64_t _areaThisStretch = 0;
+    mutable std::int64_t _areaLastStretch = 0;
 };
 
 // A rectangle of a texture, in pixels from its top left. An atlas may drop the page it lies on, so whoever keeps
@@ -62,6 +75,8 @@ struct TextureRegion {
     int Y = 0;
     int Width = 0;
     int Height = 0;
+    // The stretch of drawings, plus one, in which its texture last counted it.
+    mutable std::uint64_t CountedInStretch = 0;
 };
 
 // Whether a region that an atlas handed out still lies on a page it keeps.
@@ -89,7 +104,9 @@ public:
     // After the graphics card lost its copies: the pages whose pixels a window let go are dropped in every atlas.
     static void DropPagesWithoutPixels();
     // The pages of every atlas that no drawing of the last `KeepDrawings` used, without waiting for a new page to be
-    // wanted: a window does it now and then, so that what a screen left behind does not stay on the card.
+    // wanted: a window does it now and then, so that what a screen left behind does not stay on the card. So go the
+    // full pages of which recent drawings used less than a quarter, or a few pictures that every screen shows would
+    // keep as many pages as the screens before them left behind; those pictures are then made again together.
     static void DropUnusedPagesEverywhere();
 
     // The region is good while its lease is live, at least until the next `Add` after the drawing it went into.
@@ -100,6 +117,7 @@ public:
 
 private:
     void DropUnusedPages();
+    void DropLittleUsedPages();
 
     struct Shelf {
         Texture* Page = nullptr;

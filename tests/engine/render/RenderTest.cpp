@@ -240,6 +240,48 @@ TEST(AtlasTest, APictureDrawnSmallTakesOnlyItsSmallerCopy) {
     EXPECT_EQ(square.Region().Width, 40);
 }
 
+// What a window does now and then: a full page of which the last drawings used less than a quarter goes, and what they
+// used is made again on the open page. Twenty 10-pixel squares fill a page of 64; the twenty-first opens the next.
+TEST(AtlasTest, APageThatRecentDrawingsUsedLittleIsDroppedAndItsPicturesMadeAgainTogether) {
+    const struct {
+        int Drawn;
+        bool IsKept;
+    } cases[] = {{20, true}, {11, true}, {2, false}};
+    for (const auto& c : cases) {
+        Atlas atlas(64);
+        int paints = 0;
+        std::deque<Sprite> squares;
+        for (int i = 0; i < 21; ++i)
+            squares.emplace_back("Square", atlas, SpriteLayout{}, [&paints] {
+                ++paints;
+                return Bitmap(10, 10, Pixel{0, 255, 0, 255});
+            });
+        DrawList list;
+        // The last one, on the open page, is drawn every time.
+        const auto draw = [&](int count) {
+            list.Reset({64, 64});
+            for (int i = 0; i < count; ++i)
+                list.AddSprite(squares[i], {-150, -150, 300, 300});
+            list.AddSprite(squares[20], {-150, -150, 300, 300});
+        };
+        draw(20);
+        ASSERT_EQ(atlas.PageCount(), 2);
+        const RegionLease full(squares[0].Region());
+        // Two whole stretches, so that neither the last nor this one saw more.
+        for (std::uint64_t i = 0; i <= 2 * Texture::StretchDrawings; ++i)
+            draw(c.Drawn);
+        Atlas::DropUnusedPagesEverywhere();
+        // As a window does, which keeps the pages of a frame until the next begins.
+        list.Reset({64, 64});
+        EXPECT_EQ(full.IsLive(), c.IsKept) << c.Drawn << " drawn";
+        EXPECT_EQ(atlas.PageCount(), c.IsKept ? 2 : 1) << c.Drawn << " drawn";
+
+        draw(c.Drawn);
+        EXPECT_EQ(paints, c.IsKept ? 21 : 21 + c.Drawn) << c.Drawn << " drawn";
+        EXPECT_EQ(squares[0].Region().Source == squares[20].Region().Source, !c.IsKept) << c.Drawn << " drawn";
+    }
+}
+
 // What a window does with a sealed page once its copy is on the card, and after the card lost its copies.
 TEST(AtlasTest, SmallerCopiesOfAPictureWhosePixelsWereLetGoAreTheSameAndALostCopyIsPaintedAgain) {
     const auto paint = [] {
