@@ -95,6 +95,8 @@ private:
 class Atlas {
 public:
     static constexpr std::uint64_t KeepDrawings = 120;
+    // Pages of no size: every picture gets a texture of its own size, which a window lets go of once it is copied.
+    static constexpr int TextureEach = 0;
 
     explicit Atlas(int pageSize = 2048);
     Atlas(const Atlas&) = delete;

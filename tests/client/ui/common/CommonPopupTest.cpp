@@ -1,5 +1,11 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "client/ui/common/popups/CommonPopup.h"
 #include "client/ui/support/UITesting.h"
+#include "engine/render/Bitmap.h"
+#include "engine/ui/Image.h"
 #include "shared/support/SampleData.h"
 
 namespace Vexel {
@@ -78,6 +84,27 @@ TEST_F(CommonPopupTest, ANoticeWhosePictureCannotBeFetchedStillReads) {
     EXPECT_FALSE(done) << "not before it is gone";
     StepSeconds(0.3f);
     EXPECT_TRUE(done);
+}
+
+// A downloaded picture is drawn from a texture of its own size, which the window lets go of once copied, rather than
+// from a page of the size of the largest picture it could be.
+TEST_F(CommonPopupTest, ANoticeShowsItsDownloadedPictureFromATextureOfItsOwnSize) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "vexel-notice-picture.png";
+    Bitmap(300, 120, Pixel{40, 90, 200, 255}).SavePng(file);
+    std::ifstream stream(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(stream), {}};
+    std::filesystem::remove(file);
+    Services.DownloadImage = [bytes](std::string) -> Task<std::string> { co_return bytes; };
+
+    Root->AddNoticePopup({.Id = 7, .Title = "Maintenance", .ImageUrl = "https://example.invalid/notice.png"}, [] {});
+    StepSeconds(0.3f);
+    const auto* image = dynamic_cast<const Image*>(&UIProbe::Get("_image"));
+    ASSERT_TRUE(image && image->GetSprite());
+    const TextureRegion& region = image->GetSprite()->Region();
+    EXPECT_EQ(region.Source->Width(), 300);
+    EXPECT_EQ(region.Source->Height(), 120);
+    EXPECT_TRUE(region.Source->IsSealed());
+    EXPECT_EQ(region.Source->Pixels().At(150, 60), (Pixel{40, 90, 200, 255}));
 }
 
 }  // namespace

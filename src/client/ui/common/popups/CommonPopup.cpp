@@ -27,7 +27,7 @@ void ReplaceClick(VexelButton& button, std::function<void()> action, BasePopup& 
 
 }  // namespace
 
-// A picture that came over the network, with a page of its own.
+// A picture that came over the network, on a texture of its own size.
 class DownloadedPicture {
 public:
     explicit DownloadedPicture(Bitmap bitmap)
@@ -38,7 +38,7 @@ public:
 
 private:
     Vec2 _size;
-    Atlas _atlas;
+    Atlas _atlas{Atlas::TextureEach};
     Sprite _sprite;
 };
 
