@@ -347,9 +347,11 @@ TEST_F(StageModesTest, ADungeonDrawsItsStartingSkillsFreeThenForGemsAndStartsOnl
         }
     }
     const std::vector<Shared::SkillKey> popupSkills = root.DungeonStartingSkills;
+    EXPECT_FALSE(Scene()->CurrentStage()->IsDungeonStarted());
     UIProbe::Tap("_skillRefreshDungeonStartButton");
     ASSERT_TRUE(RunUntil([&] { return root.OpenDungeonStartingSkillSelection() == nullptr; }, 30));
     EXPECT_TRUE(root.IsDungeonStarted());
+    EXPECT_TRUE(Scene()->CurrentStage()->IsDungeonStarted());
     EXPECT_GT(GameTime::Scale(), 0);
 
     // The hero comes into sight with its boss, and still fights with the draw.

@@ -125,6 +125,9 @@ public:
     int StageNumber() const { return _stageNumber; }
     int ChapterNumber() const { return _chapterNumber; }
     bool IsTutorialChapter() const { return _type == StageType::Chapter && _chapterNumber == 0; }
+    // A dungeon's fight starts when its starting skills are chosen; until then its skills wait.
+    bool IsDungeonStarted() const { return _type == StageType::Dungeon && _isDungeonStarted; }
+    void ActivateDungeonStarted() { _isDungeonStarted = true; }
     std::optional<int> ClearedHighestChapter() const { return _clearedHighestChapter; }
     // `Invalid` outside a defence run that carries one.
     Shared::SpecialDefenceAssignmentId SpecialDefenceAssignment() const { return _specialDefenceAssignmentId; }
@@ -384,6 +387,7 @@ private:
     bool _isSpawnUserStatue = false;
     Shared::SpecialDefenceAssignmentId _specialDefenceAssignmentId{};
     bool _isPlayerEffectWeakActivated = false;
+    bool _isDungeonStarted = false;
     bool _hasSpawnedUserStatue = false;
     bool _isMonsterCCImmune = false;
     bool _isResurrectionSkipped = false;

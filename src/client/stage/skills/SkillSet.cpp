@@ -141,7 +141,9 @@ void SkillSet::BuildAndActivate(SkillId id, int level, std::size_t place, Player
     SkillBase& added = *skill;
     _skills.insert(_skills.begin() + static_cast<std::ptrdiff_t>(std::min(place, _skills.size())),
                    Entry{id, std::move(skill)});
-    if (!owner.IsDead())
+    // Otherwise both timestamps stay 0, and the frame's cycle activates it once the game time passes its cool time.
+    const bool isWaitingForDungeon = stage.GetStageType() == Shared::StageType::Dungeon && !stage.IsDungeonStarted();
+    if (!owner.IsDead() && !isWaitingForDungeon)
         added.Activate(owner, stage, Engine::GameTime::Now());
     Log::I().Debug(Format("스킬획득함 [{0}][{1}]", id, level));
 }

@@ -221,8 +221,11 @@ void StageSceneUIRoot::AddDungeonStartingSkillSelectionPopup(const Shared::Dunge
 }
 
 void StageSceneUIRoot::CloseDungeonStartingSkillSelectionPopup(bool skipAnimation) {
-    if (_dungeonStartingSkillSelectionPopup.IsOpen())
+    if (_dungeonStartingSkillSelectionPopup.IsOpen()) {
         _isDungeonStarted = true;
+        if (Stage* stage = Stage::Current())
+            stage->ActivateDungeonStarted();
+    }
     CloseSlot(_dungeonStartingSkillSelectionPopup, skipAnimation, [this] {
         UpdateAcquiredSkills();
         if (const Stage* stage = Stage::Current())

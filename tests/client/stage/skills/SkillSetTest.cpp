@@ -153,5 +153,34 @@ TEST_F(SkillSetTest, ChargeHPBufferOverTimeAddsItsShareToTheBufferAndTakesItBack
     EXPECT_NEAR(hero.GetHPBuffer()->MaxHP.Value(), 0, 1e-4f);
 }
 
+// A dungeon's heroes wait in the hideout while the starting skills are drawn; their skills start with the fight.
+class DungeonSkillSetTest : public HeldSkills, public StageTest {
+protected:
+    DungeonSkillSetTest() : StageTest(3001, StageType::Dungeon, -1) { HeroSkills = &Skills; }
+};
+
+TEST_F(DungeonSkillSetTest, ASkillLearnedBeforeTheStartWaitsForItsCoolTimeAfterIt) {
+    PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Alpha);
+    Skills.AcquireOrUpgradeSkill(SkillId::Meteor, hero, *TheStage);
+    SkillBase& meteor = *Skills.Find(SkillId::Meteor);
+    EXPECT_FALSE(meteor.IsActivated);
+    EXPECT_EQ(meteor.ActivatedAt, 0);
+    EXPECT_EQ(meteor.DeactivatedAt, 0);
+    EXPECT_FALSE(TheStage->IsDungeonStarted());
+
+    TheStage->ActivateDungeonStarted();
+    EXPECT_TRUE(TheStage->IsDungeonStarted());
+    // Its cool time counts from 0, the moment it was never active.
+    Skills.Update(hero, *TheStage, meteor.Cooltime() - 0.01f);
+    EXPECT_FALSE(meteor.IsActivated);
+    Step();
+    ASSERT_TRUE(meteor.IsActivated);
+    EXPECT_FLOAT_EQ(meteor.ActivatedAt, GameTime::Now());
+
+    // Once the fight is on, a new skill acts at once.
+    Skills.AcquireOrUpgradeSkill(SkillId::ShockBomb, hero, *TheStage);
+    EXPECT_TRUE(Skills.Find(SkillId::ShockBomb)->IsActivated);
+}
+
 }  // namespace
 }  // namespace Vexel

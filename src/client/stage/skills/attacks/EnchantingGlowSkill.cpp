@@ -147,8 +147,7 @@ void EnchantingGlowSkill::UpdateIndicator(PlayerCharacter& owner, float now) {
 }
 
 float EnchantingGlowSkill::StunDuration(Stage& stage) const {
-    // A dungeon's stage runs only once its fight has started.
-    return stage.GetStageType() == Shared::StageType::Dungeon ? _stunDuration * 0.5f : _stunDuration;
+    return stage.IsDungeonStarted() ? _stunDuration * 0.5f : _stunDuration;
 }
 
 void EnchantingGlowSkill::FireGlow(PlayerCharacter& owner, Stage& stage) {
