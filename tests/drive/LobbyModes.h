@@ -115,6 +115,8 @@ until !ReviewPopup
 class ScriptedLobby : public LobbyModes {
 protected:
     explicit ScriptedLobby(const std::string& script) : Sections(DriveScriptSections(script)) {}
+    // For a test that writes its steps itself, to look at the client between them.
+    ScriptedLobby() = default;
 
     int Play(const std::string& section) { return Continue(Sections.at(section)); }
 

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "client/foundation/ResourcePool.h"
+#include "client/ui/common/cards/CharacterSelectionBar.h"
+#include "client/ui/lobby/avatar/AvatarPage.h"
+#include "client/ui/lobby/shell/LobbyBars.h"
+#include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "drive/LobbyModes.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 #include "shared/user_data/UserGameData.h"
 
 namespace Vexel {
@@ -251,9 +258,11 @@ expect _permanentSpaceCoinText 90
               1);
 }
 
-// A challenge that needs another owned hero offers to make that hero the main hero; once it is, the challenge can
-// be started.
-TEST_F(LobbyModes, AChallengeForAnotherHeroMakesItTheMainHeroFirst) {
+using QuickHeroSelection = ScriptedLobby;
+
+// A challenge that needs another owned hero offers to make that hero the main hero; once it is, the bar's face and
+// the avatar page show it at once, and the challenge can be started.
+TEST_F(QuickHeroSelection, AChallengeForAnotherHeroMakesItTheMainHeroFirst) {
     EditPlayer([this](Shared::UserGameData& data) {
         data.ClearedHighestChapter = 10;
         data.ClearedChapterChallenges.Set(6, Shared::ChapterChallengeType::Nightmare);
@@ -264,7 +273,7 @@ TEST_F(LobbyModes, AChallengeForAnotherHeroMakesItTheMainHeroFirst) {
                                      .CreatedAt = Now()};
         data.Heroes.Set(alpha.InstanceId, alpha);
     });
-    EXPECT_EQ(Run(R"(
+    ASSERT_EQ(Continue(R"(
 wait _mainLobbyPage
 run 1
 until !UnlockContentPopup UnlockContentPopup/_backgroundButton
@@ -277,12 +286,43 @@ run 1
 tap ChapterChallengeBar6/_challengeButton
 wait ChapterChallengeDetailPopup/_characterQuickSelectButton
 expect ChapterChallengeDetailPopup/_titleText Chapter 6 challenge
+)"),
+              0)
+        << Out.str();
+    LobbySceneUIRoot* lobby = CurrentLobby();
+    ASSERT_NE(lobby, nullptr);
+    const auto* avatar = dynamic_cast<const AvatarPage*>(lobby->PageOf(LobbyPageType::AvatarPage));
+    ASSERT_NE(avatar, nullptr);
+    const Image& face = *lobby->UserInfoGroup()._profileImage;
+    const auto faceOf = [&](HeroType hero) {
+        const auto& disguises = Shared::StaticDataRepository::Instance().Disguises();
+        const std::string& path = disguises.GetDisguiseKitImagePath(disguises.GetDefaultKitId(hero)).LD_FaceImagePath;
+        return ResourcePool::Instance().LoadResource<Sprite>(path);
+    };
+    const HeroType before = lobby->PlayerData().GetSelectedHeroData()->HeroType;
+    ASSERT_NE(before, HeroType::Alpha);
+    EXPECT_EQ(face.GetSprite(), faceOf(before));
+    const auto mainCardOf = [&] {
+        const CharacterSelectionButton* card = avatar->_characterSelectionBar->FindMainCharacterCard();
+        return card ? card->HeroData.HeroType : HeroType::Invalid;
+    };
+    EXPECT_EQ(mainCardOf(), before);
+
+    ASSERT_EQ(Continue(R"(
 tap ChapterChallengeDetailPopup/_characterQuickSelectButton
 wait ChapterChallengeCharacterQuickSelectPopup/_yesButton
 tap ChapterChallengeCharacterQuickSelectPopup/_yesButton
 until !ChapterChallengeCharacterQuickSelectPopup
 run 0.5
 until !ChapterChallengeDetailPopup/_characterQuickSelectButton
+)"),
+              0)
+        << Out.str();
+    EXPECT_EQ(face.GetSprite(), faceOf(HeroType::Alpha));
+    EXPECT_NE(faceOf(HeroType::Alpha), faceOf(before));
+    EXPECT_EQ(mainCardOf(), HeroType::Alpha);
+
+    ASSERT_EQ(Continue(R"(
 tap ChapterChallengeDetailPopup/_startButton
 wait _pauseButton
 )"),

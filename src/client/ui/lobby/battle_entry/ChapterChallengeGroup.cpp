@@ -14,6 +14,7 @@
 #include "client/ui/common/cards/RewardItemCard.h"
 #include "client/ui/common/requests/RequestButtonLock.h"
 #include "client/ui/framework/ScreenKit.h"
+#include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
 #include "client/ui/lobby/battle_entry/StageEntry.h"
 #include "shared/protocols/ChapterOperations.h"
@@ -434,8 +435,12 @@ void ChapterChallengeCharacterQuickSelectPopup::SelectHero() {
             }
             if (!handle.Get())
                 return;
+            // The new main hero shows at once on the bar and the avatar page, not only once the main page opens.
+            _root->UserInfoGroup().UpdateProfileImage(_chapterChallenge->EntryConditionsHeroType, _root->PlayerData());
             if (auto* detail = _root->OpenPopupOfKind<ChapterChallengeDetailPopup>(ChapterChallengeDetailPopup::Kind))
                 detail->Refresh();
+            if (auto* avatar = dynamic_cast<AvatarPage*>(_root->PageOf(LobbyPageType::AvatarPage)))
+                avatar->Refresh();
             Close(false);
         },
         GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());
