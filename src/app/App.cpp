@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include <malloc.h>
+
 #include "app/ScreenServices.h"
 #include "base/Digest.h"
 #include "base/Files.h"
@@ -299,8 +301,22 @@ struct App::Services {
     std::optional<std::string> SampleAccount;
 };
 
-App::App(const AppOptions& options, ITextInput* textInput)
-    : _services(std::make_unique<Services>(options, textInput)) {}
+namespace {
+
+// Pages, the graphics card's copies of them and pictures being painted take a megabyte and more each, and come and go
+// as screens change. Given memory of their own they go back to the system when freed; the allocator would otherwise
+// raise this bound once such a block is freed and take the next ones from the heap, whose holes it keeps.
+void MapLargeBlocksApart() {
+    constexpr int LargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+}
+
+}  // namespace
+
+App::App(const AppOptions& options, ITextInput* textInput) {
+    MapLargeBlocksApart();
+    _services = std::make_unique<Services>(options, textInput);
+}
 
 App::~App() = default;
 
