@@ -231,16 +231,21 @@ void Rig::Advance(float seconds) {
 void Rig::AdvanceTrack(int index, float seconds) {
     Track& track = _tracks[static_cast<std::size_t>(index)];
     while (!track.empty()) {
-        const Entry entry = track.front();
-        if (!std::exchange(entry->_hasStarted, true))
+        // The track keeps the entry; a count of its own is taken only before a callback or its removal may drop it,
+        // so that a plain step does not write to the entry's count.
+        TrackEntry* const entry = track.front().get();
+        Entry kept;
+        if (!std::exchange(entry->_hasStarted, true) && entry->OnStart) {
+            kept = track.front();
             Call(entry->OnStart);
+        }
 
         const float speed = std::max(0.0f, entry->TimeScale);
         const float reach = entry->TrackTime + seconds * speed;
         const bool handsOver = track.size() > 1 && reach >= track[1]->Delay;
         const float until = handsOver ? std::max(entry->TrackTime, track[1]->Delay) : reach;
         entry->MixTime += seconds;
-        if (!Play(track, entry, until))
+        if (!Play(track, kept ? kept : Entry(Entry(), entry), until))
             return;
         const bool freesTrack = !entry->Clip && entry->IsComplete() && track.size() == 1;
         if (!handsOver && !freesTrack)
@@ -248,6 +253,8 @@ void Rig::AdvanceTrack(int index, float seconds) {
         if (handsOver && track.size() == 1)
             return;  // a callback dropped the queue
 
+        if (!kept)
+            kept = track.front();
         track.erase(track.begin());
         NoteTrack(index);
         if (!track.empty())
@@ -272,9 +279,13 @@ bool Rig::Play(const Track& track, const Entry& entry, float until) {
     // Keeps the clip, should a callback swap the definition; taken only once a callback is due, as most steps have
     // none and the count is shared by every rig of the definition.
     std::shared_ptr<const RigDefinition> kept;
+    // The entry too, which the caller may hold without a count of its own; it is current whenever this runs.
+    Entry keptEntry;
     const auto keep = [&] {
         if (!kept)
             kept = _definition;
+        if (!keptEntry)
+            keptEntry = track.front();
     };
     const RigClip& clip = *entry->Clip;
     const bool loops = Loops(*entry);

@@ -156,6 +156,25 @@ TEST_F(RigTest, StopsAnEntryThatItsOwnEventReplaced) {
     EXPECT_EQ(Calls, (Lines{"attack start", "attack end"}));
 }
 
+// The rig's own handlers are handed the entry they fire for, which must outlive a handler that replaces it.
+TEST_F(RigTest, KeepsAnEntryThatItsOwnCallbackReplacedUntilTheCallbackReturns) {
+    Body.SetAnimation(0, "ready", false).OnStart = [&] {
+        Body.SetAnimation(0, "attack", false);
+        Calls.push_back("ready start");
+    };
+    Body.OnComplete = [&](TrackEntry& entry) {
+        const std::string name = entry.Clip->Name;
+        Body.SetAnimation(0, "die", false);
+        Calls.push_back(name + " complete, " + entry.Clip->Name + " left");
+    };
+    Body.Advance(0.1f);
+    EXPECT_EQ(Body.CurrentAnimation(0)->Name, "attack");
+    Body.Advance(5);
+    Body.Advance(5);
+    EXPECT_EQ(Calls, (Lines{"ready start", "attack complete, attack left", "die complete, die left"}));
+    EXPECT_EQ(Body.CurrentAnimation(0)->Name, "die");
+}
+
 TEST_F(RigTest, MirrorsBonesWithTheFacing) {
     Body.GetNode().SetPosition({10, 0});
     Body.GetNode().SetLocalScale(2);
