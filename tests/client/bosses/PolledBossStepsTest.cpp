@@ -84,6 +84,9 @@ TEST_F(PolledBossStepsTest, TimelineVolleysWaitForTheFramePastTheirMoment) {
          [](const BossSkill& s) {
              return s.Start() + s.Measure("PeriodicExecutionBegin") + s.MeasureHit("PeriodicExecutionRepeat");
          }},
+        // The sand where Aladdin's dash stops.
+        {MonsterAIType::Arabian_AladdinAI, "AladdinDashAction",
+         [](const BossSkill& s) { return s.Start() + s.Measure("DashBegin") + 1.0f; }},
         {MonsterAIType::Arabian_WitchQueenAI, "WitchQueenCircleSplitObjectAction",
          [](const BossSkill& s) {
              return s.Start() + s.Measure("PrepareSingleExecutionBegin") + s.Measure("PrepareSingleExecutionRepeatd") +
@@ -103,6 +106,14 @@ TEST_F(PolledBossStepsTest, TimelineVolleysWaitForTheFramePastTheirMoment) {
              return s.Start() + s.Measure("PrepareSingleExecutionBegin") + s.MeasureHit("PrepareSingleExecutionRepeat");
          }},
         {MonsterAIType::EarthGuardian_Boss_NeoCatusMenAI, "EarthGuardian_Boss_NeoCatusMenSectorProjectileAction",
+         [](const BossSkill& s) {
+             return s.Start() + s.Measure("PrepareSingleExecutionBegin") + s.Measure("PrepareSingleExecutionRepeat") +
+                    s.MeasureHit("SingleExecutionAction");
+         }},
+        // Inti's first tentacle under the hero as the wind-up ends, and his ring of suns at the attack's hit.
+        {MonsterAIType::IncaIntiAI, "PoisonSummonAndAreaEffect",
+         [](const BossSkill& s) { return s.Start() + s.Measure("PrepareSingleExecutionBegin"); }},
+        {MonsterAIType::IncaIntiAI, "HomingProjectile",
          [](const BossSkill& s) {
              return s.Start() + s.Measure("PrepareSingleExecutionBegin") + s.Measure("PrepareSingleExecutionRepeat") +
                     s.MeasureHit("SingleExecutionAction");

@@ -40,11 +40,7 @@ void DashAndStrewSand(BossSkill& skill, const SandDash& dash) {
                                     .SandLifeTime = 5,
                                     .SandObjectRadius = 2};
     const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .Warning = dash.Warning});
-    const auto strew = [](Cast& cast) { ScatterSand(cast, Sand, cast.Center()); };
-    if (dash.AfterTheEnd)
-        skill.After(run.End, strew);
-    else
-        skill.At(run.End, strew);
+    skill.After(run.End, [](Cast& cast) { ScatterSand(cast, Sand, cast.Center()); });
 }
 
 }  // namespace Vexel

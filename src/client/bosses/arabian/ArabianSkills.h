@@ -33,11 +33,10 @@ void SandField(Cast& cast, const SandBurst& burst, Vec2 at);
 // fall on the centre itself or outside the arena.
 void ScatterSand(Cast& cast, const SandBurst& burst, Vec2 centre);
 
-// A dash of 1 s at 15 at the hero, then five fields of radius 2 strewn within 8 of where it stopped, warned for 0.5 s.
+// A dash of 1 s at 15 at the hero, then, in the first frame past its end, five fields of radius 2 strewn within 8 of
+// where it stopped, warned for 0.5 s.
 struct SandDash {
     DashWarning Warning = DashWarning::Lane;
-    // The sand falls in the first frame past the dash's end rather than at it.
-    bool AfterTheEnd = false;
 };
 void DashAndStrewSand(BossSkill& skill, const SandDash& dash);
 

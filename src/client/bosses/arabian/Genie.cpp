@@ -11,7 +11,7 @@ namespace {
 // No warning: the genie turns, winds up and rushes at where the hero stands as it sets off, then five fields
 // scatter about the spot where it stopped.
 void GenieDashAction(BossSkill& skill) {
-    DashAndStrewSand(skill, {.Warning = DashWarning::None, .AfterTheEnd = true});
+    DashAndStrewSand(skill, {.Warning = DashWarning::None});
 }
 
 // One big ball thrown at the hit of the last clip; it chases the hero for 8 s, long after the skill, dropping sand.

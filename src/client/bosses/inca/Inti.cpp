@@ -46,9 +46,9 @@ void SummonWithTentacles(BossSkill& skill, SummonRecord summon) {
     skill.Play(EndClip);
     const Cast now = skill.Present();
     SummonAt(skill, ready.End + SummonTime, summon, PointsInRect(now.Arena(), SummonAmount, now.Dice()));
-    skill.Times({.First = ready.End, .Count = TentacleAttackCount - 1, .Period = TentacleAttackDelay},
+    skill.Times({.First = ready.End, .Count = TentacleAttackCount - 1, .Period = TentacleAttackDelay, .Strict = true},
                 [](Cast& cast, int) { RaiseTentacle(cast, cast.TargetPos()); });
-    skill.At(ready.End + TentacleAttackDelay * (TentacleAttackCount - 1), [](Cast& cast) {
+    skill.After(ready.End + TentacleAttackDelay * (TentacleAttackCount - 1), [](Cast& cast) {
         const Vec2 centre = cast.TargetPos();
         for (int i = 0; static_cast<float>(i) < LastTentacleAmount; ++i)
             RaiseTentacle(cast, centre + Vec2{0, 1}.Rotated(360 / LastTentacleAmount * static_cast<float>(i)) *
@@ -106,10 +106,10 @@ void IntiHomingProjectileAction(BossSkill& skill) {
     skill.Play(WaitClip);
     const Span attack = skill.Play(AttackClip);
     skill.Play(EndClip);
-    skill.At(skill.Start(), [strikeIn = attack.Hit() - skill.Start()](Cast& cast) {
+    skill.After(skill.Start(), [strikeIn = attack.Hit() - skill.Start()](Cast& cast) {
         CreateCircularAttackRangeIndicator(cast.GetStage(), cast.Center(), MeleeAttackRange, strikeIn);
     });
-    skill.At(attack.Hit(), [](Cast& cast) {
+    skill.After(attack.Hit(), [](Cast& cast) {
         const float power = cast.Owner().SpecialAttackPower();
         CombatSystem::HitOnTargetArea(cast.GetStage(), CircularTargetArea(cast.Center(), MeleeAttackRange),
                                       cast.Owner(),
