@@ -137,7 +137,8 @@ void LokiPortalDashAndAreaEffectAction(BossSkill& skill) {
             Monster& loki = cast.Owner();
             loki.GetNode().SetPosition(loki.Pos() + Vec2{-DashSpeed * cast.Delta, 0});
             loki.SetCheckHitOnCollisionArea(false);
-            const SquareTargetArea body(loki.CenterPos() + loki.GetHitBoxOffset(), loki.GetHitBoxSize().X,
+            // His own hit box, where it is drawn round his feet.
+            const SquareTargetArea body(loki.Pos() + loki.GetHitBoxOffset(), loki.GetHitBoxSize().X,
                                         loki.GetHitBoxSize().Y, 0);
             CombatSystem::HitOnTargetArea(cast.GetStage(), body, loki,
                                           {.Damage = dashDamage,
