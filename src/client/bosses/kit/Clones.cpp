@@ -1,27 +1,20 @@
 #include "client/bosses/kit/Clones.h"
 
-#include "client/foundation/ResourcePool.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/SummonedMonsterStrategy.h"
+#include "client/stage/objects/BossSpawnMarker.h"
 #include "client/stage/runtime/DelayedCalls.h"
 #include "client/stage/runtime/Stage.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameTime.h"
-#include "engine/scene/Node.h"
-#include "engine/tween/Tweens.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/stages/MonsterStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
 
-constexpr const char* MarkerPath = "Stages/ETCEffects/boss warning";
-
 class CloneHook final : public BossHook {
 public:
     explicit CloneHook(const BossClone& clone) : _clone(clone) {}
-
-    ~CloneHook() override { PutMarkerBack(); }
 
     // Only between skills, once in the boss's life.
     void CombatFrame(Stage& stage, Monster& owner) override {
@@ -50,29 +43,11 @@ private:
                                   [&stage] { stage.Host().View.EndWarning(); });
     }
 
-    // Pulses twice, then swells and fades, in the middle of the arena; the clone rises on it before it is done.
+    // In the middle of the arena; the clone rises on it before its pulse is done.
     void ShowMarker(Stage& stage, Monster& owner) {
         const Rect arena = stage.FenceRect().value_or(stage.WalkableArea());
         const Vec2 centre = arena.Center();
-        const float m = stage.Data().Monsters().Get(owner.Type).ColliderRadius * 0.41753653f * 1.5f;
-        PutMarkerBack();
-        Engine::Node& marker = ResourcePool::Instance().InstantiateFromResource(MarkerPath);
-        _marker = Handle<Engine::Node>(marker);
-        marker.SetParent(nullptr);
-        marker.SetPosition(centre);
-        marker.SetLocalScale(m);
-        marker.SetActive(true);
-        if (auto* sprite = marker.FindComponent<Engine::SpriteRenderer>()) {
-            sprite->SetColor(Color::White.WithAlpha(0));
-            auto sequence = Tweens::Sequence(marker);
-            const struct {
-                float Seconds, Alpha, Scale;
-            } steps[] = {{0.3f, 0.5f, 0.8f}, {0.3f, 1, 1}, {0.3f, 0.5f, 0.8f}, {0.3f, 1, 1}, {0.5f, 0, 3}};
-            sprite->SetAlpha(1);
-            for (const auto& step : steps)
-                sequence.Append(Tweens::Fade(*sprite, step.Alpha, step.Seconds))
-                    .Join(Tweens::Scale(marker, m * step.Scale, step.Seconds));
-        }
+        _marker.Show(centre, stage.Data().Monsters().Get(owner.Type).ColliderRadius);
         stage.UnscaledDelays().At(GameTime::UnscaledNow() + _clone.CloneDelay, owner,
                                   [this, &stage, &owner, centre] { SummonClone(stage, owner, centre); });
     }
@@ -93,18 +68,10 @@ private:
             _cloneBody = CharacterHandle(*clone);
     }
 
-    void PutMarkerBack() {
-        if (Engine::Node* marker = _marker.Get()) {
-            Tweens::Kill(*marker);
-            ResourcePool::Instance().PutBackInstance(MarkerPath, *marker);
-        }
-        _marker = {};
-    }
-
     const BossClone& _clone;
     bool _warned = false;
     CharacterHandle _cloneBody;
-    Handle<Engine::Node> _marker;
+    BossSpawnMarker _marker;
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "client/stage/characters/CharacterAnimationController.h"
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/events/StageDifficulty.h"
+#include "client/stage/heroes/HeroAbilities.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/MonsterDrops.h"
@@ -411,8 +412,11 @@ void BossSpawnStageEvent::Begin(Stage& stage) {
     // The last boss of a stage comes with its entrance, and so does every boss of the hundredth chapter.
     const bool showBossAppearingPopup =
         _isLastBoss || (stage.GetStageType() == StageType::Chapter && stage.ChapterNumber() == 100);
-    stage.Host().View.OnBossStageEventBegin(stage.Data().Monsters().Get(_bossMonsterType).MonsterName, _bossMonsterType,
-                                            showBossAppearingPopup);
+    const Shared::MonsterStaticData& bossData = stage.Data().Monsters().Get(_bossMonsterType);
+    stage.Host().View.OnBossStageEventBegin(bossData.MonsterName, _bossMonsterType, showBossAppearingPopup);
+    if (PlayerCharacter* hero = stage.PC(); hero && hero->ConditionalEffects())
+        hero->ConditionalEffects()->EnterredIntoBossStageEvent(*hero, stage, bossData);
+    _spawnMarker.Show(_bossSpawnPosition, bossData.ColliderRadius);
     stage.Host().View.UpdateBossHPBar(100, 100);  // full until the boss is there
 }
 
@@ -453,6 +457,12 @@ void BossSpawnStageEvent::ForceKillPlayer(Stage& stage) {
 
 void BossSpawnStageEvent::Update(Stage& stage, int) {
     const float now = GameTime::Now();
+    // The hero hears of the boss in the frame after the one it came in.
+    if (!_hasBossAppearedInvoked && _bossMonster.Get()) {
+        _hasBossAppearedInvoked = true;
+        if (PlayerCharacter* hero = stage.PC(); hero && hero->ConditionalEffects())
+            hero->ConditionalEffects()->OnBossAppeared(*hero, stage, stage.Data().Monsters().Get(_bossMonsterType));
+    }
     if (!_hasPreSpawnEffectPlayed && now >= _preSpawnEffectAt) {
         _hasPreSpawnEffectPlayed = true;
         if (PlayerCharacter* hero = stage.PC(); hero && stage.GetStageType() == StageType::Dungeon) {
@@ -484,8 +494,18 @@ void BossSpawnStageEvent::Update(Stage& stage, int) {
 
 void BossSpawnStageEvent::End(Stage& stage) {
     stage.SetFenceRect(std::nullopt);
-    stage.Host().View.OnBossStageEventEnd();
     _timer.ResumeStageTimer(*this);
+    stage.Host().View.OnBossStageEventEnd();
+    _spawnMarker.PutBack();
+}
+
+void WarningStageEvent::Begin(Stage& stage) {
+    StageEventBase::Begin(stage);
+    stage.Host().View.BeginScheduledWarning(Row().EventType);
+}
+
+void WarningStageEvent::End(Stage& stage) {
+    stage.Host().View.EndWarning();
 }
 
 // The opening show

@@ -9,6 +9,7 @@
 #include "client/stage/characters/Character.h"
 #include "client/stage/events/BossTimeAttackTimer.h"
 #include "client/stage/events/StageEventController.h"
+#include "client/stage/objects/BossSpawnMarker.h"
 #include "shared/types/DropItemType.h"
 
 namespace Vexel {
@@ -202,17 +203,20 @@ private:
     float _preSpawnEffectAt = 0;
     float _spawningBossAt = 0;
     BossTimeAttackTimer _bossTimeAttackTimer;
+    BossSpawnMarker _spawnMarker;
     bool _hasPreSpawnEffectPlayed = false;
     bool _isLastBoss = false;
     bool _hasSpawned = false;
+    bool _hasBossAppearedInvoked = false;
 };
 
 // The banners before a rush, a boss or a hazard. Their screen is the stage's; the schedule only times them.
 class WarningStageEvent final : public StageEventBase {
 public:
     using StageEventBase::StageEventBase;
+    void Begin(Stage& stage) override;
     void Update(Stage&, int) override {}
-    void End(Stage&) override {}
+    void End(Stage& stage) override;
 };
 
 // The opening of a fresh stage: a ring of harmless monsters that the landing hero blasts into the first experience.

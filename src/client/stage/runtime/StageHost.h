@@ -25,6 +25,7 @@ struct GetDynamicMonsterBaseStatsResponse;
 enum class CharacterType : std::int32_t;
 enum class ChallengeObjectiveType : std::int32_t;
 enum class SkillId : std::int32_t;
+enum class StageEventType : std::int32_t;
 }  // namespace Shared
 
 namespace Vexel {
@@ -69,6 +70,9 @@ public:
     virtual void OnBossStageEventEnd() {}
     // The banner that tells of a boss turned enraged, until the warning is ended.
     virtual void BeginBossEnragedWarning() {}
+    // The banner of a warning row of the schedule, a rush, a boss or a stage effect, with its alarm, until the warning
+    // is ended.
+    virtual void BeginScheduledWarning(Shared::StageEventType /*warningRow*/) {}
     virtual void EndWarning() {}
     // The boss's name alone, for a boss that comes without its entrance, such as a quest's.
     virtual void ShowBossNameUI(const std::string& /*bossName*/) {}

@@ -280,6 +280,21 @@ void StageSceneUIRoot::OnBossStageEventBegin(const std::string& bossName, Shared
     });
 }
 
+// The schedule's warnings sound the alarm three times as their banner comes up.
+void StageSceneUIRoot::BeginScheduledWarning(Shared::StageEventType warningRow) {
+    using enum Shared::StageEventType;
+    switch (warningRow) {
+        case RushWarning: OnBeginWarningEvent(WarningType::Rush); break;
+        case BossWarning: OnBeginWarningEvent(WarningType::Boss); break;
+        case StageEffectMeteorWarning: OnBeginWarningEvent(WarningType::StageEffectMeteor); break;
+        case StageEffectIceAreaWarning: OnBeginWarningEvent(WarningType::StageEffectIceArea); break;
+        case StageEffectSandAreaWarning: OnBeginWarningEvent(WarningType::StageEffectSandArea); break;
+        case StageEffectLightningWarning: OnBeginWarningEvent(WarningType::StageEffectLightning); break;
+        default: throw Unhandled(warningRow);
+    }
+    WarningPopup::SoundAlarm();
+}
+
 void StageSceneUIRoot::OnBossStageEventEnd() {
     _stageTimer->HideBossName();
     _expBarGroup->SetActive(true);

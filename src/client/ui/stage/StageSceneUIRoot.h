@@ -98,6 +98,7 @@ public:
     void OnBeginWarningEvent(WarningType type) { _warningPopup->StartWarning(type); }
     void OnEndWarningEvent() { _warningPopup->EndWarning(); }
     void BeginBossEnragedWarning() override { OnBeginWarningEvent(WarningType::BossEnraged); }
+    void BeginScheduledWarning(Shared::StageEventType warningRow) override;
     void EndWarning() override { OnEndWarningEvent(); }
     const WarningPopup& Warning() const { return *_warningPopup; }
     const TopSpace& Top() const { return *_topSpace; }

@@ -14,29 +14,6 @@ namespace {
 
 class CharacterTest : public StageTest {};
 
-// Notes what a hero tells its conditional effects.
-class RecordingEffects final : public IHeroConditionalEffects {
-public:
-    void EnterredIntoStage(PlayerCharacter&, Stage&) override {}
-    void OnSkillSetInitialized(PlayerCharacter&, Stage&) override {}
-    void UpdateConditionalEffects(PlayerCharacter&, Stage&, float) override {}
-    void ExitingFromStage(PlayerCharacter&, Stage&) override {}
-    void AttackedEnemy(PlayerCharacter&, Stage&, Character&, float) override { Calls.push_back("AttackedEnemy"); }
-    void KilledEnemy(PlayerCharacter&, Stage&, Character&) override { Calls.push_back("KilledEnemy"); }
-    void KilledBoss(PlayerCharacter&, Stage&, Character&) override { Calls.push_back("KilledBoss"); }
-    void KilledStunnedEnemy(PlayerCharacter&, Stage&, Character&) override { Calls.push_back("KilledStunnedEnemy"); }
-    void HittedByEnemy(PlayerCharacter&, Stage&, Character*, float) override { Calls.push_back("HittedByEnemy"); }
-    void OnShieldDecreased(PlayerCharacter&, Stage&) override { Calls.push_back("OnShieldDecreased"); }
-    void AcquiredHeart(PlayerCharacter&, Stage&) override {}
-    void OnLevelUp(Stage&, PlayerCharacter&) override {}
-    void OnResurrected(PlayerCharacter&, Stage&) override { Calls.push_back("OnResurrected"); }
-    void OnItemBoxBroken(PlayerCharacter&, Stage&) override { Calls.push_back("OnItemBoxBroken"); }
-    void EnterredIntoBossStageEvent(PlayerCharacter&, Stage&, const Shared::MonsterStaticData&) override {}
-    void OnBossAppeared(PlayerCharacter&, Stage&, const Shared::MonsterStaticData&) override {}
-
-    std::vector<std::string> Calls;
-};
-
 TEST_F(CharacterTest, AHitRemovesAtLeastOnePointAndKnocksBackLessTheResistance) {
     TestMonster& monster = SpawnMonster({3, 0}, {.MaxHP = 100, .KnockBackResistance = 0.25f});
     Step();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "client/stage/events/StageDifficulty.h"
 #include "client/stage/events/StageEventController.h"
 #include "client/stage/events/StageEvents.h"
@@ -192,6 +194,35 @@ TEST_F(StageScheduleTest, ABossHoldsTheClockUntilItDiesAndItsFightEndsOnce) {
     // The fight's last ticks find it over and let go of the clock no second time.
     RunFor(1);
     EXPECT_GT(schedule.StageRunningTime(), 3.6f);
+}
+
+// The hero's effects hear of the fight as it begins and of the boss in the frame after it came, and the warning rows
+// raise their banners and take them down.
+TEST_F(StageScheduleTest, ABossFightTellsTheHerosEffectsOfItsComingAndArrivalAndTheWarningRowsRaiseTheirBanners) {
+    RegisterMonsterAI(MonsterAIType::TroyAchillesAI, [](Monster&, std::unique_ptr<MonsterAIBlackboardBase>) {
+        return std::make_unique<GenericIdleAIStrategy>(IdleRecord{},
+                                                       [](Stage&, Monster&, Character&) { return nullptr; });
+    });
+    RecordingEffects effects;
+    HeroEffects = &effects;
+    SpawnHero({0, 0});
+    StageEventController& schedule = Install({
+        Row(StageEventType::BossWarning, 0.5f, 1.5f),
+        Row(StageEventType::BossSpawn, 2, 2, 0, Troy_BossAchilles, 1, 900),
+    });
+    schedule.StartStageTimer(0);
+    RunFor(0.6f);
+    EXPECT_EQ(std::ranges::count(Recorder.Calls, "BeginScheduledWarning BossWarning"), 1);
+    EXPECT_EQ(std::ranges::count(Recorder.Calls, "EndWarning"), 0);
+    RunFor(1.5f);
+    EXPECT_EQ(std::ranges::count(Recorder.Calls, "EndWarning"), 1);
+    EXPECT_EQ(effects.Calls, std::vector<std::string>{"EnterredIntoBossStageEvent"}) << "the boss is not there yet";
+    RunFor(1.3f);
+    ASSERT_EQ(TheStage->CharactersOf(AllianceType::Monsters).size(), 1u);
+    EXPECT_EQ(std::ranges::count(effects.Calls, "OnBossAppeared"), 1);
+    TheStage->CharactersOf(AllianceType::Monsters).back()->ForceKillSelf(*TheStage);
+    RunFor(0.1f);
+    EXPECT_EQ(std::ranges::count(effects.Calls, "OnBossAppeared"), 1);
 }
 
 // A chapter whose run was cut off at 100 s goes on from there on a fresh stage: no entry show, the last ten seconds'

@@ -12,6 +12,7 @@
 #include "base/Format.h"
 #include "client/foundation/support/FoundationTest.h"
 #include "client/stage/characters/Character.h"
+#include "client/stage/heroes/HeroAbilities.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/heroes/PlayerCharacterController.h"
 #include "client/stage/runtime/Stage.h"
@@ -80,6 +81,9 @@ public:
     void UpdateBossTimeAttackTimer(float remainingSeconds, bool) override { BossTimeAttackLeft = remainingSeconds; }
     void HideBossTimeAttackTimer() override { Calls.push_back("HideBossTimeAttackTimer"); }
     void BeginBossEnragedWarning() override { Calls.push_back("BeginBossEnragedWarning"); }
+    void BeginScheduledWarning(Shared::StageEventType warningRow) override {
+        Calls.push_back(Format("BeginScheduledWarning {0}", warningRow));
+    }
     void EndWarning() override { Calls.push_back("EndWarning"); }
     float BossTimeAttackLeft = -1;
 
@@ -200,6 +204,33 @@ public:
 };
 
 // A pickup that counts its collections: put one on the floor with `StageFixture::DropPickup`.
+// Notes what a hero tells its conditional effects.
+class RecordingEffects final : public IHeroConditionalEffects {
+public:
+    void EnterredIntoStage(PlayerCharacter&, Stage&) override {}
+    void OnSkillSetInitialized(PlayerCharacter&, Stage&) override {}
+    void UpdateConditionalEffects(PlayerCharacter&, Stage&, float) override {}
+    void ExitingFromStage(PlayerCharacter&, Stage&) override {}
+    void AttackedEnemy(PlayerCharacter&, Stage&, Character&, float) override { Calls.push_back("AttackedEnemy"); }
+    void KilledEnemy(PlayerCharacter&, Stage&, Character&) override { Calls.push_back("KilledEnemy"); }
+    void KilledBoss(PlayerCharacter&, Stage&, Character&) override { Calls.push_back("KilledBoss"); }
+    void KilledStunnedEnemy(PlayerCharacter&, Stage&, Character&) override { Calls.push_back("KilledStunnedEnemy"); }
+    void HittedByEnemy(PlayerCharacter&, Stage&, Character*, float) override { Calls.push_back("HittedByEnemy"); }
+    void OnShieldDecreased(PlayerCharacter&, Stage&) override { Calls.push_back("OnShieldDecreased"); }
+    void AcquiredHeart(PlayerCharacter&, Stage&) override {}
+    void OnLevelUp(Stage&, PlayerCharacter&) override {}
+    void OnResurrected(PlayerCharacter&, Stage&) override { Calls.push_back("OnResurrected"); }
+    void OnItemBoxBroken(PlayerCharacter&, Stage&) override { Calls.push_back("OnItemBoxBroken"); }
+    void EnterredIntoBossStageEvent(PlayerCharacter&, Stage&, const Shared::MonsterStaticData&) override {
+        Calls.push_back("EnterredIntoBossStageEvent");
+    }
+    void OnBossAppeared(PlayerCharacter&, Stage&, const Shared::MonsterStaticData&) override {
+        Calls.push_back("OnBossAppeared");
+    }
+
+    std::vector<std::string> Calls;
+};
+
 class TestPickup final : public Component, public IStageAcquirableItem {
 public:
     explicit TestPickup(Shared::DropItemType type) : Type(type) {}

@@ -36,17 +36,16 @@ Label& AddWarningText(Widget& parent, const char* name) {
     return text;
 }
 
-// Three alarms 1.2 s apart, which sound to the end even if the warning ends sooner.
-Task<> PlayEnragedAlarm() {
+}  // namespace
+
+Task<> WarningPopup::SoundAlarm() {
     for (int i = 0; i < 3; ++i) {
         const Stage* stage = Stage::Current();
         const PlayerCharacter* hero = stage ? stage->PC() : nullptr;
-        EngineGlobal::Sounds().PlayBySoundPrefab(WarningPopup::ALARM_SOUND, hero ? hero->Pos() : Vec2{});
+        EngineGlobal::Sounds().PlayBySoundPrefab(ALARM_SOUND, hero ? hero->Pos() : Vec2{});
         co_await EngineGlobal::WaitUnscaled(1.2f);
     }
 }
-
-}  // namespace
 
 TopSpace::TopSpace() {
     _bossHud = &AddChild<Image>("_bossHud", Shape{.Top = Color::White, .Radius = 0});
@@ -161,7 +160,7 @@ void WarningPopup::StartWarning(WarningType type) {
     if (stageEffect)
         _warningStageEffectText->SetText(Localize(stageEffectTexts[number - ToNumber(WarningType::StageEffectMeteor)]));
     if (type == WarningType::BossEnraged)
-        PlayEnragedAlarm();
+        SoundAlarm();
     // A warning that begins while the last one is closing keeps the banner up.
     _endSequence.Pause();
     for (const Tween* tween : {&_beginSequence, &_repeatTextScalingSequence, &_repeatLineMoveSequence,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/Enum.h"
+#include "base/async/Task.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -43,6 +44,8 @@ public:
     void StartWarning(WarningType type);
     // Closes the banner half a second later; does nothing while none is showing.
     void EndWarning();
+    // Three alarms 1.2 s of real time apart at the hero, which sound to the end even if the warning ends sooner.
+    static Task<> SoundAlarm();
     bool IsDisplaying() const { return _isDisplaying; }
 
 private:
