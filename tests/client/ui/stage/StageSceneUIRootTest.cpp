@@ -1,6 +1,7 @@
 #include <set>
 
 #include "base/Text.h"
+#include "client/foundation/Localize.h"
 #include "client/ui/common/cards/RewardItemCard.h"
 #include "client/ui/stage/StageSceneUIRoot.h"
 #include "client/ui/stage/StageScreens.h"
@@ -19,6 +20,7 @@
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/account/AccountLevelStaticDataRepository.h"
 #include "shared/static_data/heroes/SkillStaticDataRepository.h"
+#include "shared/static_data/localization/Localizer.h"
 #include "shared/support/SampleData.h"
 
 namespace Vexel {
@@ -567,6 +569,34 @@ TEST_F(StageResultPopupTest, TimesReadAsWholeMinutesAndSeconds) {
     } badges[] = {{12.9f, "+13%"}, {12.4f, "+12%"}, {50, "+50%"}, {1250, "+1,250%"}};
     for (const auto& c : badges)
         EXPECT_EQ(GoldBuffPercentText(c.Percent), c.Expected) << c.Percent;
+}
+
+// A cleared run's trophy stands above "Cleared!" and never covers it, in English and in Korean (it was drawn over
+// the middle of the word).
+TEST_F(StageResultPopupTest, TheTrophyLeavesTheClearedTitleFree) {
+    Shared::Localizer& texts = Shared::Localizer::Instance();
+    const Shared::LanguageType before = texts.CurrentLanguage();
+    for (const Shared::LanguageType language : {Shared::LanguageType::English, Shared::LanguageType::Korean}) {
+        texts.SetLanguage(language);
+        StageResultPopup& popup = Open(StagePlayResult::Cleared);
+        popup.OnSaved({.RewardGold = 450, .IncrementGold = 1240});
+        StepSeconds(10);
+        Widget& trophy = *popup.FindDescendant("_successTitle")->FindComponent<Widget>();
+        Label& title = *popup.FindDescendant("_successTitleText")->FindComponent<Label>();
+        ASSERT_TRUE(title.IsActiveInHierarchy());
+        EXPECT_EQ(title.Text(), Localize("UI_CLEAR"));
+        EXPECT_FALSE(title.Overflows()) << title.Text();
+        EXPECT_FALSE(trophy.CanvasRect().Overlaps(title.CanvasRect())) << title.Text();
+        EXPECT_GT(trophy.CanvasRect().Y, title.CanvasRect().Y) << "the trophy above the word";
+        const Rect panel = popup.FindDescendant("_panel")->FindComponent<Widget>()->CanvasRect();
+        EXPECT_GE(trophy.CanvasRect().YMax(), panel.Y);
+        EXPECT_LE(trophy.CanvasRect().YMax(), panel.YMax()) << "inside the panel";
+        EXPECT_FALSE(title.CanvasRect().Overlaps(
+            popup.FindDescendant("_chapterNameLabel")->FindComponent<Widget>()->CanvasRect()));
+        popup.Close(true);
+        Step();
+    }
+    texts.SetLanguage(before);
 }
 
 TEST_F(StageResultPopupTest, NothingShowsUntilTheServerAnswersAndTheButtonComesLast) {

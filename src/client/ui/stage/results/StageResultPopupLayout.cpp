@@ -43,12 +43,15 @@ void StageResultPopup::BuildLayout() {
     skip.SetOnClick([this] { SkipReveal(); });
     Image& panel = PopupPanel(*this, "_panel", 980);
     panel.ChildLayout.Spacing = 14;
+    // A cleared run's trophy stands above its word; the failed title has the whole band.
+    constexpr float TrophyHeight = 150, TitleTextHeight = 100;
     Widget& titles = panel.AddChild<Widget>("_titles");
-    titles.SetHeight(200);
+    titles.SetHeight(TrophyHeight + TitleTextHeight);
     _successTitle = &titles.AddChild<RigView>("_successTitle", SUCCESS_TITLE_PATH);
-    _successTitle->StretchOverParent();
+    _successTitle->StretchOverParent(Insets(0, 0, 0, TitleTextHeight));
+    // The word hangs below the trophy's own rectangle, so the two never cover each other.
     _successTitle->AddChild<Label>("_successTitleText", Localize("UI_CLEAR"), TitleText().Sized(84).OnOneLine())
-        .StretchOverParent();
+        .StretchOverParent(Insets(0, TrophyHeight, 0, -TitleTextHeight));
     _failTitle = &titles.AddChild<Label>("_failTitle", "", TitleText().Sized(84).Tinted(Colors::Negative).OnOneLine());
     _failTitle->StretchOverParent();
 
