@@ -240,8 +240,9 @@ TEST_F(RewardTest, ATapOnACardExplainsItAboveItAndTheNextTouchClosesIt) {
     EXPECT_FALSE(Root->HasAnyPopup());
 }
 
-// Every hero, its data chips, every piece of equipment, the chips of every slot and every supply box key that a card
-// can show says what it is when tapped; before, such a card's tap opened nothing.
+// Every hero, its data chips, every piece of equipment, the chips and materials of every slot, every supply box key,
+// disguise kit and its points, sculpture and box that a card can show says what it is when tapped; before, such a
+// card's tap opened nothing.
 TEST_F(RewardTest, ATapOnAHeroEquipmentOrKeyCardNamesAndDescribesIt) {
     const auto& data = StaticDataRepository::Instance();
     std::vector<std::pair<std::string, std::function<void(RewardItemCard&)>>> cards;
@@ -260,6 +261,26 @@ TEST_F(RewardTest, ATapOnAHeroEquipmentOrKeyCardNamesAndDescribesIt) {
     for (const PackageBoxKey key : EnumValues<PackageBoxKey>())
         if (key != PackageBoxKey::Invalid)
             cards.emplace_back(EnumName(key), [key](RewardItemCard& card) { card.InitializeForPackageBoxKey(key, 2); });
+    for (const EquipmentSlot slot : GameConstants::VALID_EQUIPMENT_SLOTS)
+        cards.emplace_back(EnumName(slot) + " material",
+                           [slot](RewardItemCard& card) { card.InitializeForEquipmentMaterial(slot, Grade::A, 3); });
+    for (const DisguiseKitId kit : EnumValues<DisguiseKitId>()) {
+        if (kit == DisguiseKitId::Invalid)
+            continue;
+        cards.emplace_back(EnumName(kit), [kit](RewardItemCard& card) { card.InitializeForDisguiseKit(kit, 1); });
+        // Only the kits that can be promoted have points.
+        if (TryParseEnum<ItemType>(EnumName(kit) + "_PromotionPoint"))
+            cards.emplace_back(EnumName(kit) + " points",
+                               [kit](RewardItemCard& card) { card.InitializeForDisguiseKitPromotionPoint(kit, 10); });
+    }
+    for (const SculptureId sculpture : EnumValues<SculptureId>())
+        if (TryParseEnum<ItemType>("Sculpture" + EnumName(sculpture)))
+            cards.emplace_back(EnumName(sculpture) + " sculpture",
+                               [sculpture](RewardItemCard& card) { card.InitializeForSculpture(sculpture, 4); });
+    // The rate-up draws are shop products, not boxes a card shows.
+    for (const PackageBoxId box : EnumValues<PackageBoxId>())
+        if (box != PackageBoxId::Invalid && TryParseEnum<ItemType>(EnumName(box)))
+            cards.emplace_back(EnumName(box), [box](RewardItemCard& card) { card.InitializeForPackageBox(box, 1); });
     RewardItemCard& card = Card();
     for (const auto& [name, setUp] : cards) {
         setUp(card);
