@@ -2,6 +2,8 @@
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
+#include "client/ui/common/cards/RewardItemCard.h"
+#include "client/ui/common/popups/BriefPopup.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/missions/BattlePassButton.h"
@@ -155,6 +157,24 @@ TEST_F(MissionCenterTest, AClaimableRowsBadgeLeavesItsCaptionWhole) {
     EXPECT_FALSE(row._buttonText->Overflows());
     EXPECT_FALSE(row._redDotSensor->CanvasRect().Overlaps(row._buttonText->CanvasRect()));
     EXPECT_EQ(row._missionProgressStatusText->Style().Tint, Theme::Colors::Text);
+}
+
+// A row's gem card says what gems are when tapped, as every reward card does, and the next touch closes it again.
+TEST_F(MissionCenterTest, ATapOnARowsRewardCardOpensItsBriefPopup) {
+    Shared::UserGameData data = Today(10);
+    MissionCenterPopup& popup = Open(data);
+    StepSeconds(0.5f);
+    ASSERT_FALSE(popup.MissionDisplayers().empty());
+    RewardItemCard& card = *popup.MissionDisplayers().front()->_rewardItemCard;
+    UIProbe::Tap(card);
+    BriefPopup* brief = Root->OpenBriefPopup();  // the scene's root
+    ASSERT_TRUE(brief);
+    EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("_itemName")), Localize("BRIEF_NAME_GEM"));
+    EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("_itemDescription")), Localize("BRIEF_DESCRIPTION_GEM"));
+    EXPECT_TRUE(popup.IsActiveInHierarchy()) << "the mission centre stays open under it";
+    UIProbe::Tap(card);
+    Step();
+    EXPECT_FALSE(Root->OpenBriefPopup());
 }
 
 TEST_F(MissionCenterTest, AnAdvancedRowShowsTheNextMissionsTargetAndReward) {
