@@ -4,6 +4,7 @@
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "client/ui/stage/hud/StageJoystick.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/UIProbe.h"
 
 namespace Vexel {
@@ -150,6 +151,13 @@ TEST_F(OptionPopupTest, FainterEffectsWaitForTheEighthChapterAndTheEmailPageOpen
     EXPECT_TRUE(popup._okEmailButton->IsActiveInHierarchy());
     EXPECT_FALSE(popup._okEmailButton->Interactable());
     EXPECT_FALSE(popup._switchAccountButton->IsActiveInHierarchy());
+    // The new password is typed masked, in both fields, and reaches the check as typed.
+    for (InputField* field : {popup._newPasswordInputField, popup._confirmPasswordInputField}) {
+        field->SetText("s3cret!");
+        EXPECT_EQ(field->DisplayedText(), "\u2022\u2022\u2022\u2022\u2022\u2022\u2022") << field->Name();
+    }
+    popup._emailInputField->SetText("rook@mail.example");
+    EXPECT_TRUE(popup._okEmailButton->Interactable());
     UIProbe::Tap(*popup._cancelEmailButton);
     // Without an e-mail the account is a guest's: it may set one, and has no password to reset.
     EXPECT_EQ(UIProbe::TextOf(*popup._emailText), "GUEST");

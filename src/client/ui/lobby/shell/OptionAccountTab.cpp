@@ -138,6 +138,9 @@ void OptionPopup::BuildAccountTab() {
     _confirmPasswordRow = &SettingRow(*_accountTab, "ConfirmPassword");
     _confirmPasswordInputField = &Field(*_confirmPasswordRow, "_confirmPasswordInputField");
     _confirmPasswordInputField->SetWidth(600);
+    // Someone may be looking over the player's shoulder while the new password is typed.
+    _newPasswordInputField->IsPassword = true;
+    _confirmPasswordInputField->IsPassword = true;
     _settingEmailDescription =
         &AddText(*_accountTab, "_settingEmailDescription", "", CaptionText().Tinted(Colors::TextDim));
     _settingEmailDescription->SetSize({900, 100});
