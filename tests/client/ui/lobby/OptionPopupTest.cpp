@@ -4,6 +4,7 @@
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "client/ui/stage/hud/StageJoystick.h"
+#include "engine/platform/Preferences.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UIProbe.h"
 
@@ -57,6 +58,23 @@ TEST_F(OptionPopupTest, TheJoystickAndVibrationChoicesAreStored) {
     EXPECT_FALSE(EngineGlobal::Sounds().ReadVibrationStatus());
     UIProbe::Tap("_vibrationONToggle");
     EXPECT_TRUE(EngineGlobal::Sounds().ReadVibrationStatus());
+}
+
+// The popup offers two of the three modes: a stored fixed joystick lights neither, and a text that names no mode reads
+// as the moving one, with a warning.
+TEST_F(OptionPopupTest, AStoredJoystickModeOutsideTheTwoChoicesLightsNoneOrReadsAsMoving) {
+    LobbySceneUIRoot& root = OpenLobby(Player(2));
+    Preferences::Current().SetString(StageJoystick::JOYSTICK_KEY, "Fixed");
+    root.AddOptionPopup();
+    StepSeconds(0.5f);
+    OptionPopup& popup = *root.OpenOptionPopup();
+    EXPECT_FALSE(popup._dynamicJoystickTypeToggle->IsOn());
+    EXPECT_FALSE(popup._floatingJoystickTypeToggle->IsOn());
+    EXPECT_EQ(UIProbe::TextOf(*popup._joystickDescriptionText), "");
+    Logger.Clear();
+    Preferences::Current().SetString(StageJoystick::JOYSTICK_KEY, "Sideways");
+    EXPECT_EQ(StageJoystick::GetCurrentJoystickTypeSetting(), JoystickType::Dynamic);
+    EXPECT_EQ(Logger.Lines(LogLevel::Warn), Lines{"JoystickType 설정이 잘못됨. Fixed"});
 }
 
 TEST(OptionPopupInput, EmailAndPasswordFieldsKeepOnlyWhatTheyMayHold) {

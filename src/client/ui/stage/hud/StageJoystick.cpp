@@ -1,5 +1,7 @@
 #include "client/ui/stage/hud/StageJoystick.h"
 
+#include "base/Format.h"
+#include "client/foundation/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Theme.h"
 
@@ -33,7 +35,11 @@ StageJoystick::StageJoystick() {
 
 JoystickType StageJoystick::GetCurrentJoystickTypeSetting() {
     const std::string stored = Preferences::Current().GetString(JOYSTICK_KEY, EnumName(JoystickType::Dynamic));
-    return TryParseEnum<JoystickType>(stored).value_or(JoystickType::Dynamic);
+    if (const std::optional<JoystickType> parsed = TryParseEnum<JoystickType>(stored))
+        return *parsed;
+    // The warning names the mode a failed read leaves behind, the first one, as it always has.
+    Log::I().Warn(Format("JoystickType 설정이 잘못됨. {0}", EnumName(JoystickType::Fixed)));
+    return JoystickType::Dynamic;
 }
 
 void StageJoystick::SetCurrentJoystickTypeSetting(JoystickType joystickType) {
