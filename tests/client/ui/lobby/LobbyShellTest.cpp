@@ -768,6 +768,21 @@ namespace {
 
 // The main page's chapter card reads "Cleared!" for a cleared chapter and the best time otherwise, its caption up to
 // the colon in white.
+// The toasts stand over an open popup, and a tap on one sends it away without reaching the popup's blocker.
+TEST_F(LobbyShellTest, AToastStandsOverAnOpenPopupAndATapSendsItAway) {
+    LobbySceneUIRoot& root = OpenLobby(Player(2));
+    root.AddOptionPopup();
+    root.AddToastMessageDisplayer(HeroType::Zavod, Grade::C, "Rook found a sword", 5);
+    StepSeconds(0.5f);
+    UIProbe::Tap(ToastMessageDisplayer::TEMPLATE_PATH);
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        root.UpdateLogic();
+    }
+    EXPECT_EQ(UIProbe::Find(ToastMessageDisplayer::TEMPLATE_PATH), nullptr);
+    EXPECT_NE(root.OpenOptionPopup(), nullptr);
+}
+
 TEST_F(LobbyShellTest, TheChapterCardReadsItsRecord) {
     EXPECT_EQ(ChapterRecordText(4, 4, 125), "Cleared!");
     EXPECT_EQ(ChapterRecordText(5, 4, 125), "<color=#FFFFFF>Best 2:</color>05");

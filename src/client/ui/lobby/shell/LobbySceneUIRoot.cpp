@@ -121,7 +121,8 @@ void LobbySceneUIRoot::Initialize(const Shared::UserGameData& userGameData, Hook
                               [this] { CheckAndOpenAutoPopups(); });
     _toastMessageDisplayersCanvas = &AddChild<Widget>("_toastMessageDisplayersCanvas");
     _toastMessageDisplayersCanvas->StretchOverParent();
-    _toastMessageDisplayersCanvas->ReceivesInput = false;
+    // Above the popups too. The canvas itself lets taps through; only a toast, which may be held, catches them.
+    _toastMessageDisplayersCanvas->SortOrder = ToastLayerSortOrder;
     // On a dark pill, so that the notice reads apart from the page beneath it.
     _contentLockedToast = &AddChild<Image>("_contentLockedToast", Shape{.Top = {0, 0, 0, 0.75f}, .Radius = 60});
     _contentLockedToast->SetSize({980, 120});

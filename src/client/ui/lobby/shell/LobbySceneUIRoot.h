@@ -174,6 +174,8 @@ public:
                                                    .SkipOpenAnimation = true,
                                                    .PlaySound = false,
                                                    .FollowUp = PopupFollowUp::ForgetThenCheck};
+    // The toasts draw over everything of the lobby, its popups included.
+    static constexpr int ToastLayerSortOrder = 32767;
     static constexpr PopupKind ReviewKind{.TemplatePath = "Lobbys/UIs/ReviewPopup/ReviewPopup",
                                           .FollowUp = PopupFollowUp::ForgetThenCheck};
     // Null, and nothing opens, while one of the kind is open or its content is locked. The caller initialises the
