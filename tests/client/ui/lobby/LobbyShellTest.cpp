@@ -4,17 +4,23 @@
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIBlocker.h"
 #include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/avatar/CombinationGuidePopup.h"
+#include "client/ui/lobby/avatar/ResetEquipmentPopup.h"
 #include "client/ui/lobby/battle/BattlePage.h"
 #include "client/ui/lobby/battle/TimeAcceleratorPopup.h"
 #include "client/ui/lobby/battle_entry/SpaceCoinExchangeShop.h"
 #include "client/ui/lobby/battle_entry/SurvivalRewardPopup.h"
 #include "client/ui/lobby/events/EventsFeature.h"
 #include "client/ui/lobby/events/attendances/AttendanceFeature.h"
+#include "client/ui/lobby/kits/pieces_shop/CharacterPiecePopup.h"
+#include "client/ui/lobby/kits/pieces_shop/DisguiseKitPromotionPointPopup.h"
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
+#include "client/ui/lobby/ranking/RankingRewardsPopup.h"
 #include "client/ui/lobby/shell/ContentLocker.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "client/ui/lobby/shell/ReviewPopup.h"
 #include "client/ui/lobby/shell/WatchAdPopup.h"
+#include "client/ui/lobby/shop/ConsumableShopPopups.h"
 #include "engine/ui/UIProbe.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -768,6 +774,41 @@ namespace {
 
 // The main page's chapter card reads "Cleared!" for a cleared chapter and the best time otherwise, its caption up to
 // the colon in white.
+// Every kind with a place in the back key's order closes by it, whatever the order of opening: a kit's promotion
+// points (15) before a hero's pieces (17), the rankings' rewards (20), the stamina shop (23), the equipment reset (28)
+// and the combination guide (29).
+TEST_F(LobbyShellTest, TheBackKeyClosesThePlacedKindsInTheirOrderWhateverTheOrderOfOpening) {
+    Resources.RegisterTemplate<CombinationGuidePopup>(CombinationGuidePopup::TEMPLATE_PATH);
+    Resources.RegisterTemplate<ResetEquipmentPopup>(ResetEquipmentPopup::TEMPLATE_PATH);
+    Resources.RegisterTemplate<StaminaShopPopup>(StaminaShopPopup::TEMPLATE_PATH);
+    Resources.RegisterTemplate<RankingRewardsPopup>(RankingRewardsPopup::TEMPLATE_PATH);
+    Resources.RegisterTemplate<CharacterPiecePopup>(CharacterPiecePopup::TEMPLATE_PATH);
+    Resources.RegisterTemplate<DisguiseKitPromotionPointPopup>(DisguiseKitPromotionPointPopup::TEMPLATE_PATH);
+    LobbySceneUIRoot& root = OpenLobby(Player(2));
+    BasePopup::CloseRequester close;
+    std::vector<std::pair<Handle<BasePopup>, std::string>> opened;
+    const auto open = [&](BasePopup* popup, const char* name) {
+        ASSERT_NE(popup, nullptr) << name;
+        opened.emplace_back(Handle<BasePopup>(popup), name);
+    };
+    open(root.AddPopupOfKind<CombinationGuidePopup>(CombinationGuidePopup::Kind, close), "guide");
+    open(root.AddPopupOfKind<CharacterPiecePopup>(CharacterPiecePopup::Kind, close), "pieces");
+    open(root.AddPopupOfKind<ResetEquipmentPopup>(ResetEquipmentPopup::Kind, close), "reset");
+    open(root.AddPopupOfKind<StaminaShopPopup>(StaminaShopPopup::Kind, close), "stamina");
+    open(root.AddPopupOfKind<DisguiseKitPromotionPointPopup>(DisguiseKitPromotionPointPopup::Kind, close), "kit");
+    open(root.AddPopupOfKind<RankingRewardsPopup>(RankingRewardsPopup::Kind, close), "rewards");
+    StepSeconds(0.5f);
+    Lines closed;
+    while (root.CheckAndCloseAnyPopup()) {
+        for (const auto& [popup, name] : opened)
+            if (const BasePopup* shown = popup.Get(); shown && shown->IsClosing())
+                closed.push_back(name);
+        StepSeconds(0.5f);
+    }
+    EXPECT_EQ(closed, (Lines{"kit", "pieces", "rewards", "stamina", "reset", "guide"}));
+    EXPECT_TRUE(root.Popups().empty());
+}
+
 // The toasts stand over an open popup, and a tap on one sends it away without reaching the popup's blocker.
 TEST_F(LobbyShellTest, AToastStandsOverAnOpenPopupAndATapSendsItAway) {
     LobbySceneUIRoot& root = OpenLobby(Player(2));

@@ -74,7 +74,8 @@ public:
 class ChangeSubCharacterPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/ChangeSubCharacterPopups/ChangeSubCharacterPopup";
-    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH};
+    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH,
+                                         .BackKeyOrder = BackKeyOrder::ChangeSubCharacter};
 
     ChangeSubCharacterPopup();
     void Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick,
@@ -95,7 +96,8 @@ class SubCharacterInformationPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH =
         "Lobbys/UIs/SubCharacterInformationPopups/SubCharacterInformationPopup";
-    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH};
+    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH,
+                                         .BackKeyOrder = BackKeyOrder::SubCharacterInformation};
 
     SubCharacterInformationPopup();
     // `closeDeployCharacterPopup` closes the screen it was opened from before the way to the page is taken.

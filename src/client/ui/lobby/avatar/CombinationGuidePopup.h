@@ -10,7 +10,7 @@ namespace Vexel {
 class CombinationGuidePopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/AvatarPages/CombinationGuidePopup";
-    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH};
+    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH, .BackKeyOrder = BackKeyOrder::CombinationGuide};
     static constexpr const char* COMBINATION_GUIDE_EPIC_PATH = "Lobbys/UIs/AvatarPages/Sprites/CombinationGuideEpic";
     static constexpr const char* COMBINATION_GUIDE_LEGENDARY_PATH =
         "Lobbys/UIs/AvatarPages/Sprites/CombinationGuideLegendary";

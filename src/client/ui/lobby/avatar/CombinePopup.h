@@ -50,7 +50,7 @@ public:
 class CombinePopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/AvatarPages/CombinePopup";
-    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH};
+    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH, .BackKeyOrder = BackKeyOrder::Combine};
     static constexpr int AutoCombineSets = 24;
     static constexpr int Columns = 5;
     static constexpr float CardSize = 160;

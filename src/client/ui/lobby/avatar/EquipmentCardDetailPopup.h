@@ -50,7 +50,8 @@ struct EquipmentDetailTarget {
 class EquipmentCardDetailPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/AvatarPages/EquipmentCardDetailPopup";
-    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH};
+    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH,
+                                         .BackKeyOrder = BackKeyOrder::EquipmentCardDetail};
     static constexpr float LevelUpSeconds = 0.7f;
 
     EquipmentCardDetailPopup();

@@ -14,7 +14,7 @@ class RewardItemCard;
 class ResetEquipmentPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/ResetEquipmentPopups/ResetEquipmentPopup";
-    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH};
+    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH, .BackKeyOrder = BackKeyOrder::ResetEquipment};
 
     ResetEquipmentPopup();
     void Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick, AvatarPage& page,

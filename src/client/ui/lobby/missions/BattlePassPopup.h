@@ -100,7 +100,10 @@ void SendCompleteBattlePassMissions(LobbySceneUIRoot& root, Shared::BattlePassId
 class BattlePassPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/BattlePasses/BattlePassPopup";
-    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH, .Gate = Shared::ContentType::BattlePass};
+    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH,
+                                         .Gate = Shared::ContentType::BattlePass,
+                                         .BackKeyOrder = BackKeyOrder::BattlePass,
+                                         .BackKeyGoesToMainPage = true};
     // Behind the tabs and their lists, the rewards tab shown on the left one, the missions tab on the right one.
     static constexpr const char* BACKGROUND_LEFT_PATH = "Lobbys/UIs/BattlePasses/BattlePassBackgroundLeft.png";
     static constexpr const char* BACKGROUND_RIGHT_PATH = "Lobbys/UIs/BattlePasses/BattlePassBackgroundRight.png";

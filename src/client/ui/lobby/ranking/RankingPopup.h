@@ -23,9 +23,11 @@ public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/RankingPopups/RankingPopup";
     static constexpr std::int64_t RETRIEVAL_COUNT = 15;
     // The season's popup and the champions league's are separate kinds from one template.
-    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH, .SkipOpenAnimation = true};
+    static constexpr LobbyPopupKind Kind{
+        .TemplatePath = TEMPLATE_PATH, .SkipOpenAnimation = true, .BackKeyOrder = BackKeyOrder::Ranking};
     static constexpr LobbyPopupKind ChampionsLeagueKind{.TemplatePath = "Lobbys/UIs/RankingPopups/ChampionsLeague",
-                                                        .SkipOpenAnimation = true};
+                                                        .SkipOpenAnimation = true,
+                                                        .BackKeyOrder = BackKeyOrder::ChampionsLeague};
 
     RankingPopup();
     void Clear(CloseRequester closeRequester, bool isCloseOnOutsideClick, LobbySceneUIRoot& root, bool showMyRankInfo,

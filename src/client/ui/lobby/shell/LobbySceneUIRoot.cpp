@@ -597,10 +597,15 @@ bool LobbySceneUIRoot::CheckAndCloseAnyPopup() {
     consider(_optionPopup.Get(), BackKeyOrder::Option, [this] { CloseOptionPopup(false); });
     consider(_mailInfoPopup.Get(), BackKeyOrder::MailInfo, [this] { CloseMailInfoPopup(false); });
     consider(_mailBoxPopup.Get(), BackKeyOrder::MailBox, [this] { CloseMailBoxPopup(false); });
-    for (const KindPopup& open : _kindPopups)
-        if (open.BackKeyOrder)
+    for (const KindPopup& open : _kindPopups) {
+        if (!open.BackKeyOrder)
+            continue;
+        if (open.BackKeyGoesToMainPage)
+            consider(open.Popup.Get(), *open.BackKeyOrder, [this] { ChangeToMainLobbyPage(); });
+        else
             consider(open.Popup.Get(), *open.BackKeyOrder,
                      [this, path = open.TemplatePath] { ClosePopupOfKind(path, false); });
+    }
     if (!closeFirst)
         return false;
     closeFirst();

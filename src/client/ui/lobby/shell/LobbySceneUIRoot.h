@@ -39,8 +39,13 @@ int FinalChapterNumber();
 
 // What closing a kind does once the popup is gone.
 enum class LobbyPopupFollowUp { Forget, ForgetThenCheck, CheckThenForget };
-// The places in the back key's order of the lobby's own popups; a feature's kind gives its own in `BackKeyOrder`.
+// The back key's order over the lobby's popups, first closed first; a kind takes its place through `BackKeyOrder`.
+// The battle pass has a place but is not closed: there the key goes back to the main page.
 namespace BackKeyOrder {
+inline constexpr int Combine = 1;
+inline constexpr int EquipmentCardDetail = 2;
+inline constexpr int Attendance = 3;
+inline constexpr int BeginnerAttendance = 4;
 inline constexpr int ChapterChallengeCharacterQuickSelect = 5;
 inline constexpr int ChapterChallengeDetail = 6;
 inline constexpr int Raid = 7;
@@ -48,15 +53,31 @@ inline constexpr int MissionCenter = 8;
 inline constexpr int SurvivalReward = 9;
 inline constexpr int QuickHarvest = 10;
 inline constexpr int Harvest = 11;
+inline constexpr int MonthlySubscriptionProduct = 12;
 inline constexpr int Option = 13;
+inline constexpr int BattlePass = 14;
+inline constexpr int DisguiseKitPromotionPoint = 15;
+inline constexpr int RerollMoonCandyShop = 16;
+inline constexpr int CharacterPiece = 17;
+inline constexpr int PiecesShop = 18;
 inline constexpr int DailyRoulette = 19;
+inline constexpr int RankingRewards = 20;
+inline constexpr int ChampionsLeague = 21;
+inline constexpr int Ranking = 22;
+inline constexpr int StaminaShop = 23;
 inline constexpr int Adventure = 24;
 inline constexpr int WatchAd = 25;
 inline constexpr int MailInfo = 26;
 inline constexpr int MailBox = 27;
+inline constexpr int ResetEquipment = 28;
+inline constexpr int CombinationGuide = 29;
+inline constexpr int ChangeSubCharacter = 30;
+inline constexpr int SubCharacterInformation = 31;
+inline constexpr int RocketFuelShop = 32;
 inline constexpr int QuickEscape = 33;
 inline constexpr int ConfirmPurchase = 34;
 inline constexpr int TimeAccelerator = 35;
+inline constexpr int ConfirmEnterLaboratory = 36;
 inline constexpr int HologramDiscShop = 37;
 }  // namespace BackKeyOrder
 
@@ -74,6 +95,8 @@ struct LobbyPopupKind {
     const char* OpenTwiceError = nullptr;
     // Where the kind stands in the back key's order, lowest first; a kind without a place is not closed by it.
     std::optional<int> BackKeyOrder;
+    // The back key, at this kind's place, goes to the main page and leaves the popup open.
+    bool BackKeyGoesToMainPage = false;
 };
 
 class LobbySceneUIRoot final : public BaseSceneUIRoot, public IGuildChatView {
@@ -185,7 +208,8 @@ public:
         if (!MayOpenKind(kind))
             return nullptr;
         T& popup = CreateAndAddPopup<T>(kind.TemplatePath, kind.SkipOpenAnimation, kind.PlaySound, kind.UseUIBlocker);
-        _kindPopups.push_back({kind.TemplatePath, Handle<BasePopup>(&popup), kind.FollowUp, kind.BackKeyOrder});
+        _kindPopups.push_back({kind.TemplatePath, Handle<BasePopup>(&popup), kind.FollowUp, kind.BackKeyOrder,
+                               kind.BackKeyGoesToMainPage});
         const char* path = kind.TemplatePath;
         closeRequester = [this, path](bool skipAnimation) { ClosePopupOfKind(path, skipAnimation); };
         return &popup;
@@ -253,6 +277,7 @@ private:
         Handle<BasePopup> Popup;
         PopupFollowUp FollowUp;
         std::optional<int> BackKeyOrder;
+        bool BackKeyGoesToMainPage;
     };
     std::vector<KindPopup> _kindPopups;
     std::function<void()> _onCloseOptionPopup;

@@ -13,7 +13,8 @@ namespace Vexel {
 class ConfirmEnterLaboratoryPopup final : public BasePopup, public ItemPreviewDetail {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/ShopPages/ConfirmEnterLaboratoryPopup";
-    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH};
+    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH,
+                                         .BackKeyOrder = BackKeyOrder::ConfirmEnterLaboratory};
     static constexpr Color DisabledTextColor{0.5f, 0.5f, 0.5f, 1};
 
     ConfirmEnterLaboratoryPopup();

@@ -23,7 +23,7 @@ struct AdOrVVIPIcon {
 class StaminaShopPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/StaminaShops/StaminaShopPopup";
-    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH};
+    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH, .BackKeyOrder = BackKeyOrder::StaminaShop};
 
     StaminaShopPopup();
     void Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick,
@@ -51,7 +51,7 @@ public:
 class RocketFuelShopPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/RocketFuelShops/RocketFuelShopPopup";
-    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH};
+    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH, .BackKeyOrder = BackKeyOrder::RocketFuelShop};
 
     RocketFuelShopPopup();
     void Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick, Shared::RocketFuelData& data);

@@ -73,7 +73,8 @@ public:
     static constexpr const char* TEMPLATE_PATH =
         "Lobbys/UIs/MonthlySubscriptionProduct/MonthlySubscriptionProductPopup";
     static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH,
-                                         .Gate = Shared::ContentType::MonthlySubscription};
+                                         .Gate = Shared::ContentType::MonthlySubscription,
+                                         .BackKeyOrder = BackKeyOrder::MonthlySubscriptionProduct};
 
     MonthlySubscriptionProductPopup();
     void Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick);

@@ -18,7 +18,8 @@ public:
     static constexpr const char* REWARD_BOX_PATH = "Lobbys/UIs/Attendances/Basics/AttendanceRewardBox";
     static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH,
                                          .Gate = Shared::ContentType::Attendance,
-                                         .FollowUp = LobbyPopupFollowUp::ForgetThenCheck};
+                                         .FollowUp = LobbyPopupFollowUp::ForgetThenCheck,
+                                         .BackKeyOrder = BackKeyOrder::Attendance};
     static constexpr int PointRewardSlots = 3;
 
     AttendancePopup();

@@ -14,7 +14,8 @@ public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/Attendances/Beginners/BeginnerAttendancePopup";
     static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH,
                                          .Gate = Shared::ContentType::Attendance,
-                                         .FollowUp = LobbyPopupFollowUp::ForgetThenCheck};
+                                         .FollowUp = LobbyPopupFollowUp::ForgetThenCheck,
+                                         .BackKeyOrder = BackKeyOrder::BeginnerAttendance};
     static constexpr int Slots = 7;
 
     BeginnerAttendancePopup();

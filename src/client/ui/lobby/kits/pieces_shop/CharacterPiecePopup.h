@@ -17,7 +17,7 @@ class GradeEffectDescription;
 class CharacterPiecePopup final : public PointPurchasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/PiecesShops/CharacterPiecePopup";
-    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH, .BackKeyOrder = 14};
+    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH, .BackKeyOrder = BackKeyOrder::CharacterPiece};
     using UpdateButton = std::function<void(const Shared::HeroData&, std::int64_t)>;
 
     CharacterPiecePopup();

@@ -16,7 +16,8 @@ class DisguiseGradeDisplayer;
 class DisguiseKitPromotionPointPopup final : public PointPurchasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/PiecesShops/DisguiseKitPromotionPointPopup";
-    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH, .BackKeyOrder = 15};
+    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH,
+                                         .BackKeyOrder = BackKeyOrder::DisguiseKitPromotionPoint};
     using UpdateButton = std::function<void(const Shared::DisguiseKitData&, std::int64_t)>;
 
     DisguiseKitPromotionPointPopup();

@@ -21,8 +21,9 @@ class EquipmentBoxButton;
 class PiecesShopPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/PiecesShops/PiecesShopPopup";
-    static constexpr LobbyPopupKind Kind{
-        .TemplatePath = TEMPLATE_PATH, .Gate = Shared::ContentType::PiecesShop, .BackKeyOrder = 18};
+    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH,
+                                         .Gate = Shared::ContentType::PiecesShop,
+                                         .BackKeyOrder = BackKeyOrder::PiecesShop};
 
     PiecesShopPopup();
     void Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick);

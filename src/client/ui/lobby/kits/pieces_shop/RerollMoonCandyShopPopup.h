@@ -12,7 +12,8 @@ namespace Vexel {
 class RerollMoonCandyShopPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/PiecesShops/RerollMoonCandyShopPopup";
-    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH, .BackKeyOrder = 16};
+    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH,
+                                         .BackKeyOrder = BackKeyOrder::RerollMoonCandyShop};
 
     RerollMoonCandyShopPopup();
     void Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick, const std::string& titleText,
