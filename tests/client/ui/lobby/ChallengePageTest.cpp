@@ -41,6 +41,20 @@ protected:
     }
 };
 
+// The page's button grows to its selected size over a fifth of a second, and the main page's shrinks back.
+TEST_F(ChallengePageTest, TheNavigationButtonOfTheNewPageGrowsWhileTheOldOneShrinks) {
+    OpenChallenges(Player(3));
+    const NavigationBarGroup& bar = Lobby->NavigationBar();
+    const VexelButton& challenge = *bar.ButtonOf(LobbyPageType::ChallengePage);
+    const VexelButton& main = *bar.ButtonOf(LobbyPageType::MainLobbyPage);
+    Step();
+    EXPECT_LT(challenge.LocalScale().X, NavigationBarGroup::SelectedScale);
+    EXPECT_GT(main.LocalScale().X, NavigationBarGroup::UnselectedScale);
+    StepSeconds(NavigationBarGroup::SelectSeconds + 0.05f);
+    EXPECT_FLOAT_EQ(challenge.LocalScale().X, NavigationBarGroup::SelectedScale);
+    EXPECT_FLOAT_EQ(main.LocalScale().X, NavigationBarGroup::UnselectedScale);
+}
+
 TEST_F(ChallengePageTest, TheListStartsAtTheFirstChapterWithADifficultyLeft) {
     OrderedMap<int, ChapterChallengeType> cleared;
     EXPECT_EQ(FindFirstAvailableChapter(cleared, 0), 1);

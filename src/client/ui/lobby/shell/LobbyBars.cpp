@@ -8,6 +8,7 @@
 #include "client/foundation/display/IconPathExtensions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Theme.h"
 #include "shared/game_logic/DisguiseExtension.h"
 #include "shared/game_logic/StaminaLogic.h"
@@ -336,6 +337,7 @@ void NavigationBarGroup::Initialize(LobbySceneUIRoot& root) {
         button.SetSize({width, 136});
         // Five pages leave narrow buttons: the caption takes all but a thin edge.
         button.ChildLayout.Padding = Insets(8, 0, 8, 12);
+        button.SetButtonScale({UnselectedScale, UnselectedScale});
         button.onClick().Clear();
         button.onClick().Add([&root, page] {
             if (const std::optional<Shared::ContentType> content = ContentOfPage(page);
@@ -365,7 +367,13 @@ void NavigationBarGroup::SelectButton(LobbyPageType page) {
     for (const auto& [type, button] : _buttons) {
         const bool selected = type == page;
         button->SetShape(selected ? Theme::PrimaryButtonShape() : Theme::SecondaryButtonShape());
-        button->SetButtonScale(Vec2{1, 1} * (selected ? 1.1f : 0.925f));
+        // A second selection before the first has finished starts the grow again from where the button stands.
+        if (const Vec2 scale = Vec2{1, 1} * (selected ? SelectedScale : UnselectedScale);
+            button->LocalScale() != scale) {
+            VexelButton& grown = *button;
+            Tweens::Kill(grown);
+            Tweens::Scale(grown, scale, SelectSeconds).OnComplete([&grown, scale] { grown.SetButtonScale(scale); });
+        }
         // The current page's button takes no tap, so the page is not rebuilt under the player; the challenge page's
         // takes it to bring its page back to the choice of modes.
         button->SetEnabled(!selected || type == LobbyPageType::ChallengePage);

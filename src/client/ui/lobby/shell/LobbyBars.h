@@ -95,6 +95,11 @@ private:
 // The row of page buttons at the bottom. Only the main page and the pages that a feature registered have a button.
 class NavigationBarGroup final : public Widget {
 public:
+    // The current page's button grows, and the one it leaves shrinks back, over `SelectSeconds`.
+    static constexpr float SelectedScale = 1.1f;
+    static constexpr float UnselectedScale = 0.925f;
+    static constexpr float SelectSeconds = 0.2f;
+
     void Initialize(LobbySceneUIRoot& root);
     void SelectButton(LobbyPageType page);
     VexelButton* ButtonOf(LobbyPageType page) const;
