@@ -28,5 +28,25 @@ TEST(SampleAccount, StartsInTheLobbyWellIntoTheGameAndComesBackAfterARestart) {
     }
 }
 
+// An account at the level of the chapters it plays starts its next one at once: its hero meets the chapter's
+// recommended attack power or hit points, so the chapter guide stays shut although the account has tried it before.
+TEST(SampleAccount, StartsItsNextChapterWithoutTheChapterGuide) {
+    const std::string pastTheLobbysPopups = R"(
+wait _mainLobbyPage
+run 1
+until !UnlockContentPopup UnlockContentPopup/_backgroundButton
+until ReviewPopup/_closeButton DisplayCharacterPopup/_confirmButton AttendancePopup/_closeButton BeginnerAttendancePopup/_closeButton OstrelAttendancePopup/_closeButton Ostrel2AttendancePopup/_closeButton Ostrel3AttendancePopup/_closeButton CindergraveAttendancePopup/_closeButton
+until !ReviewPopup ReviewPopup/_closeButton
+)";
+    for (const auto& [account, chapter] : {std::pair{"seasoned", "Chapter 26"}, std::pair{"master", "Chapter 66"}}) {
+        const std::filesystem::path home = FreshHome(std::string("next-chapter-") + account);
+        std::ostringstream out;
+        Driver driver({.App = {.Home = home}, .Account = account}, out);
+        std::istringstream steps(pastTheLobbysPopups + "expect _chapterNumberText " + chapter +
+                                 "\ntap _battleStartButton\nwait _pauseButton\n");
+        EXPECT_EQ(driver.RunSteps(steps, account), 0) << out.str();
+    }
+}
+
 }  // namespace
 }  // namespace Vexel

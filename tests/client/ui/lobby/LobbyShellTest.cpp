@@ -7,6 +7,7 @@
 #include "client/ui/lobby/avatar/CombinationGuidePopup.h"
 #include "client/ui/lobby/avatar/ResetEquipmentPopup.h"
 #include "client/ui/lobby/battle/BattlePage.h"
+#include "client/ui/lobby/battle/ChapterGuidePopups.h"
 #include "client/ui/lobby/battle/TimeAcceleratorPopup.h"
 #include "client/ui/lobby/battle_entry/SpaceCoinExchangeShop.h"
 #include "client/ui/lobby/battle_entry/SurvivalRewardPopup.h"
@@ -532,6 +533,27 @@ TEST_F(LobbyShellTest, AClearedChapterOpensTheTimeAcceleratorWhichMultipliesTheC
     EXPECT_EQ(popup->_mainChapterStartButton->RequiredStamina(), 3 * cost);
     UIProbe::Tap(*popup->_minusButton);
     EXPECT_EQ(popup->_mainChapterStartButton->RequiredStamina(), 2 * cost);
+}
+
+// A new account's hero, at its first level with nothing worn, falls short of both of the fifth chapter's
+// recommendations, so a player who has tried that chapter is shown the guide first.
+TEST_F(LobbyShellTest, ANewHeroWhoHasTriedTheFifthChapterIsShownTheChapterGuide) {
+    RegisterBattleEntry(Features, Resources);
+    Shared::UserGameData data = Player(4);
+    data.Stamina = 30;
+    data.StaminaLastUsedAt = UIServices::Current().UtcNow();
+    data.HighestStageTimeInSeconds = 60;
+    const Shared::HeroData hero{.InstanceId = Shared::HeroInstanceId::CreateNew(),
+                                .HeroType = HeroType::Zavod,
+                                .Level = 1,
+                                .CreatedAt = Services.UtcNow()};
+    data.Heroes.Add(hero.InstanceId, hero);
+    data.SelectedHero = hero.InstanceId;
+    LobbySceneUIRoot& root = OpenLobby(data);
+    ASSERT_EQ(root.SeletedChapterNumber(), 5);
+    UIProbe::Tap("_battleStartButton");
+    StepSeconds(0.5f);
+    EXPECT_NE(root.OpenPopupOfKind<ChapterGuidePopup>(ChapterGuidePopup::Kind), nullptr);
 }
 
 TEST_F(LobbyShellTest, ShortOfStaminaTheStartButtonShowsTheShortfallAndNoShortcutThatLeadsNowhere) {
