@@ -30,14 +30,21 @@ RankingDisplayerForPodium::RankingDisplayerForPodium() {
                             {.Size = {140, 40}, .Input = false});
     _chapterNumberText = &AddText(chapter, "_chapterNumberText", "", CaptionText().Tinted(Colors::Gold).OnOneLine(),
                                   {.Size = {70, 40}, .Input = false});
+    // The team power that the hero page shows, named as it is there.
+    Widget& battlePower = AddRow(*this, "_battlePower");
+    battlePower.ChildLayout.Spacing = 6;
+    _battlePowerCaptionText =
+        &AddText(battlePower, "_battlePowerCaptionText", "", CaptionText().Tinted(Colors::TextDim).OnOneLine(),
+                 {.Size = {140, 40}, .Input = false});
     _battlePowerText =
-        &AddText(*this, "_battlePowerText", "", CaptionText().OnOneLine(), {.Size = {270, 40}, .Input = false});
+        &AddText(battlePower, "_battlePowerText", "", CaptionText().OnOneLine(), {.Size = {120, 40}, .Input = false});
 }
 
 void RankingDisplayerForPodium::Clear(std::int64_t rank) {
     _rankIcon->SetRank(rank);
     _chapterText->SetText(Localize("RANKING_TYPE_CHAPTER"));
     _chapterNumberText->SetPlainText("");
+    _battlePowerCaptionText->SetText(Localize("UI_AVATAR_TEAM_BATTLE_POWER_TITLE"));
     _battlePowerText->SetPlainText("");
     _characterImage->SetAlpha(0);
     _nicknameText->SetPlainText("LOADING...");

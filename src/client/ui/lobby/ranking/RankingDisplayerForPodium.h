@@ -18,6 +18,7 @@ public:
     RankIcon* _rankIcon = nullptr;
     Label* _chapterText = nullptr;
     Label* _chapterNumberText = nullptr;
+    Label* _battlePowerCaptionText = nullptr;
     Label* _battlePowerText = nullptr;
     Image* _characterImage = nullptr;
     Label* _nicknameText = nullptr;

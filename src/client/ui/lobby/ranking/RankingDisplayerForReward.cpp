@@ -29,11 +29,17 @@ RankingDisplayerForReward::RankingDisplayerForReward() {
     Widget& chapter = AddColumn(head, "_chapter");
     chapter.ChildLayout.Spacing = 0;
     _chapterText = &AddText(chapter, "_chapterText", "", CaptionText().Tinted(Colors::TextDim).OnOneLine(),
-                            {.Size = {170, 40}, .Input = false});
+                            {.Size = {150, 40}, .Input = false});
     _chapterNumberText = &AddText(chapter, "_chapterNumberText", "", HeadingText().Tinted(Colors::Gold).OnOneLine(),
-                                  {.Size = {170, 56}, .Input = false});
-    _battlePowerText =
-        &AddText(head, "_battlePowerText", "", BodyText().OnOneLine(), {.Size = {140, 56}, .Input = false});
+                                  {.Size = {150, 56}, .Input = false});
+    // The team power that the hero page shows, named as it is there.
+    Widget& battlePower = AddColumn(head, "_battlePower");
+    battlePower.ChildLayout.Spacing = 0;
+    _battlePowerCaptionText =
+        &AddText(battlePower, "_battlePowerCaptionText", "", CaptionText().Tinted(Colors::TextDim).OnOneLine(),
+                 {.Size = {160, 40}, .Input = false});
+    _battlePowerText = &AddText(battlePower, "_battlePowerText", "", HeadingText().Tinted(Colors::Text).OnOneLine(),
+                                {.Size = {160, 56}, .Input = false});
     _groupBackground = &Place(AddImage(head, "_groupBackground"), {.Size = {380, 90}});
     _groupBackground->SetShape(PillShape(Color::White));
     _groupText = &AddText(*_groupBackground, "_groupText", "", BodyText().OnOneLine(),
@@ -55,11 +61,12 @@ RankingDisplayerForReward::RankingDisplayerForReward() {
 void RankingDisplayerForReward::Clear(std::int64_t rank, bool showMyRankInfo) {
     _rankButton->SetActive(showMyRankInfo);
     _chapterText->ParentWidget()->SetActive(showMyRankInfo);
-    _battlePowerText->SetActive(showMyRankInfo);
+    _battlePowerText->ParentWidget()->SetActive(showMyRankInfo);
     if (showMyRankInfo) {
         _rankIcon->SetRank(rank);
         _chapterText->SetText(Localize("RANKING_TYPE_CHAPTER"));
         _chapterNumberText->SetPlainText("");
+        _battlePowerCaptionText->SetText(Localize("UI_AVATAR_TEAM_BATTLE_POWER_TITLE"));
         _battlePowerText->SetPlainText("");
     }
     _rankButton->SetInteractable(false, false);

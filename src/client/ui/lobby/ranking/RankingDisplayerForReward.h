@@ -32,6 +32,7 @@ public:
     RankIcon* _rankIcon = nullptr;
     Label* _chapterText = nullptr;
     Label* _chapterNumberText = nullptr;
+    Label* _battlePowerCaptionText = nullptr;
     Label* _battlePowerText = nullptr;
     Image* _groupBackground = nullptr;
     Label* _groupText = nullptr;

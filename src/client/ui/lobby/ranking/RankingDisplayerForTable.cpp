@@ -28,30 +28,40 @@ RankingDisplayerForTable::RankingDisplayerForTable() {
     face.ChildLayout.Spacing = 0;
     _characterImage = &Place(AddImage(face, "_characterImage"), {.Size = {84, 84}, .Input = false});
     _characterGradeStarDisplayer = &face.AddChild<CharacterGradeStarDisplayer>("_characterGradeStarDisplayer");
-    _elementIcon = &Place(AddImage(*this, "_elementIcon"), {.Size = {50, 50}, .Input = false});
+    // The element sits on the face's corner, which leaves the nickname the width of the row's middle.
+    _elementIcon = &Place(AddImage(*_characterImage, "_elementIcon"),
+                          {.Size = {40, 40}, .Pin = {Anchor::TopRight, {14, 10}}, .Input = false});
     Widget& name = AddColumn(*this, "_name");
     name.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 0, .Horizontal = Align::Start};
     _nicknameText = &AddText(name, "_nicknameText", "", BodyText().OnOneLine().Aligned(TextAlign::Left),
-                             {.Size = {280, 46}, .Input = false});
-    _myRankText = &AddText(name, "_myRankText", "", CaptionText().Tinted(Colors::Gold).OnOneLine(),
-                           {.Size = {280, 30}, .Input = false});
-    _changeNicknameButton = &Place(SecondaryButton(name, "_changeNicknameButton"), {.Size = {280, 50}});
+                             {.Size = {330, 46}, .Input = false});
+    _myRankText =
+        &AddText(name, "_myRankText", "", CaptionText().Tinted(Colors::Gold).OnOneLine().Aligned(TextAlign::Left),
+                 {.Size = {330, 32}, .Input = false});
+    _changeNicknameButton = &Place(SecondaryButton(name, "_changeNicknameButton"), {.Size = {310, 54}});
     _changeNicknameButton->MinSize = {};
-    _changeNicknameButton->ButtonText()->SetStyle(CaptionText().Sized(24).OnOneLine());
-    Widget& chapter = AddColumn(*this, "_chapter");
-    chapter.ChildLayout.Spacing = 0;
-    _chapterText = &AddText(chapter, "_chapterText", "", CaptionText().Tinted(Colors::TextDim).OnOneLine(),
-                            {.Size = {150, 36}, .Input = false});
-    _chapterNumberText = &AddText(chapter, "_chapterNumberText", "", HeadingText().Tinted(Colors::Gold).OnOneLine(),
-                                  {.Size = {150, 56}, .Input = false});
-    _battlePowerText =
-        &AddText(*this, "_battlePowerText", "", BodyText().OnOneLine(), {.Size = {120, 56}, .Input = false});
+    _changeNicknameButton->ButtonText()->SetStyle(CaptionText().Sized(28).OnOneLine());
+    // A caption over each figure.
+    const auto figure = [this](const char* column, Label*& caption, const char* captionName, Label*& value,
+                               const char* valueName, const TextStyle& style, float width) {
+        Widget& box = AddColumn(*this, column);
+        box.ChildLayout.Spacing = 0;
+        caption = &AddText(box, captionName, "", CaptionText().Tinted(Colors::TextDim).OnOneLine(),
+                           {.Size = {width, 36}, .Input = false});
+        value = &AddText(box, valueName, "", style.OnOneLine(), {.Size = {width, 56}, .Input = false});
+    };
+    figure("_chapter", _chapterText, "_chapterText", _chapterNumberText, "_chapterNumberText",
+           HeadingText().Tinted(Colors::Gold), 130);
+    figure("_battlePower", _battlePowerCaptionText, "_battlePowerCaptionText", _battlePowerText, "_battlePowerText",
+           HeadingText().Tinted(Colors::Text), 190);
 }
 
 void RankingDisplayerForTable::Clear(std::int64_t rank) {
     _rankIcon->SetRank(rank);
     _chapterText->SetText(Localize("RANKING_TYPE_CHAPTER"));
     _chapterNumberText->SetPlainText("");
+    // The figure is the team power that the hero page shows, and is named as it is there.
+    _battlePowerCaptionText->SetText(Localize("UI_AVATAR_TEAM_BATTLE_POWER_TITLE"));
     _battlePowerText->SetPlainText("");
     _isMyRankInfo = false;
     _background->SetSprite(ResourcePool::Instance().LoadResource<Sprite>(BACKGROUND_FOR_OTHERS));

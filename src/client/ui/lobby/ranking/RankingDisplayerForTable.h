@@ -1,4 +1,4 @@
-// One row of the ranking table: badge, face, element, grade, nickname, chapter and battle power, marked when it is the
+// One row of the ranking table: badge, face, element, grade, nickname, chapter and team power, marked when it is the
 // player's own, which also offers the first change of the nickname.
 #pragma once
 
@@ -27,6 +27,7 @@ public:
     RankIcon* _rankIcon = nullptr;
     Label* _chapterText = nullptr;
     Label* _chapterNumberText = nullptr;
+    Label* _battlePowerCaptionText = nullptr;
     Label* _battlePowerText = nullptr;
     Image* _background = nullptr;
     Image* _characterImage = nullptr;
