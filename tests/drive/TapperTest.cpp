@@ -151,8 +151,8 @@ void LeaveTheGuild(const std::filesystem::path& home) {
 }
 
 // The popups that only some players can open, each reached by a player in that state: one with no guild, weaker than
-// the chapters ahead, and one back at lunch time, with heroes and kits at their highest grade still holding promotion
-// points.
+// the chapters ahead, in two spells, as one spell's route shifts whenever the lobby's layout moves a button, and one
+// back at lunch time, with heroes and kits at their highest grade still holding promotion points.
 TEST(Tapper, PlayersInOtherStatesReachThePopupsThatNeedThem) {
     // Back at lunch time, when the lunch letter waits in the mailbox.
     const auto comeBackAtLunch = [](const std::filesystem::path& home) {
@@ -168,6 +168,7 @@ TEST(Tapper, PlayersInOtherStatesReachThePopupsThatNeedThem) {
         });
     };
     const Reach reach = PagesAndPopupsOf({{.Account = "mid", .Seed = 53, .Prepare = &LeaveTheGuild, .Steps = 400},
+                                          {.Account = "mid", .Seed = 56, .Prepare = &LeaveTheGuild, .Steps = 400},
                                           {.Account = "master", .Seed = 61, .Prepare = comeBackAtLunch, .Steps = 400}});
     for (const char* popup : {"CreateGuildPopup", "ConvertExcessPromotionPointPopup"})
         EXPECT_TRUE(reach.SawPopup(popup)) << popup << " was never reached";
