@@ -1,3 +1,4 @@
+#include "client/foundation/Localize.h"
 #include "client/services/StoreService.h"
 #include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/common/requests/RequestButtonLock.h"
@@ -9,10 +10,12 @@
 #include "client/ui/lobby/battle/BattlePage.h"
 #include "client/ui/lobby/battle/ChapterGuidePopups.h"
 #include "client/ui/lobby/battle/TimeAcceleratorPopup.h"
+#include "client/ui/lobby/battle_entry/RaidPopup.h"
 #include "client/ui/lobby/battle_entry/SpaceCoinExchangeShop.h"
 #include "client/ui/lobby/battle_entry/SurvivalRewardPopup.h"
 #include "client/ui/lobby/events/EventsFeature.h"
 #include "client/ui/lobby/events/attendances/AttendanceFeature.h"
+#include "client/ui/lobby/kits/KitsFeature.h"
 #include "client/ui/lobby/kits/pieces_shop/CharacterPiecePopup.h"
 #include "client/ui/lobby/kits/pieces_shop/DisguiseKitPromotionPointPopup.h"
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
@@ -233,6 +236,30 @@ TEST_F(LobbyShellTest, TheLeftColumnsPicturesLeaveTheirCaptionsAndALockedHarvest
     EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("_specialReward/_specialRewardText")), "First clear reward");
     EXPECT_TRUE(UIProbe::Find("_specialReward/_specialRewardCard"));
     EXPECT_EQ(UIProbe::FindRawKeys(), std::vector<std::string>{});
+}
+
+// The side buttons read the captions the main page gives them, each a text of its own.
+TEST_F(LobbyShellTest, TheSideButtonsCarryTheMainPagesCaptions) {
+    RegisterBattleEntry(Features, Resources);
+    RegisterSurvivalRewardEntry(Features, Resources);
+    RegisterRaidEntry(Features, Resources);
+    RegisterMissionsFeature(Features, Resources);
+    RegisterKitsFeature(Features, Resources);
+    OpenLobby(Player(3));
+    const struct {
+        const char* Button;
+        const char* Key;
+    } cases[] = {
+        {"_survivalRewardButton", "UI_CHAPTER_REWARD"}, {"_raidButton", "UI_RAID"},
+        {"_piecesShopButton", "UI_PIECES_SHOP"},        {"_missionCenterButton", "UI_MISSION_CENTER"},
+        {"_adventureButton", "UI_ADVENTURE"},
+    };
+    for (const auto& c : cases) {
+        const std::string caption = Localize(c.Key);
+        EXPECT_NE(caption, "") << c.Key;
+        EXPECT_EQ(UIProbe::TextOf(*dynamic_cast<VexelButton&>(UIProbe::Get(c.Button)).ButtonText()), caption)
+            << c.Button;
+    }
 }
 
 // Over the banners the beginner attendance button makes the left column the longest, so the column is drawn at 0.85

@@ -207,7 +207,7 @@ void SurvivalRewardPopup::AcquireConquestRewardRequest() {
 
 RewardShowGroup::RewardShowGroup() {
     ChildLayout = {.Kind = LayoutKind::Row, .Spacing = Spacing, .Vertical = Align::Center};
-    _button = &SecondaryButton(*this, "_survivalRewardButton", Localize("UI_SURVIVALREWARD_TITLE"));
+    _button = &SecondaryButton(*this, "_survivalRewardButton", Localize("UI_CHAPTER_REWARD"));
     _buttonAnimation = &_button->AddChild<RigView>("_buttonAnimation", BUTTON_ANIMATION_PATH);
     _buttonAnimation->SetSize({64, 64});
     _buttonAnimation->PinTo(Anchor::Left, {10, 0});

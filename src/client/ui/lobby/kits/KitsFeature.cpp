@@ -47,7 +47,7 @@ void RegisterPiecesShop(LobbyFeatures& features, ResourcePool& pool) {
                                  {.Picture = PiecesShopButtonIcon,
                                   .Target = [](LobbySceneUIRoot& root) -> Widget* { return PiecesShopButton(root); }});
     features.RegisterMainPageButton(MainPageSlot::LeftColumn, [](LobbySceneUIRoot& root, Widget& parent) -> Widget& {
-        VexelButton& button = ScreenKit::SecondaryButton(parent, "_piecesShopButton", Localize("UI_PIECES_SHOP_TITLE"));
+        VexelButton& button = ScreenKit::SecondaryButton(parent, "_piecesShopButton", Localize("UI_PIECES_SHOP"));
         button.SetWidth(620);
         button.onClick().Clear();
         button.onClick().Add([&root] { AddPiecesShopPopup(root); });

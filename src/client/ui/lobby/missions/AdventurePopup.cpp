@@ -691,7 +691,7 @@ AdventurePopup* AddAdventurePopup(LobbySceneUIRoot& root) {
 }
 
 Widget& BuildAdventureButton(LobbySceneUIRoot& root, Widget& parent) {
-    VexelButton& button = SecondaryButton(parent, "_adventureButton", Localize("UI_ADVENTURE_BUTTON"));
+    VexelButton& button = SecondaryButton(parent, "_adventureButton", Localize("UI_ADVENTURE"));
     AddBadge(button, [&root] {
         return HasAcquirableAdventureReward(root.PlayerData());
     }).PinTo(Anchor::TopRight, {-10, -10});
