@@ -227,7 +227,8 @@ expect _battleStartButton 시작
         << Out.str();
 }
 
-// The device options and the nickname take effect at once and are still there after a restart.
+// The device options and the nickname take effect at once and are still there after a restart. The nickname's
+// blanks, a full-width one too, are left out.
 TEST_F(LobbyPages, OptionsAndTheNicknameLastAcrossARestart) {
     EXPECT_EQ(Run(R"(
 wait _mainLobbyPage
@@ -242,7 +243,7 @@ expect _joystickDescriptionText The joystick stays where you touch.
 tap _accountTabButton
 expect _emailText GUEST
 tap _changeNicknameButton
-type Star Rover
+type 　Star Rover
 tap _changeNicknameOkButton
 run 1
 expect _nicknameText StarRover

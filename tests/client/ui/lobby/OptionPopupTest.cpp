@@ -30,6 +30,22 @@ TEST(OptionPopupNickname, KeepsTheLongestBeginningOfWeightSixteen) {
         EXPECT_EQ(CutNicknameToWeight(c.Typed, OptionPopup::NICKNAME_MAX_COUNT), c.Kept) << c.Typed;
 }
 
+TEST(OptionPopupNickname, LosesTheWhiteSpaceOfEveryScript) {
+    const struct {
+        std::string Typed, Sent;
+    } cases[] = {
+        {" Star farer\t", "Starfarer"},
+        // Full-width, no-break and thin spaces, and a line separator.
+        {"\u3000\u3000", ""},
+        {"별빛\u3000Rover\u00A0", "별빛Rover"},
+        {"Ro\u2009ok\u2028", "Rook"},
+        // Characters that only look thin stay.
+        {"가\u200B나", "가\u200B나"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RemoveWhiteSpace(c.Typed), c.Sent) << c.Typed;
+}
+
 TEST_F(OptionPopupTest, TheOptionsOpenOnceAndTheBackKeyClosesThemBeforeAskingToQuit) {
     LobbySceneUIRoot& root = OpenLobby(Player(2));
     UIProbe::Tap("_menuButton");

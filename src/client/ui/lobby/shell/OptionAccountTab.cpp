@@ -2,6 +2,7 @@
 // the account, and the server it plays on.
 #include "client/ui/lobby/shell/OptionPopup.h"
 
+#include "base/Text.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/services/ClientSettings.h"
@@ -77,6 +78,20 @@ std::string CutNicknameToWeight(std::string_view text, int maxWeight) {
         end += length;
     }
     return std::string(text.substr(0, end));
+}
+
+// The separators of every script count, so a name of full-width spaces comes out empty.
+bool IsWhiteSpace(char32_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+std::string RemoveWhiteSpace(std::string_view text) {
+    std::string kept;
+    for (char32_t c : DecodeUtf8(text))
+        if (!IsWhiteSpace(c))
+            AppendUtf8(kept, c);
+    return kept;
 }
 
 std::string FilterEmailInput(std::string_view text, std::size_t maxCount) {
@@ -338,8 +353,7 @@ void OptionPopup::UpdateOkEmailButton() {
 }
 
 void OptionPopup::ChangeNickname() {
-    std::string nickname = _nicknameInputField->Text();
-    std::erase_if(nickname, [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+    const std::string nickname = RemoveWhiteSpace(_nicknameInputField->Text());
     _nicknameInputField->SetText(nickname, false);
     RequestButtonLock::TrySend(*_changeNicknameOkButton, [this, nickname](std::function<void()> unlock) {
         Shared::ChangeNicknameRequest request;

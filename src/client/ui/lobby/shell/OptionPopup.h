@@ -120,6 +120,8 @@ private:
 
 // The longest beginning of the text whose weight is at most `maxWeight`, cut between whole characters.
 std::string CutNicknameToWeight(std::string_view text, int maxWeight);
+// The text without any white space of any script.
+std::string RemoveWhiteSpace(std::string_view text);
 // Only what may stand in an e-mail address, at most `maxCount` characters.
 std::string FilterEmailInput(std::string_view text, std::size_t maxCount);
 // Only printable ASCII without the space, at most `maxCount` characters.
