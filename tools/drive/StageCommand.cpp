@@ -302,7 +302,8 @@ int PlayStage(const DriveOptions& options, std::uint64_t seed, const StageRun& r
                  .StageElement = StageElementOf(data, setup)});
 
     // The stage's entry brings the hero in.
-    PlayerCharacter& hero = stage.CreatePlayerCharacter(LoadoutOf(data, run, options.Account, type, chapterNumber));
+    const HeroLoadout loadout = LoadoutOf(data, run, options.Account, type, chapterNumber);
+    PlayerCharacter& hero = stage.CreatePlayerCharacter(loadout);
     // Healing after each frame is not enough when one frame brings more than the hero's life.
     hero.SetInvincible(run.Invincible);
     // When the hero last fell, by the game's clock (a boss fight holds the stage's clock from the boss's arrival until
@@ -375,8 +376,8 @@ int PlayStage(const DriveOptions& options, std::uint64_t seed, const StageRun& r
     using Clock = std::chrono::steady_clock;
     const Clock::time_point startedAt = Clock::now();
     Clock::duration worstFrame{};
-    // The hero's strength once it has entered, beside what the chapter recommends, for weighing a chapter's balance.
-    float attack = 0, maxHP = 0;
+    // The hero's strength once it has entered, with what its effects add in the stage.
+    float stageAttack = 0, stageMaxHP = 0;
     while (!stage.HasStagePlayResult() &&
            !stall.HasStalled(stage, GameTime::Now() - FrameClock::StartTime, stallLimit)) {
         const Clock::time_point frameAt = Clock::now();
@@ -385,9 +386,9 @@ int PlayStage(const DriveOptions& options, std::uint64_t seed, const StageRun& r
         if (frames > 0)
             worstFrame = std::max(worstFrame, Clock::now() - frameAt);
         ++frames;
-        if (attack == 0 && hero.GetEntryStatus() == EntryStatus::Entered) {
-            attack = hero.RangeAttackPower();
-            maxHP = hero.MaxHP();
+        if (stageAttack == 0 && hero.GetEntryStatus() == EntryStatus::Entered) {
+            stageAttack = hero.RangeAttackPower();
+            stageMaxHP = hero.MaxHP();
         }
         // By the game's clock, which runs on while the stage's own clock waits for a boss.
         if (!run.Shots.empty() && (GameTime::Now() - FrameClock::StartTime) >= nextShotAt) {
@@ -408,9 +409,17 @@ int PlayStage(const DriveOptions& options, std::uint64_t seed, const StageRun& r
               << ",\"errors\":" << app.ErrorCount() << ",\"state_hash\":\"" << std::hex << StateHash(stage, frames)
               << std::dec << "\",\"real_seconds\":" << std::chrono::duration<double>(Clock::now() - startedAt).count()
               << ",\"worst_frame_ms\":" << std::chrono::duration<double, std::milli>(worstFrame).count()
-              << ",\"resident_mb\":" << ResidentMegabytes() << ",\"attack\":" << attack << ",\"max_hp\":" << maxHP;
+              << ",\"resident_mb\":" << ResidentMegabytes() << ",\"stage_attack\":" << stageAttack
+              << ",\"stage_max_hp\":" << stageMaxHP;
     if (diedAt >= 0)
         std::cout << ",\"died_at\":" << diedAt << ",\"killed_by\":\"" << killedBy << "\"";
+    // The lobby's figures, before any in-stage effect, are the ones the chapter's recommendation is weighed against.
+    std::cout << ",\"attack\":"
+              << Shared::AvatarLogic::CalculateAttackPower(loadout.HeroData, loadout.EquippedEquipments,
+                                                           loadout.EvolutionData)
+              << ",\"max_hp\":"
+              << Shared::AvatarLogic::CalculateMaxHp(loadout.HeroData, loadout.EquippedEquipments,
+                                                     loadout.EvolutionData);
     if (const auto* chapter = chapterNumber >= 1 ? data.Chapters().FindChapter(chapterNumber) : nullptr)
         std::cout << ",\"recommended_attack\":" << chapter->RecommendedAttackPower
                   << ",\"recommended_hp\":" << chapter->RecommendedHP;
