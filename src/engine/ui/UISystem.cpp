@@ -103,6 +103,7 @@ void UISystem::Press(Vec2 position) {
 
     _pointer = {.Position = position, .PressPosition = position};
     _isPointerHeld = _wasPointerPressed = true;
+    ++_pressCount;
     _hit = HitTest(position);
     _pressed = NearestFrom(_hit.Get(), [](Widget& widget) { return widget.TakesPresses(); });
     if (_pressed.Get() != _focused.Get())

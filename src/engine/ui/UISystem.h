@@ -40,6 +40,9 @@ public:
 
     // For screens that go on at a tap anywhere.
     bool WasPointerPressed() const { return _wasPointerPressed; }
+    // Presses so far. A panel that a tap opens keeps the count, so that it can tell a later press from the tap's own,
+    // which a script or test may hand over between two frames, where it counts in the frame that follows.
+    std::int64_t PressCount() const { return _pressCount; }
     // Where the latest press went down, on the canvas, for panels that close at a press outside themselves.
     Vec2 PointerPressPosition() const { return _pointer.PressPosition; }
 
@@ -63,6 +66,7 @@ private:
     PointerEvent _pointer;
     bool _isPointerHeld = false;
     bool _wasPointerPressed = false;
+    std::int64_t _pressCount = 0;
     Handle<Widget> _hit;
     Handle<Widget> _pressed;
     Handle<Widget> _dragged;

@@ -379,6 +379,21 @@ TEST_F(GuildScreens, TheLongestGuildNamesFitThePopupAndTheChat) {
     }
 }
 
+// The tap that opens a description comes between two frames, as a script's does, and its press still counts in the
+// frame after: the bubble stays open through it and closes at the next touch, on itself too.
+TEST_F(GuildScreens, TheDescriptionBubbleStaysOpenAfterTheTapThatOpenedItAndClosesAtTheNext) {
+    OpenLobby(Leader());
+    AddGuildPopup(*Lobby, Guild(), Members(), std::nullopt);
+    GuildPopup& popup = Opened<GuildPopup>();
+    UIProbe::Tap(*popup._guildDescriptionButton);
+    StepSeconds(0.5f);
+    Widget* bubble = UIProbe::Find("DescriptionBubblePopup");
+    ASSERT_NE(bubble, nullptr);
+    UIProbe::TapAt(UIProbe::Get("DescriptionBubblePopup/_text0").CanvasRect().Center());
+    StepSeconds(0.5f);
+    EXPECT_EQ(UIProbe::Find("DescriptionBubblePopup"), nullptr);
+}
+
 TEST_F(GuildScreens, TheChatKeepsTheLatestLinesAndDrawsOtherPlayersTextAsWritten) {
     OpenLobby(Leader());
     AddGuildChattingPopup(*Lobby, Guild());

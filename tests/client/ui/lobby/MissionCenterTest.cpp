@@ -160,6 +160,8 @@ TEST_F(MissionCenterTest, AClaimableRowsBadgeLeavesItsCaptionWhole) {
 }
 
 // A row's gem card says what gems are when tapped, as every reward card does, and the next touch closes it again.
+// The tap comes between two frames, as a script's does, and its press still counts in the frame that follows: that
+// press is not the next touch.
 TEST_F(MissionCenterTest, ATapOnARowsRewardCardOpensItsBriefPopup) {
     Shared::UserGameData data = Today(10);
     MissionCenterPopup& popup = Open(data);
@@ -167,6 +169,7 @@ TEST_F(MissionCenterTest, ATapOnARowsRewardCardOpensItsBriefPopup) {
     ASSERT_FALSE(popup.MissionDisplayers().empty());
     RewardItemCard& card = *popup.MissionDisplayers().front()->_rewardItemCard;
     UIProbe::Tap(card);
+    Step(3);
     BriefPopup* brief = Root->OpenBriefPopup();  // the scene's root
     ASSERT_TRUE(brief);
     EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("_itemName")), Localize("BRIEF_NAME_GEM"));

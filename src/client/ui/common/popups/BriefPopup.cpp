@@ -3,7 +3,6 @@
 #include "client/foundation/EngineGlobal.h"
 #include "client/ui/framework/BaseSceneUIRoot.h"
 #include "client/ui/framework/SceneActions.h"
-#include "engine/scene/GameTime.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UISystem.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -74,12 +73,13 @@ void BriefPopup::Initialize(Widget& targetRect, const std::string& itemName, con
     if (isCorrected)
         _tailRectTransform->SetLocalPosition(_saveTailLocalPosition + Vec2{target.X - position.X, 0});
     isOpen = true;
-    _openedOnFrame = GameTime::FrameCount();
+    _pressesWhenOpened = UISystem::Current().PressCount();
 }
 
 void BriefPopup::UpdateLogic() {
-    // The press that opened it belongs to the frame it opened in.
-    if (!isOpen || GameTime::FrameCount() == _openedOnFrame || !UISystem::Current().WasPointerPressed())
+    // The press of the tap that opened it is not one that closes it.
+    const UISystem& ui = UISystem::Current();
+    if (!isOpen || !ui.WasPointerPressed() || ui.PressCount() <= _pressesWhenOpened)
         return;
     Close(true);
     isOpen = false;

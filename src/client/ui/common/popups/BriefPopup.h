@@ -34,7 +34,7 @@ private:
     Vec2 _saveTailLocalPosition;
     bool isOpen = false;
     Image* _rectTransform;
-    std::int64_t _openedOnFrame = -1;
+    std::int64_t _pressesWhenOpened = 0;
 };
 
 }  // namespace Vexel

@@ -53,6 +53,7 @@ void DescriptionBubblePopup::Initialize(CloseRequester closeRequester, const Wid
     _scaleSequence =
         Tweens::Sequence(*this).Append(Tweens::Scale(*_pivot, 1.1f, 0.1f)).Append(Tweens::Scale(*_pivot, 1.0f, 0.1f));
     _canClosePopup = true;
+    _pressesWhenOpened = UISystem::Current().PressCount();
 }
 
 void DescriptionBubblePopup::SetText(int textIndex, const std::string& text) {
@@ -60,7 +61,8 @@ void DescriptionBubblePopup::SetText(int textIndex, const std::string& text) {
 }
 
 void DescriptionBubblePopup::Update() {
-    if (!_canClosePopup || !UISystem::Current().WasPointerPressed())
+    const UISystem& ui = UISystem::Current();
+    if (!_canClosePopup || !ui.WasPointerPressed() || ui.PressCount() <= _pressesWhenOpened)
         return;
     _canClosePopup = false;
     _scaleSequence.Kill();

@@ -36,6 +36,8 @@ public:
 private:
     Tween _scaleSequence;
     bool _canClosePopup = false;
+    // The tap that opened the bubble is not the touch that closes it.
+    std::int64_t _pressesWhenOpened = 0;
 };
 
 // The body's horizontal shift for a pivot at `x` in the root's space, with R the root's right edge and W the body's

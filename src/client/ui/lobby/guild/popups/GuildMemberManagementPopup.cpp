@@ -152,7 +152,7 @@ void GuildMemberManagementPopup::Initialize(CloseRequester closeRequester, Lobby
     _scaleSequence =
         Tweens::Sequence(*this).Append(Tweens::Scale(*_pivot, 1.1f, 0.1f)).Append(Tweens::Scale(*_pivot, 1.0f, 0.1f));
     _canClosePopup = true;
-    _isOpeningPressDown = UISystem::Current().WasPointerPressed();
+    _pressesWhenClosable = UISystem::Current().PressCount();
 
     const bool isDeputy = memberInfo.Role == GuildMemberRole::Deputy;
     bool expel = false, appoint = false, dismiss = false, delegate = false;
@@ -245,15 +245,16 @@ void GuildMemberManagementPopup::AddConfirmPopup(const std::string& title, const
         [popup = Handle<GuildMemberManagementPopup>(this), cancelAction] {
             if (cancelAction)
                 cancelAction();
-            if (GuildMemberManagementPopup* open = popup.Get())
+            if (GuildMemberManagementPopup* open = popup.Get()) {
                 open->_canClosePopup = true;
+                open->_pressesWhenClosable = UISystem::Current().PressCount();
+            }
         });
 }
 
 void GuildMemberManagementPopup::Update() {
     const UISystem& ui = UISystem::Current();
-    _isOpeningPressDown = _isOpeningPressDown && ui.WasPointerPressed();
-    if (!_canClosePopup || !ui.WasPointerPressed() || _isOpeningPressDown ||
+    if (!_canClosePopup || !ui.WasPointerPressed() || ui.PressCount() <= _pressesWhenClosable ||
         _buttonsBackground->CanvasRect().Contains(ui.PointerPressPosition()))
         return;
     _canClosePopup = false;

@@ -40,8 +40,9 @@ private:
     GuildPopupReinitializer _initializeGuildPopup;
     Tween _scaleSequence;
     bool _canClosePopup = false;
-    // The press of the click that opened the panel, while its frame lasts: it is not a press outside.
-    bool _isOpeningPressDown = false;
+    // The presses counted when the panel last became closable: the click that opened it, or the one that cancelled
+    // its question, is not a press outside.
+    std::int64_t _pressesWhenClosable = 0;
 };
 
 // Opens the panel at `pivotWorldPosition`, without the opening swell or a blocker.
