@@ -7,6 +7,7 @@
 #include "client/stage/monsters/GenericStrategies.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/MonsterAIRegistry.h"
+#include "client/stage/monsters/SummonedMonsterStrategy.h"
 #include "client/stage/objects/indicators/IndicatorPool.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/animation/Rig.h"
@@ -66,11 +67,15 @@ void Summon(const Cast& cast, const SummonRecord& summon, const std::vector<Vec2
         Monster& monster = CreateMonster(stage, {.Alliance = boss.Alliance(), .Type = summon.Type, .Data = data});
         monster.Action().ChangeTo(&stage, std::make_unique<SummonedAction>(monster.AnimationController(), monster,
                                                                            appearTime.value_or(summon.AppearTime)));
-        if (summon.ChasesTarget && cast.Target())
-            monster.Controller()->ChangeTo(stage, std::make_unique<ChaseCombatAIStrategy>(*cast.Target(), [&monster] {
-                                               return CreateAIStrategy(monster, MonsterAIType::MeleeAttackAI, nullptr);
-                                           }));
-        else if (summon.Strategy) {
+        if (summon.ChasesTarget && cast.Target()) {
+            // Told now, it stands out its appearance and goes for the target only once it has come.
+            monster.Controller()->ChangeTo(stage, std::make_unique<SummonedMonsterAIStrategy>());
+            static_cast<SummonedMonsterAIStrategy*>(monster.Controller()->Current())
+                ->SendChangeMonsterAIStrategyCommand(
+                    stage, std::make_unique<ChaseCombatAIStrategy>(*cast.Target(), [&monster] {
+                        return CreateAIStrategy(monster, MonsterAIType::MeleeAttackAI, nullptr);
+                    }));
+        } else if (summon.Strategy) {
             auto blackboard = summon.Blackboard ? summon.Blackboard(boss) : nullptr;
             Character* target = summon.FightsTarget ? cast.Target() : nullptr;
             monster.Controller()->ChangeTo(
