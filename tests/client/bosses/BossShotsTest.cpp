@@ -102,21 +102,26 @@ TEST_F(BossShotsTest, GrimwaldRingsTheHeroWithSixExplosionsFromStraightAbove) {
         EXPECT_NEAR(angles[i], expected[i], 0.01f);
 }
 
-TEST_F(BossShotsTest, ThePharaohsMummiesRingHimAndWakeTogether) {
+TEST_F(BossShotsTest, ThePharaohsMummiesRingHimStandUntilTheyWakeTogetherAndGoForHisTarget) {
     // Near the hero, so that no mummy is taken for a straggler and brought back.
     Monster& pharaoh = SpawnBoss(*FindBoss(MonsterAIType::EgyptPharaohAI), std::make_unique<StillStrategy>(), {0, -4});
     const Vec2 centre = pharaoh.CenterPos();
     StartBossSkill(*TheStage, pharaoh, Hero, SkillOf(MonsterAIType::EgyptPharaohAI, "SummonMummy"));
-    // Each mummy where it first shows: the hero's blows may push it about afterwards.
+    // Each mummy where it first shows, and whom it goes for in the frame it wakes.
     std::vector<Monster*> mummies;
     std::vector<Vec2> arrivals;
+    std::vector<const Character*> targetsOnWaking;
     const auto collect = [&] {
         for (Character* character : TheStage->CharactersOf(AllianceType::Monsters))
             if (character->Type == CharacterType::Summon_Egypt_Mummy &&
                 std::ranges::find(mummies, character) == mummies.end()) {
                 mummies.push_back(static_cast<Monster*>(character));
                 arrivals.push_back(character->Pos());
+                targetsOnWaking.push_back(nullptr);
             }
+        for (std::size_t i = 0; i < mummies.size(); ++i)
+            if (!targetsOnWaking[i] && !mummies[i]->Action().IsBeingSummoned())
+                targetsOnWaking[i] = mummies[i]->Controller()->Current()->Target();
     };
     // The ready clip lasts a second; eight mummies come within the next half.
     for (int frame = 0; frame < 65; ++frame) {
@@ -130,15 +135,24 @@ TEST_F(BossShotsTest, ThePharaohsMummiesRingHimAndWakeTogether) {
         collect();
     }
     ASSERT_EQ(mummies.size(), 8u);
+    EXPECT_NEAR(Distance(arrivals.front(), centre + Vec2{5, 0}), 0, 0.01f);
     for (std::size_t i = 0; i < 8; ++i) {
         EXPECT_NEAR(Distance(arrivals[i], centre), 5, 0.01f);
         EXPECT_TRUE(mummies[i]->Action().IsBeingSummoned());
+        // Pushed by nothing but the hero, who stands 4 below the pharaoh, well inside the ring.
+        if (Distance(mummies[i]->Pos(), Hero->Pos()) > 2) {
+            EXPECT_NEAR(Distance(mummies[i]->Pos(), arrivals[i]), 0, 0.01f) << "a mummy walks before it has come";
+        }
     }
-    EXPECT_NEAR(Distance(arrivals.front(), centre + Vec2{5, 0}), 0, 0.01f);
     // All of them appear until the pose ends, a second after the last came.
-    Seconds(1.2f);
-    for (const Monster* mummy : mummies)
-        EXPECT_FALSE(mummy->Action().IsBeingSummoned());
+    for (int frame = 0; frame < 60; ++frame) {
+        Frames(1);
+        collect();
+    }
+    for (std::size_t i = 0; i < 8; ++i) {
+        EXPECT_FALSE(mummies[i]->Action().IsBeingSummoned());
+        EXPECT_EQ(targetsOnWaking[i], Hero) << "a mummy goes for the pharaoh's target as it wakes";
+    }
 }
 
 }  // namespace

@@ -38,13 +38,14 @@ void SummonOneByOneAround(BossSkill& skill, const SummonRecord& summon, std::vec
 void PharaohSummonMummyAction(BossSkill& skill) {
     static constexpr int SummonTotalAmount = 8;
     static constexpr float SummonDistance = 5, SummonTime = 0.5f;
-    // The mummies go for the nearest hero as ordinary melee monsters do.
+    // The mummies go straight for his target; with none left they wait as ordinary melee monsters do.
     static const SummonRecord Mummy{.Type = CharacterType::Summon_Egypt_Mummy,
                                     .InheritWeights = true,
                                     .MarkerRadius = -1,
                                     .Herald = SummonCircle,
                                     .HeraldLead = HeraldLead,
                                     .Strategy = MonsterAIType::MeleeAttackAI,
+                                    .ChasesTarget = true,
                                     .Smoke = SummonSmoke,
                                     .SmokeScale = 1};
     const Vec2 centre = skill.Owner().CenterPos();
