@@ -12,16 +12,21 @@ void StageSceneUIRoot::DisplayCreateQuest(int row, const std::string& rewardIcon
                                           const std::string& description, float createdAt, float waitTime) {
     if (QuestDisplayer* quest = _objectivePanels->FindQuestDisplayer(row))
         quest->DisplayCreateQuest(rewardIconPath, showClock, description, createdAt, waitTime);
+    // A quest is played at normal speed: the rescue, whose row shows the clock, already while it waits to be taken up.
+    if (showClock)
+        PauseAccelerationButon();
 }
 
 void StageSceneUIRoot::DisplayStartQuest(int row, const std::string& description, float startedAt, float questTime) {
     if (QuestDisplayer* quest = _objectivePanels->FindQuestDisplayer(row))
         quest->DisplayStartQuest(description, startedAt, questTime);
+    PauseAccelerationButon();
 }
 
 void StageSceneUIRoot::DisplayFinishQuest(int row, bool success) {
     if (QuestDisplayer* quest = _objectivePanels->FindQuestDisplayer(row))
         quest->DisplayFinishQuest(success);
+    ResumeAccelerationButton();
 }
 
 void StageSceneUIRoot::InitializeChallengeObjectiveDisplayer(Shared::ChallengeObjectiveType type, float targetAmount,

@@ -274,6 +274,27 @@ TEST_F(StageSceneUIRootTest, SpeedCyclesFromTheStartingOneAndComesBackAfterABoss
     EXPECT_FALSE(StageRoot->Timer().AccelerationText().IsActive());
 }
 
+TEST_F(StageSceneUIRootTest, AQuestIsPlayedAtNormalSpeedAndTheChosenSpeedComesBackWhenItEnds) {
+    AccelerationButton& speed = StageRoot->Acceleration();
+    ASSERT_EQ(GameTime::Scale(), 1.5f);
+    // A hunt waits at the chosen speed and is fought at normal speed.
+    const int hunt = StageRoot->AddQuestDisplayer(true);
+    StageRoot->DisplayCreateQuest(hunt, {}, false, "Find the boss", 100, 15);
+    EXPECT_EQ(GameTime::Scale(), 1.5f);
+    StageRoot->DisplayStartQuest(hunt, "Defeat it", 105, 90);
+    EXPECT_EQ(GameTime::Scale(), 1.0f);
+    EXPECT_FALSE(speed.Interactable());
+    StageRoot->DisplayFinishQuest(hunt, true);
+    EXPECT_EQ(GameTime::Scale(), 1.5f);
+    EXPECT_TRUE(speed.Interactable());
+    // A rescue slows down as soon as it is offered, and a failed one gives the speed back as well.
+    const int rescue = StageRoot->AddQuestDisplayer(false);
+    StageRoot->DisplayCreateQuest(rescue, {}, true, "Free the captive", 300, 15);
+    EXPECT_EQ(GameTime::Scale(), 1.0f);
+    StageRoot->DisplayFinishQuest(rescue, false);
+    EXPECT_EQ(GameTime::Scale(), 1.5f);
+}
+
 TEST_F(StageSceneUIRootTest, TheJoystickHintLeavesWhenThePlayerSteersAndComesBackAfterAnIdleSpellUntilThirtySeconds) {
     auto& hint = StageRoot->AddChild<TutorialControllerGroup>("_hint");
     StageJoystick& joystick = StageRoot->Joystick();
