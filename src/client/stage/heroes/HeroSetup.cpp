@@ -194,7 +194,7 @@ void PlayerCharacter::CreateHPBuffer(float maxHpPercentage) {
 
 void PlayerCharacter::InitializeEffects() {
     Character::InitializeEffects();
-    ShowHPBar({0, -0.4f}, {1, 1}, _isAIPC ? HPBar::AIPC_COLOR : HPBar::PC_COLOR, !_isAIPC);
+    ShowHPBar({0, -0.4f}, {1, 1}, _isAIPC ? HPBar::AIPC_COLOR : HPBar::PC_COLOR, true);
     AnimationController().SetToInitialState();
 }
 

@@ -1,5 +1,6 @@
 #include "client/stage/support/StageTest.h"
 
+#include "client/stage/characters/HPBar.h"
 #include "client/stage/characters/Shield.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/heroes/HPBuffer.h"
@@ -223,6 +224,11 @@ TEST_F(HeroSetupTest, TheHeroComesFromThePlayersDataWithItsElementBonus) {
         TheStage->CreateAIPC(PCAIType::FollowLeader, Loadout(), false, {2, 0}, DefenceSector::None, 0);
     EXPECT_EQ(&companion.Level(), &hero.Level()) << "companions share the player hero's level";
     EXPECT_TRUE(companion.IsAIPC());
+    // A companion is a hero too: its bar, in its own colour, stays above the monsters' bars.
+    ASSERT_NE(companion.GetHPBar(), nullptr);
+    companion.GetHPBar()->UpdateLogic(50, 100);
+    EXPECT_EQ(companion.GetHPBar()->SortingOrder(), HPBar::HERO_BAR_ORDER);
+    EXPECT_EQ(companion.GetHPBar()->FillColor(), HPBar::AIPC_COLOR);
 }
 
 // The stage measures the hero's element against its own; raids and laboratories count elements for nothing.

@@ -82,23 +82,23 @@ TEST_F(StageHUDTest, TheElementBonusIsGreenWhereTheHeroGainsAndPlainWhereItDoesN
 
 TEST_F(StageHUDTest, TheHerosBarStaysOnTopAndOtherBarsDrawByTheirOwnersHeight) {
     Node& hero = Frame.ActiveScene().CreateNode("Hero");
-    Node& ally = Frame.ActiveScene().CreateNode("Ally");
+    Node& monster = Frame.ActiveScene().CreateNode("Monster");
     HPBar heroBar(hero, {0, -0.4f}, {1, 1}, HPBar::PC_COLOR, true);
-    HPBar allyBar(ally, {0, -0.4f}, {1, 1}, HPBar::AIPC_COLOR);
+    HPBar monsterBar(monster, {0, -0.4f}, {1, 1}, HPBar::MONSTER_COLOR);
     const struct {
         float Y;
-        int AllyOrder;
+        int MonsterOrder;
     } cases[] = {{2.5f, -250}, {-0.004f, 0}, {-3, 300}};
     for (const auto& c : cases) {
         hero.SetPosition({0, c.Y});
-        ally.SetPosition({1, c.Y});
+        monster.SetPosition({1, c.Y});
         heroBar.UpdateLogic(50, 100);
-        allyBar.UpdateLogic(50, 100);
+        monsterBar.UpdateLogic(50, 100);
         EXPECT_EQ(heroBar.SortingOrder(), 32767) << c.Y;
-        EXPECT_EQ(allyBar.SortingOrder(), c.AllyOrder) << c.Y;
+        EXPECT_EQ(monsterBar.SortingOrder(), c.MonsterOrder) << c.Y;
     }
-    allyBar.UpdateLogic(10, 0);
-    EXPECT_EQ(allyBar.FillAmount(), 1) << "nothing to lose shows a full bar";
+    monsterBar.UpdateLogic(10, 0);
+    EXPECT_EQ(monsterBar.FillAmount(), 1) << "nothing to lose shows a full bar";
 }
 
 TEST_F(StageHUDTest, AnInvincibleHerosBarRunsThroughItsColoursAndGoesBackToItsOwnOnceEveryLoopIsStopped) {
