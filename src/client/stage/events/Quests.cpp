@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "client/foundation/CameraController.h"
 #include "client/foundation/Log.h"
+#include "client/foundation/ResourcePool.h"
 #include "client/stage/characters/CharacterEventHandlers.h"
 #include "client/stage/characters/HPBar.h"
 #include "client/stage/events/StageEventController.h"
@@ -12,14 +13,17 @@
 #include "client/stage/heroes/PCAIController.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/monsters/Monster.h"
+#include "client/stage/monsters/SummonedMonsterStrategy.h"
 #include "client/stage/objects/items/EnvironmentObjects.h"
 #include "client/stage/objects/items/ItemObjectPool.h"
 #include "client/stage/runtime/StageHost.h"
+#include "engine/animation/RigDefinition.h"
 #include "engine/scene/GameTime.h"
 #include "shared/game_logic/HeroTypeExtension.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
+#include "shared/static_data/stages/MonsterStaticDataRepository.h"
 
 namespace Vexel {
 
@@ -37,6 +41,24 @@ Vec2 QuestPoint(Stage& stage, float modifyingRatio = 1) {
 Monster& SpawnQuestMonster(Stage& stage, CharacterType type, Vec2 at) {
     return CreateMonster(stage,
                          {.Type = type, .Data = MonsterInstanceInitialData::CreateForStageMonster(at, 1, 1, 0, 0, {})});
+}
+
+// Seconds of the monster's "appear" clip; a body without a rig appears at once.
+float AppearLength(const Stage& stage, CharacterType type) {
+    const std::string& body = stage.Data().Monsters().Get(type).SkeletonDataPath;
+    if (!body.ends_with(".asset"))
+        return 0;
+    const auto rig = ResourcePool::Instance().LoadResource<Engine::RigDefinition>(body);
+    const Engine::RigClip* appear = rig ? rig->FindClip("appear") : nullptr;
+    return appear ? appear->Duration : 0;
+}
+
+// The guard's orders, while it still takes them.
+ISummonedMonsterCommandSender* GuardOrders(const CharacterHandle& guard) {
+    auto* monster = dynamic_cast<Monster*>(guard.Get());
+    if (!monster || monster->IsDead() || !monster->Controller())
+        return nullptr;
+    return dynamic_cast<ISummonedMonsterCommandSender*>(monster->Controller()->Current());
 }
 
 }  // namespace
@@ -170,12 +192,22 @@ bool RescueCharacterQuest::IsAbleToStartQuest(Stage& stage, float) {
     return stage.PC() && SqrDistance(stage.PC()->Pos(), _rescueTargetPosition) < 100;
 }
 
-void RescueCharacterQuest::Started(Stage& stage, float) {
+// The guards are called up round the prison as a ring that turns one place every `PATROL_INTERVAL` once they have
+// appeared.
+void RescueCharacterQuest::Started(Stage& stage, float now) {
+    const float appear = AppearLength(stage, StaticData.QuestCharacter2);
     for (int i = 0; i < MAX_GUARD_MONSTERS_AMOUNT; ++i) {
         const float angle = 2 * Pi * static_cast<float>(i) / MAX_GUARD_MONSTERS_AMOUNT;
-        _guards.emplace_back(SpawnQuestMonster(stage, StaticData.QuestCharacter2,
-                                               _rescueTargetPosition + 3.5f * Vec2{std::cos(angle), std::sin(angle)}));
+        const Vec2 point = _rescueTargetPosition + 3.5f * Vec2{std::cos(angle), std::sin(angle)};
+        auto& orders = dynamic_cast<SummonedMonsterAIStrategy&>(
+            SummonMonster(stage,
+                          {.Type = StaticData.QuestCharacter2,
+                           .Data = MonsterInstanceInitialData::CreateForStageMonster(point, 1, 1, 0, 0, {})},
+                          appear));
+        _guards.emplace_back(*orders.Summoned());
+        _guardPositions.push_back(point);
     }
+    _guardMonstersMoveAt = now + appear;
     _patrollerMonsters.resize(MAX_PATROLLER_MONSTERS_AMOUNT);
     for (std::size_t slot = 0; slot < _patrollerMonsters.size(); ++slot)
         SpawnPatroller(stage, slot);
@@ -199,6 +231,14 @@ void RescueCharacterQuest::Progressed(Stage& stage, float now) {
         if (patroller.Monster.IsDead() && *patroller.RemovedAt + 5 < now)
             SpawnPatroller(stage, slot);
     }
+    if (_guards.empty() || now <= _guardMonstersMoveAt)
+        return;
+    // Each guard walks on to the place of the one before it.
+    std::rotate(_guards.begin(), _guards.begin() + 1, _guards.end());
+    for (std::size_t i = 0; i < _guards.size(); ++i)
+        if (ISummonedMonsterCommandSender* orders = GuardOrders(_guards[i]))
+            orders->SendMoveCommand(stage, _guardPositions[i]);
+    _guardMonstersMoveAt = now + PATROL_INTERVAL;
 }
 
 bool RescueCharacterQuest::IsAbleToCompleteQuest(Stage& stage, float) {
@@ -215,8 +255,11 @@ void RescueCharacterQuest::ClearPrison(Stage& stage) {
         if (Character* living = monster.Get(); living && !living->IsDead())
             living->ForceKillSelf(stage);
     };
-    for (const CharacterHandle& guard : _guards)
+    for (const CharacterHandle& guard : _guards) {
+        if (ISummonedMonsterCommandSender* orders = GuardOrders(guard))
+            orders->SendForceKillSelfCommand(stage);
         kill(guard);
+    }
     for (const Patroller& patroller : _patrollerMonsters)
         kill(patroller.Monster);
 }

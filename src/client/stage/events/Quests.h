@@ -83,6 +83,8 @@ class RescueCharacterQuest final : public QuestBase {
 public:
     static constexpr int MAX_GUARD_MONSTERS_AMOUNT = 12;
     static constexpr int MAX_PATROLLER_MONSTERS_AMOUNT = 20;
+    // Seconds between two steps of the guards' ring round the prison.
+    static constexpr float PATROL_INTERVAL = 2.0f;
 
     using QuestBase::QuestBase;
     Vec2 PrisonPosition() const { return _rescueTargetPosition; }
@@ -111,8 +113,10 @@ private:
     Vec2 _rescueTargetPosition;
     Handle<PrisonObject> _prison;
     std::optional<int> _navigationArrow;
-    // Kept by handle: a monster that died may already serve another wave.
+    // Kept by handle: a monster that died may already serve another wave. Guard i belongs at guard point i.
     std::vector<CharacterHandle> _guards;
+    std::vector<Vec2> _guardPositions;
+    float _guardMonstersMoveAt = 0;
     std::vector<Patroller> _patrollerMonsters;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/events/Quests.h"
 #include "client/stage/monsters/MonsterFixture.h"
 #include "client/stage/objects/items/EnvironmentObjects.h"
@@ -67,6 +68,44 @@ TEST_F(QuestTest, FreeingTheCaptiveBringsItAlongAsACompanionAndClearsItsGuards) 
     EXPECT_NE(
         std::find_if(panels.begin(), panels.end(), [](const std::string& line) { return line.starts_with("ally: "); }),
         panels.end());
+}
+
+TEST_F(QuestTest, TheGuardsAppearOnARingRoundThePrisonThatTurnsOnePlaceEveryTwoSeconds) {
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    hero.SetImmuneToHit();
+    RescueCharacterQuest quest(Row(QuestId::RescueCharacter_Zavod));
+    quest.Initialize(*TheStage, GameTime::Now());
+    const Vec2 prison = quest.PrisonPosition();
+    hero.GetNode().SetPosition(prison + Vec2{0, 9.5f});
+    Tick(quest);
+    ASSERT_EQ(quest.State(), QuestState::InProgress);
+    RunFor(0.02f);  // the guards join the stage's characters in the next frame
+    // Guard i stands at 3.5 from the prison, i twelfths of a turn from its right.
+    std::vector<Character*> guards;
+    for (Character* monster : TheStage->CharactersOf(AllianceType::Monsters))
+        if (monster->Type == CharacterType::Quest_PrisonGuard)
+            guards.push_back(monster);
+    ASSERT_EQ(guards.size(), 12u);
+    const auto place = [&](int i) {
+        const float angle = 2 * Pi * static_cast<float>((i + 12) % 12) / 12;
+        return prison + 3.5f * Vec2{std::cos(angle), std::sin(angle)};
+    };
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_NEAR(Distance(guards[i]->Pos(), place(i)), 0, 0.01f);
+        EXPECT_TRUE(guards[i]->Action().IsBeingSummoned()) << "they come for the length of their appearing clip";
+    }
+    // Once they have come, each walks on to the place before its own, and on again two seconds later.
+    for (const int step : {1, 2}) {
+        for (float t = 0; t < 2; t += 0.1f)
+            Tick(quest);
+        for (int i = 0; i < 12; ++i)
+            EXPECT_NEAR(Distance(guards[i]->Pos(), place(i - step)), 0, 0.3f) << "guard " << i << ", step " << step;
+    }
+    hero.GetNode().SetPosition(prison);
+    quest.Update(*TheStage, GameTime::Now());
+    ASSERT_EQ(quest.State(), QuestState::FinishedWithSuccess);
+    for (const Character* guard : guards)
+        EXPECT_TRUE(guard->IsDead());
 }
 
 TEST_F(QuestTest, AQuestNotTakenUpWithinFifteenSecondsFails) {
