@@ -281,9 +281,16 @@ TEST_F(GuildDrive, TwoPlayersFoundJoinManageAndChatUntilTheMemberIsExpelled) {
 
     ASSERT_TRUE(WaitForChatChannel());
     ASSERT_EQ(PlayHere(leader, Leader.at("say hello")), 0) << Out.str();
+    ASSERT_EQ(PlayHere(leader, Leader.at("away")), 0) << Out.str();
+    EXPECT_EQ(GameClient::Instance().UnreadChattingMessageCount, 0);
     ClientRun chat(member, Server->Address, Member.at("chat"));
     ASSERT_EQ(PlayHereWhile(chat, std::chrono::seconds(180)), 0) << chat.Output();
-    ASSERT_EQ(PlayHere(leader, "until GuildChattingMessageDisplayerLeft\n"), 0) << Out.str();
+    ASSERT_EQ(PlayHere(leader, "run 1\n"), 0) << Out.str();
+    EXPECT_GE(GameClient::Instance().UnreadChattingMessageCount, 1);
+    // The lobby's own chat button and the main page's shortcut lead to the chat, which reads them all.
+    ASSERT_EQ(PlayHere(leader, Leader.at("unread")), 0) << Out.str();
+    EXPECT_EQ(GameClient::Instance().UnreadChattingMessageCount, 0);
+    EXPECT_FALSE(UIProbe::Find("_mainLobbyPage/_guildChattingButton"));
     auto* reply = dynamic_cast<GuildChattingMessageDisplayer*>(UIProbe::Find("GuildChattingMessageDisplayerLeft"));
     ASSERT_NE(reply, nullptr);
     EXPECT_EQ(reply->_messageText->Text(), "Hi A, <b>see you</b> at nine");

@@ -1,6 +1,7 @@
 #include "base/Text.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/guild/GuildOpeners.h"
+#include "client/ui/lobby/guild/chat/GuildChattingOverlay.h"
 #include "client/ui/lobby/guild/chat/GuildChattingPopup.h"
 #include "client/ui/lobby/guild/popups/CreateGuildPopup.h"
 #include "client/ui/lobby/guild/popups/DescriptionBubblePopup.h"
@@ -90,6 +91,29 @@ TEST(DescriptionBubble, SlidesTowardsTheMiddleNearAnEdgeOnly) {
     };
     for (const auto& c : cases)
         EXPECT_FLOAT_EQ(BubbleBodyOffsetX(c.X, 540, 620, c.MaxOffset), c.Expected) << c.X << " " << c.MaxOffset;
+}
+
+// The lobby's own chat button stands over the shop, heroes, challenge and evolution pages while the chat sits in its
+// channel with a message unread; the main page has its shortcut instead, and the battle page neither.
+TEST(GuildChattingShortcuts, ShowWhileAJoinedChannelHasUnreadMessagesAndTheLobbysOwnOffTheMainAndBattlePages) {
+    const struct {
+        LobbyPageType Page;
+        bool HasChannel;
+        std::int64_t Unread;
+        bool Lobby;
+        bool MainPage;
+    } cases[] = {
+        {LobbyPageType::ShopPage, true, 1, true, true},         {LobbyPageType::AvatarPage, true, 3, true, true},
+        {LobbyPageType::ChallengePage, true, 1, true, true},    {LobbyPageType::EvolutionPage, true, 1, true, true},
+        {LobbyPageType::MainLobbyPage, true, 5, false, true},   {LobbyPageType::BattlePage, true, 5, false, true},
+        {LobbyPageType::ShopPage, true, 0, false, false},       {LobbyPageType::ShopPage, false, 4, false, false},
+        {LobbyPageType::MainLobbyPage, false, 4, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Format("{0} {1} {2}", EnumName(c.Page), c.HasChannel, c.Unread));
+        EXPECT_EQ(ShowsLobbyGuildChattingButton(c.Page, c.HasChannel, c.Unread), c.Lobby);
+        EXPECT_EQ(ShowsMainPageGuildChattingButton(c.HasChannel, c.Unread), c.MainPage);
+    }
 }
 
 class GuildScreens : public LobbyFixture {

@@ -3,6 +3,7 @@
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/guild/GuildOpeners.h"
 #include "client/ui/lobby/guild/GuildTexts.h"
+#include "client/ui/lobby/guild/chat/GuildChattingOverlay.h"
 #include "client/ui/lobby/guild/chat/GuildChattingPopup.h"
 #include "client/ui/lobby/guild/popups/ChangeGuildNoticePopup.h"
 #include "client/ui/lobby/guild/popups/CreateGuildPopup.h"
@@ -70,6 +71,9 @@ void RegisterGuildFeature(LobbyFeatures& features, ResourcePool& pool) {
         button.onClick().Clear();
         button.onClick().Add([&root] { AddGuildPopupOrGuildRankingPopup(root); });
         return button;
+    });
+    features.RegisterOverlay([](LobbySceneUIRoot& root) -> LobbyOverlay& {
+        return root.AddChild<GuildChattingOverlay>("GuildChattingOverlay", root);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
+#include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/guild/GuildOpeners.h"
@@ -14,6 +15,10 @@ using namespace ScreenKit;
 GuildChattingButton::GuildChattingButton() {
     SetSize({300, 120});
     _button = &Place(PrimaryButton(*this, "_button"), {.Size = {300, 120}, .Pin = Anchor::Center});
+    // The speech bubble at the left end, the caption beside it.
+    _iconImage = &AddImage(*_button, "_iconImage", {.Size = {72, 72}, .Pin = {Anchor::Left, {14, 0}}, .Input = false});
+    _iconImage->SetSprite(ResourcePool::Instance().LoadResource<Sprite>(ICON_PATH));
+    _button->ButtonText()->StretchOverParent(Insets(92, 0, 10, 0));
     _redDotSensor = &_button->AddChild<CustomFuncRedDotSensor>("_redDotSensor");
     _redDotSensor->PinTo(Anchor::TopRight, {-8, -8});
 }

@@ -10,10 +10,13 @@ class LobbySceneUIRoot;
 
 class GuildChattingButton final : public Widget {
 public:
+    static constexpr const char* ICON_PATH = "Lobbys/UIs/Guilds/Sprites/GuildChattingButtonIcon";
+
     GuildChattingButton();
     void Initialize(LobbySceneUIRoot& root);
 
     VexelButton* _button = nullptr;
+    Image* _iconImage = nullptr;
     CustomFuncRedDotSensor* _redDotSensor = nullptr;
 };
 
