@@ -151,6 +151,27 @@ TEST_F(LinearPassScreens, AFlingEndsBackOnTheNextRewardAndAStillDragStaysPut) {
 }
 
 // The back key closes the adventures, which stand in its list, and leaves the linear pass, which does not.
+// The sparkles bob up to 50 above where they rest and stay clear of the title in English and in Korean (the Korean
+// title ran under the first one).
+TEST_F(LinearPassScreens, TheTitleStaysClearOfTheBobbingSparkles) {
+    Shared::Localizer& texts = Shared::Localizer::Instance();
+    const Shared::LanguageType before = texts.CurrentLanguage();
+    for (const Shared::LanguageType language : {Shared::LanguageType::English, Shared::LanguageType::Korean}) {
+        texts.SetLanguage(language);
+        LinearPassPopup& popup = Open(0, 6);
+        const Rect title = LettersOf(*popup._titleText);
+        ASSERT_FALSE(popup._decos.empty());
+        for (Label* deco : popup._decos) {
+            const Rect rest = LettersOf(*deco);
+            for (const float up : {0.0f, 25.0f, 50.0f})
+                EXPECT_FALSE(rest.Moved({0, up}).Overlaps(title)) << popup._titleText->Text() << " " << up;
+        }
+        Lobby->Destroy();
+        Step();
+    }
+    texts.SetLanguage(before);
+}
+
 TEST_F(LinearPassScreens, TheBackKeyLeavesTheLinearPassOpen) {
     Open(0, 1);
     EXPECT_FALSE(Lobby->CheckAndCloseAnyPopup());

@@ -257,8 +257,9 @@ LinearPassPopup::LinearPassPopup() {
     panel.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 12, .Padding = Padding, .Horizontal = Align::Center};
     Widget& header = Place(panel.AddChild<Widget>("_header"), {.Size = {900, 220}});
     _banner = &AddImage(header, "_banner", {.Size = {900, 220}, .Pin = Anchor::Center, .Input = false});
+    // The title ends short of the sparkles, which bob up into its row.
     _titleText = &AddText(header, "_titleText", "", HeadingText().OnOneLine(),
-                          {.Size = {700, 90}, .Pin = {Anchor::TopLeft, {20, -10}}, .Input = false});
+                          {.Size = {520, 90}, .Pin = {Anchor::TopLeft, {20, -10}}, .Input = false});
     _closeButton =
         &Place(SecondaryButton(header, "_closeButton", "X"), {.Size = {110, 100}, .Pin = {Anchor::TopRight, {-6, -6}}});
     _closeButton->MinSize = {};
