@@ -3,6 +3,7 @@
 
 #include "base/Text.h"
 #include "shared/static_data/GameConstants.h"
+#include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
 #include "shared/static_data/heroes/GradeEffectStaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/heroes/ImagePathRepositories.h"
@@ -72,6 +73,31 @@ TEST(SampleData, EveryGradeEffectThatARowGrantsIsDescribed) {
             EXPECT_NO_THROW(effects.MakeGradeEffectDescription(ParseEnum<GradeEffectType>(name), 1, 2)) << name;
         }
     });
+}
+
+// A description that shows a figure has one to show: the predator set's top grade read "0% damage" and did nothing.
+TEST(SampleData, EveryGradeEffectShowsTheFiguresItsDescriptionNames) {
+    const StaticDataRepository& data = SampleData();
+    int checked = 0;
+    const auto check = [&](const auto& effect, const std::string& owner) {
+        const std::string& format = data.GradeEffects().Get(effect.GradeEffectType).DescriptionFormat;
+        ++checked;
+        if (Contains(format, "{0}")) {
+            EXPECT_NE(effect.Parameter1, 0) << owner << " " << EnumName(effect.GradeEffectType);
+        }
+        if (Contains(format, "{1}")) {
+            EXPECT_NE(effect.Parameter2, 0) << owner << " " << EnumName(effect.GradeEffectType);
+        }
+    };
+    for (const auto& [id, equipment] : data.Equipments().Equipments())
+        if (const auto* effects = data.Equipments().GetEquipmentGradeEffects(id))
+            for (const auto& [grade, effect] : *effects)
+                check(effect, EnumName(id));
+    for (const HeroType hero : EnumValues<HeroType>())
+        if (const auto* effects = data.Heroes().GetHeroGradeEffects(hero))
+            for (const auto& [grade, effect] : *effects)
+                check(effect, EnumName(hero));
+    EXPECT_GT(checked, 100);
 }
 
 TEST(SampleData, EveryHeroSkillAndQuestIsComplete) {
