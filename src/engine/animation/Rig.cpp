@@ -69,6 +69,7 @@ void Rig::SetDefinition(std::shared_ptr<const RigDefinition> definition) {
     _definition = definition ? std::move(definition) : std::make_shared<RigDefinition>();
     _tracks = {};
     _liveTracks = 0;
+    _currentClips = {};
     _mixes.clear();
     _bones.clear();
     _slots.clear();
@@ -80,8 +81,10 @@ Rig::Track& Rig::TrackAt(int track) {
 }
 
 void Rig::NoteTrack(int track) {
+    const Track& entries = _tracks[static_cast<std::size_t>(track)];
     const auto bit = static_cast<std::uint16_t>(1u << track);
-    _liveTracks = _tracks[static_cast<std::size_t>(track)].empty() ? _liveTracks & ~bit : _liveTracks | bit;
+    _liveTracks = entries.empty() ? _liveTracks & ~bit : _liveTracks | bit;
+    _currentClips[static_cast<std::size_t>(track)] = entries.empty() ? nullptr : entries.front()->Clip;
 }
 
 const RigClip& Rig::GetClip(std::string_view name) const {
@@ -171,11 +174,6 @@ void Rig::ClearTracks() {
 TrackEntry* Rig::GetCurrent(int track) const {
     const Track& entries = _tracks.at(static_cast<std::size_t>(track));
     return entries.empty() ? nullptr : entries.front().get();
-}
-
-const RigClip* Rig::CurrentAnimation(int track) const {
-    const TrackEntry* entry = GetCurrent(track);
-    return entry ? entry->Clip : nullptr;
 }
 
 void Rig::SetMix(const RigClip& from, const RigClip& to, float duration) {

@@ -101,6 +101,16 @@ private:
     std::uint16_t _liveTracks = 0;
 
 public:
+    // The art faces left; a negative x scale mirrors it and its bones. Beside the clips that play, as a walking
+    // character's frame sets its facing and asks what plays.
+    float ScaleX = 1;
+
+private:
+    // The clip of each track's current entry, kept as the tracks change, so that asking what plays does not walk the
+    // tracks and their entries.
+    std::array<const RigClip*, TrackCount> _currentClips{};
+
+public:
     // Without a definition the rig has no clips.
     explicit Rig(std::shared_ptr<const RigDefinition> definition = nullptr);
     ~Rig() override;
@@ -126,7 +136,7 @@ public:
     void ClearTrack(int track);
     void ClearTracks();
     TrackEntry* GetCurrent(int track) const;
-    const RigClip* CurrentAnimation(int track) const;
+    const RigClip* CurrentAnimation(int track) const { return _currentClips.at(static_cast<std::size_t>(track)); }
     // How long the picture blends from one clip to the other.
     void SetMix(const RigClip& from, const RigClip& to, float duration);
 
@@ -147,8 +157,6 @@ public:
     void SetSkins(std::vector<std::string> names);
     const std::vector<std::string>& Skins() const { return _skins; }
 
-    // The art faces left; a negative x scale mirrors it and its bones.
-    float ScaleX = 1;
     float ScaleY = 1;
     bool IsFlippedX() const { return ScaleX < 0; }
 
@@ -174,7 +182,7 @@ private:
     TrackEntry& Enqueue(int track, Entry entry);
     void BeginMix(const TrackEntry& from, TrackEntry& to) const;
     void AdvanceTrack(int track, float seconds);
-    // Keeps the mask of live tracks true to the track after it has changed.
+    // Keeps the mask of live tracks and the clip that plays true to the track after it has changed.
     void NoteTrack(int track);
     bool Play(const Track& track, const Entry& entry, float until);
     void ApplySlotKeys(TrackEntry& entry);

@@ -175,6 +175,54 @@ TEST_F(RigTest, KeepsAnEntryThatItsOwnCallbackReplacedUntilTheCallbackReturns) {
     EXPECT_EQ(Body.CurrentAnimation(0)->Name, "die");
 }
 
+// What plays is kept aside for a quick answer; it must follow every way a track's current entry changes.
+TEST_F(RigTest, AnswersWhatPlaysThroughEveryChangeOfItsTracks) {
+    const auto playing = [&](int track) -> std::string {
+        const TrackEntry* entry = Body.GetCurrent(track);
+        const RigClip* clip = Body.CurrentAnimation(track);
+        EXPECT_EQ(clip, entry ? entry->Clip : nullptr) << "track " << track;
+        return clip ? clip->Name : entry ? "(empty)" : "-";
+    };
+    const struct {
+        const char* Step;
+        std::function<void()> Change;
+        std::string Track3;
+        std::string Track5;
+    } steps[] = {
+        {"set", [&] { Body.SetAnimation(3, "ready", false).StretchTo(0.5f); }, "ready", "-"},
+        {"queued", [&] { Body.AddAnimation(3, "move", true); }, "ready", "-"},
+        {"handed over", [&] { Body.Advance(0.6f); }, "move", "-"},
+        {"queued on a free track", [&] { Body.AddAnimation(5, "idle", true); }, "move", "idle"},
+        {"replaced by a callback",
+         [&] {
+             Body.GetCurrent(5)->OnComplete = [&] { Body.SetAnimation(3, "attack", false); };
+             Body.Advance(1);
+         },
+         "attack", "idle"},
+        {"emptied", [&] { Body.SetEmptyAnimation(3, 0.25f); }, "(empty)", "idle"},
+        {"freed by its empty clip", [&] { Body.Advance(0.5f); }, "-", "idle"},
+        {"refilled", [&] { Body.SetAnimation(3, "die", false); }, "die", "idle"},
+        {"cleared", [&] { Body.ClearTrack(5); }, "die", "-"},
+        {"all cleared",
+         [&] {
+             Body.SetAnimation(5, "idle", true);
+             Body.ClearTracks();
+         },
+         "-", "-"},
+        {"new definition",
+         [&] {
+             Body.SetAnimation(3, "move", true);
+             Body.SetDefinition(Definition());
+         },
+         "-", "-"},
+    };
+    for (const auto& step : steps) {
+        step.Change();
+        EXPECT_EQ(playing(3), step.Track3) << step.Step;
+        EXPECT_EQ(playing(5), step.Track5) << step.Step;
+    }
+}
+
 TEST_F(RigTest, MirrorsBonesWithTheFacing) {
     Body.GetNode().SetPosition({10, 0});
     Body.GetNode().SetLocalScale(2);
