@@ -3,6 +3,7 @@
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace Engine {
@@ -290,9 +291,19 @@ bool Rig::Play(const Track& track, const Entry& entry, float until) {
     const int lastPass = loops ? FloorToInt(until / clip.Duration) : 0;
     for (int pass = loops ? FloorToInt(from / clip.Duration) : 0; pass <= lastPass; ++pass) {
         const float passStart = static_cast<float>(pass) * clip.Duration;
-        for (std::size_t i = 0; i < clip.Events.size() && (entry->OnEvent || OnEvent); ++i) {
-            if (!isCrossed(passStart + clip.Events[i].Time))
+        // The events are in order of time, so a step looks only at those from where it starts to where it ends, and
+        // at the callbacks only for an event it crosses, which most steps have none of.
+        const auto firstEvent =
+            std::partition_point(clip.Events.begin(), clip.Events.end(),
+                                 [&](const RigEvent& event) { return passStart + event.Time < from; });
+        for (auto i = static_cast<std::size_t>(firstEvent - clip.Events.begin()); i < clip.Events.size(); ++i) {
+            const float time = passStart + clip.Events[i].Time;
+            if (time > until)
+                break;
+            if (!isCrossed(time))
                 continue;
+            if (!entry->OnEvent && !OnEvent)
+                break;
             keep();
             Call(entry->OnEvent, clip.Events[i]);
             Call(OnEvent, *entry, clip.Events[i]);

@@ -223,6 +223,20 @@ TEST_F(RigTest, AnswersWhatPlaysThroughEveryChangeOfItsTracks) {
     }
 }
 
+// Events are handed out only while someone listens, also when a listener stops listening midway.
+TEST_F(RigTest, StopsHandingOutEventsOnceNoOneListens) {
+    TrackEntry& attack = Body.SetAnimation(0, "attack", false);
+    attack.OnEvent = [&](const RigEvent& event) {
+        Calls.push_back(event.Name);
+        if (event.Name == "hit2")
+            Body.GetCurrent(0)->OnEvent = nullptr;
+    };
+    Body.Advance(0.2f);
+    EXPECT_EQ(Calls, Lines{});
+    Body.Advance(0.8f);
+    EXPECT_EQ(Calls, (Lines{"hit", "hit1", "hit2"}));
+}
+
 TEST_F(RigTest, MirrorsBonesWithTheFacing) {
     Body.GetNode().SetPosition({10, 0});
     Body.GetNode().SetLocalScale(2);
