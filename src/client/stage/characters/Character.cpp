@@ -74,7 +74,7 @@ void Character::AllocateSharedResources(CharacterType characterType, const std::
                                                             : Vec2{hitBoxOffset.X, hitBoxOffset.Y + hitBoxSize.Y / 2});
 
     _stats = CreateStatCalculators();
-    _statusEffects = std::make_unique<StatusEffectSet>();
+    _statusEffects = std::make_unique<StatusEffectSet>(_hasStatusEffectsToUpdate);
     _action = CreateCharacterActionController();
     _eventHandlers = std::make_unique<CharacterEventHandlerManager>();
     _isImmuneToKnockBack = false;
@@ -168,7 +168,8 @@ void Character::UpdateLogic(Stage& stage) {
     const float now = GameTime::Now();
     UpdateDrawOrder();
     _action->Update(&stage);
-    _statusEffects->Update(stage, *this, now);
+    if (_hasStatusEffectsToUpdate)
+        _statusEffects->Update(stage, *this, now);
     _animationController->Update();
     if (_hpBar)
         _hpBar->UpdateLogic(CurrentHP(), MaxHP());

@@ -170,6 +170,9 @@ protected:
     bool _isElite = false;
     // Whether the running action is a death; its action controller keeps it.
     bool _isDead = false;
+    // Whether its status effects have anything to update; the set keeps it, so that a frame without any does not
+    // look at the set.
+    bool _hasStatusEffectsToUpdate = false;
     std::unique_ptr<Shield> _shield;
     float _hp = 0;
 

@@ -61,6 +61,7 @@ bool StatusEffectSet::HasStatusEffect(const std::string& key) const {
 }
 
 void StatusEffectSet::Retire(std::size_t index) {
+    _hasWork = true;
     _retired.push_back(std::move(_activeEffects[index].Effect));
     _activeEffects.erase(_activeEffects.begin() + static_cast<std::ptrdiff_t>(index));
 }
@@ -70,6 +71,7 @@ void StatusEffectSet::Store(Stage& stage, Character& owner, const std::string& k
     if (!effect)
         return;
     StatusEffect& begun = *effect;
+    _hasWork = true;
     _activeEffects.push_back({key, std::move(effect)});
     begun.Begin(stage, owner, now);
 }
@@ -169,6 +171,7 @@ void StatusEffectSet::Update(Stage& stage, Character& owner, float now) {
     _effectsToDeleteKeys.clear();
     if (--_walkDepth == 0)
         _retired.clear();
+    _hasWork = !_activeEffects.empty() || !_retired.empty() || !_effectsToDeleteKeys.empty();
 }
 
 void StatusEffectSet::Clear(Character& owner, Stage& stage) {
@@ -178,6 +181,7 @@ void StatusEffectSet::Clear(Character& owner, Stage& stage) {
     _effectsToDeleteKeys.clear();
     for (Entry& entry : clearing) {
         entry.Effect->Cancel(owner, stage);
+        _hasWork = true;
         _retired.push_back(std::move(entry.Effect));
     }
     if (--_walkDepth == 0)

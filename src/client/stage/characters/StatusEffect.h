@@ -50,7 +50,9 @@ std::unique_ptr<StatusEffect> CreateStatusEffect(StatusEffectType type, float du
 
 class StatusEffectSet {
 public:
-    StatusEffectSet() = default;
+    // The owner's flag: raised when an effect comes or goes, lowered by an update that leaves nothing to do, so that
+    // the owner updates the set only while the flag stands.
+    explicit StatusEffectSet(bool& hasWork) : _hasWork(hasWork) {}
     StatusEffectSet(const StatusEffectSet&) = delete;
     StatusEffectSet& operator=(const StatusEffectSet&) = delete;
     ~StatusEffectSet();
@@ -99,6 +101,7 @@ private:
     std::vector<std::string> _effectsToDeleteKeys;
     std::vector<std::unique_ptr<StatusEffect>> _retired;
     int _walkDepth = 0;
+    bool& _hasWork;
 };
 
 }  // namespace Vexel

@@ -229,7 +229,6 @@ void PrefetchParts(const Character& character) {
     __builtin_prefetch(&character.GetNode());
     __builtin_prefetch(&character.Action());
     __builtin_prefetch(&character.Stats());
-    __builtin_prefetch(&character.StatusEffects());
     __builtin_prefetch(&character.AnimationController());
     __builtin_prefetch(&character.RigidBody());
     __builtin_prefetch(&character.Body());

@@ -30,6 +30,23 @@ TEST_F(StatusEffectsTest, AnEffectUpdatesInTheFrameItExpiresAndEndsThen) {
     EXPECT_FLOAT_EQ(monster.Stats().MoveSpeed.Value(), 2);
 }
 
+// A character with no effects left skips its set; one that comes later, after frames without any, still runs.
+TEST_F(StatusEffectsTest, AnEffectThatComesAfterTheLastHasEndedStillRunsItsCourse) {
+    TestMonster& monster = Monster();
+    StatusEffectSet& effects = monster.StatusEffects();
+    ASSERT_TRUE(effects.TryAddStatusEffect(*TheStage, monster, StatusEffectType::SlowMove, 0.5f, Now(), 0.5f));
+    RunFor(1);
+    ASSERT_EQ(effects.Count(), 0);
+    effects.AddOrUpdateStatusEffect(*TheStage, monster, StatusEffectType::SlowMove, "Slow", 1, Now(), 0.5f);
+    effects.AddOrUpdateStatusEffect(*TheStage, monster, StatusEffectType::SlowMove, "Slow", 1, Now(), 0.75f);
+    EXPECT_FLOAT_EQ(monster.Stats().MoveSpeed.Value(), 1.5f) << "the second slow replaced the first";
+    RunFor(0.98f);
+    EXPECT_TRUE(effects.HasStatusEffect("Slow"));
+    RunFor(0.04f);
+    EXPECT_FALSE(effects.HasStatusEffect("Slow"));
+    EXPECT_FLOAT_EQ(monster.Stats().MoveSpeed.Value(), 2);
+}
+
 TEST_F(StatusEffectsTest, AThrottledUpdateLeavesARecentEffectAlone) {
     TestMonster& monster = Monster();
     StatusEffectSet& effects = monster.StatusEffects();
