@@ -1,5 +1,6 @@
 #include "client/ui/lobby/shop/ShopScreenPreviews.h"
 
+#include "client/foundation/Localize.h"
 #include "client/foundation/ScreenPreviews.h"
 #include "client/ui/common/cards/EquipmentCardButton.h"
 #include "client/ui/framework/UIServices.h"
@@ -72,7 +73,7 @@ ShopPage& OpenShopPage(Scene& scene) {
 PackageResultPopup& OpenPackageResult(Scene& scene) {
     using namespace Shared;
     PackageResultPopup* popup =
-        AddShopPackageResultPopUp(OpenShopRoot(scene), "Legendary supply box", true,
+        AddShopPackageResultPopUp(OpenShopRoot(scene), Localize("SHOP_PRODUCT_LEGENDARYSUPPLYBOX"), true,
                                   {{.EquipmentId = EquipmentId::TimeRulerArmor, .Grade = Grade::S},
                                    {.EquipmentId = EquipmentId::PredatorArmor, .Grade = Grade::C}},
                                   {{.HeroType = HeroType::Zavod, .Grade = Grade::C, .PromotionPoint = 5, .Level = 12},
