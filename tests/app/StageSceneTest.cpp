@@ -1,5 +1,6 @@
 #include "app/StageSceneFixture.h"
 #include "client/services/StoreService.h"
+#include "client/stage/objects/DamagePopups.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/shop/ConsumableProductButton.h"
 #include "shared/static_data/shops/ShopStaticDataRepository.h"
@@ -116,6 +117,13 @@ TEST_F(StageSceneTest, ABuffTextFollowsTheHeroForTwoSecondsAndGoesBackToThePool)
     EXPECT_GT(first.AnchoredPosition().Y, 0);
     ASSERT_TRUE(RunUntil([&] { return GameTime::Now() - started > 2.1f; }, 5));
     EXPECT_FALSE(first.IsActive());
+}
+
+// The numbers of the hero's hits float over the monsters of a real stage scene.
+TEST_F(StageSceneTest, TheHerosHitsShowTheirDamageNumbersOverTheMonsters) {
+    TakingCards = true;
+    ASSERT_TRUE(RunUntil([] { return Hero() && Hero()->GetNode().IsActive(); }));
+    EXPECT_TRUE(RunUntil([] { return Scene()->CurrentStage()->Extension<DamagePopupManager>().AliveCount() > 0; }, 30));
 }
 
 TEST_F(StageSceneTest, TheTutorialsPauseMenuShowsTheHerosSkillsAndCannotGiveUp) {

@@ -17,6 +17,7 @@
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/MonsterAIRegistry.h"
 #include "client/stage/monsters/RewardGoblinStrategies.h"
+#include "client/stage/objects/StageWorldEffects.h"
 #include "client/ui/stage/StageProgressArchive.h"
 #include "client/ui/stage/StageSceneUIRoot.h"
 #include "client/ui/stage/StageScreens.h"
@@ -237,6 +238,7 @@ void StageScene::Initialize(const SceneInitialDataPtr& initialData) {
                    .SpecialDefenceAssignmentId = setup.SpecialDefenceAssignmentId,
                    .StageElement = StageElementOf(data, setup),
                    .ClearedHighestChapter = ClearedHighestChapter()});
+    StageWorldEffects::Install(*_stage);
     GivePlayerRecord(*_stage);
     HeroLoadout loadout = setup.LentHero ? *setup.LentHero : LoadoutOf(data, heroType);
     loadout.SkillCounts = SkillCountsOf(data, setup);
