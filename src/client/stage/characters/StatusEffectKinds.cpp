@@ -105,10 +105,16 @@ ChillStatusEffect::ChillStatusEffect(float duration, float moveSpeedDecreaseRate
     _proportionalDamageRatePerSecond = Clamp01(proportionalDamageRatePerSecond);
 }
 
+void ShowSlowEffect(EffectAnimation& animation, Stage& stage, Character& owner) {
+    animation.ShowAt(stage, ChillStatusEffect::SLOW_EFFECT_PATH, owner, {0, owner.UIPositionOffset().Y * 1.2f},
+                     Clamp(owner.GetHitBoxSize().X, 1.0f, 2.0f) * 1.2f, 1);
+}
+
 void ChillStatusEffect::Begin(Stage& stage, Character& owner, float now) {
     StatusEffect::Begin(stage, owner, now);
     owner.Stats().MoveSpeed.AddModifier(_moveSpeedDecreaser);
     _damageTickAt = now;
+    ShowSlowEffect(_slowEffect, stage, owner);
 }
 
 void ChillStatusEffect::Update(Stage& stage, Character& owner, float now) {
@@ -122,6 +128,7 @@ void ChillStatusEffect::Update(Stage& stage, Character& owner, float now) {
 
 void ChillStatusEffect::Undo(Character& owner) {
     owner.Stats().MoveSpeed.RemoveModifier(_moveSpeedDecreaser);
+    _slowEffect.Hide();
 }
 
 SlowMove::SlowMove(float moveSpeedRate, float duration) : StatusEffect(StatusEffectType::SlowMove, duration) {
@@ -138,10 +145,12 @@ SlowMove::SlowMove(float moveSpeedRate, float duration) : StatusEffect(StatusEff
 void SlowMove::Begin(Stage& stage, Character& owner, float now) {
     StatusEffect::Begin(stage, owner, now);
     owner.Stats().MoveSpeed.AddModifier(_moveSpeedMultiplyDecreaser);
+    ShowSlowEffect(_slowEffect, stage, owner);
 }
 
 void SlowMove::Undo(Character& owner) {
     owner.Stats().MoveSpeed.RemoveModifier(_moveSpeedMultiplyDecreaser);
+    _slowEffect.Hide();
 }
 
 void SuperArmorStatusEffect::Begin(Stage& stage, Character& owner, float now) {

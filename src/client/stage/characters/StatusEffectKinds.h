@@ -48,9 +48,13 @@ protected:
     EffectAnimation _effectAnimation;
 };
 
+// The frost swirl over a slowed owner, a little above its head and a little larger than the fire.
+void ShowSlowEffect(EffectAnimation& animation, Stage& stage, Character& owner);
+
 class ChillStatusEffect final : public StatusEffect {
 public:
     static constexpr float DAMAGE_TICK_PERIOD = 0.25f;
+    static constexpr const char* SLOW_EFFECT_PATH = "Stages/StatusEffects/StatusEffect_Slow.prefab";
 
     // Rates outside [0, 1] are logged and clamped.
     ChillStatusEffect(float duration, float moveSpeedDecreaseRate, float proportionalDamageRatePerSecond);
@@ -65,6 +69,7 @@ private:
 
     StatModifierRef _moveSpeedDecreaser;
     float _proportionalDamageRatePerSecond;
+    EffectAnimation _slowEffect;
     float _damageTickAt = 0;
 };
 
@@ -82,6 +87,7 @@ private:
     void Undo(Character& owner);
 
     StatModifierRef _moveSpeedMultiplyDecreaser;
+    EffectAnimation _slowEffect;
 };
 
 // Immune to hits and knock-back. An immunity the owner already had stays when it ends.

@@ -168,6 +168,42 @@ TEST_F(StatusEffectsTest, AChillTakesAShareOfMaximumHitPointsEachQuarterSecond) 
     EXPECT_FLOAT_EQ(monster.CurrentHP(), 800);
 }
 
+// Both slows carry the frost swirl a fifth higher than the owner's marker, at its width (kept between 1 and 2) plus a
+// fifth, and hand it back whether they run out or are cleared with the owner.
+TEST_F(StatusEffectsTest, ASlowedOwnerCarriesTheFrostSwirlUntilTheSlowEnds) {
+    const struct {
+        StatusEffectType Type;
+        float P1, P2;
+        Vec2 HitBox;
+        float Scale;
+    } cases[] = {
+        {StatusEffectType::SlowMove, 0.5f, 0, {1.5f, 2}, 1.8f},
+        {StatusEffectType::Chill, 0.5f, 0, {0.5f, 2}, 1.2f},
+        {StatusEffectType::Chill, 0.5f, 0, {4, 2}, 2.4f},
+    };
+    for (const auto& c : cases) {
+        TestMonster& monster = Monster();
+        monster.SetHitBoxSize(c.HitBox);
+        const float markerHeight = monster.UIPositionOffset().Y;
+        Visuals.Attached.clear();
+        monster.StatusEffects().TryAddStatusEffect(*TheStage, monster, c.Type, 1, Now(), c.P1, c.P2);
+        ASSERT_EQ(Visuals.Attached.size(), 1u);
+        const int id = Visuals.Attached.begin()->first;
+        EXPECT_EQ(Visuals.Attached.at(id), "Stages/StatusEffects/StatusEffect_Slow.prefab");
+        EXPECT_FLOAT_EQ(Visuals.AttachedAt.at(id).X, 0);
+        EXPECT_FLOAT_EQ(Visuals.AttachedAt.at(id).Y, markerHeight * 1.2f);
+        EXPECT_FLOAT_EQ(Visuals.AttachedScale.at(id), c.Scale);
+        RunFor(1.05f);
+        EXPECT_TRUE(Visuals.Attached.empty()) << "the slow ran out";
+
+        monster.StatusEffects().TryAddStatusEffect(*TheStage, monster, c.Type, 5, Now(), c.P1, c.P2);
+        EXPECT_EQ(Visuals.Attached.size(), 1u);
+        monster.ForceKillSelf(*TheStage);
+        EXPECT_TRUE(Visuals.Attached.empty()) << "the owner fell";
+    }
+    EXPECT_EQ(Visuals.DetachedTwice, 0);
+}
+
 TEST_F(StatusEffectsTest, AddingToTheDeadDoesNothing) {
     TestMonster& monster = Monster();
     monster.ForceKillSelf(*TheStage);

@@ -55,9 +55,12 @@ void RecordingStageHost::ReportMonsterBaseStats(
     MonsterBaseStatsAnswer = std::move(onAnswered);
 }
 
-int RecordingVisuals::AttachEffectAnimation(const std::string& address, Character&, Vec2, float, float alpha) {
+int RecordingVisuals::AttachEffectAnimation(const std::string& address, Character&, Vec2 localPosition, float scale,
+                                            float alpha) {
     Attached.emplace(_nextId, address);
     AttachedAlpha.emplace(_nextId, alpha);
+    AttachedAt.emplace(_nextId, localPosition);
+    AttachedScale.emplace(_nextId, scale);
     return _nextId++;
 }
 

@@ -175,6 +175,9 @@ public:
     // Those still carried, by number, and the alpha each was given.
     std::map<int, std::string> Attached;
     std::map<int, float> AttachedAlpha;
+    // Where under its owner and at what size each was carried.
+    std::map<int, Vec2> AttachedAt;
+    std::map<int, float> AttachedScale;
     int Detached = 0;
     int DetachedTwice = 0;
 
