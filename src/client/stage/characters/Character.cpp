@@ -99,8 +99,7 @@ void Character::InitializeCharacter(AllianceType alliance, const BaseStats& base
     _rigidBody->Mass = mass;
     _rigidBody->Drag = drag;
     _rigidBody->Velocity = {};
-    _characterCollider->SetEnabled(true);
-    _hitBoxCollider->SetEnabled(true);
+    EnableColliders(true);
     _isImmuneToKnockBack = false;
     _isImmuneToHit = false;
     _animationController->SetToInitialState();
@@ -353,6 +352,11 @@ bool Character::IsAbleToRangeAttackNow(float now) const {
 void Character::ShowShadow(bool show) {
     if (_shadow)
         _shadow->SetActive(show && _shadow->LocalScale().X != 0);
+}
+
+void Character::EnableColliders(bool enable) {
+    _characterCollider->SetEnabled(enable);
+    _hitBoxCollider->SetEnabled(enable);
 }
 
 void Character::SetHitBoxSize(Vec2 size) {

@@ -136,6 +136,8 @@ public:
     void SetImmuneToHit() { _isImmuneToHit = true; }
     void UnsetImmuneToHit() { _isImmuneToHit = false; }
     void ShowShadow(bool show);
+    // The body circle and the hit box together: a fallen body neither crowds nor catches shots.
+    void EnableColliders(bool enable);
     void SetHitBoxSize(Vec2 size);
     void SetHitBoxOffset(Vec2 offset);
     Vec2 GetHitBoxSize() const;

@@ -22,6 +22,7 @@
 #include "client/stage/monsters/MonsterActions.h"
 #include "client/stage/monsters/MonsterDrops.h"
 #include "client/stage/monsters/MonsterMarkers.h"
+#include "client/stage/objects/DeadEffects.h"
 #include "client/stage/runtime/StageHost.h"
 #include "client/stage/runtime/StageObjects.h"
 #include "engine/animation/Rig.h"
@@ -296,7 +297,6 @@ void Monster::Dead(Stage& stage, Vec2 hitVector) {
         return;
     }
     Character::Dead(stage, hitVector);
-    RemoveMarkers();
     MonsterDrops& drops = stage.Extension<MonsterDrops>();
     if (DropExp > 0)
         drops.DropExp(DropExp, Pos());
@@ -306,9 +306,12 @@ void Monster::Dead(Stage& stage, Vec2 hitVector) {
         DropChapterBossEquipmentElements(stage);
     for (DropItemType item : DropItems)
         CreateDropItem(item, stage);
+    EnableColliders(false);
+    RemoveMarkers();
     _controller->OnDead(stage);
     if (Alliance() == AllianceType::Monsters)
         stage.IncreaseMonsterKillCount(_isBoss, _isElite);
+    stage.Extension<DeadEffectManager>().CreateNormalDeadEffect(*this, hitVector);
 }
 
 void Monster::DropChapterBossEquipmentElements(Stage& stage) {
@@ -353,12 +356,15 @@ void Monster::CreateDropItem(DropItemType itemType, Stage& stage) {
     }
 }
 
-void Monster::DisappearFromStage(Stage& stage, bool /*withDeadEffect*/) {
+void Monster::DisappearFromStage(Stage& stage, bool withDeadEffect) {
     if (Action().IsDead())
         return;
     Character::DisappearFromStage(stage);
+    EnableColliders(false);
     RemoveMarkers();
     _controller->OnDisappearing(stage);
+    if (withDeadEffect)
+        stage.Extension<DeadEffectManager>().CreateNormalDeadEffect(*this, {});
 }
 
 // Markers

@@ -12,14 +12,16 @@ namespace Tweens = Engine::Tweens;
 
 namespace {
 
-// Runs the manager's recycling once a frame.
+// Runs the manager's recycling once a frame, for as long as the manager lasts.
 class DeadEffectTicker final : public Component {
 public:
-    explicit DeadEffectTicker(DeadEffectManager& manager) : _manager(manager) {}
-    void Update() override { _manager.Update(); }
+    explicit DeadEffectTicker(DeadEffectManager& manager) : Manager(&manager) {}
+    void Update() override {
+        if (Manager)
+            Manager->Update();
+    }
 
-private:
-    DeadEffectManager& _manager;
+    DeadEffectManager* Manager;
 };
 
 }  // namespace
@@ -38,6 +40,13 @@ void DeadEffectObjectBase::Initialize(Vec2 position) {
 DeadEffectManager::DeadEffectManager(Stage& stage)
     : _stage(stage),
       _pool([this](const DeadEffectType& type) -> DeadEffectObjectBase& { return AllocateObject(type); }) {}
+
+// The root may outlive its stage within the frame: its ticker stops here.
+DeadEffectManager::~DeadEffectManager() {
+    if (_deadEffectsRoot)
+        if (auto* ticker = _deadEffectsRoot->FindComponent<DeadEffectTicker>())
+            ticker->Manager = nullptr;
+}
 
 Node& DeadEffectManager::Root() {
     if (!_deadEffectsRoot) {
@@ -123,6 +132,12 @@ void DeadEffectManager::ClearBeforeChangingScene(Engine::Scene& relatedScene) {
     }
     _aliveSequenceAndDeadEffectObjects.clear();
     _pool.DestroyAll(relatedScene);
+    if (_deadEffectsRoot && &_deadEffectsRoot->GetScene() == &relatedScene) {
+        if (auto* ticker = _deadEffectsRoot->FindComponent<DeadEffectTicker>())
+            ticker->Manager = nullptr;
+        _deadEffectsRoot->Destroy();
+        _deadEffectsRoot = {};
+    }
 }
 
 }  // namespace Vexel

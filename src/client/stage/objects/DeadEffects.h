@@ -35,6 +35,7 @@ private:
 class DeadEffectManager final : public StageExtension {
 public:
     explicit DeadEffectManager(Stage& stage);
+    ~DeadEffectManager() override;
 
     // Makes the root and twenty pieces of each kind.
     void InitializeForStageScene();

@@ -2,6 +2,7 @@
 
 #include "client/foundation/ResourcePool.h"
 #include "client/stage/characters/Character.h"
+#include "client/stage/objects/DeadEffects.h"
 #include "engine/render/Renderer.h"
 
 namespace Vexel {
@@ -11,6 +12,7 @@ StageWorldEffects::StageWorldEffects(Stage& stage) : _stage(stage) {}
 StageWorldEffects& StageWorldEffects::Install(Stage& stage) {
     auto& effects = stage.Extension<StageWorldEffects>();
     stage.Extension<DamagePopupManager>().InitializeForStageScene();
+    stage.Extension<DeadEffectManager>().InitializeForStageScene();
     stage.SetVisuals(&effects);
     return effects;
 }

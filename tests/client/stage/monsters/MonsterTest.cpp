@@ -5,6 +5,8 @@
 #include "client/stage/characters/Stats.h"
 #include "client/stage/monsters/GenericStrategies.h"
 #include "client/stage/monsters/MonsterFixture.h"
+#include "client/stage/objects/DeadEffects.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/GameTime.h"
 
 namespace Vexel {
@@ -144,6 +146,36 @@ TEST_F(MonsterStageTest, DeathDropsTheExperienceGoldAndItemsOfTheSpawnOnce) {
     EXPECT_EQ(Drops().DroppedItems(DropItemType::SkillBox), 1);
     EXPECT_EQ(TheStage->EliminatedMonsters(), 1);
     EXPECT_EQ(TakeStageErrors(), Lines{"Bomb은 몬스터에서 스폰할 수 없음"});
+}
+
+bool CatchesShots(const Monster& monster) {
+    for (Engine::Collider* collider :
+         Engine::Physics::Current().OverlapCircle(monster.Pos(), 0.5f, Engine::ProjectileTargets))
+        if (collider->GetNode().Parent() == &monster.GetNode())
+            return true;
+    return false;
+}
+
+// A body that has fallen or left lets shots fly on and stops crowding; a death, and leaving the stage unless told
+// otherwise, throws its bones.
+TEST_F(MonsterStageTest, AFallenOrDepartedBodyStopsCatchingShotsAndOnlyLeavingQuietlyThrowsNoBones) {
+    SpawnHero({0, 30});
+    Monster& fallen = Spawn(Primitive_Boar, {0, 0});
+    Monster& quiet = Spawn(Primitive_Boar, {6, 0});
+    Monster& departed = Spawn(Primitive_Boar, {-6, 0});
+    RunFor(0.5f);
+    const DeadEffectManager& debris = TheStage->Extension<DeadEffectManager>();
+    for (const Monster* monster : {&fallen, &quiet, &departed})
+        EXPECT_TRUE(CatchesShots(*monster));
+    fallen.ForceKillSelf(*TheStage);
+    EXPECT_FALSE(CatchesShots(fallen));
+    EXPECT_EQ(debris.RunningBurstCount(), 1);
+    quiet.DisappearFromStage(*TheStage, false);
+    EXPECT_FALSE(CatchesShots(quiet));
+    EXPECT_EQ(debris.RunningBurstCount(), 1);
+    departed.DisappearFromStage(*TheStage);
+    EXPECT_FALSE(CatchesShots(departed));
+    EXPECT_EQ(debris.RunningBurstCount(), 2);
 }
 
 // A boss that shares its life with its guards dies once, however many of them are hit after it fell; every one of

@@ -46,5 +46,20 @@ TEST_F(DeadEffectTest, WithoutAKillingBlowThePiecesLandNearTheOwnerAndDrawByWher
     }
 }
 
+// A stage may end, and be gone, while its bones still fly; the scene that held them runs on without it.
+TEST_F(DeadEffectTest, AStageThatEndsMidBurstTakesItsBonesAndLeavesTheSceneRunning) {
+    Debris().InitializeForStageScene();
+    TestMonster& monster = SpawnMonster({3, -2});
+    Step();
+    Debris().CreateNormalDeadEffect(monster, {1, 0});
+    Step();
+    Engine::Scene& scene = TheStage->RelatedScene();
+    TheStage->ClearBeforeChangingScene(scene);
+    TheStage.reset();
+    RunFor(1);
+    for (const auto& root : scene.Roots())
+        EXPECT_NE(root->Name(), "@DeadEffectsRoot");
+}
+
 }  // namespace
 }  // namespace Vexel
