@@ -28,6 +28,7 @@
 #include "engine/animation/Rig.h"
 #include "engine/render/AnimatedRenderers.h"
 #include "engine/scene/GameTime.h"
+#include "engine/tween/Tweens.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 
@@ -66,7 +67,23 @@ void Monster::AllocateSharedResources(CharacterType characterType, const Monster
                                        row.HitBoxSize, row.ShadowSize);
     _lastCollisionAttackedAt = 0;
     Body().SetLocalScale(AnimationController().BodyLocalScale());
+    BuildHitSquash();
     SetBodyPixelYOffset(row.BodyPixelYOffset);
+}
+
+// A small body jumps and wobbles at a hit; a big one only shivers, and sooner.
+void Monster::BuildHitSquash() {
+    struct Step {
+        float Scale, Duration;
+    };
+    static constexpr Step Small[] = {{1.2f, 0.13f}, {0.9f, 0.1f}, {1.15f, 0.1f}, {1, 0.1f}};
+    static constexpr Step Big[] = {{1.05f, 0.07f}, {0.95f, 0.05f}, {1.01f, 0.04f}, {1, 0.03f}};
+    const float s = AnimationController().BodyLocalScale();
+    Node& body = Body();
+    Engine::Tween sequence = Engine::Tweens::Sequence(body);
+    for (const Step& step : IsBigSizeMonster() ? Big : Small)
+        sequence.Append(Engine::Tweens::Scale(body, step.Scale * s, step.Duration));
+    _hitSquash = sequence.SetAutoKill(false).Pause();
 }
 
 void Monster::SetBodyPixelYOffset(float offsetPixel) {
@@ -275,6 +292,9 @@ float Monster::Hitted(Stage& stage, Character* attacker, float inputDamage, bool
     const float damage = Character::Hitted(stage, attacker, inputDamage, isMinorHazardProjectile, hitVector,
                                            hitPosition, hitSoundPrefabPath);
     _controller->OnHitted(stage, attacker);
+    Body().SetLocalScale(AnimationController().BodyLocalScale());
+    if (!IsDead())
+        _hitSquash.Restart();
     return damage;
 }
 

@@ -14,6 +14,7 @@
 #include "base/Random.h"
 #include "client/stage/characters/Character.h"
 #include "client/stage/monsters/MonsterAI.h"
+#include "engine/tween/Tween.h"
 #include "shared/static_data/stages/MonsterStaticDataRepository.h"
 #include "shared/types/DropItemType.h"
 
@@ -144,8 +145,11 @@ private:
     void CopySpawnValues(const MonsterInstanceInitialData& initialData, bool isBoss, bool isElite, Random& random);
     Vec2 DropPoint(Stage& stage) const;
     void DropChapterBossEquipmentElements(Stage& stage);
+    void BuildHitSquash();
 
     std::unique_ptr<MonsterAIController> _controller;
+    // The body's bounce at each hit, built once per pooled body and restarted.
+    Engine::Tween _hitSquash;
     float _lastCollisionAttackedAt = 0;
     bool _isCheckHitOnCollisionArea = true;
     float _attackRange = 0;

@@ -178,6 +178,42 @@ TEST_F(MonsterStageTest, AFallenOrDepartedBodyStopsCatchingShotsAndOnlyLeavingQu
     EXPECT_EQ(debris.RunningBurstCount(), 2);
 }
 
+// At each hit a small body bounces up to a fifth larger and back in 0.43 s, a big one (radius above 1) a twentieth in
+// 0.19 s; a hit on a shield or on the fallen leaves the body as it is.
+TEST_F(MonsterStageTest, AHitBouncesTheBodyByItsSizeUnlessAShieldTakesItOrTheBodyHasFallen) {
+    SpawnHero({0, 30});
+    const struct {
+        CharacterType Type;
+        float Peak, Trough, Length;
+    } cases[] = {{Primitive_Boar, 1.2f, 0.9f, 0.43f}, {Defence_Spaceship, 1.05f, 0.95f, 0.19f}};
+    for (const auto& c : cases) {
+        Monster& monster = Spawn(c.Type, {0, 0});
+        RunFor(0.5f);
+        const auto bounce = [&] {
+            monster.Hitted(*TheStage, nullptr, 1, false, {}, monster.Pos(), {});
+            float peak = 1, trough = 1, settledAt = 0;
+            for (float t = 0; t < 0.6f; t += 0.02f) {
+                Step();
+                const float scale = monster.Body().LocalScale().X;
+                peak = std::max(peak, scale);
+                trough = std::min(trough, scale);
+                if (scale != 1)
+                    settledAt = t + 0.02f;
+            }
+            return std::array{peak, trough, settledAt};
+        };
+        const auto [peak, trough, settledAt] = bounce();
+        EXPECT_NEAR(peak, c.Peak, 0.01f) << EnumName(c.Type);
+        EXPECT_NEAR(trough, c.Trough, 0.01f) << EnumName(c.Type);
+        EXPECT_NEAR(settledAt, c.Length, 0.025f) << EnumName(c.Type);
+
+        monster.CreateShield().IncreaseShieldAmount(1);
+        EXPECT_EQ(bounce()[0], 1) << EnumName(c.Type);
+        monster.ForceKillSelf(*TheStage);
+        EXPECT_EQ(bounce()[0], 1) << EnumName(c.Type);
+    }
+}
+
 // A boss that shares its life with its guards dies once, however many of them are hit after it fell; every one of
 // those hits still takes the guard down with it.
 TEST_F(MonsterStageTest, AGuardHitAfterTheBossItSharesLifeWithFellKillsOnlyTheGuard) {
