@@ -3,6 +3,7 @@
 #include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/monsters/Monster.h"
+#include "client/stage/objects/indicators/IndicatorPool.h"
 #include "client/stage/objects/projectiles/ProjectileFactories.h"
 #include "client/stage/runtime/Stage.h"
 
@@ -59,12 +60,28 @@ void MonsterRangeAttackAction::Begin(Stage* stage, float now) {
         // Always from the centre, straight up without a target, and never announced.
         const Character* target = _target.Get();
         _attackDirection = target ? (target->CenterPos() - _owner.CenterPos()).Normalized() : Vec2{0, 1};
-    } else if (const Character* target = _target.Get()) {
-        const bool fromFeet = stage && stage->GetStageType() == StageType::Dungeon;
-        _attackDirection = (target->CenterPos() - (fromFeet ? _owner.Pos() : _owner.CenterPos())).Normalized();
+    } else {
+        if (const Character* target = _target.Get()) {
+            const bool fromFeet = stage && stage->GetStageType() == StageType::Dungeon;
+            _attackDirection = (target->CenterPos() - (fromFeet ? _owner.Pos() : _owner.CenterPos())).Normalized();
+        }
+        if (stage && _owner.IsElite())
+            WarnOfEliteShot(*stage);
     }
     FaceUsually(_owner, _attackDirection);
     _owner.AnimationController().PlayAttackForce(Duration());
+}
+
+// An elite's shot is announced along its whole flight, with an arrow at the shooter, until it leaves.
+void MonsterRangeAttackAction::WarnOfEliteShot(Stage& stage) const {
+    const Vec2 from = _owner.Pos();
+    CreateSquareAttackRangeIndicator(stage, {.Center = from + _attackDirection * 35,
+                                             .Width = 70,
+                                             .Height = 2,
+                                             .Angle = _attackDirection.Angle(),
+                                             .Duration = _hitTimeOnAttackAnimation});
+    CreateDirectionalSquareRangeIndicator(stage, from, _attackDirection,
+                                          {.Thickness = 2, .Distance = 15, .Duration = _hitTimeOnAttackAnimation});
 }
 
 void MonsterRangeAttackAction::Update(Stage* stage, float, float now) {

@@ -40,6 +40,7 @@ public:
 private:
     void Fire(Stage& stage);
     void FirePoison(Stage& stage);
+    void WarnOfEliteShot(Stage& stage) const;
 
     Monster& _owner;
     CharacterHandle _target;

@@ -214,6 +214,40 @@ TEST_F(MonsterStageTest, AHitBouncesTheBodyByItsSizeUnlessAShieldTakesItOrTheBod
     }
 }
 
+std::vector<Node*> ShownIndicators(Stage& stage, const char* kind) {
+    std::vector<Node*> shown;
+    for (const auto& root : stage.RelatedScene().Roots())
+        if (root->Name() == kind && root->IsActive())
+            shown.push_back(root.get());
+    return shown;
+}
+
+// An elite's aimed shot is announced by a lane 70 long and 2 wide along its flight and an arrow 15 long, until the
+// shot leaves; an ordinary shooter gives no warning.
+TEST_F(MonsterStageTest, AnElitesShotIsAnnouncedAlongItsFlightUntilItLeaves) {
+    PlayerCharacter& hero = SpawnHero({0, 40});
+    for (const bool elite : {false, true}) {
+        Monster& shooter = CreateMonster(
+            *TheStage, {.Type = Primitive_StoneThrower, .Data = {.SpawnPoint = {0, 0}}, .IsElite = elite});
+        RunFor(0.5f);
+        shooter.ResetAttackDelay();
+        ASSERT_TRUE(shooter.TryRangeAttack(*TheStage, hero));
+        Step();
+        const std::vector<Node*> lanes = ShownIndicators(*TheStage, "SquareAttackRange");
+        EXPECT_EQ(ShownIndicators(*TheStage, "DirectionalSquareRange").size(), elite ? 1u : 0u);
+        ASSERT_EQ(lanes.size(), elite ? 1u : 0u);
+        if (elite) {
+            const Vec2 direction = (hero.CenterPos() - shooter.CenterPos()).Normalized();
+            EXPECT_NEAR(Distance(lanes[0]->Position(), shooter.Pos() + direction * 35), 0, 1e-3f);
+            EXPECT_NEAR(lanes[0]->LocalRotation(), direction.Angle(), 1e-3f);
+        }
+        RunFor(1.2f);
+        EXPECT_TRUE(ShownIndicators(*TheStage, "SquareAttackRange").empty());
+        shooter.ForceKillSelf(*TheStage);
+        RunFor(1);
+    }
+}
+
 // A boss that shares its life with its guards dies once, however many of them are hit after it fell; every one of
 // those hits still takes the guard down with it.
 TEST_F(MonsterStageTest, AGuardHitAfterTheBossItSharesLifeWithFellKillsOnlyTheGuard) {
