@@ -16,6 +16,7 @@
 #include "client/stage/heroes/PlayerCharacterController.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/MonsterAIRegistry.h"
+#include "client/stage/monsters/MonsterDrops.h"
 #include "client/stage/monsters/RewardGoblinStrategies.h"
 #include "client/stage/objects/StageWorldEffects.h"
 #include "client/ui/stage/StageProgressArchive.h"
@@ -239,6 +240,8 @@ void StageScene::Initialize(const SceneInitialDataPtr& initialData) {
                    .StageElement = StageElementOf(data, setup),
                    .ClearedHighestChapter = ClearedHighestChapter()});
     StageWorldEffects::Install(*_stage);
+    if (setup.Type == StageType::Raid)
+        _stage->Extension<MonsterDrops>().ChooseRaidReward(setup.RaidRewardType);
     GivePlayerRecord(*_stage);
     HeroLoadout loadout = setup.LentHero ? *setup.LentHero : LoadoutOf(data, heroType);
     loadout.SkillCounts = SkillCountsOf(data, setup);

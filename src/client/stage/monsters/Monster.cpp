@@ -324,6 +324,17 @@ void Monster::Dead(Stage& stage, Vec2 hitVector) {
         drops.DropGold(DropGolds, DropPoint(stage));
     if (_isBoss && stage.GetStageType() == StageType::Chapter)
         DropChapterBossEquipmentElements(stage);
+    if (stage.GetStageType() == StageType::Raid) {
+        // All three are asked, in this order, though only the raid's chosen reward gives any.
+        const std::int64_t heroElements = drops.TakeRaidMonsterDropMainHeroElements();
+        const std::int64_t equipmentElements = drops.TakeRaidMonsterDropRandomEquipmentElements();
+        const std::int64_t equipmentBoxes = drops.TakeRaidMonsterDropRandomEquipmentBox();
+        for (const auto& [item, count] : {std::pair{DropItemType::MainHeroElement, heroElements},
+                                          std::pair{DropItemType::RandomEquipmentElement, equipmentElements},
+                                          std::pair{DropItemType::RandomEquipmentBox, equipmentBoxes}})
+            for (std::int64_t i = 0; i < count; ++i)
+                drops.DropItem(item, DropPoint(stage));
+    }
     for (DropItemType item : DropItems)
         CreateDropItem(item, stage);
     EnableColliders(false);

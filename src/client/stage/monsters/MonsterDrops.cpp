@@ -40,8 +40,39 @@ MonsterDrops::MonsterDrops(Stage& stage) : _stage(stage) {
     }
 }
 
+void MonsterDrops::ChooseRaidReward(Shared::RaidRewardType reward) {
+    const auto* raid =
+        _stage.GetStageType() == StageType::Raid ? FindRaidOfStage(_stage.Data(), _stage.StageNumber()) : nullptr;
+    if (!raid)
+        return;
+    const auto* schedule = _stage.Data().Stages().FindStageEvents(_stage.StageNumber());
+    const std::span<const Shared::StageEventStaticData> rows =
+        schedule ? std::span<const Shared::StageEventStaticData>(*schedule)
+                 : std::span<const Shared::StageEventStaticData>();
+    using enum Shared::RaidRewardType;
+    _raidReward = reward;
+    _gold = reward == Gold ? StageDropItemSupplier::Create(raid->TotalDropGold, rows)
+                           : StageDropItemSupplier::CreateEmptySupplier();
+    std::int64_t total = 0;
+    switch (reward) {
+        case Gold: break;
+        case RandomEquipmentBox: total = raid->TotalDropRandomEquipmentBox; break;
+        case RandomEquipmentElement: total = raid->TotalDropRandomEquipmentElement; break;
+        case MainHeroElement: total = raid->TotalDropMainHeroElement; break;
+        default: throw ArgumentException(Format("{0} is not a raid's reward.", reward));
+    }
+    // A raid that withholds a reward marks its total below 0.
+    _raidRewardSupply = StageDropItemSupplier::Create(std::max<std::int64_t>(total, 0), rows);
+}
+
 std::int64_t MonsterDrops::TakeRaidMonsterDropGolds() {
     return _stage.GetStageType() == StageType::Raid ? _gold.TakeMonsterDropItems(_stage.GetRandom()) : 0;
+}
+
+std::int64_t MonsterDrops::TakeRaidReward(Shared::RaidRewardType kind) {
+    if (_stage.GetStageType() != StageType::Raid || _raidReward != kind)
+        return 0;
+    return _raidRewardSupply.TakeMonsterDropItems(_stage.GetRandom());
 }
 
 void MonsterDrops::DropExp(std::int64_t exp, Vec2 position) {

@@ -9,6 +9,7 @@
 #include "client/stage/monsters/StageDropItemSupplier.h"
 #include "client/stage/runtime/Stage.h"
 #include "shared/types/DropItemType.h"
+#include "shared/types/StageTypes.h"
 
 namespace Vexel {
 
@@ -24,8 +25,20 @@ public:
     // How many of the chapter's random equipment elements may drop now, at most `request`.
     std::int64_t TakeMonsterDropRandomEquipmentElement(std::int64_t request);
     std::int64_t RemainingRandomEquipmentElements() const { return _equipmentElements.RemainingItems(); }
-    // Gold for the next monster of a wave; raids share out their gold, other stages give none.
+    // A raid shares out only the reward the player chose for it; gold until told otherwise.
+    void ChooseRaidReward(Shared::RaidRewardType reward);
+    // Gold for the next monster of a wave; raids for gold share it out, other stages give none.
     std::int64_t TakeRaidMonsterDropGolds();
+    // The share of a raid monster that has just died, of the raid's reward when it is of that kind, else 0.
+    std::int64_t TakeRaidMonsterDropMainHeroElements() {
+        return TakeRaidReward(Shared::RaidRewardType::MainHeroElement);
+    }
+    std::int64_t TakeRaidMonsterDropRandomEquipmentElements() {
+        return TakeRaidReward(Shared::RaidRewardType::RandomEquipmentElement);
+    }
+    std::int64_t TakeRaidMonsterDropRandomEquipmentBox() {
+        return TakeRaidReward(Shared::RaidRewardType::RandomEquipmentBox);
+    }
     // What a reward goblin may pay out now, at most `request`, from the stage's gold and gems.
     std::int64_t TakeRewardMonsterDropGolds(std::int64_t request) { return _gold.TakeItemsToDrop(request); }
     std::int64_t TakeMonsterDropGems(std::int64_t request) { return _gems.TakeItemsToDrop(request); }
@@ -36,7 +49,11 @@ public:
     int DroppedItems(Shared::DropItemType item) const;
 
 private:
+    std::int64_t TakeRaidReward(Shared::RaidRewardType kind);
+
     Stage& _stage;
+    Shared::RaidRewardType _raidReward = Shared::RaidRewardType::Gold;
+    StageDropItemSupplier _raidRewardSupply = StageDropItemSupplier::CreateEmptySupplier();
     std::int64_t _droppedExp = 0;
     std::int64_t _droppedGold = 0;
     std::map<Shared::DropItemType, int> _droppedItems;

@@ -8,6 +8,8 @@
 #include "client/stage/objects/DeadEffects.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameTime.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/stages/StageStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -264,6 +266,49 @@ TEST_F(MonsterStageTest, AGuardHitAfterTheBossItSharesLifeWithFellKillsOnlyTheGu
     EXPECT_TRUE(first.IsDead());
     EXPECT_TRUE(second.IsDead());
     EXPECT_EQ(Logger.Lines(LogLevel::Warn), Lines{});
+}
+
+class RaidDropsTest : public MonsterStageTest {
+protected:
+    RaidDropsTest() : MonsterStageTest(1001, StageType::Raid, -1) {}
+
+    // Kills as many monsters as the raid's waves bring.
+    void KillTheWholeRaid() {
+        const auto* rows = TheStage->Data().Stages().FindStageEvents(TheStage->StageNumber());
+        ASSERT_NE(rows, nullptr);
+        const int monsters = StageDropItemSupplier::Create(1, *rows).RemainingMonsters();
+        ASSERT_GT(monsters, 1);
+        for (int i = 0; i < monsters; ++i)
+            Spawn(Primitive_Caveman, {20, 20}).ForceKillSelf(*TheStage);
+    }
+};
+
+// The first raid drops 4 main hero elements or 4 equipment elements over its monsters, and offers no boxes; its
+// gold is shared out only when gold is the reward chosen.
+TEST_F(RaidDropsTest, ARaidSharesOutOnlyTheRewardChosenForItOverItsMonsters) {
+    using enum Shared::RaidRewardType;
+    const struct {
+        Shared::RaidRewardType Reward;
+        int HeroElements, EquipmentElements;
+        bool Gold;
+    } cases[] = {{MainHeroElement, 4, 0, false},
+                 {RandomEquipmentElement, 0, 4, false},
+                 {RandomEquipmentBox, 0, 0, false},
+                 {Gold, 0, 0, true}};
+    for (const auto& c : cases) {
+        MonsterDrops& drops = Drops();
+        const int heroElementsBefore = drops.DroppedItems(DropItemType::MainHeroElement);
+        const int equipmentElementsBefore = drops.DroppedItems(DropItemType::RandomEquipmentElement);
+        drops.ChooseRaidReward(c.Reward);
+        EXPECT_EQ(drops.GoldSupply().HasItemsToDrop(), c.Gold) << EnumName(c.Reward);
+        KillTheWholeRaid();
+        EXPECT_EQ(drops.DroppedItems(DropItemType::MainHeroElement) - heroElementsBefore, c.HeroElements)
+            << EnumName(c.Reward);
+        EXPECT_EQ(drops.DroppedItems(DropItemType::RandomEquipmentElement) - equipmentElementsBefore,
+                  c.EquipmentElements)
+            << EnumName(c.Reward);
+        EXPECT_EQ(drops.DroppedItems(DropItemType::RandomEquipmentBox), 0) << EnumName(c.Reward);
+    }
 }
 
 }  // namespace
