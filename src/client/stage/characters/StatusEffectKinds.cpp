@@ -159,6 +159,7 @@ void SuperArmorStatusEffect::Begin(Stage& stage, Character& owner, float now) {
     _wasImmuneToKnockBack = owner.IsImmuneToKnockBack();
     owner.SetImmuneToHit();
     owner.SetImmuneToKnockBack();
+    _ownerEffect.ShowAt(stage, TARGET_EFFECT_PATH, owner, {}, 1, 1);
 }
 
 void SuperArmorStatusEffect::Undo(Character& owner) {
@@ -166,6 +167,7 @@ void SuperArmorStatusEffect::Undo(Character& owner) {
         owner.UnsetImmuneToHit();
     if (!_wasImmuneToKnockBack)
         owner.UnsetImmuneToKnockBack();
+    _ownerEffect.Hide();
 }
 
 void StunStatusEffect::Begin(Stage& stage, Character& owner, float now) {

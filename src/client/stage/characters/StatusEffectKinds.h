@@ -90,9 +90,11 @@ private:
     EffectAnimation _slowEffect;
 };
 
-// Immune to hits and knock-back. An immunity the owner already had stays when it ends.
+// Immune to hits and knock-back, in an aura. An immunity the owner already had stays when it ends.
 class SuperArmorStatusEffect final : public StatusEffect {
 public:
+    static constexpr const char* TARGET_EFFECT_PATH = "Stages/ETCEffects/fx_ServantAura.prefab";
+
     explicit SuperArmorStatusEffect(float duration) : StatusEffect(StatusEffectType::SuperArmor, duration) {}
 
     void Begin(Stage& stage, Character& owner, float now) override;
@@ -103,6 +105,7 @@ public:
 private:
     void Undo(Character& owner);
 
+    EffectAnimation _ownerEffect;
     bool _wasImmuneToHit = false;
     bool _wasImmuneToKnockBack = false;
 };

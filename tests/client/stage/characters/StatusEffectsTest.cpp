@@ -114,14 +114,18 @@ TEST_F(StatusEffectsTest, AFatalBleedingThatKillsHandsItsAnimationBackExactlyOnc
     EXPECT_EQ(Visuals.DetachedTwice, 0);
 }
 
-TEST_F(StatusEffectsTest, SuperArmourKeepsAnImmunityTheOwnerAlreadyHad) {
+TEST_F(StatusEffectsTest, SuperArmourKeepsAnImmunityTheOwnerAlreadyHadAndGlowsWhileItLasts) {
     TestMonster& monster = Monster();
     monster.SetImmuneToKnockBack();
     monster.StatusEffects().TryAddStatusEffect(*TheStage, monster, StatusEffectType::SuperArmor, 0.5f, Now());
     EXPECT_TRUE(monster.IsImmuneToHit());
+    ASSERT_EQ(Visuals.Attached.size(), 1u);
+    EXPECT_EQ(Visuals.Attached.begin()->second, "Stages/ETCEffects/fx_ServantAura.prefab");
+    EXPECT_EQ(Visuals.AttachedAt.begin()->second, Vec2{});
     RunFor(0.6f);
     EXPECT_FALSE(monster.IsImmuneToHit());
     EXPECT_TRUE(monster.IsImmuneToKnockBack());
+    EXPECT_TRUE(Visuals.Attached.empty());
 
     monster.StatusEffects().TryAddStatusEffect(*TheStage, monster, StatusEffectType::Invisible, 0.5f, Now());
     RunFor(0.6f);
