@@ -12,8 +12,10 @@
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/runtime/Stage.h"
 #include "client/stage/runtime/StageObjects.h"
+#include "engine/render/ShapeRenderers.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
+#include "engine/tween/Tweens.h"
 
 namespace Vexel {
 
@@ -178,6 +180,12 @@ void StunStatusEffect::Begin(Stage& stage, Character& owner, float now) {
 
 void VisionRestrictionStatusEffect::Begin(Stage& stage, Character& owner, float now) {
     StatusEffect::Begin(stage, owner, now);
+    Node& blackSprite = owner.GetNode().AddChild("VisionRestrictionBlackSprite");
+    auto& darkness = blackSprite.AddComponent<Engine::DarknessRenderer>();
+    darkness.HoleRadius = _visionRadius;
+    darkness.SetColor({0, 0, 0, 0});
+    Engine::Tweens::Fade(darkness, 1, FadeInDuration);
+    _blackSprite = Handle<Node>(blackSprite);
     _fadeOutAt = now + Duration() - 1;
 }
 
@@ -185,7 +193,34 @@ void VisionRestrictionStatusEffect::Update(Stage&, Character&, float now) {
     if (now >= _fadeOutAt) {
         _fadeOutAt = std::numeric_limits<float>::max();
         _isFadeOut = true;
+        if (Node* blackSprite = _blackSprite.Get())
+            FadeOut(*blackSprite, nullptr);
     }
+}
+
+void VisionRestrictionStatusEffect::FadeOut(Node& blackSprite, std::function<void()> onFaded) {
+    auto& darkness = blackSprite.GetComponent<Engine::DarknessRenderer>();
+    Engine::Tweens::Kill(darkness);
+    const Engine::Tween fade = Engine::Tweens::Fade(darkness, 0, FadeOutDuration);
+    if (onFaded)
+        fade.OnComplete(std::move(onFaded));
+}
+
+// The darkness lifts over a second unless it is lifting already; the object goes once it has.
+void VisionRestrictionStatusEffect::Finish() {
+    const Handle<Node> blackSprite = std::exchange(_blackSprite, {});
+    Node* node = blackSprite.Get();
+    if (!node)
+        return;
+    if (_isFadeOut) {
+        node->Destroy();
+        return;
+    }
+    _isFadeOut = true;
+    FadeOut(*node, [blackSprite] {
+        if (Node* faded = blackSprite.Get())
+            faded->Destroy();
+    });
 }
 
 PushedBackStatusEffect::PushedBackStatusEffect(float duration, float angle, float speed)

@@ -1,12 +1,18 @@
 // The kinds of status effect and their constants. `CreateStatusEffect` builds them from a kind and two numbers.
 #pragma once
 
+#include <functional>
 #include <limits>
 
+#include "base/Handle.h"
 #include "base/Rect.h"
 #include "client/stage/characters/AllianceType.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/characters/StatusEffect.h"
+
+namespace Engine {
+class Node;
+}
 
 namespace Vexel {
 
@@ -126,20 +132,29 @@ private:
     EffectAnimation _effectAnimation;
 };
 
+// Darkness over the whole view but a clear circle of the vision radius round the owner; it fades in at once and out
+// over the last second.
 class VisionRestrictionStatusEffect final : public StatusEffect {
 public:
+    static constexpr float FadeInDuration = 0.2f;
+    static constexpr float FadeOutDuration = 1;
+
     VisionRestrictionStatusEffect(float visionRadius, float duration)
         : StatusEffect(StatusEffectType::VisionRestriction, duration), _visionRadius(visionRadius) {}
 
     void Begin(Stage& stage, Character& owner, float now) override;
     void Update(Stage& stage, Character& owner, float now) override;
-    void End(Stage&, Character&, float) override { _isFadeOut = true; }
-    void Cancel(Character&, Stage&) override { _isFadeOut = true; }
+    void End(Stage&, Character&, float) override { Finish(); }
+    void Cancel(Character&, Stage&) override { Finish(); }
 
     float VisionRadius() const { return _visionRadius; }
     bool IsFadeOut() const { return _isFadeOut; }
 
 private:
+    static void FadeOut(Engine::Node& blackSprite, std::function<void()> onFaded);
+    void Finish();
+
+    Handle<Engine::Node> _blackSprite;
     float _visionRadius;
     float _fadeOutAt = std::numeric_limits<float>::max();
     bool _isFadeOut = false;

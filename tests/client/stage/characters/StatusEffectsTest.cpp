@@ -2,6 +2,8 @@
 
 #include "client/stage/characters/StatusEffectKinds.h"
 #include "client/stage/characters/actions/ActionBase.h"
+#include "engine/render/ShapeRenderers.h"
+#include "engine/scene/Node.h"
 
 namespace Vexel {
 namespace {
@@ -206,6 +208,42 @@ TEST_F(StatusEffectsTest, ASlowedOwnerCarriesTheFrostSwirlUntilTheSlowEnds) {
         EXPECT_TRUE(Visuals.Attached.empty()) << "the owner fell";
     }
     EXPECT_EQ(Visuals.DetachedTwice, 0);
+}
+
+Engine::DarknessRenderer* DarknessOver(const Character& owner) {
+    for (const auto& child : owner.GetNode().Children())
+        if (auto* darkness = child->FindComponent<Engine::DarknessRenderer>())
+            return darkness;
+    return nullptr;
+}
+
+// A limited vision darkens all but a circle of its radius round the owner: fully dark within 0.2 s, lifting over its
+// last second, gone when it ends; cut short, it lifts over a second from then.
+TEST_F(StatusEffectsTest, ALimitedVisionDarkensAllButACircleRoundTheOwnerAndLiftsOverItsLastSecond) {
+    PlayerCharacter& hero = SpawnHero();
+    StatusEffectSet& effects = hero.StatusEffects();
+    effects.TryAddStatusEffect(*TheStage, hero, StatusEffectType::VisionRestriction, 3, Now(), 4);
+    Engine::DarknessRenderer* darkness = DarknessOver(hero);
+    ASSERT_NE(darkness, nullptr);
+    EXPECT_FLOAT_EQ(darkness->HoleRadius, 4);
+    RunFor(0.25f);
+    EXPECT_FLOAT_EQ(darkness->GetColor().A, 1);
+    RunFor(2.25f);
+    EXPECT_GT(darkness->GetColor().A, 0.2f);
+    EXPECT_LT(darkness->GetColor().A, 0.8f);
+    RunFor(0.6f);
+    EXPECT_FALSE(effects.HasStatusEffect(StatusEffectType::VisionRestriction));
+    EXPECT_EQ(DarknessOver(hero), nullptr);
+
+    effects.TryAddStatusEffect(*TheStage, hero, StatusEffectType::VisionRestriction, 10, Now(), 4);
+    RunFor(0.5f);
+    effects.Clear(hero, *TheStage);
+    ASSERT_NE(DarknessOver(hero), nullptr);
+    RunFor(0.5f);
+    ASSERT_NE(DarknessOver(hero), nullptr);
+    EXPECT_LT(DarknessOver(hero)->GetColor().A, 0.8f);
+    RunFor(0.6f);
+    EXPECT_EQ(DarknessOver(hero), nullptr);
 }
 
 TEST_F(StatusEffectsTest, AddingToTheDeadDoesNothing) {
