@@ -41,18 +41,95 @@ protected:
     }
 };
 
-// The page's button grows to its selected size over a fifth of a second, and the main page's shrinks back.
-TEST_F(ChallengePageTest, TheNavigationButtonOfTheNewPageGrowsWhileTheOldOneShrinks) {
-    OpenChallenges(Player(3));
+// What a button of the navigation bar shows: its scale, how far its icon stands from where it rests, and its clip.
+struct NavigationLook {
+    float Scale;
+    Vec2 IconLift;
+    std::string Clip;
+    bool Loops;
+};
+
+NavigationLook LookOf(const NavigationButton& button, Vec2 iconRest) {
+    const TrackEntry* track = button._iconAnimation->GetRig().GetCurrent(0);
+    return {button._button->LocalScale().X, button._iconAnimation->AnchoredPosition() - iconRest,
+            track && track->Clip ? track->Clip->Name : std::string(), track && track->Loop};
+}
+
+void ExpectLook(const NavigationLook& look, float scale, Vec2 lift, const char* clip, bool loops) {
+    EXPECT_FLOAT_EQ(look.Scale, scale);
+    EXPECT_NEAR(look.IconLift.X, lift.X, 1e-3f);
+    EXPECT_NEAR(look.IconLift.Y, lift.Y, 1e-3f);
+    EXPECT_EQ(look.Clip, clip);
+    EXPECT_EQ(look.Loops, loops);
+}
+
+// The new page's button grows over a fifth of a second while its icon rises 14 and moves 5 to the left and walks in a
+// loop; the button left shrinks back, lowers its icon to where it rests and breathes once. The buttons of the other
+// pages keep their small size and their icons stand still where they rest.
+TEST_F(ChallengePageTest, TheNavigationButtonOfTheNewPageGrowsAndLiftsItsIconWhileTheOldOneShrinks) {
+    OpenLobby(Player(3));
     const NavigationBarGroup& bar = Lobby->NavigationBar();
-    const VexelButton& challenge = *bar.ButtonOf(LobbyPageType::ChallengePage);
-    const VexelButton& main = *bar.ButtonOf(LobbyPageType::MainLobbyPage);
-    Step();
-    EXPECT_LT(challenge.LocalScale().X, NavigationBarGroup::SelectedScale);
-    EXPECT_GT(main.LocalScale().X, NavigationBarGroup::UnselectedScale);
+    const NavigationButton& challenge = *bar.NavigationButtonOf(LobbyPageType::ChallengePage);
+    const NavigationButton& main = *bar.NavigationButtonOf(LobbyPageType::MainLobbyPage);
     StepSeconds(NavigationBarGroup::SelectSeconds + 0.05f);
-    EXPECT_FLOAT_EQ(challenge.LocalScale().X, NavigationBarGroup::SelectedScale);
-    EXPECT_FLOAT_EQ(main.LocalScale().X, NavigationBarGroup::UnselectedScale);
+    const Vec2 rest = challenge._iconAnimation->AnchoredPosition();
+    const Vec2 lift = NavigationBarGroup::SelectedIconOffset;
+    ExpectLook(LookOf(main, rest), NavigationBarGroup::SelectedScale, lift, "move", true);
+    ExpectLook(LookOf(challenge, rest), NavigationBarGroup::UnselectedScale, {}, "", false);
+
+    ASSERT_TRUE(Lobby->ChangeToPage(LobbyPageType::ChallengePage));
+    StepSeconds(NavigationBarGroup::SelectSeconds / 2);
+    const NavigationLook halfway = LookOf(challenge, rest);
+    EXPECT_GT(halfway.Scale, NavigationBarGroup::UnselectedScale);
+    EXPECT_LT(halfway.Scale, NavigationBarGroup::SelectedScale);
+    EXPECT_GT(halfway.IconLift.Y, 0);
+    EXPECT_LT(halfway.IconLift.Y, lift.Y);
+    EXPECT_GT(LookOf(main, rest).Scale, NavigationBarGroup::UnselectedScale);
+
+    StepSeconds(NavigationBarGroup::SelectSeconds);
+    ExpectLook(LookOf(challenge, rest), NavigationBarGroup::SelectedScale, lift, "move", true);
+    ExpectLook(LookOf(main, rest), NavigationBarGroup::UnselectedScale, {}, "idle", false);
+    EXPECT_EQ(bar.CurrentNavigation(), LobbyPageType::ChallengePage);
+    // The tap that comes back to the challenge page's choice of modes leaves the bar as it stands.
+    challenge._button->OnClick.Invoke();
+    Step();
+    ExpectLook(LookOf(challenge, rest), NavigationBarGroup::SelectedScale, lift, "move", true);
+}
+
+// Selected again before its shrinking has ended, the button grows again from its beginning, not from where the
+// shrinking left it, and ends at its full size with its icon lifted.
+TEST_F(ChallengePageTest, ASecondSelectBeforeTheFirstHasFinishedPlaysItAgainFromItsBeginning) {
+    OpenLobby(Player(3));
+    const NavigationButton& main = *Lobby->NavigationBar().NavigationButtonOf(LobbyPageType::MainLobbyPage);
+    StepSeconds(NavigationBarGroup::SelectSeconds + 0.05f);
+    const Vec2 rest = main._iconAnimation->AnchoredPosition() - NavigationBarGroup::SelectedIconOffset;
+    ASSERT_TRUE(Lobby->ChangeToPage(LobbyPageType::ChallengePage));
+    StepSeconds(NavigationBarGroup::SelectSeconds / 2);
+    const float standing = LookOf(main, rest).Scale;
+    Lobby->ChangeToMainLobbyPage();
+    Step();
+    EXPECT_LT(LookOf(main, rest).Scale, standing) << "it starts again from the small size";
+    StepSeconds(NavigationBarGroup::SelectSeconds);
+    ExpectLook(LookOf(main, rest), NavigationBarGroup::SelectedScale, NavigationBarGroup::SelectedIconOffset, "move",
+               true);
+}
+
+// The unlock popup flies an opened content's icon to a hidden picture where the button's icon stands.
+TEST_F(ChallengePageTest, EachNavigationIconHasAHiddenTargetOfItsSizeAndPlace) {
+    OpenLobby(Player(3));
+    const NavigationBarGroup& bar = Lobby->NavigationBar();
+    for (const LobbyPageType page : {LobbyPageType::MainLobbyPage, LobbyPageType::ChallengePage}) {
+        const NavigationButton& button = *bar.NavigationButtonOf(page);
+        const Image& target = *bar.IconTargetOf(page);
+        EXPECT_FALSE(target.IsEnabled());
+        EXPECT_NE(target.GetSprite(), nullptr);
+        EXPECT_EQ(target.Size(), button._iconAnimation->Size());
+    }
+    for (const Image* mode : {bar.SpaceDefenceIconTarget(), bar.DungeonIconTarget()}) {
+        ASSERT_NE(mode, nullptr);
+        EXPECT_FALSE(mode->IsEnabled());
+        EXPECT_EQ(mode->CanvasRect().Center(), bar.IconTargetOf(LobbyPageType::ChallengePage)->CanvasRect().Center());
+    }
 }
 
 TEST_F(ChallengePageTest, TheListStartsAtTheFirstChapterWithADifficultyLeft) {

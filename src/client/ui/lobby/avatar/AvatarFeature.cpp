@@ -80,7 +80,7 @@ void RegisterAvatarFeature(LobbyFeatures& features, ResourcePool& pool) {
                 ShowNavigationLock(*button, !unlocked);
         },
         {.Picture = "Lobbys/UIs/NavigationBar/Clothes_Icon", .Target = [](LobbySceneUIRoot& root) -> Widget* {
-             return root.NavigationBar().ButtonOf(LobbyPageType::AvatarPage);
+             return root.NavigationBar().IconTargetOf(LobbyPageType::AvatarPage);
          }});
     features.RegisterGoToContent(GoToContentType::Avatar, [](LobbySceneUIRoot& root) {
         if (VexelButton* button = root.NavigationBar().ButtonOf(LobbyPageType::AvatarPage))

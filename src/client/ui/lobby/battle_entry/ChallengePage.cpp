@@ -241,9 +241,12 @@ ContentLook ModeEntryLook(Shared::ContentType type, SelectChallengeButton* Chall
     };
 }
 
-ContentIcon ChallengeNavigationIcon() {
-    return {.Picture = "Lobbys/UIs/NavigationBar/Challenge_Icon", .Target = [](LobbySceneUIRoot& root) -> Widget* {
-                return root.NavigationBar().ButtonOf(LobbyPageType::ChallengePage);
+// The unlocked content's icon flies to the challenge button's icon, or to that of the mode it opens.
+ContentIcon ChallengeNavigationIcon(Image* (NavigationBarGroup::*target)() const = nullptr) {
+    return {.Picture = "Lobbys/UIs/NavigationBar/Challenge_Icon",
+            .Target = [target](LobbySceneUIRoot& root) -> Widget* {
+                const NavigationBarGroup& bar = root.NavigationBar();
+                return target ? (bar.*target)() : bar.IconTargetOf(LobbyPageType::ChallengePage);
             }};
 }
 
@@ -266,10 +269,10 @@ void RegisterChallengeEntry(LobbyFeatures& features, ResourcePool& pool) {
     // The modes of the challenge page are reached through its button on the navigation bar.
     features.RegisterContentLook(Shared::ContentType::SpaceDefence,
                                  ModeEntryLook(Shared::ContentType::SpaceDefence, &ChallengePage::_spaceDefenceButton),
-                                 ChallengeNavigationIcon());
+                                 ChallengeNavigationIcon(&NavigationBarGroup::SpaceDefenceIconTarget));
     features.RegisterContentLook(Shared::ContentType::Dungeon,
                                  ModeEntryLook(Shared::ContentType::Dungeon, &ChallengePage::_dungeonButton),
-                                 ChallengeNavigationIcon());
+                                 ChallengeNavigationIcon(&NavigationBarGroup::DungeonIconTarget));
     pool.RegisterTemplate<SpaceCoinExchangeShopPopup>(SpaceCoinExchangeShopPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<ConvertTemporarySpaceCoinPopup>(ConvertTemporarySpaceCoinPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<DeployCharactersPopup>(DeployCharactersPopup::TEMPLATE_PATH);

@@ -7,6 +7,7 @@
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/RigView.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/account/ContentRepositories.h"
 #include "shared/static_data/heroes/SkillStaticDataRepository.h"
@@ -94,8 +95,11 @@ void ShowNavigationLock(VexelButton& button, bool locked) {
     if (icon)
         icon->SetActive(locked);
     PinBadgesClearOfLock(button);
-    // 50 of 255 in each channel, the locked grey.
-    button.SetColor(locked ? Color{50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1} : Color::White);
+    // 50 of 255 in each channel, the locked grey; a navigation button's icon dims with it.
+    const Color shade = locked ? Color{50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1} : Color::White;
+    button.SetColor(shade);
+    if (auto* icon = dynamic_cast<RigView*>(button.FindDescendant("_iconAnimation")))
+        icon->SetColor(shade);
 }
 
 // The locker

@@ -311,6 +311,18 @@ void LobbyUserInfoGroup::UpdateProfileImage(HeroType selectedHero, const Shared:
         pool.LoadResource<Sprite>(IconPathExtensions::IconPath(repository.Heroes().Get(selectedHero).ElementType)));
 }
 
+const char* NavigationBarGroup::IconAnimationPath(LobbyPageType page) {
+    switch (page) {
+        case LobbyPageType::ShopPage: return "Lobbys/UIs/NavigationBar/Shop_IconAnimation";
+        case LobbyPageType::AvatarPage: return "Lobbys/UIs/NavigationBar/Clothes_IconAnimation";
+        case LobbyPageType::MainLobbyPage: return "Lobbys/UIs/NavigationBar/Conquest_IconAnimation";
+        case LobbyPageType::ChallengePage: return "Lobbys/UIs/NavigationBar/Challenge_IconAnimation";
+        case LobbyPageType::EvolutionPage: return "Lobbys/UIs/NavigationBar/Evolution_IconAnimation";
+        case LobbyPageType::BattlePage: break;
+    }
+    return nullptr;
+}
+
 void NavigationBarGroup::Initialize(LobbySceneUIRoot& root) {
     SetSize({1080, NavigationBarHeight});
     PinTo(Anchor::Bottom, {0, 0});
@@ -330,32 +342,87 @@ void NavigationBarGroup::Initialize(LobbySceneUIRoot& root) {
     // The buttons share the bar's width, so that a few pages get captions of a readable size.
     const auto count = static_cast<float>(pages.size());
     const float width = std::min(320.0f, (1080 - 2 * Theme::Spacing - (count - 1) * Theme::Spacing) / count);
-    for (const LobbyPageType page : pages) {
-        auto& button =
-            ScreenKit::SecondaryButton(*this, "_goTo" + EnumName(page) + "Button", Localize(NavigationCaption(page)));
-        button.MinSize = {};
-        button.SetSize({width, 136});
-        // Five pages leave narrow buttons: the caption takes all but a thin edge.
-        button.ChildLayout.Padding = Insets(8, 0, 8, 12);
-        button.SetButtonScale({UnselectedScale, UnselectedScale});
-        button.onClick().Clear();
-        button.onClick().Add([&root, page] {
-            if (const std::optional<Shared::ContentType> content = ContentOfPage(page);
-                content && root.RefuseLockedContent(*content))
-                return;
-            if (page == LobbyPageType::MainLobbyPage)
-                root.ChangeToMainLobbyPage();
-            else
-                root.ChangeToPage(page);
-        });
-        if (const LobbyFeatures::NavigationBadgeCheck* check = LobbyFeatures::Current().FindNavigationBadge(page)) {
-            auto& sensor = button.AddChild<NavigationButtonRedDotSensor>("_redDotSensor");
-            sensor.PinTo(Anchor::TopRight, {-6, -6});
-            sensor.Initialize([&root, check = *check] { return check(root); });
+    _buttons.reserve(pages.size());
+    for (const LobbyPageType page : pages)
+        AddNavigationButton(root, page, width);
+    if (const NavigationButton* challenge = NavigationButtonOf(LobbyPageType::ChallengePage)) {
+        // The modes that the challenge page holds land on its icon when they open.
+        for (auto [target, name] : {std::pair{&_spaceDefenceIconTarget, "_spaceDefenceIconTarget"},
+                                    std::pair{&_dungeonIconTarget, "_dungeonIconTarget"}}) {
+            Image& icon = *challenge->_buttonIconTarget;
+            *target = &challenge->_button->AddChild<Image>(name);
+            (*target)->SetSprite(icon.GetSprite());
+            (*target)->SetSize(icon.Size());
+            (*target)->PinTo(Anchor::Top, icon.AnchoredPosition());
+            (*target)->ReceivesInput = false;
+            (*target)->SetEnabled(false);
         }
-        _buttons.emplace_back(page, &button);
     }
+    _currentNavigation = LobbyPageType::MainLobbyPage;
+    for (NavigationButton& button : _buttons)
+        if (button.Page == LobbyPageType::MainLobbyPage)
+            SelectButton(button);
     SelectButton(LobbyPageType::MainLobbyPage);
+}
+
+// The icon stands on the button's upper edge, partly above it, and the caption under it.
+NavigationButton& NavigationBarGroup::AddNavigationButton(LobbySceneUIRoot& root, LobbyPageType page, float width) {
+    NavigationButton& entry = _buttons.emplace_back();
+    entry.Page = page;
+    VexelButton& button =
+        ScreenKit::SecondaryButton(*this, "_goTo" + EnumName(page) + "Button", Localize(NavigationCaption(page)));
+    entry._button = &button;
+    button.MinSize = {};
+    button.SetSize({width, 136});
+    button.ButtonText()->StretchOverParent(Insets(8, 62, 8, 12));
+    entry._buttonIconTarget = &button.AddChild<Image>("_buttonIconTarget");
+    entry._buttonIconTarget->SetSprite(ResourcePool::Instance().LoadResource<Sprite>(IconAnimationPath(page)));
+    entry._iconAnimation = &button.AddChild<RigView>("_iconAnimation", IconAnimationPath(page));
+    for (Widget* icon : {static_cast<Widget*>(entry._buttonIconTarget), static_cast<Widget*>(entry._iconAnimation)}) {
+        icon->SetSize({88, 88});
+        icon->PinTo(Anchor::Top, {0, 26});
+        icon->ReceivesInput = false;
+    }
+    entry._buttonIconTarget->SetEnabled(false);
+    button.SetInteractable(true);
+    button.onClick().Clear();
+    button.onClick().Add([&root, page] {
+        if (const std::optional<Shared::ContentType> content = ContentOfPage(page);
+            content && root.RefuseLockedContent(*content))
+            return;
+        if (page == LobbyPageType::MainLobbyPage)
+            root.ChangeToMainLobbyPage();
+        else
+            root.ChangeToPage(page);
+    });
+
+    RigView& icon = *entry._iconAnimation;
+    const Vec2 rest = icon.AnchoredPosition();
+    button.SetButtonScale({UnselectedScale, UnselectedScale});
+    entry._buttonSelectAnimation = Tweens::Sequence(button)
+                                       .Append(Tweens::Scale(button, SelectedScale, SelectSeconds))
+                                       .Join(Tweens::AnchorMove(icon, rest + SelectedIconOffset, SelectSeconds))
+                                       .OnComplete([&button] {
+                                           button.SetButtonScale({SelectedScale, SelectedScale});
+                                       })
+                                       .SetAutoKill(false)
+                                       .Pause();
+    entry._buttonUnselectAnimation = Tweens::Sequence(button)
+                                         .Append(Tweens::Scale(button, UnselectedScale, SelectSeconds))
+                                         .Join(Tweens::AnchorMove(icon, rest, SelectSeconds))
+                                         .OnComplete([&button] {
+                                             button.SetButtonScale({UnselectedScale, UnselectedScale});
+                                         })
+                                         .SetAutoKill(false)
+                                         .Pause();
+
+    if (const LobbyFeatures::NavigationBadgeCheck* check = LobbyFeatures::Current().FindNavigationBadge(page)) {
+        auto& sensor = button.AddChild<NavigationButtonRedDotSensor>("_redDotSensor");
+        sensor.PinTo(Anchor::TopRight, {-6, -6});
+        sensor.Initialize([&root, check = *check] { return check(root); });
+        entry._redDotSensor = &sensor;
+    }
+    return entry;
 }
 
 void NavigationButtonRedDotSensor::Initialize(std::function<RedDotStatus()> check) {
@@ -363,28 +430,54 @@ void NavigationButtonRedDotSensor::Initialize(std::function<RedDotStatus()> chec
     _check = std::move(check);
 }
 
+// A second select before the first has finished plays it again from its beginning; the sequence going the other way
+// stands still, so that the two never pull at the button together.
+void NavigationBarGroup::SelectButton(NavigationButton& button) {
+    button._buttonUnselectAnimation.Pause();
+    button._buttonSelectAnimation.Restart();
+    button._iconAnimation->Play("move", true);
+}
+
+void NavigationBarGroup::UnSelectButton(NavigationButton& button) {
+    button._buttonSelectAnimation.Pause();
+    button._buttonUnselectAnimation.Restart();
+    button._iconAnimation->Play("idle", false);
+}
+
 void NavigationBarGroup::SelectButton(LobbyPageType page) {
-    for (const auto& [type, button] : _buttons) {
-        const bool selected = type == page;
-        button->SetShape(selected ? Theme::PrimaryButtonShape() : Theme::SecondaryButtonShape());
-        // A second selection before the first has finished starts the grow again from where the button stands.
-        if (const Vec2 scale = Vec2{1, 1} * (selected ? SelectedScale : UnselectedScale);
-            button->LocalScale() != scale) {
-            VexelButton& grown = *button;
-            Tweens::Kill(grown);
-            Tweens::Scale(grown, scale, SelectSeconds).OnComplete([&grown, scale] { grown.SetButtonScale(scale); });
-        }
+    if (page != _currentNavigation) {
+        for (NavigationButton& button : _buttons)
+            if (button.Page == _currentNavigation)
+                UnSelectButton(button);
+        _currentNavigation = page;
+        for (NavigationButton& button : _buttons)
+            if (button.Page == page)
+                SelectButton(button);
+    }
+    for (NavigationButton& button : _buttons) {
+        const bool selected = button.Page == page;
+        button._button->SetShape(selected ? Theme::PrimaryButtonShape() : Theme::SecondaryButtonShape());
         // The current page's button takes no tap, so the page is not rebuilt under the player; the challenge page's
         // takes it to bring its page back to the choice of modes.
-        button->SetEnabled(!selected || type == LobbyPageType::ChallengePage);
+        button._button->SetEnabled(!selected || button.Page == LobbyPageType::ChallengePage);
     }
 }
 
-VexelButton* NavigationBarGroup::ButtonOf(LobbyPageType page) const {
-    for (const auto& [type, button] : _buttons)
-        if (type == page)
-            return button;
+const NavigationButton* NavigationBarGroup::NavigationButtonOf(LobbyPageType page) const {
+    for (const NavigationButton& button : _buttons)
+        if (button.Page == page)
+            return &button;
     return nullptr;
+}
+
+VexelButton* NavigationBarGroup::ButtonOf(LobbyPageType page) const {
+    const NavigationButton* button = NavigationButtonOf(page);
+    return button ? button->_button : nullptr;
+}
+
+Image* NavigationBarGroup::IconTargetOf(LobbyPageType page) const {
+    const NavigationButton* button = NavigationButtonOf(page);
+    return button ? button->_buttonIconTarget : nullptr;
 }
 
 }  // namespace Vexel

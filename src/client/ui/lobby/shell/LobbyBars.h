@@ -6,6 +6,8 @@
 
 #include "client/ui/framework/VexelButton.h"
 #include "client/ui/lobby/shell/LobbyFeatures.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/RigView.h"
 #include "shared/user_data/UserGameData.h"
 
 namespace Vexel {
@@ -92,20 +94,55 @@ private:
     std::function<RedDotStatus()> _check;
 };
 
+// One page's button on the navigation bar. While its page shows, the button is grown and its icon lifted and moving;
+// the unlock popup flies an opened content's icon to where the hidden icon target stands.
+struct NavigationButton {
+    LobbyPageType Page{};
+    VexelButton* _button = nullptr;
+    // Plays "move" in a loop while the page shows, "idle" once when it is left.
+    RigView* _iconAnimation = nullptr;
+    // Never drawn: its picture, size and place are the unlock popup's target for the page.
+    Image* _buttonIconTarget = nullptr;
+    NavigationButtonRedDotSensor* _redDotSensor = nullptr;
+    // Built once and replayed from their beginning.
+    Tween _buttonSelectAnimation;
+    Tween _buttonUnselectAnimation;
+};
+
 // The row of page buttons at the bottom. Only the main page and the pages that a feature registered have a button.
 class NavigationBarGroup final : public Widget {
 public:
-    // The current page's button grows, and the one it leaves shrinks back, over `SelectSeconds`.
+    // The current page's button grows and its icon rises, and the one it leaves shrinks and lowers its icon back, over
+    // `SelectSeconds`.
     static constexpr float SelectedScale = 1.1f;
     static constexpr float UnselectedScale = 0.925f;
     static constexpr float SelectSeconds = 0.2f;
+    static constexpr Vec2 SelectedIconOffset{-5, 14};
+
+    // The icon of each page's button.
+    static const char* IconAnimationPath(LobbyPageType page);
 
     void Initialize(LobbySceneUIRoot& root);
+    // The page now shown: the button left plays its unselect visuals, the page's its select visuals.
     void SelectButton(LobbyPageType page);
     VexelButton* ButtonOf(LobbyPageType page) const;
+    const NavigationButton* NavigationButtonOf(LobbyPageType page) const;
+    // Where the unlock popup flies a page's icon, and those of space defence and the dungeon, which the challenge
+    // page holds.
+    Image* IconTargetOf(LobbyPageType page) const;
+    Image* SpaceDefenceIconTarget() const { return _spaceDefenceIconTarget; }
+    Image* DungeonIconTarget() const { return _dungeonIconTarget; }
+    LobbyPageType CurrentNavigation() const { return _currentNavigation; }
 
 private:
-    std::vector<std::pair<LobbyPageType, VexelButton*>> _buttons;
+    NavigationButton& AddNavigationButton(LobbySceneUIRoot& root, LobbyPageType page, float width);
+    static void SelectButton(NavigationButton& button);
+    static void UnSelectButton(NavigationButton& button);
+
+    std::vector<NavigationButton> _buttons;
+    Image* _spaceDefenceIconTarget = nullptr;
+    Image* _dungeonIconTarget = nullptr;
+    LobbyPageType _currentNavigation = LobbyPageType::MainLobbyPage;
 };
 
 // "25/30", and the time to the next point as minutes and two-digit seconds; no time while stamina is full.
