@@ -18,6 +18,7 @@
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/MonsterDrops.h"
+#include "client/stage/objects/items/FenceBorders.h"
 #include "engine/scene/GameTime.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/modes/DungeonStaticDataRepository.h"
@@ -372,24 +373,30 @@ void BossSpawnStageEvent::SpawnFence(Stage& stage) {
     const auto is = [this](std::initializer_list<CharacterType> types) {
         return std::find(types.begin(), types.end(), _bossMonsterType) != types.end();
     };
-    Vec2 size;
     switch (_stageFormType) {
         case StageFormType::Infinite:
-            // The round fence of the Illaro fight keeps the hero inside the square that bounds it.
-            size = _bossMonsterType == IceAge_BossDireWolfChief ? Vec2{35, 40} : Vec2{30, 30};
-            break;
+            if (_bossMonsterType == Inca_BossIllaro)
+                CreateFenceObjectCircularAreaBorder(stage, _fenceSpawnPosition, GetInfiniteStageFenceSize());
+            else
+                CreateFenceObjectSquareAreaBorder(stage, _fenceSpawnPosition, GetInfiniteStageFenceSize());
+            return;
         case StageFormType::Rectangle: return;
         case StageFormType::Vertical:
-            size = {stage.StaticData().Width + 4,
-                    is({Viking_BossKraken, Crusades_EasternEmpireShip, Western_Boss_MiningKing, Western_Boss_Marshden,
-                        WorldWar_Boss_OrlekHard, WorldWar_Boss_Grimwald, EarthGuardian_Boss_GruffinHard2,
-                        EraHard_Boss_Kraken})
-                        ? 36.0f
-                        : 30.0f};
-            break;
-        default: Log::I().Error(Format("{0} 작업 안 됨 구현해주세요", _stageFormType)); return;
+            CreateFenceObjectSquareAreaBorder(
+                stage, _fenceSpawnPosition,
+                {stage.StaticData().Width + 4,
+                 is({Viking_BossKraken, Crusades_EasternEmpireShip, Western_Boss_MiningKing, Western_Boss_Marshden,
+                     WorldWar_Boss_OrlekHard, WorldWar_Boss_Grimwald, EarthGuardian_Boss_GruffinHard2,
+                     EraHard_Boss_Kraken})
+                     ? 36.0f
+                     : 30.0f});
+            return;
     }
-    stage.SetFenceRect(Rect::FromCenter(_fenceSpawnPosition, size));
+    Log::I().Error(Format("{0} 작업 안 됨 구현해주세요", _stageFormType));
+}
+
+Vec2 BossSpawnStageEvent::GetInfiniteStageFenceSize() const {
+    return _bossMonsterType == CharacterType::IceAge_BossDireWolfChief ? Vec2{35, 40} : Vec2{30, 30};
 }
 
 void BossSpawnStageEvent::Begin(Stage& stage) {
@@ -493,7 +500,7 @@ void BossSpawnStageEvent::Update(Stage& stage, int) {
 }
 
 void BossSpawnStageEvent::End(Stage& stage) {
-    stage.SetFenceRect(std::nullopt);
+    RemoveAllFence(stage);
     _timer.ResumeStageTimer(*this);
     stage.Host().View.OnBossStageEventEnd();
     _spawnMarker.PutBack();

@@ -187,6 +187,7 @@ public:
 
 private:
     void SpawnFence(Stage& stage);
+    Vec2 GetInfiniteStageFenceSize() const;
     void SpawnBossMonster(Stage& stage);
     // A dungeon's boss must fall within its timer, or the hero does, without a revival.
     void StartBossTimeAttack(Stage& stage);

@@ -117,8 +117,15 @@ void Stage::ForceClampCharacterToCurrentRect(Character& character) const {
     Vec2 position = ConfineToWalkableArea(character.Pos());
     if (_fenceRect) {
         const float reach = character.ColliderRadius();
-        const Rect inner = _fenceRect->Expanded(-reach);
-        position = {Clamp(position.X, inner.XMin(), inner.XMax()), Clamp(position.Y, inner.YMin(), inner.YMax())};
+        if (IsFenceRound()) {
+            const Vec2 center = _fenceRect->Center();
+            const float inner = std::max(_fenceRadius - reach, 0.0f);
+            if (Distance(position, center) > inner)
+                position = center + (position - center).Normalized() * inner;
+        } else {
+            const Rect inner = _fenceRect->Expanded(-reach);
+            position = {Clamp(position.X, inner.XMin(), inner.XMax()), Clamp(position.Y, inner.YMin(), inner.YMax())};
+        }
     }
     if (position != character.Pos())
         character.GetNode().SetPosition(position);

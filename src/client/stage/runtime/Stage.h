@@ -151,8 +151,18 @@ public:
     Vec2 ConfineToWalkableArea(Vec2 position) const;
     // Into the walkable area scaled about the origin.
     Vec2 ConfineToWalkableArea(Vec2 position, float modifyingRatio) const;
+    // The rectangle that the fence of a fight encloses, or that bounds it when the fence is round.
     const std::optional<Rect>& FenceRect() const { return _fenceRect; }
-    void SetFenceRect(std::optional<Rect> fenceRect) { _fenceRect = fenceRect; }
+    void SetFenceRect(std::optional<Rect> fenceRect) {
+        _fenceRect = fenceRect;
+        _fenceRadius = 0;
+    }
+    // A round fence of that diameter; the bosses still take the square round it for their arena.
+    void SetRoundFence(Vec2 center, float diameter) {
+        _fenceRect = Rect::FromCenter(center, {diameter, diameter});
+        _fenceRadius = diameter / 2;
+    }
+    bool IsFenceRound() const { return _fenceRect && _fenceRadius > 0; }
     // Keeps a character inside the fence while one is up, and always inside the arena.
     void ForceClampCharacterToCurrentRect(Character& character) const;
 
@@ -349,6 +359,7 @@ private:
     StageHost _host;
     Random& _random;
     std::optional<Rect> _fenceRect;
+    float _fenceRadius = 0;
     Handle<Engine::Node> _floor;
     std::unique_ptr<ZoneManager> _zones;
     std::unique_ptr<CharacterPool> _characterPool;

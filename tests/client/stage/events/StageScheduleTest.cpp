@@ -2,12 +2,18 @@
 
 #include <algorithm>
 
+#include "client/foundation/CameraController.h"
 #include "client/stage/events/StageDifficulty.h"
 #include "client/stage/events/StageEventController.h"
 #include "client/stage/events/StageEvents.h"
 #include "client/stage/monsters/GenericStrategies.h"
 #include "client/stage/monsters/MonsterFixture.h"
+#include "client/stage/runtime/StageObjects.h"
+#include "engine/platform/Host.h"
 #include "engine/scene/GameTime.h"
+#include "engine/support/Pictures.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/stages/MonsterStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -223,6 +229,58 @@ TEST_F(StageScheduleTest, ABossFightTellsTheHerosEffectsOfItsComingAndArrivalAnd
     TheStage->CharactersOf(AllianceType::Monsters).back()->ForceKillSelf(*TheStage);
     RunFor(0.1f);
     EXPECT_EQ(std::ranges::count(effects.Calls, "OnBossAppeared"), 1);
+}
+
+// On an open stage the Illaro fight is fenced in by a ring, the dire wolf chief's by a taller square and the others'
+// by a square of 30, each a little ahead of the hero; the fence comes down with the boss.
+TEST(OpenStageBossFence, TakesItsShapeAndSizeFromTheBoss) {
+    const struct {
+        CharacterType Boss;
+        Vec2 Size;
+        bool Round;
+    } cases[] = {
+        {Inca_BossIllaro, {30, 30}, true},
+        {IceAge_BossDireWolfChief, {35, 40}, false},
+        {Troy_BossAchilles, {30, 30}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(EnumName(c.Boss));
+        MonsterStageFixture open(2, StageType::Chapter, 2);
+        ASSERT_EQ(open.TheStage->StaticData().StageFormType, Shared::StageFormType::Infinite);
+        RegisterMonsterAI(open.TheStage->Data().Monsters().Get(c.Boss).AIType,
+                          [](Monster&, std::unique_ptr<MonsterAIBlackboardBase>) {
+                              return std::make_unique<GenericIdleAIStrategy>(
+                                  IdleRecord{}, [](Stage&, Monster&, Character&) { return nullptr; });
+                          });
+        const PlayerCharacter& hero = open.SpawnHero({3, -2});
+        auto owned = std::make_unique<StageEventController>(
+            std::vector{Row(StageEventType::BossSpawn, 1, 1, 0, c.Boss, 1, 0)}, open.TheStage->StaticData());
+        StageEventController& schedule = *owned;
+        open.TheStage->SetSchedule(std::move(owned));
+        schedule.StartStageTimer(0);
+        open.RunFor(1.1f);
+        EXPECT_EQ(open.TheStage->FenceRect(), Rect::FromCenter(hero.CenterPos() + Vec2{0, 5}, c.Size));
+        EXPECT_EQ(open.TheStage->IsFenceRound(), c.Round);
+        int posts = 0;
+        open.TheStage->ForAllFenceObjects([&](IStageBreakableItem&) { ++posts; });
+        EXPECT_EQ(posts > 0, c.Round);
+        open.RunFor(1.3f);
+        ASSERT_EQ(open.TheStage->CharactersOf(AllianceType::Monsters).size(), 1u);
+        if (Engine::IsKeepingPictures()) {
+            CameraController::Current().SetupMainCamera(open.TheStage->RelatedScene(), open.TheStage->WalkableArea(),
+                                                        hero.GetNode());
+            CameraController::Current().Update();
+            CameraController::Current().MainCamera().OrthographicSize = 24;
+            Engine::KeepPicture(Engine::CaptureWorld(), "BossFence_" + EnumName(c.Boss));
+        }
+        open.TheStage->CharactersOf(AllianceType::Monsters).back()->ForceKillSelf(*open.TheStage);
+        open.RunFor(0.1f);
+        EXPECT_FALSE(open.TheStage->FenceRect());
+        posts = 0;
+        open.TheStage->ForAllFenceObjects([&](IStageBreakableItem&) { ++posts; });
+        EXPECT_EQ(posts, 0);
+        EXPECT_EQ(open.TakeStageErrors(), std::vector<std::string>{});
+    }
 }
 
 // A chapter whose run was cut off at 100 s goes on from there on a fresh stage: no entry show, the last ten seconds'

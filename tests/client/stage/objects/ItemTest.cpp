@@ -7,6 +7,7 @@
 #include "client/stage/monsters/MonsterDrops.h"
 #include "client/stage/objects/items/BreakableItems.h"
 #include "client/stage/objects/items/Collectables.h"
+#include "client/stage/objects/items/FenceBorders.h"
 #include "client/stage/objects/items/ItemObjectPool.h"
 #include "client/stage/objects/items/RewardBoxes.h"
 #include "client/stage/objects/items/RunPickups.h"
@@ -296,6 +297,53 @@ TEST_F(ItemTest, AFencePushesAHeroAgainstItEveryThreeTenthsOfASecond) {
     RunFor(0.12f);
     EXPECT_FLOAT_EQ(hero.CurrentHP(), full - 2);
     EXPECT_TRUE(fence.IsFence());
+}
+
+// A round border rings its centre with posts that touch; the hero is held inside the ring, not in the square round
+// it as by a square border, and lifting the border takes every post away.
+TEST_F(ItemTest, AFenceBorderHoldsTheHeroWithinItsShapeAndComesDownWhole) {
+    const Vec2 center{2, 1};
+    const Vec2 corner = center + Vec2{13, 13};  // inside the square, outside the ring
+    const struct {
+        const char* Shape;
+        void (*Raise)(Stage&, Vec2, Vec2);
+        int Posts;
+        bool Round;
+    } cases[] = {
+        {"square", CreateFenceObjectSquareAreaBorder, 0, false},
+        {"round", CreateFenceObjectCircularAreaBorder, 79, true},  // 2 pi 15 / 1.2 = 78.5
+    };
+    PlayerCharacter& hero = SpawnHero(center);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Shape);
+        c.Raise(*TheStage, center, {30, 30});
+        EXPECT_EQ(TheStage->FenceRect(), Rect::FromCenter(center, {30, 30}));
+        EXPECT_EQ(TheStage->IsFenceRound(), c.Round);
+        int posts = 0;
+        TheStage->ForAllFenceObjects([&](IStageBreakableItem& post) {
+            ++posts;
+            const Vec2 d = post.Position() - center;
+            if (c.Round)
+                EXPECT_NEAR(d.Magnitude(), 15, 1e-3f);
+            else
+                EXPECT_NEAR(std::max(std::abs(d.X), std::abs(d.Y)), 15, 1e-3f);
+        });
+        EXPECT_EQ(posts, c.Posts);
+
+        hero.GetNode().SetPosition(corner);
+        Step();
+        if (c.Round) {
+            EXPECT_LE(Distance(hero.Pos(), center), 15 - hero.ColliderRadius() + 1e-3f);
+            EXPECT_NEAR(hero.Pos().X - center.X, hero.Pos().Y - center.Y, 1e-3f);  // straight in from the corner
+        } else {
+            EXPECT_EQ(hero.Pos(), corner);
+        }
+
+        RemoveAllFence(*TheStage);
+        EXPECT_FALSE(TheStage->FenceRect());
+        EXPECT_FALSE(TheStage->IsFenceRound());
+        EXPECT_TRUE(TheStage->BreakableItemObjects().empty());
+    }
 }
 
 TEST_F(ItemTest, LeavingTheStageWhilePickupsFlyEndsTheirFlights) {
