@@ -346,7 +346,9 @@ TEST_F(StageModesTest, ADungeonDrawsItsStartingSkillsFreeThenForGemsAndStartsOnl
             EXPECT_TRUE(skills.HasSkill(reveal.Skill.Id)) << EnumName(reveal.Skill.Id);
         }
     }
-    const std::vector<Shared::SkillKey> popupSkills = root.DungeonStartingSkills;
+    std::vector<Shared::SkillKey> popupSkills;
+    for (const auto& reveal : popup.Skills().LastReveals())
+        popupSkills.push_back(reveal.Skill);
     EXPECT_FALSE(Scene()->CurrentStage()->IsDungeonStarted());
     UIProbe::Tap("_skillRefreshDungeonStartButton");
     ASSERT_TRUE(RunUntil([&] { return root.OpenDungeonStartingSkillSelection() == nullptr; }, 30));
@@ -354,7 +356,7 @@ TEST_F(StageModesTest, ADungeonDrawsItsStartingSkillsFreeThenForGemsAndStartsOnl
     EXPECT_TRUE(Scene()->CurrentStage()->IsDungeonStarted());
     EXPECT_GT(GameTime::Scale(), 0);
 
-    // The hero comes into sight with its boss, and still fights with the draw.
+    // The hero comes into sight with its boss, and still fights with the draw and what it learnt since.
     ASSERT_TRUE(RunUntil(
         [&] {
             // Level-ups take the first card; the boss's entrance waits for a touch in a started dungeon.
@@ -363,14 +365,14 @@ TEST_F(StageModesTest, ADungeonDrawsItsStartingSkillsFreeThenForGemsAndStartsOnl
             else if (const BossVSSequencePopup* entrance = root.OpenBossVSSequence();
                      entrance && entrance->IsWaitingForTouch() && root.Popups().size() == 1)
                 dynamic_cast<VexelButton*>(UIProbe::Find("_dungeonTouchToStartButton"))->onClick().Invoke();
-            return Hero()->GetEntryStatus() == EntryStatus::Entered;
+            return Hero()->Body().IsActive();
         },
         240))
         << UIProbe::DumpTree();
     RunUntil([] { return false; }, 0.1f);
     for (const auto& reveal : popupSkills) {
         if (SkillSet::HasSkillClass(reveal.Id, reveal.Level)) {
-            EXPECT_EQ(Hero()->Skills()->GetSkillLevel(reveal.Id), reveal.Level) << EnumName(reveal.Id);
+            EXPECT_GE(Hero()->Skills()->GetSkillLevel(reveal.Id), reveal.Level) << EnumName(reveal.Id);
         }
     }
 }

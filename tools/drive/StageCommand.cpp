@@ -343,20 +343,17 @@ int PlayStage(const DriveOptions& options, std::uint64_t seed, const StageRun& r
                     data.Quests().GetRandomQuestByObjective(Shared::QuestObjective::RescueCharacter, random)});
     }
 
-    // The dungeon's hero takes its draw once its entry is over, and again as it comes into sight for the boss, since
-    // that sets its skills up afresh.
+    // The dungeon's hero takes its draw once its entry is over and starts the fight, keeping the draw when it comes
+    // into sight for the boss.
     std::vector<Shared::SkillKey> startingSkills;
     if (type == StageType::Dungeon)
         startingSkills = DrawnStartingSkills(hero, seed);
-    bool hasTakenStartingSkills = false, hasRetakenStartingSkills = false;
+    bool hasTakenStartingSkills = false;
     EngineGlobal::Hooks().Update = [&](SceneType) {
         if (!startingSkills.empty() && !hasTakenStartingSkills && hero.GetNode().IsActive()) {
             hasTakenStartingSkills = true;
             ReplaceSkillsWithDungeonStartingSkills(stage, hero, startingSkills);
-        }
-        if (!startingSkills.empty() && !hasRetakenStartingSkills && hero.GetEntryStatus() == EntryStatus::Entered) {
-            hasRetakenStartingSkills = true;
-            ReplaceSkillsWithDungeonStartingSkills(stage, hero, startingSkills);
+            stage.ActivateDungeonStarted();
         }
         world.Settle(stage);
         controller.Update(stage);

@@ -343,18 +343,12 @@ void StageScene::RestoreResumedHeroOnEntry() {
     _root->UpdateExp(*hero);
 }
 
-// A dungeon's hero draws its starting skills once the entry is over, out of sight until its boss comes; coming
-// into sight sets its skills up afresh, so it takes the draw up again then.
+// A dungeon's hero draws its starting skills once the entry is over, out of sight until its boss comes, and keeps
+// them when it comes into sight.
 void StageScene::OpenDungeonStartingSkillsOnEntry() {
-    if (_stage->GetStageType() != StageType::Dungeon)
+    if (_stage->GetStageType() != StageType::Dungeon || _hasOpenedDungeonStartingSkills)
         return;
     PlayerCharacter* hero = _stage->PC();
-    if (hero && !_hasRetakenDungeonStartingSkills && hero->GetEntryStatus() == EntryStatus::Entered) {
-        _hasRetakenDungeonStartingSkills = true;
-        ReplaceSkillsWithDungeonStartingSkills(*_stage, *hero, _root->DungeonStartingSkills);
-    }
-    if (_hasOpenedDungeonStartingSkills)
-        return;
     if (!hero || !hero->GetNode().IsActive())
         return;
     _hasOpenedDungeonStartingSkills = true;

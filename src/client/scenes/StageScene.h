@@ -66,7 +66,6 @@ private:
     StageSceneUIRoot* _root = nullptr;
     int _dungeonNumber = 0;
     bool _hasOpenedDungeonStartingSkills = false;
-    bool _hasRetakenDungeonStartingSkills = false;
     float _lastRunningReportAt = 0;
     bool _wasHeroDead = false;
     std::optional<PlayerStageProgress> _resumed;

@@ -591,12 +591,12 @@ void StageEnterInitEvent::End(Stage& stage) {
     if (PlayerCharacter* hero = stage.PC()) {
         hero->UnsetImmuneToHit();
         hero->GetNode().SetActive(true);
-        // A dungeon's hero stays out of sight until its boss is about to come.
+        // A dungeon's hero enters out of sight and waits there, drawing its starting skills, until its boss is about
+        // to come.
         const bool dungeon = stage.GetStageType() == StageType::Dungeon;
         hero->Body().SetActive(!dungeon);
         hero->ShowShadow(!dungeon);
-        if (!dungeon)
-            hero->OnEnterredIntoStage(stage);
+        hero->OnEnterredIntoStage(stage);
         stage.Extension<StageDifficulty>().OnPlayerEnterredIntoStage(*hero);
         const float statShow = stage.Host().View.DisplayPlayerCharacterStat(stage, *hero);
         stage.Delays().At(GameTime::Now() + statShow, *hero, [hero, &stage] {

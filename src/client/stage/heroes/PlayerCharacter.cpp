@@ -129,6 +129,9 @@ void PlayerCharacter::OnEnterredIntoStage(Stage& stage) {
     _entryStatus = EntryStatus::Entered;
     DestroyHologram();
     Character::OnEnterredIntoStage(stage);
+    // A dungeon's hero comes back into sight for the boss with the run it took in the hideout.
+    if (stage.IsDungeonStarted())
+        return;
     if (_conditionalEffects)
         _conditionalEffects->EnterredIntoStage(*this, stage);
     ForceAdjustCurrentHP(MaxHP() - CurrentHP());

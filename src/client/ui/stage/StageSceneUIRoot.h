@@ -124,8 +124,6 @@ public:
         return _dungeonStartingSkillSelectionPopup.Popup.Get();
     }
     bool IsDungeonStarted() const { return _isDungeonStarted; }
-    // The dungeon's last draw, active skills first, which the hero takes up again when it comes into sight.
-    std::vector<Shared::SkillKey> DungeonStartingSkills;
     void AddGoldRoulettePopup(PlayerCharacter& playerCharacter, std::int64_t defaultGoldAmount);
     void CloseGoldRoulettePopup(bool skipAnimation);
     GoldRoulettePopup* OpenGoldRoulettePopup() const { return _goldRoulettePopup.Popup.Get(); }

@@ -182,5 +182,27 @@ TEST_F(DungeonSkillSetTest, ASkillLearnedBeforeTheStartWaitsForItsCoolTimeAfterI
     EXPECT_TRUE(Skills.Find(SkillId::ShockBomb)->IsActivated);
 }
 
+// The hero comes back into sight for the boss: in a started dungeon it keeps what it took in the hideout; before the
+// start it is set up afresh.
+TEST_F(DungeonSkillSetTest, ComingBackIntoAStartedDungeonKeepsTheHerosSkillsAndLife) {
+    PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Alpha);
+    const std::vector<SkillKey> taken = {{SkillId::AlphaGatling, 1}, {SkillId::Meteor, 3}};
+    Skills.ForceAcquireSkill(SkillId::Meteor, 3, hero, *TheStage);
+    hero.ForceAdjustCurrentHP(-50);
+    hero.OnEnterredIntoStage(*TheStage);
+    EXPECT_EQ(Skills.GetAcquiredSkillKeys(), (std::vector<SkillKey>{{SkillId::AlphaGatling, 1}}));
+    EXPECT_FLOAT_EQ(hero.CurrentHP(), hero.MaxHP());
+
+    Skills.ForceAcquireSkill(SkillId::Meteor, 3, hero, *TheStage);
+    hero.ForceAdjustCurrentHP(-50);
+    const float hp = hero.CurrentHP();
+    TheStage->ActivateDungeonStarted();
+    hero.OnEnterredIntoStage(*TheStage);
+    EXPECT_EQ(hero.GetEntryStatus(), EntryStatus::Entered);
+    EXPECT_EQ(Skills.GetAcquiredSkillKeys(), taken);
+    EXPECT_FLOAT_EQ(hero.CurrentHP(), hp);
+    EXPECT_LT(hp, hero.MaxHP());
+}
+
 }  // namespace
 }  // namespace Vexel

@@ -284,10 +284,6 @@ void DungeonStartingSkillSelectionPopup::OnDrawn(const std::vector<Shared::Skill
                                                  const std::vector<Shared::SkillKey>& passives) {
     ActivateButtons(false);
     _dungeonStartingSkillDisplayer->SetAcquiredSkillData(actives, passives);
-    if (auto* root = dynamic_cast<StageSceneUIRoot*>(EngineGlobal::Scenes().GetCurrentSceneUI())) {
-        root->DungeonStartingSkills = actives;
-        root->DungeonStartingSkills.insert(root->DungeonStartingSkills.end(), passives.begin(), passives.end());
-    }
     if (Stage* stage = Stage::Current())
         if (PlayerCharacter* hero = stage->PC()) {
             std::vector<Shared::SkillKey> all = actives;
