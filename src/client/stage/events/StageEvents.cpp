@@ -19,6 +19,7 @@
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/MonsterDrops.h"
 #include "client/stage/objects/items/FenceBorders.h"
+#include "client/stage/runtime/StageObjects.h"
 #include "engine/scene/GameTime.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/modes/DungeonStaticDataRepository.h"
@@ -503,7 +504,22 @@ void BossSpawnStageEvent::End(Stage& stage) {
     RemoveAllFence(stage);
     _timer.ResumeStageTimer(*this);
     stage.Host().View.OnBossStageEventEnd();
+    if (_isLastBoss)
+        CollectLeftovers(stage);
     _spawnMarker.PutBack();
+}
+
+// Once the last boss is down nothing is left to fight for, so what lies about comes to the hero by itself.
+void BossSpawnStageEvent::CollectLeftovers(Stage& stage) {
+    PlayerCharacter* hero = stage.PC();
+    if (!hero)
+        return;
+    std::vector<DropItemType> kinds = {DropItemType::RandomEquipmentElement};
+    if (stage.GetStageType() == StageType::Raid)
+        kinds.insert(kinds.end(), {DropItemType::Gold, DropItemType::RandomEquipmentBox});
+    for (DropItemType kind : kinds)
+        for (IStageAcquirableItem* item : stage.TakeAllItemObjectsOf(kind))
+            item->OnAcquired(*hero, stage);
 }
 
 void WarningStageEvent::Begin(Stage& stage) {

@@ -192,6 +192,7 @@ private:
     // A dungeon's boss must fall within its timer, or the hero does, without a revival.
     void StartBossTimeAttack(Stage& stage);
     static void ForceKillPlayer(Stage& stage);
+    void CollectLeftovers(Stage& stage);
 
     IStageTimerControllable& _timer;
     CharacterType _bossMonsterType;

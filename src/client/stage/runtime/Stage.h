@@ -32,6 +32,7 @@ class Scene;
 namespace Shared {
 class StaticDataRepository;
 struct StageStaticData;
+enum class DropItemType : std::int32_t;
 }  // namespace Shared
 
 namespace Vexel {
@@ -277,6 +278,8 @@ public:
     std::vector<IStageAcquirableItem*> ForAcquirableItemObjectsInDistance(Vec2 position, float distance) const;
     // Every experience pickup not reserved, off the list, for a magnet to pull.
     std::vector<IStageAcquirableItem*> TakeAllExpObjects();
+    // Every pickup of the kind not reserved, off the list, wherever it lies.
+    std::vector<IStageAcquirableItem*> TakeAllItemObjectsOf(Shared::DropItemType type);
     const std::vector<IStageAcquirableItem*>& AcquirableItems() const { return _acquirableItems; }
     void AddBreakableItem(IStageBreakableItem& item);
     void RemoveBreakableItemObject(IStageBreakableItem& item);

@@ -70,6 +70,17 @@ std::vector<IStageAcquirableItem*> Stage::TakeAllExpObjects() {
     return taken;
 }
 
+std::vector<IStageAcquirableItem*> Stage::TakeAllItemObjectsOf(Shared::DropItemType type) {
+    std::vector<IStageAcquirableItem*> taken;
+    std::erase_if(_acquirableItems, [&](IStageAcquirableItem* item) {
+        if (item->IsReserved() || item->ItemType() != type)
+            return false;
+        taken.push_back(item);
+        return true;
+    });
+    return taken;
+}
+
 std::vector<IStageAcquirableItem*> Stage::ForAcquirableItemObjectsInDistance(Vec2 position, float distance) const {
     std::vector<IStageAcquirableItem*> found;
     for (IStageAcquirableItem* item : _acquirableItems)

@@ -283,6 +283,65 @@ TEST(OpenStageBossFence, TakesItsShapeAndSizeFromTheBoss) {
     }
 }
 
+// Once the last boss of a stage falls, what lies about far from the hero comes to it: the equipment elements, and in
+// a raid the gold and the equipment boxes too. An earlier boss's fall leaves everything lying.
+class LastBossLeftoversTest : public testing::TestWithParam<StageType>, public MonsterStageFixture {
+protected:
+    LastBossLeftoversTest() : MonsterStageFixture(4, GetParam(), GetParam() == StageType::Chapter ? 1 : -1) {}
+};
+
+TEST_P(LastBossLeftoversTest, TheLastBossesFallBringsTheHeroTheLeftoversOfItsKind) {
+    RegisterMonsterAI(MonsterAIType::TroyAchillesAI, [](Monster&, std::unique_ptr<MonsterAIBlackboardBase>) {
+        return std::make_unique<GenericIdleAIStrategy>(IdleRecord{},
+                                                       [](Stage&, Monster&, Character&) { return nullptr; });
+    });
+    SpawnHero({0, 0});
+    const bool raid = GetParam() == StageType::Raid;
+    using Shared::DropItemType;
+    const struct {
+        DropItemType Type;
+        int CollectedAtTheEnd;
+    } cases[] = {
+        {DropItemType::RandomEquipmentElement, 1},
+        {DropItemType::Gold, raid ? 1 : 0},
+        {DropItemType::RandomEquipmentBox, raid ? 1 : 0},
+        {DropItemType::MainHeroElement, 0},
+        {DropItemType::ExpS, 0},
+    };
+    std::vector<TestPickup*> pickups;
+    for (int i = 0; i < std::ssize(cases); ++i)
+        pickups.push_back(&DropPickup({12, 2.0f * i}, cases[i].Type));
+    auto owned = std::make_unique<StageEventController>(
+        std::vector{Row(StageEventType::BossSpawn, 2, 2, 0, Troy_BossAchilles, 1, 0),
+                    Row(StageEventType::BossSpawn, 3, 3, 0, Troy_BossAchilles, 1, 0)},
+        TheStage->StaticData());
+    StageEventController& schedule = *owned;
+    TheStage->SetSchedule(std::move(owned));
+    schedule.StartStageTimer(0);
+    // Each boss comes 1.2 s after its row's second.
+    const auto killTheBossAfter = [&](float seconds) {
+        RunFor(seconds);
+        ASSERT_EQ(TheStage->CharactersOf(AllianceType::Monsters).size(), 1u);
+        TheStage->CharactersOf(AllianceType::Monsters).back()->ForceKillSelf(*TheStage);
+        RunFor(0.1f);
+    };
+    killTheBossAfter(3.5f);
+    for (const TestPickup* pickup : pickups)
+        EXPECT_EQ(pickup->Acquired, 0) << EnumName(pickup->Type) << " after the first boss";
+    killTheBossAfter(2.5f);
+    ASSERT_EQ(TheStage->EliminatedBosses(), 2);
+    for (int i = 0; i < std::ssize(cases); ++i)
+        EXPECT_EQ(pickups[i]->Acquired, cases[i].CollectedAtTheEnd) << EnumName(cases[i].Type);
+    // Off the floor, so that no one picks them up a second time.
+    for (int i = 0; i < std::ssize(cases); ++i)
+        EXPECT_EQ(std::ranges::count(TheStage->AcquirableItems(), pickups[i]), 1 - cases[i].CollectedAtTheEnd)
+            << EnumName(cases[i].Type);
+    EXPECT_EQ(TakeStageErrors(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, LastBossLeftoversTest, testing::Values(StageType::Chapter, StageType::Raid),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+
 // A chapter whose run was cut off at 100 s goes on from there on a fresh stage: no entry show, the last ten seconds'
 // waves again, and on to its clearing.
 TEST(ResumedChapter, GoesOnFromItsSavedTimeToTheEnd) {
