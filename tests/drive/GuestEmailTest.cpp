@@ -39,6 +39,8 @@ until !DialogPopup DialogPopup/_skipButton MissionGuide/_panelButton
 )";
     play("first", toTheLobby + R"(
 tap _menuButton
+ready _optionButton
+tap _optionButton
 wait _accountTabButton
 tap _accountTabButton
 expect _emailText GUEST
@@ -55,6 +57,8 @@ expect _emailText rook@mail.example
 )");
     play("second", toTheLobby + R"(
 tap _menuButton
+ready _optionButton
+tap _optionButton
 wait _accountTabButton
 tap _accountTabButton
 tap _switchAccountButton
@@ -72,6 +76,8 @@ until !ReviewPopup
 wait DialogPopup/_skipButton
 until !DialogPopup DialogPopup/_skipButton MissionGuide/_panelButton
 tap _menuButton
+ready _optionButton
+tap _optionButton
 wait _accountTabButton
 tap _accountTabButton
 expect _emailText rook@mail.example

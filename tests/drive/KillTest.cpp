@@ -553,6 +553,8 @@ tap _characterLevelInfoGroup/_levelUpButton
 run 1
 )"},
         {"a mail claimed", ToTheLobby + R"(
+tap _menuButton
+ready _mailBoxButton
 tap _mailBoxButton
 wait MailDisplayer0
 tap MailDisplayer0

@@ -20,6 +20,8 @@ TEST_F(LobbyModes, AMailPaysItsRewardOnce) {
 wait _mainLobbyPage
 run 1
 until !UnlockContentPopup UnlockContentPopup/_backgroundButton
+tap _menuButton
+ready _mailBoxButton
 tap _mailBoxButton
 wait MailDisplayer0
 expect MailDisplayer0 A gift from the fleet
@@ -51,6 +53,8 @@ TEST_F(LobbyModes, ThePeriodicLunchMailPaysOnceAndStaysDone) {
 wait _mainLobbyPage
 run 1
 until !UnlockContentPopup UnlockContentPopup/_backgroundButton
+tap _menuButton
+ready _mailBoxButton
 tap _mailBoxButton
 wait MailDisplayer0
 expect MailDisplayer0 Lunch Box
@@ -66,6 +70,8 @@ run 1
 restart
 wait _mainLobbyPage
 run 1
+tap _menuButton
+ready _mailBoxButton
 tap _mailBoxButton
 wait MailDisplayer0
 expect MailDisplayer0 Lunch Box

@@ -118,8 +118,9 @@ TEST_F(LobbyPages, EveryVisibleButtonOfTheLobbysPagesDoesSomething) {
         const char* Shows;
     } cases[] = {
         {"", "_chapterButton", "_selectButton"},
-        {"", "_menuButton", "OptionPopup"},
-        {"", "_mailBoxButton", "MailBoxPopup"},
+        {"_menuButton", "_optionButton", "OptionPopup"},
+        {"_menuButton", "_mailBoxButton", "MailBoxPopup"},
+        {"_menuButton", "_attendanceButton", "AttendancePopup"},
         // A player who wears no equipment gets the growth tips first, one of which leads to the avatar page.
         {"", "_battleStartButton", "GrowthGuidePopup"},
         {"", "_raidButton", "RaidPopup"},
@@ -206,6 +207,8 @@ run 1
 until !UnlockContentPopup UnlockContentPopup/_backgroundButton
 expect _goToChallengePageButton Challenge
 tap _menuButton
+ready _optionButton
+tap _optionButton
 wait OptionPopup/_languageDropdown
 run 0.5
 tap _languageDropdown
@@ -235,6 +238,8 @@ wait _mainLobbyPage
 run 1
 until !UnlockContentPopup UnlockContentPopup/_backgroundButton
 tap _menuButton
+ready _optionButton
+tap _optionButton
 wait OptionPopup/_vibrationOffToggle
 run 0.5
 tap _vibrationOffToggle
@@ -253,6 +258,8 @@ restart
 wait _mainLobbyPage
 run 1
 tap _menuButton
+ready _optionButton
+tap _optionButton
 wait OptionPopup/_vibrationOffToggle
 run 0.5
 tap _vibrationONToggle

@@ -49,6 +49,8 @@ tap CommonPopup/_rightButton
 run 0.5
 wait _battleStartButton
 tap _menuButton
+ready _optionButton
+tap _optionButton
 wait _accountTabButton
 tap _accountTabButton
 tap _switchAccountButton

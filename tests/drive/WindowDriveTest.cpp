@@ -59,6 +59,8 @@ TEST_F(DriveWindow, TypesKoreanIntoAField) {
     const std::string open = avatar.at("open").substr(0, avatar.at("open").find("tap _goToAvatarPageButton"));
     ASSERT_EQ(PlayInWindow(open + R"(
 tap _menuButton
+ready _optionButton
+tap _optionButton
 wait _accountTabButton
 tap _accountTabButton
 ready _changeNicknameButton

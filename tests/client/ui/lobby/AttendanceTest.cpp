@@ -1,9 +1,11 @@
+#include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/events/attendances/AttendanceFeature.h"
 #include "client/ui/lobby/events/attendances/AttendancePopup.h"
 #include "client/ui/lobby/events/attendances/BeginnerAttendancePopup.h"
 #include "client/ui/lobby/events/attendances/CollaborationAttendancePopup.h"
 #include "client/ui/lobby/events/roulette/EventRoulettePopup.h"
+#include "client/ui/lobby/shell/MainLobbyPage.h"
 #include "engine/ui/UIProbe.h"
 
 namespace Vexel {
@@ -166,6 +168,67 @@ TEST_F(AttendanceScreens, TheCindergraveBookShowsOneOfItsKits) {
     EXPECT_NE(std::ranges::find(CollaborationAttendancePopup::DISGUISE_KIT_IDS, *popup.PortraitKit()),
               CollaborationAttendancePopup::DISGUISE_KIT_IDS.end());
     EXPECT_FALSE(popup.Displayers()[0]->_claimButton->IsActive());
+}
+
+// The daily book opens again from the main page's menu, which drops out with the options, the mailbox and the book,
+// and the menu's badge tells of a day left to claim.
+TEST_F(AttendanceScreens, TheMenuOpensTheDailyBookAgainAndItsBadgeTellsOfADayToClaim) {
+    // A Tuesday morning, when none of the lunch, dinner or weekend mails is out to light the menu.
+    ManualClock clock(DateTime(2026, 12, 29, 9, 0, 0));
+    Services.Clock = &clock;
+    Shared::UserGameData data = Player(1);
+    data.AccountLevel = 1;
+    data.AttendanceStatuses = {Status(AttendanceEventId::Basic, 2, 2)};
+    LobbySceneUIRoot& root = OpenLobby(data);
+    // The openings due at the first chapter are announced one after another, each until a tap; the book's is silent.
+    for (int announcement = 0;
+         announcement < 40 && (root.Locker().OpenPopup() || root.CheckAndOpenContentUnlockPopup()); ++announcement) {
+        StepSeconds(3);
+        UIProbe::Tap("UnlockContentPopup/_backgroundButton");
+        StepSeconds(3);
+    }
+    ASSERT_TRUE(root.Locker().IsUnlocked(Shared::ContentType::Attendance));
+    ASSERT_FALSE(root.Locker().OpenPopup());
+    ASSERT_TRUE(root.Popups().empty());
+    // After the announcements the chain asks the server for the day's attendance, and this lobby has none.
+    EXPECT_EQ(TakeErrors(), Lines{"A tween failed.\nGameClient is not initialized."});
+    MainLobbyPage& page = root.MainPage();
+    EXPECT_FALSE(page.IsMenuGroupOpen());
+    EXPECT_FALSE(UIProbe::Find("_optionButton"));
+
+    UIProbe::Tap("_menuButton");
+    StepSeconds(0.2f);
+    ASSERT_TRUE(page.IsMenuGroupOpen());
+    EXPECT_EQ(page._menuGroup->LocalScale().X, 1);
+    const struct {
+        const char* Button;
+        const char* Caption;
+    } buttons[] = {{"_optionButton", "Settings"}, {"_mailBoxButton", "Mailbox"}, {"_attendanceButton", "Attendance"}};
+    for (const auto& b : buttons)
+        EXPECT_EQ(UIProbe::TextOf(*dynamic_cast<VexelButton&>(UIProbe::Get(b.Button)).ButtonText()), b.Caption);
+    auto* menuBadge = dynamic_cast<RedDotSensorBase*>(UIProbe::Find("_menuButton/_redDotSensor"));
+    ASSERT_NE(menuBadge, nullptr);
+    EXPECT_EQ(menuBadge->CurrentStatus(), RedDotStatus::None);
+
+    // A day attended and not yet claimed lights both the book's button and the menu's.
+    root.MutablePlayerData().AttendanceStatuses[0].AttendedDays = 3;
+    StepSeconds(RedDotSensorBase::CHECK_PERIOD + 0.1f);
+    EXPECT_EQ(menuBadge->CurrentStatus(), RedDotStatus::Updated);
+    auto* bookBadge = dynamic_cast<RedDotSensorBase*>(UIProbe::Find("_attendanceButton/_redDotSensor"));
+    ASSERT_NE(bookBadge, nullptr);
+    EXPECT_EQ(bookBadge->CurrentStatus(), RedDotStatus::Updated);
+
+    UIProbe::Tap("_attendanceButton");
+    StepSeconds(0.5f);
+    ASSERT_EQ(root.Popups().size(), 1u);
+    EXPECT_NE(dynamic_cast<AttendancePopup*>(root.Popups()[0]), nullptr);
+    EXPECT_TRUE(root.CheckAndCloseAnyPopup());
+    StepSeconds(0.5f);
+
+    // A second tap folds the menu away.
+    UIProbe::Tap("_menuButton");
+    StepSeconds(0.2f);
+    EXPECT_FALSE(page.IsMenuGroupOpen());
 }
 
 }  // namespace

@@ -457,6 +457,8 @@ TEST_F(LobbyShellTest, AMailIsReadFromTheMailboxOnceAndTheBackKeyClosesTheMailFi
     LobbySceneUIRoot& root = OpenLobby(data);
     root.Mails()->ApplyMailInfos({{.Id = 9, .RewardItemWrapperId = "Invalid", .Subject = "Hello"}});
     // The mailbox opens only once the lobby has found it unlocked.
+    UIProbe::Tap("_menuButton");
+    StepSeconds(0.2f);
     UIProbe::Tap("_mailBoxButton");
     EXPECT_TRUE(root.Popups().empty());
     root.CheckAndOpenContentUnlockPopup();

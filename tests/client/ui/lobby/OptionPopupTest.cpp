@@ -49,6 +49,8 @@ TEST(OptionPopupNickname, LosesTheWhiteSpaceOfEveryScript) {
 TEST_F(OptionPopupTest, TheOptionsOpenOnceAndTheBackKeyClosesThemBeforeAskingToQuit) {
     LobbySceneUIRoot& root = OpenLobby(Player(2));
     UIProbe::Tap("_menuButton");
+    StepSeconds(0.2f);
+    UIProbe::Tap("_optionButton");
     StepSeconds(0.5f);
     ASSERT_NE(root.OpenOptionPopup(), nullptr);
     root.AddOptionPopup();

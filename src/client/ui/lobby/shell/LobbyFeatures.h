@@ -46,7 +46,7 @@ public:
 
 // Where a feature's widget stands on the main page. The page lays out each place, so that buttons of features that
 // know nothing of each other never cover one another: the side columns hold equal buttons at the screen's edges.
-VEXEL_ENUM(MainPageSlot, UnderChapter = 0, LeftColumn = 1, RightColumn = 2, Banners = 3);
+VEXEL_ENUM(MainPageSlot, UnderChapter = 0, LeftColumn = 1, RightColumn = 2, Banners = 3, Menu = 4);
 
 // What the features register before a lobby is built.
 class LobbyFeatures {

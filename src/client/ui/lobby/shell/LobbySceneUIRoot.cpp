@@ -315,6 +315,7 @@ void LobbySceneUIRoot::ChangeToMainLobbyPage() {
     ++_mainPageEntries;
     const Shared::UserGameData& data = PlayerData();
     _mainLobbyPage->ShowChapter(_seletedChapterNumber);
+    _mainLobbyPage->HideMenuGroup();
     _mainLobbyPage->_chapterRecordText->SetText(
         ChapterRecordText(_seletedChapterNumber, data.ClearedHighestChapter, data.HighestStageTimeInSeconds));
     _userInfoGroup->UpdateAccountLevel(data.AccountLevel, data.AccountExp);

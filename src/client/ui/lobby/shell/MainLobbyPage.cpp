@@ -1,5 +1,7 @@
 #include "client/ui/lobby/shell/MainLobbyPage.h"
 
+#include <algorithm>
+
 #include "client/foundation/Localize.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/badges/RedDotSensorBase.h"
@@ -7,6 +9,7 @@
 #include "client/ui/lobby/shell/ContentLocker.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "engine/render/Viewport.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/RigView.h"
 #include "engine/ui/Theme.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -147,26 +150,40 @@ void MainLobbyPage::Initialize(LobbySceneUIRoot& root) {
     _menuButton->SetSize({110, 110});
     _menuButton->PinTo(Anchor::TopRight, {-EdgeMargin, -(BelowMailBox - 270)});
     _menuButton->onClick().Clear();
-    _menuButton->onClick().Add([&root] { root.AddOptionPopup(); });
-    // What waits behind the menu: a mail to complete, or a guest account without a recovery e-mail.
-    AddBadge(*_menuButton, [&root] {
-        return (root.Mails() && root.Mails()->HasAnyUncompletedMails()) ||
-               CheckRecoveryEmailRedDot(GameClient::CachedPlayerData()) != RedDotStatus::None;
+    _menuButton->onClick().Add([this] { ToggleMenuGroup(); });
+    // What waits behind the menu: a mail to complete, a guest account without a recovery e-mail, or what a feature's
+    // button in the menu holds.
+    AddBadge(*_menuButton, [this, &root] {
+        if (root.Mails() && root.Mails()->HasAnyUncompletedMails())
+            return true;
+        if (CheckRecoveryEmailRedDot(GameClient::CachedPlayerData()) != RedDotStatus::None)
+            return true;
+        return std::ranges::any_of(_menuBadgeChecks, [](const std::function<bool()>& check) { return check(); });
     });
 
-    _mailBoxButton = &ScreenKit::SecondaryButton(*this, "_mailBoxButton", "✉");
-    _mailBoxButton->MinSize = {};
-    _mailBoxButton->SetSize({110, 110});
-    _mailBoxButton->PinTo(Anchor::TopRight, {-EdgeMargin, -(BelowMailBox - 130)});
+    // The menu's buttons stand in a column to the left of the menu button, over whatever lies there while open.
+    constexpr float menuPadding = 16;
+    _menuGroup = &ScreenKit::PopupPanel(*this, "_menuGroup", SideButtonSize.X + 2 * menuPadding);
+    _menuGroup->ChildLayout = {
+        .Kind = LayoutKind::Column, .Spacing = Theme::Spacing, .Padding = menuPadding, .Horizontal = Align::Center};
+    _menuGroup->SetPivot(Anchor::TopRight);
+    _menuGroup->PinTo(Anchor::TopRight, {-(EdgeMargin + 110 + Theme::Spacing), -(BelowMailBox - 270)});
+    _optionButton = &ScreenKit::SecondaryButton(*_menuGroup, "_optionButton", Localize("UI_OPTION_SETTING"));
+    _optionButton->onClick().Clear();
+    _optionButton->onClick().Add([&root] { root.AddOptionPopup(); });
+    AddBadge(*_optionButton,
+             [] { return CheckRecoveryEmailRedDot(GameClient::CachedPlayerData()) != RedDotStatus::None; });
+    _mailBoxButton = &ScreenKit::SecondaryButton(*_menuGroup, "_mailBoxButton", Localize("UI_OPTION_MAILBOX"));
     _mailBoxButton->onClick().Clear();
     _mailBoxButton->onClick().Add([&root] { root.AddMailBoxPopup(); });
     // Lit while a mail of the open mailbox waits to be completed.
-    auto& mailBadge = _mailBoxButton->AddChild<CustomFuncRedDotSensor>("_redDotSensor");
-    mailBadge.PinTo(Anchor::TopRight, {-6, -6});
-    mailBadge.Initialize([&root] {
+    AddBadge(*_mailBoxButton, [&root] {
         return root.Locker().IsUnlocked(Shared::ContentType::MailBox) && root.Mails() &&
                root.Mails()->HasAnyUncompletedMails();
     });
+    for (VexelButton* button : {_optionButton, _mailBoxButton})
+        FitSideButton(*button);
+    _menuGroup->SetActive(false);
 
     // It drifts over the lower page on its own, above the banners. Its drift spans 600 of its lane's units and the
     // figure is a side button wide, so the lane is drawn small enough that the figure turns about short of the
@@ -209,6 +226,7 @@ Widget& MainLobbyPage::SlotParent(MainPageSlot slot) const {
         case MainPageSlot::LeftColumn: return *_leftSideButtonGroup;
         case MainPageSlot::RightColumn: return *_rightSideButtonGroup;
         case MainPageSlot::Banners: return _eventBannerView->Content();
+        case MainPageSlot::Menu: return *_menuGroup;
     }
     throw LogicErrorException("The main page has no place " + EnumName(slot) + ".");
 }
@@ -220,7 +238,7 @@ void MainLobbyPage::Place(MainPageSlot slot, Widget& widget) {
     // The place's layout stands it, not a pin of its own.
     widget.IgnoresLayout = false;
     widget.SetPivot(Anchor::Center);
-    if (slot == MainPageSlot::LeftColumn || slot == MainPageSlot::RightColumn)
+    if (slot == MainPageSlot::LeftColumn || slot == MainPageSlot::RightColumn || slot == MainPageSlot::Menu)
         FitSideButton(widget);
 }
 
@@ -257,6 +275,38 @@ void MainLobbyPage::FitColumns() {
 
 void MainLobbyPage::LateUpdate() {
     FitColumns();
+}
+
+void MainLobbyPage::ToggleMenuGroup() {
+    Tweens::Kill(*_menuGroup);
+    Widget& group = *_menuGroup;
+    if (group.IsActive()) {
+        Tweens::Sequence(group)
+            .Append(Tweens::Scale(group, 1.05f, 0.05f).From(1.0f).SetEase(Ease::InCubic))
+            .Append(Tweens::Scale(group, 0, 0.1f).SetEase(Ease::InCubic))
+            .OnComplete([&group] { group.SetActive(false); });
+        return;
+    }
+    group.SetActive(true);
+    group.SetAsLastSibling();
+    group.SetLocalScale(0);
+    Tweens::Sequence(group)
+        .Append(Tweens::Scale(group, 1.05f, 0.1f).SetEase(Ease::InCubic))
+        .Append(Tweens::Scale(group, 1, 0.05f).SetEase(Ease::InCubic));
+}
+
+void MainLobbyPage::HideMenuGroup() {
+    Tweens::Kill(*_menuGroup);
+    _menuGroup->SetLocalScale(1);
+    _menuGroup->SetActive(false);
+}
+
+bool MainLobbyPage::IsMenuGroupOpen() const {
+    return _menuGroup->IsActive();
+}
+
+void MainLobbyPage::AddMenuBadgeCheck(std::function<bool()> check) {
+    _menuBadgeChecks.push_back(std::move(check));
 }
 
 std::string ChapterRecordText(int chapterNumber, int clearedHighestChapter, std::int64_t highestStageTimeInSeconds) {

@@ -2,6 +2,9 @@
 // placed on it.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "client/ui/framework/VexelButton.h"
 #include "client/ui/lobby/shell/LobbyFeatures.h"
 #include "client/ui/lobby/shell/UnlimitedStaminaEventButton.h"
@@ -25,6 +28,12 @@ public:
     void UpdateSideButtonGroups();
     // The columns' buttons change as features come and go, so their fit is looked at every frame.
     void LateUpdate() override;
+    // The menu's buttons drop out under its button and fold away again at the next tap.
+    void ToggleMenuGroup();
+    void HideMenuGroup();
+    bool IsMenuGroupOpen() const;
+    // A feature's button in the menu lights the menu's badge as well, through the check it leaves here.
+    void AddMenuBadgeCheck(std::function<bool()> check);
 
     Label* _chapterNumberText = nullptr;
     Label* _chapterNameText = nullptr;
@@ -33,6 +42,8 @@ public:
     VexelButton* _prevChapterButton = nullptr;
     VexelButton* _nextChapterButton = nullptr;
     VexelButton* _menuButton = nullptr;
+    Widget* _menuGroup = nullptr;
+    VexelButton* _optionButton = nullptr;
     VexelButton* _mailBoxButton = nullptr;
     Widget* _underChapterGroup = nullptr;
     Widget* _leftSideButtonGroup = nullptr;
@@ -45,6 +56,7 @@ private:
 
     bool _hasPrevChapter = false;
     bool _hasNextChapter = false;
+    std::vector<std::function<bool()>> _menuBadgeChecks;
 };
 
 // The chapter card's record: cleared, or the best time with its caption up to the colon in white.

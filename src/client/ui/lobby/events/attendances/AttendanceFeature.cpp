@@ -1,14 +1,21 @@
 #include "client/ui/lobby/events/attendances/AttendanceFeature.h"
 
+#include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
+#include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/events/attendances/AttendanceAutoPopups.h"
 #include "client/ui/lobby/events/attendances/AttendancePopup.h"
+#include "client/ui/lobby/events/attendances/AttendanceState.h"
 #include "client/ui/lobby/events/attendances/BeginnerAttendanceButton.h"
 #include "client/ui/lobby/events/attendances/BeginnerAttendancePopup.h"
 #include "client/ui/lobby/events/attendances/CollaborationAttendancePopup.h"
 #include "client/ui/lobby/events/roulette/EventRoulettePopup.h"
 #include "client/ui/lobby/shell/LobbyFeatures.h"
+#include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/events/AttendanceStaticDataRepository.h"
 
 namespace Vexel {
 
@@ -51,6 +58,25 @@ void RegisterAttendanceFeature(LobbyFeatures& features, ResourcePool& pool) {
         button.PinTo(Anchor::TopLeft, {20, -460});
         button.Initialize();
         button.SetActive(BeginnerAttendanceButton::IsOffered(GameClient::CachedPlayerData()));
+        return button;
+    });
+    // The daily book again, from the main page's menu, whenever the player wants it.
+    features.RegisterMainPageButton(MainPageSlot::Menu, [](LobbySceneUIRoot& root, Widget& parent) -> Widget& {
+        VexelButton& button = ScreenKit::SecondaryButton(parent, "_attendanceButton", Localize("UI_OPTION_ATTENDANCE"));
+        button.onClick().Clear();
+        button.onClick().Add([&root] {
+            if (const Shared::AttendanceStatus* status =
+                    FindAttendanceStatus(&root.PlayerData(), AttendanceEventId::Basic))
+                UpdateAttendancePopup(root, *status);
+        });
+        const auto waiting = [&root] {
+            const Shared::AttendanceStatus* status = FindAttendanceStatus(&root.PlayerData(), AttendanceEventId::Basic);
+            const Shared::AttendanceEventStaticData* event =
+                Shared::StaticDataRepository::Instance().Attendances().Get(AttendanceEventId::Basic);
+            return status && event && HasAttendanceRewardWaiting(*status, *event);
+        };
+        AddBadge(button, waiting);
+        root.MainPage().AddMenuBadgeCheck(waiting);
         return button;
     });
 }

@@ -128,13 +128,13 @@ bool IsBeingEditedOrEmpty(const InputField& field) {
     return field.IsFocused() || field.Text().empty();
 }
 
-// The main page's menu button opens the options at once: there is no menu group to open first, so the step that
-// would open it never applies and the option step points at the menu button itself.
+// The options wait behind the main page's menu: its group is opened first, then its option button.
 MissionGuide::StepSelector GuideSetUpRecoveryEmail(MissionGuide& guide) {
     MainChain chain = StartMainChain(guide);
     LobbySceneUIRoot& root = chain.Steps->Root;
     const auto option = [&root] { return root.OpenOptionPopup(); };
-    const Step* openOptionPoup = chain.Steps->Add([&root]() -> Widget* { return root.MainPage()._menuButton; }, 45);
+    const Step* opnMenuGroup = chain.Steps->Add([&root]() -> Widget* { return root.MainPage()._menuButton; }, 45);
+    const Step* openOptionPoup = chain.Steps->Add([&root]() -> Widget* { return root.MainPage()._optionButton; }, 45);
     const auto optionStep = [&](auto field) {
         return chain.Steps->Add(
             [option, field]() -> Widget* {
@@ -149,7 +149,9 @@ MissionGuide::StepSelector GuideSetUpRecoveryEmail(MissionGuide& guide) {
     const Step* enterPassword = optionStep(&OptionPopup::_newPasswordInputField);
     const Step* confirmPassword = optionStep(&OptionPopup::_confirmPasswordInputField);
     const Step* setUpRecoveryEmail = optionStep(&OptionPopup::_okEmailButton);
-    return chain.Route([=]() -> const Step* {
+    return chain.Route([=, &root]() -> const Step* {
+        if (!root.MainPage().IsMenuGroupOpen())
+            return opnMenuGroup;
         OptionPopup* popup = option();
         if (!popup)
             return openOptionPoup;
