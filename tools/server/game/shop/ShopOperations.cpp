@@ -168,7 +168,7 @@ BuyGoldShopProductResponse BuyGoldShopProduct(OperationContext& context, const B
             .UpdatedAchievements = context.TakeAchievements()};
 }
 
-// A refill fills the tank to its maximum, once a day.
+// One fuel for an advert, once a day, as the shop shows it and as its reward says.
 BuyRocketFuelShopProductResponse BuyRocketFuelShopProduct(OperationContext& context,
                                                           const BuyRocketFuelShopProductRequest&) {
     UserGameData& data = context.Player();
@@ -176,7 +176,6 @@ BuyRocketFuelShopProductResponse BuyRocketFuelShopProduct(OperationContext& cont
     fuel.CheckAndUpdateFuels(context.Now, data.Subscriptions);
     if (fuel.RemainingChancesToRefuel < 1)
         return {.ResultCode = BuyRocketFuelShopProductResultCode::NoChancesRemaining};
-    // The shop sells one fuel, as it shows and as its reward says.
     --fuel.RemainingChancesToRefuel;
     ++fuel.RocketFuels;
     return {.ResultCode = BuyRocketFuelShopProductResultCode::Success, .RocketFuelData = fuel};
