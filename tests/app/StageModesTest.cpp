@@ -1,5 +1,9 @@
 #include "app/StageSceneFixture.h"
+#include "client/stage/conditional_effects/ConditionalEffectManager.h"
+#include "client/ui/lobby/battle_entry/StageEntry.h"
 #include "client/ui/stage/StageServerRequests.h"
+#include "shared/static_data/disguises/AffinityStaticDataRepository.h"
+#include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 
 namespace Vexel {
@@ -580,7 +584,8 @@ TEST_F(StageModesTest, ADefenceSupportBoxOffersThreeBonusesAndTheOneTakenActsOnT
     }
     UIProbe::Tap("_skillCard0");
     ASSERT_TRUE(RunUntil([&] { return root.OpenSkillSelector() == nullptr; }, 2));
-    EXPECT_FLOAT_EQ(rocket.MaxHP(), maxHP * 1.1f);
+    // Percentages add up: the bonus adds a tenth of the rocket's base to what the guild's ranking may already give.
+    EXPECT_FLOAT_EQ(rocket.MaxHP(), maxHP + rocket.Stats().MaxHP.BaseValue() * 0.1f);
     EXPECT_GT(GameTime::Scale(), 0);
 }
 
@@ -659,6 +664,55 @@ TEST_F(StageModesTest, ALaboratoryPlaysItsLentHeroInPlaceOfThePlayersOwn) {
     EXPECT_EQ(Hero()->Loadout().HeroData.HeroType, HeroType::Gum);
     EXPECT_EQ(Hero()->Loadout().HeroData.Level, 120);
     EXPECT_EQ(Hero()->DisguiseKitId(), Shared::DisguiseKitId::Gum_Spy);
+}
+
+// The run's hero fights with what the account adds to it: the alchemy of what it wears, its kit's affinity, the
+// completed collections and the guild.
+TEST_F(StageModesTest, TheHeroBringsItsAlchemyAffinityCollectionsAndGuildIntoTheRun) {
+    const auto& staticData = Shared::StaticDataRepository::Instance();
+    CSClient& cs = GameClient::Instance().CS();
+    Shared::UserGameData& data = *cs.UserGameData();
+    const HeroType heroType = data.GetSelectedHeroData()->HeroType;
+    // A kit of the hero with affinity rows, at the highest level they ask.
+    std::optional<Shared::DisguiseKitId> kit;
+    for (const Shared::DisguiseKitId id : EnumValues<Shared::DisguiseKitId>())
+        if (staticData.Affinities().FindAffinityEffects(id) &&
+            staticData.Disguises().GetDisguiseKit(id).TargetHero == heroType)
+            kit = id;
+    ASSERT_TRUE(kit) << EnumName(heroType) << " has no kit with affinity";
+    const auto& affinityRows = *staticData.Affinities().FindAffinityEffects(*kit);
+    if (!data.DisguiseKits.Contains(*kit))
+        data.DisguiseKits.Set(*kit, {.Id = *kit});
+    data.DisguiseKits.Find(*kit)->AffinityLevel = affinityRows.back().AffinityLevel;
+    data.SelectedDisguiseKits.Set(heroType, *kit);
+    // The first piece worn has opened alchemy grades C and B.
+    const Shared::EquipmentInstanceId piece =
+        data.EquipmentInventory().GetEquippedEquipments().begin()->second.InstanceId;
+    Shared::AlchemyData alchemy{.Grade = Shared::AlchemyGrade::B, .AdditionalEffectParametersByGrade = {}};
+    alchemy.AdditionalEffectParametersByGrade.Set(Shared::AlchemyGrade::C, 3);
+    alchemy.AdditionalEffectParametersByGrade.Set(Shared::AlchemyGrade::B, 4);
+    data.Equipments.Find(piece)->AlchemyData = alchemy;
+
+    StartRun(Modes().front());
+    ASSERT_FALSE(HasFatalFailure());
+    PlayerCharacter& hero = *Hero();
+    const HeroLoadout& loadout = hero.Loadout();
+    EXPECT_EQ(loadout.AffinityLevel, affinityRows.back().AffinityLevel);
+    EXPECT_EQ(loadout.CompletedCollections, CompletedCollectionsOf(data));
+    EXPECT_EQ(loadout.GuildReputationLevel, cs.GuildReputationLevel());
+    EXPECT_EQ(loadout.GuildRank, cs.GuildRank());
+    const auto effectCount = [&] {
+        return dynamic_cast<ConditionalEffectManager&>(*hero.ConditionalEffects()).ConditionalEffects().size();
+    };
+    const std::size_t withAll = effectCount();
+    // The same hero without the alchemy and the affinity.
+    HeroLoadout plain = loadout;
+    plain.AffinityLevel = 0;
+    for (Shared::EquipmentData& equipment : plain.EquippedEquipments)
+        if (equipment.InstanceId == piece)
+            equipment.AlchemyData.reset();
+    hero.InitializePlayerCharacter(*Scene()->CurrentStage(), plain);
+    EXPECT_EQ(withAll, effectCount() + 2 * 2 + affinityRows.size());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "client/stage/monsters/MonsterDrops.h"
 #include "client/stage/monsters/RewardGoblinStrategies.h"
 #include "client/stage/objects/StageWorldEffects.h"
+#include "client/ui/lobby/battle_entry/StageEntry.h"
 #include "client/ui/stage/StageProgressArchive.h"
 #include "client/ui/stage/StageSceneUIRoot.h"
 #include "client/ui/stage/StageScreens.h"
@@ -90,13 +91,17 @@ int StageNumberOf(const Shared::StaticDataRepository& data, const StageSceneInit
     return stage->StageNumber;
 }
 
-// The chosen hero as the player owns it, with the run's skill deck.
-HeroLoadout LoadoutOf(const Shared::StaticDataRepository& data, Shared::HeroType heroType) {
+// The chosen hero as the player owns it, with the run's skill deck and what the account adds to it.
+HeroLoadout LoadoutOf(const Shared::StaticDataRepository& data, StageType type, Shared::HeroType heroType) {
     const CSClient& cs = GameClient::Instance().CS();
     HeroLoadout loadout{.UserSkillDeck = cs.UserSkillDeck(),
                         .StaticData = &data.Heroes().Get(heroType),
-                        .DisguiseKitId = Shared::HeroTypeExtension::ToDefaultDisguiseKitId(heroType)};
+                        .DisguiseKitId = Shared::HeroTypeExtension::ToDefaultDisguiseKitId(heroType),
+                        .GuildReputationLevel = cs.GuildReputationLevel(),
+                        .GuildRank = cs.GuildRank()};
     const Shared::UserGameData* userData = cs.UserGameData();
+    if (userData)
+        loadout.CompletedCollections = CompletedCollectionsOf(*userData);
     const Shared::HeroData* owned = userData ? userData->GetSelectedHeroData() : nullptr;
     if (owned && owned->HeroType == heroType) {
         loadout.HeroData = *owned;
@@ -107,9 +112,13 @@ HeroLoadout LoadoutOf(const Shared::StaticDataRepository& data, Shared::HeroType
         loadout.EvolutionData = userData->EvolutionData();
         loadout.DisguiseKitId = Shared::DisguiseExtension::GetDisplayedDisguiseKitId(
             userData->SelectedDisguiseKits, userData->HiddenDisguiseKits, heroType);
-        loadout.DisguiseEffects = Shared::DisguiseExtension::GetAllDisguiseEffects(
-            userData->DisguiseKits,
-            Shared::DisguiseExtension::GetSelectedDisguiseKitId(userData->SelectedDisguiseKits, heroType));
+        const Shared::DisguiseKitId selectedKit =
+            Shared::DisguiseExtension::GetSelectedDisguiseKitId(userData->SelectedDisguiseKits, heroType);
+        loadout.DisguiseEffects = Shared::DisguiseExtension::GetAllDisguiseEffects(userData->DisguiseKits, selectedKit);
+        // A dungeon run counts no affinity.
+        if (const Shared::DisguiseKitData* kit = userData->DisguiseKits.Find(selectedKit);
+            kit && type != StageType::Dungeon)
+            loadout.AffinityLevel = kit->AffinityLevel;
     } else
         loadout.HeroData = {.HeroType = heroType, .Level = 1};
     return loadout;
@@ -243,7 +252,7 @@ void StageScene::Initialize(const SceneInitialDataPtr& initialData) {
     if (setup.Type == StageType::Raid)
         _stage->Extension<MonsterDrops>().ChooseRaidReward(setup.RaidRewardType);
     GivePlayerRecord(*_stage);
-    HeroLoadout loadout = setup.LentHero ? *setup.LentHero : LoadoutOf(data, heroType);
+    HeroLoadout loadout = setup.LentHero ? *setup.LentHero : LoadoutOf(data, setup.Type, heroType);
     loadout.SkillCounts = SkillCountsOf(data, setup);
     if (setup.UserSkillDeck)
         loadout.UserSkillDeck = *setup.UserSkillDeck;

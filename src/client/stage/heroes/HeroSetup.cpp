@@ -14,11 +14,16 @@
 #include "client/stage/skills/SkillSet.h"
 #include "engine/scene/GameTime.h"
 #include "shared/game_logic/AvatarLogic.h"
+#include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/account/CollectionStaticDataRepository.h"
 #include "shared/static_data/account/EvolutionRepositories.h"
+#include "shared/static_data/disguises/AffinityStaticDataRepository.h"
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
+#include "shared/static_data/equipment/AlchemyStaticDataRepository.h"
 #include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
+#include "shared/static_data/social/GuildStaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 
 namespace Vexel {
@@ -115,8 +120,62 @@ void PlayerCharacter::InitializeSkillDeck(Stage& stage, const HeroLoadout& loado
         _skillDeck.ForceInclude(loadout.HeroData.HeroType, std::span(&*loadout.ForcedSkill, 1));
 }
 
-// Hero grade, equipment grades, the kit's slots, then the evolutions: the order of entry, of updates and of the
-// handlers within one condition.
+namespace {
+
+// Each piece opens its alchemy grades from C upward; the first grade it has not reached ends the piece.
+void AddAlchemyEffects(ConditionalEffectManager& effects, const Shared::StaticDataRepository& data,
+                       const std::vector<Shared::EquipmentData>& equippedEquipments) {
+    for (const Shared::EquipmentData& equipment : equippedEquipments)
+        for (const Shared::AlchemyGrade grade : Shared::GameConstants::ALCHEMY_GRADES_WITH_EFFECT) {
+            if (equipment.AlchemyGrade() < grade)
+                break;
+            const auto& row = data.Alchemies().GetEquipmentAlchemyEffect(equipment.EquipmentId, grade);
+            const Shared::AlchemyEffectStaticData& effect = data.Alchemies().GetAlchemyEffect(row.AlchemyEffectType);
+            effects.AddConditionalEffectByAlchemyEffect(effect.Type, effect.Parameter1, effect.Parameter2);
+            effects.AddConditionalEffectByAlchemyAdditionalEffect(
+                row.AlchemyAdditionalEffectType, equipment.AlchemyData->AdditionalEffectParametersByGrade.GetOr(grade));
+        }
+}
+
+// Reputation rewards by rising level and ranking rewards by falling required rank, each read until the first row the
+// guild has not reached. Effects that work outside stages are left to the lobby.
+void AddGuildEffects(ConditionalEffectManager& effects, const Shared::StaticDataRepository& data,
+                     int guildReputationLevel, std::int64_t guildRank) {
+    const Shared::GuildStaticDataRepository& guilds = data.Guilds();
+    for (const Shared::ReputationLevelRewardStaticData& reward : guilds.ReputationLevelRewards()) {
+        if (reward.RequiredLevel > guildReputationLevel)
+            break;
+        if (guilds.GetReputationEffect(reward.ReputationEffectType).IsMetaGameEffect)
+            continue;
+        effects.AddConditionalEffectByReputationEffect(reward.ReputationEffectType, reward.Parameter);
+    }
+    if (guildRank < 0)
+        return;
+    for (const Shared::GuildRankingRewardStaticData& reward : guilds.GuildRankingRewards()) {
+        if (reward.RequiredRank < guildRank)
+            break;
+        effects.AddConditionalEffectByGuildRankingEffect(reward.GuildRankingEffectType, reward.Parameter);
+    }
+}
+
+void AddAffinityEffects(ConditionalEffectManager& effects, const Shared::StaticDataRepository& data,
+                        std::int64_t affinityLevel, Shared::DisguiseKitId disguiseKitId) {
+    const std::vector<Shared::AffinityEffectStaticData>* rows = data.Affinities().FindAffinityEffects(disguiseKitId);
+    if (!rows)
+        return;
+    for (const Shared::AffinityEffectStaticData& row : *rows) {
+        if (affinityLevel < row.AffinityLevel)
+            continue;
+        effects.AddConditionalEffectByGradeEffect(row.GradeEffectType, row.Parameter1, row.Parameter2);
+        Log::I().Debug(Format("변장 이름: {0}, 호감도 레벨: {1}, 호감도 효과 필요 레벨: {2}, 적용중인 효과: {3}",
+                              disguiseKitId, affinityLevel, row.AffinityLevel, row.GradeEffectType));
+    }
+}
+
+}  // namespace
+
+// Hero grade, equipment grades, alchemy, the kit's slots, the evolutions, collections, guild and last affinity: the
+// order of entry, of updates and of the handlers within one condition.
 void PlayerCharacter::InitializeConditionalEffects(Stage& stage, const HeroLoadout& loadout) {
     if (!_ownConditionalEffects)
         _ownConditionalEffects = std::make_unique<ConditionalEffectManager>();
@@ -134,6 +193,7 @@ void PlayerCharacter::InitializeConditionalEffects(Stage& stage, const HeroLoado
                 if (grade <= equipment.Grade)
                     effects.AddConditionalEffectByGradeEffect(effect.GradeEffectType, effect.Parameter1,
                                                               effect.Parameter2);
+    AddAlchemyEffects(effects, data, loadout.EquippedEquipments);
     for (const Shared::DisguiseEffectData& slot : loadout.DisguiseEffects) {
         const auto& parameters = data.Disguises().GetDisguiseEffect(slot.Type).ParametersByTier.At(slot.Tier);
         effects.AddConditionalEffectByDisguiseEffect(slot.Type, parameters.first, parameters.second);
@@ -149,6 +209,15 @@ void PlayerCharacter::InitializeConditionalEffects(Stage& stage, const HeroLoado
         effects.AddConditionalEffectByEvolutionEffect(evolution.specialEvolutionType, evolution.param1,
                                                       evolution.param2);
     }
+    for (const Shared::CollectionId id : loadout.CompletedCollections) {
+        const Shared::CollectionStaticData& collection = data.Collections().Get(id);
+        if (collection.CompletionEffect)
+            effects.AddConditionalEffectByGradeEffect(collection.CompletionEffect->GradeEffectType,
+                                                      collection.CompletionEffectParameter1,
+                                                      collection.CompletionEffectParameter2);
+    }
+    AddGuildEffects(effects, data, loadout.GuildReputationLevel, loadout.GuildRank);
+    AddAffinityEffects(effects, data, loadout.AffinityLevel, loadout.DisguiseKitId);
 }
 
 void PlayerCharacter::InitializeEquipmentEffects(const std::vector<Shared::EquipmentData>& equippedEquipments) {

@@ -78,4 +78,65 @@ TEST_F(HeroEffectsSetupTest, TheLaboratoryKitsEffectsSetTheHeroUpAtEveryTier) {
     }
 }
 
+// What the account adds to the hero: each opened alchemy grade brings its effect and its rolled stat, reputation
+// levels the effects that work in a stage, ranking rewards down to the guild's place, completed collections and the
+// kit's affinity rows up to its level.
+TEST_F(HeroEffectsSetupTest, AlchemyGuildCollectionsAndAffinityEachAddTheirEffectsAtEntry) {
+    using Shared::AlchemyGrade;
+    const auto withAlchemy = [](AlchemyGrade grade) {
+        return [grade](HeroLoadout& loadout) {
+            loadout.EquippedEquipments[0].AlchemyData =
+                Shared::AlchemyData{.Grade = grade, .AdditionalEffectParametersByGrade = {}};
+            for (const AlchemyGrade opened : {AlchemyGrade::C, AlchemyGrade::B, AlchemyGrade::A})
+                if (opened <= grade)
+                    loadout.EquippedEquipments[0].AlchemyData->AdditionalEffectParametersByGrade.Set(opened, 2);
+        };
+    };
+    const struct {
+        const char* Name;
+        std::function<void(HeroLoadout&)> Change;
+        std::size_t Added;
+    } cases[] = {
+        {"alchemy D", withAlchemy(AlchemyGrade::D), 0},
+        {"alchemy C", withAlchemy(AlchemyGrade::C), 2},
+        {"alchemy B", withAlchemy(AlchemyGrade::B), 4},
+        // Level 4 reaches a maximum-HP and an attack reward; the stamina and member rewards between work outside.
+        {"reputation 4", [](HeroLoadout& l) { l.GuildReputationLevel = 4; }, 2},
+        {"rank 30", [](HeroLoadout& l) { l.GuildRank = 30; }, 2},
+        {"rank 1", [](HeroLoadout& l) { l.GuildRank = 1; }, 7},
+        {"no rank", [](HeroLoadout& l) { l.GuildRank = -1; }, 0},
+        {"collection", [](HeroLoadout& l) { l.CompletedCollections = {Shared::CollectionId::PellowCollection1}; }, 1},
+        {"affinity 3", [](HeroLoadout& l) { l.AffinityLevel = 3; }, 2},
+        {"affinity 5", [](HeroLoadout& l) { l.AffinityLevel = 5; }, 3},
+    };
+    const auto effectCount = [this](const HeroLoadout& loadout) {
+        PlayerCharacter& hero = TheStage->CreatePlayerCharacter(loadout);
+        return dynamic_cast<ConditionalEffectManager&>(*hero.ConditionalEffects()).ConditionalEffects().size();
+    };
+    HeroLoadout plain = SampleZavodLoadout();
+    plain.DisguiseKitId = Shared::DisguiseKitId::Yoyo_Pudlo;  // a kit with affinity rows at levels 1, 3 and 5
+    plain.EquippedEquipments = {{.EquipmentId = Shared::EquipmentId::PredatorArmor, .Grade = Shared::Grade::D}};
+    const std::size_t plainCount = effectCount(plain);
+    for (const auto& c : cases) {
+        HeroLoadout changed = plain;
+        c.Change(changed);
+        EXPECT_EQ(effectCount(changed), plainCount + c.Added) << c.Name;
+    }
+}
+
+// The guild's reputation adds 50 maximum hit points at its first level, in the stage as on the guild's page.
+TEST_F(HeroEffectsSetupTest, TheGuildsFirstReputationLevelRaisesTheHerosMaximumHitPoints) {
+    HeroLoadout loadout = SampleZavodLoadout();
+    PlayerCharacter& hero = TheStage->CreatePlayerCharacter(loadout);
+    hero.GetNode().SetActive(true);
+    hero.OnEnterredIntoStage(*TheStage);
+    const float withoutGuild = hero.MaxHP();
+    hero.OnExitingFromStage(*TheStage);
+    loadout.GuildReputationLevel = 1;
+    hero.InitializePlayerCharacter(*TheStage, loadout);
+    hero.OnEnterredIntoStage(*TheStage);
+    EXPECT_FLOAT_EQ(hero.MaxHP(), withoutGuild + 50);
+    hero.OnExitingFromStage(*TheStage);
+}
+
 }  // namespace Vexel

@@ -265,7 +265,7 @@ void DungeonGroup::RequestEnterDungeon() {
                     entry.Type = Shared::StageType::Dungeon;
                     entry.ModeNumber = _currentDungeonNumber;
                     // A dungeon run counts no affinity.
-                    entry.AffinityLevel = 0;
+                    entry.Hero.AffinityLevel = 0;
                     entry.Hero.SkillCounts = std::pair{-1, -1};
                     if (_root->SceneHooks().PlayStage)
                         _root->SceneHooks().PlayStage(entry, "지하 은신처 시작");

@@ -26,19 +26,22 @@ StageEntry BuildStageEntryLoadout(const Shared::UserGameData& data, std::vector<
     for (const auto& [slot, equipment] : data.EquipmentInventory().GetEquippedEquipments())
         entry.Hero.EquippedEquipments.push_back(equipment);
     entry.Hero.EvolutionData = data.EvolutionData();
+    // The affinity is the selected kit's; the kit drawn is the displayed one.
     if (const Shared::DisguiseKitData* kit = data.DisguiseKits.Find(selectedKit))
-        entry.AffinityLevel = kit->AffinityLevel;
+        entry.Hero.AffinityLevel = kit->AffinityLevel;
+    entry.Hero.CompletedCollections = CompletedCollectionsOf(data);
+    entry.Hero.GuildReputationLevel = guildReputationLevel;
+    entry.Hero.GuildRank = guildRank;
+    return entry;
+}
 
-    // Collections count each hero type once.
+std::set<Shared::CollectionId> CompletedCollectionsOf(const Shared::UserGameData& data) {
     Shared::OwnedHeroes heroesByType;
     for (const auto& [id, owned] : data.Heroes)
         heroesByType.Set(owned.HeroType, owned);
-    const auto& collections = staticData.Collections();
-    entry.CompletedCollections =
-        collections.CheckAndGetCompletedCollections(collections.GetAllCollectionIds(), heroesByType, data.DisguiseKits);
-    entry.GuildReputationLevel = guildReputationLevel;
-    entry.GuildRank = guildRank;
-    return entry;
+    const auto& collections = Shared::StaticDataRepository::Instance().Collections();
+    return collections.CheckAndGetCompletedCollections(collections.GetAllCollectionIds(), heroesByType,
+                                                       data.DisguiseKits);
 }
 
 StageEntry CreateForLaboratory(LaboratoryEntrySetup setup) {
@@ -46,9 +49,9 @@ StageEntry CreateForLaboratory(LaboratoryEntrySetup setup) {
     entry.Type = Shared::StageType::Laboratory;
     entry.ModeNumber = setup.LaboratoryNumber;
     entry.Hero = std::move(setup.Lent);
-    entry.CompletedCollections = std::move(setup.CompletedCollections);
-    entry.GuildReputationLevel = setup.GuildReputationLevel;
-    entry.GuildRank = setup.GuildRank;
+    entry.Hero.CompletedCollections = std::move(setup.CompletedCollections);
+    entry.Hero.GuildReputationLevel = setup.GuildReputationLevel;
+    entry.Hero.GuildRank = setup.GuildRank;
     return entry;
 }
 

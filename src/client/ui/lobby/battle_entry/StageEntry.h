@@ -26,11 +26,6 @@ struct StageEntry {
     HeroLoadout Hero;
     // A defence's sub heroes in the top, left and right sectors.
     std::vector<Shared::HeroData> SectorHeroes;
-    // The affinity of the hero's selected kit; the kit drawn is the displayed one, in the loadout.
-    std::int64_t AffinityLevel = 0;
-    std::set<Shared::CollectionId> CompletedCollections;
-    int GuildReputationLevel = 0;
-    std::int64_t GuildRank = -1;
     bool IsSpawnUserStatue = false;
 };
 
@@ -38,6 +33,8 @@ struct StageEntry {
 // research, the completed collections and the guild's values. Every mode's entry builds its run from it.
 StageEntry BuildStageEntryLoadout(const Shared::UserGameData& data, std::vector<Shared::SkillId> userSkillDeck,
                                   int guildReputationLevel, std::int64_t guildRank);
+// The collections whose every target the player owns at its grade; each hero type counts once.
+std::set<Shared::CollectionId> CompletedCollectionsOf(const Shared::UserGameData& data);
 
 // A laboratory run: the prepared hero of `lent` plays in place of the player's own, with its own deck.
 struct LaboratoryEntrySetup {
