@@ -174,6 +174,7 @@ void ChargeThreeTimes(BossSkill& skill, const TripleCharge& charge) {
                     .Duration = charge.DashDuration,
                     .Ready = ready,
                     .Move = charge.Move,
+                    .Frames = DashFrames::ThroughEnd,
                     .Landing = last ? charge.End : "",
                     .Aim = last ? DashAim::FirstMove : DashAim::WindUp,
                     .Warning = last ? DashWarning::Lane : DashWarning::Strip,

@@ -20,6 +20,7 @@ void AnubisMaskDashAction(BossSkill& skill) {
                 .Distance = 18,
                 .Ready = "attack_ready",
                 .Move = "attack",
+                .Frames = DashFrames::PolledToItsLastFrame,
                 .Landing = "",
                 .LaneThickness = skill.Owner().CollisionAttackRadius() + (target ? target->ColliderRadius() : 0)});
 }

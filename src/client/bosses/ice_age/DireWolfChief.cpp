@@ -15,6 +15,7 @@ void BossDireWolfChiefDashAction(BossSkill& skill) {
                     .Duration = 1.5f,
                     .Ready = dash == 0 ? "dash_ready" : "dash_ready2",
                     .Move = "dash",
+                    .Frames = DashFrames::ThroughEnd,
                     .Landing = "dash_end",
                     .Aim = DashAim::WindUp,
                     .Warning = DashWarning::RectangleAndArrow,

@@ -554,7 +554,12 @@ DashSpan BossSkill::Dash(const DashRecord& dash) {
         During({.Start = run.Start, .End = run.End, .FromStart = true}, mover(dash.Speed, fireDue));
         return run;
     }
-    During({.Start = run.Start, .End = run.End, .ClosingFrame = true}, mover(dash.Speed, nullptr));
+    const DashFrames frames = dash.Frames;
+    During({.Start = run.Start,
+            .End = run.End,
+            .ClosingFrame = frames == DashFrames::ThroughEnd || frames == DashFrames::PolledToItsLastFrame,
+            .FromStart = frames == DashFrames::Polled || frames == DashFrames::PolledToItsLastFrame},
+           mover(dash.Speed, nullptr));
     for (const float t : shotMoments)
         Add(t, dash.ShotsStrict, [this, shot = dash.Shot, direction, takeAim, aim = dash.Aim](Cast& cast) {
             // A shot due in the frame the run begins, before the boss has moved, takes the run's aim itself.

@@ -119,6 +119,18 @@ enum class DashMove {
     // waits out the rest of the run after the landing.
     PlaysOnce,
 };
+// Which frames of the run move the boss.
+enum class DashFrames {
+    // A timeline's step: the first frame past the start, even one already past the end, then each frame before the end.
+    Timeline,
+    // Tested against the clock each frame: every frame at or past the start and before the end.
+    Polled,
+    // Polled from the start by a skill that ends with the run: its last frame, at or past the end, moves too.
+    PolledToItsLastFrame,
+    // A state that moves in every frame past the start and, in the first frame at or past the end, a last time before
+    // it hands over to the landing.
+    ThroughEnd,
+};
 struct DashRecord {
     float Speed = 0;
     // Seconds of movement; or the distance, when given, at the speed.
@@ -129,6 +141,7 @@ struct DashRecord {
     float ReadyTime = 0;
     const char* Move = "DashRepeat";
     DashMove MoveClip = DashMove::Loops;
+    DashFrames Frames = DashFrames::Timeline;
     // Queued as the move's time is up; none plays nothing after it.
     const char* Landing = "DashEnd";
     // Clips played once each, in order, in place of the looping move; the run then lasts as long as they do, and
@@ -162,8 +175,8 @@ struct DashRecord {
     bool ShotsToTheEnd = false;
     // Each shot in the first frame past its moment, or at it.
     bool ShotsStrict = true;
-    // A charge: the run takes the frames from its start, the one landing on it included, up to before its end, and
-    // each fires what has come due from where the boss stands before it moves on.
+    // A charge: the run is polled, and each of its frames fires what has come due from where the boss stands before
+    // it moves on.
     bool ShotsBeforeMove = false;
     std::function<void(Cast&, Vec2 direction)> Shot;
 };

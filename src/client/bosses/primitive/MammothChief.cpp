@@ -18,6 +18,7 @@ void MammothChiefDashAction(BossSkill& skill) {
                     .Duration = 1,
                     .Ready = dash == 0 ? "dash_ready" : "dash_ready_02",
                     .Move = "dash",
+                    .Frames = DashFrames::ThroughEnd,
                     .Landing = "dash_end",
                     .Aim = DashAim::WindUp,
                     .Warning = DashWarning::Strip,

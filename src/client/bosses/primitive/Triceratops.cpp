@@ -20,6 +20,7 @@ void TriceratopsDashAction(BossSkill& skill) {
                 .Duration = DashDuration,
                 .Ready = "attack_ready",
                 .Move = isAccel ? "attack2" : "attack",
+                .Frames = DashFrames::ThroughEnd,
                 .Landing = "attack_randing",
                 .Aim = DashAim::WindUp,
                 .Warning = DashWarning::RectangleAndArrow,

@@ -42,6 +42,7 @@ void DenbeiDashAndHomingProjectileAction(BossSkill& skill) {
                                  .LaneThickness = 2 * skill.Owner().CollisionAttackRadius(),
                                  .ShotPeriod = ProjectilePeriod,
                                  .ShotsStrict = false,
+                                 .ShotsBeforeMove = true,
                                  .Shot = [projectileDamage](Cast& cast, Vec2 direction) {
                                      for (const Vec2 side : Sides(direction))
                                          FireHomingSlash(cast, side, projectileDamage);

@@ -105,6 +105,7 @@ void KazemonDashProjectileAction(BossSkill& skill) {
                     .LaneThickness = 2 * skill.Owner().CollisionAttackRadius(),
                     .ShotPeriod = ProjectilePeriod,
                     .ShotsStrict = false,
+                    .ShotsBeforeMove = true,
                     .Shot = [projectileDamage](Cast& cast, Vec2) {
                         for (const Vec2 direction : Ring({.Count = ProjectileAmount}))
                             GrowIn(Fire(cast, BlackSlash, cast.Center(), direction, projectileDamage).GetNode(),

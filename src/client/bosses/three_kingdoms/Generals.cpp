@@ -54,7 +54,8 @@ void RongbaoProjectileDashAction(BossSkill& skill, const RongbaoCharge& charge) 
                            .Landing = "DashEnd",
                            .Speed = charge.DashSpeed,
                            .Duration = charge.DashDuration,
-                           .ProjectileSpeed = charge.ProjectileSpeed});
+                           .ProjectileSpeed = charge.ProjectileSpeed,
+                           .Polled = true});
     const Span attack = skill.Play("PeriodicExecutionRepeat");
     skill.Play("PeriodicExecutionEnd");
     skill.At(attack.Hit(), [damage, charge](Cast& cast) {

@@ -120,6 +120,8 @@ Span ChargeShedding(BossSkill& skill, const SlashDash& dash) {
                                  .Landing = dash.Landing,
                                  .Warning = DashWarning::None,
                                  .ShotPeriod = ring ? RingPeriod : SidesPeriod,
+                                 .ShotsStrict = !dash.Polled,
+                                 .ShotsBeforeMove = dash.Polled,
                                  .Shot = [ring, damage, speed = dash.ProjectileSpeed](Cast& cast, Vec2 direction) {
                                      for (const Vec2 way : ring ? Ring({.Count = 8}) : Sides(direction))
                                          FireSlash(cast, way, speed, damage);

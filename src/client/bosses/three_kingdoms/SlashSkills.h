@@ -48,6 +48,10 @@ struct SlashDash {
     DashShed Shed = DashShed::Sides;
     // A pen stroke that follows the boss through the charge.
     bool PenEffect = false;
+    // Tested against the clock each frame, from the run's first frame at or past its start, firing what has come due
+    // before the boss moves on; otherwise the run and each volley are timeline steps, run in the frame past their
+    // moment.
+    bool Polled = false;
 };
 // The charge, aimed as it starts to run and warned of by nothing; the span of the run.
 Span ChargeShedding(BossSkill& skill, const SlashDash& dash);

@@ -33,6 +33,7 @@ Span SideProjectileDash(BossSkill& skill, const Straight& shot, float damage) {
                        .LaneThickness = 2 * skill.Owner().CollisionAttackRadius(),
                        .ShotPeriod = ProjectilePeriod,
                        .ShotsStrict = false,
+                       .ShotsBeforeMove = true,
                        .Shot = [shot, damage](Cast& cast, Vec2 direction) {
                            for (const Vec2 side : Sides(direction))
                                Fire(cast, shot, cast.Center(), side, damage);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <functional>
 
 #include "client/bosses/BossArena.h"
 
@@ -46,6 +48,80 @@ TEST(BossDashes, RunTheirCourseWhereverTheArenasEdgeLies) {
             farthest = way > 0 ? std::max(farthest, boss.Pos().X) : std::min(farthest, boss.Pos().X);
         }
         EXPECT_NEAR(farthest, c.Farthest, c.Within);
+    }
+}
+
+// Which frames move the boss, at the run's start and end: a timeline's step runs in the frames strictly past its start
+// and before its end; a run polled against the clock also in the frame landing on its start; one that ends its skill
+// also in the frame at its end; and a three-phase dash in the frames past its start, the one at its end included.
+class DashWindowsTest : public testing::Test, public BossRowArena {};
+
+TEST_F(DashWindowsTest, EachFamilyMovesTheBossInTheFramesOfItsOwnWindow) {
+    struct Run {
+        float Start;
+        float End;
+    };
+    // Moves in the updates at: start − 0.01, start, start + 0.02, end, end + 0.02.
+    using Frames = std::array<bool, 5>;
+    constexpr Frames Timeline{false, false, true, false, false};
+    constexpr Frames Polled{false, true, true, false, false};
+    constexpr Frames PolledToItsLastFrame{false, true, true, true, false};
+    constexpr Frames ThroughEnd{false, false, true, true, false};
+    const auto afterReady = [](const char* ready, float duration) {
+        return [ready, duration](const BossSkill& s) {
+            const float start = s.Start() + s.Measure(ready);
+            return Run{start, start + duration};
+        };
+    };
+    const struct {
+        MonsterAIType Type;
+        const char* Skill;
+        std::function<Run(const BossSkill&)> Window;
+        Frames Moves;
+    } cases[] = {
+        // Timeline steps.
+        {MonsterAIType::WorldWar_GrimwaldAI, "GrimwaldSectorReflectionObjectAction", afterReady("DashBegin", 1.5f),
+         Timeline},
+        {MonsterAIType::ThreekingdomsTiehanAI, "ProjectileDashSkill", afterReady("attack_ready", 1.5f), Timeline},
+        {MonsterAIType::ThreeKingdomFengshaAI, "ProjectileDashSkill", afterReady("attack_ready", 1.5f), Timeline},
+        // Polled, the run 0.2 s into the landing for Ares; the charges fire before they move.
+        {MonsterAIType::TroyAresAI, "DashSkill",
+         [](const BossSkill& s) {
+             const float start = s.Start() + s.Measure("DashBegin");
+             return Run{start, start + 1.2f + 0.2f};
+         },
+         Polled},
+        {MonsterAIType::VikingThunderWarriorAI, "DashProjectileSkill", afterReady("DashBegin", 1.5f), Polled},
+        {MonsterAIType::ThreekingdomsRongbaoAI, "ProjectileDashSkill", afterReady("DashBegin", 1.5f), Polled},
+        {MonsterAIType::SengokuDenbeiAI, "DashAndHomingProjectile", afterReady("attack01_ready", 1.5f), Polled},
+        // The Anubis mask's rush ends its skill: 18 at 15.
+        {MonsterAIType::EgyptAnubisMaskAI, "Dash", afterReady("attack_ready", 18.0f / 15.0f), PolledToItsLastFrame},
+        // The three-phase dashes: the first of their runs.
+        {MonsterAIType::MammothChiefAI, "DashSkill", afterReady("dash_ready", 1), ThroughEnd},
+        {MonsterAIType::IceDireWolfChiefAI, "DashSkill", afterReady("dash_ready", 1.5f), ThroughEnd},
+    };
+    for (const auto& c : cases) {
+        Monster& boss = Spawn(c.Type);
+        Hero->GetNode().SetPosition({0, -12});
+        BossSkill& skill = Start(boss, c.Skill);
+        const Run run = c.Window(skill);
+        const auto movesAt = [&](float now) {
+            const Vec2 before = boss.Pos();
+            skill.Update(TheStage.get(), 0.02f, now);
+            return Distance(boss.Pos(), before) > 1e-4f;
+        };
+        skill.Update(TheStage.get(), 0.02f, skill.Start() + 0.01f);
+        Frames moved{};
+        moved[0] = movesAt(run.Start - 0.01f);
+        moved[1] = movesAt(run.Start);
+        moved[2] = movesAt(run.Start + 0.02f);
+        skill.Update(TheStage.get(), 0.02f, run.End - 0.01f);
+        moved[3] = movesAt(run.End);
+        moved[4] = movesAt(run.End + 0.02f);
+        EXPECT_EQ(moved, c.Moves) << Row->Name << " " << c.Skill;
+        boss.ForceKillSelf(*TheStage);
+        TheStage->KillAllMonsterAllianceCharacters();
+        Seconds(4);
     }
 }
 
