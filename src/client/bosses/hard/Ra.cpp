@@ -23,8 +23,8 @@ void RaProjectileDash(BossSkill& skill) {
     BossRaProjectileDashAction(skill, {.ProjectileSpeed = 12, .ProjectilePeriod = 0.15f});
 }
 
-// Rings every 0.1 s for half a second after the wind-up, each turned 5 degrees clockwise from the last; the sixth,
-// due on the loop's very end, is lost to the sum of the periods running past it.
+// Rings every 0.1 s for half a second after the wind-up, each turned 5 degrees clockwise from the last: six of them,
+// the sixth on the loop's very end, since the rings are counted by index and no drift of summed periods drops it.
 void RaMultiCircleProjectileAction(BossSkill& skill) {
     static constexpr int FireCount = 5;
     static constexpr float RotateAngle = -5, FireInterval = 0.1f;
