@@ -107,7 +107,7 @@ void BossHeiyunDashSlashSectorProjectileAction(BossSkill& skill) {
     slash.SetLocalScale(AreaAttackRadius * 0.125f);
 
     auto direction = std::make_shared<Vec2>();
-    skill.During({.Start = dash.Hit(), .End = dashEnd}, [&skill, &trail, direction](Cast& cast) {
+    skill.During({.Start = dash.Hit(), .End = dashEnd, .FromStart = true}, [&skill, &trail, direction](Cast& cast) {
         if (direction->SqrMagnitude() < 1e-10f) {
             *direction = cast.AimFromFeet();
             skill.Face(*direction);

@@ -94,6 +94,13 @@ TEST_F(DashWindowsTest, EachFamilyMovesTheBossInTheFramesOfItsOwnWindow) {
         {MonsterAIType::VikingThunderWarriorAI, "DashProjectileSkill", afterReady("DashBegin", 1.5f), Polled},
         {MonsterAIType::ThreekingdomsRongbaoAI, "ProjectileDashSkill", afterReady("DashBegin", 1.5f), Polled},
         {MonsterAIType::SengokuDenbeiAI, "DashAndHomingProjectile", afterReady("attack01_ready", 1.5f), Polled},
+        // Heiyun runs from the dash clip's hit until 0.2 s before it ends.
+        {MonsterAIType::ThreekingdomsHeiyunAI, "DashSlashSectorSkill",
+         [](const BossSkill& s) {
+             const float clip = s.Start() + s.Measure("attack02_ready");
+             return Run{clip + s.MeasureHit("attack02"), clip + s.Measure("attack02") - 0.2f};
+         },
+         Polled},
         // The Anubis mask's rush ends its skill: 18 at 15.
         {MonsterAIType::EgyptAnubisMaskAI, "Dash", afterReady("attack_ready", 18.0f / 15.0f), PolledToItsLastFrame},
         // The three-phase dashes: the first of their runs.
