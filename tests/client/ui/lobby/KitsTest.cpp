@@ -2,6 +2,7 @@
 // group's refusals, the reroll counters and the talk screen's playbacks.
 #include "client/foundation/Localize.h"
 #include "client/ui/common/badges/DisguiseBadges.h"
+#include "client/ui/common/grades/CharacterGradeStarDisplayer.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/kits/IdentityPopup.h"
 #include "client/ui/lobby/kits/KitsFeature.h"
@@ -247,6 +248,39 @@ TEST_F(KitsTest, ThePieceSliderKeepsOneUnaffordablePieceAndStopsAtTheHighestGrad
     popup._slider->SetValue(10);
     EXPECT_EQ(popup._sliderValueText->Text(), "3");
     EXPECT_EQ(CharacterPiecePopup::ReachedGrade(nearTop, 3).first, Grade::SS);
+}
+
+// The stars that the chosen pieces would add blink over the hero's own, and stop once the slider is back at a grade
+// the hero has.
+TEST_F(KitsTest, ThePiecePopupTwinklesTheStarsOfTheGradeThePurchaseWouldReach) {
+    Shared::UserGameData data = Player(5);
+    data.StarCandy = 100000;
+    Shared::HeroData zavod{.InstanceId = Shared::HeroInstanceId::CreateNew(),
+                           .HeroType = HeroType::Zavod,
+                           .Grade = Grade::C,
+                           .Level = 1,
+                           .CreatedAt = DateTime(2026, 3, 4, 9, 0, 0)};
+    // Three pieces short of B.
+    zavod.PromotionPoint =
+        Shared::StaticDataRepository::Instance().Heroes().GetHeroPromotionData(Grade::C).PromotionPointsForNextGrade -
+        3;
+    data.Heroes.Add(zavod.InstanceId, zavod);
+    OpenLobby(data);
+    auto& popup = Lobby->AddChild<CharacterPiecePopup>(CharacterPiecePopup::TEMPLATE_PATH);
+    popup.Initialize([](bool) {}, true, zavod, 10, {});
+    const auto faded = [&] {
+        const CharacterGradeStarDisplayer& stars = *popup._characterGradeStarDisplayer;
+        int count = 0;
+        for (int i = 0; i < stars.EnabledStars(); ++i)
+            count += stars.Stars()[static_cast<std::size_t>(i)]->GetColor().A < 0.9f;
+        return count;
+    };
+    popup._slider->SetValue(3);
+    StepSeconds(0.45f);
+    EXPECT_GT(faded(), 0) << "B shows one star more than C";
+    popup._slider->SetValue(1);
+    StepSeconds(0.45f);
+    EXPECT_EQ(faded(), 0);
 }
 
 TEST_F(KitsTest, ThePiecesShopButtonLightsForAnOwnedHeroOfTheDayThatMayStillTakeAPiece) {

@@ -120,7 +120,7 @@ void CharacterPiecePopup::UpdateCharacterPiecePopupStatus(const Shared::HeroData
     _previousGradeGaugeSlider->SetValue(next > 0 ? static_cast<float>(hero.PromotionPoint) / static_cast<float>(next)
                                                  : 1);
     _gradeGaugeText->SetText(Localize("UI_CHARACTER_DETAIL_POINT_FOR_NEXT_GRADE", hero.PromotionPoint, next));
-    Twinkle(true);
+    TwinkleNextGradeDisplayer(true);
     ShowGradeEffect(Next(hero.Grade));
     ShowCard(*_previousCharacterCard, *_previousStats, hero);
     _previewHero = {.InstanceId = Shared::HeroInstanceId::CreateNew(),
@@ -140,12 +140,18 @@ void CharacterPiecePopup::UpdateCharacterPiecePopupStatus(const Shared::HeroData
     ResetAmount();
 }
 
+// The stars the purchase would add blink with the preview gauge.
+void CharacterPiecePopup::TwinkleNextGradeDisplayer(bool showPrevious) {
+    Twinkle(showPrevious);
+    _characterGradeStarDisplayer->TwinkleStarsAboveThresholdGrade(_heroData.Grade, HALF_TWINKLE_PERIOD);
+}
+
 void CharacterPiecePopup::ShowReachedGrade(std::int64_t pieces) {
     const auto [grade, points] = ReachedGrade(_heroData, pieces);
     if (grade != _shownGrade) {
         _shownGrade = grade;
         _characterGradeStarDisplayer->Initialize(grade, true);
-        Twinkle(grade == _heroData.Grade);
+        TwinkleNextGradeDisplayer(grade == _heroData.Grade);
     }
     if (grade < Shared::GameConstants::IMPLEMENTED_MAX_GRADE) {
         const std::int64_t next = Heroes().GetHeroPromotionData(grade).PromotionPointsForNextGrade;

@@ -38,6 +38,7 @@ public:
 
 private:
     void ShowReachedGrade(std::int64_t pieces) override;
+    void TwinkleNextGradeDisplayer(bool showPrevious);
     void ShowCard(CharacterCardButton& card, Label& stats, const Shared::HeroData& hero);
     void ShowGradeEffect(Grade grade);
 
