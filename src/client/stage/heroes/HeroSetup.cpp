@@ -123,8 +123,8 @@ void PlayerCharacter::InitializeSkillDeck(Stage& stage, const HeroLoadout& loado
 namespace {
 
 // Each piece opens its alchemy grades from C upward; the first grade it has not reached ends the piece.
-void AddAlchemyEffects(ConditionalEffectManager& effects, const Shared::StaticDataRepository& data,
-                       const std::vector<Shared::EquipmentData>& equippedEquipments) {
+void InitializeAlchemyEffects(ConditionalEffectManager& effects, const Shared::StaticDataRepository& data,
+                              const std::vector<Shared::EquipmentData>& equippedEquipments) {
     for (const Shared::EquipmentData& equipment : equippedEquipments)
         for (const Shared::AlchemyGrade grade : Shared::GameConstants::ALCHEMY_GRADES_WITH_EFFECT) {
             if (equipment.AlchemyGrade() < grade)
@@ -137,10 +137,21 @@ void AddAlchemyEffects(ConditionalEffectManager& effects, const Shared::StaticDa
         }
 }
 
+void InitializeCollectionEffects(ConditionalEffectManager& effects, const Shared::StaticDataRepository& data,
+                                 const std::set<Shared::CollectionId>& completedCollections) {
+    for (const Shared::CollectionId id : completedCollections) {
+        const Shared::CollectionStaticData& collection = data.Collections().Get(id);
+        if (collection.CompletionEffect)
+            effects.AddConditionalEffectByGradeEffect(collection.CompletionEffect->GradeEffectType,
+                                                      collection.CompletionEffectParameter1,
+                                                      collection.CompletionEffectParameter2);
+    }
+}
+
 // Reputation rewards by rising level and ranking rewards by falling required rank, each read until the first row the
 // guild has not reached. Effects that work outside stages are left to the lobby.
-void AddGuildEffects(ConditionalEffectManager& effects, const Shared::StaticDataRepository& data,
-                     int guildReputationLevel, std::int64_t guildRank) {
+void InitializeGuildEffects(ConditionalEffectManager& effects, const Shared::StaticDataRepository& data,
+                            int guildReputationLevel, std::int64_t guildRank) {
     const Shared::GuildStaticDataRepository& guilds = data.Guilds();
     for (const Shared::ReputationLevelRewardStaticData& reward : guilds.ReputationLevelRewards()) {
         if (reward.RequiredLevel > guildReputationLevel)
@@ -158,8 +169,8 @@ void AddGuildEffects(ConditionalEffectManager& effects, const Shared::StaticData
     }
 }
 
-void AddAffinityEffects(ConditionalEffectManager& effects, const Shared::StaticDataRepository& data,
-                        std::int64_t affinityLevel, Shared::DisguiseKitId disguiseKitId) {
+void InitializeAffinityEffects(ConditionalEffectManager& effects, const Shared::StaticDataRepository& data,
+                               std::int64_t affinityLevel, Shared::DisguiseKitId disguiseKitId) {
     const std::vector<Shared::AffinityEffectStaticData>* rows = data.Affinities().FindAffinityEffects(disguiseKitId);
     if (!rows)
         return;
@@ -193,7 +204,7 @@ void PlayerCharacter::InitializeConditionalEffects(Stage& stage, const HeroLoado
                 if (grade <= equipment.Grade)
                     effects.AddConditionalEffectByGradeEffect(effect.GradeEffectType, effect.Parameter1,
                                                               effect.Parameter2);
-    AddAlchemyEffects(effects, data, loadout.EquippedEquipments);
+    InitializeAlchemyEffects(effects, data, loadout.EquippedEquipments);
     for (const Shared::DisguiseEffectData& slot : loadout.DisguiseEffects) {
         const auto& parameters = data.Disguises().GetDisguiseEffect(slot.Type).ParametersByTier.At(slot.Tier);
         effects.AddConditionalEffectByDisguiseEffect(slot.Type, parameters.first, parameters.second);
@@ -209,15 +220,9 @@ void PlayerCharacter::InitializeConditionalEffects(Stage& stage, const HeroLoado
         effects.AddConditionalEffectByEvolutionEffect(evolution.specialEvolutionType, evolution.param1,
                                                       evolution.param2);
     }
-    for (const Shared::CollectionId id : loadout.CompletedCollections) {
-        const Shared::CollectionStaticData& collection = data.Collections().Get(id);
-        if (collection.CompletionEffect)
-            effects.AddConditionalEffectByGradeEffect(collection.CompletionEffect->GradeEffectType,
-                                                      collection.CompletionEffectParameter1,
-                                                      collection.CompletionEffectParameter2);
-    }
-    AddGuildEffects(effects, data, loadout.GuildReputationLevel, loadout.GuildRank);
-    AddAffinityEffects(effects, data, loadout.AffinityLevel, loadout.DisguiseKitId);
+    InitializeCollectionEffects(effects, data, loadout.CompletedCollections);
+    InitializeGuildEffects(effects, data, loadout.GuildReputationLevel, loadout.GuildRank);
+    InitializeAffinityEffects(effects, data, loadout.AffinityLevel, loadout.DisguiseKitId);
 }
 
 void PlayerCharacter::InitializeEquipmentEffects(const std::vector<Shared::EquipmentData>& equippedEquipments) {
