@@ -5,6 +5,8 @@
 #include "client/stage/monsters/MonsterFixture.h"
 #include "engine/scene/GameTime.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/stages/MonsterStaticDataRepository.h"
+#include "shared/static_data/stages/StageStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -33,6 +35,12 @@ TEST_F(KillBossQuestTest, AQuestBossIsMarkedInBlueWithItsBarAndAQuestArrowThatGo
     ASSERT_NE(boss->Circle(), nullptr);
     ASSERT_NE(boss->NameDisplayer(), nullptr);
     EXPECT_NE(boss->GetHPBar(), nullptr);
+    // Its row is a base row, weighted like the stage's opening one.
+    const Shared::StageEventStaticData& opening = TheStage->Data().Stages().FindStageEvents(4)->front();
+    const Shared::MonsterStaticData& row = TheStage->Data().Monsters().Get(CharacterType::Quest_XxperMan);
+    ASSERT_GT(opening.MonsterHPWeight, 1);
+    EXPECT_FLOAT_EQ(boss->MaxHP(), row.MaxHP * opening.MonsterHPWeight);
+    EXPECT_FLOAT_EQ(boss->CollisionAttackPower(), row.CollisionAttackPower * opening.MonsterAttackPowerWeight);
     ASSERT_EQ(Recorder.NavigationArrowLooks.size(), 1u);
     EXPECT_EQ(Recorder.NavigationArrowLooks.begin()->second.IconText, "QUEST");
     EXPECT_EQ(Recorder.NavigationArrowLooks.begin()->second.TemplatePath, QuestBase::QUEST_NAVIGATION_ARROW_PATH);

@@ -24,6 +24,7 @@
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 #include "shared/static_data/stages/MonsterStaticDataRepository.h"
+#include "shared/static_data/stages/StageStaticDataRepository.h"
 
 namespace Vexel {
 
@@ -38,9 +39,19 @@ Vec2 QuestPoint(Stage& stage, float modifyingRatio = 1) {
     return stage.ConfineToWalkableArea(hero + stage.GetRandom().Direction() * 20, modifyingRatio);
 }
 
+// A quest's monsters are weighted like the stage's opening row, so that its rows scale with the chapter.
+MonsterInstanceInitialData QuestMonsterData(const Stage& stage, Vec2 at) {
+    float hpWeight = 1;
+    float attackPowerWeight = 1;
+    if (const auto* rows = stage.Data().Stages().FindStageEvents(stage.StageNumber()); rows && !rows->empty()) {
+        hpWeight = rows->front().MonsterHPWeight;
+        attackPowerWeight = rows->front().MonsterAttackPowerWeight;
+    }
+    return MonsterInstanceInitialData::CreateForStageMonster(at, hpWeight, attackPowerWeight, 0, 0, {});
+}
+
 Monster& SpawnQuestMonster(Stage& stage, CharacterType type, Vec2 at) {
-    return CreateMonster(stage,
-                         {.Type = type, .Data = MonsterInstanceInitialData::CreateForStageMonster(at, 1, 1, 0, 0, {})});
+    return CreateMonster(stage, {.Type = type, .Data = QuestMonsterData(stage, at)});
 }
 
 // Seconds of the monster's "appear" clip; a body without a rig appears at once.
@@ -200,10 +211,7 @@ void RescueCharacterQuest::Started(Stage& stage, float now) {
         const float angle = 2 * Pi * static_cast<float>(i) / MAX_GUARD_MONSTERS_AMOUNT;
         const Vec2 point = _rescueTargetPosition + 3.5f * Vec2{std::cos(angle), std::sin(angle)};
         auto& orders = dynamic_cast<SummonedMonsterAIStrategy&>(
-            SummonMonster(stage,
-                          {.Type = StaticData.QuestCharacter2,
-                           .Data = MonsterInstanceInitialData::CreateForStageMonster(point, 1, 1, 0, 0, {})},
-                          appear));
+            SummonMonster(stage, {.Type = StaticData.QuestCharacter2, .Data = QuestMonsterData(stage, point)}, appear));
         _guards.emplace_back(*orders.Summoned());
         _guardPositions.push_back(point);
     }

@@ -2,11 +2,14 @@
 
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/events/Quests.h"
+#include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/MonsterFixture.h"
 #include "client/stage/objects/items/EnvironmentObjects.h"
 #include "engine/animation/Rig.h"
 #include "engine/scene/GameTime.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/stages/MonsterStaticDataRepository.h"
+#include "shared/static_data/stages/StageStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -106,6 +109,31 @@ TEST_F(QuestTest, TheGuardsAppearOnARingRoundThePrisonThatTurnsOnePlaceEveryTwoS
     ASSERT_EQ(quest.State(), QuestState::FinishedWithSuccess);
     for (const Character* guard : guards)
         EXPECT_TRUE(guard->IsDead());
+}
+
+// The quest monster rows are base rows: the stage's opening row weights them, as the chapter's own monsters are.
+TEST_F(QuestTest, TheGuardsAndPatrollersTakeTheWeightsOfTheStagesOpeningRow) {
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    hero.SetImmuneToHit();
+    RescueCharacterQuest quest(Row(QuestId::RescueCharacter_Zavod));
+    quest.Initialize(*TheStage, GameTime::Now());
+    hero.GetNode().SetPosition(quest.PrisonPosition() + Vec2{0, 9.5f});
+    Tick(quest);
+    ASSERT_EQ(quest.State(), QuestState::InProgress);
+    RunFor(0.02f);
+    const Shared::StageEventStaticData& opening = TheStage->Data().Stages().FindStageEvents(4)->front();
+    ASSERT_GT(opening.MonsterHPWeight, 1);
+    ASSERT_GT(opening.MonsterAttackPowerWeight, 1);
+    int checked = 0;
+    for (Character* character : TheStage->CharactersOf(AllianceType::Monsters)) {
+        const auto& monster = dynamic_cast<const Monster&>(*character);
+        const Shared::MonsterStaticData& row = TheStage->Data().Monsters().Get(monster.Type);
+        EXPECT_FLOAT_EQ(monster.MaxHP(), row.MaxHP * opening.MonsterHPWeight);
+        EXPECT_FLOAT_EQ(monster.CollisionAttackPower(), row.CollisionAttackPower * opening.MonsterAttackPowerWeight);
+        ++checked;
+    }
+    EXPECT_EQ(checked,
+              RescueCharacterQuest::MAX_GUARD_MONSTERS_AMOUNT + RescueCharacterQuest::MAX_PATROLLER_MONSTERS_AMOUNT);
 }
 
 TEST_F(QuestTest, AQuestNotTakenUpWithinFifteenSecondsFails) {
