@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "base/Format.h"
+#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/ResourcePool.h"
+#include "client/foundation/SoundManager.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/characters/actions/ActionBase.h"
@@ -18,9 +20,11 @@
 #include "client/stage/monsters/VolleyStrategies.h"
 #include "client/stage/objects/items/ItemObjectPool.h"
 #include "client/stage/runtime/Stage.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
+#include "engine/tween/Tweens.h"
 
 namespace Vexel {
 
@@ -205,7 +209,7 @@ void DefenceBuildingIdleAIStrategy::UpdateStarCoreLogic(Stage& stage, Monster& o
     }
     PlayerCharacter* hero = stage.PC();
     if (hero && hero->AcquiredStarCores > 0 && Distance(owner.Pos(), hero->Pos()) < STAR_CORE_ABSORPTION_RANGE_RADIUS)
-        AbsorbStarCores(stage, *hero, now);
+        AbsorbStarCores(stage, *hero, hero->CenterPos(), owner.CenterPos(), now);
     if (now > _checkAbsorbedStarCoresAt && _absorbedStarCores >= _targetStarCores) {
         _checkAbsorbedStarCoresAt = now + 0.5f;
         GiveStarCoreReward(stage);
@@ -229,14 +233,34 @@ void DefenceBuildingIdleAIStrategy::CreateStarCore(Stage& stage, const Monster& 
 }
 
 // The cores fly into the rocket; each counts as it lands, and no reward comes before the last has landed.
-void DefenceBuildingIdleAIStrategy::AbsorbStarCores(Stage& stage, PlayerCharacter& hero, float now) {
+void DefenceBuildingIdleAIStrategy::AbsorbStarCores(Stage& stage, PlayerCharacter& hero, Vec2 startPos, Vec2 endPos,
+                                                    float now) {
     const int cores = hero.AcquiredStarCores;
     hero.ClearAcquiredStarCores();
+    Random& random = stage.GetRandom();
     for (int i = 0; i < cores; ++i) {
-        const float flight = stage.GetRandom().Range(0.5f, 1.0f);
+        const Vec2 from = startPos + random.InsideUnitCircle();
+        const Vec2 to = endPos + random.InsideUnitCircle();
+        const float flight = random.Range(0.5f, 1.0f);
+        FlyStarCoreBody(from, to, random.Range(-2.0f, 2.0f), flight);
         _checkAbsorbedStarCoresAt = std::max(_checkAbsorbedStarCoresAt, now + flight + 0.5f);
         _flyingStarCores.push_back({now + flight, hero});
     }
+    EngineGlobal::Sounds().PlayBySoundPrefab(BRING_STAR_CORE_SOUND_PATH, hero.Pos());
+}
+
+// It hops into the rocket, swelling over the first half of its flight and shrinking away over the second.
+void DefenceBuildingIdleAIStrategy::FlyStarCoreBody(Vec2 from, Vec2 to, float jumpPower, float flight) {
+    Node& body = ResourcePool::Instance().InstantiateFromResource(STAR_CORE_BODY_TEMPLATE_PATH);
+    body.SetPosition(from);
+    body.SetLocalScale(0);
+    if (auto* renderer = body.FindComponent<Engine::Renderer>())
+        renderer->Layer = SortingLayer::HighParticle;
+    Tweens::Sequence(body)
+        .Append(Tweens::Jump(body, to, jumpPower, 1, flight).SetEase(Ease::InCirc))
+        .Join(Tweens::Scale(body, 1, flight / 2).SetEase(Ease::OutCirc))
+        .Join(Tweens::Scale(body, 0, flight / 2).SetEase(Ease::InCirc).SetDelay(flight / 2))
+        .OnComplete([&body] { ResourcePool::Instance().PutBackInstance(STAR_CORE_BODY_TEMPLATE_PATH, body); });
 }
 
 void DefenceBuildingIdleAIStrategy::LandStarCores(float now) {
@@ -272,8 +296,12 @@ void DefenceBuildingIdleAIStrategy::UpdateExpMagnetLogic(Stage& stage, const Mon
 }
 
 StrategyPtr DefenceBuildingIdleAIStrategy::OnHitted(Stage&, Monster& owner, Character*) {
-    if (owner.CurrentHP() < owner.MaxHP())
-        _navigationArrowDisappearsAt = GameTime::Now() + 3;
+    if (owner.CurrentHP() >= owner.MaxHP())
+        return nullptr;
+    _navigationArrowDisappearsAt = GameTime::Now() + 3;
+    if (EngineGlobal::Sounds().IsVibrationActivated())
+        if (auto* platform = ProcessWide<Engine::IPlatform>::TryGet())
+            platform->Device().PlayLightImpactHaptic();
     return nullptr;
 }
 

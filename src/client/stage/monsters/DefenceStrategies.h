@@ -104,6 +104,8 @@ class DefenceBuildingIdleAIStrategy final : public MonsterAIStrategyBase {
 public:
     static constexpr const char* NAVIGATION_ARROW_TEMPLATE_PATH =
         "Stages/UIs/HUDs/RocketNavigationArrow/RocketNavigationArrow.prefab";
+    static constexpr const char* STAR_CORE_BODY_TEMPLATE_PATH = "Stages/Items/StarCoreBody.prefab";
+    static constexpr const char* BRING_STAR_CORE_SOUND_PATH = "Sounds/SoundEffects/CommonSkills/BringStarCore.prefab";
     static constexpr int CHARGE_ANIMATION_COUNT = 9;
     static constexpr float STAR_CORE_CREATION_MIN_DISTANCE = 13.0f;
     static constexpr float STAR_CORE_CREATION_MAX_DISTANCE = 23.0f;
@@ -131,7 +133,8 @@ private:
     void SetChargeAnimation(Monster& owner, int chargeAnimationIndex);
     void UpdateStarCoreLogic(Stage& stage, Monster& owner, float now);
     void CreateStarCore(Stage& stage, const Monster& owner);
-    void AbsorbStarCores(Stage& stage, PlayerCharacter& hero, float now);
+    void AbsorbStarCores(Stage& stage, PlayerCharacter& hero, Vec2 startPos, Vec2 endPos, float now);
+    static void FlyStarCoreBody(Vec2 from, Vec2 to, float jumpPower, float flight);
     void LandStarCores(float now);
     void GiveStarCoreReward(Stage& stage);
     // The rocket's counter: cores taken in of those the next reward needs.

@@ -9,7 +9,9 @@
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/monsters/DefenceStrategies.h"
 #include "client/stage/monsters/MonsterFixture.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/text/WorldText.h"
 #include "shared/game_logic/HeroTypeExtension.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -47,6 +49,15 @@ protected:
         return dynamic_cast<DefenceBuildingIdleAIStrategy&>(*rocket->Controller()->Current());
     }
 };
+
+// The star cores on their way from a hero into the rocket: the bodies at the top of the scene, not those on the floor.
+std::vector<Node*> FlyingStarCoreBodies(const Engine::Scene& scene) {
+    std::vector<Node*> bodies;
+    for (const auto& root : scene.Roots())
+        if (root->IsActive() && root->Name().find("StarCoreBody") != std::string::npos)
+            bodies.push_back(root.get());
+    return bodies;
+}
 
 // Degrees from straight down, counter-clockwise positive.
 float AngleFromDown(Vec2 p) {
@@ -205,7 +216,18 @@ TEST_F(DefenceModeTest, StarCoresBroughtToTheRocketLandBeforeTheyPayAndEachRewar
     EXPECT_EQ(hero.AcquiredStarCores, 0);
     EXPECT_FALSE(carried.GetNode().IsActive());
     EXPECT_EQ(RocketLoop().AbsorbedStarCores(), 0) << "still flying";
+    // Each flies from within one of the hero's centre, over the other effects, swelling from nothing.
+    const std::vector<Node*> flying = FlyingStarCoreBodies(TheStage->RelatedScene());
+    ASSERT_EQ(flying.size(), 3u);
+    for (Node* body : flying) {
+        EXPECT_LE(Distance(body->Position(), hero.CenterPos()), 1.5f);
+        EXPECT_LT(body->LocalScale().X, 0.5f);
+        const auto* renderer = body->FindComponent<Engine::Renderer>();
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_EQ(renderer->Layer, Engine::SortingLayer::HighParticle);
+    }
     RunFor(2.2f);
+    EXPECT_TRUE(FlyingStarCoreBodies(TheStage->RelatedScene()).empty()) << "every body lands and goes back";
     // Three landed, two paid for the first reward, and the next one needs three.
     EXPECT_EQ(RocketLoop().AbsorbedStarCores(), 1);
     EXPECT_EQ(RocketLoop().TargetStarCores(), 3);
