@@ -18,7 +18,6 @@
 #include "client/stage/heroes/PCAnimationController.h"
 #include "client/stage/heroes/SpeechBubble.h"
 #include "client/stage/heroes/SummonedUnits.h"
-#include "client/stage/objects/SmallStageVisuals.h"
 #include "client/stage/runtime/DelayedCalls.h"
 #include "client/stage/runtime/DynamicMonsterBaseStatsAdjuster.h"
 #include "client/stage/runtime/Stage.h"
@@ -155,9 +154,6 @@ void PlayerCharacter::OnEnterredIntoStage(Stage& stage) {
         stage.GetStageType() != StageType::Dungeon)
         stage.Delays().At(GameTime::Now() + LETS_BRING_THIS_TOO_DELAY, *this,
                           [this, &stage] { stage.Host().Prompts.AskSkillChoice(*this, GetSkillCandidates(stage)); });
-    // The player sees which skills this run's deck leaves out, flying off the hero in a fan.
-    if (!_isAIPC)
-        ShowLostSkills(*this, _skillDeck.GetBannedSkills(), stage.GetRandom());
 }
 
 void PlayerCharacter::OnExitingFromStage(Stage& stage) {

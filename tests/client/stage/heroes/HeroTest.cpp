@@ -8,7 +8,6 @@
 #include "client/stage/heroes/HeroSetup.h"
 #include "client/stage/heroes/LevelCalculator.h"
 #include "client/stage/heroes/PCAIController.h"
-#include "client/stage/objects/SmallStageVisuals.h"
 #include "client/stage/runtime/StageCallbacks.h"
 #include "shared/game_logic/AvatarLogic.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -230,25 +229,6 @@ TEST_F(HeroSetupTest, TheHeroComesFromThePlayersDataWithItsElementBonus) {
     companion.GetHPBar()->UpdateLogic(50, 100);
     EXPECT_EQ(companion.GetHPBar()->SortingOrder(), HPBar::HERO_BAR_ORDER);
     EXPECT_EQ(companion.GetHPBar()->FillColor(), HPBar::AIPC_COLOR);
-}
-
-TEST_F(HeroSetupTest, OnEnteringThePlayersHeroThrowsOffTheSkillsItsDeckLeftOutAndACompanionDoesNot) {
-    const auto lostSkills = [this] {
-        std::size_t shown = 0;
-        for (const auto& root : TheStage->RelatedScene().Roots())
-            if (root->IsActive() && root->FindComponent<LostSkillObject>())
-                ++shown;
-        return shown;
-    };
-    PlayerCharacter& hero = TheStage->CreatePlayerCharacter(Loadout());
-    const std::size_t banned = hero.SkillDeck().GetBannedSkills().size();
-    ASSERT_GE(banned, 2u) << "a deck of every skill drawn down to five leaves some out";
-    hero.GetNode().SetActive(true);
-    hero.OnEnterredIntoStage(*TheStage);
-    EXPECT_EQ(lostSkills(), banned);
-
-    TheStage->CreateAIPC(PCAIType::FollowLeader, Loadout(), false, {2, 0}, DefenceSector::None, 0);
-    EXPECT_EQ(lostSkills(), banned) << "only the player's own hero shows its deck";
 }
 
 // The stage measures the hero's element against its own; raids and laboratories count elements for nothing.
