@@ -292,7 +292,7 @@ void StageSceneUIRoot::BeginScheduledWarning(Shared::StageEventType warningRow) 
         case StageEffectLightningWarning: OnBeginWarningEvent(WarningType::StageEffectLightning); break;
         default: throw Unhandled(warningRow);
     }
-    WarningPopup::SoundAlarm();
+    WarningPopup::SoundAlarm(*this);
 }
 
 void StageSceneUIRoot::OnBossStageEventEnd() {

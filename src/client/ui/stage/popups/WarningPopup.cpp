@@ -36,15 +36,18 @@ Label& AddWarningText(Widget& parent, const char* name) {
     return text;
 }
 
+void PlayAlarm() {
+    const Stage* stage = Stage::Current();
+    const PlayerCharacter* hero = stage ? stage->PC() : nullptr;
+    EngineGlobal::Sounds().PlayBySoundPrefab(WarningPopup::ALARM_SOUND, hero ? hero->Pos() : Vec2{});
+}
+
 }  // namespace
 
-Task<> WarningPopup::SoundAlarm() {
-    for (int i = 0; i < 3; ++i) {
-        const Stage* stage = Stage::Current();
-        const PlayerCharacter* hero = stage ? stage->PC() : nullptr;
-        EngineGlobal::Sounds().PlayBySoundPrefab(ALARM_SOUND, hero ? hero->Pos() : Vec2{});
-        co_await EngineGlobal::WaitUnscaled(1.2f);
-    }
+void WarningPopup::SoundAlarm(const TweenOwner& owner) {
+    PlayAlarm();
+    for (int i = 1; i < 3; ++i)
+        Tweens::Delay(owner, 1.2f * static_cast<float>(i), PlayAlarm).SetUnscaled();
 }
 
 TopSpace::TopSpace() {
@@ -160,7 +163,7 @@ void WarningPopup::StartWarning(WarningType type) {
     if (stageEffect)
         _warningStageEffectText->SetText(Localize(stageEffectTexts[number - ToNumber(WarningType::StageEffectMeteor)]));
     if (type == WarningType::BossEnraged)
-        SoundAlarm();
+        SoundAlarm(*this);
     // A warning that begins while the last one is closing keeps the banner up.
     _endSequence.Pause();
     for (const Tween* tween : {&_beginSequence, &_repeatTextScalingSequence, &_repeatLineMoveSequence,

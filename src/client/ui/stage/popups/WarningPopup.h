@@ -3,8 +3,8 @@
 #pragma once
 
 #include "base/Enum.h"
-#include "base/async/Task.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenOwner.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
@@ -44,8 +44,9 @@ public:
     void StartWarning(WarningType type);
     // Closes the banner half a second later; does nothing while none is showing.
     void EndWarning();
-    // Three alarms 1.2 s of real time apart at the hero, which sound to the end even if the warning ends sooner.
-    static Task<> SoundAlarm();
+    // Three alarms 1.2 s of real time apart at the hero, which sound to the end even if the warning ends sooner; the
+    // later two are timers of `owner`, dropped with it.
+    static void SoundAlarm(const TweenOwner& owner);
     bool IsDisplaying() const { return _isDisplaying; }
 
 private:
