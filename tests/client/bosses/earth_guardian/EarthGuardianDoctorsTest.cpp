@@ -173,6 +173,27 @@ TEST_F(EarthGuardianDoctorsTest, TheDoctorsMissilesLeaveTheirThreeLaunchersStrai
     }
 }
 
+// Dr. Koo's missiles hurt by his attack as each leaves its launcher: weakened to a fifth after the skill began, he
+// hurts by the weakened attack.
+TEST_F(EarthGuardianDoctorsTest, DrKoosMissilesHurtByHisAttackAsTheyLeave) {
+    Monster& boss = Spawn(MonsterAIType::EarthGuardianDrKooAI);
+    Hero->GetNode().SetPosition({10, -10});
+    Start(boss, "DrKooMissileAction");
+    Frames(1);
+    const float began = boss.SpecialAttackPower();
+    boss.Stats().AttackPower.AddModifier(MakeModifier(-0.8f, StatModType::PercentMult));
+    ASSERT_NEAR(boss.SpecialAttackPower(), 0.2f * began, 1e-3f * began);
+    ASSERT_GT(Hero->MaxHP(), began);
+    float lost = 0;
+    for (int frame = 0; frame < 400 && lost <= 0; ++frame) {
+        const float before = Hero->CurrentHP();
+        Step();
+        lost = before - Hero->CurrentHP();
+    }
+    EXPECT_GT(lost, 0);
+    EXPECT_LE(lost, 0.2f * began * 1.01f);
+}
+
 // Rings of sixteen, 22.5 degrees apart, the second turned by 15.
 TEST_F(EarthGuardianDoctorsTest, TheEyeRingsOfTheHelmetRiderAndXxperManTurnBy15Degrees) {
     for (const MonsterAIType type :

@@ -84,9 +84,13 @@ void DrKooHardSectorProjectileAction(BossSkill& skill) {
     });
 }
 
+// Each missile hurts by his special attack as it leaves its launcher, not as the skill began.
 void DrKooMissileAction(BossSkill& skill) {
     static constexpr float DAMAGE_COEFFICIENT = 1;
-    LaunchMissiles(skill, Launchers, skill.Present().SpecialAttack() * DAMAGE_COEFFICIENT);
+    static constexpr Missile Rocket{.Radius = 0.5f, .Speed = 20, .HomingPower = 3, .LifeTime = 5};
+    LaunchFromBones(skill, Launchers, [](Cast& cast, Vec2 from, Vec2 direction) {
+        Fire(cast, Rocket, from, direction, cast.SpecialAttack() * DAMAGE_COEFFICIENT);
+    });
 }
 
 // Each rocket homes on the hero and bursts into a ring of eight small ones where it hits someone or as its time
