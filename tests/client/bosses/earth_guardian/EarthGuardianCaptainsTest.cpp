@@ -147,6 +147,20 @@ TEST_F(EarthGuardianCaptainsTest, TheHardCaptainsCallSetsHisShieldToFifty) {
 
 // Rings of ten at 1, 2, ... 11 s of the ball's 12-s life, the first a second after it leaves, all eleven even when
 // the boss dies just after throwing it.
+// The second hard captain's run clip is one pass quickened to last his 0.4 s run: halfway through the run, halfway
+// through the clip.
+TEST_F(EarthGuardianCaptainsTest, TheSecondHardCaptainsRunClipIsOnePassOverHisRun) {
+    static constexpr float DashDuration = 0.4f;
+    Monster& boss = Spawn(MonsterAIType::EarthGuardian_Boss_CaptainMilitaryHard2AI);
+    BossSkill& skill = Start(boss, "EarthGuardian_Boss_CaptainMilitaryHard2DashAction");
+    Seconds(skill.Measure("DashBegin2") + DashDuration / 2);
+    const Engine::TrackEntry* run = BodyTrack(boss);
+    ASSERT_EQ(run->Clip->Name, "DashRepeat");
+    const float clip = skill.Measure("DashRepeat");
+    EXPECT_NEAR(run->TimeScale, clip / DashDuration, 1e-4f);
+    EXPECT_NEAR(run->TrackTime, clip / 2, 0.03f * clip / DashDuration);
+}
+
 TEST_F(EarthGuardianCaptainsTest, TheRailGunnersBallSpraysElevenRingsAfterHisDeath) {
     Monster& boss = Spawn(MonsterAIType::EarthGuardian_Boss_BarnabyRailGunHardAI);
     Hero->GetNode().SetPosition({12, -12});

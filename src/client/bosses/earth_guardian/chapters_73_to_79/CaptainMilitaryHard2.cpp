@@ -72,13 +72,14 @@ void CaptainMilitaryHard2Openings(BossSkill& skill) {
 }
 
 // 8.8 units, aimed as the wind-up ends, with nobody able to bump into him; his collider comes back however the dash
-// ends.
+// ends. The run clip is quickened so that one pass of it lasts the run.
 void CaptainMilitaryDash(BossSkill& skill) {
     static constexpr float DashDuration = 0.4f, DashSpeed = 22;
     skill.Owner().StopMovement();
     const DashSpan run = skill.Dash({.Speed = DashSpeed,
                                      .Duration = DashDuration,
                                      .Ready = "DashBegin2",
+                                     .MoveClip = DashMove::OnePassOverTheRun,
                                      .Landing = "DashEnd_3",
                                      .Aim = DashAim::FirstMoveOnce,
                                      .Warning = DashWarning::None,
