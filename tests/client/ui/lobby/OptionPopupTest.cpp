@@ -228,6 +228,28 @@ TEST_F(OptionPopupTest, TheOptionPopupsCloseActionRunsAfterItIsAskedToClose) {
     EXPECT_EQ(root.OpenOptionPopup(), nullptr);
 }
 
+// The open tab is dark and the other one lit, with the same faces as the mission centre's tabs.
+TEST_F(OptionPopupTest, TheOpenTabIsDarkAndTheOtherOneLit) {
+    LobbySceneUIRoot& root = OpenLobby(Player(2));
+    root.AddOptionPopup();
+    StepSeconds(0.5f);
+    OptionPopup& popup = *root.OpenOptionPopup();
+    ResourcePool& pool = ResourcePool::Instance();
+    const Sprite* lit = pool.LoadResource<Sprite>("Lobbys/UIs/MissionCenters/MissionCenterInteractableButton");
+    const Sprite* dark = pool.LoadResource<Sprite>("Lobbys/UIs/MissionCenters/MissionCenterNotInteractableButton");
+    const auto expectOpen = [&](VexelButton& open, VexelButton& other) {
+        EXPECT_EQ(open.GetSprite(), dark) << open.Name();
+        EXPECT_FLOAT_EQ(open.GetColor().B, 35 / 255.0f) << open.Name();
+        EXPECT_EQ(other.GetSprite(), lit) << other.Name();
+        EXPECT_FLOAT_EQ(other.GetColor().B, 1) << other.Name();
+    };
+    expectOpen(*popup._optionTabButton, *popup._accountTabButton);
+    UIProbe::Tap(*popup._accountTabButton);
+    expectOpen(*popup._accountTabButton, *popup._optionTabButton);
+    UIProbe::Tap(*popup._optionTabButton);
+    expectOpen(*popup._optionTabButton, *popup._accountTabButton);
+}
+
 }  // namespace
 }  // namespace Vexel
 

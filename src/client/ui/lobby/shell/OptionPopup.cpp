@@ -27,6 +27,10 @@ namespace {
 using namespace ScreenKit;
 using namespace OptionRows;
 
+// The tabs wear the mission centre's tab faces, so that every tabbed window of the lobby reads alike: the open tab
+// dark, the other one lit.
+constexpr const char* TAB_SELECTED_PATH = "Lobbys/UIs/MissionCenters/MissionCenterInteractableButton";
+constexpr const char* TAB_UNSELECTED_PATH = "Lobbys/UIs/MissionCenters/MissionCenterNotInteractableButton";
 constexpr Color ShownTabTint{4 / 255.0f, 24 / 255.0f, 35 / 255.0f, 1};
 constexpr Color UnlockedMarker{66 / 255.0f, 185 / 255.0f, 196 / 255.0f, 1};
 constexpr Color LockedText{0.7f, 0.7f, 0.7f, 1};
@@ -266,8 +270,13 @@ void OptionPopup::ShowOptionTab(bool show) {
     _accountTab->SetActive(!show);
     VexelButton& shown = show ? *_optionTabButton : *_accountTabButton;
     VexelButton& other = show ? *_accountTabButton : *_optionTabButton;
-    shown.SetShape(Shape{.Top = ShownTabTint, .Radius = Radius, .Border = Colors::PanelBorder, .BorderWidth = 4});
-    other.SetShape(PrimaryButtonShape());
+    ResourcePool& pool = ResourcePool::Instance();
+    shown.SetShape(std::nullopt);
+    shown.SetSprite(pool.LoadResource<Sprite>(TAB_UNSELECTED_PATH));
+    shown.SetColor(ShownTabTint);
+    other.SetShape(std::nullopt);
+    other.SetSprite(pool.LoadResource<Sprite>(TAB_SELECTED_PATH));
+    other.SetColor({1, 1, 1, 1});
 }
 
 void OptionPopup::LocalizeTexts() {
