@@ -540,8 +540,11 @@ DashSpan BossSkill::Dash(const DashRecord& dash) {
             _owner.GetNode().Translate(*direction * (speed * cast.Delta));
         };
     };
+    // A charge's approach is tested against the clock as its run is, so it moves from the frame that lands on its
+    // start.
     if (dash.ApproachDuration > 0)
-        During({.Start = moving.Start, .End = run.Start}, mover(dash.ApproachSpeed, nullptr));
+        During({.Start = moving.Start, .End = run.Start, .FromStart = dash.ShotsBeforeMove},
+               mover(dash.ApproachSpeed, nullptr));
     if (dash.ShotsBeforeMove) {
         const auto fired = std::make_shared<std::size_t>(0);
         const auto fireDue = [shot = dash.Shot, strict = dash.ShotsStrict, moments = std::move(shotMoments), fired,

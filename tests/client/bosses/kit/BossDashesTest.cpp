@@ -67,6 +67,8 @@ TEST_F(DashWindowsTest, EachFamilyMovesTheBossInTheFramesOfItsOwnWindow) {
     constexpr Frames Polled{false, true, true, false, false};
     constexpr Frames PolledToItsLastFrame{false, true, true, true, false};
     constexpr Frames ThroughEnd{false, false, true, true, false};
+    // A charge's slow approach, polled as its run is, which takes over at its end.
+    constexpr Frames PolledIntoItsRun{false, true, true, true, true};
     const auto afterReady = [](const char* ready, float duration) {
         return [ready, duration](const BossSkill& s) {
             const float start = s.Start() + s.Measure(ready);
@@ -101,6 +103,8 @@ TEST_F(DashWindowsTest, EachFamilyMovesTheBossInTheFramesOfItsOwnWindow) {
              return Run{clip + s.MeasureHit("attack02"), clip + s.Measure("attack02") - 0.2f};
          },
          Polled},
+        // Ra's run begins with a second's approach at 2.
+        {MonsterAIType::EgyptRaAI, "ProjectileDash", afterReady("DashBegin", 1), PolledIntoItsRun},
         // The Anubis mask's rush ends its skill: 18 at 15.
         {MonsterAIType::EgyptAnubisMaskAI, "Dash", afterReady("attack_ready", 18.0f / 15.0f), PolledToItsLastFrame},
         // The three-phase dashes: the first of their runs.
