@@ -36,7 +36,8 @@ void EdmarrDashAndProjectilesAction(BossSkill& skill) {
                                      .Duration = DashDuration,
                                      .Ready = "attack01_ready",
                                      .Move = "attack01_dash",
-                                     .Landing = "attack01_finish"});
+                                     .Landing = "attack01_finish",
+                                     .Aim = DashAim::FirstMoveOnce});
     const int rings = static_cast<int>(DashDuration / ProjectilesTimeInterval) + 1;
     skill.Times({.First = run.Start, .Count = rings, .Period = ProjectilesTimeInterval, .Strict = true},
                 [](Cast& cast, int) { ThornRing(cast, Thorn, cast.Center(), ProjectilesAmount); });

@@ -65,7 +65,7 @@ void AreaAttack(BossSkill& skill, HochmeisterStyle style) {
 }
 
 // Dashes of 1.5 s at 20. The first is warned through the wind-up and each later one through the stop before it;
-// each keeps the way it took as it began.
+// each keeps the way it took as it began, even none: a dash that finds the hero on the boss's feet stays put.
 void MultipleDashes(BossSkill& skill, HochmeisterStyle style) {
     static constexpr float DashesCount = 3, DashSpeed = 20, DashDuration = 1.5f, ProjectilePeriod = 0.3f;
     skill.Owner().StopMovement();
@@ -74,7 +74,8 @@ void MultipleDashes(BossSkill& skill, HochmeisterStyle style) {
                        .Duration = DashDuration,
                        .Ready = dash == 0 ? "attack01_ready" : "attack01_stop",
                        .Move = "attack01_dash",
-                       .Landing = dash + 1 < DashesCount ? "" : "attack01_stop2"};
+                       .Landing = dash + 1 < DashesCount ? "" : "attack01_stop2",
+                       .Aim = DashAim::FirstMoveOnce};
         if (style.Slashes) {
             run.ShotPeriod = ProjectilePeriod;
             run.Shot = [](Cast& cast, Vec2 direction) {

@@ -33,6 +33,7 @@ void KadirunDashAndProjectilesAction(BossSkill& skill) {
                 .Ready = "attack01_ready",
                 .Move = "attack01_dash",
                 .Landing = "attack01_finish",
+                .Aim = DashAim::FirstMoveOnce,
                 .ShotPeriod = PROJECTILES_TIME_INTERVAL,
                 .ShotsToTheEnd = true,
                 .Shot = [](Cast& cast, Vec2 direction) {

@@ -1,5 +1,6 @@
 // The crusades bosses: Hochmeister's and Zaydun's shock waves shove the hero away from them, Zaydun's ballista comes
-// near him on the hero's side, Hochmeister's hard twin adds red slashes to both skills, Kadirun's rings and arrow
+// near him on the hero's side, Hochmeister's hard twin adds red slashes to both skills, the straight dashes keep the
+// way they took as they started, Kadirun's rings and arrow
 // lines fall where they should, the battering ram's ram throws out four rings, not five, and Corvain's three strikes
 // scatter eighteen fields about him; the eastern-empire ship's hull pieces pass their hits on to it and go with it,
 // and its stones grow from half their size.
@@ -114,6 +115,38 @@ TEST_F(CrusadesBossesTest, OnlyTheHardHochmeisterThrowsSlashes) {
         Seconds(2.45f);
         EXPECT_EQ(static_cast<std::size_t>(TheStage->AliveProjectileCount()), c.FirstDash) << Row->Name;
         Hero->UnsetImmuneToHit();
+        TheStage->KillAllMonsterAllianceCharacters();
+        Seconds(6);
+    }
+}
+
+// The straight dashes of Hochmeister, Edmarr and Kadirun take their way once, as they start: a hero standing on the
+// boss's feet then gives none, and the boss stays put for the whole run, wherever the hero goes.
+TEST_F(CrusadesBossesTest, AStraightDashThatStartsOnTheHeroStaysPut) {
+    const struct {
+        MonsterAIType Type;
+        const char* Skill;
+    } cases[] = {
+        {MonsterAIType::CrusadesHochmeisterAI, "MultipleDashes"},
+        {MonsterAIType::CrusadesHochmeisterHardAI, "MultipleDashes"},
+        {MonsterAIType::CrusadesEdmarrAI, "DashAndProjectiles"},
+        {MonsterAIType::CrusadesKadirunAI, "DashAndProjectiles"},
+    };
+    for (const auto& c : cases) {
+        Monster& boss = Spawn(c.Type, {0, 4});
+        Hero->SetImmuneToHit();
+        BossSkill& skill = Start(boss, c.Skill);
+        const float start = skill.Start() + skill.Measure("attack01_ready");
+        skill.Update(TheStage.get(), 0.02f, start - 0.01f);
+        const Vec2 stand = boss.Pos();
+        Hero->GetNode().SetPosition(stand);
+        skill.Update(TheStage.get(), 0.02f, start + 0.01f);
+        Hero->GetNode().SetPosition({0, -8});
+        for (float t = start + 0.03f; t < start + 1; t += 0.02f)
+            skill.Update(TheStage.get(), 0.02f, t);
+        EXPECT_LT(Distance(boss.Pos(), stand), 1e-4f) << Row->Name;
+        Hero->UnsetImmuneToHit();
+        boss.ForceKillSelf(*TheStage);
         TheStage->KillAllMonsterAllianceCharacters();
         Seconds(6);
     }
