@@ -118,6 +118,15 @@ TEST_F(PolledBossStepsTest, TimelineVolleysWaitForTheFramePastTheirMoment) {
              return s.Start() + s.Measure("PrepareSingleExecutionBegin") + s.Measure("PrepareSingleExecutionRepeat") +
                     s.MeasureHit("SingleExecutionAction");
          }},
+        // The hard lava boss's first ring at the attack's hit, and the first of the hard Trojan horse's second
+        // series of rings, 0.8 s after his first ten intervals.
+        {MonsterAIType::EraHard_Boss_LavaAI, "CirculerProjectile",
+         [](const BossSkill& s) { return s.Start() + s.MeasureHit("attack"); }},
+        {MonsterAIType::EraHard_Boss_TrojanHorseAI, "MultiCircleProjectile",
+         [](const BossSkill& s) {
+             const float interval = (s.Measure("attack1") - 0.8f) / 20;
+             return s.Start() + 10 * interval + 0.8f;
+         }},
         // The blocking phase: its warning, its strikes and the first wall of balls.
         {MonsterAIType::EarthGuardian_Boss_NeoHelmetRiderAI,
          "EarthGuardian_Boss_NeoHelmetRiderMassiveProjectilesOneShotKillAction",

@@ -31,13 +31,14 @@ void LavaCirculerProjectileAction(BossSkill& skill) {
     static constexpr Reflecting Ball{
         .Radius = 0.5f, .Speed = 6, .LifeTime = 12, .Body = "Stages/Projectiles/LavaBallRadius0_5"};
     const float hit = AttackThenIdle(skill, FireInterval * FireCount);
-    // The last ring falls on the skill's end and still comes, in its final frame.
-    skill.Every({.First = hit, .Duration = FireInterval * FireCount, .Period = FireInterval, .Strict = false},
-                [](Cast& cast, int volley) {
-                    const float offset = FireAngleSpacing * static_cast<float>(volley);
-                    for (const Vec2 direction : Ring({.Count = FireAmount, .Offset = offset}))
-                        Fire(cast, Ball, cast.Center(), direction, cast.SpecialAttack());
-                });
+    const auto ring = [](Cast& cast, int volley) {
+        const float offset = FireAngleSpacing * static_cast<float>(volley);
+        for (const Vec2 direction : Ring({.Count = FireAmount, .Offset = offset}))
+            Fire(cast, Ball, cast.Center(), direction, cast.SpecialAttack());
+    };
+    // Each ring in the first frame past its moment, but the last, which falls on the skill's end, in its final frame.
+    skill.Times({.First = hit, .Count = FireCount, .Period = FireInterval, .Strict = true}, ring);
+    skill.At(hit + FireInterval * FireCount, [ring](Cast& cast) { ring(cast, FireCount); });
 }
 
 // The pillars' places are drawn as he starts, wherever he and the hero stand.

@@ -70,12 +70,14 @@ void TrojanHorseMultiCircleProjectileAction(BossSkill& skill) {
         *angle += RotationAngle;
     };
     skill.Every({.First = attack.Start, .Duration = FireCount * interval, .Period = interval}, ring);
-    // The second series ends with the skill, and still fires in its last frame.
-    skill.Every({.First = attack.Start + FireCount * interval + FireDelay,
-                 .Duration = FireCount * interval,
+    // The second series ends with the skill: each of its rings in the first frame past its moment, but the last, which
+    // comes in the skill's final frame.
+    skill.Times({.First = attack.Start + FireCount * interval + FireDelay,
+                 .Count = FireCount,
                  .Period = interval,
-                 .Strict = false},
+                 .Strict = true},
                 ring);
+    skill.At(attack.End, [ring](Cast& cast) { ring(cast, FireCount); });
 }
 
 // A rock every 0.15 s within 12 of the hero's centre of the moment, each warned for the two seconds it falls.
