@@ -145,8 +145,6 @@ TEST_F(EarthGuardianCaptainsTest, TheHardCaptainsCallSetsHisShieldToFifty) {
     }
 }
 
-// Rings of ten at 1, 2, ... 11 s of the ball's 12-s life, the first a second after it leaves, all eleven even when
-// the boss dies just after throwing it.
 // The second hard captain's run clip is one pass quickened to last his 0.4 s run: halfway through the run, halfway
 // through the clip.
 TEST_F(EarthGuardianCaptainsTest, TheSecondHardCaptainsRunClipIsOnePassOverHisRun) {
@@ -161,6 +159,8 @@ TEST_F(EarthGuardianCaptainsTest, TheSecondHardCaptainsRunClipIsOnePassOverHisRu
     EXPECT_NEAR(run->TrackTime, clip / 2, 0.03f * clip / DashDuration);
 }
 
+// Rings of ten at 1, 2, ... 11 s of the ball's 12-s life, the first a second after it leaves, all eleven even when
+// the boss dies just after throwing it.
 TEST_F(EarthGuardianCaptainsTest, TheRailGunnersBallSpraysElevenRingsAfterHisDeath) {
     Monster& boss = Spawn(MonsterAIType::EarthGuardian_Boss_BarnabyRailGunHardAI);
     Hero->GetNode().SetPosition({12, -12});
