@@ -259,6 +259,31 @@ TEST_F(GuildScreens, TheEffectStripCentresOnTheGuildsStanding) {
     EXPECT_EQ(firstRequirement(), "No.101");
 }
 
+// However the strip is laid out, at either end of the levels and ranks or between, no card covers the requirement of
+// the card below it (with taller cards the strip stacked them and hid the top of every "Lv." but the last).
+TEST_F(GuildScreens, TheEffectStripsCardsDoNotCoverOneAnother) {
+    OpenLobby(Leader());
+    AddGuildPopup(*Lobby, Guild(), Members(), std::nullopt);
+    GuildPopup& popup = Opened<GuildPopup>();
+    const struct {
+        bool Ranking;
+        int Standing;
+    } cases[] = {{false, 1}, {false, 4}, {false, 10}, {true, 4}, {true, 0}, {true, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.Ranking ? "rank " : "level ") << c.Standing);
+        if (c.Ranking)
+            popup.InitializeForGuildRankingEffects(c.Standing);
+        else
+            popup.InitializeForReputationEffects(c.Standing);
+        UISystem::Current().UpdateLayout();
+        for (std::size_t i = 0; i + 1 < popup._guildEffectSimpleDisplayers.size(); ++i) {
+            const Rect lower = popup._guildEffectSimpleDisplayers[i]->CanvasRect();
+            const Rect upper = popup._guildEffectSimpleDisplayers[i + 1]->CanvasRect();
+            EXPECT_GE(upper.Y, lower.YMax() - 0.5f) << "card " << i;
+        }
+    }
+}
+
 // Every effect's words keep room about them on their card, apart from the requirement and off the card's edge, and the
 // dark words on the strip's light cards carry no outline (with one they ran together, "Ashield of 50").
 TEST_F(GuildScreens, EveryEffectRowKeepsItsWordsApartAndReadableOnItsCard) {

@@ -18,9 +18,11 @@ std::string RequirementText(const Shared::GuildRankingRewardStaticData& guildRan
 }
 
 GuildEffectSimpleDisplayer::GuildEffectSimpleDisplayer() {
-    SetSize({324, 110});
+    // Low enough that five cards stand in the strip without one covering the requirement of the card below it: the
+    // strip spaces them by its height less half a card, over five.
+    SetSize({324, 92});
     // The row keeps its captions clear of the card's rounded edge.
-    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 10, .Padding = Insets(14, 6), .Vertical = Align::Center};
+    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 10, .Padding = Insets(14, 3), .Vertical = Align::Center};
     _background = &AddImage(*this, "_background");
     _background->IgnoresLayout = true;
     _background->StretchOverParent();
@@ -34,11 +36,11 @@ GuildEffectSimpleDisplayer::GuildEffectSimpleDisplayer() {
     Widget& texts = AddColumn(*this, "_texts");
     texts.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 2, .Horizontal = Align::Start};
     _requirementText = &AddText(texts, "_requirementText", "", CaptionText().Tinted(Colors::Gold).OnOneLine(),
-                                {.Size = {200, 32}, .Input = false});
+                                {.Size = {200, 28}, .Input = false});
     // Dark letters on the light card read best without the outline that lighter captions carry.
-    TextStyle description = CaptionText().Sized(24).Aligned(TextAlign::Left);
+    TextStyle description = CaptionText().Sized(22).Aligned(TextAlign::Left);
     description.Outline = {};
-    _descriptionText = &AddText(texts, "_descriptionText", "", description, {.Size = {200, 64}, .Input = false});
+    _descriptionText = &AddText(texts, "_descriptionText", "", description, {.Size = {200, 56}, .Input = false});
 }
 
 void GuildEffectSimpleDisplayer::InitializeForReputationEffect(
