@@ -70,7 +70,8 @@ void Rig::SetDefinition(std::shared_ptr<const RigDefinition> definition) {
     _definition = definition ? std::move(definition) : std::make_shared<RigDefinition>();
     _tracks = {};
     _liveTracks = 0;
-    _currentClips = {};
+    _queuedTracks = 0;
+    _current = {};
     _mixes.clear();
     _bones.clear();
     _slots.clear();
@@ -85,7 +86,9 @@ void Rig::NoteTrack(int track) {
     const Track& entries = _tracks[static_cast<std::size_t>(track)];
     const auto bit = static_cast<std::uint16_t>(1u << track);
     _liveTracks = entries.empty() ? _liveTracks & ~bit : _liveTracks | bit;
-    _currentClips[static_cast<std::size_t>(track)] = entries.empty() ? nullptr : entries.front()->Clip;
+    _queuedTracks = entries.size() > 1 ? _queuedTracks | bit : _queuedTracks & ~bit;
+    _current[static_cast<std::size_t>(track)] =
+        entries.empty() ? CurrentEntry{} : CurrentEntry{entries.front()->Clip, entries.front().get()};
 }
 
 const RigClip& Rig::GetClip(std::string_view name) const {
@@ -145,7 +148,9 @@ TrackEntry& Rig::Enqueue(int track, Entry entry) {
         return Replace(track, std::move(entry));
     if (entry->Delay <= 0)
         entry->Delay = EndOfPass(*entries.back());
-    return *entries.emplace_back(std::move(entry));
+    TrackEntry& queued = *entries.emplace_back(std::move(entry));
+    NoteTrack(track);
+    return queued;
 }
 
 void Rig::BeginMix(const TrackEntry& from, TrackEntry& to) const {
@@ -158,6 +163,7 @@ void Rig::BeginMix(const TrackEntry& from, TrackEntry& to) const {
 void Rig::ClearQueue(int track) {
     Track& entries = TrackAt(track);
     entries.resize(std::min<std::size_t>(entries.size(), 1));
+    NoteTrack(track);
 }
 
 void Rig::ClearTrack(int track) {
@@ -170,11 +176,6 @@ void Rig::ClearTrack(int track) {
 void Rig::ClearTracks() {
     for (int track = 0; track < TrackCount; ++track)
         ClearTrack(track);
-}
-
-TrackEntry* Rig::GetCurrent(int track) const {
-    const Track& entries = _tracks.at(static_cast<std::size_t>(track));
-    return entries.empty() ? nullptr : entries.front().get();
 }
 
 void Rig::SetMix(const RigClip& from, const RigClip& to, float duration) {
@@ -228,30 +229,34 @@ void Rig::Advance(float seconds) {
 }
 
 void Rig::AdvanceTrack(int index, float seconds) {
-    Track& track = _tracks[static_cast<std::size_t>(index)];
-    while (!track.empty()) {
+    const auto slot = static_cast<std::size_t>(index);
+    const auto queuedBit = static_cast<std::uint16_t>(1u << index);
+    while (TrackEntry* const entry = _current[slot].Entry) {
         // The track keeps the entry; a count of its own is taken only before a callback or its removal may drop it,
         // so that a plain step does not write to the entry's count.
-        TrackEntry* const entry = track.front().get();
         Entry kept;
         if (!std::exchange(entry->_hasStarted, true) && entry->OnStart) {
-            kept = track.front();
+            kept = _tracks[slot].front();
             Call(entry->OnStart);
         }
 
         const float speed = std::max(0.0f, entry->TimeScale);
         const float reach = entry->TrackTime + seconds * speed;
-        const bool handsOver = track.size() > 1 && reach >= track[1]->Delay;
-        const float until = handsOver ? std::max(entry->TrackTime, track[1]->Delay) : reach;
+        // Only a track with a queue reads its list, for the entry that takes over.
+        const TrackEntry* const next = _queuedTracks & queuedBit ? _tracks[slot][1].get() : nullptr;
+        const bool handsOver = next && reach >= next->Delay;
+        const float until = handsOver ? std::max(entry->TrackTime, next->Delay) : reach;
         entry->MixTime += seconds;
-        if (!Play(track, kept ? kept : Entry(Entry(), entry), until))
+        if (!Play(index, *entry, until))
             return;
-        const bool freesTrack = !entry->Clip && entry->IsComplete() && track.size() == 1;
+        const bool isQueued = (_queuedTracks & queuedBit) != 0;
+        const bool freesTrack = !entry->Clip && entry->IsComplete() && !isQueued;
         if (!handsOver && !freesTrack)
             return;
-        if (handsOver && track.size() == 1)
+        if (handsOver && !isQueued)
             return;  // a callback dropped the queue
 
+        Track& track = _tracks[slot];
         if (!kept)
             kept = track.front();
         track.erase(track.begin());
@@ -263,16 +268,17 @@ void Rig::AdvanceTrack(int index, float seconds) {
     }
 }
 
-// Moves the entry on to a track time. Returns false once a callback has taken it off its track.
-bool Rig::Play(const Track& track, const Entry& entry, float until) {
-    const auto isCurrent = [&] { return !track.empty() && track.front() == entry; };
+// Moves the track's current entry on to a track time. Returns false once a callback has taken it off its track.
+bool Rig::Play(int track, TrackEntry& entry, float until) {
+    const auto slot = static_cast<std::size_t>(track);
+    const auto isCurrent = [&] { return _current[slot].Entry == &entry; };
     if (!isCurrent())
         return false;
-    const float from = std::exchange(entry->TrackTime, until);
-    const bool isFirstStep = !std::exchange(entry->_hasPlayed, true);
-    if (!entry->Clip)
+    const float from = std::exchange(entry.TrackTime, until);
+    const bool isFirstStep = !std::exchange(entry._hasPlayed, true);
+    if (!entry.Clip)
         return true;
-    ApplySlotKeys(*entry);
+    ApplySlotKeys(entry);
 
     const auto isCrossed = [&](float time) { return time <= until && (time > from || (isFirstStep && time == from)); };
     // Keeps the clip, should a callback swap the definition; taken only once a callback is due, as most steps have
@@ -284,10 +290,10 @@ bool Rig::Play(const Track& track, const Entry& entry, float until) {
         if (!kept)
             kept = _definition;
         if (!keptEntry)
-            keptEntry = track.front();
+            keptEntry = _tracks[slot].front();
     };
-    const RigClip& clip = *entry->Clip;
-    const bool loops = Loops(*entry);
+    const RigClip& clip = *entry.Clip;
+    const bool loops = Loops(entry);
     const int lastPass = loops ? FloorToInt(until / clip.Duration) : 0;
     for (int pass = loops ? FloorToInt(from / clip.Duration) : 0; pass <= lastPass; ++pass) {
         const float passStart = static_cast<float>(pass) * clip.Duration;
@@ -302,18 +308,18 @@ bool Rig::Play(const Track& track, const Entry& entry, float until) {
                 break;
             if (!isCrossed(time))
                 continue;
-            if (!entry->OnEvent && !OnEvent)
+            if (!entry.OnEvent && !OnEvent)
                 break;
             keep();
-            Call(entry->OnEvent, clip.Events[i]);
-            Call(OnEvent, *entry, clip.Events[i]);
+            Call(entry.OnEvent, clip.Events[i]);
+            Call(OnEvent, entry, clip.Events[i]);
             if (!isCurrent())
                 return false;
         }
         if (isCrossed(static_cast<float>(pass + 1) * clip.Duration)) {
             keep();
-            Call(entry->OnComplete);
-            Call(OnComplete, *entry);
+            Call(entry.OnComplete);
+            Call(OnComplete, entry);
             if (!isCurrent())
                 return false;
         }

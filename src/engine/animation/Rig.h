@@ -92,23 +92,34 @@ public:
     static constexpr int TrackCount = 11;
 
     // These lie next to the base, where a frame's step looks first: a rig with nothing to play costs that one look.
-    float TimeScale = 1;
+    // The flags come first, so that they fill the base's last bytes.
     bool UseUnscaledTime = false;
 
 private:
     bool _hasRetired = false;
-    // A bit for each track that holds an entry, so that a step looks only at those.
-    std::uint16_t _liveTracks = 0;
 
 public:
-    // The art faces left; a negative x scale mirrors it and its bones. Beside the clips that play, as a walking
+    float TimeScale = 1;
+
+private:
+    // A bit for each track that holds an entry, so that a step looks only at those, and one for each track with
+    // entries queued behind its current one, which alone need the track's list.
+    std::uint16_t _liveTracks = 0;
+    std::uint16_t _queuedTracks = 0;
+
+public:
+    // The art faces left; a negative x scale mirrors it and its bones. Beside what the tracks play, as a walking
     // character's frame sets its facing and asks what plays.
     float ScaleX = 1;
 
 private:
-    // The clip of each track's current entry, kept as the tracks change, so that asking what plays does not walk the
-    // tracks and their entries.
-    std::array<const RigClip*, TrackCount> _currentClips{};
+    // The current entry of each track and its clip, kept as the tracks change, so that asking what plays, and the step
+    // of a track with nothing queued, walk neither the tracks nor their lists.
+    struct CurrentEntry {
+        const RigClip* Clip = nullptr;
+        TrackEntry* Entry = nullptr;
+    };
+    std::array<CurrentEntry, TrackCount> _current{};
 
 public:
     // Without a definition the rig has no clips.
@@ -135,8 +146,8 @@ public:
     void ClearQueue(int track);
     void ClearTrack(int track);
     void ClearTracks();
-    TrackEntry* GetCurrent(int track) const;
-    const RigClip* CurrentAnimation(int track) const { return _currentClips.at(static_cast<std::size_t>(track)); }
+    TrackEntry* GetCurrent(int track) const { return _current.at(static_cast<std::size_t>(track)).Entry; }
+    const RigClip* CurrentAnimation(int track) const { return _current.at(static_cast<std::size_t>(track)).Clip; }
     // How long the picture blends from one clip to the other.
     void SetMix(const RigClip& from, const RigClip& to, float duration);
 
@@ -182,9 +193,9 @@ private:
     TrackEntry& Enqueue(int track, Entry entry);
     void BeginMix(const TrackEntry& from, TrackEntry& to) const;
     void AdvanceTrack(int track, float seconds);
-    // Keeps the mask of live tracks and the clip that plays true to the track after it has changed.
+    // Keeps the masks of live and queued tracks and the current entry true to the track after it has changed.
     void NoteTrack(int track);
-    bool Play(const Track& track, const Entry& entry, float until);
+    bool Play(int track, TrackEntry& entry, float until);
     void ApplySlotKeys(TrackEntry& entry);
 
     std::shared_ptr<const RigDefinition> _definition;

@@ -175,6 +175,36 @@ TEST_F(RigTest, KeepsAnEntryThatItsOwnCallbackReplacedUntilTheCallbackReturns) {
     EXPECT_EQ(Body.CurrentAnimation(0)->Name, "die");
 }
 
+// Only a track with a queue looks behind its current entry, so the queue must be known however it comes and goes:
+// queued and dropped before a step, or by the current entry's own callback within one.
+TEST_F(RigTest, HandsOverOnlyToAQueueThatIsStillThere) {
+    Body.SetAnimation(3, "move", true);
+    Body.AddAnimation(3, "idle", true);  // from 1 s on
+    Body.ClearQueue(3);
+    Body.Advance(1.5f);
+    EXPECT_EQ(Body.CurrentAnimation(3)->Name, "move");
+    EXPECT_FLOAT_EQ(Body.GetCurrent(3)->TrackTime, 1.5f);
+
+    // Queued at the end of the second pass, so from 3 s on.
+    Body.GetCurrent(3)->OnComplete = [&] {
+        Body.GetCurrent(3)->OnComplete = nullptr;
+        Body.AddAnimation(3, "die", false);
+    };
+    Body.Advance(1);
+    EXPECT_EQ(Body.CurrentAnimation(3)->Name, "move");
+    Body.Advance(0.75f);
+    EXPECT_EQ(Body.CurrentAnimation(3)->Name, "die");
+    EXPECT_FLOAT_EQ(Body.GetCurrent(3)->TrackTime, 0.25f);
+
+    // Dropped by the entry's own callback before it could take over.
+    Body.AddAnimation(3, "idle", true);
+    Body.GetCurrent(3)->OnComplete = [&] { Body.ClearQueue(3); };
+    Body.Advance(1);
+    Body.Advance(0.5f);
+    EXPECT_EQ(Body.CurrentAnimation(3)->Name, "die");
+    EXPECT_FLOAT_EQ(Body.GetCurrent(3)->TrackTime, 1.5f);
+}
+
 // What plays is kept aside for a quick answer; it must follow every way a track's current entry changes.
 TEST_F(RigTest, AnswersWhatPlaysThroughEveryChangeOfItsTracks) {
     const auto playing = [&](int track) -> std::string {
