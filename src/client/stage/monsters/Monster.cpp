@@ -67,7 +67,6 @@ void Monster::AllocateSharedResources(CharacterType characterType, const Monster
                                        row.HitBoxSize, row.ShadowSize);
     _lastCollisionAttackedAt = 0;
     Body().SetLocalScale(AnimationController().BodyLocalScale());
-    BuildHitSquash();
     SetBodyPixelYOffset(row.BodyPixelYOffset);
 }
 
@@ -80,10 +79,11 @@ void Monster::BuildHitSquash() {
     static constexpr Step Big[] = {{1.05f, 0.07f}, {0.95f, 0.05f}, {1.01f, 0.04f}, {1, 0.03f}};
     const float s = AnimationController().BodyLocalScale();
     Node& body = Body();
+    _hitSquash.Kill();
     Engine::Tween sequence = Engine::Tweens::Sequence(body);
     for (const Step& step : IsBigSizeMonster() ? Big : Small)
         sequence.Append(Engine::Tweens::Scale(body, step.Scale * s, step.Duration));
-    _hitSquash = sequence.SetAutoKill(false).Pause();
+    _hitSquash = sequence;
 }
 
 void Monster::SetBodyPixelYOffset(float offsetPixel) {
@@ -294,7 +294,7 @@ float Monster::Hitted(Stage& stage, Character* attacker, float inputDamage, bool
     _controller->OnHitted(stage, attacker);
     Body().SetLocalScale(AnimationController().BodyLocalScale());
     if (!IsDead())
-        _hitSquash.Restart();
+        BuildHitSquash();
     return damage;
 }
 

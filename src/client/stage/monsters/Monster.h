@@ -148,7 +148,8 @@ private:
     void BuildHitSquash();
 
     std::unique_ptr<MonsterAIController> _controller;
-    // The body's bounce at each hit, built once per pooled body and restarted.
+    // The body's bounce at the latest hit, built afresh at each, so that a body at rest leaves the frame's tweens
+    // nothing to look at.
     Engine::Tween _hitSquash;
     float _lastCollisionAttackedAt = 0;
     bool _isCheckHitOnCollisionArea = true;

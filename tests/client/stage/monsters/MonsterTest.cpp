@@ -8,6 +8,8 @@
 #include "client/stage/objects/DeadEffects.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameTime.h"
+#include "engine/scene/World.h"
+#include "engine/tween/Tweener.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/stages/StageStaticDataRepository.h"
 
@@ -181,7 +183,8 @@ TEST_F(MonsterStageTest, AFallenOrDepartedBodyStopsCatchingShotsAndOnlyLeavingQu
 }
 
 // At each hit a small body bounces up to a fifth larger and back in 0.43 s, a big one (radius above 1) a twentieth in
-// 0.19 s; a hit on a shield or on the fallen leaves the body as it is.
+// 0.19 s, and a hit during a bounce starts it over; a hit on a shield or on the fallen leaves the body as it is. A body
+// at rest again keeps no tween.
 TEST_F(MonsterStageTest, AHitBouncesTheBodyByItsSizeUnlessAShieldTakesItOrTheBodyHasFallen) {
     SpawnHero({0, 30});
     const struct {
@@ -191,8 +194,12 @@ TEST_F(MonsterStageTest, AHitBouncesTheBodyByItsSizeUnlessAShieldTakesItOrTheBod
     for (const auto& c : cases) {
         Monster& monster = Spawn(c.Type, {0, 0});
         RunFor(0.5f);
-        const auto bounce = [&] {
+        const auto bounce = [&](float hitAgainAfter = 0) {
             monster.Hitted(*TheStage, nullptr, 1, false, {}, monster.Pos(), {});
+            if (hitAgainAfter > 0) {
+                RunFor(hitAgainAfter);
+                monster.Hitted(*TheStage, nullptr, 1, false, {}, monster.Pos(), {});
+            }
             float peak = 1, trough = 1, settledAt = 0;
             for (float t = 0; t < 0.6f; t += 0.02f) {
                 Step();
@@ -208,6 +215,8 @@ TEST_F(MonsterStageTest, AHitBouncesTheBodyByItsSizeUnlessAShieldTakesItOrTheBod
         EXPECT_NEAR(peak, c.Peak, 0.01f) << EnumName(c.Type);
         EXPECT_NEAR(trough, c.Trough, 0.01f) << EnumName(c.Type);
         EXPECT_NEAR(settledAt, c.Length, 0.025f) << EnumName(c.Type);
+        EXPECT_TRUE(Engine::World::Current().GetTweener().TimelinesOf(monster.Body()).empty()) << EnumName(c.Type);
+        EXPECT_NEAR(bounce(c.Length / 2)[2], c.Length, 0.025f) << EnumName(c.Type);
 
         monster.CreateShield().IncreaseShieldAmount(1);
         EXPECT_EQ(bounce()[0], 1) << EnumName(c.Type);
