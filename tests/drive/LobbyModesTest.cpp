@@ -344,14 +344,14 @@ until !UnlockContentPopup UnlockContentPopup/_backgroundButton
 run 1
 until !DisplayCharacterPopup DisplayCharacterPopup/_confirmButton
 tap _survivalRewardButton
-wait SurvivalRewardPopup/_getButton
-tap SurvivalRewardPopup/_getButton
-tap SurvivalRewardPopup/_getButton
+wait SurvivalRewardPopup/_acquireButton
+tap SurvivalRewardPopup/_acquireButton
+tap SurvivalRewardPopup/_acquireButton
 wait RewardDisplayerPopup
 run 1
 tap RewardDisplayerPopup/_blackBackgroundTouchScreen
 run 1
-wait SurvivalRewardPopup/_closeButton
+wait SurvivalRewardPopup/_cancleButton
 )"),
               0)
         << Out.str();

@@ -1,8 +1,11 @@
 #include <map>
+#include <set>
+#include "client/foundation/Localize.h"
 #include "client/services/ClientSettings.h"
 #include "client/services/GameService.h"
 
 #include "client/ui/common/badges/RedDotSensorBase.h"
+#include "client/ui/common/cards/RewardItemCard.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
 #include "client/ui/lobby/battle_entry/ChapterChallengeGroup.h"
@@ -395,6 +398,83 @@ TEST_F(ChallengePageTest, TheSurvivalRewardTrophyRestsWhileNoRewardCanBeTaken) {
     const auto* clip = group->_buttonAnimation->GetRig().CurrentAnimation(0);
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->Name, "unidle");
+}
+
+// The popup's three targets: the ones before and after carry their cards at 230 by 230, the one to take now stands
+// out with its caption and pulsing time and leaves its cards to the row below; with every reward taken there is no
+// next target, nothing to claim and no card below.
+TEST_F(ChallengePageTest, TheSurvivalRewardPopupShowsItsTargetsAroundTheOneToTakeNow) {
+    using Shared::ConquestRewardId;
+    RegisterSurvivalRewardEntry(Features, Resources);
+    std::vector<ConquestRewardId> all;
+    for (const auto& [id, reward] : Shared::SampleData().ConquestReward().ConquestRewardStaticDatas())
+        if (reward.ChapterNumber() <= FinalChapterNumber())
+            all.push_back(id);
+    ASSERT_GE(all.size(), 5u);
+    const struct {
+        std::vector<ConquestRewardId> Acquired;
+        bool Previous, Next;
+        int PreviousCards, NextCards, CurrentCards;
+        bool Claimable;
+        const char* Status;
+    } cases[] = {
+        // Chapter 2 cleared: the first reward is to take, and the one after it is gems.
+        {{}, false, true, 0, 1, 1, true, ""},
+        // Between gold and the gems with a supply box.
+        {{all[0], all[1], all[2], all[3]}, true, true, 1, 2, 1, true, ""},
+        {all, true, false, 1, 0, 0, false, "UI_SURVIVALREWARD_GET_LAST"},
+    };
+    for (const auto& c : cases) {
+        Shared::UserGameData data = Player(2);
+        data.AcquiredConquestRewardIds = c.Acquired;
+        OpenChallenges(data);
+        BasePopup::CloseRequester close;
+        auto* popup = Lobby->AddPopupOfKind<SurvivalRewardPopup>(SurvivalRewardPopup::Kind, close);
+        ASSERT_NE(popup, nullptr);
+        popup->Initialize(*Lobby, close);
+        StepSeconds(0.5f);
+        const std::string at = Format("{0} taken", c.Acquired.size());
+        EXPECT_EQ(popup->_prevTargetInfo->IsActive(), c.Previous) << at;
+        EXPECT_EQ(popup->_nextTargetInfo->IsActive(), c.Next) << at;
+        EXPECT_EQ(static_cast<int>(popup->_prevTargetInfo->_rewardItemCards.size()), c.PreviousCards) << at;
+        EXPECT_EQ(static_cast<int>(popup->_nextTargetInfo->_rewardItemCards.size()), c.NextCards) << at;
+        for (const SurvivalRewardTargetInfo* side : {popup->_prevTargetInfo, popup->_nextTargetInfo})
+            for (const RewardItemCard* card : side->_rewardItemCards) {
+                EXPECT_EQ(card->Size(), (Vec2{230, 230})) << at;
+                EXPECT_EQ(card->LocalScale(), (Vec2{1, 1})) << at;
+            }
+        const SurvivalRewardTargetInfo& current = *popup->_currentTargetInfo;
+        EXPECT_TRUE(current._surviveText->IsActive()) << at;
+        EXPECT_EQ(current._surviveText->Text(), Localize("UI_SURVIVALREWARD_TEXT_SURVIVE")) << at;
+        EXPECT_TRUE(current._frontPanelImage->IsActive()) << at;
+        EXPECT_FALSE(current._rewardItemGroup->IsActive()) << at;
+        for (const SurvivalRewardTargetInfo* side : {popup->_prevTargetInfo, popup->_nextTargetInfo})
+            if (side->IsActive()) {
+                EXPECT_FALSE(side->_surviveText->IsActive()) << at;
+                EXPECT_FALSE(side->_frontPanelImage->IsActive()) << at;
+                EXPECT_FALSE(side->_currentTargetText->IsActive()) << at;
+            }
+        int currentCards = 0;
+        for (const auto& child : popup->_currentSurvivalRewardGroup->Children())
+            currentCards += child->IsActive() && dynamic_cast<const RewardItemCard*>(child.get()) ? 1 : 0;
+        EXPECT_EQ(currentCards, c.CurrentCards) << at;
+        EXPECT_EQ(popup->_acquireButton->IsActive(), c.Claimable) << at;
+        if (!c.Claimable) {
+            EXPECT_EQ(popup->_centerText->Text(), Localize(c.Status)) << at;
+        }
+        // The time to survive swells between a fifth and full strength, ten times a second.
+        std::set<float> alphas;
+        for (int frame = 0; frame < 10; ++frame) {
+            StepSeconds(0.02f);
+            alphas.insert(current._currentTargetText->Alpha());
+        }
+        EXPECT_GE(*alphas.begin(), 0.8f - 1e-4f) << at;
+        EXPECT_LT(*alphas.begin(), 0.9f) << at;
+        EXPECT_GT(*alphas.rbegin(), 0.95f) << at;
+        popup->Close(true);
+        EXPECT_FLOAT_EQ(current._currentTargetText->Alpha(), 1) << at;
+        StepSeconds(0.5f);
+    }
 }
 
 // A claim answered "already taken" refreshes the popup and restarts nothing; only codes that a sound client never

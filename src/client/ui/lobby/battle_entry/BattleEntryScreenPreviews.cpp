@@ -61,9 +61,9 @@ Shared::UserGameData SamplePlayer() {
     return data;
 }
 
-LobbySceneUIRoot& PreviewLobby(Scene& scene) {
+LobbySceneUIRoot& PreviewLobby(Scene& scene, const Shared::UserGameData& player = SamplePlayer()) {
     auto& root = scene.CreateNode<LobbySceneUIRoot>(ISceneUIRoot::NodeName);
-    root.Initialize(SamplePlayer(), {});
+    root.Initialize(player, {});
     return root;
 }
 
@@ -213,8 +213,13 @@ void RegisterBattleEntryScreenPreviews(ScreenPreviews& previews) {
             Tweens::Complete(*popup, true);
         }
     });
+    // Chapter 1 and the first of chapter 2 taken: the one before shows gold, the one after gems and a supply box.
     previews.Register(SurvivalRewardPopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        using Shared::ConquestRewardId;
+        Shared::UserGameData player = SamplePlayer();
+        player.AcquiredConquestRewardIds = {ConquestRewardId::_1_1, ConquestRewardId::_1_2, ConquestRewardId::_1_3,
+                                            ConquestRewardId::_2_1};
+        LobbySceneUIRoot& root = PreviewLobby(scene, player);
         BasePopup::CloseRequester close;
         if (auto* popup = root.AddPopupOfKind<SurvivalRewardPopup>(SurvivalRewardPopup::Kind, close)) {
             popup->Initialize(root, close);

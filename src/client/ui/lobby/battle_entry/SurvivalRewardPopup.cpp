@@ -15,6 +15,7 @@
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
 #include "client/ui/lobby/battle_entry/ModeBadges.h"
+#include "engine/tween/Tweens.h"
 #include "shared/protocols/ChapterOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
@@ -34,13 +35,19 @@ std::set<Shared::ConquestRewardId> AcquiredOf(const Shared::UserGameData& data) 
     return {data.AcquiredConquestRewardIds.begin(), data.AcquiredConquestRewardIds.end()};
 }
 
-std::string TargetText(const char* titleKey, const char* conditionKey, Shared::ConquestRewardId id) {
-    const Shared::ConquestRewardStaticData* reward = Rewards().FindConquestRewardData(id);
-    if (!reward)
-        return {};
-    const int seconds = TargetSecondsOf(reward->GetConditionClearTime());
-    return Localize(titleKey, reward->ChapterNumber()) + "\n" + Localize(conditionKey, seconds / 60, seconds % 60);
+// A target's chapter for its title, and its time split into minutes and seconds for its condition text.
+std::string ChapterTitle(const char* key, const Shared::ConquestRewardStaticData& reward) {
+    return Localize(key, reward.ChapterNumber());
 }
+
+std::string ConditionText(const char* key, const Shared::ConquestRewardStaticData& reward) {
+    const int seconds = TargetSecondsOf(reward.GetConditionClearTime());
+    return Localize(key, seconds / 60, seconds % 60);
+}
+
+// The sides stand back in slots this large; the middle target takes the full size.
+constexpr Vec2 SideTargetSize{500, 440};
+constexpr Vec2 CurrentTargetSize{340, 300};
 
 }  // namespace
 
@@ -85,69 +92,209 @@ bool CheckConquestRewardRedDotStatus(const Shared::UserGameData& data) {
     return false;
 }
 
+void ClearSurvivalRewardCards(std::vector<RewardItemCard*>& cards) {
+    for (RewardItemCard* card : cards)
+        ResourcePool::Instance().PutBackInstance(RewardItemCard::TEMPLATE_PATH, card);
+    cards.clear();
+}
+
+void LayOutSurvivalRewardCards(const Shared::ConquestRewardStaticData& data, Widget& group,
+                               std::vector<RewardItemCard*>& cards) {
+    ClearSurvivalRewardCards(cards);
+    if (!data.ConquestRewardItems)
+        return;
+    RewardItemCard::InitializeRewardItemCardsFromItemWrapperStaticData(*data.ConquestRewardItems, cards);
+    for (RewardItemCard* card : cards) {
+        card->SetParent(&group, Keep::Local);
+        card->SetLocalScale(1);
+        card->SetSize(SurvivalRewardTargetInfo::CardSize);
+    }
+}
+
+SurvivalRewardTargetInfo::SurvivalRewardTargetInfo() {
+    SetShape(InsetShape());
+    ReceivesInput = false;
+    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 12, .Padding = 12, .Vertical = Align::Start};
+    _frontPanelImage = &AddImage(*this, "_frontPanelImage", {.Input = false});
+    _frontPanelImage->IgnoresLayout = true;
+    _frontPanelImage->StretchOverParent();
+    _frontPanelImage->SetShape(Shape{.Top = Colors::Panel,
+                                     .Bottom = Colors::PanelLow,
+                                     .Radius = Radius,
+                                     .Border = Colors::Gold,
+                                     .BorderWidth = 6,
+                                     .Halo = Colors::Gold.WithAlpha(0.5f),
+                                     .HaloWidth = 18});
+    _titleText = &AddText(*this, "_titleText", "", TitleText().OnOneLine(), {.Size = {0, 80}, .Input = false});
+    _titleText->WidthMode = Sizing::Fill;
+    const TextStyle condition = TitleText().Sized(52).Tinted(Colors::TextDim).OnOneLine();
+    _prevTargetText =
+        &AddText(*this, "_prevTargetText", "", condition.Aligned(TextAlign::Right), {.Size = {0, 70}, .Input = false});
+    _nextTargetText =
+        &AddText(*this, "_nextTargetText", "", condition.Aligned(TextAlign::Left), {.Size = {0, 70}, .Input = false});
+    _surviveText = &AddText(*this, "_surviveText", "", HeadingText().Tinted(Colors::TextDim).OnOneLine(),
+                            {.Size = {0, 56}, .Input = false});
+    _currentTargetText = &AddText(*this, "_currentTargetText", "", TitleText().Sized(84).Tinted(Colors::Gold),
+                                  {.Size = {0, 100}, .Input = false});
+    for (Label* text : {_prevTargetText, _nextTargetText, _surviveText, _currentTargetText})
+        text->WidthMode = Sizing::Fill;
+    _rewardItemGroup = &AddRow(*this, "_rewardItemGroup");
+    _rewardItemGroup->ChildLayout.Spacing = 16;
+}
+
+void SurvivalRewardTargetInfo::InitializePrevTargetInfo(const Shared::ConquestRewardStaticData& data) {
+    InitializeAs(Role::Previous, data);
+}
+
+void SurvivalRewardTargetInfo::InitializeCurretTargetInfo(const Shared::ConquestRewardStaticData& data) {
+    InitializeAs(Role::Current, data);
+}
+
+void SurvivalRewardTargetInfo::InitializeNextTargetInfo(const Shared::ConquestRewardStaticData& data) {
+    InitializeAs(Role::Next, data);
+}
+
+// The previous target leans towards the middle from the left, the next one from the right.
+void SurvivalRewardTargetInfo::InitializeAs(Role role, const Shared::ConquestRewardStaticData& data) {
+    Clear();
+    const bool isCurrent = role == Role::Current;
+    _titleText->SetText(
+        ChapterTitle(isCurrent ? "UI_SURVIVALREWARD_CHAPTER_MAIN" : "UI_SURVIVALREWARD_CHAPTER_LR", data));
+    _titleText->SetStyle(_titleText->Style().Aligned(role == Role::Previous ? TextAlign::Right
+                                                     : isCurrent            ? TextAlign::Center
+                                                                            : TextAlign::Left));
+    _prevTargetText->SetActive(role == Role::Previous);
+    _nextTargetText->SetActive(role == Role::Next);
+    _currentTargetText->SetActive(isCurrent);
+    _frontPanelImage->SetActive(isCurrent);
+    _surviveText->SetActive(isCurrent);
+    _rewardItemGroup->SetActive(!isCurrent);
+    _rewardItemGroup->ChildLayout.Horizontal = role == Role::Previous ? Align::End : Align::Start;
+    switch (role) {
+        case Role::Previous:
+            _prevTargetText->SetText(ConditionText("UI_SURVIVALREWARD_MISSON_LR", data));
+            LayOutSurvivalRewardCards(data, *_rewardItemGroup, _rewardItemCards);
+            break;
+        case Role::Next:
+            _nextTargetText->SetText(ConditionText("UI_SURVIVALREWARD_MISSON_LR", data));
+            LayOutSurvivalRewardCards(data, *_rewardItemGroup, _rewardItemCards);
+            break;
+        case Role::Current:
+            _surviveText->SetText(Localize("UI_SURVIVALREWARD_TEXT_SURVIVE"));
+            _currentTargetText->SetText(ConditionText("UI_SURVIVALREWARD_MISSON_MAIN", data));
+            _currentTargetTextSequence = Tweens::Sequence(*this)
+                                             .Append(Tweens::Fade(*_currentTargetText, 1, 0.1f))
+                                             .Append(Tweens::Fade(*_currentTargetText, 0.8f, 0.1f))
+                                             .SetLoops(-1);
+            break;
+    }
+}
+
+void SurvivalRewardTargetInfo::Clear() {
+    _currentTargetTextSequence.Kill();
+    _currentTargetTextSequence = {};
+    _currentTargetText->SetAlpha(1);
+    ClearSurvivalRewardCards(_rewardItemCards);
+}
+
 SurvivalRewardPopup::SurvivalRewardPopup() {
     StretchOverParent();
-    Image& panel = PopupPanel(*this, "_panel", 980);
+    Image& panel = PopupPanel(*this, "_panel", 1000);
     panel.ChildLayout = {
         .Kind = LayoutKind::Column, .Spacing = Spacing, .Padding = Padding, .Horizontal = Align::Center};
-    AddTitle(panel, "_titleText", Localize("UI_SURVIVALREWARD_TITLE"));
+    _titleText = &AddTitle(panel, "_titleText", "");
     Widget& targets = AddRow(panel, "_targets");
-    _previousText = &AddText(targets, "_prevTargetInfo", "", CaptionText().Tinted(Colors::TextDim));
-    _previousText->SetSize({250, 130});
-    _currentText = &AddText(targets, "_currentTargetInfo", "", HeadingText().Tinted(Colors::Gold));
-    _currentText->SetSize({330, 130});
-    _nextText = &AddText(targets, "_nextTargetInfo", "", CaptionText().Tinted(Colors::TextDim));
-    _nextText->SetSize({250, 130});
-    AddText(panel, "_rewardsLabelText", Localize("UI_SURVIVALREWARD_REWARD"), HeadingText());
+    targets.ChildLayout.Vertical = Align::Center;
+    targets.ChildLayout.Spacing = 12;
+    // The targets stand on the picture of the chapter to take now.
+    _chapterImage = &AddImage(targets, "_chapterImage", {.Input = false});
+    _chapterImage->IgnoresLayout = true;
+    _chapterImage->StretchOverParent(Insets(-12));
+    _chapterImage->PreservesAspect = false;
+    _chapterImage->Opacity = 0.7f;
+    auto addSide = [&targets](std::string slotName, std::string name) {
+        const Vec2 slotSize = SideTargetSize * SideTargetScale;
+        Widget& slot = targets.AddChild<Widget>(std::move(slotName));
+        slot.SetSize({slotSize.X, CurrentTargetSize.Y});
+        slot.ReceivesInput = false;
+        auto& info = slot.AddChild<SurvivalRewardTargetInfo>(std::move(name));
+        info.SetSize(SideTargetSize);
+        info.PinTo(Anchor::Center);
+        info.SetLocalScale(SideTargetScale);
+        return &info;
+    };
+    _prevTargetInfo = addSide("_prevTargetSlot", "_prevTargetInfo");
+    _currentTargetInfo = &targets.AddChild<SurvivalRewardTargetInfo>("_currentTargetInfo");
+    _currentTargetInfo->SetSize(CurrentTargetSize);
+    _nextTargetInfo = addSide("_nextTargetSlot", "_nextTargetInfo");
+    _currentSurvivalRewardLabelText = &AddText(panel, "_currentSurvivalRewardLabelText", "", HeadingText());
     _currentSurvivalRewardGroup = &AddRow(panel, "_currentSurvivalRewardGroup");
-    _statusText = &AddText(panel, "_statusText", "", BodyText());
-    _statusText->SetSize({900, 70});
+    _currentSurvivalRewardGroup->ChildLayout.Spacing = 16;
+    _currentSurvivalRewardGroup->HeightMode = Sizing::Fixed;
+    _currentSurvivalRewardGroup->SetHeight(SurvivalRewardTargetInfo::CardSize.Y);
+    _centerText = &AddText(panel, "_centerText", "", BodyText());
+    _centerText->SetSize({900, 70});
     Widget& buttons = AddRow(panel, "_buttons");
-    _closeButton = &SecondaryButton(buttons, "_closeButton", Localize("UI_CANCEL"));
-    _getButton = &PrimaryButton(buttons, "_getButton", Localize("UI_SURVIVALREWARD_GET_BUTTON"));
+    _cancleButton = &SecondaryButton(buttons, "_cancleButton", Localize("UI_CANCEL"));
+    _acquireButton = &PrimaryButton(buttons, "_acquireButton", Localize("UI_SURVIVALREWARD_GET_BUTTON"));
 }
 
 void SurvivalRewardPopup::Initialize(LobbySceneUIRoot& root, CloseRequester closeRequester) {
     InitializeBase(std::move(closeRequester), true);
     _root = &root;
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(false); });
+    _cancleButton->onClick().Clear();
+    _cancleButton->onClick().Add([this] { Close(false); });
+    _titleText->SetText(Localize("UI_SURVIVALREWARD_TITLE"));
+    _currentSurvivalRewardLabelText->SetText(Localize("UI_SURVIVALREWARD_REWARD"));
     const Shared::UserGameData& data = root.PlayerData();
     const SurvivalRewardTargets targets = GetConquestRewardIDToDisplay(data, FinalChapterNumber());
-    _previousText->SetText(
-        targets.Previous ? TargetText("UI_SURVIVALREWARD_CHAPTER_LR", "UI_SURVIVALREWARD_MISSON_LR", *targets.Previous)
-                         : std::string());
-    _currentText->SetText(targets.Current ? TargetText("UI_SURVIVALREWARD_CHAPTER_MAIN",
-                                                       "UI_SURVIVALREWARD_MISSON_MAIN", *targets.Current)
-                                          : std::string());
-    _nextText->SetText(targets.Next
-                           ? TargetText("UI_SURVIVALREWARD_CHAPTER_LR", "UI_SURVIVALREWARD_MISSON_LR", *targets.Next)
-                           : std::string());
-    for (RewardItemCard* card : _cards)
-        ResourcePool::Instance().PutBackInstance(RewardItemCard::TEMPLATE_PATH, card);
-    _cards.clear();
-    _currentTarget.reset();
+    ShowTargets(targets);
     const Shared::ConquestRewardStaticData* current =
-        targets.Current ? Rewards().FindConquestRewardData(*targets.Current) : nullptr;
-    if (current && !targets.AllClaimed) {
-        _currentTarget = targets.Current;
-        if (current->ConquestRewardItems) {
-            RewardItemCard::InitializeRewardItemCardsFromItemWrapperStaticData(*current->ConquestRewardItems, _cards);
-            for (RewardItemCard* card : _cards) {
-                card->SetParent(_currentSurvivalRewardGroup, Keep::Local);
-                card->SetLocalScale(1);
-            }
-        }
+        _currentTargetRewardData ? Rewards().FindConquestRewardData(*_currentTargetRewardData) : nullptr;
+    const bool claimable = current && current->IsAcquirableOnConditionClear(
+                                          data.ClearedHighestChapter, data.HighestStageTimeInSeconds, AcquiredOf(data));
+    _acquireButton->SetActive(claimable);
+    _acquireButton->onClick().Clear();
+    if (claimable) {
+        _acquireButton->ButtonText()->SetText(Localize("UI_SURVIVALREWARD_GET_BUTTON"));
+        _acquireButton->onClick().Add([this] { AcquireConquestRewardRequest(); });
     }
-    const bool claimable = current && !targets.AllClaimed &&
-                           current->IsAcquirableOnConditionClear(data.ClearedHighestChapter,
-                                                                 data.HighestStageTimeInSeconds, AcquiredOf(data));
-    _getButton->SetActive(claimable);
-    _getButton->onClick().Clear();
-    if (claimable)
-        _getButton->onClick().Add([this] { AcquireConquestRewardRequest(); });
-    _statusText->SetActive(!claimable);
-    _statusText->SetText(Localize(targets.AllClaimed ? "UI_SURVIVALREWARD_GET_LAST" : "UI_SURVIVALREWARD_GET"));
+    _centerText->SetActive(!claimable);
+    _centerText->SetText(Localize(targets.AllClaimed ? "UI_SURVIVALREWARD_GET_LAST" : "UI_SURVIVALREWARD_GET"));
+}
+
+// Fills the three panels and keeps the target a claim would take; once all are taken there is none, and no cards.
+void SurvivalRewardPopup::ShowTargets(const SurvivalRewardTargets& targets) {
+    const auto find = [](const std::optional<Shared::ConquestRewardId>& id) {
+        return id ? Rewards().FindConquestRewardData(*id) : nullptr;
+    };
+    const Shared::ConquestRewardStaticData* previous = find(targets.Previous);
+    const Shared::ConquestRewardStaticData* current = find(targets.Current);
+    const Shared::ConquestRewardStaticData* next = find(targets.Next);
+    _prevTargetInfo->SetActive(previous != nullptr);
+    if (previous)
+        _prevTargetInfo->InitializePrevTargetInfo(*previous);
+    _currentTargetInfo->SetActive(current != nullptr);
+    if (current)
+        _currentTargetInfo->InitializeCurretTargetInfo(*current);
+    _nextTargetInfo->SetActive(next != nullptr);
+    if (next)
+        _nextTargetInfo->InitializeNextTargetInfo(*next);
+    _currentTargetRewardData.reset();
+    ClearSurvivalRewardCards(_rewardItemCards);
+    if (current && !targets.AllClaimed) {
+        _currentTargetRewardData = current->ConquestRewardID;
+        LayOutSurvivalRewardCards(*current, *_currentSurvivalRewardGroup, _rewardItemCards);
+    }
+    const Shared::ChapterStaticData* chapter =
+        current ? Shared::StaticDataRepository::Instance().Chapters().FindChapter(current->ChapterNumber()) : nullptr;
+    _chapterImage->SetSprite(
+        chapter ? ResourcePool::Instance().LoadResource<Sprite>(chapter->SurvivalRewardBackgroundPath) : nullptr);
+}
+
+void SurvivalRewardPopup::Close(bool skipAnimation) {
+    BasePopup::Close(skipAnimation);
+    _currentTargetInfo->Clear();
 }
 
 ConquestRewardClaimReaction ReactionToClaim(Shared::AcquireConquestRewardResultCode code) {
@@ -161,10 +308,10 @@ ConquestRewardClaimReaction ReactionToClaim(Shared::AcquireConquestRewardResultC
 }
 
 void SurvivalRewardPopup::AcquireConquestRewardRequest() {
-    if (!_currentTarget)
+    if (!_currentTargetRewardData)
         return;
-    const Shared::ConquestRewardId id = *_currentTarget;
-    RequestButtonLock::TrySend(*_getButton, [this, id](std::function<void()> unlock) {
+    const Shared::ConquestRewardId id = *_currentTargetRewardData;
+    RequestButtonLock::TrySend(*_acquireButton, [this, id](std::function<void()> unlock) {
         Shared::AcquireConquestRewardRequest request;
         request.ConquestRewardID = id;
         const std::optional<NotedMoney> noted = NotedMoney::Of(GameClient::Instance().CS().UserGameData());

@@ -4,8 +4,14 @@
 
 #include "client/ui/framework/BasePopup.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RigView.h"
 #include "shared/protocols/ChapterOperations.h"
+
+namespace Shared {
+struct ConquestRewardStaticData;
+}
 
 namespace Vexel {
 
@@ -31,6 +37,42 @@ int TargetSecondsOf(float conditionClearTime);
 enum class ConquestRewardClaimReaction { ShowAndRefresh, Refresh, InvalidSession, Abuse };
 ConquestRewardClaimReaction ReactionToClaim(Shared::AcquireConquestRewardResultCode code);
 
+// One of the popup's three targets. The previous and the next one show their chapter, their time and their rewards;
+// the one to take now stands out in the middle with its time pulsing, its rewards being laid out below the three.
+class SurvivalRewardTargetInfo final : public Image {
+public:
+    // The cards of a bundle stand at this size, whichever target they belong to.
+    static constexpr Vec2 CardSize{230, 230};
+
+    SurvivalRewardTargetInfo();
+    void InitializePrevTargetInfo(const Shared::ConquestRewardStaticData& data);
+    void InitializeCurretTargetInfo(const Shared::ConquestRewardStaticData& data);
+    void InitializeNextTargetInfo(const Shared::ConquestRewardStaticData& data);
+    // Stops the pulse and gives the cards back.
+    void Clear();
+
+    Label* _titleText = nullptr;
+    Label* _prevTargetText = nullptr;
+    Label* _nextTargetText = nullptr;
+    Label* _currentTargetText = nullptr;
+    Label* _surviveText = nullptr;
+    Image* _frontPanelImage = nullptr;
+    Widget* _rewardItemGroup = nullptr;
+    std::vector<RewardItemCard*> _rewardItemCards;
+
+private:
+    enum class Role { Previous, Current, Next };
+    void InitializeAs(Role role, const Shared::ConquestRewardStaticData& data);
+
+    Tween _currentTargetTextSequence;
+};
+
+// The cards of a bundle, laid out in `group` at the size every survival reward card takes, after the old ones have
+// gone back to the pool.
+void LayOutSurvivalRewardCards(const Shared::ConquestRewardStaticData& data, Widget& group,
+                               std::vector<RewardItemCard*>& cards);
+void ClearSurvivalRewardCards(std::vector<RewardItemCard*>& cards);
+
 class SurvivalRewardPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/SurvivalReward/SurvivalRewardPopup";
@@ -39,26 +81,34 @@ public:
         .PlaySound = false,
         .OpenTwiceError = "생존 보상창이 이미 있는데 또 열려고 했음. 로직 잘못됨. 수정하세요.",
         .BackKeyOrder = BackKeyOrder::SurvivalReward};
+    // The side targets stand back at this share of their size, so that two cards of 230 fit beside the middle one.
+    static constexpr float SideTargetScale = 0.56f;
 
     SurvivalRewardPopup();
     void Initialize(LobbySceneUIRoot& root, CloseRequester closeRequester);
+    void Close(bool skipAnimation) override;
     void AcquireConquestRewardRequest();
+    VexelButton& RewardAcquireButton() const { return *_acquireButton; }
 
-    Label* _previousText = nullptr;
-    Label* _currentText = nullptr;
-    Label* _nextText = nullptr;
+    Image* _chapterImage = nullptr;
+    Label* _titleText = nullptr;
+    SurvivalRewardTargetInfo* _prevTargetInfo = nullptr;
+    SurvivalRewardTargetInfo* _currentTargetInfo = nullptr;
+    SurvivalRewardTargetInfo* _nextTargetInfo = nullptr;
+    Label* _currentSurvivalRewardLabelText = nullptr;
     Widget* _currentSurvivalRewardGroup = nullptr;
-    VexelButton* _getButton = nullptr;
-    Label* _statusText = nullptr;
-    VexelButton* _closeButton = nullptr;
+    Label* _centerText = nullptr;
+    VexelButton* _acquireButton = nullptr;
+    VexelButton* _cancleButton = nullptr;
 
 private:
+    void ShowTargets(const SurvivalRewardTargets& targets);
+
     LobbySceneUIRoot* _root = nullptr;
-    std::optional<Shared::ConquestRewardId> _currentTarget;
-    std::vector<RewardItemCard*> _cards;
+    std::optional<Shared::ConquestRewardId> _currentTargetRewardData;
+    std::vector<RewardItemCard*> _rewardItemCards;
 };
 
-// The main page's survival-reward button and its popup.
 // The main page's survival-reward button, and beside it the first-clear reward of the selected chapter while that
 // chapter is still to clear and has one.
 class RewardShowGroup final : public Widget {

@@ -90,7 +90,7 @@ MissionGuide::StepSelector GuideAcquireConquestRewardTime(MissionGuide& guide) {
     const Step* acquireConquestReward = chain.Steps->Add(
         [&root]() -> Widget* {
             auto* popup = Open<SurvivalRewardPopup>(root);
-            return popup ? popup->_getButton : nullptr;
+            return popup ? &popup->RewardAcquireButton() : nullptr;
         },
         90);
     return chain.Route(
