@@ -82,6 +82,23 @@ TEST_F(ObjectivePanelsTest, RowsStackDownwardsAndOnlyTheFirstHidesTheEmptyBackgr
     EXPECT_FLOAT_EQ(group.Row(0).AnchoredPosition().Y, 0);
 }
 
+// A new row reads from its first frame: its creation effect and its blink light it from behind its icon and its
+// text, however opaque they are while they last.
+TEST_F(ObjectivePanelsTest, ANewQuestRowShowsWhatItAsksFromItsFirstFrame) {
+    QuestDisplayer& row = Panels->QuestGroup().AddQuestDisplayer(false);
+    row.DisplayCreateQuest({}, false, "Find the boss", 100, 15);
+    Step();
+    EXPECT_EQ(row.DescriptionText().Text(), "Find the boss");
+    for (const char* effect : {"_creationEffectImage", "_blinkEffectImage"}) {
+        const Node* image = row.FindChild(effect);
+        ASSERT_NE(image, nullptr) << effect;
+        EXPECT_TRUE(image->IsActive()) << effect;
+        for (const char* content :
+             {"_descriptionText", "_rewardBackgroundImage", "_clockImage", "_timerBackgroundImage"})
+            EXPECT_LT(image->SiblingIndex(), row.FindChild(content)->SiblingIndex()) << effect << " over " << content;
+    }
+}
+
 TEST_F(ObjectivePanelsTest, AmountsTurnGreenOnceTheTargetIsReached) {
     const struct {
         float Achieved, Target;

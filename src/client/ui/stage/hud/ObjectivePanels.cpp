@@ -71,6 +71,23 @@ QuestDisplayer::QuestDisplayer() {
     ReceivesInput = false;
     _questBackgroundImage = &AddChild<Image>("_questBackgroundImage");
     _questBackgroundImage->StretchOverParent();
+    // Both effects light the row from behind its icon and text, so that what the quest asks reads from the first
+    // frame: the creation effect stands in for the background until it comes, and the blink rings the row.
+    _creationEffectImage = &AddChild<Image>("_creationEffectImage", Shape{.Top = Color::FromHex(0x6b4a12),
+                                                                          .Bottom = Color::FromHex(0x3a2608),
+                                                                          .Radius = 24,
+                                                                          .Border = Colors::Primary,
+                                                                          .BorderWidth = 4,
+                                                                          .Halo = Colors::Primary.WithAlpha(0.6f),
+                                                                          .HaloWidth = 14});
+    _creationEffectImage->StretchOverParent();
+    _blinkEffectImage = &AddChild<Image>("_blinkEffectImage", Shape{.Top = Color::Clear,
+                                                                    .Radius = 24,
+                                                                    .Border = Color::White,
+                                                                    .BorderWidth = 5,
+                                                                    .Halo = Color::White.WithAlpha(0.7f),
+                                                                    .HaloWidth = 16});
+    _blinkEffectImage->StretchOverParent();
     _rewardBackgroundImage = &AddChild<Image>("_rewardBackgroundImage", Shape{.Top = Color::White, .Radius = 20});
     _rewardBackgroundImage->PinTo(Anchor::Left, {10, 0});
     _rewardBackgroundImage->SetSize({100, 100});
@@ -90,10 +107,6 @@ QuestDisplayer::QuestDisplayer() {
     _timerBackgroundImage->SetSize({130, 50});
     _timerText = &_timerBackgroundImage->AddChild<Label>("_timerText", "", NumberText().Sized(30).OnOneLine());
     _timerText->StretchOverParent();
-    _creationEffectImage = &AddChild<Image>("_creationEffectImage", Shape{.Top = Colors::Primary, .Radius = 24});
-    _creationEffectImage->StretchOverParent();
-    _blinkEffectImage = &AddChild<Image>("_blinkEffectImage", Shape{.Top = Color::White, .Radius = 24});
-    _blinkEffectImage->StretchOverParent();
 }
 
 void QuestDisplayer::Initialize(bool isSpecial) {
