@@ -57,16 +57,14 @@ struct MonsterWeights {
     float AttackPower = 1;
 };
 
-// The first row of the stage's schedule, plus the stage's difficulty.
+// The first row of the stage's schedule. The monster adds the stage's difficulty to them itself as it spawns, as it
+// does for a monster of the schedule, so adding it here as well would count it twice.
 MonsterWeights ConsoleMonsterWeights(Stage& stage) {
     MonsterWeights weights;
     if (const auto* rows = stage.Data().Stages().FindStageEvents(stage.StageNumber()); rows && !rows->empty()) {
         weights.Hp = rows->front().MonsterHPWeight;
         weights.AttackPower = rows->front().MonsterAttackPowerWeight;
     }
-    const StageDifficulty& difficulty = stage.Extension<StageDifficulty>();
-    weights.Hp += difficulty.AdditionalMaxHPWeight;
-    weights.AttackPower += difficulty.AdditionalAttackPowerWeight;
     return weights;
 }
 

@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include "client/stage/characters/Stats.h"
 #include "client/stage/conditional_effects/ConditionalEffectManager.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
+#include "client/stage/events/StageDifficulty.h"
 #include "client/stage/events/StageEventController.h"
 #include "client/stage/heroes/LevelCalculator.h"
 #include "client/stage/monsters/MonsterFixture.h"
 #include "client/stage/objects/items/RunPickups.h"
 #include "engine/scene/GameTime.h"
+#include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
+#include "shared/static_data/stages/MonsterStaticDataRepository.h"
+#include "shared/static_data/stages/StageStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -171,6 +176,25 @@ TEST_F(CheatCommandConsoleTest, SpawnsAndHurtsMonstersAroundTheHero) {
     EXPECT_EQ(std::ranges::count_if(TheStage->CharactersOf(AllianceType::Monsters),
                                     [](Character* c) { return !c->IsDead(); }),
               0);
+}
+
+// A console monster is as strong as one of the schedule: the stage's difficulty comes on top of the weights of the
+// stage's first row once, as the monster spawns.
+TEST_F(CheatCommandConsoleTest, AConsoleMonsterTakesTheStagesDifficultyOnce) {
+    CheatCommandConsole::CheatConsoleOnOff(TimeScale);
+    StageDifficulty& difficulty = TheStage->Extension<StageDifficulty>();
+    difficulty.AdditionalMaxHPWeight = 0.5f;
+    difficulty.AdditionalAttackPowerWeight = 0.25f;
+    const auto* rows = TheStage->Data().Stages().FindStageEvents(TheStage->StageNumber());
+    ASSERT_TRUE(rows && !rows->empty());
+    const Shared::MonsterStaticData& raptor = TheStage->Data().Monsters().Get(Primitive_Raptor);
+    EXPECT_EQ(Type("spawnmonster Primitive_Raptor"), Lines{"Primitive_Raptor Spawn"});
+    Step();
+    ASSERT_EQ(Monsters(), 1);
+    const Character& monster = *TheStage->CharactersOf(AllianceType::Monsters).front();
+    EXPECT_FLOAT_EQ(monster.MaxHP(), raptor.MaxHP * (rows->front().MonsterHPWeight + 0.5f));
+    EXPECT_FLOAT_EQ(monster.Stats().AttackPower.Value(),
+                    raptor.CollisionAttackPower * (rows->front().MonsterAttackPowerWeight + 0.25f));
 }
 
 TEST_F(CheatCommandConsoleTest, DropsPickupsNearTheHero) {
