@@ -26,7 +26,8 @@ void RegisterHeroAreaEffects(AreaEffectFamilies& families) {
     families.Register<BattleYoYoAreaEffectObject>("BattleYoYoAreaEffectObject", WeakHeroEffectAlpha);
     families.Register<DeployYoyoAreaEffectObject>("DeployYoyoAreaEffectObject", WeakHeroEffectAlpha);
     families.Register<BloodRapierAreaEffectObject>("BloodRapierAreaEffectObject", WeakHeroEffectAlpha);
-    families.Register<BubbleGumAreaEffectObject>("BubbleGumAreaEffectObject", WeakHeroEffectAlpha);
+    // Its kits name their own faint alphas.
+    families.Register<BubbleGumAreaEffectObject>("BubbleGumAreaEffectObject");
     families.Register<StickyGumAreaEffectObject>("StickyGumAreaEffectObject", WeakHeroEffectAlpha);
     families.Register<GumSpecialMineAreaEffect>("GumSpecialMineAreaEffect", WeakGumMineAlpha);
     families.Register<GumSpecialMineSlowAreaEffect>("GumSpecialMineSlowAreaEffect", WeakGumMineAlpha);
@@ -49,11 +50,11 @@ void RegisterHeroAreaEffects(AreaEffectFamilies& families) {
                                                              WeakHeroEffectAlpha);
     families.Register<FlameFieldAreaEffectObject>("FlameFieldAreaEffectObject", WeakHeroEffectAlpha);
     families.Register<IronFistAreaEffectObject>("IronFistAreaEffectObject", WeakHeroEffectAlpha);
-    families.Register<WindFieldAreaEffectObject>("WindFieldAreaEffectObject", WeakHeroEffectAlpha);
+    families.Register<WindFieldAreaEffectObject>("WindFieldAreaEffectObject", WeakWindFieldAlpha);
     families.Register<DeathTouchAreaEffectObject>("DeathTouchAreaEffectObject", WeakHeroEffectAlpha);
     families.Register<AmbushMonsterObject>("AmbushMonsterObject", WeakHeroEffectAlpha);
     families.Register<EnchantingGlowNormalAreaEffectObject>("EnchantingGlowNormalAreaEffectObject",
-                                                            WeakHeroEffectAlpha);
+                                                            WeakEnchantingGlowAlpha);
     families.Register<DancingTriangleObject>("DancingTriangleObject", WeakHeroEffectAlpha);
     families.Register<HealingTomatoAreaObject>("HealingTomatoAreaObject", WeakHeroZoneAlpha);
 }

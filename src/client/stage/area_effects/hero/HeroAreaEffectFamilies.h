@@ -13,6 +13,9 @@ constexpr float WeakGumMineAlpha = 0.4f;
 constexpr float WeakGumFireAlpha = 0.5f;
 constexpr float WeakUnluckySeedAlpha = 0.8f;
 constexpr float WeakWhaleFireAlpha = 0.3f;
+constexpr float WeakWindFieldAlpha = 0.5f;
+constexpr float WeakEnchantingGlowAlpha = 0.5f;
+constexpr float WeakTurningBladeAlpha = 0.75f;
 
 void RegisterHeroAreaEffects(AreaEffectFamilies& families);
 // The drops, bombs, traps and bodies of the skills that spread their objects over their active time.

@@ -23,14 +23,20 @@ using Shared::DisguiseKitId;
 
 namespace {
 
-// The looks of one kit: the ordinary body, the transcendent body, the gum balls, and the alphas of the three.
+// The looks of one kit: the ordinary body, the transcendent body, the gum balls, and what the three are drawn at,
+// plainly and under the player's weak-effects option. The bodies' values multiply their art's own alpha; the balls'
+// are the alpha they fade to.
+struct GumAlphas {
+    float Body;
+    float TranscendentBody;
+    float GumBall;
+};
 struct GumSkin {
     const char* Body;
     const char* TranscendentBody;
     std::vector<std::string> GumBalls;
-    float BodyAlpha;
-    float TranscendentBodyAlpha;
-    float GumBallAlpha;
+    GumAlphas Plain;
+    GumAlphas Weak;
 };
 
 std::vector<std::string> DefaultGumBalls() {
@@ -46,32 +52,33 @@ GumSkin SkinOf(AreaEffectType type) {
             return {"Stages/AreaEffects/BubbleGum/BubbleGum",
                     "Stages/AreaEffects/BubbleGum/gum_s",
                     DefaultGumBalls(),
-                    1,
-                    1,
-                    0.6f};
+                    {1, 1, 0.6f},
+                    {0.2f, 0.2f, 0.175f}};
         case AreaEffectType::BubbleGum_Spy:
             return {"Stages/AreaEffects/BubbleGum/BubbleGum_Spy",
                     "Stages/AreaEffects/BubbleGum/BubbleGum_Spy_S",
                     {"Stages/Projectiles/Gum_Projectile/gumball_Spy"},
-                    0.55f,
-                    0.45f,
-                    0.5f};
+                    {0.55f, 0.45f, 0.5f},
+                    {0.25f, 0.2f, 0.15f}};
         case AreaEffectType::BubbleGum_PerfomerOriel:
             return {"Stages/AreaEffects/BubbleGum/BubbleGum_Perfomer_Oriel",
                     "Stages/AreaEffects/BubbleGum/BubbleGum_Perfomer_Oriel_S",
                     DefaultGumBalls(),
-                    1,
-                    1,
-                    1};
+                    {1, 1, 1},
+                    {0.25f, 0.2f, 0.175f}};
         case AreaEffectType::BubbleGum_Explorer_Vizez:
             return {"Stages/AreaEffects/BubbleGum/BubbleGum_Perfomer_ExplorerVizez",
                     "Stages/AreaEffects/BubbleGum/BubbleGum_Perfomer_ExplorerVizez_S",
                     {"Stages/Projectiles/Gum_Projectile/gumball_ExplorerVizez"},
-                    1,
-                    1,
-                    1};
+                    {1, 1, 1},
+                    {0.25f, 0.2f, 0.175f}};
         default: throw InvalidOperationException(Format("AreaEffectType {0}이 BubbleGum이 아닙니다.", type));
     }
+}
+
+GumAlphas AlphasOf(AreaEffectType type, bool isWeak) {
+    const GumSkin skin = SkinOf(type);
+    return isWeak ? skin.Weak : skin.Plain;
 }
 
 // The ball's scale shakes for its first seconds, ten times a second and dying away. It is a step of the ball's own
@@ -109,12 +116,16 @@ void BubbleGumAreaEffectObject::AllocateSharedResources(AreaEffectType areaEffec
     _bubbleGumSkeletonAnimation = &MakeRigBody(GetNode(), skin.Body, Vec2::One * BODY_SCALE);
     _gumPoppingProjectilePaths = skin.GumBalls;
     _poppingGumSkeletonAnimation = &MakeRigBody(GetNode(), skin.TranscendentBody, Vec2::One * BODY_SCALE);
-    MultiplyAlpha(_bubbleGumSkeletonAnimation->GetNode(), skin.BodyAlpha);
-    MultiplyAlpha(_poppingGumSkeletonAnimation->GetNode(), skin.TranscendentBodyAlpha);
+    _bodyArtAlpha = _bubbleGumSkeletonAnimation->Alpha();
+    _transcendentBodyArtAlpha = _poppingGumSkeletonAnimation->Alpha();
 }
 
-void BubbleGumAreaEffectObject::Initialize(PlayerCharacter& owner, const BubbleGumUse& use) {
+void BubbleGumAreaEffectObject::Initialize(Stage& stage, PlayerCharacter& owner, const BubbleGumUse& use) {
     const float now = GameTime::Now();
+    _isWeak = stage.IsPlayerEffectWeakActivated();
+    const GumAlphas alphas = AlphasOf(_areaEffectType, _isWeak);
+    _bubbleGumSkeletonAnimation->SetAlpha(_bodyArtAlpha * alphas.Body);
+    _poppingGumSkeletonAnimation->SetAlpha(_transcendentBodyArtAlpha * alphas.TranscendentBody);
     InitializeAreaObject(owner.Alliance());
     _owner = owner;
     _use = use;
@@ -212,7 +223,7 @@ void BubbleGumAreaEffectObject::Burst(Stage& stage) {
 void BubbleGumAreaEffectObject::FireGumBalls(Stage& stage, PlayerCharacter& owner) {
     Random& random = stage.GetRandom();
     const Slow slow = CurrentSlow();
-    const float gumBallAlpha = SkinOf(_areaEffectType).GumBallAlpha;
+    const float gumBallAlpha = AlphasOf(_areaEffectType, _isWeak).GumBall;
     for (int i = 0; i < GUM_BALL_COUNT; ++i) {
         const std::string& path = _gumPoppingProjectilePaths[static_cast<std::size_t>(
             random.Range(0, static_cast<int>(_gumPoppingProjectilePaths.size())))];
@@ -276,7 +287,7 @@ BubbleGumAreaEffectObject& CreateBubbleGumAreaEffectObject(Stage& stage, PlayerC
                                                            const BubbleGumUse& use) {
     auto& gum =
         TakeAreaEffect<BubbleGumAreaEffectObject>(stage, BubbleGumAreaEffectObject::TypeFor(owner.DisguiseKitId()));
-    gum.Initialize(owner, use);
+    gum.Initialize(stage, owner, use);
     stage.AddAreaEffect(gum);
     return gum;
 }

@@ -51,7 +51,7 @@ public:
     static constexpr int GUM_BALL_COUNT = 6;
 
     void AllocateSharedResources(AreaEffectType areaEffectType);
-    void Initialize(PlayerCharacter& owner, const BubbleGumUse& use);
+    void Initialize(Stage& stage, PlayerCharacter& owner, const BubbleGumUse& use);
 
     bool IsAlive() const override;
     void UpdateLogic(Stage& stage, float deltaTime) override;
@@ -95,6 +95,9 @@ private:
     Engine::Rig* _bubbleGumSkeletonAnimation = nullptr;
     Engine::Rig* _poppingGumSkeletonAnimation = nullptr;
     AreaEffectType _areaEffectType = AreaEffectType::BubbleGum_Default;
+    float _bodyArtAlpha = 1;
+    float _transcendentBodyArtAlpha = 1;
+    bool _isWeak = false;
 };
 
 BubbleGumAreaEffectObject& CreateBubbleGumAreaEffectObject(Stage& stage, PlayerCharacter& owner,

@@ -114,10 +114,17 @@ void IgnitionWaveAreaEffectObject::AllocateSharedResources(AreaEffectType areaEf
     const WaveLook& look = LookOf(areaEffectType, 0);
     _noraml60degreeAnimation = &MakeClip(GetNode(), std::string(FOLDER) + look.Narrow);
     _noraml90degreeAnimation = &MakeClip(GetNode(), std::string(FOLDER) + look.Wide);
-    if (areaEffectType == T::IgnitionWave_Explorer_Diraz)
-        for (SpriteAnimationHandler* clip : {_noraml60degreeAnimation, _noraml90degreeAnimation})
-            clip->GetSpriteRenderer().SetAlpha(clip->GetSpriteRenderer().GetColor().A * 0.6f);
+    _artAlphas = {_noraml60degreeAnimation->GetSpriteRenderer().Alpha(),
+                  _noraml90degreeAnimation->GetSpriteRenderer().Alpha()};
+    _plainAlphaFactor = areaEffectType == T::IgnitionWave_Explorer_Diraz ? 0.6f : 1;
     _isAlive = false;
+}
+
+void IgnitionWaveAreaEffectObject::ApplyAlpha(const Stage& stage) {
+    // The explorer's flames are drawn fainter; the weak-effects option's faintness stands in for that, not on top.
+    const float factor = stage.IsPlayerEffectWeakActivated() ? 1 : _plainAlphaFactor;
+    _noraml60degreeAnimation->GetSpriteRenderer().SetAlpha(_artAlphas[0] * factor);
+    _noraml90degreeAnimation->GetSpriteRenderer().SetAlpha(_artAlphas[1] * factor);
 }
 
 void IgnitionWaveAreaEffectObject::Initialize(Stage& stage, PlayerCharacter& owner, const IgnitionWaveFire& fire) {
@@ -125,6 +132,7 @@ void IgnitionWaveAreaEffectObject::Initialize(Stage& stage, PlayerCharacter& own
     _stage = &stage;
     _owner = owner;
     _use = fire;
+    ApplyAlpha(stage);
     _firingDirection = NormalizedOrZero(fire.FiringDirection);
     GetNode().SetParent(&owner.GetNode(), Keep::Local);
     GetNode().SetLocalPosition({0, 0.4f});

@@ -5,6 +5,7 @@
 // hurts whoever stands in it four times a second.
 #pragma once
 
+#include <array>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -51,7 +52,11 @@ public:
 
     static AreaEffectType TypeFor(Shared::DisguiseKitId kit);
 
+    const SpriteAnimationHandler& NarrowAnimation() const { return *_noraml60degreeAnimation; }
+
 private:
+    void ApplyAlpha(const Stage& stage);
+
     Vec2 _firingDirection;
     Handle<Character> _owner;
     Stage* _stage = nullptr;
@@ -60,6 +65,8 @@ private:
     SpriteAnimationHandler* _noraml60degreeAnimation = nullptr;
     SpriteAnimationHandler* _noraml90degreeAnimation = nullptr;
     SpriteAnimationHandler* _selectedAniamtion = nullptr;
+    std::array<float, 2> _artAlphas{1, 1};
+    float _plainAlphaFactor = 1;
     std::unordered_set<Character*> _hittedCharacters;
     bool _isFired = false;
 };

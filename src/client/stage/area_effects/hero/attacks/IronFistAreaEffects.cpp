@@ -15,6 +15,7 @@
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "engine/animation/Rig.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameTime.h"
 #include "engine/tween/Tweens.h"
@@ -308,6 +309,15 @@ void WindFieldAreaEffectObject::AllocateSharedResources() {
     effect.SetActive(false);
 }
 
+void WindFieldAreaEffectObject::MatchEffectOpacity() {
+    // The streaks stand outside the band's node, so they do not take its faintness by themselves.
+    const auto* own = GetNode().FindComponent<Engine::Opacity>();
+    Node& effect = _effectSpriteRenderer->GetNode();
+    if (!own || effect.FindComponent<Engine::Opacity>())
+        return;
+    effect.AddComponent<Engine::Opacity>().Value = own->Value;
+}
+
 void WindFieldAreaEffectObject::Initialize(IronFistAreaEffectObject& ironFist, PlayerCharacter& owner,
                                            const WindFieldBand& band) {
     InitializeAreaObject(owner.Alliance());
@@ -319,6 +329,7 @@ void WindFieldAreaEffectObject::Initialize(IronFistAreaEffectObject& ironFist, P
     GetNode().SetPosition(band.Position);
     GetNode().SetLocalRotation(_angle);
     GetNode().SetLocalScale({0, band.Height});
+    MatchEffectOpacity();
     Node& effect = _effectSpriteRenderer->GetNode();
     effect.SetActive(true);
     effect.SetPosition(band.Position);

@@ -119,8 +119,10 @@ public:
     void UpdateLogic(Stage& stage, float deltaTime) override;
     void PuttingBackToPool() override;
     float Length() const;
+    const Engine::SpriteRenderer& EffectSpriteRenderer() const { return *_effectSpriteRenderer; }
 
 private:
+    void MatchEffectOpacity();
     void Tick(Stage& stage, Character& owner, float length);
 
     Engine::SpriteRenderer* _bodySpriteRenderer = nullptr;

@@ -35,7 +35,7 @@ void RegisterTimedSpawnAreaEffects(AreaEffectFamilies& families) {
                                                              WeakHeroEffectAlpha);
     families.Register<GluttonObject>("GluttonObject", WeakHeroEffectAlpha);
     families.Register<EnergyOrbObject>("EnergyOrbObject", WeakHeroEffectAlpha);
-    families.Register<TurningBladeObject>("TurningBladeObject", WeakHeroEffectAlpha);
+    families.Register<TurningBladeObject>("TurningBladeObject", WeakTurningBladeAlpha);
     families.Register<DefensiveFieldAreaEffectObject>("DefensiveFieldAreaEffectObject", WeakHeroEffectAlpha);
     families.Register<TornadoAreaEffectObject>("TornadoAreaEffectObject", WeakHeroEffectAlpha);
     families.Register<SpinBladeObject>("SpinBladeObject", WeakHeroEffectAlpha);
