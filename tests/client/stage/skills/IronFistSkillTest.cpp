@@ -7,6 +7,7 @@
 #include "client/stage/runtime/DelayedCalls.h"
 #include "client/stage/skills/SkillTestKit.h"
 #include "client/stage/skills/attacks/IronFistSkill.h"
+#include "engine/animation/Rig.h"
 
 namespace Vexel {
 namespace {
@@ -125,6 +126,26 @@ TEST_F(IronFistSkillTest, ClearsAWaveAroundTheHero) {
         EXPECT_TRUE(monster->IsDead());
     Skills.DeactivateAndClearAllSkills(hero, *TheStage);
     EXPECT_FLOAT_EQ(hero.HeroStats().CharacterAttackSpeed.Value(), 0);
+}
+
+// The blast stands inside the fist, so it is drawn larger for a larger fist; its hit circle is not.
+TEST_F(IronFistSkillTest, TheBlastIsScaledToItsRadiusInsideTheFist) {
+    PlayerCharacter& hero = Doduz();
+    auto& fist = CreateIronFistAreaEffect(*TheStage, hero,
+                                          {.Position = {0, 0},
+                                           .MovingDirection = {0, 1},
+                                           .MovingSpeed = 1,
+                                           .AttackRadius = 2,
+                                           .Lifetime = 0.5f,
+                                           .HitCount = 5,
+                                           .WithExplosion = true,
+                                           .AdditionalExplosionRangePercent = 100});
+    // Until the blast's hit, which sets its size.
+    for (int frame = 0; frame < 200 && fist.ExplosionEffect() && fist.ExplosionEffect()->GetNode().LocalScale().X == 1;
+         ++frame)
+        Step();
+    ASSERT_TRUE(fist.IsExploding());
+    EXPECT_FLOAT_EQ(fist.ExplosionEffect()->GetNode().LocalScale().X, 0.55f * 2);
 }
 
 TEST(IronFistAreaEffects, TakeTheirLookFromDoduzsKitsOnly) {

@@ -275,8 +275,8 @@ void IronFistAreaEffectObject::OnHitExplosion(Stage& stage, float /*now*/) {
         for (Character* target : _explosionAttackTargets)
             target->Hitted(stage, owner, damage, false, {}, target->Pos(), {});
     }
-    // The blast is drawn at its own radius, whatever the fist's size.
-    _explosionEffect->GetNode().SetLocalScale(_attackRadius > 0 ? 0.55f * _explosionRadius / _attackRadius : 0);
+    // Inside the fist, so the drawn blast also grows with the fist, while its hit circle does not.
+    _explosionEffect->GetNode().SetLocalScale(0.55f * _explosionRadius);
 }
 
 void IronFistAreaEffectObject::PuttingBackToPool() {

@@ -60,6 +60,7 @@ public:
     void PuttingBackToPool() override;
     float AttackRadius() const { return _attackRadius; }
     bool IsExploding() const { return _explosionEndAt.has_value(); }
+    const Engine::Rig* ExplosionEffect() const { return _explosionEffect; }
 
     // The look of the hero's kit, normal or transcendent; throws for a kit that is not Doduz's.
     static AreaEffectType TypeFor(Shared::DisguiseKitId kit, bool isTranscendent);
