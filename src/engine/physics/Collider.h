@@ -55,7 +55,9 @@ struct WorldShape {
     Vec2 PushOut(Vec2 center, float radius) const;
 };
 
-class Collider : public Component {
+// On a line of its own, where the fields that a move and the physics step look at first lie beside the base's running
+// flag, so that each collider of a moving crowd costs one cache line there.
+class alignas(64) Collider : public Component {
 public:
     PhysicsLayer Layer() const { return _layer; }
     Vec2 Offset() const { return _offset; }
@@ -70,7 +72,7 @@ public:
     void OnDisable() override;
 
 protected:
-    Collider(PhysicsLayer layer, Vec2 offset) : _offset(offset), _layer(layer) {}
+    Collider(PhysicsLayer layer, Vec2 offset) : _layer(layer), _offset(offset) {}
     void OnNodeMoved() override;
 
 private:
@@ -78,13 +80,13 @@ private:
     friend class ColliderGrid;
     friend class Physics;
 
-    Vec2 _offset;
     PhysicsLayer _layer;
+    int _movedIndex = -1;
+    Vec2 _offset;
     bool _hasBody = false;
     std::uint64_t _serial = 0;
     int _cell = -1;
     int _indexInCell = -1;
-    int _movedIndex = -1;
 };
 
 class CircleCollider final : public Collider {
