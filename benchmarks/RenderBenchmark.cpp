@@ -5,9 +5,11 @@
 #include "base/Random.h"
 #include "base/support/RecordingLogger.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Rasterizer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Theme.h"
 #include "engine/ui/UISystem.h"
 
 namespace Engine {
@@ -63,6 +65,31 @@ void RedrawUnchangedLabels(benchmark::State& state) {
     state.counters["glyphs rasterised again"] = static_cast<double>(RasterizedGlyphCount() - before);
 }
 BENCHMARK(RedrawUnchangedLabels)->Unit(benchmark::kMillisecond);
+
+// A window's frame without a graphics card: a screen of panels, buttons and labels over a backdrop, at the window's
+// usual 540 x 960, drawn by as many painters as the argument.
+void RasterizeAScreen(benchmark::State& state) {
+    RecordingLogger logger;
+    World world(logger);
+    UISystem ui;
+    Canvas& canvas = Node::Create<Canvas>("Canvas");
+    Theme::AddBackdrop(canvas, "Backdrop");
+    canvas.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 30, .Padding = 60, .Horizontal = Align::Stretch};
+    Theme::AddTitle(canvas, "Title", "Chapter 12 · 챕터 12");
+    for (int i = 0; i < 3; ++i)
+        Theme::AddPrimaryButton(canvas, "Primary", "Start " + std::to_string(i));
+    ScrollView& list = Theme::AddList(canvas, "List");
+    list.SetHeight(900);
+    for (int i = 0; i < 10; ++i)
+        Theme::AddSecondaryButton(list.Content(), "Item", "Reward " + std::to_string(i) + " 보상");
+    canvas.RebuildLayout();
+    DrawList frame({540, 960});
+    ui.Draw(frame);
+    ParallelRasterizer painters(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(painters.Draw(frame).Pixels().data());
+}
+BENCHMARK(RasterizeAScreen)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace Engine

@@ -1,8 +1,18 @@
 // The software path of a draw list. SDL's own software renderer does not filter textured triangles, and pictures
 // made without a window have to look like the window.
+#include "engine/render/Rasterizer.h"
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
+#include <barrier>
+#include <bit>
 #include <cmath>
+#include <optional>
+#include <thread>
 
 #include "engine/render/DrawList.h"
 
@@ -12,32 +22,56 @@ namespace {
 using Vertex = DrawList::Vertex;
 // Red, green, blue and alpha from 0 to 255.
 using Channels = float __attribute__((vector_size(16)));
+using Bytes = std::uint8_t __attribute__((vector_size(4)));
+using Wholes = std::int32_t __attribute__((vector_size(16)));
 
-Channels ToChannels(Pixel pixel) {
-    return Channels{static_cast<float>(pixel.R), static_cast<float>(pixel.G), static_cast<float>(pixel.B),
-                    static_cast<float>(pixel.A)};
+// These run for every pixel of every frame in a window without a graphics card, so they work on all four channels
+// at once and are always inlined; the values are those of converting one channel at a time.
+[[gnu::always_inline]] inline Channels ToChannels(Pixel pixel) {
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i bytes = _mm_cvtsi32_si128(std::bit_cast<int>(pixel));
+    return reinterpret_cast<Channels>(_mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(bytes, zero), zero)));
+#else
+    return __builtin_convertvector(std::bit_cast<Bytes>(pixel), Channels);
+#endif
 }
 
-Channels Sample(const Bitmap& bitmap, float u, float v) {
+// Null where all four texels are clear: whatever the tint, nothing would be blended there.
+[[gnu::always_inline]] inline std::optional<Channels> Sample(const Bitmap& bitmap, float u, float v) {
     const float x = std::clamp(u * bitmap.Width() - 0.5f, 0.0f, bitmap.Width() - 1.0f);
     const float y = std::clamp(v * bitmap.Height() - 0.5f, 0.0f, bitmap.Height() - 1.0f);
     const int left = static_cast<int>(x), top = static_cast<int>(y);
     const int right = std::min(left + 1, bitmap.Width() - 1), bottom = std::min(top + 1, bitmap.Height() - 1);
+    const Pixel &topLeft = bitmap.At(left, top), &topRight = bitmap.At(right, top);
+    const Pixel &bottomLeft = bitmap.At(left, bottom), &bottomRight = bitmap.At(right, bottom);
+    if ((topLeft.A | topRight.A | bottomLeft.A | bottomRight.A) == 0)
+        return std::nullopt;
     const float across = x - left, down = y - top;
-    const Channels upper = ToChannels(bitmap.At(left, top)) * (1 - across) + ToChannels(bitmap.At(right, top)) * across;
-    const Channels lower =
-        ToChannels(bitmap.At(left, bottom)) * (1 - across) + ToChannels(bitmap.At(right, bottom)) * across;
+    const Channels upper = ToChannels(topLeft) * (1 - across) + ToChannels(topRight) * across;
+    const Channels lower = ToChannels(bottomLeft) * (1 - across) + ToChannels(bottomRight) * across;
     return upper * (1 - down) + lower * down;
 }
 
-void Blend(Pixel& target, Channels source, BlendMode mode) {
+[[gnu::always_inline]] inline void Blend(Pixel& target, Channels source, BlendMode mode) {
     const float alpha = source[3] / 255;
     if (alpha < 1 / 512.0f)
         return;
     const Channels below = ToChannels(target);
     const Channels result = mode == BlendMode::Normal ? below + (source - below) * alpha : below + source * alpha;
-    const auto toByte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value + 0.5f, 0.0f, 255.0f)); };
-    target = {toByte(result[0]), toByte(result[1]), toByte(result[2]), 255};
+    const Channels rounded = result + 0.5f;
+#ifdef __SSE2__
+    // Truncated, then saturated to 0 and 255 as they are packed into bytes, which is the same as clamping first.
+    const __m128i whole = _mm_cvttps_epi32(reinterpret_cast<__m128>(rounded));
+    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(whole, whole), _mm_setzero_si128());
+    const std::uint32_t opaque = static_cast<std::uint32_t>(_mm_cvtsi128_si32(bytes)) | std::uint32_t{0xff} << 24;
+    target = std::bit_cast<Pixel>(opaque);
+#else
+    constexpr Channels Black{0, 0, 0, 0}, White{255, 255, 255, 255};
+    const Channels clamped = rounded < Black ? Black : (White < rounded ? White : rounded);
+    const Bytes bytes = __builtin_convertvector(__builtin_convertvector(clamped, Wholes), Bytes);
+    target = {bytes[0], bytes[1], bytes[2], 255};
+#endif
 }
 
 // A value that changes evenly over a triangle, measured from its first corner.
@@ -62,34 +96,90 @@ int FirstPixel(float edge, int low, int high) {
     return static_cast<int>(std::clamp(std::ceil(edge - 0.5f), static_cast<float>(low), static_cast<float>(high)));
 }
 
-void DrawTriangle(Bitmap& target, std::array<Vertex, 3> corners, const DrawList::Batch& batch) {
-    std::ranges::sort(corners, {}, &Vertex::Y);
+// The rows that one painter draws: bands of `BandRows`, dealt out in turn, so that each painter has some of every
+// part of the screen.
+struct RowShare {
+    int Share = 0;
+    int Shares = 1;
+    static constexpr int BandRows = 16;
+
+    int FirstAtOrAfter(int row) const {
+        if (Shares == 1)
+            return row;
+        const int band = row / BandRows;
+        const int bandsToWait = ((Share - band % Shares) + Shares) % Shares;
+        return bandsToWait == 0 ? row : (band + bandsToWait) * BandRows;
+    }
+};
+
+// Calls `paint(row, y, firstColumn, endColumn)` for each of the triangle's rows in `rows`, its corners sorted from
+// the top down.
+template <class Paint>
+void ForEachSpan(const std::array<Vertex, 3>& corners, const DrawList::PixelRect& clip, const RowShare& rows,
+                 int firstRow, Paint paint) {
     const auto& [a, b, c] = corners;
-    const float area = (b.X - a.X) * (c.Y - a.Y) - (c.X - a.X) * (b.Y - a.Y);
-    if (!std::isnormal(area))
-        return;
-    const Plane<Channels> tint(corners, area, ToChannels(a.Tint), ToChannels(b.Tint), ToChannels(c.Tint));
-    const Plane<float> u(corners, area, a.U, b.U, c.U), v(corners, area, a.V, b.V, c.V);
-    const DrawList::PixelRect& clip = batch.Clip;
     const int endRow = FirstPixel(c.Y, clip.Top, clip.Bottom);
-    for (int row = FirstPixel(a.Y, clip.Top, clip.Bottom); row < endRow; ++row) {
+    for (int row = firstRow; row < endRow; row = rows.FirstAtOrAfter(row + 1)) {
         const float y = row + 0.5f;
         const float longEdge = EdgeAt(a, c, y), shortEdge = y < b.Y ? EdgeAt(a, b, y) : EdgeAt(b, c, y);
-        const int end = FirstPixel(std::max(longEdge, shortEdge), clip.Left, clip.Right);
-        for (int column = FirstPixel(std::min(longEdge, shortEdge), clip.Left, clip.Right); column < end; ++column) {
-            const float dx = column + 0.5f - a.X, dy = y - a.Y;
-            Channels color = tint.At(dx, dy);
-            if (batch.Source)
-                color *= Sample(batch.Source->Pixels(), u.At(dx, dy), v.At(dx, dy)) * (1 / 255.0f);
-            Blend(target.At(column, row), color, batch.Blend);
-        }
+        paint(row, y, FirstPixel(std::min(longEdge, shortEdge), clip.Left, clip.Right),
+              FirstPixel(std::max(longEdge, shortEdge), clip.Left, clip.Right));
     }
 }
 
-}  // namespace
+// Plain colour of one tint, the backgrounds, panels and dimming: the colour is the same at every pixel, and where it
+// is opaque it simply replaces what lies below.
+void DrawEvenTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, const DrawList::Batch& batch,
+                      const RowShare& rows, int firstRow) {
+    const Pixel tint = corners[0].Tint;
+    if (tint.A == 255 && batch.Blend == BlendMode::Normal) {
+        const Pixel opaque{tint.R, tint.G, tint.B, 255};
+        ForEachSpan(corners, batch.Clip, rows, firstRow, [&](int row, float, int first, int end) {
+            if (first < end)
+                std::fill(&target.At(first, row), &target.At(first, row) + (end - first), opaque);
+        });
+        return;
+    }
+    const Channels color = ToChannels(tint);
+    ForEachSpan(corners, batch.Clip, rows, firstRow, [&](int row, float, int first, int end) {
+        for (int column = first; column < end; ++column)
+            Blend(target.At(column, row), color, batch.Blend);
+    });
+}
 
-Bitmap Rasterize(const DrawList& list) {
-    Bitmap frame(list.Output().OutputWidth, list.Output().OutputHeight, {0, 0, 0, 255});
+// Draws the triangle's pixels in the rows of `rows`.
+void DrawTriangle(Bitmap& target, std::array<Vertex, 3> corners, const DrawList::Batch& batch, const RowShare& rows) {
+    std::ranges::sort(corners, {}, &Vertex::Y);
+    const auto& [a, b, c] = corners;
+    // A painter skips the small triangles that lie wholly in the others' rows before it works anything out.
+    const int firstRow = rows.FirstAtOrAfter(FirstPixel(a.Y, batch.Clip.Top, batch.Clip.Bottom));
+    if (firstRow >= FirstPixel(c.Y, batch.Clip.Top, batch.Clip.Bottom))
+        return;
+    const float area = (b.X - a.X) * (c.Y - a.Y) - (c.X - a.X) * (b.Y - a.Y);
+    if (!std::isnormal(area))
+        return;
+    const bool isEven = a.Tint == b.Tint && b.Tint == c.Tint;
+    if (isEven && !batch.Source)
+        return DrawEvenTriangle(target, corners, batch, rows, firstRow);
+    const Plane<Channels> tint(corners, area, ToChannels(a.Tint), ToChannels(b.Tint), ToChannels(c.Tint));
+    const Plane<float> u(corners, area, a.U, b.U, c.U), v(corners, area, a.V, b.V, c.V);
+    ForEachSpan(corners, batch.Clip, rows, firstRow, [&](int row, float y, int first, int end) {
+        const float dy = y - a.Y;
+        for (int column = first; column < end; ++column) {
+            const float dx = column + 0.5f - a.X;
+            Channels color = isEven ? tint.AtCorner : tint.At(dx, dy);
+            if (batch.Source) {
+                const std::optional<Channels> texel = Sample(batch.Source->Pixels(), u.At(dx, dy), v.At(dx, dy));
+                if (!texel)
+                    continue;
+                color *= *texel * (1 / 255.0f);
+            }
+            Blend(target.At(column, row), color, batch.Blend);
+        }
+    });
+}
+
+void DrawShare(const DrawList& list, Bitmap& frame, const RowShare& rows) {
     const auto vertices = list.Vertices();
     for (const DrawList::Batch& batch : list.Batches()) {
         // Only a window lets pixels go, and it draws on the graphics card.
@@ -97,9 +187,78 @@ Bitmap Rasterize(const DrawList& list) {
             continue;
         const auto indices = list.Indices().subspan(batch.FirstIndex, batch.IndexCount);
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
-            DrawTriangle(frame, {vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]}, batch);
+            DrawTriangle(frame, {vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]}, batch,
+                         rows);
     }
+}
+
+Bitmap BlankFrame(const DrawList& list) {
+    return Bitmap(list.Output().OutputWidth, list.Output().OutputHeight, {0, 0, 0, 255});
+}
+
+}  // namespace
+
+Bitmap Rasterize(const DrawList& list) {
+    Bitmap frame = BlankFrame(list);
+    DrawShare(list, frame, {});
     return frame;
+}
+
+// Every painter waits at `Start` for a frame, draws its share and meets the others at `Finish`.
+struct ParallelRasterizer::Crew {
+    explicit Crew(int painters) : Start(painters), Finish(painters) {}
+
+    std::barrier<> Start;
+    std::barrier<> Finish;
+    const DrawList* List = nullptr;
+    Bitmap* Frame = nullptr;
+    bool IsLeaving = false;
+    std::vector<std::thread> Helpers;
+
+    void Help(int share, int shares) {
+        for (;;) {
+            Start.arrive_and_wait();
+            if (IsLeaving)
+                return;
+            DrawShare(*List, *Frame, {.Share = share, .Shares = shares});
+            Finish.arrive_and_wait();
+        }
+    }
+};
+
+ParallelRasterizer::ParallelRasterizer(int painters) : _painters(std::max(painters, 1)) {
+    if (_painters == 1)
+        return;
+    _crew = std::make_unique<Crew>(_painters);
+    _crew->Frame = &_frame;
+    for (int share = 1; share < _painters; ++share)
+        _crew->Helpers.emplace_back([this, share] { _crew->Help(share, _painters); });
+}
+
+ParallelRasterizer::~ParallelRasterizer() {
+    if (!_crew)
+        return;
+    _crew->IsLeaving = true;
+    _crew->Start.arrive_and_wait();
+    for (std::thread& helper : _crew->Helpers)
+        helper.join();
+}
+
+const Bitmap& ParallelRasterizer::Draw(const DrawList& list) {
+    const Viewport& output = list.Output();
+    if (_frame.Width() != output.OutputWidth || _frame.Height() != output.OutputHeight)
+        _frame = BlankFrame(list);
+    else
+        std::ranges::fill(_frame.Pixels(), Pixel{0, 0, 0, 255});
+    if (!_crew) {
+        DrawShare(list, _frame, {});
+        return _frame;
+    }
+    _crew->List = &list;
+    _crew->Start.arrive_and_wait();
+    DrawShare(list, _frame, {.Share = 0, .Shares = _painters});
+    _crew->Finish.arrive_and_wait();
+    return _frame;
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "base/Random.h"
 #include "engine/platform/Host.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Rasterizer.h"
 #include "engine/render/ShapeRenderers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/support/Pictures.h"
@@ -323,6 +324,69 @@ TEST(AtlasTest, SmallerCopiesOfAPictureWhosePixelsWereLetGoAreTheSameAndALostCop
     EXPECT_FALSE(lost.IsLive());
     EXPECT_TRUE(open.IsLive()) << "a page that still has its pixels stays";
     EXPECT_TRUE(std::ranges::equal(pixelsOf(letGo.Region()).Pixels(), pixelsOf(whole.Region()).Pixels()));
+}
+
+// A window without a graphics card draws with several threads, each its own rows: the frame must be the one that a
+// single thread draws, across the edges of the rows' shares, for frame after frame.
+TEST(RasterizerTest, ManyPaintersDrawTheSamePixelsAsOne) {
+    Atlas atlas(256);
+    const Sprite round("Round", atlas, {}, [] {
+        Bitmap bitmap(31, 27);
+        for (int y = 0; y < bitmap.Height(); ++y)
+            for (int x = 0; x < bitmap.Width(); ++x)
+                if ((x - 15) * (x - 15) + (y - 13) * (y - 13) < 120)
+                    bitmap.At(x, y) = {static_cast<std::uint8_t>(x * 8), static_cast<std::uint8_t>(y * 9), 70, 180};
+        return bitmap;
+    });
+    const auto fill = [&](DrawList& list, std::uint64_t seed) {
+        list.Reset({203, 157});
+        Random random(seed);
+        for (int shape = 0; shape < 60; ++shape) {
+            const Rect box{random.Range(-600.0f, 500.0f), random.Range(-1000.0f, 900.0f), random.Range(10.0f, 700.0f),
+                           random.Range(10.0f, 700.0f)};
+            const Color tint{random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f),
+                             random.Range(0.2f, 1.0f)};
+            if (shape % 7 == 3)
+                list.PushClip({box.X, box.Y, box.Width / 2, box.Height / 2});
+            switch (shape % 4) {
+                case 0: list.AddSprite(round, box); break;
+                case 1: list.AddRect(box, tint, shape % 8 == 1 ? BlendMode::Additive : BlendMode::Normal); break;
+                case 2: list.AddRoundedRect(box, 40, tint, Color{1, 1, 1, 0.5f}); break;
+                case 3: list.AddQuad(round.Region(), box, tint, Color{0, 0, 0, 1}); break;
+            }
+            if (shape % 7 == 3)
+                list.PopClip();
+        }
+    };
+    ParallelRasterizer three(3), four(4), one(1);
+    for (const std::uint64_t seed : {1, 2, 3}) {
+        DrawList list;
+        fill(list, seed);
+        const Bitmap expected = Rasterize(list);
+        for (ParallelRasterizer* painters : {&three, &four, &one})
+            EXPECT_TRUE(std::ranges::equal(painters->Draw(list).Pixels(), expected.Pixels())) << "seed " << seed;
+    }
+}
+
+// Where all four texels that a pixel filters are clear it is left as it was; at the picture's edge it still blends.
+TEST(RasterizerTest, ClearTexelsLeaveTheFrameAndAFilteredEdgeBlends) {
+    Atlas atlas(64);
+    const Sprite half("Half", atlas, {}, [] {
+        Bitmap bitmap(8, 8);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 4; x < 8; ++x)
+                bitmap.At(x, y) = {255, 255, 255, 255};
+        return bitmap;
+    });
+    DrawList list({54, 96});
+    list.AddRect({-540, -960, 1080, 1920}, Color::FromHex(0x204060));
+    list.AddSprite(half, {-540, -960, 1080, 1920});
+    const Bitmap frame = Rasterize(list);
+    EXPECT_EQ(frame.At(10, 48), (Pixel{0x20, 0x40, 0x60, 255})) << "under the clear half";
+    EXPECT_EQ(frame.At(50, 48), (Pixel{255, 255, 255, 255})) << "under the white half";
+    const Pixel edge = frame.At(26, 48);
+    EXPECT_GT(edge.R, 0x20);
+    EXPECT_LT(edge.R, 255) << "the edge filters clear and white";
 }
 
 }  // namespace
