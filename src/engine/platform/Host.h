@@ -23,11 +23,22 @@ public:
     virtual bool WantsToQuit() const = 0;
 };
 
+// Who draws a window's frames.
+enum class WindowDrawing {
+    // The graphics card through SDL's renderer, unless the display's only OpenGL is a software one: that holds some
+    // eighty megabytes more than `Rasteriser` and draws the same pictures.
+    Chosen,
+    GraphicsCard,
+    // The software path that draws pictures without a window, on a few threads, copied to the window's own surface.
+    Rasteriser,
+};
+
 struct WindowOptions {
     std::string Title = "Vexel";
     // In the desktop's units; the default fits the portrait canvas to most of the screen's height.
     int Width = 0;
     int Height = 0;
+    WindowDrawing Drawing = WindowDrawing::Chosen;
 };
 
 // A resizable window that letterboxes the canvas. The left mouse button is the finger.

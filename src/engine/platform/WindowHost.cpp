@@ -1,13 +1,20 @@
 #include <SDL.h>
 #include <malloc.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <thread>
 #include <utility>
 
 #include "engine/platform/Host.h"
+#include "engine/render/Rasterizer.h"
 #include "engine/scene/GameTime.h"
 
 namespace Engine {
@@ -23,9 +30,79 @@ Owned<T> Require(T* created, void (*destroy)(T*), const std::string& what) {
     return {created, destroy};
 }
 
+const char* CurrentOpenGLRendererName() {
+    constexpr unsigned GlRenderer = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    return getString ? reinterpret_cast<const char*>(getString(GlRenderer)) : nullptr;
+}
+
+// Runs in a child that only writes the name to `answer` and ends.
+[[noreturn]] void WriteOpenGLRendererName(int answer) {
+    const char* name = nullptr;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+        if (SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN))
+            if (SDL_GL_CreateContext(probe))
+                name = CurrentOpenGLRendererName();
+    const bool written = name && write(answer, name, std::strlen(name)) > 0;
+    _exit(written ? 0 : 1);
+}
+
+// Empty when it cannot be told. A child process asks, because a software OpenGL loads its shader compiler and
+// rasteriser into whoever opens it, some eighty megabytes that stay until the program ends. While another window is
+// open the child would talk over that window's connection to the display, so then nobody asks.
+std::string OpenGLRendererName() {
+    int ends[2];
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0 || pipe(ends) != 0)
+        return "";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        WriteOpenGLRendererName(ends[1]);
+    }
+    close(ends[1]);
+    std::string name;
+    if (child > 0) {
+        constexpr auto Patience = std::chrono::seconds(3);
+        const auto due = std::chrono::steady_clock::now() + Patience;
+        for (;;) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(due - std::chrono::steady_clock::now());
+            pollfd answer{.fd = ends[0], .events = POLLIN, .revents = 0};
+            char buffer[256];
+            if (left.count() <= 0 || poll(&answer, 1, static_cast<int>(left.count())) <= 0)
+                break;
+            const ssize_t read = ::read(ends[0], buffer, sizeof buffer);
+            if (read <= 0)
+                break;
+            name.append(buffer, static_cast<std::size_t>(read));
+        }
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    close(ends[0]);
+    return name;
+}
+
+bool IsSoftwareOpenGL(std::string_view renderer) {
+    return renderer.find("llvmpipe") != std::string_view::npos || renderer.find("softpipe") != std::string_view::npos;
+}
+
+bool DrawsWithRasteriser(WindowDrawing drawing) {
+    if (drawing == WindowDrawing::Chosen)
+        return IsSoftwareOpenGL(OpenGLRendererName());
+    return drawing == WindowDrawing::Rasteriser;
+}
+
 struct VideoSystem {
-    VideoSystem() {
+    // Decided before this process opens the display, which a child asking about OpenGL would otherwise share.
+    bool UsesRasteriser;
+
+    explicit VideoSystem(WindowDrawing drawing) : UsesRasteriser(DrawsWithRasteriser(drawing)) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        // Or SDL would open OpenGL to learn whether the window's own surface is best drawn through it.
+        if (UsesRasteriser)
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
@@ -55,12 +132,19 @@ std::string TakeText(char* text) {
     return text ? text : "";
 }
 
+// How many threads draw a frame where the display has no graphics card to draw it.
+int SoftwarePainters() {
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 4);
+}
+
 }  // namespace
 
 struct WindowHost::Window {
     VideoSystem Video;
     Owned<SDL_Window> Frame;
+    // Null where the frame is drawn by `Painters` and copied to the window's own surface.
     Owned<SDL_Renderer> Graphics;
+    std::optional<ParallelRasterizer> Painters;
     // The graphics card's copies, for as long as their textures live.
     std::map<std::weak_ptr<const Texture>, Owned<SDL_Texture>, std::owner_less<>> Copies;
     bool IsClosed = false;
@@ -69,15 +153,23 @@ struct WindowHost::Window {
     int FramesSinceTrim = 0;
 
     explicit Window(const WindowOptions& options)
-        : Frame(Require(OpenWindow(options), SDL_DestroyWindow, "the window")),
-          Graphics(Require(SDL_CreateRenderer(Frame.get(), -1, 0), SDL_DestroyRenderer, "the renderer")) {
+        : Video(options.Drawing),
+          Frame(Require(OpenWindow(options), SDL_DestroyWindow, "the window")),
+          Graphics(nullptr, SDL_DestroyRenderer) {
+        if (Video.UsesRasteriser && SDL_GetWindowSurface(Frame.get()))
+            Painters.emplace(SoftwarePainters());
+        else
+            Graphics = Require(SDL_CreateRenderer(Frame.get(), -1, 0), SDL_DestroyRenderer, "the renderer");
         SDL_SetWindowMinimumSize(Frame.get(), 180, 320);
         SDL_StopTextInput();
     }
 
     Viewport Pixels() const {
         Viewport viewport;
-        SDL_GetRendererOutputSize(Graphics.get(), &viewport.OutputWidth, &viewport.OutputHeight);
+        if (Painters)
+            SDL_GetWindowSizeInPixels(Frame.get(), &viewport.OutputWidth, &viewport.OutputHeight);
+        else
+            SDL_GetRendererOutputSize(Graphics.get(), &viewport.OutputWidth, &viewport.OutputHeight);
         return viewport;
     }
 
@@ -217,9 +309,27 @@ struct WindowHost::Window {
             DrawBatch(list, batches[index], textures[index]);
     }
 
+    // The surface is made again after the window changes size, so it is asked for on every frame.
+    void Present(const Bitmap& frame) {
+        SDL_Surface* surface = SDL_GetWindowSurface(Frame.get());
+        if (!surface || surface->w != frame.Width() || surface->h != frame.Height())
+            return;
+        if (SDL_LockSurface(surface) != 0)
+            return;
+        SDL_ConvertPixels(frame.Width(), frame.Height(), SDL_PIXELFORMAT_RGBA32, frame.Pixels().data(),
+                          frame.Width() * static_cast<int>(sizeof(Pixel)), surface->format->format, surface->pixels,
+                          surface->pitch);
+        SDL_UnlockSurface(surface);
+        SDL_UpdateWindowSurface(Frame.get());
+    }
+
     void Show(const DrawList& list) {
-        Paint(list);
-        SDL_RenderPresent(Graphics.get());
+        if (Painters) {
+            Present(Painters->Draw(list));
+        } else {
+            Paint(list);
+            SDL_RenderPresent(Graphics.get());
+        }
         ReturnFreedMemory();
     }
 
@@ -274,6 +384,11 @@ Bitmap WindowHost::Capture(IHostedApp& app) {
     // What was presented is no longer the renderer's to read, so the frame is read before it is shown.
     _window->List.Reset(_window->Pixels());
     app.Draw(_window->List);
+    if (_window->Painters) {
+        const Bitmap& picture = _window->Painters->Draw(_window->List);
+        _window->Present(picture);
+        return picture;
+    }
     _window->Paint(_window->List);
     const Viewport pixels = _window->Pixels();
     Bitmap picture(pixels.OutputWidth, pixels.OutputHeight);

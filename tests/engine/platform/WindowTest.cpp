@@ -160,7 +160,8 @@ private:
 TEST(WindowHost, LetsPixelsOnTheCardGoAndPaintsAgainWhatTheAtlasDropsForIt) {
     if (!CanOpenWindows())
         GTEST_SKIP() << "needs a display and xdotool";
-    WindowHost host({.Title = "Vexel lost copies", .Width = 540, .Height = 960});
+    WindowHost host(
+        {.Title = "Vexel lost copies", .Width = 540, .Height = 960, .Drawing = WindowDrawing::GraphicsCard});
     SquaresApp app;
     const Bitmap before = host.Capture(app);
     EXPECT_FALSE(app.Square(0).Region().Source->HasPixels()) << "sealed and on the card";
@@ -179,6 +180,21 @@ TEST(WindowHost, LetsPixelsOnTheCardGoAndPaintsAgainWhatTheAtlasDropsForIt) {
     const Viewport pixels = host.Pixels();
     const Vec2 red = pixels.ToOutput({-450 + 130, 30});
     EXPECT_EQ(after.At(static_cast<int>(red.X), static_cast<int>(red.Y)), (Pixel{255, 0, 0, 255}));
+}
+
+// Without a graphics card the window's frame is the picture drawn without a window, and the pixels stay in memory.
+TEST(WindowHost, DrawnByTheRasteriserShowsWhatAPictureWithoutAWindowShows) {
+    if (!CanOpenWindows())
+        GTEST_SKIP() << "needs a display and xdotool";
+    WindowHost host({.Title = "Vexel rasterised", .Width = 540, .Height = 960, .Drawing = WindowDrawing::Rasteriser});
+    SquaresApp app;
+    const Bitmap shown = host.Capture(app);
+    ASSERT_EQ(shown.Width(), host.Pixels().OutputWidth);
+    EXPECT_TRUE(std::ranges::equal(shown.Pixels(), HeadlessHost::Capture(app, host.Pixels()).Pixels()));
+    EXPECT_TRUE(app.Square(0).Region().Source->HasPixels()) << "there is no card to hold them";
+    const Vec2 red = host.Pixels().ToOutput({-450 + 130, 30});
+    EXPECT_EQ(shown.At(static_cast<int>(red.X), static_cast<int>(red.Y)), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(app.Paints, 3);
 }
 
 }  // namespace
