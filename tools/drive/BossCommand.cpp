@@ -43,6 +43,9 @@ constexpr float LongestAfterMath = 125;
 // steps up to the boss between its skills.
 constexpr float StepUpAfter = 30;
 constexpr float StepUpDistance = 3;
+// Quest bosses keep base rows that the stage weights up; left at a weight of one the hero's opening blows fell one
+// before it has shown its skills, so every boss is fought with at least this much life.
+constexpr float LeastBossLife = 3000;
 
 struct BossRun {
     std::string Name;
@@ -124,10 +127,14 @@ BossReport FightBoss(HeadlessStageWorld& world, std::uint64_t seed, const BossRo
     PlayerCharacterController controller(hero, input);
     const int errorsBefore = app.ErrorCount();
 
-    Monster& boss =
-        CreateMonster(stage, {.Type = BossBodyOf(stage, row),
-                              .Data = MonsterInstanceInitialData::CreateForStageMonster({0, 4}, 1, 1, 0, 0, {}),
-                              .IsBoss = true});
+    const CharacterType body = BossBodyOf(stage, row);
+    const Shared::MonsterStaticData* sheet = data.Monsters().Monsters().Find(body);
+    const float life = sheet ? sheet->MaxHP : 0;
+    const float lifeWeight = life > 0 ? std::max(1.0f, LeastBossLife / life) : 1.0f;
+    Monster& boss = CreateMonster(
+        stage, {.Type = body,
+                .Data = MonsterInstanceInitialData::CreateForStageMonster({0, 4}, lifeWeight, 1, 0, 0, {}),
+                .IsBoss = true});
     // The boss in the middle of the picture, with room for its volleys.
     CameraController::Current().SetupMainCamera(scene, stage.WalkableArea(), boss.GetNode());
     CameraController::Current().SetOrthographicSize(14);
