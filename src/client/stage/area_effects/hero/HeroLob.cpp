@@ -7,6 +7,18 @@
 
 namespace Vexel {
 
+namespace {
+
+void ScaleShadowOverFlight(Node& shadow, const LobArc& arc, const LobShadow& look) {
+    const Engine::Tween sequence =
+        Engine::Tweens::Sequence(shadow).Append(Engine::Tweens::Scale(shadow, look.MinScale, arc.FlightTime / 2));
+    if (look.ReturnFromScale > 0)
+        sequence.AppendCallback([&shadow, from = look.ReturnFromScale] { shadow.SetLocalScale({from, from}); });
+    sequence.Append(Engine::Tweens::Scale(shadow, look.MaxScale, arc.FlightTime / 2));
+}
+
+}  // namespace
+
 void Lob(Node& body, const LobArc& arc) {
     Engine::Tweens::Kill(body);
     body.SetPosition(arc.From);
@@ -28,9 +40,7 @@ void Lob(Node& body, Node& shadow, const LobArc& arc, const LobShadow& look) {
     }
     shadow.SetPosition(arc.From + look.Offset);
     Engine::Tweens::Move(shadow, arc.To + look.Offset, arc.FlightTime).SetEase(Engine::Ease::Linear);
-    Engine::Tweens::Sequence(shadow)
-        .Append(Engine::Tweens::Scale(shadow, look.MinScale, arc.FlightTime / 2))
-        .Append(Engine::Tweens::Scale(shadow, look.MaxScale, arc.FlightTime / 2));
+    ScaleShadowOverFlight(shadow, arc, look);
 }
 
 void LobAlongGround(Node& root, Node& body, Node& shadow, const LobArc& arc, const LobShadow& look) {
@@ -47,9 +57,7 @@ void LobAlongGround(Node& root, Node& body, Node& shadow, const LobArc& arc, con
     root.SetPosition(arc.From);
     Engine::Tweens::Move(root, arc.To, arc.FlightTime).SetEase(Engine::Ease::Linear);
     Engine::Tweens::LocalJump(body, {}, arc.Height, 1, arc.FlightTime);
-    Engine::Tweens::Sequence(shadow)
-        .Append(Engine::Tweens::Scale(shadow, look.MinScale, arc.FlightTime / 2))
-        .Append(Engine::Tweens::Scale(shadow, look.MaxScale, arc.FlightTime / 2));
+    ScaleShadowOverFlight(shadow, arc, look);
 }
 
 void StopLob(Node& body) {

@@ -25,6 +25,8 @@ struct LobShadow {
     Vec2 Offset;
     float MaxScale = 1.2f;
     float MinScale = 0.8f;
+    // Where the way back to `MaxScale` starts, jumping there at the top of the arc; 0 for where the way out ended.
+    float ReturnFromScale = 0;
 };
 
 // Starts the flight; the tweens belong to the two nodes and end with them (see `StopLob`).

@@ -85,6 +85,22 @@ TEST_F(GrenadeAndConquestTest, AGrenadeWithoutSpeedBurstsAtOnce) {
     EXPECT_TRUE(grenade.HasExploded());
 }
 
+// The shadow swells to 1.1 of its size on the way up and jumps to 1.2 at the top, to shrink back on the way down.
+TEST_F(GrenadeAndConquestTest, AGrenadesShadowSwellsThenJumpsAtTheTopOfItsArc) {
+    PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Gum);
+    const ParalysisGrenadeAreaEffectObject& grenade = CreateParalysisGrenadeAreaEffectObject(
+        *TheStage, hero,
+        {.StartPosition = {}, .EndPosition = {4, 0}, .MoveSpeed = 4, .ResourceScaleRate = 2, .ExplosiveAreaRadius = 1});
+    const auto scaleAt = [&](float seconds) {
+        RunFor(seconds);
+        return grenade.Shadow().LocalScale().X;
+    };
+    EXPECT_FLOAT_EQ(grenade.Shadow().LocalScale().X, 2);
+    EXPECT_NEAR(scaleAt(0.48f), 2.2f, 0.02f);
+    EXPECT_GT(scaleAt(0.04f), 2.3f) << "just past the top";
+    EXPECT_NEAR(scaleAt(0.46f), 2, 0.02f);
+}
+
 TEST_F(GrenadeAndConquestTest, TheAuraAndSpheresLastExactlyTheStay) {
     Effects.AddConditionalEffectByDisguiseEffect(DisguiseEffectType::ZodovevoAuraOfConquest, 0, 0);
     Effects.AddConditionalEffectByDisguiseEffect(DisguiseEffectType::ZodovevoSphereOfConquest, 3, 0);

@@ -53,12 +53,13 @@ void ParalysisGrenadeAreaEffectObject::Initialize(PlayerCharacter& owner, const 
     body.SetLocalScale(grenade.ResourceScaleRate);
     _bombBodySpriteRenderer->FlipX = _isRightDirection;
     const float shadowScale = SHADOW_RADIUS * grenade.ResourceScaleRate;
-    LobAlongGround(GetNode(), body, *_shadow,
-                   {.From = grenade.StartPosition,
-                    .To = grenade.EndPosition,
-                    .Height = JUMP_HEIGHT_PER_SECOND * flightTime,
-                    .FlightTime = flightTime},
-                   {.Offset = {}, .MaxScale = shadowScale, .MinScale = shadowScale * 1.1f});
+    LobAlongGround(
+        GetNode(), body, *_shadow,
+        {.From = grenade.StartPosition,
+         .To = grenade.EndPosition,
+         .Height = JUMP_HEIGHT_PER_SECOND * flightTime,
+         .FlightTime = flightTime},
+        {.Offset = {}, .MaxScale = shadowScale, .MinScale = shadowScale * 1.1f, .ReturnFromScale = shadowScale * 1.2f});
     const float from = _isRightDirection ? TILT_DEGREES : -TILT_DEGREES;
     body.SetLocalRotation(from);
     if (flightTime > 0)

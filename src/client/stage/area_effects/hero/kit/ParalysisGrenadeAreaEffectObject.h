@@ -54,6 +54,7 @@ public:
     void PuttingBackToPool() override;
 
     bool HasExploded() const { return _explosionAt == std::numeric_limits<float>::max(); }
+    const Node& Shadow() const { return *_shadow; }
 
 private:
     void Explosion(Stage& stage);
