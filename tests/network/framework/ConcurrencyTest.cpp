@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <future>
+
 #include "network/framework/concurrency/AsyncLock.h"
 #include "network/framework/concurrency/SequentialAsyncDispatcher.h"
 #include "network/framework/concurrency/SequentialJobProcessor.h"
@@ -67,6 +69,33 @@ TEST_F(Jobs, ThreadedDispatcherRunsNothingAfterTermination) {
     const Task<> terminated = dispatcher.Context->WaitToBeTerminated();
     WaitUntil([&] { return terminated.IsCompleted(); });
     EXPECT_THAT(MarksOnceThereAre(1), ElementsAre("failed: boom"));
+}
+
+// The wait for termination ends as the latest run did: cancelled when the run was refused, failed when the handler
+// threw.
+TEST_F(Jobs, ThreadedDispatcherTellsHowItsLatestRunEnded) {
+    SequentialAsyncDispatcher refusing(Workers, Handler(true));
+    refusing.Dispose();
+    refusing.RunOrReserveJob(Marking("never"));
+    const Task<> refused = refusing.Context->WaitToBeTerminated();
+    WaitUntil([&] { return refused.IsCompleted(); });
+    EXPECT_THROW(refused.Result(), OperationCanceledException);
+
+    SequentialAsyncDispatcher throwing(Workers,
+                                       [](std::exception_ptr) -> bool { throw DataErrorException("handler"); });
+    std::promise<void> release;
+    std::atomic<bool> started = false;
+    throwing.RunOrReserveJob([&, waiting = release.get_future().share()] {
+        started = true;
+        waiting.wait();
+        Fail();
+    });
+    WaitUntil([&] { return started.load(); });
+    const Task<> failed = throwing.Context->WaitToBeTerminated();
+    release.set_value();
+    WaitUntil([&] { return failed.IsCompleted(); });
+    EXPECT_THROW(failed.Result(), DataErrorException);
+    EXPECT_THAT(Marks, testing::IsEmpty());
 }
 
 TEST_F(Jobs, NeitherProcessorLosesOrOverlapsJobsFromManyThreads) {

@@ -54,7 +54,8 @@ void SequentialSynchronizationContext::DiscardPendingWork() {
     Terminate();
     {
         std::unique_lock lock(_mutex);
-        _progress.wait(lock, [this] { return !_currentProcessingTask; });
+        _progress.wait(lock,
+                       [this] { return !_currentProcessingTask || _currentProcessingTask->GetTask().IsCompleted(); });
     }
     DestroyParkedCoroutines();
     while (_requests.TryDequeue()) {
@@ -62,34 +63,46 @@ void SequentialSynchronizationContext::DiscardPendingWork() {
 }
 
 void SequentialSynchronizationContext::ProcessAsynchronously() {
-    if (_processingBarrier.TryEnter() && !_isTerminated)
-        _pool.Run([this, keepAlive = shared_from_this()] { Run(); });
+    if (!_processingBarrier.TryEnter())
+        return;
+    const TaskCompletionSource<> run;
+    {
+        const std::lock_guard lock(_mutex);
+        _currentProcessingTask = run;
+    }
+    if (_isTerminated)
+        return Refuse(run);
+    _pool.Run([this, run, keepAlive = shared_from_this()] { Run(run); });
 }
 
-void SequentialSynchronizationContext::Run() {
-    const TaskCompletionSource<> run;
-    std::unique_lock lock(_mutex);
+// A run that would start after termination never does: its task ends cancelled and it keeps the barrier, so that
+// nothing is processed again.
+void SequentialSynchronizationContext::Refuse(const TaskCompletionSource<>& run) {
+    run.TrySetException(OperationCanceledException("The dispatcher was terminated before the run began."));
+    const std::lock_guard lock(_mutex);
+    _progress.notify_all();
+}
+
+void SequentialSynchronizationContext::Run(const TaskCompletionSource<>& run) {
     if (_isTerminated)
-        return;
-    _currentProcessingTask = run;
-    lock.unlock();
+        return Refuse(run);
 
-    const bool mayGoOn = ProcessRequests();
+    const std::exception_ptr handlerFailure = ProcessRequests();
 
-    lock.lock();
+    std::unique_lock lock(_mutex);
     _currentProcessingTask.reset();
     _progress.notify_all();
     lock.unlock();
     _processingBarrier.Exit();
-    run.TrySetResult();
+    handlerFailure ? run.TrySetException(handlerFailure) : run.TrySetResult();
 
     // A request may have come in after the last look, or have been left behind a failed one.
-    if (mayGoOn && !_requests.IsEmpty())
+    if (!handlerFailure && !_requests.IsEmpty())
         ProcessAsynchronously();
 }
 
-// Returns false when the exception handler itself failed; the remaining requests then wait for the next post.
-bool SequentialSynchronizationContext::ProcessRequests() {
+// Returns what the exception handler itself threw; the remaining requests then wait for the next post.
+std::exception_ptr SequentialSynchronizationContext::ProcessRequests() {
     const Scope scope(this);
     try {
         while (!_isTerminated) {
@@ -103,10 +116,10 @@ bool SequentialSynchronizationContext::ProcessRequests() {
             if (!_exceptionHandler(std::current_exception()))
                 Terminate();
         } catch (...) {
-            return false;
+            return std::current_exception();
         }
     }
-    return true;
+    return nullptr;
 }
 
 }  // namespace Tessel

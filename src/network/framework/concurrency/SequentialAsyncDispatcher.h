@@ -23,15 +23,17 @@ public:
     void Send(std::function<void()> callback);
     // For good: the callback in hand finishes and no other ever runs.
     void Terminate();
-    // Terminates; the task ends with the run that is going on, if any.
+    // Terminates; the task ends with the latest run: cancelled when that run was refused for the termination, failed
+    // when the exception handler threw in it.
     Task<> WaitToBeTerminated();
     // Terminates, waits for the callback in hand, then drops what is queued and the coroutines that still wait.
     void DiscardPendingWork();
 
 private:
     void ProcessAsynchronously();
-    void Run();
-    bool ProcessRequests();
+    void Refuse(const TaskCompletionSource<>& run);
+    void Run(const TaskCompletionSource<>& run);
+    std::exception_ptr ProcessRequests();
 
     ThreadPool& _pool;
     const ExceptionHandler _exceptionHandler;
@@ -41,7 +43,7 @@ private:
 
     std::mutex _mutex;
     std::condition_variable _progress;
-    std::optional<TaskCompletionSource<>> _currentProcessingTask;
+    std::optional<TaskCompletionSource<>> _currentProcessingTask;  // the latest run's; cleared when a run ends
 };
 
 // Must not be destroyed by one of its own jobs.
