@@ -126,6 +126,36 @@ TEST_F(Client, AnswersSomeChecksWithoutAsking) {
     EXPECT_TRUE(Server.Urls.empty());
 }
 
+TEST_F(Client, MeasuresANewSecretInCharactersNotBytes) {
+    LogIn();
+    const auto korean = [](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += "가";
+        return text;
+    };
+    const struct {
+        std::string Secret;
+        bool IsSent;
+    } cases[] = {
+        {std::string(128, 'a'), true},
+        {std::string(129, 'a'), false},
+        {korean(128), true},
+        {korean(129), false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        Server.Urls.clear();
+        Server.Answers = {{.Body = R"({"ResultCode":2})"}};
+        SetIdAndPasswordRequest request;
+        request.NewAccountName = "pilot@example.com";
+        request.NewAccountSecret = c.Secret;
+        Call(request);
+        Pump();
+        EXPECT_EQ(!Server.Urls.empty(), c.IsSent) << c.Secret.size() << " bytes";
+    }
+}
+
 TEST_F(Client, RetriesOnItsScheduleAndThenGivesUp) {
     LogIn();
     WaitLength = TimeSpan::FromSeconds(0.25);

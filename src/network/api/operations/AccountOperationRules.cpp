@@ -6,10 +6,11 @@
 namespace VexelClient {
 namespace {
 
-constexpr std::size_t LongestSecret = 128;
+// In characters, as UTF-16 counts them, not in bytes: a Korean secret of 128 characters is still a valid one.
+constexpr int LongestSecret = 128;
 
 bool IsBadSecret(const std::string& secret) {
-    return secret.empty() || secret.size() > LongestSecret;
+    return secret.empty() || Utf16Length(secret) > LongestSecret;
 }
 
 void SetSessionFromLogin(CSClient& client, const std::optional<std::int64_t>& accountId, std::string accountName,

@@ -14,11 +14,11 @@
 namespace Server {
 namespace {
 
-constexpr std::size_t LongestSecret = 128;
+constexpr int LongestSecret = 128;  // characters, as UTF-16 counts them
 constexpr std::size_t LongestAccountName = 127;
 
 bool IsValidSecret(const std::string& secret) {
-    return !secret.empty() && secret.size() <= LongestSecret;
+    return !secret.empty() && Utf16Length(secret) <= LongestSecret;
 }
 
 // The secret stretched with the salt: as it was before the operation's turn when that fits, else now.
@@ -95,7 +95,7 @@ CreateOrLoginAccountResponse CreateOrLoginAccount(OperationContext& context,
     using Code = CreateOrLoginAccountResultCode;
     if (IsBlank(request.AccountName) || request.AccountName.size() > LongestAccountName)
         return {.ResultCode = Code::InvalidAccountName};
-    if (IsBlank(request.AccountSecret) || request.AccountSecret.size() > LongestSecret)
+    if (IsBlank(request.AccountSecret) || Utf16Length(request.AccountSecret) > LongestSecret)
         return {.ResultCode = Code::InvalidSecret};
     if (const auto account = context.Database.FindAccountByName(request.AccountName)) {
         if (!SecretMatches(context, *account, request.AccountSecret))
@@ -244,7 +244,7 @@ SendCommentReviewResponse SendCommentReview(OperationContext& context, const Sen
     UserGameData& data = context.Player();
     if (data.IsWriteReviewComment)
         return {.ResultCode = Code::AlreadyCommentReview};
-    if (request.CommentReview.size() > LongestSecret * 8)
+    if (request.CommentReview.size() > std::size_t{LongestSecret} * 8)
         return {.ResultCode = Code::InvalidCommentReview};
     data.IsWriteReviewComment = !request.CommentReview.empty();
     return {.ResultCode = Code::Success};
