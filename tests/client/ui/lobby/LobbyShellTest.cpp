@@ -787,8 +787,8 @@ TEST_F(LobbyShellTest, TheChapterStartBadgeLightsForTheNextChapterUnlessAnotherP
 namespace Vexel {
 namespace {
 
-// The back key follows its own order, not the order of opening: the survival rewards go before the options, the
-// reward popup has no place in it, and an option popup already closing is not closed a second time.
+// The back key closes the popup on top: the survival rewards opened over the options go first; the reward popup has no
+// place among the kinds it closes, and an option popup already closing is not closed a second time.
 TEST_F(LobbyShellTest, TheBackKeyClosesTheFirstOpenPopupOfItsOrder) {
     RegisterSurvivalRewardEntry(Features, Resources);
     LobbySceneUIRoot& root = OpenLobby(Player(1));
@@ -825,10 +825,10 @@ namespace {
 
 // The main page's chapter card reads "Cleared!" for a cleared chapter and the best time otherwise, its caption up to
 // the colon in white.
-// Every kind with a place in the back key's order closes by it, whatever the order of opening: a kit's promotion
-// points (15) before a hero's pieces (17), the rankings' rewards (20), the stamina shop (23), the equipment reset (28)
-// and the combination guide (29).
-TEST_F(LobbyShellTest, TheBackKeyClosesThePlacedKindsInTheirOrderWhateverTheOrderOfOpening) {
+// Every kind with a place in the back key's order closes by it, from the top down, whatever their places in the order:
+// the combination guide (29) and the equipment reset (28) opened first go last, after the hero's pieces (17) opened
+// over them, as a guide opened from the combining (1) or a reset from a piece's detail (2) must close before those.
+TEST_F(LobbyShellTest, TheBackKeyClosesThePlacedKindsFromTheTopDown) {
     Resources.RegisterTemplate<CombinationGuidePopup>(CombinationGuidePopup::TEMPLATE_PATH);
     Resources.RegisterTemplate<ResetEquipmentPopup>(ResetEquipmentPopup::TEMPLATE_PATH);
     Resources.RegisterTemplate<StaminaShopPopup>(StaminaShopPopup::TEMPLATE_PATH);
@@ -856,7 +856,7 @@ TEST_F(LobbyShellTest, TheBackKeyClosesThePlacedKindsInTheirOrderWhateverTheOrde
                 closed.push_back(name);
         StepSeconds(0.5f);
     }
-    EXPECT_EQ(closed, (Lines{"kit", "pieces", "rewards", "stamina", "reset", "guide"}));
+    EXPECT_EQ(closed, (Lines{"rewards", "kit", "stamina", "reset", "pieces", "guide"}));
     EXPECT_TRUE(root.Popups().empty());
 }
 

@@ -22,6 +22,11 @@
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 #include "shared/user_data/Achievement.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <utility>
+
 namespace Vexel {
 
 namespace {
@@ -586,12 +591,24 @@ void LobbySceneUIRoot::AddToastMessageDisplayer(HeroType hero, Grade grade, cons
     });
 }
 
+// Of the kinds the back key closes, the one drawn on top goes: a popup opened from another (the combination guide
+// from the combining, the reset from a piece's detail, a purchase confirmation from the pieces shop) closes before
+// the one beneath it, which the order alone would close first and leave the other standing over the page. The order
+// decides between popups that stand at the same height.
 bool LobbySceneUIRoot::CheckAndCloseAnyPopup() {
-    std::optional<int> firstOrder;
+    const std::vector<BasePopup*> stack = Popups();
+    const auto heightOf = [&](const BasePopup* popup) -> std::ptrdiff_t {
+        const auto found = std::ranges::find(stack, popup);
+        return found == stack.end() ? -1 : found - stack.begin();
+    };
+    std::optional<std::pair<std::ptrdiff_t, int>> top;
     std::function<void()> closeFirst;
     const auto consider = [&](const BasePopup* popup, int order, std::function<void()> close) {
-        if (popup && !popup->IsClosing() && (!firstOrder || order < *firstOrder)) {
-            firstOrder = order;
+        if (!popup || popup->IsClosing())
+            return;
+        const std::ptrdiff_t height = heightOf(popup);
+        if (!top || height > top->first || (height == top->first && order < top->second)) {
+            top = {height, order};
             closeFirst = std::move(close);
         }
     };
