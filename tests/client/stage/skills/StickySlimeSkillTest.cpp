@@ -4,6 +4,7 @@
 #include "client/stage/area_effects/hero/attacks/StickySlimeObject.h"
 #include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/monsters/MonsterDrops.h"
 #include "client/stage/objects/items/ItemObjectPool.h"
 #include "client/stage/skills/SkillTestKit.h"
 #include "client/stage/skills/attacks/StickySlimeSkill.h"
@@ -106,6 +107,16 @@ TEST_F(StickySlimeSkillTest, AKillRollsOnceForGoldOrAGem) {
     }
     const std::size_t before = TheStage->AcquirableItems().size();
     StickySlimeObject::DropCheckGoldOrGem(*TheStage, 0, 1, 30, {});
+    EXPECT_EQ(TheStage->AcquirableItems().size(), before);
+}
+
+// The gems come out of the run's own supply: once it is spent, a kill that rolls a gem drops nothing.
+TEST_F(StickySlimeSkillTest, AKillDropsNoGemOnceTheRunsGemsAreSpent) {
+    MonsterDrops& drops = TheStage->Extension<MonsterDrops>();
+    while (drops.TakeMonsterDropGems(1000) > 0) {
+    }
+    const std::size_t before = TheStage->AcquirableItems().size();
+    StickySlimeObject::DropCheckGoldOrGem(*TheStage, 1, 0, 30, {});
     EXPECT_EQ(TheStage->AcquirableItems().size(), before);
 }
 

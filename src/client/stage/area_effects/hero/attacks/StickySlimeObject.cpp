@@ -15,6 +15,7 @@
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/monsters/MonsterDrops.h"
 #include "client/stage/objects/items/ItemObjectPool.h"
 #include "client/stage/objects/items/ItemObjects.h"
 #include "client/stage/runtime/Stage.h"
@@ -315,7 +316,9 @@ void StickySlimeObject::DropCheckGoldOrGem(Stage& stage, float dropChance, float
     if (dropChance < random.Range(0.0f, 0.9999999f))
         return;
     if (goldChance < random.Range(0.0f, 0.9999999f)) {
-        CreateGemObject(stage, 1, createPos);
+        // From the stage's own gems, so that the slimes pay no more than the run holds.
+        if (const std::int64_t granted = stage.Extension<MonsterDrops>().TakeMonsterDropGems(1); granted > 0)
+            CreateGemObject(stage, granted, createPos);
         return;
     }
     if (const std::int64_t granted = stage.Extension<ItemDropSupply>().TakeItemBoxDropGolds(dropGoldAmount);
