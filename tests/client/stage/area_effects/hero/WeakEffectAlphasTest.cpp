@@ -8,6 +8,7 @@
 #include "client/stage/area_effects/hero/attacks/IgnitionWaveAreaEffects.h"
 #include "client/stage/area_effects/hero/attacks/IronFistAreaEffects.h"
 #include "client/stage/area_effects/hero/level_up/EnergyOrbObjects.h"
+#include "client/stage/area_effects/hero/level_up/GluttonObject.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/objects/projectiles/ProjectileObject.h"
 #include "client/stage/support/StageTest.h"
@@ -152,6 +153,33 @@ TEST_F(WeakEffectAlphas, TheGlowTheBladeAndTheOrbEachHaveTheirOwnFaintness) {
     EXPECT_FLOAT_EQ(OpacityAbove(glow.GetNode()), 0.5f);
     EXPECT_FLOAT_EQ(OpacityAbove(blade.GetNode()), 0.75f);
     EXPECT_FLOAT_EQ(OpacityAbove(orb.GetNode()), 0.35f);
+}
+
+// What a glutton drone and its shadow are drawn at.
+struct DroneLook {
+    float Body;
+    float Shadow;
+};
+DroneLook LookOfDrone(Stage& stage, PlayerCharacter& hero) {
+    auto& drone = CreateGluttonObject(stage, hero, {.ObjectRadius = 1, .MovingDirection = {0, 1}, .LifeTime = 1});
+    Node* shadow = drone.GetNode().FindChild("Shadow");
+    Node* body = drone.GetNode().FindChild("BaldeDroneBodyImage");
+    EXPECT_TRUE(shadow && body);
+    if (!shadow || !body)
+        return {-1, -1};
+    return {OpacityAbove(*body), DrawnAlpha(shadow->GetComponent<Engine::SpriteRenderer>())};
+}
+
+TEST_F(WeakEffectAlphas, AGluttonDroneAndItsShadowFadeApart) {
+    const DroneLook look = LookOfDrone(*TheStage, SpawnHero({0, -8}, HeroType::Alpha));
+    EXPECT_FLOAT_EQ(look.Body, 0.35f);
+    EXPECT_FLOAT_EQ(look.Shadow, 0.25f);
+}
+
+TEST_F(PlainEffectAlphas, AGluttonDronesShadowIsHalfSeen) {
+    const DroneLook look = LookOfDrone(*TheStage, SpawnHero({0, -8}, HeroType::Alpha));
+    EXPECT_FLOAT_EQ(look.Body, 1);
+    EXPECT_FLOAT_EQ(look.Shadow, 0.5f);
 }
 
 // Each gum kit names its faint bodies and balls instead of its plain ones.

@@ -2,10 +2,13 @@
 
 #include "client/foundation/ResourcePool.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
 #include "client/stage/area_effects/hero/HeroEffectHits.h"
 #include "client/stage/area_effects/hero/HeroEffectLooks.h"
 #include "client/stage/characters/TargetAreas.h"
+#include "client/stage/runtime/Stage.h"
 #include "engine/animation/Rig.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameTime.h"
 
@@ -28,9 +31,13 @@ void GluttonObject::AllocateSharedResources() {
     auto& renderer = shadow.AddComponent<Engine::SpriteRenderer>(
         ResourcePool::Instance().LoadResource<Engine::Sprite>(SHADOW_PATH), SortingLayer::LowShadow);
     renderer.DrawMode = Engine::SpriteDrawMode::Simple;
-    renderer.SetAlpha(0.5f);
     shadow.SetLocalScale({1.5f, 1});
     shadow.SetLocalPosition({0, -1});
+    // Under the weak-effects option the drone fades to its own alpha while its shadow keeps half of its own.
+    const bool isWeak = Stage::IsCurrentPlayerEffectWeak();
+    renderer.SetAlpha(isWeak ? WEAK_SHADOW_ALPHA : SHADOW_ALPHA);
+    if (isWeak)
+        _bodyImage->AddComponent<Engine::Opacity>().Value = WeakHeroEffectAlpha;
 }
 
 void GluttonObject::Initialize(Character& owner, const GluttonLaunch& launch) {

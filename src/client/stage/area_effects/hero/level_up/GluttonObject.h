@@ -34,6 +34,8 @@ public:
     static constexpr const char* SHADOW_PATH = "Stages/Items/ItemShadow";
     // The turn starts while the drone is this many turn lengths short of standing still.
     static constexpr float TURN_LEAD = 0.4f;
+    static constexpr float SHADOW_ALPHA = 0.5f;
+    static constexpr float WEAK_SHADOW_ALPHA = 0.25f;
 
     void AllocateSharedResources();
     void Initialize(Character& owner, const GluttonLaunch& launch);

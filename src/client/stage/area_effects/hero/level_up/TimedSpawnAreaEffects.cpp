@@ -33,7 +33,8 @@ void RegisterTimedSpawnAreaEffects(AreaEffectFamilies& families) {
     families.Register<ShootingStarAreaEffectObject>("ShootingStarAreaEffectObject", WeakHeroEffectAlpha);
     families.Register<ShootingStarExplosionAreaEffectObject>("ShootingStarExplosionAreaEffectObject",
                                                              WeakHeroEffectAlpha);
-    families.Register<GluttonObject>("GluttonObject", WeakHeroEffectAlpha);
+    // Its body and its shadow fade apart.
+    families.Register<GluttonObject>("GluttonObject");
     families.Register<EnergyOrbObject>("EnergyOrbObject", WeakHeroEffectAlpha);
     families.Register<TurningBladeObject>("TurningBladeObject", WeakTurningBladeAlpha);
     families.Register<DefensiveFieldAreaEffectObject>("DefensiveFieldAreaEffectObject", WeakHeroEffectAlpha);
