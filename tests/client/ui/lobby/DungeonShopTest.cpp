@@ -119,7 +119,7 @@ TEST_F(DungeonShopTest, TheSubscriptionIsOfferedToWatchOwnersOnly) {
     DungeonShopPopup& subscribed = *AddDungeonShopPopup(*Lobby, Lobby->PlayerData().DailyShopStatusData);
     EXPECT_TRUE(subscribed._dungeonSubscriptionGroup->IsActive());
     EXPECT_FALSE(subscribed._dungeonSubscriptionGroup->_buyButton->IsActive());
-    EXPECT_EQ(subscribed._dungeonSubscriptionGroup->_leftDaysText->Text(), "3 days left");
+    EXPECT_EQ(subscribed._dungeonSubscriptionGroup->_leftDaysText->Text(), "Days left: 3");
 }
 
 // The first watch bought shows the membership group above the watch shop; the list scrolls with it, so the shop stays

@@ -166,14 +166,14 @@ TEST(EventButtonLabel, CountsDownToTheStartThenTheEndAndShowsFiveDaysAfter) {
         .GameName = "CindergraveA", .StartAt = At("2026-03-10T00:00:00Z"), .EndAt = At("2026-03-20T00:00:00Z")};
     EXPECT_EQ(EventButton::ButtonText(schedule, schedule.StartAt.AddHours(-2.9 * 24)), "D - 2");
     EXPECT_EQ(EventButton::ButtonText(schedule, schedule.StartAt.AddHours(-5)), "D - 0");
-    EXPECT_EQ(EventButton::ButtonText(schedule, schedule.EndAt.AddHours(-36)), "1 days left");
+    EXPECT_EQ(EventButton::ButtonText(schedule, schedule.EndAt.AddHours(-36)), "Days left: 1");
     EXPECT_EQ(EventButton::ButtonText(schedule, schedule.EndAt.AddHours(-12)), "12:00:00");
     EXPECT_EQ(EventButton::ButtonText(schedule, schedule.EndAt), "Ended");
     // In seasons of a week the button counts down the week that runs, and the run's end still ends it.
     Shared::DiceBoardGameScheduleStaticData weekly = schedule;
     weekly.RepeatDays = 7;
-    EXPECT_EQ(EventButton::ButtonText(weekly, weekly.StartAt.AddHours(12)), "6 days left");
-    EXPECT_EQ(EventButton::ButtonText(weekly, weekly.StartAt.AddDays(7).AddHours(12)), "2 days left");
+    EXPECT_EQ(EventButton::ButtonText(weekly, weekly.StartAt.AddHours(12)), "Days left: 6");
+    EXPECT_EQ(EventButton::ButtonText(weekly, weekly.StartAt.AddDays(7).AddHours(12)), "Days left: 2");
     EXPECT_EQ(EventButton::ButtonText(weekly, weekly.EndAt), "Ended");
     Shared::UserGameData player;
     player.ClearedHighestChapter = 1;
