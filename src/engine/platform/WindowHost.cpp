@@ -164,12 +164,13 @@ struct WindowHost::Window {
         SDL_StopTextInput();
     }
 
+    // The rasteriser's frame is the size of the surface it is copied to, which SDL makes again after a resize.
     Viewport Pixels() const {
         Viewport viewport;
-        if (Painters)
-            SDL_GetWindowSizeInPixels(Frame.get(), &viewport.OutputWidth, &viewport.OutputHeight);
-        else
+        if (!Painters)
             SDL_GetRendererOutputSize(Graphics.get(), &viewport.OutputWidth, &viewport.OutputHeight);
+        else if (const SDL_Surface* surface = SDL_GetWindowSurface(Frame.get()))
+            viewport = {surface->w, surface->h};
         return viewport;
     }
 
