@@ -1,6 +1,7 @@
 #include "shared/game_logic/DisguiseExtension.h"
 
 #include "shared/static_data/GameConstants.h"
+#include "shared/static_data/SharedLogger.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 
@@ -120,7 +121,12 @@ DisguiseEffectType GetRandomDisguiseEffectType(const DisguiseEffectPoolStaticDat
     const auto& [crown, weight] = pool.CrownDisguiseEffects.At(slotGrade);
     if (running + weight > drawn)
         return crown;
-    throw LogicErrorException(Format("{0} 변장 키트의 {1} 슬롯 효과를 뽑지 못했습니다.", pool.Id, slotGrade));
+    // Only weights of zero or below get here; the roll still has to give the slot an effect.
+    SharedLogger::I().Error(
+        Format("{0} 변장 키트의 {1} 슬롯 효과를 가중치로 뽑지 못했습니다. 뽑은 값[{2}] 가중치 합[{3}]", pool.Id,
+               slotGrade, drawn, running + weight));
+    const DisguiseGrade first = GameConstants::DISGUISE_GRADES_WITH_EFFECT.front();
+    return random.Pick(pool.DisguiseEffectPools.At(first)).first;
 }
 
 DisguiseEffectData GetRandomDisguiseEffect(DisguiseKitId id, DisguiseGrade slotGrade, Random& random) {

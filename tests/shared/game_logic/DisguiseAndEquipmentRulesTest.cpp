@@ -48,6 +48,57 @@ TEST(DisguiseEffects, GuaranteeTheNextTierAfterTooManyCrownsOfOneTier) {
     EXPECT_EQ(DisguiseEffectRerollLimiter::GetGuaranteedUpgradeTier(kit, B, Low), std::nullopt);
 }
 
+// Draws a chosen whole number out of the next range asked for.
+class DrawOf final : public Random {
+public:
+    DrawOf(std::uint64_t drawn, std::uint64_t total)
+        : _bits(static_cast<std::uint64_t>(((static_cast<unsigned __int128>(drawn) << 64) + total - 1) / total)) {}
+    std::uint64_t NextBits() override { return _bits; }
+
+private:
+    std::uint64_t _bits;
+};
+
+TEST(DisguiseEffects, DrawOrdinaryEffectsBeforeTheCrownByRunningWeight) {
+    DisguiseEffectPoolStaticData pool = *SampleData().Disguises().FindDisguiseEffectPool(DisguiseKitId::Gum_Spy);
+    auto& ordinary = pool.DisguiseEffectPools.At(C);
+    ASSERT_GE(ordinary.size(), 2u);
+    ordinary.resize(2);
+    ordinary[0].second = 60;
+    ordinary[1].second = 35;
+    pool.CrownDisguiseEffects.At(C).second = 5;
+    ASSERT_EQ(pool.GetTotalWeightForSlot(C), 100);
+    const struct {
+        std::uint64_t Drawn;
+        DisguiseEffectType Expected;
+    } cases[] = {{0, ordinary[0].first},
+                 {59, ordinary[0].first},
+                 {60, ordinary[1].first},
+                 {94, ordinary[1].first},
+                 {95, pool.CrownDisguiseEffects.At(C).first},
+                 {99, pool.CrownDisguiseEffects.At(C).first}};
+    for (const auto& c : cases) {
+        DrawOf random(c.Drawn, 100);
+        EXPECT_EQ(DisguiseExtension::GetRandomDisguiseEffectType(pool, C, random), c.Expected) << c.Drawn;
+    }
+}
+
+TEST(DisguiseEffects, FallBackToAnEffectOfTheFirstGradeWhenNoWeightIsLeft) {
+    DisguiseEffectPoolStaticData pool = *SampleData().Disguises().FindDisguiseEffectPool(DisguiseKitId::Gum_Spy);
+    for (auto& [grade, effects] : pool.DisguiseEffectPools)
+        for (auto& effect : effects)
+            effect.second = 0;
+    for (auto& [grade, crown] : pool.CrownDisguiseEffects)
+        crown.second = 0;
+    SampleDataLog().Clear();
+    Random random(5);
+    const DisguiseEffectType drawn = DisguiseExtension::GetRandomDisguiseEffectType(pool, A, random);
+    EXPECT_EQ(std::ranges::count(pool.DisguiseEffectPools.At(C), drawn, &std::pair<DisguiseEffectType, int>::first), 1)
+        << EnumName(drawn);
+    EXPECT_THAT(SampleDataLog().Errors(), testing::SizeIs(1));
+    SampleDataLog().Clear();
+}
+
 TEST(DisguiseKits, StartAtGradeCAndTurnRepeatsIntoPromotionPoints) {
     const DisguiseStaticDataRepository& disguises = SampleData().Disguises();
     const DisguiseEffectPoolStaticData& pool = *disguises.FindDisguiseEffectPool(DisguiseKitId::Gum_Spy);
