@@ -262,6 +262,52 @@ TEST_F(LobbyShellTest, TheSideButtonsCarryTheMainPagesCaptions) {
     }
 }
 
+// Every badge of the side columns stands on its button's corner clear of the caption's letters, the passes' long names
+// and the beginner attendance's included, and a moving picture keeps room for its motion inside its button.
+TEST_F(LobbyShellTest, TheSideButtonsBadgesStandClearOfTheirCaptions) {
+    RegisterBattleEntry(Features, Resources);
+    RegisterSurvivalRewardEntry(Features, Resources);
+    RegisterMissionsFeature(Features, Resources);
+    RegisterAttendanceFeature(Features, Resources);
+    Shared::UserGameData data = Player(3);
+    data.AccountLevel = 12;
+    MainLobbyPage& page = OpenLobby(data).MainPage();
+    StepSeconds(1);
+    UISystem::Current().UpdateLayout();
+    std::vector<const VexelButton*> buttons;
+    std::function<void(const Node&)> collect = [&](const Node& node) {
+        if (const auto* button = dynamic_cast<const VexelButton*>(&node))
+            buttons.push_back(button);
+        for (const auto& child : node.Children())
+            collect(*child);
+    };
+    collect(*page._leftSideButtonGroup);
+    collect(*page._rightSideButtonGroup);
+    int badges = 0;
+    for (const VexelButton* button : buttons) {
+        Label* caption = const_cast<VexelButton*>(button)->ButtonText();
+        if (!button->IsActive() || !caption || !caption->IsActive() || caption->Text().empty())
+            continue;
+        for (const auto& child : button->Children()) {
+            const auto* badge = dynamic_cast<const RedDotSensorBase*>(child.get());
+            if (!badge)
+                continue;
+            ++badges;
+            EXPECT_FALSE(badge->CanvasRect().Overlaps(LettersOf(*caption))) << caption->Text();
+        }
+        for (const auto& child : button->Children())
+            if (const auto* picture = dynamic_cast<const RigView*>(child.get())) {
+                const Rect room = picture->CanvasRect().Expanded(10);
+                const Rect inside = button->CanvasRect();
+                EXPECT_TRUE(inside.Contains({room.X, room.Y}) && inside.Contains({room.XMax(), room.YMax()}))
+                    << caption->Text();
+            }
+    }
+    EXPECT_GE(badges, 6);
+    ASSERT_NE(page.FindDescendant("_beginnerAttendanceButton"), nullptr);
+    ASSERT_NE(page.FindDescendant("_battlePassButton"), nullptr);
+}
+
 // Over the banners the beginner attendance button makes the left column the longest, so the column is drawn at 0.85
 // while it stands there, and at its full size again once it has gone or the banners are empty.
 TEST_F(LobbyShellTest, TheLeftColumnIsDrawnSmallerOverTheBannersWhileTheBeginnerAttendanceButtonStandsInIt) {

@@ -38,8 +38,18 @@ Widget& AddSideColumn(Widget& page, std::string name, Vec2 pin, float fromTop) {
 // placed its picture, it never stands on a caption. A button whose caption is off leaves its picture as it was.
 constexpr float PictureSide = 60;
 constexpr float PictureMargin = 8;
-constexpr float TextStart = PictureMargin + PictureSide + 12;
+constexpr float TextStart = PictureMargin + PictureSide + 6;
 constexpr float TextEndMargin = 8;
+constexpr float RigMotionRoom = 8;
+// A badge stands on the upper right corner and reaches this far into the button; a caption's first line ends before it.
+constexpr float BadgeRoom = 18;
+
+bool HasBadge(const VexelButton& button) {
+    for (const auto& child : button.Children())
+        if (dynamic_cast<const RedDotSensorBase*>(child.get()))
+            return true;
+    return false;
+}
 
 void GivePictureItsEnd(VexelButton& button) {
     Label* caption = button.ButtonText();
@@ -56,13 +66,15 @@ void GivePictureItsEnd(VexelButton& button) {
     if (pictures.empty())
         return;
     for (Widget* picture : pictures) {
-        picture->SetSize({PictureSide, PictureSide});
-        picture->PinTo(Anchor::Left, {PictureMargin, 0});
+        // A moving picture leans and bobs past its box, so it stands smaller in the middle of the square.
+        const float room = dynamic_cast<RigView*>(picture) ? RigMotionRoom : 0;
+        picture->SetSize({PictureSide - 2 * room, PictureSide - 2 * room});
+        picture->PinTo(Anchor::Left, {PictureMargin + room, 0});
     }
     const float room = MainLobbyPage::SideButtonSize.X - TextStart - TextEndMargin;
     for (Label* text : texts) {
         if (text == caption) {
-            caption->StretchOverParent(Insets(TextStart, 0, TextEndMargin, 0));
+            caption->StretchOverParent(Insets(TextStart, 0, TextEndMargin + (HasBadge(button) ? BadgeRoom : 0), 0));
             continue;
         }
         // A line of its own, such as a time, keeps its height and its place from top to bottom.

@@ -39,7 +39,8 @@ BeginnerAttendanceButton::BeginnerAttendanceButton(LobbySceneUIRoot& root) : _ro
     _button->ButtonText()->SetStyle(CaptionText().OnOneLine());
     _labelText = _button->ButtonText();
     _redDot = &_button->AddChild<BeginnerAttendanceRedDot>("_redDotSensor");
-    _redDot->PinTo(Anchor::TopRight, {-6, -6});
+    // On the corner, as the other side buttons have theirs, clear of the caption's last letter.
+    PinBadgeOnCorner(*_redDot);
 }
 
 void BeginnerAttendanceButton::Initialize() {
