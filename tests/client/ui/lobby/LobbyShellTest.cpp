@@ -5,16 +5,19 @@
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIBlocker.h"
 #include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/avatar/CombinationGuidePopup.h"
 #include "client/ui/lobby/avatar/ResetEquipmentPopup.h"
 #include "client/ui/lobby/battle/BattlePage.h"
 #include "client/ui/lobby/battle/ChapterGuidePopups.h"
 #include "client/ui/lobby/battle/TimeAcceleratorPopup.h"
+#include "client/ui/lobby/battle_entry/ChallengePage.h"
 #include "client/ui/lobby/battle_entry/RaidPopup.h"
 #include "client/ui/lobby/battle_entry/SpaceCoinExchangeShop.h"
 #include "client/ui/lobby/battle_entry/SurvivalRewardPopup.h"
 #include "client/ui/lobby/events/EventsFeature.h"
 #include "client/ui/lobby/events/attendances/AttendanceFeature.h"
+#include "client/ui/lobby/evolution/EvolutionResearchPage.h"
 #include "client/ui/lobby/kits/KitsFeature.h"
 #include "client/ui/lobby/kits/pieces_shop/CharacterPiecePopup.h"
 #include "client/ui/lobby/kits/pieces_shop/DisguiseKitPromotionPointPopup.h"
@@ -25,6 +28,7 @@
 #include "client/ui/lobby/shell/ReviewPopup.h"
 #include "client/ui/lobby/shell/WatchAdPopup.h"
 #include "client/ui/lobby/shop/ConsumableShopPopups.h"
+#include "client/ui/lobby/shop/ShopPage.h"
 #include "engine/ui/UIProbe.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -260,6 +264,33 @@ TEST_F(LobbyShellTest, TheSideButtonsCarryTheMainPagesCaptions) {
         EXPECT_EQ(UIProbe::TextOf(*dynamic_cast<VexelButton&>(UIProbe::Get(c.Button)).ButtonText()), caption)
             << c.Button;
     }
+}
+
+// A navigation button's badge stands on its corner, where a lock would, clear of the page's icon however the button
+// is scaled.
+TEST_F(LobbyShellTest, TheNavigationBadgesStandClearOfTheIcons) {
+    RegisterBattleEntry(Features, Resources);
+    RegisterSurvivalRewardEntry(Features, Resources);
+    RegisterMissionsFeature(Features, Resources);
+    RegisterShopFeature(Features, Resources);
+    RegisterAvatarFeature(Features, Resources);
+    RegisterChallengeEntry(Features, Resources);
+    RegisterEvolutionFeature(Features, Resources);
+    OpenLobby(Player(3));
+    StepSeconds(1);
+    UISystem::Current().UpdateLayout();
+    int badges = 0;
+    for (const LobbyPageType page : {LobbyPageType::ShopPage, LobbyPageType::AvatarPage, LobbyPageType::MainLobbyPage,
+                                     LobbyPageType::ChallengePage, LobbyPageType::EvolutionPage}) {
+        const NavigationButton* button = Lobby->NavigationBar().NavigationButtonOf(page);
+        if (!button || !button->_redDotSensor)
+            continue;
+        ++badges;
+        const Rect badge = button->_redDotSensor->CanvasRect();
+        EXPECT_FALSE(badge.Overlaps(button->_iconAnimation->CanvasRect().Expanded(8))) << EnumName(page);
+        EXPECT_TRUE(badge.Overlaps(button->_button->CanvasRect())) << EnumName(page);
+    }
+    EXPECT_GT(badges, 0);
 }
 
 // Every badge of the side columns stands on its button's corner clear of the caption's letters, the passes' long names

@@ -418,7 +418,8 @@ NavigationButton& NavigationBarGroup::AddNavigationButton(LobbySceneUIRoot& root
 
     if (const LobbyFeatures::NavigationBadgeCheck* check = LobbyFeatures::Current().FindNavigationBadge(page)) {
         auto& sensor = button.AddChild<NavigationButtonRedDotSensor>("_redDotSensor");
-        sensor.PinTo(Anchor::TopRight, {-6, -6});
+        // On the corner, where a lock stands, clear of the icon's right edge.
+        PinBadgeOnCorner(sensor);
         sensor.Initialize([&root, check = *check] { return check(root); });
         entry._redDotSensor = &sensor;
     }
