@@ -246,6 +246,8 @@ TEST_F(MissionCenterTest, ABattlePassOffersTheFreeRewardsOfTheLevelsReachedAndLo
     const float rowStep = popup->RewardsDisplayers().front()->Size().Y +
                           popup->_rewardsDisplayersScrollView->Content().ChildLayout.Spacing;
     EXPECT_FLOAT_EQ(popup->_rewardsDisplayersScrollView->Offset(), 2 * rowStep);
+    // Above the pinned last level the list shows two whole rows at least, so that it reads as a list to scroll.
+    EXPECT_GE(popup->_rewardsDisplayersScrollView->Size().Y, 2 * rowStep);
 
     // Each premium card carries a lock while the premium pass is not bought; a claimed column is dimmed card by card.
     const auto marks = [](const Widget& group, std::string_view name) {

@@ -78,7 +78,7 @@ constexpr float RowWidth = 860;
 constexpr float LastRowHeight = 200;
 // The lists inside the tabs' background, which keeps a margin of its own round them.
 constexpr float ListWidth = 896;
-constexpr float ListHeight = 596;
+constexpr float ListHeight = 714;
 constexpr float BackgroundMargin = 12;
 
 const Shared::BattlePassStaticData& PassOf(const Shared::BattlePassStatusData& status) {
@@ -339,10 +339,17 @@ BattlePassPopup::BattlePassPopup() {
     _closeButton = &frame.CloseButton;
     Image& panel = frame.Panel;
     _bannerAnimation = &Place(panel.AddChild<RigView>("_bannerAnimation"), {.Size = {920, 150}, .Input = false});
-    _battlePassRewardsDescriptionText =
-        &AddText(panel, "_battlePassRewardsDescriptionText", "", CaptionText(), {.Size = {900, 60}, .Input = false});
-    _battlePassDescriptionText = &AddText(panel, "_battlePassDescriptionText", "",
-                                          CaptionText().Tinted(Colors::TextDim), {.Size = {900, 60}, .Input = false});
+    // The time left stands in the banner's corner and the two descriptions close together, so that the rewards list
+    // keeps room for two rows and more above its pinned last one in a phone's window.
+    _leftTimeText =
+        &AddText(*_bannerAnimation, "_leftTimeText", "", CaptionText().Aligned(TextAlign::Right).OnOneLine(),
+                 {.Size = {420, 44}, .Pin = {Anchor::BottomRight, {-24, 10}}, .Input = false});
+    Widget& descriptions = AddColumn(panel, "_descriptions");
+    descriptions.ChildLayout.Spacing = 0;
+    _battlePassRewardsDescriptionText = &AddText(descriptions, "_battlePassRewardsDescriptionText", "", CaptionText(),
+                                                 {.Size = {900, 50}, .Input = false});
+    _battlePassDescriptionText = &AddText(descriptions, "_battlePassDescriptionText", "",
+                                          CaptionText().Tinted(Colors::TextDim), {.Size = {900, 50}, .Input = false});
     Widget& level = AddRow(panel, "_level");
     level.ChildLayout.Vertical = Align::Center;
     _battlePassLevelText = &AddText(level, "_battlePassLevelText", "", HeadingText().OnOneLine(), {.Size = {120, 80}});
@@ -362,8 +369,6 @@ BattlePassPopup::BattlePassPopup() {
     _buyText = &AddText(*_buyButton, "_buyText", "", CaptionText().OnOneLine(), {.Size = {220, 32}, .Input = false});
     _boughtText =
         &AddText(level, "_boughtText", "", BodyText().Tinted(Colors::Positive).OnOneLine(), {.Size = {300, 80}});
-    _leftTimeText = &AddText(panel, "_leftTimeText", "", CaptionText().Tinted(Colors::TextDim).OnOneLine(),
-                             {.Size = {900, 50}, .Input = false});
     _battlePassBackground = &AddImage(panel, "_battlePassBackground");
     Image& background = *_battlePassBackground;
     background.ChildLayout = {
