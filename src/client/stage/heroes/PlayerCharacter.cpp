@@ -18,6 +18,7 @@
 #include "client/stage/heroes/PCAnimationController.h"
 #include "client/stage/heroes/SpeechBubble.h"
 #include "client/stage/heroes/SummonedUnits.h"
+#include "client/stage/objects/SmallStageVisuals.h"
 #include "client/stage/runtime/DelayedCalls.h"
 #include "client/stage/runtime/DynamicMonsterBaseStatsAdjuster.h"
 #include "client/stage/runtime/Stage.h"
@@ -154,6 +155,12 @@ void PlayerCharacter::OnEnterredIntoStage(Stage& stage) {
         stage.GetStageType() != StageType::Dungeon)
         stage.Delays().At(GameTime::Now() + LETS_BRING_THIS_TOO_DELAY, *this,
                           [this, &stage] { stage.Host().Prompts.AskSkillChoice(*this, GetSkillCandidates(stage)); });
+    // The player sees which skills this run's deck leaves out, flying off the hero in a fan. The fan is only for
+    // show, so it draws from a source of its own: the run plays the same with it as without it.
+    if (!_isAIPC) {
+        Random fanRandom = CosmeticRandomOf(stage.GetRandom());
+        ShowLostSkills(*this, _skillDeck.GetBannedSkills(), fanRandom);
+    }
 }
 
 void PlayerCharacter::OnExitingFromStage(Stage& stage) {

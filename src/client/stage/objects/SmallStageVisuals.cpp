@@ -210,6 +210,12 @@ void LostSkillObject::Update() {
     _banSpriteRenderer->Order = order + 2;
 }
 
+Random CosmeticRandomOf(const Random& stageRandom) {
+    static constexpr std::uint64_t CosmeticSalt = 0xc05e7105eedull;
+    Random peek = stageRandom;
+    return Random(peek.NextBits() ^ CosmeticSalt);
+}
+
 void ShowLostSkills(Character& hero, const std::vector<Shared::SkillId>& bannedSkills, Random& random) {
     ResourcePool& pool = ResourcePool::Instance();
     RegisterStageObjectTemplates(pool);

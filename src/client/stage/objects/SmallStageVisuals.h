@@ -113,6 +113,9 @@ private:
 
 // For each banned skill, a lost-skill object fanned over 200 degrees around straight down from the hero.
 void ShowLostSkills(Character& hero, const std::vector<Shared::SkillId>& bannedSkills, Base::Random& random);
+// A source for what is only shown, seeded from where the stage's source stands but drawing nothing from it: the same
+// seed shows the same, and the stage's own draws stay as they would be without the show.
+Base::Random CosmeticRandomOf(const Base::Random& stageRandom);
 
 class TrailRendererWidthUpdater final : public Component {
 public:

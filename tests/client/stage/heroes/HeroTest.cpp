@@ -8,6 +8,7 @@
 #include "client/stage/heroes/HeroSetup.h"
 #include "client/stage/heroes/LevelCalculator.h"
 #include "client/stage/heroes/PCAIController.h"
+#include "client/stage/objects/SmallStageVisuals.h"
 #include "client/stage/runtime/StageCallbacks.h"
 #include "shared/game_logic/AvatarLogic.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -229,6 +230,62 @@ TEST_F(HeroSetupTest, TheHeroComesFromThePlayersDataWithItsElementBonus) {
     companion.GetHPBar()->UpdateLogic(50, 100);
     EXPECT_EQ(companion.GetHPBar()->SortingOrder(), HPBar::HERO_BAR_ORDER);
     EXPECT_EQ(companion.GetHPBar()->FillColor(), HPBar::AIPC_COLOR);
+}
+
+// How many draws lie between two points of one random sequence, up to a bound.
+int DrawsBetween(Random from, const Random& to) {
+    for (int draws = 0; draws < 10000; ++draws) {
+        Random ahead = from, target = to;
+        if (ahead.NextBits() == target.NextBits())
+            return draws;
+        from.NextBits();
+    }
+    return -1;
+}
+
+TEST_F(HeroSetupTest, OnEnteringThePlayersHeroThrowsOffTheSkillsItsDeckLeftOutAndACompanionDoesNot) {
+    const auto lostSkills = [this] {
+        std::size_t shown = 0;
+        for (const auto& root : TheStage->RelatedScene().Roots())
+            if (root->IsActive() && root->FindComponent<LostSkillObject>())
+                ++shown;
+        return shown;
+    };
+    PlayerCharacter& hero = TheStage->CreatePlayerCharacter(Loadout());
+    const std::size_t banned = hero.SkillDeck().GetBannedSkills().size();
+    ASSERT_GE(banned, 2u) << "a deck of every skill drawn down to five leaves some out";
+    hero.GetNode().SetActive(true);
+    hero.OnEnterredIntoStage(*TheStage);
+    EXPECT_EQ(lostSkills(), banned);
+
+    TheStage->CreateAIPC(PCAIType::FollowLeader, Loadout(), false, {2, 0}, DefenceSector::None, 0);
+    EXPECT_EQ(lostSkills(), banned) << "only the player's own hero shows its deck";
+}
+
+// The fan is only for show: the hero's entry takes as many draws from the stage's source with it as a companion's
+// takes without it, so a seeded run plays the same whether the deck leaves skills out or not.
+TEST_F(HeroSetupTest, TheLostSkillFanDrawsNothingFromTheStagesRandomSource) {
+    const Random beforeFan = Rng;
+    const Random cosmetic = CosmeticRandomOf(Rng);
+    EXPECT_EQ(DrawsBetween(beforeFan, Rng), 0);
+    Random again = CosmeticRandomOf(Rng), first = cosmetic;
+    EXPECT_EQ(again.NextBits(), first.NextBits()) << "the same point of the stage's source shows the same fan";
+
+    PlayerCharacter& hero = TheStage->CreatePlayerCharacter(Loadout());
+    ASSERT_FALSE(hero.SkillDeck().GetBannedSkills().empty());
+    PlayerCharacter& companion =
+        TheStage->CreateAIPC(PCAIType::FollowLeader, Loadout(), false, {2, 0}, DefenceSector::None, 0);
+    hero.GetNode().SetActive(true);
+    companion.GetNode().SetActive(true);
+
+    const Random beforeHero = Rng;
+    hero.OnEnterredIntoStage(*TheStage);
+    const int heroDraws = DrawsBetween(beforeHero, Rng);
+    const Random beforeCompanion = Rng;
+    companion.OnEnterredIntoStage(*TheStage);
+    const int companionDraws = DrawsBetween(beforeCompanion, Rng);
+    ASSERT_GE(heroDraws, 0);
+    EXPECT_EQ(heroDraws, companionDraws);
 }
 
 // The stage measures the hero's element against its own; raids and laboratories count elements for nothing.
