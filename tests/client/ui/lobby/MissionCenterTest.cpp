@@ -240,6 +240,12 @@ TEST_F(MissionCenterTest, ABattlePassOffersTheFreeRewardsOfTheLevelsReachedAndLo
         EXPECT_EQ(row->_premiumRewardsStatusText->Text(), Localize("UI_BATTLE_PASS_LOCKED"));
     }
     EXPECT_EQ(claimable, (std::vector<int>{3, 4}));
+    UISystem::Current().UpdateLayout();
+    for (const BattlePassRewardsDisplayer* row : popup->RewardsDisplayers())
+        if (row->CanAcquire()) {
+            EXPECT_FALSE(row->_redDotSensor->CanvasRect().Overlaps(LettersOf(*row->_acquireButton->ButtonText())))
+                << row->RewardLevel();
+        }
     EXPECT_TRUE(popup->_acquireAllButton->Interactable());
     EXPECT_EQ(popup->_battlePassLevelText->Text(), "4");
     // The first claimable level, the third row, is brought to the top: two rows and their gaps above it.

@@ -123,6 +123,8 @@ BattlePassRewardsDisplayer::BattlePassRewardsDisplayer() {
         &Place(PrimaryButton(*this, "_acquireButton"), {.Size = {220, 100}, .Pin = {Anchor::Right, {-10, 0}}});
     _acquireButton->MinSize = {};
     _redDotSensor = &AddBadge(*_acquireButton, {});
+    // On the corner, clear of the caption's last letter.
+    PinBadgeOnCorner(*_redDotSensor);
 }
 
 void BattlePassRewardsDisplayer::AddRewardItemCards(const std::vector<const Shared::ItemWrapperStaticData*>& rewards,
