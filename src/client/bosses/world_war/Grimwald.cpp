@@ -66,7 +66,7 @@ void GrimwaldSummonAction(BossSkill& skill) {
                                       .AttackPowerWeight = 136.6667f,
                                       .MarkerRadius = 2,
                                       .AppearTime = 0.2f,
-                                      .Strategy = MonsterAIType::DashAttackAI,
+                                      .Strategy = MonsterAIType::DashAttackSummonOnDieAI,
                                       .Smoke = "Stages/ETCEffects/SummonSmokeChapter4",
                                       .SmokeScale = 2};
     SummonBeside(skill, Trooper, SummonAnimationDuration);
