@@ -12,6 +12,7 @@ void SummonRidersBeside(BossSkill& skill, const RidersBeside& riders) {
                             .MarkerRadius = SummonIndicatorRadius,
                             .AppearTime = SummonDelay,
                             .Strategy = riders.Strategy,
+                            .FightsTarget = true,
                             .Smoke = "Stages/ETCEffects/SummonSmokeChapter4",
                             .SmokeScale = 2};
     SummonRecord right = left;

@@ -12,7 +12,8 @@ namespace Vexel {
 void HeadMinerReflectionObjectAction(BossSkill& skill);
 
 // Two elite riders of the same weights, 5 units to the boss's left and right, or above or below him where a side lies
-// outside the arena; each is marked by a circle of 2 and comes in 0.2 s, half a second after the call.
+// outside the arena; each is marked by a circle of 2 and comes in 0.2 s, half a second after the call, already
+// fighting the skill's target.
 struct RidersBeside {
     Shared::CharacterType Left{};
     Shared::CharacterType Right{};

@@ -33,10 +33,10 @@ public:
     const Character* Target() const override { return _inner->Target(); }
 
     MonsterAIStrategyBase& Inner() const { return *_inner; }
-
-private:
+    // The strategy under the same hook, as every strategy that follows this one is.
     StrategyPtr Wrap(StrategyPtr next) const;
 
+private:
     StrategyPtr _inner;
     DeathHook _hook;
 };

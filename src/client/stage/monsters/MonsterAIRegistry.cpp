@@ -4,6 +4,7 @@
 
 #include "base/Format.h"
 #include "client/foundation/Log.h"
+#include "client/stage/monsters/DeathHookStrategies.h"
 #include "client/stage/monsters/GenericStrategies.h"
 #include "client/stage/monsters/Monster.h"
 
@@ -57,10 +58,13 @@ StrategyPtr CreateAIStrategy(Monster& owner, MonsterAIType type, std::unique_ptr
 StrategyPtr CreateCombatAIStrategy(Stage& stage, Monster& owner, MonsterAIType type, Character& target,
                                    std::unique_ptr<MonsterAIBlackboardBase> blackboard) {
     const StrategyPtr idle = CreateAIStrategy(owner, type, std::move(blackboard));
-    const auto* search = dynamic_cast<const GenericIdleAIStrategy*>(idle.get());
+    // A monster that leaves something behind at its death fights under the same hook.
+    const auto* hooked = dynamic_cast<const DeathHookAIStrategy*>(idle.get());
+    const auto* search = dynamic_cast<const GenericIdleAIStrategy*>(hooked ? &hooked->Inner() : idle.get());
     if (!search)
         throw DataErrorException(Format("{0} does not start with a search that it could skip to fight.", type));
-    return search->CombatAgainst(stage, owner, target);
+    StrategyPtr combat = search->CombatAgainst(stage, owner, target);
+    return hooked ? hooked->Wrap(std::move(combat)) : std::move(combat);
 }
 
 }  // namespace Vexel

@@ -104,6 +104,35 @@ TEST_F(WesternSteampunkBossesTest, EachSideOfTheKidGetsItsOwnRider) {
     EXPECT_NEAR(Distance(riders[1].second, kid.Pos() + Vec2{5, 0}), 0, 0.5f);
 }
 
+TEST_F(WesternSteampunkBossesTest, TheRidersAtTheSidesComeFightingTheSkillsTarget) {
+    const struct {
+        MonsterAIType Boss;
+        const char* Skill;
+    } cases[] = {{MonsterAIType::WesternKidAI, "KidEliteSummonAction"},
+                 {MonsterAIType::WesternMiningKingAI, "MiningKingSummonAction"}};
+    std::vector<Character*> seen;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        Monster& boss = Spawn(c.Boss);
+        seen.push_back(&boss);
+        Start(boss, c.Skill);
+        // Taken in the frame they arrive, before any search of their own could have found the hero.
+        std::vector<Monster*> riders;
+        for (int frame = 0; frame < 100 && riders.empty(); ++frame) {
+            Frames(1);
+            for (Character* character : TheStage->CharactersOf(AllianceType::Monsters))
+                if (std::ranges::find(seen, character) == seen.end())
+                    riders.push_back(static_cast<Monster*>(character));
+        }
+        ASSERT_EQ(riders.size(), 2u);
+        for (Monster* rider : riders) {
+            EXPECT_EQ(rider->Controller()->Current()->Target(), Hero);
+            seen.push_back(rider);
+        }
+        boss.ForceKillSelf(*TheStage);
+    }
+}
+
 TEST_F(WesternSteampunkBossesTest, APotionThatTouchesTheHeroLeavesItsPoolThereAndTheOthersAfterTwelveUnits) {
     // The hero 5 units below the leader, well inside the potions' 12 units.
     Monster& leader = Spawn(MonsterAIType::Steampunk_AlchemyGuildLeaderAI, {0, -3});
