@@ -56,6 +56,17 @@ void MarkSummons(const Cast& cast, const SummonRecord& summon, const std::vector
             CreateCircularAttackRangeIndicator(cast.GetStage(), point, radius, arriveIn);
 }
 
+namespace {
+
+void SmokeAt(const SummonRecord& summon, const std::vector<Vec2>& points) {
+    if (*summon.Smoke)
+        for (const Vec2 point : points)
+            EngineGlobal::SpriteAnimations().CreateAndPlaySpriteAnimation(summon.Smoke, point,
+                                                                          {summon.SmokeScale, summon.SmokeScale});
+}
+
+}  // namespace
+
 void Summon(const Cast& cast, const SummonRecord& summon, const std::vector<Vec2>& points,
             std::optional<float> appearTime) {
     Stage& stage = cast.GetStage();
@@ -83,10 +94,7 @@ void Summon(const Cast& cast, const SummonRecord& summon, const std::vector<Vec2
                               : CreateAIStrategy(monster, *summon.Strategy, std::move(blackboard)));
         }
     }
-    if (*summon.Smoke)
-        for (const Vec2 point : points)
-            EngineGlobal::SpriteAnimations().CreateAndPlaySpriteAnimation(summon.Smoke, point,
-                                                                          {summon.SmokeScale, summon.SmokeScale});
+    SmokeAt(summon, points);
 }
 
 void SummonAt(BossSkill& skill, float moment, const SummonRecord& summon, std::vector<Vec2> points) {
@@ -117,9 +125,14 @@ void SummonBeside(BossSkill& skill, const SummonRecord& left, const SummonRecord
     const float arrival = ready.End + summonTime;
     MarkSummons(now, left, {sides.Left}, arrival - skill.Start());
     MarkSummons(now, right, {sides.Right}, arrival - skill.Start());
+    // Both monsters first, then the smoke over both.
     skill.After(arrival, [left, right, sides](Cast& cast) {
-        Summon(cast, left, {sides.Left});
-        Summon(cast, right, {sides.Right});
+        for (auto [summon, point] : {std::pair{left, sides.Left}, std::pair{right, sides.Right}}) {
+            summon.Smoke = "";
+            Summon(cast, summon, {point});
+        }
+        SmokeAt(left, {sides.Left});
+        SmokeAt(right, {sides.Right});
     });
 }
 
