@@ -3,6 +3,10 @@
 #include "client/stage/support/StageTest.h"
 #include "engine/render/ShapeRenderers.h"
 
+#include <cmath>
+#include <numbers>
+#include <vector>
+
 namespace Vexel {
 namespace {
 
@@ -34,6 +38,35 @@ TEST_F(SmallVisualsTest, ALostSkillBouncesForThreeSecondsAndAReusedOneLeavesFrom
     EXPECT_THROW(LostSkillObject::BackgroundPathOf(static_cast<Shared::SkillType>(7)), NotImplementedException);
     EXPECT_STREQ(LostSkillObject::BackgroundPathOf(Shared::SkillType::Watch),
                  LostSkillObject::ActiveSkillBackgroundPath);
+}
+
+// The first skill lands at -100 degrees from straight down (counter-clockwise positive), the last at 100, the two
+// between at -33.3 and 33.3; each 4 to 8 units out.
+TEST_F(SmallVisualsTest, LostSkillsFanOverTwoHundredDegreesAroundStraightDown) {
+    PlayerCharacter& hero = SpawnHero({1, 2});
+    Step();
+    const Vec2 centre = hero.CenterPos();
+    ShowLostSkills(
+        hero, {Shared::SkillId::Meteor, Shared::SkillId::Tornado, Shared::SkillId::MaxHPUp, Shared::SkillId::EnergyOrb},
+        Rng);
+    std::vector<LostSkillObject*> lost;
+    for (const auto& root : TheStage->RelatedScene().Roots())
+        if (auto* found = root->FindComponent<LostSkillObject>(); found && root->IsActive())
+            lost.push_back(found);
+    ASSERT_EQ(lost.size(), 4u);
+    RunFor(1.35f);  // sideways for at most 1.3 s, and the bounces have ended on the landing height by then
+    std::vector<float> angles;
+    for (const LostSkillObject* object : lost) {
+        const Vec2 landed{object->GetNode().Position().X, object->ObjectTransform().LocalPosition().Y};
+        const Vec2 away = landed - centre;
+        EXPECT_GE(away.Magnitude(), 4 - 1e-3f);
+        EXPECT_LE(away.Magnitude(), 8 + 1e-3f);
+        // Measured from straight down, counter-clockwise positive.
+        angles.push_back(std::atan2(away.X, -away.Y) * 180 / std::numbers::pi_v<float>);
+    }
+    const float expected[] = {-100, -100 + 200.f / 3, -100 + 400.f / 3, 100};
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_NEAR(angles[i], expected[i], 0.05f) << i;
 }
 
 TEST_F(SmallVisualsTest, ABloodTrailEndsOnItsOwnersCentreOfThatMoment) {
