@@ -18,6 +18,7 @@
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/characters/actions/Deaths.h"
+#include "client/stage/events/StageDifficulty.h"
 #include "client/stage/events/ZoneManager.h"
 #include "client/stage/heroes/HeroSetup.h"
 #include "client/stage/heroes/LevelCalculator.h"
@@ -567,6 +568,8 @@ void Stage::OnResurrected(PlayerCharacter& hero, float resurrectedHP) {
     hero.InitializeEffects();
     hero.StatusEffects().AddOrUpdateStatusEffect(*this, hero, StatusEffectType::SuperArmor, 1.5f, Now());
     hero.OnResurrected(*this);
+    // Death cleared the hero's status effects, so a blinding challenge has to narrow its sight again.
+    Extension<StageDifficulty>().OnPlayerResurrected(hero, hero.IsAIPC());
     // The floor flash under the risen hero goes back to its pool after two seconds, or with the hero.
     Node& flash = ResourcePool::Instance().InstantiateFromResource(ResurrectionFloorEffectPath);
     flash.SetParent(&hero.GetNode(), Keep::Local);

@@ -85,6 +85,19 @@ TEST_F(DifficultyTest, ABossOnTheClockKillsTheHeroWithoutARevivalWhenTimeRunsOut
     EXPECT_EQ(std::count(Recorder.Calls.begin(), Recorder.Calls.end(), "AskResurrection"), 0);
 }
 
+TEST_F(DifficultyTest, ABlindingChallengeNarrowsTheSightAgainAfterARevival) {
+    Difficulty().AddDifficultyEffect(DifficultyEffectType::PlayerBlind);
+    Difficulty().InitializeDifficultyEffects();
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    Difficulty().OnPlayerEnterredIntoStage(hero);
+    ASSERT_TRUE(hero.StatusEffects().HasStatusEffect(StatusEffectType::VisionRestriction));
+
+    hero.ForceKillSelf(*TheStage);
+    EXPECT_FALSE(hero.StatusEffects().HasStatusEffect(StatusEffectType::VisionRestriction));
+    TheStage->OnResurrected(hero, hero.MaxHP());
+    EXPECT_TRUE(hero.StatusEffects().HasStatusEffect(StatusEffectType::VisionRestriction));
+}
+
 TEST_F(DifficultyTest, AnEffectWithoutABehaviourIsRefused) {
     EXPECT_THROW(Difficulty().AddDifficultyEffect(DifficultyEffectType::PlayerMoveSpeedDown), NotImplementedException);
 }
