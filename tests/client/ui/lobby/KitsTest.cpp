@@ -185,21 +185,6 @@ TEST_F(KitsTest, ALineWaitsForATouchTenSecondsAtMost) {
     EXPECT_FALSE(screen.IsActive());
 }
 
-TEST_F(KitsTest, ASlotResetBadgeLightsForAnUnlockedSlotThePlayerCanPay) {
-    Shared::UserGameData data = Player(5);
-    data.Gold = 5000;
-    data.StarCandy = 10;
-    Shared::DisguiseKitData kit = Kit(DisguiseGrade::C);
-    data.DisguiseKits.Set(kit.Id, kit);
-    EXPECT_EQ(DisguiseEffectSlotResetRedDotSensor::Check(kit.Id, data), RedDotStatus::Updated);
-    data.DisguiseKits.At(kit.Id).ResetLockedSlots.insert(DisguiseGrade::C);
-    EXPECT_EQ(DisguiseEffectSlotResetRedDotSensor::Check(kit.Id, data), RedDotStatus::None);
-    data.DisguiseKits.At(kit.Id).ResetLockedSlots.clear();
-    data.StarCandy = 9;
-    EXPECT_EQ(DisguiseEffectSlotResetRedDotSensor::Check(kit.Id, data), RedDotStatus::None);
-    EXPECT_EQ(DisguiseEffectSlotResetRedDotSensor::Check(DisguiseKitId::Zavod_Tavick, data), RedDotStatus::None);
-}
-
 TEST(PiecesShopPopup, CountsTheHoursAndMinutesToTheNextUtcMidnight) {
     const DateTime midnight(2026, 3, 5, 0, 0, 0);
     EXPECT_EQ(PiecesShopPopup::LeftTimeText(midnight), "00:00");

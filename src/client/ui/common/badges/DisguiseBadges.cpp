@@ -129,33 +129,4 @@ RedDotStatus IdentityButtonRedDotSensor::Check(HeroType heroType) {
     return RedDotStatus::None;
 }
 
-void DisguiseEffectSlotResetRedDotSensor::Initialize(DisguiseKitId disguiseKitId) {
-    InitializeBase();
-    _disguiseKitId = disguiseKitId;
-}
-
-RedDotStatus DisguiseEffectSlotResetRedDotSensor::Check() {
-    const Shared::UserGameData* data = GameClient::CachedPlayerData();
-    return data ? Check(_disguiseKitId, *data) : RedDotStatus::None;
-}
-
-RedDotStatus DisguiseEffectSlotResetRedDotSensor::Check(DisguiseKitId disguiseKitId,
-                                                        const Shared::UserGameData& userGameData) {
-    const Shared::DisguiseKitData* kit = userGameData.DisguiseKits.Find(disguiseKitId);
-    if (!kit)
-        return RedDotStatus::None;
-    for (const Shared::DisguiseGrade grade : Shared::GameConstants::DISGUISE_GRADES_WITH_EFFECT) {
-        if (kit->Grade < grade)
-            return RedDotStatus::None;
-        if (kit->ResetLockedSlots.contains(grade))
-            continue;
-        const auto* price = Data().Disguises().FindDisguiseEffectSlotReset(grade);
-        if (price && userGameData.Gold >= price->RequiredGold &&
-            userGameData.GetTotalGemAmount() >= price->RequiredGem &&
-            userGameData.StarCandy >= price->RequiredStarCandy)
-            return RedDotStatus::Updated;
-    }
-    return RedDotStatus::None;
-}
-
 }  // namespace Vexel

@@ -85,15 +85,4 @@ private:
     HeroType _heroType{};
 };
 
-// Lit while some unlocked slot of the kit can be rerolled with what the player has.
-class DisguiseEffectSlotResetRedDotSensor final : public RedDotSensorBase {
-public:
-    void Initialize(DisguiseKitId disguiseKitId);
-    RedDotStatus Check() override;
-    static RedDotStatus Check(DisguiseKitId disguiseKitId, const Shared::UserGameData& userGameData);
-
-private:
-    DisguiseKitId _disguiseKitId{};
-};
-
 }  // namespace Vexel
