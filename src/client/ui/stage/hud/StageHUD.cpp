@@ -91,10 +91,6 @@ void BossHPBarGroup::UpdateBossHPBar(float hp, float maxHP) {
     _hpSlider->SetValue(std::min(ratio, 1.0f));
 }
 
-void BossHPBarGroup::UpdateBossName(const std::string& name) {
-    _bossNameText->SetText(name);
-}
-
 StageTimer::StageTimer() : Image(PillShape(Colors::Inset.WithAlpha(0.8f))) {
     ChildLayout = {.Kind = LayoutKind::Column, .Padding = Insets(28, 6, 28, 6)};
     _timerText = &AddChild<Label>("_timerText", "00:00", ClockText());

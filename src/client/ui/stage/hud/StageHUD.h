@@ -53,11 +53,10 @@ public:
 
     // A maximum of 0 or less shows a full bar, and the bar never passes full.
     void UpdateBossHPBar(float hp, float maxHP);
-    // No part of the game calls it yet; the name stays hidden.
-    void UpdateBossName(const std::string& name);
     const HudBar& HPSlider() const { return *_hpSlider; }
 
 private:
+    // Built hidden and never filled: the clock shows the fighting boss's name instead.
     Label* _bossNameText;
     HudBar* _hpSlider;
 };
