@@ -5,6 +5,7 @@
 #include "app/ScreenServices.h"
 #include "base/Digest.h"
 #include "base/Files.h"
+#include "base/async/Task.h"
 #include "client/bosses/Bosses.h"
 #include "client/devtools/CheatCommandConsoleCanvas.h"
 #include "client/devtools/DPSViewerScene.h"
@@ -242,8 +243,21 @@ struct App::Services {
              // On the game's clock, so that a script's simulated time also runs out the retries.
              .Delay = [](TimeSpan wait) { return EngineGlobal::WaitUnscaled(static_cast<float>(wait.TotalSeconds())); },
              .SheetDataFolder = Home / "SheetData"});
+        // The analytics that start in their own time, then the notification channel: two jobs on the client's
+        // dispatcher, whose failures are only logged.
+        Client.AsyncDispatcher().RunOrReserveJob(
+            [this, environment] { Analytics.InitializeAsyncServices(environment); });
+        Client.AsyncDispatcher().RunOrReserveAsyncJob([this] { return StartNotifications(&Notifications); });
         if (SampleAccount)
             StartAsSampleAccount(*SampleAccount);
+    }
+
+    static Task<> StartNotifications(NotificationService* notifications) {
+        try {
+            co_await notifications->InitializeAsync();
+        } catch (const std::exception& error) {
+            Log::I().Error("The notification service did not start.", error);
+        }
     }
 
     // Makes the account on the server inside the program, logs it in as the client would, and keeps its session as

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "app/App.h"
@@ -68,6 +70,17 @@ TEST_F(AppTest, AFirstLaunchPlaysTheIntroAndALaterOneKeepsTheAccount) {
     ASSERT_TRUE(RunUntil([] { return Shows("_introGroup"); })) << UIProbe::DumpTree();
     EXPECT_EQ(AccountId(), first);
     EXPECT_EQ(GameService::Instance().AccountKey(), std::to_string(first));
+}
+
+TEST_F(AppTest, TheStartUpAlsoStartsTheLateAnalyticsAndTheNotificationChannel) {
+    Launch({.Home = Home("player")});
+    ASSERT_TRUE(RunUntil([] { return Shows("_introGroup"); })) << UIProbe::DumpTree();
+    Client.reset();  // writes out the log
+    std::ifstream file(Home("player") / "Logs" / "vexel.log");
+    const std::string log((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    for (const char* line : {"Done Initialize Async Analytics Services. Environment [",
+                             "Request Notification Permission", "Notification Request Permission result: Granted"})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
 }
 
 TEST_F(AppTest, AChangedLanguageSurvivesARestart) {
