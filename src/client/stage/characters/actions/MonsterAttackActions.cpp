@@ -86,28 +86,6 @@ bool HitMomentAction::Cancel(Stage* stage) {
     return true;
 }
 
-MeleeAttackAction::MeleeAttackAction(Character& target, Monster& owner, MonsterAnimationController& animationController)
-    : HitMomentAction(owner, &target, animationController) {}
-
-void MeleeAttackAction::Begin(Stage* stage, float now) {
-    ActionBase::Begin(stage, now);
-    BeginHitMoment(now);
-    const Character* target = _target.Get();
-    const Vec2 toward = target ? target->CenterPos() - _owner.CenterPos() : Vec2{};
-    Animator().UpdateBodyDirectionByMoveDirection(_owner.MoveDir.SqrMagnitude() >= 1e-10f ? _owner.MoveDir : toward);
-    Animator().PlayAttackForce(Duration());
-}
-
-void MeleeAttackAction::Update(Stage* stage, float, float now) {
-    if (!stage || !IsHitDue(now))
-        return;
-    Character* target = _target.Get();
-    if (!target || target->IsImmuneToHit())
-        return;
-    target->Hitted(*stage, &_owner, _owner.Stats().AttackPower.Value(), false,
-                   DirectionTo(_owner.CenterPos(), target->CenterPos()), target->UIPos(), {});
-}
-
 TurretAttackAction::TurretAttackAction(Monster& owner, Vec2 attackDirection, float startAngle,
                                        std::string projectileBodyPrefabPath,
                                        MonsterAnimationController& animationController, bool reflecting)

@@ -44,14 +44,6 @@ protected:
     bool _isHitFired = false;
 };
 
-class MeleeAttackAction final : public HitMomentAction {
-public:
-    MeleeAttackAction(Character& target, Monster& owner, MonsterAnimationController& animationController);
-
-    void Begin(Stage* stage, float now) override;
-    void Update(Stage* stage, float deltaTime, float now) override;
-};
-
 // Three shots a third of a turn apart; the reflecting turret's bounce about the arena.
 class TurretAttackAction final : public HitMomentAction {
 public:
