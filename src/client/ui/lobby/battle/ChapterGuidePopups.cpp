@@ -43,10 +43,6 @@ bool IsEvolutionResearchGuideNeeded(const Shared::UserGameData* data) {
     return next && next->learnLevel <= 3 && data->AccountLevel >= next->learnLevel;
 }
 
-bool IsSupplyBoxOpenGuideNeeded(const Shared::UserGameData* data) {
-    return data && data->Equipments.empty();
-}
-
 std::vector<GrowthGuideData> GetGrowthGuideDatas(LobbySceneUIRoot& lobbySceneUIRoot) {
     const Shared::UserGameData* data = GameClient::CachedPlayerData();
     std::vector<GrowthGuideData> tips;

@@ -18,7 +18,6 @@ namespace FirstGrowthGuide {
 
 bool IsEquipmentInstallationGuideNeeded(const Shared::UserGameData* data);
 bool IsEvolutionResearchGuideNeeded(const Shared::UserGameData* data);
-bool IsSupplyBoxOpenGuideNeeded(const Shared::UserGameData* data);
 std::vector<GrowthGuideData> GetGrowthGuideDatas(LobbySceneUIRoot& lobbySceneUIRoot);
 
 }  // namespace FirstGrowthGuide
