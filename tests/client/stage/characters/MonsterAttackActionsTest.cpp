@@ -49,25 +49,5 @@ TEST_F(MonsterAttackActionsTest, ASeriesFiresEachShotOnItsOwnFrameThenGivesWayTo
     EXPECT_EQ(TheStage->AliveProjectileCount(), before + 4);
 }
 
-TEST_F(MonsterAttackActionsTest, AStunnedChargeGivesTheMonsterItsTouchBack) {
-    SpawnHero();
-    Monster& monster = Spawn(CharacterType::IceAge_Penguin, {5, 0});
-    Step(2);
-    Node& body = TheStage->RelatedScene().CreateNode("Body");
-    auto& rig =
-        body.AddComponent<Rig>(ResourcePool::Instance().LoadResource<RigDefinition>("Stages/Monsters/IceAge_Penguin"));
-    SkeletalMonsterAnimationController animator(rig, nullptr, false, monster.Type);
-    monster.Action().ChangeTo(
-        TheStage.get(),
-        std::make_unique<MonsterDashAction>(
-            monster, *TheStage->PC(), animator,
-            MonsterDashAction::Setup{
-                .DashAnimationName = "move", .PrepareDuration = 0.5f, .DashDuration = 1, .DashDistance = 5}));
-    EXPECT_FALSE(monster.IsCheckHitOnCollisionArea());
-    monster.StatusEffects().AddOrUpdateStatusEffect(*TheStage, monster, StatusEffectType::Stun, 1, TheStage->Now());
-    EXPECT_TRUE(monster.Action().IsStunned());
-    EXPECT_TRUE(monster.IsCheckHitOnCollisionArea());
-}
-
 }  // namespace
 }  // namespace Vexel

@@ -128,27 +128,6 @@ private:
     int _currentFireCount = 0;
 };
 
-// A sector of damage at a named animation's hit moment.
-class MonsterAreaAttackAction final : public ActionBase {
-public:
-    MonsterAreaAttackAction(Monster& owner, SkeletalMonsterAnimationController& animationController,
-                            const std::string& animationName, float animationDuration,
-                            const CircularSectorTargetArea& targetArea);
-
-    void Begin(Stage* stage, float now) override;
-    void Update(Stage* stage, float deltaTime, float now) override;
-    std::unique_ptr<ActionBase> End(Stage*) override { return nullptr; }
-
-private:
-    Monster& _owner;
-    SkeletalMonsterAnimationController& _animator;
-    const Engine::RigClip* _animation;
-    CircularSectorTargetArea _targetArea;
-    float _hitTimeOnAttackAnimation;
-    float _hitFrameAt = 0;
-    bool _isHitFired = false;
-};
-
 // Heals each ally in range once a period.
 class HealAction final : public ActionBase {
 public:
@@ -164,50 +143,6 @@ private:
     float _healRange, _healPercent, _healPeriod;
     float _healEndAt = 0, _nextClearingAt = 0;
     std::unordered_set<const Character*> _healed;
-};
-
-// A telegraphed charge of a rig that hits what it runs through. Its contact damage is off while it charges.
-class MonsterDashAction final : public ActionBase {
-public:
-    struct Setup {
-        std::string PrepareAnimationName;
-        std::string DashAnimationName;
-        std::string StopAnimationName;
-        bool IsRotateToTargetDirection = false;
-        Vec2 DashAttackAreaSize{1, 1};
-        float PrepareDuration = 1;
-        float DashDuration = 1;
-        float DashDistance = 5;
-        float StopDuration = 0;
-        std::vector<std::string> RotateBoneNames;
-    };
-
-    MonsterDashAction(Monster& owner, Character& target, SkeletalMonsterAnimationController& animationController,
-                      const Setup& setup);
-
-    void Begin(Stage* stage, float now) override;
-    void Update(Stage* stage, float deltaTime, float now) override;
-    std::unique_ptr<ActionBase> End(Stage* stage) override;
-    // A stun or death in mid-charge gives the monster its touch back.
-    bool Cancel(Stage* stage) override;
-
-private:
-    void AimRotateBones();
-    void DashHit(Stage& stage, float now);
-
-    Monster& _owner;
-    Handle<Character> _target;
-    SkeletalMonsterAnimationController& _animator;
-    Setup _setup;
-    float _dashSpeed;
-    const Engine::RigClip* _prepare;
-    const Engine::RigClip* _dash;
-    const Engine::RigClip* _stop;
-    std::vector<Engine::RigBone*> _rotateBones;
-    float _begunAt = 0;
-    Vec2 _targetDirection;
-    float _lastRotateAngle = 0;
-    float _lastDashHitAt = 0;
 };
 
 }  // namespace Vexel
