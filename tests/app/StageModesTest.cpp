@@ -5,6 +5,7 @@
 #include "shared/static_data/disguises/AffinityStaticDataRepository.h"
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
+#include "shared/static_data/modes/DefenceStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -713,6 +714,82 @@ TEST_F(StageModesTest, TheHeroBringsItsAlchemyAffinityCollectionsAndGuildIntoThe
             equipment.AlchemyData.reset();
     hero.InitializePlayerCharacter(*Scene()->CurrentStage(), plain);
     EXPECT_EQ(withAll, effectCount() + 2 * 2 + affinityRows.size());
+}
+
+// The sub heroes deployed in a defence guard the top, left and right sectors with their own kits and pieces, and with
+// what the account adds to every hero, as the leader does.
+TEST_F(StageModesTest, TheDefenceGuardsFightWithTheirOwnBuildAndWhatTheAccountAddsToEveryHero) {
+    const auto& staticData = Shared::StaticDataRepository::Instance();
+    Shared::UserGameData& data = *GameClient::Instance().CS().UserGameData();
+    const HeroType leaderType = data.GetSelectedHeroData()->HeroType;
+    // Three other heroes, each in a kit of its own with affinity rows, at the highest level they ask.
+    std::vector<Shared::HeroData> sectorHeroes;
+    std::vector<std::size_t> affinityRowCounts;
+    for (const Shared::DisguiseKitId kit : EnumValues<Shared::DisguiseKitId>()) {
+        const auto* rows = staticData.Affinities().FindAffinityEffects(kit);
+        if (!rows || sectorHeroes.size() == 3)
+            continue;
+        const HeroType type = staticData.Disguises().GetDisguiseKit(kit).TargetHero;
+        if (type == leaderType ||
+            std::ranges::any_of(sectorHeroes, [&](const Shared::HeroData& hero) { return hero.HeroType == type; }))
+            continue;
+        const Shared::HeroData hero{.InstanceId = Shared::HeroInstanceId::CreateNew(), .HeroType = type, .Level = 20};
+        data.Heroes.Set(hero.InstanceId, hero);
+        data.SubHeroTemplates.push_back({.SelectedHero = hero.InstanceId});
+        if (!data.DisguiseKits.Contains(kit))
+            data.DisguiseKits.Set(kit, {.Id = kit});
+        data.DisguiseKits.Find(kit)->AffinityLevel = rows->back().AffinityLevel;
+        data.SelectedDisguiseKits.Set(type, kit);
+        sectorHeroes.push_back(hero);
+        affinityRowCounts.push_back(rows->size());
+    }
+    ASSERT_EQ(sectorHeroes.size(), 3u);
+    // The top guard wears a piece of its own.
+    Shared::EquipmentData piece = data.EquipmentInventory().GetEquippedEquipments().begin()->second;
+    piece.InstanceId = Shared::EquipmentInstanceId::CreateNew();
+    data.Equipments.Set(piece.InstanceId, piece);
+    const auto slot = data.EquipmentInventory().GetEquippedEquipments().begin()->first;
+    std::ranges::find(data.SubHeroTemplates, sectorHeroes[0].InstanceId, &Shared::HeroTemplate::SelectedHero)
+        ->EquipmentSlots.Set(slot, piece.InstanceId);
+
+    const Mode defence = Modes()[3];
+    ASSERT_EQ(defence.Enter(), 0);
+    auto setup = std::make_shared<StageSceneInitialData>();
+    setup->Type = StageType::Defence;
+    setup->ModeNumber = defence.Setup.ModeNumber;
+    setup->SectorHeroes = sectorHeroes;
+    EngineGlobal::Scenes().ChangeTo(SceneType::Stage, setup, "테스트");
+    ASSERT_TRUE(RunUntil([] { return Hero() && Hero()->GetNode().IsActive(); })) << UIProbe::DumpTree();
+    Stage& stage = *Scene()->CurrentStage();
+    const HeroLoadout& leader = Hero()->Loadout();
+    ASSERT_EQ(stage.PlayerCharacters().size(), 4u);
+    const DefenceSector sectors[] = {DefenceSector::Top, DefenceSector::Left, DefenceSector::Right};
+    const auto& row = *staticData.Defences().FindDefence(setup->ModeNumber);
+    const float arrivals[] = {row.TopSectorCharacterArrivalTime, row.LeftSectorCharacterArrivalTime,
+                              row.RightSectorCharacterArrivalTime};
+    for (std::size_t i = 0; i < 3; ++i) {
+        PlayerCharacter& guard = *stage.PlayerCharacters()[i + 1];
+        const HeroLoadout& loadout = guard.Loadout();
+        ASSERT_TRUE(guard.IsAIPC()) << i;
+        EXPECT_EQ(loadout.HeroData.HeroType, sectorHeroes[i].HeroType) << i;
+        EXPECT_FLOAT_EQ(guard.ArriveInDefenceSectorAt(), arrivals[i]) << i;
+        EXPECT_EQ(loadout.DisguiseKitId, data.SelectedDisguiseKits.GetOr(sectorHeroes[i].HeroType, {})) << i;
+        EXPECT_EQ(loadout.EquippedEquipments.size(), i == 0 ? 1u : 0u) << i;
+        EXPECT_EQ(loadout.UserSkillDeck, leader.UserSkillDeck) << i;
+        EXPECT_EQ(loadout.EvolutionData.HighestBasicEvolutionID, leader.EvolutionData.HighestBasicEvolutionID) << i;
+        EXPECT_EQ(loadout.CompletedCollections, leader.CompletedCollections) << i;
+        EXPECT_EQ(loadout.GuildReputationLevel, leader.GuildReputationLevel) << i;
+        EXPECT_EQ(loadout.GuildRank, leader.GuildRank) << i;
+        // The kit's affinity rows are among its conditional effects.
+        const auto effectCount = [&] {
+            return dynamic_cast<ConditionalEffectManager&>(*guard.ConditionalEffects()).ConditionalEffects().size();
+        };
+        const std::size_t withAffinity = effectCount();
+        HeroLoadout plain = loadout;
+        plain.AffinityLevel = 0;
+        guard.InitializeAIPC(stage, plain, true, *Hero(), sectors[i], guard.ArriveInDefenceSectorAt());
+        EXPECT_EQ(withAffinity, effectCount() + affinityRowCounts[i]) << i;
+    }
 }
 
 }  // namespace

@@ -217,18 +217,22 @@ std::vector<HeroLoadout> GuardsOf(const Shared::StaticDataRepository& data, cons
 }
 
 // As the deployment's automatic choice: the strongest guard takes the sector whose guard arrives first, ties keeping
-// the order top, left, right and the guards' own order.
-void PostGuards(Stage& stage, const Shared::DefenceStaticData& defence, std::vector<HeroLoadout> guards) {
-    std::vector<std::pair<DefenceSector, float>> sectors = {
-        {DefenceSector::Top, defence.TopSectorCharacterArrivalTime},
-        {DefenceSector::Left, defence.LeftSectorCharacterArrivalTime},
-        {DefenceSector::Right, defence.RightSectorCharacterArrivalTime}};
-    std::ranges::stable_sort(sectors, {}, &std::pair<DefenceSector, float>::second);
+// the order top, left, right and the guards' own order. The account's research, collections and guild are the leader's.
+void PostGuards(Stage& stage, const Shared::DefenceStaticData& defence, const HeroLoadout& leader,
+                std::vector<HeroLoadout> guards) {
+    std::vector<std::pair<std::size_t, float>> sectors = {{0, defence.TopSectorCharacterArrivalTime},
+                                                          {1, defence.LeftSectorCharacterArrivalTime},
+                                                          {2, defence.RightSectorCharacterArrivalTime}};
+    std::ranges::stable_sort(sectors, {}, &std::pair<std::size_t, float>::second);
     std::ranges::stable_sort(guards, std::greater{}, [](const HeroLoadout& guard) {
         return Shared::AvatarLogic::CalculateHeroBasicAttackPower(guard.HeroData);
     });
-    for (std::size_t i = 0; i < guards.size() && i < sectors.size(); ++i)
-        stage.Extension<DefenceGuardPosts>().PostGuard(stage, guards[i], sectors[i].first);
+    if (guards.size() != sectors.size())
+        throw LogicErrorException("A defence deploys a guard in each of its three sectors.");
+    std::vector<HeroLoadout> bySector(sectors.size());
+    for (std::size_t i = 0; i < bySector.size(); ++i)
+        bySector[sectors[i].first] = std::move(guards[i]);
+    InitializeDefenceStage(stage, leader, bySector);
 }
 
 // The seconds that a dungeon gives its boss, or none for another mode.
@@ -324,7 +328,7 @@ int PlayStage(const DriveOptions& options, std::uint64_t seed, const StageRun& r
     controller.SwitchAutoPlay(true);
     StageEventController& schedule = StageEventController::Start(stage);
     if (type == StageType::Defence)
-        PostGuards(stage, *data.Defences().FindDefence(ModeNumberOf(data, type, run.Number)),
+        PostGuards(stage, *data.Defences().FindDefence(ModeNumberOf(data, type, run.Number)), loadout,
                    GuardsOf(data, hero, options.Account));
     if (type == StageType::ChapterChallenge) {
         StageDifficulty& difficulty = stage.Extension<StageDifficulty>();

@@ -51,6 +51,7 @@ void LobbyScene::Initialize(const SceneInitialDataPtr& initialData) {
                                stage->QuestIds = entry.QuestIds;
                                stage->SpecialDefenceAssignmentId = entry.SpecialDefenceAssignmentId.value_or(
                                    Shared::SpecialDefenceAssignmentId::Invalid);
+                               stage->SectorHeroes = entry.SectorHeroes;
                                if (entry.Type == StageType::Laboratory)
                                    stage->LentHero = entry.Hero;
                                std::vector<Shared::HeroData> heroes{entry.Hero.HeroData};

@@ -9,6 +9,7 @@
 #include "client/stage/characters/CharacterPool.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
 #include "client/stage/events/ChallengeObjectiveChecker.h"
+#include "client/stage/events/DefenceEvents.h"
 #include "client/stage/events/StageDifficulty.h"
 #include "client/stage/events/StageEventController.h"
 #include "client/stage/heroes/HeroSetup.h"
@@ -91,6 +92,23 @@ int StageNumberOf(const Shared::StaticDataRepository& data, const StageSceneInit
     return stage->StageNumber;
 }
 
+// What an owned hero fights with: the pieces it wears, its disguise kit's effects and affinity, as its page counts
+// them, and the kit it is shown in.
+void AddOwnedHeroBuild(HeroLoadout& loadout, const Shared::UserGameData& userData, StageType type) {
+    const Shared::HeroType heroType = loadout.HeroData.HeroType;
+    for (const auto& [slot, equipment] :
+         userData.CreateUserInventory().GetEquippedEquipments(loadout.HeroData.InstanceId))
+        loadout.EquippedEquipments.push_back(equipment);
+    loadout.DisguiseKitId = Shared::DisguiseExtension::GetDisplayedDisguiseKitId(userData.SelectedDisguiseKits,
+                                                                                 userData.HiddenDisguiseKits, heroType);
+    const Shared::DisguiseKitId selectedKit =
+        Shared::DisguiseExtension::GetSelectedDisguiseKitId(userData.SelectedDisguiseKits, heroType);
+    loadout.DisguiseEffects = Shared::DisguiseExtension::GetAllDisguiseEffects(userData.DisguiseKits, selectedKit);
+    // A dungeon run counts no affinity.
+    if (const Shared::DisguiseKitData* kit = userData.DisguiseKits.Find(selectedKit); kit && type != StageType::Dungeon)
+        loadout.AffinityLevel = kit->AffinityLevel;
+}
+
 // The chosen hero as the player owns it, with the run's skill deck and what the account adds to it.
 HeroLoadout LoadoutOf(const Shared::StaticDataRepository& data, StageType type, Shared::HeroType heroType) {
     const CSClient& cs = GameClient::Instance().CS();
@@ -105,23 +123,27 @@ HeroLoadout LoadoutOf(const Shared::StaticDataRepository& data, StageType type, 
     const Shared::HeroData* owned = userData ? userData->GetSelectedHeroData() : nullptr;
     if (owned && owned->HeroType == heroType) {
         loadout.HeroData = *owned;
-        // The main hero fights with what it wears, its disguise kit's effects and what has been researched, as its
-        // page counts them, and looks as its kit is shown.
-        for (const auto& [slot, equipment] : userData->EquipmentInventory().GetEquippedEquipments())
-            loadout.EquippedEquipments.push_back(equipment);
         loadout.EvolutionData = userData->EvolutionData();
-        loadout.DisguiseKitId = Shared::DisguiseExtension::GetDisplayedDisguiseKitId(
-            userData->SelectedDisguiseKits, userData->HiddenDisguiseKits, heroType);
-        const Shared::DisguiseKitId selectedKit =
-            Shared::DisguiseExtension::GetSelectedDisguiseKitId(userData->SelectedDisguiseKits, heroType);
-        loadout.DisguiseEffects = Shared::DisguiseExtension::GetAllDisguiseEffects(userData->DisguiseKits, selectedKit);
-        // A dungeon run counts no affinity.
-        if (const Shared::DisguiseKitData* kit = userData->DisguiseKits.Find(selectedKit);
-            kit && type != StageType::Dungeon)
-            loadout.AffinityLevel = kit->AffinityLevel;
+        AddOwnedHeroBuild(loadout, *userData, type);
     } else
         loadout.HeroData = {.HeroType = heroType, .Level = 1};
     return loadout;
+}
+
+// The sub heroes that a defence run deploys, each as the player owns it.
+std::vector<HeroLoadout> SectorLoadoutsOf(const Shared::StaticDataRepository& data,
+                                          const std::vector<Shared::HeroData>& sectorHeroes) {
+    const Shared::UserGameData* userData = GameClient::Instance().CS().UserGameData();
+    std::vector<HeroLoadout> loadouts;
+    for (const Shared::HeroData& hero : sectorHeroes) {
+        HeroLoadout& loadout = loadouts.emplace_back(
+            HeroLoadout{.StaticData = &data.Heroes().Get(hero.HeroType),
+                        .HeroData = hero,
+                        .DisguiseKitId = Shared::HeroTypeExtension::ToDefaultDisguiseKitId(hero.HeroType)});
+        if (userData)
+            AddOwnedHeroBuild(loadout, *userData, StageType::Defence);
+    }
+    return loadouts;
 }
 
 // What the stage reads of the player's record: whether a stage was ever played, for the first run's stronger waves,
@@ -276,6 +298,8 @@ void StageScene::Initialize(const SceneInitialDataPtr& initialData) {
             difficulty.InitializeDifficultyEffects();
         }
     StageEventController& events = StageEventController::Start(*_stage, _resumed ? _resumed->StageRunningTime : 0);
+    if (setup.Type == StageType::Defence)
+        InitializeDefenceStage(*_stage, loadout, SectorLoadoutsOf(data, setup.SectorHeroes));
     _entryShowBringsHeroIn = !events.ResumedPastEntry() && setup.Type != StageType::Dungeon;
     if (!setup.QuestIds.empty())
         events.ScheduleQuests(*_stage, setup.QuestIds);

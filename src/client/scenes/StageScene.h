@@ -30,6 +30,8 @@ struct StageSceneInitialData final : ISceneInitialData {
     std::vector<Shared::QuestId> QuestIds;
     // The special assignment that the player chose for a defence run.
     Shared::SpecialDefenceAssignmentId SpecialDefenceAssignmentId{};
+    // A defence's sub heroes, who guard the top, left and right sectors in that order.
+    std::vector<Shared::HeroData> SectorHeroes;
     // A laboratory lends a prepared hero in place of the player's own.
     std::optional<HeroLoadout> LentHero;
 };

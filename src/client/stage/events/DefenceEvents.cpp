@@ -228,6 +228,19 @@ void DefenceGuardPosts::Update(Stage& stage, float stageRunningTime) {
     }
 }
 
+void InitializeDefenceStage(Stage& stage, const HeroLoadout& leader, const std::vector<HeroLoadout>& sectorHeroes) {
+    static constexpr DefenceSector Sectors[] = {DefenceSector::Top, DefenceSector::Left, DefenceSector::Right};
+    for (std::size_t i = 0; i < sectorHeroes.size() && i < std::size(Sectors); ++i) {
+        HeroLoadout guard = sectorHeroes[i];
+        guard.UserSkillDeck = leader.UserSkillDeck;
+        guard.EvolutionData = leader.EvolutionData;
+        guard.CompletedCollections = leader.CompletedCollections;
+        guard.GuildReputationLevel = leader.GuildReputationLevel;
+        guard.GuildRank = leader.GuildRank;
+        stage.Extension<DefenceGuardPosts>().PostGuard(stage, guard, Sectors[i]);
+    }
+}
+
 void ForcePlayerCharactersToMoveToRocket(Stage& stage) {
     for (PlayerCharacter* hero : stage.PlayerCharacters()) {
         if (stage.PCAI().IsAttached(*hero))

@@ -135,6 +135,11 @@ private:
     std::vector<Guard> _guards;
 };
 
+// Posts the sub heroes of a defence run in the top, left and right sectors, in that order. Each brings its own data,
+// kit, affinity, pieces and kit effects; the research, completed collections and guild are the account's, so they are
+// the leader's for every guard.
+void InitializeDefenceStage(Stage& stage, const HeroLoadout& leader, const std::vector<HeroLoadout>& sectorHeroes);
+
 // The elite portals on the fixed points of the top, left and right sectors, where the elites come in. Each entry of the
 // player's hero counts towards its sector's exploration.
 class DefenceElitePortals final : public StageExtension {
