@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/Format.h"
 #include "client/foundation/Log.h"
@@ -245,15 +246,19 @@ void InvisibleStatusEffect::Begin(Stage& stage, Character& owner, float now) {
     _wasImmuneToKnockBack = owner.IsImmuneToKnockBack();
     owner.SetImmuneToKnockBack();
     owner.SetImmuneToHit();
-    owner.AnimationController().SetBodyAlpha(0.05f);
+    const auto setAlpha = [character = &owner](float alpha) { character->AnimationController().SetBodyAlpha(alpha); };
+    _fadeOutSequence = Engine::Tweens::Value(owner, 1, HiddenAlpha, FadeDuration, setAlpha);
+    // Kept paused until the effect is about to run out, so the body is whole again as it ends.
+    _fadeInSequence = Engine::Tweens::Value(owner, HiddenAlpha, 1, FadeDuration, setAlpha).SetAutoKill(false).Pause();
     _createAt = now;
     _isFadeIn = false;
 }
 
-void InvisibleStatusEffect::Update(Stage&, Character& owner, float now) {
+void InvisibleStatusEffect::Update(Stage&, Character&, float now) {
     if (!_isFadeIn && now > _createAt + Duration() - FadeDuration) {
         _isFadeIn = true;
-        owner.AnimationController().SetBodyAlpha(1);
+        _fadeOutSequence.Kill();
+        _fadeInSequence.Restart();
     }
 }
 
@@ -262,6 +267,8 @@ void InvisibleStatusEffect::Undo(Character& owner) {
         owner.UnsetImmuneToHit();
     if (!_wasImmuneToKnockBack)
         owner.UnsetImmuneToKnockBack();
+    std::exchange(_fadeOutSequence, {}).Kill();
+    std::exchange(_fadeInSequence, {}).Kill();
     owner.AnimationController().SetBodyAlpha(1);
 }
 

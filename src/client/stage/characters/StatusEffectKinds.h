@@ -9,6 +9,7 @@
 #include "client/stage/characters/AllianceType.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/characters/StatusEffect.h"
+#include "engine/tween/Tween.h"
 
 namespace Engine {
 class Node;
@@ -176,6 +177,7 @@ private:
 class InvisibleStatusEffect final : public StatusEffect {
 public:
     static constexpr float FadeDuration = 0.3f;
+    static constexpr float HiddenAlpha = 0.05f;
 
     explicit InvisibleStatusEffect(float duration) : StatusEffect(StatusEffectType::Invisible, duration) {}
 
@@ -187,6 +189,8 @@ public:
 private:
     void Undo(Character& owner);
 
+    Engine::Tween _fadeOutSequence;
+    Engine::Tween _fadeInSequence;
     float _createAt = 0;
     bool _isFadeIn = false;
     bool _wasImmuneToHit = false;

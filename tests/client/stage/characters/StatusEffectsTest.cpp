@@ -2,6 +2,7 @@
 
 #include "client/stage/characters/StatusEffectKinds.h"
 #include "client/stage/characters/actions/ActionBase.h"
+#include "engine/animation/Rig.h"
 #include "engine/render/ShapeRenderers.h"
 #include "engine/scene/Node.h"
 
@@ -132,6 +133,30 @@ TEST_F(StatusEffectsTest, SuperArmourKeepsAnImmunityTheOwnerAlreadyHadAndGlowsWh
     monster.StatusEffects().TryAddStatusEffect(*TheStage, monster, StatusEffectType::Invisible, 0.5f, Now());
     RunFor(0.6f);
     EXPECT_TRUE(monster.IsImmuneToKnockBack());
+}
+
+// The body fades out over 0.3 s, stays faint, and fades back in over the last 0.3 s of the effect.
+TEST_F(StatusEffectsTest, AnInvisibleBodyFadesOutAtOnceAndBackInAsTheEffectRunsOut) {
+    PlayerCharacter& hero = SpawnHero();
+    const Engine::Rig& body = hero.Body().GetComponent<Engine::Rig>();
+    ASSERT_TRUE(hero.StatusEffects().TryAddStatusEffect(*TheStage, hero, StatusEffectType::Invisible, 2, Now()));
+    Step();
+    EXPECT_GT(body.Alpha(), 0.5f) << "not gone at once";
+    RunFor(0.15f);
+    EXPECT_GT(body.Alpha(), 0.05f);
+    EXPECT_LT(body.Alpha(), 1);
+    RunFor(0.3f);
+    EXPECT_FLOAT_EQ(body.Alpha(), 0.05f);
+    EXPECT_TRUE(hero.IsImmuneToHit());
+    RunFor(1.2f);
+    EXPECT_FLOAT_EQ(body.Alpha(), 0.05f) << "still faint before the last 0.3 s";
+    RunFor(0.2f);
+    EXPECT_GT(body.Alpha(), 0.05f);
+    EXPECT_LT(body.Alpha(), 1);
+    RunFor(0.3f);
+    EXPECT_FALSE(hero.StatusEffects().HasStatusEffect(StatusEffectType::Invisible));
+    EXPECT_FLOAT_EQ(body.Alpha(), 1);
+    EXPECT_FALSE(hero.IsImmuneToHit());
 }
 
 TEST_F(StatusEffectsTest, ALethalBurnThatSpreadsPassesToTheNearestOfItsSide) {
