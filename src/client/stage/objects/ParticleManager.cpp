@@ -1,5 +1,7 @@
 #include "client/stage/objects/ParticleManager.h"
 
+#include <utility>
+
 #include "client/foundation/ResourcePool.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameTime.h"
@@ -10,13 +12,18 @@ namespace Vexel {
 namespace {
 
 // Runs the manager's expiry once a frame, as the effects live on the game clock.
+// Drives the manager from the scene's frame until the manager lets go of it.
 class ParticleTicker final : public Component {
 public:
-    explicit ParticleTicker(ParticleManager& manager) : _manager(manager) {}
-    void Update() override { _manager.Update(); }
+    explicit ParticleTicker(ParticleManager& manager) : _manager(&manager) {}
+    void Update() override {
+        if (_manager)
+            _manager->Update();
+    }
+    void Detach() { _manager = nullptr; }
 
 private:
-    ParticleManager& _manager;
+    ParticleManager* _manager;
 };
 
 }  // namespace
@@ -55,6 +62,18 @@ void ParticleObject::Reset() {
 // The manager
 
 ParticleManager::ParticleManager(Stage&) {}
+
+// A stage that goes without clearing for a scene change must not leave its ticker calling into it.
+ParticleManager::~ParticleManager() {
+    DetachTicker();
+}
+
+void ParticleManager::DetachTicker() {
+    if (Node* ticker = std::exchange(_ticker, {}).Get()) {
+        ticker->GetComponent<ParticleTicker>().Detach();
+        ticker->Destroy();
+    }
+}
 
 ParticleObject& ParticleManager::Take(const std::string& particlePath, Vec2 pos, float rotation) {
     if (!_ticker) {
@@ -124,8 +143,7 @@ void ParticleManager::ClearBeforeChangingScene(Engine::Scene& relatedScene) {
         particle->GetNode().Destroy();
         return true;
     });
-    if (_ticker)
-        _ticker->Destroy();
+    DetachTicker();
 }
 
 }  // namespace Vexel

@@ -32,6 +32,7 @@ public:
     static constexpr const char* MISS_PARTICLE_PATH = "Prefabs/Particle/fx_miss";
 
     explicit ParticleManager(Stage& stage);
+    ~ParticleManager() override;
 
     ParticleObject& CreateParticle(const std::string& particlePath, Vec2 pos, Vec2 localScale);
     ParticleObject& CreateParticle(const std::string& particlePath, Vec2 pos, float rotation, Vec2 scale);
@@ -47,6 +48,7 @@ public:
 private:
     ParticleObject& Take(const std::string& particlePath, Vec2 pos, float rotation);
     void PutBack(ParticleObject& member);
+    void DetachTicker();
 
     std::vector<Handle<ParticleObject>> _aliveParticles;
     Handle<Node> _ticker;

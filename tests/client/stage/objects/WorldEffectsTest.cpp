@@ -113,6 +113,21 @@ TEST_F(WorldEffectsTest, AParticleLivesAsLongAsItsLongestSystem) {
     EXPECT_EQ(Particles().AliveCount(), 0);
 }
 
+// A stage that goes without clearing for a scene change takes the particles' ticker along, so that the next frames do
+// not call into what is gone.
+TEST_F(WorldEffectsTest, AStageThatGoesUnclearedStopsItsParticleTicker) {
+    AddAssets("Test/Spark particle plus length=1\n");
+    Particles().CreateParticle("Test/Spark", {0, 0}, {1, 1});
+    const Engine::Scene& scene = TheStage->RelatedScene();
+    const Node* ticker = scene.FindRoot("@ParticleManager");
+    ASSERT_NE(ticker, nullptr);
+    Controller.reset();
+    TheStage.reset();
+    EXPECT_TRUE(ticker->IsDestroyed());
+    Step(2);
+    EXPECT_EQ(scene.FindRoot("@ParticleManager"), nullptr);
+}
+
 TEST_F(WorldEffectsTest, TheStageShowsItsNumbersAndCarriedAnimationsThroughTheEffects) {
     StageWorldEffects& effects = StageWorldEffects::Install(*TheStage);
     EXPECT_EQ(TheStage->Visuals(), &effects);
