@@ -103,6 +103,23 @@ TEST_F(MonsterBodiesTest, AFastBodyCannotSkipTheHeroBetweenFrames) {
     EXPECT_LT(hero.CurrentHP(), hp);
 }
 
+// Its own side's hit boxes fill the overlap however many there are, so a shot fired in a crowd still finds the hero
+// standing in it.
+TEST_F(MonsterBodiesTest, ABodyInTheThickOfACrowdStillHitsTheHeroAmongIt) {
+    TestMonster& boss = SpawnMonster({-10, 10});
+    for (int i = 0; i < 20; ++i)
+        SpawnMonster(Vec2::FromAngle(18.0f * static_cast<float>(i)) * 1.5f);
+    PlayerCharacter& hero = SpawnHero({2, 0});
+    Step();
+    const float hp = hero.CurrentHP();
+    // Moving away from the hero, so only the overlap can find it.
+    ReflectionBodyParameters shot = Shot(boss, {0, 0}, {-1, 0}, 0.1f);
+    shot.ObjectRadius = 3;
+    CreateReflectionAreaEffectObject(*TheStage, shot);
+    Step(2);
+    EXPECT_LT(hero.CurrentHP(), hp);
+}
+
 TEST_F(MonsterBodiesTest, ABodyOutlivesItsOwnerAndEndsWithItsLifetime) {
     TestMonster& boss = SpawnMonster({10, 10});
     ReflectionBodyParameters shot = Shot(boss, {0, 0}, {0, 1}, 1);
