@@ -7,6 +7,7 @@
 #include "client/stage/area_effects/monster/bodies/IceAndEgyptBodies.h"
 #include "client/stage/area_effects/monster/ground/GroundFields.h"
 #include "client/stage/area_effects/monster/ground/StageHazards.h"
+#include "client/stage/characters/CharacterEventHandlers.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/objects/indicators/AreaIndicatorManager.h"
 
@@ -143,6 +144,9 @@ TEST_F(BossGroundFieldsTest, AnInkBallSplashesOnceAfterItsFallAndKeepsARunningBl
 
 TEST_F(BossGroundFieldsTest, AMeteorIsWarnedThroughItsFallAndBurnsWhereItLands) {
     PlayerCharacter& hero = SpawnHero({0, 0});
+    std::vector<Vec2> hitPoints;
+    hero.EventHandlers().AddOnHittedHandler(
+        [&](Stage&, Character&, Character*, float, Vec2 hitPoint) { hitPoints.push_back(hitPoint); });
     const int rings = TheStage->AliveIndicatorCount();
     CreateStageMeteorAreaEffectObject(*TheStage, {.IndicatorDuration = 1,
                                                   .DropPosition = {0.5f, 0},
@@ -155,6 +159,9 @@ TEST_F(BossGroundFieldsTest, AMeteorIsWarnedThroughItsFallAndBurnsWhereItLands) 
     EXPECT_TRUE(HitAt.empty());
     RunFor(0.15f);
     EXPECT_EQ(HitAt.size(), 1u);
+    // Each one caught is hit at its own centre, not at the meteor's.
+    ASSERT_EQ(hitPoints.size(), 1u);
+    EXPECT_EQ(hitPoints[0], hero.CenterPos());
     EXPECT_TRUE(hero.StatusEffects().HasStatusEffect(StatusEffectType::Burn));
     EXPECT_EQ(TheStage->AliveIndicatorCount(), rings);
 }

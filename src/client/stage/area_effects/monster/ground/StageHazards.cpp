@@ -139,7 +139,7 @@ void StageMeteorAreaEffectObject::Boom(Stage& stage) {
     const CircularTargetArea area(_use.DropPosition, _use.AttackRadius);
     const float now = Now();
     for (Character* character : EnemiesIn(stage, Alliance(), area)) {
-        character->Hitted(stage, nullptr, _use.AttackDamage, false, {}, area.Center, {});
+        character->Hitted(stage, nullptr, _use.AttackDamage, false, {}, character->CenterPos(), {});
         character->StatusEffects().AddOrUpdateStatusEffect(stage, *character, StatusEffectType::Burn, _use.BurnDuration,
                                                            now, _use.BurnDamage, 0);
     }
