@@ -219,10 +219,7 @@ void DefenceGuardPosts::Update(Stage& stage, float stageRunningTime) {
         guard.HasArrived = true;
         const CircularTargetArea post = PostOf(stage, guard.Sector);
         hero->GetNode().SetPosition(post.Center);
-        hero->GetNode().SetActive(true);
-        hero->UnsetImmuneToHit();
-        hero->DestroyHologram();
-        hero->OnEnterredIntoStage(stage);
+        hero->EnterIntoStage(stage);
         if (auto* board = dynamic_cast<DefenceStageAIBlackboard*>(stage.PCAI().FindAttachedBlackboard(*hero)))
             board->DefencingArea = post;
     }

@@ -111,7 +111,7 @@ private:
 Monster& SetUpDefenceStage(Stage& stage);
 
 // The guards of the top, left and right sectors: each waits off the arena, untouchable, until its row's arrival
-// time, then enters at its post and holds the circle around it.
+// time, then flies in onto its post and holds the circle around it.
 class DefenceGuardPosts final : public StageExtension {
 public:
     // Of the sector's fixed point, the post stands halfway from the rocket; its circle is a fifth of the arena's

@@ -10,6 +10,8 @@
 
 #include "base/Format.h"
 #include "base/Random.h"
+#include "client/foundation/CameraController.h"
+#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Log.h"
 #include "client/stage/characters/CharacterAnimationController.h"
 #include "client/stage/characters/actions/ActionBase.h"
@@ -18,6 +20,7 @@
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/MonsterDrops.h"
+#include "client/stage/objects/StageEnterEffect.h"
 #include "client/stage/objects/items/FenceBorders.h"
 #include "client/stage/runtime/StageObjects.h"
 #include "engine/scene/GameTime.h"
@@ -476,7 +479,9 @@ void BossSpawnStageEvent::Update(Stage& stage, int) {
         if (PlayerCharacter* hero = stage.PC(); hero && stage.GetStageType() == StageType::Dungeon) {
             hero->Body().SetActive(true);
             hero->ShowShadow(true);
-            hero->OnEnterredIntoStage(stage);
+            hero->SetDefaultMassAndDrag();
+            hero->EnterIntoStage(stage);
+            stage.Host().View.SetHeroControl(true);
         }
     }
     if (!_hasSpawned) {
@@ -576,19 +581,36 @@ void StageEnterInitEvent::Begin(Stage& stage) {
     _arrivalTimeAt = GameTime::Now();
     if (StageNumber == 0)
         return;
-    if (stage.GetStageType() != StageType::Dungeon)
+    PlayerCharacter* hero = stage.PC();
+    if (stage.GetStageType() != StageType::Dungeon) {
         _arrivalTimeAt += ArrivalTimeDuration;
+        if (hero) {
+            _enterEffect.Launch(hero->Pos(), MoveSpeed * ArrivalTimeDuration);
+            EngineGlobal::Sounds().PlayBySoundPrefab(StageEnterEffect::APPEAR_SOUND_PATH, hero->Pos());
+        }
+    } else {
+        // A dungeon's hero waits out of sight, unmoved by anything, until its boss comes.
+        stage.Host().View.SetHeroControl(false);
+        if (hero)
+            hero->SetMaxMassAndDrag();
+    }
     stage.Host().View.ShowStageInfo(stage);
 }
 
 void StageEnterInitEvent::Update(Stage& stage, int) {
+    const bool hasFlight = StageNumber != 0 && stage.GetStageType() != StageType::Dungeon;
     if (GameTime::Now() > _arrivalTimeAt) {
         // The landing bursts the ring into the stage's first experience.
-        if (StageNumber != 0 && stage.GetStageType() != StageType::Dungeon)
+        if (hasFlight) {
+            _enterEffect.Land();
+            CameraShakeController::StageEnterEffectShake();
             stage.KillAllMonsterAllianceCharacters();
+        }
         _timer.ResumeStageTimer(*this);
         return;
     }
+    if (const PlayerCharacter* hero = stage.PC(); hero && hasFlight)
+        _enterEffect.MoveTowards(hero->Pos(), MoveSpeed * GameTime::Delta());
     for (const Walker& walker : _monsters)
         if (Character* monster = walker.Monster.Get(); monster && !monster->IsDead())
             monster->Move((walker.Target - monster->Pos()).Normalized());

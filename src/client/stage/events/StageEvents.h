@@ -10,6 +10,7 @@
 #include "client/stage/events/BossTimeAttackTimer.h"
 #include "client/stage/events/StageEventController.h"
 #include "client/stage/objects/BossSpawnMarker.h"
+#include "client/stage/objects/StageEnterEffect.h"
 #include "shared/types/DropItemType.h"
 
 namespace Vexel {
@@ -249,6 +250,7 @@ private:
     CharacterType _spawnCharacterType;
     float _arrivalTimeAt = 0;
     std::vector<Walker> _monsters;
+    StageEnterEffect _enterEffect;
 };
 
 }  // namespace Vexel

@@ -19,6 +19,7 @@
 #include "client/stage/heroes/SpeechBubble.h"
 #include "client/stage/heroes/SummonedUnits.h"
 #include "client/stage/objects/SmallStageVisuals.h"
+#include "client/stage/objects/StageEnterEffect.h"
 #include "client/stage/runtime/DelayedCalls.h"
 #include "client/stage/runtime/DynamicMonsterBaseStatsAdjuster.h"
 #include "client/stage/runtime/Stage.h"
@@ -277,6 +278,7 @@ void PlayerCharacter::AcquireItemsInReach(Stage& stage) {
 void PlayerCharacter::PuttingBackToPool() {
     ClearSummonedUnits();
     DestroyHologram();
+    PutBackEnterEffect();
     Character::PuttingBackToPool();
     DestroyEquipmentEffects();
     if (_hpBuffer) {

@@ -27,6 +27,7 @@ namespace Vexel {
 
 class FlameTurret;
 class HPBuffer;
+class StageEnterEffect;
 class LaserDrone;
 class SummonedUnitBase;
 struct FlameTurretSetup;
@@ -100,6 +101,9 @@ public:
 
     // Stage life
 
+    // Comes in by air: the entry effect falls on the hero's spot in a second, and the hero lands there with a blow
+    // that pushes back what stands around it.
+    void EnterIntoStage(Stage& stage);
     void OnEnterredIntoStage(Stage& stage) override;
     void OnExitingFromStage(Stage& stage) override;
     void UpdateLogic(Stage& stage) override;
@@ -231,6 +235,8 @@ protected:
         Node& body, const std::string& skeletonDataPath) override;
 
 private:
+    void LandIntoStage(Stage& stage);
+    void PutBackEnterEffect();
     void AcquireItemsInReach(Stage& stage);
     void UpdateSummonedUnits(Stage& stage, float now);
     void UpdateDamagePerSecond(Stage& stage, float now);
@@ -275,6 +281,8 @@ private:
     HeroLoadout _loadout;
     std::vector<Handle<SummonedUnitBase>> _summonedUnits;
     Handle<Node> _hologram;
+    // The falling entry effect, while the hero is on its way in.
+    std::unique_ptr<StageEnterEffect> _enterEffect;
     Handle<StarCoreDisplayer> _starCoreDisplayer;
     Handle<Character> _previousTarget;
     float _targetChangedAt = 0;

@@ -88,6 +88,8 @@ public:
     }
     // The stage's title as it starts: its number and name, its element and the hero's bonus there.
     virtual void ShowStageInfo(const Stage& /*stage*/) {}
+    // Gives the hero to the player's stick, or takes it away with the stick out of sight.
+    virtual void SetHeroControl(bool /*isOn*/) {}
     // The damage the hero dealt a second over the last five seconds, and the best such figure of the run.
     virtual void UpdateDPS(float /*currentDPS*/, float /*maxDPS*/) {}
     // The hero's attack power and hit points counted up beside it as the stage starts; the show's length.

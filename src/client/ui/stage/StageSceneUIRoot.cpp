@@ -302,6 +302,12 @@ void StageSceneUIRoot::OnBossStageEventEnd() {
     ResumeAccelerationButton();
 }
 
+void StageSceneUIRoot::SetHeroControl(bool isOn) {
+    if (Controller)
+        Controller->SwitchValidity(isOn);
+    _joystick->SetActive(isOn);
+}
+
 void StageSceneUIRoot::ShowStageInfo(const Stage& stage) {
     const Shared::StaticDataRepository& data = stage.Data();
     const auto numbered = [](const char* key, int number, const std::string& name) {

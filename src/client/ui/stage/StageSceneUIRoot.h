@@ -95,6 +95,7 @@ public:
     void HideBossTimeAttackTimer() override { _bossTimeAttackTimer->SetActive(false); }
     // The title of the run's mode: its number and name, and the hero's element bonus where the mode shows it.
     void ShowStageInfo(const Stage& stage) override;
+    void SetHeroControl(bool isOn) override;
     void OnBeginWarningEvent(WarningType type) { _warningPopup->StartWarning(type); }
     void OnEndWarningEvent() { _warningPopup->EndWarning(); }
     void BeginBossEnragedWarning() override { OnBeginWarningEvent(WarningType::BossEnraged); }

@@ -288,6 +288,38 @@ TEST_F(DefenceModeTest, GuardsArriveAtTheirPostsAndAtTheFinaleEveryoneBoardsBefo
     EXPECT_EQ(*TheStage->Result(), StagePlayResult::Cleared);
 }
 
+// A guard comes down on its post over a second, out of reach until it lands, and the landing strikes what stands
+// around the post.
+TEST_F(DefenceModeTest, AGuardFliesInOntoItsPostAndItsLandingStrikesWhatStandsThere) {
+    SpawnHero({6, 0});
+    StageEventController& schedule = Start();
+    PlayerCharacter& left = TheStage->Extension<DefenceGuardPosts>().PostGuard(*TheStage, Guard(), DefenceSector::Left);
+    const CircularTargetArea post = DefenceGuardPosts::PostOf(*TheStage, DefenceSector::Left);
+    // They stand still, so that only the distance decides.
+    const auto standing = [&](Vec2 offset) -> Monster& {
+        Monster& monster = CreateMonster(*TheStage, {.Type = CharacterType::Primitive_Caveman,
+                                                     .Data = MonsterInstanceInitialData::CreateForStageMonster(
+                                                         post.Center + offset, 1000, 1, 0, 0, {})});
+        monster.Stats().MoveSpeed.SetBaseValue(0);
+        return monster;
+    };
+    Monster& near = standing({2, 0});
+    Monster& far = standing({9, 0});
+    RunFor(3);
+    const float nearHP = near.CurrentHP(), farHP = far.CurrentHP();
+    ASSERT_TRUE(schedule.Test_MoveStageRunningtime_only_use_CheatCommand(Defence().LeftSectorCharacterArrivalTime));
+    RunFor(0.2f);
+    EXPECT_EQ(left.GetEntryStatus(), EntryStatus::Entering);
+    EXPECT_FALSE(left.GetNode().IsActive());
+    EXPECT_TRUE(left.IsImmuneToHit());
+    EXPECT_FLOAT_EQ(near.CurrentHP(), nearHP);
+    RunFor(1);
+    EXPECT_EQ(left.GetEntryStatus(), EntryStatus::Entered);
+    EXPECT_TRUE(left.GetNode().IsActive());
+    EXPECT_LT(near.CurrentHP(), nearHP);
+    EXPECT_FLOAT_EQ(far.CurrentHP(), farHP);
+}
+
 // How the player's hero meets the walk into the rocket, and whether it gets there on its own feet.
 enum class FinaleHero { OnAutoPlay, SteeredAway, Unable };
 

@@ -9,6 +9,7 @@
 #include "client/stage/monsters/GenericStrategies.h"
 #include "client/stage/monsters/MonsterFixture.h"
 #include "client/stage/runtime/StageObjects.h"
+#include "engine/physics/Body.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/GameTime.h"
 #include "engine/support/Pictures.h"
@@ -373,6 +374,45 @@ TEST(ResumedChapter, GoesOnFromItsSavedTimeToTheEnd) {
     // Those of 120, 180, 240, 300 and 360 s; the one of 60 s fell in the part that was played before.
     EXPECT_EQ(bosses, 5);
     EXPECT_EQ(resumed.TakeStageErrors(), std::vector<std::string>{});
+}
+
+// A dungeon's hero waits out of sight, out of the player's hands and too heavy to be pushed, until its boss comes; then
+// it flies in by air and is the player's again.
+TEST(DungeonEntrance, TheHeroWaitsUnmovedAndComesInByAirWithItsBoss) {
+    MonsterStageFixture dungeon(3001, StageType::Dungeon, -1);
+    RegisterMonsterAI(MonsterAIType::Dungeon_Boss_MammothChiefAI,
+                      [](Monster&, std::unique_ptr<MonsterAIBlackboardBase>) {
+                          return std::make_unique<GenericIdleAIStrategy>(
+                              IdleRecord{}, [](Stage&, Monster&, Character&) { return nullptr; });
+                      });
+    PlayerCharacter& hero = dungeon.SpawnHero({0, 0});
+    hero.Stats().MaxHP.SetBaseValue(1e9f);
+    StageEventController::Start(*dungeon.TheStage);
+    const auto controls = [&] {
+        std::vector<std::string> found;
+        for (const std::string& call : dungeon.Recorder.Calls)
+            if (call.starts_with("HeroControl"))
+                found.push_back(call);
+        return found;
+    };
+    dungeon.RunFor(1);
+    EXPECT_EQ(controls(), std::vector<std::string>{"HeroControlOff"});
+    EXPECT_FLOAT_EQ(hero.RigidBody().Mass, PlayerCharacter::MAX_RIGIDBODY_MASS);
+    EXPECT_FALSE(hero.Body().IsActive());
+    const auto& monsters = dungeon.TheStage->CharactersOf(AllianceType::Monsters);
+    const auto bossIsThere = [&] {
+        return std::any_of(monsters.begin(), monsters.end(), [](Character* c) { return c->IsBoss(); });
+    };
+    for (const float end = GameTime::Now() + 60; GameTime::Now() < end && !bossIsThere();)
+        dungeon.Step();
+    ASSERT_TRUE(bossIsThere());
+    EXPECT_EQ(controls(), (std::vector<std::string>{"HeroControlOff", "HeroControlOn"}));
+    EXPECT_FLOAT_EQ(hero.RigidBody().Mass, PlayerCharacter::DEFAULT_RIGIDBODY_MASS);
+    EXPECT_TRUE(hero.Body().IsActive());
+    EXPECT_EQ(hero.GetEntryStatus(), EntryStatus::Entering);
+    dungeon.RunFor(0.5f);
+    EXPECT_EQ(hero.GetEntryStatus(), EntryStatus::Entered);
+    EXPECT_EQ(dungeon.TakeStageErrors(), std::vector<std::string>{});
 }
 
 // The first dungeon gives its boss 120 s; the hero, out of sight until the boss comes, falls when they run out.

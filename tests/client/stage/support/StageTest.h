@@ -78,6 +78,7 @@ public:
     void UpdateDPS(float currentDPS, float maxDPS) override { DamagePerSecond.emplace_back(currentDPS, maxDPS); }
 
     void ShowBossTimeAttackTimer() override { Calls.push_back("ShowBossTimeAttackTimer"); }
+    void SetHeroControl(bool isOn) override { Calls.push_back(isOn ? "HeroControlOn" : "HeroControlOff"); }
     void UpdateBossTimeAttackTimer(float remainingSeconds, bool) override { BossTimeAttackLeft = remainingSeconds; }
     void HideBossTimeAttackTimer() override { Calls.push_back("HideBossTimeAttackTimer"); }
     void BeginBossEnragedWarning() override { Calls.push_back("BeginBossEnragedWarning"); }
