@@ -5,6 +5,7 @@
 #include "client/foundation/CameraController.h"
 #include "client/foundation/EngineGlobal.h"
 #include "client/stage/characters/CombatSystem.h"
+#include "client/stage/characters/HPBar.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/heroes/PlayerCharacter.h"
@@ -12,6 +13,9 @@
 #include "client/stage/runtime/Stage.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
 
 namespace Vexel {
 
@@ -29,6 +33,14 @@ void PlayerCharacter::EnterIntoStage(Stage& stage) {
     _enterEffect = std::make_unique<StageEnterEffect>();
     _enterEffect->Launch(Pos(), StageEnterEffect::FLIGHT_DISTANCE);
     EngineGlobal::Sounds().PlayBySoundPrefab(StageEnterEffect::APPEAR_SOUND_PATH, Pos());
+    // A hero that flies in has a panel of its own on the screen from the moment it sets off; a dungeon's hero coming
+    // back for the boss already has its place there.
+    if (!stage.IsDungeonStarted()) {
+        const auto& disguises = stage.Data().Disguises();
+        stage.Host().View.AddAllyCharacterDisplayer(
+            *this, disguises.GetDisguiseKitImagePath(disguises.GetDefaultKitId(StaticData().HeroType)).SD_FaceImagePath,
+            HPBar::AIPC_COLOR);
+    }
     _entryStatus = EntryStatus::Entering;
     Engine::Node* comet = _enterEffect->Comet();
     if (!comet)

@@ -145,12 +145,6 @@ void PlayerCharacter::OnEnterredIntoStage(Stage& stage) {
         stage.GetStageType() == StageType::Dungeon ? 0 : static_cast<int>(HeroStats().MaxResurrectCount.Value());
     if (stage.IsTutorialChapter())
         _leftSkillRefreshChances = 0;
-    if (_isAIPC) {
-        const auto& disguises = stage.Data().Disguises();
-        stage.Host().View.AddAllyCharacterDisplayer(
-            *this, disguises.GetDisguiseKitImagePath(disguises.GetDefaultKitId(StaticData().HeroType)).SD_FaceImagePath,
-            HPBar::AIPC_COLOR);
-    }
     // An evolution's extra skill choice at the start.
     if (_customParameters.GetParameterValue(CustomParameterType::LetsBringThisToo) > 0 && !_isAIPC &&
         stage.GetStageType() != StageType::Dungeon)

@@ -61,14 +61,15 @@ TEST_F(QuestTest, FreeingTheCaptiveBringsItAlongAsACompanionAndClearsItsGuards) 
     EXPECT_FALSE(quest.Prison()->Captive().GetNode().IsActive()) << "the captive has left its cell";
     ASSERT_EQ(TheStage->PlayerCharacters().size(), 2u);
     EXPECT_EQ(TheStage->PlayerCharacters().back()->Type, CharacterType::Zavod);
-    // Its row: an ordinary one, started with its own time, then cleared; the companion gets a panel of its own.
+    // Its row: an ordinary one, started with its own time, then cleared. The companion joins on the spot, with no
+    // panel of its own: only the heroes that fly in get one.
     const std::vector<std::string>& panels = Recorder.Objectives;
     ASSERT_GE(panels.size(), 3u);
     EXPECT_EQ(panels[0], "quest");
     EXPECT_EQ(panels[1],
               "quest started: " + std::to_string(static_cast<int>(Row(QuestId::RescueCharacter_Zavod).QuestTime)));
     EXPECT_NE(std::find(panels.begin(), panels.end(), "quest cleared"), panels.end());
-    EXPECT_NE(
+    EXPECT_EQ(
         std::find_if(panels.begin(), panels.end(), [](const std::string& line) { return line.starts_with("ally: "); }),
         panels.end());
 }

@@ -232,6 +232,29 @@ TEST_F(HeroSetupTest, TheHeroComesFromThePlayersDataWithItsElementBonus) {
     EXPECT_EQ(companion.GetHPBar()->FillColor(), HPBar::AIPC_COLOR);
 }
 
+// A hero that flies in (a defence guard) gets its panel on the screen as it sets off; a companion that joins on the
+// spot, as a rescued hero does, shows none.
+TEST_F(HeroSetupTest, AHeroFlyingInGetsAnAllyPanelAsItSetsOffAndACompanionJoiningOnTheSpotNone) {
+    const auto panels = [this] {
+        return std::ranges::count_if(Recorder.Objectives,
+                                     [](const std::string& line) { return line.starts_with("ally: "); });
+    };
+    PlayerCharacter& hero = TheStage->CreatePlayerCharacter(Loadout());
+    hero.GetNode().SetActive(true);
+    hero.OnEnterredIntoStage(*TheStage);
+    TheStage->CreateAIPC(PCAIType::FollowLeader, Loadout(), false, {2, 0}, DefenceSector::None, 0);
+    EXPECT_EQ(panels(), 0);
+
+    PlayerCharacter& guard =
+        TheStage->CreateAIPC(PCAIType::FollowLeader, Loadout(), false, {-2, 0}, DefenceSector::None, 0);
+    guard.EnterIntoStage(*TheStage);
+    EXPECT_EQ(guard.GetEntryStatus(), EntryStatus::Entering);
+    EXPECT_EQ(panels(), 1);
+    RunFor(1.2f);
+    EXPECT_EQ(guard.GetEntryStatus(), EntryStatus::Entered);
+    EXPECT_EQ(panels(), 1) << "landing adds no second panel";
+}
+
 // How many draws lie between two points of one random sequence, up to a bound.
 int DrawsBetween(Random from, const Random& to) {
     for (int draws = 0; draws < 10000; ++draws) {
