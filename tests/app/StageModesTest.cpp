@@ -229,14 +229,18 @@ TEST_F(StageModesTest, AFallenHeroRisesByAnAdvertOnlyOnceItsRewardIsGrantedAndBy
     ASSERT_TRUE(RunUntil(adReady, 60)) << UIProbe::DumpTree();
     UIProbe::Tap("_vvipAdButton");
     ASSERT_TRUE(RunUntil([&] { return second.OpenResurrection() == nullptr; }, 60)) << UIProbe::DumpTree();
-    RunUntil([] { return false; }, 1);
-    EXPECT_FALSE(Hero()->IsDead());
+    // The advert's close takes the offer away; the hero rises when the server's answer is in, which a busy machine
+    // delays by any number of frames.
+    ASSERT_TRUE(RunUntil([] { return !Hero()->IsDead(); }, 60)) << UIProbe::DumpTree();
     EXPECT_EQ(second.OpenResult(), nullptr);
     const Shared::UserGameData& data = *GameClient::Instance().CS().UserGameData();
     EXPECT_FALSE(Shared::ChapterLogic::IsAbleToResurrectByWatchingAd(data.ResurrectedByWatchingAdAt,
                                                                      GameClient::Instance().CS().UtcNow(), {}));
 
-    // The next run offers no advert today, and pays with a revival coin or, without one, with gems.
+    // The next run offers no advert today, and pays with a revival coin or, without one, with gems. The run goes on
+    // meanwhile, and a level-up's cards cover the pause button until one is taken.
+    TakingCards = true;
+    ASSERT_TRUE(RunUntil([&] { return !second.HasAnyPopup(); }, 10)) << UIProbe::DumpTree();
     UIProbe::Tap("_pauseButton");
     ASSERT_TRUE(RunUntil([] { return UIProbe::Find("_giveUpButton") != nullptr; }, 2));
     UIProbe::Tap("_giveUpButton");
