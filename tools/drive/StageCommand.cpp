@@ -405,7 +405,7 @@ int PlayStage(const DriveOptions& options, std::uint64_t seed, const StageRun& r
     const auto result = stage.Result();
     const char* outcome = !result ? "unfinished" : *result == StagePlayResult::Cleared ? "cleared" : "failed";
     std::cout << "{\"result\":\"" << outcome << "\",\"stage_seconds\":" << schedule.StageRunningTime()
-              << ",\"frames\":" << frames << ",\"level\":" << hero.Level().Level()
+              << ",\"frames\":" << frames << ",\"level\":" << hero.Level().Level() << ",\"gold\":" << hero.Gold()
               << ",\"kills\":" << stage.EliminatedMonsters() << ",\"bosses\":" << stage.EliminatedBosses()
               << ",\"errors\":" << app.ErrorCount() << ",\"state_hash\":\"" << std::hex << StateHash(stage, frames)
               << std::dec << "\",\"real_seconds\":" << std::chrono::duration<double>(Clock::now() - startedAt).count()
