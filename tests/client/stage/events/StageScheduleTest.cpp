@@ -233,16 +233,18 @@ TEST_F(StageScheduleTest, ABossFightTellsTheHerosEffectsOfItsComingAndArrivalAnd
 }
 
 // On an open stage the Illaro fight is fenced in by a ring, the dire wolf chief's by a taller square and the others'
-// by a square of 30, each a little ahead of the hero; the fence comes down with the boss.
+// by a square of 30, each a little ahead of the hero and each of posts no more than 1.2 apart; the fence comes down
+// with the boss.
 TEST(OpenStageBossFence, TakesItsShapeAndSizeFromTheBoss) {
     const struct {
         CharacterType Boss;
         Vec2 Size;
         bool Round;
+        int Posts;
     } cases[] = {
-        {Inca_BossIllaro, {30, 30}, true},
-        {IceAge_BossDireWolfChief, {35, 40}, false},
-        {Troy_BossAchilles, {30, 30}, false},
+        {Inca_BossIllaro, {30, 30}, true, 79},                       // 2 pi 15 / 1.2 = 78.5
+        {IceAge_BossDireWolfChief, {35, 40}, false, 2 * (30 + 34)},  // 35 / 1.2 = 29.2, 40 / 1.2 = 33.3
+        {Troy_BossAchilles, {30, 30}, false, 4 * 25},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(EnumName(c.Boss));
@@ -264,7 +266,7 @@ TEST(OpenStageBossFence, TakesItsShapeAndSizeFromTheBoss) {
         EXPECT_EQ(open.TheStage->IsFenceRound(), c.Round);
         int posts = 0;
         open.TheStage->ForAllFenceObjects([&](IStageBreakableItem&) { ++posts; });
-        EXPECT_EQ(posts > 0, c.Round);
+        EXPECT_EQ(posts, c.Posts);
         open.RunFor(1.3f);
         ASSERT_EQ(open.TheStage->CharactersOf(AllianceType::Monsters).size(), 1u);
         if (Engine::IsKeepingPictures()) {

@@ -299,8 +299,9 @@ TEST_F(ItemTest, AFencePushesAHeroAgainstItEveryThreeTenthsOfASecond) {
     EXPECT_TRUE(fence.IsFence());
 }
 
-// A round border rings its centre with posts that touch; the hero is held inside the ring, not in the square round
-// it as by a square border, and lifting the border takes every post away.
+// A border rings its area with posts that touch, a square one along its sides and a round one on its circle; the hero
+// is held inside the ring, not in the square round it as by a square border, and lifting the border takes every post
+// away.
 TEST_F(ItemTest, AFenceBorderHoldsTheHeroWithinItsShapeAndComesDownWhole) {
     const Vec2 center{2, 1};
     const Vec2 corner = center + Vec2{13, 13};  // inside the square, outside the ring
@@ -310,8 +311,8 @@ TEST_F(ItemTest, AFenceBorderHoldsTheHeroWithinItsShapeAndComesDownWhole) {
         int Posts;
         bool Round;
     } cases[] = {
-        {"square", CreateFenceObjectSquareAreaBorder, 0, false},
-        {"round", CreateFenceObjectCircularAreaBorder, 79, true},  // 2 pi 15 / 1.2 = 78.5
+        {"square", CreateFenceObjectSquareAreaBorder, 100, false},  // four sides of 30 / 1.2
+        {"round", CreateFenceObjectCircularAreaBorder, 79, true},   // 2 pi 15 / 1.2 = 78.5
     };
     PlayerCharacter& hero = SpawnHero(center);
     for (const auto& c : cases) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 #include <vector>
 
@@ -12,7 +13,16 @@
 namespace Vexel {
 
 void CreateFenceObjectSquareAreaBorder(Stage& stage, Vec2 center, Vec2 size) {
-    stage.SetFenceRect(Rect::FromCenter(center, size));
+    const Rect rect = Rect::FromCenter(center, size);
+    const Vec2 corners[] = {rect.Min(), {rect.XMax(), rect.YMin()}, rect.Max(), {rect.XMin(), rect.YMax()}};
+    // Each side stands from its first corner up to the next, which begins the next side.
+    for (std::size_t side = 0; side < 4; ++side) {
+        const Vec2 from = corners[side], to = corners[(side + 1) % 4];
+        const int gaps = std::max(1, static_cast<int>(std::ceil(Distance(from, to) / FencePostSpacing - 1e-4f)));
+        for (int i = 0; i < gaps; ++i)
+            CreateFenceObject(stage, Lerp(from, to, static_cast<float>(i) / static_cast<float>(gaps)));
+    }
+    stage.SetFenceRect(rect);
 }
 
 void CreateFenceObjectCircularAreaBorder(Stage& stage, Vec2 center, Vec2 size) {
