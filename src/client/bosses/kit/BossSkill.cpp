@@ -125,7 +125,7 @@ void BossSkill::RunDue(Stage& stage, float deltaTime, float now) {
     Cast cast(stage, _owner, _target, now, deltaTime);
     for (std::size_t i = 0; i < _running.size() && !_isOver;) {
         Running& running = _running[i];
-        const bool closing = now >= running.Frames.End;
+        const bool closing = running.Frames.ClosesPastEnd ? now > running.Frames.End : now >= running.Frames.End;
         if (closing && !running.Frames.ClosingFrame) {
             _running.erase(_running.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
@@ -561,7 +561,8 @@ DashSpan BossSkill::Dash(const DashRecord& dash) {
     During({.Start = run.Start,
             .End = run.End,
             .ClosingFrame = frames == DashFrames::ThroughEnd || frames == DashFrames::PolledToItsLastFrame,
-            .FromStart = frames == DashFrames::Polled || frames == DashFrames::PolledToItsLastFrame},
+            .FromStart = frames == DashFrames::Polled || frames == DashFrames::PolledToItsLastFrame,
+            .ClosesPastEnd = frames == DashFrames::ThroughEnd},
            mover(dash.Speed, nullptr));
     for (const float t : shotMoments)
         Add(t, dash.ShotsStrict, [this, shot = dash.Shot, direction, takeAim, aim = dash.Aim](Cast& cast) {

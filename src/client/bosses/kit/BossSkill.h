@@ -127,8 +127,8 @@ enum class DashFrames {
     Polled,
     // Polled from the start by a skill that ends with the run: its last frame, at or past the end, moves too.
     PolledToItsLastFrame,
-    // A state that moves in every frame past the start and, in the first frame at or past the end, a last time before
-    // it hands over to the landing.
+    // A state that moves in every frame past the start, a frame landing on the end included, and in the first frame
+    // past the end a last time before it hands over to the landing.
     ThroughEnd,
 };
 struct DashRecord {
@@ -254,11 +254,13 @@ public:
     std::optional<float> PositivePeriod(float period, std::string_view what) const;
     // Every frame past the start and before the end, the first such frame even when it is past the end; with
     // `ClosingFrame` also the first frame at or past the end, and with `FromStart` also a frame landing on the start.
+    // With `ClosesPastEnd` a frame landing on the end runs without closing, and the first frame past it closes.
     struct Window {
         float Start = 0;
         float End = 0;
         bool ClosingFrame = false;
         bool FromStart = false;
+        bool ClosesPastEnd = false;
     };
     void During(const Window& window, Step step);
     // At the hit of each loop of the span.

@@ -53,7 +53,8 @@ TEST(BossDashes, RunTheirCourseWhereverTheArenasEdgeLies) {
 
 // Which frames move the boss, at the run's start and end: a timeline's step runs in the frames strictly past its start
 // and before its end; a run polled against the clock also in the frame landing on its start; one that ends its skill
-// also in the frame at its end; and a three-phase dash in the frames past its start, the one at its end included.
+// also in the frame at its end; and a three-phase dash in the frames past its start, the one landing on its end and
+// the first past it included.
 class DashWindowsTest : public testing::Test, public BossRowArena {};
 
 TEST_F(DashWindowsTest, EachFamilyMovesTheBossInTheFramesOfItsOwnWindow) {
@@ -66,7 +67,7 @@ TEST_F(DashWindowsTest, EachFamilyMovesTheBossInTheFramesOfItsOwnWindow) {
     constexpr Frames Timeline{false, false, true, false, false};
     constexpr Frames Polled{false, true, true, false, false};
     constexpr Frames PolledToItsLastFrame{false, true, true, true, false};
-    constexpr Frames ThroughEnd{false, false, true, true, false};
+    constexpr Frames ThroughEnd{false, false, true, true, true};
     // A charge's slow approach, polled as its run is, which takes over at its end.
     constexpr Frames PolledIntoItsRun{false, true, true, true, true};
     const auto afterReady = [](const char* ready, float duration) {
