@@ -39,8 +39,9 @@ Node::Node() = default;
 
 Node::~Node() {
     _firstFresh = nullptr;
-    _firstWatchers = {};
+    _firstWatcher = nullptr;
     _laterWatchers.clear();
+    _hasLaterWatchers = false;
     DeleteLastToFirst(_components);
     DeleteLastToFirst(_children);
 }
@@ -344,11 +345,10 @@ Vec2 Node::WorldScale() const {
 void Node::MarkWorldStale() {
     if (std::exchange(_isWorldStale, true))
         return;
-    for (Component* watcher : _firstWatchers)
-        if (watcher)
-            watcher->OnNodeMoved();
-    // Later watchers are held only once the first are all taken, so most moves need not look at their list.
-    if (_firstWatchers.back())
+    if (_firstWatcher)
+        _firstWatcher->OnNodeMoved();
+    // Most nodes have one watcher at most, so most moves need not look at the list of the later ones.
+    if (_hasLaterWatchers)
         for (std::size_t i = 0; i < _laterWatchers.size(); ++i)
             _laterWatchers[i]->OnNodeMoved();
     for (const Node* child = std::exchange(_firstFresh, nullptr); child;) {
@@ -360,28 +360,26 @@ void Node::MarkWorldStale() {
 }
 
 void Node::AddMoveWatcher(Component& watcher) {
-    if (std::ranges::find(_firstWatchers, &watcher) != _firstWatchers.end() ||
-        std::ranges::find(_laterWatchers, &watcher) != _laterWatchers.end())
+    if (_firstWatcher == &watcher || std::ranges::find(_laterWatchers, &watcher) != _laterWatchers.end())
         return;
-    if (const auto free = std::ranges::find(_firstWatchers, nullptr); free != _firstWatchers.end())
-        *free = &watcher;
+    if (!_firstWatcher)
+        _firstWatcher = &watcher;
     else
         _laterWatchers.push_back(&watcher);
+    _hasLaterWatchers = !_laterWatchers.empty();
 }
 
 // The later watchers move up, so that the order stays the order in which they asked.
 void Node::RemoveMoveWatcher(const Component& watcher) {
-    const auto found = std::ranges::find(_firstWatchers, &watcher);
-    if (found == _firstWatchers.end()) {
+    if (_firstWatcher != &watcher) {
         std::erase(_laterWatchers, &watcher);
-        return;
-    }
-    std::move(found + 1, _firstWatchers.end(), found);
-    _firstWatchers.back() = nullptr;
-    if (!_laterWatchers.empty()) {
-        _firstWatchers.back() = _laterWatchers.front();
+    } else if (_laterWatchers.empty()) {
+        _firstWatcher = nullptr;
+    } else {
+        _firstWatcher = _laterWatchers.front();
         _laterWatchers.erase(_laterWatchers.begin());
     }
+    _hasLaterWatchers = !_laterWatchers.empty();
 }
 
 void Node::RefreshWorldTransform() const {
@@ -406,6 +404,7 @@ void Node::ForgetFreshChild(const Node& child) {
 Scene::Scene(std::string name) {
     _root._name = std::move(name);
     _root._scene = this;
+    _root._isSceneRoot = true;
     _root.RefreshRunning();
 }
 

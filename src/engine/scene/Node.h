@@ -19,7 +19,8 @@ class Scene;
 // What stays as it is when a node changes parent.
 enum class Keep { World, Local };
 
-class Node : public Behaviour {
+// On lines of its own, so that what a move or a look at its world transform reads lies in two of them.
+class alignas(64) Node : public Behaviour {
 public:
     Node();
     ~Node() override;
@@ -55,7 +56,7 @@ public:
 
     Scene& GetScene() const;
     // Null for a top-level node.
-    Node* Parent() const { return _parent && !_parent->_scene ? _parent : nullptr; }
+    Node* Parent() const { return _parent && !_parent->_isSceneRoot ? _parent : nullptr; }
     // Null makes it a top-level node of the scene it is in. It becomes the last child.
     void SetParent(Node* parent, Keep keep = Keep::World);
     void MoveToScene(Scene& scene);
@@ -204,8 +205,13 @@ private:
     bool IsParentMirrored() const;
 
     // What a move or a look at the world transform reads comes first and together, so that walking a crowd of nodes
-    // touches as little memory for each as it can.
-    mutable Transform2D _world;
+    // touches as little memory for each as it can: beside the base, what a move tells, and on the next line, what a
+    // look at the world transform reads, so that a look at a node that has not moved reads that line alone.
+    mutable const Node* _firstFresh = nullptr;
+    mutable const Node* _nextFresh = nullptr;
+    // The components that asked for `OnNodeMoved`, in the order they asked, so that a move calls on no others. The
+    // first is held in the node itself, the others only once it is taken.
+    Component* _firstWatcher = nullptr;
     mutable bool _isWorldStale = true;
     // Children whose world transform was read since this node last moved, linked through `_nextFresh`, so that a
     // move need not visit the children that are stale already.
@@ -215,17 +221,16 @@ private:
     // Being deleted: told, and waiting for its parent's sweep.
     bool _isLeaving = false;
     bool _isSweeping = false;
+    // The hidden node that holds a scene's top-level nodes, so that asking for a parent need not look further.
+    bool _isSceneRoot = false;
+    bool _hasLaterWatchers = false;
+    mutable Transform2D _world;
+    float _localRotation = 0;
     Vec2 _localPosition{0, 0};
     Vec2 _localScale{1, 1};
-    float _localRotation = 0;
     Node* _parent = nullptr;
-    Scene* _scene = nullptr;  // set only on the hidden node that holds a scene's top-level nodes
-    mutable const Node* _firstFresh = nullptr;
-    mutable const Node* _nextFresh = nullptr;
-    // The components that asked for `OnNodeMoved`, in the order they asked, so that a move calls on no others. The
-    // first few are held in the node itself.
-    std::array<Component*, 2> _firstWatchers{};
     std::vector<Component*> _laterWatchers;
+    Scene* _scene = nullptr;  // set only on the scene root
     std::vector<std::unique_ptr<Node>> _children;
     std::vector<std::unique_ptr<Component>> _components;
     std::string _name;

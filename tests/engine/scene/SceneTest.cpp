@@ -141,6 +141,12 @@ TEST_F(SceneTest, TellsManyWatchersOfANodeInTheOrderTheyAsked) {
     watchers.push_back(&node.AddComponent<OrderedMoveWatcher>(heard, 5));
     Frame.Step();
     EXPECT_EQ(move({3, 0}), (std::vector{2, 3, 5}));
+    watchers[1]->Destroy();
+    watchers[2]->Destroy();
+    Frame.Step();
+    EXPECT_EQ(move({4, 0}), (std::vector{5}));
+    watchers.push_back(&node.AddComponent<OrderedMoveWatcher>(heard, 6));
+    EXPECT_EQ(move({5, 0}), (std::vector{5, 6}));
 }
 
 TEST_F(SceneTest, KeepsEitherTheWorldOrTheLocalPlaceWhenReparenting) {
