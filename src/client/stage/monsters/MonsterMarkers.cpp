@@ -11,8 +11,10 @@ namespace Vexel {
 
 namespace {
 
-// How far under the owner's feet its name stands.
-constexpr float NameOffsetY = -0.45f;
+// Within the label, which stands under the owner's feet: the arrow at its top, the name hanging below it.
+constexpr float ArrowY = -0.15f;
+constexpr float ArrowFontSize = 0.3f;
+constexpr float NameY = -0.5f;
 constexpr float NameFontSize = 0.42f;
 
 std::string Describe(Color color) {
@@ -44,29 +46,40 @@ const Engine::SpriteRenderer* EmphasisCircle::Shown() const {
 }
 
 void MonsterNameDisplayer::Initialize(Monster& owner, Color color) {
-    const Color textColor = color == Color::Red ? RED_TEXT_COLOR : color == Color::Blue ? BLUE_TEXT_COLOR : Color{};
+    Engine::WorldText& name = Label("_monsterNameText", "", NameFontSize, NameY);
+    name.SetText(owner.StaticData.MonsterName);
+    const Color textColor = color == Color::Red ? RED : color == Color::Blue ? BLUE : Color{};
     if (textColor == Color{})
         throw NotImplementedException(
             Format("몬스터 이름 디스플레이어의 색깔 {0}이 지정되지 않았습니다.", Describe(color)));
+    Engine::WorldText& arrow = Label("_arrowText", "▲", ArrowFontSize, ArrowY);
+    for (Engine::WorldText* text : {&arrow, &name}) {
+        text->SetColor(textColor);
+        text->SetSorting(SortingLayer::HighParticle, 10);
+    }
     Node& node = GetNode();
     node.SetParent(&owner.GetNode(), Keep::Local);
-    node.SetLocalPosition({0, NameOffsetY});
+    node.SetLocalPosition({0, -0.5f * owner.ColliderRadius()});
     node.SetLocalRotation(0);
     node.SetLocalScale(1);
-    Engine::WorldText& text = TextRenderer();
-    text.SetText(owner.StaticData.MonsterName);
-    text.SetColor(textColor);
-    text.SetSorting(SortingLayer::HighParticle, 10);
 }
 
-Engine::WorldText& MonsterNameDisplayer::TextRenderer() {
-    if (auto* text = GetNode().FindComponent<Engine::WorldText>())
-        return *text;
-    return GetNode().AddComponent<Engine::WorldText>(std::string(), NameFontSize);
+Engine::WorldText& MonsterNameDisplayer::Label(const char* name, const char* text, float fontSize, float y) {
+    Node* child = GetNode().FindChild(name);
+    if (!child) {
+        child = &GetNode().AddChild(name);
+        child->SetLocalPosition({0, y});
+        return child->AddComponent<Engine::WorldText>(text, fontSize);
+    }
+    return child->GetComponent<Engine::WorldText>();
 }
 
 const Engine::WorldText& MonsterNameDisplayer::Text() const {
-    return const_cast<MonsterNameDisplayer*>(this)->TextRenderer();
+    return const_cast<MonsterNameDisplayer*>(this)->Label("_monsterNameText", "", NameFontSize, NameY);
+}
+
+const Engine::WorldText& MonsterNameDisplayer::ArrowText() const {
+    return const_cast<MonsterNameDisplayer*>(this)->Label("_arrowText", "▲", ArrowFontSize, ArrowY);
 }
 
 }  // namespace Vexel

@@ -19,7 +19,7 @@ class Monster;
 
 class EmphasisCircle final : public Component {
 public:
-    static constexpr const char* TEMPLATE_PATH = "Stages/UIs/EmphasisCircle/EmphasisCircle";
+    static constexpr const char* TEMPLATE_PATH = "Stages/UIs/HUDs/EmphasisCircle/EmphasisCircle";
 
     // Under the owner at its origin, as wide as the owner's body and half as high. `Color::Red` or `Color::Blue`.
     void Initialize(Monster& owner, Color color);
@@ -28,16 +28,18 @@ public:
 
 class MonsterNameDisplayer final : public Component {
 public:
-    static constexpr const char* TEMPLATE_PATH = "Stages/UIs/MonsterNameDisplayer/MonsterNameDisplayer";
-    static constexpr Color RED_TEXT_COLOR{1, 0.38f, 0.32f, 1};
-    static constexpr Color BLUE_TEXT_COLOR{0.45f, 0.75f, 1, 1};
+    static constexpr const char* TEMPLATE_PATH = "Stages/UIs/HUDs/MonsterNameDisplayer/MonsterNameDisplayer";
+    static constexpr Color RED = Color::FromBytes(255, 50, 50, 255);
+    static constexpr Color BLUE = Color::FromBytes(0, 150, 255, 255);
 
-    // The owner's name in the red or blue text colour, just under its body. `Color::Red` or `Color::Blue`.
+    // The owner's name under an arrow that points up at it, both in red or blue, below its feet by half its body's
+    // radius. `Color::Red` or `Color::Blue`.
     void Initialize(Monster& owner, Color color);
     const Engine::WorldText& Text() const;
+    const Engine::WorldText& ArrowText() const;
 
 private:
-    Engine::WorldText& TextRenderer();
+    Engine::WorldText& Label(const char* name, const char* text, float fontSize, float y);
 };
 
 }  // namespace Vexel

@@ -50,6 +50,17 @@ void ExpectCircle(const Monster& monster, const char* shown) {
     EXPECT_EQ(circle->Shown()->GetNode().Name(), shown);
 }
 
+// The name and its arrow in the marker's colour, under the feet by half the body's radius.
+void ExpectName(const Monster& monster, Color color) {
+    const MonsterNameDisplayer* name = monster.NameDisplayer();
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->GetNode().Parent(), &monster.GetNode());
+    EXPECT_EQ(name->GetNode().LocalPosition(), (Vec2{0, -0.5f * monster.ColliderRadius()}));
+    EXPECT_EQ(name->Text().Text(), monster.StaticData.MonsterName);
+    EXPECT_EQ(name->Text().GetColor(), color);
+    EXPECT_EQ(name->ArrowText().GetColor(), color);
+}
+
 class MonsterMarkersTest : public MonsterStageTest {};
 
 TEST_F(MonsterMarkersTest, AChapterEliteIsMarkedInRedUntilItDiesAndItsPooledBodyServesTheNextSpawnBare) {
@@ -64,9 +75,7 @@ TEST_F(MonsterMarkersTest, AChapterEliteIsMarkedInRedUntilItDiesAndItsPooledBody
     ASSERT_EQ(elites.size(), 1u);
     Monster& elite = *elites.front();
     ExpectCircle(elite, "Red");
-    ASSERT_NE(elite.NameDisplayer(), nullptr);
-    EXPECT_EQ(elite.NameDisplayer()->Text().Text(), elite.StaticData.MonsterName);
-    EXPECT_EQ(elite.NameDisplayer()->Text().GetColor(), MonsterNameDisplayer::RED_TEXT_COLOR);
+    ExpectName(elite, Color::FromBytes(255, 50, 50, 255));
     EXPECT_FALSE(elite.HasNavigationArrow()) << "only the defence mode points at its elites";
 
     Node& circle = elite.Circle()->GetNode();
@@ -94,7 +103,7 @@ TEST_F(MonsterMarkersTest, MarkersComeOnceInRedOrBlueAndLeaveWithTheMonster) {
     EXPECT_EQ(monster.Circle(), first) << "a second request keeps the first";
     ExpectCircle(monster, "Blue");
     monster.AddMonsterNameDisplayer(Color::Blue);
-    EXPECT_EQ(monster.NameDisplayer()->Text().GetColor(), MonsterNameDisplayer::BLUE_TEXT_COLOR);
+    ExpectName(monster, Color::FromBytes(0, 150, 255, 255));
     monster.AddNavigationArrow(*TheStage, false, "Stages/UIs/HUDs/QuestNavigationArrow/QuestNavigationArrow", "X");
     monster.AddNavigationArrow(*TheStage, false, "Stages/UIs/HUDs/QuestNavigationArrow/QuestNavigationArrow", "Y");
     EXPECT_EQ(Recorder.NavigationArrows.size(), 1u);
@@ -113,8 +122,7 @@ TEST_F(MonsterMarkersTest, AGoblinIsMarkedInBlue) {
                     .Blackboard = std::make_unique<RewardGoblinAIBlackboard>(RewardGoblinType::Gem, 3, 1, 3, 4, 6)});
     ExpectCircle(goblin, "Blue");
     ASSERT_NE(goblin.NameDisplayer(), nullptr);
-    EXPECT_EQ(goblin.NameDisplayer()->Text().GetColor(), MonsterNameDisplayer::BLUE_TEXT_COLOR);
-    EXPECT_EQ(goblin.NameDisplayer()->GetNode().Parent(), &goblin.GetNode());
+    ExpectName(goblin, Color::FromBytes(0, 150, 255, 255));
 }
 
 class DefenceEliteMarkersTest : public MonsterStageTest {
