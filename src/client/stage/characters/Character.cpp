@@ -387,6 +387,8 @@ std::string Character::GetPoolingKey() const {
 void Character::ShowHPBar(Vec2 offset, Vec2 scale, Color fillColor, bool isHero) {
     if (!_hpBar)
         _hpBar = std::make_unique<HPBar>(GetNode(), offset, scale, fillColor, isHero);
+    else
+        _hpBar->Initialize(offset, scale, fillColor);
     _hpBar->Show(true);
 }
 

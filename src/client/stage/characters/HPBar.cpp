@@ -8,10 +8,16 @@ namespace Vexel {
 
 HPBar::HPBar(Node& parent, Vec2 offset, Vec2 scale, Color fillColor, bool isHero)
     : _node(parent.AddChild("HPBar")), _isHero(isHero) {
-    _node->SetLocalPosition(offset);
-    _node->SetLocalScale(scale);
     _bar = _node->AddComponent<BarRenderer>();
     _bar->SetSorting(SortingLayer::Object, isHero ? HERO_BAR_ORDER : OTHER_BAR_ORDER);
+    Initialize(offset, scale, fillColor);
+}
+
+void HPBar::Initialize(Vec2 offset, Vec2 scale, Color fillColor) {
+    if (!_node || !_bar)
+        return;
+    _node->SetLocalPosition(offset);
+    _node->SetLocalScale(scale);
     _bar->SetColor(fillColor);
 }
 

@@ -35,6 +35,9 @@ public:
     HPBar(const HPBar&) = delete;
     HPBar& operator=(const HPBar&) = delete;
 
+    // Places the bar again and gives it a new colour, as each showing of a character's bar does.
+    void Initialize(Vec2 offset, Vec2 scale, Color fillColor);
+
     // Full for a maximum of 0 or less.
     void UpdateLogic(float currentHP, float maxHP);
     void Show(bool show);

@@ -2,6 +2,7 @@
 
 #include "client/stage/characters/CharacterAnimationController.h"
 #include "client/stage/characters/CharacterEventHandlers.h"
+#include "client/stage/characters/HPBar.h"
 #include "client/stage/characters/Shield.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/characters/StatusEffect.h"
@@ -119,6 +120,21 @@ TEST_F(CharacterTest, AReusedCharacterCarriesNothingOver) {
     Step(2);
     again.Hitted(*TheStage, nullptr, 1, false, {}, {}, {});
     EXPECT_EQ(hits, 1) << "the old listener is gone";
+}
+
+TEST_F(CharacterTest, EachShowingOfTheBarPlacesAndColoursItAnew) {
+    TestMonster& monster = SpawnMonster({0, 0});
+    monster.ShowHPBar({0, -0.4f}, {1, 1}, HPBar::MONSTER_COLOR);
+    monster.HideHPBar();
+    monster.ShowHPBar({0, -2}, {2, 2}, HPBar::PC_COLOR);
+    const HPBar* bar = monster.GetHPBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->IsShown());
+    EXPECT_EQ(bar->FillColor(), HPBar::PC_COLOR);
+    const Node* node = monster.GetNode().FindChild("HPBar");
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->LocalPosition(), (Vec2{0, -2}));
+    EXPECT_EQ(node->LocalScale(), (Vec2{2, 2}));
 }
 
 }  // namespace
