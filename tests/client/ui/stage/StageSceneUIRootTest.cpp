@@ -19,6 +19,7 @@
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/account/AccountLevelStaticDataRepository.h"
+#include "shared/static_data/heroes/ImagePathRepositories.h"
 #include "shared/static_data/heroes/SkillStaticDataRepository.h"
 #include "shared/static_data/localization/Localizer.h"
 #include "shared/support/SampleData.h"
@@ -132,6 +133,17 @@ TEST_F(StageSceneUIRootTest, PauseMenuHasOneSlotAndClosingItResumesTheChosenSpee
     EXPECT_EQ(GameTime::Scale(), 1.5f);
     StageRoot->ClosePauseMenuPopup(true);
     EXPECT_EQ(Warnings().size(), 2u);
+}
+
+TEST_F(StageSceneUIRootTest, TheLevelBadgeIsTheHerosOwnFromItsRowOfStageArt) {
+    const auto& paths = Shared::StaticDataRepository::Instance().CharacterImagePaths();
+    for (const Shared::HeroType hero : {Shared::HeroType::Zavod, Shared::HeroType::Gum}) {
+        ExpBarGroup expBar;
+        expBar.Initialize(hero);
+        ASSERT_NE(expBar.LevelBadge().GetSprite(), nullptr) << EnumName(hero);
+        EXPECT_EQ(expBar.LevelBadge().GetSprite(),
+                  ResourcePool::Instance().LoadResource<Sprite>(paths.Get(hero).stageExpHudPath));
+    }
 }
 
 TEST_F(StageSceneUIRootTest, BarsShowFullForAnEmptyMaximumAndNeverPastFull) {

@@ -6,6 +6,8 @@
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
 #include "engine/ui/Theme.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/heroes/ImagePathRepositories.h"
 
 namespace Vexel {
 
@@ -59,6 +61,8 @@ ExpBarGroup::ExpBarGroup() {
     // The level label holds the number alone; the badge puts "Lv." before it.
     Image& badge = AddChild<Image>("_levelBadge", PillShape(Colors::SecondaryLow));
     badge.SetSize({150, 64});
+    badge.PreservesAspect = false;
+    _levelBadge = &badge;
     badge.ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 2, .Horizontal = Align::Center, .Vertical = Align::Center};
     badge.AddChild<Label>("_levelPrefix", "Lv.", NumberText().OnOneLine());
     _levelText = &badge.AddChild<Label>("_levelText", "", NumberText().OnOneLine());
@@ -66,7 +70,10 @@ ExpBarGroup::ExpBarGroup() {
     _expSlider->SetWidth(BarWidth - 150 - Spacing / 2);
 }
 
-void ExpBarGroup::Initialize(Shared::HeroType) {
+void ExpBarGroup::Initialize(Shared::HeroType heroType) {
+    const std::string& path =
+        Shared::StaticDataRepository::Instance().CharacterImagePaths().Get(heroType).stageExpHudPath;
+    _levelBadge->SetSprite(path.empty() ? nullptr : ResourcePool::Instance().LoadResource<Sprite>(path));
     _isInitialize = true;
 }
 

@@ -32,6 +32,7 @@ private:
     float _value = 0;
 };
 
+// The hero's level and experience; the level's badge is the hero's own, from its row of stage art.
 class ExpBarGroup : public Widget {
 public:
     ExpBarGroup();
@@ -40,9 +41,11 @@ public:
     // Nothing before `Initialize`. A requirement below 1 shows a full bar.
     void UpdateLevelExp(int level, std::int64_t currentExp, std::int64_t expToNextLevel);
     const HudBar& ExpSlider() const { return *_expSlider; }
+    const Image& LevelBadge() const { return *_levelBadge; }
 
 private:
     HudBar* _expSlider;
+    Image* _levelBadge;
     Label* _levelText;
     bool _isInitialize = false;
 };
