@@ -2,6 +2,7 @@
 
 #include "base/Errors.h"
 #include "base/Format.h"
+#include "client/foundation/ResourcePool.h"
 #include "client/stage/monsters/Monster.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
@@ -24,25 +25,28 @@ std::string Describe(Color color) {
 }  // namespace
 
 void EmphasisCircle::Initialize(Monster& owner, Color color) {
-    const char* shown = color == Color::Red ? "Red" : color == Color::Blue ? "Blue" : nullptr;
-    if (!shown)
+    const char* path = color == Color::Red ? RED_IMAGE_PATH : color == Color::Blue ? BLUE_IMAGE_PATH : nullptr;
+    if (!path)
         throw NotImplementedException(Format("강조 원의 색깔 {0}의 경로가 지정되지 않았습니다.", Describe(color)));
+    const Engine::Sprite* image = ResourcePool::Instance().LoadResource<Engine::Sprite>(path);
+    SpriteRenderer().SetSprite(image);
     Node& node = GetNode();
     node.SetParent(&owner.GetNode(), Keep::Local);
     node.SetLocalPosition({0, 0});
     node.SetLocalRotation(0);
-    const float width = 2 * owner.ColliderRadius();
-    node.SetLocalScale(Vec2{width, width / 2});
-    for (const char* name : {"Red", "Blue"})
-        if (Node* child = node.FindChild(name))
-            child->SetActive(name == shown);
+    // The image's own width becomes the body's: a flat ellipse on the ground.
+    const float scale = 2 * owner.ColliderRadius() / image->Size().X;
+    node.SetLocalScale(Vec2{scale, 0.5f * scale});
 }
 
-const Engine::SpriteRenderer* EmphasisCircle::Shown() const {
-    for (const char* name : {"Red", "Blue"})
-        if (Node* child = GetNode().FindChild(name); child && child->IsActive())
-            return child->FindComponent<Engine::SpriteRenderer>();
-    return nullptr;
+Engine::SpriteRenderer& EmphasisCircle::SpriteRenderer() {
+    if (auto* renderer = GetNode().FindComponent<Engine::SpriteRenderer>())
+        return *renderer;
+    return GetNode().AddComponent<Engine::SpriteRenderer>(nullptr, SortingLayer::LowShadow, 5);
+}
+
+const Engine::SpriteRenderer& EmphasisCircle::Renderer() const {
+    return const_cast<EmphasisCircle*>(this)->SpriteRenderer();
 }
 
 void MonsterNameDisplayer::Initialize(Monster& owner, Color color) {

@@ -20,10 +20,15 @@ class Monster;
 class EmphasisCircle final : public Component {
 public:
     static constexpr const char* TEMPLATE_PATH = "Stages/UIs/HUDs/EmphasisCircle/EmphasisCircle";
+    static constexpr const char* RED_IMAGE_PATH = "Stages/UIs/HUDs/EmphasisCircle/EmphasisCircleRed.png";
+    static constexpr const char* BLUE_IMAGE_PATH = "Stages/UIs/HUDs/EmphasisCircle/EmphasisCircleBlue.png";
 
     // Under the owner at its origin, as wide as the owner's body and half as high. `Color::Red` or `Color::Blue`.
     void Initialize(Monster& owner, Color color);
-    const Engine::SpriteRenderer* Shown() const;
+    const Engine::SpriteRenderer& Renderer() const;
+
+private:
+    Engine::SpriteRenderer& SpriteRenderer();
 };
 
 class MonsterNameDisplayer final : public Component {

@@ -38,16 +38,17 @@ std::vector<Monster*> LivingMonsters(Stage& stage) {
     return found;
 }
 
-// The circle lies flat under the body: as wide as the body and half as high, in the marker's colour only.
-void ExpectCircle(const Monster& monster, const char* shown) {
+// The circle lies flat under the body: its image as wide as the body and half as high.
+void ExpectCircle(const Monster& monster, const char* imagePath) {
     const EmphasisCircle* circle = monster.Circle();
     ASSERT_NE(circle, nullptr);
     EXPECT_EQ(circle->GetNode().Parent(), &monster.GetNode());
     EXPECT_EQ(circle->GetNode().LocalPosition(), Vec2{});
-    const float r = monster.ColliderRadius();
-    EXPECT_EQ(circle->GetNode().LocalScale(), (Vec2{2 * r, r}));
-    ASSERT_NE(circle->Shown(), nullptr);
-    EXPECT_EQ(circle->Shown()->GetNode().Name(), shown);
+    const Sprite* image = ResourcePool::Instance().LoadResource<Sprite>(imagePath);
+    EXPECT_EQ(circle->Renderer().GetSprite(), image);
+    const float width = 2 * monster.ColliderRadius();
+    EXPECT_FLOAT_EQ(circle->GetNode().LocalScale().X * image->Size().X, width);
+    EXPECT_FLOAT_EQ(circle->GetNode().LocalScale().Y * image->Size().X, width / 2);
 }
 
 // The name and its arrow in the marker's colour, under the feet by half the body's radius.
@@ -74,7 +75,7 @@ TEST_F(MonsterMarkersTest, AChapterEliteIsMarkedInRedUntilItDiesAndItsPooledBody
     std::vector<Monster*> elites = LivingMonsters(*TheStage);
     ASSERT_EQ(elites.size(), 1u);
     Monster& elite = *elites.front();
-    ExpectCircle(elite, "Red");
+    ExpectCircle(elite, EmphasisCircle::RED_IMAGE_PATH);
     ExpectName(elite, Color::FromBytes(255, 50, 50, 255));
     EXPECT_FALSE(elite.HasNavigationArrow()) << "only the defence mode points at its elites";
 
@@ -101,7 +102,7 @@ TEST_F(MonsterMarkersTest, MarkersComeOnceInRedOrBlueAndLeaveWithTheMonster) {
     const EmphasisCircle* first = monster.Circle();
     monster.AddEmphasisCircle(Color::Red);
     EXPECT_EQ(monster.Circle(), first) << "a second request keeps the first";
-    ExpectCircle(monster, "Blue");
+    ExpectCircle(monster, EmphasisCircle::BLUE_IMAGE_PATH);
     monster.AddMonsterNameDisplayer(Color::Blue);
     ExpectName(monster, Color::FromBytes(0, 150, 255, 255));
     monster.AddNavigationArrow(*TheStage, false, "Stages/UIs/HUDs/QuestNavigationArrow/QuestNavigationArrow", "X");
@@ -120,7 +121,7 @@ TEST_F(MonsterMarkersTest, AGoblinIsMarkedInBlue) {
         *TheStage, {.Type = Special_Gem_Goblin,
                     .Data = MonsterInstanceInitialData::CreateForStageMonster({0, 8}, 1, 1, 0, 0, {}),
                     .Blackboard = std::make_unique<RewardGoblinAIBlackboard>(RewardGoblinType::Gem, 3, 1, 3, 4, 6)});
-    ExpectCircle(goblin, "Blue");
+    ExpectCircle(goblin, EmphasisCircle::BLUE_IMAGE_PATH);
     ASSERT_NE(goblin.NameDisplayer(), nullptr);
     ExpectName(goblin, Color::FromBytes(0, 150, 255, 255));
 }
@@ -140,7 +141,7 @@ TEST_F(DefenceEliteMarkersTest, ADefenceEliteIsMarkedInRedWithAnEliteArrowThatGo
     std::vector<Monster*> spawned = LivingMonsters(*TheStage);
     ASSERT_EQ(spawned.size(), 2u);
     for (Monster* elite : spawned) {
-        ExpectCircle(*elite, "Red");
+        ExpectCircle(*elite, EmphasisCircle::RED_IMAGE_PATH);
         EXPECT_NE(elite->NameDisplayer(), nullptr);
         EXPECT_TRUE(elite->HasNavigationArrow());
     }
