@@ -6,6 +6,8 @@
 
 namespace Engine {
 
+class Physics;
+
 class Body final : public Component {
 public:
     // The collider is on the same node and lives as long.
@@ -30,12 +32,13 @@ private:
     friend class Physics;
 
     CircleCollider& _collider;
+    // Where the physics that steps it keeps its place in the crowd, while it is enabled.
+    Physics* _physics = nullptr;
     int _index = -1;
     // This step's slide, moved together with the crowd's push so that the node moves once.
     Vec2 _slide{0, 0};
-    // Where the body last walked, and the crowd's pushes against it in the last step.
+    // Where the body last walked. The crowd's pushes against it in the last step are kept by the physics.
     Vec2 _heading{0, 0};
-    Vec2 _blocked{0, 0};
 };
 
 }  // namespace Engine

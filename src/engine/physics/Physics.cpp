@@ -43,10 +43,13 @@ void Body::AddImpulse(Vec2 impulse) {
 
 Vec2 Body::YieldToCrowd(Vec2 step) {
     _heading = step;
-    const float against = Dot(step, _blocked);
+    if (!_physics)
+        return step;
+    const Vec2 blocked = _physics->_blocked[static_cast<std::size_t>(_index)];
+    const float against = Dot(step, blocked);
     if (against >= 0)
         return step;
-    return step - _blocked * (against / _blocked.SqrMagnitude());
+    return step - blocked * (against / blocked.SqrMagnitude());
 }
 
 void Body::OnEnable() {
@@ -55,7 +58,7 @@ void Body::OnEnable() {
 
 void Body::OnDisable() {
     Velocity = {};
-    _heading = _blocked = {};
+    _heading = {};
     Physics::Current().Remove(*this);
 }
 
@@ -68,14 +71,21 @@ Physics& Physics::Current() {
 }
 
 void Physics::Add(Body& body) {
+    body._physics = this;
     body._index = static_cast<int>(_bodies.size());
     _bodies.push_back(&body);
+    _blocked.emplace_back();
 }
 
 void Physics::Remove(Body& body) {
+    const auto index = static_cast<std::size_t>(body._index);
     _bodies.back()->_index = body._index;
-    _bodies[static_cast<std::size_t>(body._index)] = _bodies.back();
+    _bodies[index] = _bodies.back();
+    _blocked[index] = _blocked.back();
     _bodies.pop_back();
+    _blocked.pop_back();
+    body._physics = nullptr;
+    body._index = -1;
 }
 
 std::vector<Collider*> Physics::OverlapCircle(Vec2 center, float radius, LayerMask layers) {
@@ -139,7 +149,7 @@ void Physics::Separate(float deltaTime) {
         PrefetchAfter(_bodies, i);
         Body* body = _bodies[i];
         Slide(*body, deltaTime);
-        body->_blocked = {};
+        _blocked[i] = {};
         if (!body->_collider.IsRunning() || body->_collider.IsTrigger) {
             if (body->_slide != Vec2::Zero)
                 body->GetNode().Translate(std::exchange(body->_slide, Vec2::Zero));
@@ -147,7 +157,8 @@ void Physics::Separate(float deltaTime) {
         }
         const WorldShape shape = body->_collider.Shape();
         const bool isPlayer = body->_collider.Layer() == PhysicsLayer::Player;
-        _solids.push_back({body, &body->GetNode(), shape.Center, std::exchange(body->_slide, Vec2::Zero), isPlayer});
+        _solids.push_back({static_cast<int>(i), &body->_collider, &body->GetNode(), shape.Center,
+                           std::exchange(body->_slide, Vec2::Zero), isPlayer});
         if (isPlayer)
             _playerBodies.push_back(body);
         _crowd->Circles.push_back({shape.Center + _solids.back().Slide, shape.Radius, InverseMass(*body),
@@ -157,23 +168,22 @@ void Physics::Separate(float deltaTime) {
     for (std::size_t i = 0; i < _solids.size(); ++i) {
         if (i + PrefetchAhead < _solids.size()) {
             __builtin_prefetch(_solids[i + PrefetchAhead].TheNode);
-            __builtin_prefetch(_solids[i + PrefetchAhead].TheBody);
+            __builtin_prefetch(_solids[i + PrefetchAhead].TheCollider);
         }
         const Solid& solid = _solids[i];
         const CrowdSolver::Circle& circle = _crowd->Circles[i];
         // Nothing moves a solid body's node between its gathering and here, unless it hangs below another body's.
-        const Vec2 center = solid.TheNode->IsWorldFresh()
-                                ? solid.Center
-                                : solid.TheNode->TransformPoint(solid.TheBody->_collider.Offset());
+        const Vec2 center =
+            solid.TheNode->IsWorldFresh() ? solid.Center : solid.TheNode->TransformPoint(solid.TheCollider->Offset());
         Vec2 push = circle.Center - (center + solid.Slide);
         // However hard a crowd presses, it must not carry a hero through a thin wall in one step.
         if (solid.IsPlayer)
             push = ClampMagnitude(push, circle.Radius / 2);
-        solid.TheBody->_blocked = circle.Blocked;
+        _blocked[static_cast<std::size_t>(solid.BodyIndex)] = circle.Blocked;
         if (const Vec2 move = solid.Slide + push; move.SqrMagnitude() > 0)
             solid.TheNode->Translate(move);
         // The collider and its node are at hand now; a later query would have to fetch them again.
-        _grid->FileNow(solid.TheBody->_collider);
+        _grid->FileNow(*solid.TheCollider);
     }
 }
 

@@ -46,9 +46,11 @@ private:
     void Separate(float deltaTime);
     void KeepPlayersOutOfWalls();
 
-    // A body that touches others in this step, one for each of the crowd's circles.
+    // A body that touches others in this step, one for each of the crowd's circles. What the way back needs of its
+    // body is kept here, so that the way back does not fetch the body again.
     struct Solid {
-        Body* TheBody;
+        int BodyIndex;
+        CircleCollider* TheCollider;
         Node* TheNode;
         // Where its collider stood before this step's slide and push.
         Vec2 Center;
@@ -57,6 +59,9 @@ private:
     };
 
     std::vector<Body*> _bodies;
+    // The crowd's pushes against each body's way in the last step, beside `_bodies`, so that writing them back does
+    // not fetch every body again.
+    std::vector<Vec2> _blocked;
     std::vector<Solid> _solids;
     // Those of `_solids` on `Player`, in their order.
     std::vector<Body*> _playerBodies;

@@ -140,6 +140,28 @@ TEST_F(PhysicsTest, AWalkerGivesWayOnlyToWalkersOfItsWeight) {
     EXPECT_GT(PositionOf(heavy).X, 2);
 }
 
+// Two walkers that meet head on hold each other up. Each keeps the crowd's pushes of its own last step when a body
+// before it leaves the crowd, and one that has left and come back presses on until it is stepped again.
+TEST_F(PhysicsTest, AWalkerKeepsWhatHeldItUpWhileOthersLeaveAndForgetsItOnLeaving) {
+    Body& leaving = AddBody({0, 10});
+    Body &east = AddBody({0, 0}), &west = AddBody({0.9f, 0});
+    const Vec2 eastward{0.05f, 0}, westward{-0.05f, 0};
+    east.YieldToCrowd(eastward);
+    west.YieldToCrowd(westward);
+    Frame.Step();
+    EXPECT_NEAR(east.YieldToCrowd(eastward).X, 0, 1e-6f);
+    EXPECT_NEAR(west.YieldToCrowd(westward).X, 0, 1e-6f);
+
+    leaving.SetEnabled(false);
+    EXPECT_NEAR(east.YieldToCrowd(eastward).X, 0, 1e-6f);
+    EXPECT_NEAR(west.YieldToCrowd(westward).X, 0, 1e-6f);
+
+    west.SetEnabled(false);
+    west.SetEnabled(true);
+    EXPECT_EQ(west.YieldToCrowd(westward), westward);
+    EXPECT_NEAR(east.YieldToCrowd(eastward).X, 0, 1e-6f);
+}
+
 TEST_F(PhysicsTest, CastsRaysByDistanceThroughTurnedBoxesAndCircles) {
     auto& circle = NodeAt({10, 0.6f}).AddComponent<CircleCollider>(PhysicsLayer::BreakableItem, 1.f);
     auto& box = NodeAt({5, 0}).AddComponent<BoxCollider>(PhysicsLayer::CharacterHitBox, Vec2{4, 1});
