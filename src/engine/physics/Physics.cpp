@@ -27,6 +27,13 @@ void PrefetchAfter(const std::vector<Body*>& bodies, std::size_t index) {
     }
 }
 
+bool IsOrIsBelowABody(Node* node) {
+    for (; node; node = node->Parent())
+        if (node->FindComponent<Body>())
+            return true;
+    return false;
+}
+
 float InverseMass(const Body& body) {
     return 1 / std::max(body.Mass, LightestMass);
 }
@@ -145,6 +152,10 @@ void Physics::Separate(float deltaTime) {
     _solids.clear();
     _playerBodies.clear();
     _crowd->Circles.clear();
+    bool isAnySolidNested = false;
+    // A crowd's nodes mostly share one parent, so each parent is looked at once in a row.
+    const Node* lastParent = nullptr;
+    bool isLastParentBelowABody = false;
     for (std::size_t i = 0; i < _bodies.size(); ++i) {
         PrefetchAfter(_bodies, i);
         Body* body = _bodies[i];
@@ -157,6 +168,11 @@ void Physics::Separate(float deltaTime) {
         }
         const WorldShape shape = body->_collider.Shape();
         const bool isPlayer = body->_collider.Layer() == PhysicsLayer::Player;
+        if (Node* parent = body->GetNode().Parent(); parent != lastParent) {
+            lastParent = parent;
+            isLastParentBelowABody = IsOrIsBelowABody(parent);
+        }
+        isAnySolidNested = isAnySolidNested || isLastParentBelowABody;
         _solids.push_back({static_cast<int>(i), &body->_collider, &body->GetNode(), shape.Center,
                            std::exchange(body->_slide, Vec2::Zero), isPlayer});
         if (isPlayer)
@@ -165,10 +181,17 @@ void Physics::Separate(float deltaTime) {
                                    std::exchange(body->_heading, Vec2::Zero)});
     }
     _crowd->Solve();
-    for (std::size_t i = 0; i < _solids.size(); ++i) {
-        if (i + PrefetchAhead < _solids.size()) {
-            __builtin_prefetch(_solids[i + PrefetchAhead].TheNode);
-            __builtin_prefetch(_solids[i + PrefetchAhead].TheCollider);
+    // A crowd too large for the cache would find the first bodies gathered gone by the time it came back to them, so
+    // it goes back from the last, whose parts are still at hand; and it ends at the first, where the stage's walk over
+    // its characters begins. Bodies that hang below no other move apart from each other, so their order does not
+    // matter; a body that hangs below another moves with it, so then they go back in the order they were gathered.
+    const std::size_t count = _solids.size();
+    for (std::size_t n = 0; n < count; ++n) {
+        const std::size_t i = isAnySolidNested ? n : count - 1 - n;
+        if (n + PrefetchAhead < count) {
+            const std::size_t ahead = isAnySolidNested ? n + PrefetchAhead : count - 1 - n - PrefetchAhead;
+            __builtin_prefetch(_solids[ahead].TheNode);
+            __builtin_prefetch(_solids[ahead].TheCollider);
         }
         const Solid& solid = _solids[i];
         const CrowdSolver::Circle& circle = _crowd->Circles[i];

@@ -162,6 +162,27 @@ TEST_F(PhysicsTest, AWalkerKeepsWhatHeldItUpWhileOthersLeaveAndForgetsItOnLeavin
     EXPECT_NEAR(east.YieldToCrowd(eastward).X, 0, 1e-6f);
 }
 
+// A body that hangs below another, gathered after it, ends where the crowd pushed it, as if it stood on its own.
+TEST_F(PhysicsTest, ABodyBelowAnotherEndsWhereTheCrowdPushedIt) {
+    Vec2 ends[2];
+    for (const bool isNested : {false, true}) {
+        Body& parent = AddBody({0, 0});
+        Body& parentsNeighbour = AddBody({0.6f, 0});
+        Node& childNode = isNested ? parent.GetNode().AddChild("child") : Node::Create("child");
+        childNode.SetPosition({0, 3});
+        Body& child = childNode.AddComponent<Body>(childNode.AddComponent<CircleCollider>(PhysicsLayer::Monster, 0.5f));
+        Body& childsNeighbour = AddBody({0.6f, 3});
+        Frame.Step();
+        ends[isNested] = PositionOf(child);
+        EXPECT_LT(PositionOf(parent).X, -0.01f);
+        for (Body* body : {&childsNeighbour, &child, &parentsNeighbour, &parent})
+            body->GetNode().Destroy();
+        Frame.Step();
+    }
+    EXPECT_LT(ends[false].X, -0.01f);
+    EXPECT_TRUE(IsNear(ends[true], ends[false], 1e-5f));
+}
+
 TEST_F(PhysicsTest, CastsRaysByDistanceThroughTurnedBoxesAndCircles) {
     auto& circle = NodeAt({10, 0.6f}).AddComponent<CircleCollider>(PhysicsLayer::BreakableItem, 1.f);
     auto& box = NodeAt({5, 0}).AddComponent<BoxCollider>(PhysicsLayer::CharacterHitBox, Vec2{4, 1});
