@@ -102,7 +102,8 @@ void EraHard_Boss_AchillesMultiDashAction(BossSkill& skill) {
                                          .Ready = "DashBegin",
                                          .Move = "DashRepeat",
                                          .Landing = "DashEnd",
-                                         .Warning = DashWarning::None});
+                                         .Warning = DashWarning::None,
+                                         .WarnsAtFirstFrame = true});
         TrailTheRun(skill, effect, run);
     }
 }
@@ -130,6 +131,7 @@ void EraHard_Boss_AchillesEnragedMultiDashAction(BossSkill& skill) {
                                          .Move = "PeriodicExecutionRepeat",
                                          .Landing = "PeriodicExecutionEnd",
                                          .Warning = DashWarning::Lane,
+                                         .WarnsAtFirstFrame = true,
                                          .LaneThickness = 2 * HitRadius,
                                          .WarningOverlap = DashDuration - skill.Measure(Ready)});
         TrailTheRun(skill, effect, run);

@@ -43,7 +43,8 @@ void EraHard_Boss_AnubisMaskDashReflectionObjectAction(BossSkill& skill) {
                                      .Ready = "attack_ready",
                                      .Move = "attack",
                                      .Landing = "idle",
-                                     .Warning = DashWarning::None});
+                                     .Warning = DashWarning::None,
+                                     .WarnsAtFirstFrame = true});
     skill.Every({.First = run.Start, .Duration = DashDuration, .Period = FireInterval},
                 [direction = run.Direction](Cast& cast, int) {
                     for (const Vec2 side : Sides(*direction))

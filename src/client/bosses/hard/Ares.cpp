@@ -28,7 +28,8 @@ void EraHard_Boss_AresDashProjectileAction(BossSkill& skill) {
                                       .KnockBack = 0.1f,
                                       .RotateSpeed = 720};
     for (int i = 0; i < DashCount; ++i) {
-        const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .Warning = DashWarning::None});
+        const DashSpan run = skill.Dash(
+            {.Speed = DashSpeed, .Duration = DashDuration, .Warning = DashWarning::None, .WarnsAtFirstFrame = true});
         skill.Every({.First = run.Start, .Duration = DashDuration, .Period = FirePeriod}, [](Cast& cast, int) {
             for (const Vec2 direction : Ring({.Count = Amount}))
                 Fire(cast, Blade, cast.Center(), direction, cast.SpecialAttack() * DamageCoefficient);
@@ -53,7 +54,7 @@ void EraHard_Boss_AresDashSectorSplitObjectAction(BossSkill& skill) {
                                                 .RemovableBySpinBlade = true,
                                                 .Body = "Stages/Projectiles/spear_troyRadius0_2"},
                                      .Body = "Stages/Projectiles/Ares_spearRadius0_35"};
-    const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration});
+    const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .WarnsAtFirstFrame = true});
     skill.After(run.End, [](Cast& cast) {
         for (const Vec2 direction : CentredFan(cast.AimFrom(cast.Center()), {.Count = 5, .Sector = 120}))
             Fire(cast, Spear, cast.Center(), direction, cast.SpecialAttack() * DamageCoefficient,

@@ -82,7 +82,8 @@ void EraHard_Boss_DireWolfDashFireProjectileAction(BossSkill& skill) {
                                          .Duration = DashDuration,
                                          .Ready = i == 0 ? "dash_ready" : "dash_ready2",
                                          .Move = "dash",
-                                         .Landing = "dash_end"});
+                                         .Landing = "dash_end",
+                                         .WarnsAtFirstFrame = true});
         skill.Every({.First = run.Start, .Duration = DashDuration, .Period = FirePeriod},
                     [direction = run.Direction](Cast& cast, int) {
                         if (direction->SqrMagnitude() < 1e-10f)

@@ -38,7 +38,8 @@ void EraHard_Boss_FreyaDashSplitObjectAction(BossSkill& skill) {
                                      .Ready = "attack01_ready",
                                      .Move = "attack01",
                                      .Landing = nullptr,
-                                     .Warning = DashWarning::None});
+                                     .Warning = DashWarning::None,
+                                     .WarnsAtFirstFrame = true});
     const Span end = skill.Stretch(slash, EndAnimationDuration);
     auto aim = std::make_shared<Vec2>();
     skill.After(run.End, [aim](Cast& cast) { *aim = cast.AimFrom(cast.Center()); });

@@ -15,7 +15,7 @@ constexpr float DamageCoefficient = 1;
 void EraHard_Boss_HectorMultiDashAction(BossSkill& skill) {
     static constexpr int DashCount = 2;
     for (int i = 0; i < DashCount; ++i)
-        skill.Dash({.Speed = 18, .Duration = 0.8f, .Warning = DashWarning::None});
+        skill.Dash({.Speed = 18, .Duration = 0.8f, .Warning = DashWarning::None, .WarnsAtFirstFrame = true});
 }
 
 // Six shields over 150 degrees about the line to the hero, none straight at him.

@@ -82,7 +82,8 @@ void EraHard_Boss_TiehanDashSlashAction(BossSkill& skill) {
                                          .Ready = "attack_ready",
                                          .Move = "_dash",
                                          .Landing = "attack",
-                                         .Warning = DashWarning::None});
+                                         .Warning = DashWarning::None,
+                                         .WarnsAtFirstFrame = true});
         skill.After(run.End + skill.MeasureHit("attack"), [direction = run.Direction](Cast& cast) {
             for (const Vec2 way : LopsidedFan(*direction, {.Count = 3, .Sector = 60}))
                 Fire(cast, GreatSlash, cast.Center(), way, cast.SpecialAttack() * DamageCoefficient,
@@ -119,7 +120,8 @@ void EraHard_Boss_TiehanProjectileDashAction(BossSkill& skill) {
                                          .Ready = "attack_ready",
                                          .Move = "dash",
                                          .Landing = "attack",
-                                         .Warning = DashWarning::None});
+                                         .Warning = DashWarning::None,
+                                         .WarnsAtFirstFrame = true});
         skill.After(run.Start, [&pen](Cast&) {
             auto& rig = pen.GetComponent<Engine::Rig>();
             rig.SetAnimation(0, "dash2", true);

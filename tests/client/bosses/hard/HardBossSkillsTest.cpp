@@ -192,5 +192,38 @@ TEST(HardAxeLeader, HisBouncingAxesLeaveFromWhereHeStandsAtTheBlow) {
     }
 }
 
+// A dash that opens its skill turns him to the hero, and lays its lane where it has one, in the skill's first frame:
+// a step at the moment a skill begins comes in the frame after.
+TEST(HardDashes, AWindUpThatOpensTheSkillComesInItsFirstFrame) {
+    const struct {
+        MonsterAIType Type;
+        const char* Skill;
+    } cases[] = {
+        {MonsterAIType::EraHard_Boss_HectorAI, "EraHard_Boss_HectorMultiDashAction"},
+        {MonsterAIType::EraHard_Boss_TiehanAI, "EraHard_Boss_TiehanDashSlashAction"},
+        {MonsterAIType::EraHard_Boss_TiehanAI, "EraHard_Boss_TiehanProjectileDashAction"},
+        {MonsterAIType::EraHard_Boss_FreyaAI, "EraHard_Boss_FreyaDashSplitObjectAction"},
+        {MonsterAIType::EraHard_Boss_DireWolfChiefAI, "EraHard_Boss_DireWolfDashFireProjectileAction"},
+        {MonsterAIType::EraHard_Boss_AresAI, "EraHard_Boss_AresDashProjectileAction"},
+        {MonsterAIType::EraHard_Boss_AresAI, "EraHard_Boss_AresDashSectorSplitObjectAction"},
+        {MonsterAIType::EraHard_Boss_AnubisMaskAI, "EraHard_Boss_AnubisMaskDashReflectionObjectAction"},
+        {MonsterAIType::EraHard_Boss_AchillesAI, "EraHard_Boss_AchillesMultiDashAction"},
+        {MonsterAIType::EraHard_Boss_AchillesAI, "EraHard_Boss_AchillesEnragedMultiDashAction"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        BossRowArena arena;
+        arena.Hero->SetImmuneToHit();
+        Monster& boss = arena.Spawn(c.Type);
+        arena.Hero->GetNode().SetPosition(boss.Pos() + Vec2{10, 0});  // to his right; the art faces left
+        const Engine::Rig& body = static_cast<SkeletalMonsterAnimationController&>(boss.AnimationController()).Body();
+        ASSERT_FALSE(body.IsFlippedX());
+        arena.Start(boss, c.Skill);
+        EXPECT_FALSE(body.IsFlippedX());
+        arena.Frames(1);
+        EXPECT_TRUE(body.IsFlippedX());
+    }
+}
+
 }  // namespace
 }  // namespace Vexel
