@@ -81,7 +81,9 @@ void SetFirePillars(const Cast& cast, const FireField& field, const std::vector<
 void ShowSummoningOnBoss(BossSkill& skill) {
     Engine::Node& summoning = skill.HoldOnBoss("Stages/ETCEffects/ThreeKingdom_Summon");
     summoning.SetActive(true);
-    summoning.GetComponent<Engine::Rig>().SetAnimation(0, "summon", false);
+    auto& rig = summoning.GetComponent<Engine::Rig>();
+    rig.SetAnimation(0, "summon", false);
+    rig.AddEmptyAnimation(0);
 }
 
 SummonRecord CircleSummoned(Shared::CharacterType type, float hpWeight, float attackPowerWeight) {

@@ -69,7 +69,8 @@ struct BaolinSector {
 };
 void BaolinSectorAttack(BossSkill& skill, const BaolinSector& sector);
 
-// The summoning circle under the boss while it calls its soldiers, given back as the skill ends.
+// The summoning circle under the boss while it calls its soldiers: it plays once and is then emptied, and is given
+// back as the skill ends.
 void ShowSummoningOnBoss(BossSkill& skill);
 // A soldier called through the circle: heralded 0.2 s ahead by a small circle of his own instead of a warning, out
 // of his smoke and straight at the hero.

@@ -225,5 +225,22 @@ TEST(HardDashes, AWindUpThatOpensTheSkillComesInItsFirstFrame) {
     }
 }
 
+// The circle on Baolin plays its clip once and is then emptied, while he is still calling his soldiers.
+TEST(HardBaolin, TheCircleOnHimIsEmptiedOnceItHasPlayed) {
+    static constexpr const char* Path = "Stages/ETCEffects/ThreeKingdom_Summon";
+    BossRowArena arena;
+    Monster& baolin = arena.Spawn(MonsterAIType::EraHard_Boss_BaolinAI);
+    // Lent to the pool, so that the skill takes this very one.
+    Engine::Node& circle = ResourcePool::Instance().InstantiateFromResource(Path);
+    ResourcePool::Instance().PutBackInstance(Path, circle);
+    const float length = circle.GetComponent<Engine::Rig>().FindAnimation("summon")->Duration;
+    arena.Start(baolin, "EraHard_Boss_BaolinSummonAction");
+    arena.Seconds(0.5f * length);
+    EXPECT_EQ(FirstTrackClip(circle), "summon");
+    arena.Seconds(0.5f * length + 0.1f);
+    ASSERT_FALSE(baolin.Action().IsIdle());
+    EXPECT_EQ(FirstTrackClip(circle), "");
+}
+
 }  // namespace
 }  // namespace Vexel
