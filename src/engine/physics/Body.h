@@ -8,12 +8,13 @@ namespace Engine {
 
 class Physics;
 
+// What the physics step and a walk read of a body lies in its second cache line, apart from the base.
 class Body final : public Component {
 public:
     // The collider is on the same node and lives as long.
     explicit Body(CircleCollider& collider);
 
-    float Mass = 1;
+    alignas(64) float Mass = 1;
     float Drag = 0;
     Vec2 Velocity{0, 0};
 
@@ -35,8 +36,6 @@ private:
     // Where the physics that steps it keeps its place in the crowd, while it is enabled.
     Physics* _physics = nullptr;
     int _index = -1;
-    // This step's slide, moved together with the crowd's push so that the node moves once.
-    Vec2 _slide{0, 0};
     // Where the body last walked. The crowd's pushes against it in the last step are kept by the physics.
     Vec2 _heading{0, 0};
 };

@@ -15,16 +15,16 @@ constexpr float RestingSpeed = 1e-3f;
 constexpr LayerMask WallLayers{PhysicsLayer::LowWall, PhysicsLayer::Monster};
 
 // A crowd's bodies, colliders and nodes lie apart in memory; these start loading the ones a walk over them reaches
-// next, so that it does not wait for each in turn.
+// next, so that it does not wait for each in turn: a body, then its collider, then the collider's node.
 constexpr std::size_t PrefetchAhead = 2;
 
 void PrefetchAfter(const std::vector<Body*>& bodies, std::size_t index) {
     if (index + 2 * PrefetchAhead < bodies.size())
-        __builtin_prefetch(bodies[index + 2 * PrefetchAhead]);
-    if (index + PrefetchAhead < bodies.size()) {
+        __builtin_prefetch(&bodies[index + 2 * PrefetchAhead]->Mass);
+    if (index + PrefetchAhead < bodies.size())
         __builtin_prefetch(&bodies[index + PrefetchAhead]->GetCollider());
-        __builtin_prefetch(&bodies[index + PrefetchAhead]->GetNode());
-    }
+    if (index + 1 < bodies.size())
+        __builtin_prefetch(&bodies[index + 1]->GetCollider().GetNode());
 }
 
 bool IsOrIsBelowABody(Node* node) {
@@ -134,16 +134,15 @@ void Physics::Step(float deltaTime) {
     KeepPlayersOutOfWalls();
 }
 
-// The slides wait for the crowd's pushes, so that each body's node moves once a step.
-void Physics::Slide(Body& body, float deltaTime) {
-    body._slide = {};
+// This step's slide. It waits for the crowd's pushes, so that each body's node moves once a step.
+Vec2 Physics::Slide(Body& body, float deltaTime) {
     if (body.Velocity == Vec2::Zero)
-        return;
+        return {};
     body.Velocity /= 1 + body.Drag * deltaTime;
     if (body.Velocity.SqrMagnitude() > RestingSpeed * RestingSpeed)
-        body._slide = body.Velocity * deltaTime;
-    else
-        body.Velocity = {};
+        return body.Velocity * deltaTime;
+    body.Velocity = {};
+    return {};
 }
 
 // Each body is slid and gathered in one visit, and what the way back needs of it is kept beside its circle, so that a
@@ -159,22 +158,23 @@ void Physics::Separate(float deltaTime) {
     for (std::size_t i = 0; i < _bodies.size(); ++i) {
         PrefetchAfter(_bodies, i);
         Body* body = _bodies[i];
-        Slide(*body, deltaTime);
+        // The node is reached through the collider, whose line is read anyway, rather than through the body's base.
+        Node& node = body->_collider.GetNode();
+        const Vec2 slide = Slide(*body, deltaTime);
         _blocked[i] = {};
         if (!body->_collider.IsRunning() || body->_collider.IsTrigger) {
-            if (body->_slide != Vec2::Zero)
-                body->GetNode().Translate(std::exchange(body->_slide, Vec2::Zero));
+            if (slide != Vec2::Zero)
+                node.Translate(slide);
             continue;
         }
         const WorldShape shape = body->_collider.Shape();
         const bool isPlayer = body->_collider.Layer() == PhysicsLayer::Player;
-        if (Node* parent = body->GetNode().Parent(); parent != lastParent) {
+        if (Node* parent = node.Parent(); parent != lastParent) {
             lastParent = parent;
             isLastParentBelowABody = IsOrIsBelowABody(parent);
         }
         isAnySolidNested = isAnySolidNested || isLastParentBelowABody;
-        _solids.push_back({static_cast<int>(i), &body->_collider, &body->GetNode(), shape.Center,
-                           std::exchange(body->_slide, Vec2::Zero), isPlayer});
+        _solids.push_back({static_cast<int>(i), &body->_collider, &node, shape.Center, slide, isPlayer});
         if (isPlayer)
             _playerBodies.push_back(body);
         _crowd->Circles.push_back({shape.Center + _solids.back().Slide, shape.Radius, InverseMass(*body),

@@ -42,7 +42,7 @@ private:
 
     void Add(Body& body);
     void Remove(Body& body);
-    static void Slide(Body& body, float deltaTime);
+    static Vec2 Slide(Body& body, float deltaTime);
     void Separate(float deltaTime);
     void KeepPlayersOutOfWalls();
 
