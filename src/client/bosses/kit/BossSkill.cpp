@@ -517,7 +517,9 @@ DashSpan BossSkill::Dash(const DashRecord& dash) {
         Cast now = Present();
         windUp(now);
     } else {
-        At(ready.Start, windUp);
+        // A timeline's wind-up is one of its steps, which run in the first frame past their moment; a polled skill
+        // winds up in the frame that reaches it.
+        Add(ready.Start, dash.Frames == DashFrames::Timeline && !dash.ShotsBeforeMove, windUp);
     }
     std::vector<float> shotMoments = ShotMoments(dash, run, duration);
     // Takes the run's aim when it is still to be taken.

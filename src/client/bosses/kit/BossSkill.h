@@ -154,7 +154,8 @@ struct DashRecord {
     // The body turns to the target as the wind-up begins; otherwise only on the run's first frame.
     bool TurnsAtWindUp = true;
     // A wind-up at the skill's start turns and warns as the skill begins; otherwise in the skill's first frame, as a
-    // step at its start does.
+    // step at its start does. A later wind-up comes in the first frame past its moment on a timeline, and in the
+    // frame that reaches it when the run is polled.
     bool WarnsAtFirstFrame = false;
     float WarningWidth = 1;
     // The lane's thickness, when it is not the boss's touch and 2 more.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "client/bosses/BossArena.h"
@@ -240,6 +241,28 @@ TEST(HardBaolin, TheCircleOnHimIsEmptiedOnceItHasPlayed) {
     arena.Seconds(0.5f * length + 0.1f);
     ASSERT_FALSE(baolin.Action().IsIdle());
     EXPECT_EQ(FirstTrackClip(circle), "");
+}
+
+// The wind-up of his second charge is a step of his skill's timeline: a frame that lands on its moment leaves it to
+// the next frame.
+TEST(HardHector, HisSecondChargeWindsUpInTheFirstFramePastItsMoment) {
+    BossRowArena arena;
+    arena.Hero->SetImmuneToHit();
+    Monster& hector = arena.Spawn(MonsterAIType::EraHard_Boss_HectorAI);
+    auto& animator = static_cast<SkeletalMonsterAnimationController&>(hector.AnimationController());
+    const float cycle =
+        animator.FindAnimation("DashBegin")->Duration + 0.8f + animator.FindAnimation("DashEnd")->Duration;
+    arena.Hero->GetNode().SetPosition(hector.Pos() + Vec2{30, 0});
+    BossSkill& skill = arena.Start(hector, "EraHard_Boss_HectorMultiDashAction");
+    const float windUp = skill.Start() + cycle;
+    for (float now = skill.Start() + 0.02f; now < windUp; now += 0.02f)
+        skill.Update(arena.TheStage.get(), 0.02f, now);
+    ASSERT_TRUE(animator.Body().IsFlippedX());  // facing the hero on his right after the first charge
+    arena.Hero->GetNode().SetPosition(hector.Pos() - Vec2{30, 0});
+    skill.Update(arena.TheStage.get(), 0.02f, windUp);
+    EXPECT_TRUE(animator.Body().IsFlippedX());
+    skill.Update(arena.TheStage.get(), 0.02f, std::nextafter(windUp, windUp + 1));
+    EXPECT_FALSE(animator.Body().IsFlippedX());
 }
 
 }  // namespace
