@@ -4,10 +4,14 @@
 
 #include "base/Format.h"
 #include "base/Math.h"
+#include "client/foundation/CameraController.h"
+#include "client/foundation/EngineGlobal.h"
 #include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/objects/StageEnterEffect.h"
 #include "client/stage/objects/items/ItemObjectPool.h"
 #include "client/stage/skills/SkillSet.h"
 #include "engine/scene/GameTime.h"
+#include "engine/tween/Tweens.h"
 #include "shared/static_data/StaticDataRepository.h"
 
 namespace Vexel {
@@ -21,9 +25,9 @@ float Parameter(Stage& stage, CustomParameterType type) {
     return hero ? hero->CustomParameters().GetParameterValue(type) : 0;
 }
 
-// An object for every unit of each reward, scattered around the landing point.
-void GiveDefenceAssignmentRewards(Stage& stage, Vec2 position, const DefenceAssignmentStaticData& assignment) {
-    position = stage.ConfineToWalkableArea(position);
+// The items themselves: the support box, then an object for every unit of each reward scattered around it.
+void DropDefenceAssignmentRewards(Stage& stage, Vec2 position, const DefenceAssignmentStaticData& assignment) {
+    CreateDefenceSupportBoxObject(stage, position);
     const auto near = [&] { return position + stage.GetRandom().InsideUnitCircle(); };
     for (std::int64_t i = 0; i < assignment.RewardEquipmentElements; ++i)
         CreateRandomEquipmentElementObject(stage, near());
@@ -36,6 +40,34 @@ void GiveDefenceAssignmentRewards(Stage& stage, Vec2 position, const DefenceAssi
 }
 
 }  // namespace
+
+DefenceAssignmentRewardDrops::DefenceAssignmentRewardDrops(Stage&) {}
+
+DefenceAssignmentRewardDrops::~DefenceAssignmentRewardDrops() = default;
+
+void DefenceAssignmentRewardDrops::GiveDefenceAssignmentRewards(Stage& stage, Vec2 position,
+                                                                const DefenceAssignmentStaticData& assignment) {
+    std::erase_if(_flights, [](const std::unique_ptr<StageEnterEffect>& flight) { return !flight->Comet(); });
+    position = stage.ConfineToWalkableArea(position);
+    StageEnterEffect& flight = *_flights.emplace_back(std::make_unique<StageEnterEffect>());
+    flight.Launch(position, StageEnterEffect::FLIGHT_DISTANCE);
+    EngineGlobal::Sounds().PlayBySoundPrefab(StageEnterEffect::APPEAR_SOUND_PATH, position);
+    Engine::Node* comet = flight.Comet();
+    if (!comet)
+        return;
+    // The effect stops its own tween when it goes back to its pool, so the landing never outlives the stage.
+    Engine::Tweens::Move(*comet, position, StageEnterEffect::FLIGHT_DURATION)
+        .SetEase(Engine::Ease::Linear)
+        .OnComplete([&stage, &flight, &assignment, position] {
+            DropDefenceAssignmentRewards(stage, position, assignment);
+            flight.PutBack();
+            CameraShakeController::StageEnterEffectShake();
+        });
+}
+
+void DefenceAssignmentRewardDrops::ClearBeforeChangingScene(Engine::Scene&) {
+    _flights.clear();
+}
 
 float DefenceAssignmentChecker::GetRawAchievedAmount(Stage& stage, DefenceAssignmentType type) {
     switch (type) {
@@ -91,7 +123,8 @@ void DefenceAssignmentChecker::Update(Stage& stage, float stageRunningTime) {
 void DefenceAssignmentChecker::Complete(Stage& stage) {
     PlayerCharacter* hero = stage.PC();
     if (_assignment.DefenceAssignmentType != DefenceAssignmentType::SurviveUntilSpaceshipFullyCharged)
-        GiveDefenceAssignmentRewards(stage, hero ? hero->Pos() : Vec2{}, _assignment);
+        stage.Extension<DefenceAssignmentRewardDrops>().GiveDefenceAssignmentRewards(stage, hero ? hero->Pos() : Vec2{},
+                                                                                     _assignment);
     if (hero)
         hero->CustomParameters().IncreaseParameterValue(CustomParameterType::CompletedDefenceAssignments, 1);
     _outcome = DefenceAssignmentOutcome::Achieved;

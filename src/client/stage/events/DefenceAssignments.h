@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "client/stage/runtime/Stage.h"
 #include "shared/static_data/modes/DefenceStaticDataRepository.h"
@@ -12,6 +13,8 @@
 namespace Vexel {
 
 using Shared::DefenceAssignmentStaticData;
+
+class StageEnterEffect;
 
 VEXEL_ENUM(DefenceAssignmentOutcome, InProgress = 0, Achieved, Failed);
 
@@ -34,6 +37,21 @@ private:
     float _initialAmount;
     float _achievedAmount = 0;
     DefenceAssignmentOutcome _outcome = DefenceAssignmentOutcome::InProgress;
+};
+
+// The rewards of achieved assignments on their way down: each comes from the sky as a hero's entry does, in a second
+// from 60 units up its line, and its items spill where it lands, the support box first.
+class DefenceAssignmentRewardDrops final : public StageExtension {
+public:
+    explicit DefenceAssignmentRewardDrops(Stage& stage);
+    ~DefenceAssignmentRewardDrops() override;
+
+    // Lands in the walkable area nearest to the position.
+    void GiveDefenceAssignmentRewards(Stage& stage, Vec2 position, const DefenceAssignmentStaticData& assignment);
+    void ClearBeforeChangingScene(Engine::Scene& scene) override;
+
+private:
+    std::vector<std::unique_ptr<StageEnterEffect>> _flights;
 };
 
 // The run's special assignment, which the player chose before the run and which counts for the whole stage.

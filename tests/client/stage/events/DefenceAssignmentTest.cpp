@@ -38,6 +38,29 @@ TEST_F(DefenceAssignmentTest, CountsOnlyWhatIsDoneAfterItsStartAndPaysOnReaching
         TheStage->PC()->CustomParameters().GetParameterValue(CustomParameterType::CompletedDefenceAssignments), 1);
 }
 
+TEST_F(DefenceAssignmentTest, ItsRewardsComeDownASecondLaterWhereTheHeroStoodWithTheSupportBoxFirst) {
+    PlayerCharacter& hero = SpawnHero({3, 4});
+    DefenceAssignmentChecker checker(*TheStage, Eliminate);
+    Kill(3);
+    checker.Update(*TheStage, 11);
+    ASSERT_EQ(checker.Outcome(), DefenceAssignmentOutcome::Achieved);
+    hero.GetNode().SetPosition({-15, -15});  // out of reach of what lands
+    const auto landed = [this] {
+        std::vector<Shared::DropItemType> types;
+        for (const IStageAcquirableItem* item : TheStage->AcquirableItems()) {
+            types.push_back(item->ItemType());
+            EXPECT_LE((item->Position() - Vec2{3, 4}).Magnitude(), 1.0001f);
+        }
+        return types;
+    };
+    RunFor(0.9f);
+    EXPECT_EQ(landed(), std::vector<Shared::DropItemType>{});
+    RunFor(0.2f);
+    EXPECT_EQ(landed(), (std::vector<Shared::DropItemType>{Shared::DropItemType::DefenceSupportBox,
+                                                           Shared::DropItemType::RandomEquipmentElement,
+                                                           Shared::DropItemType::RandomEquipmentElement}));
+}
+
 TEST_F(DefenceAssignmentTest, FailsWhenItsTimeRunsOutButATargetReachedInThatFrameStandsAchieved) {
     SpawnHero();
     DefenceAssignmentChecker late(*TheStage, Eliminate);
