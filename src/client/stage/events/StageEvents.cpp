@@ -623,9 +623,14 @@ void StageEnterInitEvent::End(Stage& stage) {
             stage.Host().View.AddDialogPopup(*dialog, {});
     } else {
         stage.Host().View.ShowStageInfo(stage);
+        CameraShakeController::StageEnterEffectShake();
         stage.KillAllMonsterAllianceCharacters();
     }
     _monsters.clear();
+    // The rocket starts the defence whole, whatever the opening show did to it.
+    if (Character* rocket = stage.GetStageType() == StageType::Defence ? stage.Rocket() : nullptr;
+        rocket && !rocket->IsDead())
+        rocket->ForceAdjustCurrentHP(rocket->MaxHP() - rocket->CurrentHP());
     if (PlayerCharacter* hero = stage.PC()) {
         hero->UnsetImmuneToHit();
         hero->GetNode().SetActive(true);

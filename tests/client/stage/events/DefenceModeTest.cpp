@@ -64,6 +64,15 @@ float AngleFromDown(Vec2 p) {
     return std::atan2(p.X, -p.Y) * Rad2Deg;
 }
 
+TEST_F(DefenceModeTest, TheRocketIsHealedToItsFullHpWhenTheHeroHasEntered) {
+    SpawnHero();
+    StageEventController::Start(*TheStage);
+    Character& rocket = *TheStage->Rocket();
+    rocket.ForceAdjustCurrentHP(-rocket.MaxHP() / 2);
+    RunFor(2);
+    EXPECT_FLOAT_EQ(rocket.CurrentHP(), rocket.MaxHP());
+}
+
 TEST_F(DefenceModeTest, SectorsSplitTheCircleAroundTheTopWedgeAndTheVerticalArenaIntoHalves) {
     Shared::DefenceStaticData circular = Defence();
     circular.StageFormType = DefenceStageFormType::Circular;
