@@ -621,6 +621,9 @@ void StageEnterInitEvent::End(Stage& stage) {
         if (const std::optional<int> dialog = FirstVisitDialog(stage.GetStageType(), StageNumber, stage.ChapterNumber(),
                                                                stage.ClearedHighestChapter()))
             stage.Host().View.AddDialogPopup(*dialog, {});
+        else if (const char* cartoon = FirstVisitCartoon(stage.GetStageType(), StageNumber, stage.ChapterNumber(),
+                                                         stage.ClearedHighestChapter()))
+            stage.Host().View.AddCartoonPopup(cartoon, {});
     } else {
         stage.Host().View.ShowStageInfo(stage);
         CameraShakeController::StageEnterEffectShake();

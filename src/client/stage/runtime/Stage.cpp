@@ -495,15 +495,31 @@ StageReport Stage::MakeReport(StagePlayResult result) const {
     return report;
 }
 
+namespace {
+
+bool IsFirstVisit(StageType type, int stageNumber, int chapterNumber, std::optional<int> clearedHighestChapter) {
+    return type == StageType::Chapter && stageNumber != 0 && clearedHighestChapter &&
+           *clearedHighestChapter <= chapterNumber - 1;
+}
+
+}  // namespace
+
 std::optional<int> FirstVisitDialog(StageType type, int stageNumber, int chapterNumber,
                                     std::optional<int> clearedHighestChapter) {
     static const std::map<int, int> dialogs = {{4, 3},    {49, 8},   {50, 9},   {51, 10},  {52, 11},
                                                {100, 13}, {101, 14}, {102, 15}, {103, 16}, {105, 18}};
-    if (type != StageType::Chapter || stageNumber == 0 || !clearedHighestChapter ||
-        *clearedHighestChapter > chapterNumber - 1)
+    if (!IsFirstVisit(type, stageNumber, chapterNumber, clearedHighestChapter))
         return std::nullopt;
     const auto dialog = dialogs.find(chapterNumber);
     return dialog == dialogs.end() ? std::nullopt : std::optional(dialog->second);
+}
+
+const char* FirstVisitCartoon(StageType type, int stageNumber, int chapterNumber,
+                              std::optional<int> clearedHighestChapter) {
+    constexpr int CartoonChapter = 53;
+    return chapterNumber == CartoonChapter && IsFirstVisit(type, stageNumber, chapterNumber, clearedHighestChapter)
+               ? FIRST_VISIT_CARTOON_PATH
+               : nullptr;
 }
 
 std::optional<int> ChapterEndDialog(StageType type, int chapterNumber, std::optional<int> clearedHighestChapter,

@@ -109,6 +109,10 @@ struct StageSetup {
 // chapter.
 std::optional<int> FirstVisitDialog(StageType type, int stageNumber, int chapterNumber,
                                     std::optional<int> clearedHighestChapter);
+// Chapter 53 opens with a cartoon instead, on the same terms.
+inline constexpr const char* FIRST_VISIT_CARTOON_PATH = "Stages/UIs/Cartoons/ChapterCartoon1/Cartoon1Group";
+const char* FirstVisitCartoon(StageType type, int stageNumber, int chapterNumber,
+                              std::optional<int> clearedHighestChapter);
 std::optional<int> ChapterEndDialog(StageType type, int chapterNumber, std::optional<int> clearedHighestChapter,
                                     StagePlayResult result);
 

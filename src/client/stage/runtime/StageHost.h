@@ -86,6 +86,12 @@ public:
         if (onDialogEnded)
             onDialogEnded();
     }
+    // A cartoon over the stage, which holds play while it is open; `onCartoonEnded` runs when it has closed. With no
+    // screen the stage goes straight on.
+    virtual void AddCartoonPopup(const std::string& /*cartoonGroupPath*/, std::function<void()> onCartoonEnded) {
+        if (onCartoonEnded)
+            onCartoonEnded();
+    }
     // The stage's title as it starts: its number and name, its element and the hero's bonus there.
     virtual void ShowStageInfo(const Stage& /*stage*/) {}
     // Gives the hero to the player's stick, or takes it away with the stick out of sight.

@@ -367,10 +367,21 @@ void StageSceneUIRoot::UpdateExp(const PlayerCharacter& hero) {
     _expBarGroup->UpdateLevelExp(level.Level(), level.CurrentExp(), level.ExpToNextLevel());
 }
 
+// Numbers that rise over the arena stay under any popup that is open, such as a chapter's opening cartoon.
+void StageSceneUIRoot::PutUnderPopups(Widget& widget) {
+    std::optional<int> lowest;
+    for (const BasePopup* popup : Popups())
+        if (popup->Parent() == this)
+            lowest = std::min(lowest.value_or(popup->SiblingIndex()), popup->SiblingIndex());
+    if (lowest)
+        widget.SetSiblingIndex(*lowest);
+}
+
 float StageSceneUIRoot::DisplayPlayerCharacterStat(const Stage& stage, PlayerCharacter& hero) {
     auto& displayer = ResourcePool::Instance().InstantiateFromResource<PlayerCharacterStatDisplayer>(
         PlayerCharacterStatDisplayer::TEMPLATE_PATH);
     displayer.SetParent(this, Keep::Local);
+    PutUnderPopups(displayer);
     displayer.SetLocalPosition({0, 0});
     displayer.SetLocalScale(0.9f);
     return displayer.DisplayPlayerCharacterStat(stage, hero, *this);
@@ -384,6 +395,7 @@ void StageSceneUIRoot::DisplayPlayerCharacterBuff(const PlayerCharacter& pc, con
     auto& displayer = ResourcePool::Instance().InstantiateFromResource<PlayerCharacterBuffDisplayer>(
         PlayerCharacterBuffDisplayer::TEMPLATE_PATH);
     displayer.SetParent(this, Keep::Local);
+    PutUnderPopups(displayer);
     displayer.SetLocalPosition({0, 0});
     displayer.SetLocalScale(1);
     displayer.DisplayPlayerCharacterBuff(pc, *this, text);

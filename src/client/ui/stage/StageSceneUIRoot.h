@@ -31,6 +31,7 @@ struct DungeonStaticData;
 namespace Vexel {
 
 class BossVSSequencePopup;
+class CartoonPopup;
 class StageObjectivePanels;
 class StagePCStatGroup;
 class CharacterSelectorPopup;
@@ -109,6 +110,7 @@ public:
 
     // Popups
     void AddDialogPopup(int dialogIndex, std::function<void()> onDialogEnded) override;
+    void AddCartoonPopup(const std::string& cartoonGroupPath, std::function<void()> onCartoonEnded) override;
     void CloseDialogPopup(bool skipAnimation);
     DialogPopup* OpenDialog() const { return _dialogPopup.Get(); }
     void AddPausePopup();
@@ -240,6 +242,7 @@ public:
     bool IsResumedRun = false;
 
 private:
+    void PutUnderPopups(Widget& widget);
     template <class T>
     T* OpenInSlot(PopupSlot<T>& slot, const char* templatePath, bool playSound);
     template <class T>
@@ -290,6 +293,9 @@ private:
 
     // A talk is opened without asking whether one is open already; the root keeps the last.
     Handle<DialogPopup> _dialogPopup;
+    PopupSlot<CartoonPopup> _cartoonPopup{{},
+                                          "카툰 팝업이 이미 있는데 또 열려고 했음. 로직 잘못됨. 수정하세요.",
+                                          "카툰 팝업이 없는데 닫으려했음. 로직 잘못됨 수정하세요."};
     PopupSlot<PauseMenuPopup> _pausePopup{{},
                                           "일시정지 메뉴창이 이미 있는데 또 열려고 했음. 로직 잘못됨. 수정하세요.",
                                           "일시정지 메뉴창이 없는데 닫으려했음. 로직 잘못됨 수정하세요."};

@@ -12,6 +12,7 @@
 #include "client/stage/heroes/LevelCalculator.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/runtime/Stage.h"
+#include "client/ui/common/story/CartoonPopup.h"
 #include "client/ui/common/story/DialogPopup.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/stage/StageProgressArchive.h"
@@ -107,6 +108,16 @@ void StageSceneUIRoot::CloseDialogPopup(bool skipAnimation) {
             PauseResumeOnPopup();
         },
         skipAnimation);
+}
+
+void StageSceneUIRoot::AddCartoonPopup(const std::string& cartoonGroupPath, std::function<void()> onCartoonEnded) {
+    CartoonPopup* popup = OpenInSlot(_cartoonPopup, CartoonPopup::TEMPLATE_PATH, true);
+    if (!popup)
+        return;
+    popup->Initialize(cartoonGroupPath, nullptr,
+                      [this, onCartoonEnded = std::move(onCartoonEnded)](bool skipAnimation) {
+                          CloseSlot(_cartoonPopup, skipAnimation, onCartoonEnded);
+                      });
 }
 
 void StageSceneUIRoot::AddPausePopup() {

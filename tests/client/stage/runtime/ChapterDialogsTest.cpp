@@ -35,6 +35,24 @@ TEST(ChapterDialogs, AChapterOpensWithItsTalkUntilItIsCleared) {
             << "chapter " << c.Chapter << ", stage " << c.StageNumber;
 }
 
+TEST(ChapterDialogs, ChapterFiftyThreeOpensWithItsCartoonUntilItIsCleared) {
+    const struct {
+        int Chapter;
+        std::optional<int> ClearedHighest;
+        bool ShowsCartoon;
+    } cases[] = {{53, 52, true}, {53, 10, true}, {53, 53, false}, {53, std::nullopt, false}, {52, 51, false}};
+    for (const auto& c : cases) {
+        const char* cartoon = FirstVisitCartoon(StageType::Chapter, c.Chapter, c.Chapter, c.ClearedHighest);
+        EXPECT_EQ(cartoon != nullptr, c.ShowsCartoon) << "chapter " << c.Chapter;
+        if (cartoon) {
+            EXPECT_STREQ(cartoon, "Stages/UIs/Cartoons/ChapterCartoon1/Cartoon1Group");
+        }
+    }
+    EXPECT_EQ(FirstVisitCartoon(StageType::ChapterChallenge, 53, 53, 52), nullptr);
+    EXPECT_EQ(FirstVisitCartoon(StageType::Chapter, 0, 53, 52), nullptr);
+    EXPECT_EQ(FirstVisitDialog(StageType::Chapter, 53, 53, 52), std::nullopt);
+}
+
 TEST(ChapterDialogs, TheTutorialEndsOnATalkEitherWayAndAFewChaptersOnTheirFirstClear) {
     struct Case {
         StageType Type;
