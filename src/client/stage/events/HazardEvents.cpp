@@ -119,12 +119,12 @@ void IceAreaEffectSpawnStageEvent::Begin(Stage& stage) {
     sprite.SetAlpha(0);
     Tweens::Fade(sprite, 1, 0.2f);
     _blackSprite = dark;
-    _slowAt = GameTime::UnscaledNow();
+    _slowAt = GameTime::Now();
 }
 
 void IceAreaEffectSpawnStageEvent::Update(Stage& stage, int) {
     PlayerCharacter* hero = stage.PC();
-    const float now = GameTime::UnscaledNow();
+    const float now = GameTime::Now();
     if (!hero || now < _slowAt)
         return;
     hero->StatusEffects().AddOrUpdateStatusEffect(stage, *hero, StatusEffectType::SlowMove, SlowDuration,

@@ -65,6 +65,21 @@ TEST_F(HazardEventsTest, HazardsWaitForAHeroAndAMeteorWithoutTicksFallsAtTheEnd)
     EXPECT_EQ(Hazards(), 12 + 4);
 }
 
+// On the game's clock: sped up, the slows come as often in game time, so the hero never walks free between them.
+TEST_F(HazardEventsTest, TheDarknessSlowsByTheGamesClockAtAnySpeed) {
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    auto ice = CreateHazardStageEvent(Row(StageEventType::IceAreaEffectSpawn, 0, 0.2f));
+    ice->RunBegin(*TheStage);
+    ice->RunUpdate(*TheStage, 0);
+    const float slowedUntil = hero.StatusEffects().Find("SlowMove")->EndAt();
+    GameTime::SetScale(2);
+    RunFor(0.3f);  // 0.6 s of the game's time
+    ice->RunUpdate(*TheStage, 3);
+    GameTime::SetScale(1);
+    EXPECT_GT(hero.StatusEffects().Find("SlowMove")->EndAt(), slowedUntil);
+    ice->RunEnd(*TheStage);
+}
+
 TEST_F(HazardEventsTest, TheDarknessSlowsTheHeroOnItsTicksAndFadesAwayAtItsEnd) {
     GetOrCreateMainCamera(TheStage->RelatedScene());
     PlayerCharacter& hero = SpawnHero({0, 0});
