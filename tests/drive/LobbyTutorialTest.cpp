@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "drive/Driver.h"
@@ -27,6 +29,9 @@ expect _chapterNumberText Chapter 1
 expect _goldAmountText 1.2K
 )");
     EXPECT_EQ(driver.RunSteps(steps, "tutorial"), 0) << out.str();
+    std::ifstream log(home / "Logs" / "vexel.log");
+    const std::string lines((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(lines.find("Stage 씬에서 Lobby 씬으로 전환합니다. 씬 전환 이유: 0챕터 실패"), std::string::npos);
 }
 
 }  // namespace

@@ -352,12 +352,13 @@ void StageSceneUIRoot::ShowStageInfo(const Stage& stage) {
     throw NotImplementedException(Format("{0} 구현 안 됨. ", stage.GetStageType()));
 }
 
-void StageSceneUIRoot::FadeOut(std::function<void()> onFaded) {
+void StageSceneUIRoot::FadeOut(std::function<void()> onFaded, float delay, float seconds) {
     _sceneFadeOutScreen->SetActive(true);
     _sceneFadeOutScreen->SetAsLastSibling();
     _sceneFadeOutScreen->SetAlpha(0);
     Tweens::Sequence(*_sceneFadeOutScreen)
-        .Append(Tweens::Fade(*_sceneFadeOutScreen, 1, FadeSeconds))
+        .AppendInterval(delay)
+        .Append(Tweens::Fade(*_sceneFadeOutScreen, 1, seconds))
         .SetUnscaled()
         .OnComplete(std::move(onFaded));
 }

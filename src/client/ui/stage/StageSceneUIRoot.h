@@ -66,6 +66,9 @@ class StageSceneUIRoot final : public BaseSceneUIRoot,
                                public IGuildChatView {
 public:
     static constexpr float FadeSeconds = 0.3f;
+    // A lost tutorial leaves slowly, after the talk that ends it.
+    static constexpr float TutorialFailureFadeDelay = 0.66f;
+    static constexpr float TutorialFailureFadeSeconds = 1.33f;
 
     StageSceneUIRoot();
 
@@ -105,8 +108,8 @@ public:
     const WarningPopup& Warning() const { return *_warningPopup; }
     const TopSpace& Top() const { return *_topSpace; }
     void UpdateBossHPBar(float hp, float maxHP) override { _bossHPBarGroup->UpdateBossHPBar(hp, maxHP); }
-    // Darkens the screen over `FadeSeconds` of unscaled time, then runs `onFaded`.
-    void FadeOut(std::function<void()> onFaded);
+    // Darkens the screen over `seconds` of unscaled time, after `delay` of it, then runs `onFaded`.
+    void FadeOut(std::function<void()> onFaded, float delay = 0, float seconds = FadeSeconds);
 
     // Popups
     void AddDialogPopup(int dialogIndex, std::function<void()> onDialogEnded) override;
@@ -252,7 +255,7 @@ private:
     // Sends the finish request of the run's mode; the gold it reports back is what the player keeps.
     void SendFinish(const StageRunTotals& totals, std::function<void()> onSaved);
     StageResultSetup MakeResultSetup(Stage& stage, StagePlayResult result) const;
-    void GoToLobby(std::string reason = "스테이지 종료");
+    void GoToLobby(std::string reason = "스테이지 종료", float fadeDelay = 0, float fadeSeconds = FadeSeconds);
     // The auto-play panel's icons follow what the hero holds once a popup has taught it skills.
     void UpdateAcquiredSkills();
     void GiveUp();

@@ -113,7 +113,8 @@ void StageSceneUIRoot::ReportMonsterBaseStats(
 }
 
 void StageSceneUIRoot::FinishChapterWithoutStageResultPopup(const StageReport& report) {
-    SendFinish(TotalsOf(report), [this] { GoToLobby(); });
+    SendFinish(TotalsOf(report),
+               [this] { GoToLobby("0챕터 실패", TutorialFailureFadeDelay, TutorialFailureFadeSeconds); });
 }
 
 void StageSceneUIRoot::ShowStageResult(Stage& stage, StagePlayResult result) {
@@ -179,15 +180,17 @@ void StageSceneUIRoot::GiveUp() {
     });
 }
 
-void StageSceneUIRoot::GoToLobby(std::string reason) {
-    FadeOut([reason = std::move(reason)] {
-        SceneChanger& scenes = EngineGlobal::Scenes();
-        const Shared::UserGameData* data = GameClient::Instance().CS().UserGameData();
-        if (scenes.HasScene(SceneType::Lobby) && data)
-            scenes.ChangeTo(SceneType::Lobby, std::make_shared<LobbySceneInitialData>(*data), reason);
-        else
-            scenes.ChangeTo(SceneType::Restarter, std::make_shared<RestarterSceneInitialData>(), reason);
-    });
+void StageSceneUIRoot::GoToLobby(std::string reason, float fadeDelay, float fadeSeconds) {
+    FadeOut(
+        [reason = std::move(reason)] {
+            SceneChanger& scenes = EngineGlobal::Scenes();
+            const Shared::UserGameData* data = GameClient::Instance().CS().UserGameData();
+            if (scenes.HasScene(SceneType::Lobby) && data)
+                scenes.ChangeTo(SceneType::Lobby, std::make_shared<LobbySceneInitialData>(*data), reason);
+            else
+                scenes.ChangeTo(SceneType::Restarter, std::make_shared<RestarterSceneInitialData>(), reason);
+        },
+        fadeDelay, fadeSeconds);
 }
 
 }  // namespace Vexel
