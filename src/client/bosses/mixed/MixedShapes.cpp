@@ -202,12 +202,12 @@ void OpenPortalRain(const Cast& cast, const PortalRain& rain) {
                               .LifeTime = rain.LifeTime,
                               .ObjectRadius = AreaEffectRadius,
                               .Position = {arena.XMax() - slice / 2 - slice * static_cast<float>(i), arena.YMax()}});
-        RideEvery(
+        RideEveryRemembering(
             cast, circle,
             {.First = cast.Now + delay + IndicatorDuration, .Duration = rain.LifeTime, .Period = rain.FireInterval},
-            [coefficient = rain.BallDamageCoefficient](Cast& riding, Vec2 from) {
-                Fire(riding, Ball, from, Jitter({0, -1}, SectorAngle / 2, riding.Dice()),
-                     riding.RangeAttack() * coefficient);
+            [coefficient = rain.BallDamageCoefficient](Stage& stage, const RememberedBoss& boss, Vec2 from) {
+                Fire(stage, boss, Ball, from, Jitter({0, -1}, SectorAngle / 2, stage.GetRandom()),
+                     boss.RangeAttack() * coefficient);
             });
     }
 }

@@ -106,7 +106,8 @@ void ShoveAwayFromBoss(const Cast& cast, SmartAreaEffectObjectBase& blade, const
 
 // Odin's portals: five magic circles of radius 3 on the centres of five equal slices of the top edge, right to left
 // 0.15 s apart, each warning for 1 s and then burning for its life; while open each drops a purple ball at the set
-// pace, turned at random within 30 degrees either way of straight down.
+// pace, turned at random within 30 degrees either way of straight down, for as long as it is open, the boss gone or
+// not.
 struct PortalRain {
     float LifeTime = 0;
     float FireInterval = 0;

@@ -15,9 +15,10 @@ namespace {
 
 constexpr float PROJECTILE_DAMAGE_COEFFICIENT = 0.2f;
 
-void FireBoltRing(Cast& cast, const Straight& bolt, Vec2 at, int count) {
+// The rings belong to the hammer or the strike that sheds them, so they go on once the warrior is gone.
+void FireBoltRing(Stage& stage, const RememberedBoss& boss, const Straight& bolt, Vec2 at, int count) {
     for (const Vec2 direction : Ring({.Count = count}))
-        Fire(cast, bolt, at, direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+        Fire(stage, boss, bolt, at, direction, boss.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
 }
 
 // The first ring comes with the throw and one every second after: twelve in all, as the one due at 12 s falls with
@@ -47,8 +48,11 @@ void EraMixThunderWarriorFollowUpAttackObjectAction(BossSkill& skill) {
                       .MoveRect = cast.Arena(),
                       .BodyImagePath = "Stages/AreaEffects/VikingThunderWarrior/VikingThunderHammerRadius1_5"},
              .HitChances = 999});
-        RideEvery(cast, hammer, {.First = cast.Now, .Duration = ReflectionObjectLifeTime, .Period = CircleFireInterval},
-                  [](Cast& riding, Vec2 at) { FireBoltRing(riding, Bolt, at, CircleFireAmount); });
+        RideEveryRemembering(cast, hammer,
+                             {.First = cast.Now, .Duration = ReflectionObjectLifeTime, .Period = CircleFireInterval},
+                             [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                                 FireBoltRing(stage, boss, Bolt, at, CircleFireAmount);
+                             });
     });
 }
 
@@ -77,8 +81,10 @@ void EraMixThunderWarriorLightningObjectAction(BossSkill& skill) {
                                           .Damage = cast.SpecialAttack() * AreaEffectDamageRatio,
                                           .Delay = Delay,
                                           .IndicatorTime = IndicatorDuration});
-                    RideAt(cast, strike, cast.Now + Delay + IndicatorDuration + 0.05f,
-                           [](Cast& riding, Vec2 at) { FireBoltRing(riding, Bolt, at, CircleFireAmount); });
+                    RideAtRemembering(cast, strike, {cast.Now + Delay + IndicatorDuration + 0.05f},
+                                      [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                                          FireBoltRing(stage, boss, Bolt, at, CircleFireAmount);
+                                      });
                 });
 }
 

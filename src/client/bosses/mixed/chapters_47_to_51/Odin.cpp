@@ -86,7 +86,7 @@ void EraMixOdinCrossAreaEffectAction(BossSkill& skill) {
 }
 
 // The places are drawn as the skill starts, kept apart over the arena; each strike rings six bolts as it falls,
-// whether it hit anyone or not.
+// whether it hit anyone or not, and whether Odin still stands.
 void EraMixOdinLightningObjectAction(BossSkill& skill) {
     static constexpr int AreaEffectAmount = 15, CircleFireAmount = 6;
     static constexpr float AreaEffectDamageRatio = 1, AreaEffectRadius = 3, IndicatorDuration = 1, Delay = 0,
@@ -108,10 +108,12 @@ void EraMixOdinLightningObjectAction(BossSkill& skill) {
                                                                 .Damage = cast.SpecialAttack() * AreaEffectDamageRatio,
                                                                 .Delay = Delay,
                                                                 .IndicatorTime = IndicatorDuration});
-            RideAt(cast, strike, cast.Now + Delay + IndicatorDuration, [](Cast& riding, Vec2 from) {
-                for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
-                    Fire(riding, Bolt, from, direction, riding.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-            });
+            RideAtRemembering(cast, strike, {cast.Now + Delay + IndicatorDuration},
+                              [](Stage& stage, const RememberedBoss& boss, Vec2 from) {
+                                  for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
+                                      Fire(stage, boss, Bolt, from, direction,
+                                           boss.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+                              });
         }
     });
 }

@@ -22,7 +22,8 @@ Span ThreeClips(BossSkill& skill, const char* ready, const char* wait, const cha
     return skill.Play(attack);
 }
 
-// Rings of six homing shurikens from the throw on, every 1.5 s of the great one's 8 s: six in all.
+// Rings of six homing shurikens from the throw on, every 1.5 s of the great one's 8 s: six in all, Raizen standing
+// or not.
 void EraMix_BossRaizenCreateHomingObjectReflectionObjectAction(BossSkill& skill) {
     static constexpr float ReflectionObjectDamageRatio = 1, ReflectionObjectLifeTime = 8,
                            HomingProjectileFireInterval = 1.5f, HomingProjectileDamageRatio = 1;
@@ -47,12 +48,13 @@ void EraMix_BossRaizenCreateHomingObjectReflectionObjectAction(BossSkill& skill)
                                        .MoveRect = cast.Arena(),
                                        .BodyImagePath = "Stages/Projectiles/ShurikenBig1_5"},
                               .HitChances = 999});
-        RideEvery(cast, great,
-                  {.First = cast.Now, .Duration = ReflectionObjectLifeTime, .Period = HomingProjectileFireInterval},
-                  [](Cast& riding, Vec2 at) {
-                      for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
-                          Fire(riding, Shuriken, at, direction, riding.SpecialAttack() * HomingProjectileDamageRatio);
-                  });
+        RideEveryRemembering(
+            cast, great,
+            {.First = cast.Now, .Duration = ReflectionObjectLifeTime, .Period = HomingProjectileFireInterval},
+            [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
+                    Fire(stage, boss, Shuriken, at, direction, boss.SpecialAttack() * HomingProjectileDamageRatio);
+            });
     });
 }
 
