@@ -44,7 +44,8 @@ void EraMixPharaoh2CircleWaveProjectileAction(BossSkill& skill) {
     });
 }
 
-// A ring at the throw and every second of the stone's 12 s after it.
+// A ring at the throw and every second of the stone's 12 s after it; the rings stop with the stone, which outlives the
+// pharaoh.
 void EraMixPharaoh2FollowUpReflectionObjectAction(BossSkill& skill) {
     static constexpr float ReflectionObjectDamageRatio = 1, ReflectionObjectLifeTime = 12, CircleFireInterval = 1,
                            PROJECTILE_DAMAGE_COEFFICIENT = 0.5f;
@@ -70,11 +71,12 @@ void EraMixPharaoh2FollowUpReflectionObjectAction(BossSkill& skill) {
                                        .MoveRect = cast.Arena(),
                                        .BodyImagePath = "Stages/Projectiles/Stone_Radius1"},
                               .HitChances = 999});
-        RideEvery(cast, stone, {.First = cast.Now, .Duration = ReflectionObjectLifeTime, .Period = CircleFireInterval},
-                  [](Cast& riding, Vec2 at) {
-                      for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
-                          Fire(riding, Pebble, at, direction, riding.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-                  });
+        RideEveryRemembering(
+            cast, stone, {.First = cast.Now, .Duration = ReflectionObjectLifeTime, .Period = CircleFireInterval},
+            [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
+                    Fire(stage, boss, Pebble, at, direction, boss.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+            });
     });
 }
 
