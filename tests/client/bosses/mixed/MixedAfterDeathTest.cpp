@@ -1,6 +1,6 @@
 // What the mixed-era bosses leave in the arena goes on once they have fallen and their bodies are gone: the thunder
-// warrior's hammer rings its bolts, the second pharaoh's great stone its pebbles, Raizen's great shuriken its homing
-// shurikens, and Odin's portals rain their balls.
+// warrior's hammer and Susanoo's ball ring their bolts, the second pharaoh's great stone its pebbles, Raizen's great
+// shuriken its homing shurikens, and Odin's portals rain their balls.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -50,6 +50,9 @@ TEST_F(MixedAfterDeathTest, RidersGoOnFiringOnceTheirBossIsGone) {
         // The hammer rings every second of its 12.
         {MonsterAIType::EraMix_Boss_ThunderWarriorAI, "EraMixThunderWarriorFollowUpAttackObjectAction", projectiles,
          1.5f, 1.1f},
+        // Susanoo's ball rings every second of its 12.
+        {MonsterAIType::EraMix_BossSusanooAI, "EraMix_BossSusanooFollowUpAttackReflectionObjectAction", projectiles,
+         2.5f, 1.1f},
         // The great stone rings every second of its 12.
         {MonsterAIType::EraMix_Boss_Pharaoh2AI, "EraMixPharaoh2FollowUpReflectionObjectAction", projectiles, 2, 1.1f},
         // The great shuriken rings every 1.5 s of its 8.

@@ -18,7 +18,8 @@ namespace {
 
 constexpr float PROJECTILE_DAMAGE_COEFFICIENT = 1;
 
-// Twelve rings, from the throw on, every second of the ball's life; the one due as it ends falls with it.
+// Twelve rings, from the throw on, every second of the ball's life; the one due as it ends falls with it. The ball
+// and its rings outlive Susanoo.
 void EraMix_BossSusanooFollowUpAttackReflectionObjectAction(BossSkill& skill) {
     static constexpr float ReflectionObjectDamageRatio = 1, ReflectionObjectLifeTime = 12, FireInterval = 1;
     static constexpr int CircleFireAmount = 8;
@@ -44,11 +45,12 @@ void EraMix_BossSusanooFollowUpAttackReflectionObjectAction(BossSkill& skill) {
                                        .MoveRect = cast.Arena(),
                                        .BodyImagePath = "Stages/Projectiles/LightningBall2Radius1_5"},
                               .HitChances = 999});
-        RideEvery(cast, ball, {.First = cast.Now, .Duration = ReflectionObjectLifeTime, .Period = FireInterval},
-                  [](Cast& riding, Vec2 at) {
-                      for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
-                          Fire(riding, Bolt, at, direction, riding.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-                  });
+        RideEveryRemembering(
+            cast, ball, {.First = cast.Now, .Duration = ReflectionObjectLifeTime, .Period = FireInterval},
+            [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
+                    Fire(stage, boss, Bolt, at, direction, boss.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+            });
     });
 }
 
@@ -108,34 +110,36 @@ void EraMix_BossSusanooOutsideDashAction(BossSkill& skill) {
                                    .KnockBack = 0.1f,
                                    .AliveDistance = 60};
     DashInFromOutside(
-        skill, {.Ready = "attack02_ready",
-                .Out = "attack02_out",
-                .Dash = "attack02",
-                .Finish = "appear",
-                .OutsideSpeed = 25,
-                .DashSpeed = 25,
-                .DashCount = 3,
-                .IndicatorDuration = 0.5f,
-                .Aim = DashAim::FirstMove,
-                .AppearsInTheMiddle = true,
-                .ShotPeriod = BeadPeriod,
-                .Shot = [](Cast& cast, Vec2 way) {
-                    for (const Vec2 side : Sides(way)) {
-                        auto& bead =
-                            CreateSusanooBead(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                                .StartPosition = cast.Center(),
-                                                                .EndPosition = cast.Center() + side * BeadDistance,
-                                                                .WaitTime = BeadWaitTime,
-                                                                .AttackRadius = BeadRadius,
-                                                                .Damage = cast.SpecialAttack() * LightningDamageRatio});
-                        GrowIn(bead.GetNode(), BeadSizeUpDuration);
-                        RideAt(cast, bead, cast.Now + BeadWaitTime, [](Cast& riding, Vec2 at) {
-                            for (const Vec2 direction :
-                                 Ring({.Count = CircleFireAmount, .Offset = 0.5f * 360.0f / CircleFireAmount}))
-                                Fire(riding, Bolt, at, direction, riding.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-                        });
-                    }
-                }});
+        skill,
+        {.Ready = "attack02_ready",
+         .Out = "attack02_out",
+         .Dash = "attack02",
+         .Finish = "appear",
+         .OutsideSpeed = 25,
+         .DashSpeed = 25,
+         .DashCount = 3,
+         .IndicatorDuration = 0.5f,
+         .Aim = DashAim::FirstMove,
+         .AppearsInTheMiddle = true,
+         .ShotPeriod = BeadPeriod,
+         .Shot = [](Cast& cast, Vec2 way) {
+             for (const Vec2 side : Sides(way)) {
+                 auto& bead =
+                     CreateSusanooBead(cast.GetStage(), {.Owner = &cast.Owner(),
+                                                         .StartPosition = cast.Center(),
+                                                         .EndPosition = cast.Center() + side * BeadDistance,
+                                                         .WaitTime = BeadWaitTime,
+                                                         .AttackRadius = BeadRadius,
+                                                         .Damage = cast.SpecialAttack() * LightningDamageRatio});
+                 GrowIn(bead.GetNode(), BeadSizeUpDuration);
+                 RideAtRemembering(
+                     cast, bead, {cast.Now + BeadWaitTime}, [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                         for (const Vec2 direction :
+                              Ring({.Count = CircleFireAmount, .Offset = 0.5f * 360.0f / CircleFireAmount}))
+                             Fire(stage, boss, Bolt, at, direction, boss.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+                     });
+             }
+         }});
 }
 
 void EraMix_BossSusanooSummonAction(BossSkill& skill) {
