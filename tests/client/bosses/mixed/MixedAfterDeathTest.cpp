@@ -1,6 +1,6 @@
 // What the mixed-era bosses leave in the arena goes on once they have fallen and their bodies are gone: the thunder
 // warrior's hammer and Susanoo's ball ring their bolts, the second pharaoh's great stone its pebbles, Raizen's great
-// shuriken its homing shurikens, and Odin's portals rain their balls.
+// shuriken its homing shurikens and his lightning shurikens their strikes, and Odin's portals rain their balls.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -8,6 +8,7 @@
 
 #include "client/bosses/BossArena.h"
 #include "client/stage/area_effects/monster/bodies/HomingBodies.h"
+#include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 
 namespace Vexel {
 namespace {
@@ -38,6 +39,7 @@ protected:
 TEST_F(MixedAfterDeathTest, RidersGoOnFiringOnceTheirBossIsGone) {
     const auto projectiles = [this] { return static_cast<std::size_t>(TheStage->AliveProjectileCount()); };
     const auto homing = [this] { return AreaEffectsOf<HomingProjectileAreaEffectObject>().size(); };
+    const auto strikes = [this] { return AreaEffectsOf<ZeusLightningAreaEffectObject>().size(); };
     const struct {
         MonsterAIType Type;
         const char* Skill;
@@ -58,6 +60,8 @@ TEST_F(MixedAfterDeathTest, RidersGoOnFiringOnceTheirBossIsGone) {
         // The great shuriken rings every 1.5 s of its 8.
         {MonsterAIType::EraMix_BossRaizenAI, "EraMix_BossRaizenCreateHomingObjectReflectionObjectAction", homing, 3.5f,
          1.6f},
+        // The lightning shurikens call a strike every 0.2 s of the 70 / 12 s they could fly.
+        {MonsterAIType::EraMix_BossRaizenAI, "EraMix_BossRaizenSectorFollowUpAttackObjectAction", strikes, 2.5f, 0.3f},
         // The portals open from a second past the act clip's hit and drop a ball every 0.2 s for 2.3 s.
         {MonsterAIType::EraMix_Boss_OdinAI, "EraMixOdinPortalProjectileAction", projectiles, 2.5f, 0.3f},
     };

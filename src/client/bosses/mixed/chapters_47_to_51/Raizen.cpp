@@ -58,7 +58,8 @@ void EraMix_BossRaizenCreateHomingObjectReflectionObjectAction(BossSkill& skill)
     });
 }
 
-// Each shuriken flies through up to 99 heroes and calls a strike on its way every 0.2 s for as long as it could fly.
+// Each shuriken flies through up to 99 heroes and calls a strike on its way every 0.2 s for as long as it could fly,
+// until it is gone, whether Raizen still stands or not.
 void EraMix_BossRaizenSectorFollowUpAttackObjectAction(BossSkill& skill) {
     static constexpr FanShape Fan{.Count = 3, .Sector = 90};
     static constexpr float PROJECTILE_DAMAGE_COEFFICIENT = 1, AreaEffectCreateInterval = 0.2f,
@@ -76,19 +77,20 @@ void EraMix_BossRaizenSectorFollowUpAttackObjectAction(BossSkill& skill) {
         for (const Vec2 direction : CentredFan((cast.TargetPos() - cast.Center()).Normalized(), Fan)) {
             auto& shuriken =
                 Fire(cast, Shuriken, cast.Center(), direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-            RideEvery(cast, shuriken,
-                      {.First = cast.Now,
-                       .Duration = Shuriken.AliveDistance / Shuriken.Speed,
-                       .Period = AreaEffectCreateInterval},
-                      [](Cast& riding, Vec2 at) {
-                          CreateZeusLightningAreaEffectObject(riding.GetStage(),
-                                                              {.Owner = &riding.Owner(),
-                                                               .AttackPosition = at,
-                                                               .AttackRadius = AreaEffectRadius,
-                                                               .Damage = riding.SpecialAttack() * AreaEffectDamageRatio,
-                                                               .Delay = Delay,
-                                                               .IndicatorTime = IndicatorDuration});
-                      });
+            RideEveryRemembering(cast, shuriken,
+                                 {.First = cast.Now,
+                                  .Duration = Shuriken.AliveDistance / Shuriken.Speed,
+                                  .Period = AreaEffectCreateInterval},
+                                 [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                                     CreateZeusLightningAreaEffectObject(
+                                         stage, {.Owner = boss.Alive(),
+                                                 .Alliance = boss.Alliance(),
+                                                 .AttackPosition = at,
+                                                 .AttackRadius = AreaEffectRadius,
+                                                 .Damage = boss.SpecialAttack() * AreaEffectDamageRatio,
+                                                 .Delay = Delay,
+                                                 .IndicatorTime = IndicatorDuration});
+                                 });
         }
     });
 }
