@@ -3,6 +3,7 @@
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/shop/ShopPage.h"
 #include "client/ui/lobby/shop/Subscriptions.h"
+#include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -87,6 +88,34 @@ TEST_F(SubscriptionTest, TheRewardPopupSkipsEmptyItemsAndShowsBothMonthlyRows) {
                   warnings, [](const std::string& line) { return line.find("StarCandy") != std::string::npos; }),
               1)
         << "the empty star candies";
+}
+
+TEST_F(SubscriptionTest, ABundlesDailyRewardsListEveryShownKindAboveZeroInTheRewardListsOrder) {
+    ItemWrapperStaticData bundle;
+    bundle.Golds = 500;
+    bundle.PaidGems = 30;
+    bundle.FreeGems = 70;
+    bundle.StarCandies = 0;
+    bundle.EnergyCores = 4;
+    bundle.HologramDiscs = 2;
+    bundle.SubCharacterTickets = -1;
+    bundle.ShoesTickets = 1;
+    bundle.WatchTickets = 3;
+    bundle.PermanentSpaceCoins = 9;
+    bundle.RocketFuels = 5;
+    std::vector<RewardItemData> rewards{RewardItemData::Create(RewardItemType::Gem, 1)};
+    AppendSubscriptionDailyRewards(bundle, rewards);
+    const std::vector<RewardItemData> expected{RewardItemData::Create(RewardItemType::Gem, 1),
+                                               RewardItemData::Create(RewardItemType::Gold, 500),
+                                               RewardItemData::Create(RewardItemType::Gem, 100),
+                                               RewardItemData::Create(RewardItemType::EnergyCore, 4),
+                                               RewardItemData::Create(RewardItemType::HologramDisc, 2),
+                                               RewardItemData::CreateForEquipmentTicket(EquipmentSlot::Shoes, 1),
+                                               RewardItemData::CreateForEquipmentTicket(EquipmentSlot::Watch, 3),
+                                               RewardItemData::Create(RewardItemType::PermanentSpaceCoin, 9)};
+    ASSERT_EQ(rewards.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(rewards[i], expected[i]) << "entry " << i;
 }
 
 TEST_F(SubscriptionTest, ADailyRewardPopupIsNotOpenedOverAnother) {

@@ -60,18 +60,39 @@ bool CanShowOnSubscriptionCard(RewardItemType type) {
     return type == Gem || type == StarCandy || type == HologramDisc || type == EnergyCore || type == SubCharacterTicket;
 }
 
-// A bundle's items, as far as a subscription's daily reward holds them.
-void AppendRewards(const Shared::ItemWrapperStaticData& bundle, std::vector<Shared::RewardItemData>& rewards) {
+}  // namespace
+
+// The amounts of a bundle that the day's reward list shows, in its order; the bundle's other contents stay out.
+void AppendSubscriptionDailyRewards(const Shared::ItemWrapperStaticData& bundle,
+                                    std::vector<Shared::RewardItemData>& rewards) {
+    using Shared::EquipmentSlot;
+    using Shared::RewardItemData;
     const auto add = [&rewards](RewardItemType type, std::int64_t amount) {
-        if (amount != 0)
-            rewards.push_back({.RewardItemType = type, .Amount = amount});
+        if (amount > 0)
+            rewards.push_back(RewardItemData::Create(type, amount));
     };
+    const auto addTicket = [&rewards](EquipmentSlot slot, std::int64_t amount) {
+        if (amount > 0)
+            rewards.push_back(RewardItemData::CreateForEquipmentTicket(slot, amount));
+    };
+    add(RewardItemType::Gold, bundle.Golds);
     add(RewardItemType::Gem, bundle.GetTotalGemAmount());
     add(RewardItemType::StarCandy, bundle.StarCandies);
-    add(RewardItemType::HologramDisc, bundle.HologramDiscs);
     add(RewardItemType::EnergyCore, bundle.EnergyCores);
+    add(RewardItemType::HologramDisc, bundle.HologramDiscs);
+    add(RewardItemType::MainCharacterTicket, bundle.MainCharacterTickets);
     add(RewardItemType::SubCharacterTicket, bundle.SubCharacterTickets);
+    addTicket(EquipmentSlot::Armor, bundle.ArmorTickets);
+    addTicket(EquipmentSlot::Gloves, bundle.GlovesTickets);
+    addTicket(EquipmentSlot::Shoes, bundle.ShoesTickets);
+    addTicket(EquipmentSlot::Necklace, bundle.NecklaceTickets);
+    addTicket(EquipmentSlot::Ring, bundle.RingTickets);
+    addTicket(EquipmentSlot::Watch, bundle.WatchTickets);
+    add(RewardItemType::TemporarySpaceCoin, bundle.TemporarySpaceCoins);
+    add(RewardItemType::PermanentSpaceCoin, bundle.PermanentSpaceCoins);
 }
+
+namespace {
 
 [[noreturn]] void RefuseUnforeseenAnswer() {
     throw NotImplementedException(
@@ -318,7 +339,7 @@ void DisplaySubscriptionRewardDisplayerPopup(LobbySceneUIRoot& root, const std::
     std::vector<Shared::RewardItemData> rewards;
     const auto& bundles = Shared::StaticDataRepository::Instance().ItemWrappers();
     for (const std::string& id : dailyRewardItemWrapperIds)
-        AppendRewards(bundles.Get(id), rewards);
+        AppendSubscriptionDailyRewards(bundles.Get(id), rewards);
     AddSubscriptionDailyRewardPopup(root, subscriptionIds, rewards);
 }
 

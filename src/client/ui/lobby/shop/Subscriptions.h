@@ -10,6 +10,10 @@
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "shared/user_data/SubscriptionStatusData.h"
 
+namespace Shared {
+struct ItemWrapperStaticData;
+}
+
 namespace Vexel {
 
 class LobbyFeatures;
@@ -169,6 +173,9 @@ const Shared::UserGameData& LobbyPlayerDataOf(const Node& widget);
 void AddMonthlySubscriptionProductPopup(LobbySceneUIRoot& root);
 // After a subscription was bought: the button's icon and the open popup show the new records.
 void UpdateMonthlySubscriptionProductPopup(LobbySceneUIRoot& root);
+// Appends what the bundle gives to the day's reward list, each kind only when above zero.
+void AppendSubscriptionDailyRewards(const Shared::ItemWrapperStaticData& bundle,
+                                    std::vector<Shared::RewardItemData>& rewards);
 // The day's rewards of the bundles that the server granted, in one popup.
 void DisplaySubscriptionRewardDisplayerPopup(LobbySceneUIRoot& root,
                                              const std::vector<Shared::SubscriptionId>& subscriptionIds,
