@@ -12,9 +12,11 @@
 #include <bit>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <thread>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/FrameDamage.h"
 
 namespace Engine {
 namespace {
@@ -113,57 +115,73 @@ struct RowShare {
 };
 
 // Calls `paint(row, y, firstColumn, endColumn)` for each of the triangle's rows in `rows`, its corners sorted from
-// the top down.
+// the top down; outside a whole frame only for the damaged pieces of those rows.
 template <class Paint>
 void ForEachSpan(const std::array<Vertex, 3>& corners, const DrawList::PixelRect& clip, const RowShare& rows,
-                 int firstRow, Paint paint) {
+                 const FrameDamage& damage, int firstRow, Paint paint) {
     const auto& [a, b, c] = corners;
     const int endRow = FirstPixel(c.Y, clip.Top, clip.Bottom);
     for (int row = firstRow; row < endRow; row = rows.FirstAtOrAfter(row + 1)) {
+        const std::vector<std::pair<int, int>>* runs = nullptr;
+        if (!damage.IsWhole) {
+            runs = &damage.Runs[static_cast<std::size_t>(row / FrameDamage::TileSize)];
+            if (runs->empty()) {
+                row = (row / FrameDamage::TileSize + 1) * FrameDamage::TileSize - 1;
+                continue;
+            }
+        }
         const float y = row + 0.5f;
         const float longEdge = EdgeAt(a, c, y), shortEdge = y < b.Y ? EdgeAt(a, b, y) : EdgeAt(b, c, y);
-        paint(row, y, FirstPixel(std::min(longEdge, shortEdge), clip.Left, clip.Right),
-              FirstPixel(std::max(longEdge, shortEdge), clip.Left, clip.Right));
+        const int first = FirstPixel(std::min(longEdge, shortEdge), clip.Left, clip.Right);
+        const int end = FirstPixel(std::max(longEdge, shortEdge), clip.Left, clip.Right);
+        if (!runs) {
+            paint(row, y, first, end);
+            continue;
+        }
+        for (const auto& [runFirst, runEnd] : *runs)
+            if (std::max(first, runFirst) < std::min(end, runEnd))
+                paint(row, y, std::max(first, runFirst), std::min(end, runEnd));
     }
 }
 
 // Plain colour of one tint, the backgrounds, panels and dimming: the colour is the same at every pixel, and where it
 // is opaque it simply replaces what lies below.
 void DrawEvenTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, const DrawList::Batch& batch,
-                      const RowShare& rows, int firstRow) {
+                      const RowShare& rows, const FrameDamage& damage, int firstRow) {
     const Pixel tint = corners[0].Tint;
     if (tint.A == 255 && batch.Blend == BlendMode::Normal) {
         const Pixel opaque{tint.R, tint.G, tint.B, 255};
-        ForEachSpan(corners, batch.Clip, rows, firstRow, [&](int row, float, int first, int end) {
+        ForEachSpan(corners, batch.Clip, rows, damage, firstRow, [&](int row, float, int first, int end) {
             if (first < end)
                 std::fill(&target.At(first, row), &target.At(first, row) + (end - first), opaque);
         });
         return;
     }
     const Channels color = ToChannels(tint);
-    ForEachSpan(corners, batch.Clip, rows, firstRow, [&](int row, float, int first, int end) {
+    ForEachSpan(corners, batch.Clip, rows, damage, firstRow, [&](int row, float, int first, int end) {
         for (int column = first; column < end; ++column)
             Blend(target.At(column, row), color, batch.Blend);
     });
 }
 
 // Draws the triangle's pixels in the rows of `rows`.
-void DrawTriangle(Bitmap& target, std::array<Vertex, 3> corners, const DrawList::Batch& batch, const RowShare& rows) {
+void DrawTriangle(Bitmap& target, std::array<Vertex, 3> corners, const DrawList::Batch& batch, const RowShare& rows,
+                  const FrameDamage& damage) {
     std::ranges::sort(corners, {}, &Vertex::Y);
     const auto& [a, b, c] = corners;
     // A painter skips the small triangles that lie wholly in the others' rows before it works anything out.
     const int firstRow = rows.FirstAtOrAfter(FirstPixel(a.Y, batch.Clip.Top, batch.Clip.Bottom));
-    if (firstRow >= FirstPixel(c.Y, batch.Clip.Top, batch.Clip.Bottom))
+    if (firstRow >= FirstPixel(c.Y, batch.Clip.Top, batch.Clip.Bottom) || damage.Misses(TriangleBox(corners, batch.Clip)))
         return;
     const float area = (b.X - a.X) * (c.Y - a.Y) - (c.X - a.X) * (b.Y - a.Y);
     if (!std::isnormal(area))
         return;
     const bool isEven = a.Tint == b.Tint && b.Tint == c.Tint;
     if (isEven && !batch.Source)
-        return DrawEvenTriangle(target, corners, batch, rows, firstRow);
+        return DrawEvenTriangle(target, corners, batch, rows, damage, firstRow);
     const Plane<Channels> tint(corners, area, ToChannels(a.Tint), ToChannels(b.Tint), ToChannels(c.Tint));
     const Plane<float> u(corners, area, a.U, b.U, c.U), v(corners, area, a.V, b.V, c.V);
-    ForEachSpan(corners, batch.Clip, rows, firstRow, [&](int row, float y, int first, int end) {
+    ForEachSpan(corners, batch.Clip, rows, damage, firstRow, [&](int row, float y, int first, int end) {
         const float dy = y - a.Y;
         for (int column = first; column < end; ++column) {
             const float dx = column + 0.5f - a.X;
@@ -179,16 +197,29 @@ void DrawTriangle(Bitmap& target, std::array<Vertex, 3> corners, const DrawList:
     });
 }
 
-void DrawShare(const DrawList& list, Bitmap& frame, const RowShare& rows) {
+// The damaged pieces of the painter's rows go back to black before they are painted again.
+void ClearDamage(Bitmap& frame, const RowShare& rows, const FrameDamage& damage) {
+    for (int row = rows.FirstAtOrAfter(0); row < frame.Height(); row = rows.FirstAtOrAfter(row + 1))
+        for (const auto& [first, end] : damage.Runs[static_cast<std::size_t>(row / FrameDamage::TileSize)])
+            std::fill(&frame.At(first, row), &frame.At(first, row) + (end - first), Pixel{0, 0, 0, 255});
+}
+
+// `boxes` holds what each batch may paint, where only the damage is painted.
+void DrawShare(const DrawList& list, Bitmap& frame, const RowShare& rows, const FrameDamage& damage,
+               std::span<const DrawList::PixelRect> boxes = {}) {
+    if (!damage.IsWhole)
+        ClearDamage(frame, rows, damage);
     const auto vertices = list.Vertices();
-    for (const DrawList::Batch& batch : list.Batches()) {
+    const auto batches = list.Batches();
+    for (std::size_t index = 0; index < batches.size(); ++index) {
+        const DrawList::Batch& batch = batches[index];
         // Only a window lets pixels go, and it draws on the graphics card.
-        if (batch.Source && !batch.Source->HasPixels())
+        if ((batch.Source && !batch.Source->HasPixels()) || (!boxes.empty() && damage.Misses(boxes[index])))
             continue;
         const auto indices = list.Indices().subspan(batch.FirstIndex, batch.IndexCount);
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
             DrawTriangle(frame, {vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]}, batch,
-                         rows);
+                         rows, damage);
     }
 }
 
@@ -200,7 +231,7 @@ Bitmap BlankFrame(const DrawList& list) {
 
 Bitmap Rasterize(const DrawList& list) {
     Bitmap frame = BlankFrame(list);
-    DrawShare(list, frame, {});
+    DrawShare(list, frame, {}, {});
     return frame;
 }
 
@@ -211,6 +242,8 @@ struct ParallelRasterizer::Crew {
     std::barrier<> Start;
     std::barrier<> Finish;
     const DrawList* List = nullptr;
+    const FrameDamage* Damage = nullptr;
+    const std::vector<DrawList::PixelRect>* Boxes = nullptr;
     Bitmap* Frame = nullptr;
     bool IsLeaving = false;
     std::vector<std::thread> Helpers;
@@ -220,13 +253,14 @@ struct ParallelRasterizer::Crew {
             Start.arrive_and_wait();
             if (IsLeaving)
                 return;
-            DrawShare(*List, *Frame, {.Share = share, .Shares = shares});
+            DrawShare(*List, *Frame, {.Share = share, .Shares = shares}, *Damage, *Boxes);
             Finish.arrive_and_wait();
         }
     }
 };
 
-ParallelRasterizer::ParallelRasterizer(int painters) : _painters(std::max(painters, 1)) {
+ParallelRasterizer::ParallelRasterizer(int painters)
+    : _painters(std::max(painters, 1)), _memory(std::make_unique<FrameMemory>()) {
     if (_painters == 1)
         return;
     _crew = std::make_unique<Crew>(_painters);
@@ -245,18 +279,25 @@ ParallelRasterizer::~ParallelRasterizer() {
 }
 
 const Bitmap& ParallelRasterizer::Draw(const DrawList& list) {
+    const FrameDamage& damage = _memory->Compare(list);
     const Viewport& output = list.Output();
     if (_frame.Width() != output.OutputWidth || _frame.Height() != output.OutputHeight)
         _frame = BlankFrame(list);
-    else
+    else if (damage.IsWhole)
         std::ranges::fill(_frame.Pixels(), Pixel{0, 0, 0, 255});
-    if (!_crew) {
-        DrawShare(list, _frame, {});
+    // Waking the other painters costs more than a small piece of the frame.
+    const DrawList::PixelRect& bounds = damage.Bounds;
+    const bool isSmall = !damage.IsWhole && (bounds.Right - bounds.Left) * (bounds.Bottom - bounds.Top) <=
+                                                _frame.Width() * _frame.Height() / SmallDamageParts;
+    if (!_crew || isSmall) {
+        DrawShare(list, _frame, {}, damage, _memory->BatchBoxes());
         return _frame;
     }
     _crew->List = &list;
+    _crew->Damage = &damage;
+    _crew->Boxes = &_memory->BatchBoxes();
     _crew->Start.arrive_and_wait();
-    DrawShare(list, _frame, {.Share = 0, .Shares = _painters});
+    DrawShare(list, _frame, {.Share = 0, .Shares = _painters}, damage, _memory->BatchBoxes());
     _crew->Finish.arrive_and_wait();
     return _frame;
 }

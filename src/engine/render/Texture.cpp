@@ -36,6 +36,7 @@ void Texture::Write(int x, int y, const Bitmap& bitmap) {
         for (int column = left; column < right; ++column)
             _pixels.At(column, row) = bitmap.At(std::clamp(column - x, 0, bitmap.Width() - 1), sourceRow);
     }
+    ++_writeCount;
     if (_changedRows.Begin == _changedRows.End)
         _changedRows = {top, bottom};
     else

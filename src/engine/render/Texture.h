@@ -32,6 +32,8 @@ public:
     void Write(int x, int y, const Bitmap& bitmap);
     // The rows written since the last call.
     RowRange TakeChangedRows() const;
+    // Counts the writes, so that whoever keeps a frame drawn from it can tell that the pixels changed.
+    std::uint64_t WriteCount() const { return _writeCount; }
 
     void Seal() { _isSealed = true; }
     bool IsSealed() const { return _isSealed; }
@@ -61,6 +63,7 @@ private:
     bool _isSealed = false;
     mutable bool _isReleased = false;
     mutable RowRange _changedRows;
+    std::uint64_t _writeCount = 0;
     mutable std::uint64_t _lastDrawn = _drawing;
     mutable std::uint64_t _stretch = 0;
     mutable std::int64_t _areaThisStretch = 0;

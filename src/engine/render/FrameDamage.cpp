@@ -1,0 +1,227 @@
+#include "engine/render/FrameDamage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/render/Texture.h"
+
+namespace Engine {
+namespace {
+
+// How far ahead a triangle is looked for when the two frames part, to tell an insertion or a removal from a change.
+constexpr int LookAhead = 32;
+
+int ToPixel(float value) {
+    return static_cast<int>(std::clamp(value, -1.0f, 1e6f));
+}
+
+bool AreSame(const DrawList::Vertex& one, const DrawList::Vertex& other) {
+    return std::memcmp(&one, &other, sizeof one) == 0;
+}
+
+}  // namespace
+
+DrawList::PixelRect TriangleBox(const std::array<DrawList::Vertex, 3>& corners, const DrawList::PixelRect& clip) {
+    const auto [left, right] = std::minmax({corners[0].X, corners[1].X, corners[2].X});
+    const auto [top, bottom] = std::minmax({corners[0].Y, corners[1].Y, corners[2].Y});
+    return {std::max(clip.Left, ToPixel(std::floor(left)) - 1), std::max(clip.Top, ToPixel(std::floor(top)) - 1),
+            std::min(clip.Right, ToPixel(std::ceil(right)) + 1), std::min(clip.Bottom, ToPixel(std::ceil(bottom)) + 1)};
+}
+
+std::array<DrawList::Vertex, 3> FrameMemory::Frame::Corners(int triangle) const {
+    const std::size_t first = static_cast<std::size_t>(triangle) * 3;
+    return {Vertices[static_cast<std::size_t>(Indices[first])], Vertices[static_cast<std::size_t>(Indices[first + 1])],
+            Vertices[static_cast<std::size_t>(Indices[first + 2])]};
+}
+
+void FrameMemory::Remember(const DrawList& list, Frame& frame) const {
+    frame.Output = list.Output();
+    frame.Batches.clear();
+    frame.Boxes.clear();
+    frame.Textures.clear();
+    frame.BatchOf.clear();
+    frame.Vertices.assign(list.Vertices().begin(), list.Vertices().end());
+    frame.Indices.clear();
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const auto indices = list.Indices().subspan(batch.FirstIndex, batch.IndexCount - batch.IndexCount % 3);
+        const Texture* source = batch.Source.get();
+        BatchKey key{.Source = source,
+                     .Writes = source ? source->WriteCount() : 0,
+                     .HasPixels = !source || source->HasPixels(),
+                     .Blend = batch.Blend,
+                     .Clip = batch.Clip,
+                     .FirstIndex = static_cast<int>(frame.Indices.size()),
+                     .IndexCount = static_cast<int>(indices.size())};
+        DrawList::PixelRect box{batch.Clip.Right, batch.Clip.Bottom, batch.Clip.Left, batch.Clip.Top};
+        if (!indices.empty()) {
+            const auto [lowest, highest] = std::ranges::minmax(indices);
+            key.FirstVertex = lowest;
+            key.EndVertex = highest + 1;
+            for (const DrawList::Vertex& vertex : list.Vertices().subspan(lowest, highest + 1 - lowest)) {
+                box = {std::min(box.Left, ToPixel(std::floor(vertex.X)) - 1),
+                       std::min(box.Top, ToPixel(std::floor(vertex.Y)) - 1),
+                       std::max(box.Right, ToPixel(std::ceil(vertex.X)) + 1),
+                       std::max(box.Bottom, ToPixel(std::ceil(vertex.Y)) + 1)};
+            }
+            box = {std::max(box.Left, batch.Clip.Left), std::max(box.Top, batch.Clip.Top),
+                   std::min(box.Right, batch.Clip.Right), std::min(box.Bottom, batch.Clip.Bottom)};
+        }
+        frame.BatchOf.insert(frame.BatchOf.end(), indices.size() / 3, static_cast<int>(frame.Batches.size()));
+        frame.Indices.insert(frame.Indices.end(), indices.begin(), indices.end());
+        frame.Batches.push_back(key);
+        frame.Boxes.push_back(box);
+        if (batch.Source)
+            frame.Textures.push_back(batch.Source);
+    }
+}
+
+bool FrameMemory::IsSame(int before, int now) const {
+    const BatchKey& beforeBatch = _last.Batches[static_cast<std::size_t>(_last.BatchOf[static_cast<std::size_t>(before)])];
+    const BatchKey& nowBatch = _now.Batches[static_cast<std::size_t>(_now.BatchOf[static_cast<std::size_t>(now)])];
+    if (!beforeBatch.DrawsLike(nowBatch))
+        return false;
+    for (std::size_t corner = 0; corner < 3; ++corner) {
+        const int beforeIndex = _last.Indices[static_cast<std::size_t>(before) * 3 + corner];
+        const int nowIndex = _now.Indices[static_cast<std::size_t>(now) * 3 + corner];
+        if (!AreSame(_last.Vertices[static_cast<std::size_t>(beforeIndex)],
+                     _now.Vertices[static_cast<std::size_t>(nowIndex)]))
+            return false;
+    }
+    return true;
+}
+
+bool FrameMemory::IsSameBatch(int before, int now) const {
+    const BatchKey& one = _last.Batches[static_cast<std::size_t>(before)];
+    const BatchKey& other = _now.Batches[static_cast<std::size_t>(now)];
+    if (!one.DrawsLike(other) || one.IndexCount != other.IndexCount ||
+        one.EndVertex - one.FirstVertex != other.EndVertex - other.FirstVertex)
+        return false;
+    const int shift = other.FirstVertex - one.FirstVertex;
+    const int* oneIndex = _last.Indices.data() + one.FirstIndex;
+    const int* otherIndex = _now.Indices.data() + other.FirstIndex;
+    bool indicesAgree = true;
+    for (int i = 0; i < one.IndexCount; ++i)
+        indicesAgree &= oneIndex[i] + shift == otherIndex[i];
+    return indicesAgree && std::memcmp(_last.Vertices.data() + one.FirstVertex, _now.Vertices.data() + other.FirstVertex,
+                                       sizeof(DrawList::Vertex) * static_cast<std::size_t>(one.EndVertex - one.FirstVertex)) == 0;
+}
+
+bool FrameMemory::MarkDamaged(const Frame& frame, int triangle) {
+    const DrawList::PixelRect box = TriangleBox(
+        frame.Corners(triangle), frame.Batches[static_cast<std::size_t>(frame.BatchOf[static_cast<std::size_t>(triangle)])].Clip);
+    if (box.Left >= box.Right || box.Top >= box.Bottom)
+        return true;
+    const int firstBand = std::max(box.Top, 0) / FrameDamage::TileSize;
+    const int endBand = std::min((box.Bottom - 1) / FrameDamage::TileSize + 1, _bandCount);
+    const int firstColumn = std::max(box.Left, 0) / FrameDamage::TileSize;
+    const int endColumn = std::min((box.Right - 1) / FrameDamage::TileSize + 1, _tileColumns);
+    for (int band = firstBand; band < endBand; ++band)
+        for (int column = firstColumn; column < endColumn; ++column) {
+            std::uint8_t& tile = _tiles[static_cast<std::size_t>(band * _tileColumns + column)];
+            _damagedTiles += tile == 0;
+            tile = 1;
+        }
+    return _damagedTiles <= MostDamagedShare * static_cast<float>(_tiles.size());
+}
+
+// Matches the triangles that both frames draw in the same order; each of the others damages the tiles it covers in
+// the frame that draws it. False when that is too much.
+bool FrameMemory::Match() {
+    const int beforeCount = _last.TriangleCount(), nowCount = _now.TriangleCount();
+    const auto findAhead = [](int from, int count, const auto& matches) {
+        for (int at = from + 1; at < std::min(count, from + 1 + LookAhead); ++at)
+            if (matches(at))
+                return at - from;
+        return 0;
+    };
+    int before = 0, now = 0;
+    while (before < beforeCount && now < nowCount) {
+        // Whole batches that start together and draw the same are passed over at once.
+        const int beforeBatch = _last.BatchOf[static_cast<std::size_t>(before)];
+        const int nowBatch = _now.BatchOf[static_cast<std::size_t>(now)];
+        const int triangles = _last.Batches[static_cast<std::size_t>(beforeBatch)].IndexCount / 3;
+        if (before * 3 == _last.Batches[static_cast<std::size_t>(beforeBatch)].FirstIndex &&
+            now * 3 == _now.Batches[static_cast<std::size_t>(nowBatch)].FirstIndex && IsSameBatch(beforeBatch, nowBatch)) {
+            before += triangles;
+            now += triangles;
+            continue;
+        }
+        if (IsSame(before, now)) {
+            ++before;
+            ++now;
+            continue;
+        }
+        const int inserted = findAhead(now, nowCount, [&](int at) { return IsSame(before, at); });
+        const int removed = findAhead(before, beforeCount, [&](int at) { return IsSame(at, now); });
+        if (inserted && (!removed || inserted <= removed)) {
+            for (const int end = now + inserted; now < end;)
+                if (!MarkDamaged(_now, now++))
+                    return false;
+        } else if (removed) {
+            for (const int end = before + removed; before < end;)
+                if (!MarkDamaged(_last, before++))
+                    return false;
+        } else if (!MarkDamaged(_last, before++) || !MarkDamaged(_now, now++)) {
+            return false;
+        }
+    }
+    for (; before < beforeCount; ++before)
+        if (!MarkDamaged(_last, before))
+            return false;
+    for (; now < nowCount; ++now)
+        if (!MarkDamaged(_now, now))
+            return false;
+    return true;
+}
+
+void FrameMemory::MakeRuns() {
+    _damage.Runs.resize(static_cast<std::size_t>(_bandCount));
+    _damage.Bounds = {};
+    bool isEmpty = true;
+    const int width = _now.Output.OutputWidth, height = _now.Output.OutputHeight;
+    for (int band = 0; band < _bandCount; ++band) {
+        auto& runs = _damage.Runs[static_cast<std::size_t>(band)];
+        runs.clear();
+        for (int column = 0; column < _tileColumns; ++column) {
+            if (!_tiles[static_cast<std::size_t>(band * _tileColumns + column)])
+                continue;
+            const int first = column * FrameDamage::TileSize;
+            const int end = std::min(first + FrameDamage::TileSize, width);
+            if (!runs.empty() && runs.back().second == first)
+                runs.back().second = end;
+            else
+                runs.emplace_back(first, end);
+        }
+        if (runs.empty())
+            continue;
+        const DrawList::PixelRect box{runs.front().first, band * FrameDamage::TileSize, runs.back().second,
+                                      std::min((band + 1) * FrameDamage::TileSize, height)};
+        _damage.Bounds = isEmpty ? box
+                                 : DrawList::PixelRect{std::min(box.Left, _damage.Bounds.Left), _damage.Bounds.Top,
+                                                       std::max(box.Right, _damage.Bounds.Right), box.Bottom};
+        isEmpty = false;
+    }
+}
+
+const FrameDamage& FrameMemory::Compare(const DrawList& list) {
+    Remember(list, _now);
+    const Viewport& output = _now.Output;
+    _damage.IsWhole = !_hasLast || _last.Output.OutputWidth != output.OutputWidth ||
+                      _last.Output.OutputHeight != output.OutputHeight;
+    if (!_damage.IsWhole) {
+        _bandCount = (output.OutputHeight + FrameDamage::TileSize - 1) / FrameDamage::TileSize;
+        _tileColumns = (output.OutputWidth + FrameDamage::TileSize - 1) / FrameDamage::TileSize;
+        _tiles.assign(static_cast<std::size_t>(_bandCount * _tileColumns), 0);
+        _damagedTiles = 0;
+        _damage.IsWhole = !Match();
+        if (!_damage.IsWhole)
+            MakeRuns();
+        _damage.DamagedTiles = _damagedTiles;
+    }
+    std::swap(_last, _now);
+    _hasLast = true;
+    return _damage;
+}
+
+}  // namespace Engine

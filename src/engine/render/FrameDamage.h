@@ -1,0 +1,113 @@
+// Where a frame differs from the one before it, so that a frame kept from one draw to the next is painted again only
+// there. A lobby stands mostly still under a few moving things, and painting all of it in software costs more than
+// the rest of the frame together.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+
+namespace Engine {
+
+// The pixels to paint again, in whole tiles: per band of `TileSize` rows, runs of columns. A pixel outside them is
+// covered by the same triangles, in the same order and from the same pixels, in both frames, so it comes out the same.
+struct FrameDamage {
+    static constexpr int TileSize = 16;
+
+    bool IsWhole = true;
+    // Per band, [first, end) columns in pixels, from the left.
+    std::vector<std::vector<std::pair<int, int>>> Runs;
+    // Round all the runs; empty when nothing changed.
+    DrawList::PixelRect Bounds;
+    int DamagedTiles = 0;
+
+    // Whether nothing inside `box` is to be painted.
+    bool Misses(const DrawList::PixelRect& box) const {
+        if (IsWhole)
+            return false;
+        if (box.Right <= Bounds.Left || box.Left >= Bounds.Right || box.Bottom <= Bounds.Top || box.Top >= Bounds.Bottom)
+            return true;
+        const int endBand = std::min((box.Bottom - 1) / TileSize + 1, static_cast<int>(Runs.size()));
+        for (int band = std::max(box.Top, 0) / TileSize; band < endBand; ++band)
+            for (const auto& [first, end] : Runs[static_cast<std::size_t>(band)])
+                if (first < box.Right && end > box.Left)
+                    return false;
+        return true;
+    }
+};
+
+// The pixels that a triangle may paint, with a pixel to spare, inside its clip.
+DrawList::PixelRect TriangleBox(const std::array<DrawList::Vertex, 3>& corners, const DrawList::PixelRect& clip);
+
+// Remembers the last frame's triangles and compares the next frame's with them.
+class FrameMemory {
+public:
+    // Past this share of the tiles the whole frame is painted: finding the pieces would cost more than it saves.
+    static constexpr float MostDamagedShare = 0.6f;
+
+    // Where `list` differs from the list of the last call, which it then remembers in its place. Whole for the first
+    // list, after `Forget` and when the size of the output changes.
+    const FrameDamage& Compare(const DrawList& list);
+    void Forget() { _hasLast = false; }
+    // The pixels that each batch of the list last compared may paint.
+    const std::vector<DrawList::PixelRect>& BatchBoxes() const { return _last.Boxes; }
+
+private:
+    // What a batch draws with, as far as it decides the pixels.
+    struct BatchKey {
+        const Texture* Source = nullptr;
+        std::uint64_t Writes = 0;
+        bool HasPixels = true;
+        BlendMode Blend = BlendMode::Normal;
+        DrawList::PixelRect Clip;
+        int FirstIndex = 0;
+        int IndexCount = 0;
+        // The vertices that its indices reach.
+        int FirstVertex = 0;
+        int EndVertex = 0;
+
+        bool DrawsLike(const BatchKey& other) const {
+            return Source == other.Source && Writes == other.Writes && HasPixels == other.HasPixels &&
+                   Blend == other.Blend && Clip == other.Clip;
+        }
+    };
+    struct Frame {
+        Viewport Output;
+        std::vector<BatchKey> Batches;
+        std::vector<DrawList::PixelRect> Boxes;
+        // Keeps the textures alive, so that no other texture takes one's address before the next frame is compared.
+        std::vector<std::shared_ptr<const Texture>> Textures;
+        std::vector<DrawList::Vertex> Vertices;
+        std::vector<int> Indices;
+        // The batch of each triangle.
+        std::vector<int> BatchOf;
+
+        int TriangleCount() const { return static_cast<int>(BatchOf.size()); }
+        std::array<DrawList::Vertex, 3> Corners(int triangle) const;
+    };
+
+    void Remember(const DrawList& list, Frame& frame) const;
+    bool IsSame(int before, int now) const;
+    // Whether batch `before` of the last frame and batch `now` of this one draw the same triangles.
+    bool IsSameBatch(int before, int now) const;
+    // False once too much is damaged to go on.
+    bool MarkDamaged(const Frame& frame, int triangle);
+    bool Match();
+    void MakeRuns();
+
+    Frame _last;
+    Frame _now;
+    bool _hasLast = false;
+    int _bandCount = 0;
+    int _tileColumns = 0;
+    int _damagedTiles = 0;
+    std::vector<std::uint8_t> _tiles;
+    FrameDamage _damage;
+};
+
+}  // namespace Engine

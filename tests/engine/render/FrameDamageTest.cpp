@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "base/Random.h"
+#include "engine/render/FrameDamage.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+namespace {
+
+struct Shape {
+    int Kind = 0;
+    Rect Box;
+    Color Tint;
+    bool IsClipped = false;
+};
+
+Shape RandomShape(Random& random) {
+    return {.Kind = random.Range(0, 4),
+            .Box = {random.Range(-600.0f, 500.0f), random.Range(-1000.0f, 900.0f), random.Range(10.0f, 500.0f),
+                    random.Range(10.0f, 500.0f)},
+            .Tint = {random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f),
+                     random.Range(0.2f, 1.0f)},
+            .IsClipped = random.Range(0, 5) == 0};
+}
+
+Bitmap Disc(int size, std::uint8_t blue) {
+    Bitmap bitmap(size, size);
+    const int middle = size / 2;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            if ((x - middle) * (x - middle) + (y - middle) * (y - middle) < middle * middle)
+                bitmap.At(x, y) = {static_cast<std::uint8_t>(x * 8), static_cast<std::uint8_t>(y * 9), blue, 190};
+    return bitmap;
+}
+
+void Draw(DrawList& list, const std::vector<Shape>& shapes, const std::deque<Sprite>& sprites, const Texture& sheet) {
+    list.AddQuad({.Source = &sheet, .Width = sheet.Width(), .Height = sheet.Height()}, {-300, -300, 600, 600},
+                 Color::White);
+    for (std::size_t index = 0; index < shapes.size(); ++index) {
+        const Shape& shape = shapes[index];
+        if (shape.IsClipped)
+            list.PushClip({shape.Box.X, shape.Box.Y, shape.Box.Width / 2, shape.Box.Height / 2});
+        const Sprite& sprite = sprites[index % sprites.size()];
+        switch (shape.Kind) {
+            case 0: list.AddSprite(sprite, shape.Box); break;
+            case 1: list.AddRect(shape.Box, shape.Tint, index % 3 == 1 ? BlendMode::Additive : BlendMode::Normal); break;
+            case 2: list.AddRoundedRect(shape.Box, 40, shape.Tint, Color{1, 1, 1, 0.5f}); break;
+            case 3: list.AddQuad(sprite.Region(), shape.Box, shape.Tint, Color{0, 0, 0, 1}); break;
+        }
+        if (shape.IsClipped)
+            list.PopClip();
+    }
+}
+
+// A kept frame is painted again only where the list changed, and must still be, pixel for pixel, the frame that
+// a whole painting gives: after moves, insertions, removals, a changed order, new pictures added to the atlas,
+// pixels written over in a texture that the frame draws from, and a change of size.
+TEST(FrameDamageTest, AKeptFramePaintedWhereTheListChangedIsTheWholePainting) {
+    Atlas atlas(256);
+    std::deque<Sprite> sprites;
+    const auto addSprite = [&] {
+        const int kind = static_cast<int>(sprites.size());
+        sprites.emplace_back("Disc", atlas, SpriteLayout{},
+                             [kind] { return Disc(17 + kind % 9, static_cast<std::uint8_t>(40 * kind)); });
+    };
+    addSprite();
+    addSprite();
+    const auto sheet = std::make_shared<Texture>(Disc(24, 90));
+    Random random(11);
+    std::vector<Shape> shapes;
+    for (int i = 0; i < 40; ++i)
+        shapes.push_back(RandomShape(random));
+
+    ParallelRasterizer one(1), three(3), four(4);
+    int partlyPainted = 0;
+    FrameMemory memory;
+    for (int frame = 0; frame < 40; ++frame) {
+        switch (frame % 6) {
+            case 0: shapes[static_cast<std::size_t>(random.Range(0, 40))].Box.X += random.Range(-30.0f, 30.0f); break;
+            case 1: shapes.insert(shapes.begin() + random.Range(0, 40), RandomShape(random)); break;
+            case 2: shapes.erase(shapes.begin() + random.Range(0, 40)); break;
+            case 3: std::swap(shapes[3], shapes[17]); break;
+            case 4: addSprite(); break;
+            case 5: sheet->Write(random.Range(0, 20), random.Range(0, 20), Disc(5, 250)); break;
+        }
+        DrawList list(frame == 20 ? Viewport{160, 201} : Viewport{203, 157});
+        Draw(list, shapes, sprites, *sheet);
+        const Bitmap expected = Rasterize(list);
+        for (ParallelRasterizer* painters : {&one, &three, &four})
+            ASSERT_TRUE(std::ranges::equal(painters->Draw(list).Pixels(), expected.Pixels())) << "frame " << frame;
+        partlyPainted += !memory.Compare(list).IsWhole;
+    }
+    EXPECT_GT(partlyPainted, 20) << "most frames change little, and are painted only there";
+}
+
+// The damage of a moved rectangle covers where it was and where it is, in whole tiles, and nothing else.
+TEST(FrameDamageTest, AMovedRectangleDamagesTheTilesItLeftAndEntered) {
+    const auto frameWith = [](float x) {
+        DrawList list({540, 960});
+        list.AddRect({-540, -960, 1080, 1920}, Color::FromHex(0x202040));
+        list.AddRect({x, 0, 20, 20}, Color::FromHex(0xff8000));  // 10 by 10 pixels
+        return list;
+    };
+    FrameMemory memory;
+    EXPECT_TRUE(memory.Compare(frameWith(0)).IsWhole) << "there is no frame to keep yet";
+
+    const FrameDamage& same = memory.Compare(frameWith(0));
+    EXPECT_FALSE(same.IsWhole);
+    EXPECT_TRUE(same.Misses({0, 0, 540, 960})) << "nothing changed, so nothing is painted";
+
+    // Pixels 270 to 280 across and 470 to 480 down, then 20 pixels further right: one pixel to spare, in tiles of 16.
+    const FrameDamage& moved = memory.Compare(frameWith(40));
+    ASSERT_FALSE(moved.IsWhole);
+    EXPECT_EQ(moved.Bounds, (DrawList::PixelRect{256, 464, 304, 496}));
+    EXPECT_EQ(moved.Runs[29], (std::vector<std::pair<int, int>>{{256, 304}}));
+    EXPECT_TRUE(moved.Runs[27].empty());
+
+    // The backdrop in another colour changes every pixel, and the frame is painted whole.
+    DrawList recoloured({540, 960});
+    recoloured.AddRect({-540, -960, 1080, 1920}, Color::FromHex(0x204020));
+    EXPECT_TRUE(memory.Compare(recoloured).IsWhole);
+}
+
+}  // namespace
+}  // namespace Engine
