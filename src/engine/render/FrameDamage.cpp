@@ -77,7 +77,8 @@ void FrameMemory::Remember(const DrawList& list, Frame& frame) const {
 }
 
 bool FrameMemory::IsSame(int before, int now) const {
-    const BatchKey& beforeBatch = _last.Batches[static_cast<std::size_t>(_last.BatchOf[static_cast<std::size_t>(before)])];
+    const BatchKey& beforeBatch =
+        _last.Batches[static_cast<std::size_t>(_last.BatchOf[static_cast<std::size_t>(before)])];
     const BatchKey& nowBatch = _now.Batches[static_cast<std::size_t>(_now.BatchOf[static_cast<std::size_t>(now)])];
     if (!beforeBatch.DrawsLike(nowBatch))
         return false;
@@ -103,13 +104,15 @@ bool FrameMemory::IsSameBatch(int before, int now) const {
     bool indicesAgree = true;
     for (int i = 0; i < one.IndexCount; ++i)
         indicesAgree &= oneIndex[i] + shift == otherIndex[i];
-    return indicesAgree && std::memcmp(_last.Vertices.data() + one.FirstVertex, _now.Vertices.data() + other.FirstVertex,
-                                       sizeof(DrawList::Vertex) * static_cast<std::size_t>(one.EndVertex - one.FirstVertex)) == 0;
+    return indicesAgree &&
+           std::memcmp(_last.Vertices.data() + one.FirstVertex, _now.Vertices.data() + other.FirstVertex,
+                       sizeof(DrawList::Vertex) * static_cast<std::size_t>(one.EndVertex - one.FirstVertex)) == 0;
 }
 
 bool FrameMemory::MarkDamaged(const Frame& frame, int triangle) {
-    const DrawList::PixelRect box = TriangleBox(
-        frame.Corners(triangle), frame.Batches[static_cast<std::size_t>(frame.BatchOf[static_cast<std::size_t>(triangle)])].Clip);
+    const DrawList::PixelRect box =
+        TriangleBox(frame.Corners(triangle),
+                    frame.Batches[static_cast<std::size_t>(frame.BatchOf[static_cast<std::size_t>(triangle)])].Clip);
     if (box.Left >= box.Right || box.Top >= box.Bottom)
         return true;
     const int firstBand = std::max(box.Top, 0) / FrameDamage::TileSize;
@@ -142,7 +145,8 @@ bool FrameMemory::Match() {
         const int nowBatch = _now.BatchOf[static_cast<std::size_t>(now)];
         const int triangles = _last.Batches[static_cast<std::size_t>(beforeBatch)].IndexCount / 3;
         if (before * 3 == _last.Batches[static_cast<std::size_t>(beforeBatch)].FirstIndex &&
-            now * 3 == _now.Batches[static_cast<std::size_t>(nowBatch)].FirstIndex && IsSameBatch(beforeBatch, nowBatch)) {
+            now * 3 == _now.Batches[static_cast<std::size_t>(nowBatch)].FirstIndex &&
+            IsSameBatch(beforeBatch, nowBatch)) {
             before += triangles;
             now += triangles;
             continue;
@@ -207,8 +211,8 @@ void FrameMemory::MakeRuns() {
 const FrameDamage& FrameMemory::Compare(const DrawList& list) {
     Remember(list, _now);
     const Viewport& output = _now.Output;
-    _damage.IsWhole = !_hasLast || _last.Output.OutputWidth != output.OutputWidth ||
-                      _last.Output.OutputHeight != output.OutputHeight;
+    _damage.IsWhole =
+        !_hasLast || _last.Output.OutputWidth != output.OutputWidth || _last.Output.OutputHeight != output.OutputHeight;
     if (!_damage.IsWhole) {
         _bandCount = (output.OutputHeight + FrameDamage::TileSize - 1) / FrameDamage::TileSize;
         _tileColumns = (output.OutputWidth + FrameDamage::TileSize - 1) / FrameDamage::TileSize;

@@ -30,7 +30,8 @@ struct FrameDamage {
     bool Misses(const DrawList::PixelRect& box) const {
         if (IsWhole)
             return false;
-        if (box.Right <= Bounds.Left || box.Left >= Bounds.Right || box.Bottom <= Bounds.Top || box.Top >= Bounds.Bottom)
+        if (box.Right <= Bounds.Left || box.Left >= Bounds.Right || box.Bottom <= Bounds.Top ||
+            box.Top >= Bounds.Bottom)
             return true;
         const int endBand = std::min((box.Bottom - 1) / TileSize + 1, static_cast<int>(Runs.size()));
         for (int band = std::max(box.Top, 0) / TileSize; band < endBand; ++band)

@@ -157,10 +157,36 @@ void DrawEvenTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, cons
         });
         return;
     }
-    const Channels color = ToChannels(tint);
+    // Each channel of the result depends on that channel below alone, so one blend of every value below, made by
+    // `Blend` itself, gives the same bytes as blending each pixel. Triangles of one tint come in runs, so the table
+    // is kept for the next.
+    struct Table {
+        Pixel Tint;
+        BlendMode Mode = BlendMode::Normal;
+        bool IsMade = false;
+        std::array<std::array<std::uint8_t, 256>, 3> Channel;
+    };
+    thread_local Table table;
+    if (!table.IsMade || table.Tint != tint || table.Mode != batch.Blend) {
+        const Channels color = ToChannels(tint);
+        for (int value = 0; value < 256; ++value) {
+            const auto below = static_cast<std::uint8_t>(value);
+            Pixel blended{below, below, below, 255};
+            Blend(blended, color, batch.Blend);
+            table.Channel[0][below] = blended.R;
+            table.Channel[1][below] = blended.G;
+            table.Channel[2][below] = blended.B;
+        }
+        table.Tint = tint;
+        table.Mode = batch.Blend;
+        table.IsMade = true;
+    }
+    // `Blend` leaves a pixel alone under a tint this faint, alpha included.
+    if (tint.A < 1)
+        return;
     ForEachSpan(corners, batch.Clip, rows, damage, firstRow, [&](int row, float, int first, int end) {
-        for (int column = first; column < end; ++column)
-            Blend(target.At(column, row), color, batch.Blend);
+        for (Pixel* pixel = &target.At(first, row); pixel < &target.At(first, row) + (end - first); ++pixel)
+            *pixel = {table.Channel[0][pixel->R], table.Channel[1][pixel->G], table.Channel[2][pixel->B], 255};
     });
 }
 
@@ -171,7 +197,8 @@ void DrawTriangle(Bitmap& target, std::array<Vertex, 3> corners, const DrawList:
     const auto& [a, b, c] = corners;
     // A painter skips the small triangles that lie wholly in the others' rows before it works anything out.
     const int firstRow = rows.FirstAtOrAfter(FirstPixel(a.Y, batch.Clip.Top, batch.Clip.Bottom));
-    if (firstRow >= FirstPixel(c.Y, batch.Clip.Top, batch.Clip.Bottom) || damage.Misses(TriangleBox(corners, batch.Clip)))
+    if (firstRow >= FirstPixel(c.Y, batch.Clip.Top, batch.Clip.Bottom) ||
+        damage.Misses(TriangleBox(corners, batch.Clip)))
         return;
     const float area = (b.X - a.X) * (c.Y - a.Y) - (c.X - a.X) * (b.Y - a.Y);
     if (!std::isnormal(area))
@@ -218,8 +245,8 @@ void DrawShare(const DrawList& list, Bitmap& frame, const RowShare& rows, const 
             continue;
         const auto indices = list.Indices().subspan(batch.FirstIndex, batch.IndexCount);
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
-            DrawTriangle(frame, {vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]}, batch,
-                         rows, damage);
+            DrawTriangle(frame, {vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]}, batch, rows,
+                         damage);
     }
 }
 
@@ -286,9 +313,9 @@ const Bitmap& ParallelRasterizer::Draw(const DrawList& list) {
     else if (damage.IsWhole)
         std::ranges::fill(_frame.Pixels(), Pixel{0, 0, 0, 255});
     // Waking the other painters costs more than a small piece of the frame.
-    const DrawList::PixelRect& bounds = damage.Bounds;
-    const bool isSmall = !damage.IsWhole && (bounds.Right - bounds.Left) * (bounds.Bottom - bounds.Top) <=
-                                                _frame.Width() * _frame.Height() / SmallDamageParts;
+    constexpr int TileArea = FrameDamage::TileSize * FrameDamage::TileSize;
+    const bool isSmall =
+        !damage.IsWhole && damage.DamagedTiles * TileArea <= _frame.Width() * _frame.Height() / SmallDamageParts;
     if (!_crew || isSmall) {
         DrawShare(list, _frame, {}, damage, _memory->BatchBoxes());
         return _frame;

@@ -46,7 +46,9 @@ void Draw(DrawList& list, const std::vector<Shape>& shapes, const std::deque<Spr
         const Sprite& sprite = sprites[index % sprites.size()];
         switch (shape.Kind) {
             case 0: list.AddSprite(sprite, shape.Box); break;
-            case 1: list.AddRect(shape.Box, shape.Tint, index % 3 == 1 ? BlendMode::Additive : BlendMode::Normal); break;
+            case 1:
+                list.AddRect(shape.Box, shape.Tint, index % 3 == 1 ? BlendMode::Additive : BlendMode::Normal);
+                break;
             case 2: list.AddRoundedRect(shape.Box, 40, shape.Tint, Color{1, 1, 1, 0.5f}); break;
             case 3: list.AddQuad(sprite.Region(), shape.Box, shape.Tint, Color{0, 0, 0, 1}); break;
         }
