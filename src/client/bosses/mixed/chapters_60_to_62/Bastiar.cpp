@@ -28,7 +28,8 @@ void EraMix_Boss_BastiarDashSideProjectileAction(BossSkill& skill) {
                                      .Duration = DashDuration,
                                      .Ready = "attack01_ready",
                                      .Move = "attack01_dash",
-                                     .Landing = ""});
+                                     .Landing = "",
+                                     .WarnsAtFirstFrame = true});
     skill.Every({.First = run.Start, .Duration = DashDuration, .Period = FireDelay},
                 [direction = run.Direction](Cast& cast, int) {
                     Vec2 way = *direction;

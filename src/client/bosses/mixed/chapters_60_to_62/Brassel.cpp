@@ -57,7 +57,8 @@ constexpr Straight Bolt(float speed) {
 void EraMix_Boss_BrasselDashLightningAction(BossSkill& skill) {
     static constexpr float DashDuration = 1, DashSpeed = 15, AreaEffectCreateInterval = 0.25f,
                            AreaEffectCreateDistance = 1.5f, Delay = 0;
-    const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .Move = "Dashrepeat"});
+    const DashSpan run =
+        skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .Move = "Dashrepeat", .WarnsAtFirstFrame = true});
     skill.Every({.First = run.Start, .Duration = DashDuration, .Period = AreaEffectCreateInterval},
                 [direction = run.Direction](Cast& cast, int) {
                     Vec2 way = *direction;

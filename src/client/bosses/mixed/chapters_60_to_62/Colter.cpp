@@ -18,7 +18,7 @@ void EraMix_Boss_ColterDashReflectionHomingObjectAction(BossSkill& skill) {
                            ReflectionHomingAreaEffectDamageRatio = 1, ReflectionHomingAreaEffectRadius = 0.75f,
                            ReflectionHomingAreaEffectMoveSpeed = 10, ReflectionHomingAreaEffectRotateSpeed = 720,
                            ReflectionHomingAreaEffectAttackPeriod = 0.25f, ReflectionHomingAreaEffectLifeTime = 10;
-    const Span run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration});
+    const Span run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .WarnsAtFirstFrame = true});
     skill.Every({.First = run.Start, .Duration = DashDuration, .Period = FireInterval}, [](Cast& cast, int) {
         const Vec2 from = cast.Center();
         CreateReflectionHomingAreaEffectObject(

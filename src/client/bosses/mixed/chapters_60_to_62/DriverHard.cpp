@@ -23,7 +23,7 @@ void EraMix_Boss_DriverHardDashAreaEffectAction(BossSkill& skill) {
                                      .Warning = AREA_ATTACK_INDICATOR_DURATION,
                                      .Delay = 0,
                                      .Particle = "Stages/ETCEffects/missile_boom"};
-    const Span run = skill.Dash({.Speed = DASH_SPEED, .Duration = DASH_DURATION});
+    const Span run = skill.Dash({.Speed = DASH_SPEED, .Duration = DASH_DURATION, .WarnsAtFirstFrame = true});
     skill.After(AfterTheStop(skill, run), [](Cast& cast) {
         const Vec2 centre = cast.Center();
         for (const Vec2 way : Ring({.Count = AREA_ATTACK_AMOUNT}))
@@ -40,7 +40,7 @@ void EraMix_Boss_DriverHardDashHomingObjectAction(BossSkill& skill) {
                                    .HomingPower = 1,
                                    .LifeTime = 10,
                                    .HitChances = 1};
-    const Span run = skill.Dash({.Speed = DASH_SPEED, .Duration = DASH_DURATION});
+    const Span run = skill.Dash({.Speed = DASH_SPEED, .Duration = DASH_DURATION, .WarnsAtFirstFrame = true});
     skill.After(AfterTheStop(skill, run), [](Cast& cast) {
         const Vec2 from = cast.Center();
         for (const Vec2 direction : Ring({.Count = CIRCLE_FIRE_AMOUNT}))
@@ -64,7 +64,7 @@ void EraMix_Boss_DriverHardDashSpinMoveObjectAction(BossSkill& skill) {
                                                    .MaxRadius = 7.5f,
                                                    .MaxRadiusUpSpeed = 10000,
                                                    .MaxAngleUpSpeed = 10000}};
-    const Span run = skill.Dash({.Speed = DASH_SPEED, .Duration = DASH_DURATION});
+    const Span run = skill.Dash({.Speed = DASH_SPEED, .Duration = DASH_DURATION, .WarnsAtFirstFrame = true});
     skill.Every({.First = run.Start, .Duration = DASH_DURATION, .Period = FIRE_INTERVAL}, [](Cast& cast, int) {
         FireSpiralRing(cast, Handles, cast.Center(), true, cast.SpecialAttack() * DAMAGE_COEFFICIENT);
     });

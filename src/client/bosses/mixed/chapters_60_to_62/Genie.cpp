@@ -23,7 +23,7 @@ void EraMix_Boss_GenieDashHomingProjectileAction(BossSkill& skill) {
                                  .HomingPower = 2,
                                  .LifeTime = 8,
                                  .HitChances = 1};
-    const Span run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration});
+    const Span run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .WarnsAtFirstFrame = true});
     skill.After(run.End, [](Cast& cast) {
         const Vec2 centre = cast.Center();
         for (const Vec2 direction : Ring({.Count = CircleFireAmount}))

@@ -16,7 +16,8 @@ namespace {
 void EraMix_Boss_InvestmentKingHardMultiDashAction(BossSkill& skill) {
     static constexpr float DASH_COUNT = 2, DASH_SPEED = 20, DASH_DURATION = 0.8f;
     for (int i = 0; static_cast<float>(i) < DASH_COUNT; ++i)
-        skill.Dash({.Speed = DASH_SPEED, .Duration = DASH_DURATION, .Warning = DashWarning::None});
+        skill.Dash(
+            {.Speed = DASH_SPEED, .Duration = DASH_DURATION, .Warning = DashWarning::None, .WarnsAtFirstFrame = true});
 }
 
 // Four rows of four coins 1.2 left of the point, a row turned to each side of a square that then turns

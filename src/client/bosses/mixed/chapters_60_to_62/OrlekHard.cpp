@@ -29,7 +29,7 @@ void EraMix_Boss_OrlekHardDashSectorSplitObjectAction(BossSkill& skill) {
                                                    .KnockBack = 0,
                                                    .AliveDistance = 50,
                                                    .RemovableBySpinBlade = false}};
-    const Span run = skill.Dash({.Speed = DASH_SPEED, .Duration = DASH_DURATION});
+    const Span run = skill.Dash({.Speed = DASH_SPEED, .Duration = DASH_DURATION, .WarnsAtFirstFrame = true});
     skill.After(run.End, [](Cast& cast) {
         const Vec2 from = cast.Center();
         for (const Vec2 direction : LopsidedFan(cast.AimFrom(from), Fan))

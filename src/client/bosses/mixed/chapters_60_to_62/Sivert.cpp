@@ -57,7 +57,7 @@ void EraMix_Boss_SivertDashCircleObjectAction(BossSkill& skill) {
                                     .RemovableBySpinBlade = false};
     const float hitAt = skill.MeasureHit("DashRepeat");
     const std::optional<float> step = skill.PositivePeriod(skill.Measure("DashRepeat"), "DashRepeat");
-    const DashSpan run = skill.Dash({.Speed = DASH_SPEED, .Duration = DASH_DURATION});
+    const DashSpan run = skill.Dash({.Speed = DASH_SPEED, .Duration = DASH_DURATION, .WarnsAtFirstFrame = true});
     if (!step)
         return;
     int k = 0;
