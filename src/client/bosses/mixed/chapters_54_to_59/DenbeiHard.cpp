@@ -90,8 +90,8 @@ void ThrowShuriken(Cast& cast, Vec2 direction) {
            ProjectileScaleUpDuration);
 }
 
-// Side throws at 0, 0.3, 0.6 and 0.9 s into the 1 s run, left of the way first. The cut's picture goes back to its
-// pool still, however the skill ends.
+// Side throws at 0, 0.3, 0.6 and 0.9 s into the 1 s run, left of the way first; the run clip is one pass over the run.
+// The cut's picture goes back to its pool still, however the skill ends.
 void EraMix_Boss_DenbeiHardDashAndHomingProjectileAction(BossSkill& skill) {
     static constexpr float DashDuration = 1, DashSpeed = 20, ProjectilePeriod = 0.3f, SlashRadius = 5;
     static constexpr FanShape Closing{.Count = 4, .Sector = 60};
@@ -104,6 +104,7 @@ void EraMix_Boss_DenbeiHardDashAndHomingProjectileAction(BossSkill& skill) {
                 .Duration = DashDuration,
                 .Ready = "attack01_ready",
                 .Move = "attack01_dash",
+                .MoveClip = DashMove::OnePassOverTheRun,
                 .Landing = "",
                 .WarnsAtFirstFrame = true,
                 .LaneThickness = 2 * skill.Owner().CollisionAttackRadius(),
