@@ -465,6 +465,31 @@ TEST_F(LobbyShellTest, TheBattlePageHidesTheBarsAndItsChoiceComesBackToTheMainPa
     EXPECT_EQ(UIProbe::TextOf(*root.MainPage()._chapterNumberText), "Chapter 3");
 }
 
+// A move to an icon takes 0.2 s and lands on it; a flick still faster than 100 a second coasts on before it snaps.
+TEST_F(LobbyShellTest, TheStripMovesToAnIconInAFifthOfASecondAndLetsAFlickCoast) {
+    RegisterBattleEntry(Features, Resources);
+    LobbySceneUIRoot& root = OpenLobby(Player(8));
+    root.ChangeToBattlePage();
+    Step();
+    auto& page = static_cast<BattlePage&>(*root.PageOf(LobbyPageType::BattlePage));
+    BattlePageStageScroll& strip = *page._battlePageStageScroll;
+    strip.SetSelectedChapterNumber(2);
+    Step();
+    strip.SetSelectedChapterNumberAndPlayMoveSequence(4);
+    StepSeconds(0.1f);
+    EXPECT_GT(std::abs(strip.Scroll().Offset() - 3 * IconStride), 1);
+    StepSeconds(0.12f);
+    EXPECT_FLOAT_EQ(strip.Scroll().Offset(), 3 * IconStride);
+    EXPECT_EQ(strip.GetCurrentSelectedChapterNumber(), 4);
+
+    strip.Scroll().Velocity = {300, 0};
+    Step();
+    EXPECT_NE(strip.Scroll().Velocity.X, 0);
+    StepSeconds(3);
+    EXPECT_NEAR(strip.Scroll().Offset(), static_cast<float>(strip.GetCurrentSelectedChapterNumber() - 1) * IconStride,
+                1e-3f);
+}
+
 TEST_F(LobbyShellTest, AChapterPastTheNextUnclearedOneCannotBeSelected) {
     RegisterBattleEntry(Features, Resources);
     LobbySceneUIRoot& root = OpenLobby(Player(1));

@@ -72,7 +72,9 @@ public:
     static constexpr float IconWidth = 380;
     static constexpr float IconHeight = 460;
     // Below this speed a released strip is pulled to its nearest icon, in canvas units a second.
-    static constexpr float SnapSpeed = 400;
+    static constexpr float SnapSpeed = 100;
+    // How long a move to an icon takes, a snap as well as a step or a jump.
+    static constexpr float MoveDuration = 0.2f;
 
     // What the page hears of a drag, real or played for a jump: its start, each move's horizontal pointer delta,
     // its end.
@@ -110,6 +112,7 @@ private:
     float OffsetOf(int chapterNumber) const;
     int NearestChapterNumber() const;
     void SelectNearestChapter();
+    void StartMove(float target);
     bool IsBookmarked() const { return _bookmarkedChapterNumber > 0; }
     void PlaceBookmarkButton();
     void OnClickBookmarkButton();
@@ -137,6 +140,8 @@ private:
     int _selectedChapterNumber = 1;
     int _bookmarkedChapterNumber = NoBookmark;
     std::optional<float> _moveTarget;
+    float _moveFrom = 0;
+    float _moveElapsed = 0;
     bool _isMoving = false;
     bool _showsBookmarkButtons = true;
 };

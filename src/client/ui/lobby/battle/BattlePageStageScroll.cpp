@@ -7,6 +7,7 @@
 #include "client/services/GameClient.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "engine/scene/GameTime.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RigView.h"
 #include "engine/ui/Theme.h"
@@ -305,9 +306,15 @@ void BattlePageStageScroll::SetSelectedChapterNumber(int chapterNumber) {
 }
 
 void BattlePageStageScroll::SetSelectedChapterNumberAndPlayMoveSequence(int chapterNumber) {
-    _moveTarget = OffsetOf(std::clamp(chapterNumber, _firstChapterNumber, _lastChapterNumber));
-    _scroll->Velocity = {};
+    StartMove(OffsetOf(std::clamp(chapterNumber, _firstChapterNumber, _lastChapterNumber)));
     OnBeginMove();
+}
+
+void BattlePageStageScroll::StartMove(float target) {
+    _moveTarget = target;
+    _moveFrom = _scroll->Offset();
+    _moveElapsed = 0;
+    _scroll->Velocity = {};
 }
 
 void BattlePageStageScroll::Animate() {
@@ -318,20 +325,31 @@ void BattlePageStageScroll::Animate() {
         _moveTarget.reset();
         if (!_isMoving)
             OnBeginMove();
-    } else if (std::abs(_scroll->Velocity.X) < SnapSpeed) {
-        // A released strip comes to rest on the icon nearest to the middle.
-        const float target = _moveTarget.value_or(OffsetOf(NearestChapterNumber()));
-        const float offset = _scroll->Offset();
+    } else if (_moveTarget) {
+        // A move runs its full time, eased, and lands on the icon exactly.
         _scroll->Velocity = {};
-        if (std::abs(target - offset) < 1) {
-            _scroll->SetOffset(target);
+        _moveElapsed += GameTime::UnscaledDelta();
+        const float progress = std::min(1.0f, _moveElapsed / MoveDuration);
+        _scroll->SetOffset(_moveFrom + (*_moveTarget - _moveFrom) * Evaluate(Ease::OutQuad, progress));
+        if (progress >= 1) {
             _moveTarget.reset();
             if (_isMoving) {
                 SelectNearestChapter();
                 OnEndMove();
             }
+        }
+    } else if (std::abs(_scroll->Velocity.X) < SnapSpeed) {
+        // A released strip, or a flick that has slowed down, comes to rest on the icon nearest to the middle.
+        const float target = OffsetOf(NearestChapterNumber());
+        if (std::abs(target - _scroll->Offset()) >= 0.5f) {
+            StartMove(target);
         } else {
-            _scroll->SetOffset(offset + (target - offset) * std::min(1.0f, GameTime::UnscaledDelta() * 12));
+            _scroll->Velocity = {};
+            _scroll->SetOffset(target);
+            if (_isMoving) {
+                SelectNearestChapter();
+                OnEndMove();
+            }
         }
     }
     SelectNearestChapter();
