@@ -3,6 +3,8 @@
 #include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/avatar/AvatarPage.h"
+#include "client/ui/lobby/avatar/CharacterPopups.h"
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
 #include "client/ui/lobby/battle_entry/DeployCharactersPopup.h"
 #include "client/ui/lobby/battle_entry/QuickEscapePopup.h"
@@ -10,6 +12,7 @@
 #include "client/ui/lobby/battle_entry/SpaceCoinPackages.h"
 #include "client/ui/lobby/battle_entry/SpaceDefenceGroup.h"
 #include "client/ui/lobby/battle_entry/SpecialDefenceAssignmentPopup.h"
+#include "client/ui/lobby/shell/InsufficientItemPopup.h"
 #include "engine/ui/UIProbe.h"
 #include "shared/game_logic/AvatarLogic.h"
 #include "shared/game_logic/ElementLogic.h"
@@ -132,6 +135,33 @@ TEST_F(SpaceDefenceTest, AutomaticDeploymentSendsTheStrongestWhereHeroesArriveFi
     twoHeroes.AutoDeploy();
     EXPECT_EQ(twoHeroes.Sectors()[arrivals[2].second], std::nullopt);
     EXPECT_FALSE(twoHeroes._enterDefenceStageButton->IsClickable());
+}
+
+// Short of sub heroes, an empty place and the pulsing information button both lead to where sub heroes are chosen;
+// going there closes the deployment too.
+TEST_F(SpaceDefenceTest, AnEmptySubHeroPlaceLeadsToTheChoiceOfSubHeroes) {
+    RegisterAvatarFeature(Features, Resources);
+    DeployCharactersPopup& popup = OpenDeployment(Player({3, 30}), 1);
+    EXPECT_FALSE(popup._specialDefenceAssignment->IsActive());
+    VexelButton& empty = *popup._subHeroButtons[2];
+    ASSERT_TRUE(empty.IsClickable());
+    UIProbe::Tap(empty);
+    Step();
+    auto* information = Lobby->OpenPopupOfKind<SubCharacterInformationPopup>(SubCharacterInformationPopup::Kind);
+    ASSERT_NE(information, nullptr);
+    UIProbe::Tap(*information->_goToContentDisplayer->_goToContentButton);
+    StepSeconds(1);
+    EXPECT_FALSE(Lobby->FindPopupOfKind(DeployCharactersPopup::Kind));
+    EXPECT_FALSE(Lobby->FindPopupOfKind(SubCharacterInformationPopup::Kind));
+    Lobby->Destroy();
+    Step();
+
+    DeployCharactersPopup& again = OpenDeployment(Player({3, 30}), 1);
+    StepSeconds(1.8f);
+    EXPECT_GT(again._subCharacterInformationButton->LocalScale().X, 1.01f);
+    UIProbe::Tap(*again._subCharacterInformationButton);
+    Step();
+    EXPECT_TRUE(Lobby->FindPopupOfKind(SubCharacterInformationPopup::Kind));
 }
 
 // The main hero stands as the leader, marked so and never tapped, and the defence's element names the one to bring.

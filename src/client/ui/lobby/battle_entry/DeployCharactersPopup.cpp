@@ -10,8 +10,11 @@
 #include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
+#include "client/ui/lobby/avatar/CharacterPopups.h"
+#include "client/ui/lobby/battle_entry/SpaceDefenceGroup.h"
 #include "client/ui/lobby/battle_entry/SpecialDefenceAssignmentPopup.h"
 #include "client/ui/lobby/battle_entry/StageEntry.h"
+#include "engine/tween/Tweens.h"
 #include "shared/game_logic/AvatarLogic.h"
 #include "shared/game_logic/DisguiseExtension.h"
 #include "shared/game_logic/ElementLogic.h"
@@ -83,6 +86,9 @@ DeployCharactersPopup::DeployCharactersPopup() {
     panel.ChildLayout = {
         .Kind = LayoutKind::Column, .Spacing = Spacing, .Padding = Padding, .Horizontal = Align::Center};
     AddTitle(panel, "_titleText", Localize("UI_DEPLOY_ALIENS"));
+    _specialDefenceAssignment = &AddText(panel, "_specialDefenceAssignment", Localize("UI_SPECIAL_DEFENCE_ASSIGNMENT"),
+                                         HeadingText().Tinted(Colors::Gold).OnOneLine());
+    _specialDefenceAssignment->SetSize({600, 60});
     _descriptionText = &AddText(panel, "_descriptionText", "", BodyText());
     _descriptionText->SetSize({900, 80});
     Widget& element = AddRow(panel, "_recommendedElement");
@@ -115,6 +121,9 @@ DeployCharactersPopup::DeployCharactersPopup() {
     Widget& tools = AddRow(panel, "_tools");
     _resetButton = &SecondaryButton(tools, "_resetButton", Localize("UI_RESET"));
     _autoDeployButton = &SecondaryButton(tools, "_autoDeployButton", Localize("UI_AUTO_DEPLOY"));
+    _subCharacterInformationButton = &SecondaryButton(tools, "_subCharacterInformationButton", "?");
+    _subCharacterInformationButton->MinSize = {};
+    _subCharacterInformationButton->SetWidth(SmallButtonHeight);
     _requiredFuelText = &AddText(panel, "_requiredFuelText", "🚀 1", NumberText());
     Widget& buttons = AddRow(panel, "_buttons");
     _closeButton = &SecondaryButton(buttons, "_closeButton", Localize("UI_CANCEL"));
@@ -139,6 +148,17 @@ void DeployCharactersPopup::Initialize(LobbySceneUIRoot& root, CloseRequester cl
     _resetButton->onClick().Add([this] { ResetDeployment(); });
     _autoDeployButton->onClick().Clear();
     _autoDeployButton->onClick().Add([this] { AutoDeploy(); });
+    _subCharacterInformationButton->onClick().Clear();
+    _subCharacterInformationButton->onClick().Add([this] { GoToAvatarPage(); });
+    _subCharacterInformationButton->SetInteractable(true);
+    // Short of sub heroes, the way to choose them beckons.
+    Tweens::Kill(*_subCharacterInformationButton);
+    _subCharacterInformationButton->SetLocalScale(1);
+    if (_subHeroes.size() < SectorCount)
+        StartSpecialDefenceAssignmentPulse(*_subCharacterInformationButton);
+    _specialDefenceAssignment->SetActive(withSpecialDefenceAssignment);
+    if (withSpecialDefenceAssignment)
+        StartSpecialDefenceAssignmentPulse(*_specialDefenceAssignment);
     _enterDefenceStageButton->onClick().Clear();
     _enterDefenceStageButton->onClick().Add([this] {
         const Shared::UserGameData& player = _root->PlayerData();
@@ -176,12 +196,23 @@ void DeployCharactersPopup::Initialize(LobbySceneUIRoot& root, CloseRequester cl
             button.ButtonText()->SetText("+");
             button.FindChild("_characterImage")->SetActive(false);
             button.FindChild("_characterGradeStarDisplayer")->SetActive(false);
-            button.SetInteractable(false);
+            button.onClick().Add([this] { GoToAvatarPage(); });
+            button.SetInteractable(true);
         }
     }
     for (int sector = 0; sector < SectorCount; ++sector)
         ShowSector(sector);
     UpdateCharacterDeploymentStatus();
+}
+
+void DeployCharactersPopup::GoToAvatarPage() {
+    // A lobby built without the avatar page has nowhere to send the player.
+    if (!ResourcePool::Instance().Contains(SubCharacterInformationPopup::TEMPLATE_PATH))
+        return;
+    AddSubCharacterInformationPopup(*_root, [handle = Handle<DeployCharactersPopup>(this)](bool skipAnimation) {
+        if (DeployCharactersPopup* popup = handle.Get())
+            popup->Close(skipAnimation);
+    });
 }
 
 void DeployCharactersPopup::ShowSector(int sector) {

@@ -38,6 +38,8 @@ public:
     VexelButton* _enterDefenceStageButton = nullptr;
     VexelButton* _autoDeployButton = nullptr;
     VexelButton* _resetButton = nullptr;
+    VexelButton* _subCharacterInformationButton = nullptr;
+    Label* _specialDefenceAssignment = nullptr;
     VexelButton* _closeButton = nullptr;
     std::vector<VexelButton*> _subHeroButtons;
     VexelButton* _deployMainCharacterButton = nullptr;
@@ -48,6 +50,8 @@ public:
 private:
     void UpdateCharacterDeploymentStatus();
     void ShowSector(int sector);
+    // Where sub heroes are chosen: the avatar page, by way of a popup that explains them.
+    void GoToAvatarPage();
     // Darkens the button of a hero deployed in `sector`, with the sector's name, or lightens it again.
     void ToggleDimmedScreen(int subHeroIndex, std::optional<int> sector);
 
