@@ -488,6 +488,14 @@ TEST_F(LobbyShellTest, TheStripMovesToAnIconInAFifthOfASecondAndLetsAFlickCoast)
     StepSeconds(3);
     EXPECT_NEAR(strip.Scroll().Offset(), static_cast<float>(strip.GetCurrentSelectedChapterNumber() - 1) * IconStride,
                 1e-3f);
+
+    // At either end a flick stops at once.
+    strip.SetSelectedChapterNumber(1);
+    Step();
+    strip.Scroll().Velocity = {-3000, 0};
+    Step();
+    EXPECT_EQ(strip.Scroll().Velocity.X, 0);
+    EXPECT_EQ(strip.GetCurrentSelectedChapterNumber(), 1);
 }
 
 TEST_F(LobbyShellTest, AChapterPastTheNextUnclearedOneCannotBeSelected) {

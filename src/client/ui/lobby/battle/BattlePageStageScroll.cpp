@@ -321,6 +321,10 @@ void BattlePageStageScroll::Animate() {
     if (!_scroll)
         return;
     NotifyDrags();
+    // A flick stops at either end of the strip.
+    if (const float offset = _scroll->Offset();
+        !_scroll->IsDragging() && _scroll->Velocity.X != 0 && (offset <= 0 || offset >= OffsetOf(_lastChapterNumber)))
+        _scroll->Velocity = {};
     if (_scroll->IsDragging()) {
         _moveTarget.reset();
         if (!_isMoving)
