@@ -164,6 +164,28 @@ TEST_F(SpaceDefenceTest, AnEmptySubHeroPlaceLeadsToTheChoiceOfSubHeroes) {
     EXPECT_TRUE(Lobby->FindPopupOfKind(SubCharacterInformationPopup::Kind));
 }
 
+// The enter badge lights once all three are placed with fuel in the tank, and never while an assignment is offered.
+TEST_F(SpaceDefenceTest, TheEnterBadgeLightsOnlyWhenTheDefenceCanStartAtOnce) {
+    const auto lit = [](VexelButton& button) {
+        auto* badge = dynamic_cast<CustomFuncRedDotSensor*>(button.FindChild("_redDotSensor"));
+        return badge && badge->Check() != RedDotStatus::None;
+    };
+    for (const auto& [fuel, offered, expected] : {std::tuple{1, false, true}, {0, false, false}, {1, true, false}}) {
+        Shared::UserGameData data = Player({5, 6, 7});
+        data.RocketFuelData.RocketFuels = fuel;
+        LobbySceneUIRoot& root = OpenLobby(data);
+        BasePopup::CloseRequester close;
+        auto& popup = *root.AddPopupOfKind<DeployCharactersPopup>(DeployCharactersPopup::Kind, close);
+        popup.Initialize(root, close, *Shared::StaticDataRepository::Instance().Defences().FindDefence(1), offered);
+        EXPECT_FALSE(lit(*popup._enterDefenceStageButton));
+        popup.AutoDeploy();
+        EXPECT_EQ(lit(*popup._enterDefenceStageButton), expected) << fuel << offered;
+        EXPECT_EQ(popup._specialDefenceAssignment->IsActive(), offered);
+        Lobby->Destroy();
+        Step();
+    }
+}
+
 // The main hero stands as the leader, marked so and never tapped, and the defence's element names the one to bring.
 TEST_F(SpaceDefenceTest, TheLeaderIsShownMarkedAndTheRecommendedElementIsTheDefencesEven) {
     DeployCharactersPopup& popup = OpenDeployment(Player({5, 6, 7}), 1);

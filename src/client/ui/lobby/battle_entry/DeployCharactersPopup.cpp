@@ -5,6 +5,7 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/foundation/display/IconPathExtensions.h"
 #include "client/services/GameClient.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/common/grades/CharacterGradeStarDisplayer.h"
 #include "client/ui/common/requests/RequestButtonLock.h"
 #include "client/ui/common/requests/RequestReactions.h"
@@ -129,6 +130,11 @@ DeployCharactersPopup::DeployCharactersPopup() {
     _closeButton = &SecondaryButton(buttons, "_closeButton", Localize("UI_CANCEL"));
     _enterDefenceStageButton =
         &PrimaryButton(buttons, "_enterDefenceStageButton", Localize("UI_MAINLOBBY_BATTLE_START_BUTTON"));
+    // Lit when the defence can start at once: all placed, fuel in the tank and no assignment to choose first.
+    AddBadge(*_enterDefenceStageButton, [this] {
+        return _root && _enterDefenceStageButton->IsClickable() && !_withSpecialDefenceAssignment &&
+               _root->PlayerData().RocketFuelData.RocketFuels > 0;
+    });
 }
 
 void DeployCharactersPopup::Initialize(LobbySceneUIRoot& root, CloseRequester closeRequester,
