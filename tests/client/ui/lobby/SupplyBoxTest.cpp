@@ -61,6 +61,32 @@ TEST_F(SupplyBoxTest, TheFreeBoxCountsDownItsPeriodAndComesBackWithItsBadge) {
     EXPECT_FALSE(box._vvipAdButtonWidget->IsActive()) << "not for a player without VVIP";
 }
 
+// The shop's navigation badge lights for a supply box the player holds a key for, then, once the daily shop is open,
+// for a free product of it. Today's free gold is the gold shop's own badge; the navigation badge once lit for it, and
+// for the daily shop before it opened, so a new player's shop button was never dark.
+TEST_F(SupplyBoxTest, TheShopsNavigationBadgeLightsForAKeyOrAFreeDailyProduct) {
+    const struct {
+        const char* Case;
+        int ClearedChapter;
+        std::int64_t Keys;
+        RedDotStatus Expected;
+    } cases[] = {
+        {"daily shop still locked, no key", 0, 0, RedDotStatus::None},
+        {"daily shop still locked, a key", 0, 1, RedDotStatus::Updated},
+        {"daily shop open, its first slot free", 1, 0, RedDotStatus::Updated},
+    };
+    for (const auto& c : cases) {
+        UserGameData data = Player(c.ClearedChapter);
+        data.PackageBoxKeys.Set(PackageBoxKey::NormalSupplyBox, c.Keys);
+        OpenLobby(data);
+        while (Lobby->CheckAndOpenContentUnlockPopup()) {
+        }
+        EXPECT_EQ(CheckShopNavigationRedDotStatus(*Lobby, &Lobby->MutablePlayerData()), c.Expected) << c.Case;
+        Lobby->Destroy();
+        Step();
+    }
+}
+
 TEST_F(SupplyBoxTest, TheBoxesNamesStayClearOfTheirQuestionButtons) {
     NormalBox(0);
     auto& page = *static_cast<ShopPage*>(Lobby->PageOf(LobbyPageType::ShopPage));

@@ -174,17 +174,23 @@ void ShopPage::SetLockRateUpPackageShopProducts(ShopContentLockState lockState) 
     UpdateLayouts();
 }
 
-RedDotStatus CheckShopNavigationRedDotStatus(Shared::UserGameData* data) {
-    if (!data)
+RedDotStatus CheckShopNavigationRedDotStatus(const LobbySceneUIRoot& root, Shared::UserGameData* data) {
+    using Shared::ContentType;
+    using Shared::PackageShopProductId;
+    if (!data || !root.IsCompleteInitialize() || !root.Locker().IsUnlocked(ContentType::Shop))
+        return RedDotStatus::None;
+    // A supply box the player holds a key for, then, once the daily shop is open, a product of it for free.
+    for (const auto product : {PackageShopProductId::NormalSupplyBox, PackageShopProductId::RareSupplyBox,
+                               PackageShopProductId::LegendarySupplyBox})
+        if (const RedDotStatus status = PackageShopProductRedDotSensor::Check(product, false, data);
+            status != RedDotStatus::None)
+            return status;
+    if (!root.Locker().IsUnlocked(ContentType::DailyShop))
         return RedDotStatus::None;
     for (int slot = 1; slot <= Shared::GameConstants::DAILY_SHOP_MAX_SLOTS; ++slot)
-        if (DailyShopProductRedDotSensor::Check(slot, data) != RedDotStatus::None)
-            return RedDotStatus::Updated;
-    for (const auto product :
-         {Shared::PackageShopProductId::NormalSupplyBox, Shared::PackageShopProductId::RareSupplyBox})
-        if (PackageShopProductRedDotSensor::Check(product, false, data) != RedDotStatus::None)
-            return RedDotStatus::Updated;
-    return GoldProductRedDotSensor::Check(data);
+        if (const RedDotStatus status = DailyShopProductRedDotSensor::Check(slot, data); status != RedDotStatus::None)
+            return status;
+    return RedDotStatus::None;
 }
 
 namespace {
@@ -243,8 +249,8 @@ void RegisterShopFeature(LobbyFeatures& features, ResourcePool& pool) {
         page.Initialize(root.MutablePlayerData());
         return page;
     });
-    features.RegisterNavigationBadge(LobbyPageType::ShopPage, [](LobbySceneUIRoot&) {
-        return CheckShopNavigationRedDotStatus(GameClient::CachedPlayerData());
+    features.RegisterNavigationBadge(LobbyPageType::ShopPage, [](LobbySceneUIRoot& root) {
+        return CheckShopNavigationRedDotStatus(root, GameClient::CachedPlayerData());
     });
     RegisterShopContentLooks(features);
     RegisterSubscriptions(features, pool);

@@ -69,8 +69,8 @@ private:
     LobbySceneUIRoot& _root;
 };
 
-// The navigation bar's badge of the shop: a free daily product or today's free gold.
-RedDotStatus CheckShopNavigationRedDotStatus(Shared::UserGameData* data);
+// The navigation bar's badge of the shop: a supply box the player holds a key for, or a free daily product.
+RedDotStatus CheckShopNavigationRedDotStatus(const LobbySceneUIRoot& root, Shared::UserGameData* data);
 
 void RegisterShopFeature(LobbyFeatures& features, ResourcePool& pool);
 
