@@ -1,7 +1,10 @@
 #include "app/StageSceneFixture.h"
+#include "base/Math.h"
+#include "client/stage/characters/Stats.h"
 #include "client/stage/conditional_effects/ConditionalEffectManager.h"
 #include "client/ui/lobby/battle_entry/StageEntry.h"
 #include "client/ui/stage/StageServerRequests.h"
+#include "shared/static_data/NumericText.h"
 #include "shared/static_data/disguises/AffinityStaticDataRepository.h"
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
@@ -456,6 +459,31 @@ TEST_F(StageModesTest, ARunCutOffDuringItsEntryShowBringsTheHeroInOnceAtTheNextL
         << UIProbe::DumpTree();
     EXPECT_EQ(Hero()->GetEntryStatus(), EntryStatus::Entered);
     EXPECT_EQ(Client->ErrorCount(), 0);
+}
+
+// The hero's attack and life show once it has landed, so that the first figures are those the run is played with:
+// what the kit, the pieces and the account bring in is counted as the hero enters, and a panel that stood through the
+// flight read the hero without them.
+TEST_F(StageModesTest, TheHerosStatsShowOnceItHasLandedWithWhatItBroughtIntoTheRun) {
+    const Mode chapter = Modes().front();
+    ASSERT_EQ(chapter.Enter(), 0);
+    Play(chapter.Setup);
+    ASSERT_TRUE(RunUntil([] { return Hero() != nullptr; })) << UIProbe::DumpTree();
+    bool shownInFlight = false;
+    ASSERT_TRUE(RunUntil([&] {
+        if (Hero()->GetEntryStatus() == EntryStatus::Entered)
+            return true;
+        shownInFlight = shownInFlight || UIProbe::Find("_stagePCStatGroup");
+        return false;
+    }));
+    EXPECT_FALSE(shownInFlight);
+    RunUntil([] { return false; }, 0.1f);
+    ASSERT_NE(UIProbe::Find("_stagePCStatGroup"), nullptr);
+    EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("_stagePCStatGroup/_attackPowerText")),
+              Shared::NumericText::ToShortNumericText(ToInt(Hero()->Stats().AttackPower.Value())));
+    EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("_stagePCStatGroup/_hpText")),
+              Shared::NumericText::ToShortNumericText(ToInt(Hero()->CurrentHP())) + "/" +
+                  Shared::NumericText::ToShortNumericText(ToInt(Hero()->MaxHP())));
 }
 
 TEST_F(StageModesTest, TheLobbyLoadsEveryAdvertUnitSoThatAnAdvertButtonCanLightUp) {

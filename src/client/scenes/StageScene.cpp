@@ -323,6 +323,7 @@ void StageScene::UpdateScene() {
     if (!_root->OpenResult())
         _controller->Update(*_stage);
     _stage->Update();
+    ShowHeroStatsOnceEntered();
     RestoreResumedHeroOnEntry();
     OpenDungeonStartingSkillsOnEntry();
     ReportToAnalytics();
@@ -360,6 +361,7 @@ void StageScene::RestoreResumedHeroOnEntry() {
             return;
         hero->GetNode().SetActive(true);
         hero->OnEnterredIntoStage(*_stage);
+        ShowHeroStatsOnceEntered();
     }
     const PlayerStageProgress progress = *std::exchange(_resumed, std::nullopt);
     hero->SetPlayerStatusByArchivedStageProgress({.Level = progress.CurrentLevel,
@@ -374,6 +376,16 @@ void StageScene::RestoreResumedHeroOnEntry() {
     else if (refreshes < 0)
         hero->DecreaseSkillRefreshChances(-refreshes);
     _root->UpdateExp(*hero);
+}
+
+// The hero's attack and life show once it has entered, so that they count what its kit, pieces and account bring
+// into the run: during the flight in they would read the hero without them and then jump.
+void StageScene::ShowHeroStatsOnceEntered() {
+    const PlayerCharacter* hero = _stage->PC();
+    if (_hasShownHeroStats || !hero || hero->GetEntryStatus() != EntryStatus::Entered)
+        return;
+    _hasShownHeroStats = true;
+    _root->ShowHeroStats(*hero);
 }
 
 // A dungeon's hero draws its starting skills once the entry is over, out of sight until its boss comes, and keeps

@@ -64,6 +64,7 @@ private:
     // A minute of running time, and the hero's fall.
     void ReportToAnalytics();
     void RestoreResumedHeroOnEntry();
+    void ShowHeroStatsOnceEntered();
 
     StageSceneUIRoot* _root = nullptr;
     int _dungeonNumber = 0;
@@ -74,6 +75,7 @@ private:
     // A run saved while its entry show was on plays the show again, which brings the hero in (a dungeon's waits for
     // its boss, so there the hero comes in at once as on any resume).
     bool _entryShowBringsHeroIn = true;
+    bool _hasShownHeroStats = false;
     Random _random;
     std::unique_ptr<Stage> _stage;
     std::unique_ptr<PlayerCharacterController> _controller;

@@ -158,10 +158,6 @@ void StageSceneUIRoot::OnPlayerAppearingEnd(const PlayerCharacter& pc, bool acti
     _wallet->SetActive(true);
     _expBarGroup->SetActive(true);
     _stageTimer->SetActive(true);
-    _stagePCStatGroup->Initialize(*this);
-    // Filled before its first frame, which would otherwise show zeros.
-    _stagePCStatGroup->UpdateLogic(&pc);
-    _stagePCStatGroup->SetActive(true);
     _killCount->SetActive(true);
     UpdateExp(pc);
     _autoPlayButton->Initialize(activateAutoPlay, Controller, [this](bool shown) {
@@ -174,6 +170,13 @@ void StageSceneUIRoot::OnPlayerAppearingEnd(const PlayerCharacter& pc, bool acti
     if (Stage::Current())
         basic.push_back({pc.StaticData().BasicSkill, 1});
     _autoPlayHUDGroup->Initialize(activateAutoPlay, basic);
+}
+
+void StageSceneUIRoot::ShowHeroStats(const PlayerCharacter& pc) {
+    _stagePCStatGroup->Initialize(*this);
+    // Filled before its first frame, which would otherwise show zeros.
+    _stagePCStatGroup->UpdateLogic(&pc);
+    _stagePCStatGroup->SetActive(true);
 }
 
 void StageSceneUIRoot::AddTutorialControllerGroup() {

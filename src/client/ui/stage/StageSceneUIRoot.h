@@ -80,6 +80,8 @@ public:
                        std::optional<int> chapterNumber);
     // Once the hero has entered: the joystick, the wallet, the bars and the clock come up.
     void OnPlayerAppearingEnd(const PlayerCharacter& pc, bool activateAutoPlay);
+    // The hero's attack and life, once it has landed and counts what it brought into the run.
+    void ShowHeroStats(const PlayerCharacter& pc);
     // Every frame: the clock, the boss bar, and the back key for the pause menu.
     void UpdateLogic(Stage* stage);
 
