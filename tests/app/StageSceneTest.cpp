@@ -297,41 +297,6 @@ TEST_F(StageSceneTest, TheGuildChatWindowKeepsItsNewestLinesAndShowsWhatPlayersW
     EXPECT_EQ(chat.LineText(4), "Nova: 5");
 }
 
-TEST_F(StageSceneTest, AReviewRequestSavesTheRunFirstAndSendsACommentOfAtMost512CharactersBeforeTheLobby) {
-    ASSERT_TRUE(RunUntil([] { return Hero() && Hero()->GetNode().IsActive(); }));
-    StageSceneUIRoot& root = Scene()->UIRootOfStage();
-    auto& request = root.CreateAndAddPopup<StageCommentRequestPopup>(StageCommentRequestPopup::TEMPLATE_PATH, true);
-    const auto* chapter = Shared::StaticDataRepository::Instance().Chapters().FindChapter(0);
-    ASSERT_NE(chapter, nullptr);
-    request.Initialize(*chapter, 10, 0, 0, 0, 42.7f, 0, 0, 5,
-                       [&](bool skip) { root.CloseAndDestroyPopup(request, nullptr, skip); });
-    RunUntil([] { return false; }, 0.2f);
-    if (!request.IsServerRequestCompleted()) {
-        UIProbe::Tap("_writeCommentButton");
-        EXPECT_NE(UIProbe::Find("CommonPopup"), nullptr) << "asked to wait";
-        RunUntil([] { return false; }, 0.2f);
-        UIProbe::Tap("CommonPopup/_centerButton");
-    }
-    ASSERT_TRUE(RunUntil([&] { return request.IsServerRequestCompleted(); }, 60));
-    RunUntil([] { return false; }, 0.5f);
-    UIProbe::Tap("_writeCommentButton");
-    ASSERT_TRUE(RunUntil([] { return UIProbe::Find("_commentInputField") != nullptr; }, 2)) << UIProbe::DumpTree();
-    auto& field = *dynamic_cast<InputField*>(UIProbe::Find("_commentInputField"));
-    const auto send = [] { return dynamic_cast<const VexelButton*>(UIProbe::Find("_sendButton"))->Interactable(); };
-    EXPECT_FALSE(send());
-    field.SetText(std::string(513, 'a'));
-    EXPECT_FALSE(send());
-    field.SetText(std::string(512, 'a'));
-    EXPECT_TRUE(send());
-    field.SetText("");
-    EXPECT_FALSE(send());
-    field.SetText("Great little game");
-    RunUntil([] { return false; }, 0.3f);
-    UIProbe::Tap("_sendButton");
-    EXPECT_TRUE(RunUntil([] { return Scene() == nullptr; }, 60)) << UIProbe::DumpTree();
-    EXPECT_TRUE(GameClient::Instance().CS().UserGameData()->IsWriteReviewComment);
-}
-
 TEST_F(StageSceneTest, ALevelUpWithNothingLeftToLearnOffersMeatThatHealsAQuarterAndGoldWhileTheBonusLasts) {
     ASSERT_TRUE(RunUntil([] { return Hero() && Hero()->GetEntryStatus() == EntryStatus::Entered; }));
     Healing = false;

@@ -25,7 +25,6 @@
 #include "client/ui/stage/popups/GoldRoulettePopup.h"
 #include "client/ui/stage/popups/ResurrectionPopup.h"
 #include "client/ui/stage/popups/SkillBoxPopup.h"
-#include "client/ui/stage/popups/StageCommentPopups.h"
 #include "client/ui/stage/popups/StagePopups.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UISystem.h"

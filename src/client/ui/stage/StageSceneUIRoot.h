@@ -37,8 +37,6 @@ class StagePCStatGroup;
 class CharacterSelectorPopup;
 class DialogPopup;
 class TutorialControllerGroup;
-class CommentWritePopup;
-class StageCommentRequestPopup;
 class DungeonStartingSkillSelectionPopup;
 class GoldRoulettePopup;
 class PauseMenuPopup;
@@ -142,10 +140,6 @@ public:
     // The result of the run's mode; the button waits until the server has kept it.
     void AddStageResultPopup(Stage& stage, StagePlayResult result);
     void CloseStageResultPopup(bool skipAnimation);
-    // The review request has a slot of its own, which nothing in the stage fills yet.
-    void CloseStageCommentRequestPopup(bool skipAnimation);
-    void AddStageCommentWritePopup();
-    void CloseStageCommentWritePopup(bool skipAnimation);
 
     // The stage's host
     void UpdateKillCount(std::int64_t count) override { _killCount->UpdateKillCount(count); }
@@ -321,13 +315,6 @@ private:
         {},
         "보스 연출팝업이 이미 있는데 또 열려고 했음. 로직 잘못됨. 수정하세요.",
         "보스 연출팝업이 없는데 팝업 닫으려했음. 로직 잘못됨 수정하세요."};
-    PopupSlot<StageCommentRequestPopup> _stageCommentRequestPopup{
-        {},
-        "코멘트 요청창이 이미 있는데 또 열려고 했음. 로직 잘못됨. 수정하세요.",
-        "코멘트 요청창이 없는데 닫으려했음. 로직 잘못됨 수정하세요."};
-    PopupSlot<CommentWritePopup> _commentWritePopup{{},
-                                                    "리뷰 작성 창이 있는데 또 열려고 했음. 로직 잘못됨. 수정하세요.",
-                                                    "리뷰 작성 창이 없는데 닫으려했음. 로직 잘못됨 수정하세요."};
     PopupSlot<CharacterSelectorPopup> _characterSelectorPopup{
         {},
         "캐릭터 선택 팝업이 이미 있는데 또 열려고 했음. 로직 잘못됨. 수정하세요.",

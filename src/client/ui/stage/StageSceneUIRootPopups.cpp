@@ -26,7 +26,6 @@
 #include "client/ui/stage/popups/GoldRoulettePopup.h"
 #include "client/ui/stage/popups/ResurrectionPopup.h"
 #include "client/ui/stage/popups/SkillBoxPopup.h"
-#include "client/ui/stage/popups/StageCommentPopups.h"
 #include "client/ui/stage/popups/StagePopups.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UISystem.h"
@@ -321,10 +320,6 @@ void StageSceneUIRoot::CloseBossVSSequencePopup(bool skipAnimation) {
 }
 
 void StageSceneUIRoot::AddStageResultPopup(Stage& stage, StagePlayResult result) {
-    if (_stageCommentRequestPopup.IsOpen()) {
-        Log::I().Error(_stageResultPopup.OpenWarning);
-        return;
-    }
     StageResultPopup* popup = OpenInSlot(_stageResultPopup, StageResultPopup::TEMPLATE_PATH, false);
     if (!popup)
         return;
@@ -336,23 +331,6 @@ void StageSceneUIRoot::AddStageResultPopup(Stage& stage, StagePlayResult result)
 
 void StageSceneUIRoot::CloseStageResultPopup(bool skipAnimation) {
     CloseSlot(_stageResultPopup, skipAnimation);
-}
-
-void StageSceneUIRoot::CloseStageCommentRequestPopup(bool skipAnimation) {
-    CloseSlot(_stageCommentRequestPopup, skipAnimation);
-}
-
-void StageSceneUIRoot::AddStageCommentWritePopup() {
-    if (_commentWritePopup.IsOpen()) {
-        Log::I().Error(_commentWritePopup.OpenWarning);
-        return;
-    }
-    CommentWritePopup* popup = OpenInSlot(_commentWritePopup, CommentWritePopup::TEMPLATE_PATH, true);
-    popup->Initialize([this](bool skip) { CloseStageCommentWritePopup(skip); });
-}
-
-void StageSceneUIRoot::CloseStageCommentWritePopup(bool skipAnimation) {
-    CloseSlot(_commentWritePopup, skipAnimation);
 }
 
 }  // namespace Vexel

@@ -12,7 +12,6 @@
 #include "client/ui/stage/popups/GoldRoulettePopup.h"
 #include "client/ui/stage/popups/ResurrectionPopup.h"
 #include "client/ui/stage/popups/SkillBoxPopup.h"
-#include "client/ui/stage/popups/StageCommentPopups.h"
 #include "client/ui/stage/popups/StagePopups.h"
 #include "client/ui/stage/results/StageResultPopup.h"
 #include "engine/tween/Tweens.h"
@@ -88,8 +87,6 @@ void RegisterStageTemplates(ResourcePool& pool) {
         slot.AddChild<Label>("_banMark", "🚫", Engine::Theme::CaptionText().OnOneLine()).PinTo(Anchor::BottomRight);
         return slot;
     });
-    pool.RegisterTemplate<StageCommentRequestPopup>(StageCommentRequestPopup::TEMPLATE_PATH);
-    pool.RegisterTemplate<CommentWritePopup>(CommentWritePopup::TEMPLATE_PATH);
     pool.RegisterTemplate<DungeonStartingSkillSelectionPopup>(DungeonStartingSkillSelectionPopup::TEMPLATE_PATH);
     const std::pair<const char*, const char*> arrows[] = {
         {NavigationArrow::QUEST_TEMPLATE_PATH, "❗"},
@@ -218,19 +215,6 @@ void RegisterStageScreenPreviews(ScreenPreviews& previews) {
         BossVSSequencePopup& popup = *root.OpenBossVSSequence();
         Tweens::Complete(popup);
         popup.ShowAtForPreview(2.5f);
-    });
-    previews.Register(CommentWritePopup::TEMPLATE_PATH, [](Scene& scene) {
-        StageSceneUIRoot& root = PreviewRoot(scene);
-        auto& popup = root.CreateAndAddPopup<CommentWritePopup>(CommentWritePopup::TEMPLATE_PATH, true);
-        popup.Initialize([](bool) {});
-        Settle(root);
-    });
-    // After a run: the thanks, the request for a review and its two answers.
-    previews.Register(StageCommentRequestPopup::TEMPLATE_PATH, [](Scene& scene) {
-        StageSceneUIRoot& root = PreviewRoot(scene);
-        auto& popup = root.CreateAndAddPopup<StageCommentRequestPopup>(StageCommentRequestPopup::TEMPLATE_PATH, true);
-        popup.ShowForPreview();
-        Settle(root);
     });
     previews.Register("Stages/UIs/Popups/SkillSelectorPopup/NothingLeftToLearn", [](Scene& scene) {
         StageSceneUIRoot& root = PreviewRoot(scene);
