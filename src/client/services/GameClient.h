@@ -112,7 +112,6 @@ public:
     static constexpr std::string_view KEY_LAST_CHEKCED_DISGUISE_KIT_IDS = ".LAST_CHEKCED_DISGUISE_KIT_IDS";
     static constexpr std::string_view KEY_LAST_CHECKED_DISGUISE_KIT_GRADES = ".LAST_CHECKED_DISGUISE_KIT_GRADES";
     static constexpr std::string_view KEY_CURRENT_STAGE_PROGRESS = ".CURRENT_STAGE_PROGRESS";
-    static constexpr std::string_view KEY_LAST_SEEN_NOTICE_ID = "KEY_LAST_SEEN_NOTICE_ID";
     static constexpr std::string_view KEY_IS_SKIP_CONVERT_EXCESS_PROMOTION_POINT_ANIMATION =
         ".IS_SKIP_CONVERT_EXCESS_PROMOTION_POINT_ANIMATION";
     static constexpr std::string_view KEY_BOOKMARKED_CHAPTER_NUMBER = ".BOOKMARKED_CHAPTER_NUMBER";
@@ -137,8 +136,6 @@ public:
     static void WriteCurrentStageProgressJson(const std::string& progressJson);
     static void ClearCurrentStageProgress();
     static std::optional<JsonValue> ReadArchivedStageProgressJson();
-    static std::int64_t ReadLastSeenNoticeId();
-    static void WriteLastSeenNoticeId(std::int64_t noticeId);
     static std::optional<DateTime> ReadLaboratoryEnteredAt();
     static void WriteLaboratoryEnteredAt(DateTime laboratoryEnteredAt);
     static int ReadLaboratoryLeftEnterChances();

@@ -164,17 +164,6 @@ std::optional<JsonValue> GameClient::ReadArchivedStageProgressJson() {
     }
 }
 
-std::int64_t GameClient::ReadLastSeenNoticeId() {
-    const std::string text = Preferences::Current().GetString(KEY_LAST_SEEN_NOTICE_ID);
-    std::int64_t id = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
-    return text.empty() || error != std::errc() || end != text.data() + text.size() ? -1 : id;
-}
-
-void GameClient::WriteLastSeenNoticeId(std::int64_t noticeId) {
-    Preferences::Current().SetString(KEY_LAST_SEEN_NOTICE_ID, std::to_string(noticeId));
-}
-
 std::optional<DateTime> GameClient::ReadLaboratoryEnteredAt() {
     const auto account = SessionAccount("ReadLaboratoryEnteredAt");
     if (!account)

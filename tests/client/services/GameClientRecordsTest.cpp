@@ -34,10 +34,6 @@ TEST_F(GameClientRecordsTest, WithoutASessionReadersAnswerForNobodyAndWritersTou
                      "로그인 안 된 상태에서 ReadBookmarkedChapterNumber 호출 됨. 무시합니다.",
                      "로그인 안 된 상태에서 ReadLaboratoryEnteredAt 호출 됨. 무시합니다.",
                      "로그인 안 된 상태에서 WriteLastCheckedLevelForLevelUp 호출 됨. 무시합니다."}));
-    Prefs.SetString("KEY_LAST_SEEN_NOTICE_ID", "12");
-    EXPECT_EQ(GameClient::ReadLastSeenNoticeId(), 12);  // needs no session
-    Prefs.SetString("KEY_LAST_SEEN_NOTICE_ID", "twelve");
-    EXPECT_EQ(GameClient::ReadLastSeenNoticeId(), -1);
 }
 
 TEST_F(GameClientRecordsTest, KeepsWhatEachAccountWasShownUnderItsId) {
