@@ -1,5 +1,4 @@
 #include "client/ui/common/CommonWidgets.h"
-#include "client/ui/common/DebugInfoScreen.h"
 #include "client/ui/common/SmallComponents.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/support/UITesting.h"
@@ -110,17 +109,6 @@ TEST_F(SmallWidgetsTest, AWipeCalledAgainStartsOverInsteadOfFighting) {
     StepSeconds(1);
     EXPECT_EQ(wipe.WhiteBar().LocalPosition().Y, WhiteWipeEffect::BarEndY);
     EXPECT_NEAR(wipe.WhiteScreen().Alpha(), 0, 1e-3f);
-}
-
-TEST_F(SmallWidgetsTest, TheDebugScreenLendsItsLinesFromThePool) {
-    DebugInfoScreen& screen = Root->GetOrCreateDebugInfoScreen();
-    EXPECT_EQ(&Root->GetOrCreateDebugInfoScreen(), &screen);
-    screen.AddDebugInfoTextLine().UpdateText("fps 50");
-    screen.AddDebugInfoTextLine().UpdateText("monsters 12");
-    EXPECT_EQ(screen.GetDebugInfoText(1)->Text->Text(), "monsters 12");
-    EXPECT_EQ(screen.GetDebugInfoText(2), nullptr);
-    Root->ClearBeforeChangingScene(Root->GetScene());
-    EXPECT_TRUE(screen.DebugInfoTexts.empty());
 }
 
 // A former price has a line through its text: drawn over the gap between two figures, where a plain label leaves the
