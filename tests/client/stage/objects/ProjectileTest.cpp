@@ -160,34 +160,6 @@ TEST_F(ProjectileTest, AWaveShotWeavesAboutItsLineAndFacesItsMove) {
     EXPECT_LT(shot.ProjectileBody().Body().Right().Y, 0);  // heading down towards the line
 }
 
-TEST_F(ProjectileTest, ACurvingShotLocksOntoItsTargetAndThenFliesStraight) {
-    ProjectileSetup setup = HeroShot(1);
-    setup.Direction = {0, 1};
-    setup.Speed = 1;
-    const Vec2 target{10, 0};
-    ProjectileObject& shot =
-        CreateCurveProjectile(*TheStage, {.BodyResourcePath = Body, .SpawnPosition = {0, 0}, .Setup = setup},
-                              {.TargetPosition = target, .RotateSpeed = 45});
-    shot.CurvedAddPhase(10, 4, 0);
-    shot.UpdateLogic(*TheStage, 1);  // flies up and turns 45 degrees towards the target
-    EXPECT_NEAR(shot.Direction().Y, 1, 1e-5f);
-    shot.UpdateLogic(*TheStage, 1);  // flies at 45 degrees and turns another 45
-    EXPECT_NEAR(shot.Direction().Angle(), 45, 1e-3f);
-    const Vec2 lockedAt = shot.GetNode().Position();
-    shot.UpdateLogic(*TheStage, 1);  // about 10.4 degrees were left, less than a turn step: locks on
-    EXPECT_NEAR(shot.Direction().Angle(), 0, 1e-3f);
-    EXPECT_FLOAT_EQ(shot.Speed(), 1);
-    shot.UpdateLogic(*TheStage, 1);
-    const Vec2 locked = shot.Direction();
-    EXPECT_NEAR(SignedAngle(locked, target - lockedAt), 0, 1e-3f);
-    shot.UpdateLogic(*TheStage, 1);
-    EXPECT_FLOAT_EQ(shot.Speed(), 4);  // the phase took over once the angle fell under 10 degrees
-    for (int i = 0; i < 5; ++i)
-        shot.UpdateLogic(*TheStage, 1);  // passes the target without turning back
-    EXPECT_GT(shot.GetNode().Position().X, target.X);
-    EXPECT_EQ(shot.Direction(), locked);
-}
-
 TEST_F(ProjectileTest, AReusedShotCarriesNothingOver) {
     TestMonster& monster = SpawnMonster({1, 0}, {.MaxHP = 100, .KnockBackResistance = 1});
     Step();

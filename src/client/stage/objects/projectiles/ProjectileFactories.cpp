@@ -24,12 +24,6 @@ ProjectileObject& CreateProjectile(Stage& stage, const ProjectileLaunch& launch)
     return Place(stage, projectile, launch);
 }
 
-ProjectileObject& CreateCurveProjectile(Stage& stage, const ProjectileLaunch& launch, const CurveSetup& curve) {
-    ProjectileObject& projectile = Take(stage, launch);
-    projectile.InitializeCurveProjectile(launch.Setup, curve);
-    return Place(stage, projectile, launch);
-}
-
 ProjectileObject& CreateWaveProjectile(Stage& stage, const ProjectileLaunch& launch, const WaveSetup& wave) {
     ProjectileObject& projectile = Take(stage, launch);
     ProjectileSetup setup = launch.Setup;

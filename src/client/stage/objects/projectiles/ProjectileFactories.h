@@ -16,7 +16,6 @@ struct ProjectileLaunch {
 };
 
 ProjectileObject& CreateProjectile(Stage& stage, const ProjectileLaunch& launch);
-ProjectileObject& CreateCurveProjectile(Stage& stage, const ProjectileLaunch& launch, const CurveSetup& curve);
 ProjectileObject& CreateWaveProjectile(Stage& stage, const ProjectileLaunch& launch, const WaveSetup& wave);
 
 // A fan of `projectileCount` shots about the launch's direction, `fireAngle` degrees wide in steps of

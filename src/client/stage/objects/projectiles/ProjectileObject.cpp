@@ -50,29 +50,11 @@ void ProjectileObject::InitializeProjectile(const ProjectileSetup& setup) {
     _use.HitSoundPrefabPath = setup.HitSoundPrefabPath;
 }
 
-void ProjectileObject::InitializeCurveProjectile(const ProjectileSetup& setup, const CurveSetup& curve) {
-    ProjectileSetup straight = setup;
-    straight.BodyResourceSizeRate = 1;
-    InitializeProjectile(straight);
-    // Kept as given: a longer start direction flies faster.
-    _use.NextDirection = setup.Direction;
-    _use.TargetPosition = curve.TargetPosition;
-    _use.RotateSpeed = curve.RotateSpeed;
-    _use.RotateAcceleration = curve.RotateAcceleration;
-    _use.Type = ProjectileType::CurveProjectile;
-    _use.CurvePhases.clear();
-}
-
 void ProjectileObject::InitializeWaveProjectile(const ProjectileSetup& setup, const WaveSetup& wave) {
     InitializeProjectile(setup);
     _use.WaveFrequency = wave.WaveFrequency;
     _use.WaveAmplitude = wave.WaveAmplitude;
     _use.Type = ProjectileType::WaveProjectile;
-}
-
-void ProjectileObject::CurvedAddPhase(float conditionLessAngle, float speed, float acceleration) {
-    _use.CurvePhases.push_back(
-        {.Speed = speed, .Acceleration = acceleration, .ConditionLessAngle = conditionLessAngle});
 }
 
 Vec2 ProjectileObject::Position() const {
@@ -87,7 +69,6 @@ void ProjectileObject::UpdateLogic(Stage& stage, float deltaTime) {
     Move move;
     switch (_use.Type) {
         case ProjectileType::WaveProjectile: move = WaveMove(deltaTime); break;
-        case ProjectileType::CurveProjectile: move = CurveMove(deltaTime); break;
         default: move = StraightMove(deltaTime); break;
     }
     const bool hit = HandleCollisions(stage, move.Distance);
@@ -125,37 +106,6 @@ ProjectileObject::Move ProjectileObject::WaveMove(float deltaTime) {
     const Vec2 sideways = _use.Direction.Perpendicular();
     const float offset = _use.WaveAmplitude * (std::sin(k * (travelled + step)) - std::sin(k * travelled));
     return {_use.Direction * step + sideways * offset, step};
-}
-
-ProjectileObject::Move ProjectileObject::CurveMove(float deltaTime) {
-    _use.Speed += _use.Acceleration * deltaTime;
-    const float step = _use.Speed * deltaTime;
-    _use.Direction = _use.NextDirection;
-    _use.RotateSpeed += _use.RotateAcceleration * deltaTime;
-
-    const Vec2 offset = _use.TargetPosition - Position();
-    const Vec2 to = offset.Magnitude() <= 0.00001f ? Vec2{} : offset.Normalized();
-    const float cross = Cross(to, _use.NextDirection);
-    // Turning by a negative angle about the axis of `to x next` turns towards the target.
-    const float axis = cross == 0 ? -1.f : Sign(cross);
-    const bool isDegenerate = to.SqrMagnitude() < 1e-10f || _use.NextDirection.SqrMagnitude() < 1e-10f;
-    const float angle = isDegenerate ? 0 : AngleBetween(to, _use.NextDirection);
-
-    if (!_use.CurvePhases.empty() && angle < _use.CurvePhases.front().ConditionLessAngle) {
-        _use.Speed = _use.CurvePhases.front().Speed;
-        _use.Acceleration = _use.CurvePhases.front().Acceleration;
-        _use.CurvePhases.pop_front();
-    }
-    if (_use.RotateSpeed != 0) {
-        float turnStep = _use.RotateSpeed * deltaTime;
-        if (angle < turnStep) {
-            _use.RotateSpeed = 0;
-            _use.RotateAcceleration = 0;
-            turnStep = angle;
-        }
-        _use.NextDirection = _use.NextDirection.Rotated(-turnStep * axis);
-    }
-    return {_use.Direction * step, step};
 }
 
 // Hits

@@ -3,7 +3,6 @@
 // the last 0.2 s of its range and goes back to the pool of its body template.
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -57,13 +56,6 @@ struct ProjectileSetup {
     std::string HitSoundPrefabPath;
 };
 
-struct CurveSetup {
-    Vec2 TargetPosition;
-    // Degrees a second.
-    float RotateSpeed = 0;
-    float RotateAcceleration = 0;
-};
-
 struct WaveSetup {
     // Forward distance of one whole wave.
     float WaveFrequency = 1;
@@ -81,20 +73,11 @@ class ProjectileObject final : public PooledComponent<std::string>,
 public:
     static constexpr float FadeDuration = 0.2f;
 
-    struct CurvePhase {
-        float Speed = 0;
-        float Acceleration = 0;
-        // Degrees.
-        float ConditionLessAngle = 0;
-    };
-
     // Once per pooled object: the body template is made a child and wrapped.
     void AllocateSharedResources(const std::string& bodyProjectileResourcePath, ProjectilePool& pool);
 
     void InitializeProjectile(const ProjectileSetup& setup);
-    void InitializeCurveProjectile(const ProjectileSetup& setup, const CurveSetup& curve);
     void InitializeWaveProjectile(const ProjectileSetup& setup, const WaveSetup& wave);
-    void CurvedAddPhase(float conditionLessAngle, float speed, float acceleration);
 
     // IStageProjectile
     AllianceType Alliance() const override { return _use.Alliance; }
@@ -154,15 +137,10 @@ private:
         OnHitItemObjectHandler OnHitStageObject;
         OnFinishedHandler OnFinished;
         bool IsRemovableBySpinBladeObject = true;
-        Vec2 NextDirection;
-        Vec2 TargetPosition;
-        float RotateSpeed = 0;
-        float RotateAcceleration = 0;
         ProjectileType Type = ProjectileType::BasicProjectile;
         std::string HitSoundPrefabPath;
         float WaveFrequency = 1;
         float WaveAmplitude = 0;
-        std::deque<CurvePhase> CurvePhases;
     };
 
     struct Move {
@@ -172,7 +150,6 @@ private:
 
     Move StraightMove(float deltaTime);
     Move WaveMove(float deltaTime);
-    Move CurveMove(float deltaTime);
     bool HandleCollisions(Stage& stage, float moveDistance);
     // Whether the collider counted; `split` is set when the hit split the projectile.
     bool TryCollider(Stage& stage, Engine::Collider& collider, std::optional<Vec2> rayPoint, bool& split);
