@@ -3,7 +3,6 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/foundation/SpriteAnimations.h"
 #include "engine/render/AnimatedRenderers.h"
-#include "engine/render/Renderer.h"
 
 namespace Vexel {
 
@@ -35,16 +34,6 @@ void ResetRigBody(Engine::Rig& body) {
 float ClipLength(const Engine::Rig& body, std::string_view clip) {
     const Engine::RigClip* found = body.FindAnimation(clip);
     return found ? found->Duration : 0;
-}
-
-void MultiplyAlpha(Node& node, float factor) {
-    if (auto* rig = node.FindComponent<Engine::Rig>())
-        rig->SetAlpha(rig->Alpha() * factor);
-    else if (auto* renderer = node.FindComponent<Engine::Renderer>()) {
-        Color color = renderer->GetColor();
-        color.A *= factor;
-        renderer->SetColor(color);
-    }
 }
 
 void SetRigOrder(Engine::Rig& body, int order) {

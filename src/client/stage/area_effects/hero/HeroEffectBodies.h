@@ -19,8 +19,6 @@ SpriteAnimationHandler& MakeClipBody(Node& parent, std::string_view path);
 void ResetRigBody(Engine::Rig& body);
 // The length of a clip of the body, 0 when it has none of that name.
 float ClipLength(const Engine::Rig& body, std::string_view clip);
-// Multiplies the alpha of whatever draws the node.
-void MultiplyAlpha(Node& node, float factor);
 // Floor objects lower on the screen draw over higher ones.
 inline int FloorOrder(float y) {
     return static_cast<int>(-100 * y);

@@ -29,16 +29,9 @@ struct LobShadow {
     float ReturnFromScale = 0;
 };
 
-// Starts the flight; the tweens belong to the two nodes and end with them (see `StopLob`).
-void Lob(Node& body, const LobArc& arc);
-void Lob(Node& body, Node& shadow, const LobArc& arc, const LobShadow& look);
-void StopLob(Node& body);
-// The same flight for a pooled effect whose node stays on the ground: the node slides straight to the landing point
-// while its child `body` rises and falls above it and its child `shadow` shrinks and grows at the offset.
+// The flight of a pooled effect whose node stays on the ground: the node slides straight to the landing point while
+// its child `body` rises and falls above it and its child `shadow` shrinks and grows at the offset. The tweens belong
+// to the three nodes and end with them.
 void LobAlongGround(Node& root, Node& body, Node& shadow, const LobArc& arc, const LobShadow& look);
-
-// Where a body on the arc is after that many seconds, height included, and whether it is down.
-Vec2 LobPositionAt(const LobArc& arc, float elapsed);
-bool HasLanded(const LobArc& arc, float elapsed);
 
 }  // namespace Vexel

@@ -1,30 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "client/stage/area_effects/hero/HeroLob.h"
 #include "client/stage/area_effects/hero/HeroViewBounce.h"
 
 namespace Vexel {
 namespace {
-
-TEST(HeroLob, RisesToItsHeightHalfWayAndLandsOnItsPoint) {
-    const LobArc arc{.From = {0, 0}, .To = {4, 2}, .Height = 5, .FlightTime = 1.5f};
-    const Vec2 top = LobPositionAt(arc, 0.75f);
-    EXPECT_FLOAT_EQ(top.X, 2);
-    EXPECT_FLOAT_EQ(top.Y, 1 + 5);
-    EXPECT_FALSE(HasLanded(arc, 1.49f));
-    EXPECT_TRUE(HasLanded(arc, 1.5f));
-    EXPECT_FLOAT_EQ(LobPositionAt(arc, 3).X, 4);
-    EXPECT_FLOAT_EQ(LobPositionAt(arc, 3).Y, 2);
-}
-
-TEST(HeroLob, AFlightOfNoTimeLandsAtOnce) {
-    for (float flightTime : {0.0f, -0.4f}) {
-        const LobArc arc{.From = {0, 0}, .To = {3, 0}, .Height = 5, .FlightTime = flightTime};
-        EXPECT_TRUE(HasLanded(arc, 0));
-        EXPECT_FLOAT_EQ(LobPositionAt(arc, 0).X, 3);
-        EXPECT_FLOAT_EQ(LobPositionAt(arc, 0).Y, 0);
-    }
-}
 
 TEST(HeroViewBounce, BouncesAtTheFirstWallOutwardsAndBendsTowardsTheHeroWhenAlreadyHeadingIn) {
     const Rect view{-6, -11, 12, 19};
