@@ -2,7 +2,7 @@
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/avatar/CharacterLevelInfoGroup.h"
-#include "client/ui/lobby/avatar/EquipmentSlotGroup.h"
+#include "client/ui/lobby/avatar/equipment/EquipmentSlotGroup.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIProbe.h"
 

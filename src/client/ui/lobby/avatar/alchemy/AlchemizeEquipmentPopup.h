@@ -3,9 +3,9 @@
 #pragma once
 
 #include "client/ui/common/CommonWidgets.h"
-#include "client/ui/lobby/avatar/EquipmentCardDetailPopup.h"
 #include "client/ui/lobby/avatar/alchemy/AlchemyEffectDisplayers.h"
 #include "client/ui/lobby/avatar/alchemy/AlchemyMaterialPicker.h"
+#include "client/ui/lobby/avatar/equipment/EquipmentCardDetailPopup.h"
 
 namespace Vexel {
 

@@ -5,10 +5,10 @@
 #include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/avatar/CharacterLevelInfoGroup.h"
 #include "client/ui/lobby/avatar/CharacterPopups.h"
-#include "client/ui/lobby/avatar/CombinePopup.h"
-#include "client/ui/lobby/avatar/EquipmentCardDetailPopup.h"
-#include "client/ui/lobby/avatar/EquipmentCardTabGroup.h"
-#include "client/ui/lobby/avatar/EquipmentSlotGroup.h"
+#include "client/ui/lobby/avatar/combine/CombinePopup.h"
+#include "client/ui/lobby/avatar/equipment/EquipmentCardDetailPopup.h"
+#include "client/ui/lobby/avatar/equipment/EquipmentCardTabGroup.h"
+#include "client/ui/lobby/avatar/equipment/EquipmentSlotGroup.h"
 #include "client/ui/lobby/missions/guide/MissionGuideRoutines.h"
 
 namespace Vexel::GuideRoutines {

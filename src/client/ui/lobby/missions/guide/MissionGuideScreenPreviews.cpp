@@ -4,7 +4,7 @@
 #include "client/ui/common/story/DialogPopup.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
-#include "client/ui/lobby/avatar/EquipmentSlotGroup.h"
+#include "client/ui/lobby/avatar/equipment/EquipmentSlotGroup.h"
 #include "client/ui/lobby/missions/guide/MissionGuide.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "engine/tween/Tweens.h"

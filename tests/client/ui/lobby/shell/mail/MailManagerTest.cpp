@@ -1,5 +1,5 @@
 #include "base/JsonBinding.h"
-#include "client/ui/lobby/shell/MailManager.h"
+#include "client/ui/lobby/shell/mail/MailManager.h"
 #include "client/ui/support/UITesting.h"
 #include "engine/platform/Preferences.h"
 

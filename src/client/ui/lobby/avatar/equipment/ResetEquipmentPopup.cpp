@@ -1,4 +1,4 @@
-#include "client/ui/lobby/avatar/ResetEquipmentPopup.h"
+#include "client/ui/lobby/avatar/equipment/ResetEquipmentPopup.h"
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"

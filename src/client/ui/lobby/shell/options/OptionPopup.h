@@ -6,7 +6,7 @@
 #include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/framework/BasePopup.h"
 #include "client/ui/framework/VexelButton.h"
-#include "client/ui/lobby/shell/ServerSelectorPopup.h"
+#include "client/ui/lobby/shell/options/ServerSelectorPopup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"

@@ -1,4 +1,4 @@
-#include "client/ui/lobby/avatar/EquipmentCardTabGroup.h"
+#include "client/ui/lobby/avatar/equipment/EquipmentCardTabGroup.h"
 
 #include <algorithm>
 
@@ -11,8 +11,8 @@
 #include "client/ui/framework/SceneActions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
-#include "client/ui/lobby/avatar/CombinePopup.h"
-#include "client/ui/lobby/avatar/EquipmentCardDetailPopup.h"
+#include "client/ui/lobby/avatar/combine/CombinePopup.h"
+#include "client/ui/lobby/avatar/equipment/EquipmentCardDetailPopup.h"
 #include "engine/scene/GameTime.h"
 #include "shared/protocols/EquipmentOperations.h"
 #include "shared/static_data/GameConstants.h"

@@ -4,7 +4,7 @@
 
 #include "client/ui/common/cards/EquipmentCardButton.h"
 #include "client/ui/framework/ScreenKit.h"
-#include "client/ui/lobby/avatar/EquipmentCardDetailPopup.h"
+#include "client/ui/lobby/avatar/equipment/EquipmentCardDetailPopup.h"
 #include "shared/game_logic/EquipmentCardLogic.h"
 
 namespace Vexel {

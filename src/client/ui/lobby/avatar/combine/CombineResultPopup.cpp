@@ -3,7 +3,7 @@
 #include "client/foundation/Localize.h"
 #include "client/foundation/display/GradeExtension.h"
 #include "client/ui/common/grades/GradeEffectDescription.h"
-#include "client/ui/lobby/avatar/CombinePopup.h"
+#include "client/ui/lobby/avatar/combine/CombinePopup.h"
 #include "engine/tween/Tweens.h"
 #include "shared/game_logic/AvatarLogic.h"
 #include "shared/static_data/GameConstants.h"

@@ -1,6 +1,6 @@
 // The option popup's account tab: the nickname, the recovery e-mail, switching, resetting, forgetting and deleting
 // the account, and the server it plays on.
-#include "client/ui/lobby/shell/OptionPopup.h"
+#include "client/ui/lobby/shell/options/OptionPopup.h"
 
 #include "base/Text.h"
 #include "client/foundation/Localize.h"
@@ -15,7 +15,7 @@
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
-#include "client/ui/lobby/shell/OptionRows.h"
+#include "client/ui/lobby/shell/options/OptionRows.h"
 #include "shared/game_logic/AccountLogic.h"
 #include "shared/static_data/localization/Localizer.h"
 #include "shared/user_data/Achievement.h"

@@ -1,4 +1,4 @@
-#include "client/ui/lobby/avatar/CombinationGuidePopup.h"
+#include "client/ui/lobby/avatar/combine/CombinationGuidePopup.h"
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"

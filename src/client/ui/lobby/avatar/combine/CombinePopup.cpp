@@ -1,4 +1,4 @@
-#include "client/ui/lobby/avatar/CombinePopup.h"
+#include "client/ui/lobby/avatar/combine/CombinePopup.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@
 #include "client/ui/framework/SceneActions.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
-#include "client/ui/lobby/avatar/CombinationGuidePopup.h"
+#include "client/ui/lobby/avatar/combine/CombinationGuidePopup.h"
 #include "engine/tween/Tweens.h"
 #include "shared/game_logic/AvatarLogic.h"
 #include "shared/game_logic/EquipmentCardLogic.h"

@@ -1,4 +1,4 @@
-#include "client/ui/lobby/shell/ServerSelectorPopup.h"
+#include "client/ui/lobby/shell/options/ServerSelectorPopup.h"
 
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"

@@ -1,4 +1,4 @@
-#include "client/ui/lobby/shell/OptionPopup.h"
+#include "client/ui/lobby/shell/options/OptionPopup.h"
 
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
@@ -13,7 +13,7 @@
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
-#include "client/ui/lobby/shell/OptionRows.h"
+#include "client/ui/lobby/shell/options/OptionRows.h"
 #include "client/ui/stage/hud/StageChattingWindow.h"
 #include "client/ui/stage/hud/StageJoystick.h"
 #include "engine/platform/Preferences.h"

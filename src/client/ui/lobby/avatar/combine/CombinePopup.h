@@ -6,7 +6,7 @@
 #include "client/ui/common/CommonWidgets.h"
 #include "client/ui/common/cards/EquipmentCardButton.h"
 #include "client/ui/framework/ScreenKit.h"
-#include "client/ui/lobby/avatar/EquipmentCardDetailPopup.h"
+#include "client/ui/lobby/avatar/equipment/EquipmentCardDetailPopup.h"
 #include "shared/protocols/EquipmentOperations.h"
 #include "shared/types/StatType.h"
 

@@ -1,4 +1,4 @@
-#include "client/ui/lobby/shell/MailBoxPopup.h"
+#include "client/ui/lobby/shell/mail/MailBoxPopup.h"
 
 #include <limits>
 
@@ -10,7 +10,7 @@
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
-#include "client/ui/lobby/shell/MailManager.h"
+#include "client/ui/lobby/shell/mail/MailManager.h"
 #include "engine/ui/ScrollView.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"

@@ -1,4 +1,4 @@
-#include "client/ui/lobby/avatar/EquipmentSlotGroup.h"
+#include "client/ui/lobby/avatar/equipment/EquipmentSlotGroup.h"
 
 #include "base/Errors.h"
 #include "client/foundation/EngineGlobal.h"
@@ -9,7 +9,7 @@
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/avatar/AvatarRequests.h"
-#include "client/ui/lobby/avatar/EquipmentCardDetailPopup.h"
+#include "client/ui/lobby/avatar/equipment/EquipmentCardDetailPopup.h"
 #include "engine/tween/Tweens.h"
 #include "shared/protocols/EquipmentOperations.h"
 #include "shared/static_data/GameConstants.h"

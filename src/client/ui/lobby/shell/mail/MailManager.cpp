@@ -1,4 +1,4 @@
-#include "client/ui/lobby/shell/MailManager.h"
+#include "client/ui/lobby/shell/mail/MailManager.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "client/ui/lobby/avatar/EquipmentCardDetailPopup.h"
+#include "client/ui/lobby/avatar/equipment/EquipmentCardDetailPopup.h"
 
 #include "base/Errors.h"
 #include "client/foundation/EngineGlobal.h"
@@ -15,9 +15,9 @@
 #include "client/ui/framework/SceneActions.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/avatar/AvatarRequests.h"
-#include "client/ui/lobby/avatar/CombinePopup.h"
-#include "client/ui/lobby/avatar/ResetEquipmentPopup.h"
 #include "client/ui/lobby/avatar/alchemy/AlchemizeEquipmentPopup.h"
+#include "client/ui/lobby/avatar/combine/CombinePopup.h"
+#include "client/ui/lobby/avatar/equipment/ResetEquipmentPopup.h"
 #include "engine/scene/GameTime.h"
 #include "engine/tween/Tweens.h"
 #include "shared/game_logic/AvatarLogic.h"
