@@ -5,6 +5,7 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/ui/common/cards/RewardItemCard.h"
 #include "client/ui/framework/ScreenKit.h"
+#include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/shell/LobbyBars.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "engine/ui/ScrollView.h"
@@ -163,6 +164,9 @@ void HarvestRewardList::ShowAmounts(const HarvestAmounts& amounts) {
 
 void DisplayAcquiredHarvestRewards(LobbySceneUIRoot& root, const HarvestAmounts& acquired) {
     const Shared::UserGameData& data = root.PlayerData();
+    // The harvest brings equipment and tickets, which the avatar page lists.
+    if (auto* avatar = dynamic_cast<AvatarPage*>(root.PageOf(LobbyPageType::AvatarPage)))
+        avatar->Refresh();
     root.WalletBarGroup().SetDefaultMode();
     root.UserInfoGroup().UpdateAccountLevel(data.AccountLevel, data.AccountExp);
     root.AddRewardDisplayerPopup(HarvestRewardItems(acquired, false));

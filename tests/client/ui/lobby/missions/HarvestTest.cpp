@@ -1,5 +1,7 @@
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/avatar/AvatarPage.h"
+#include "client/ui/lobby/avatar/EquipmentCardTabGroup.h"
 #include "client/ui/lobby/missions/HarvestPopup.h"
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
 #include "client/ui/lobby/missions/QuickHarvestPopup.h"
@@ -196,6 +198,26 @@ TEST_F(HarvestScreens, ANewDayRefillsTheQuickHarvestsChances) {
     EXPECT_EQ(Lobby->PlayerData().HarvestStatusData.QuickHarvestLeftChances, 3);
     EXPECT_FALSE(Lobby->PlayerData().HarvestStatusData.HasWatchedAdForQuickHarvest);
     EXPECT_EQ(popup.State(), StaminaButtonState::QuickHarvest);
+}
+
+TEST_F(HarvestScreens, AHarvestRefreshesTheAvatarPagesEquipment) {
+    RegisterAvatarFeature(Features, Resources);
+    Shared::UserGameData data = Harvester();
+    AddMainHero(data);
+    OpenLobby(data);
+    Lobby->ChangeToPage(LobbyPageType::AvatarPage);
+    auto* avatar = dynamic_cast<AvatarPage*>(Lobby->PageOf(LobbyPageType::AvatarPage));
+    ASSERT_TRUE(avatar);
+    const std::size_t cardsBefore = avatar->_equipmentCardTabGroup->EquipmentCardButtons().size();
+    const Shared::EquipmentData piece{.InstanceId = Shared::EquipmentInstanceId::CreateNew(),
+                                      .EquipmentId = EquipmentId::InvaderArmor,
+                                      .Grade = Grade::C,
+                                      .Level = 1,
+                                      .CreateAt = Services.UtcNow()};
+    Lobby->MutablePlayerData().Equipments.Add(piece.InstanceId, piece);
+    DisplayAcquiredHarvestRewards(*Lobby, {.Golds = 10, .Equipments = {{EquipmentId::InvaderArmor, Grade::C}}});
+    EXPECT_EQ(avatar->_equipmentCardTabGroup->EquipmentCardButtons().size(), cardsBefore + 1)
+        << "the harvested armour shows among the armour cards";
 }
 
 }  // namespace
