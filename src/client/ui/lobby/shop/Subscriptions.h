@@ -77,6 +77,7 @@ public:
     static constexpr const char* TEMPLATE_PATH =
         "Lobbys/UIs/MonthlySubscriptionProduct/MonthlySubscriptionProductPopup";
     static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH,
+                                         .PlaySound = false,
                                          .Gate = Shared::ContentType::MonthlySubscription,
                                          .BackKeyOrder = BackKeyOrder::MonthlySubscriptionProduct};
 
@@ -141,8 +142,9 @@ private:
 class SubscriptionDailyRewardPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/MonthlySubscriptionProduct/SubscriptionDailyRewardPopup";
-    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH,
-                                         .FollowUp = LobbyPopupFollowUp::ForgetThenCheck};
+    // It plays its own sound as it opens. Closed, it runs the lobby's chain while it still counts as open.
+    static constexpr LobbyPopupKind Kind{
+        .TemplatePath = TEMPLATE_PATH, .PlaySound = false, .FollowUp = LobbyPopupFollowUp::CheckThenForget};
 
     SubscriptionDailyRewardPopup();
     void Initialize(const std::vector<Shared::SubscriptionId>& subscriptionIds,

@@ -118,6 +118,27 @@ TEST_F(SubscriptionTest, ABundlesDailyRewardsListEveryShownKindAboveZeroInTheRew
         EXPECT_EQ(rewards[i], expected[i]) << "entry " << i;
 }
 
+TEST_F(SubscriptionTest, ClosingTheDailyRewardPopupRunsTheLobbysChainWhileItStillCountsAsOpen) {
+    std::vector<bool> seenOpen;
+    Features.RegisterAutoPopupCheck(23, [&seenOpen](LobbySceneUIRoot& root) {
+        seenOpen.push_back(root.FindPopupOfKind(SubscriptionDailyRewardPopup::Kind) != nullptr);
+        return false;
+    });
+    // Nothing cleared at the first level: no unlock or level-up stands before the checks.
+    UserGameData data = Player(0);
+    data.AccountLevel = 1;
+    OpenLobby(data);
+    AddSubscriptionDailyRewardPopup(*Lobby, {SubscriptionId::StarCandySubscription},
+                                    {{.RewardItemType = RewardItemType::StarCandy, .Amount = 30}});
+    ASSERT_TRUE(Lobby->FindPopupOfKind(SubscriptionDailyRewardPopup::Kind));
+    seenOpen.clear();
+    Lobby->ClosePopupOfKind(SubscriptionDailyRewardPopup::TEMPLATE_PATH, false);
+    StepSeconds(0.5f);
+    EXPECT_EQ(seenOpen, std::vector<bool>{true});
+    Step();
+    EXPECT_FALSE(Lobby->FindPopupOfKind(SubscriptionDailyRewardPopup::Kind));
+}
+
 TEST_F(SubscriptionTest, ADailyRewardPopupIsNotOpenedOverAnother) {
     UserGameData data = Player(4);
     data.Subscriptions.Set(SubscriptionId::StarCandySubscription,
