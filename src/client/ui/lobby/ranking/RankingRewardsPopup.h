@@ -38,7 +38,8 @@ private:
 class RankingRewardsPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/RankingPopups/RankingRewardsPopup";
-    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH, .BackKeyOrder = BackKeyOrder::RankingRewards};
+    static constexpr LobbyPopupKind Kind{
+        .TemplatePath = TEMPLATE_PATH, .SkipOpenAnimation = true, .BackKeyOrder = BackKeyOrder::RankingRewards};
 
     RankingRewardsPopup();
     void Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick, const RankingRewardsChoice& choice);
