@@ -76,10 +76,12 @@ class MonthlySubscriptionProductPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH =
         "Lobbys/UIs/MonthlySubscriptionProduct/MonthlySubscriptionProductPopup";
-    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH,
-                                         .PlaySound = false,
-                                         .Gate = Shared::ContentType::MonthlySubscription,
-                                         .BackKeyOrder = BackKeyOrder::MonthlySubscriptionProduct};
+    static constexpr LobbyPopupKind Kind{
+        .TemplatePath = TEMPLATE_PATH,
+        .PlaySound = false,
+        .Gate = Shared::ContentType::MonthlySubscription,
+        .OpenTwiceError = "월정액 창이 이미 있는데 또 열려고 했음. 로직 잘못됨. 수정하세요.",
+        .BackKeyOrder = BackKeyOrder::MonthlySubscriptionProduct};
 
     MonthlySubscriptionProductPopup();
     void Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick);

@@ -139,6 +139,20 @@ TEST_F(SubscriptionTest, ClosingTheDailyRewardPopupRunsTheLobbysChainWhileItStil
     EXPECT_FALSE(Lobby->FindPopupOfKind(SubscriptionDailyRewardPopup::Kind));
 }
 
+TEST_F(SubscriptionTest, TheStorePopupAskedToOpenTwiceLogsTheMistakeAndStaysOne) {
+    OpenLobby(Player(10));
+    // Past the store's lock, which the locker's own tests cover.
+    LobbyPopupKind kind = MonthlySubscriptionProductPopup::Kind;
+    kind.Gate.reset();
+    BasePopup::CloseRequester close;
+    ASSERT_TRUE(Lobby->AddPopupOfKind<MonthlySubscriptionProductPopup>(kind, close));
+    EXPECT_TRUE(Logger.Lines(LogLevel::Error).empty());
+    EXPECT_FALSE(Lobby->AddPopupOfKind<MonthlySubscriptionProductPopup>(kind, close));
+    EXPECT_EQ(Logger.Lines(LogLevel::Error),
+              std::vector<std::string>{"월정액 창이 이미 있는데 또 열려고 했음. 로직 잘못됨. 수정하세요."});
+    Logger.Clear();
+}
+
 TEST_F(SubscriptionTest, ADailyRewardPopupIsNotOpenedOverAnother) {
     UserGameData data = Player(4);
     data.Subscriptions.Set(SubscriptionId::StarCandySubscription,
