@@ -25,6 +25,7 @@
 #include "client/stage/heroes/PCAIController.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/objects/OneOffEffects.h"
+#include "client/stage/objects/items/ItemObjectPool.h"
 #include "client/stage/runtime/DelayedCalls.h"
 #include "client/stage/runtime/DynamicMonsterBaseStatsAdjuster.h"
 #include "client/stage/runtime/StageCallbacks.h"
@@ -176,6 +177,7 @@ void Stage::Update() {
     UpdateAcquirableItemObjects();
     UpdatePendingBoxRewards();
     UpdateBreakableItemObjects(now);
+    Extension<ItemBoxSpawner>().Update(now);
     _delays->Update(now);
     CheckAndSaveCurrentProgress(now);
     if (!_result)

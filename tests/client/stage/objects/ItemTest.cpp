@@ -3,6 +3,7 @@
 #include "client/foundation/CameraController.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/TargetAreas.h"
+#include "client/stage/events/StageDifficulty.h"
 #include "client/stage/heroes/LevelCalculator.h"
 #include "client/stage/monsters/MonsterDrops.h"
 #include "client/stage/objects/items/BreakableItems.h"
@@ -13,6 +14,7 @@
 #include "client/stage/objects/items/RunPickups.h"
 #include "client/stage/support/StageTest.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/GameTime.h"
 
 namespace Vexel {
 namespace {
@@ -222,6 +224,40 @@ TEST_F(ItemTest, BoxGoldComesOutOfTheStagesBudgetUntilItIsSpent) {
     Step();
     for (const IStageAcquirableItem* item : TheStage->AcquirableItems())
         EXPECT_NE(item->ItemType(), DropItemType::Gold);
+}
+
+// Item boxes are where a chapter's own gold comes from between its goblins: one a period, a little outside the view
+// around the hero, none in a dungeon, and fewer when a difficulty effect lowers the drop percentage.
+TEST(ItemBoxSpawning, BringsABoxJustOutOfViewEachPeriodOutsideTheDungeon) {
+    const struct {
+        int StageNumber;
+        StageType Type;
+        int Chapter;
+        float DropPercentage;
+        std::size_t BoxesAfterTwoPeriods;
+    } cases[] = {
+        {4, StageType::Chapter, 1, 0, 2}, {4, StageType::Chapter, 1, -1, 0}, {3001, StageType::Dungeon, -1, 0, 0}};
+    for (const auto& c : cases) {
+        StageFixture stage(c.StageNumber, c.Type, c.Chapter);
+        const float period = stage.TheStage->StaticData().ItemBoxSpawnPeriodSec;
+        ASSERT_GT(period, 1) << c.StageNumber;
+        stage.TheStage->Extension<StageDifficulty>().AdditionalItemBoxDropPercentage = c.DropPercentage;
+        stage.Step();
+        const float firstUpdateAt = GameTime::Now();
+        const Vec2 at = stage.SpawnHero({1, -2}).Pos();
+        stage.RunFor(firstUpdateAt + period - 0.5f - GameTime::Now());
+        EXPECT_TRUE(stage.TheStage->BreakableItemObjects().empty()) << c.StageNumber;
+        stage.RunFor(period + 1);
+        const auto& boxes = stage.TheStage->BreakableItemObjects();
+        ASSERT_EQ(boxes.size(), c.BoxesAfterTwoPeriods) << c.StageNumber << " " << c.DropPercentage;
+        for (const IStageBreakableItem* box : boxes) {
+            EXPECT_NE(dynamic_cast<const ItemBoxObject*>(box), nullptr);
+            const float distance = Distance(box->Position(), at);
+            EXPECT_GE(distance, CameraController::InitialOrthographicSize + 1);
+            EXPECT_LE(distance, CameraController::InitialOrthographicSize + 3);
+        }
+        EXPECT_EQ(stage.TakeStageErrors(), std::vector<std::string>{});
+    }
 }
 
 TEST_F(ItemTest, ABoxHitTwiceBreaksOnceAndStandsWholeWhenReused) {

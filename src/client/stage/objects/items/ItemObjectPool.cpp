@@ -3,6 +3,8 @@
 #include "client/stage/monsters/MonsterDrops.h"
 
 #include "base/Format.h"
+#include "client/foundation/CameraController.h"
+#include "client/stage/events/StageDifficulty.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/objects/items/Collectables.h"
 #include "client/stage/objects/items/RewardBoxes.h"
@@ -89,6 +91,30 @@ bool ItemDropSupply::HasItemBoxDropGolds() const {
 
 std::int64_t ItemDropSupply::TakeItemBoxDropGolds(std::int64_t requestedAmount) {
     return _stage.Extension<MonsterDrops>().TakeRewardMonsterDropGolds(requestedAmount);
+}
+
+void ItemBoxSpawner::Update(float now) {
+    const float period = _stage.StaticData().ItemBoxSpawnPeriodSec;
+    if (_stage.GetStageType() == StageType::Dungeon || period <= 0)
+        return;
+    if (!_nextSpawnAt) {
+        _nextSpawnAt = now + period;
+        return;
+    }
+    if (now < *_nextSpawnAt)
+        return;
+    // One box at most a frame, however long the frame: a stalled frame does not heap boxes around the hero.
+    _nextSpawnAt = now + period;
+    PlayerCharacter* hero = _stage.PC();
+    Random& random = _stage.GetRandom();
+    if (!hero || random.Value() > 1 + _stage.Extension<StageDifficulty>().AdditionalItemBoxDropPercentage)
+        return;
+    const float viewSize = ProcessWide<CameraController>::TryGet()
+                               ? CameraController::Current().TargetOrthographicSize()
+                               : CameraController::InitialOrthographicSize;
+    const Vec2 direction = random.Direction();
+    const float distance = random.Range(viewSize + 1, viewSize + 3);
+    CreateItemBoxObject(_stage, hero->Pos() + direction * distance);
 }
 
 const DropItemCandidates& ItemBoxDropItemCandidates() {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "client/foundation/ObjectPool.h"
@@ -60,6 +61,21 @@ public:
 
 private:
     Stage& _stage;
+};
+
+// Puts an item box a little outside the view around the hero once every item-box period of the stage's data, on the
+// game clock, in every mode but the dungeon. A difficulty effect that lowers the drop percentage lets some periods pass
+// without a box.
+class ItemBoxSpawner final : public StageExtension {
+public:
+    explicit ItemBoxSpawner(Stage& stage) : _stage(stage) {}
+
+    void Update(float now);
+
+private:
+    Stage& _stage;
+    // The first update sets it a period ahead.
+    std::optional<float> _nextSpawnAt;
 };
 
 // The stage's item-box candidates, in the order they are tried.
