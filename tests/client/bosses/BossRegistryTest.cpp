@@ -43,13 +43,14 @@ bool IsSolid(Monster& boss) {
 }
 
 // No wall stops a dash, so a skill may leave its boss beyond the arena's edge; under its own strategy it must come
-// back to where the hero can reach it.
+// back to where the hero can reach it. The dire-wolf chief's three dashes can leave it some twenty units out, and the
+// skills it draws on the way back may stand it still a while: it has 40 s.
 bool ComesBackOntoTheArena(BossArena& arena, Monster& boss, const BossRow& row) {
     const auto onTheArena = [&] { return arena.TheStage->WalkableArea().Contains(boss.Pos()); };
     if (onTheArena())
         return true;
     boss.Controller()->InitializeWith(boss, *arena.TheStage, CreateBossIdleStrategy(row));
-    for (int frame = 0; frame < 20 * 50; ++frame) {
+    for (int frame = 0; frame < 40 * 50; ++frame) {
         // A hero killed by the skill leaves the boss nobody to come back for.
         if (arena.Hero->IsDead())
             arena.Hero = &arena.SpawnHero({0, -8});
