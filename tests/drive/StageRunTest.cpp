@@ -112,7 +112,7 @@ TEST(StageRun, AFallenHeroSaysWhenAndToWhatItFell) {
         const char* Account;
         int Seed;
         const char* KilledBy;
-    } runs[] = {{"mixed", 6, "EraMix_BossTrojanHorse"}, {"new", 4, "EarthGuardian_Common_SoliderB2"}, {"mixed", 1, ""}};
+    } runs[] = {{"mixed", 1, "EraMix_BossTrojanHorse"}, {"new", 4, "EarthGuardian_Common_SoliderB2"}, {"mixed", 6, ""}};
     for (const auto& run : runs) {
         const std::string name = std::string("fallen-") + run.Account + std::to_string(run.Seed);
         const Ending ending = PlayStage("chapter", 40, run.Seed, name, run.Account);
