@@ -104,7 +104,7 @@ TEST(StageRun, ABossThatComesAfterTheClockStopsIsFoughtToTheEnd) {
 }
 
 // A fallen hero's line says when it fell by the game's clock and what dealt the last hit. A boss fight holds the
-// stage's clock, so a hero who falls to the mixed era's Trojan horse falls well after the stage seconds that the line
+// stage's clock, so a hero who falls to the mixed era's Fennric falls well after the stage seconds that the line
 // gives; a level-1 hero in the same chapter falls to its first soldiers, and a hero who clears the chapter has not
 // fallen.
 TEST(StageRun, AFallenHeroSaysWhenAndToWhatItFell) {
@@ -112,7 +112,7 @@ TEST(StageRun, AFallenHeroSaysWhenAndToWhatItFell) {
         const char* Account;
         int Seed;
         const char* KilledBy;
-    } runs[] = {{"mixed", 1, "EraMix_BossTrojanHorse"}, {"new", 4, "EarthGuardian_Common_SoliderB2"}, {"mixed", 6, ""}};
+    } runs[] = {{"mixed", 5, "EraMix_Boss_Fennric"}, {"new", 4, "EarthGuardian_Common_SoliderB2"}, {"mixed", 1, ""}};
     for (const auto& run : runs) {
         const std::string name = std::string("fallen-") + run.Account + std::to_string(run.Seed);
         const Ending ending = PlayStage("chapter", 40, run.Seed, name, run.Account);
