@@ -157,6 +157,11 @@ Driver::Look Driver::LookOf(const std::string& name) {
             .Centre = widget.CanvasRect().Center()};
 }
 
+bool Driver::Differs(const Look& now, const Look& kept) {
+    const bool moved = (now.Centre - kept.Centre).Magnitude() > 0.5f;
+    return now.Texts != kept.Texts || now.Value != kept.Value || moved;
+}
+
 Driver::Driver(DriveOptions options, std::ostream& out)
     : _options(std::move(options)), _out(out), _clock(_options.App.Home) {
     _options.App.Headless = true;
@@ -471,13 +476,27 @@ void Driver::RunStep(const std::string& line) {
             throw StepFailure(Format("{0} is filled to {1}, not between {2} and {3}.", words[0], value, least, most));
     } else if (command == "keep") {
         _kept[argument] = LookOf(argument);
+    } else if (command == "changes") {
+        // Waits on what the widget shows, however soon or late it moves, rather than for a fixed time.
+        const auto kept = _kept.find(argument);
+        if (kept == _kept.end())
+            throw StepFailure("Nothing was kept of " + argument + ".");
+        for (int step = 0;; ++step) {
+            if (!UIProbe::Find(argument))
+                throw StepFailure(argument + " went before it changed.");
+            if (Differs(LookOf(argument), kept->second))
+                break;
+            if (step == StepsOfUntil)
+                throw StepFailure(Format("{0} was still the same after {1} s.", argument, UntilSeconds));
+            Frames(FrameClock::TargetDelta);
+            CheckErrors();
+        }
     } else if (command == "changed" || command == "same") {
         const auto kept = _kept.find(argument);
         if (kept == _kept.end())
             throw StepFailure("Nothing was kept of " + argument + ".");
         const Look now = LookOf(argument);
-        const bool moved = (now.Centre - kept->second.Centre).Magnitude() > 0.5f;
-        const bool changed = now.Texts != kept->second.Texts || now.Value != kept->second.Value || moved;
+        const bool changed = Differs(now, kept->second);
         if (changed != (command == "changed"))
             throw StepFailure(
                 Format(changed ? "{0} changed: \"{1}\", {2}, at {3}, {4}." : "{0} is still \"{1}\", {2}, at {3}, {4}.",

@@ -78,13 +78,15 @@ private:
     // Hands the window's events to the UI until one that `awaited` accepts has come.
     void AwaitFromWindow(const std::function<bool(const InputEvent&)>& awaited, const std::string& what);
 
-    // What `keep` remembers of a widget and `changed` compares: its texts, a bar's fill and where it stands.
+    // What `keep` remembers of a widget and `changed` and `changes` compare: its texts, a bar's fill and its place.
     struct Look {
         std::string Texts;
         float Value = 0;
         Vec2 Centre;
     };
     static Look LookOf(const std::string& name);
+    // Whether a widget's texts or fill differ from what was kept, or it has moved by more than half a pixel.
+    static bool Differs(const Look& now, const Look& kept);
 
     DriveOptions _options;
     std::ostream& _out;
