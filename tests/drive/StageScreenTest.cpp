@@ -155,7 +155,12 @@ TEST_F(StageScreen, AChallengeShowsItsObjectiveAndQuestsAndIsGivenUp) {
 
 TEST_F(StageScreen, AHeroRevivesOnceARunByACoinByGemsAndByAnAdvert) {
     ASSERT_EQ(PlaySteps(ThroughTheAnnouncements, 7), 0) << Out.str();
-    EditPlayer([](Shared::UserGameData& data) { data.ResurrectionCoin = 1; });
+    // The hero back at its first level with nothing worn, so that standing still it falls twice in every run.
+    EditPlayer([](Shared::UserGameData& data) {
+        data.ResurrectionCoin = 1;
+        data.Heroes.At(data.SelectedHero).Level = 1;
+        data.EquipmentSlots.Clear();
+    });
     const Shared::UserGameData before = StoredPlayer();
     ASSERT_EQ(PlayAgain("revival", 7), 0) << Out.str();
     const Shared::UserGameData after = StoredPlayer();
