@@ -1,7 +1,7 @@
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
-#include "client/ui/lobby/avatar/EquipmentCardTabGroup.h"
+#include "client/ui/lobby/avatar/equipment/EquipmentCardTabGroup.h"
 #include "client/ui/lobby/missions/HarvestPopup.h"
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
 #include "client/ui/lobby/missions/QuickHarvestPopup.h"
