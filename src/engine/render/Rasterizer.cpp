@@ -185,7 +185,11 @@ void DrawEvenTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, cons
     if (tint.A < 1)
         return;
     ForEachSpan(corners, batch.Clip, rows, damage, firstRow, [&](int row, float, int first, int end) {
-        for (Pixel* pixel = &target.At(first, row); pixel < &target.At(first, row) + (end - first); ++pixel)
+        // An empty span may start just past the bitmap's last pixel.
+        if (first >= end)
+            return;
+        Pixel* const spanEnd = &target.At(first, row) + (end - first);
+        for (Pixel* pixel = &target.At(first, row); pixel < spanEnd; ++pixel)
             *pixel = {table.Channel[0][pixel->R], table.Channel[1][pixel->G], table.Channel[2][pixel->B], 255};
     });
 }
