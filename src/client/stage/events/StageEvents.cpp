@@ -630,10 +630,6 @@ void StageEnterInitEvent::End(Stage& stage) {
         stage.KillAllMonsterAllianceCharacters();
     }
     _monsters.clear();
-    // The rocket starts the defence whole, whatever the opening show did to it.
-    if (Character* rocket = stage.GetStageType() == StageType::Defence ? stage.Rocket() : nullptr;
-        rocket && !rocket->IsDead())
-        rocket->ForceAdjustCurrentHP(rocket->MaxHP() - rocket->CurrentHP());
     if (PlayerCharacter* hero = stage.PC()) {
         hero->UnsetImmuneToHit();
         hero->GetNode().SetActive(true);
@@ -644,6 +640,13 @@ void StageEnterInitEvent::End(Stage& stage) {
         hero->ShowShadow(!dungeon);
         hero->OnEnterredIntoStage(stage);
         stage.Extension<StageDifficulty>().OnPlayerEnterredIntoStage(*hero);
+    }
+    // The rocket starts the defence whole, whatever the opening show did to it, and at the maximum the hero's entry
+    // may have raised.
+    if (Character* rocket = stage.GetStageType() == StageType::Defence ? stage.Rocket() : nullptr;
+        rocket && !rocket->IsDead())
+        rocket->ForceAdjustCurrentHP(rocket->MaxHP() - rocket->CurrentHP());
+    if (PlayerCharacter* hero = stage.PC()) {
         const float statShow = stage.Host().View.DisplayPlayerCharacterStat(stage, *hero);
         stage.Delays().At(GameTime::Now() + statShow, *hero, [hero, &stage] {
             hero->DisplaySpeechBubble(stage, Shared::HeroSpeechEventType::ChapterEnter);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "client/stage/conditional_effects/ConditionalEffectManager.h"
 #include "client/stage/events/DefenceAssignments.h"
 #include "client/stage/events/DefenceEvents.h"
 #include "client/stage/heroes/DefenceHeroAI.h"
@@ -70,6 +71,20 @@ TEST_F(DefenceModeTest, TheRocketIsHealedToItsFullHpWhenTheHeroHasEntered) {
     Character& rocket = *TheStage->Rocket();
     rocket.ForceAdjustCurrentHP(-rocket.MaxHP() / 2);
     RunFor(2);
+    EXPECT_FLOAT_EQ(rocket.CurrentHP(), rocket.MaxHP());
+}
+
+// A guild's larger rocket comes with the hero's entry, so the rocket is healed after it, to its new maximum.
+TEST_F(DefenceModeTest, TheRocketIsHealedToTheMaximumTheHerosEffectsGiveIt) {
+    ConditionalEffectManager effects;
+    effects.AddConditionalEffectByGuildRankingEffect(Shared::GuildRankingEffectType::IncreaseRocketMaxHp, 50);
+    HeroEffects = &effects;
+    SpawnHero();
+    StageEventController::Start(*TheStage);
+    Character& rocket = *TheStage->Rocket();
+    const float plainMaxHP = rocket.MaxHP();
+    RunFor(2);
+    EXPECT_FLOAT_EQ(rocket.MaxHP(), plainMaxHP * 1.5f);
     EXPECT_FLOAT_EQ(rocket.CurrentHP(), rocket.MaxHP());
 }
 
