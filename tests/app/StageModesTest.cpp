@@ -177,6 +177,15 @@ protected:
     }
 
     // A dungeon's fight begins once its starting skills are drawn.
+    // Gives the run up from the pause menu and confirms it.
+    void TapGiveUp() {
+        UIProbe::Tap("_pauseButton");
+        ASSERT_TRUE(RunUntil([] { return UIProbe::Find("_giveUpButton") != nullptr; }, 2));
+        UIProbe::Tap("_giveUpButton");
+        ASSERT_TRUE(RunUntil([] { return UIProbe::Find("CommonPopup/_leftButton") != nullptr; }, 2));
+        UIProbe::Tap("CommonPopup/_leftButton");
+    }
+
     void StartDungeonFight() {
         StageSceneUIRoot& root = Scene()->UIRootOfStage();
         ASSERT_TRUE(RunUntil([&] { return root.OpenDungeonStartingSkillSelection() != nullptr; }, 60));
@@ -461,29 +470,53 @@ TEST_F(StageModesTest, ARunCutOffDuringItsEntryShowBringsTheHeroInOnceAtTheNextL
     EXPECT_EQ(Client->ErrorCount(), 0);
 }
 
-// The hero's attack and life show once it has landed, so that the first figures are those the run is played with:
-// what the kit, the pieces and the account bring in is counted as the hero enters, and a panel that stood through the
-// flight read the hero without them.
-TEST_F(StageModesTest, TheHerosStatsShowOnceItHasLandedWithWhatItBroughtIntoTheRun) {
-    const Mode chapter = Modes().front();
-    ASSERT_EQ(chapter.Enter(), 0);
-    Play(chapter.Setup);
-    ASSERT_TRUE(RunUntil([] { return Hero() != nullptr; })) << UIProbe::DumpTree();
-    bool shownInFlight = false;
-    ASSERT_TRUE(RunUntil([&] {
-        if (Hero()->GetEntryStatus() == EntryStatus::Entered)
-            return true;
-        shownInFlight = shownInFlight || UIProbe::Find("_stagePCStatGroup");
-        return false;
-    }));
-    EXPECT_FALSE(shownInFlight);
-    RunUntil([] { return false; }, 0.1f);
-    ASSERT_NE(UIProbe::Find("_stagePCStatGroup"), nullptr);
-    EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("_stagePCStatGroup/_attackPowerText")),
-              Shared::NumericText::ToShortNumericText(ToInt(Hero()->Stats().AttackPower.Value())));
-    EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("_stagePCStatGroup/_hpText")),
-              Shared::NumericText::ToShortNumericText(ToInt(Hero()->CurrentHP())) + "/" +
-                  Shared::NumericText::ToShortNumericText(ToInt(Hero()->MaxHP())));
+// The HUD comes up once the hero has landed, not through its flight in: then its first figures are those the run is
+// played with, as what the kit, the pieces and the account bring in is counted as the hero enters, and auto-play does
+// not steer a hero that is still in the air.
+TEST_F(StageModesTest, TheHUDComesUpOnceTheHeroHasLandedWithWhatItBroughtIntoTheRun) {
+    const char* const hud[] = {"_joystick",         "_wallet",    "_expBarGroup",    "_stageTimer",
+                               "_stagePCStatGroup", "_killCount", "_autoPlayButton", "_autoPlayHUDGroup"};
+    const int cleared = GameClient::Instance().CS().UserGameData()->ClearedHighestChapter;
+    for (const Mode& mode : Modes()) {
+        SCOPED_TRACE(EnumName(mode.Setup.Type));
+        ASSERT_EQ(mode.Enter(), 0);
+        Play(mode.Setup);
+        ASSERT_TRUE(RunUntil([] { return Hero() != nullptr; })) << UIProbe::DumpTree();
+        std::vector<std::string> shownInFlight;
+        ASSERT_TRUE(RunUntil([&] {
+            if (Hero()->GetEntryStatus() == EntryStatus::Entered)
+                return true;
+            for (const char* name : hud)
+                if (UIProbe::Find(name) && std::ranges::find(shownInFlight, name) == shownInFlight.end())
+                    shownInFlight.push_back(name);
+            return false;
+        }));
+        EXPECT_TRUE(shownInFlight.empty()) << Join(shownInFlight, ", ");
+        RunUntil([] { return false; }, 0.1f);
+        const StageType type = mode.Setup.Type;
+        const bool autoPlay = type == StageType::ChapterChallenge || type == StageType::Raid ||
+                              (type == StageType::Chapter && mode.Setup.ChapterNumber <= cleared);
+        for (const char* name : {"_wallet", "_expBarGroup", "_stageTimer", "_stagePCStatGroup", "_killCount"})
+            EXPECT_NE(UIProbe::Find(name), nullptr) << name;
+        EXPECT_EQ(UIProbe::Find("_autoPlayButton") != nullptr, autoPlay);
+        EXPECT_EQ(Scene()->Controller()->IsAutoPlayActivated(), autoPlay);
+        // A dungeon's hero waits out of sight, and out of the player's hands, until its boss comes.
+        EXPECT_EQ(UIProbe::Find("_joystick") != nullptr, type != StageType::Dungeon);
+        EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("_stagePCStatGroup/_attackPowerText")),
+                  Shared::NumericText::ToShortNumericText(ToInt(Hero()->Stats().AttackPower.Value())));
+        EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("_stagePCStatGroup/_hpText")),
+                  Shared::NumericText::ToShortNumericText(ToInt(Hero()->CurrentHP())) + "/" +
+                      Shared::NumericText::ToShortNumericText(ToInt(Hero()->MaxHP())));
+        if (type == StageType::Dungeon)
+            StartDungeonFight();
+        if (HasFatalFailure())
+            return;
+        TapGiveUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(RunUntil([] { return EngineGlobal::Scenes().GetCurrentScene<LobbyScene>() != nullptr; }))
+            << UIProbe::DumpTree();
+    }
 }
 
 TEST_F(StageModesTest, TheLobbyLoadsEveryAdvertUnitSoThatAnAdvertButtonCanLightUp) {
@@ -503,11 +536,9 @@ TEST_F(StageModesTest, GivingUpEndsTheRunOfEveryModeOnTheServerAndGoesBackToTheL
             StartDungeonFight();
         if (HasFatalFailure())
             return;
-        UIProbe::Tap("_pauseButton");
-        ASSERT_TRUE(RunUntil([] { return UIProbe::Find("_giveUpButton") != nullptr; }, 2));
-        UIProbe::Tap("_giveUpButton");
-        ASSERT_TRUE(RunUntil([] { return UIProbe::Find("CommonPopup/_leftButton") != nullptr; }, 2));
-        UIProbe::Tap("CommonPopup/_leftButton");
+        TapGiveUp();
+        if (HasFatalFailure())
+            return;
         EXPECT_EQ(AnalyticsClient::Instance().LastEvent(), GivenUpEventOf(mode.Setup.Type));
         ASSERT_TRUE(RunUntil([] { return EngineGlobal::Scenes().GetCurrentScene<LobbyScene>() != nullptr; }))
             << UIProbe::DumpTree();

@@ -313,7 +313,7 @@ void StageScene::Initialize(const SceneInitialDataPtr& initialData) {
         _root->IsResumedRun = true;
         GameClient::ClearCurrentStageProgress();
     }
-    _root->OnPlayerAppearingEnd(hero, IsAutoPlayOpen(setup));
+    _isAutoPlayOpen = IsAutoPlayOpen(setup);
 }
 
 void StageScene::UpdateScene() {
@@ -323,8 +323,8 @@ void StageScene::UpdateScene() {
     if (!_root->OpenResult())
         _controller->Update(*_stage);
     _stage->Update();
-    ShowHeroStatsOnceEntered();
     RestoreResumedHeroOnEntry();
+    ShowHUDOnceEntered();
     OpenDungeonStartingSkillsOnEntry();
     ReportToAnalytics();
     _root->UpdateLogic(_stage.get());
@@ -361,7 +361,6 @@ void StageScene::RestoreResumedHeroOnEntry() {
             return;
         hero->GetNode().SetActive(true);
         hero->OnEnterredIntoStage(*_stage);
-        ShowHeroStatsOnceEntered();
     }
     const PlayerStageProgress progress = *std::exchange(_resumed, std::nullopt);
     hero->SetPlayerStatusByArchivedStageProgress({.Level = progress.CurrentLevel,
@@ -378,14 +377,15 @@ void StageScene::RestoreResumedHeroOnEntry() {
     _root->UpdateExp(*hero);
 }
 
-// The hero's attack and life show once it has entered, so that they count what its kit, pieces and account bring
-// into the run: during the flight in they would read the hero without them and then jump.
-void StageScene::ShowHeroStatsOnceEntered() {
+// The HUD comes up once the hero has landed, and a resumed run's once its hero stands in with what it held. The hero's
+// attack and life then count what its kit, pieces and account bring into the run: during the flight in they would
+// read the hero without them and then jump.
+void StageScene::ShowHUDOnceEntered() {
     const PlayerCharacter* hero = _stage->PC();
-    if (_hasShownHeroStats || !hero || hero->GetEntryStatus() != EntryStatus::Entered)
+    if (_hasShownHUD || !hero || hero->GetEntryStatus() != EntryStatus::Entered)
         return;
-    _hasShownHeroStats = true;
-    _root->ShowHeroStats(*hero);
+    _hasShownHUD = true;
+    _root->OnPlayerAppearingEnd(*hero, _isAutoPlayOpen);
 }
 
 // A dungeon's hero draws its starting skills once the entry is over, out of sight until its boss comes, and keeps

@@ -64,7 +64,7 @@ private:
     // A minute of running time, and the hero's fall.
     void ReportToAnalytics();
     void RestoreResumedHeroOnEntry();
-    void ShowHeroStatsOnceEntered();
+    void ShowHUDOnceEntered();
 
     StageSceneUIRoot* _root = nullptr;
     int _dungeonNumber = 0;
@@ -75,7 +75,9 @@ private:
     // A run saved while its entry show was on plays the show again, which brings the hero in (a dungeon's waits for
     // its boss, so there the hero comes in at once as on any resume).
     bool _entryShowBringsHeroIn = true;
-    bool _hasShownHeroStats = false;
+    // Whether the run may be played on auto-play; its button comes with the rest of the HUD once the hero has landed.
+    bool _isAutoPlayOpen = false;
+    bool _hasShownHUD = false;
     Random _random;
     std::unique_ptr<Stage> _stage;
     std::unique_ptr<PlayerCharacterController> _controller;

@@ -153,10 +153,15 @@ void StageSceneUIRoot::InitializeHUD(SceneType sceneType, Shared::HeroType heroT
 }
 
 void StageSceneUIRoot::OnPlayerAppearingEnd(const PlayerCharacter& pc, bool activateAutoPlay) {
-    _joystick->SetActive(true);
+    // A dungeon's hero waits out of sight with its controls off until its boss comes, which gives them back.
+    _joystick->SetActive(!Controller || Controller->IsValid());
     _wallet->SetActive(true);
     _expBarGroup->SetActive(true);
     _stageTimer->SetActive(true);
+    _stagePCStatGroup->Initialize(*this);
+    // Filled before its first frame, which would otherwise show zeros.
+    _stagePCStatGroup->UpdateLogic(&pc);
+    _stagePCStatGroup->SetActive(true);
     _killCount->SetActive(true);
     UpdateExp(pc);
     _autoPlayButton->Initialize(activateAutoPlay, Controller, [this](bool shown) {
@@ -169,13 +174,6 @@ void StageSceneUIRoot::OnPlayerAppearingEnd(const PlayerCharacter& pc, bool acti
     if (Stage::Current())
         basic.push_back({pc.StaticData().BasicSkill, 1});
     _autoPlayHUDGroup->Initialize(activateAutoPlay, basic);
-}
-
-void StageSceneUIRoot::ShowHeroStats(const PlayerCharacter& pc) {
-    _stagePCStatGroup->Initialize(*this);
-    // Filled before its first frame, which would otherwise show zeros.
-    _stagePCStatGroup->UpdateLogic(&pc);
-    _stagePCStatGroup->SetActive(true);
 }
 
 void StageSceneUIRoot::AddTutorialControllerGroup() {

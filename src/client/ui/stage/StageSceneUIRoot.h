@@ -76,10 +76,9 @@ public:
     // All of `Initialize` but the speed button, which reads the player's data; previews have none.
     void InitializeHUD(SceneType sceneType, Shared::HeroType heroType, StageType stageType,
                        std::optional<int> chapterNumber);
-    // Once the hero has entered: the joystick, the wallet, the bars and the clock come up.
+    // Once the hero has landed: the joystick, the wallet, the bars, the clock, the hero's attack and life (which now
+    // count what it brought into the run), the kills and the auto-play button and panel come up.
     void OnPlayerAppearingEnd(const PlayerCharacter& pc, bool activateAutoPlay);
-    // The hero's attack and life, once it has landed and counts what it brought into the run.
-    void ShowHeroStats(const PlayerCharacter& pc);
     // Every frame: the clock, the boss bar, and the back key for the pause menu.
     void UpdateLogic(Stage* stage);
 
