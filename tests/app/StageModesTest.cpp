@@ -186,6 +186,21 @@ protected:
         UIProbe::Tap("CommonPopup/_leftButton");
     }
 
+    // Level-ups take the first card; the boss's entrance waits for a touch in a started dungeon.
+    bool RunUntilTheDungeonHeroComesIntoSight() {
+        StageSceneUIRoot& root = Scene()->UIRootOfStage();
+        return RunUntil(
+            [&] {
+                if (SkillSelectorPopup* offer = root.OpenSkillSelector(); offer && !offer->IsClosing())
+                    offer->Select(0);
+                else if (const BossVSSequencePopup* entrance = root.OpenBossVSSequence();
+                         entrance && entrance->IsWaitingForTouch() && root.Popups().size() == 1)
+                    dynamic_cast<VexelButton*>(UIProbe::Find("_dungeonTouchToStartButton"))->onClick().Invoke();
+                return Hero()->Body().IsActive();
+            },
+            240);
+    }
+
     void StartDungeonFight() {
         StageSceneUIRoot& root = Scene()->UIRootOfStage();
         ASSERT_TRUE(RunUntil([&] { return root.OpenDungeonStartingSkillSelection() != nullptr; }, 60));
@@ -378,18 +393,7 @@ TEST_F(StageModesTest, ADungeonDrawsItsStartingSkillsFreeThenForGemsAndStartsOnl
     EXPECT_GT(GameTime::Scale(), 0);
 
     // The hero comes into sight with its boss, and still fights with the draw and what it learnt since.
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            // Level-ups take the first card; the boss's entrance waits for a touch in a started dungeon.
-            if (SkillSelectorPopup* offer = root.OpenSkillSelector(); offer && !offer->IsClosing())
-                offer->Select(0);
-            else if (const BossVSSequencePopup* entrance = root.OpenBossVSSequence();
-                     entrance && entrance->IsWaitingForTouch() && root.Popups().size() == 1)
-                dynamic_cast<VexelButton*>(UIProbe::Find("_dungeonTouchToStartButton"))->onClick().Invoke();
-            return Hero()->Body().IsActive();
-        },
-        240))
-        << UIProbe::DumpTree();
+    ASSERT_TRUE(RunUntilTheDungeonHeroComesIntoSight()) << UIProbe::DumpTree();
     RunUntil([] { return false; }, 0.1f);
     for (const auto& reveal : popupSkills) {
         if (SkillSet::HasSkillClass(reveal.Id, reveal.Level)) {
@@ -507,10 +511,24 @@ TEST_F(StageModesTest, TheHUDComesUpOnceTheHeroHasLandedWithWhatItBroughtIntoThe
         EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("_stagePCStatGroup/_hpText")),
                   Shared::NumericText::ToShortNumericText(ToInt(Hero()->CurrentHP())) + "/" +
                       Shared::NumericText::ToShortNumericText(ToInt(Hero()->MaxHP())));
-        if (type == StageType::Dungeon)
+        if (type == StageType::Dungeon) {
             StartDungeonFight();
-        if (HasFatalFailure())
-            return;
+            if (HasFatalFailure())
+                return;
+            // The hero flies in as its boss comes, and the player has it in hand from then on.
+            ASSERT_TRUE(RunUntilTheDungeonHeroComesIntoSight()) << UIProbe::DumpTree();
+            EXPECT_NE(UIProbe::Find("_joystick"), nullptr);
+            EXPECT_TRUE(Scene()->Controller()->IsValid());
+            StageSceneUIRoot& root = Scene()->UIRootOfStage();
+            ASSERT_TRUE(RunUntil(
+                [&] {
+                    if (SkillSelectorPopup* offer = root.OpenSkillSelector(); offer && !offer->IsClosing())
+                        offer->Select(0);
+                    return root.Popups().empty();
+                },
+                30))
+                << UIProbe::DumpTree();
+        }
         TapGiveUp();
         if (HasFatalFailure())
             return;
