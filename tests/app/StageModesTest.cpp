@@ -446,6 +446,9 @@ TEST_F(StageModesTest, ARunCutOffByAClosedGameGoesOnFromItsLastSaveAtTheNextLaun
     for (const auto& [id, level] : saved->AcquiredSkills)
         EXPECT_EQ(Hero()->Skills()->GetSkillLevel(id), level) << EnumName(id);
     EXPECT_FALSE(GameClient::ReadArchivedStageProgressJson()) << "a resumed run keeps no record";
+    // The HUD comes up with the hero, at the level it took back.
+    EXPECT_NE(UIProbe::Find("_joystick"), nullptr);
+    EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("_levelBadge")), "Lv. " + std::to_string(saved->CurrentLevel));
 }
 
 // A run saved while its entry show is still on plays the show again at the next launch, and the show brings the hero
