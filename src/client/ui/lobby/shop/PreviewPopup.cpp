@@ -352,7 +352,7 @@ void PreviewPopup::Initialize(
     const std::vector<Shared::DisguiseKitId>& disguiseKitsToDisplayPreview) {
     InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
     _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(true); });
+    _closeButton->onClick().Add([this] { Close(false); });
     _baseEffectText->SetText(Localize("UI_BASE_EFFECT"));
     _disguiseEffectsText->SetText(Localize("UI_DISGUISE_EFFECTS"));
     PutBackPreviewItemCards(_previewItemCrads);

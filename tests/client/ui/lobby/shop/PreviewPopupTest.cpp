@@ -85,6 +85,18 @@ TEST_F(PreviewPopupTest, ListsHeroesThenEquipmentThenKitsAndDetailsTheCardPresse
         EXPECT_TRUE(row->IsActive());
 }
 
+TEST_F(PreviewPopupTest, TheCloseButtonPlaysTheClosingAnimation) {
+    OpenLobby(Player(3));
+    PreviewPopup* popup = AddPreviewPopup(*Lobby, {HeroType::Direraz}, {}, {});
+    ASSERT_TRUE(popup);
+    popup->_closeButton->onClick().Invoke();
+    // Still on screen, shrinking, until the animation has run.
+    ASSERT_EQ(Lobby->OpenPopupOfKind<PreviewPopup>(PreviewPopup::Kind), popup);
+    EXPECT_TRUE(popup->IsClosing());
+    StepSeconds(0.5f);
+    EXPECT_EQ(Lobby->OpenPopupOfKind<PreviewPopup>(PreviewPopup::Kind), nullptr);
+}
+
 TEST_F(PreviewPopupTest, AKitWithoutABaseEffectKeepsTheCaptionAndTheCrownEffects) {
     OpenLobby(Player(3));
     ASSERT_FALSE(StaticDataRepository::Instance().Disguises().FindBaseEffect(DisguiseKitId::Zavod_Default));
