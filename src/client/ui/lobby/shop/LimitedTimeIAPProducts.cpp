@@ -16,7 +16,9 @@
 #include "client/ui/common/popups/TitledPopupPanel.h"
 #include "client/ui/framework/SceneActions.h"
 #include "client/ui/framework/UIServices.h"
+#include "client/ui/lobby/missions/HarvestButton.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "client/ui/lobby/shop/ShopGroups.h"
 #include "client/ui/lobby/shop/Subscriptions.h"
 #include "engine/platform/Preferences.h"
 #include "shared/protocols/OfferOperations.h"
@@ -498,7 +500,7 @@ void LimitedTimeIAPProductPopup::OnPurchasedByGem(Shared::PurchaseLimitedTimeIAP
     AnalyticsClient::CheckAndLogMoneyChanged(MoneyChangeReason::BuyLimitedTimeIAPProduct, MoneyChangeCategory::Content,
                                              _staticData->Name, static_cast<int>(_staticData->GemPrice),
                                              NotedMoney{.Gem = previousGems, .Gold = previousGold}, data);
-    auto* root = CurrentLobby();
+    LobbySceneUIRoot* root = LobbyRootOf(*this);
     if (!root)
         return;
     if (_staticData->Id != LimitedTimeIAPProductId::VVIPTrial) {
@@ -512,6 +514,11 @@ void LimitedTimeIAPProductPopup::OnPurchasedByGem(Shared::PurchaseLimitedTimeIAP
                                        {.RewardItemType = Shared::RewardItemType::Gem,
                                         .Amount = vvip.DailyReward ? vvip.DailyReward->GetTotalGemAmount() : 0}});
         UpdateMonthlySubscriptionProductPopup(*root);
+        // The trial raises the harvest's yield, so the server settles it first; the main page's button keeps a copy.
+        if (response.HarvestStatus)
+            if (Node* button = root->MainPage().FindDescendant("_harvestButton"))
+                if (auto* harvest = button->FindComponent<HarvestButton>())
+                    harvest->UpdateHarvestStatus(*response.HarvestStatus);
     }
     Close(true);
     UpdateLimitedTimeIAPProductButtons(*root);

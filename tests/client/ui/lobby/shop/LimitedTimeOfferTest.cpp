@@ -1,10 +1,15 @@
 #include "base/Clock.h"
 #include "client/foundation/Localize.h"
 #include "client/services/AnalyticsClient.h"
+#include "client/services/GameClient.h"
 #include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/missions/HarvestButton.h"
+#include "client/ui/lobby/missions/MissionCenterPopup.h"
 #include "client/ui/lobby/shop/LimitedTimeIAPProducts.h"
 #include "client/ui/lobby/shop/ShopPage.h"
 #include "engine/platform/Preferences.h"
+#include "network/api/Http.h"
+#include "shared/protocols/OfferOperations.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
@@ -296,6 +301,55 @@ TEST_F(LimitedTimeOfferTest, TooFewGemsOpenTheShortfallAndCloseTheOffer) {
     popup->_buyButton->onClick().Invoke();
     StepSeconds(0.5f);
     EXPECT_EQ(OpenLimitedTimeIAPProductPopup(*Lobby), nullptr);
+}
+
+// Sells the offer for gems, with the harvest as the server settled it; nothing else is answered.
+struct OfferSeller final : IHttpTransport {
+    Task<HttpResponse> Send(HttpRequest request) override {
+        if (request.Url.ToString().find("PurchaseLimitedTimeIAPProductByGem") == std::string::npos)
+            throw HttpRequestException("offline");
+        co_return HttpResponse{.Body = ToJsonText(Answer)};
+    }
+    PurchaseLimitedTimeIAPProductByGemResponse Answer;
+};
+
+TEST_F(LimitedTimeOfferTest, BuyingTheVvipTrialHandsTheSettledHarvestToTheMainPage) {
+    RegisterMissionsFeature(Features, Resources);
+    UserGameData data = Veteran();
+    data.FreeGem = Row(Id::VVIPTrial).GemPrice;
+    data.HarvestStatusData.HarvestedAt = Now - TimeSpan::FromHours(3);
+    const LimitedTimeIAPProductStatusData offer = Running(Id::VVIPTrial, TimeSpan::FromHours(1));
+    data.LimitedTimeIAPProductStatusesData.Set(Id::VVIPTrial, offer);
+    OpenLobby(data);
+    auto* harvest = Lobby->MainPage().FindDescendant("_harvestButton")->FindComponent<HarvestButton>();
+    ASSERT_TRUE(harvest);
+
+    // Signed in once the lobby stands, so that only the purchase goes to the server.
+    OfferSeller server;
+    const DateTime settled = Now - TimeSpan::FromMinutes(5);
+    server.Answer = {.ResultCode = PurchaseLimitedTimeIAPProductByGemResultCode::Success,
+                     .ResultPaidGems = 0,
+                     .ResultFreeGems = 0,
+                     .AcquiredItemWrapper = AcquiredItemWrapper{},
+                     .Subscriptions = SubscriptionMap{},
+                     .HarvestStatus = HarvestStatusData{.HarvestedAt = settled, .CalculatedAt = Now},
+                     .ResultStamina = data.Stamina,
+                     .StaminaLastUsedAt = data.StaminaLastUsedAt,
+                     .UpdatedAchievements = AchievementUpdates{}};
+    GameClient client;
+    client.Initialize({.Logger = &Logger, .Transport = &server, .Clock = &Clock});
+    client.CS().SetSessionInfo(1234, "GV_a", "token");
+    client.CS().ReplaceCache(std::make_unique<UserGameData>(data), std::nullopt, std::nullopt, 100);
+    LimitedTimeIAPProductPopup* popup = AddLimitedTimeIAPProductPopup(*Lobby, offer);
+    ASSERT_TRUE(popup);
+    StepSeconds(0.3f);
+    popup->_buyButton->onClick().Invoke();
+    for (int frame = 0; frame < 5; ++frame) {
+        client.Update(SceneType::Lobby);
+        Step();
+    }
+    EXPECT_EQ(OpenLimitedTimeIAPProductPopup(*Lobby), nullptr);
+    EXPECT_TRUE(harvest->Status().HarvestedAt == settled);
 }
 
 }  // namespace
