@@ -14,6 +14,12 @@ namespace {
 
 class PolledBossStepsTest : public testing::Test, public BossRowArena {};
 
+// Seconds into the doctors' attack clip of the first launcher's event; 0 when the clip has none.
+float FirstMissileAt(const BossSkill& skill) {
+    return SkeletalMonsterAnimationController::FindEventTime(skill.Animator().FindAnimation("PeriodicExecutionRepeat"),
+                                                             "hit1");
+}
+
 TEST_F(PolledBossStepsTest, PolledSkillsStrikeInTheFrameThatLandsOnTheirMoment) {
     // Each moment is the skill's own sum of clip lengths and hit times, in the order it adds them.
     const struct {
@@ -51,6 +57,27 @@ TEST_F(PolledBossStepsTest, PolledSkillsStrikeInTheFrameThatLandsOnTheirMoment) 
          [](const BossSkill& s) {
              return s.Start() + s.Measure("PeriodicExecutionBegin") + s.MeasureHit("PeriodicExecutionRepeat");
          }},
+        // The earth guardians' officers: the captain's ring where his half-second charge lands, the assault leader's
+        // fan and blast, the first of the solder man's three fans, the first of XxperMan's eye rings and the first of
+        // Dr. Bin's missiles.
+        {MonsterAIType::EarthGuardianCaptainMilitaryAI, "DashAndProjectileSkill",
+         [](const BossSkill& s) { return s.Start() + s.Measure("DashBegin") + 0.5f + s.MeasureHit("DashEnd"); }},
+        {MonsterAIType::EarthGuardianAssaultLeaderAI, "ProjectileSkill",
+         [](const BossSkill& s) {
+             return s.Start() + s.Measure("PrepareAreaAttackBegin") + s.Measure("PrepareAreaAttackRepeat") +
+                    s.MeasureHit("AreaAttack");
+         }},
+        {MonsterAIType::EarthGuardianSolderManAI, "DashAndMultiProjectileSkill",
+         [](const BossSkill& s) {
+             return s.Start() + s.Measure("DashBegin") + 0.5f + s.Measure("DashEnd_3") +
+                    s.Measure("PeriodicExecutionBegin") + s.MeasureHit("PeriodicExecutionRepeat");
+         }},
+        {MonsterAIType::EarthGuardianXxperManAI, "MultiProjectileSkill",
+         [](const BossSkill& s) {
+             return s.Start() + s.Measure("PrepareSingleExecutionBegin") + s.MeasureHit("SingleExecutionAction");
+         }},
+        {MonsterAIType::EarthGuardianDrBinAI, "HomingMissileSkill",
+         [](const BossSkill& s) { return s.Start() + s.Measure("PeriodicExecutionBegin") + FirstMissileAt(s); }},
     };
     // A stage frame after each update takes in what the update made; its clock stays far short of the moment. Only
     // shots are counted, as the shock wave's aim keeps warning until its moment.
@@ -127,6 +154,9 @@ TEST_F(PolledBossStepsTest, TimelineVolleysWaitForTheFramePastTheirMoment) {
              const float interval = (s.Measure("attack1") - 0.8f) / 20;
              return s.Start() + 10 * interval + 0.8f;
          }},
+        // Dr. Koo's missiles leave on a timeline, each strictly past its event, unlike the older doctors'.
+        {MonsterAIType::EarthGuardianDrKooAI, "DrKooMissileAction",
+         [](const BossSkill& s) { return s.Start() + s.Measure("PeriodicExecutionBegin") + FirstMissileAt(s); }},
         // The blocking phase: its warning, its strikes and the first wall of balls.
         {MonsterAIType::EarthGuardian_Boss_NeoHelmetRiderAI,
          "EarthGuardian_Boss_NeoHelmetRiderMassiveProjectilesOneShotKillAction",

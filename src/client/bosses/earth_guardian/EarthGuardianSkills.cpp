@@ -107,7 +107,7 @@ void DashAndLightningRing(BossSkill& skill, float aliveDistance) {
                 .Warning = DashWarning::None});
     const Span landing = skill.Play("DashEnd");
     Engine::Node& flash = skill.Hold(AreaAttackParticlePath);
-    skill.After(landing.Hit(), [ball, damage, &flash](Cast& cast) {
+    skill.At(landing.Hit(), [ball, damage, &flash](Cast& cast) {
         if (auto* rig = flash.FindComponent<Engine::Rig>())
             rig->SetAnimation(0, "attacK2_effu", false);
         flash.SetPosition(cast.Feet());
@@ -130,7 +130,7 @@ void FanAndBlast(BossSkill& skill, const FanAndBlastRecord& record, FanBody body
         skill.Play("AreaAttackEnd");
     CreateCircularAttackRangeIndicator(now.GetStage(), now.Center(), record.AreaAttackRadius,
                                        begin.Length() + repeat.Length());
-    skill.After(attack.Hit(), [record, body, projectileDamage, areaAttackDamage](Cast& cast) {
+    skill.At(attack.Hit(), [record, body, projectileDamage, areaAttackDamage](Cast& cast) {
         for (const Vec2 direction :
              FloorFan(cast.AimFromFeet(), {.Count = record.ProjectileAmount, .Sector = record.FireAngle}))
             body(cast, direction, projectileDamage);
@@ -147,9 +147,15 @@ void LaunchFromBones(BossSkill& skill, const MissileVolley& volley, Launch launc
     const Span attack = skill.Play(volley.Attack);
     skill.Play(volley.End);
     auto shared = std::make_shared<Launch>(std::move(launch));
-    for (std::size_t i = 0; i < volley.Launchers.size(); ++i)
-        skill.After(attack.Event(Hits[i]), [shared, direction = volley.Direction, launcher = volley.Launchers[i]](
-                                               Cast& cast) { (*shared)(cast, cast.Bone(launcher), direction); });
+    for (std::size_t i = 0; i < volley.Launchers.size(); ++i) {
+        auto step = [shared, direction = volley.Direction, launcher = volley.Launchers[i]](Cast& cast) {
+            (*shared)(cast, cast.Bone(launcher), direction);
+        };
+        if (volley.Strict)
+            skill.After(attack.Event(Hits[i]), std::move(step));
+        else
+            skill.At(attack.Event(Hits[i]), std::move(step));
+    }
 }
 
 void LaunchMissiles(BossSkill& skill, const MissileVolley& volley, float damage) {
@@ -200,7 +206,7 @@ void EyeLaserRings(BossSkill& skill, float growIn) {
         skill.Play("PrepareSingleExecutionBegin");
         const Span attack = skill.Play("SingleExecutionAction");
         skill.Play("SingleExecutionEnd");
-        skill.After(attack.Hit(), [damage, growIn, volley](Cast& cast) {
+        skill.At(attack.Hit(), [damage, growIn, volley](Cast& cast) {
             const Vec2 eye = cast.Bone("Laser_eye_attack02");
             const float offset = ProjectileRotateToAttackCount * static_cast<float>(volley);
             for (const Vec2 direction : Ring({.Count = ProjectileAmount, .Offset = offset})) {

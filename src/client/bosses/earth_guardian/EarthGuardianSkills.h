@@ -78,6 +78,8 @@ struct MissileVolley {
     std::array<const char*, 3> Launchers{};
     float LifeTime = 5;
     Vec2 Direction{0, 1};
+    // Each missile in the first frame past its event, as a timeline's step; otherwise in the frame that reaches it.
+    bool Strict = false;
 };
 void LaunchMissiles(BossSkill& skill, const MissileVolley& volley, float damage);
 // The same chain and moments, each launcher sending what the caller makes of its place and the volley's direction.

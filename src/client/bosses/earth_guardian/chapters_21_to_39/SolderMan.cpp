@@ -43,11 +43,13 @@ void SolderManDashAndMultiProjectileAction(BossSkill& skill) {
     skill.Play("PeriodicExecutionBegin");
     const Span fire = skill.LoopTimes("PeriodicExecutionRepeat", AttackCount);
     skill.Play("PeriodicExecutionEnd");
-    skill.AtEachHit(fire, [damage](Cast& cast, int index) {
-        const float sector = SectorAngle - ProjectileDecreaseAngle * static_cast<float>(index);
-        for (const Vec2 direction : FloorFan(cast.AimFromCenter(), {.Count = ProjectileAmount, .Sector = sector}))
-            GrowIn(Fire(cast, Muzzle, cast.Center(), direction, damage).GetNode(), ProjectileSizeUpDuration);
-    });
+    // Each fan in the frame that reaches its hit.
+    for (int index = 0; index < fire.Loops; ++index)
+        skill.At(fire.Hit(index), [damage, index](Cast& cast) {
+            const float sector = SectorAngle - ProjectileDecreaseAngle * static_cast<float>(index);
+            for (const Vec2 direction : FloorFan(cast.AimFromCenter(), {.Count = ProjectileAmount, .Sector = sector}))
+                GrowIn(Fire(cast, Muzzle, cast.Center(), direction, damage).GetNode(), ProjectileSizeUpDuration);
+        });
 }
 
 void SolderManSplitProjectileAction(BossSkill& skill) {

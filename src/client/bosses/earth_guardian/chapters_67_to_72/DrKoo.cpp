@@ -14,8 +14,9 @@ namespace Vexel {
 namespace {
 
 // The launchers of both doctors, and their first heading: 30 degrees left of straight up, whatever the hero's side.
-constexpr MissileVolley Launchers{.Launchers = {"r_missile_sa", "r_missile_sb", "r_missile_sc"},
-                                  .Direction = {-0.5f, 0.8660254f}};
+// Their volleys are timelines, so each missile waits for the frame past its event.
+constexpr MissileVolley Launchers{
+    .Launchers = {"r_missile_sa", "r_missile_sb", "r_missile_sc"}, .Direction = {-0.5f, 0.8660254f}, .Strict = true};
 
 void DrKooMultiDashAction(BossSkill& skill) {
     ChargeRepeatedly(skill, {.DashCount = 3, .DashSpeed = 20, .DashDuration = 1.5f});
