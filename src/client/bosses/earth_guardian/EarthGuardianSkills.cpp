@@ -17,6 +17,7 @@
 #include "client/stage/objects/projectiles/ProjectileObject.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/animation/Rig.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 
 namespace Vexel {
@@ -102,11 +103,14 @@ void DashAndLightningRing(BossSkill& skill, float aliveDistance) {
     const float damage = skill.Present().RangeAttack();
     skill.Dash({.Speed = DashSpeed,
                 .Duration = DashDuration,
+                .Frames = DashFrames::Polled,
                 .Landing = "",
                 .Aim = DashAim::WindUp,
                 .Warning = DashWarning::None});
     const Span landing = skill.Play("DashEnd");
     Engine::Node& flash = skill.Hold(AreaAttackParticlePath);
+    if (auto* renderer = flash.FindComponent<Renderer>())
+        renderer->Layer = SortingLayer::HighParticle;
     skill.At(landing.Hit(), [ball, damage, &flash](Cast& cast) {
         if (auto* rig = flash.FindComponent<Engine::Rig>())
             rig->SetAnimation(0, "attacK2_effu", false);

@@ -97,6 +97,12 @@ TEST_F(DashWindowsTest, EachFamilyMovesTheBossInTheFramesOfItsOwnWindow) {
         {MonsterAIType::VikingThunderWarriorAI, "DashProjectileSkill", afterReady("DashBegin", 1.5f), Polled},
         {MonsterAIType::ThreekingdomsRongbaoAI, "ProjectileDashSkill", afterReady("DashBegin", 1.5f), Polled},
         {MonsterAIType::SengokuDenbeiAI, "DashAndHomingProjectile", afterReady("attack01_ready", 1.5f), Polled},
+        // The earth guardians' half-second charges before a ring or a fan.
+        {MonsterAIType::EarthGuardianCaptainMilitaryAI, "DashAndProjectileSkill", afterReady("DashBegin", 0.5f),
+         Polled},
+        {MonsterAIType::EarthGuardianHelmetRiderAI, "DashAndProjectileSkill", afterReady("DashBegin", 0.5f), Polled},
+        {MonsterAIType::EarthGuardianSolderManAI, "DashAndMultiProjectileSkill", afterReady("DashBegin", 0.5f), Polled},
+        {MonsterAIType::EarthGuardianSolderManAI, "SplitProjectileSkill", afterReady("DashBegin", 0.5f), Polled},
         // Heiyun runs from the dash clip's hit until 0.2 s before it ends.
         {MonsterAIType::ThreekingdomsHeiyunAI, "DashSlashSectorSkill",
          [](const BossSkill& s) {

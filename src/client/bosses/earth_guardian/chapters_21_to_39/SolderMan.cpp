@@ -21,6 +21,7 @@ void SolderManDash(BossSkill& skill) {
     static constexpr float DashSpeed = 15;
     skill.Dash({.Speed = DashSpeed,
                 .Duration = DashDuration,
+                .Frames = DashFrames::Polled,
                 .Landing = "DashEnd_3",
                 .LaneThickness = 2 * skill.Owner().CollisionAttackRadius()});
 }
