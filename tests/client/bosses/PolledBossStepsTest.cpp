@@ -157,6 +157,39 @@ TEST_F(PolledBossStepsTest, TimelineVolleysWaitForTheFramePastTheirMoment) {
         // Dr. Koo's missiles leave on a timeline, each strictly past its event, unlike the older doctors'.
         {MonsterAIType::EarthGuardianDrKooAI, "DrKooMissileAction",
          [](const BossSkill& s) { return s.Start() + s.Measure("PeriodicExecutionBegin") + FirstMissileAt(s); }},
+        // The later earth guardians' one-off steps: the Neo star-cloak's lightning lanes, the Neo thunderbolt's ring
+        // where his charge lands, his falling rocks and his rolling stone, the second hard special-operations
+        // soldier's first pillar wave and his pillars all over the arena, and the elimination squad leader's stars.
+        {MonsterAIType::EarthGuardian_Boss_NeoStarCloakAI, "EarthGuardian_Boss_NeoStarCloakLightningObjectAction",
+         [](const BossSkill& s) { return s.Start() + s.Measure("PeriodicExecutionBegin"); }},
+        {MonsterAIType::EarthGuardian_Boss_NeoThunderboltAI,
+         "EarthGuardian_Boss_NeoThunderboltDashCircularFireProjectilesAction",
+         [](const BossSkill& s) { return s.Start() + s.Measure("DashBegin") + 0.8f + s.MeasureHit("DashEnd"); }},
+        {MonsterAIType::EarthGuardian_Boss_NeoThunderboltAI, "EarthGuardian_Boss_NeoThunderboltDropStoneAction",
+         [](const BossSkill& s) {
+             return s.Start() + s.Measure("SummonExecutionBegin") + s.MeasureHit("SummonExecutionRepeat");
+         }},
+        {MonsterAIType::EarthGuardian_Boss_NeoThunderboltAI,
+         "EarthGuardian_Boss_NeoThunderboltReflectionFollowUpObjectAction",
+         [](const BossSkill& s) {
+             return s.Start() + s.Measure("PrepareSingleExecutionBegin") + s.Measure("PrepareSingleExecutionRepeat") +
+                    s.MeasureHit("SingleExecutionAction");
+         }},
+        {MonsterAIType::EarthGuardian_Boss_SpecialOperationsSoldierHard2AI,
+         "EarthGuardian_Boss_SpecialOperationsSoldierHard2FirePillarWaveAction",
+         [](const BossSkill& s) {
+             return s.Start() + s.Measure("skill01-02_ready") + s.MeasureHit("skill01-02_attack");
+         }},
+        {MonsterAIType::EarthGuardian_Boss_SpecialOperationsSoldierHard2AI,
+         "EarthGuardian_Boss_SpecialOperationsSoldierHard2RandomAreaEffectAction",
+         [](const BossSkill& s) {
+             return s.Start() + s.Measure("skill01-02_ready") + s.MeasureHit("skill01-02_attack");
+         }},
+        {MonsterAIType::EarthGuardian_Boss_EliminationSquadLeaderAI, "EliminationSquadLeaderSectorSplitObjectAction",
+         [](const BossSkill& s) {
+             return s.Start() + s.Measure("skill02_ready") + s.Measure("skill02_ready_idle") +
+                    s.MeasureHit("skill02_attack");
+         }},
         // The blocking phase: its warning, its strikes and the first wall of balls.
         {MonsterAIType::EarthGuardian_Boss_NeoHelmetRiderAI,
          "EarthGuardian_Boss_NeoHelmetRiderMassiveProjectilesOneShotKillAction",
