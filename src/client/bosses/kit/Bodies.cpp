@@ -241,6 +241,19 @@ void SpiralRingFrom(Stage& stage, Character* owner, AllianceType alliance, const
     }
 }
 
+ExplosionAreaEffect& StrikeAs(Stage& stage, Character* owner, AllianceType side, const Blast& blast, Vec2 at,
+                              float damage) {
+    return CreateExplosionAreaEffect(stage, {.Owner = owner,
+                                             .Alliance = side,
+                                             .Delay = blast.Delay,
+                                             .IndicatorDuration = blast.Warning,
+                                             .Damage = damage,
+                                             .AttackRadius = blast.Radius,
+                                             .Position = at,
+                                             .ExplosionParticlePath = blast.Particle,
+                                             .ExplosionParticleScale = blast.Radius / 1.5f});
+}
+
 }  // namespace
 
 HomingProjectileAreaEffectObject& Fire(const Cast& cast, const Homing& body, Vec2 from, Vec2 direction, float damage) {
@@ -250,14 +263,7 @@ HomingProjectileAreaEffectObject& Fire(const Cast& cast, const Homing& body, Vec
 }
 
 ExplosionAreaEffect& Strike(const Cast& cast, const Blast& blast, Vec2 at, float damage) {
-    return CreateExplosionAreaEffect(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                       .Delay = blast.Delay,
-                                                       .IndicatorDuration = blast.Warning,
-                                                       .Damage = damage,
-                                                       .AttackRadius = blast.Radius,
-                                                       .Position = at,
-                                                       .ExplosionParticlePath = blast.Particle,
-                                                       .ExplosionParticleScale = blast.Radius / 1.5f});
+    return StrikeAs(cast.GetStage(), &cast.Owner(), cast.Owner().Alliance(), blast, at, damage);
 }
 
 ExplosiveAreaEffectObject& Throw(const Cast& cast, const Lobbed& bomb, Vec2 from, Vec2 to, float damage) {
@@ -433,6 +439,10 @@ HomingProjectileAreaEffectObject& Fire(Stage& stage, const RememberedBoss& boss,
 void FireSpiralRing(Stage& stage, const RememberedBoss& boss, const SpiralRing& ring, Vec2 centre, bool mirrored,
                     float damage) {
     SpiralRingFrom(stage, boss.Alive(), boss.Alliance(), ring, centre, mirrored, damage);
+}
+
+ExplosionAreaEffect& Strike(Stage& stage, const RememberedBoss& boss, const Blast& blast, Vec2 at, float damage) {
+    return StrikeAs(stage, boss.Alive(), boss.Alliance(), blast, at, damage);
 }
 
 ProjectileObject& Fire(Stage& stage, const RememberedBoss& boss, const Straight& body, Vec2 from, Vec2 direction,

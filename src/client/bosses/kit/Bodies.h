@@ -253,6 +253,7 @@ HomingProjectileAreaEffectObject& Fire(Stage& stage, const RememberedBoss& boss,
                                        Vec2 direction, float damage);
 void FireSpiralRing(Stage& stage, const RememberedBoss& boss, const SpiralRing& ring, Vec2 centre, bool mirrored,
                     float damage);
+ExplosionAreaEffect& Strike(Stage& stage, const RememberedBoss& boss, const Blast& blast, Vec2 at, float damage);
 // Once at each moment of the body's timeline, the steps outliving the boss.
 using RememberingStep = std::function<void(Stage& stage, const RememberedBoss& boss, Vec2 at)>;
 void RideAtRemembering(const Cast& cast, SmartAreaEffectObjectBase& body, const std::vector<float>& moments,

@@ -42,8 +42,9 @@ void PoisonousAreaEffectObject::AllocateSharedResources() {
 
 void PoisonousAreaEffectObject::Initialize(const PoisonousAreaParameters& parameters) {
     const float now = GameTime::Now();
-    InitializeAreaObject(parameters.Owner->Alliance());
+    InitializeAreaObject(parameters.Owner ? parameters.Owner->Alliance() : parameters.Alliance);
     _owner = parameters.Owner;
+    _byBoss = parameters.Owner ? parameters.Owner->IsBoss() : parameters.ByBoss;
     _damage = parameters.Damage;
     _damagePeriod = parameters.TickPeriod;
     _nextTickAt = 0;
@@ -104,7 +105,7 @@ void PoisonousAreaEffectObject::UpdateLogic(Stage& stage, float /*deltaTime*/) {
             continue;
         if (SqrDistance(character->Pos(), _attackArea.Center) > _attackArea.Radius * _attackArea.Radius)
             continue;
-        character->Hitted(stage, _owner, _damage, false, {}, character->Pos(), {});
+        character->Hitted(stage, _owner.Get(), _damage, false, {}, character->Pos(), {});
         _hittedCharacters.insert(character);
     }
 }
@@ -117,7 +118,7 @@ void PoisonousAreaEffectObject::Disappear() {
 }
 
 void PoisonousAreaEffectObject::TryDisappear() {
-    if (_owner && _owner->IsBoss())
+    if (_byBoss)
         return;
     Disappear();
 }
@@ -131,7 +132,8 @@ void PoisonousAreaEffectObject::PuttingBackToPool() {
     }
     _isDisappearing = false;
     _fadeStartedAt = std::numeric_limits<float>::max();
-    _owner = nullptr;
+    _owner = {};
+    _byBoss = false;
     _hittedCharacters.clear();
 }
 

@@ -5,6 +5,8 @@
 #include <limits>
 #include <set>
 
+#include "base/Handle.h"
+
 #include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
 #include "client/stage/characters/TargetAreas.h"
 
@@ -15,6 +17,10 @@ class SpriteAnimationHandler;
 
 struct PoisonousAreaParameters {
     Character* Owner = nullptr;
+    // The side of a puddle with no owner, such as one a fallen boss's warning still brings.
+    AllianceType Alliance = AllianceType::Monsters;
+    // Whether a boss made it, when it has no owner to ask.
+    bool ByBoss = false;
     Vec2 Position;
     float LifeTime = 0;
     float TickPeriod = 0;
@@ -48,7 +54,9 @@ private:
     SpriteAnimationHandler* _repeatingAnimation = nullptr;
     std::set<Character*> _hittedCharacters;
     std::vector<Character*> _found;
-    Character* _owner = nullptr;
+    // Checked on each use: the owner's pooled body may serve another monster before the puddle fades.
+    Handle<Character> _owner;
+    bool _byBoss = false;
     float _damage = 0;
     float _damagePeriod = 0;
     float _nextTickAt = 0;

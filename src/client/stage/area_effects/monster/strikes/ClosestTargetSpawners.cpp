@@ -73,6 +73,7 @@ void Tentacle::AllocateTentacle(AreaEffectType type, const char* bodyPath) {
 
 void Tentacle::InitializeTentacle(const TentacleParameters& parameters) {
     InitializeBody({.Owner = parameters.Owner,
+                    .Alliance = parameters.Alliance,
                     .ObjectRadius = parameters.Radius,
                     .StartPosition = parameters.Position,
                     .Damage = parameters.Damage},

@@ -81,6 +81,8 @@ private:
 
 struct TentacleParameters {
     Character* Owner = nullptr;
+    // The side of a tentacle with no owner, such as one a fallen boss's fireball still lays.
+    AllianceType Alliance = AllianceType::Monsters;
     Vec2 Position;
     float Radius = 0;
     // Before the spot blinks; the Inca tentacle has none.

@@ -71,6 +71,7 @@ void DelayAreaEffectObject::UpdateLogic(Stage& stage, float /*deltaTime*/) {
 
 void ExplosionAreaEffect::Initialize(const ExplosionParameters& parameters) {
     InitializeBody({.Owner = parameters.Owner,
+                    .Alliance = parameters.Alliance,
                     .ObjectRadius = parameters.AttackRadius,
                     .StartPosition = parameters.Position,
                     .Damage = parameters.Damage});
@@ -90,9 +91,7 @@ void ExplosionAreaEffect::UpdateLogic(Stage& stage, float /*deltaTime*/) {
         return;
     _isExplosion = true;
     _explosionAt = Disarmed;
-    if (_owner)
-        CombatSystem::HitOnTargetArea(stage, CircularTargetArea(_use.Position, _use.AttackRadius), *_owner,
-                                      {.Damage = _damage, .KnockBackPower = 0});
+    HitEnemiesIn(stage, CircularTargetArea(_use.Position, _use.AttackRadius), {.Damage = _damage, .KnockBackPower = 0});
     if (!_use.ExplosionParticlePath.empty())
         EngineGlobal::SpriteAnimations().CreateAndPlaySpriteAnimation(
             _use.ExplosionParticlePath, _use.Position, {_use.ExplosionParticleScale, _use.ExplosionParticleScale});

@@ -54,6 +54,8 @@ private:
 
 struct ExplosionParameters {
     Character* Owner = nullptr;
+    // The side of an explosion with no owner, such as one a fallen boss's fireball still leaves.
+    AllianceType Alliance = AllianceType::Monsters;
     float Delay = 0;
     float IndicatorDuration = 0;
     float Damage = 0;
