@@ -1,7 +1,10 @@
 // A headless stage with every boss registered, an invincible hero and a boss of any row.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <set>
 #include <string>
@@ -189,6 +192,27 @@ struct BossRowArena : BossArena {
         return StartBossSkill(*TheStage, boss, Hero, SkillNamed(*Row, name));
     }
 
+    // Kills the boss and runs frames until his body has left the stage.
+    void KillAndTakeAway(Monster& boss) {
+        const CharacterHandle handle(boss);
+        boss.ForceKillSelf(*TheStage);
+        while (handle.Get())
+            Frames(1);
+    }
+
+    // Whether anything new of the kind came over the seconds: its count rose from one frame to the next.
+    bool AnyCame(const std::function<std::size_t()>& count, float seconds) {
+        std::size_t last = count();
+        for (int frame = 0; frame < static_cast<int>(seconds * 50); ++frame) {
+            Frames(1);
+            const std::size_t now = count();
+            if (now > last)
+                return true;
+            last = now;
+        }
+        return false;
+    }
+
     // A fresh boss of the type uses the skill once with the hero out of the way, and the count is taken over that use;
     // the boss is then taken away and what it loosed left to run out.
     std::size_t CountOverOneUse(MonsterAIType type, const std::string& skill,
@@ -204,5 +228,35 @@ struct BossRowArena : BossArena {
 
     const BossRow* Row = nullptr;
 };
+
+// A skill that opens with a dash, and what its wind-up does.
+struct OpeningDash {
+    MonsterAIType Type;
+    const char* Skill;
+    // It lays a lane or a strip.
+    bool Lane = true;
+    // It turns the boss to the hero; otherwise he turns only as the run begins.
+    bool Turns = true;
+};
+
+// The wind-up of a dash that opens its skill comes in the skill's first frame, not as it begins: a step at the moment
+// a skill begins runs in the frame after. The hero stands to the boss's right, where the art does not face.
+inline void ExpectTheWindUpInItsFirstFrame(const OpeningDash& dash) {
+    SCOPED_TRACE(dash.Skill);
+    BossRowArena arena;
+    arena.Hero->SetImmuneToHit();
+    Monster& boss = arena.Spawn(dash.Type);
+    arena.Hero->GetNode().SetPosition(boss.Pos() + Vec2{10, 0});
+    const Engine::Rig& body = static_cast<SkeletalMonsterAnimationController&>(boss.AnimationController()).Body();
+    ASSERT_FALSE(body.IsFlippedX());
+    const int indicators = arena.TheStage->AliveIndicatorCount();
+    arena.Start(boss, dash.Skill);
+    EXPECT_FALSE(body.IsFlippedX());
+    EXPECT_EQ(arena.TheStage->AliveIndicatorCount(), indicators);
+    arena.Frames(1);
+    EXPECT_EQ(body.IsFlippedX(), dash.Turns);
+    EXPECT_EQ(arena.TheStage->AliveIndicatorCount(), indicators + (dash.Lane ? 1 : 0));
+    EXPECT_EQ(arena.TakeStageErrors(), std::vector<std::string>{});
+}
 
 }  // namespace Vexel

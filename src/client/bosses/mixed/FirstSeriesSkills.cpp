@@ -56,25 +56,38 @@ void DropRocks(const Cast& cast, const std::vector<Vec2>& points, float radius, 
     }
 }
 
+namespace {
+
+void RaiseTentacle(Stage& stage, Character* owner, AllianceType side, Vec2 point, const Tentacles& tentacles,
+                   float damage) {
+    CreateWoodTentacleObject(stage, {.Owner = owner,
+                                     .Alliance = side,
+                                     .Position = point,
+                                     .Radius = tentacles.Radius,
+                                     .Delay = tentacles.Delay,
+                                     .IndicatorDuration = tentacles.IndicatorDuration,
+                                     .Damage = damage});
+}
+
+}  // namespace
+
 void RaiseTentacles(const Cast& cast, const std::vector<Vec2>& points, const Tentacles& tentacles, float damage) {
     for (const Vec2 point : points)
-        CreateWoodTentacleObject(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                   .Position = point,
-                                                   .Radius = tentacles.Radius,
-                                                   .Delay = tentacles.Delay,
-                                                   .IndicatorDuration = tentacles.IndicatorDuration,
-                                                   .Damage = damage});
+        RaiseTentacle(cast.GetStage(), &cast.Owner(), cast.Owner().Alliance(), point, tentacles, damage);
 }
 
 void FireTentacleTrails(const Cast& cast, const TentacleTrail& trail) {
     const Vec2 from = cast.Center();
     for (const Vec2 direction : Ring({.Count = trail.Count})) {
         auto& shot = Fire(cast, trail.Shot, from, direction, cast.RangeAttack() * trail.ShotDamageRatio);
-        RideEvery(cast, shot,
-                  {.First = cast.Now, .Duration = trail.Shot.AliveDistance / trail.Shot.Speed, .Period = trail.Period},
-                  [trail](Cast& riding, Vec2 at) {
-                      RaiseTentacles(riding, {at}, trail.Tentacle, riding.SpecialAttack() * trail.TentacleDamageRatio);
-                  });
+        // The trail is the shot's own: it goes on once the boss has fallen, on his side and with his last powers.
+        RideEveryRemembering(
+            cast, shot,
+            {.First = cast.Now, .Duration = trail.Shot.AliveDistance / trail.Shot.Speed, .Period = trail.Period},
+            [trail](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                RaiseTentacle(stage, boss.Alive(), boss.Alliance(), at, trail.Tentacle,
+                              boss.SpecialAttack() * trail.TentacleDamageRatio);
+            });
     }
 }
 

@@ -14,29 +14,7 @@
 namespace Vexel {
 namespace {
 
-class EarthGuardianAfterDeathTest : public testing::Test, public BossRowArena {
-protected:
-    // Kills the boss and runs frames until his body has left the stage.
-    void KillAndTakeAway(Monster& boss) {
-        const CharacterHandle handle(boss);
-        boss.ForceKillSelf(*TheStage);
-        while (handle.Get())
-            Frames(1);
-    }
-
-    // Whether anything new of the kind came over the seconds: its count rose from one frame to the next.
-    bool AnyCame(const std::function<std::size_t()>& count, float seconds) {
-        std::size_t last = count();
-        for (int frame = 0; frame < static_cast<int>(seconds * 50); ++frame) {
-            Frames(1);
-            const std::size_t now = count();
-            if (now > last)
-                return true;
-            last = now;
-        }
-        return false;
-    }
-};
+class EarthGuardianAfterDeathTest : public testing::Test, public BossRowArena {};
 
 TEST_F(EarthGuardianAfterDeathTest, RidersGoOnFiringOnceTheirBossIsGone) {
     const auto homing = [this] { return AreaEffectsOf<HomingProjectileAreaEffectObject>().size(); };

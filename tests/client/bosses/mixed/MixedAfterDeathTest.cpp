@@ -1,45 +1,32 @@
 // What the mixed-era bosses leave in the arena goes on once they have fallen and their bodies are gone: the thunder
 // warrior's hammer and Susanoo's ball ring their bolts, the second pharaoh's great stone its pebbles, Raizen's great
-// shuriken its homing shurikens and his lightning shurikens their strikes, and Odin's portals rain their balls.
+// shuriken its homing shurikens and his lightning shurikens their strikes, Odin's portals rain their balls, Heiyun's
+// fireballs leave their explosions, the fireballs and slashes of Hibiki, Qasimir and Ruvovuru their tentacles, and
+// the snake druid's warnings still bring their puddles.
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 #include "client/bosses/BossArena.h"
 #include "client/stage/area_effects/monster/bodies/HomingBodies.h"
+#include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
+#include "client/stage/area_effects/monster/strikes/ClosestTargetSpawners.h"
 #include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
+#include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 
 namespace Vexel {
 namespace {
 
-class MixedAfterDeathTest : public testing::Test, public BossRowArena {
-protected:
-    void KillAndTakeAway(Monster& boss) {
-        const CharacterHandle handle(boss);
-        boss.ForceKillSelf(*TheStage);
-        while (handle.Get())
-            Frames(1);
-    }
-
-    // Whether anything new of the kind came over the seconds: its count rose from one frame to the next.
-    bool AnyCame(const std::function<std::size_t()>& count, float seconds) {
-        std::size_t last = count();
-        for (int frame = 0; frame < static_cast<int>(seconds * 50); ++frame) {
-            Frames(1);
-            const std::size_t now = count();
-            if (now > last)
-                return true;
-            last = now;
-        }
-        return false;
-    }
-};
+class MixedAfterDeathTest : public testing::Test, public BossRowArena {};
 
 TEST_F(MixedAfterDeathTest, RidersGoOnFiringOnceTheirBossIsGone) {
     const auto projectiles = [this] { return static_cast<std::size_t>(TheStage->AliveProjectileCount()); };
     const auto homing = [this] { return AreaEffectsOf<HomingProjectileAreaEffectObject>().size(); };
     const auto strikes = [this] { return AreaEffectsOf<ZeusLightningAreaEffectObject>().size(); };
+    const auto explosions = [this] { return AreaEffectsOf<ExplosionAreaEffect>().size(); };
+    const auto tentacles = [this] { return AreaEffectsOf<WoodTentacleObject>().size(); };
     const struct {
         MonsterAIType Type;
         const char* Skill;
@@ -64,6 +51,15 @@ TEST_F(MixedAfterDeathTest, RidersGoOnFiringOnceTheirBossIsGone) {
         {MonsterAIType::EraMix_BossRaizenAI, "EraMix_BossRaizenSectorFollowUpAttackObjectAction", strikes, 2.5f, 0.3f},
         // The portals open from a second past the act clip's hit and drop a ball every 0.2 s for 2.3 s.
         {MonsterAIType::EraMix_Boss_OdinAI, "EraMixOdinPortalProjectileAction", projectiles, 2.5f, 0.3f},
+        // Heiyun's fireballs leave an explosion every 0.2 s of the 100 / 12 s they could fly.
+        {MonsterAIType::EraMix_Boss_HeiyunAI, "EraMixHeiyunFollowUpAttackProjectileAction", explosions, 1.5f, 0.3f},
+        // The fireballs and slashes lay a tentacle every 0.1 s of the 50 / 12 s or 60 / 12 s they could fly.
+        {MonsterAIType::EraMix_BossHibikiAI, "EraMix_BossHibikiFollowUpAttackCircleProjectileAction", tentacles, 2.5f,
+         0.2f},
+        {MonsterAIType::EraMix_Boss_QasimirAI, "EraMix_Boss_QasimirCircleFollowUpProjectileAction", tentacles, 2.7f,
+         0.2f},
+        {MonsterAIType::EraMix_Boss_RuvovuruAI, "EraMix_Boss_RuvovuruCircleFollowUpProjectileAction", tentacles, 1.5f,
+         0.2f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Skill);
@@ -75,6 +71,34 @@ TEST_F(MixedAfterDeathTest, RidersGoOnFiringOnceTheirBossIsGone) {
         EXPECT_TRUE(AnyCame(c.Count, c.Within));
         Seconds(15);
     }
+}
+
+// The druid falls once his sixteen warnings blink: the puddles still come 3 s after them, hurt the hero and, being a
+// boss's, are not dispelled.
+TEST_F(MixedAfterDeathTest, TheSnakeDruidsPuddlesComeAfterHeHasFallen) {
+    const auto puddles = [this] { return AreaEffectsOf<PoisonousAreaEffectObject>(); };
+    Hero->GetNode().SetPosition({10, -10});
+    Monster& druid = Spawn(MonsterAIType::EraMix_SnakeDruidAI);
+    auto& blinks = TheStage->Extension<AreaIndicatorManager>();
+    const int before = blinks.AliveCount();
+    Start(druid, "EraMixSnakeDruidMultipleRandomAreaEffectAction");
+    while (blinks.AliveCount() < before + 16)
+        Frames(1);
+    KillAndTakeAway(druid);
+    Seconds(3);
+    const std::vector<Vec2> laid = puddles();
+    ASSERT_EQ(laid.size(), 16u);
+    Seconds(1.5f);  // done appearing
+    TheStage->ForAllAliveAreaEffects([](IStageAreaEffect& effect) {
+        if (auto* puddle = dynamic_cast<PoisonousAreaEffectObject*>(&effect))
+            puddle->TryDisappear();
+        return true;
+    });
+    Hero->GetNode().SetPosition(laid.front());
+    const float full = Hero->CurrentHP();
+    Step(25);
+    EXPECT_LT(Hero->CurrentHP(), full);
+    EXPECT_EQ(puddles().size(), 16u);
 }
 
 }  // namespace

@@ -217,40 +217,21 @@ TEST_F(MixedSecondSeriesTest, ColtersHomingBoomerangsCloseStraightAfterTheOneAtt
 // A dash that opens its skill turns him to the hero, and lays its lane where it has one, in the skill's first frame:
 // a step at the moment a skill begins comes in the frame after.
 TEST(MixedSecondSeriesDashes, ADashThatOpensTheSkillWindsUpInItsFirstFrame) {
-    const struct {
-        MonsterAIType Type;
-        const char* Skill;
-        bool Lane;
-    } cases[] = {
-        {MonsterAIType::EraMix_Boss_SivertAI, "EraMix_Boss_SivertDashCircleObjectAction", true},
-        {MonsterAIType::EraMix_Boss_OrlekHardAI, "EraMix_Boss_OrlekHardDashSectorSplitObjectAction", true},
-        {MonsterAIType::EraMix_Boss_ColterAI, "EraMix_Boss_ColterDashReflectionHomingObjectAction", true},
-        {MonsterAIType::EraMix_Boss_BrasselAI, "EraMix_Boss_BrasselDashLightningAction", true},
-        {MonsterAIType::EraMix_Boss_BrasselHardAI, "EraMix_Boss_BrasselDashLightningAction", true},
+    const OpeningDash dashes[] = {
+        {MonsterAIType::EraMix_Boss_SivertAI, "EraMix_Boss_SivertDashCircleObjectAction"},
+        {MonsterAIType::EraMix_Boss_OrlekHardAI, "EraMix_Boss_OrlekHardDashSectorSplitObjectAction"},
+        {MonsterAIType::EraMix_Boss_ColterAI, "EraMix_Boss_ColterDashReflectionHomingObjectAction"},
+        {MonsterAIType::EraMix_Boss_BrasselAI, "EraMix_Boss_BrasselDashLightningAction"},
+        {MonsterAIType::EraMix_Boss_BrasselHardAI, "EraMix_Boss_BrasselDashLightningAction"},
         {MonsterAIType::EraMix_Boss_InvestmentKingHardAI, "EraMix_Boss_InvestmentKingHardMultiDashAction", false},
-        {MonsterAIType::EraMix_Boss_BastiarAI, "EraMix_Boss_BastiarDashSideProjectileAction", true},
-        {MonsterAIType::EraMix_Boss_GenieAI, "EraMix_Boss_GenieDashHomingProjectileAction", true},
-        {MonsterAIType::EraMix_Boss_DriverHardAI, "EraMix_Boss_DriverHardDashAreaEffectAction", true},
-        {MonsterAIType::EraMix_Boss_DriverHardAI, "EraMix_Boss_DriverHardDashHomingObjectAction", true},
-        {MonsterAIType::EraMix_Boss_DriverHardAI, "EraMix_Boss_DriverHardDashSpinMoveObjectAction", true},
+        {MonsterAIType::EraMix_Boss_BastiarAI, "EraMix_Boss_BastiarDashSideProjectileAction"},
+        {MonsterAIType::EraMix_Boss_GenieAI, "EraMix_Boss_GenieDashHomingProjectileAction"},
+        {MonsterAIType::EraMix_Boss_DriverHardAI, "EraMix_Boss_DriverHardDashAreaEffectAction"},
+        {MonsterAIType::EraMix_Boss_DriverHardAI, "EraMix_Boss_DriverHardDashHomingObjectAction"},
+        {MonsterAIType::EraMix_Boss_DriverHardAI, "EraMix_Boss_DriverHardDashSpinMoveObjectAction"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Skill);
-        BossRowArena arena;
-        arena.Hero->SetImmuneToHit();
-        Monster& boss = arena.Spawn(c.Type);
-        arena.Hero->GetNode().SetPosition(boss.Pos() + Vec2{10, 0});  // to his right; the art faces left
-        const Engine::Rig& body = static_cast<SkeletalMonsterAnimationController&>(boss.AnimationController()).Body();
-        ASSERT_FALSE(body.IsFlippedX());
-        const auto indicators = arena.TheStage->AliveIndicatorCount();
-        arena.Start(boss, c.Skill);
-        EXPECT_FALSE(body.IsFlippedX());
-        EXPECT_EQ(arena.TheStage->AliveIndicatorCount(), indicators);
-        arena.Frames(1);
-        EXPECT_TRUE(body.IsFlippedX());
-        EXPECT_EQ(arena.TheStage->AliveIndicatorCount(), indicators + (c.Lane ? 1 : 0));
-        EXPECT_EQ(arena.TakeStageErrors(), std::vector<std::string>{});
-    }
+    for (const OpeningDash& dash : dashes)
+        ExpectTheWindUpInItsFirstFrame(dash);
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ void EraMixHeiyunDashAreaEffectAction(BossSkill& skill) {
     });
 }
 
-// Each fireball drops an explosion every 0.2 s for as long as it could fly, until it is spent.
+// Each fireball drops an explosion every 0.2 s for as long as it could fly, until it is spent, whether Heiyun still
+// stands or not.
 void EraMixHeiyunFollowUpAttackProjectileAction(BossSkill& skill) {
     static constexpr float MeleeAttackRadius = 8;
     static constexpr int FireAmount = 6;
@@ -67,11 +68,11 @@ void EraMixHeiyunFollowUpAttackProjectileAction(BossSkill& skill) {
         for (const Vec2 direction : Ring({.Count = FireAmount})) {
             auto& fireball =
                 Fire(cast, Fireball, cast.Center(), direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-            RideEvery(
+            RideEveryRemembering(
                 cast, fireball,
                 {.First = cast.Now, .Duration = Fireball.AliveDistance / Fireball.Speed, .Period = ExplosionInterval},
-                [](Cast& riding, Vec2 at) {
-                    Strike(riding, Explosion, at, riding.SpecialAttack() * EXPLOSION_DAMAGE_COEFFICIENT);
+                [](Stage& stage, const RememberedBoss& heiyun, Vec2 at) {
+                    Strike(stage, heiyun, Explosion, at, heiyun.SpecialAttack() * EXPLOSION_DAMAGE_COEFFICIENT);
                 });
         }
         CombatSystem::HitOnTargetArea(

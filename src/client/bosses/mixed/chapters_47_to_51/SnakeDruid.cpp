@@ -16,7 +16,7 @@ namespace {
 
 // Each puddle's radius is drawn with its point at the start and serves its warning and the puddle alike. The puddles
 // come 3 s of game time after the warnings, on the stage's clock: a pause holds them back, and a stage that ends
-// first never sees them. A druid already taken off the stage by then leaves none.
+// first never sees them. A druid who has fallen by then still brings them, on his side and with his last power.
 void EraMixSnakeDruidMultipleRandomAreaEffectAction(BossSkill& skill) {
     static constexpr float DAMAGE_COEFFICIENT = 1, AreaEffectLifeTime = 5, AreaEffectRadiusMin = 2,
                            AreaEffectRadiusMax = 2.5f, IndicatorDuration = 3;
@@ -40,19 +40,17 @@ void EraMixSnakeDruidMultipleRandomAreaEffectAction(BossSkill& skill) {
         for (const Puddle& puddle : puddles)
             stage.Extension<AreaIndicatorManager>().CreateBlinkCircularAttackRangeIndicator(puddle.At, puddle.Radius,
                                                                                             IndicatorDuration);
-        stage.Delays().At(
-            cast.Now + IndicatorDuration, stage, [&stage, puddles, owner = CharacterHandle(cast.Owner())] {
-                auto* druid = dynamic_cast<Monster*>(owner.Get());
-                if (!druid)
-                    return;
-                for (const Puddle& puddle : puddles)
-                    CreatePoisonousAreaEffect(stage, {.Owner = druid,
-                                                      .Position = puddle.At,
-                                                      .LifeTime = AreaEffectLifeTime,
-                                                      .TickPeriod = 0.25f,
-                                                      .Damage = druid->SpecialAttackPower() * DAMAGE_COEFFICIENT,
-                                                      .Radius = puddle.Radius});
-            });
+        stage.Delays().At(cast.Now + IndicatorDuration, stage, [&stage, puddles, druid = RememberedBoss(cast)] {
+            for (const Puddle& puddle : puddles)
+                CreatePoisonousAreaEffect(stage, {.Owner = druid.Alive(),
+                                                  .Alliance = druid.Alliance(),
+                                                  .ByBoss = true,
+                                                  .Position = puddle.At,
+                                                  .LifeTime = AreaEffectLifeTime,
+                                                  .TickPeriod = 0.25f,
+                                                  .Damage = druid.SpecialAttack() * DAMAGE_COEFFICIENT,
+                                                  .Radius = puddle.Radius});
+        });
     });
 }
 
