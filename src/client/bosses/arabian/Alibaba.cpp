@@ -10,7 +10,11 @@ namespace {
 // The direction is taken in the dash's own first frame.
 void AlibabaMultiDashAction(BossSkill& skill) {
     static constexpr float DashSpeed = 20, DashDuration = 1.5f;
-    skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .Ready = "DashBegin", .Landing = nullptr});
+    skill.Dash({.Speed = DashSpeed,
+                .Duration = DashDuration,
+                .Ready = "DashBegin",
+                .Landing = nullptr,
+                .WarnsAtFirstFrame = true});
     skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .Ready = "DashEnd", .Landing = nullptr});
     skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .Ready = "DashEnd", .Landing = "DashEnd2"});
 }

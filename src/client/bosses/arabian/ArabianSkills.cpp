@@ -39,7 +39,8 @@ void DashAndStrewSand(BossSkill& skill, const SandDash& dash) {
                                     .SandAttackPeriod = 0.25f,
                                     .SandLifeTime = 5,
                                     .SandObjectRadius = 2};
-    const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .Warning = dash.Warning});
+    const DashSpan run =
+        skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .Warning = dash.Warning, .WarnsAtFirstFrame = true});
     skill.After(run.End, [](Cast& cast) { ScatterSand(cast, Sand, cast.Center()); });
 }
 

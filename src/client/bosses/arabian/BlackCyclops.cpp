@@ -92,7 +92,7 @@ void BlackCyclopsDashAction(BossSkill& skill) {
                                     .AliveDistance = 45,
                                     .RemovableBySpinBlade = true};
     Engine::Node& flash = HoldFlash(skill);
-    const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration});
+    const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .WarnsAtFirstFrame = true});
     skill.After(run.Start, [&flash](Cast& cast) {
         ShowFlash(flash, cast, "DashRepeat_eff", true).AddEmptyAnimation(0, 0, DashDuration);
     });

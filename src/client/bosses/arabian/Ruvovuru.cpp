@@ -28,7 +28,7 @@ void RuvovuruDashHomingObjectAction(BossSkill& skill) {
                                  .LifeTime = 8,
                                  .HitChances = 1,
                                  .FacesItsWay = true};
-    const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration});
+    const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .WarnsAtFirstFrame = true});
     skill.After(run.End, [](Cast& cast) {
         const Vec2 from = cast.Center();
         for (const Vec2 way : Ring({.Count = 8}))

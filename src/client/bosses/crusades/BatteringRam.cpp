@@ -40,6 +40,7 @@ void BatteringRamProjectileDashAction(BossSkill& skill) {
                 .Landing = "attack01_finish",
                 .Aim = DashAim::WindUp,
                 .Warning = DashWarning::Strip,
+                .WarnsAtFirstFrame = true,
                 .WarningWidth = 2,
                 .ShotPeriod = ProjectileFirePeriod,
                 .Shot = [](Cast& cast, Vec2) {

@@ -53,6 +53,8 @@ void CrusadesCaptainMultiDashAction(BossSkill& skill) {
                     .Ready = dash == 0 ? "attack01_ready" : "attack01_stop",
                     .Move = "attack01_dash",
                     .Landing = dash + 1 < DashesCount ? "" : "attack01_stop2",
+                    .TurnsAtWindUp = false,
+                    .WarnsAtFirstFrame = true,
                     .LaneThickness = lane});
 }
 

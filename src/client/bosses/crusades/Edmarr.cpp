@@ -37,7 +37,8 @@ void EdmarrDashAndProjectilesAction(BossSkill& skill) {
                                      .Ready = "attack01_ready",
                                      .Move = "attack01_dash",
                                      .Landing = "attack01_finish",
-                                     .Aim = DashAim::FirstMoveOnce});
+                                     .Aim = DashAim::FirstMoveOnce,
+                                     .WarnsAtFirstFrame = true});
     const int rings = static_cast<int>(DashDuration / ProjectilesTimeInterval) + 1;
     skill.Times({.First = run.Start, .Count = rings, .Period = ProjectilesTimeInterval, .Strict = true},
                 [](Cast& cast, int) { ThornRing(cast, Thorn, cast.Center(), ProjectilesAmount); });

@@ -75,7 +75,8 @@ void MultipleDashes(BossSkill& skill, HochmeisterStyle style) {
                        .Ready = dash == 0 ? "attack01_ready" : "attack01_stop",
                        .Move = "attack01_dash",
                        .Landing = dash + 1 < DashesCount ? "" : "attack01_stop2",
-                       .Aim = DashAim::FirstMoveOnce};
+                       .Aim = DashAim::FirstMoveOnce,
+                       .WarnsAtFirstFrame = true};
         if (style.Slashes) {
             run.ShotPeriod = ProjectilePeriod;
             run.Shot = [](Cast& cast, Vec2 direction) {

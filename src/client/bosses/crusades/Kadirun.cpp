@@ -34,6 +34,7 @@ void KadirunDashAndProjectilesAction(BossSkill& skill) {
                 .Move = "attack01_dash",
                 .Landing = "attack01_finish",
                 .Aim = DashAim::FirstMoveOnce,
+                .WarnsAtFirstFrame = true,
                 .ShotPeriod = PROJECTILES_TIME_INTERVAL,
                 .ShotsToTheEnd = true,
                 .Shot = [](Cast& cast, Vec2 direction) {

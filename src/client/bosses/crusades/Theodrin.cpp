@@ -42,8 +42,10 @@ void TheodrinDashAction(BossSkill& skill) {
     static constexpr int POTION_AMOUNT = 5;
     static constexpr PotionThrow Potion{.PoisonRadius = 3, .ThrowRadius = 10, .PoisonDuration = 5};
     const float damage = skill.Present().RangeAttack() * DAMAGE_COEFFICIENT;
-    const DashSpan run = skill.Dash(
-        {.Speed = DashSpeed, .Duration = DashDuration, .LaneThickness = 2 * skill.Owner().CollisionAttackRadius()});
+    const DashSpan run = skill.Dash({.Speed = DashSpeed,
+                                     .Duration = DashDuration,
+                                     .TurnsAtWindUp = false,
+                                     .LaneThickness = 2 * skill.Owner().CollisionAttackRadius()});
     skill.After(run.End - PotionThrowTiming, [damage](Cast& cast) {
         for (int i = 0; i < POTION_AMOUNT; ++i)
             ThrowPotion(cast, Potion, cast.Center(), cast.Center(), 0, 0, damage);

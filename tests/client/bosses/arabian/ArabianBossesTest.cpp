@@ -1,7 +1,8 @@
 // Sinbad's potions, which all fly in from beyond the left edge of the arena, and his veteran warriors, who come at
 // strengths of their own whatever his; Qasimir's warriors, who come at his; the witch queen's orbs, which leave her
 // staff in a circle, a cross or a fan; Duvedudor's sand, which follows the hero; Aladdin's ring of pillars; the black
-// cyclops's smashes on the side he last moved to; and Ruvovuru's eighteen fields about one point.
+// cyclops's smashes on the side he last moved to; Ruvovuru's eighteen fields about one point; and the dashes that open
+// a skill, which wind up in its first frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -210,6 +211,18 @@ TEST_F(ArabianBossesTest, RuvovurusThreeSmashesScatterEighteenFieldsAboutOnePoin
     ASSERT_EQ(fields.size(), 18u);
     for (const Vec2 field : fields)
         EXPECT_LE(Distance(field, point), 15.001f);
+}
+
+TEST(ArabianDashes, ADashThatOpensTheSkillWindsUpInItsFirstFrame) {
+    const OpeningDash dashes[] = {
+        {MonsterAIType::Arabian_AladdinAI, "AladdinDashAction"},
+        {MonsterAIType::Arabian_GenieAI, "GenieDashAction", false},
+        {MonsterAIType::Arabian_AlibabaAI, "AlibabaMultiDashAction"},
+        {MonsterAIType::Arabian_BlackCyclopsAI, "BlackCyclopsDashAction"},
+        {MonsterAIType::Arabian_RuvovuruAI, "RuvovuruDashHomingObjectAction"},
+    };
+    for (const OpeningDash& dash : dashes)
+        ExpectTheWindUpInItsFirstFrame(dash);
 }
 
 }  // namespace

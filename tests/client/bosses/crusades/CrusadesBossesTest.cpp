@@ -3,7 +3,8 @@
 // way they took as they started, Kadirun's rings and arrow
 // lines fall where they should, the battering ram's ram throws out four rings, not five, and Corvain's three strikes
 // scatter eighteen fields about him; the eastern-empire ship's hull pieces pass their hits on to it and go with it,
-// and its stones grow from half their size.
+// and its stones grow from half their size; a dash that opens a skill winds up in its first frame, and the captain and
+// Theodrin turn only as each run starts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -324,6 +325,37 @@ TEST_F(CrusadesBossesTest, TheShipsHullPiecesPassTheirHitsOnAndDieWithIt) {
     ship.ForceKillSelf(*TheStage);
     Seconds(1);
     EXPECT_TRUE(pieces().empty()) << "the pieces go with the ship";
+}
+
+// The captain's wind-up only warns: he turns as each run begins.
+TEST(CrusadesDashes, ADashThatOpensTheSkillWindsUpInItsFirstFrame) {
+    const OpeningDash dashes[] = {
+        {MonsterAIType::Crusades_CrusadesCaptainAI, "MultiDash", true, false},
+        {MonsterAIType::CrusadesKadirunAI, "DashAndProjectiles"},
+        {MonsterAIType::CrusadesEdmarrAI, "DashAndProjectiles"},
+        {MonsterAIType::CrusadesHochmeisterAI, "MultipleDashes"},
+        {MonsterAIType::CrusadesHochmeisterHardAI, "MultipleDashes"},
+        {MonsterAIType::Crusades_BatteringRamAI, "ProjectileDash"},
+    };
+    for (const OpeningDash& dash : dashes)
+        ExpectTheWindUpInItsFirstFrame(dash);
+}
+
+// Theodrin's wind-up only warns: he turns to the hero as the run starts.
+TEST_F(CrusadesBossesTest, TheodrinTurnsToTheHeroAsHisRunStarts) {
+    Hero->SetImmuneToHit();
+    Monster& theodrin = Spawn(MonsterAIType::Crusades_TheodrinAI);
+    Hero->GetNode().SetPosition(theodrin.Pos() + Vec2{10, 0});  // to his right; the art faces left
+    const auto& animator = static_cast<SkeletalMonsterAnimationController&>(theodrin.AnimationController());
+    const float ready = animator.FindAnimation("DashBegin")->Duration;
+    const int indicators = TheStage->AliveIndicatorCount();
+    Start(theodrin, "Dash");
+    Frames(1);
+    EXPECT_EQ(TheStage->AliveIndicatorCount(), indicators + 1);
+    Seconds(ready - 0.06f);
+    EXPECT_FALSE(animator.Body().IsFlippedX());
+    Seconds(0.08f);
+    EXPECT_TRUE(animator.Body().IsFlippedX());
 }
 
 }  // namespace
