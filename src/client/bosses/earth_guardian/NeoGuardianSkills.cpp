@@ -19,6 +19,7 @@ void ChargeSheddingStars(BossSkill& skill, const StarSheddingCharge& charge) {
                 .Duration = DASH_DURATION,
                 .Landing = "DashEnd_3",
                 .Warning = DashWarning::None,
+                .WarnsAtFirstFrame = true,
                 .ShotPeriod = PROJECTILE_FIRE_DELAY,
                 .ShotsToTheEnd = true,
                 .Shot = [star](Cast& cast, Vec2 direction) {

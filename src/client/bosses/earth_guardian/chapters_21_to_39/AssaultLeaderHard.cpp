@@ -35,7 +35,7 @@ void AssaultLeaderHardDashAreaEffectAction(BossSkill& skill) {
     static constexpr float AreaEffectCreateDistance = 10, AreaEffectCreateAt = 0.5f;
     static constexpr float DashDuration = 1, DashSpeed = 15;
     static constexpr SandPatch Patch{.Radius = 2};
-    const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration});
+    const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .WarnsAtFirstFrame = true});
     skill.After(run.Start + AreaEffectCreateAt, [](Cast& cast) {
         for (int i = 0; i < AreaEffectAmount; ++i)
             LaySand(cast, Patch,

@@ -31,7 +31,8 @@ void DrLeeHardDashAction(BossSkill& skill) {
                                      .Duration = DashDuration,
                                      .Ready = "DashBegin",
                                      .Move = "DashRepeat",
-                                     .Landing = "PrepareAreaAttackBegin"});
+                                     .Landing = "PrepareAreaAttackBegin",
+                                     .WarnsAtFirstFrame = true});
     skill.Play("PrepareAreaAttackRepeat");
     const Span slam = skill.Play("AreaAttack");
     skill.Play("AreaAttackEnd");

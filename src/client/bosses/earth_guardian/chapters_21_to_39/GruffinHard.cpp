@@ -28,6 +28,7 @@ void GruffinHardDashSideReflectionObjectAction(BossSkill& skill) {
                                     .RotateSpeed = 0};
     skill.Dash({.Speed = DashSpeed,
                 .Duration = DashDuration,
+                .WarnsAtFirstFrame = true,
                 .ShotPeriod = ProjectileFireDelay,
                 .ShotsToTheEnd = true,
                 .Shot = [](Cast& cast, Vec2 direction) {

@@ -65,6 +65,7 @@ void LeaderBDashAndProjectilesAction(BossSkill& skill) {
     skill.Owner().StopMovement();
     skill.Dash({.Speed = 15,
                 .Duration = 1.5f,
+                .WarnsAtFirstFrame = true,
                 .ShotPeriod = 0.5f,
                 .ShotsToTheEnd = true,
                 .Shot = [](Cast& cast, Vec2 direction) {

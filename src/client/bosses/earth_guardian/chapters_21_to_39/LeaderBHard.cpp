@@ -65,6 +65,7 @@ void LeaderBHardDashProjectileAction(BossSkill& skill) {
                                         .RemovableBySpinBlade = false};
     skill.Dash({.Speed = 15,
                 .Duration = 1.5f,
+                .WarnsAtFirstFrame = true,
                 .ShotPeriod = 0.5f,
                 .ShotsToTheEnd = true,
                 .Shot = [](Cast& cast, Vec2 dashDir) {

@@ -33,6 +33,7 @@ void StarCloakDashAndProjectilesAction(BossSkill& skill) {
     skill.Dash({.Speed = 15,
                 .Duration = 1.5f,
                 .Landing = "DashEnd_3",
+                .WarnsAtFirstFrame = true,
                 .ShotPeriod = 0.5f,
                 .ShotsToTheEnd = true,
                 .Shot = [](Cast& cast, Vec2 direction) {

@@ -63,6 +63,7 @@ void SuppressionCaptainHardDashProjectileAction(BossSkill& skill) {
     static constexpr int ProjectileAmount = 8;
     skill.Dash({.Speed = DashSpeed,
                 .Duration = DashDuration,
+                .WarnsAtFirstFrame = true,
                 .ShotPeriod = ProjectileFireDelay,
                 .ShotsToTheEnd = true,
                 .Shot = [](Cast& cast, Vec2) {

@@ -23,7 +23,7 @@ void ThunderboltDashAreaEffectAction(BossSkill& skill) {
     static constexpr float DAMAGE_COEFFICIENT = 1, DashDuration = 1, DashSpeed = 20;
     static constexpr int AreaAttackAmount = 6;
     static constexpr float AreaAttackRadius = 2, AreaAttackDistance = 5, AreaAttackIndicatorDuration = 0.5f;
-    const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration});
+    const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .WarnsAtFirstFrame = true});
     skill.After(run.End + skill.MeasureHit("DashEnd"), [](Cast& cast) {
         for (const Vec2 way : Ring({.Count = AreaAttackAmount}))
             CreateExplosionAreaEffect(cast.GetStage(), {.Owner = &cast.Owner(),

@@ -19,7 +19,7 @@ void EarthGuardian_Boss_GruffinHard2CircleWaveProjectileAction(BossSkill& skill)
 void EarthGuardian_Boss_GruffinHard2DashSectorProjectileAction(BossSkill& skill) {
     static constexpr float DashDuration = 1, DashSpeed = 12;
     static constexpr FanShape Sector{.Count = 5, .Sector = 120};
-    const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration});
+    const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .WarnsAtFirstFrame = true});
     skill.After(run.End, [](Cast& cast) {
         const Vec2 from = cast.Center();
         for (const Vec2 direction : CentredFan(cast.AimFrom(from), Sector))

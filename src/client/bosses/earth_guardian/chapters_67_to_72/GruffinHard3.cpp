@@ -26,7 +26,8 @@ void EarthGuardian_Boss_GruffinHard3CircleWaveProjectileAction(BossSkill& skill)
 void EarthGuardian_Boss_GruffinHard3DashCircleProjectileAction(BossSkill& skill) {
     static constexpr float DASH_DURATION = 1, DASH_SPEED = 12;
     static constexpr int FIRE_AMOUNT = 7;
-    const DashSpan run = skill.Dash({.Speed = DASH_SPEED, .Duration = DASH_DURATION, .Warning = DashWarning::None});
+    const DashSpan run = skill.Dash(
+        {.Speed = DASH_SPEED, .Duration = DASH_DURATION, .Warning = DashWarning::None, .WarnsAtFirstFrame = true});
     skill.After(run.End, [](Cast& cast) {
         const Vec2 from = cast.Center();
         for (const Vec2 direction : Ring({.Count = FIRE_AMOUNT, .From = cast.AimFrom(from)}))

@@ -26,6 +26,7 @@ void EarthGuardian_Boss_SuppressionCaptainHard3DashProjectileAction(BossSkill& s
         skill.Dash({.Speed = DASH_SPEED,
                     .Duration = DASH_DURATION,
                     .Warning = DashWarning::None,
+                    .WarnsAtFirstFrame = true,
                     .ShotPeriod = PROJECTILE_FIRE_DELAY,
                     .ShotsToTheEnd = true,
                     .Shot = [](Cast& cast, Vec2) {

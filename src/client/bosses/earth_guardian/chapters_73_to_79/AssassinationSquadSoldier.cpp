@@ -45,6 +45,7 @@ void AssassinationSquadSoldierDashAction(BossSkill& skill) {
     static constexpr float ReflectionHomingAreaEffectDamageRatio = 0.5f;
     skill.Dash({.Speed = DashSpeed,
                 .Duration = DashDuration,
+                .WarnsAtFirstFrame = true,
                 .ShotPeriod = FireInterval,
                 .ShotsToTheEnd = true,
                 .Shot = [](Cast& cast, Vec2) {

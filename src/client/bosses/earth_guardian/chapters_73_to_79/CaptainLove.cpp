@@ -36,6 +36,7 @@ void CaptainLoveDashAction(BossSkill& skill) {
         skill.Dash({.Speed = DashSpeed,
                     .Duration = DashDuration,
                     .Landing = "DashEnd_3",
+                    .WarnsAtFirstFrame = true,
                     .ShotPeriod = ProjectileFireDelay,
                     .ShotsToTheEnd = true,
                     .Shot = [](Cast& cast, Vec2 direction) {

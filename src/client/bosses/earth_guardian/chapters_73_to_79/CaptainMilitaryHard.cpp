@@ -52,7 +52,8 @@ void CaptainMilitaryHardDashSplitObjectAction(BossSkill& skill) {
                                                .KnockBack = 0.1f,
                                                .AliveDistance = 100,
                                                .RemovableBySpinBlade = true}};
-    const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .Landing = "DashEnd_3"});
+    const DashSpan run =
+        skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .Landing = "DashEnd_3", .WarnsAtFirstFrame = true});
     skill.After(run.End, [direction = run.Direction](Cast& cast) {
         Fire(cast, Body, cast.Center(), *direction, cast.SpecialAttack() * SPLITOBJECT_DAMAGE_COEFFICIENT,
              cast.SpecialAttack() * SPLITEDOBJECT_DAMAGE_COEFFICIENT);

@@ -39,7 +39,8 @@ void CatusMenMultiDashProjectileAction(BossSkill& skill) {
                                       .AliveDistance = 50,
                                       .RemovableBySpinBlade = false};
     for (int i = 0; i < DashCount; ++i) {
-        const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .Landing = "DashEnd_3"});
+        const DashSpan run = skill.Dash(
+            {.Speed = DashSpeed, .Duration = DashDuration, .Landing = "DashEnd_3", .WarnsAtFirstFrame = true});
         skill.After(run.End, [](Cast& cast) {
             const Vec2 firePosition = cast.Center();
             for (const Vec2 direction : CentredFan(cast.AimFrom(firePosition), Fan))

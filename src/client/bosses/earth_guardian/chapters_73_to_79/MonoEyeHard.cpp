@@ -21,7 +21,7 @@ void EarthGuardian_Boss_MonoEyeHardDashHomingProjectileAction(BossSkill& skill) 
     static constexpr int CircleFireAmount = 16;
     static constexpr Homing Ball{
         .Body = HomingProjectilePath, .Radius = 0.3f, .Speed = 13, .HomingPower = 1, .LifeTime = 10, .HitChances = 1};
-    const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration});
+    const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .WarnsAtFirstFrame = true});
     skill.After(run.End + skill.MeasureHit("DashEnd"), [](Cast& cast) {
         for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
             Fire(cast, Ball, cast.Center(), direction, cast.SpecialAttack() * HomingProjectileDamageRatio);

@@ -29,6 +29,7 @@ void EarthGuardian_Boss_NeoCatusMenDashAndFireDualExplosionAction(BossSkill& ski
                     .Duration = DASH_DURATION,
                     .Landing = "DashEnd_3",
                     .Warning = DashWarning::None,
+                    .WarnsAtFirstFrame = true,
                     .ShotPeriod = FIRE_DELAY,
                     .ShotsToTheEnd = true,
                     .Shot = [](Cast& cast, Vec2 direction) {

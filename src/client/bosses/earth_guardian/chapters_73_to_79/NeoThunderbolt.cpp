@@ -30,7 +30,7 @@ void EarthGuardian_Boss_NeoThunderboltDashCircularFireProjectilesAction(BossSkil
                                       .KnockBack = 0.1f,
                                       .AliveDistance = 50,
                                       .RemovableBySpinBlade = false};
-    const DashSpan run = skill.Dash({.Speed = DASH_SPEED, .Duration = DASH_DURATION});
+    const DashSpan run = skill.Dash({.Speed = DASH_SPEED, .Duration = DASH_DURATION, .WarnsAtFirstFrame = true});
     skill.After(run.End + skill.MeasureHit("DashEnd"), [](Cast& cast) {
         FireHomingAndStraightRing(cast, cast.Center(),
                                   {.Count = CIRCLE_FIRE_AMOUNT,

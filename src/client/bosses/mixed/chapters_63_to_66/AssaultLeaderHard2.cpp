@@ -14,7 +14,7 @@ namespace {
 
 void EarthGuardian_Boss_AssaultLeaderHard2DashAction(BossSkill& skill) {
     static constexpr float DashDuration = 1.2f, DashSpeed = 15;
-    skill.Dash({.Speed = DashSpeed, .Duration = DashDuration});
+    skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .WarnsAtFirstFrame = true});
 }
 
 // A ring of eight rocks every half second from the wind-up's end, 18, 12 and then 6 out from the hero's centre as it
