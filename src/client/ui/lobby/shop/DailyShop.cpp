@@ -90,8 +90,10 @@ DailyShopProductButton::DailyShopProductButton(LobbySceneUIRoot& root, int slotN
     _buttonWidget->ButtonText()->SetActive(false);
     _buttonWidget->SetShape({});
     _button = &_buttonWidget->AddComponent<VexelAdButton>(*_buttonWidget);
+    // The title keeps clear of the badge in the card's top right corner, so a long name shrinks instead of
+    // running under the dot.
     _productTitleText = &AddText(*this, "_productTitleText", "", BodyText().OnOneLine(),
-                                 {.Size = {300, 50}, .Pin = {Anchor::Top, {0, -20}}, .Input = false});
+                                 {.Size = {216, 50}, .Pin = {Anchor::Top, {0, -20}}, .Input = false});
     _rewardItemCard = &ResourcePool::Instance().InstantiateFromResource<RewardItemCard>(RewardItemCard::TEMPLATE_PATH);
     _rewardItemCard->SetParent(this, Keep::Local);
     Place(*_rewardItemCard, {.Pin = {Anchor::Center, {0, 20}}, .Input = false});
