@@ -35,10 +35,13 @@ void BossStoneStatueProjectileAttackAction(BossSkill& skill) {
     skill.At(throwing.Hit(), [damage](Cast& cast) {
         const Vec2 from = cast.Center() + Vec2{0, 2};
         const Vec2 toHero = cast.TargetCenter() - from;
-        Fire(cast, Thrown, from, toHero.Normalized(), damage, [damage](Cast& later, Vec2 at, float scale) {
-            for (const Vec2 direction : Ring({.Count = 3}))
-                Fire(later, Shard, at, direction, damage).GetNode().SetLocalScale(scale * 0.7f);
-        });
+        ProjectileObject& stone =
+            Fire(cast, Thrown, from, toHero.Normalized(), damage, [damage](Cast& later, Vec2 at, float scale) {
+                for (const Vec2 direction : Ring({.Count = 3}))
+                    Fire(later, Shard, at, direction, damage).GetNode().SetLocalScale(scale * 0.7f);
+            });
+        // Stones share one pool with their shards, so each sets its own size rather than keep a shard's.
+        stone.GetNode().SetLocalScale(1);
     });
 }
 
@@ -62,7 +65,7 @@ void BossStoneStatueAreaAttackAction(BossSkill& skill) {
         CombatSystem::HitOnTargetArea(cast.GetStage(), area, cast.Owner(),
                                       {.Damage = contact, .KnockBackPivot = area.Center});
         for (const Vec2 direction : Ring({.Count = 16}))
-            Fire(cast, Ringed, cast.Center(), direction, stoneDamage);
+            Fire(cast, Ringed, cast.Center(), direction, stoneDamage).GetNode().SetLocalScale(1);
     });
 }
 
