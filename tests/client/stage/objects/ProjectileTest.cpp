@@ -5,6 +5,7 @@
 #include "engine/animation/Rig.h"
 #include "engine/render/ShapeRenderers.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
 
 namespace Vexel {
 namespace {
@@ -184,6 +185,24 @@ TEST_F(ProjectileTest, AReusedShotCarriesNothingOver) {
     EXPECT_FLOAT_EQ(monster.CurrentHP(), 80);  // the same enemy is hit again by the new use
     EXPECT_EQ(oldSteps, 0);
     EXPECT_EQ(finishes, 1);
+}
+
+// A shooter may shrink its shot or grow it in; whoever takes it next gets it at its own size, the growth stopped.
+TEST_F(ProjectileTest, AShotPutBackWhileGrowingComesBackAtItsOwnSize) {
+    ProjectileSetup shortShot = HeroShot(1);
+    shortShot.AliveDistance = 3;
+    ProjectileObject& shot = Fire({0, 0}, shortShot);
+    shot.GetNode().SetLocalScale(0.7f);
+    Engine::Tweens::Scale(shot.GetNode(), 0.7f, 1).From(0);
+    RunFor(0.5f);
+    ASSERT_TRUE(shot.IsInPool());
+
+    ProjectileObject& again = Fire({0, 0}, HeroShot(1));
+    ASSERT_EQ(&again, &shot);
+    EXPECT_FLOAT_EQ(again.GetNode().LocalScale().X, 1);
+    RunFor(0.7f);  // past the end of the old growth
+    EXPECT_FLOAT_EQ(again.GetNode().LocalScale().X, 1);
+    EXPECT_FLOAT_EQ(again.GetNode().LocalScale().Y, 1);
 }
 
 TEST_F(ProjectileTest, AShotWhoseShooterLeftTheStageStillHitsWithoutAnAttacker) {

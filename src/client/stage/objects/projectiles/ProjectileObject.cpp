@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameTime.h"
+#include "engine/tween/Tweens.h"
 
 namespace Vexel {
 
@@ -245,6 +246,9 @@ void ProjectileObject::PutBackToPool() {
 void ProjectileObject::PuttingBackToPool() {
     _use = Use{};
     _projectileBody->PuttingBackToPool();
+    // Bosses grow and shrink their shots: the next shooter gets this one at its own size, not still growing.
+    Engine::Tweens::Kill(GetNode());
+    GetNode().SetLocalScale(1);
     GetNode().SetActive(false);
     _subActionManager.Clear();
 }
