@@ -6,6 +6,7 @@
 #include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/projectiles/ProjectileObject.h"
+#include "client/stage/runtime/Stage.h"
 #include "engine/scene/Node.h"
 
 namespace Vexel {
@@ -42,7 +43,7 @@ void LavaCircleFiringAction(BossSkill& skill) {
     }
 }
 
-// Three bouncing balls 20 degrees apart at the hero, twice.
+// Three bouncing balls 20 degrees apart at the hero, twice; only on a fenced arena, as they bounce off the fence.
 void LavaSectorFiringAction(BossSkill& skill) {
     static constexpr FanShape Fan{.Count = 3, .Sector = 60};
     static constexpr Reflecting Ball{
@@ -50,8 +51,11 @@ void LavaSectorFiringAction(BossSkill& skill) {
     const float damage = skill.Owner().RangeAttackPower();
     for (const Span& attack : TwoAttacks(skill))
         skill.After(attack.Hit(), [damage](Cast& cast) {
+            const std::optional<Rect>& fence = cast.GetStage().FenceRect();
+            if (!fence)
+                return;
             for (const Vec2 direction : FloorFan(cast.AimFromFeet(), Fan))
-                GrowIn(Fire(cast, Ball, cast.Center(), direction, damage).GetNode(), ProjectileSizeUpDuration);
+                GrowIn(Fire(cast, Ball, cast.Center(), direction, damage, *fence).GetNode(), ProjectileSizeUpDuration);
         });
 }
 
