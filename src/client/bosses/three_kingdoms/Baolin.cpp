@@ -72,7 +72,9 @@ void BaolinCircleAttack(BossSkill& skill, const BaolinCircle& circle) {
                                       {.Damage = slamDamage, .KnockBackPivot = area.Center});
         slamEffect.SetActive(true);
         slamEffect.SetPosition(cast.Feet());
-        slamEffect.GetComponent<Engine::Rig>().SetAnimation(0, "attack", false);
+        auto& rig = slamEffect.GetComponent<Engine::Rig>();
+        rig.SetAnimation(0, "attack", false);
+        rig.AddEmptyAnimation(0);
     });
     skill.At(attack.Hit() - ArcherSpawnDuration,
              [arrowDamage, circle](Cast& cast) { PlaceArchers(cast, arrowDamage, circle); });

@@ -1,4 +1,5 @@
-// The Three Kingdoms bosses: rings of slashes, charges that shed them, Wuyan's rocks and Baolin's blades and soldiers.
+// The Three Kingdoms bosses: rings of slashes, charges that shed them, Wuyan's rocks, Baolin's slam, blades and
+// soldiers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -116,6 +117,24 @@ TEST_F(ThreeKingdomsBossesTest, BaolinsTenSoldiersRiseOneByOneAndWakeTogether) {
     Seconds(0.2f);
     for (Character* soldier : soldiers)
         EXPECT_FALSE(soldier->Action().IsBeingSummoned());
+}
+
+// The slam's shock wave plays its clip once and is then emptied, while he is still winding down.
+TEST_F(ThreeKingdomsBossesTest, BaolinsSlamEffectIsEmptiedOnceItHasPlayed) {
+    static constexpr const char* Path = "Stages/CommonAttackEffect/Fx_Circle_Attack";
+    Monster& baolin = Spawn(MonsterAIType::ThreeKingdomBaolinAI);
+    // Lent to the pool, so that the skill takes this very one.
+    Engine::Node& slam = ResourcePool::Instance().InstantiateFromResource(Path);
+    ResourcePool::Instance().PutBackInstance(Path, slam);
+    const float length = slam.GetComponent<Engine::Rig>().FindAnimation("attack")->Duration;
+    Start(baolin, "CircleAreaEffectSkill");
+    for (int frame = 0; frame < 200 && !slam.IsActive(); ++frame)
+        Frames(1);
+    ASSERT_TRUE(slam.IsActive());
+    EXPECT_EQ(FirstTrackClip(slam), "attack");
+    Seconds(length + 0.1f);
+    ASSERT_FALSE(baolin.Action().IsIdle());
+    EXPECT_EQ(FirstTrackClip(slam), "");
 }
 
 TEST_F(ThreeKingdomsBossesTest, BaolinCallsHisSoldiersOnAnArenaWithoutAFence) {
