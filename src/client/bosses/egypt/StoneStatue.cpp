@@ -8,6 +8,7 @@
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/indicators/IndicatorPool.h"
 #include "client/stage/objects/projectiles/ProjectileObject.h"
+#include "engine/animation/Rig.h"
 #include "engine/scene/Node.h"
 
 namespace Vexel {
@@ -57,8 +58,9 @@ void BossStoneStatueAreaAttackAction(BossSkill& skill) {
     for (const char* effect :
          {"Stages/AreaEffects/Egypt_BossStoneStatue_FX_A", "Stages/AreaEffects/Egypt_BossStoneStatue_FX_A2"}) {
         Engine::Node& held = skill.Hold(effect);
-        held.SetPosition(now.Feet());
+        held.GetComponent<Engine::Rig>().SetAnimation(0, "A", false);
         held.SetActive(true);
+        held.SetPosition(now.Feet());
     }
     skill.At(stamp.Hit(), [contact, stoneDamage](Cast& cast) {
         const CircularTargetArea area(cast.Center(), AttackRadius);

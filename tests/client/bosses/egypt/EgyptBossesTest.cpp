@@ -71,5 +71,23 @@ TEST_F(EgyptBossesTest, TheStoneStatuesStonesComeOutFullSizeAfterItsShardsUsedTh
     EXPECT_FLOAT_EQ(thrown[0]->LocalScale().X, 1);
 }
 
+TEST_F(EgyptBossesTest, TheStoneStatuesStampPlaysBothOfItsPicturesAtItsFeet) {
+    Monster& statue = Spawn(MonsterAIType::EgyptStoneStatueAI);
+    std::vector<Engine::Node*> pictures;
+    // Lent to the pool, so that the skill takes these very ones.
+    for (const char* path :
+         {"Stages/AreaEffects/Egypt_BossStoneStatue_FX_A", "Stages/AreaEffects/Egypt_BossStoneStatue_FX_A2"}) {
+        Engine::Node& picture = ResourcePool::Instance().InstantiateFromResource(path);
+        ResourcePool::Instance().PutBackInstance(path, picture);
+        pictures.push_back(&picture);
+    }
+    Start(statue, "AreaAttack");
+    for (Engine::Node* picture : pictures) {
+        EXPECT_TRUE(picture->IsActive());
+        EXPECT_EQ(picture->Position(), statue.Pos());
+        EXPECT_EQ(FirstTrackClip(*picture), "A");
+    }
+}
+
 }  // namespace
 }  // namespace Vexel
