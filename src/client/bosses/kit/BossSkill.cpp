@@ -302,17 +302,24 @@ void BossSkill::Times(const Repeat& repeat, IndexedStep step) {
         Repeat Plan;
         std::uint64_t Order;
         std::shared_ptr<IndexedStep> Run;
-        void Schedule(int index) const {
+        // `now` is the frame that ran the run before, if any.
+        void Schedule(int index, float now) const {
             if (index >= Plan.Count)
                 return;
-            Skill->AddInOrder(Plan.First + Plan.Period * static_cast<float>(index), Plan.Strict, Order,
-                              [next = *this, index](Cast& cast) {
-                                  (*next.Run)(cast, index);
-                                  next.Schedule(index + 1);
-                              });
+            float moment = Plan.First + Plan.Period * static_cast<float>(index);
+            bool strict = Plan.Strict;
+            if (Plan.OnePerFrame && moment <= now) {
+                moment = now;
+                strict = true;
+            }
+            Skill->AddInOrder(moment, strict, Order, [next = *this, index](Cast& cast) {
+                (*next.Run)(cast, index);
+                next.Schedule(index + 1, cast.Now);
+            });
         }
     };
-    Next{this, repeat, _nextOrder++, std::make_shared<IndexedStep>(std::move(step))}.Schedule(0);
+    Next{this, repeat, _nextOrder++, std::make_shared<IndexedStep>(std::move(step))}.Schedule(
+        0, -std::numeric_limits<float>::infinity());
 }
 
 void BossSkill::Every(const Periodic& periodic, IndexedStep step) {

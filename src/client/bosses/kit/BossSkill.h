@@ -239,6 +239,8 @@ public:
         int Count = 1;
         float Period = 0;
         bool Strict = false;
+        // At most one run a frame: a run that a long frame passed over comes in the next frame, and none is dropped.
+        bool OnePerFrame = false;
     };
     void Times(const Repeat& repeat, IndexedStep step);
     // From the first moment every period up to the duration, the end included: the runs are counted by index, as

@@ -204,6 +204,21 @@ TEST_F(BossKitTest, StepsRunAtOrPastTheirMomentsInTheOrderTheyWereAdded) {
                                                  "@2.25", "every 3", "during", "@2.4", "during", "@2.5"}));
 }
 
+void OneShotAFrame(BossSkill& skill) {
+    skill.SetLength(3);
+    skill.Times({.First = skill.Start() + 0.5f, .Count = 4, .Period = 0.5f, .OnePerFrame = true},
+                [](Cast&, int i) { Note(Format("shot {0}", i)); });
+}
+
+TEST_F(BossKitTest, ARepeatOfOneRunAFrameMakesUpWhatALongFramePassedOverAndKeepsTheLaterMoments) {
+    static const SkillDefinition skill{"OneAFrame", OneShotAFrame};
+    Monster& boss = SpawnBoss(Golem());
+    BossSkill& running = StartBossSkill(*TheStage, boss, Hero, skill);
+    UpdateAt(running, {1.2f, 1.22f, 1.24f, 1.5f, 2, 2.02f});
+    EXPECT_EQ(Journal, (std::vector<std::string>{"@1.2", "shot 0", "@1.22", "shot 1", "@1.24", "@1.5", "shot 2", "@2",
+                                                 "shot 3", "@2.02"}));
+}
+
 void StepPastTheEnd(BossSkill& skill) {
     skill.SetLength(1);
     skill.At(skill.Start() + 2, [](Cast&) { Note("lost"); });
