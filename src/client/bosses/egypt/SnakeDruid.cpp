@@ -21,12 +21,12 @@ void Launch(const Cast& cast, Vec2 from, Vec2 direction, float damage) {
     GrowIn(Fire(cast, Snake, from, direction, damage).GetNode(), SizeUpDuration);
 }
 
-// The chant with shots every period through its loop; the moments of the shots.
+// The chant with shots every period through its loop; the moments of the shots, one a frame at most.
 BossSkill::Repeat Volley(BossSkill& skill, int count, float period) {
     const Span begin = skill.Play("PeriodicExecutionBegin");
     skill.Loop("PeriodicExecutionRepeat", period * static_cast<float>(count));
     skill.Play("PeriodicExecutionEnd");
-    return {.First = begin.End, .Count = count, .Period = period};
+    return {.First = begin.End, .Count = count, .Period = period, .OnePerFrame = true};
 }
 
 void SnakeDruidProjectileSlowlyFireAction(BossSkill& skill) {
@@ -37,7 +37,8 @@ void SnakeDruidProjectileSlowlyFireAction(BossSkill& skill) {
     });
 }
 
-// The first shot fixes where and along which line all six leave.
+// The first shot fixes where and along which line all six leave; while the hero stands on the mouth there is no line
+// yet, and each shot looks for one again.
 void SnakeDruidProjectileFastFireAction(BossSkill& skill) {
     const float damage = skill.Owner().RangeAttackPower();
     struct Line {
@@ -45,11 +46,11 @@ void SnakeDruidProjectileFastFireAction(BossSkill& skill) {
         Vec2 Direction;
     };
     auto line = std::make_shared<Line>();
-    skill.Times(Volley(skill, 6, 0.15f), [damage, line](Cast& cast, int shot) {
-        if (shot == 0) {
+    skill.Times(Volley(skill, 6, 0.15f), [damage, line](Cast& cast, int) {
+        if (line->From == Vec2{})
             line->From = cast.Bone(Mouth);
+        if (line->Direction == Vec2{})
             line->Direction = cast.AimFrom(line->From);
-        }
         Launch(cast, line->From, line->Direction, damage);
     });
 }

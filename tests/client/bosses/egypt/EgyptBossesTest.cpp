@@ -1,11 +1,15 @@
 // The Egypt bosses: the stone statue's stones come out at their own size whichever shard used them last, and its
-// stamp plays both of its pictures.
+// stamp plays both of its pictures; the snake druid's volleys leave one shot a frame, along a line there is.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <vector>
 
 #include "client/bosses/BossArena.h"
+#include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
 #include "client/stage/characters/TargetAreas.h"
+#include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
 
 namespace Vexel {
@@ -87,6 +91,71 @@ TEST_F(EgyptBossesTest, TheStoneStatuesStampPlaysBothOfItsPicturesAtItsFeet) {
         EXPECT_EQ(picture->Position(), statue.Pos());
         EXPECT_EQ(FirstTrackClip(*picture), "A");
     }
+}
+
+// On a sped-up game a frame may pass over two shots of a volley; they still leave one a frame, and none is lost.
+TEST_F(EgyptBossesTest, TheSnakeDruidsVolleysFireOneShotAFrameThoughAFramePassesOverTwo) {
+    const struct {
+        const char* Skill;
+        float Speed;  // a frame of 0.02 s times this
+        std::size_t Shots;
+    } cases[] = {
+        {"SlowProjectileSkill", 40, 4},  // 0.8 s frames, shots 0.5 s apart
+        {"FastProjectileSkill", 10, 6},  // 0.2 s frames, shots 0.15 s apart
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        Monster& druid = Spawn(MonsterAIType::EgyptSnakeDruidProjectileAI, {0, 4});
+        Hero->GetNode().SetPosition({0, -14});
+        Start(druid, c.Skill);
+        GameTime::SetScale(c.Speed);
+        std::set<const IStageAreaEffect*> seen;
+        std::size_t most = 0;
+        while (!druid.Action().IsIdle()) {
+            Frames(1);
+            std::size_t came = 0;
+            TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+                if (dynamic_cast<ReflectionAreaEffectObject*>(&effect) && seen.insert(&effect).second)
+                    ++came;
+                return true;
+            });
+            most = std::max(most, came);
+        }
+        GameTime::SetScale(1);
+        EXPECT_EQ(seen.size(), c.Shots);
+        EXPECT_EQ(most, 1u);
+        druid.ForceKillSelf(*TheStage);
+        Seconds(13);
+    }
+}
+
+// A hero on the druid's mouth gives the fast volley no line yet: the shots that follow look for one again, and all of
+// them then keep it.
+TEST_F(EgyptBossesTest, TheSnakeDruidsFastVolleyTakesItsLineFromTheFirstShotThatHasOne) {
+    Monster& druid = Spawn(MonsterAIType::EgyptSnakeDruidProjectileAI, {0, 4});
+    const Engine::RigBone& bone =
+        *static_cast<SkeletalMonsterAnimationController&>(druid.AnimationController()).Body().FindBone("s_mouth_r2");
+    // Nothing pushes the hero off the mouth, and the shots pass through it.
+    Hero->EnableColliders(false);
+    Start(druid, "FastProjectileSkill");
+    // The mouth moves with the chant: the hero keeps to it until the first shot.
+    Vec2 mouth;
+    for (int frame = 0; frame < 100 && TheStage->AliveAreaEffectCount() == 0; ++frame) {
+        mouth = bone.WorldPosition();
+        Hero->GetNode().SetPosition(mouth);
+        Frames(1);
+    }
+    ASSERT_EQ(TheStage->AliveAreaEffectCount(), 1);
+    Hero->GetNode().SetPosition(mouth + Vec2{12, 0});
+    // The other five, 0.15 s apart.
+    Seconds(0.8f);
+    std::vector<Vec2> leaving;
+    for (const Vec2 snake : AreaEffectsOf<ReflectionAreaEffectObject>())
+        if (snake.X > mouth.X + 0.5f)
+            leaving.push_back(snake);
+    ASSERT_EQ(leaving.size(), 5u);
+    for (const Vec2 snake : leaving)
+        EXPECT_NEAR(snake.Y, mouth.Y, 0.01f);
 }
 
 }  // namespace
