@@ -36,6 +36,11 @@ bool IsHoldingNothing(const Monster& boss) {
            boss.IsCheckHitOnCollisionArea();
 }
 
+// A skill all of whose shots bounce off the fence throws nothing on an open arena, so it is run inside one.
+bool ThrowsOnlyInsideAFence(const Case& c) {
+    return c.Row->Name == "Lava" && c.Skill->Name == "SectorFiringSkill";
+}
+
 // Whether others bump into it; some bosses switch that off for good as they stand idle.
 bool IsSolid(Monster& boss) {
     const auto* collider = boss.GetNode().FindComponent<Engine::CircleCollider>();
@@ -74,6 +79,8 @@ TEST(BossRegistry, EverySkillEndsHavingDoneSomethingAndLeavesTheBossAsItWas) {
     for (const Case& c : AllSkills()) {
         SCOPED_TRACE(c.Row->Name + " " + c.Skill->Name);
         BossArena arena;
+        if (ThrowsOnlyInsideAFence(c))
+            arena.TheStage->SetFenceRect(arena.TheStage->WalkableArea());
         Monster& boss = arena.SpawnBoss(*c.Row);
         const int before = arena.Things();
         const Vec2 from = boss.Pos();
