@@ -73,12 +73,13 @@ void BowedRows(const Cast& cast, Vec2 from, Vec2 facing, int perSide) {
     }
 }
 
-// Two bursts at the attack's hits, the second turned 45 degrees, and 0.3 s of idle after them.
+// Two bursts at the attack's hits, the second turned 45 degrees, and 0.3 s of the idle, played once, after them.
 void RowsToTheSides(BossSkill& skill, int perSide) {
     static constexpr float EndWaitDuration = 0.3f;
     skill.Play("attacK2_ready");
     const Span attack = skill.LoopTimes("attacK2", 2);
-    skill.Loop("idle", EndWaitDuration);
+    skill.Play("idle");
+    skill.SetLength(attack.End - skill.Start() + EndWaitDuration);
     skill.AtEachHit(attack, [perSide](Cast& cast, int burst) {
         BowedRows(cast, cast.Center(), Vec2::Up.Rotated(45.0f * static_cast<float>(burst)), perSide);
     });

@@ -226,6 +226,33 @@ TEST(HardDashes, AWindUpThatOpensTheSkillComesInItsFirstFrame) {
     }
 }
 
+// After his two bursts he plays his idle once, not looping, and the skill ends 0.3 s into it.
+TEST(HardAnubisMask, TheIdleAfterHisBurstsPlaysOnceForThreeTenthsOfASecond) {
+    const struct {
+        MonsterAIType Type;
+        const char* Skill;
+    } cases[] = {
+        {MonsterAIType::EraHard_Boss_AnubisMaskAI, "EraHard_Boss_AnubisMaskMultiProjectileAction"},
+        {MonsterAIType::EraHard_Boss_AnubisMask2AI, "EraHard_Boss_AnubisMask2MultiProjectileAction"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        BossRowArena arena;
+        Monster& mask = arena.Spawn(c.Type);
+        auto& animator = static_cast<SkeletalMonsterAnimationController&>(mask.AnimationController());
+        const float bursts =
+            animator.FindAnimation("attacK2_ready")->Duration + 2 * animator.FindAnimation("attacK2")->Duration;
+        BossSkill& skill = arena.Start(mask, c.Skill);
+        EXPECT_NEAR(skill.Duration(), bursts + 0.3f, 1e-4f);
+        arena.Seconds(bursts + 0.1f);
+        const Engine::TrackEntry* idle = BodyTrack(mask);
+        ASSERT_NE(idle, nullptr);
+        ASSERT_NE(idle->Clip, nullptr);
+        EXPECT_EQ(idle->Clip->Name, "idle");
+        EXPECT_FALSE(idle->Loop);
+    }
+}
+
 // The circle on Baolin plays its clip once and is then emptied, while he is still calling his soldiers.
 TEST(HardBaolin, TheCircleOnHimIsEmptiedOnceItHasPlayed) {
     static constexpr const char* Path = "Stages/ETCEffects/ThreeKingdom_Summon";
