@@ -1,8 +1,10 @@
 // The mixed-era bosses: the horse's two series of turning rings, Heiyun's fireballs that leave explosions behind
-// them, the druid's puddles on the stage's clock, and the shapes that the era shares.
+// them, the druid's puddles on the stage's clock, the hard Voltmar's smoke over his pikemen's circles, and the shapes
+// that the era shares.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "client/bosses/BossArena.h"
 #include "client/bosses/mixed/MixedShapes.h"
@@ -10,6 +12,7 @@
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/runtime/DelayedCalls.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Scene.h"
 
 namespace Vexel {
 namespace {
@@ -98,6 +101,29 @@ TEST_F(MixedBossesTest, SusanooCutShortOutsideTheArenaComesBackInsideWithItsColl
     susanoo.Action().ChangeTo(TheStage.get(), std::make_unique<IdleAction>(susanoo.AnimationController()));
     EXPECT_TRUE(arena.Contains(susanoo.Pos()));
     EXPECT_TRUE(susanoo.GetNode().FindComponent<Engine::CircleCollider>()->IsEnabled());
+}
+
+// Each pikeman's circle comes before his smoke, so that the smoke is drawn over it.
+TEST_F(MixedBossesTest, TheHardVoltmarsSmokeRisesOverEachPikemansCircle) {
+    Monster& voltmar = Spawn(MonsterAIType::EraMix_Boss_VoltmarHardAI);
+    Start(voltmar, "EraMix_Boss_VoltmarHardSummonAction");
+    const auto pikemen = [&] {
+        return std::ranges::count_if(TheStage->CharactersOf(AllianceType::Monsters), [](const Character* character) {
+            return character->Type == CharacterType::EraMix_ElitePingzu;
+        });
+    };
+    for (int frame = 0; frame < 200 && pikemen() == 0; ++frame)
+        Frames(1);
+    ASSERT_EQ(pikemen(), 2);
+    // Pictures of one layer and order are drawn in the order they stand in the scene.
+    std::string order;
+    for (const auto& node : TheStage->RelatedScene().Roots()) {
+        if (node->Name() == "SummonChapter4Circle")
+            order += 'C';
+        if (node->Name() == "SummonSmokeChapter3")
+            order += 'S';
+    }
+    EXPECT_EQ(order, "CSCS");
 }
 
 TEST(MixedShapes, LanesAcrossASideAreItsLengthOverTwoRadiiCutDown) {

@@ -111,14 +111,15 @@ void EraMix_Boss_VoltmarHardReflectingCircleProjectileAction(BossSkill& skill) {
                 });
 }
 
-// Two pikemen anywhere in the arena, with the boss's own weights, raising their shields as they come.
+// Two pikemen anywhere in the arena, with the boss's own weights, raising their shields as they come; the smoke
+// rises over each one's circle.
 void EraMix_Boss_VoltmarHardSummonAction(BossSkill& skill) {
     static constexpr float SUMMON_TIME = 1;
     static constexpr int SUMMON_AMOUNT = 2;
+    static constexpr float SmokeScale = 1.5f;
     static const SummonRecord Pikeman{.Type = CharacterType::EraMix_ElitePingzu,
                                       .InheritWeights = true,
-                                      .Strategy = MonsterAIType::ShieldMultipleHorizontalEliteRangeAttackAI,
-                                      .Smoke = "Stages/ETCEffects/SummonSmokeChapter3"};
+                                      .Strategy = MonsterAIType::ShieldMultipleHorizontalEliteRangeAttackAI};
     const Span ready = skill.Play("SummonExecutionBegin");
     skill.Loop("SummonExecutionRepeat", SUMMON_TIME);
     const Span end = skill.Play("SummonExecutionEnd");
@@ -133,6 +134,8 @@ void EraMix_Boss_VoltmarHardSummonAction(BossSkill& skill) {
             Summon(cast, Pikeman, {point}, appear);
             EngineGlobal::SpriteAnimations().CreateAndPlaySpriteAnimation("Stages/SkillEffects/SummonChapter4Circle",
                                                                           point, Vec2{circle, circle});
+            EngineGlobal::SpriteAnimations().CreateAndPlaySpriteAnimation("Stages/ETCEffects/SummonSmokeChapter3",
+                                                                          point, Vec2{SmokeScale, SmokeScale});
         }
     });
 }
