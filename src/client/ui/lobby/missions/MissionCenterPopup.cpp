@@ -164,6 +164,11 @@ MissionCenterPopup::MissionCenterPopup() {
         &_weeklyMissionsButton->AddChild<MissionCenterButtonRedDotSensor>("_weeklyMissionsRedDotSensor");
     for (RedDotSensorBase* badge : {_dailyMissionsRedDotSensor, _weeklyMissionsRedDotSensor})
         badge->PinTo(Anchor::TopRight, {-10, -10});
+    // The captions keep clear of the badges in the tabs' corners, on both sides so that they stay centred.
+    for (VexelButton* tab : {_dailyMissionsButton, _weeklyMissionsButton}) {
+        const float clear = _dailyMissionsRedDotSensor->Size().X + 20;
+        tab->ChildLayout.Padding = Insets(clear, 0, clear, 12);
+    }
     _leftTimeText = &AddText(background, "_leftTimeText", "", CaptionText().Tinted(Colors::TextDim).OnOneLine(),
                              {.Size = {width, 50}, .Input = false});
     _missionDisplayersScrollView = &background.AddChild<ScrollView>("_missionDisplayersScrollView", Axis::Y);

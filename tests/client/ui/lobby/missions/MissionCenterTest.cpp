@@ -159,6 +159,26 @@ TEST_F(MissionCenterTest, AClaimableRowsBadgeLeavesItsCaptionWhole) {
     EXPECT_EQ(row._missionProgressStatusText->Style().Tint, Theme::Colors::Text);
 }
 
+TEST_F(MissionCenterTest, TheTabsCaptionsLeaveTheirBadgesCornersFree) {
+    Shared::UserGameData data = Today(10);
+    MissionCenterPopup& popup = Open(data);
+    UISystem::Current().UpdateLayout();
+    const struct {
+        VexelButton* Tab;
+        Label* Caption;
+        RedDotSensorBase* Badge;
+    } tabs[] = {
+        {popup._dailyMissionsButton, popup._dailyMissionsText, popup._dailyMissionsRedDotSensor},
+        {popup._weeklyMissionsButton, popup._weeklyMissionsText, popup._weeklyMissionsRedDotSensor},
+    };
+    for (const auto& tab : tabs) {
+        EXPECT_FALSE(tab.Badge->CanvasRect().Overlaps(tab.Caption->CanvasRect())) << tab.Caption->Text();
+        EXPECT_TRUE(tab.Tab->CanvasRect().Overlaps(tab.Badge->CanvasRect())) << tab.Caption->Text();
+        EXPECT_FLOAT_EQ(tab.Caption->CanvasRect().X + tab.Caption->CanvasRect().Width / 2,
+                        tab.Tab->CanvasRect().X + tab.Tab->CanvasRect().Width / 2);
+    }
+}
+
 // A row's gem card says what gems are when tapped, as every reward card does, and the next touch closes it again.
 // The tap comes between two frames, as a script's does, and its press still counts in the frame that follows: that
 // press is not the next touch.
