@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "drive/LobbyModes.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UIProbe.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 
@@ -50,6 +52,31 @@ TEST_F(DriveWindow, TheAvatarPageLevelsAHeroUpThroughRealClicks) {
     for (const Pixel& pixel : shot.Pixels())
         lit += pixel.R + pixel.G + pixel.B > 60 ? 1 : 0;
     EXPECT_GT(lit, static_cast<int>(shot.Pixels().size()) / 4);
+}
+
+// The shop is the lobby's longest list; the wheel turns it down to the gold products, a notch at a time.
+TEST_F(DriveWindow, TheWheelScrollsTheShopToItsEnd) {
+    ASSERT_EQ(PlayInWindow(R"(
+wait _mainLobbyPage
+run 1
+until !UnlockContentPopup UnlockContentPopup/_backgroundButton
+run 1
+until !DisplayCharacterPopup DisplayCharacterPopup/_confirmButton
+tap _goToShopPageButton
+wait _shopPage/_goldProducts
+run 1
+scroll _shopPage/_scroll
+)"),
+              0)
+        << Out.str();
+
+    const auto* list = dynamic_cast<const ScrollView*>(UIProbe::Find("_shopPage/_scroll"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_GT(list->MaxOffset(), 1000) << "the list is longer than a few turns of the wheel";
+    EXPECT_GE(list->Offset(), list->MaxOffset() - 0.5f);
+    const Widget* gold = UIProbe::Find("_shopPage/_goldProducts");
+    ASSERT_NE(gold, nullptr);
+    EXPECT_TRUE(list->CanvasRect().Contains(gold->CanvasRect().Center()));
 }
 
 // Korean comes through keys that the desktop binds to its characters only while it types them; the field gets the

@@ -301,9 +301,12 @@ void Driver::TypeText(const std::string& text) {
         throw StepFailure("The window was typed \"" + typed + "\", not \"" + text + "\".");
 }
 
+// A list that a popup covers moves for no player, so it fails here as it would in a window.
 void Driver::ScrollToEnd(ScrollView& list) {
-    if (!_window)
+    if (!_window) {
+        UIProbe::WheelPoint(list);
         return list.ScrollToEnd();
+    }
     // A turn of the wheel over the list at a time, as a player scrolls down with a mouse.
     for (int notch = 0;; ++notch) {
         UISystem::Current().UpdateLayout();
@@ -311,8 +314,9 @@ void Driver::ScrollToEnd(ScrollView& list) {
             return;
         if (notch == MostWheelNotches)
             throw StepFailure(Format("{0} did not reach its end in {1} turns of the wheel.", list.Name(), notch));
+        const Vec2 point = UIProbe::WheelPoint(list);
         ShowWindow();
-        _hand->Wheel(list.CanvasRect().Center());
+        _hand->Wheel(point);
         AwaitFromWindow([](const InputEvent& event) { return event.Type == InputEventType::Wheel; },
                         "the wheel over " + list.Name());
     }
@@ -331,16 +335,19 @@ void Driver::Reveal(Widget& widget) {
         return box.X >= view.X && box.Y >= view.Y && box.XMax() <= view.XMax() && box.YMax() <= view.YMax();
     };
     if (!_window) {
-        if (!shown())
+        if (!shown()) {
+            UIProbe::WheelPoint(*list);
             list->ScrollTo(widget);
+        }
         return;
     }
     // Down a turn of the wheel at a time, as a player looks for it.
     for (int notch = 0; !shown(); ++notch) {
         if (notch == MostWheelNotches || list->Offset() >= list->MaxOffset() - 0.5f)
             throw StepFailure(Format("{0} did not come into {1} by turning the wheel.", widget.Name(), list->Name()));
+        const Vec2 point = UIProbe::WheelPoint(*list);
         ShowWindow();
-        _hand->Wheel(list->CanvasRect().Center());
+        _hand->Wheel(point);
         AwaitFromWindow([](const InputEvent& event) { return event.Type == InputEventType::Wheel; },
                         "the wheel over " + list->Name());
     }

@@ -126,6 +126,32 @@ Vec2 TapPoint(Widget& widget, const std::optional<Rect>& within) {
         Format("A tap on {0} would hit {1}.", PathOf(widget), cover ? PathOf(*cover) : "nothing"));
 }
 
+// A turn of the wheel goes to the hit widget and up from there, to the first list that can still move.
+Vec2 WheelPoint(ScrollView& list) {
+    UISystem& ui = UISystem::Current();
+    ui.UpdateLayout();
+    const auto reachesList = [&](const Widget* hit) {
+        for (const Widget* up = hit; up; up = up->ParentWidget()) {
+            if (up == &list)
+                return true;
+            if (const auto* inner = dynamic_cast<const ScrollView*>(up);
+                inner && inner->IsEnabled() && inner->MaxOffset() > 0)
+                return false;
+        }
+        return false;
+    };
+    const Rect rect = list.LocalRect();
+    for (const float y : {0.5f, 0.25f, 0.75f})
+        for (const float x : {0.5f, 0.25f, 0.75f})
+            if (const Vec2 point = list.TransformPoint(rect.Min() + rect.Size() * Vec2{x, y});
+                reachesList(ui.HitTest(point)))
+                return point;
+
+    const Widget* cover = ui.HitTest(list.CanvasRect().Center());
+    throw LogicErrorException(
+        Format("A turn of the wheel over {0} would land on {1}.", PathOf(list), cover ? PathOf(*cover) : "nothing"));
+}
+
 void Tap(std::string_view path) {
     Tap(Get(path));
 }

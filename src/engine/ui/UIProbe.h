@@ -6,6 +6,10 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/UISystem.h"
 
+namespace Engine {
+class ScrollView;
+}
+
 namespace Engine::UIProbe {
 
 // Marks a widget that moves about the screen by itself, such as a figure drifting over a page: it crosses the other
@@ -25,6 +29,9 @@ void TapAt(Vec2 position);
 // Where a tap on the widget lands, after scrolling it into view, as `Tap` finds it, and only `within` where that is
 // given. Throws when something else is in the way.
 Vec2 TapPoint(Widget& widget, const std::optional<Rect>& within = std::nullopt);
+// Where a turn of the mouse wheel over the list reaches it: a point on it that nothing covers and where no list
+// inside it would take the turn instead. Throws when there is none, as under a popup.
+Vec2 WheelPoint(ScrollView& list);
 // Presses, moves in steps with a frame after each, and releases.
 void Drag(Vec2 from, Vec2 to, int frames = 10);
 void Type(std::string text);

@@ -86,6 +86,38 @@ TEST_F(Controls, DragFromAButtonScrollsItsListAndDoesNotClick) {
     EXPECT_EQ(list.Velocity, Vec2{});
 }
 
+// The wheel turns the list it lands on, so a script's turn must land on the list itself: not on a panel over it, nor
+// on a sideways strip inside it that would take the turn.
+TEST_F(Controls, WheelPointLandsOnTheListAndNotOnWhatCoversItOrAStripInside) {
+    // From the top: a button, a strip 150 high over the middle, and more buttons.
+    auto& list = AddBox<ScrollView>(_canvas, "List", {400, 400});
+    AddButton(list.Content(), "first");
+    auto& strip = list.Content().AddChild<ScrollView>("Strip", Axis::X);
+    strip.SetSize({400, 150});
+    strip.Content().ChildLayout = {.Kind = LayoutKind::Grid, .Columns = 5, .CellSize = {200, 150}};
+    for (int i = 0; i < 5; ++i)
+        AddButton(strip.Content(), "s" + std::to_string(i));
+    for (int i = 0; i < 10; ++i)
+        AddButton(list.Content(), std::to_string(i));
+    Frame.Step();
+    ASSERT_TRUE(strip.CanvasRect().Contains(list.CanvasRect().Center()));
+
+    const Vec2 point = UIProbe::WheelPoint(list);
+    EXPECT_FALSE(strip.CanvasRect().Contains(point));
+    _ui.HandleEvent({.Type = InputEventType::Wheel, .Position = point, .WheelDelta = {0, -1}});
+    EXPECT_GT(list.Offset(), 0);
+    EXPECT_EQ(strip.Offset(), 0);
+
+    auto& panel = AddBox(_canvas, "Panel", {500, 500});
+    panel.BlocksPointer = true;
+    try {
+        UIProbe::WheelPoint(list);
+        ADD_FAILURE() << "the wheel reached a covered list";
+    } catch (const LogicErrorException& error) {
+        EXPECT_NE(std::string(error.what()).find("Canvas/Panel"), std::string::npos) << error.what();
+    }
+}
+
 TEST_F(Controls, SidewaysStripReportsAndTakesItsNormalisedPosition) {
     auto& strip = _canvas.AddChild<ScrollView>("Strip", Axis::X);
     strip.SetSize({400, 100});
