@@ -5,6 +5,8 @@
 #include "client/stage/characters/Stats.h"
 #include "client/stage/skills/SkillTestKit.h"
 #include "client/stage/skills/attacks/DeathTouchSkill.h"
+#include "engine/animation/Rig.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 
 namespace Vexel {
@@ -130,6 +132,32 @@ TEST_F(DeathTouchSkillTest, AnAmbushMonsterStrikesOnceAtItsHitEventAlsoWhenTaken
     EXPECT_EQ(far.DamagePopups, 0);
     EXPECT_EQ(Idle(AreaEffectType::AmbushMonster), 1);
 }
+
+// The drone under the player's weak-effects option and without it.
+class DeathTouchDroneLookTest : public SkillTestKit, public StageTest, public testing::WithParamInterface<bool> {
+protected:
+    DeathTouchDroneLookTest() : StageTest(4, StageType::Chapter, 1, false, GetParam()) { HeroSkills = &Skills; }
+};
+
+TEST_P(DeathTouchDroneLookTest, TheWeakEffectsOptionFadesTheDroneAndItsShadow) {
+    PlayerCharacter& hero = SpawnHero();
+    Skills.ForceAcquireSkill(SkillId::DeathTouch, 1, hero, *TheStage);
+    Node* drone = dynamic_cast<DeathTouchSkill&>(*Skills.Find(SkillId::DeathTouch)).Drone();
+    ASSERT_NE(drone, nullptr);
+    const auto* rig = drone->FindComponentInChildren<Engine::Rig>();
+    ASSERT_NE(rig, nullptr);
+    ASSERT_NE(drone->FindChild("Shadow"), nullptr);
+    const float shadowAlpha = drone->FindChild("Shadow")->GetComponent<Engine::SpriteRenderer>().Alpha();
+    if (GetParam()) {
+        EXPECT_FLOAT_EQ(rig->Alpha(), 0.35f);
+        EXPECT_FLOAT_EQ(shadowAlpha, 0.3f);
+    } else {
+        EXPECT_FLOAT_EQ(rig->Alpha(), 1);
+        EXPECT_FLOAT_EQ(shadowAlpha, 0.9f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WeakEffects, DeathTouchDroneLookTest, testing::Bool());
 
 }  // namespace
 }  // namespace Vexel

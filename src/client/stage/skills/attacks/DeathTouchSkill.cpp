@@ -50,11 +50,11 @@ Vec2 DeathTouchSkill::DroneOffset(PlayerCharacter& owner) const {
 
 void DeathTouchSkill::Activate(PlayerCharacter& owner, Stage& stage, float now) {
     SkillBase::Activate(owner, stage, now);
-    BuildDrone(owner);
+    BuildDrone(owner, stage);
     StartFiringWindow(owner, now);
 }
 
-void DeathTouchSkill::BuildDrone(PlayerCharacter& owner) {
+void DeathTouchSkill::BuildDrone(PlayerCharacter& owner, const Stage& stage) {
     Node& drone = Node::Create("MissileDroneBodyImage");
     drone.SetLocalScale(1);
     drone.SetPosition(owner.Pos() + DroneOffset(owner));
@@ -87,9 +87,13 @@ void DeathTouchSkill::BuildDrone(PlayerCharacter& owner) {
         SortingLayer::LowShadow);
     renderer.SetAlpha(0.9f);
     shadow.SetLocalScale({1.5f, 1});
+    if (stage.IsPlayerEffectWeakActivated()) {
+        rig.SetColor({1, 1, 1, 0.35f});
+        renderer.SetAlpha(0.3f);
+    }
 }
 
-void DeathTouchSkill::StartFiringWindow(PlayerCharacter& /*owner*/, float now) {
+void DeathTouchSkill::StartFiringWindow(PlayerCharacter& owner, float now) {
     const float window =
         _missileFireDuration * _characterStats.DurationIncreaseRate.Value() / _characterStats.SkillAttackSpeed.Value();
     _fireDeactivatingAt = now + window;
@@ -104,7 +108,7 @@ void DeathTouchSkill::StartFiringWindow(PlayerCharacter& /*owner*/, float now) {
         _missileFiringAts.push_back(now + _missileDroneObjectCreatePeriod * static_cast<float>(i));
     _searchTargetAt = now;
     _currentFireAmount = 0;
-    PlaySkillSoundEffect(Drone() ? Drone()->Position() : Vec2{});
+    PlaySkillSoundEffect(owner.Pos());
 }
 
 void DeathTouchSkill::Update(PlayerCharacter& owner, Stage& stage, float now) {

@@ -37,7 +37,7 @@ public:
     float MovingTime() const;
 
 private:
-    void BuildDrone(PlayerCharacter& owner);
+    void BuildDrone(PlayerCharacter& owner, const Stage& stage);
     void StartFiringWindow(PlayerCharacter& owner, float now);
     void EndFiringWindow(PlayerCharacter& owner, Stage& stage, float now);
     void UpdateTarget(PlayerCharacter& owner, Stage& stage, float now);
