@@ -7,6 +7,7 @@
 #include "client/stage/heroes/SpeechBubble.h"
 #include "client/stage/skills/SkillTestKit.h"
 #include "client/stage/skills/attacks/EnchantingGlowSkill.h"
+#include "engine/animation/Rig.h"
 #include "shared/static_data/localization/Localizer.h"
 
 namespace Vexel {
@@ -195,6 +196,33 @@ TEST(EnchantingGlowAreaEffects, TakeTheirLookFromZiduvsKitsOnly) {
               AreaEffectType::DancingTriangle_Cindergrave_Diraz);
     EXPECT_THROW(DancingTriangleObject::TypeFor(DisguiseKitId::Doduz_Default), InvalidOperationException);
 }
+
+// The direction indicator under the player's weak-effects option and without it.
+class EnchantingGlowIndicatorTest : public SkillTestKit, public StageTest, public testing::WithParamInterface<bool> {
+protected:
+    EnchantingGlowIndicatorTest() : StageTest(4, StageType::Chapter, 1, false, GetParam()) {
+        HeroSkills = &Skills;
+        HeroEffects = &Effects;
+    }
+};
+
+TEST_P(EnchantingGlowIndicatorTest, AFullChargeShowsTheIndicatorAtHalfOpacityWithWeakEffects) {
+    PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Ziduv);
+    Skills.ForceAcquireSkill(SkillId::EnchantingGlow, 2, hero, *TheStage);
+    Skills.ForceAcquireSkill(SkillId::EnchantingGlow, 1, hero, *TheStage);
+    // Steering holds the full charge back, so the indicator stays on "full".
+    Input.Joystick = {1, 0};
+    RunFor(1.2f);
+    const Engine::Rig* indicator = nullptr;
+    for (const Engine::Rig* rig : hero.GetNode().ComponentsInChildren<Engine::Rig>())
+        if (const Engine::RigClip* clip = rig->CurrentAnimation(0);
+            clip && clip->Name == EnchantingGlowSkill::DIRECTION_INDICATOR_FULL)
+            indicator = rig;
+    ASSERT_NE(indicator, nullptr);
+    EXPECT_FLOAT_EQ(indicator->Alpha(), GetParam() ? 0.5f : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(WeakEffects, EnchantingGlowIndicatorTest, testing::Bool());
 
 }  // namespace
 }  // namespace Vexel

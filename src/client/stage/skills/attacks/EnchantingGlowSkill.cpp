@@ -32,7 +32,8 @@ EnchantingGlowSkill::EnchantingGlowSkill(const SkillInputs& inputs)
       _stunDuration(inputs.Parameters.GetParameterValue(P::ZiduvSkill_StunDuration)),
       _transcendentObjectMultiplyDurationUp(
           inputs.Parameters.GetParameterValue(P::ZiduvSkill_TranscendentObjectMultiplyDurationUp)),
-      _removePoisonousAreaEffects(inputs.Parameters.GetParameterValue(P::ZiduvSkill_RemovePoisonousAreaEffects) != 0) {}
+      _removePoisonousAreaEffects(inputs.Parameters.GetParameterValue(P::ZiduvSkill_RemovePoisonousAreaEffects) != 0),
+      _maxOpacity(Stage::IsCurrentPlayerEffectWeak() ? 0.5f : 1) {}
 
 void EnchantingGlowSkill::Activate(PlayerCharacter& owner, Stage& stage, float now) {
     FasterAttackSkill::Activate(owner, stage, now);

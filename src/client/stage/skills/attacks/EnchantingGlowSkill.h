@@ -69,6 +69,7 @@ private:
     float _transcendentObjectMultiplyDurationUp;
     bool _removePoisonousAreaEffects;
 
+    // Half with the player's weak-effects option, as it stood when the skill was learned.
     float _maxOpacity = 1;
     float _skillChargingRate = 0;
     float _fullChargeAutoFireAt = std::numeric_limits<float>::max();
