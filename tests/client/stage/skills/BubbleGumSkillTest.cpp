@@ -5,11 +5,15 @@
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
 #include "client/stage/area_effects/hero/attacks/BubbleGumAreaEffectObject.h"
+#include "client/stage/characters/TargetAreas.h"
 #include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/objects/projectiles/ProjectileBody.h"
+#include "client/stage/objects/projectiles/ProjectileObject.h"
 #include "client/stage/skills/SkillSet.h"
 #include "client/stage/skills/attacks/BubbleGumSkill.h"
 #include "client/stage/support/StageTest.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace Vexel {
 namespace {
@@ -104,6 +108,28 @@ TEST_F(BubbleGumSkillTest, RefusesAHeroWithoutAGumKit) {
     EXPECT_THROW(BubbleGumSkill::ProjectilePathFor(Shared::DisguiseKitId::Yoyo_Default), InvalidOperationException);
     EXPECT_THROW(BubbleGumAreaEffectObject::TypeFor(Shared::DisguiseKitId::Yoyo_Default), InvalidOperationException);
 }
+
+// The gum in flight under the player's weak-effects option and without it.
+class BubbleGumLookTest : public HeroKit, public StageTest, public testing::WithParamInterface<bool> {
+protected:
+    BubbleGumLookTest() : StageTest(4, StageType::Chapter, 1, false, GetParam()) { HeroSkills = &Skills; }
+};
+
+TEST_P(BubbleGumLookTest, TheWeakEffectsOptionFadesTheGumInFlight) {
+    PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Gum);
+    TestMonster& dummy = SpawnMonster({0, 9}, {.MaxHP = 1e6f, .AttackPower = 0, .MoveSpeed = 0});
+    dummy.SetImmuneToKnockBack();
+    const auto& skill = dynamic_cast<const BubbleGumSkill&>(*Skills.Find(SkillId::BubbleGum));
+    RunFor(skill.ActivatedAt + 2.1f - GameTime::Now());
+    std::vector<IStageProjectile*> flying;
+    TheStage->FindAliveProjectilesInArea(hero.Alliance(), CircularTargetArea(hero.CenterPos(), 20), flying);
+    ASSERT_EQ(flying.size(), 1u);
+    const auto& gum = dynamic_cast<const ProjectileObject&>(*flying[0]);
+    EXPECT_FLOAT_EQ(gum.ProjectileBody().Body().FindComponent<Engine::SpriteRenderer>()->Alpha(),
+                    GetParam() ? 0.35f : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(WeakEffects, BubbleGumLookTest, testing::Bool());
 
 }  // namespace
 }  // namespace Vexel

@@ -157,39 +157,40 @@ void BubbleGumSkill::FireGum(PlayerCharacter& owner, Stage& stage, Vec2 directio
         damage *= MULTIPLE_FIRE_DAMAGE_COEFFICIENT;
     }
     const bool sticky = _isCreateStickyGumArea;
-    CreateProjectile(stage, {_slimeProjectileBodyPath,
-                             owner.CenterPos(),
-                             {.Alliance = owner.Alliance(),
-                              .Owner = &owner,
-                              .BaseDamage = damage,
-                              .Direction = direction,
-                              .Speed = GUM_PROJECTILE_SPEED,
-                              .CollidingRadius = radius,
-                              .BodyResourceSizeRate = sizeRate,
-                              .AliveDistance = aliveDistance,
-                              .HitChances = 1,
-                              .IsRemovableBySpinBladeObject = false,
-                              .OnHitCharacter =
-                                  [](Stage& at, Character& target, Vec2 hitPosition, ProjectileObject& projectile) {
-                                      const bool hit = projectile.TryHitCharacter(at, target, hitPosition, projectile);
-                                      projectile.ForceRemoveAllHitChances(at);
-                                      return hit;
-                                  },
-                              .OnHitStageObject =
-                                  [](Stage& at, Engine::Collider& collider, ProjectileObject& projectile) {
-                                      const bool hit = projectile.TryHitObject(at, collider, projectile);
-                                      if (hit)
-                                          projectile.ForceRemoveAllHitChances(at);
-                                      return hit;
-                                  },
-                              .OnFinished =
-                                  [this, alive = _alive.CurrentLifetime(), hero = Handle<PlayerCharacter>(owner),
-                                   special, sticky](Stage& at, ProjectileObject& projectile, bool) {
-                                      if (PlayerCharacter* gumOwner = hero.Get(); gumOwner && alive.IsAlive())
-                                          SpawnGumArea(*gumOwner, at, projectile.Position(), special, sticky);
-                                  }}})
-        .GetNode()
-        .SetLocalScale(1);
+    ProjectileObject& gum = CreateProjectile(
+        stage, {_slimeProjectileBodyPath,
+                owner.CenterPos(),
+                {.Alliance = owner.Alliance(),
+                 .Owner = &owner,
+                 .BaseDamage = damage,
+                 .Direction = direction,
+                 .Speed = GUM_PROJECTILE_SPEED,
+                 .CollidingRadius = radius,
+                 .BodyResourceSizeRate = sizeRate,
+                 .AliveDistance = aliveDistance,
+                 .HitChances = 1,
+                 .IsRemovableBySpinBladeObject = false,
+                 .OnHitCharacter =
+                     [](Stage& at, Character& target, Vec2 hitPosition, ProjectileObject& projectile) {
+                         const bool hit = projectile.TryHitCharacter(at, target, hitPosition, projectile);
+                         projectile.ForceRemoveAllHitChances(at);
+                         return hit;
+                     },
+                 .OnHitStageObject =
+                     [](Stage& at, Engine::Collider& collider, ProjectileObject& projectile) {
+                         const bool hit = projectile.TryHitObject(at, collider, projectile);
+                         if (hit)
+                             projectile.ForceRemoveAllHitChances(at);
+                         return hit;
+                     },
+                 .OnFinished =
+                     [this, alive = _alive.CurrentLifetime(), hero = Handle<PlayerCharacter>(owner), special, sticky](
+                         Stage& at, ProjectileObject& projectile, bool) {
+                         if (PlayerCharacter* gumOwner = hero.Get(); gumOwner && alive.IsAlive())
+                             SpawnGumArea(*gumOwner, at, projectile.Position(), special, sticky);
+                     }}});
+    gum.GetNode().SetLocalScale(1);
+    gum.FadeBodyTo(stage.EffectAlpha());
 }
 
 void BubbleGumSkill::SpawnGumArea(PlayerCharacter& owner, Stage& stage, Vec2 position, bool special, bool sticky) {
