@@ -1,6 +1,7 @@
 #include "client/stage/characters/Shield.h"
 
 #include "client/foundation/ResourcePool.h"
+#include "client/foundation/SkeletalHelper.h"
 #include "client/stage/characters/Character.h"
 #include "client/stage/characters/CharacterAnimationController.h"
 #include "engine/render/SpriteRenderer.h"
@@ -76,9 +77,20 @@ PlayerShield::PlayerShield(Character& owner) : Shield(owner) {
     Node& shieldObject = _shieldToggleObject->AddChild("PlayerShiledObject");
     shieldObject.SetLocalPosition(owner.CenterPos() - owner.Pos());
     shieldObject.SetLocalScale(0.5f);
+    Rig& rig = SkeletalHelper::LoadSkeletal(shieldObject, SHIELD_SKELETON_DATA_PATH, SortingLayer::Object);
+    rig.SetAnimation(0, "shield", true);
+    _meshRenderer = &shieldObject.GetComponent<RigRenderer>();
 }
 
-void PlayerShield::UpdateLogic() {}
+// Just in front of the hero, whose own order follows its height on the screen.
+void PlayerShield::UpdateLogic() {
+    if (Amount() > 0 && _meshRenderer)
+        _meshRenderer->SetSorting(SortingLayer::Object, static_cast<int>(_owner.Pos().Y * -100) + 1);
+}
+
+int PlayerShield::SortingOrder() const {
+    return _meshRenderer ? _meshRenderer->Order : 0;
+}
 
 MonsterShield::MonsterShield(Character& owner) : Shield(owner) {
     ResourcePool& pool = ResourcePool::Instance();

@@ -6,6 +6,7 @@
 
 namespace Engine {
 class Node;
+class RigRenderer;
 class SpriteRenderer;
 struct Sprite;
 }  // namespace Engine
@@ -55,6 +56,11 @@ public:
 
     explicit PlayerShield(Character& owner);
     void UpdateLogic() override;
+    // The sorting order it was last drawn at; 0 before it has been.
+    int SortingOrder() const;
+
+private:
+    Engine::RigRenderer* _meshRenderer = nullptr;
 };
 
 // A monster's or a boss's shield: a bubble over its body that pulses while it is on, flashes at each hit it absorbs

@@ -10,6 +10,8 @@
 #include "client/stage/heroes/PCAIController.h"
 #include "client/stage/objects/SmallStageVisuals.h"
 #include "client/stage/runtime/StageCallbacks.h"
+#include "engine/animation/Rig.h"
+#include "engine/render/AnimatedRenderers.h"
 #include "shared/game_logic/AvatarLogic.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/heroes/ExpTable.h"
@@ -49,6 +51,28 @@ TEST_F(HeroTest, AHitMeetsTheShieldThenTheBufferThenTheDodge) {
     hero.GetHPBuffer()->ChargeHP(1000);
     EXPECT_FLOAT_EQ(hero.GetHPBuffer()->CurrentHP(), 50);
     EXPECT_TRUE(hero.GetHPBuffer()->IsBarShown());
+}
+
+TEST_F(HeroTest, AHeroShieldIsABubbleDrawnJustInFrontOfTheHeroWhileItHolds) {
+    PlayerCharacter& hero = SpawnHero({0, 2.5f});
+    auto& shield = dynamic_cast<PlayerShield&>(hero.CreateShield());
+    Node* bubble = hero.GetNode().FindChild("Shield")->FindChild("PlayerShiledObject");
+    ASSERT_NE(bubble, nullptr);
+    const Rig* rig = bubble->FindComponent<Rig>();
+    ASSERT_NE(rig, nullptr);
+    ASSERT_NE(rig->CurrentAnimation(0), nullptr);
+    EXPECT_EQ(rig->CurrentAnimation(0)->Name, "shield");
+    EXPECT_TRUE(rig->GetCurrent(0)->Loop);
+    EXPECT_FLOAT_EQ(bubble->LocalScale().X, 0.5f);
+    EXPECT_FALSE(shield.IsShown());
+
+    shield.IncreaseShieldAmount(1);
+    Step();
+    EXPECT_TRUE(shield.IsShown());
+    EXPECT_EQ(shield.SortingOrder(), -249);
+    EXPECT_EQ(bubble->GetComponent<RigRenderer>().Layer, SortingLayer::Object);
+    hero.Hitted(*TheStage, nullptr, 10, false, {}, {}, {});
+    EXPECT_FALSE(shield.IsShown()) << "gone with the hit it took";
 }
 
 TEST_F(HeroTest, DamagePerSecondIsWhatTheHeroDealtOverFiveSecondsWithTheBestKept) {
