@@ -1,8 +1,11 @@
 #include "client/stage/heroes/PlayerCharacter.h"
 
 #include "base/Format.h"
+#include "base/ProcessWide.h"
+#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
+#include "client/foundation/SoundManager.h"
 #include "client/stage/characters/CharacterAnimationController.h"
 #include "client/stage/characters/HPBar.h"
 #include "client/stage/characters/MonsterAnimationController.h"
@@ -26,6 +29,7 @@
 #include "client/stage/runtime/StageObjects.h"
 #include "engine/animation/Rig.h"
 #include "engine/physics/Body.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/AnimatedRenderers.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
@@ -329,6 +333,10 @@ float PlayerCharacter::Hitted(Stage& stage, Character* attacker, float inputDama
         Character::Hitted(stage, attacker, damage, isMinorHazardProjectile, hitVector, hitPosition, hitSoundPrefabPath);
     if (_conditionalEffects)
         _conditionalEffects->HittedByEnemy(*this, stage, attacker, applied);
+    // The player feels the hits on their own hero.
+    if (!_isAIPC && EngineGlobal::Sounds().IsVibrationActivated())
+        if (auto* platform = ProcessWide<Engine::IPlatform>::TryGet())
+            platform->Device().PlayLightImpactHaptic();
     return applied;
 }
 

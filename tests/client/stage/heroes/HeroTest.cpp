@@ -1,5 +1,7 @@
 #include "client/stage/support/StageTest.h"
 
+#include "client/foundation/EngineGlobal.h"
+#include "client/foundation/SoundManager.h"
 #include "client/stage/characters/HPBar.h"
 #include "client/stage/characters/Shield.h"
 #include "client/stage/characters/Stats.h"
@@ -73,6 +75,28 @@ TEST_F(HeroTest, AHeroShieldIsABubbleDrawnJustInFrontOfTheHeroWhileItHolds) {
     EXPECT_EQ(bubble->GetComponent<RigRenderer>().Layer, SortingLayer::Object);
     hero.Hitted(*TheStage, nullptr, 10, false, {}, {}, {});
     EXPECT_FALSE(shield.IsShown()) << "gone with the hit it took";
+}
+
+TEST_F(HeroTest, AHitThatReachesTheHeroIsFeltWhenVibrationIsOn) {
+    PlayerCharacter& hero = SpawnHero();
+    TestMonster& monster = SpawnMonster({2, 0});
+    const auto pulses = [&] {
+        int count = 0;
+        for (const std::string& line : Logger.Lines(LogLevel::Debug))
+            count += line.find("Haptic: light impact") != std::string::npos;
+        return count;
+    };
+    EngineGlobal::Sounds().ActivateVibration(true);
+    hero.Hitted(*TheStage, &monster, 10, false, {}, {}, {});
+    EXPECT_EQ(pulses(), 1);
+    hero.HeroStats().DodgeRate.SetBaseValue(1);
+    hero.Hitted(*TheStage, &monster, 10, false, {}, {}, {});
+    EXPECT_EQ(pulses(), 1) << "a dodged hit is not felt";
+    hero.HeroStats().DodgeRate.SetBaseValue(0);
+    EngineGlobal::Sounds().ActivateVibration(false);
+    hero.Hitted(*TheStage, &monster, 10, false, {}, {}, {});
+    EXPECT_EQ(pulses(), 1);
+    EXPECT_FLOAT_EQ(hero.CurrentHP(), 180);
 }
 
 TEST_F(HeroTest, DamagePerSecondIsWhatTheHeroDealtOverFiveSecondsWithTheBestKept) {
