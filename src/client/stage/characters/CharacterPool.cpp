@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "shared/game_logic/HeroTypeExtension.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 
 namespace Vexel {
@@ -72,6 +73,11 @@ Character& CharacterPool::AllocateCharacter(CharacterType characterType,
     Shared::DisguiseKitId kit = initialData.DisguiseKitId;
     if (kit == Shared::DisguiseKitId::Invalid) {
         Log::I().Warn(Format("{0}의 변장 키트가 지정되어 있지 않았습니다. 기본 키트를 사용합니다.", heroType));
+        kit = Shared::HeroTypeExtension::ToDefaultDisguiseKitId(heroType);
+    } else if (const Shared::DisguiseKitStaticData* row = _staticDataRepository.Disguises().FindDisguiseKit(kit);
+               row && row->TargetHero != heroType) {
+        Log::I().Warn(
+            Format("{0}의 변장 키트가 {1}로 잘못 지정되어 있었습니다. 기본 키트를 사용합니다.", heroType, kit));
         kit = Shared::HeroTypeExtension::ToDefaultDisguiseKitId(heroType);
     }
     auto& playerCharacter = node.AddComponent<PlayerCharacter>();

@@ -2,6 +2,7 @@
 
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/SoundManager.h"
+#include "client/stage/characters/CharacterPool.h"
 #include "client/stage/characters/HPBar.h"
 #include "client/stage/characters/Shield.h"
 #include "client/stage/characters/Stats.h"
@@ -97,6 +98,32 @@ TEST_F(HeroTest, AHitThatReachesTheHeroIsFeltWhenVibrationIsOn) {
     hero.Hitted(*TheStage, &monster, 10, false, {}, {}, {});
     EXPECT_EQ(pulses(), 1);
     EXPECT_FLOAT_EQ(hero.CurrentHP(), 180);
+}
+
+TEST_F(HeroTest, AHeroBuiltWithoutAKitOrWithAnotherHerosWearsItsOwnDefaultKit) {
+    using Shared::DisguiseKitId;
+    const struct {
+        DisguiseKitId Kit;
+        const char* Body;
+        Lines Warnings;
+    } cases[] = {
+        {DisguiseKitId::Invalid,
+         "Heroes/Zavod_Default/SD_Animation",
+         {"Zavod의 변장 키트가 지정되어 있지 않았습니다. 기본 키트를 사용합니다."}},
+        {DisguiseKitId::Direraz_Default,
+         "Heroes/Zavod_Default/SD_Animation",
+         {"Zavod의 변장 키트가 Direraz_Default로 잘못 지정되어 있었습니다. 기본 키트를 사용합니다."}},
+        {DisguiseKitId::Zavod_Tavick, "Heroes/Zavod_Tavick/SD_Animation", {}},
+    };
+    for (const auto& c : cases) {
+        Logger.Clear();
+        // Each is built anew, as the one before is still out of the pool.
+        PlayerCharacter& hero = TheStage->Characters().TakeOnePlayerCharacterFromPool(Shared::HeroType::Zavod, c.Kit);
+        EXPECT_EQ(Logger.Lines(LogLevel::Warn), c.Warnings) << EnumName(c.Kit);
+        const Rig* body = hero.Body().FindComponent<Rig>();
+        ASSERT_NE(body, nullptr);
+        EXPECT_EQ(body->Definition().Address, c.Body) << EnumName(c.Kit);
+    }
 }
 
 TEST_F(HeroTest, DamagePerSecondIsWhatTheHeroDealtOverFiveSecondsWithTheBestKept) {
