@@ -4,9 +4,14 @@
 #include "client/foundation/Log.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/animation/Rig.h"
+#include "engine/animation/RigDefinition.h"
+#include "engine/render/AnimatedRenderers.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
 #include "engine/text/WorldText.h"
+#include "shared/game_logic/HeroTypeExtension.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 #include "shared/static_data/localization/Localizer.h"
 
 namespace Vexel {
@@ -17,6 +22,26 @@ constexpr const char* SPEECH_KEYS[] = {
     "DEFENCE_HOLOGRAM_SPEECH_1", "DEFENCE_HOLOGRAM_SPEECH_2", "DEFENCE_HOLOGRAM_SPEECH_3", "DEFENCE_HOLOGRAM_SPEECH_4",
     "DEFENCE_HOLOGRAM_SPEECH_5", "DEFENCE_HOLOGRAM_SPEECH_6", "DEFENCE_HOLOGRAM_SPEECH_7", "DEFENCE_HOLOGRAM_SPEECH_8"};
 
+// The kit's own clip; else the clip of its hero's default kit; else whatever the rig has first.
+const RigClip* FindLoopClip(const Rig& rig, Shared::DisguiseKitId kit) {
+    if (const RigClip* clip = rig.FindAnimation(EnumName(kit)))
+        return clip;
+    Log::I().Warn(
+        Format("홀로그램에서 {0} 이름을 가진 애니메이션이 없습니다. 일단 해당 캐릭터의 기본 키트 "
+               "애니메이션으로 대체합니다.",
+               kit));
+    Shared::DisguiseKitId defaultKit = kit;
+    if (const Stage* stage = Stage::Current())
+        if (const Shared::DisguiseKitStaticData* row = stage->Data().Disguises().FindDisguiseKit(kit))
+            defaultKit = Shared::HeroTypeExtension::ToDefaultDisguiseKitId(row->TargetHero);
+    if (const RigClip* clip = rig.FindAnimation(EnumName(defaultKit)))
+        return clip;
+    Log::I().Error(
+        Format("홀로그램에서 {0} 이름을 가진 애니메이션이 없습니다. 일단 아무거나로 대체합니다.", defaultKit));
+    const std::vector<std::string> names = rig.Definition().ClipNames();
+    return names.empty() ? nullptr : rig.FindAnimation(names.front());
+}
+
 }  // namespace
 
 void Hologram::Initialize(const Setup& setup) {
@@ -24,14 +49,7 @@ void Hologram::Initialize(const Setup& setup) {
         throw NotImplementedException(Format("{0} 구현 안 됨.", setup.StageType));
     _setup = setup;
     if (Rig* rig = GetNode().FindComponent<Rig>()) {
-        const std::string kit = EnumName(setup.DisguiseKitId);
-        const RigClip* clip = rig->FindAnimation(kit);
-        if (!clip)
-            Log::I().Warn(
-                Format("홀로그램에서 {0} 이름을 가진 애니메이션이 없습니다. 일단 해당 캐릭터의 기본 키트 "
-                       "애니메이션으로 대체합니다.",
-                       kit));
-        if (clip) {
+        if (const RigClip* clip = FindLoopClip(*rig, setup.DisguiseKitId)) {
             TrackEntry& entry = rig->SetAnimation(0, clip, true);
             if (Stage* stage = Stage::Current())
                 entry.TrackTime = stage->GetRandom().Range(0.0f, clip->Duration);
@@ -40,6 +58,8 @@ void Hologram::Initialize(const Setup& setup) {
     GetNode().SetPosition(setup.Position +
                           (setup.StageType == Shared::StageType::Dungeon ? DungeonOffset : SpaceDefenceOffset));
     GetNode().SetLocalScale(setup.LocalScale);
+    if (auto* renderer = GetNode().FindComponent<RigRenderer>())
+        renderer->SetSorting(SortingLayer::Object, static_cast<int>(GetNode().Position().Y * -100));
     if (!_speechBubble) {
         Node& bubble = GetNode().AddChild("SpeechBubble");
         bubble.SetLocalPosition({0, 2});

@@ -2,6 +2,8 @@
 
 #include "client/foundation/ResourcePool.h"
 #include "client/stage/heroes/Hologram.h"
+#include "engine/animation/Rig.h"
+#include "engine/render/AnimatedRenderers.h"
 #include "shared/static_data/localization/Localizer.h"
 
 namespace Vexel {
@@ -39,6 +41,38 @@ TEST_F(HologramTest, SpeaksForThreeSecondsThenRestsOneWhenTheHeroIsNear) {
     EXPECT_FALSE(hologram.IsSpeaking()) << "a second's rest";
     RunFor(0.2f);
     EXPECT_TRUE(hologram.IsSpeaking());
+}
+
+TEST_F(HologramTest, StandsInTheDrawOrderOfItsHeight) {
+    Hologram& hologram = Make({0, 1.4f}, 30);
+    EXPECT_EQ(hologram.GetNode().GetComponent<RigRenderer>().Order, -100) << "1.4 less the offset of 0.4";
+    EXPECT_EQ(hologram.GetNode().GetComponent<RigRenderer>().Layer, SortingLayer::Object);
+}
+
+TEST_F(HologramTest, AKitWithoutItsClipLoopsItsHerosDefaultKitElseTheRigsFirstClip) {
+    AddAssets(
+        "Test/HologramOfDefault rig 👤 absent=Zavod_Tavick\n"
+        "Test/HologramOfNone rig 👤 absent=Zavod_Tavick,Zavod_Default");
+    const auto loop = [&](const char* address) {
+        Node& node = TheStage->RelatedScene().CreateNode("Hologram");
+        Rig& rig = Assets.AddRigTo(node, address);
+        node.AddComponent<Hologram>().Initialize({.DisguiseKitId = Shared::DisguiseKitId::Zavod_Tavick,
+                                                  .GetUserPlayerCharacterPosition = [this] { return Player; },
+                                                  .StageType = Shared::StageType::Dungeon});
+        EXPECT_TRUE(rig.GetCurrent(0) && rig.GetCurrent(0)->Loop);
+        return rig.CurrentAnimation(0) ? rig.CurrentAnimation(0)->Name : std::string();
+    };
+    EXPECT_EQ(loop("Test/HologramOfDefault"), "Zavod_Default");
+    EXPECT_EQ(Logger.Lines(LogLevel::Warn),
+              Lines{"홀로그램에서 Zavod_Tavick 이름을 가진 애니메이션이 없습니다. 일단 해당 캐릭터의 기본 키트 "
+                    "애니메이션으로 대체합니다."});
+    Logger.Clear();
+    const std::string any = loop("Test/HologramOfNone");
+    EXPECT_NE(any, "");
+    EXPECT_NE(any, "Zavod_Default");
+    EXPECT_NE(any, "Zavod_Tavick");
+    EXPECT_EQ(TakeStageErrors(),
+              Lines{"홀로그램에서 Zavod_Default 이름을 가진 애니메이션이 없습니다. 일단 아무거나로 대체합니다."});
 }
 
 TEST_F(HologramTest, OnlyDefenceAndDungeonStagesHaveHolograms) {
