@@ -6,9 +6,11 @@
 #include "engine/animation/Rig.h"
 #include "engine/animation/RigDefinition.h"
 #include "engine/render/AnimatedRenderers.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
 #include "engine/text/WorldText.h"
+#include "engine/tween/Tweens.h"
 #include "shared/game_logic/HeroTypeExtension.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
@@ -106,6 +108,15 @@ void ElitePortal::Initialize(Vec2 position, std::function<Vec2()> getUserPlayerC
     _getUserPlayerCharacterPosition = std::move(getUserPlayerCharacterPosition);
     _increaseElitePortalExplorationCount = std::move(increaseElitePortalExplorationCount);
     _isBeingExplored = false;
+    // It pulses, half-faded and back every second, as long as it stands.
+    if (auto* sprite = GetNode().FindComponent<SpriteRenderer>()) {
+        Tweens::Kill(GetNode());
+        sprite->SetAlpha(1);
+        Tweens::Sequence(GetNode())
+            .Append(Tweens::Fade(*sprite, 0.5f, 0.5f))
+            .Append(Tweens::Fade(*sprite, 1, 0.5f))
+            .SetLoops(Tween::Forever);
+    }
 }
 
 void ElitePortal::Update() {

@@ -4,6 +4,8 @@
 #include "client/stage/heroes/Hologram.h"
 #include "engine/animation/Rig.h"
 #include "engine/render/AnimatedRenderers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameTime.h"
 #include "shared/static_data/localization/Localizer.h"
 
 namespace Vexel {
@@ -89,6 +91,21 @@ TEST_F(HologramTest, APortalCountsEachVisitOnce) {
         Step();
     }
     EXPECT_EQ(visits, 2);
+}
+
+TEST_F(HologramTest, APortalPulsesHalfFadedAndBackEverySecond) {
+    auto& portal = Resources.InstantiateFromResource<ElitePortal>(ElitePortal::TEMPLATE_PATH);
+    portal.Initialize(
+        {0, 0}, [this] { return Player; }, [] {});
+    const SpriteRenderer& sprite = portal.GetNode().GetComponent<SpriteRenderer>();
+    const float start = GameTime::Now();
+    const auto alphaAt = [&](float seconds) {
+        RunFor(start + seconds - GameTime::Now());
+        return sprite.Alpha();
+    };
+    EXPECT_NEAR(alphaAt(0.5f), 0.5f, 0.03f);
+    EXPECT_NEAR(alphaAt(1.0f), 1.0f, 0.03f);
+    EXPECT_NEAR(alphaAt(2.5f), 0.5f, 0.03f) << "again and again";
 }
 
 }  // namespace
