@@ -363,12 +363,13 @@ void StageScene::RestoreResumedHeroOnEntry() {
         hero->OnEnterredIntoStage(*_stage);
     }
     const PlayerStageProgress progress = *std::exchange(_resumed, std::nullopt);
+    // The skills first: one of them may bring the extra layer of hit points, which the status then spends.
+    for (const auto& [id, level] : progress.AcquiredSkills)
+        hero->ForceAcquireSkill(id, level, *_stage);
     hero->SetPlayerStatusByArchivedStageProgress({.Level = progress.CurrentLevel,
                                                   .Exp = static_cast<float>(progress.CurrentExp),
                                                   .CurrentHP = progress.CurrentHP},
                                                  progress.LeftResurrectCount);
-    for (const auto& [id, level] : progress.AcquiredSkills)
-        hero->ForceAcquireSkill(id, level, *_stage);
     const int refreshes = progress.LeftSkillRefreshChances - hero->LeftSkillRefreshChances();
     if (refreshes > 0)
         hero->IncreaseSkillRefreshChances(refreshes);

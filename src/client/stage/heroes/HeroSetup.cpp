@@ -8,6 +8,7 @@
 #include "client/stage/characters/HPBar.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/conditional_effects/ConditionalEffectManager.h"
+#include "client/stage/heroes/HPBuffer.h"
 #include "client/stage/heroes/LevelCalculator.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/runtime/Stage.h"
@@ -280,12 +281,15 @@ void PlayerCharacter::SetPlayerStatusByArchivedStageProgress(const StageProgress
     const int maximum = static_cast<int>(HeroStats().MaxResurrectCount.Value());
     if (leftResurrectCount <= maximum) {
         _leftResurrectCount = leftResurrectCount;
-        return;
+    } else {
+        Log::I().Error(
+            Format("어뷰징 유저. AccountId[{0}][{1}] 저장된 최대부활횟수[{2}]가 플레이어 최대부활가능횟수[{3}]를 넘음.",
+                   0, "", leftResurrectCount, maximum));
+        _leftResurrectCount = 0;
     }
-    Log::I().Error(
-        Format("어뷰징 유저. AccountId[{0}][{1}] 저장된 최대부활횟수[{2}]가 플레이어 최대부활가능횟수[{3}]를 넘음.", 0,
-               "", leftResurrectCount, maximum));
-    _leftResurrectCount = 0;
+    // What the extra layer of hit points held was not saved, so the run goes on with it spent.
+    if (_hpBuffer && _hpBuffer->IsActive() && _hpBuffer->MaxHP.Value() > 0)
+        _hpBuffer->TakeDamage(_hpBuffer->MaxHP.Value());
 }
 
 }  // namespace Vexel

@@ -80,7 +80,7 @@ public:
     // The equipment's added and multiplied max HP, then added and multiplied attack power; empty until the equipment
     // is put on.
     const std::vector<StatModifierRef>& EquipmentStatModifiers() const { return _equipmentStatModifiers; }
-    // A resumed run: its level, experience, hit points and revivals left.
+    // A resumed run: its level, experience, hit points and revivals left; its HP buffer starts spent.
     void SetPlayerStatusByArchivedStageProgress(const StageProgressRecord& record, int leftResurrectCount);
     void InitializeEffects() override;
     float ArriveInDefenceSectorAt() const { return _arriveInDefenceSectorAt; }

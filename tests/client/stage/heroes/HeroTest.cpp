@@ -126,6 +126,20 @@ TEST_F(HeroTest, AHeroBuiltWithoutAKitOrWithAnotherHerosWearsItsOwnDefaultKit) {
     }
 }
 
+TEST_F(HeroTest, AResumedRunTakesBackItsLevelAndLifeWithItsHPBufferSpent) {
+    PlayerCharacter& hero = SpawnHero();
+    hero.CreateHPBuffer(0.5f, 100);
+    ASSERT_TRUE(hero.IsHPBufferActive());
+    hero.SetPlayerStatusByArchivedStageProgress({.Level = 4, .Exp = 7, .CurrentHP = 120}, 0);
+    EXPECT_EQ(hero.Level().Level(), 4);
+    EXPECT_EQ(hero.Level().CurrentExp(), 7);
+    EXPECT_FLOAT_EQ(hero.CurrentHP(), 120);
+    EXPECT_FALSE(hero.IsHPBufferActive());
+    EXPECT_FALSE(hero.GetHPBuffer()->IsBarShown());
+    hero.GetHPBuffer()->ChargeHP(10);
+    EXPECT_TRUE(hero.IsHPBufferActive()) << "it fills again as the run goes on";
+}
+
 TEST_F(HeroTest, DamagePerSecondIsWhatTheHeroDealtOverFiveSecondsWithTheBestKept) {
     PlayerCharacter& hero = SpawnHero();
     TestMonster& monster = SpawnMonster({2, 0}, {.MaxHP = 100000});
