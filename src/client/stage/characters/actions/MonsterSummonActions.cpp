@@ -7,6 +7,7 @@
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/runtime/DelayedCalls.h"
 #include "client/stage/runtime/Stage.h"
+#include "engine/animation/Rig.h"
 #include "engine/scene/Node.h"
 
 namespace Vexel {
@@ -91,6 +92,11 @@ void DropShipSummonAction::Initialize(Monster& owner, MonsterAnimationController
     InitializeBase(ActionType::Summoned, _summonDuration, &animationController);
     _owner = &owner;
     _ownerHandle = owner;
+    Node& signal = ResourcePool::Instance().InstantiateFromResource(SummonWifiEffectPath);
+    signal.SetParent(&owner.Body(), Keep::Local);
+    signal.SetLocalPosition({-0.6f, 0.11f});
+    signal.SetLocalScale(0.5f);
+    _summonWifiEffect = signal;
     Node& ground = ResourcePool::Instance().InstantiateFromResource(SummonGroundEffectPath);
     ground.SetLocalScale(1);
     _summonGroundEffect = ground;
@@ -101,8 +107,23 @@ void DropShipSummonAction::Begin(Stage* stage, float now) {
     const Vec2 direction = stage ? stage->GetRandom().InsideUnitCircle().Normalized() : Vec2::Right;
     const float distance = stage ? stage->GetRandom().Range(_owner->ColliderRadius(), 6.0f) : 6;
     _summonPosition = _owner->Pos() + direction * distance;
-    if (Node* ground = _summonGroundEffect.Get())
+    // The signal calls, keeps calling and signs off just as the call-in ends.
+    if (Node* signal = _summonWifiEffect.Get())
+        if (auto* rig = signal->FindComponent<Rig>()) {
+            const RigClip* ready = rig->FindAnimation(WifiReadyAnimationName);
+            const RigClip* end = rig->FindAnimation(WifiEndAnimationName);
+            rig->SetAnimation(0, ready, false);
+            rig->AddAnimation(0, rig->FindAnimation(WifiSummonAnimationName), true);
+            rig->AddAnimation(0, end, false,
+                              _summonDuration - (ready ? ready->Duration : 0) - (end ? end->Duration : 0));
+        }
+    // The landing mark plays out over the whole call-in.
+    if (Node* ground = _summonGroundEffect.Get()) {
         ground->SetPosition(_summonPosition);
+        if (auto* rig = ground->FindComponent<Rig>())
+            if (const RigClip* clip = rig->FindAnimation("animation"); clip && _summonDuration > 0)
+                rig->SetAnimation(0, clip, false).TimeScale = clip->Duration / _summonDuration;
+    }
     _owner->StopMovement();
     _animationController->PlayAttackForce(_summonDuration);
     AddOneOffSubAction(now + _summonDuration, [this](Stage* running, float, float) {
@@ -124,9 +145,16 @@ void DropShipSummonAction::Summon(Stage& stage) {
 }
 
 void DropShipSummonAction::ReturnEffects() {
-    if (Node* ground = _summonGroundEffect.Get())
-        ResourcePool::Instance().PutBackInstance(SummonGroundEffectPath, *ground);
-    _summonGroundEffect = nullptr;
+    const auto putBack = [](Handle<Node>& held, const char* path) {
+        if (Node* effect = held.Get()) {
+            if (auto* rig = effect->FindComponent<Rig>())
+                rig->SetEmptyAnimation(0, 0);
+            ResourcePool::Instance().PutBackInstance(path, *effect);
+        }
+        held = nullptr;
+    };
+    putBack(_summonWifiEffect, SummonWifiEffectPath);
+    putBack(_summonGroundEffect, SummonGroundEffectPath);
 }
 
 std::unique_ptr<ActionBase> DropShipSummonAction::End(Stage* stage) {

@@ -52,6 +52,10 @@ private:
 class DropShipSummonAction final : public TimelineAction {
 public:
     static constexpr const char* SummonGroundEffectPath = "Stages/ETCEffects/edf_summon_eff.prefab";
+    static constexpr const char* SummonWifiEffectPath = "Stages/SkillEffects/FX_EarthGuardian_Wifi.prefab";
+    static constexpr const char* WifiReadyAnimationName = "SummonExecutionBegin";
+    static constexpr const char* WifiSummonAnimationName = "SummonExecutionRepeat";
+    static constexpr const char* WifiEndAnimationName = "SummonExecutionEnd";
 
     DropShipSummonAction(CharacterType summonMonsterType, float attackPowerWeight, float hpWeight,
                          float summonDuration);
@@ -63,6 +67,7 @@ public:
     std::unique_ptr<ActionBase> End(Stage* stage) override;
     bool Cancel(Stage* stage) override;
     bool HasSummoned() const { return _hasSummoned; }
+    Node* SignalEffect() const { return _summonWifiEffect.Get(); }
 
 private:
     void Summon(Stage& stage);
@@ -76,6 +81,7 @@ private:
     CharacterHandle _ownerHandle;
     Vec2 _summonPosition;
     bool _hasSummoned = false;
+    Handle<Node> _summonWifiEffect;
     Handle<Node> _summonGroundEffect;
 };
 
