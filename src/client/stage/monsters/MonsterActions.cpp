@@ -176,6 +176,22 @@ void DashAction::Begin(Stage* stage, float now) {
     _direction = (_target.Pos() - _owner.Pos()).Normalized();
     _owner.AnimationController().UpdateBodyDirectionByMoveDirection(_direction);
     _owner.AnimationController().PlayIdleAttackActionInfinitely();
+    if (stage)
+        WarnOfDash(*stage);
+}
+
+// The lane the charge will sweep, as wide as the body's reach, until it sets off.
+void DashAction::WarnOfDash(Stage& stage) const {
+    const Vec2 from = _owner.Pos();
+    const float length = _dashSpeed * _dashDuration;
+    const float width = 2 * _owner.CollisionAttackRadius();
+    CreateSquareAttackRangeIndicator(stage, {.Center = from + _direction * (length / 2),
+                                             .Width = length,
+                                             .Height = width,
+                                             .Angle = _direction.Angle(),
+                                             .Duration = _dashPreDelay});
+    CreateDirectionalSquareRangeIndicator(stage, from, _direction,
+                                          {.Thickness = width, .Distance = length, .Duration = _dashPreDelay});
 }
 
 void DashAction::Update(Stage*, float deltaTime, float now) {

@@ -63,6 +63,8 @@ public:
     std::unique_ptr<ActionBase> End(Stage*) override { return nullptr; }
 
 private:
+    void WarnOfDash(Stage& stage) const;
+
     Monster& _owner;
     CharacterHandle _target;
     float _dashSpeed;

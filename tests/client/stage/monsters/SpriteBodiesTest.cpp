@@ -107,6 +107,30 @@ TEST_F(SpriteBodiesTest, TheAttacksOfClipBodiesDoNotStartOnARigAndSayWhy) {
     EXPECT_TRUE(clipped.Action().IsSkilling());
 }
 
+// The charge is announced along the lane it will sweep, as wide as the body's reach, until it sets off.
+TEST_F(SpriteBodiesTest, ADashIsAnnouncedAlongItsLaneUntilItSetsOff) {
+    SpawnHero({0, 0});
+    Monster& dasher = Idle(Spawn(Primitive_EliteSabertooth, {-3, 0}));
+    const auto shown = [&](const char* kind) {
+        std::vector<Node*> found;
+        for (const auto& root : TheStage->RelatedScene().Roots())
+            if (root->Name() == kind && root->IsActive())
+                found.push_back(root.get());
+        return found;
+    };
+    dasher.DoDashAction(*TheStage, *TheStage->PC(), 10, 0.5f, 0.4f, 0.5f);
+    ASSERT_TRUE(dasher.Action().IsSkilling());
+    Step();
+    const std::vector<Node*> lanes = shown("SquareAttackRange");
+    ASSERT_EQ(lanes.size(), 1u);
+    EXPECT_EQ(shown("DirectionalSquareRange").size(), 1u);
+    EXPECT_NEAR(Distance(lanes[0]->Position(), Vec2{-3 + 2, 0}), 0, 1e-3f) << "half of 10 x 0.4 towards the hero";
+    EXPECT_NEAR(lanes[0]->LocalRotation(), 0, 1e-3f);
+    RunFor(0.6f);
+    EXPECT_TRUE(shown("SquareAttackRange").empty());
+    EXPECT_TRUE(shown("DirectionalSquareRange").empty());
+}
+
 TEST_F(SpriteBodiesTest, AForwardStrikeBurnsOnlyTheStripTowardsTheTargetAtItsHitMoment) {
     PlayerCharacter& hero = SpawnHero({0, 0});
     // The flame-thrower's strip is 10 long and 0.8 wide, from its centre towards the hero.
