@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/foundation/Log.h"
+#include "client/foundation/SkeletalHelper.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/animation/Rig.h"
 #include "engine/scene/GameTime.h"
@@ -50,6 +51,7 @@ PCAnimationController::PCAnimationController(Rig& body, Renderer* renderer, bool
         _disappear = _dead;
     if (!_runBackward)
         _runBackward = _run;
+    SetMixes();
     body.SetToSetupPose();
     _aimBone = body.FindBone("aim");
     if (_aimBone) {
@@ -57,6 +59,31 @@ PCAnimationController::PCAnimationController(Rig& body, Renderer* renderer, bool
         _aimBoneLocalIdlePosition = _aimBone->SetupPosition();
     }
     SetToInitialState();
+}
+
+// Attacks cut in at once and run into each other almost so; the arms settle back into their idle pose more slowly.
+// A later pair replaces an earlier one of the same two clips.
+void PCAnimationController::SetMixes() {
+    Rig& body = *_body;
+    const auto mix = [&body](const RigClip* from, const RigClip* to, float duration) {
+        SkeletalHelper::SetMixHelper(body, from, to, duration);
+    };
+    mix(_specialAttackAction, _specialAttackAction, 0);
+    mix(_targeting, _specialAttackAction, 0);
+    mix(_specialAttackAction, _targeting, 0);
+    mix(_idleAction, _specialAttackAction, 0.005f);
+    mix(_specialAttackAction, _idleAction, 0.1f);
+    mix(_targeting, _idleAction, 0.33f);
+    for (const RigClip* attack : _attackActions) {
+        mix(_specialAttackAction, attack, 0);
+        mix(_targeting, attack, 0);
+        mix(attack, _targeting, 0);
+        mix(_idleAction, attack, 0);
+        mix(attack, _idleAction, 0);
+    }
+    for (const RigClip* from : _attackActions)
+        for (const RigClip* to : _attackActions)
+            mix(from, to, 0.005f);
 }
 
 const RigClip* PCAnimationController::FindAnimation(const std::string& name) const {

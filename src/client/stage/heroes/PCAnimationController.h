@@ -96,6 +96,7 @@ private:
     void PlayAttackClip(const Engine::RigClip* attack, float attackDuration);
     const Engine::RigClip* Current(BodyAnimationTrack track) const;
     void ResetAimBoneToSetupPose();
+    void SetMixes();
 
     Handle<Engine::Rig> _body;
     const Engine::RigClip* _idleMovement;

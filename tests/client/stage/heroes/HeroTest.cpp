@@ -11,6 +11,7 @@
 #include "client/stage/heroes/HeroSetup.h"
 #include "client/stage/heroes/LevelCalculator.h"
 #include "client/stage/heroes/PCAIController.h"
+#include "client/stage/heroes/PCAnimationController.h"
 #include "client/stage/objects/SmallStageVisuals.h"
 #include "client/stage/runtime/StageCallbacks.h"
 #include "engine/animation/Rig.h"
@@ -138,6 +139,17 @@ TEST_F(HeroTest, AResumedRunTakesBackItsLevelAndLifeWithItsHPBufferSpent) {
     EXPECT_FALSE(hero.GetHPBuffer()->IsBarShown());
     hero.GetHPBuffer()->ChargeHP(10);
     EXPECT_TRUE(hero.IsHPBufferActive()) << "it fills again as the run goes on";
+}
+
+TEST_F(HeroTest, AnAttackRunsIntoTheNextInAFewMilliseconds) {
+    PlayerCharacter& hero = SpawnHero();
+    auto& animator = static_cast<PCAnimationController&>(hero.AnimationController());
+    Rig& body = *hero.Body().FindComponent<Rig>();
+    animator.PlayAttackForce(1);
+    animator.PlayAttackForce(1);
+    const TrackEntry* again = body.GetCurrent(static_cast<int>(BodyAnimationTrack::AttackAction));
+    ASSERT_NE(again, nullptr);
+    EXPECT_FLOAT_EQ(again->MixDuration, 0.005f);
 }
 
 TEST_F(HeroTest, DamagePerSecondIsWhatTheHeroDealtOverFiveSecondsWithTheBestKept) {
