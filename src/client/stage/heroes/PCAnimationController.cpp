@@ -125,12 +125,14 @@ void PCAnimationController::SetToInitialState() {
     _body->ClearTracks();
     _body->SetToSetupPose();
     _isAiming = false;
+    _rewind.reset();
     ResetAimBoneToSetupPose();
 }
 
 void PCAnimationController::Update() {
     CharacterAnimationController::Update();
     const float now = GameTime::Now();
+    UpdateAimRewind(now);
     if (_isAiming && _targeting && Current(BodyAnimationTrack::AttackAction) == _idleAction)
         SetAnimation(BodyAnimationTrack::AttackAction, _targeting, true);
     // The face and the flourish keep their own clocks; a missing clip only skips the show.
@@ -249,6 +251,7 @@ void PCAnimationController::StopAllAndPlayDead() {
     if (!_dead)
         return;
     _body->ClearTracks();
+    _rewind.reset();
     SetAnimation(BodyAnimationTrack::Movement, _dead, false);
     const float now = GameTime::Now();
     _playFaceAnimationAt = now + _dead->Duration + 1.5f;
@@ -347,6 +350,7 @@ float PCAnimationController::FindHitTimeOnAttackAnimation() const {
 void PCAnimationController::BeginAiming(Vec2 targetWorldPosition) {
     if (!_aimBone)
         return;
+    _rewind.reset();
     _isAiming = true;
     UpdateAimBoneToTargetWorldPosition(targetWorldPosition);
     const RigClip* current = Current(BodyAnimationTrack::AttackAction);
@@ -383,7 +387,8 @@ void PCAnimationController::EndAiming() {
         _isAiming = false;
         _targetWorldPosition = {};
     }
-    ResetAimBoneToSetupPose();
+    // The arms stay on the last aim for a moment, then glide back to their idle pose.
+    _rewind = AimRewind{.From = _aimBone->LocalPosition, .StartsAt = GameTime::Now() + AimRewindWait};
     if (!_idleAction)
         return;
     const RigClip* current = Current(BodyAnimationTrack::AttackAction);
@@ -391,6 +396,22 @@ void PCAnimationController::EndAiming() {
         SetAnimation(BodyAnimationTrack::AttackAction, _idleAction, true);
     else if (current != _idleAction)
         _body->AddAnimation(TrackOf(BodyAnimationTrack::AttackAction), _idleAction, true, 0);
+}
+
+void PCAnimationController::UpdateAimRewind(float now) {
+    if (!_rewind || now < _rewind->StartsAt)
+        return;
+    if (!_aimBone) {
+        _rewind.reset();
+        return;
+    }
+    if (_rewind->Elapsed >= AimRewindDuration) {
+        ResetAimBoneToSetupPose();
+        _rewind.reset();
+        return;
+    }
+    _aimBone->LocalPosition = Lerp(_rewind->From, _aimBoneLocalIdlePosition, _rewind->Elapsed / AimRewindDuration);
+    _rewind->Elapsed += GameTime::Delta();
 }
 
 void PCAnimationController::ResetAimBoneToSetupPose() {

@@ -2,6 +2,7 @@
 // an occasional flourish on top. It turns the body by movement, or toward what the hero aims at.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ class PCAnimationController final : public CharacterAnimationController {
 public:
     // A hero's skeleton is authored at three times its size on the arena.
     static constexpr float BODY_LOCAL_SCALE = 0.3333f;
+    // After an aim ends the arms hold for a moment, then take this long to return to their idle pose.
+    static constexpr float AimRewindWait = 0.3f;
+    static constexpr float AimRewindDuration = 0.55f;
 
     PCAnimationController(Engine::Rig& body, Engine::Renderer* renderer, bool isPlayerOrBoss,
                           const PCAnimationNames& names);
@@ -97,6 +101,7 @@ private:
     const Engine::RigClip* Current(BodyAnimationTrack track) const;
     void ResetAimBoneToSetupPose();
     void SetMixes();
+    void UpdateAimRewind(float now);
 
     Handle<Engine::Rig> _body;
     const Engine::RigClip* _idleMovement;
@@ -123,6 +128,13 @@ private:
     bool _isMovingBackward = false;
     float _playFaceAnimationAt = 0;
     float _playPointAnimationAt = 0;
+    // The arms' way back from an aim that has ended.
+    struct AimRewind {
+        Vec2 From;
+        float StartsAt = 0;
+        float Elapsed = 0;
+    };
+    std::optional<AimRewind> _rewind;
 };
 
 }  // namespace Vexel

@@ -16,6 +16,7 @@
 #include "client/stage/runtime/StageCallbacks.h"
 #include "engine/animation/Rig.h"
 #include "engine/render/AnimatedRenderers.h"
+#include "engine/scene/GameTime.h"
 #include "shared/game_logic/AvatarLogic.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/heroes/ExpTable.h"
@@ -141,7 +142,7 @@ TEST_F(HeroTest, AResumedRunTakesBackItsLevelAndLifeWithItsHPBufferSpent) {
     EXPECT_TRUE(hero.IsHPBufferActive()) << "it fills again as the run goes on";
 }
 
-TEST_F(HeroTest, AnAttackRunsIntoTheNextInAFewMilliseconds) {
+TEST_F(HeroTest, AnAttackRunsIntoTheNextInAFewMillisecondsAndTheArmsGlideBackAfterAnAim) {
     PlayerCharacter& hero = SpawnHero();
     auto& animator = static_cast<PCAnimationController&>(hero.AnimationController());
     Rig& body = *hero.Body().FindComponent<Rig>();
@@ -150,6 +151,23 @@ TEST_F(HeroTest, AnAttackRunsIntoTheNextInAFewMilliseconds) {
     const TrackEntry* again = body.GetCurrent(static_cast<int>(BodyAnimationTrack::AttackAction));
     ASSERT_NE(again, nullptr);
     EXPECT_FLOAT_EQ(again->MixDuration, 0.005f);
+
+    RigBone* aim = body.FindBone("aim");
+    ASSERT_NE(aim, nullptr);
+    const Vec2 idle = aim->SetupPosition();
+    animator.BeginAiming(hero.Pos() + Vec2{-6, 3});
+    const Vec2 aimed = aim->LocalPosition;
+    ASSERT_GT(Distance(aimed, idle), 1);
+    animator.EndAiming();
+    const float ended = GameTime::Now();
+    const auto at = [&](float seconds) {
+        RunFor(ended + seconds - GameTime::Now());
+        return aim->LocalPosition;
+    };
+    EXPECT_NEAR(Distance(at(0.25f), aimed), 0, 1e-4f) << "held for 0.3 s";
+    const float halfway = Distance(at(0.3f + 0.275f), idle) / Distance(aimed, idle);
+    EXPECT_NEAR(halfway, 0.5f, 0.1f);
+    EXPECT_NEAR(Distance(at(0.95f), idle), 0, 1e-4f);
 }
 
 TEST_F(HeroTest, DamagePerSecondIsWhatTheHeroDealtOverFiveSecondsWithTheBestKept) {
