@@ -11,6 +11,7 @@
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/animation/Rig.h"
+#include "engine/render/AnimatedRenderers.h"
 #include "engine/scene/Node.h"
 
 namespace Vexel {
@@ -56,6 +57,10 @@ FlameTurret& FlameTurret::Create(PlayerCharacter& owner, const FlameTurretSetup&
     turret.GetNode().SetPosition(setup.Position);
     turret._owner = owner;
     turret._body = turret.GetNode().FindComponent<Rig>();
+    if (Rig* body = turret._body.Get())
+        body->SetAlpha(Stage::CurrentEffectAlpha());
+    if (auto* renderer = turret.GetNode().FindComponent<RigRenderer>())
+        renderer->SetSorting(SortingLayer::Object, static_cast<int>(setup.Position.Y * -100));
     turret._setup = setup;
     turret._state = State::Begin;
     turret._isAlive = true;
@@ -170,6 +175,8 @@ LaserDrone& LaserDrone::Create(PlayerCharacter& owner, const LaserDroneSetup& se
     drone._owner = owner;
     drone._setup = setup;
     drone._body = drone.GetNode().FindComponent<Rig>();
+    if (Rig* body = drone._body.Get())
+        body->SetAlpha(Stage::CurrentEffectAlpha());
     drone._state = State::Ready;
     drone._target = nullptr;
     drone._attackStartAt = drone._attackEndAt = drone._attackTickAt = 0;

@@ -2,6 +2,8 @@
 
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/heroes/SummonedUnits.h"
+#include "engine/animation/Rig.h"
+#include "engine/render/AnimatedRenderers.h"
 
 namespace Vexel {
 namespace {
@@ -47,6 +49,26 @@ TEST_F(SummonedUnitsTest, ATurretBurnsWhatIsAheadThenExplodesAndIsGone) {
     EXPECT_TRUE(behind.StatusEffects().HasStatusEffect("FlameTurretExplosionStun") || behind.CurrentHP() < 1000);
     EXPECT_TRUE(hero.SummonedUnits().empty());
     EXPECT_FALSE(body) << "it went back to its pool";
+}
+
+// A turret stands in the draw order of its height; both kinds are faint when the player asks for weak effects.
+class WeakEffectsSummonedUnitsTest : public StageTest {
+protected:
+    WeakEffectsSummonedUnitsTest() : StageTest(4, StageType::Chapter, 1, false, true) {}
+};
+
+TEST_F(SummonedUnitsTest, ATurretStandsInTheDrawOrderOfItsHeightAtFullStrength) {
+    PlayerCharacter& hero = SpawnHero();
+    FlameTurret& turret = hero.CreateFlameTurret({.Position = {1, 1.5f}});
+    EXPECT_EQ(turret.GetNode().GetComponent<RigRenderer>().Order, -150);
+    EXPECT_FLOAT_EQ(turret.GetNode().GetComponent<Rig>().GetColor().A, 1);
+    EXPECT_FLOAT_EQ(hero.CreateLaserDrone({}).GetNode().GetComponent<Rig>().GetColor().A, 1);
+}
+
+TEST_F(WeakEffectsSummonedUnitsTest, UnitsAreFaintWithWeakEffects) {
+    PlayerCharacter& hero = SpawnHero();
+    EXPECT_FLOAT_EQ(hero.CreateFlameTurret({.Position = {1, 0}}).GetNode().GetComponent<Rig>().GetColor().A, 0.35f);
+    EXPECT_FLOAT_EQ(hero.CreateLaserDrone({}).GetNode().GetComponent<Rig>().GetColor().A, 0.35f);
 }
 
 }  // namespace
