@@ -48,7 +48,7 @@ bool Shield::IsShown() const {
 }
 
 void Shield::ToggleShieldEffect(bool activate) {
-    if (activate == IsShown())
+    if (activate == IsShownAsOn())
         return;
     if (activate)
         ActivateShiled();
@@ -133,6 +133,10 @@ MonsterShield::MonsterShield(Character& owner) : Shield(owner) {
                                     .AppendCallback([toggle] { toggle->SetActive(false); })
                                     .SetAutoKill(false)
                                     .Pause();
+}
+
+bool MonsterShield::IsShownAsOn() const {
+    return IsShown() && !_shieldDeactivateSequence.IsPlaying();
 }
 
 bool MonsterShield::ShowsHitSprite() const {

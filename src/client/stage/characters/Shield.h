@@ -37,6 +37,8 @@ public:
     virtual void Destroy();
 
 protected:
+    // Whether the shield is drawn as on: a bubble still bursting counts as off, so a refill then brings it back.
+    virtual bool IsShownAsOn() const { return IsShown(); }
     virtual void ActivateShiled();
     virtual void DeactivateShiled();
     // After a decrease, with what is left.
@@ -84,6 +86,7 @@ public:
     bool ShowsHitSprite() const;
 
 protected:
+    bool IsShownAsOn() const override;
     void ActivateShiled() override;
     void DeactivateShiled() override;
     void DecreaseShield(int shieldAmount) override;

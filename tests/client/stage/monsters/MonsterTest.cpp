@@ -136,6 +136,17 @@ TEST_F(MonsterStageTest, AMonsterShieldPulsesFlashesAtEachHitAndBurstsWhenEmptie
     EXPECT_TRUE(shield.IsShown());
     EXPECT_FALSE(bubble->ShowsHitSprite());
     EXPECT_FLOAT_EQ(bubble->Picture()->Alpha(), 1);
+
+    // Filled again while it still bursts, it stays drawn for as long as it holds.
+    boar.Hitted(*TheStage, &hero, 10, false, {}, {}, {});
+    Step();
+    ASSERT_TRUE(shield.IsShown()) << "bursting";
+    shield.IncreaseShieldAmount(2);
+    RunFor(0.5f);
+    EXPECT_TRUE(shield.IsActive());
+    EXPECT_TRUE(shield.IsShown());
+    EXPECT_FALSE(bubble->ShowsHitSprite());
+    EXPECT_GT(bubble->Picture()->Alpha(), MonsterShield::FadeMinValue - 0.05f);
 }
 
 TEST_F(MonsterStageTest, DeathDropsTheExperienceGoldAndItemsOfTheSpawnOnce) {
