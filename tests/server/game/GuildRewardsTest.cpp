@@ -106,5 +106,34 @@ TEST(Rivals, FillTheRankingsOnceAndTheLastPageComesShort) {
     EXPECT_EQ(world.Game->Database().AccountIds().size(), static_cast<std::size_t>(RivalPlayerCount) + 1);
 }
 
+// A rival's points in its guild count everything since it joined, so they are never fewer than this week's: a guild
+// whose members joined this week shows the two alike, one whose members joined a week ago twice as many in all.
+TEST(Rivals, CountAtLeastThisWeeksPointsInTheirGuild) {
+    GameWorld world(":memory:", true, true);
+    world.StartGuest("first");
+    GetGuildInfosInRankingRangeRequest page;
+    page.StartRankInclusive = 0;
+    page.EndRankInclusive = 3;
+    const auto ranking = world.Call(page);
+    ASSERT_EQ(ranking.GuildInfos.size(), 4u);
+    const struct {
+        std::size_t Rank;
+        std::int64_t Times;
+    } cases[] = {{0, 1}, {3, 2}};
+    for (const auto& c : cases) {
+        world.StartGuest("joiner" + std::to_string(c.Rank));
+        JoinGuildRequest join;
+        join.GuildId = ranking.GuildInfos[c.Rank].Id;
+        const auto joined = world.Call(join);
+        ASSERT_EQ(joined.ResultCode, JoinGuildResultCode::Success) << c.Rank;
+        for (const PublicGuildMemberInfo& member : joined.MemberInfos) {
+            if (member.Id == world.Client->CachedAccountId())
+                continue;
+            EXPECT_GT(member.WeeklyContributionPoint, 0) << c.Rank;
+            EXPECT_EQ(member.ContributionPoint, member.WeeklyContributionPoint * c.Times) << c.Rank;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Server

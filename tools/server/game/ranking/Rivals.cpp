@@ -50,10 +50,13 @@ std::int64_t MakeRival(OperationContext& context, int index) {
     return id;
 }
 
-void SaveMembership(OperationContext& context, std::int64_t accountId, std::int64_t guildId) {
-    UserGameData data = UserGameData::FromJson(JsonValue::Parse(*context.Database.LoadAccountData(accountId)));
+// A member's points in the guild count everything since joining, so they are never fewer than this week's; one who
+// joined a week ago has earned as much again before.
+void SaveMembership(OperationContext& context, const KeptGuildMember& member, std::int64_t guildId) {
+    UserGameData data = UserGameData::FromJson(JsonValue::Parse(*context.Database.LoadAccountData(member.AccountId)));
     data.GuildId = guildId;
-    context.Database.SaveAccountData(accountId, data.ToJson().Dump());
+    data.ContributionPoint = member.WeeklyContributionPoint * (member.JoinedAt < context.Now ? 2 : 1);
+    context.Database.SaveAccountData(member.AccountId, data.ToJson().Dump());
 }
 
 // Guild i is led by rival i; the rivals past the guilds join the first ones. Every fourth leader has not played for a
@@ -74,7 +77,7 @@ void FoundRivalGuild(OperationContext& context, int index, const std::vector<std
         return;
     guild.Id = *id;
     SaveGuild(context, guild);
-    for (const std::int64_t member : members)
+    for (const KeptGuildMember& member : guild.Members)
         SaveMembership(context, member, guild.Id);
 }
 
