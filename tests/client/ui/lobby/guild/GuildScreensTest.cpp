@@ -1,6 +1,7 @@
 #include "base/Text.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/guild/GuildOpeners.h"
+#include "client/ui/lobby/guild/chat/GuildChattingButton.h"
 #include "client/ui/lobby/guild/chat/GuildChattingOverlay.h"
 #include "client/ui/lobby/guild/chat/GuildChattingPopup.h"
 #include "client/ui/lobby/guild/popups/CreateGuildPopup.h"
@@ -166,6 +167,17 @@ TEST_F(GuildScreens, TheGuildPopupListsMembersByWeeklyPointsAndOffersManagementB
     EXPECT_FALSE(cards[2]->_managementButton->IsActiveInHierarchy());  // the leader's own card
     EXPECT_EQ(popup._guildRankValueText->Text(), "No. 5");
     EXPECT_EQ(popup._closeOrLeaveGuildButton->ButtonText()->Text(), "Close guild");
+}
+
+TEST_F(GuildScreens, TheChatButtonsCaptionEndsShortOfItsBadge) {
+    OpenLobby(Leader());
+    AddGuildPopup(*Lobby, Guild(), Members(), std::nullopt);
+    GuildPopup& popup = Opened<GuildPopup>();
+    UISystem::Current().UpdateLayout();
+    const GuildChattingButton& chat = *popup._guildChattingButton;
+    EXPECT_FALSE(chat._redDotSensor->CanvasRect().Overlaps(chat._button->ButtonText()->CanvasRect()));
+    EXPECT_TRUE(chat._button->CanvasRect().Overlaps(chat._redDotSensor->CanvasRect()));
+    EXPECT_FALSE(chat._button->ButtonText()->Overflows());
 }
 
 // The bar fills towards the next level; the top level's stays full however far past its start the guild has come.

@@ -18,7 +18,8 @@ GuildChattingButton::GuildChattingButton() {
     // The speech bubble at the left end, the caption beside it.
     _iconImage = &AddImage(*_button, "_iconImage", {.Size = {72, 72}, .Pin = {Anchor::Left, {14, 0}}, .Input = false});
     _iconImage->SetSprite(ResourcePool::Instance().LoadResource<Sprite>(ICON_PATH));
-    _button->ButtonText()->StretchOverParent(Insets(92, 0, 10, 0));
+    // The caption ends short of the badge in the top right corner.
+    _button->ButtonText()->StretchOverParent(Insets(92, 0, 60, 0));
     _redDotSensor = &_button->AddChild<CustomFuncRedDotSensor>("_redDotSensor");
     _redDotSensor->PinTo(Anchor::TopRight, {-8, -8});
 }
