@@ -49,6 +49,29 @@ TEST_F(BattleYoYoSkillTest, ThrowsAYoYoThatComesBackAndClearsAWave) {
         << "every yo-yo came back to the pool";
 }
 
+TEST_F(BattleYoYoSkillTest, ADeployedYoYoFollowsTheTuningTheSkillWasBuiltWith) {
+    PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Yoyo);
+    TestMonster& dummy = SpawnMonster({0, 3}, {.MaxHP = 1e6f, .AttackPower = 0, .MoveSpeed = 0});
+    dummy.SetImmuneToKnockBack();
+    const auto deployed = [this] {
+        int count = 0;
+        TheStage->ForAllAliveAreaEffects([&count](IStageAreaEffect& effect) {
+            count += dynamic_cast<DeployYoyoAreaEffectObject*>(&effect) != nullptr;
+            return true;
+        });
+        return count;
+    };
+    // Set after the skill was built: the yo-yos of this level leave none behind.
+    hero.CustomParameters().ChangeParameterValue(CustomParameterType::DeployYoyoDuration, 3);
+    hero.CustomParameters().ChangeParameterValue(CustomParameterType::DeployYoyoDamagePercent, 0.5f);
+    RunFor(2);
+    EXPECT_EQ(deployed(), 0);
+    // The next level reads it.
+    Skills.AcquireOrUpgradeSkill(SkillId::BattleYoYo, hero, *TheStage);
+    RunFor(1.5f);
+    EXPECT_GE(deployed(), 1);
+}
+
 TEST_F(BattleYoYoSkillTest, TranscendsOnceItsPartnerIsHeld) {
     PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Yoyo);
     Skills.ForceAcquireSkill(SkillId::BattleYoYo, 5, hero, *TheStage);

@@ -24,6 +24,8 @@ BattleYoYoSkill::BattleYoYoSkill(const SkillInputs& inputs)
           inputs.Parameters.GetParameterValue(CustomParameterType::BattleYoyoAttackRangeRatio)),
       _increaseBattleYoYoDamagePercent(
           inputs.Parameters.GetParameterValue(CustomParameterType::IncreaseBattleYoYoDamagePercent)),
+      _deployYoyoDuration(inputs.Parameters.GetParameterValue(CustomParameterType::DeployYoyoDuration)),
+      _deployYoyoDamagePercent(inputs.Parameters.GetParameterValue(CustomParameterType::DeployYoyoDamagePercent)),
       _isMultipleSmallBattleYoyoActivated(
           inputs.Parameters.GetParameterValue(CustomParameterType::MultipleSmallBattleYoyo) != 0),
       _isAdditionalFireYoyoTranscendentObject(
@@ -75,8 +77,8 @@ std::optional<Vec2> BattleYoYoSkill::FindTarget(PlayerCharacter& owner, Stage& s
 }
 
 // A yo-yo that leaves at `distance` / `flightTime` times two and slows down to stop exactly at that distance.
-BattleYoYoThrow BattleYoYoSkill::ThrowOf(PlayerCharacter& owner, Vec2 direction, float distance, float flightTime,
-                                         float attackRadius, float knockback, float damage) const {
+BattleYoYoThrow BattleYoYoSkill::ThrowOf(Vec2 direction, float distance, float flightTime, float attackRadius,
+                                         float knockback, float damage) const {
     const float speed = 2 * distance / flightTime;
     return {.MoveDirection = direction,
             .MoveDistance = distance,
@@ -86,10 +88,9 @@ BattleYoYoThrow BattleYoYoSkill::ThrowOf(PlayerCharacter& owner, Vec2 direction,
             .AttackRadius = attackRadius,
             .KnockbackPower = knockback,
             .Damage = damage,
-            .DeployYoyoDuration = owner.CustomParameters().GetParameterValue(CustomParameterType::DeployYoyoDuration),
+            .DeployYoyoDuration = _deployYoyoDuration,
             .DeployYoyoKnockbackPower = DEPLOY_YOYO_KNOCKBACK_POWER,
-            .DeployYoyoDamage =
-                damage * owner.CustomParameters().GetParameterValue(CustomParameterType::DeployYoyoDamagePercent),
+            .DeployYoyoDamage = damage * _deployYoyoDamagePercent,
             .HitSoundPrefabPath = StaticData().SkillHitSFXPath,
             .IsRemoveMinorHazardProjectile = _isBattleYoyoRemoveMinorHazardProjectiles};
 }
@@ -101,9 +102,9 @@ bool BattleYoYoSkill::Throw(PlayerCharacter& owner, Stage& stage, float damage, 
     if (!target)
         return false;
     const float flightTime = DEFAULT_MOVING_DURATION / _characterStats.ProjectileMoveSpeedIncreaseRate.Value();
-    CreateBattleYoYoAreaEffectObject(stage, owner,
-                                     ThrowOf(owner, (*target - owner.CenterPos()).Normalized(), distance, flightTime,
-                                             attackRadius, knockback, damage));
+    CreateBattleYoYoAreaEffectObject(
+        stage, owner,
+        ThrowOf((*target - owner.CenterPos()).Normalized(), distance, flightTime, attackRadius, knockback, damage));
     return true;
 }
 
@@ -130,8 +131,7 @@ bool BattleYoYoSkill::ThrowSmallOnes(PlayerCharacter& owner, Stage& stage, float
                                  _characterStats.ProjectileMoveSpeedIncreaseRate.Value();
         const float radius = attackRadius * random.Range(SMALL_YOYO_MIN_RADIUS_RATE, SMALL_YOYO_MAX_RADIUS_RATE);
         CreateBattleYoYoAreaEffectObject(
-            stage, owner,
-            ThrowOf(owner, direction, flyTo, flightTime, radius, knockback, damage * SMALL_YOYO_DAMAGE_RATE));
+            stage, owner, ThrowOf(direction, flyTo, flightTime, radius, knockback, damage * SMALL_YOYO_DAMAGE_RATE));
     }
     return true;
 }

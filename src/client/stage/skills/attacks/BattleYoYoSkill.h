@@ -43,8 +43,8 @@ private:
     bool Throw(PlayerCharacter& owner, Stage& stage, float damage, float knockback, float g);
     bool ThrowSmallOnes(PlayerCharacter& owner, Stage& stage, float damage, float knockback, float g);
     std::optional<Vec2> FindTarget(PlayerCharacter& owner, Stage& stage, float reach) const;
-    BattleYoYoThrow ThrowOf(PlayerCharacter& owner, Vec2 direction, float distance, float flightTime,
-                            float attackRadius, float knockback, float damage) const;
+    BattleYoYoThrow ThrowOf(Vec2 direction, float distance, float flightTime, float attackRadius, float knockback,
+                            float damage) const;
     void SendLoops(PlayerCharacter& owner, Stage& stage, float damage, float knockback, float g);
 
     PlayerCharacterStatCalculators& _characterStats;
@@ -56,6 +56,9 @@ private:
     float _attackRadius;
     float _gradeEffectAttackRangeRatio;
     float _increaseBattleYoYoDamagePercent;
+    // Read when the skill is built, like the other tuning: a change reaches the next level.
+    float _deployYoyoDuration;
+    float _deployYoyoDamagePercent;
     bool _isMultipleSmallBattleYoyoActivated;
     bool _isAdditionalFireYoyoTranscendentObject;
     bool _isBattleYoyoRemoveMinorHazardProjectiles;
