@@ -165,11 +165,12 @@ void Monster::CopySpawnValues(const MonsterInstanceInitialData& initialData, boo
     _projectileSpeed = initialData.ProjectileSpeed;
     _isElite = isElite;
     _attackRange = initialData.AttackRange;
-    _lastCollisionAttackedAt = GameTime::Now() - CollisionAttackDuration() + random.Range(-0.05f, 0.05f);
+    _collisionAttackDuration = StaticData.CollisionAttackSpeed <= 0 ? 10.0f : 1 / StaticData.CollisionAttackSpeed;
+    _lastCollisionAttackedAt = GameTime::Now() - _collisionAttackDuration + random.Range(-0.05f, 0.05f);
 }
 
 float Monster::CollisionAttackDuration() const {
-    return StaticData.CollisionAttackSpeed <= 0 ? 10.0f : 1 / StaticData.CollisionAttackSpeed;
+    return _collisionAttackDuration;
 }
 
 float Monster::CollisionAttackPower() const {
@@ -256,7 +257,7 @@ std::string Monster::ProjectileBodyPath() const {
 }
 
 void Monster::HitOnCollisionArea(Stage& stage, float now) {
-    if (now < _lastCollisionAttackedAt + CollisionAttackDuration())
+    if (now < _lastCollisionAttackedAt + _collisionAttackDuration)
         return;
     _targets.clear();
     stage.FindAliveCharactersInArea(ToEnemyAlliance(Alliance()), CircularTargetArea{Pos(), CollisionAttackRadius()},

@@ -152,6 +152,9 @@ private:
     // nothing to look at.
     Engine::Tween _hitSquash;
     float _lastCollisionAttackedAt = 0;
+    // From the static data at the spawn, kept beside the last contact attack's time, so that the check of every frame
+    // reads no line of the static data.
+    float _collisionAttackDuration = 10;
     bool _isCheckHitOnCollisionArea = true;
     float _attackRange = 0;
     int _projectileCount = 0;
