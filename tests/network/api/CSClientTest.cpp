@@ -6,6 +6,7 @@
 #include "network/support/NetworkTesting.h"
 #include "shared/protocols/AccountOperations.h"
 #include "shared/protocols/ChapterOperations.h"
+#include "shared/protocols/EventOperations.h"
 #include "shared/protocols/OfferOperations.h"
 #include "shared/protocols/RaidOperations.h"
 #include "shared/static_data/StaticDataErrors.h"
@@ -226,6 +227,43 @@ TEST_F(Client, ReadsTheRaidGiveUpsOwnSpellingOfItsCode) {
     EXPECT_EQ(Api.UserGameData()->StagePlayStatus, StagePlayStatus::NotInStage);
     EXPECT_THAT(Server.Urls,
                 ElementsAre("https://game.example/api/Game/GiveUpRaid", "https://game.example/api/Game/GiveUpRaid"));
+}
+
+// The developers' twins clear the daily counters as of their test time, and the offer's twin takes the offer only.
+TEST_F(Client, TestTwinsActAsOfTheirTestTime) {
+    LogIn();
+    const DateTime testTime = DateTime::Parse("2026-03-05T10:00:00Z");
+    UserGameData& data = *Api.UserGameData();
+    data.Stamina = 7;
+    data.LimitedTimeIAPProductStatusesData.Set(LimitedTimeIAPProductId::WeekendGem,
+                                               {.TargetLimitedTimeIAPProduct = LimitedTimeIAPProductId::WeekendGem});
+    Server.Answers = {
+        {.Body = R"({"ResultCode":0,"ResultPaidGems":5,"ResultFreeGems":6,"AcquiredItemWrapper":{},)"
+                 R"("UpdatedAchievements":[]})"},
+        {.Body = R"({"ResultCode":0,"DailyRouletteStatusData":{},"ResultPaidGems":8,"ResultFreeGems":9,)"
+                 R"("ResultGolds":10,"ResultSupplyBoxes":2,"UpdatedAchievements":[]})"},
+    };
+
+    TEST_PurchaseLimitedTimeIAPProductByGemRequest purchase;
+    purchase.TargetLimitedTimeIAPProduct = LimitedTimeIAPProductId::WeekendGem;
+    purchase.TestTime = testTime;
+    Call(purchase);
+    Pump();
+    EXPECT_THAT(Errors, testing::IsEmpty());
+    EXPECT_EQ(Completions, 1);
+    EXPECT_EQ(data.FreeGem, 6);
+    EXPECT_TRUE(data.LimitedTimeIAPProductStatusesData.At(LimitedTimeIAPProductId::WeekendGem).HasPurchased);
+    EXPECT_EQ(data.Stamina, 7);
+    EXPECT_EQ(data.Achievement.DailyAchievementsUpdatedAt, testTime);
+
+    data.Achievement.DailyAchievementsUpdatedAt = DateTime();
+    TEST_SpinNormalRouletteRequest spin;
+    spin.TestTime = testTime;
+    Call(spin);
+    Pump();
+    EXPECT_EQ(Completions, 2);
+    EXPECT_EQ(data.Gold, 10);
+    EXPECT_EQ(data.Achievement.DailyAchievementsUpdatedAt, testTime);
 }
 
 TEST_F(Client, AFailedReadDropsTheCacheAndTheSession) {

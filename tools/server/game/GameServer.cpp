@@ -36,8 +36,7 @@ void OperationContext::Achieve(AchievementId id, std::int64_t amount) {
 
 AchievementUpdates OperationContext::TakeAchievements() {
     AchievementUpdates updates = std::exchange(PendingAchievements, {});
-    const DateTime clearedAt = ClearsAchievementsByClock && ClockNow ? *ClockNow : Now;
-    Player().Achievement.CheckAndClearAchievements(clearedAt).UpdateAchievements(updates);
+    Player().Achievement.CheckAndClearAchievements(Now).UpdateAchievements(updates);
     return updates;
 }
 

@@ -69,10 +69,8 @@ struct OperationContext {
     UserGameData* Data = nullptr;
     // None when this server runs no guild chat.
     IGuildChatAdmission* GuildChat = nullptr;
-    // Set while a developer's twin acts as of another time: the real one, at which what it pays is paid, and the
-    // achievements too are cleared by it for the twins whose answers the client applies at its own time.
+    // Set while a developer's twin acts as of another time: the real one, at which what it pays is paid.
     std::optional<DateTime> ClockNow;
-    bool ClearsAchievementsByClock = false;
     // Empty for a client in this process.
     std::string PeerAddress;
     LoginThrottle* Logins = nullptr;

@@ -68,6 +68,11 @@ void ApplyLimitedTimePurchase(CSClient& client, const Request& request,
     data.PaidGem = VEXEL_VALUE(response, ResultPaidGems);
     data.FreeGem = VEXEL_VALUE(response, ResultFreeGems);
     data.LimitedTimeIAPProductStatusesData.At(request.TargetLimitedTimeIAPProduct).HasPurchased = true;
+    // The developers' twin takes only the offer itself, as of its test time.
+    if constexpr (requires { request.TestTime; }) {
+        RefreshAchievementsAt(client, response.UpdatedAchievements, request.TestTime);
+        return;
+    }
     data.Subscriptions = VEXEL_VALUE(response, Subscriptions);
     data.HarvestStatusData = VEXEL_VALUE(response, HarvestStatus);
     data.Stamina = VEXEL_VALUE(response, ResultStamina);
@@ -91,7 +96,7 @@ void ApplyPeriodicPurchase(CSClient& client, const PurchasePeriodicProductByGemR
 }
 
 template <class Request>
-void ApplyNormalRoulette(CSClient& client, const Request&, SpinNormalRouletteResponse& response) {
+void ApplyNormalRoulette(CSClient& client, const Request& request, SpinNormalRouletteResponse& response) {
     if (!Succeeded(response))
         return;
     UserGameData& data = CachedData(client);
@@ -100,7 +105,7 @@ void ApplyNormalRoulette(CSClient& client, const Request&, SpinNormalRouletteRes
     data.FreeGem = VEXEL_VALUE(response, ResultFreeGems);
     data.Gold = VEXEL_VALUE(response, ResultGolds);
     data.PackageBoxKeys.Set(PackageBoxKey::NormalSupplyBox, VEXEL_VALUE(response, ResultSupplyBoxes));
-    RefreshAchievements(client, response.UpdatedAchievements);
+    RefreshAchievementsAt(client, response.UpdatedAchievements, ClearTimeOf(client, request));
 }
 
 }  // namespace

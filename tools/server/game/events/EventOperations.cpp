@@ -265,7 +265,6 @@ SpinNormalRouletteResponse SpinNormalRoulette(OperationContext& context, const S
 SpinNormalRouletteResponse TestSpinNormalRoulette(OperationContext& context,
                                                   const TEST_SpinNormalRouletteRequest& request) {
     context.ClockNow = std::exchange(context.Now, request.TestTime);
-    context.ClearsAchievementsByClock = true;
     return SpinNormalRoulette(context, request);
 }
 

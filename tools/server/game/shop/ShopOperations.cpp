@@ -284,7 +284,6 @@ PurchaseLimitedTimeIAPProductByGemResponse PurchaseLimitedTimeIAPProductByGem(
 PurchaseLimitedTimeIAPProductByGemResponse TestPurchaseLimitedTimeIAPProductByGem(
     OperationContext& context, const TEST_PurchaseLimitedTimeIAPProductByGemRequest& request) {
     context.ClockNow = std::exchange(context.Now, request.TestTime);
-    context.ClearsAchievementsByClock = true;
     return PurchaseLimitedTimeIAPProductByGem(context, request);
 }
 
