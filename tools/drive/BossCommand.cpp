@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <optional>
 #include <set>
 
 #include "base/Format.h"
@@ -13,6 +14,7 @@
 #include "client/foundation/CameraController.h"
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/scenes/BaseScene.h"
+#include "client/stage/events/StageEvents.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/heroes/PlayerCharacterController.h"
 #include "client/stage/monsters/Monster.h"
@@ -29,6 +31,7 @@
 #include "engine/scene/Scene.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
+#include "shared/static_data/stages/StageStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -70,6 +73,15 @@ const Shared::ChapterStaticData& RectangleChapter(const Shared::StaticDataReposi
         if (number >= 1 && chapter.StageStaticData->StageFormType == Shared::StageFormType::Rectangle)
             return chapter;
     throw DataErrorException("No chapter is played on a walled stage.");
+}
+
+// The form of the first stage that brings this boss in, if one does.
+std::optional<Shared::StageFormType> OwnStageFormOf(const Shared::StaticDataRepository& data, CharacterType boss) {
+    for (const Shared::StageEventStaticData& event : data.Stages().StageEventStaticDatas)
+        if (event.EventType == Shared::StageEventType::BossSpawn && event.MonsterType == boss)
+            if (const Shared::StageStaticData* own = data.Stages().Find(event.StageNumber))
+                return own->StageFormType;
+    return std::nullopt;
 }
 
 // A stage camera looks past the arena's edge when its target nears it; the pictures stay on the arena's floor,
@@ -135,6 +147,10 @@ BossReport FightBoss(HeadlessStageWorld& world, std::uint64_t seed, const BossRo
         stage, {.Type = body,
                 .Data = MonsterInstanceInitialData::CreateForStageMonster({0, 4}, lifeWeight, 1, 0, 0, {}),
                 .IsBoss = true});
+    // Fenced as its own stage fences it when it spawns, since some skills throw nothing without a fence.
+    if (const std::optional<Shared::StageFormType> form = OwnStageFormOf(data, body))
+        BossSpawnStageEvent::SpawnFence(
+            stage, *form, body, BossSpawnStageEvent::CalculateFenceAndBossPosition(stage, *form, body).FenceCenter);
     // The boss in the middle of the picture, with room for its volleys.
     CameraController::Current().SetupMainCamera(scene, stage.WalkableArea(), boss.GetNode());
     CameraController::Current().SetOrthographicSize(14);

@@ -334,15 +334,17 @@ Monster* BossSpawnStageEvent::Boss() const {
     return dynamic_cast<Monster*>(_bossMonster.Get());
 }
 
-BossSpawnStageEvent::Placement BossSpawnStageEvent::CalculateFenceAndBossPosition(const Stage& stage) const {
+BossSpawnStageEvent::Placement BossSpawnStageEvent::CalculateFenceAndBossPosition(const Stage& stage,
+                                                                                  Shared::StageFormType form,
+                                                                                  CharacterType boss) {
     using enum CharacterType;
     const Vec2 c = stage.PC() ? stage.PC()->CenterPos() : Vec2{};
-    const auto is = [this](std::initializer_list<CharacterType> types) {
-        return std::find(types.begin(), types.end(), _bossMonsterType) != types.end();
+    const auto is = [boss](std::initializer_list<CharacterType> types) {
+        return std::find(types.begin(), types.end(), boss) != types.end();
     };
     const bool farBoss = is({IceAge_BossIceGolem, Egypt_BossSphinx, EraHard_Boss_IceGolem, EraHard_Boss_Sphinx});
     const bool kraken = is({Viking_BossKraken, EraHard_Boss_Kraken});
-    switch (_stageFormType) {
+    switch (form) {
         case StageFormType::Infinite:
             if (farBoss)
                 return {c + Vec2{0, 5}, c + Vec2{0, 18}};
@@ -368,26 +370,28 @@ BossSpawnStageEvent::Placement BossSpawnStageEvent::CalculateFenceAndBossPositio
                 return {{}, {10, 0}};
             return {{}, stage.GetStageType() == StageType::Dungeon ? Vec2{0, 5} : Vec2{}};
     }
-    Log::I().Error(Format("{0} 작업 안 됨 구현해주세요", _stageFormType));
+    Log::I().Error(Format("{0} 작업 안 됨 구현해주세요", form));
     return {};
 }
 
-void BossSpawnStageEvent::SpawnFence(Stage& stage) {
+void BossSpawnStageEvent::SpawnFence(Stage& stage, Shared::StageFormType form, CharacterType boss, Vec2 center) {
     using enum CharacterType;
-    const auto is = [this](std::initializer_list<CharacterType> types) {
-        return std::find(types.begin(), types.end(), _bossMonsterType) != types.end();
+    const auto is = [boss](std::initializer_list<CharacterType> types) {
+        return std::find(types.begin(), types.end(), boss) != types.end();
     };
-    switch (_stageFormType) {
-        case StageFormType::Infinite:
-            if (_bossMonsterType == Inca_BossIllaro)
-                CreateFenceObjectCircularAreaBorder(stage, _fenceSpawnPosition, GetInfiniteStageFenceSize());
+    switch (form) {
+        case StageFormType::Infinite: {
+            const Vec2 size = boss == IceAge_BossDireWolfChief ? Vec2{35, 40} : Vec2{30, 30};
+            if (boss == Inca_BossIllaro)
+                CreateFenceObjectCircularAreaBorder(stage, center, size);
             else
-                CreateFenceObjectSquareAreaBorder(stage, _fenceSpawnPosition, GetInfiniteStageFenceSize());
+                CreateFenceObjectSquareAreaBorder(stage, center, size);
             return;
+        }
         case StageFormType::Rectangle: return;
         case StageFormType::Vertical:
             CreateFenceObjectSquareAreaBorder(
-                stage, _fenceSpawnPosition,
+                stage, center,
                 {stage.StaticData().Width + 4,
                  is({Viking_BossKraken, Crusades_EasternEmpireShip, Western_Boss_MiningKing, Western_Boss_Marshden,
                      WorldWar_Boss_OrlekHard, WorldWar_Boss_Grimwald, EarthGuardian_Boss_GruffinHard2,
@@ -396,21 +400,17 @@ void BossSpawnStageEvent::SpawnFence(Stage& stage) {
                      : 30.0f});
             return;
     }
-    Log::I().Error(Format("{0} 작업 안 됨 구현해주세요", _stageFormType));
-}
-
-Vec2 BossSpawnStageEvent::GetInfiniteStageFenceSize() const {
-    return _bossMonsterType == CharacterType::IceAge_BossDireWolfChief ? Vec2{35, 40} : Vec2{30, 30};
+    Log::I().Error(Format("{0} 작업 안 됨 구현해주세요", form));
 }
 
 void BossSpawnStageEvent::Begin(Stage& stage) {
     StageEventBase::Begin(stage);
     _timer.PauseStageTimer(*this);
     stage.RemoveAllMonstersOnBossSpawn();
-    const Placement placement = CalculateFenceAndBossPosition(stage);
+    const Placement placement = CalculateFenceAndBossPosition(stage, _stageFormType, _bossMonsterType);
     _fenceSpawnPosition = placement.FenceCenter;
     _bossSpawnPosition = placement.BossPosition;
-    SpawnFence(stage);
+    SpawnFence(stage, _stageFormType, _bossMonsterType, _fenceSpawnPosition);
     _preSpawnEffectAt = GameTime::Now() + 0.3f;
     _spawningBossAt = GameTime::Now() + 1.2f;
     if (PlayerCharacter* hero = stage.PC()) {

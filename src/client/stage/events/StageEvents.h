@@ -183,12 +183,14 @@ public:
         Vec2 FenceCenter;
         Vec2 BossPosition;
     };
-    Placement CalculateFenceAndBossPosition(const Stage& stage) const;
+    // Where a stage of this form fences the fight with a boss of this type and brings the boss in, from where the
+    // hero stands.
+    static Placement CalculateFenceAndBossPosition(const Stage& stage, Shared::StageFormType form, CharacterType boss);
+    // The fence that a stage of this form puts up about `center` for a boss of this type; a walled stage puts up none.
+    static void SpawnFence(Stage& stage, Shared::StageFormType form, CharacterType boss, Vec2 center);
     Monster* Boss() const;
 
 private:
-    void SpawnFence(Stage& stage);
-    Vec2 GetInfiniteStageFenceSize() const;
     void SpawnBossMonster(Stage& stage);
     // A dungeon's boss must fall within its timer, or the hero does, without a revival.
     void StartBossTimeAttack(Stage& stage);
