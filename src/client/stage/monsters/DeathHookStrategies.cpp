@@ -25,12 +25,6 @@ StrategyPtr DeathHookAIStrategy::Wrap(StrategyPtr next) const {
     return next ? std::make_unique<DeathHookAIStrategy>(std::move(next), _hook) : nullptr;
 }
 
-StrategyPtr DeathHookAIStrategy::OnHitted(Stage& stage, Monster& owner, Character* attacker) {
-    if (_hook.AgainOnKillingHitWhileIdle && owner.IsDead() && !_inner->Target())
-        _hook.OnDead(stage, owner, false);
-    return Wrap(_inner->OnHitted(stage, owner, attacker));
-}
-
 StrategyPtr DeathHookAIStrategy::OnDead(Stage& stage, Monster& owner) {
     _hook.OnDead(stage, owner, _inner->Target() != nullptr);
     return Wrap(_inner->OnDead(stage, owner));
@@ -168,10 +162,10 @@ void RegisterDeathHookMonsterAIs() {
                       Hooked(MonsterAIType::PassByAI, {.OnDead = FireRowDeathVolley}));
     RegisterMonsterAI(
         MonsterAIType::PoisonousAreaAI,
-        Hooked(MonsterAIType::MeleeAttackAI, {.OnDead = LeavePoisonousArea, .AgainOnKillingHitWhileIdle = true}));
+        Hooked(MonsterAIType::MeleeAttackAI, {.OnDead = LeavePoisonousArea}));
     RegisterMonsterAI(
         MonsterAIType::AreaEffectOnDieAI,
-        Hooked(MonsterAIType::MeleeAttackAI, {.OnDead = LeaveBurningZone, .AgainOnKillingHitWhileIdle = true}));
+        Hooked(MonsterAIType::MeleeAttackAI, {.OnDead = LeaveBurningZone}));
 }
 
 }  // namespace Vexel

@@ -11,10 +11,9 @@
 namespace Vexel {
 
 struct DeathHook {
-    // Runs once as the monster dies; `hadTarget` tells whether the strategy then held an enemy.
+    // Runs once as the monster dies, and only then: the killing hit that reaches the strategy afterwards, as a hit on
+    // a dead owner, leaves nothing more. `hadTarget` tells whether the strategy then held an enemy.
     std::function<void(Stage& stage, Monster& owner, bool hadTarget)> OnDead;
-    // A killing hit also reaches an idle strategy as a hit on a dead owner, and runs the hook a second time.
-    bool AgainOnKillingHitWhileIdle = false;
 };
 
 class DeathHookAIStrategy final : public MonsterAIStrategyBase {
@@ -24,7 +23,9 @@ public:
     void Begin(Stage& stage, Monster& owner) override { _inner->Begin(stage, owner); }
     StrategyPtr Update(Stage& stage, Monster& owner) override { return Wrap(_inner->Update(stage, owner)); }
     void End(Stage& stage, Monster& owner) override { _inner->End(stage, owner); }
-    StrategyPtr OnHitted(Stage& stage, Monster& owner, Character* attacker) override;
+    StrategyPtr OnHitted(Stage& stage, Monster& owner, Character* attacker) override {
+        return Wrap(_inner->OnHitted(stage, owner, attacker));
+    }
     StrategyPtr OnDead(Stage& stage, Monster& owner) override;
     StrategyPtr OnDisappearing(Stage& stage, Monster& owner) override {
         return Wrap(_inner->OnDisappearing(stage, owner));

@@ -92,7 +92,7 @@ TEST_F(DeathHookTest, AMonsterWhoseRowNamesNobodyToLeaveBehindDiesWithoutNewcome
     EXPECT_EQ(static_cast<int>(TheStage->CharactersOf(AllianceType::Monsters).size()), before - 1);
 }
 
-TEST_F(DeathHookTest, AZoneMonsterKilledByAHitWhileIdleLeavesTwoZonesAndOneWhileFightingLeavesOne) {
+TEST_F(DeathHookTest, AZoneMonsterKilledByAHitLeavesOneZoneWhetherIdleOrFighting) {
     PlayerCharacter& hero = SpawnHero({0, 0});
     // While the hero cannot be hit, it stays idle.
     hero.SetImmuneToHit();
@@ -100,7 +100,8 @@ TEST_F(DeathHookTest, AZoneMonsterKilledByAHitWhileIdleLeavesTwoZonesAndOneWhile
     const int before = TheStage->AliveAreaEffectCount();
     Kill(idle, hero);
     Step(2);
-    EXPECT_EQ(TheStage->AliveAreaEffectCount() - before, 2);
+    // The killing hit reaches the idle strategy once more, as a hit on a dead owner; it leaves no second zone.
+    EXPECT_EQ(TheStage->AliveAreaEffectCount() - before, 1);
 
     RunFor(2);
     hero.UnsetImmuneToHit();
