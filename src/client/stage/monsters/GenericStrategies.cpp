@@ -302,8 +302,10 @@ namespace {
 
 // Melee monsters search once a second and wake when hit.
 constexpr IdleRecord MeleeIdle{.SearchPeriod = 1, .WakeOnHit = true};
-// Axis runners search once a second, may see an enemy that cannot be hit, and ignore hits.
-constexpr IdleRecord AxisRunnerIdle{.SearchPeriod = 1, .Filter = SearchFilter::NearestMustBeHittable};
+// Axis runners search once a second, may see an enemy that cannot be hit, set off as soon as it can be, and ignore
+// hits.
+constexpr IdleRecord AxisRunnerIdle{
+    .SearchPeriod = 1, .Filter = SearchFilter::NearestMustBeHittable, .KeepsTarget = true};
 
 StrategyPtr MeleeIdleStrategy() {
     return ChaseIdleStrategy(MeleeIdle, MeleeIdle);

@@ -256,5 +256,28 @@ TEST(GenericAI, EveryGenericTypeDoesItsOwnAttack) {
     }
 }
 
+
+using GenericAITest = MonsterStageTest;
+
+Monster& SpawnWithAI(MonsterStageFixture& stage, MonsterAIType type, CharacterType body, Vec2 at) {
+    Monster& monster = stage.Spawn(body, at);
+    monster.Controller()->ChangeTo(*stage.TheStage, CreateAIStrategy(monster, type, nullptr));
+    return monster;
+}
+
+// The runner sees the hero while it cannot be hit and sets off the moment it can, not at its next look.
+TEST_F(GenericAITest, AnAxisRunnerSetsOffAsSoonAsTheEnemyItSawCanBeHit) {
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    hero.SetImmuneToHit();
+    Monster& runner = SpawnWithAI(*this, MonsterAIType::OrthogonalMoveAI, Primitive_Caveman, {6, 1});
+    RunFor(0.5f);
+    const Vec2 waited = runner.Pos();
+    EXPECT_EQ(waited, Vec2(6, 1)) << "it does not set off for an enemy it cannot hit";
+    hero.UnsetImmuneToHit();
+    RunFor(0.2f);
+    EXPECT_LT(runner.Pos().X, waited.X);
+    EXPECT_FLOAT_EQ(runner.Pos().Y, waited.Y);
+}
+
 }  // namespace
 }  // namespace Vexel
