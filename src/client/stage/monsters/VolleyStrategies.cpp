@@ -74,9 +74,13 @@ StrategyPtr VolleyCombatAIStrategy::Update(Stage& stage, Monster& owner) {
     if (d.SqrMagnitude() < range * range && owner.IsAbleToRangeAttackNow(now)) {
         // A refused volley leaves the countdown run down, so it is tried again next frame.
         _attackDelay -= GameTime::Delta();
-        if (_attackDelay <= 0 && _fire(stage, owner, *target))
-            _attackDelay = StartDelay(stage.GetRandom(), owner);
-        return nullptr;
+        if (_attackDelay <= 0) {
+            if (_fire(stage, owner, *target))
+                _attackDelay = StartDelay(stage.GetRandom(), owner);
+            return nullptr;
+        }
+        if (!_record.WalksWhileCountingDown)
+            return nullptr;
     }
     if (!owner.Action().IsAttacking())
         Walk(stage, owner, d);
@@ -150,12 +154,15 @@ constexpr IdleRecord ReflectingIdle{
 constexpr VolleyRecord SingleShot{.Delay = VolleyDelay::RandomShort, .Scatters = true};
 constexpr VolleyRecord MultiShot{.Scatters = true};
 constexpr VolleyRecord EliteMultiShot{};
-constexpr VolleyRecord Reflecting{.Filter = SearchFilter::Hittable, .Delay = VolleyDelay::Fixed};
+constexpr VolleyRecord Reflecting{
+    .Filter = SearchFilter::Hittable, .Delay = VolleyDelay::Fixed, .WalksWhileCountingDown = true};
 
 // Invisible elites wait two seconds, then look every frame for an enemy they could hit, and ignore hits.
 constexpr IdleRecord InvisibleEliteIdle{.FirstDelay = 2};
 constexpr VolleyRecord InvisibleEliteMultiShot{.Invisible = true, .IgnoresHits = true};
-constexpr VolleyRecord InvisibleReflecting{.Delay = VolleyDelay::Fixed, .Invisible = true, .IgnoresHits = true};
+// The invisible bouncer fires its first ring at its first chance, then every four seconds.
+constexpr VolleyRecord InvisibleReflecting{
+    .Delay = VolleyDelay::Fixed, .FirstAtOnce = true, .Invisible = true, .IgnoresHits = true};
 
 // A shielded kind begins with its own idle and comes back to the plain one.
 StrategyPtr VolleyIdleStrategy(const IdleRecord& first, const IdleRecord& later, const VolleyRecord& combat,
@@ -244,15 +251,6 @@ void RegisterVolleyMonsterAIs() {
                       Volleys(InvisibleEliteIdle, InvisibleEliteMultiShot, FanFromRow(false, false)));
     RegisterMonsterAI(MonsterAIType::InvisibleMultipleVerticalEliteRangeAttackAI,
                       Volleys(InvisibleEliteIdle, InvisibleEliteMultiShot, SeriesFromRow(false, false)));
-    RegisterMonsterAI(MonsterAIType::ShieldRangeAttackAI, ShieldedVolleys(SingleShot, FireShot));
-    RegisterMonsterAI(MonsterAIType::ShieldMultipleHorizontalRangeAttackAI,
-                      ShieldedVolleys(MultiShot, FanFromRow(true, false)));
-    RegisterMonsterAI(MonsterAIType::ShieldMultipleVerticalRangeAttackAI,
-                      ShieldedVolleys(MultiShot, SeriesFromRow(true, false)));
-    RegisterMonsterAI(MonsterAIType::ShieldMultipleHorizontalEliteRangeAttackAI,
-                      ShieldedVolleys(EliteMultiShot, FanFromRow(false, false)));
-    RegisterMonsterAI(MonsterAIType::ShieldMultipleVerticalEliteRangeAttackAI,
-                      ShieldedVolleys(EliteMultiShot, SeriesFromRow(false, false)));
     RegisterMonsterAI(MonsterAIType::ShieldRangeAttackAI, ShieldedVolleys(SingleShot, FireShot));
     RegisterMonsterAI(MonsterAIType::ShieldMultipleHorizontalRangeAttackAI,
                       ShieldedVolleys(MultiShot, FanFromRow(true, false)));

@@ -36,6 +36,8 @@ struct VolleyRecord {
     bool Invisible = false;
     // Hits never turn it on the attacker.
     bool IgnoresHits = false;
+    // Keeps walking at the target while the countdown runs in range, and stands only to fire.
+    bool WalksWhileCountingDown = false;
 };
 
 // Starts the volley through its gate; false when the gate refused.

@@ -279,5 +279,43 @@ TEST_F(GenericAITest, AnAxisRunnerSetsOffAsSoonAsTheEnemyItSawCanBeHit) {
     EXPECT_FLOAT_EQ(runner.Pos().Y, waited.Y);
 }
 
+// A plain bouncer walks at its target through the four-second countdown; the invisible one stands and fires its
+// first ring at once.
+TEST_F(GenericAITest, ABouncerWalksInRangeWhileItCountsDownAndTheInvisibleOneFiresAtOnce) {
+    const struct {
+        MonsterAIType Type;
+        bool Walks;
+        bool FiresWithinASecond;
+    } cases[] = {
+        {MonsterAIType::EliteReflectionRangeAttackAI, true, false},
+        {MonsterAIType::InvisibleReflectionRangeAttackAI, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(EnumName(c.Type));
+        MonsterStageFixture stage;
+        PlayerCharacter& hero = stage.SpawnHero({0, 0});
+        Monster& bouncer = SpawnWithAI(stage, c.Type, Primitive_StoneThrower, {6, 0});
+        bouncer.StaticData.SpecialAttack1EffectiveRange = 20;
+        bouncer.SetCheckHitOnCollisionArea(false);
+        // Until it is in combat: the invisible kind waits two seconds first.
+        for (int frame = 0; frame < 5 * 60 && !bouncer.Controller()->Current()->Target(); ++frame)
+            stage.Step();
+        ASSERT_NE(bouncer.Controller()->Current()->Target(), nullptr);
+        const Vec2 from = bouncer.Pos();
+        float firstRingAfter = -1;
+        for (int frame = 0; frame < 3 * 60 && firstRingAfter < 0; ++frame) {
+            stage.Step();
+            if (stage.TheStage->AliveAreaEffectCount() > 0)
+                firstRingAfter = static_cast<float>(frame) / 60;
+            hero.RecoverHP(*stage.TheStage, hero.MaxHP());
+        }
+        EXPECT_EQ(firstRingAfter >= 0 && firstRingAfter < 1, c.FiresWithinASecond) << firstRingAfter;
+        if (c.Walks) {
+            EXPECT_LT(Distance(bouncer.Pos(), hero.Pos()), Distance(from, hero.Pos()) - 1);
+        }
+        EXPECT_EQ(stage.TakeStageErrors(), std::vector<std::string>{});
+    }
+}
+
 }  // namespace
 }  // namespace Vexel
