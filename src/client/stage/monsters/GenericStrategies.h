@@ -42,6 +42,9 @@ struct IdleRecord {
     bool SearchesWhileSummoned = false;
 };
 
+// Stands two seconds, then looks every frame for the nearest enemy it could hit; hits do not wake it.
+inline constexpr IdleRecord WaitThenWatchIdle{.FirstDelay = 2};
+
 class GenericIdleAIStrategy final : public MonsterAIStrategyBase {
 public:
     // A monster with a `leaveAt` leaves the stage, without dying, at that game time.

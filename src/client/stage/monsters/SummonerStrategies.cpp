@@ -134,8 +134,6 @@ MonsterAIFactory DropShips(const IdleRecord& idle, SummonWeights weights) {
     };
 }
 
-// Shooters that also summon stand when they lose sight and are not woken by hits.
-constexpr IdleRecord VolleySummonerIdle{.SearchPeriod = 1, .Filter = SearchFilter::NearestMustBeHittable};
 constexpr SummonerRecord VolleySummoner{.NeedsRange = true};
 
 // The volley of Param1 shots, and Param3 newcomers with the shooter's own weights.
@@ -180,9 +178,9 @@ void RegisterSummonerMonsterAIs() {
     RegisterMonsterAI(MonsterAIType::ParentWeightedDropShipSummonAI,
                       DropShips(DropShipIdle, SummonWeights::FromParent));
     RegisterMonsterAI(MonsterAIType::MultipleHorizontalEliteRangeAttackAndSummonerAI,
-                      Summoners(VolleySummonerIdle, VolleySummoner, VolleyAndSummon(true)));
+                      Summoners(WaitThenWatchIdle, VolleySummoner, VolleyAndSummon(true)));
     RegisterMonsterAI(MonsterAIType::MultipleVerticalEliteRangeAttackAndSummonerAI,
-                      Summoners(VolleySummonerIdle, VolleySummoner, VolleyAndSummon(false)));
+                      Summoners(WaitThenWatchIdle, VolleySummoner, VolleyAndSummon(false)));
     RegisterMonsterAI(MonsterAIType::ShieldEliteSummonAI,
                       ShieldedSummoners(SummonerIdle, EliteSummoner, SummonAmount(2, SummonWeights::FromRow)));
     RegisterMonsterAI(

@@ -157,8 +157,7 @@ constexpr VolleyRecord EliteMultiShot{};
 constexpr VolleyRecord Reflecting{
     .Filter = SearchFilter::Hittable, .Delay = VolleyDelay::Fixed, .WalksWhileCountingDown = true};
 
-// Invisible elites wait two seconds, then look every frame for an enemy they could hit, and ignore hits.
-constexpr IdleRecord InvisibleEliteIdle{.FirstDelay = 2};
+// Invisible elites ignore hits.
 constexpr VolleyRecord InvisibleEliteMultiShot{.Invisible = true, .IgnoresHits = true};
 // The invisible bouncer fires its first ring at its first chance, then every four seconds.
 constexpr VolleyRecord InvisibleReflecting{
@@ -246,11 +245,11 @@ void RegisterVolleyMonsterAIs() {
                       Volleys(ShooterIdle, EliteMultiShot, SeriesFromRow(false, false)));
     RegisterMonsterAI(MonsterAIType::EliteReflectionRangeAttackAI, ReflectingElites(720, true));
     RegisterMonsterAI(MonsterAIType::InvisibleReflectionRangeAttackAI,
-                      ReflectingElites(720, false, InvisibleEliteIdle, InvisibleReflecting));
+                      ReflectingElites(720, false, WaitThenWatchIdle, InvisibleReflecting));
     RegisterMonsterAI(MonsterAIType::InvisibleMultipleHorizontalEliteRangeAttackAI,
-                      Volleys(InvisibleEliteIdle, InvisibleEliteMultiShot, FanFromRow(false, false)));
+                      Volleys(WaitThenWatchIdle, InvisibleEliteMultiShot, FanFromRow(false, false)));
     RegisterMonsterAI(MonsterAIType::InvisibleMultipleVerticalEliteRangeAttackAI,
-                      Volleys(InvisibleEliteIdle, InvisibleEliteMultiShot, SeriesFromRow(false, false)));
+                      Volleys(WaitThenWatchIdle, InvisibleEliteMultiShot, SeriesFromRow(false, false)));
     RegisterMonsterAI(MonsterAIType::ShieldRangeAttackAI, ShieldedVolleys(SingleShot, FireShot));
     RegisterMonsterAI(MonsterAIType::ShieldMultipleHorizontalRangeAttackAI,
                       ShieldedVolleys(MultiShot, FanFromRow(true, false)));

@@ -317,5 +317,32 @@ TEST_F(GenericAITest, ABouncerWalksInRangeWhileItCountsDownAndTheInvisibleOneFir
     }
 }
 
+// These stand their first two seconds whoever is near or hits them, then take the first hittable enemy in sight.
+TEST_F(GenericAITest, SummoningDashersAndShootersStandTwoSecondsBeforeTheyLook) {
+    const struct {
+        MonsterAIType Type;
+        CharacterType Body;
+    } cases[] = {
+        {MonsterAIType::DashAttackAndSummonerAI, Primitive_EliteSabertooth},
+        {MonsterAIType::MultipleHorizontalEliteRangeAttackAndSummonerAI, Primitive_StoneThrower},
+        {MonsterAIType::MultipleVerticalEliteRangeAttackAndSummonerAI, Primitive_StoneThrower},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(EnumName(c.Type));
+        MonsterStageFixture stage;
+        PlayerCharacter& hero = stage.SpawnHero({0, 0});
+        Monster& monster = SpawnWithAI(stage, c.Type, c.Body, {5, 0});
+        monster.StaticData.SpawnMonsterType = Primitive_Raptor;
+        stage.RunFor(1);
+        monster.Hitted(*stage.TheStage, &hero, 1, false, {}, monster.Pos(), {});
+        stage.RunFor(0.8f);
+        EXPECT_EQ(monster.Controller()->Current()->Target(), nullptr);
+        EXPECT_EQ(monster.Pos(), Vec2(5, 0));
+        stage.RunFor(0.3f);
+        EXPECT_EQ(monster.Controller()->Current()->Target(), &hero);
+        EXPECT_EQ(stage.TakeStageErrors(), std::vector<std::string>{});
+    }
+}
+
 }  // namespace
 }  // namespace Vexel
