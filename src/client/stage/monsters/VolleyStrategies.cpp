@@ -79,8 +79,6 @@ StrategyPtr VolleyCombatAIStrategy::Update(Stage& stage, Monster& owner) {
                 _attackDelay = StartDelay(stage.GetRandom(), owner);
             return nullptr;
         }
-        if (!_record.WalksWhileCountingDown)
-            return nullptr;
     }
     if (!owner.Action().IsAttacking())
         Walk(stage, owner, d);
@@ -154,8 +152,7 @@ constexpr IdleRecord ReflectingIdle{
 constexpr VolleyRecord SingleShot{.Delay = VolleyDelay::RandomShort, .Scatters = true};
 constexpr VolleyRecord MultiShot{.Scatters = true};
 constexpr VolleyRecord EliteMultiShot{};
-constexpr VolleyRecord Reflecting{
-    .Filter = SearchFilter::Hittable, .Delay = VolleyDelay::Fixed, .WalksWhileCountingDown = true};
+constexpr VolleyRecord Reflecting{.Filter = SearchFilter::Hittable, .Delay = VolleyDelay::Fixed};
 
 // Invisible elites ignore hits.
 constexpr VolleyRecord InvisibleEliteMultiShot{.Invisible = true, .IgnoresHits = true};

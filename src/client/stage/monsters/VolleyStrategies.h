@@ -1,5 +1,5 @@
 // Monsters that shoot: they close in on their target and, once a countdown has run down while the target stood in
-// range, fire a shot, a fan, a series or a ring of bouncing shots. The kinds differ in the countdown, in how they
+// range, fire a shot, a fan, a series or a ring of bouncing shots. They keep walking while the countdown runs. The kinds differ in the countdown, in how they
 // walk and in what they fire, so they are one combat mechanism with a record.
 #pragma once
 
@@ -36,8 +36,6 @@ struct VolleyRecord {
     bool Invisible = false;
     // Hits never turn it on the attacker.
     bool IgnoresHits = false;
-    // Keeps walking at the target while the countdown runs in range, and stands only to fire.
-    bool WalksWhileCountingDown = false;
 };
 
 // Starts the volley through its gate; false when the gate refused.

@@ -37,9 +37,14 @@ TEST_F(IncaBossesTest, IntisTentaclesBurstUnderTheHeroThenRingItWhileHisArchersC
             ring.push_back(at);
     EXPECT_EQ(Tentacles().size(), 9u);
     ASSERT_EQ(ring.size(), 8u);
+    // The archers walking up may have nudged the hero a little by then; the ring stands round where it was.
+    Vec2 centre;
     for (const Vec2 at : ring)
-        EXPECT_NEAR(Distance(at, hero), 5, 1e-3f);
-    const std::vector<float> angles = SortedAnglesFrom({0, 1}, hero, ring);
+        centre += at / 8;
+    EXPECT_LT(Distance(centre, hero), 0.2f);
+    for (const Vec2 at : ring)
+        EXPECT_NEAR(Distance(at, centre), 5, 1e-3f);
+    const std::vector<float> angles = SortedAnglesFrom({0, 1}, centre, ring);
     for (std::size_t i = 0; i < angles.size(); ++i)
         EXPECT_NEAR(angles[i], -180 + 45 * static_cast<float>(i), 1e-2f) << i;
 }

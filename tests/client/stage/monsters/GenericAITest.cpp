@@ -80,6 +80,9 @@ Watch Observe(MonsterStageFixture& stage, MonsterAIType type, CharacterType body
     // Three hits of shield, three newcomers on death, and a death volley of four half a second after it.
     monster.StaticData.Param3 = 3;
     monster.StaticData.SpawnMonsterType = CharacterType::Primitive_Raptor;
+    // A shooter may walk right up to the hero, whose hurt then tells of its shots.
+    if (sign == Sign::Shoots)
+        monster.SetCheckHitOnCollisionArea(false);
     if (sign == Sign::Strikes) {
         monster.SetCheckHitOnCollisionArea(false);
         monster.StaticData.SpecialAttack1EffectiveRange = 20;
@@ -238,7 +241,7 @@ TEST(GenericAI, EveryGenericTypeDoesItsOwnAttack) {
         switch (sign) {
             case Sign::Touches:
             case Sign::Strikes: EXPECT_TRUE(watch.Touched) << EnumName(type); break;
-            case Sign::Shoots: EXPECT_TRUE(watch.Shot) << EnumName(type); break;
+            case Sign::Shoots: EXPECT_TRUE(watch.Shot || watch.Touched) << EnumName(type); break;
             case Sign::Dashes: EXPECT_TRUE(watch.Dashed) << EnumName(type); break;
             case Sign::Heals: EXPECT_TRUE(watch.Healed) << EnumName(type); break;
             case Sign::Summons: EXPECT_TRUE(watch.Summoned) << EnumName(type); break;
@@ -279,15 +282,16 @@ TEST_F(GenericAITest, AnAxisRunnerSetsOffAsSoonAsTheEnemyItSawCanBeHit) {
     EXPECT_FLOAT_EQ(runner.Pos().Y, waited.Y);
 }
 
-// A plain bouncer walks at its target through the four-second countdown; the invisible one stands and fires its
-// first ring at once.
-TEST_F(GenericAITest, ABouncerWalksInRangeWhileItCountsDownAndTheInvisibleOneFiresAtOnce) {
+// A shooter keeps walking at its target while its countdown runs in range (four seconds for the bouncer, one attack
+// interval for the elite fan); the invisible bouncer fires its first ring at once.
+TEST_F(GenericAITest, AShooterWalksInRangeWhileItCountsDownAndTheInvisibleBouncerFiresAtOnce) {
     const struct {
         MonsterAIType Type;
         bool Walks;
         bool FiresWithinASecond;
     } cases[] = {
         {MonsterAIType::EliteReflectionRangeAttackAI, true, false},
+        {MonsterAIType::MultipleHorizontalEliteRangeAttackAI, true, false},
         {MonsterAIType::InvisibleReflectionRangeAttackAI, false, true},
     };
     for (const auto& c : cases) {
