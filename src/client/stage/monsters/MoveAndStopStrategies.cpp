@@ -1,13 +1,15 @@
 #include "client/stage/monsters/MoveAndStopStrategies.h"
 
 #include <limits>
-#include <string>
+
+#include "base/Format.h"
 
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Log.h"
 #include "client/foundation/SpriteAnimations.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/MonsterAnimationController.h"
+#include "client/stage/characters/SpriteMonsterAnimationController.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/monsters/DefenceStrategies.h"
 #include "client/stage/monsters/GenericStrategies.h"
@@ -31,12 +33,14 @@ void MoveAndStopCombatAIStrategy::Begin(Stage&, Monster& owner) {
     _attackHitAt = NEVER;
     if (!_record.Strikes)
         return;
-    const MonsterAnimationController* animator = owner.Animator();
+    // Only a body of frame clips knows its hit frame; a rig strikes as its attack begins.
+    const auto* animator = dynamic_cast<const SpriteMonsterAnimationController*>(&owner.AnimationController());
     _hitTimeOnAttackAnimation = animator ? animator->FindHitTimeOnAttackAnimation() : 0;
     const float latest = _record.StopTime - ATTACK_WAIT_TIME;
     if (_hitTimeOnAttackAnimation >= latest)
-        Log::I().Warn("[" + std::string(EnumName(owner.Type)) + "]의 Attack 애니메이션의 히트프레임이 공격시간[" +
-                      std::to_string(latest) + "] 보다 큽니다. 히트가 안일어납니다. 히트프레임을 조정해주세요.");
+        Log::I().Warn(Format("[{0}]의 Attack 애니메이션의 히트프레임이 공격시간[{1}] 보다 큽니다. 히트가 안일어납니다. "
+                             "히트프레임을 조정해주세요.",
+                             owner.Type, latest));
     _attackDirection = owner.MoveDir;
 }
 

@@ -2,6 +2,7 @@
 
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/monsters/GenericStrategies.h"
+#include "client/stage/monsters/MoveAndStopStrategies.h"
 #include "client/stage/monsters/MonsterFixture.h"
 #include "engine/scene/GameTime.h"
 
@@ -39,6 +40,32 @@ TEST_F(MoveAndStopTest, MultiDasherDashesInSeriesAndPausesBetweenThem) {
         else
             EXPECT_LT(gap, 0.1f) << i;
     }
+}
+
+// A rigged striker knows no hit frame, so its blow lands as its attack begins, 0.4 s after it stops.
+TEST_F(MoveAndStopTest, ARiggedStrikerHitsAsItsAttackBeginsAfterItStops) {
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    Monster& striker = Spawn(CharacterType::Primitive_Caveman, {6, 0});
+    striker.SetCheckHitOnCollisionArea(false);
+    striker.StaticData.SpecialAttack1EffectiveRange = 20;
+    striker.StaticData.SpecialAttack1DamageRate = 1;
+    striker.Controller()->ChangeTo(*TheStage, CreateAIStrategy(striker, MonsterAIType::MoveStopAttackAI, nullptr));
+    float stoppedAt = 0;
+    float hurtAt = 0;
+    Vec2 last = striker.Pos();
+    bool walked = false;
+    for (int frame = 0; frame < 5 * 60 && hurtAt == 0; ++frame) {
+        Step();
+        walked |= striker.Pos() != last;
+        if (walked && stoppedAt == 0 && striker.Pos() == last)
+            stoppedAt = GameTime::Now();
+        last = striker.Pos();
+        if (hero.CurrentHP() < hero.MaxHP())
+            hurtAt = GameTime::Now();
+    }
+    ASSERT_GT(stoppedAt, 0);
+    ASSERT_GT(hurtAt, 0);
+    EXPECT_NEAR(hurtAt - stoppedAt, MoveAndStopCombatAIStrategy::ATTACK_WAIT_TIME, 0.05f);
 }
 
 }  // namespace
