@@ -135,9 +135,12 @@ void SummonOnDieHook(Stage& stage, Monster& owner, bool) {
 // Monsters that leave something behind chase as melee monsters do but are not woken by hits.
 constexpr IdleRecord HookedChaserIdle{.SearchPeriod = 1};
 
-MonsterAIFactory HookedChaser(DeathHook hook) {
-    return [hook](Monster&, std::unique_ptr<MonsterAIBlackboardBase>) {
-        return WithDeathHook(ChaseIdleStrategy(HookedChaserIdle, HookedChaserIdle), hook);
+// ... and the shielded one raises its shield once, as it first begins to look.
+constexpr IdleRecord ShieldHookedChaserIdle{.SearchPeriod = 1, .RaisesShield = true};
+
+MonsterAIFactory HookedChaser(DeathHook hook, const IdleRecord& first = HookedChaserIdle) {
+    return [hook, &first](Monster&, std::unique_ptr<MonsterAIBlackboardBase>) {
+        return WithDeathHook(ChaseIdleStrategy(first, HookedChaserIdle), hook);
     };
 }
 
@@ -158,14 +161,14 @@ void RegisterDeathHookMonsterAIs() {
     RegisterMonsterAI(MonsterAIType::MultipleVerticalEliteRangeAttackSummonOnDieAI,
                       Hooked(MonsterAIType::MultipleVerticalEliteRangeAttackAI, summons));
     RegisterMonsterAI(MonsterAIType::MultipleRangeAttackOnDieAI, HookedChaser({.OnDead = FireRowDeathVolley}));
+    RegisterMonsterAI(MonsterAIType::ShieldMultipleRangeAttackOnDie,
+                      HookedChaser({.OnDead = FireRowDeathVolley}, ShieldHookedChaserIdle));
     RegisterMonsterAI(MonsterAIType::PassByMultipleRangeAttackOnDie,
                       Hooked(MonsterAIType::PassByAI, {.OnDead = FireRowDeathVolley}));
-    RegisterMonsterAI(
-        MonsterAIType::PoisonousAreaAI,
-        Hooked(MonsterAIType::MeleeAttackAI, {.OnDead = LeavePoisonousArea}));
-    RegisterMonsterAI(
-        MonsterAIType::AreaEffectOnDieAI,
-        Hooked(MonsterAIType::MeleeAttackAI, {.OnDead = LeaveBurningZone}));
+    RegisterMonsterAI(MonsterAIType::PoisonousAreaAI,
+                      Hooked(MonsterAIType::MeleeAttackAI, {.OnDead = LeavePoisonousArea}));
+    RegisterMonsterAI(MonsterAIType::AreaEffectOnDieAI,
+                      Hooked(MonsterAIType::MeleeAttackAI, {.OnDead = LeaveBurningZone}));
 }
 
 }  // namespace Vexel

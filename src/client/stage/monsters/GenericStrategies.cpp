@@ -343,9 +343,10 @@ void DashAndSummon(Stage& stage, Monster& owner, Character& target) {
 }
 
 StrategyPtr DashAndSummonerIdleStrategy() {
-    return std::make_unique<GenericIdleAIStrategy>(WaitThenWatchIdle, [](Stage&, Monster&, Character& target) -> StrategyPtr {
-        return std::make_unique<DasherCombatAIStrategy>(target, DashAndSummonerIdleStrategy, DashAndSummon);
-    });
+    return std::make_unique<GenericIdleAIStrategy>(
+        WaitThenWatchIdle, [](Stage&, Monster&, Character& target) -> StrategyPtr {
+            return std::make_unique<DasherCombatAIStrategy>(target, DashAndSummonerIdleStrategy, DashAndSummon);
+        });
 }
 
 StrategyPtr MultiDasherIdleStrategy() {

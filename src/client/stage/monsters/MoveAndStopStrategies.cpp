@@ -38,9 +38,10 @@ void MoveAndStopCombatAIStrategy::Begin(Stage&, Monster& owner) {
     _hitTimeOnAttackAnimation = animator ? animator->FindHitTimeOnAttackAnimation() : 0;
     const float latest = _record.StopTime - ATTACK_WAIT_TIME;
     if (_hitTimeOnAttackAnimation >= latest)
-        Log::I().Warn(Format("[{0}]의 Attack 애니메이션의 히트프레임이 공격시간[{1}] 보다 큽니다. 히트가 안일어납니다. "
-                             "히트프레임을 조정해주세요.",
-                             owner.Type, latest));
+        Log::I().Warn(
+            Format("[{0}]의 Attack 애니메이션의 히트프레임이 공격시간[{1}] 보다 큽니다. 히트가 안일어납니다. "
+                   "히트프레임을 조정해주세요.",
+                   owner.Type, latest));
     _attackDirection = owner.MoveDir;
 }
 

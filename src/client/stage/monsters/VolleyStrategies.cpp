@@ -2,6 +2,7 @@
 
 #include "client/stage/characters/Stats.h"
 #include "client/stage/characters/actions/ActionBase.h"
+#include "client/stage/monsters/DeathHookStrategies.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/MonsterAIRegistry.h"
 #include "client/stage/monsters/MonsterAttackStarts.h"
@@ -241,6 +242,13 @@ void RegisterVolleyMonsterAIs() {
     RegisterMonsterAI(MonsterAIType::MultipleVerticalEliteRangeAttackAI,
                       Volleys(ShooterIdle, EliteMultiShot, SeriesFromRow(false, false)));
     RegisterMonsterAI(MonsterAIType::EliteReflectionRangeAttackAI, ReflectingElites(720, true));
+    // Its shots never spin, and it leaves newcomers where it falls.
+    RegisterMonsterAI(
+        MonsterAIType::EliteReflectionRangeAttackSummonOnDieAI,
+        [reflecting = ReflectingElites(0, false)](Monster& owner, std::unique_ptr<MonsterAIBlackboardBase> blackboard) {
+            return WithDeathHook(reflecting(owner, std::move(blackboard)),
+                                 {.OnDead = [](Stage& stage, Monster& dead, bool) { SummonOnDie(stage, dead); }});
+        });
     RegisterMonsterAI(MonsterAIType::InvisibleReflectionRangeAttackAI,
                       ReflectingElites(720, false, WaitThenWatchIdle, InvisibleReflecting));
     RegisterMonsterAI(MonsterAIType::InvisibleMultipleHorizontalEliteRangeAttackAI,

@@ -1,6 +1,7 @@
 // Monsters that shoot: they close in on their target and, once a countdown has run down while the target stood in
-// range, fire a shot, a fan, a series or a ring of bouncing shots. They keep walking while the countdown runs. The kinds differ in the countdown, in how they
-// walk and in what they fire, so they are one combat mechanism with a record.
+// range, fire a shot, a fan, a series or a ring of bouncing shots. They keep walking while the countdown runs. The
+// kinds differ in the countdown, in how they walk and in what they fire, so they are one combat mechanism with a
+// record.
 #pragma once
 
 #include <functional>

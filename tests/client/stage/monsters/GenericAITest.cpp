@@ -199,6 +199,8 @@ TEST(GenericAI, EveryGenericTypeDoesItsOwnAttack) {
          {Primitive_StoneThrower, Sign::SummonsOnDeath}},
         {MonsterAIType::MultipleVerticalEliteRangeAttackSummonOnDieAI, {Primitive_StoneThrower, Sign::SummonsOnDeath}},
         {MonsterAIType::MultipleRangeAttackOnDieAI, {Primitive_StoneThrower, Sign::ShootsOnDeath}},
+        {MonsterAIType::ShieldMultipleRangeAttackOnDie, {Primitive_StoneThrower, Sign::ShootsOnDeath}},
+        {MonsterAIType::EliteReflectionRangeAttackSummonOnDieAI, {Primitive_StoneThrower, Sign::SummonsOnDeath}},
         {MonsterAIType::PassByMultipleRangeAttackOnDie, {Primitive_StoneThrower, Sign::ShootsOnDeath}},
         {MonsterAIType::PoisonousAreaAI, {Primitive_StoneThrower, Sign::LeavesZoneOnDeath}},
         {MonsterAIType::AreaEffectOnDieAI, {Primitive_StoneThrower, Sign::LeavesZoneOnDeath}},
@@ -258,7 +260,6 @@ TEST(GenericAI, EveryGenericTypeDoesItsOwnAttack) {
         EXPECT_EQ(fresh.TakeStageErrors(), Lines{}) << EnumName(type);
     }
 }
-
 
 using GenericAITest = MonsterStageTest;
 

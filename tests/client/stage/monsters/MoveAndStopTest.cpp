@@ -2,8 +2,8 @@
 
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/monsters/GenericStrategies.h"
-#include "client/stage/monsters/MoveAndStopStrategies.h"
 #include "client/stage/monsters/MonsterFixture.h"
+#include "client/stage/monsters/MoveAndStopStrategies.h"
 #include "engine/scene/GameTime.h"
 
 namespace Vexel {
