@@ -30,6 +30,7 @@ void EraMixDenbeiDashHomingObjectAction(BossSkill& skill) {
                 .Ready = "attack01_ready",
                 .Move = "attack01_dash",
                 .Landing = "",
+                .WarnsAtFirstFrame = true,
                 .ShotPeriod = SideFireInterval,
                 .ShotsToTheEnd = true,
                 .Shot = [](Cast& cast, Vec2 way) {

@@ -50,7 +50,8 @@ void EraMixFennricDashSplitObjectAction(BossSkill& skill) {
                                           .Ready = "DashBegin2",
                                           .Move = "DashRepeat3",
                                           .Landing = "DashEnd2",
-                                          .Warning = DashWarning::None});
+                                          .Warning = DashWarning::None,
+                                          .WarnsAtFirstFrame = true});
         skill.After(dash.End, [way = dash.Direction](Cast& cast) {
             Fire(cast, Slash, cast.Center(), *way, cast.SpecialAttack() * SPLITOBJECT_DAMAGE_COEFFICIENT,
                  cast.SpecialAttack() * SPLITEDOBJECT_DAMAGE_COEFFICIENT);

@@ -29,7 +29,8 @@ void EraMixHeiyunDashAreaEffectAction(BossSkill& skill) {
                                       .Duration = dashDuration,
                                       .Ready = "attack02_ready",
                                       .Move = "attack02",
-                                      .Landing = nullptr});
+                                      .Landing = nullptr,
+                                      .WarnsAtFirstFrame = true});
     skill.SetLength(dash.Start - skill.Start() + dashClip);
     skill.After(dash.End, [](Cast& cast) {
         for (int i = 0; i < AreaEffectAmount; ++i)

@@ -27,8 +27,12 @@ void EraMixMammothChiefDashHomingProjectileAction(BossSkill& skill) {
                                   .HomingPower = 2,
                                   .LifeTime = 8,
                                   .HitChances = 1};
-    const DashSpan run = skill.Dash(
-        {.Speed = DashSpeed, .Duration = DashDuration, .Ready = "dash_ready", .Move = "dash", .Landing = "dash_end"});
+    const DashSpan run = skill.Dash({.Speed = DashSpeed,
+                                     .Duration = DashDuration,
+                                     .Ready = "dash_ready",
+                                     .Move = "dash",
+                                     .Landing = "dash_end",
+                                     .WarnsAtFirstFrame = true});
     for (float s = ProjectileFireDelay; s <= DashDuration; s += ProjectileFireDelay)
         skill.After(run.Start + s, [](Cast& cast) {
             const Vec2 from = cast.Center();

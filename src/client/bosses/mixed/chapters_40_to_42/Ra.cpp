@@ -30,7 +30,7 @@ void EraMixRaDashSplitObjectAction(BossSkill& skill) {
                                                 .RemovableBySpinBlade = true,
                                                 .Body = "Stages/Projectiles/FireBallSmall_Radius0_5"},
                                      .Body = "Stages/Projectiles/BossRa_ProjectileRadius1_5"};
-    const DashSpan dash = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration});
+    const DashSpan dash = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .WarnsAtFirstFrame = true});
     skill.After(dash.End, [](Cast& cast) {
         for (const Vec2 direction : CentredFan((cast.TargetPos() - cast.Center()).Normalized(), Fan))
             Fire(cast, Stone, cast.Center(), direction, cast.SpecialAttack() * SPLITOBJECT_DAMAGE_COEFFICIENT,

@@ -31,6 +31,7 @@ void EraMix_Boss_VoltmarHardDashCircleProjectileAction(BossSkill& skill) {
                                    .RemovableBySpinBlade = false};
     skill.Dash({.Speed = DASH_SPEED,
                 .Duration = DASH_DURATION,
+                .WarnsAtFirstFrame = true,
                 .ShotPeriod = PROJECTILE_FIRE_DELAY,
                 .ShotsToTheEnd = true,
                 .Shot = [](Cast& cast, Vec2) {

@@ -21,7 +21,7 @@ void EraMixWhiskerlyDashSectorHomingObjectAction(BossSkill& skill) {
                                        .HomingPower = 2,
                                        .LifeTime = 12,
                                        .HitChances = 1};
-    const DashSpan dash = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration});
+    const DashSpan dash = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .WarnsAtFirstFrame = true});
     skill.After(dash.End, [](Cast& cast) {
         for (const Vec2 direction : CentredFan((cast.TargetPos() - cast.Center()).Normalized(), Fan))
             Fire(cast, Microphone, cast.Center(), direction, cast.SpecialAttack() * DAMAGE_COEFFICIENT);

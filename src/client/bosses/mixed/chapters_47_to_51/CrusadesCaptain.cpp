@@ -36,7 +36,8 @@ void EraMixCrusadesCaptainMultiDashAction(BossSkill& skill) {
                     .Duration = DashDuration,
                     .Ready = "attack01_ready",
                     .Move = "attack01_dash",
-                    .Landing = static_cast<float>(dash + 1) < DashCount ? "attack01_stop" : "attack01_stop2"});
+                    .Landing = static_cast<float>(dash + 1) < DashCount ? "attack01_stop" : "attack01_stop2",
+                    .WarnsAtFirstFrame = true});
 }
 
 // Draw, aim, shot, then draw and shot twice more; each arrow leaves the bow at the shot's hit for where the hero then

@@ -21,7 +21,8 @@ void EraMixEdmarrMultiDashAction(BossSkill& skill) {
                     .Duration = DashDuration,
                     .Ready = "attack01_ready",
                     .Move = "attack01_dash",
-                    .Landing = "attack01_finish"});
+                    .Landing = "attack01_finish",
+                    .WarnsAtFirstFrame = true});
 }
 
 // The shield flies 15 s whatever it hits, each hero at most once every half second.

@@ -47,8 +47,12 @@ void EraMixFengshaDashSlashAction(BossSkill& skill) {
     static constexpr float DashDuration = 0.3f, DashSpeed = 20, SPLITOBJECT_DAMAGE_COEFFICIENT = 1,
                            SPLITEDOBJECT_DAMAGE_COEFFICIENT = 1;
     static constexpr Splitting Slash = GreatSlash(10, 20, 15);
-    const DashSpan run = skill.Dash(
-        {.Speed = DashSpeed, .Duration = DashDuration, .Ready = "attack_ready", .Move = "dash", .Landing = ""});
+    const DashSpan run = skill.Dash({.Speed = DashSpeed,
+                                     .Duration = DashDuration,
+                                     .Ready = "attack_ready",
+                                     .Move = "dash",
+                                     .Landing = "",
+                                     .WarnsAtFirstFrame = true});
     const Span attack = skill.Play("attack");
     skill.After(attack.Hit(), [way = run.Direction](Cast& cast) {
         Fire(cast, Slash, cast.Center(), *way, cast.SpecialAttack() * SPLITOBJECT_DAMAGE_COEFFICIENT,

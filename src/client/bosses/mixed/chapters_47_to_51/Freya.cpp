@@ -51,8 +51,12 @@ void EraMixFreyaDashSplitObjectAction(BossSkill& skill) {
                                                   .Body = "Stages/AreaEffects/Freya_HomingRadius0_2"},
                                        .Body = "Stages/Projectiles/Dark_Radius1"};
     const bool right = skill.Present().Dice().Range(0, 2) == 1;
-    const DashSpan run = skill.Dash(
-        {.Speed = 15, .Duration = DashDuration, .Ready = "attack01_ready", .Move = "attack01", .Landing = ""});
+    const DashSpan run = skill.Dash({.Speed = 15,
+                                     .Duration = DashDuration,
+                                     .Ready = "attack01_ready",
+                                     .Move = "attack01",
+                                     .Landing = "",
+                                     .WarnsAtFirstFrame = true});
     const Span slash = skill.Play(right ? "attack01_slash_r" : "attack01_slash_l");
     skill.SetLength(run.End - skill.Start() + skill.Measure("attack01_slash_l"));
     auto fireDirection = std::make_shared<Vec2>();

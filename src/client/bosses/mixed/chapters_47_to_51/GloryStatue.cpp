@@ -78,7 +78,7 @@ void EraMix_GloryStatueAreaEffectAction(BossSkill& skill) {
 void EraMix_GloryStatueDashCircleAreaEffectAction(BossSkill& skill) {
     static constexpr int FireAmount = 5;
     static constexpr float AreaEffectCreateDistance = 8;
-    const DashSpan run = skill.Dash({.Speed = 15, .Duration = 0.5f});
+    const DashSpan run = skill.Dash({.Speed = 15, .Duration = 0.5f, .WarnsAtFirstFrame = true});
     skill.After(run.End, [](Cast& cast) {
         const Vec2 centre = cast.Center();
         for (const Vec2 direction : Ring({.Count = FireAmount}))

@@ -13,7 +13,7 @@ constexpr float HitTimeOnAttackAnimation = 0.2f;
 void EraMixHectorMultiDashAction(BossSkill& skill) {
     static constexpr float DashCount = 2, DashSpeed = 18, DashDuration = 0.8f;
     for (int dash = 0; static_cast<float>(dash) < DashCount; ++dash)
-        skill.Dash({.Speed = DashSpeed, .Duration = DashDuration});
+        skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .WarnsAtFirstFrame = true});
 }
 
 // The fan leaves 0.2 s into the attack, whatever its own events; with six none goes straight at the hero.

@@ -23,7 +23,8 @@ void EraMixHochmeisterMultiDashAction(BossSkill& skill) {
                 .Duration = DashDuration,
                 .Ready = "attack01_ready",
                 .Move = "attack01_dash",
-                .Landing = ""});
+                .Landing = "",
+                .WarnsAtFirstFrame = true});
     skill.Dash({.Speed = DashSpeed,
                 .Duration = DashDuration,
                 .Ready = "attack01_stop",

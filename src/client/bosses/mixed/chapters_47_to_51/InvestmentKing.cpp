@@ -58,7 +58,7 @@ void EraMixInvestmentKingDashCircleHomingObjectAction(BossSkill& skill) {
                                   .HomingPower = 2,
                                   .LifeTime = 8,
                                   .HitChances = 1};
-    const DashSpan run = skill.Dash({.Speed = 13, .Duration = 0.7f});
+    const DashSpan run = skill.Dash({.Speed = 13, .Duration = 0.7f, .WarnsAtFirstFrame = true});
     skill.After(run.End, [](Cast& cast) {
         const Vec2 from = cast.Center();
         for (const Vec2 direction : Ring({.Count = FireAmount}))

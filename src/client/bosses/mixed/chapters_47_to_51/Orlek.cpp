@@ -33,7 +33,7 @@ void EraMixOrlekDashSectorSplitObjectAction(BossSkill& skill) {
                                                      .KnockBack = 0.1f,
                                                      .AliveDistance = 50,
                                                      .RemovableBySpinBlade = true}};
-    skill.Dash({.Speed = 12, .Duration = 0.5f, .Landing = ""});
+    skill.Dash({.Speed = 12, .Duration = 0.5f, .Landing = "", .WarnsAtFirstFrame = true});
     const Span end = skill.Play("DashEnd");
     skill.After(end.Hit(), [](Cast& cast) {
         const Vec2 origin = cast.Center();

@@ -58,6 +58,7 @@ void EraMixTiehanDashHomingObjectAction(BossSkill& skill) {
                 .Ready = "attack_ready",
                 .Move = "dash",
                 .Landing = "attack",
+                .WarnsAtFirstFrame = true,
                 .ShotPeriod = FireDelay,
                 .ShotsToTheEnd = false,
                 .Shot = [](Cast& cast, Vec2) {

@@ -45,7 +45,8 @@ void EraMixTrickWarriorDashAreaEffectAction(BossSkill& skill) {
                                       .Duration = DashDuration,
                                       .Ready = "attack02_ready",
                                       .Move = "attack02_dash01",
-                                      .Landing = "attack02_clash"});
+                                      .Landing = "attack02_clash",
+                                      .WarnsAtFirstFrame = true});
     skill.After(dash.End, [](Cast& cast) {
         for (int i = 0; i < AreaEffectAmount; ++i)
             CreateFreyaMagicCircleAreaEffectObject(

@@ -30,6 +30,7 @@ void DashBetweenStrikes(BossSkill& skill, const FlankingStrikes& strikes) {
     static constexpr float DashSpeed = 15, FireDelay = 0.25f, DamageCoefficient = 1;
     skill.Dash({.Speed = DashSpeed,
                 .Duration = strikes.Duration,
+                .WarnsAtFirstFrame = true,
                 .ShotPeriod = FireDelay,
                 .ShotsToTheEnd = true,
                 .Shot = [strikes](Cast& cast, Vec2 way) {

@@ -81,7 +81,7 @@ void EraMix_BossAchillesMultiDashAction(BossSkill& skill) {
     Engine::Rig& blaze = HoldBlaze(skill);
     blaze.GetNode().SetActive(false);
     for (int i = 0; i < DashCount; ++i) {
-        const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration});
+        const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .WarnsAtFirstFrame = true});
         skill.After(run.Start, [&blaze](Cast& cast) {
             blaze.GetNode().SetActive(true);
             blaze.ScaleX =

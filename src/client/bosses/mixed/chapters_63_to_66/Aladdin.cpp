@@ -37,6 +37,7 @@ void DashAndThrow(BossSkill& skill, Ball ball) {
     static constexpr float DashDuration = 2, DashSpeed = 15, FireInterval = 1;
     skill.Dash({.Speed = DashSpeed,
                 .Duration = DashDuration,
+                .WarnsAtFirstFrame = true,
                 .ShotPeriod = FireInterval,
                 .ShotsToTheEnd = true,
                 .Shot = [ball](Cast& cast, Vec2) { ball(cast, cast.Center(), cast.AimFromCenter()); }});

@@ -39,7 +39,7 @@ void EraMix_Boss_AlchemyGuildLeaderDashAction(BossSkill& skill) {
     static constexpr int DashCount = 2;
     static constexpr float DashSpeed = 20, DashDuration = 0.4f;
     for (int i = 0; i < DashCount; ++i)
-        skill.Dash({.Speed = DashSpeed, .Duration = DashDuration});
+        skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .WarnsAtFirstFrame = true});
 }
 
 // Strikes on points chosen as the skill begins, all raised halfway through the cast; each bursts into six bolts as

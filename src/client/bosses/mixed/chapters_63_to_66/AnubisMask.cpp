@@ -38,6 +38,7 @@ void EraMixAnubisMask2DashReflectionObjectAction(BossSkill& skill) {
                 .Ready = "attack_ready",
                 .Move = "attack",
                 .Landing = "idle",
+                .WarnsAtFirstFrame = true,
                 .ShotPeriod = FireInterval,
                 .ShotsToTheEnd = true,
                 .Shot = [](Cast& cast, Vec2 direction) {
@@ -115,8 +116,12 @@ void EraMixAnubisMaskDashRandomAreaEffectAction(BossSkill& skill) {
                                                     .Damage = cast.SpecialAttack() * DAMAGE_COEFFICIENT,
                                                     .Radius = AreaEffectRadius});
                 });
-    const DashSpan run = skill.Dash(
-        {.Speed = DashSpeed, .Duration = DashDuration, .Ready = "attack_ready", .Move = "attack", .Landing = "idle"});
+    const DashSpan run = skill.Dash({.Speed = DashSpeed,
+                                     .Duration = DashDuration,
+                                     .Ready = "attack_ready",
+                                     .Move = "attack",
+                                     .Landing = "idle",
+                                     .WarnsAtFirstFrame = true});
     skill.SetLength(run.End - skill.Start() + DashEndWaitDuration);
 }
 

@@ -35,7 +35,7 @@ void EraMixAresDashSectorSplitObjectAction(BossSkill& skill) {
                                                 .RemovableBySpinBlade = true,
                                                 .Body = "Stages/Projectiles/spear_troyRadius0_2"},
                                      .Body = "Stages/Projectiles/Ares_spearRadius0_35"};
-    const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration});
+    const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .WarnsAtFirstFrame = true});
     skill.After(run.End, [](Cast& cast) {
         for (const Vec2 direction : CentredFan(cast.AimFromCenter(), Fan))
             Fire(cast, Spear, cast.Center(), direction, cast.SpecialAttack() * SPLITOBJECT_DAMAGE_COEFFICIENT,
@@ -52,11 +52,14 @@ void EraMixAresDashSideReflectionObjectAction(BossSkill& skill) {
                                       .KnockBack = 0.1f,
                                       .RotateSpeed = 720,
                                       .Body = "Stages/Projectiles/Stone_Radius0_75"};
-    skill.Dash(
-        {.Speed = DashSpeed, .Duration = DashDuration, .ShotPeriod = FireDelay, .Shot = [](Cast& cast, Vec2 direction) {
-             for (const Vec2 side : Sides(direction))
-                 Fire(cast, Stone, cast.Center(), side, cast.SpecialAttack() * DAMAGE_COEFFICIENT);
-         }});
+    skill.Dash({.Speed = DashSpeed,
+                .Duration = DashDuration,
+                .WarnsAtFirstFrame = true,
+                .ShotPeriod = FireDelay,
+                .Shot = [](Cast& cast, Vec2 direction) {
+                    for (const Vec2 side : Sides(direction))
+                        Fire(cast, Stone, cast.Center(), side, cast.SpecialAttack() * DAMAGE_COEFFICIENT);
+                }});
 }
 
 // Out of play from the end of the leap to the impact: nobody can hit him, he hurts nobody by touch and has no

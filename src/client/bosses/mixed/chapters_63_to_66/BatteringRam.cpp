@@ -56,7 +56,8 @@ void EraMix_BatteringRamDashMultiAreaEffectAction(BossSkill& skill) {
                                      .Duration = DashDuration,
                                      .Ready = "attack01_ready",
                                      .Move = "attack01",
-                                     .Landing = "attack01_finish"});
+                                     .Landing = "attack01_finish",
+                                     .WarnsAtFirstFrame = true});
     std::vector<Vec2> hitPositions = DropPositions(skill.Present(), AreaeffectAmount, AreaEffectRadius);
     skill.After(run.End, [hitPositions = std::move(hitPositions)](Cast& cast) {
         for (const Vec2 position : hitPositions)

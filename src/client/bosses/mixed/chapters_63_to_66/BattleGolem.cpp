@@ -104,6 +104,7 @@ void EraMix_Boss_BattleGolemDashSideAreaEffectWithCircleProjectileAction(BossSki
     static constexpr int PROJECTILE_AMOUNT = 8;
     skill.Dash({.Speed = DASH_SPEED,
                 .Duration = DASH_DURATION,
+                .WarnsAtFirstFrame = true,
                 .ShotPeriod = AREA_EFFECT_CREATE_INTERVAL,
                 .ShotsToTheEnd = true,
                 .Shot = [](Cast& cast, Vec2 direction) {

@@ -29,7 +29,7 @@ template <typename Fan>
 void DashAndFan(BossSkill& skill, float speed, Fan fan) {
     static constexpr float DashDuration = 1, HomingProjectileDamageRatio = 1;
     static constexpr FanShape Sector{.Count = 5, .Sector = 100};
-    const DashSpan run = skill.Dash({.Speed = speed, .Duration = DashDuration});
+    const DashSpan run = skill.Dash({.Speed = speed, .Duration = DashDuration, .WarnsAtFirstFrame = true});
     skill.After(run.End, [fan](Cast& cast) {
         const Vec2 from = cast.Center();
         for (const Vec2 direction : fan((cast.TargetPos() - from).Normalized(), Sector))

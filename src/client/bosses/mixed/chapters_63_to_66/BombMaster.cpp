@@ -64,7 +64,7 @@ void EraMix_Boss_BombMasterDashAction(BossSkill& skill) {
     static constexpr float DashDuration = 1, DashSpeed = 15, BOMB_DAMAGE_COEFFICIENT = 0.5f, BombThrowRadius = 5,
                            BombAttackRadius = 2, BombExplosionWaitDuration = 1.5f;
     static constexpr int BombThrowAmount = 6;
-    skill.Dash({.Speed = DashSpeed, .Duration = DashDuration});
+    skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .WarnsAtFirstFrame = true});
     const Span throwing = skill.Play("PeriodicExecutionRepeat");
     skill.Play("PeriodicExecutionEnd");
     skill.After(throwing.Hit(), [](Cast& cast) {

@@ -19,7 +19,7 @@ namespace {
 // No damage of his own: every frame of the run, whoever is inside his collider is pushed straight away from him.
 void EraMixGrimwaldDashKnockbackAction(BossSkill& skill) {
     static constexpr float DashDuration = 0.5f, DashSpeed = 20;
-    const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration});
+    const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .WarnsAtFirstFrame = true});
     skill.During({.Start = run.Start, .End = run.End}, [](Cast& cast) {
         std::vector<Character*> touched;
         cast.GetStage().FindAliveCharactersInArea(ToEnemyAlliance(cast.Owner().Alliance()),

@@ -78,7 +78,7 @@ void EraMixTheodrinMultiDashSplitObjectAction(BossSkill& skill) {
                                                 .Body = "Stages/Projectiles/BlackSlash_Radius1"},
                                      .Body = "Stages/Projectiles/BlackSlash_Radius2_5"};
     for (int i = 0; i < DashCount; ++i) {
-        const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration});
+        const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .WarnsAtFirstFrame = true});
         skill.After(run.End, [way = run.Direction](Cast& cast) {
             Fire(cast, Slash, cast.Center(), *way, cast.SpecialAttack() * SPLITOBJECT_DAMAGE_COEFFICIENT,
                  cast.SpecialAttack() * SPLITEDOBJECT_DAMAGE_COEFFICIENT);
