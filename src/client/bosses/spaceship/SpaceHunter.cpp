@@ -45,7 +45,8 @@ void Spaceship_Boss_SpaceHunterHard3SectorReflectionHomingObjectAction(BossSkill
                          {.Count = HOMING_OBJECT_AMOUNT, .Sector = HOMING_OBJECT_FIRE_SECTOR_ANGLE});
 }
 
-// Two dashes unwarned, each ending in a ring of slashes from −180° about the way to the hero's feet.
+// Two dashes unwarned, each ending in a ring of slashes from −180° about the way to the hero's feet. He turns to the
+// hero only as each run starts, not through the wind-up.
 void DashThenSlashRing(BossSkill& skill, int slashes) {
     static constexpr float DASH_DURATION = 1, DASH_SPEED = 20, PROJECTILE_DAMAGE_COEFFICIENT = 1,
                            PROJECTILE_FIRE_SECTOR_ANGLE = 360;
@@ -57,7 +58,13 @@ void DashThenSlashRing(BossSkill& skill, int slashes) {
                                     .HitChances = 9999,
                                     .RemovableBySpinBlade = false};
     for (int i = 0; i < DASH_COUNT; ++i) {
-        const DashSpan run = Dash(skill, {.Speed = DASH_SPEED, .Duration = DASH_DURATION, .Warned = false});
+        const DashSpan run = skill.Dash({.Speed = DASH_SPEED,
+                                         .Duration = DASH_DURATION,
+                                         .Ready = "skill01_ready",
+                                         .Move = "skill01_dash",
+                                         .Landing = "skill01_end",
+                                         .Warning = DashWarning::None,
+                                         .TurnsAtWindUp = false});
         skill.After(run.End, [slashes](Cast& cast) {
             for (const Vec2 direction :
                  LopsidedFan(cast.AimFrom(cast.Center()), {.Count = slashes, .Sector = PROJECTILE_FIRE_SECTOR_ANGLE}))

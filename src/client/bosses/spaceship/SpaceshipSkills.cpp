@@ -20,7 +20,8 @@ DashSpan Dash(BossSkill& skill, const SpaceshipDash& dash) {
                        .Ready = dash.Ready,
                        .Move = dash.Move,
                        .Landing = dash.End,
-                       .Warning = dash.Warned ? DashWarning::Lane : DashWarning::None});
+                       .Warning = dash.Warned ? DashWarning::Lane : DashWarning::None,
+                       .WarnsAtFirstFrame = true});
 }
 
 void Dashes(BossSkill& skill, const SpaceshipDash& dash, int count) {

@@ -11,6 +11,8 @@
 namespace Vexel {
 
 // A wind-up, a run straight at the hero for the run time and a recovery; the run's way is taken at its first frame.
+// The lane and the turn to the hero are a step at the wind-up's start, so a dash that opens its skill winds up in the
+// skill's first frame.
 struct SpaceshipDash {
     const char* Ready = "skill01_ready";
     const char* Move = "skill01_dash";

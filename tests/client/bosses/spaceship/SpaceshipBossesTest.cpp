@@ -205,5 +205,36 @@ TEST_F(SpaceshipBossesTest, TheSlamBesideTheMushroomHeadFlashesAtTheCirclesCentr
     Seconds(5);
 }
 
+// Every spaceship dash opens with its aim step at the skill's start: the lane (the normal bosses only) and the turn to
+// the hero come in the first frame after it begins. The space hunter's slash-ring twins have no aim step: they turn
+// only as each run starts.
+TEST(SpaceshipDashes, ADashThatOpensTheSkillWindsUpInItsFirstFrame) {
+    const OpeningDash dashes[] = {
+        {MonsterAIType::Spaceship_FirstMateAI, "FirstMateDashAction"},
+        {MonsterAIType::Spaceship_Boss_FirstMateHard2AI, "Spaceship_Boss_FirstMateHard2DashAction", false},
+        {MonsterAIType::Spaceship_MushroomHeadAI, "MushroomHeadDashAction"},
+        {MonsterAIType::Spaceship_Boss_MushroomHeadHardAI, "Spaceship_Boss_MushroomHeadHardDashAction", false},
+        {MonsterAIType::Spaceship_PepperAssaultTrooperAI, "PepperAssaultTrooperDashAreaEffectAction"},
+        {MonsterAIType::Spaceship_Boss_PepperAssaultTrooperHardAI,
+         "Spaceship_Boss_PepperAssaultTrooperHardDashAreaEffectAction", false},
+        {MonsterAIType::Spaceship_PirateViceCaptainHardAI, "PirateViceCaptainHardAreaEffectDashAction"},
+        {MonsterAIType::Spaceship_PirateCaptainAI, "PirateCaptainProjectileDashAction"},
+        {MonsterAIType::Spaceship_Boss_PirateCaptainHardAI, "Spaceship_Boss_PirateCaptainHardProjectileDashAction",
+         false},
+        {MonsterAIType::Spaceship_PirateViceCaptainAI, "PirateViceCaptainMultiDashAction"},
+        {MonsterAIType::Spaceship_Boss_PirateViceCaptainHard2AI, "Spaceship_Boss_PirateViceCaptainHard2MultiDashAction",
+         false},
+        {MonsterAIType::Spaceship_SpaceHunterAI, "SpaceHunterMultiDashAction"},
+        {MonsterAIType::Spaceship_SpaceBalephantAI, "SpaceBalephanatMultiDashAction"},
+        {MonsterAIType::Spaceship_Boss_SpaceBalephantHardAI, "Spaceship_Boss_BalephanatHardMultiDashAction", false},
+        {MonsterAIType::Spaceship_Boss_SpaceHunterHard2AI, "Spaceship_Boss_SpaceHunterHard2DashSlashAction", false,
+         false},
+        {MonsterAIType::Spaceship_Boss_SpaceHunterHard3AI, "Spaceship_Boss_SpaceHunterHard3DashSlashAction", false,
+         false},
+    };
+    for (const OpeningDash& dash : dashes)
+        ExpectTheWindUpInItsFirstFrame(dash);
+}
+
 }  // namespace
 }  // namespace Vexel
