@@ -21,7 +21,8 @@ void BastiarDashAction(BossSkill& skill) {
                     .Duration = DashDuration,
                     .Ready = "attack01_ready",
                     .Move = "attack01_dash",
-                    .Landing = nullptr});
+                    .Landing = nullptr,
+                    .WarnsAtFirstFrame = true});
 }
 
 // The call is held 1.5 s, not the usual second, so the circles last the wind-up and 1.5 s.

@@ -74,13 +74,13 @@ void RuydelDashAction(BossSkill& skill) {
     const float windUp = skill.Measure("attack03_ready");
     float flameFrom = 0, flameTo = 0;
     for (int i = 0; static_cast<float>(i) < DashCount; ++i) {
-        const DashSpan run =
-            skill.Dash({.Speed = DashSpeed,
-                        .Duration = DashDuration,
-                        .Ready = i == 0 ? "attack03_ready" : "attack03_dash",
-                        .ReadyTime = i == 0 ? 0 : windUp,
-                        .Move = "attack03_dash",
-                        .Landing = static_cast<float>(i + 1) < DashCount ? nullptr : "attack03_finish"});
+        const DashSpan run = skill.Dash({.Speed = DashSpeed,
+                                         .Duration = DashDuration,
+                                         .Ready = i == 0 ? "attack03_ready" : "attack03_dash",
+                                         .ReadyTime = i == 0 ? 0 : windUp,
+                                         .Move = "attack03_dash",
+                                         .Landing = static_cast<float>(i + 1) < DashCount ? nullptr : "attack03_finish",
+                                         .WarnsAtFirstFrame = true});
         skill.After(run.Start - windUp,
                     [&flame](Cast& cast) { MirrorFlame(flame, cast.TargetPos().X - cast.Feet().X); });
         skill.After(run.Start, [&flame, way = run.Direction](Cast&) { MirrorFlame(flame, way->X); });

@@ -24,7 +24,7 @@ void Tomaz1DashAction(BossSkill& skill) {
                                     .LifeTime = 8,
                                     .KnockBack = 0.1f,
                                     .RotateSpeed = 720};
-    skill.Dash({.Speed = 20, .Duration = 1});
+    skill.Dash({.Speed = 20, .Duration = 1, .WarnsAtFirstFrame = true});
     const Span ready = skill.Play("PrepareAreaAttackBegin");
     const Span blow = skill.Play("AreaAttack_end");
     skill.After(ready.Start, [warnFor = blow.Hit() - ready.Start](Cast& cast) {

@@ -18,6 +18,7 @@ void BeggarKingDashAction(BossSkill& skill) {
     skill.HoldWhileTargetDown();
     skill.Dash({.Speed = 15,
                 .Duration = 1.5f,
+                .WarnsAtFirstFrame = true,
                 .ShotPeriod = AreaEffectCreateDelay,
                 .ShotsToTheEnd = true,
                 .Shot = [](Cast& cast, Vec2 way) {

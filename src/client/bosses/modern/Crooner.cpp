@@ -54,7 +54,8 @@ void CroonerMultiDashAction(BossSkill& skill) {
                     .Duration = DashDuration,
                     .Ready = windUp,
                     .Move = "skill03_dash",
-                    .Landing = "skill03_end"});
+                    .Landing = "skill03_end",
+                    .WarnsAtFirstFrame = true});
 }
 
 void CroonerSummonAction(BossSkill& skill) {

@@ -8,7 +8,7 @@ namespace Vexel {
 void TwoQuickDashes(BossSkill& skill) {
     static constexpr float DashCount = 2, DashSpeed = 18, DashDuration = 0.8f;
     for (int i = 0; static_cast<float>(i) < DashCount; ++i)
-        skill.Dash({.Speed = DashSpeed, .Duration = DashDuration});
+        skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .WarnsAtFirstFrame = true});
 }
 
 void CallInAcrossTheArena(BossSkill& skill, SummonRecord summon, int amount) {

@@ -20,7 +20,7 @@ void AlchemyGuildLeaderDashAreaEffectAction(BossSkill& skill) {
     static constexpr int AreaEffectAmount = 5;
     static constexpr float AreaEffectRadius = 2, AreaEffectCreateDistance = 10, IndicatorDuration = 1,
                            AreaEffectLifeTime = 5, AreaEffectCreateAt = 0.5f, DashDuration = 1, DashSpeed = 15;
-    const Span run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration});
+    const Span run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .WarnsAtFirstFrame = true});
     skill.After(run.Start + AreaEffectCreateAt, [](Cast& cast) {
         for (int i = 0; i < AreaEffectAmount; ++i) {
             const Vec2 from = cast.Center();

@@ -34,7 +34,7 @@ void BattleGolemBoomerangAction(BossSkill& skill) {
 void BattleGolemMultiDashAction(BossSkill& skill) {
     static constexpr float DashSpeed = 15;
     static constexpr float DashDuration = 1.5f;
-    skill.Dash({.Speed = DashSpeed, .Duration = DashDuration});
+    skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .WarnsAtFirstFrame = true});
     skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .Ready = "DashBegin2"});
     skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .Ready = "DashBegin2", .Landing = "DashEnd2"});
 }

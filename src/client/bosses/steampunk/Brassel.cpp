@@ -14,7 +14,7 @@ namespace {
 void BrasselMultiDashAction(BossSkill& skill) {
     static constexpr float DashCount = 3, DashSpeed = 15, DashDuration = 1.5f;
     for (int i = 0; static_cast<float>(i) < DashCount; ++i)
-        skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .Move = "Dashrepeat"});
+        skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .Move = "Dashrepeat", .WarnsAtFirstFrame = true});
 }
 
 // As the second clip begins, six strikes of radius 3, 5 units round his centre from straight up, each warned of for

@@ -45,6 +45,7 @@ void LumericDashAction(BossSkill& skill) {
     static constexpr float AreaEffectCreateDistance = 4, AreaEffectRadius = 2, IndicatorTime = 1;
     skill.Dash({.Speed = DashSpeed,
                 .Duration = DashDuration,
+                .WarnsAtFirstFrame = true,
                 .ShotPeriod = AreaEffectCreateDelay,
                 .ShotsToTheEnd = true,
                 .Shot = [](Cast& cast, Vec2 direction) {

@@ -31,7 +31,7 @@ void QuillanDashSectorProjectileAction(BossSkill& skill) {
                                    .HitChances = 1,
                                    .RemovableBySpinBlade = false};
     for (int i = 0; static_cast<float>(i) < DashCount; ++i) {
-        const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration});
+        const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .WarnsAtFirstFrame = true});
         skill.After(run.End, [](Cast& cast) {
             const Vec2 from = cast.Center();
             for (const Vec2 direction : CentredFan(cast.AimFrom(from), Fan))

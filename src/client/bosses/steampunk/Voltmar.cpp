@@ -47,6 +47,7 @@ void VoltmarDashCircleProjectileAction(BossSkill& skill) {
                                    .RemovableBySpinBlade = false};
     skill.Dash({.Speed = DashSpeed,
                 .Duration = DashDuration,
+                .WarnsAtFirstFrame = true,
                 .ShotPeriod = ProjectileFireDelay,
                 .ShotsToTheEnd = true,
                 .Shot = [](Cast& cast, Vec2) {

@@ -22,6 +22,7 @@ void WatchManDashReflectionObjectAction(BossSkill& skill) {
                                      .KnockBack = 0.1f};
     skill.Dash({.Speed = DashSpeed,
                 .Duration = DashDuration,
+                .WarnsAtFirstFrame = true,
                 .ShotPeriod = ProjectileFireDelay,
                 .ShotsToTheEnd = true,
                 .Shot = [](Cast& cast, Vec2 direction) {

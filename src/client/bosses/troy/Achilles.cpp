@@ -27,7 +27,7 @@ void ShowEffect(Engine::Node& effect, const char* clip) {
 Span DashWithTrail(BossSkill& skill) {
     static constexpr float DashSpeed = 15, DashDuration = 1;
     Engine::Node& effect = skill.HoldOnBoss(EffectPath);
-    const Span run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration});
+    const Span run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .WarnsAtFirstFrame = true});
     skill.After(run.Start, [&effect](Cast& cast) {
         ShowEffect(effect, "attack03_eff");
         const Vec2 direction = cast.AimFromFeet();

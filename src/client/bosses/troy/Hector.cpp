@@ -44,7 +44,7 @@ void HectorMultipleDashAction(BossSkill& skill) {
     static constexpr int DashCount = 2;
     skill.Owner().StopMovement();
     for (int dash = 0; dash < DashCount; ++dash)
-        skill.Dash({.Speed = 12, .Duration = 0.8f});
+        skill.Dash({.Speed = 12, .Duration = 0.8f, .WarnsAtFirstFrame = true});
 }
 
 }  // namespace

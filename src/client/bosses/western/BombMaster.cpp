@@ -19,7 +19,7 @@ void BombMasterBombThrowAction(BossSkill& skill) {
 // After the dash, eight bombs anywhere within 5 units of wherever it left him.
 void BombMasterDashAction(BossSkill& skill) {
     static constexpr BombScatter Scatter{.Amount = 8, .Radius = 5};
-    skill.Dash({.Speed = 20, .Duration = 1});
+    skill.Dash({.Speed = 20, .Duration = 1, .WarnsAtFirstFrame = true});
     const Span throwing = skill.Play("PeriodicExecutionRepeat");
     skill.Play("PeriodicExecutionEnd");
     skill.After(throwing.Hit(), [](Cast& cast) {

@@ -10,7 +10,7 @@ namespace {
 
 // He hurts only by running into the hero.
 void ColterDashAction(BossSkill& skill) {
-    skill.Dash({.Speed = 12, .Duration = 1});
+    skill.Dash({.Speed = 12, .Duration = 1, .WarnsAtFirstFrame = true});
 }
 
 // At each loop's hit, a boomerang out 15 units towards the hero and back to where it was thrown, in 2 s.

@@ -28,6 +28,7 @@ void DustreyDashProjectileAction(BossSkill& skill) {
     for (int dash = 0; dash < DashCount; ++dash)
         skill.Dash({.Speed = 15,
                     .Duration = 1.5f,
+                    .WarnsAtFirstFrame = true,
                     .ShotPeriod = ProjectileFireDelay,
                     .ShotsToTheEnd = true,
                     .Shot = [](Cast& cast, Vec2 direction) {

@@ -54,7 +54,7 @@ void MarshdenDashReflectionObjectAction(BossSkill& skill) {
                                           .LifeTime = 8,
                                           .KnockBack = 0.1f};
     for (int cycle = 0; static_cast<float>(cycle) < DashCount; ++cycle) {
-        skill.Dash({.Speed = 15, .Duration = 1.5f});
+        skill.Dash({.Speed = 15, .Duration = 1.5f, .WarnsAtFirstFrame = true});
         const Span ready = skill.Play("PrepareSingleExecutionBegin");
         const Span attack = skill.Play("SingleExecutionAction");
         skill.Play("SingleExecutionEnd");

@@ -45,7 +45,7 @@ void MiningKingHomingObjectAction(BossSkill& skill) {
 void MiningKingMultiDashAction(BossSkill& skill) {
     static constexpr float DashCount = 3, DashSpeed = 15, DashDuration = 1.5f;
     for (int i = 0; static_cast<float>(i) < DashCount; ++i)
-        skill.Dash({.Speed = DashSpeed, .Duration = DashDuration});
+        skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .WarnsAtFirstFrame = true});
 }
 
 // Two elite riders at his sides that fire fans at the hero.

@@ -16,7 +16,7 @@ void DravinCircleAreaEffectAction(BossSkill& skill) {
 
 // He hurts only by running into the hero.
 void DravinDashAction(BossSkill& skill) {
-    skill.Dash({.Speed = 20, .Duration = 1});
+    skill.Dash({.Speed = 20, .Duration = 1, .WarnsAtFirstFrame = true});
 }
 
 }  // namespace

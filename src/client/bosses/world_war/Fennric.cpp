@@ -15,8 +15,12 @@ namespace {
 void FennricMultiDashAction(BossSkill& skill) {
     static constexpr float DashCount = 2;
     for (int dash = 0; static_cast<float>(dash) < DashCount; ++dash)
-        skill.Dash(
-            {.Speed = 23, .Duration = 0.5f, .Ready = "DashBegin2", .Move = "DashRepeat3", .Landing = "DashEnd2"});
+        skill.Dash({.Speed = 23,
+                    .Duration = 0.5f,
+                    .Ready = "DashBegin2",
+                    .Move = "DashRepeat3",
+                    .Landing = "DashEnd2",
+                    .WarnsAtFirstFrame = true});
 }
 
 // Three bouncing bullets over 90°.
@@ -52,6 +56,7 @@ void FennricDashCircleSplitObjectAction(BossSkill& skill) {
     static constexpr int ProjectileAmount = 8;
     skill.Dash({.Speed = 15,
                 .RunClips = {"DashRepeat", "DashRepeat2", "DashRepeat"},
+                .WarnsAtFirstFrame = true,
                 .ShotPeriod = ProjectileFireDelay,
                 .ShotsToTheEnd = true,
                 .Shot = [](Cast& cast, Vec2) {

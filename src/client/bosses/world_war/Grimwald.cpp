@@ -50,7 +50,7 @@ void GrimwaldSectorReflectionObjectAction(BossSkill& skill) {
                                       .Speed = 15,
                                       .LifeTime = 8,
                                       .KnockBack = 0.1f};
-    skill.Dash({.Speed = 15, .Duration = 1.5f});
+    skill.Dash({.Speed = 15, .Duration = 1.5f, .WarnsAtFirstFrame = true});
     const Span attack = SingleExecution(skill, 3);
     skill.AtEachHit(attack, [](Cast& cast, int) {
         for (const Vec2 direction : CentredFan(cast.AimFromCenter(), {.Count = 7, .Sector = 150}))

@@ -21,6 +21,7 @@ void HalvardDashSideProjectileAction(BossSkill& skill) {
                                      .RemovableBySpinBlade = false};
     skill.Dash({.Speed = 15,
                 .Duration = 1.5f,
+                .WarnsAtFirstFrame = true,
                 .ShotPeriod = ProjectileFireDelay,
                 .ShotsToTheEnd = true,
                 .Shot = [](Cast& cast, Vec2 direction) {

@@ -42,7 +42,7 @@ void OrlekSectorReflectionObjectAction(BossSkill& skill) {
 // As the dash ends, a fan of five bursting shells over 90°.
 void DashSectorSplit(BossSkill& skill, float dashDuration, const BurstingShell& shell) {
     static constexpr FanShape Fan{.Count = 5, .Sector = 90};
-    const Span run = skill.Dash({.Speed = 15, .Duration = dashDuration});
+    const Span run = skill.Dash({.Speed = 15, .Duration = dashDuration, .WarnsAtFirstFrame = true});
     skill.After(run.End, [shell](Cast& cast) {
         for (const Vec2 direction : CentredFan(cast.AimFromCenter(), Fan))
             Fire(cast, shell, cast.Center(), direction);

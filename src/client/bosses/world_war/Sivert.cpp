@@ -36,6 +36,7 @@ void SivertDashAreaEffectAction(BossSkill& skill) {
     static constexpr Blast Explosion{.Radius = 2.5f, .Warning = 1};
     skill.Dash({.Speed = 15,
                 .Duration = 1,
+                .WarnsAtFirstFrame = true,
                 .ShotPeriod = AreaEffectCreateDelay,
                 .ShotsToTheEnd = true,
                 .Shot = [](Cast& cast, Vec2 direction) {

@@ -15,7 +15,7 @@ void TorvaneDashAreaEffectAction(BossSkill& skill) {
     static constexpr int AreaEffectAmount = 8;
     static constexpr float AreaEffectCreateDistance = 6, AreaEffectCreateAt = 0.5f, DAMAGE_COEFFICIENT = 1;
     static constexpr Blast Explosion{.Radius = 2, .Warning = 0.5f};
-    const Span run = skill.Dash({.Speed = 15, .Duration = 1});
+    const Span run = skill.Dash({.Speed = 15, .Duration = 1, .WarnsAtFirstFrame = true});
     skill.After(run.Start + AreaEffectCreateAt, [](Cast& cast) {
         for (int i = 0; i < AreaEffectAmount; ++i)
             Strike(cast, Explosion,

@@ -1,0 +1,61 @@
+// The era bosses' dashes that open a skill wind up in its first frame: the lane and the turn to the hero come as a
+// step at the skill's start does, in the frame after it begins.
+#include <gtest/gtest.h>
+
+#include "client/bosses/BossArena.h"
+
+namespace Vexel {
+namespace {
+
+// The world-war, western, Troy and steampunk bosses, and the mixed bosses that borrow their dashes.
+TEST(WorldWarWesternTroySteampunkDashes, ADashThatOpensTheSkillWindsUpInItsFirstFrame) {
+    const OpeningDash dashes[] = {
+        {MonsterAIType::WorldWar_GrimwaldAI, "GrimwaldSectorReflectionObjectAction"},
+        {MonsterAIType::WorldWar_TorvaneAI, "TorvaneDashAreaEffectAction"},
+        {MonsterAIType::EraMix_TorvaneAI, "TorvaneDashAreaEffectAction"},
+        {MonsterAIType::WorldWar_HalvardAI, "HalvardDashSideProjectileAction"},
+        {MonsterAIType::WorldWar_OrlekAI, "OrlekDashSectorSplitObjectAction"},
+        {MonsterAIType::WorldWar_OrlekHardAI, "OrlekHardDashSectorSplitObjectAction"},
+        {MonsterAIType::WorldWar_SivertAI, "SivertDashAreaEffectAction"},
+        {MonsterAIType::WorldWar_DravinAI, "DravinDashAction"},
+        {MonsterAIType::WorldWar_FennricAI, "FennricDashCircleSplitObjectAction"},
+        {MonsterAIType::WorldWar_FennricAI, "FennricMultiDashAction"},
+        {MonsterAIType::EraMix_FennricAI, "FennricDashCircleSplitObjectAction"},
+        {MonsterAIType::WesternDustreyAI, "DustreyDashProjectileAction"},
+        {MonsterAIType::WesternBombMasterAI, "BombMasterDashAction"},
+        {MonsterAIType::WesternColterAI, "ColterDashAction"},
+        {MonsterAIType::WesternMiningKingAI, "MiningKingMultiDashAction"},
+        {MonsterAIType::WesternMarshdenAI, "MarshdenDashReflectionObjectAction"},
+        {MonsterAIType::TroyAchillesAI, "Dash"},
+        {MonsterAIType::TroyAchillesAI, "DashAndRangeAttacks"},
+        {MonsterAIType::TroyHectorAI, "MultipleDash"},
+        {MonsterAIType::Steampunk_AlchemyGuildLeaderAI, "AlchemyGuildLeaderDashAreaEffectAction"},
+        {MonsterAIType::Steampunk_BattleGolemAI, "BattleGolemMultiDashAction"},
+        {MonsterAIType::Steampunk_BrasselAI, "BrasselMultiDashAction"},
+        {MonsterAIType::Steampunk_QuillanAI, "QuillanDashSectorProjectileAction"},
+        {MonsterAIType::Steampunk_VoltmarAI, "VoltmarDashCircleProjectileAction"},
+        {MonsterAIType::Steampunk_LumericAI, "LumericDashAction"},
+        {MonsterAIType::Steampunk_WatchManAI, "WatchManDashReflectionObjectAction"},
+    };
+    for (const OpeningDash& dash : dashes)
+        ExpectTheWindUpInItsFirstFrame(dash);
+}
+
+// The modern and Inca bosses take their aim step at the skill's start.
+TEST(ModernIncaDashes, ADashThatOpensTheSkillWindsUpInItsFirstFrame) {
+    const OpeningDash dashes[] = {
+        {MonsterAIType::Modern_InvestmentKingAI, "InvestmentMultiDashAction"},
+        {MonsterAIType::Modern_WhiskerlyAI, "WhiskerlyMultiDashAction"},
+        {MonsterAIType::Modern_CroonerAI, "CroonerMultiDashAction"},
+        {MonsterAIType::Modern_BeggarKingAI, "BeggarKingDashAction"},
+        {MonsterAIType::IncaBastiarAI, "BastiarDashAction"},
+        {MonsterAIType::IncaRuydelAI, "RuydelDashAction"},
+        {MonsterAIType::EraMix_Boss_RuydelAI, "RuydelDashAction"},
+        {MonsterAIType::IncaTomaz1AI, "Tomaz1DashAction"},
+    };
+    for (const OpeningDash& dash : dashes)
+        ExpectTheWindUpInItsFirstFrame(dash);
+}
+
+}  // namespace
+}  // namespace Vexel
