@@ -32,7 +32,8 @@ void MammothChiefDashSectorFireProjectileAction(BossSkill& skill) {
                           .Ready = dash == 0 ? "dash_ready" : "dash_ready_02",
                           .Move = "dash",
                           .Landing = "dash_end",
-                          .Warning = DashWarning::None});
+                          .Warning = DashWarning::None,
+                          .WarnsAtFirstFrame = true});
     skill.After(run.End, [](Cast& cast) {
         const Vec2 centre = cast.Center();
         for (const Vec2 way : CentredFan((cast.TargetPos() - centre).Normalized(), Fan))

@@ -44,7 +44,8 @@ void TriceratopsDoubleDashFireHomingProjectileAction(BossSkill& skill) {
                             .Ready = "attack_ready2",
                             .Move = "attack",
                             .Landing = "attack_randing",
-                            .Warning = DashWarning::None};
+                            .Warning = DashWarning::None,
+                            .WarnsAtFirstFrame = true};
     skill.Dash(charge);
     DashRecord second = charge;
     second.Move = "attack2";

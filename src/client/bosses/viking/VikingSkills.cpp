@@ -119,6 +119,7 @@ void ChargeSheddingSplitStones(BossSkill& skill, const StoneShedding& charge) {
                 .Duration = 1.5f,
                 .Landing = "DashEnd_2",
                 .Warning = charge.Warning,
+                .WarnsAtFirstFrame = true,
                 .ShotPeriod = charge.Period,
                 .ShotsToTheEnd = true,
                 .Shot = [](Cast& cast, Vec2 direction) {

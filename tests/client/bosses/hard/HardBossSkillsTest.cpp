@@ -210,6 +210,9 @@ TEST(HardDashes, AWindUpThatOpensTheSkillComesInItsFirstFrame) {
         {MonsterAIType::EraHard_Boss_AnubisMaskAI, "EraHard_Boss_AnubisMaskDashReflectionObjectAction"},
         {MonsterAIType::EraHard_Boss_AchillesAI, "EraHard_Boss_AchillesMultiDashAction"},
         {MonsterAIType::EraHard_Boss_AchillesAI, "EraHard_Boss_AchillesEnragedMultiDashAction"},
+        {MonsterAIType::EraHard_Boss_LeaderAI, "DashSideSplitProjectile"},
+        {MonsterAIType::EraHard_Boss_MammothChiefAI, "DashSectorFireProjectile"},
+        {MonsterAIType::EraHard_Boss_TriceratopsAI, "DoubleDashFireHomingProjectile"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Skill);

@@ -31,14 +31,19 @@ TEST(MixedFirstSeriesDashes, ADashThatOpensTheSkillWindsUpInItsFirstFrame) {
         {MonsterAIType::EraMix_CrusadesCaptainAI, "EraMixCrusadesCaptainMultiDashAction"},
         {MonsterAIType::EraMix_Boss_LumericAI, "EraMix_Boss_LumericDashSideAreaEffectAction"},
         {MonsterAIType::EraMix_Boss_LumericHardAI, "EraMix_Boss_LumericHardDashAndFireDualLightningAction"},
+        {MonsterAIType::EraMix_Boss_VikingLeaderAI, "EraMix_Boss_VikingLeaderDashSideSplitProjectileAction"},
+        {MonsterAIType::EraMix_FennricAI, "EraMixFennricDashProjectileAction"},
     };
     for (const OpeningDash& dash : dashes)
         ExpectTheWindUpInItsFirstFrame(dash);
 }
 
-// The later mixed bosses aim their dash in a step at the skill's start, as the second series does.
+// The second series and the later mixed bosses aim their dash in a step at the skill's start. The hard Whiskerly's
+// dashes have no lane: he only turns.
 TEST(MixedLaterDashes, ADashThatOpensTheSkillWindsUpInItsFirstFrame) {
     const OpeningDash dashes[] = {
+        {MonsterAIType::EraMix_Boss_RongbaoAI, "EraMix_Boss_RongbaoDashProjectileAction"},
+        {MonsterAIType::EraMix_Boss_WhiskerlyHardAI, "EraMix_Boss_WhiskerlyHardMultiDashAction", false},
         {MonsterAIType::EraMix_Boss_BombMasterAI, "EraMix_Boss_BombMasterDashAction"},
         {MonsterAIType::EraMix_Boss_BlackCyclopsAI, "EraMix_Boss_BlackCyclopsDashSectorProjectileAction"},
         {MonsterAIType::EraMix_Boss_BlackCyclopsHardAI, "EraMix_Boss_BlackCyclopsHardDashSectorProjectileAction"},

@@ -20,7 +20,8 @@ void EraMixFennricDashProjectileAction(BossSkill& skill) {
                                     .AliveDistance = 60,
                                     .RemovableBySpinBlade = false};
     const float firstHalf = skill.Measure("DashRepeat");
-    const DashSpan dash = skill.Dash({.Speed = DashSpeed, .RunClips = {"DashRepeat", "DashRepeat2"}});
+    const DashSpan dash =
+        skill.Dash({.Speed = DashSpeed, .RunClips = {"DashRepeat", "DashRepeat2"}, .WarnsAtFirstFrame = true});
     const auto slash = [](Cast& cast) {
         Fire(cast, Slash, cast.Center(), cast.AimFromCenter(), cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
     };

@@ -59,6 +59,7 @@ void EraMix_Boss_RongbaoDashProjectileAction(BossSkill& skill) {
         skill.Dash({.Speed = DashSpeed,
                     .Duration = DashDuration,
                     .MoveClip = DashMove::OnePassOverTheRun,
+                    .WarnsAtFirstFrame = true,
                     .ShotPeriod = FireInterval,
                     .ShotsToTheEnd = true,
                     .Shot = [](Cast& cast, Vec2 way) {

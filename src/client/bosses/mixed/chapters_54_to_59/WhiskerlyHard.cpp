@@ -16,7 +16,8 @@ namespace {
 void EraMix_Boss_WhiskerlyHardMultiDashAction(BossSkill& skill) {
     static constexpr float DASH_COUNT = 2, DASH_SPEED = 18, DASH_DURATION = 0.8f;
     for (int i = 0; static_cast<float>(i) < DASH_COUNT; ++i)
-        skill.Dash({.Speed = DASH_SPEED, .Duration = DASH_DURATION, .Warning = DashWarning::None});
+        skill.Dash(
+            {.Speed = DASH_SPEED, .Duration = DASH_DURATION, .Warning = DashWarning::None, .WarnsAtFirstFrame = true});
 }
 
 // From -67.5 degrees of the hero's centre in steps of 27, so the middle coin flies 13.5 degrees clockwise of him. Each
