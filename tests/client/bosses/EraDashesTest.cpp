@@ -52,6 +52,13 @@ TEST(ModernIncaDashes, ADashThatOpensTheSkillWindsUpInItsFirstFrame) {
         {MonsterAIType::IncaRuydelAI, "RuydelDashAction"},
         {MonsterAIType::EraMix_Boss_RuydelAI, "RuydelDashAction"},
         {MonsterAIType::IncaTomaz1AI, "Tomaz1DashAction"},
+        {MonsterAIType::Modern_DriverAI, "DriverDashSectorProjectileAction"},
+        {MonsterAIType::Modern_GloryStatueAI, "GloryStatueDashProjectileAction"},
+        {MonsterAIType::Modern_ShiningRockStarAI, "ShiningRockStarDashAreaEffectAction"},
+        {MonsterAIType::IncaEstevanAI, "EstevanDashProjectileAction"},
+        {MonsterAIType::IncaIllaroAI, "IllaroDashProjectileAction"},
+        {MonsterAIType::IncaWayrakAI, "DashProjectile"},
+        {MonsterAIType::IncaMontevarAI, "MontevarDashProjectileAction"},
     };
     for (const OpeningDash& dash : dashes)
         ExpectTheWindUpInItsFirstFrame(dash);

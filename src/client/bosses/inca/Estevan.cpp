@@ -56,6 +56,7 @@ void EstevanDashProjectileAction(BossSkill& skill) {
                 .Ready = "attack01_02_ready",
                 .Move = "dash",
                 .Landing = nullptr,
+                .WarnsAtFirstFrame = true,
                 .ShotPeriod = 0.75f,
                 .ShotsToTheEnd = true,
                 .Shot = [](Cast& cast, Vec2) {

@@ -89,6 +89,7 @@ void IllaroDashProjectileAction(BossSkill& skill) {
                 .Ready = "attack01_ready",
                 .Move = "attack01_dash",
                 .Landing = "attack01_finish",
+                .WarnsAtFirstFrame = true,
                 .ShotPeriod = 0.3f,
                 .Shot = [](Cast& cast, Vec2 way) {
                     const float damage = cast.RangeAttack() * DAMAGE_COEFFICIENT;

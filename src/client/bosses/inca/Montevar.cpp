@@ -103,6 +103,7 @@ void MontevarDashProjectileAction(BossSkill& skill) {
                 .Ready = "attack03_ready",
                 .Move = "attack03_dash",
                 .Landing = "attack03_stop",
+                .WarnsAtFirstFrame = true,
                 .ShotPeriod = 0.5f,
                 .ShotsToTheEnd = true,
                 .Shot = [](Cast& cast, Vec2) {

@@ -23,6 +23,7 @@ void WayrakDashProjectileAction(BossSkill& skill) {
                 .Ready = "attack01_ready",
                 .Move = "attack01_dash",
                 .Landing = "attack01_end",
+                .WarnsAtFirstFrame = true,
                 .ShotPeriod = 0.5f,
                 .Shot = [damage](Cast& cast, Vec2) {
                     for (const Vec2 direction : Ring({.Count = ProjectileAmount}))

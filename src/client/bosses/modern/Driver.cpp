@@ -90,7 +90,7 @@ void DriverDashSectorProjectileAction(BossSkill& skill) {
                                      .AliveDistance = 50,
                                      .RemovableBySpinBlade = true};
     skill.HoldWhileTargetDown();
-    const DashSpan run = skill.Dash({.Speed = 15, .Duration = 1.5f});
+    const DashSpan run = skill.Dash({.Speed = 15, .Duration = 1.5f, .WarnsAtFirstFrame = true});
     skill.After(run.End + skill.MeasureHit("DashEnd"), [](Cast& cast) {
         for (const Vec2 direction : CentredFan(cast.AimFromCenter(), Fan))
             Fire(cast, Wrench, cast.Center(), direction, cast.RangeAttack() * DAMAGE_COEFFICIENT);

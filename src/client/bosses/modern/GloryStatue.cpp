@@ -11,7 +11,7 @@ namespace {
 
 // Despite its name it fires nothing: 0.6 s at 24 under the lane.
 void GloryStatueDashProjectileAction(BossSkill& skill) {
-    skill.Dash({.Speed = 24, .Duration = 0.6f});
+    skill.Dash({.Speed = 24, .Duration = 0.6f, .WarnsAtFirstFrame = true});
 }
 
 // Two fans 25 degrees between flames, one at each hit of the attack looped twice, each aimed anew.

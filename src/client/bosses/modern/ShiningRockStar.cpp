@@ -16,6 +16,7 @@ void ShiningRockStarDashAreaEffectAction(BossSkill& skill) {
     static constexpr float IndicatorTime = 2;
     skill.Dash({.Speed = 18,
                 .Duration = 1,
+                .WarnsAtFirstFrame = true,
                 .ShotPeriod = AreaEffectCreateDelay,
                 .ShotsToTheEnd = true,
                 .Shot = [](Cast& cast, Vec2 way) {
