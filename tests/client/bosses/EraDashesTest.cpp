@@ -41,9 +41,10 @@ TEST(WorldWarWesternTroySteampunkDashes, ADashThatOpensTheSkillWindsUpInItsFirst
         ExpectTheWindUpInItsFirstFrame(dash);
 }
 
-// The modern and Inca bosses take their aim step at the skill's start.
-TEST(ModernIncaDashes, ADashThatOpensTheSkillWindsUpInItsFirstFrame) {
+// The Sengoku Raizen and the modern and Inca bosses take their aim step at the skill's start.
+TEST(SengokuModernIncaDashes, ADashThatOpensTheSkillWindsUpInItsFirstFrame) {
     const OpeningDash dashes[] = {
+        {MonsterAIType::SengokuRaizenAI, "DashAndProjectile"},
         {MonsterAIType::Modern_InvestmentKingAI, "InvestmentMultiDashAction"},
         {MonsterAIType::Modern_WhiskerlyAI, "WhiskerlyMultiDashAction"},
         {MonsterAIType::Modern_CroonerAI, "CroonerMultiDashAction"},

@@ -33,7 +33,8 @@ void RaizenDashAndProjectileAction(BossSkill& skill) {
                                      .Duration = DashDuration,
                                      .Ready = "attack01_02_ready",
                                      .Move = "attack01_dash",
-                                     .Landing = "attack01_finish"});
+                                     .Landing = "attack01_finish",
+                                     .WarnsAtFirstFrame = true});
     const float hit =
         SkeletalMonsterAnimationController::FindHitTime(skill.Animator().FindAnimation("attack01_finish"));
     skill.After(run.End + hit, [&slash, direction = run.Direction](Cast& cast) {
