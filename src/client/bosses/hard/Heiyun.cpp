@@ -32,6 +32,7 @@ void HeiyunDashAreaEffectAction(BossSkill& skill) {
                                      .Landing = nullptr,
                                      .RunClips = {"attack02"},
                                      .Warning = DashWarning::None,
+                                     .WarnsAtFirstFrame = true,
                                      .Overrun = -skill.MeasureHit("attack02")});
     skill.After(run.End, [](Cast& cast) {
         for (int i = 0; i < AreaEffectAmount; ++i)

@@ -30,6 +30,7 @@ void ThunderWarriorDashAndFireDualLightningAction(BossSkill& skill) {
         skill.Dash({.Speed = 22,
                     .Duration = 1,
                     .Warning = DashWarning::None,
+                    .WarnsAtFirstFrame = true,
                     .ShotPeriod = 0.2f,
                     .ShotsToTheEnd = true,
                     .Shot = [](Cast& cast, Vec2 direction) {

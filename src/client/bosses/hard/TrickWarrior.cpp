@@ -47,7 +47,8 @@ void TrickWarriorDashAreaEffectAction(BossSkill& skill) {
                                      .Ready = "attack02_ready",
                                      .Move = "attack02_dash01",
                                      .Landing = "attack02_clash",
-                                     .Warning = DashWarning::None});
+                                     .Warning = DashWarning::None,
+                                     .WarnsAtFirstFrame = true});
     skill.After(run.End, [](Cast& cast) {
         for (int i = 0; i < AreaEffectAmount; ++i)
             CreateFreyaMagicCircleAreaEffectObject(

@@ -213,6 +213,9 @@ TEST(HardDashes, AWindUpThatOpensTheSkillComesInItsFirstFrame) {
         {MonsterAIType::EraHard_Boss_LeaderAI, "DashSideSplitProjectile"},
         {MonsterAIType::EraHard_Boss_MammothChiefAI, "DashSectorFireProjectile"},
         {MonsterAIType::EraHard_Boss_TriceratopsAI, "DoubleDashFireHomingProjectile"},
+        {MonsterAIType::EraHard_Boss_ThunderWarriorAI, "DashAndFireDualLightning"},
+        {MonsterAIType::EraHard_Boss_HeiyunAI, "DashAreaEffect"},
+        {MonsterAIType::EraHard_Boss_TrickWarriorAI, "DashAreaEffect"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Skill);
