@@ -245,6 +245,8 @@ public:
     int RequiredStamina() const;
 
     VexelButton* _button = nullptr;
+    // The cost and its mark, which sink with the caption while the button is held.
+    Widget* _staminaGroup = nullptr;
     Label* _staminaText = nullptr;
     CustomFuncRedDotSensor* _redDot = nullptr;
 

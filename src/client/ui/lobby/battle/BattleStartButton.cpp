@@ -27,6 +27,33 @@ namespace Vexel {
 namespace {
 
 constexpr const char* GameStartSound = "Sounds/SoundEffects/UIs/GameStart_SFX";
+// How far the caption and the cost sink while the finger is on the button.
+constexpr float PressOffset = 25;
+
+// The start button's face, which also tells when the finger goes down and comes up.
+class StartButtonFace final : public VexelButton {
+public:
+    std::function<void(bool pressed)> OnPressChanged;
+
+    void OnPointerDown(const PointerEvent& event) override {
+        VexelButton::OnPointerDown(event);
+        if (OnPressChanged)
+            OnPressChanged(true);
+    }
+    void OnPointerUp(const PointerEvent& event) override {
+        if (OnPressChanged)
+            OnPressChanged(false);
+        VexelButton::OnPointerUp(event);
+    }
+};
+
+// The primary look, on the face above.
+StartButtonFace& AddStartButtonFace(Widget& parent, const std::string& text) {
+    auto& face = parent.AddChild<StartButtonFace>("_battleStartButton");
+    face.SetShape(ScreenKit::PrimaryButtonShape());
+    face.AddChild<Label>("_startButtonText", text, Theme::ButtonText());
+    return face;
+}
 
 int CurrentStamina(const Shared::UserGameData& data) {
     return Shared::StaminaLogic::CalculateCurrentStamina(data.Stamina, data.StaminaLastUsedAt, data.Subscriptions,
@@ -70,20 +97,30 @@ void BattleStartButton::Initialize(LobbySceneUIRoot& root, std::optional<int> se
     _showTimeAccelerator = showTimeAccelerator;
     SetMainChapterRewardMultiplier(mainChapterRewardMultiplier);
     SetSize({620, Theme::ButtonHeight + 20});
-    _button = &ScreenKit::PrimaryButton(*this, "_battleStartButton", Localize("UI_MAINLOBBY_BATTLE_START_BUTTON"));
+    StartButtonFace& face = AddStartButtonFace(*this, Localize("UI_MAINLOBBY_BATTLE_START_BUTTON"));
+    _button = &face;
     _button->StretchOverParent();
-    _button->ButtonText()->SetName("_startButtonText");
     // Left of the cost, which takes the button's right end.
     _button->ButtonText()->StretchOverParent(Insets(60, 0, 190, 0));
-    _staminaText = &Theme::AddText(*this, "_staminaText", "", Theme::NumberText().OnOneLine());
+    // The cost and its mark, just left of the amount, at the button's right end.
+    _staminaGroup = &AddChild<Widget>("_staminaGroup");
+    _staminaGroup->SetSize({280, 60});
+    _staminaGroup->PinTo(Anchor::Right, {-30, 0});
+    _staminaGroup->ReceivesInput = false;
+    _staminaText = &Theme::AddText(*_staminaGroup, "_staminaText", "", Theme::NumberText().OnOneLine());
     _staminaText->SetSize({160, 60});
-    _staminaText->PinTo(Anchor::Right, {-30, 0});
-    // The cost's mark, just left of the amount.
-    auto& staminaIcon = AddChild<Image>("_staminaIcon");
+    _staminaText->PinTo(Anchor::Right, {0, 0});
+    auto& staminaIcon = _staminaGroup->AddChild<Image>("_staminaIcon");
     staminaIcon.SetSprite(ResourcePool::Instance().LoadResource<Sprite>("Commons/Icon/Stamina_Icon"));
     staminaIcon.SetSize({60, 60});
-    staminaIcon.PinTo(Anchor::Right, {-150, 0});
-    staminaIcon.ReceivesInput = false;
+    staminaIcon.PinTo(Anchor::Right, {-120, 0});
+    const Vec2 captionAt = _button->ButtonText()->AnchoredPosition();
+    const Vec2 staminaAt = _staminaGroup->AnchoredPosition();
+    face.OnPressChanged = [this, captionAt, staminaAt](bool pressed) {
+        const Vec2 sink{0, pressed ? -PressOffset : 0};
+        _button->ButtonText()->SetAnchoredPosition(captionAt + sink);
+        _staminaGroup->SetAnchoredPosition(staminaAt + sink);
+    };
     _button->onClick().Clear();
     _button->onClick().Add([this] { OnBattleStartButtonClickEvent(); });
     _redDot = &AddBadge(

@@ -695,6 +695,25 @@ TEST_F(LobbyShellTest, ANewHeroWhoHasTriedTheFifthChapterIsShownTheChapterGuide)
     EXPECT_NE(root.OpenPopupOfKind<ChapterGuidePopup>(ChapterGuidePopup::Kind), nullptr);
 }
 
+// While the finger rests on the start button its caption and its cost sink by 25, and come back when it lifts.
+TEST_F(LobbyShellTest, TheStartButtonsCaptionAndCostSinkWhileItIsHeld) {
+    RegisterBattleEntry(Features, Resources);
+    OpenLobby(Player(1));
+    Widget& button = UIProbe::Get("_battleStartButton");
+    Widget& caption = UIProbe::Get("_battleStartButton/_startButtonText");
+    Widget& cost = UIProbe::Get("BattleStartButton/_staminaGroup");
+    const Vec2 captionAt = caption.AnchoredPosition();
+    const Vec2 costAt = cost.AnchoredPosition();
+    button.OnPointerDown({.Position = UIProbe::TapPoint(button)});
+    EXPECT_EQ(caption.AnchoredPosition(), captionAt + Vec2(0, -25));
+    EXPECT_EQ(cost.AnchoredPosition(), costAt + Vec2(0, -25));
+    // A drag off the button ends the press without a click.
+    button.OnPointerUp({.Position = UIProbe::TapPoint(button), .IsDragging = true});
+    EXPECT_EQ(caption.AnchoredPosition(), captionAt);
+    EXPECT_EQ(cost.AnchoredPosition(), costAt);
+    EXPECT_TRUE(Lobby->Popups().empty());
+}
+
 TEST_F(LobbyShellTest, ShortOfStaminaTheStartButtonShowsTheShortfallAndNoShortcutThatLeadsNowhere) {
     RegisterBattleEntry(Features, Resources);
     Shared::UserGameData data = Player(1);
