@@ -127,6 +127,10 @@ void ChapterChallengeBar::Initialize(LobbySceneUIRoot& root, const Shared::Chapt
         std::vector<RewardItemCard*> cards;
         AddChallengeRewards(*difficulty.RewardGroup, challenge, cards);
     }
+    // A chapter with every difficulty cleared is dimmed as a whole, under its completed stamp.
+    _challengeDimmed = &AddChild<Image>("_challengeDimmed", Shape{.Top = {0, 0, 0, 0.45f}, .Radius = Radius});
+    _challengeDimmed->StretchOverParent();
+    _challengeDimmed->ReceivesInput = false;
     _challengeButton = &PrimaryButton(*this, "_challengeButton", Localize("UI_CONTENT_CHALLENGE"));
     _challengeButton->SetWidth(420);
     _challengeButton->PinTo(Anchor::Bottom, {0, 24});
@@ -162,6 +166,7 @@ void ChapterChallengeBar::Initialize(LobbySceneUIRoot& root, const Shared::Chapt
                 popup->Initialize(*_root, challenge, close);
         });
     _challengeCompleted->SetActive(isMainChapterCleared && clearedCount == 3);
+    _challengeDimmed->SetActive(_challengeCompleted->IsActive());
 }
 
 void ChapterChallengeBar::SetState(ChapterChallengeType type, DifficultyState state) {

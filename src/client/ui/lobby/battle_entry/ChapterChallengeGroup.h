@@ -32,6 +32,7 @@ public:
     Label* _titleText = nullptr;
     VexelButton* _challengeButton = nullptr;
     Widget* _challengeCompleted = nullptr;
+    Widget* _challengeDimmed = nullptr;
 
 private:
     void SetState(Shared::ChapterChallengeType type, DifficultyState state);

@@ -170,6 +170,7 @@ TEST_F(ChallengePageTest, ABarOpensTheDifficultyAfterTheHighestCleared) {
         EXPECT_EQ(bar.NextChallenge(), c.Next) << c.Chapter;
         EXPECT_EQ(bar._challengeButton->IsActive(), c.Next.has_value()) << c.Chapter;
         EXPECT_EQ(bar._challengeCompleted->IsActive(), c.Chapter == 1) << c.Chapter;
+        EXPECT_EQ(bar._challengeDimmed->IsActive(), c.Chapter == 1) << c.Chapter;
     }
     EXPECT_EQ(page.GetChapterChallengeGroup().FirstAvailableChapter(), 2);
 }
