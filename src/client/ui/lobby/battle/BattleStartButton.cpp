@@ -215,8 +215,8 @@ void BattleStartButton::EnterChapter(int chapterNumber) {
         auto onCompleted = [this, chapterNumber, unlock,
                             handle = Handle<BattleStartButton>(this)](Shared::EnterChapterResponse& response) {
             using Code = Shared::EnterChapterResultCode;
-            Log::I().Info(Format("{0} {1} {2} ", EnumName(response.ResultCode), response.ResultStamina.value_or(0),
-                                 response.StagePlayStatus ? EnumName(*response.StagePlayStatus) : std::string()));
+            Log::I().Debug(Format("{0} {1} {2} ", EnumName(response.ResultCode), response.ResultStamina.value_or(0),
+                                  response.StagePlayStatus ? EnumName(*response.StagePlayStatus) : std::string()));
             if (!handle.Get())
                 return;
             unlock();

@@ -350,7 +350,7 @@ void DeployCharactersPopup::EnterDefenceStage(Shared::SpecialDefenceAssignmentId
                 case Code::NotClearedOpenConditionChapter:
                 case Code::InsufficientRocketFuel:
                 case Code::InsufficientSubHeroes:
-                    Log::I().Info(EnumName(response.ResultCode));
+                    Log::I().Debug(EnumName(response.ResultCode));
                     ReactToAbuse("EnterDefenceStage");
                     return;
                 default: ReactToSystemError("EnterDefenceStage"); return;
