@@ -117,14 +117,20 @@ void SummonBeside(BossSkill& skill, const SummonRecord& summon, float summonTime
 
 void SummonBeside(BossSkill& skill, const SummonRecord& left, const SummonRecord& right, float summonTime,
                   const SummonChain& chain) {
+    // The summoning clip plays once at its own length while the skill counts the summoning time for it, so a clip
+    // longer than that time cuts the close short.
     const Span ready = skill.Play(chain.Ready);
-    skill.Loop(chain.Repeat, summonTime);
-    skill.Play(chain.End);
+    skill.Play(chain.Repeat);
+    const Span end = skill.Play(chain.End);
+    skill.SetLength(ready.Length() + summonTime + end.Length());
     const Cast now = skill.Present();
     const SidePoints sides = BesideInside(now.Feet(), 5, now.Arena());
     const float arrival = ready.End + summonTime;
-    MarkSummons(now, left, {sides.Left}, arrival - skill.Start());
-    MarkSummons(now, right, {sides.Right}, arrival - skill.Start());
+    // The places are fixed as the skill begins; their circles show from its first frame.
+    skill.After(skill.Start(), [left, right, sides, warnFor = arrival - skill.Start()](Cast& cast) {
+        MarkSummons(cast, left, {sides.Left}, warnFor);
+        MarkSummons(cast, right, {sides.Right}, warnFor);
+    });
     // Both monsters first, then the smoke over both.
     skill.After(arrival, [left, right, sides](Cast& cast) {
         for (auto [summon, point] : {std::pair{left, sides.Left}, std::pair{right, sides.Right}}) {

@@ -55,9 +55,10 @@ void Summon(const Cast& cast, const SummonRecord& summon, const std::vector<Vec2
 // Marks at once and summons at the moment, all at one time; a skill cut short before then brings nobody.
 void SummonAt(BossSkill& skill, float moment, const SummonRecord& summon, std::vector<Vec2> points);
 
-// The summoning chain: the call, the summoning clip looped for the seconds, and the close; the monsters come as the
-// loop ends, either at random points of the arena or beside the boss (`BesideInside`, 5 units), appearing for as long
-// as the close when they are scattered and for the record's time beside him.
+// The summoning chain: the call, the summoning clip and the close; the monsters come the seconds after the call ends,
+// either at random points of the arena, the clip looped for the seconds, or beside the boss (`BesideInside`, 5 units),
+// the clip played once while the skill counts the seconds for it. Scattered monsters appear for as long as the close,
+// those beside him for the record's time; his circles show from the skill's first frame.
 struct SummonChain {
     const char* Ready = "SummonExecutionBegin";
     const char* Repeat = "SummonExecutionRepeat";

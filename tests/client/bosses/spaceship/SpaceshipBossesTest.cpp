@@ -11,6 +11,7 @@
 #include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/characters/Shield.h"
+#include "client/stage/objects/indicators/IndicatorPool.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
 
@@ -202,6 +203,39 @@ TEST_F(SpaceshipBossesTest, TheSlamBesideTheMushroomHeadFlashesAtTheCirclesCentr
     EXPECT_FLOAT_EQ(lent.LocalScale().X, 0.8f);
     EXPECT_EQ(Explosions().size(), 6u);
     head.ForceKillSelf(*TheStage);
+    Seconds(5);
+}
+
+// The captain's two bosuns: their places are fixed as the skill begins and their circles show from its first frame;
+// the summoning clip plays once at its own length while the skill counts half a second for it.
+TEST_F(SpaceshipBossesTest, TheCaptainsBosunCirclesShowFromTheFirstFrameAndHisSummoningClipPlaysOnce) {
+    Monster& captain = Spawn(MonsterAIType::Spaceship_PirateCaptainAI, {0, 4});
+    const Engine::Rig& body = static_cast<SkeletalMonsterAnimationController&>(captain.AnimationController()).Body();
+    // Two circles lent and given back, so that taking them shows in the pool.
+    CreateCircularAttackRangeIndicator(*TheStage, {}, 1, 0.01f);
+    CreateCircularAttackRangeIndicator(*TheStage, {}, 1, 0.01f);
+    Frames(3);
+    const auto idleCircles = [this] {
+        return TheStage->Extension<IndicatorPool>().IdleCount(IndicatorType::CircularAttackRange);
+    };
+    const int idle = idleCircles();
+    ASSERT_GE(idle, 2);
+    BossSkill& skill = Start(captain, "PirateCaptainSummonAction");
+    const float ready = skill.Measure("skill04_ready"), summon = skill.Measure("skill04_summon"),
+                end = skill.Measure("skill04_end");
+    ASSERT_GT(summon, 0.7f);
+    EXPECT_FLOAT_EQ(skill.Duration(), ready + 0.5f + end);
+    EXPECT_EQ(idleCircles(), idle);
+    Frames(1);
+    EXPECT_EQ(idleCircles(), idle - 2);
+    // 0.6 s into the summoning clip: a clip looped for half a second would have handed over to the close.
+    Frames(static_cast<int>((ready + 0.6f) * 50) - 1);
+    ASSERT_NE(body.CurrentAnimation(3), nullptr);
+    EXPECT_EQ(body.CurrentAnimation(3)->Name, "skill04_summon");
+    Seconds(3);
+    EXPECT_TRUE(captain.Action().IsIdle());
+    EXPECT_EQ(TakeStageErrors(), std::vector<std::string>{});
+    captain.ForceKillSelf(*TheStage);
     Seconds(5);
 }
 
