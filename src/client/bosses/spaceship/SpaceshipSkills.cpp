@@ -128,9 +128,12 @@ void LobPoisonBalls(BossSkill& skill, const char* swing) {
     static constexpr float DAMAGE_COEFFICIENT = 1, POISON_BALL_ATTACK_DURATION = 12, POISON_BALL_ATTACK_RADIUS = 2.5f,
                            POISON_BALL_CREATE_DISTANCE = 15, POISON_BALL_CREATE_DELAY = 0.075f;
     static constexpr int POISON_BALL_CREATE_AMOUNT = 13, Tries = 50;
-    const Span attack = skill.Play(swing);
+    // The swing waits behind whatever the body plays, but the throws are timed from the skill's start, so the swing
+    // may lag behind the first throw.
+    skill.ShowNext(swing);
+    skill.SetLength(skill.Measure(swing));
     const Cast now = skill.Present();
-    const float hit = attack.Hit() - attack.Start;
+    const float hit = skill.MeasureHit(swing);
     const std::vector<Vec2> spots = SpacedInDisc(now.Center(), POISON_BALL_CREATE_DISTANCE, POISON_BALL_CREATE_AMOUNT,
                                                  1.5f * POISON_BALL_ATTACK_RADIUS, Tries, now.Dice());
     for (std::size_t i = 0; i < spots.size(); ++i)

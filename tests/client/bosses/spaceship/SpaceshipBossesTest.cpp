@@ -239,6 +239,33 @@ TEST_F(SpaceshipBossesTest, TheCaptainsBosunCirclesShowFromTheFirstFrameAndHisSu
     Seconds(5);
 }
 
+// The poison swing is queued behind what the body plays, while the thirteen balls are timed from the skill's start.
+TEST_F(SpaceshipBossesTest, ThePoisonSwingWaitsBehindWhatTheBodyPlays) {
+    for (const auto& [type, swing] : {std::pair{MonsterAIType::Spaceship_Boss_GrassEatingFlowerHardAI, "skill03_ready"},
+                                      std::pair{MonsterAIType::Spaceship_Boss_SpaceBalephantHardAI, "slash"}}) {
+        SCOPED_TRACE(swing);
+        Monster& boss = Spawn(type, {0, 4});
+        const Engine::Rig& body = static_cast<SkeletalMonsterAnimationController&>(boss.AnimationController()).Body();
+        const Engine::RigClip* before = body.CurrentAnimation(3);
+        ASSERT_NE(before, nullptr);
+        ASSERT_NE(before->Name, swing);
+        const std::string skillName = type == MonsterAIType::Spaceship_Boss_GrassEatingFlowerHardAI
+                                          ? "Spaceship_Boss_GressEatingFlowerHardParabolicPoisonObjectAction"
+                                          : "Spaceship_Boss_BalephanatHardParabolicPoisonObjectAction";
+        BossSkill& skill = Start(boss, skillName);
+        EXPECT_FLOAT_EQ(skill.Duration(), skill.Measure(swing));
+        EXPECT_EQ(body.CurrentAnimation(3), before);
+        while (body.CurrentAnimation(3) == before && !boss.Action().IsIdle())
+            Frames(1);
+        ASSERT_NE(body.CurrentAnimation(3), nullptr);
+        EXPECT_EQ(body.CurrentAnimation(3)->Name, swing);
+        Seconds(3);
+        EXPECT_EQ(TakeStageErrors(), std::vector<std::string>{});
+        boss.ForceKillSelf(*TheStage);
+        Seconds(14);
+    }
+}
+
 // Every spaceship dash opens with its aim step at the skill's start: the lane (the normal bosses only) and the turn to
 // the hero come in the first frame after it begins. The space hunter's slash-ring twins have no aim step: they turn
 // only as each run starts.
