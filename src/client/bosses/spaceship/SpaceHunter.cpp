@@ -46,7 +46,8 @@ void Spaceship_Boss_SpaceHunterHard3SectorReflectionHomingObjectAction(BossSkill
 }
 
 // Two dashes unwarned, each ending in a ring of slashes from −180° about the way to the hero's feet. He turns to the
-// hero only as each run starts, not through the wind-up.
+// hero only as each run starts, not through the wind-up, and takes each run's way once: a hero standing on him then
+// leaves him where he is for that run.
 void DashThenSlashRing(BossSkill& skill, int slashes) {
     static constexpr float DASH_DURATION = 1, DASH_SPEED = 20, PROJECTILE_DAMAGE_COEFFICIENT = 1,
                            PROJECTILE_FIRE_SECTOR_ANGLE = 360;
@@ -63,6 +64,7 @@ void DashThenSlashRing(BossSkill& skill, int slashes) {
                                          .Ready = "skill01_ready",
                                          .Move = "skill01_dash",
                                          .Landing = "skill01_end",
+                                         .Aim = DashAim::FirstMoveOnce,
                                          .Warning = DashWarning::None,
                                          .TurnsAtWindUp = false});
         skill.After(run.End, [slashes](Cast& cast) {

@@ -266,6 +266,28 @@ TEST_F(SpaceshipBossesTest, ThePoisonSwingWaitsBehindWhatTheBodyPlays) {
     }
 }
 
+// The slash-ring dashes take each run's way once, at its start: a hero on the boss then leaves him standing for the
+// whole run, even once the hero steps aside; the next run aims anew.
+TEST_F(SpaceshipBossesTest, ASlashRingDashTakesItsWayOnceAtTheRunsStart) {
+    Hero->SetImmuneToHit();
+    Hero->GetNode().FindComponent<Engine::CircleCollider>()->SetEnabled(false);
+    Monster& hunter = Spawn(MonsterAIType::Spaceship_Boss_SpaceHunterHard2AI, {0, 4});
+    const Vec2 start = hunter.Pos();
+    Hero->GetNode().SetPosition(start);
+    BossSkill& skill = Start(hunter, "Spaceship_Boss_SpaceHunterHard2DashSlashAction");
+    const float ready = skill.Measure("skill01_ready");
+    Frames(static_cast<int>((ready + 0.2f) * 50));
+    EXPECT_LT(Distance(hunter.Pos(), start), 0.001f);
+    Hero->GetNode().SetPosition(start + Vec2{10, 0});
+    Seconds(0.5f);  // still within the first run's second
+    EXPECT_LT(Distance(hunter.Pos(), start), 0.001f);
+    while (!hunter.Action().IsIdle())
+        Frames(1);
+    // The second run went right at 20 a second for its second.
+    EXPECT_GT(hunter.Pos().X, start.X + 15);
+    EXPECT_EQ(TakeStageErrors(), std::vector<std::string>{});
+}
+
 // Every spaceship dash opens with its aim step at the skill's start: the lane (the normal bosses only) and the turn to
 // the hero come in the first frame after it begins. The space hunter's slash-ring twins have no aim step: they turn
 // only as each run starts.
