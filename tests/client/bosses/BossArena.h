@@ -20,6 +20,7 @@
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/monsters/MonsterFixture.h"
 #include "client/stage/objects/indicators/AreaIndicatorManager.h"
+#include "client/stage/objects/indicators/IndicatorObjects.h"
 #include "client/stage/runtime/Stage.h"
 #include "client/stage/runtime/StageObjects.h"
 #include "engine/animation/Rig.h"
@@ -123,6 +124,21 @@ struct BossArena : MonsterStageFixture {
         return TheStage->AliveProjectileCount() + TheStage->AliveAreaEffectCount() + TheStage->AliveIndicatorCount() +
                TheStage->Extension<AreaIndicatorManager>().AliveCount() +
                static_cast<int>(TheStage->CharactersOf(AllianceType::Monsters).size());
+    }
+
+    // The lanes and strips on the ground, each counted from the moment it is laid: the stage's own count takes a
+    // warning in only at its next update, so it cannot tell one laid as a skill begins from one laid in its first
+    // frame.
+    int LaidLanes() {
+        int laid = 0;
+        for (const auto& root : TheStage->RelatedScene().Roots())
+            for (const IndicatorObjectBase* indicator : root->ComponentsInChildren<IndicatorObjectBase>()) {
+                const IndicatorType kind = indicator->PoolKey();
+                const bool lane =
+                    kind == IndicatorType::DashAttackRange || kind == IndicatorType::DirectionalSquareRange;
+                laid += lane && !indicator->IsInPool() && indicator->GetNode().IsActive() ? 1 : 0;
+            }
+        return laid;
     }
 
     // Where the boss's projectiles and area effects are, within the circle.
@@ -233,7 +249,8 @@ struct BossRowArena : BossArena {
 struct OpeningDash {
     MonsterAIType Type;
     const char* Skill;
-    // It lays a lane or a strip.
+    // It lays a lane or a strip. A rectangle with an arrow, drawn by the stage's second kind of warning, is not
+    // counted as one.
     bool Lane = true;
     // It turns the boss to the hero; otherwise he turns only as the run begins.
     bool Turns = true;
@@ -249,13 +266,36 @@ inline void ExpectTheWindUpInItsFirstFrame(const OpeningDash& dash) {
     arena.Hero->GetNode().SetPosition(boss.Pos() + Vec2{10, 0});
     const Engine::Rig& body = static_cast<SkeletalMonsterAnimationController&>(boss.AnimationController()).Body();
     ASSERT_FALSE(body.IsFlippedX());
-    const int indicators = arena.TheStage->AliveIndicatorCount();
+    const int indicators = arena.LaidLanes();
     arena.Start(boss, dash.Skill);
     EXPECT_FALSE(body.IsFlippedX());
-    EXPECT_EQ(arena.TheStage->AliveIndicatorCount(), indicators);
+    EXPECT_EQ(arena.LaidLanes(), indicators);
     arena.Frames(1);
     EXPECT_EQ(body.IsFlippedX(), dash.Turns);
-    EXPECT_EQ(arena.TheStage->AliveIndicatorCount(), indicators + (dash.Lane ? 1 : 0));
+    EXPECT_EQ(arena.LaidLanes(), indicators + (dash.Lane ? 1 : 0));
+    EXPECT_EQ(arena.TakeStageErrors(), std::vector<std::string>{});
+}
+
+// A dash whose lane is laid as its skill begins, and whose boss turns to the hero only as the run starts: the
+// lane is there at once, and he keeps his facing through the wind-up.
+inline void ExpectTheLaneAsTheSkillBegins(MonsterAIType type, const char* skill) {
+    SCOPED_TRACE(skill);
+    BossRowArena arena;
+    arena.Hero->SetImmuneToHit();
+    Monster& boss = arena.Spawn(type);
+    arena.Hero->GetNode().SetPosition(boss.Pos() + Vec2{10, 0});
+    const Engine::Rig& body = static_cast<SkeletalMonsterAnimationController&>(boss.AnimationController()).Body();
+    ASSERT_FALSE(body.IsFlippedX());
+    const int lanes = arena.LaidLanes();
+    arena.Start(boss, skill);
+    EXPECT_EQ(arena.LaidLanes(), lanes + 1);
+    EXPECT_FALSE(body.IsFlippedX());
+    arena.Frames(1);
+    EXPECT_FALSE(body.IsFlippedX());
+    int frames = 0;
+    while (!body.IsFlippedX() && frames++ < 150)
+        arena.Frames(1);
+    EXPECT_TRUE(body.IsFlippedX()) << "he should turn to the hero as he starts to run";
     EXPECT_EQ(arena.TakeStageErrors(), std::vector<std::string>{});
 }
 
