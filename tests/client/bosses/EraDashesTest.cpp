@@ -65,5 +65,41 @@ TEST(SengokuModernIncaDashes, ADashThatOpensTheSkillWindsUpInItsFirstFrame) {
         ExpectTheWindUpInItsFirstFrame(dash);
 }
 
+// The first-generation charges whose first update aims and warns (the primitive and ice-age chiefs), or which do
+// nothing before their run but take up the clip (the Three Kingdoms generals and the hard Rongbaos that borrow the
+// generals' charge: no lane, and no turn before the run).
+TEST(FirstGenerationDashes, ADashThatOpensTheSkillWindsUpInItsFirstFrame) {
+    const OpeningDash dashes[] = {
+        {MonsterAIType::MammothChiefAI, "DashSkill"},
+        {MonsterAIType::TriceratopsAI, "DashSkill", false},
+        {MonsterAIType::IceDireWolfChiefAI, "DashSkill", false},
+        {MonsterAIType::ThreekingdomsTiehanAI, "ProjectileDashSkill", false, false},
+        {MonsterAIType::ThreeKingdomFengshaAI, "ProjectileDashSkill", false, false},
+        {MonsterAIType::ThreekingdomsRongbaoAI, "ProjectileDashSkill", false, false},
+        {MonsterAIType::EraHard_Boss_RongbaoAI, "ProjectileDash", false, false},
+        {MonsterAIType::EraHard_Boss_Rongbao2AI, "ProjectileDash", false, false},
+        {MonsterAIType::EraHard_Boss_FengshaAI, "DashFireProjectile"},
+        {MonsterAIType::EraHard_Boss_FengshaAI, "DashSlash", false},
+    };
+    for (const OpeningDash& dash : dashes)
+        ExpectTheWindUpInItsFirstFrame(dash);
+}
+
+// The first-generation charges that lay their lane in `Begin` itself and aim only in the run's first frame.
+TEST(FirstGenerationDashes, ALaneLaidAsTheSkillBeginsLeavesTheTurnToTheRun) {
+    const struct {
+        MonsterAIType Type;
+        const char* Skill;
+    } cases[] = {
+        {MonsterAIType::VikingThunderWarriorAI, "DashProjectileSkill"},
+        {MonsterAIType::VikingLeaderAI, "DashProejctileSkill"},
+        {MonsterAIType::EarthGuardianSolderManAI, "DashAndMultiProjectileSkill"},
+        {MonsterAIType::EarthGuardianSolderManAI, "SplitProjectileSkill"},
+        {MonsterAIType::EarthGuardianSuppressionCaptainAI, "DashProjectileSkill"},
+    };
+    for (const auto& c : cases)
+        ExpectTheLaneAsTheSkillBegins(c.Type, c.Skill);
+}
+
 }  // namespace
 }  // namespace Vexel

@@ -106,7 +106,8 @@ void DashAndLightningRing(BossSkill& skill, float aliveDistance) {
                 .Frames = DashFrames::Polled,
                 .Landing = "",
                 .Aim = DashAim::WindUp,
-                .Warning = DashWarning::None});
+                .Warning = DashWarning::None,
+                .TurnsAtWindUp = false});
     const Span landing = skill.Play("DashEnd");
     Engine::Node& flash = skill.Hold(AreaAttackParticlePath);
     if (auto* renderer = flash.FindComponent<Renderer>())
@@ -188,6 +189,7 @@ void ChargeThreeTimes(BossSkill& skill, const TripleCharge& charge) {
                     .Landing = last ? charge.End : "",
                     .Aim = last ? DashAim::FirstMove : DashAim::WindUp,
                     .Warning = last ? DashWarning::Lane : DashWarning::Strip,
+                    .WarnsAtFirstFrame = true,
                     .WarningWidth = BandWidth,
                     .LaneThickness = LaneWidth * skill.Owner().CollisionAttackRadius(),
                     .WarningOverlap = last ? 0 : readyLength - skill.Measure(ready)});
@@ -239,6 +241,7 @@ void SideFiringCharges(BossSkill& skill, int charges, float projectileSpeed) {
                     .Duration = DashDuration,
                     .Landing = "DashEnd_3",
                     .Warning = DashWarning::None,
+                    .TurnsAtWindUp = false,
                     .ShotPeriod = ProjectilePeriod,
                     .ShotsStrict = false,
                     .ShotsBeforeMove = true,

@@ -55,7 +55,8 @@ void CallSoldiers(BossSkill& skill, const SoldierCall& call);
 void MarkSoldierGround(BossSkill& skill, const std::vector<Vec2>& points, float seconds, float scale = 1);
 Engine::Rig* PulseSignal(BossSkill& skill);
 
-// A charge aimed as the skill begins, then a ring of lightning balls and a flash at the landing.
+// A charge aimed as the skill begins, without a turn to the hero, then a ring of lightning balls and a flash at the
+// landing.
 void DashAndLightningRing(BossSkill& skill, float aliveDistance);
 
 // A warned wind-up, then a fan at the hero and a blast round the boss at the attack's hit; the fan gets each
@@ -86,7 +87,7 @@ void LaunchMissiles(BossSkill& skill, const MissileVolley& volley, float damage)
 using Launch = std::function<void(Cast& cast, Vec2 from, Vec2 direction)>;
 void LaunchFromBones(BossSkill& skill, const MissileVolley& volley, Launch launch);
 
-// Three charges of one length at the hero. The first is aimed as the skill begins and the second at the first
+// Three charges of one length at the hero. The first is aimed in the skill's first frame and the second at the first
 // landing, each under a band along its way; the last only as it starts to move, under a lane that follows the hero.
 // Each landing clip is the wind-up of the next charge.
 struct TripleCharge {
@@ -145,7 +146,8 @@ inline constexpr Splitting RailGunDashStar{.Radius = 0.6f,
 // ring is turned by 15 degrees. Each ball grows in over the seconds, when they are more than none.
 void EyeLaserRings(BossSkill& skill, float growIn);
 
-// Charges of 1.5 s at 20, each aimed as it starts to move, that shed a laser ball to either side every 0.3 s.
+// Charges of 1.5 s at 20, each aimed and turned to the hero as it starts to move, that shed a laser ball to either side
+// every 0.3 s.
 void SideFiringCharges(BossSkill& skill, int charges, float projectileSpeed);
 
 // The wind-up, the attack and the end of a periodic execution, once each; the attack's span.

@@ -36,6 +36,7 @@ void FengshaDashFireProjectileAction(BossSkill& skill) {
                     .Ready = "attack_ready",
                     .Move = "dash",
                     .Landing = "attack",
+                    .WarnsAtFirstFrame = true,
                     .ShotPeriod = 0.2f,
                     .ShotsToTheEnd = true,
                     .Shot = [](Cast& cast, Vec2 direction) {
@@ -66,7 +67,8 @@ void FengshaDashSlashAction(BossSkill& skill) {
                                          .Ready = "attack_ready",
                                          .Move = "dash",
                                          .Landing = "attack",
-                                         .Warning = DashWarning::None});
+                                         .Warning = DashWarning::None,
+                                         .WarnsAtFirstFrame = true});
         skill.After(run.End + skill.MeasureHit("attack"), [way = run.Direction](Cast& cast) {
             Fire(cast, Slash, cast.Center(), *way, cast.SpecialAttack(), cast.SpecialAttack());
         });

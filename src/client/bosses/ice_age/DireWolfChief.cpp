@@ -19,6 +19,7 @@ void BossDireWolfChiefDashAction(BossSkill& skill) {
                     .Landing = "dash_end",
                     .Aim = DashAim::WindUp,
                     .Warning = DashWarning::RectangleAndArrow,
+                    .WarnsAtFirstFrame = true,
                     .WarningWidth = 1.5f,
                     .WarningOverlap = dash == 0 ? 0 : 0.1f});
 }

@@ -22,6 +22,7 @@ void MammothChiefDashAction(BossSkill& skill) {
                     .Landing = "dash_end",
                     .Aim = DashAim::WindUp,
                     .Warning = DashWarning::Strip,
+                    .WarnsAtFirstFrame = true,
                     .WarningWidth = 2.3f});
 }
 

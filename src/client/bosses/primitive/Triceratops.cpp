@@ -24,6 +24,7 @@ void TriceratopsDashAction(BossSkill& skill) {
                 .Landing = "attack_randing",
                 .Aim = DashAim::WindUp,
                 .Warning = DashWarning::RectangleAndArrow,
+                .WarnsAtFirstFrame = true,
                 .WarningWidth = 1.5f,
                 .WarningLength = isAccel ? AccelDashSpeed * AccelDashDuration : DashSpeed * DashDuration});
     skill.LoopTimes("slash", SlashCount);

@@ -119,6 +119,7 @@ Span ChargeShedding(BossSkill& skill, const SlashDash& dash) {
                                  .Move = dash.Move,
                                  .Landing = dash.Landing,
                                  .Warning = DashWarning::None,
+                                 .TurnsAtWindUp = false,
                                  .ShotPeriod = ring ? RingPeriod : SidesPeriod,
                                  .ShotsStrict = !dash.Polled,
                                  .ShotsBeforeMove = dash.Polled,

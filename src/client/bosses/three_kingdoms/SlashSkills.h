@@ -53,7 +53,7 @@ struct SlashDash {
     // moment.
     bool Polled = false;
 };
-// The charge, aimed as it starts to run and warned of by nothing; the span of the run.
+// The charge, aimed and faced as it starts to run and warned of by nothing; the span of the run.
 Span ChargeShedding(BossSkill& skill, const SlashDash& dash);
 
 // Rongbao's charge, ended by a ring of slashes at the hit of the attack clip that follows it.

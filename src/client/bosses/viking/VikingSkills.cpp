@@ -30,6 +30,7 @@ Span SideProjectileDash(BossSkill& skill, const Straight& shot, float damage) {
                        .Landing = nullptr,
                        .Aim = DashAim::FirstMove,
                        .Warning = DashWarning::Lane,
+                       .TurnsAtWindUp = false,
                        .LaneThickness = 2 * skill.Owner().CollisionAttackRadius(),
                        .ShotPeriod = ProjectilePeriod,
                        .ShotsStrict = false,

@@ -26,8 +26,9 @@ struct ReflectingFan {
 };
 void FireReflectingFan(const Cast& cast, const ReflectingFan& fan, Vec2 from, Vec2 direction, float damage);
 
-// "DashBegin" with a lane to the target, then 1.5 s of "DashRepeat" at 15 along the aim taken in its first frame,
-// a shot to the left and one to the right every 0.4 s from its start. The caller plays the landing.
+// "DashBegin" with a lane to the target, laid as the skill begins, then 1.5 s of "DashRepeat" at 15 along the aim
+// taken (and faced) in its first frame, a shot to the left and one to the right every 0.4 s from its start. The caller
+// plays the landing.
 Span SideProjectileDash(BossSkill& skill, const Straight& shot, float damage);
 
 // The stones of the viking leader's hexagonal walls.

@@ -35,9 +35,42 @@ TEST(EarthGuardianDashes, ADashThatOpensTheSkillWindsUpInItsFirstFrame) {
          "EarthGuardian_Boss_SuppressionCaptainHard3DashProjectileAction", false},
         {MonsterAIType::EarthGuardianThunderboltAI, "ThunderboltDashAreaEffectAction"},
         {MonsterAIType::EarthGuardianValorRangerAI, "ValorRangerDashAction"},
+        {MonsterAIType::EarthGuardianDrBinAI, "MultiDashSkill"},
+        {MonsterAIType::EarthGuardianDrKimAI, "MultiDashSkill"},
+        {MonsterAIType::EarthGuardianDrLeeAI, "MultiDashSkill"},
+        {MonsterAIType::EarthGuardian_Boss_NeoHelmetRiderAI,
+         "EarthGuardian_Boss_NeoHelmetRiderDashImpactChainExplosionAction"},
+        {MonsterAIType::EarthGuardian_Boss_NeoHelmetRiderAI,
+         "EarthGuardian_Boss_NeoHelmetRiderEnragedDashImpactChainExplosionAction"},
+        // Nothing before the run: the ring chargers aim as they begin without turning, the side-firing ones aim and
+        // turn in the run's first frame.
+        {MonsterAIType::EarthGuardianCaptainMilitaryAI, "DashAndProjectileSkill", false, false},
+        {MonsterAIType::EarthGuardianHelmetRiderAI, "DashAndProjectileSkill", false, false},
+        {MonsterAIType::EarthGuardianHelmetRiderAI, "ProjectileDashSkill", false, false},
+        {MonsterAIType::EarthGuardianXxperManAI, "ProjectileDashSkill", false, false},
     };
     for (const OpeningDash& dash : dashes)
         ExpectTheWindUpInItsFirstFrame(dash);
+}
+
+// The Neo helmet rider's lane is a short one, 7.5 long, and it warns for a quarter of a second of his wind-up only.
+TEST(NeoHelmetRiderDash, TheLaneWarnsForTheFirstQuarterSecondOfTheWindUp) {
+    for (const char* skill : {"EarthGuardian_Boss_NeoHelmetRiderDashImpactChainExplosionAction",
+                              "EarthGuardian_Boss_NeoHelmetRiderEnragedDashImpactChainExplosionAction"}) {
+        SCOPED_TRACE(skill);
+        BossRowArena arena;
+        arena.Hero->SetImmuneToHit();
+        Monster& boss = arena.Spawn(MonsterAIType::EarthGuardian_Boss_NeoHelmetRiderAI);
+        arena.Hero->GetNode().SetPosition(boss.Pos() + Vec2{10, 0});
+        arena.Start(boss, skill);
+        arena.Frames(1);
+        EXPECT_EQ(arena.LaidLanes(), 1);
+        arena.Seconds(0.2f);
+        EXPECT_EQ(arena.LaidLanes(), 1);
+        arena.Seconds(0.1f);
+        EXPECT_EQ(arena.LaidLanes(), 0);
+        EXPECT_FALSE(boss.Action().IsIdle()) << "the wind-up goes on after its lane";
+    }
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ void SolderManDash(BossSkill& skill) {
                 .Duration = DashDuration,
                 .Frames = DashFrames::Polled,
                 .Landing = "DashEnd_3",
+                .TurnsAtWindUp = false,
                 .LaneThickness = 2 * skill.Owner().CollisionAttackRadius()});
 }
 

@@ -39,6 +39,7 @@ void SuppressionCaptainDashProjectileAction(BossSkill& skill) {
     const float damage = skill.Present().RangeAttack();
     skill.Dash({.Speed = DashSpeed,
                 .Duration = DashDuration,
+                .TurnsAtWindUp = false,
                 .LaneThickness = 2 * skill.Owner().CollisionAttackRadius(),
                 .ShotPeriod = ProjectilePeriod,
                 .ShotsStrict = false,

@@ -169,23 +169,25 @@ void CreateLinearChainExplosion(const Cast& cast, Vec2 impactPosition, Vec2 expl
                                    .ExplosionParticleScale = EXPLOSION_ATTACK_RADIUS});
 }
 
-// The lane warns of the aim at the first frame; the charge aims anew as it starts to move, passing through everyone
-// until the blow, and the rays leave from where the blow fell, the first straight up.
+// In the skill's first frame he turns to the hero and a short lane warns of the aim for its first quarter second;
+// the charge aims anew as it starts to move, passing through everyone until the blow, and the rays leave from where
+// the blow fell, the first straight up.
 void DashImpactChainExplosion(BossSkill& skill, int explosionAmount) {
     static constexpr float DASH_DURATION = 0.5f, DASH_SPEED = 15, DASH_DISTANCE = 7.5f,
                            DASH_INDICATOR_THICKNESS_COEFFICIENT = 2, DASH_INDICATOR_DURATION = 0.25f,
                            IMPACT_ATTACK_RADIUS = 2;
     Monster& boss = skill.Owner();
     boss.StopMovement();
-    if (Character* target = skill.Target())
-        CreateDashAttackRangeIndicator(
-            skill.GetStage(), boss, *target,
-            {.Thickness = boss.CollisionAttackRadius() * DASH_INDICATOR_THICKNESS_COEFFICIENT,
-             .Distance = DASH_DISTANCE,
-             .Duration = DASH_INDICATOR_DURATION});
     const float impactHit = skill.MeasureHit("DashEnd");
-    const DashSpan run = skill.Dash(
-        {.Speed = DASH_SPEED, .Duration = DASH_DURATION, .Aim = DashAim::FirstMoveOnce, .Warning = DashWarning::None});
+    const DashSpan run =
+        skill.Dash({.Speed = DASH_SPEED,
+                    .Duration = DASH_DURATION,
+                    .Aim = DashAim::FirstMoveOnce,
+                    .WarnsAtFirstFrame = true,
+                    .LaneThickness = boss.CollisionAttackRadius() * DASH_INDICATOR_THICKNESS_COEFFICIENT,
+                    // The lane lasts its own time, not the wind-up's.
+                    .WarningOverlap = DASH_INDICATOR_DURATION - skill.Measure("DashBegin"),
+                    .WarningLength = DASH_DISTANCE});
     skill.After(run.Start, [&skill](Cast&) { skill.SwitchOffCollider(); });
     skill.After(run.End + impactHit, [explosionAmount](Cast& cast) {
         Monster& owner = cast.Owner();
