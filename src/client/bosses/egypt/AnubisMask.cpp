@@ -25,7 +25,7 @@ void AnubisMaskDashAction(BossSkill& skill) {
                 .LaneThickness = skill.Owner().CollisionAttackRadius() + (target ? target->ColliderRadius() : 0)});
 }
 
-// The rush takes its aim as it starts to move; a pair leaves then and every 0.3 s while it lasts.
+// The rush takes its aim and turns the mask as it starts to move; a pair leaves then and every 0.3 s while it lasts.
 void AnubisMaskHardProjectileDashAction(BossSkill& skill) {
     static constexpr float DashDuration = 1.5f, DashSpeed = 20, ProjectilePeriod = 0.3f;
     static constexpr Straight SunBall{.Body = "Stages/Projectiles/BossRa_ProjectileRadius0_5",
@@ -42,6 +42,7 @@ void AnubisMaskHardProjectileDashAction(BossSkill& skill) {
                 .Move = "attack",
                 .Landing = "",
                 .Warning = DashWarning::None,
+                .TurnsAtWindUp = false,
                 .ShotPeriod = ProjectilePeriod,
                 .ShotsStrict = false,
                 .ShotsBeforeMove = true,

@@ -104,7 +104,8 @@ void BossRaMultiDashAction(BossSkill& skill, const RaRushes& rushes) {
                  });
 }
 
-// A second of slow approach, then a run of 1.5 s at 20 with a pair of balls every period to either side.
+// A second of slow approach, then a run of 1.5 s at 20 with a pair of balls every period to either side. He turns
+// to the hero as the approach begins, not during the wind-up.
 void BossRaProjectileDashAction(BossSkill& skill, const RaRun& run) {
     const Straight Ball{.Body = SunBall,
                         .Radius = 0.5f,
@@ -116,6 +117,7 @@ void BossRaProjectileDashAction(BossSkill& skill, const RaRun& run) {
     skill.Dash({.Speed = 20,
                 .Duration = 1.5f,
                 .Warning = DashWarning::None,
+                .TurnsAtWindUp = false,
                 .ApproachSpeed = 2,
                 .ApproachDuration = 1,
                 .ShotPeriod = run.ProjectilePeriod,

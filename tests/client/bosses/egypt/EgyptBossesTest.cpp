@@ -1,5 +1,6 @@
 // The Egypt bosses: the stone statue's stones come out at their own size whichever shard used them last, and its
-// stamp plays both of its pictures; the snake druid's volleys leave one shot a frame, along a line there is.
+// stamp plays both of its pictures; the snake druid's volleys leave one shot a frame, along a line there is; the
+// side-firing runs turn to the hero only as they start to move.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -156,6 +157,39 @@ TEST_F(EgyptBossesTest, TheSnakeDruidsFastVolleyTakesItsLineFromTheFirstShotThat
     ASSERT_EQ(leaving.size(), 5u);
     for (const Vec2 snake : leaving)
         EXPECT_NEAR(snake.Y, mouth.Y, 0.01f);
+}
+
+// The hard mask's rush and Ra's slow-then-fast run wind up facing the way they did; each turns to the hero as it
+// first moves. The hard Ra and his clone share the dungeon's and the first Ra's run.
+TEST_F(EgyptBossesTest, TheSideFiringRunsTurnToTheHeroAsTheyStartToMove) {
+    const struct {
+        MonsterAIType Type;
+        const char* Skill;
+        const char* Ready;
+    } runs[] = {
+        {MonsterAIType::EgyptAnubisMaskHardAI, "Dash", "attack_ready"},
+        {MonsterAIType::EgyptRaAI, "ProjectileDash", "DashBegin"},
+        {MonsterAIType::Dungeon_Boss_RaAI, "DoRaProjectileDashAction", "DashBegin"},
+        {MonsterAIType::EraHard_Boss_RaAI, "ProjectileDash", "DashBegin"},
+    };
+    Hero->SetImmuneToHit();
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.Skill);
+        Monster& boss = Spawn(run.Type);
+        // Far to his right, out of reach of the run; the art faces left.
+        Hero->GetNode().SetPosition(boss.Pos() + Vec2{40, 0});
+        const auto& animator = static_cast<SkeletalMonsterAnimationController&>(boss.AnimationController());
+        ASSERT_FALSE(animator.Body().IsFlippedX());
+        const float ready = animator.FindAnimation(run.Ready)->Duration;
+        Start(boss, run.Skill);
+        EXPECT_FALSE(animator.Body().IsFlippedX());
+        Seconds(ready - 0.06f);
+        EXPECT_FALSE(animator.Body().IsFlippedX());
+        Seconds(0.08f);
+        EXPECT_TRUE(animator.Body().IsFlippedX());
+        TheStage->KillAllMonsterAllianceCharacters();
+        Seconds(2);
+    }
 }
 
 }  // namespace
