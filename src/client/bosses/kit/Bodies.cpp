@@ -179,6 +179,11 @@ SplitAreaEffectObject& Fire(const Cast& cast, const Splitting& body, Vec2 from, 
 }
 
 ReturningAreaEffectObject& Fire(const Cast& cast, const Returning& body, Vec2 from, Vec2 direction, float damage) {
+    return Fire(cast, body, from, direction, damage, cast.Arena());
+}
+
+ReturningAreaEffectObject& Fire(const Cast& cast, const Returning& body, Vec2 from, Vec2 direction, float damage,
+                                const Rect& walls) {
     return CreateReturningAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
                                                              .Type = body.Type,
                                                              .ObjectRadius = body.Radius,
@@ -187,7 +192,7 @@ ReturningAreaEffectObject& Fire(const Cast& cast, const Returning& body, Vec2 fr
                                                              .MovingSpeed = body.Speed,
                                                              .RotatingSpeed = body.RotateSpeed,
                                                              .Damage = damage,
-                                                             .MoveRect = cast.Arena()});
+                                                             .MoveRect = walls});
 }
 
 ReflectionHomingAreaEffectObject& Fire(const Cast& cast, const ReflectingHoming& body, Vec2 from, Vec2 direction,

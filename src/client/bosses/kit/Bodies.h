@@ -132,6 +132,9 @@ struct Returning {
     float RotateSpeed = 0;
 };
 ReturningAreaEffectObject& Fire(const Cast& cast, const Returning& body, Vec2 from, Vec2 direction, float damage);
+// Turning back at walls taken earlier, such as the arena as the skill began.
+ReturningAreaEffectObject& Fire(const Cast& cast, const Returning& body, Vec2 from, Vec2 direction, float damage,
+                                const Rect& walls);
 
 // Bounces off the edges of the arena, aiming anew at the target off each, and hits everyone in its circle once an
 // attack period, until its time is up.
