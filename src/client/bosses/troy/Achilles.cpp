@@ -1,5 +1,7 @@
 // Achilles: a dash with a trail, the same dash followed by three fans of ten thorns, and fifteen thorns sprayed at
 // random round the way to the hero. His trail is his own effect, shown only while he dashes or sprays.
+#include <memory>
+
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
@@ -70,14 +72,17 @@ void AchillesDashAndRangeAttacksAction(BossSkill& skill) {
 }
 
 // Fifteen thorns spread evenly over the repeat clip, each turned at random within 45 degrees of the way to the hero
-// as the skill began.
+// in the skill's first frame, when he turns to it.
 void AchillesRandomRangeAttacksAction(BossSkill& skill) {
     static constexpr int RangeAttacksCount = 15;
     static constexpr float RangeAttacksAngle = 90, DamageCoefficient = 0.6f;
     skill.Owner().StopMovement();
     Engine::Node& effect = skill.HoldOnBoss(EffectPath);
-    const Vec2 aim = skill.Present().AimFromFeet();
-    skill.Face(aim);
+    auto aim = std::make_shared<Vec2>();
+    skill.After(skill.Start(), [aim](Cast& cast) {
+        *aim = cast.AimFromFeet();
+        cast.Owner().AnimationController().UpdateBodyDirectionByMoveDirection(*aim);
+    });
     skill.Play("PeriodicExecutionBegin");
     const Span spray = skill.Play("PeriodicExecutionRepeat");
     skill.Play("PeriodicExecutionEnd");
@@ -87,7 +92,7 @@ void AchillesRandomRangeAttacksAction(BossSkill& skill) {
                  .Period = spray.Length() / (RangeAttacksCount - 1),
                  .Strict = true},
                 [aim](Cast& cast, int) {
-                    Fire(cast, Thorn, cast.Center(), Jitter(aim, RangeAttacksAngle / 2, cast.Dice()),
+                    Fire(cast, Thorn, cast.Center(), Jitter(*aim, RangeAttacksAngle / 2, cast.Dice()),
                          cast.RangeAttack() * DamageCoefficient);
                 });
     skill.After(spray.End, [&effect](Cast&) { effect.SetActive(false); });

@@ -1,5 +1,8 @@
 // The Greek general: three quick spear throws, each spear flying to the arena's edge and back to where it left, and
 // two Trojan assault soldiers called in at random points of the arena. Between skills he keeps his distance.
+#include <memory>
+#include <vector>
+
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Points.h"
@@ -11,7 +14,8 @@
 namespace Vexel {
 namespace {
 
-// Two soldiers at random points of the arena, marked until the hit of "attack_2" and appearing till its end.
+// Two soldiers at random points of the arena, drawn and marked in the skill's first frame until the hit of
+// "attack_2", and appearing till its end.
 void GreekGeneralSummonAction(BossSkill& skill) {
     static constexpr int SummonCount = 2;
     static const SummonRecord Soldier{.Type = CharacterType::Summon_TrojanAssaultSoldier,
@@ -22,29 +26,33 @@ void GreekGeneralSummonAction(BossSkill& skill) {
                                       .Smoke = "Stages/ETCEffects/SummonSmokeChapter4",
                                       .SmokeScale = 1};
     const Span summon = skill.Play("attack_2");
-    const Cast now = skill.Present();
-    const std::vector<Vec2> points = PointsInRect(now.Arena(), SummonCount, now.Dice());
-    MarkSummons(now, Soldier, points, summon.Hit() - summon.Start);
+    auto points = std::make_shared<std::vector<Vec2>>();
+    skill.After(summon.Start, [points, markFor = summon.Hit() - summon.Start](Cast& cast) {
+        *points = PointsInRect(cast.Arena(), SummonCount, cast.Dice());
+        MarkSummons(cast, Soldier, *points, markFor);
+    });
     skill.After(summon.Hit(), [points, appearFor = summon.End - summon.Hit()](Cast& cast) {
-        Summon(cast, Soldier, points, appearFor);
+        Summon(cast, Soldier, *points, appearFor);
     });
 }
 
 }  // namespace
 
 // Each throw squeezes "attack_1" into half a second, and the spear leaves at its hit; he then stands till 3.5 s.
+// All three spears turn back at the arena as it was when the skill began.
 void GreekGeneralReturningSpearAction(BossSkill& skill) {
     static constexpr int AttackCount = 3;
     static constexpr float AttackDuration = 0.5f, PostDelay = 2, DamageCoefficient = 1;
     static constexpr Returning Spear{.Type = AreaEffectType::GreekGeneralReturningSpear, .Radius = 1, .Speed = 12};
     skill.Owner().StopMovement();
+    const Rect arena = skill.Present().Arena();
     for (int k = 0; k < AttackCount; ++k) {
         const Span attack = skill.Stretch("attack_1", AttackDuration);
         skill.After(attack.Start, [](Cast& cast) {
             cast.Owner().AnimationController().UpdateBodyDirectionByMoveDirection(cast.TargetPos() - cast.Feet());
         });
-        skill.After(attack.Hit(), [](Cast& cast) {
-            Fire(cast, Spear, cast.Feet(), cast.AimFromFeet(), cast.RangeAttack() * DamageCoefficient);
+        skill.After(attack.Hit(), [arena](Cast& cast) {
+            Fire(cast, Spear, cast.Feet(), cast.AimFromFeet(), cast.RangeAttack() * DamageCoefficient, arena);
         });
     }
     const Span stand = skill.Wait(PostDelay);

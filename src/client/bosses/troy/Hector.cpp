@@ -30,13 +30,16 @@ void HectorFanShpaeReflectiveShieldsAction(BossSkill& skill) {
     });
 }
 
-// Three shields 0.2 s apart from the start of the throw, each aimed at the hero of its moment.
+// Three shields 0.2 s apart from the start of the throw, each aimed at the hero of its moment and bouncing off the
+// arena as it was when the skill began.
 void HectorLinearReflectiveShieldsAction(BossSkill& skill) {
     static constexpr float ThrowInterval = 0.2f, DamageCoefficient = 1;
     const Span throwing = ShieldThrow(skill);
-    skill.Times({.First = throwing.Start, .Count = 3, .Period = ThrowInterval, .Strict = true}, [](Cast& cast, int) {
-        Fire(cast, Shield, cast.Feet(), cast.AimFromFeet(), cast.RangeAttack() * DamageCoefficient);
-    });
+    const Rect arena = skill.Present().Arena();
+    skill.Times({.First = throwing.Start, .Count = 3, .Period = ThrowInterval, .Strict = true},
+                [arena](Cast& cast, int) {
+                    Fire(cast, Shield, cast.Feet(), cast.AimFromFeet(), cast.RangeAttack() * DamageCoefficient, arena);
+                });
 }
 
 // Two dashes of 0.8 s at 12, each aimed as it starts to run.

@@ -1,8 +1,11 @@
 // The Troy bosses: the horse's stars of spears, its army and gait, Achilles's lopsided fans, Ares's vanishing leap and
-// Zeus's lightning.
+// Zeus's lightning; Achilles's spray and the general's call take their aim in the skill's first frame, and spears
+// and shields keep the arena of the skill's start.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <vector>
 
 #include "client/bosses/BossArena.h"
 #include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
@@ -209,6 +212,89 @@ TEST_F(TroyBossesTest, ZeusRainsTenStrikesNearTheHeroAndRingsEightRoundWhereItSt
     for (int i = 0; i < 8; ++i) {
         EXPECT_NEAR(Distance(ring[static_cast<std::size_t>(i)], heroCentre), 5, 0.01f);
         EXPECT_NEAR(angles[static_cast<std::size_t>(i)], -180 + 45.0f * static_cast<float>(i), 0.1f);
+    }
+}
+
+// Achilles turns and takes the spray's aim in the skill's first frame, as a step at the skill's start does, not as it
+// begins: a hero who steps to his right, where the art does not face, as the skill begins is sprayed where he went.
+TEST_F(TroyBossesTest, AchillesSpraysRoundWhereTheHeroIsInTheSkillsFirstFrame) {
+    Hero->SetImmuneToHit();
+    Hero->EnableColliders(false);
+    Monster& achilles = Spawn(MonsterAIType::TroyAchillesAI);
+    const Engine::Rig& body = static_cast<SkeletalMonsterAnimationController&>(achilles.AnimationController()).Body();
+    ASSERT_FALSE(body.IsFlippedX());
+    Start(achilles, "RandomRangeAttacks");
+    EXPECT_FALSE(body.IsFlippedX());
+    Hero->GetNode().SetPosition(achilles.Pos() + Vec2{10, 0});
+    Frames(1);
+    EXPECT_TRUE(body.IsFlippedX());
+    std::set<IStageProjectile*> thorns;
+    while (!achilles.Action().IsIdle()) {
+        Frames(1);
+        std::vector<IStageProjectile*> found;
+        TheStage->FindAliveProjectilesInArea(AllianceType::Monsters, CircularTargetArea(achilles.CenterPos(), 1),
+                                             found);
+        thorns.insert(found.begin(), found.end());
+    }
+    // Caught as each leaves, within a unit of his middle; half a second on, every one of the fifteen has gone right.
+    ASSERT_EQ(thorns.size(), 15u);
+    Seconds(0.5f);
+    for (IStageProjectile* thorn : thorns)
+        EXPECT_GT(thorn->SceneObject().Position().X - achilles.CenterPos().X, 0);
+}
+
+// The general draws his soldiers' points in the skill's first frame, inside the arena of that frame: a fence put up
+// as the skill begins holds both.
+TEST_F(TroyBossesTest, TheGeneralsSoldiersComeInsideTheArenaOfTheSkillsFirstFrame) {
+    const Rect fence = Rect::FromCenter({0, -2}, {6, 6});
+    Monster& general = Spawn(MonsterAIType::TroyGreekGeneralAI);
+    Start(general, "Summon");
+    TheStage->SetFenceRect(fence);
+    const auto& monsters = TheStage->CharactersOf(AllianceType::Monsters);
+    std::set<Character*> seen(monsters.begin(), monsters.end());
+    std::vector<Vec2> soldiers;
+    while (!general.Action().IsIdle()) {
+        Frames(1);
+        for (Character* monster : monsters)
+            if (seen.insert(monster).second)
+                soldiers.push_back(monster->Pos());
+    }
+    ASSERT_EQ(soldiers.size(), 2u);
+    for (const Vec2 soldier : soldiers)
+        EXPECT_TRUE(fence.Contains(soldier)) << soldier.X << ", " << soldier.Y;
+}
+
+// The spears and the shields turn back at the arena as it was when the skill began: a fence put up afterwards,
+// before the first throw, does not stop them.
+TEST_F(TroyBossesTest, SpearsAndShieldsKeepTheArenaOfTheSkillsStart) {
+    const struct {
+        MonsterAIType Type;
+        const char* Skill;
+    } throws[] = {
+        {MonsterAIType::TroyGreekGeneralAI, "ReturningSpear"},
+        {MonsterAIType::TroyHectorAI, "LinearReflectiveShields"},
+    };
+    Hero->SetImmuneToHit();
+    Hero->EnableColliders(false);
+    for (const auto& thrown : throws) {
+        SCOPED_TRACE(thrown.Skill);
+        TheStage->SetFenceRect(std::nullopt);
+        Monster& boss = Spawn(thrown.Type);
+        Hero->GetNode().SetPosition(boss.Pos() + Vec2{10, 0});
+        Start(boss, thrown.Skill);
+        TheStage->SetFenceRect(Rect::FromCenter(boss.Pos(), {10, 10}));
+        std::set<IStageAreaEffect*> beyondTheFence;
+        for (int frame = 0; frame < 200; ++frame) {
+            Frames(1);
+            TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+                if (effect.Position().X > boss.Pos().X + 6)
+                    beyondTheFence.insert(&effect);
+                return true;
+            });
+        }
+        EXPECT_EQ(beyondTheFence.size(), 3u);
+        TheStage->KillAllMonsterAllianceCharacters();
+        Seconds(8);
     }
 }
 
