@@ -154,6 +154,9 @@ TEST_F(PolledBossStepsTest, TimelineVolleysWaitForTheFramePastTheirMoment) {
              const float interval = (s.Measure("attack1") - 0.8f) / 20;
              return s.Start() + 10 * interval + 0.8f;
          }},
+        // The abandoned specimen's first ring of spiralling drops, as its wind-up ends.
+        {MonsterAIType::Steampunk_AbandonedSpeciMenAI, "AbandonedSpeciMenSpinAreaEffectAction",
+         [](const BossSkill& s) { return s.Start() + s.Measure("PeriodicExecutionBegin"); }},
         // Dr. Koo's missiles leave on a timeline, each strictly past its event, unlike the older doctors'.
         {MonsterAIType::EarthGuardianDrKooAI, "DrKooMissileAction",
          [](const BossSkill& s) { return s.Start() + s.Measure("PeriodicExecutionBegin") + FirstMissileAt(s); }},

@@ -7,15 +7,14 @@
 namespace Vexel {
 
 // The wind-up, the repeat clip looped over all the volleys, and the end; the volleys a period apart from the end of
-// the wind-up, each from the boss's middle at its moment, every other one the mirror image of the one before.
+// the wind-up, each in the first frame past its moment from the boss's middle there, every other one the mirror
+// image of the one before.
 struct SpiralVolleys {
     const char* Ready = "PeriodicExecutionBegin";
     const char* Repeat = "PeriodicExecutionRepeat";
     const char* End = "PeriodicExecutionEnd";
     int Count = 0;
     float Period = 0;
-    // Each volley in the first frame past its moment, or at it.
-    bool Strict = true;
     SpiralRing Ring;
     // The first volley is the mirrored one.
     bool MirroredFirst = false;

@@ -15,7 +15,6 @@ namespace {
 void AbandonedSpeciMenSpinAreaEffectAction(BossSkill& skill) {
     FireSpiralVolleys(skill, {.Count = 3,
                               .Period = 0.5f,
-                              .Strict = false,
                               .Ring = {.Type = AreaEffectType::AbandoneSpecimenSpinAreaEffect,
                                        .Count = 10,
                                        .AttackRadius = 0.5f,
