@@ -16,7 +16,7 @@
 namespace Vexel {
 namespace {
 
-// A ring at the hit of each of two attack loops, the second turned 5 degrees further.
+// A ring in the frame that reaches the hit of each of two attack loops, the second turned 5 degrees further.
 void KuroganeCircleReflectionObjectAction(BossSkill& skill) {
     static constexpr int AttackCount = 2, ReflectionObjectAmount = 16;
     static constexpr float RotateToAttack = 5, ReflectionObjectSizeUpDuration = 0.15f;
@@ -29,12 +29,13 @@ void KuroganeCircleReflectionObjectAction(BossSkill& skill) {
     const float reflectionObjectDamage = skill.Owner().RangeAttackPower();
     skill.Play("attack02_ready");
     const Span attack = skill.LoopTimes("attack02_s", AttackCount);
-    skill.AtEachHit(attack, [reflectionObjectDamage](Cast& cast, int ring) {
-        for (const Vec2 direction :
-             Ring({.Count = ReflectionObjectAmount, .Offset = RotateToAttack * static_cast<float>(ring)}))
-            GrowIn(Fire(cast, Stone, cast.Center(), direction, reflectionObjectDamage).GetNode(),
-                   ReflectionObjectSizeUpDuration);
-    });
+    for (int ring = 0; ring < attack.Loops; ++ring)
+        skill.At(attack.Hit(ring), [reflectionObjectDamage, ring](Cast& cast) {
+            for (const Vec2 direction :
+                 Ring({.Count = ReflectionObjectAmount, .Offset = RotateToAttack * static_cast<float>(ring)}))
+                GrowIn(Fire(cast, Stone, cast.Center(), direction, reflectionObjectDamage).GetNode(),
+                       ReflectionObjectSizeUpDuration);
+        });
 }
 
 // Aimed at the hero's centre at the hit; each star bursts on a hit, at the arena's edge or after 30 units.

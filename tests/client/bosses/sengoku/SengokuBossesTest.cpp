@@ -1,8 +1,13 @@
-// The Sengoku bosses: Raizen's cut and ninjas, and the strategy that all of the chapter's bosses share.
+// The Sengoku bosses: Raizen's cut and ninjas, Kurogane's rings, and the strategy that all of the chapter's bosses
+// share.
 #include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
 
 #include "client/bosses/BossArena.h"
 #include "client/foundation/EngineGlobal.h"
+#include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
@@ -246,6 +251,38 @@ TEST_F(SengokuBossesTest, TheChaptersStrategyStartsTheNextSkillAsSoonAsItsCoolTi
     ASSERT_GT(gap, 0);
     EXPECT_GE(gap, 1 - 0.001f);
     EXPECT_LT(gap, 1.03f);
+}
+
+// Kurogane's rings are polled: each comes in the frame that lands on its loop's hit, the second turned 5 degrees
+// from the first. A stage frame after each update takes in what it made; its clock stays far short of the moments.
+TEST_F(SengokuBossesTest, KuroganesRingsComeInTheFrameThatLandsOnEachHit) {
+    Monster& kurogane = Spawn(MonsterAIType::SengokuKuroganeAI);
+    BossSkill& skill = Start(kurogane, "CircleReflectionObjectSkill");
+    const float ready = skill.Start() + skill.Measure("attack02_ready");
+    const float hits[] = {ready + skill.MeasureHit("attack02_s"),
+                          ready + skill.Measure("attack02_s") + skill.MeasureHit("attack02_s")};
+    const Vec2 centre = kurogane.CenterPos();
+    std::set<IStageAreaEffect*> seen;
+    // The stones that the update at that moment made, by their angle from straight up about the boss's middle.
+    const auto newStonesAt = [&](float now) {
+        skill.Update(TheStage.get(), 0.02f, now);
+        Frames(1);
+        std::vector<Vec2> stones;
+        TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+            if (dynamic_cast<ReflectionAreaEffectObject*>(&effect) && seen.insert(&effect).second)
+                stones.push_back(effect.Position());
+            return true;
+        });
+        return SortedAnglesFrom({0, 1}, centre, stones);
+    };
+    for (int ring = 0; ring < 2; ++ring) {
+        SCOPED_TRACE(ring);
+        EXPECT_TRUE(newStonesAt(hits[ring] - 0.01f).empty());
+        const std::vector<float> angles = newStonesAt(hits[ring]);
+        ASSERT_EQ(angles.size(), 16u);
+        for (std::size_t i = 0; i < 16; ++i)
+            EXPECT_NEAR(angles[i], -180 + 22.5f * static_cast<float>(i) + 5.0f * static_cast<float>(ring), 0.5f);
+    }
 }
 
 }  // namespace
