@@ -1,4 +1,5 @@
 // Wayrak: a run at the hero that sheds a ring of eight slashes every half second, and an aimed fan of five slashes.
+// Each slash hurts by his attack power as it leaves.
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
@@ -17,7 +18,6 @@ constexpr Straight Slash{.Body = "Stages/Projectiles/BlackSlash_Radius0_5",
 // 1.5 s at 20 with a ring at 0, 0.5 and 1.0 s of the run; none at its end.
 void WayrakDashProjectileAction(BossSkill& skill) {
     static constexpr int ProjectileAmount = 8;
-    const float damage = skill.Owner().RangeAttackPower();
     skill.Dash({.Speed = 20,
                 .Duration = 1.5f,
                 .Ready = "attack01_ready",
@@ -25,9 +25,9 @@ void WayrakDashProjectileAction(BossSkill& skill) {
                 .Landing = "attack01_end",
                 .WarnsAtFirstFrame = true,
                 .ShotPeriod = 0.5f,
-                .Shot = [damage](Cast& cast, Vec2) {
+                .Shot = [](Cast& cast, Vec2) {
                     for (const Vec2 direction : Ring({.Count = ProjectileAmount}))
-                        Fire(cast, Slash, cast.Center(), direction, damage);
+                        Fire(cast, Slash, cast.Center(), direction, cast.RangeAttack());
                 }});
 }
 
@@ -35,14 +35,13 @@ void WayrakDashProjectileAction(BossSkill& skill) {
 void WayrakProjectileAction(BossSkill& skill) {
     static constexpr int ProjectileAmount = 5;
     static constexpr float SectorAngle = 60;
-    const float damage = skill.Owner().RangeAttackPower();
     skill.Play("attack01_slash_ready");
     skill.Play("attack01_slash_ready_idle");
     const Span attack = skill.Play("attack01_slash");
-    skill.After(attack.Hit(), [damage](Cast& cast) {
+    skill.After(attack.Hit(), [](Cast& cast) {
         const Vec2 aim = (cast.TargetCenter() - cast.Center()).Normalized();
         for (const Vec2 direction : CentredFan(aim, {.Count = ProjectileAmount, .Sector = SectorAngle}))
-            Fire(cast, Slash, cast.Center(), direction, damage);
+            Fire(cast, Slash, cast.Center(), direction, cast.RangeAttack());
     });
 }
 

@@ -26,6 +26,11 @@ void StrikeAt(Cast& cast, const LightningRain& rain, Vec2 spot, float damage) {
                                                               .IndicatorTime = rain.IndicatorTime});
 }
 
+// The boss's attack power as the step runs, unless the skill fixed it as it began.
+float DamageNow(const Cast& cast, bool fixedAtStart, float atStart) {
+    return fixedAtStart ? atStart : cast.RangeAttack();
+}
+
 // The chain of both strike-by-strike forms; the repeat clip's own length does not count.
 Span StrikingChain(BossSkill& skill, const LightningRain& rain) {
     const Span ready = skill.Play(rain.Ready);
@@ -37,12 +42,13 @@ Span StrikingChain(BossSkill& skill, const LightningRain& rain) {
 }  // namespace
 
 void RainLightning(BossSkill& skill, const LightningRain& rain) {
-    const float damage = skill.Owner().RangeAttackPower();
+    const float atStart = skill.Owner().RangeAttackPower();
     const Span ready = StrikingChain(skill, rain);
     skill.Times({.First = ready.End, .Count = rain.Count, .Period = rain.Delay, .Strict = true},
-                [rain, damage](Cast& cast, int) {
+                [rain, atStart](Cast& cast, int) {
                     const Vec2 around = rain.AroundFeet ? cast.TargetPos() : cast.TargetCenter();
-                    StrikeAt(cast, rain, around + cast.Dice().InsideUnitCircle() * rain.Spread, damage);
+                    StrikeAt(cast, rain, around + cast.Dice().InsideUnitCircle() * rain.Spread,
+                             DamageNow(cast, rain.DamageFixedAtStart, atStart));
                 });
 }
 
@@ -71,13 +77,14 @@ void RingOfBeads(BossSkill& skill, const LightningRain& rain) {
 
 void LaunchLightningBall(BossSkill& skill, const BallLaunch& launch) {
     const ReflectingHoming ball{.Type = launch.Type, .Radius = 1.8f, .Speed = 10, .LifeTime = 15, .AttackPeriod = 0.5f};
-    const float damage = skill.Owner().RangeAttackPower();
+    const float atStart = skill.Owner().RangeAttackPower();
     const Span attack = skill.Play(launch.Attack);
     if (launch.End)
         skill.Play(launch.End);
-    skill.At(attack.Hit(), [launch, ball, damage](Cast& cast) {
+    skill.At(attack.Hit(), [launch, ball, atStart](Cast& cast) {
         const Vec2 from = launch.FromBone ? cast.Bone(launch.FromBone) : cast.Center();
-        Fire(cast, ball, from, (cast.TargetPos() - from).Normalized(), damage);
+        Fire(cast, ball, from, (cast.TargetPos() - from).Normalized(),
+             DamageNow(cast, launch.DamageFixedAtStart, atStart));
     });
 }
 
@@ -89,7 +96,8 @@ void SusanooRandomLightningAction(BossSkill& skill) {
                           .Delay = 0.2f,
                           .Radius = 2.5f,
                           .Spread = 6,
-                          .Beads = true});
+                          .Beads = true,
+                          .DamageFixedAtStart = true});
 }
 
 void SusanooCircleLightningAction(BossSkill& skill) {
@@ -109,13 +117,15 @@ void OdinRandomLightningActionAction(BossSkill& skill) {
                           .Count = 10,
                           .Delay = 0.1f,
                           .Radius = 1.5f,
-                          .Spread = 7});
+                          .Spread = 7,
+                          .DamageFixedAtStart = true});
 }
 
 void OdinReflectionHomingObjectAction(BossSkill& skill) {
     LaunchLightningBall(skill, {.Attack = "attack02_04_05_ready",
                                 .End = "attack02_04_05_end",
-                                .Type = AreaEffectType::OdinReflectionHomingObject});
+                                .Type = AreaEffectType::OdinReflectionHomingObject,
+                                .DamageFixedAtStart = true});
 }
 
 }  // namespace Vexel

@@ -24,6 +24,9 @@ struct LightningRain {
     bool Beads = false;
     // Random spots are drawn round the hero's feet rather than its centre.
     bool AroundFeet = false;
+    // The damage is the boss's attack power as the skill begins, as the older gods' callers fix it; otherwise it is
+    // read as each spot is struck, so that a buff during the skill counts.
+    bool DamageFixedAtStart = false;
 };
 
 // The ready clip, the repeat clip looped for `Delay` × `Count`, the end clip; spot k is placed `Delay` × k after the
@@ -43,6 +46,8 @@ struct BallLaunch {
     // The bone the ball leaves from; none takes the boss's centre.
     const char* FromBone = nullptr;
     AreaEffectType Type = AreaEffectType::ReflectionHomingObject;
+    // As for the rain: the attack power as the skill begins, or as the ball leaves.
+    bool DamageFixedAtStart = false;
 };
 // One wall-bouncing homing ball at the attack clip's hit, from its start point at the hero.
 void LaunchLightningBall(BossSkill& skill, const BallLaunch& launch);

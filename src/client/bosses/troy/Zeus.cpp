@@ -9,8 +9,10 @@ namespace Vexel {
 namespace {
 
 void ZeusReflectionHomingAction(BossSkill& skill) {
-    LaunchLightningBall(skill,
-                        {.Attack = "attack01", .FromBone = "ball", .Type = AreaEffectType::ZeusReflectionHomingObject});
+    LaunchLightningBall(skill, {.Attack = "attack01",
+                                .FromBone = "ball",
+                                .Type = AreaEffectType::ZeusReflectionHomingObject,
+                                .DamageFixedAtStart = true});
 }
 
 }  // namespace
@@ -32,7 +34,8 @@ void ZeusRandomLightningAction(BossSkill& skill) {
                           .Count = 10,
                           .Delay = 0.2f,
                           .Radius = 1.5f,
-                          .Spread = 6});
+                          .Spread = 6,
+                          .DamageFixedAtStart = true});
 }
 
 extern const BossRow ZeusBoss{.Name = "Zeus",
