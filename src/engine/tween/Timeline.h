@@ -54,10 +54,10 @@ public:
     void MoveTo(double time, const Pass& pass);
     void Reset();
 
-protected:
     // Frame lengths do not add up exactly; a moment this close counts as reached.
     static constexpr double Tolerance = 1e-5;
 
+protected:
     // Shows the content at a progress of 0 to 1 within the given loop.
     virtual void Apply(double /*progress*/, std::int64_t /*loop*/, const Pass&) {}
     // Puts the content back as it was before it played.

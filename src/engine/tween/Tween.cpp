@@ -195,7 +195,59 @@ Tween Tweener::Add(std::shared_ptr<Timeline> timeline) {
     return Tween(_timelines.emplace_back(std::move(timeline)));
 }
 
+ScaleStepsHandle Tweener::Play(const ScaleStepsPlay& play) {
+    std::uint32_t id = 0;
+    if (_freeIds.empty()) {
+        id = static_cast<std::uint32_t>(_generationOfId.size());
+        _generationOfId.push_back(0);
+        _placeOfPlay.push_back(0);
+    } else {
+        id = _freeIds.back();
+        _freeIds.pop_back();
+    }
+    _placeOfPlay[id] = static_cast<std::uint32_t>(_plays.size());
+    _plays.push_back(play);
+    _idOfPlay.push_back(id);
+    return {*this, id, _generationOfId[id]};
+}
+
+bool Tweener::IsPlaying(std::uint32_t playId, std::uint32_t generation) const {
+    return playId < _generationOfId.size() && _generationOfId[playId] == generation &&
+           _plays[_placeOfPlay[playId]].IsAlive();
+}
+
+void Tweener::Kill(std::uint32_t playId, std::uint32_t generation) {
+    if (playId < _generationOfId.size() && _generationOfId[playId] == generation)
+        EndPlay(_placeOfPlay[playId]);
+}
+
+// The last play takes the ended one's place; plays never touch one another, so their order does not matter.
+void Tweener::EndPlay(std::size_t index) {
+    const std::uint32_t id = _idOfPlay[index];
+    ++_generationOfId[id];
+    _freeIds.push_back(id);
+    if (index + 1 != _plays.size()) {
+        _plays[index] = _plays.back();
+        _idOfPlay[index] = _idOfPlay.back();
+        _placeOfPlay[_idOfPlay[index]] = static_cast<std::uint32_t>(index);
+    }
+    _plays.pop_back();
+    _idOfPlay.pop_back();
+}
+
+void Tweener::UpdateScaleSteps(float delta) {
+    if (delta <= 0)
+        return;
+    for (std::size_t i = 0; i < _plays.size();) {
+        if (_plays[i].Advance(delta))
+            ++i;
+        else
+            EndPlay(i);
+    }
+}
+
 void Tweener::Update(float delta, float unscaledDelta, ILogger& logger) {
+    UpdateScaleSteps(delta);
     for (std::size_t i = 0, count = _timelines.size(); i < count; ++i) {
         Timeline& timeline = *_timelines[i];
         const float seconds = (timeline.IsUnscaled ? unscaledDelta : delta) * timeline.Speed;
@@ -218,6 +270,8 @@ void Tweener::Update(float delta, float unscaledDelta, ILogger& logger) {
 }
 
 void Tweener::Clear() {
+    while (!_plays.empty())
+        EndPlay(_plays.size() - 1);
     const auto ended = std::exchange(_timelines, {});
 }
 

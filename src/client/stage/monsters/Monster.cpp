@@ -28,7 +28,6 @@
 #include "engine/animation/Rig.h"
 #include "engine/render/AnimatedRenderers.h"
 #include "engine/scene/GameTime.h"
-#include "engine/tween/Tweens.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 
@@ -71,19 +70,12 @@ void Monster::AllocateSharedResources(CharacterType characterType, const Monster
 }
 
 // A small body jumps and wobbles at a hit; a big one only shivers, and sooner.
-void Monster::BuildHitSquash() {
-    struct Step {
-        float Scale, Duration;
-    };
-    static constexpr Step Small[] = {{1.2f, 0.13f}, {0.9f, 0.1f}, {1.15f, 0.1f}, {1, 0.1f}};
-    static constexpr Step Big[] = {{1.05f, 0.07f}, {0.95f, 0.05f}, {1.01f, 0.04f}, {1, 0.03f}};
-    const float s = AnimationController().BodyLocalScale();
-    Node& body = Body();
+void Monster::StartHitSquash() {
+    static const Engine::ScaleSteps Small{{1.2f, 0.13f}, {0.9f, 0.1f}, {1.15f, 0.1f}, {1, 0.1f}};
+    static const Engine::ScaleSteps Big{{1.05f, 0.07f}, {0.95f, 0.05f}, {1.01f, 0.04f}, {1, 0.03f}};
     _hitSquash.Kill();
-    Engine::Tween sequence = Engine::Tweens::Sequence(body);
-    for (const Step& step : IsBigSizeMonster() ? Big : Small)
-        sequence.Append(Engine::Tweens::Scale(body, step.Scale * s, step.Duration));
-    _hitSquash = sequence;
+    _hitSquash = Engine::Tweens::PlayScaleSteps(Body(), IsBigSizeMonster() ? Big : Small,
+                                                AnimationController().BodyLocalScale());
 }
 
 void Monster::SetBodyPixelYOffset(float offsetPixel) {
@@ -295,7 +287,7 @@ float Monster::Hitted(Stage& stage, Character* attacker, float inputDamage, bool
     _controller->OnHitted(stage, attacker);
     Body().SetLocalScale(AnimationController().BodyLocalScale());
     if (!IsDead())
-        BuildHitSquash();
+        StartHitSquash();
     return damage;
 }
 

@@ -14,7 +14,7 @@
 #include "base/Random.h"
 #include "client/stage/characters/Character.h"
 #include "client/stage/monsters/MonsterAI.h"
-#include "engine/tween/Tween.h"
+#include "engine/tween/ScaleSteps.h"
 #include "shared/static_data/stages/MonsterStaticDataRepository.h"
 #include "shared/types/DropItemType.h"
 
@@ -145,12 +145,12 @@ private:
     void CopySpawnValues(const MonsterInstanceInitialData& initialData, bool isBoss, bool isElite, Random& random);
     Vec2 DropPoint(Stage& stage) const;
     void DropChapterBossEquipmentElements(Stage& stage);
-    void BuildHitSquash();
+    void StartHitSquash();
 
     std::unique_ptr<MonsterAIController> _controller;
-    // The body's bounce at the latest hit, built afresh at each, so that a body at rest leaves the frame's tweens
-    // nothing to look at.
-    Engine::Tween _hitSquash;
+    // The body's bounce at the latest hit. A hit only starts a play of a constant row of steps, and a body at rest
+    // leaves the frame's tweens nothing to look at.
+    Engine::ScaleStepsHandle _hitSquash;
     float _lastCollisionAttackedAt = 0;
     // From the static data at the spawn, kept beside the last contact attack's time, so that the check of every frame
     // reads no line of the static data.

@@ -10,6 +10,7 @@
 #include "engine/scene/GameTime.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweener.h"
+#include "engine/tween/Tweens.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/stages/StageStaticDataRepository.h"
 
@@ -226,13 +227,92 @@ TEST_F(MonsterStageTest, AHitBouncesTheBodyByItsSizeUnlessAShieldTakesItOrTheBod
         EXPECT_NEAR(peak, c.Peak, 0.01f) << EnumName(c.Type);
         EXPECT_NEAR(trough, c.Trough, 0.01f) << EnumName(c.Type);
         EXPECT_NEAR(settledAt, c.Length, 0.025f) << EnumName(c.Type);
-        EXPECT_TRUE(Engine::World::Current().GetTweener().TimelinesOf(monster.Body()).empty()) << EnumName(c.Type);
+        EXPECT_EQ(Engine::World::Current().GetTweener().ScaleStepsCount(), 0u) << EnumName(c.Type);
         EXPECT_NEAR(bounce(c.Length / 2)[2], c.Length, 0.025f) << EnumName(c.Type);
 
         monster.CreateShield().IncreaseShieldAmount(1);
         EXPECT_EQ(bounce()[0], 1) << EnumName(c.Type);
         monster.ForceKillSelf(*TheStage);
         EXPECT_EQ(bounce()[0], 1) << EnumName(c.Type);
+    }
+}
+
+// The bounce as it was first written, a sequence of four scale tweens built at each hit, kept here to hold the
+// cheaper form to the same scale at every frame.
+class TweenedBounce {
+public:
+    explicit TweenedBounce(bool big) : _big(big) {}
+
+    // What a hit does to the body: back to rest, and unless the hit felled it, the bounce starts over.
+    void Hit(bool fell) {
+        _body.SetLocalScale(1);
+        if (fell)
+            return;
+        struct Step {
+            float Scale, Duration;
+        };
+        static constexpr Step Small[] = {{1.2f, 0.13f}, {0.9f, 0.1f}, {1.15f, 0.1f}, {1, 0.1f}};
+        static constexpr Step Big[] = {{1.05f, 0.07f}, {0.95f, 0.05f}, {1.01f, 0.04f}, {1, 0.03f}};
+        _sequence.Kill();
+        _sequence = Engine::Tweens::Sequence(_body);
+        for (const Step& step : _big ? Big : Small)
+            _sequence.Append(Engine::Tweens::Scale(_body, step.Scale, step.Duration));
+    }
+    Vec2 Scale() const { return _body.LocalScale(); }
+    bool IsBouncing() const { return _sequence.IsActive(); }
+
+private:
+    bool _big;
+    Node& _body = Node::Create("tweened body");
+    Engine::Tween _sequence;
+};
+
+// One hit, a second in mid-bounce, one on the frame a bounce ends, a felling hit mid-bounce (the bounce plays out on
+// the fallen body), and a body given back to its pool and spawned again mid-bounce.
+TEST_F(MonsterStageTest, AHitsBounceGivesTheBodyTheScaleOfTheTweenedBounceAtEveryFrame) {
+    SpawnHero({0, 30});
+    for (const CharacterType type : {Primitive_Boar, Defence_Spaceship}) {
+        Monster* monster = &Spawn(type, {0, 0});
+        RunFor(0.5f);
+        TweenedBounce tweened(monster->IsBigSizeMonster());
+        int frame = 0;
+        const auto hit = [&](float damage = 1) {
+            monster->Hitted(*TheStage, nullptr, damage, false, {}, monster->Pos(), {});
+            tweened.Hit(monster->IsDead());
+        };
+        const auto run = [&](int frames) {
+            for (int i = 0; i < frames; ++i, ++frame) {
+                Step();
+                const Vec2 body = monster->Body().LocalScale(), expected = tweened.Scale();
+                ASSERT_TRUE(body.X == expected.X && body.Y == expected.Y)
+                    << EnumName(type) << " frame " << frame << ": " << body.X << " against " << expected.X;
+            }
+        };
+        hit();
+        run(5);
+        hit();
+        while (tweened.IsBouncing())
+            run(1);
+        hit();
+        run(30);
+
+        hit();
+        run(3);
+        hit(1e9f);
+        ASSERT_TRUE(monster->IsDead());
+        run(30);
+
+        Monster& again = Spawn(type, {2, 0});
+        RunFor(0.5f);
+        monster = &again;
+        hit();
+        run(2);
+        again.ForceKillSelf(*TheStage);
+        again.WillBeRemovedFromStageAt = Engine::GameTime::Now();
+        run(2);
+        Monster& reused = Spawn(type, {-2, 0});
+        EXPECT_EQ(&reused, &again) << EnumName(type);
+        run(30);
     }
 }
 
