@@ -36,6 +36,8 @@ private:
     // Where the physics that steps it keeps its place in the crowd, while it is enabled.
     Physics* _physics = nullptr;
     int _index = -1;
+    // The collider's radius, which never changes, so that the physics step need not read the collider's second line.
+    float _radius;
     // Where the body last walked. The crowd's pushes against it in the last step are kept by the physics.
     Vec2 _heading{0, 0};
 };

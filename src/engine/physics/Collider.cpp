@@ -96,10 +96,13 @@ void Collider::OnNodeMoved() {
         Physics::Current()._grid->MarkMoved(*this);
 }
 
-WorldShape CircleCollider::Shape() const {
-    const Transform2D& world = GetNode().WorldTransform();
+WorldShape CircleShape(const Transform2D& world, Vec2 offset, float radius) {
     const float scale = std::sqrt(std::max(world.AxisX.SqrMagnitude(), world.AxisY.SqrMagnitude()));
-    return {world.Apply(Offset()), std::max(0.0f, _radius * scale), {}};
+    return {world.Apply(offset), std::max(0.0f, radius * scale), {}};
+}
+
+WorldShape CircleCollider::Shape() const {
+    return CircleShape(GetNode().WorldTransform(), Offset(), _radius);
 }
 
 void BoxCollider::SetSize(Vec2 size) {

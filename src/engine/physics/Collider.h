@@ -3,6 +3,7 @@
 
 #include "base/Vec2.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Transform2D.h"
 
 #include <cstdint>
 #include <optional>
@@ -54,6 +55,9 @@ struct WorldShape {
     // The shortest move that takes a circle out of the shape; zero when they are apart.
     Vec2 PushOut(Vec2 center, float radius) const;
 };
+
+// A circle's shape at its node's world transform; the radius grows with the larger axis of the node's scale.
+WorldShape CircleShape(const Transform2D& world, Vec2 offset, float radius);
 
 // On a line of its own, where the fields that a move and the physics step look at first lie beside the base's running
 // flag, so that each collider of a moving crowd costs one cache line there.

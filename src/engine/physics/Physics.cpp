@@ -40,7 +40,7 @@ float InverseMass(const Body& body) {
 
 }  // namespace
 
-Body::Body(CircleCollider& collider) : _collider(collider) {
+Body::Body(CircleCollider& collider) : _collider(collider), _radius(collider.Radius()) {
     collider._hasBody = true;
 }
 
@@ -167,7 +167,7 @@ void Physics::Separate(float deltaTime) {
                 node.Translate(slide);
             continue;
         }
-        const WorldShape shape = body->_collider.Shape();
+        const WorldShape shape = CircleShape(node.WorldTransform(), body->_collider.Offset(), body->_radius);
         const bool isPlayer = body->_collider.Layer() == PhysicsLayer::Player;
         if (Node* parent = node.Parent(); parent != lastParent) {
             lastParent = parent;
