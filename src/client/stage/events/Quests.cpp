@@ -18,6 +18,7 @@
 #include "client/stage/objects/items/ItemObjectPool.h"
 #include "client/stage/runtime/StageHost.h"
 #include "engine/animation/RigDefinition.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/GameTime.h"
 #include "shared/game_logic/HeroTypeExtension.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -37,6 +38,18 @@ namespace {
 Vec2 QuestPoint(Stage& stage, float modifyingRatio = 1) {
     const Vec2 hero = stage.PC() ? stage.PC()->Pos() : Vec2{};
     return stage.ConfineToWalkableArea(hero + stage.GetRandom().Direction() * 20, modifyingRatio);
+}
+
+// A point for the prison off any low wall, which would keep the hero from ever reaching it; a hundred draws at most.
+Vec2 PrisonPoint(Stage& stage) {
+    constexpr int MaxAttempts = 100;
+    const auto onWall = [](Vec2 point) {
+        return Engine::Physics::Current().OverlapPoint(point, Engine::PhysicsLayer::LowWall) != nullptr;
+    };
+    Vec2 point = QuestPoint(stage, 0.95f);
+    for (int attempt = 0; attempt < MaxAttempts && onWall(point); ++attempt)
+        point = QuestPoint(stage, 0.95f);
+    return point;
 }
 
 // A quest's monsters are weighted like the stage's opening row, so that its rows scale with the chapter.
@@ -186,7 +199,7 @@ void KillBossQuest::FinishedWithFailure(Stage& stage, float) {
 // Free a hero
 
 void RescueCharacterQuest::BegunWaitingToStart(Stage& stage, float) {
-    _rescueTargetPosition = QuestPoint(stage, 0.95f);
+    _rescueTargetPosition = PrisonPoint(stage);
     PrisonObject& prison =
         PrisonObject::Create(_rescueTargetPosition, Shared::HeroTypeExtension::ToHeroType(StaticData.QuestCharacter1));
     _prison = prison;

@@ -6,6 +6,8 @@
 #include "client/stage/monsters/MonsterFixture.h"
 #include "client/stage/objects/items/EnvironmentObjects.h"
 #include "engine/animation/Rig.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/GameTime.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/stages/MonsterStaticDataRepository.h"
@@ -135,6 +137,23 @@ TEST_F(QuestTest, TheGuardsAndPatrollersTakeTheWeightsOfTheStagesOpeningRow) {
     }
     EXPECT_EQ(checked,
               RescueCharacterQuest::MAX_GUARD_MONSTERS_AMOUNT + RescueCharacterQuest::MAX_PATROLLER_MONSTERS_AMOUNT);
+}
+
+TEST_F(QuestTest, ThePrisonIsNeverBuiltOnALowWall) {
+    SpawnHero({0, 0});
+    // A wall over more than half of the circle on which prisons are drawn.
+    Node& wall = TheStage->RelatedScene().CreateNode<Node>("wall");
+    wall.SetPosition({20, 0});
+    wall.AddComponent<Engine::CircleCollider>(Engine::PhysicsLayer::LowWall, 30.f);
+    for (int i = 0; i < 10; ++i) {
+        RescueCharacterQuest quest(Row(QuestId::RescueCharacter_Zavod));
+        quest.Initialize(*TheStage, GameTime::Now());
+        EXPECT_EQ(Engine::Physics::Current().OverlapPoint(quest.PrisonPosition(), Engine::PhysicsLayer::LowWall),
+                  nullptr)
+            << "prison " << i << " at " << quest.PrisonPosition().X << ", " << quest.PrisonPosition().Y;
+        quest.Update(*TheStage, GameTime::Now() + 16);
+        ASSERT_EQ(quest.State(), QuestState::Failed);
+    }
 }
 
 TEST_F(QuestTest, AQuestNotTakenUpWithinFifteenSecondsFails) {
