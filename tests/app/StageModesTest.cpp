@@ -1,5 +1,6 @@
 #include "app/StageSceneFixture.h"
 #include "base/Math.h"
+#include "client/foundation/scenes/SceneInitialData.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/conditional_effects/ConditionalEffectManager.h"
 #include "client/ui/lobby/battle_entry/StageEntry.h"
@@ -449,6 +450,26 @@ TEST_F(StageModesTest, ARunCutOffByAClosedGameGoesOnFromItsLastSaveAtTheNextLaun
     // The HUD comes up with the hero, at the level it took back.
     EXPECT_NE(UIProbe::Find("_joystick"), nullptr);
     EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("_levelBadge")), "Lv. " + std::to_string(saved->CurrentLevel));
+}
+
+// Only a main chapter's run is kept for the next launch: another mode drops a record left behind, and so does coming
+// back to the lobby, after which that run is over.
+TEST_F(StageModesTest, AKeptRunIsDroppedWhenAnotherModeStartsAndWhenTheLobbyShows) {
+    const auto keepARun = [] { WritePlayerStageProgress({.MainChapterKey = 2, .CurrentLevel = 3}); };
+    keepARun();
+    ASSERT_TRUE(ReadPlayerStageProgress());
+    StartRun(Modes()[2]);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(Scene()->CurrentStage()->GetStageType(), StageType::Raid);
+    EXPECT_FALSE(ReadPlayerStageProgress()) << "a raid drops the chapter's run";
+
+    keepARun();
+    ASSERT_TRUE(ReadPlayerStageProgress());
+    EngineGlobal::Scenes().ChangeTo(
+        SceneType::Lobby, std::make_shared<LobbySceneInitialData>(*GameClient::Instance().CS().UserGameData()),
+        "테스트");
+    EXPECT_TRUE(RunUntil([] { return !ReadPlayerStageProgress(); }, 30)) << "the lobby drops the run";
+    EXPECT_NE(EngineGlobal::Scenes().GetCurrentScene<LobbyScene>(), nullptr);
 }
 
 // A run saved while its entry show is still on plays the show again at the next launch, and the show brings the hero

@@ -7,6 +7,7 @@
 #include "client/foundation/scenes/SceneInitialData.h"
 #include "client/scenes/StageScene.h"
 #include "client/services/AdvertisementService.h"
+#include "client/services/GameClient.h"
 #include "client/services/GameService.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/battle/BattlePage.h"
@@ -68,6 +69,8 @@ void LobbyScene::Initialize(const SceneInitialDataPtr& initialData) {
 
 void LobbyScene::OnLoadingSceneRemoved() {
     BaseScene::OnLoadingSceneRemoved();
+    // A run the player has come back to the lobby from is over, whether it was finished, given up or declined.
+    GameClient::ClearCurrentStageProgress();
     EngineGlobal::Sounds().PlayBGM(Music, BGMPlayRule::SkipRePlayIfSameBGM);
     // Adverts take a while to load, so every unit is asked for as soon as the lobby shows.
     if (AdvertisementService* ads = GameService::Instance().Ads())

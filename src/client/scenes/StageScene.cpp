@@ -309,10 +309,11 @@ void StageScene::Initialize(const SceneInitialDataPtr& initialData) {
                 *_stage, {challenge->ChallengeObjectiveType, challenge->ChallengeObjectiveTargetAmount,
                           challenge->ChallengeObjectiveTargetSkill});
     _lastRunningReportAt = _resumed ? _resumed->StageRunningTime : 0;
-    if (_resumed) {
-        _root->IsResumedRun = true;
+    // Only a main chapter's run is kept, so any other mode ends the one that was.
+    if (_resumed || setup.Type != StageType::Chapter)
         GameClient::ClearCurrentStageProgress();
-    }
+    if (_resumed)
+        _root->IsResumedRun = true;
     _isAutoPlayOpen = IsAutoPlayOpen(setup);
 }
 
