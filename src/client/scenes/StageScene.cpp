@@ -10,6 +10,7 @@
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
 #include "client/stage/events/ChallengeObjectiveChecker.h"
 #include "client/stage/events/DefenceEvents.h"
+#include "client/stage/events/Quests.h"
 #include "client/stage/events/StageDifficulty.h"
 #include "client/stage/events/StageEventController.h"
 #include "client/stage/heroes/HeroSetup.h"
@@ -301,8 +302,14 @@ void StageScene::Initialize(const SceneInitialDataPtr& initialData) {
     if (setup.Type == StageType::Defence)
         InitializeDefenceStage(*_stage, loadout, SectorLoadoutsOf(data, setup.SectorHeroes));
     _entryShowBringsHeroIn = !events.ResumedPastEntry() && setup.Type != StageType::Dungeon;
-    if (!setup.QuestIds.empty())
+    if (!setup.QuestIds.empty()) {
         events.ScheduleQuests(*_stage, setup.QuestIds);
+        events.Quests()->AffinityLevelOfOwnedKit = [](Shared::DisguiseKitId kit) -> std::int64_t {
+            const Shared::UserGameData* player = GameClient::Instance().CS().UserGameData();
+            const Shared::DisguiseKitData* owned = player ? player->DisguiseKits.Find(kit) : nullptr;
+            return owned ? owned->AffinityLevel : 0;
+        };
+    }
     if (setup.Type == StageType::ChapterChallenge)
         if (const auto* challenge = data.Chapters().FindChapterChallenge(setup.ChapterNumber, setup.ChallengeType))
             _stage->Extension<ChallengeObjectiveChecker>().Start(

@@ -142,9 +142,24 @@ void QuestBase::GiveReward(Stage& stage, Vec2 spawnPosition) const {
         case QuestReward::SkillBox: CreateSkillBoxObject(stage, spawnPosition); return;
         case QuestReward::CombatNPC: {
             const Shared::HeroType heroType = Shared::HeroTypeExtension::ToHeroType(StaticData.QuestCharacter1);
+            const Shared::DisguiseKitId kit = Shared::HeroTypeExtension::ToDefaultDisguiseKitId(heroType);
+            // A new recruit in its plain kit, fighting with what the player's hero wears and the account has earned.
             HeroLoadout loadout{.StaticData = &stage.Data().Heroes().Get(heroType),
-                                .HeroData = {.HeroType = heroType, .Grade = Shared::Grade::D, .Level = 1},
-                                .DisguiseKitId = Shared::HeroTypeExtension::ToDefaultDisguiseKitId(heroType)};
+                                .HeroData = {.InstanceId = Shared::HeroInstanceId::CreateNew(),
+                                             .HeroType = heroType,
+                                             .Grade = Shared::Grade::D,
+                                             .Level = 1},
+                                .DisguiseKitId = kit,
+                                .AffinityLevel = AffinityLevelOfOwnedKit ? AffinityLevelOfOwnedKit(kit) : 0};
+            if (const PlayerCharacter* leader = stage.PC()) {
+                const HeroLoadout& led = leader->Loadout();
+                loadout.UserSkillDeck = led.UserSkillDeck;
+                loadout.EquippedEquipments = led.EquippedEquipments;
+                loadout.EvolutionData = led.EvolutionData;
+                loadout.CompletedCollections = led.CompletedCollections;
+                loadout.GuildReputationLevel = led.GuildReputationLevel;
+                loadout.GuildRank = led.GuildRank;
+            }
             // The companion draws from a deck of the challenge's chapter.
             if (const auto* chapter = stage.Data().Chapters().FindChapterByStageNumber(stage.StageNumber()))
                 loadout.SkillCounts = std::pair{chapter->ActiveSkillCount, chapter->PassiveSkillCount};
@@ -331,6 +346,7 @@ void QuestScheduler::Update(Stage& stage, float stageRunningTime, float now) {
             case QuestObjective::KillBoss: _questInProgress = std::make_unique<KillBossQuest>(*row); break;
             default: throw NotImplementedException(Format("{0}가 구현되지 않았습니다.", row->QuestObjective));
         }
+        _questInProgress->AffinityLevelOfOwnedKit = AffinityLevelOfOwnedKit;
         _questInProgress->Initialize(stage, now);
         return;
     }

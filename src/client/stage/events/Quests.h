@@ -3,6 +3,7 @@
 // time and, on success, drops its reward: a skill box, or the freed hero as a companion who follows the player.
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "client/stage/characters/Character.h"
 #include "client/stage/runtime/Stage.h"
 #include "shared/static_data/stages/QuestStaticDataRepository.h"
+#include "shared/types/DisguiseTypes.h"
 
 namespace Vexel {
 
@@ -40,6 +42,8 @@ public:
     void GiveReward(Stage& stage, Vec2 spawnPosition) const;
 
     const QuestStaticData& StaticData;
+    // The affinity the player has reached with a kit, 0 for one not owned; a freed hero joins in its plain kit with it.
+    std::function<std::int64_t(Shared::DisguiseKitId)> AffinityLevelOfOwnedKit;
 
 protected:
     virtual void BegunWaitingToStart(Stage& stage, float now) = 0;
@@ -127,6 +131,9 @@ public:
     void Update(Stage& stage, float stageRunningTime, float now);
     QuestBase* Current() const { return _questInProgress.get(); }
     int CompletedQuests() const { return _completedQuests; }
+
+    // Handed to every quest it begins.
+    std::function<std::int64_t(Shared::DisguiseKitId)> AffinityLevelOfOwnedKit;
 
 private:
     std::vector<std::pair<QuestId, float>> _questSchedules;

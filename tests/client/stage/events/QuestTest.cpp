@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameTime.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/stages/MonsterStaticDataRepository.h"
 #include "shared/static_data/stages/StageStaticDataRepository.h"
 
@@ -74,6 +75,57 @@ TEST_F(QuestTest, FreeingTheCaptiveBringsItAlongAsACompanionAndClearsItsGuards) 
     EXPECT_EQ(
         std::find_if(panels.begin(), panels.end(), [](const std::string& line) { return line.starts_with("ally: "); }),
         panels.end());
+}
+
+// The freed hero joins at level 1 in its plain kit, but fights with what the player's hero wears and the account has
+// earned: deck, pieces, evolution, collections and guild standing, and the affinity the player has with that kit.
+TEST_F(QuestTest, AFreedHeroFightsWithTheLeadersPiecesDeckAndStanding) {
+    const auto& data = TheStage->Data();
+    HeroLoadout leader{
+        .UserSkillDeck = {Shared::SkillId::SpinBlade, Shared::SkillId::Meteor, Shared::SkillId::AttackSpeedUp},
+        .StaticData = &data.Heroes().Get(Shared::HeroType::Direraz),
+        .HeroData = {.HeroType = Shared::HeroType::Direraz, .Grade = Shared::Grade::B, .Level = 7},
+        .DisguiseKitId = Shared::DisguiseKitId::Direraz_Default,
+        .EquippedEquipments = {{.EquipmentId = Shared::EquipmentId::PredatorArmor, .Grade = Shared::Grade::C}},
+        .EvolutionData = {.HighestBasicEvolutionID = 2},
+        .AffinityLevel = 9,
+        .CompletedCollections = {Shared::CollectionId::PellowCollection1},
+        .GuildReputationLevel = 3,
+        .GuildRank = 5,
+        .SkillCounts = std::pair{1, 1}};
+    PlayerCharacter& hero = TheStage->CreatePlayerCharacter(leader);
+    hero.GetNode().SetPosition({});
+    hero.SetImmuneToHit();
+    RescueCharacterQuest quest(Row(QuestId::RescueCharacter_Zavod));
+    quest.AffinityLevelOfOwnedKit = [](Shared::DisguiseKitId kit) {
+        return kit == Shared::DisguiseKitId::Zavod_Default ? 4 : 0;
+    };
+    quest.Initialize(*TheStage, GameTime::Now());
+    hero.GetNode().SetPosition(quest.PrisonPosition() + Vec2{0, 8});
+    Tick(quest);
+    ASSERT_EQ(quest.State(), QuestState::InProgress);
+    hero.GetNode().SetPosition(quest.PrisonPosition());
+    quest.Update(*TheStage, GameTime::Now());
+    ASSERT_EQ(quest.State(), QuestState::FinishedWithSuccess);
+
+    ASSERT_EQ(TheStage->PlayerCharacters().size(), 2u);
+    const HeroLoadout& freed = TheStage->PlayerCharacters().back()->Loadout();
+    EXPECT_EQ(freed.HeroData.HeroType, Shared::HeroType::Zavod);
+    EXPECT_EQ(freed.HeroData.Grade, Shared::Grade::D);
+    EXPECT_EQ(freed.HeroData.Level, 1);
+    EXPECT_EQ(freed.HeroData.PromotionPoint, 0);
+    EXPECT_NE(freed.HeroData.InstanceId, Shared::HeroInstanceId::Invalid);
+    EXPECT_EQ(freed.DisguiseKitId, Shared::DisguiseKitId::Zavod_Default);
+    EXPECT_EQ(freed.AffinityLevel, 4);
+    EXPECT_TRUE(freed.DisguiseEffects.empty());
+    EXPECT_EQ(freed.UserSkillDeck, leader.UserSkillDeck);
+    ASSERT_EQ(freed.EquippedEquipments.size(), 1u);
+    EXPECT_EQ(freed.EquippedEquipments[0].EquipmentId, Shared::EquipmentId::PredatorArmor);
+    EXPECT_EQ(freed.EquippedEquipments[0].Grade, Shared::Grade::C);
+    EXPECT_EQ(freed.EvolutionData.HighestBasicEvolutionID, 2);
+    EXPECT_EQ(freed.CompletedCollections, leader.CompletedCollections);
+    EXPECT_EQ(freed.GuildReputationLevel, 3);
+    EXPECT_EQ(freed.GuildRank, 5);
 }
 
 TEST_F(QuestTest, TheGuardsAppearOnARingRoundThePrisonThatTurnsOnePlaceEveryTwoSeconds) {
