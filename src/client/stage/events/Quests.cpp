@@ -308,8 +308,11 @@ void RescueCharacterQuest::CompletedWithSuccess(Stage& stage, float) {
     GiveReward(stage, _rescueTargetPosition);
 }
 
+// The captive is let go all the same, without joining; the empty prison then fades away.
 void RescueCharacterQuest::FinishedWithFailure(Stage& stage, float) {
     ClearPrison(stage);
+    if (PrisonObject* prison = _prison.Get())
+        prison->LiberateCharacter();
     RemoveNavigationArrow(stage);
 }
 

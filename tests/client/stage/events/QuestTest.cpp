@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/foundation/CameraController.h"
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/events/Quests.h"
 #include "client/stage/monsters/Monster.h"
@@ -8,7 +9,9 @@
 #include "engine/animation/Rig.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Host.h"
 #include "engine/scene/GameTime.h"
+#include "engine/support/Pictures.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/stages/MonsterStaticDataRepository.h"
@@ -209,13 +212,25 @@ TEST_F(QuestTest, ThePrisonIsNeverBuiltOnALowWall) {
 }
 
 TEST_F(QuestTest, AQuestNotTakenUpWithinFifteenSecondsFails) {
-    SpawnHero({0, 0});
+    PlayerCharacter& hero = SpawnHero({0, 0});
     RescueCharacterQuest quest(Row(QuestId::RescueCharacter_Direraz));
     quest.Initialize(*TheStage, GameTime::Now());
+    hero.GetNode().SetPosition(quest.PrisonPosition() + Vec2{0, -10.5f});  // in sight of it, not near enough
     Tick(quest, 14.9f);
     EXPECT_EQ(quest.State(), QuestState::WaitingToStart);
     Tick(quest, 0.2f);
     EXPECT_EQ(quest.State(), QuestState::Failed);
+    EXPECT_EQ(TheStage->PlayerCharacters().size(), 1u);
+    // The prison lets its captive go and fades away, with no companion coming of it.
+    ASSERT_NE(quest.Prison(), nullptr);
+    EXPECT_FALSE(quest.Prison()->Captive().GetNode().IsActive());
+    Tick(quest, 0.5f);
+    if (Engine::IsKeepingPictures()) {
+        GetOrCreateMainCamera(TheStage->RelatedScene()).GetNode().SetPosition(quest.PrisonPosition() + Vec2{0, -5});
+        Engine::KeepPicture(Engine::CaptureWorld({1080, 1920}), "rescue-failed-prison-fading");
+    }
+    Tick(quest, 1.7f);
+    EXPECT_EQ(quest.Prison(), nullptr);
     EXPECT_EQ(TheStage->PlayerCharacters().size(), 1u);
     EXPECT_EQ(Recorder.Objectives, (std::vector<std::string>{"quest", "quest failed"}));
 }

@@ -35,9 +35,9 @@ TEST_F(EnvironmentTest, APrisonFreesItsCaptiveAtOnceAndFadesTheCeilingBeforeTheF
     RunFor(1.05f);
     EXPECT_LT(prison.Ceiling().Alpha(), 0.01f);
     EXPECT_GT(prison.Floor().Alpha(), 0.5f);
+    const Handle<PrisonObject> left(prison);
     RunFor(1.1f);
-    EXPECT_FALSE(prison.Floor().GetNode().IsActive());
-    EXPECT_FALSE(prison.Ceiling().GetNode().IsActive());
+    EXPECT_FALSE(left) << "the empty prison is removed";
 }
 
 }  // namespace

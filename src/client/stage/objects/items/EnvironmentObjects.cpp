@@ -128,10 +128,7 @@ void PrisonObject::LiberateCharacter() {
     Tweens::Sequence(GetNode())
         .Append(Tweens::Fade(*_ceiling, 0, 1))
         .Append(Tweens::Fade(*_floor, 0, 1))
-        .OnComplete([this] {
-            _floor->GetNode().SetActive(false);
-            _ceiling->GetNode().SetActive(false);
-        });
+        .OnComplete([this] { GetNode().Destroy(); });
 }
 
 }  // namespace Vexel

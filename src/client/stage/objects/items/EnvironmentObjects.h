@@ -60,7 +60,7 @@ public:
     // The captive wears the hero's default disguise, with the basic body and head only.
     static PrisonObject& Create(Vec2 spawnPosition, Shared::HeroType hero);
     void AllocateSharedResources(Shared::HeroType hero);
-    // The captive goes at once; the ceiling fades, then the floor.
+    // The captive goes at once; the ceiling fades, then the floor, and then the prison is gone.
     void LiberateCharacter();
 
     Engine::SpriteRenderer& Floor() const { return *_floor; }
