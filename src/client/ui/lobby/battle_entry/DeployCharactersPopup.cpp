@@ -79,7 +79,65 @@ void ShowHero(VexelButton& button, const Shared::HeroData& hero, const Shared::U
     stars.Initialize(hero.Grade, false);
 }
 
+// Where the leader and the top, left and right sectors stand on the floor, by the kind of the defence's stage.
+struct FloorLayout {
+    const char* GradationPath;
+    Vec2 Leader;
+    std::array<Vec2, DeployCharactersPopup::SectorCount> Sectors;
+};
+
+FloorLayout FloorLayoutOf(Shared::DefenceStageFormType form) {
+    switch (form) {
+        case Shared::DefenceStageFormType::Circular:
+            return {"Lobbys/UIs/DeployCharactersPopups/FloorGradationForCircularStage",
+                    {0, -230},
+                    {Vec2{0, 220}, Vec2{-210, -80}, Vec2{210, -80}}};
+        case Shared::DefenceStageFormType::Vertical:
+            return {"Lobbys/UIs/DeployCharactersPopups/FloorGradationForVerticalStage",
+                    {-120, 200},
+                    {Vec2{120, 200}, Vec2{-120, -200}, Vec2{120, -200}}};
+    }
+    throw NotImplementedException(Format("디펜스 스테이지 형식 {0}이 구현되지 않았습니다.", static_cast<int>(form)));
+}
+
 }  // namespace
+
+DeployedCharacterDisplayer::DeployedCharacterDisplayer() {
+    SetSize({200, 150});
+    ReceivesInput = false;
+    _characterImage = &AddChild<Image>("_characterImage");
+    _characterImage->SetSize({104, 104});
+    _characterImage->PinTo(Anchor::Top, {0, 0});
+    _sectorText = &AddText(*this, "_sectorText", "", CaptionText().Tinted(Colors::Gold).OnOneLine());
+    _sectorText->SetSize({200, 44});
+    _sectorText->PinTo(Anchor::Bottom, {0, 0});
+    _arrow = &AddText(*this, "_arrow", "▼", TitleText().Tinted(Colors::Gold).OnOneLine());
+    _arrow->SetSize({104, 104});
+    _arrow->PinTo(Anchor::Top, {0, 0});
+}
+
+void DeployedCharacterDisplayer::Initialize(const std::string& sectorText) {
+    _sectorText->SetText(sectorText);
+    Empty();
+}
+
+void DeployedCharacterDisplayer::ShowCharacter(Shared::DisguiseKitId disguiseKitId) {
+    _arrow->SetActive(false);
+    _characterImage->SetSprite(ResourcePool::Instance().LoadResource<Sprite>(Shared::StaticDataRepository::Instance()
+                                                                                 .Disguises()
+                                                                                 .GetDisguiseKitImagePath(disguiseKitId)
+                                                                                 .SD_WholeBodyImagePath));
+    _characterImage->SetActive(true);
+}
+
+void DeployedCharacterDisplayer::Empty() {
+    _arrow->SetActive(false);
+    _characterImage->SetActive(false);
+}
+
+void DeployedCharacterDisplayer::ShowArrow(bool show) {
+    _arrow->SetActive(show);
+}
 
 DeployCharactersPopup::DeployCharactersPopup() {
     StretchOverParent();
@@ -92,29 +150,35 @@ DeployCharactersPopup::DeployCharactersPopup() {
     _specialDefenceAssignment->SetSize({600, 60});
     _descriptionText = &AddText(panel, "_descriptionText", "", BodyText());
     _descriptionText->SetSize({900, 80});
-    Widget& element = AddRow(panel, "_recommendedElement");
+    // The rocket's floor with the leader and the three sectors standing on it.
+    _floorBackground = &panel.AddChild<Image>("_floorBackground", InsetShape());
+    _floorBackground->SetSize({900, 620});
+    _floorBackground->ClipsChildren = true;
+    _floorGradation = &_floorBackground->AddChild<Image>("_floorGradation");
+    _floorGradation->StretchOverParent();
+    _floorGradation->ReceivesInput = false;
+    // In the middle of the deck, which the places of both kinds of stage leave free.
+    Widget& element = AddRow(*_floorBackground, "_recommendedElement");
     element.ChildLayout.Vertical = Align::Center;
+    element.ChildLayout.Spacing = 8;
+    element.PinTo(Anchor::Center, {0, 60});
     _recommendedElementText =
         &AddText(element, "_recommendedElementText", Localize("UI_CHAPTER_CHALLENGE_RECOMMENDED_ELEMENT_LABEL"),
-                 BodyText().Tinted(Colors::TextDim).OnOneLine());
-    _recommendedElementText->SetSize({460, 70});
+                 CaptionText().Tinted(Colors::TextDim).Aligned(TextAlign::Left));
+    _recommendedElementText->SetSize({240, 100});
     _recommendedElementIcon = &element.AddChild<Image>("_recommendedElementIcon");
-    _recommendedElementIcon->SetSize({70, 70});
+    _recommendedElementIcon->SetSize({64, 64});
     _recommendedElementIcon->ReceivesInput = false;
-    AddText(panel, "_mainCharacterText", Localize("UI_MAIN_ALIEN"), HeadingText().Tinted(Colors::Gold));
-    _deployMainCharacterButton = &AddHeroButton(panel, "_deployMainCharacterButton");
-    Widget& sectors = AddRow(panel, "_sectors");
-    for (int sector = 0; sector < SectorCount; ++sector) {
-        Label& text = AddText(sectors, Format("_sector{0}", sector), "", BodyText());
-        text.SetSize({280, 120});
-        // Points at the sector to fill next.
-        Label& arrow = AddText(text, "_arrow", "▼", HeadingText().Tinted(Colors::Gold).OnOneLine());
-        arrow.SetSize({80, 50});
-        arrow.PinTo(Anchor::Top, {0, 22});
-        arrow.ReceivesInput = false;
-        arrow.SetActive(false);
-        _sectorTexts.push_back(&text);
-    }
+    _deployedMainCharacterDisplayer =
+        &_floorBackground->AddChild<DeployedCharacterDisplayer>("_deployedMainCharacterDisplayer");
+    for (int sector = 0; sector < SectorCount; ++sector)
+        _deployedSubCharacterDisplayers.push_back(&_floorBackground->AddChild<DeployedCharacterDisplayer>(
+            Format("_deployedSubCharacterDisplayer{0}", sector)));
+    Widget& leader = AddRow(panel, "_leader");
+    leader.ChildLayout.Vertical = Align::Center;
+    AddText(leader, "_mainCharacterText", Localize("UI_MAIN_ALIEN"), HeadingText().Tinted(Colors::Gold).OnOneLine())
+        .SetSize({300, 80});
+    _deployMainCharacterButton = &AddHeroButton(leader, "_deployMainCharacterButton");
     AddText(panel, "_subAliensText", Localize("UI_SUB_ALIENS"), HeadingText().Tinted(Colors::Gold));
     Widget& heroes = AddRow(panel, "_subCharacterButtons");
     for (int index = 0; index < SectorCount; ++index)
@@ -183,10 +247,17 @@ void DeployCharactersPopup::Initialize(LobbySceneUIRoot& root, CloseRequester cl
         }
         EnterDefenceStage(Shared::SpecialDefenceAssignmentId::Invalid);
     });
+    LayOutFloor(defence);
     _recommendedElementIcon->SetSprite(ResourcePool::Instance().LoadResource<Sprite>(
         IconPathExtensions::IconPath(Shared::ElementLogic::GetEvenElement(defence.StageElement))));
-    // The main hero leads from the middle: shown, never tapped, always marked as the leader.
-    ShowHero(*_deployMainCharacterButton, data.CreateUserInventory().MainHero(), data);
+    // The main hero leads: shown, never tapped, always marked as the leader.
+    const Shared::HeroData mainHero = data.CreateUserInventory().MainHero();
+    _deployedMainCharacterDisplayer->Initialize(Localize("UI_DEFENCE_SECTOR_LEADER"));
+    _deployedMainCharacterDisplayer->ShowCharacter(Shared::DisguiseExtension::GetDisplayedDisguiseKitId(
+        data.SelectedDisguiseKits, data.HiddenDisguiseKits, mainHero.HeroType));
+    for (int sector = 0; sector < SectorCount; ++sector)
+        _deployedSubCharacterDisplayers[sector]->Initialize(Localize("UI_DEFENCE_SECTOR_AREA", sector + 1));
+    ShowHero(*_deployMainCharacterButton, mainHero, data);
     _deployMainCharacterButton->onClick().Clear();
     _deployMainCharacterButton->SetInteractable(false, false);
     ShowDimmedScreen(*_deployMainCharacterButton, Localize("UI_DEFENCE_SECTOR_LEADER"));
@@ -206,9 +277,17 @@ void DeployCharactersPopup::Initialize(LobbySceneUIRoot& root, CloseRequester cl
             button.SetInteractable(true);
         }
     }
-    for (int sector = 0; sector < SectorCount; ++sector)
-        ShowSector(sector);
     UpdateCharacterDeploymentStatus();
+}
+
+void DeployCharactersPopup::LayOutFloor(const Shared::DefenceStaticData& defence) {
+    const FloorLayout layout = FloorLayoutOf(defence.StageFormType);
+    _floorGradation->SetSprite(ResourcePool::Instance().LoadResource<Sprite>(layout.GradationPath));
+    _floorBackground->SetSprite(
+        ResourcePool::Instance().LoadResource<Sprite>(defence.StageStaticData->FloorTileResourcePath));
+    _deployedMainCharacterDisplayer->PinTo(Anchor::Center, layout.Leader);
+    for (int sector = 0; sector < SectorCount; ++sector)
+        _deployedSubCharacterDisplayers[sector]->PinTo(Anchor::Center, layout.Sectors[sector]);
 }
 
 void DeployCharactersPopup::GoToAvatarPage() {
@@ -222,10 +301,15 @@ void DeployCharactersPopup::GoToAvatarPage() {
 }
 
 void DeployCharactersPopup::ShowSector(int sector) {
-    std::string text = Localize("UI_DEFENCE_SECTOR_AREA", sector + 1);
-    if (const std::optional<int>& hero = _sectors[sector])
-        text += "\n" + Shared::StaticDataRepository::Instance().Heroes().Get(_subHeroes[*hero].HeroType).HeroName;
-    _sectorTexts[sector]->SetText(text);
+    DeployedCharacterDisplayer& place = *_deployedSubCharacterDisplayers[sector];
+    const std::optional<int>& hero = _sectors[sector];
+    if (!hero) {
+        place.Empty();
+        return;
+    }
+    const Shared::UserGameData& data = _root->PlayerData();
+    place.ShowCharacter(Shared::DisguiseExtension::GetDisplayedDisguiseKitId(
+        data.SelectedDisguiseKits, data.HiddenDisguiseKits, _subHeroes[*hero].HeroType));
 }
 
 void DeployCharactersPopup::ToggleDimmedScreen(int subHeroIndex, std::optional<int> sector) {
@@ -235,11 +319,11 @@ void DeployCharactersPopup::ToggleDimmedScreen(int subHeroIndex, std::optional<i
 
 void DeployCharactersPopup::UpdateCharacterDeploymentStatus() {
     _enterDefenceStageButton->SetInteractable(false);
-    for (Label* text : _sectorTexts)
-        text->FindChild("_arrow")->SetActive(false);
+    for (DeployedCharacterDisplayer* place : _deployedSubCharacterDisplayers)
+        place->ShowArrow(false);
     for (int sector = 0; sector < SectorCount; ++sector) {
         if (!_sectors[sector]) {
-            _sectorTexts[sector]->FindChild("_arrow")->SetActive(true);
+            _deployedSubCharacterDisplayers[sector]->ShowArrow(true);
             _descriptionText->SetText(Localize("UI_CHOOSE_ALIEN_TO_DEFEND_DESCRIPTION", sector + 1));
             return;
         }

@@ -8,12 +8,29 @@
 
 #include "client/ui/framework/BasePopup.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "shared/types/DisguiseTypes.h"
 
 namespace Shared {
 struct DefenceStaticData;
 }  // namespace Shared
 
 namespace Vexel {
+
+// One place on the rocket's floor: the leader's or a sector's, with the hero standing there, or an arrow while it is
+// the sector to fill next.
+class DeployedCharacterDisplayer final : public Widget {
+public:
+    DeployedCharacterDisplayer();
+    // Names the place and empties it.
+    void Initialize(const std::string& sectorText);
+    void ShowCharacter(Shared::DisguiseKitId disguiseKitId);
+    void Empty();
+    void ShowArrow(bool show);
+
+    Label* _sectorText = nullptr;
+    Label* _arrow = nullptr;
+    Image* _characterImage = nullptr;
+};
 
 // Three sectors for the three sub heroes, the main hero leading, and the entry that burns a rocket fuel.
 class DeployCharactersPopup final : public BasePopup {
@@ -45,10 +62,16 @@ public:
     VexelButton* _deployMainCharacterButton = nullptr;
     Label* _recommendedElementText = nullptr;
     Image* _recommendedElementIcon = nullptr;
-    std::vector<Label*> _sectorTexts;
+    Image* _floorBackground = nullptr;
+    Image* _floorGradation = nullptr;
+    DeployedCharacterDisplayer* _deployedMainCharacterDisplayer = nullptr;
+    // Top, left and right.
+    std::vector<DeployedCharacterDisplayer*> _deployedSubCharacterDisplayers;
 
 private:
     void UpdateCharacterDeploymentStatus();
+    // Stands the leader and the sectors where the defence's kind of stage puts them.
+    void LayOutFloor(const Shared::DefenceStaticData& defence);
     void ShowSector(int sector);
     // Where sub heroes are chosen: the avatar page, by way of a popup that explains them.
     void GoToAvatarPage();

@@ -97,7 +97,7 @@ TEST_F(SpaceDefenceTest, SectorsFillInOrderAndEntryNeedsAllThree) {
     // The arrow stands over the first sector without a hero, and over none once all three hold one.
     const auto arrowAt = [&popup] {
         for (int sector = 0; sector < DeployCharactersPopup::SectorCount; ++sector)
-            if (popup._sectorTexts[sector]->FindChild("_arrow")->IsActive())
+            if (popup._deployedSubCharacterDisplayers[sector]->_arrow->IsActive())
                 return sector;
         return -1;
     };
@@ -112,6 +112,48 @@ TEST_F(SpaceDefenceTest, SectorsFillInOrderAndEntryNeedsAllThree) {
     EXPECT_EQ(dimmedText(0), "Sector 2");
     popup.ResetDeployment();
     EXPECT_EQ(dimmedText(0) + dimmedText(1) + dimmedText(2), "");
+}
+
+// The leader and the three sectors stand on the floor where the defence's kind of stage puts them; a deployed hero
+// stands in its sector, an empty one shows only its name.
+TEST_F(SpaceDefenceTest, TheFloorPlacesTheLeaderAndTheSectorsByTheKindOfStage) {
+    using Form = Shared::DefenceStageFormType;
+    Shared::DefenceStaticData defence = *Shared::StaticDataRepository::Instance().Defences().FindDefence(1);
+    const struct {
+        Form StageForm;
+        Vec2 Leader, Top, Left, Right;
+    } cases[] = {
+        {Form::Circular, {0, -230}, {0, 220}, {-210, -80}, {210, -80}},
+        {Form::Vertical, {-120, 200}, {120, 200}, {-120, -200}, {120, -200}},
+    };
+    LobbySceneUIRoot& root = OpenLobby(Player({5, 6, 7}));
+    for (const auto& c : cases) {
+        defence.StageFormType = c.StageForm;
+        BasePopup::CloseRequester close;
+        auto* popup = root.AddPopupOfKind<DeployCharactersPopup>(DeployCharactersPopup::Kind, close);
+        ASSERT_NE(popup, nullptr);
+        popup->Initialize(root, close, defence, false);
+        EXPECT_EQ(popup->_deployedMainCharacterDisplayer->AnchoredPosition(), c.Leader) << EnumName(c.StageForm);
+        const Vec2 sectors[] = {c.Top, c.Left, c.Right};
+        for (int sector = 0; sector < DeployCharactersPopup::SectorCount; ++sector)
+            EXPECT_EQ(popup->_deployedSubCharacterDisplayers[sector]->AnchoredPosition(), sectors[sector])
+                << EnumName(c.StageForm) << " " << sector;
+        EXPECT_TRUE(popup->_deployedMainCharacterDisplayer->_characterImage->IsActive());
+        EXPECT_EQ(UIProbe::TextOf(*popup->_deployedMainCharacterDisplayer->_sectorText), "Leader");
+        popup->WithdrawOrDeployCharacter(0);
+        EXPECT_TRUE(popup->_deployedSubCharacterDisplayers[0]->_characterImage->IsActive());
+        EXPECT_FALSE(popup->_deployedSubCharacterDisplayers[1]->_characterImage->IsActive());
+        EXPECT_EQ(UIProbe::TextOf(*popup->_deployedSubCharacterDisplayers[1]->_sectorText), "Sector 2");
+        root.ClosePopupOfKind(DeployCharactersPopup::TEMPLATE_PATH, true);
+        Step();
+    }
+    defence.StageFormType = static_cast<Form>(7);
+    BasePopup::CloseRequester close;
+    auto* popup = root.AddPopupOfKind<DeployCharactersPopup>(DeployCharactersPopup::Kind, close);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_THROW(popup->Initialize(root, close, defence, false), NotImplementedException);
+    root.ClosePopupOfKind(DeployCharactersPopup::TEMPLATE_PATH, true);
+    Step();
 }
 
 TEST_F(SpaceDefenceTest, AutomaticDeploymentSendsTheStrongestWhereHeroesArriveFirst) {
