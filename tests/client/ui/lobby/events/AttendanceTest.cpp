@@ -1,12 +1,17 @@
+#include "base/Clock.h"
+#include "client/services/GameClient.h"
 #include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/events/attendances/AttendanceFeature.h"
 #include "client/ui/lobby/events/attendances/AttendancePopup.h"
+#include "client/ui/lobby/events/attendances/AttendanceRequests.h"
 #include "client/ui/lobby/events/attendances/BeginnerAttendancePopup.h"
 #include "client/ui/lobby/events/attendances/CollaborationAttendancePopup.h"
 #include "client/ui/lobby/events/roulette/EventRoulettePopup.h"
 #include "client/ui/lobby/shell/MainLobbyPage.h"
 #include "engine/ui/UIProbe.h"
+#include "network/api/Http.h"
+#include "shared/static_data/StaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -236,6 +241,40 @@ TEST_F(AttendanceScreens, TheMenuOpensTheDailyBookAgainAndItsBadgeTellsOfADayToC
 
 namespace Vexel {
 namespace {
+
+// Refuses every claim with one code.
+struct ClaimRefuser final : IHttpTransport {
+    Task<HttpResponse> Send(HttpRequest) override {
+        co_return HttpResponse{.Body = ToJsonText(Shared::GetAttendanceRewardResponse{.ResultCode = Code})};
+    }
+    Shared::GetAttendanceRewardResultCode Code{};
+};
+
+// A collaboration book takes a forged claim for abuse and says so in one line, before the restart.
+TEST_F(AttendanceScreens, ACollaborationBookLogsAForgedClaimOnce) {
+    using Code = Shared::GetAttendanceRewardResultCode;
+    OpenLobby(Player(4));
+    const Shared::AttendanceRewardStaticData& day =
+        Shared::StaticDataRepository::Instance().Attendances().Get(AttendanceEventId::Cindergrave)->GetReward(1);
+    for (const Code code : {Code::InvalidEventId, Code::NoRightToReceiveReward}) {
+        SCOPED_TRACE(EnumName(code));
+        ClaimRefuser server;
+        server.Code = code;
+        SystemClock clock;
+        GameClient client;
+        client.Initialize({.Logger = &Logger, .Transport = &server, .Clock = &clock});
+        client.CS().SetSessionInfo(1234, "GV_a", "token");
+        auto& button = Lobby->AddChild<VexelButton>("_claimButton");
+        ASSERT_TRUE(RequestGetAttendanceReward(button, {.Reward = &day, .Refusal = AttendanceRefusal::Strict}));
+        for (int frame = 0; frame < 5; ++frame) {
+            client.Update(SceneType::Lobby);
+            Step();
+        }
+        EXPECT_EQ(Logger.Errors(), Lines{Format("GetAttendanceReward Result Code: [{0}]", EnumName(code))});
+        Logger.Clear();
+        button.Destroy();
+    }
+}
 
 using Shared::EventRouletteId;
 

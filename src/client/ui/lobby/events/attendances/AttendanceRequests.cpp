@@ -22,7 +22,7 @@ void HandleRefusedDay(Shared::GetAttendanceRewardResultCode code, AttendanceRefu
         case Code::InvalidEventId:
         case Code::NoRightToReceiveReward:
             Log::I().Error(Format("GetAttendanceReward Result Code: [{0}]", EnumName(code)));
-            ReactToAbuse(GetAttendanceRewardName, EnumName(code));
+            ReactToAbuse(GetAttendanceRewardName);
             return;
         case Code::InvalidSessionInfo: ReactToInvalidSession(GetAttendanceRewardName); return;
         default: ReactToSystemError(GetAttendanceRewardName); return;
