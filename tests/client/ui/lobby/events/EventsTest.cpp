@@ -286,6 +286,41 @@ TEST_F(EventScreensTest, TheBoardGameBadgeLightsForMovesLeftOrALapRewardReached)
     EXPECT_EQ(DiceBoardGameButtonRedDotSensor::Check("CindergraveA", rewards, data), RedDotStatus::Updated);
 }
 
+// A gem price beyond the gems held reads red, also on a sold-out card, whose button stays off in any case.
+TEST_F(EventScreensTest, AGemPriceBeyondTheGemsHeldReadsRedSoldOutOrNot) {
+    Shared::UserGameData player = Player(4);
+    player.FreeGem = 100;
+    LobbySceneUIRoot& root = OpenLobby(player);
+    const struct {
+        int Bought;
+        std::int64_t Price;
+        bool Interactable;
+        Color Expected;
+    } cases[] = {
+        {1, 500, false, Color{1, 0, 0, 1}},
+        {1, 50, false, Color{1, 1, 1, 1}},
+        {0, 500, false, Color{1, 0, 0, 1}},
+        {0, 50, true, Color{1, 1, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        const Shared::PeriodicProductStaticData product{.Id = PeriodicProductId::Cindergrave_Package_Level3,
+                                                        .ResetPeriod = Shared::PeriodicContentType::Weekly,
+                                                        .PurchaseChances = 1,
+                                                        .GemPrice = c.Price,
+                                                        .ProductSaleType = Shared::ProductSaleType::ByGem};
+        Shared::PeriodicProductStatusData status;
+        if (c.Bought > 0)
+            status.PurchaseCounts.Set(product.Id, c.Bought);
+        auto& card = root.AddChild<EventPeriodicProductDisplayer>("card");
+        card.Initialize(product, status, {});
+        SCOPED_TRACE(Format("bought {0}, price {1}", c.Bought, c.Price));
+        EXPECT_EQ(card._priceText->Text(), c.Bought > 0 ? Localize("UI_EVENT_SHOP_SOLDOUT") : Format("{0}", c.Price));
+        EXPECT_EQ(card._priceText->GetColor(), c.Expected);
+        EXPECT_EQ(card._purchaseButton->Interactable(), c.Interactable);
+        card.Destroy();
+    }
+}
+
 // Ostrel and Pellow have no sculptures: their shop tab still lists their products, with no exchange above them.
 TEST_F(EventScreensTest, AShopWithoutSculpturesStillListsItsProducts) {
     Resources.RegisterTemplate<EventPeriodicProductDisplayer>(EventPeriodicProductDisplayer::TEMPLATE_PATH);

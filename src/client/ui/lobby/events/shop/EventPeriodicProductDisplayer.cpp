@@ -168,7 +168,7 @@ void EventPeriodicProductDisplayer::Initialize(const Shared::PeriodicProductStat
         _iapProductId = product.IapProductId;
     }
     const Shared::UserGameData* data = EventPlayerData(this);
-    const bool unaffordable = !_isSoldOut && product.ProductSaleType == Shared::ProductSaleType::ByGem && data &&
+    const bool unaffordable = product.ProductSaleType == Shared::ProductSaleType::ByGem && data &&
                               product.GemPrice > data->GetTotalGemAmount();
     if (unaffordable)
         _purchaseButton->SetInteractable(false);
