@@ -93,6 +93,26 @@ TEST_F(CollaborationEventsTest, TheCardsToPickFromStandAloneOverTheBoardAndTheTa
     EXPECT_GE(picked, 0) << "picked by the clock at last";
 }
 
+// Ten moves spent to the last one: the refresh forces one move a press, and the button keeps the red of no moves left.
+TEST_F(CollaborationEventsTest, TheLastTenMovesSpentLeaveTheRollButtonRed) {
+    Shared::UserGameData player = Player(12);
+    const Shared::DiceBoardGameData ten{.GameName = "CindergraveA", .AvailableDices = 10, .NumberOfCompletions = 3};
+    player.DiceBoardGameDatas.Set("CindergraveA", ten);
+    CollaborationEventPopup& popup = Open("Cindergrave", player);
+    auto& page = Find<DiceBoardGamePage>(popup, "_boardGameAPage");
+    page.Initialize("CindergraveA", "Board A", ten, [](bool) {});
+    ASSERT_FALSE(page._rollOneToggle->IsOn());
+    ASSERT_EQ(page._rollButton->ButtonText()->Text(), "X 10");
+
+    Shared::DiceBoardGameData spent = ten;
+    spent.AvailableDices = 0;
+    page.RefreshGameDataDisplay(spent);
+    EXPECT_EQ(page._rollButton->ButtonText()->Text(), "X 1");
+    EXPECT_EQ(page._rollButton->ButtonText()->GetColor(), (Color{1, 0, 0, 1}));
+    EXPECT_TRUE(page._rollOneToggle->IsOn());
+    EXPECT_FALSE(page._rollOneToggle->IsActive());
+}
+
 // A tab's caption fills its width, so a badge over the corner inside it stood on the caption's last letters (the
 // focused first tab, grown, most of all): every badge of every event's tabs stays clear of the caption's letters.
 TEST_F(CollaborationEventsTest, EveryTabBadgeStandsClearOfItsCaption) {

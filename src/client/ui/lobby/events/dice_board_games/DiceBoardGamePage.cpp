@@ -274,12 +274,12 @@ void DiceBoardGamePage::OnRollOneToggleChanged(bool isOn) {
     if (isOn) {
         _cardAutoSelectToggle->SetIsOn(_isAutoSelecting, false);
         _cardAutoSelectToggle->SetInteractable(true);
-        SetRollButtonText("X 1", Color::White);
+        _rollButton->ButtonText()->SetText("X 1");
     } else {
         _isAutoSelecting = _cardAutoSelectToggle->IsOn();
         _cardAutoSelectToggle->SetIsOn(true, false);
         _cardAutoSelectToggle->SetInteractable(false);
-        SetRollButtonText("X 10", Color::White);
+        _rollButton->ButtonText()->SetText("X 10");
     }
 }
 
