@@ -5,15 +5,20 @@
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/events/EventButton.h"
 #include "client/ui/lobby/events/EventsFeature.h"
+#include "client/ui/lobby/events/banners/RemainingSculptureRandomBoxBanner.h"
 #include "client/ui/lobby/events/collaboration/CollaborationEventPopup.h"
 #include "client/ui/lobby/events/dice_board_games/DiceBoardGamePage.h"
 #include "client/ui/lobby/events/sculptures/RemainingSculptureExchangeButton.h"
 #include "client/ui/lobby/events/sculptures/SculptureExchangePage.h"
+#include "client/ui/lobby/events/sculptures/SculptureExchangePopup.h"
 #include "client/ui/lobby/events/shop/EventShopPage.h"
 #include "client/ui/lobby/events/shop/TavickDisguiseKitRandomBox.h"
+#include "client/ui/lobby/shop/PreviewPopup.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/UIProbe.h"
+#include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 #include "shared/static_data/localization/Localizer.h"
 #include "shared/static_data/shops/ShopStaticDataRepository.h"
 
@@ -33,6 +38,7 @@ class CollaborationEventsTest : public LobbyFixture {
 protected:
     CollaborationEventsTest() {
         RegisterEventsFeature(Features, Resources);
+        RegisterPreviewPopups(Resources);
         Client.Initialize({.Logger = &Logger, .Transport = &Network, .Clock = &Clock});
         Client.CS().SetSessionInfo(1234, "GV_a", "token");
     }
@@ -53,6 +59,13 @@ protected:
         for (const BasePopup* popup : Lobby->Popups())
             count += popup->Name() == "Commons/Popups/CommonPopup";
         return count;
+    }
+
+    PreviewPopup* OpenPreview() const {
+        for (BasePopup* popup : Lobby->Popups())
+            if (auto* preview = dynamic_cast<PreviewPopup*>(popup))
+                return preview;
+        return nullptr;
     }
 
     template <class T>
@@ -335,6 +348,60 @@ TEST_F(CollaborationEventsTest, TheKeyBoxListsTheOddsOfEachKitInTheBoxsOrder) {
     // Three kits of weight 1 each.
     EXPECT_EQ(TavickDisguiseKitRandomBox::ProbabilityText(*product.PackageBox),
               "Vavodo (Tavick): 33.33%\nDireraz (Tavick): 33.33%\nZavod (Tavick): 33.33%\n");
+}
+
+TEST_F(CollaborationEventsTest, AnExchangesPreviewShowsItsOneKit) {
+    OpenLobby(Player(4));
+    BasePopup::CloseRequester close;
+    auto* exchange = Lobby->AddPopupOfKind<SculptureExchangePopup>(
+        LobbyPopupKind{.TemplatePath = SculptureExchangePopup::TEMPLATE_PATH}, close);
+    ASSERT_NE(exchange, nullptr);
+    exchange->Initialize(close, false, SculptureId::Ostrel2A, DisguiseKitId::Dice_Prince, {});
+    Step();
+    ASSERT_TRUE(exchange->_previewButton->IsActive());
+    exchange->_previewButton->onClick().Invoke();
+    Step();
+    PreviewPopup* preview = OpenPreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->_previewItemCrads.size(), 1u);
+    EXPECT_EQ(preview->_titleText->Text(),
+              Shared::StaticDataRepository::Instance().Disguises().GetDisguiseKit(DisguiseKitId::Dice_Prince).Name);
+}
+
+// The wrapper's own prizes come first, then each box's, and a prize that shows up again is listed once.
+TEST(RandomBoxPreview, ListsTheWrappersPrizesThenItsBoxesEachOnce) {
+    Shared::EditedSampleData edited;
+    constexpr char Bundles[] = "ShopRewardDataTable.ItemWrappers";
+    const std::size_t row = edited.Sheets.FindRow(Bundles, "id", "LimitedDisguiseKitRandomBox");
+    edited.Sheets.SetCell(Bundles, "heroes", row, "Zavod,Zavod");
+    edited.Sheets.SetCell(Bundles, "disguiseKits", row, "Vavodo_IceQueen,Dice_Prince,Vavodo_IceQueen");
+    edited.Load();
+    const RandomBoxPreviewItems items = RandomBoxPreviewItemsOf("LimitedDisguiseKitRandomBox");
+    EXPECT_EQ(items.Heroes, std::vector<HeroType>{HeroType::Zavod});
+    EXPECT_TRUE(items.Equipments.empty());
+    EXPECT_EQ(items.DisguiseKits,
+              (std::vector<DisguiseKitId>{DisguiseKitId::Vavodo_IceQueen, DisguiseKitId::Dice_Prince,
+                                          DisguiseKitId::Zavod_ChristmasTree, DisguiseKitId::Direraz_Rirada,
+                                          DisguiseKitId::Alpha_MatchGirl, DisguiseKitId::Yoyo_Curling}));
+    const RandomBoxPreviewItems none = RandomBoxPreviewItemsOf("");
+    EXPECT_TRUE(none.Heroes.empty() && none.Equipments.empty() && none.DisguiseKits.empty());
+}
+
+TEST_F(CollaborationEventsTest, TheRandomBoxBannerPreviewsItsBoxOnlyWhenGivenOne) {
+    OpenLobby(Player(12));
+    auto& banner = Lobby->AddChild<RemainingSculptureRandomBoxBanner>("banner");
+    banner.Initialize(SculptureId::Ostrel2A, 1, SculptureId::Ostrel2B, 1, true, "", {});
+    banner._previewButton->onClick().Invoke();
+    Step();
+    EXPECT_EQ(OpenPreview(), nullptr);
+
+    banner.Initialize(SculptureId::Ostrel2A, 1, SculptureId::Ostrel2B, 1, true,
+                      Shared::GameConstants::OSTREL2_REMINING_SCULPTURE_EXCHANGE_ITEM_WRAPPER_ID, {});
+    banner._previewButton->onClick().Invoke();
+    Step();
+    PreviewPopup* preview = OpenPreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->_previewItemCrads.size(), 6u) << "the six kits of the limited box";
 }
 
 }  // namespace

@@ -367,13 +367,13 @@ TEST_F(EventScreensTest, ARandomBoxSideOpensOnceItsSculpturesCoverThePrice) {
     player.Sculptures.Set(Shared::SculptureId::Ostrel2A, 1);
     LobbySceneUIRoot& root = OpenLobby(player);
     auto& banner = root.AddChild<RemainingSculptureRandomBoxBanner>("banner");
-    banner.Initialize(Shared::SculptureId::Ostrel2A, 1, Shared::SculptureId::Ostrel2B, 1, true, {});
+    banner.Initialize(Shared::SculptureId::Ostrel2A, 1, Shared::SculptureId::Ostrel2B, 1, true, {}, {});
     Step();
     EXPECT_TRUE(banner._alpha.ExchangeButton->Interactable());
     EXPECT_FALSE(banner._beta.ExchangeButton->Interactable());
     EXPECT_EQ(RemainingSculptureRandomBoxBanner::PriceText(1, 1), "<color=white>1</color> / 1");
     EXPECT_EQ(RemainingSculptureRandomBoxBanner::PriceText(0, 1), "<color=red>0</color> / 1");
-    banner.Initialize(Shared::SculptureId::Ostrel2A, 1, Shared::SculptureId::Ostrel2B, 1, false, {});
+    banner.Initialize(Shared::SculptureId::Ostrel2A, 1, Shared::SculptureId::Ostrel2B, 1, false, {}, {});
     EXPECT_FALSE(banner.IsActive());
 }
 

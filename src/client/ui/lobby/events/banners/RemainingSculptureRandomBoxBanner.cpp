@@ -1,5 +1,7 @@
 #include "client/ui/lobby/events/banners/RemainingSculptureRandomBoxBanner.h"
 
+#include <algorithm>
+
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
@@ -8,11 +10,44 @@
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/events/EventPlayerData.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "client/ui/lobby/shop/PreviewPopup.h"
 #include "shared/protocols/DisguiseOperations.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
+#include "shared/static_data/items/PackageBoxStaticDataRepository.h"
 
 namespace Vexel {
 
 using namespace ScreenKit;
+
+namespace {
+
+template <class T>
+void AppendUnlisted(std::vector<T>& list, const std::vector<T>& more) {
+    for (const T& item : more)
+        if (std::ranges::find(list, item) == list.end())
+            list.push_back(item);
+}
+
+}  // namespace
+
+RandomBoxPreviewItems RandomBoxPreviewItemsOf(std::string_view itemWrapperId) {
+    RandomBoxPreviewItems items;
+    if (itemWrapperId.empty())
+        return items;
+    const auto& data = Shared::StaticDataRepository::Instance();
+    const Shared::ItemWrapperStaticData& wrapper = data.ItemWrappers().Get(itemWrapperId);
+    AppendUnlisted(items.Heroes, wrapper.HeroesToAcquire);
+    AppendUnlisted(items.Equipments, wrapper.EquipmentsToAcquire);
+    AppendUnlisted(items.DisguiseKits, wrapper.DisguiseKitsToAcquire);
+    for (const Shared::PackageBoxIdAndAmount& entry : wrapper.PackageBoxes) {
+        const Shared::PackageBoxStaticData& box = data.PackageBoxes().Get(entry.Id);
+        AppendUnlisted(items.Heroes, box.HeroesToDisplayPreview);
+        AppendUnlisted(items.Equipments, box.EquipmentsToDisplayPreview);
+        AppendUnlisted(items.DisguiseKits, box.DisguiseKitsToDisplayPreview);
+    }
+    return items;
+}
 
 RemainingSculptureRandomBoxBanner::RemainingSculptureRandomBoxBanner() {
     SetSize({900, 330});
@@ -27,6 +62,9 @@ RemainingSculptureRandomBoxBanner::RemainingSculptureRandomBoxBanner() {
     _informationButton = &Place(SecondaryButton(*this, "_informationButton", "?"),
                                 {.Size = {80, 80}, .Pin = {Anchor::TopRight, {-14, -14}}});
     _informationButton->MinSize = {};
+    _previewButton =
+        &Place(SecondaryButton(*this, "_previewButton", "🔍"), {.Size = {80, 80}, .Pin = {Anchor::TopLeft, {14, -14}}});
+    _previewButton->MinSize = {};
     Widget& sides = Place(AddRow(*this, "_sides"), {.Pin = {Anchor::Bottom, {0, 16}}});
     sides.ChildLayout.Spacing = 40;
     _alpha = BuildSide(sides, "_alpha");
@@ -59,6 +97,7 @@ std::int64_t RemainingSculptureRandomBoxBanner::Held(Shared::SculptureId sculptu
 void RemainingSculptureRandomBoxBanner::Initialize(Shared::SculptureId alphaSculptureId,
                                                    std::int64_t alphaExchangePrice, Shared::SculptureId betaSculptureId,
                                                    std::int64_t betaExchangePrice, bool isEnabled,
+                                                   std::string_view targetItemWrapperId,
                                                    std::function<void()> onExchangeComplete) {
     _onExchangeComplete = std::move(onExchangeComplete);
     _alpha.Sculpture = alphaSculptureId;
@@ -74,6 +113,12 @@ void RemainingSculptureRandomBoxBanner::Initialize(Shared::SculptureId alphaScul
                                         Localize("UI_OSTREL2_EVENT_GUARNTEEDBOX_RATES_DESCRIPTION"), Localize("UI_OK"),
                                         {});
     });
+    _previewButton->onClick().Clear();
+    if (!targetItemWrapperId.empty())
+        _previewButton->onClick().Add([this, items = RandomBoxPreviewItemsOf(targetItemWrapperId)] {
+            if (LobbySceneUIRoot* root = LobbyAbove(*this))
+                AddPreviewPopup(*root, items.Heroes, items.Equipments, items.DisguiseKits);
+        });
     for (Side* side : {&_alpha, &_beta}) {
         side->Description->SetText(Localize("UI_SHOP_COST_FOR_1CHANCE"));
         const Shared::SculptureId sculpture = side->Sculpture;

@@ -3,19 +3,35 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/framework/VexelButton.h"
+#include "shared/types/DisguiseTypes.h"
+#include "shared/types/EquipmentTypes.h"
 #include "shared/types/EventTypes.h"
+#include "shared/types/Grade.h"
+#include "shared/types/HeroTypes.h"
 
 namespace Vexel {
+
+// What the random box's preview shows: the wrapper's own heroes, equipment and kits, then those that each of its
+// package boxes displays, in order, each once.
+struct RandomBoxPreviewItems {
+    std::vector<Shared::HeroType> Heroes;
+    std::vector<std::pair<Shared::EquipmentId, Shared::Grade>> Equipments;
+    std::vector<Shared::DisguiseKitId> DisguiseKits;
+};
+RandomBoxPreviewItems RandomBoxPreviewItemsOf(std::string_view itemWrapperId);
 
 class RemainingSculptureRandomBoxBanner final : public Widget {
 public:
     RemainingSculptureRandomBoxBanner();
     void Initialize(Shared::SculptureId alphaSculptureId, std::int64_t alphaExchangePrice,
                     Shared::SculptureId betaSculptureId, std::int64_t betaExchangePrice, bool isEnabled,
-                    std::function<void()> onExchangeComplete);
+                    std::string_view targetItemWrapperId, std::function<void()> onExchangeComplete);
     void Update() override;
     // "<color=…>held</color> / price", red while short.
     static std::string PriceText(std::int64_t held, std::int64_t price);
@@ -31,6 +47,7 @@ public:
 
     Label* _descriptionText = nullptr;
     Label* _titleText = nullptr;
+    VexelButton* _previewButton = nullptr;
     VexelButton* _informationButton = nullptr;
     Side _alpha;
     Side _beta;

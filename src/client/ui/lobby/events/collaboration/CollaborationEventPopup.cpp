@@ -338,6 +338,7 @@ void CollaborationEventPopup::ShowShop(std::size_t tab) {
             _eventShopPage->_remainingSculptureRandomBoxBanner->Initialize(
                 shop->AlphaSculpture, Shared::GameConstants::OSTREL2A_REMAINING_SCULPTURE_RANDOM_BOX_PRICE,
                 shop->BetaSculpture, Shared::GameConstants::OSTREL2B_REMAINING_SCULPTURE_RANDOM_BOX_PRICE, enabled,
+                Shared::GameConstants::OSTREL2_REMINING_SCULPTURE_EXCHANGE_ITEM_WRAPPER_ID,
                 [self = Handle<CollaborationEventPopup>(this), tab] {
                     if (CollaborationEventPopup* popup = self.Get())
                         popup->ShowShop(tab);

@@ -10,6 +10,7 @@
 #include "client/ui/lobby/events/EventPlayerData.h"
 #include "client/ui/lobby/events/sculptures/SculptureExchangeButton.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "client/ui/lobby/shop/PreviewPopup.h"
 #include "shared/game_logic/ItemTypeExtension.h"
 #include "shared/protocols/DisguiseOperations.h"
 #include "shared/static_data/GameConstants.h"
@@ -46,8 +47,12 @@ void SculptureExchangePopup::Initialize(CloseRequester closeRequester, bool isCl
     InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
     _closeButton->onClick().Clear();
     _closeButton->onClick().Add([this] { Close(true); });
-    // There is no preview of a single kit in the lobby yet.
-    _previewButton->SetActive(false);
+    _previewButton->ButtonText()->SetText(Localize("UI_SHOP_PREVIEW_BUTTON"));
+    _previewButton->onClick().Clear();
+    _previewButton->onClick().Add([this, targetDisguiseKitId] {
+        if (LobbySceneUIRoot* root = LobbyAbove(*this))
+            AddPreviewPopup(*root, {}, {}, {targetDisguiseKitId});
+    });
     _sculptureId = sculptureId;
     _targetDisguiseKitId = targetDisguiseKitId;
     _onCompleted = std::move(onCompleted);
