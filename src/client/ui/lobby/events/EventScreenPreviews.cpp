@@ -5,6 +5,7 @@
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/events/banners/EventBannerGroup.h"
+#include "client/ui/lobby/events/banners/RemainingSculptureRandomBoxBanner.h"
 #include "client/ui/lobby/events/collaboration/CollaborationEventPopup.h"
 #include "client/ui/lobby/events/collection/EventCollectionCharacterSlot.h"
 #include "client/ui/lobby/events/dice_board_games/ConvertRemainingDicePopup.h"
@@ -13,6 +14,7 @@
 #include "client/ui/lobby/events/shop/EventShopPage.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "engine/tween/Tweens.h"
+#include "shared/static_data/GameConstants.h"
 
 namespace Vexel {
 
@@ -22,6 +24,8 @@ using Shared::AchievementId;
 using Shared::DisguiseGrade;
 using Shared::DisguiseKitId;
 using Shared::EventMissionId;
+using Shared::SculptureId;
+namespace Constants = Shared::GameConstants;
 
 // Twelve chapters in, a few days into the Cindergrave event: cards to draw on both boards, a lap reward to claim,
 // sculptures to trade, one mission claimed and one ready.
@@ -180,6 +184,17 @@ void RegisterEventScreenPreviews(ScreenPreviews& previews) {
     registerTabs("Ostrel", {{"Missions", "_eventMissionButton"}, {"Shop", "_eventShopButton"}});
     // Its shop holds two slots for kits still to come after the second sculpture's.
     registerTabs("Ostrel2", {{"Shop", "_eventShopButton"}});
+    // The finale's shop, once board A's additional lap rewards are open: the random box for leftover sculptures.
+    previews.Register(std::string(FindCollaborationEvent("Ostrel2Shard")->TemplatePath) + "/Shop", [](Scene& scene) {
+        CollaborationEventPopup& popup = OpenEvent(scene, "Ostrel2Shard");
+        dynamic_cast<LobbySceneUIRoot&>(*popup.Parent()).MutablePlayerData().Sculptures.Set(SculptureId::Ostrel2A, 1);
+        OpenTab(popup, "_eventShopButton");
+        // The preview's lobby is not the running scene's, where the banner reads the laps from.
+        popup._eventShopPage->_remainingSculptureRandomBoxBanner->Initialize(
+            SculptureId::Ostrel2A, Constants::OSTREL2A_REMAINING_SCULPTURE_RANDOM_BOX_PRICE, SculptureId::Ostrel2B,
+            Constants::OSTREL2B_REMAINING_SCULPTURE_RANDOM_BOX_PRICE, true,
+            Constants::OSTREL2_REMINING_SCULPTURE_EXCHANGE_ITEM_WRAPPER_ID, {});
+    });
     previews.Register(popup + "/CardDraw", [](Scene& scene) {
         BoardGameCardDisplayer& cards = *BoardOf(OpenCindergrave(scene))._cardDisplayer;
         cards.ShowAndWaitForManualSelectCard(false, {});

@@ -29,6 +29,14 @@ void AppendUnlisted(std::vector<T>& list, const std::vector<T>& more) {
             list.push_back(item);
 }
 
+// A square button in a corner of the banner, its one sign filling the face.
+VexelButton& CornerButton(Widget& parent, std::string name, const std::string& sign, PinPoint pin) {
+    VexelButton& button = Place(SecondaryButton(parent, std::move(name), sign), {.Size = {80, 80}, .Pin = pin});
+    button.MinSize = {};
+    button.ChildLayout.Padding = Insets(0, 0, 0, 12);
+    return button;
+}
+
 }  // namespace
 
 RandomBoxPreviewItems RandomBoxPreviewItemsOf(std::string_view itemWrapperId) {
@@ -50,7 +58,7 @@ RandomBoxPreviewItems RandomBoxPreviewItemsOf(std::string_view itemWrapperId) {
 }
 
 RemainingSculptureRandomBoxBanner::RemainingSculptureRandomBoxBanner() {
-    SetSize({900, 330});
+    SetSize({900, 420});
     Image& background = AddImage(*this, "_background");
     background.SetShape(CardShape(Colors::Gold));
     background.StretchOverParent();
@@ -59,12 +67,8 @@ RemainingSculptureRandomBoxBanner::RemainingSculptureRandomBoxBanner() {
                           {.Size = {700, 70}, .Pin = {Anchor::Top, {0, -10}}, .Input = false});
     _descriptionText = &AddText(*this, "_descriptionText", "", CaptionText(),
                                 {.Size = {840, 80}, .Pin = {Anchor::Top, {0, -80}}, .Input = false});
-    _informationButton = &Place(SecondaryButton(*this, "_informationButton", "?"),
-                                {.Size = {80, 80}, .Pin = {Anchor::TopRight, {-14, -14}}});
-    _informationButton->MinSize = {};
-    _previewButton =
-        &Place(SecondaryButton(*this, "_previewButton", "🔍"), {.Size = {80, 80}, .Pin = {Anchor::TopLeft, {14, -14}}});
-    _previewButton->MinSize = {};
+    _previewButton = &CornerButton(*this, "_previewButton", "🔍", {Anchor::TopLeft, {14, -14}});
+    _informationButton = &CornerButton(*this, "_informationButton", "?", {Anchor::TopRight, {-14, -14}});
     Widget& sides = Place(AddRow(*this, "_sides"), {.Pin = {Anchor::Bottom, {0, 16}}});
     sides.ChildLayout.Spacing = 40;
     _alpha = BuildSide(sides, "_alpha");
