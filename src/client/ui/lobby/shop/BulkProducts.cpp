@@ -375,12 +375,17 @@ void PackageShopBulkProductButton::EnterLaboratoryChapter(const LaboratoryData& 
 
 namespace {
 
-void AddLock(Widget& group, Image*& image, Label*& text) {
+// Below the group's title, over the first package's heading.
+constexpr float RateUpLockTextDepth = 200;
+
+// `textAt` places the condition on the scrim: a tall group keeps it near its top, where a player scrolling down
+// meets the group first.
+void AddLock(Widget& group, Image*& image, Label*& text, PinPoint textAt) {
     image = &AddImage(group, "_lockedImage", {.Input = true});
     image->StretchOverParent();
     image->SetShape(Theme::ScrimShape());
     image->BlocksPointer = true;
-    text = &AddText(*image, "_lockedText", "", HeadingText(), {.Size = {900, 200}, .Pin = Anchor::Center});
+    text = &AddText(*image, "_lockedText", "", HeadingText(), {.Size = {900, 200}, .Pin = textAt});
     image->SetActive(false);
 }
 
@@ -397,7 +402,7 @@ PackageShopBulkProductGroup::PackageShopBulkProductGroup(LobbySceneUIRoot& root)
     SetWidth(1080);
     _titleText = &AddText(*this, "_titleText", "", HeadingText().OnOneLine(), {.Size = {1000, 90}});
     _legendarySupplyBox = &AddChild<PackageShopBulkProductButton>("_legendarySupplyBox", root, "");
-    AddLock(*this, _lockedImage, _lockedText);
+    AddLock(*this, _lockedImage, _lockedText, Anchor::Center);
 }
 
 void PackageShopBulkProductGroup::Initialize(const std::vector<Shared::PackageFailureStatus>& failureStatuses) {
@@ -420,7 +425,7 @@ RateUpPackageShopBulkProductGroup::RateUpPackageShopBulkProductGroup(LobbySceneU
     SetWidth(1080);
     _titleText = &AddText(*this, "_titleText", "", HeadingText().OnOneLine(), {.Size = {1000, 90}});
     _productList = &Theme::AddColumn(*this, "_products");
-    AddLock(*this, _lockedImage, _lockedText);
+    AddLock(*this, _lockedImage, _lockedText, {Anchor::Top, {0, -RateUpLockTextDepth}});
 }
 
 void RateUpPackageShopBulkProductGroup::Initialize(const std::vector<Shared::PackageFailureStatus>& failureStatuses,

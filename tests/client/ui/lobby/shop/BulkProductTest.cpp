@@ -7,6 +7,8 @@
 #include "client/ui/lobby/shop/PreviewPopup.h"
 #include "client/ui/lobby/shop/ShopPage.h"
 #include "network/api/Http.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/account/ContentRepositories.h"
 
 namespace Vexel {
 namespace {
@@ -82,6 +84,24 @@ TEST_F(BulkProductTest, RateUpsWaitForTheirChapter) {
         listed.push_back(product->Name());
     EXPECT_EQ(listed, std::vector<std::string>{"_SpecialCharacterRateUp_01"});
     EXPECT_TRUE(early._rateUpPackageShopProducts->IsActive());
+}
+
+// The rate-up group runs over several screens: its condition stands by the group's top, not halfway down the list.
+TEST_F(BulkProductTest, ALockedRateUpGroupTellsItsChapterWhereTheGroupBegins) {
+    RateUpPackageShopBulkProductGroup& group = *Shop(Player(2))._rateUpPackageShopProducts;
+    group.LockRateUpPackages();
+    Lobby->RebuildLayout();
+    ASSERT_TRUE(group._lockedImage->IsActiveInHierarchy());
+    EXPECT_EQ(group._lockedText->Text(), StaticDataRepository::Instance()
+                                             .ContentLocks()
+                                             .ContentLockStaticDatas()
+                                             .Find(ContentType::ShopRateUpPackage)
+                                             ->ContentLockedDescription);
+    EXPECT_FALSE(group._lockedText->Text().empty());
+    const Rect area = group.CanvasRect();
+    const Rect text = group._lockedText->CanvasRect();
+    ASSERT_GT(area.Height, 1200) << "a group of a few packages";
+    EXPECT_LE(area.YMax() - text.YMax(), 400);
 }
 
 PackageShopBulkProductButton& RateUp(ShopPage& shop, const std::string& name) {
