@@ -1,8 +1,10 @@
 #include "base/Clock.h"
+#include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/shop/DungeonShop.h"
 #include "client/ui/lobby/shop/ShopPage.h"
+#include "engine/render/Sprite.h"
 #include "network/api/Http.h"
 #include "shared/static_data/StaticDataRepository.h"
 
@@ -10,6 +12,22 @@ namespace Vexel {
 namespace {
 
 using namespace Shared;
+
+// The cells of an n by n grid over a sprite that hold no visible pixel.
+int EmptyCellsOf(const Engine::Sprite& sprite, int n) {
+    const Engine::TextureRegion& region = sprite.Region();
+    const Engine::Bitmap& pixels = region.Source->Pixels();
+    int empty = 0;
+    for (int row = 0; row < n; ++row)
+        for (int column = 0; column < n; ++column) {
+            bool inked = false;
+            for (int y = row * region.Height / n; y < (row + 1) * region.Height / n && !inked; ++y)
+                for (int x = column * region.Width / n; x < (column + 1) * region.Width / n && !inked; ++x)
+                    inked = pixels.At(region.X + x, region.Y + y).A > 0;
+            empty += !inked;
+        }
+    return empty;
+}
 
 // Answers nothing, so that a request stays in flight.
 struct Unanswered final : IHttpTransport {
@@ -156,6 +174,17 @@ TEST_F(DungeonShopTest, AnOfferBannerShowsItsHoursAndGoesWhenTheSaleEnds) {
     Clock.Advance(TimeSpan::FromHours(52));
     Step();
     EXPECT_FALSE(offers.IsActive());
+}
+
+// The shop's and the dungeon shop's drifting logo tiles make an even wallpaper: a single large logo left empty
+// corners where the tiles meet.
+TEST_F(DungeonShopTest, TheLogoTilesMeetAsOneWallpaper) {
+    for (const char* address : {"Lobbys/UIs/ShopPages/Sprites/Logo", "Lobbys/UIs/DungeonShops/Sprites/Logo"}) {
+        const auto* logo = ResourcePool::Instance().LoadResource<Engine::Sprite>(address);
+        ASSERT_NE(logo, nullptr) << address;
+        EXPECT_EQ(EmptyCellsOf(*logo, 4), 0) << address;
+        EXPECT_EQ(EmptyCellsOf(*logo, 6), 0) << address;
+    }
 }
 
 }  // namespace
