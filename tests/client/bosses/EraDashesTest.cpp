@@ -96,6 +96,7 @@ TEST(FirstGenerationDashes, ALaneLaidAsTheSkillBeginsLeavesTheTurnToTheRun) {
         {MonsterAIType::EarthGuardianSolderManAI, "DashAndMultiProjectileSkill"},
         {MonsterAIType::EarthGuardianSolderManAI, "SplitProjectileSkill"},
         {MonsterAIType::EarthGuardianSuppressionCaptainAI, "DashProjectileSkill"},
+        {MonsterAIType::TroyAresAI, "DashSkill"},
     };
     for (const auto& c : cases)
         ExpectTheLaneAsTheSkillBegins(c.Type, c.Skill);

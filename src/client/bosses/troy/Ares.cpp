@@ -12,9 +12,10 @@
 namespace Vexel {
 namespace {
 
-// 1.2 s at 15 as warned, but the run goes on 0.2 s into "DashEnd", 3 units past the warning.
+// 1.2 s at 15 as warned, but the run goes on 0.2 s into "DashEnd", 3 units past the warning. The lane shows as the
+// skill begins; he faces the hero only as he starts to run.
 void AresDashAction(BossSkill& skill) {
-    skill.Dash({.Speed = 15, .Duration = 1.2f, .Frames = DashFrames::Polled, .Overrun = 0.2f});
+    skill.Dash({.Speed = 15, .Duration = 1.2f, .Frames = DashFrames::Polled, .TurnsAtWindUp = false, .Overrun = 0.2f});
 }
 
 void PlayEffect(Engine::Node& effect, Vec2 at, const char* clip) {
