@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -129,14 +130,15 @@ struct BossArena : MonsterStageFixture {
     // The lanes and strips on the ground, each counted from the moment it is laid: the stage's own count takes a
     // warning in only at its next update, so it cannot tell one laid as a skill begins from one laid in its first
     // frame.
-    int LaidLanes() {
+    int LaidLanes() { return Laid({IndicatorType::DashAttackRange, IndicatorType::DirectionalSquareRange}); }
+    // The plain and blinking circles on the ground, counted the same way.
+    int LaidCircles() { return Laid({IndicatorType::CircularAttackRange, IndicatorType::BlinkCircularAttackRange}); }
+    int Laid(std::initializer_list<IndicatorType> kinds) {
         int laid = 0;
         for (const auto& root : TheStage->RelatedScene().Roots())
             for (const IndicatorObjectBase* indicator : root->ComponentsInChildren<IndicatorObjectBase>()) {
-                const IndicatorType kind = indicator->PoolKey();
-                const bool lane =
-                    kind == IndicatorType::DashAttackRange || kind == IndicatorType::DirectionalSquareRange;
-                laid += lane && !indicator->IsInPool() && indicator->GetNode().IsActive() ? 1 : 0;
+                const bool counted = std::find(kinds.begin(), kinds.end(), indicator->PoolKey()) != kinds.end();
+                laid += counted && !indicator->IsInPool() && indicator->GetNode().IsActive() ? 1 : 0;
             }
         return laid;
     }

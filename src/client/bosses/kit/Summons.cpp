@@ -108,7 +108,13 @@ void SummonInArena(BossSkill& skill, SummonRecord summon, int amount, float summ
     skill.Loop(chain.Repeat, summonTime);
     skill.Play(chain.End);
     const Cast now = skill.Present();
-    SummonAt(skill, ready.End + summonTime, summon, PointsInRect(now.Arena(), amount, now.Dice()));
+    const float arrival = ready.End + summonTime;
+    // The points are drawn as the skill begins; their circles show from its first frame.
+    auto points = std::make_shared<const std::vector<Vec2>>(PointsInRect(now.Arena(), amount, now.Dice()));
+    skill.After(skill.Start(), [summon, points, warnFor = arrival - skill.Start()](Cast& cast) {
+        MarkSummons(cast, summon, *points, warnFor);
+    });
+    skill.After(arrival, [summon, points](Cast& cast) { Summon(cast, summon, *points); });
 }
 
 void SummonBeside(BossSkill& skill, const SummonRecord& summon, float summonTime, const SummonChain& chain) {

@@ -58,7 +58,7 @@ void SummonAt(BossSkill& skill, float moment, const SummonRecord& summon, std::v
 // The summoning chain: the call, the summoning clip and the close; the monsters come the seconds after the call ends,
 // either at random points of the arena, the clip looped for the seconds, or beside the boss (`BesideInside`, 5 units),
 // the clip played once while the skill counts the seconds for it. Scattered monsters appear for as long as the close,
-// those beside him for the record's time; his circles show from the skill's first frame.
+// those beside him for the record's time; the circles show from the skill's first frame.
 struct SummonChain {
     const char* Ready = "SummonExecutionBegin";
     const char* Repeat = "SummonExecutionRepeat";
