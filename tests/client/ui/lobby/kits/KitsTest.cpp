@@ -1,9 +1,14 @@
 // The disguise kit screens on their own: the slot and pool displayers, the status group's grades, the slot reset
 // group's refusals, the reroll counters and the talk screen's playbacks.
+#include "base/Clock.h"
 #include "client/foundation/Localize.h"
+#include "client/services/GameClient.h"
+#include "client/services/GameService.h"
 #include "client/ui/common/badges/DisguiseBadges.h"
 #include "client/ui/common/grades/CharacterGradeStarDisplayer.h"
 #include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/avatar/AvatarPage.h"
+#include "client/ui/lobby/avatar/DisplayCharacterPopup.h"
 #include "client/ui/lobby/kits/IdentityPopup.h"
 #include "client/ui/lobby/kits/KitsFeature.h"
 #include "client/ui/lobby/kits/disguise/DisguiseEffectDisplayer.h"
@@ -15,6 +20,8 @@
 #include "client/ui/lobby/kits/talk/TalkScreen.h"
 #include "client/ui/lobby/kits/talk/TalkTab.h"
 #include "engine/ui/Slider.h"
+#include "network/api/Http.h"
+#include "shared/protocols/PiecesShopOperations.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
@@ -306,6 +313,79 @@ TEST_F(KitsTest, ThePiecesShopButtonLightsForAnOwnedHeroOfTheDayThatMayStillTake
                                                                          {"not owned", &without}};
     for (const auto& [why, player] : unlit)
         EXPECT_FALSE(lit(*player)) << why;
+}
+
+// Sells pieces at the hero record it is given; nothing else is answered.
+struct PieceSeller final : IHttpTransport {
+    Task<HttpResponse> Send(HttpRequest request) override {
+        if (request.Url.ToString().find("PurchaseCharacterPiece") == std::string::npos)
+            throw HttpRequestException("offline");
+        co_return HttpResponse{.Body = ToJsonText(Answer)};
+    }
+    Shared::PurchaseCharacterPieceResponse Answer;
+};
+
+// The reward popup of a purchase that crossed a grade is followed by the promoted hero's reveal; one that stayed
+// within the grade ends with the reward.
+TEST_F(KitsTest, APiecePurchaseThatCrossesAGradeRevealsThePromotedHeroAfterTheReward) {
+    RegisterAvatarFeature(Features, Resources);
+    // The hero list marks what the player has not seen yet, which the start-up service keeps.
+    const ClientSettings settings;
+    GameService service(GameServiceDevice{.Settings = &settings});
+    const std::int64_t toB =
+        Shared::StaticDataRepository::Instance().Heroes().GetHeroPromotionData(Grade::C).PromotionPointsForNextGrade;
+    const struct {
+        Grade Reached;
+        std::int64_t PointsAfter;
+        bool Revealed;
+    } cases[] = {
+        {Grade::B, 1, true},   // two of the three pieces filled C, one is left towards A
+        {Grade::C, 3, false},  // all three stay within C
+    };
+    for (const auto& c : cases) {
+        Shared::UserGameData data = Player(5);
+        data.StarCandy = 100000;
+        Shared::HeroData zavod{.InstanceId = Shared::HeroInstanceId::CreateNew(),
+                               .HeroType = HeroType::Zavod,
+                               .Grade = Grade::C,
+                               .PromotionPoint = c.Revealed ? toB - 2 : 0,
+                               .Level = 1,
+                               .CreatedAt = DateTime(2026, 3, 4, 9, 0, 0)};
+        data.Heroes.Add(zavod.InstanceId, zavod);
+        data.SelectedHero = zavod.InstanceId;
+        OpenLobby(data);
+        PieceSeller server;
+        Shared::HeroData after = zavod;
+        after.Grade = c.Reached;
+        after.PromotionPoint = c.PointsAfter;
+        server.Answer = {.ResultCode = Shared::PurchaseCharacterPieceResultCode::Success,
+                         .ResultStarCandies = data.StarCandy - 30,
+                         .ResultPurchasedCharacterPieces = 3,
+                         .ResultHeroData = after,
+                         .UpdatedAchievements = Shared::AchievementUpdates{}};
+        ManualClock clock{DateTime(2026, 3, 4, 9, 0, 0)};
+        GameClient client;
+        client.Initialize({.Logger = &Logger, .Transport = &server, .Clock = &clock});
+        client.CS().SetSessionInfo(1234, "GV_a", "token");
+        client.CS().ReplaceCache(std::make_unique<Shared::UserGameData>(data), std::nullopt, std::nullopt, 100);
+        auto& popup = Lobby->AddChild<CharacterPiecePopup>(CharacterPiecePopup::TEMPLATE_PATH);
+        popup.Initialize([](bool) {}, true, zavod, 10, {});
+        popup._slider->SetValue(3);
+        popup._buyButton->onClick().Invoke();
+        for (int frame = 0; frame < 5; ++frame) {
+            client.Update(SceneType::Lobby);
+            Step();
+        }
+        BasePopup* reward = Lobby->FindPopupOfKind(LobbySceneUIRoot::RewardDisplayerKind);
+        ASSERT_TRUE(reward) << EnumName(c.Reached);
+        EXPECT_FALSE(Lobby->FindPopupOfKind(DisplayCharacterPopup::Kind)) << "not before the reward is closed";
+        reward->Close(true);
+        StepSeconds(0.5f);
+        EXPECT_EQ(Lobby->FindPopupOfKind(DisplayCharacterPopup::Kind) != nullptr, c.Revealed) << EnumName(c.Reached);
+        Lobby->ClosePopupOfKind(DisplayCharacterPopup::TEMPLATE_PATH, true);
+        Lobby->Destroy();
+        Step();
+    }
 }
 
 }  // namespace

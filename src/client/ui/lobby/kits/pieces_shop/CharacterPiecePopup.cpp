@@ -11,6 +11,7 @@
 #include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
+#include "client/ui/lobby/avatar/DisplayCharacterPopup.h"
 #include "client/ui/lobby/kits/KitRequests.h"
 #include "shared/game_logic/AvatarLogic.h"
 #include "shared/protocols/PiecesShopOperations.h"
@@ -202,9 +203,21 @@ void CharacterPiecePopup::RequestPurchaseCharacterPiece() {
                         Close(true);
                     }
                 }
-                if (LobbySceneUIRoot* root = CurrentLobby())
-                    root->AddRewardDisplayerPopup(
-                        {Shared::RewardItemData::CreateForCharacterPromotionPoint(heroType, pieces)});
+                LobbySceneUIRoot* root = handle.Get() ? LobbyAbove(*this) : nullptr;
+                if (!root)
+                    root = CurrentLobby();
+                if (!root)
+                    return;
+                // Fewer points left than were bought means the purchase crossed a grade, which the reveal shows.
+                std::function<void()> showPromotion;
+                if (response.ResultHeroData && response.ResultHeroData->PromotionPoint < pieces)
+                    showPromotion = [lobby = Handle<LobbySceneUIRoot>(root), hero = *response.ResultHeroData, pieces] {
+                        if (LobbySceneUIRoot* open = lobby.Get())
+                            AddPromotedCharacterPopup(*open, hero, pieces);
+                    };
+                root->AddRewardDisplayerPopup(
+                    {Shared::RewardItemData::CreateForCharacterPromotionPoint(heroType, pieces)},
+                    std::move(showPromotion));
             },
             GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());
     });
