@@ -6,7 +6,6 @@
 #include "client/services/AnalyticsClient.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/requests/RequestButtonLock.h"
-#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/SceneActions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/avatar/CharacterPopups.h"
@@ -269,10 +268,6 @@ void EvolutionResearchPopup::ResearchBasicEvolutionRequest(const Shared::BasicEv
                         }
                         break;
                     }
-                    case Code::InvalidSessionInfo: {
-                        ReactToInvalidSession("ResearchBasicEvolutionRequest");
-                        break;
-                    }
                     case Code::InsufficientGold:
                         if (_page)
                             _page->Root().AddInsufficientItemPopup(
@@ -314,7 +309,6 @@ void EvolutionResearchPopup::ResearchSpecialEvolutionRequest(const Shared::Speci
                                                                       response.ResultGold.value_or(0),
                                                                       response.ResultSpecialDNA.value_or(0));
                         break;
-                    case Code::InvalidSessionInfo: ReactToInvalidSession("ResearchSpecialEvolutionRequest"); break;
                     case Code::InsufficientGold:
                         ShowShortfall(_page, InsufficientItemType::Gold, data.requiredGold, player ? player->Gold : 0);
                         break;

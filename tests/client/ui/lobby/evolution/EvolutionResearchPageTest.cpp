@@ -1,8 +1,12 @@
+#include "base/Clock.h"
+#include "client/services/GameClient.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/evolution/EvolutionResearchPage.h"
 #include "client/ui/lobby/evolution/EvolutionResearchPopup.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIProbe.h"
+#include "network/api/Http.h"
+#include "shared/protocols/HeroOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
 
 namespace Vexel {
@@ -203,6 +207,59 @@ TEST_F(EvolutionResearchPageTest, TheNavigationBadgeLightsForAResearchThePlayerC
         EXPECT_EQ(CheckEvolutionNavigation(*Lobby), c.Expected) << c.Level << " " << c.HighestBasic << " " << c.Gold;
         Lobby->Destroy();
         Step();
+    }
+}
+
+// Answers every research with a refused session.
+struct SessionRefuser final : IHttpTransport {
+    Task<HttpResponse> Send(HttpRequest request) override {
+        const std::string url = request.Url.ToString();
+        if (url.find("ResearchBasicEvolution") != std::string::npos)
+            co_return HttpResponse{.Body = ToJsonText(Shared::ResearchBasicEvolutionResponse{
+                                       .ResultCode = Shared::ResearchBasicEvolutionResultCode::InvalidSessionInfo})};
+        if (url.find("ResearchSpecialEvolution") != std::string::npos)
+            co_return HttpResponse{.Body = ToJsonText(Shared::ResearchSpecialEvolutionResponse{
+                                       .ResultCode = Shared::ResearchSpecialEvolutionResultCode::InvalidSessionInfo})};
+        throw HttpRequestException("offline");
+    }
+};
+
+// A refused session is one more code that the research screen cannot explain: the popup closes and the fixed failure
+// message shows, as for a system error, with nothing logged and no restart.
+TEST_F(EvolutionResearchPageTest, ARefusedSessionEndsInTheFixedFailureMessage) {
+    // Level 8 with basic 1 to 9 and special 1 done: basic 10 and special 2 are next.
+    const Shared::UserGameData data = Researcher(8, 9, 1);
+    EvolutionResearchPage& page = OpenPage(data);
+    SessionRefuser server;
+    ManualClock clock{DateTime(2026, 3, 4, 9, 0, 0)};
+    GameClient client;
+    client.Initialize({.Logger = &Logger, .Transport = &server, .Clock = &clock});
+    client.CS().SetSessionInfo(1234, "GV_a", "token");
+    client.CS().ReplaceCache(std::make_unique<Shared::UserGameData>(data), std::nullopt, std::nullopt, 100);
+    const std::function<void()> opens[] = {
+        [&] {
+            page.OnBasicEvolutionButtonClick(
+                *static_cast<BasicEvolutionResearchButton*>(page.FindBasicEvolutionButton(10)));
+        },
+        [&] {
+            page.OpenSpecialEvolutionResearchPopup(
+                *static_cast<SpecialEvolutionResearchButton*>(page.FindSpecialEvolutionButton(2)));
+        },
+    };
+    for (const auto& open : opens) {
+        open();
+        ASSERT_TRUE(page.ResearchPopup().ResearchButton().Interactable());
+        page.ResearchPopup().ResearchButton().onClick().Invoke();
+        for (int frame = 0; frame < 5; ++frame) {
+            client.Update(SceneType::Lobby);
+            Step();
+        }
+        StepSeconds(0.3f);
+        EXPECT_FALSE(page.IsEvolutionResearchPopupOpen());
+        EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("_messageText")), "시스템 오류 확인이 필요한 에러 코드입니다.");
+        for (BasePopup* popup : Root->Popups())
+            Root->CloseAndDestroyPopup(*popup, nullptr, true);
+        StepSeconds(0.3f);
     }
 }
 
