@@ -6,6 +6,7 @@
 #include "client/ui/lobby/ranking/RankingOpeners.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/UISystem.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/social/RankingStaticDataRepository.h"
 
@@ -50,12 +51,20 @@ RankingDisplayerForReward::RankingDisplayerForReward() {
     _rewardsScrollView->SetSize({690, 190});
     _rewardsScrollView->Content().ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 10, .Padding = 8};
     Widget& buttons = AddRow(*this, "_buttons");
-    _descriptionText = &AddText(buttons, "_descriptionText", "", CaptionText().Sized(24).Tinted(Colors::TextDim),
-                                {.Size = {400, 90}, .Input = false});
+    _descriptionButton = &Place(SecondaryButton(buttons, "_descriptionButton", "?"), {.Size = {84, 84}});
+    _descriptionButton->MinSize = {};
+    _descriptionButton->ButtonText()->SetStyle(HeadingText().OnOneLine());
     _seasonRewardsButton = &Place(SecondaryButton(buttons, "_seasonRewardsButton"), {.Size = {220, 90}});
     _dailyRewardsButton = &Place(SecondaryButton(buttons, "_dailyRewardsButton"), {.Size = {220, 90}});
     for (VexelButton* button : {_seasonRewardsButton, _dailyRewardsButton})
         button->ButtonText()->SetStyle(CaptionText().OnOneLine());
+    // Above the buttons, over the reward strip while it is open.
+    _descriptionBubble = &Place(AddImage(*this, "_descriptionBubble"),
+                                {.Size = {640, 130}, .Pin = {Anchor::Bottom, {-60, 110}}, .Input = false});
+    _descriptionBubble->IgnoresLayout = true;
+    static_cast<Image*>(_descriptionBubble)->SetShape(PanelShape());
+    _descriptionText = &AddText(*_descriptionBubble, "_descriptionText", "", CaptionText().Sized(26), {.Input = false});
+    _descriptionText->StretchOverParent({20, 10, 20, 10});
 }
 
 void RankingDisplayerForReward::Clear(std::int64_t rank, bool showMyRankInfo) {
@@ -72,6 +81,12 @@ void RankingDisplayerForReward::Clear(std::int64_t rank, bool showMyRankInfo) {
     _rankButton->SetInteractable(false, false);
     _rankButton->onClick().Clear();
     _descriptionText->SetText(Localize("RANKING_DESCRIPTION"));
+    _descriptionBubble->SetActive(false);
+    _descriptionButton->onClick().Clear();
+    _descriptionButton->onClick().Add([this] {
+        _descriptionBubble->SetActive(true);
+        _pressesWhenBubbleShown = UISystem::Current().PressCount();
+    });
     for (RewardItemCard* card : _rewards)
         ResourcePool::Instance().PutBackInstance(RewardItemCard::TEMPLATE_PATH, *card);
     _rewards.clear();
@@ -166,6 +181,14 @@ void RankingDisplayerForReward::ShowChampionsLeagueLook() {
     Tweens::Tint(*_seasonRewardsButton, RankingColors::ChampionsLeague, Duration);
     Tweens::Tint(*_dailyRewardsButton, RankingColors::ChampionsLeagueLight, Duration);
     _dailyRewardsButton->SetActive(true);
+}
+
+// Any touch closes the open description, wherever it lands.
+void RankingDisplayerForReward::Update() {
+    Widget::Update();
+    const UISystem& ui = UISystem::Current();
+    if (_descriptionBubble->IsActive() && ui.WasPointerPressed() && ui.PressCount() > _pressesWhenBubbleShown)
+        _descriptionBubble->SetActive(false);
 }
 
 // A swell of the button that draws the eye, every few seconds.

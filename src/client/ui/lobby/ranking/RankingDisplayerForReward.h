@@ -27,6 +27,7 @@ public:
                     DateTime seasonEndAt, bool isChampionsLeague);
     void InitializeChampionsLeagueRewards(LobbySceneUIRoot& root, std::int64_t rankingSeasonId, DateTime seasonEndAt);
     const std::vector<RewardItemCard*>& Rewards() const { return _rewards; }
+    void Update() override;
 
     VexelButton* _rankButton = nullptr;
     RankIcon* _rankIcon = nullptr;
@@ -38,6 +39,8 @@ public:
     Label* _groupText = nullptr;
     Label* _rewardsText = nullptr;
     Engine::ScrollView* _rewardsScrollView = nullptr;
+    VexelButton* _descriptionButton = nullptr;
+    Widget* _descriptionBubble = nullptr;
     Label* _descriptionText = nullptr;
     VexelButton* _seasonRewardsButton = nullptr;
     VexelButton* _dailyRewardsButton = nullptr;
@@ -48,6 +51,8 @@ private:
     void Pulse(VexelButton& button, float high, float low);
 
     std::vector<RewardItemCard*> _rewards;
+    // Presses counted when the bubble opened, so that the press that opened it does not close it again.
+    std::int64_t _pressesWhenBubbleShown = 0;
 };
 
 }  // namespace Vexel

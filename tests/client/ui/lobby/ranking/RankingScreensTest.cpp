@@ -1,8 +1,11 @@
+#include "client/foundation/Localize.h"
 #include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/ranking/RankingDisplayerForReward.h"
 #include "client/ui/lobby/ranking/RankingOpeners.h"
 #include "client/ui/lobby/ranking/RankingPopup.h"
 #include "client/ui/lobby/ranking/RankingRewardsPopup.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UIProbe.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/social/RankingStaticDataRepository.h"
 
@@ -117,6 +120,24 @@ TEST_F(RankingScreens, TheRewardsListMarksTheRangeThatHoldsTheRank) {
         popup->Close(true);
         StepSeconds(0.5f);
     }
+}
+
+// The season's rules wait behind their button; the tap that opens them does not close them, the next touch does.
+TEST_F(RankingScreens, TheRewardDescriptionOpensFromItsButtonAndAnyTouchClosesIt) {
+    OpenLobby(Player(9));
+    RankingPopup& popup = Open();
+    std::vector<PublicRankingMemberInfo> rows = Rows(0, 4);
+    popup.InitializeRanking(SeasonId(), 1, rows[2], rows, Rows(0, 3), UIServices::Current().UtcNow(), false);
+    Step();
+    RankingDisplayerForReward& panel = *popup._rankingDisplayerForReward;
+    EXPECT_FALSE(panel._descriptionBubble->IsActive());
+    UIProbe::Tap(*panel._descriptionButton);
+    Step(2);
+    ASSERT_TRUE(panel._descriptionBubble->IsActive());
+    EXPECT_EQ(panel._descriptionText->Text(), Localize("RANKING_DESCRIPTION"));
+    UIProbe::TapAt(panel._chapterNumberText->CanvasRect().Center());
+    Step(2);
+    EXPECT_FALSE(panel._descriptionBubble->IsActive());
 }
 
 }  // namespace
