@@ -1,4 +1,6 @@
+#include "base/Clock.h"
 #include "base/Text.h"
+#include "client/services/GameClient.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/guild/GuildOpeners.h"
 #include "client/ui/lobby/guild/chat/GuildChattingButton.h"
@@ -11,7 +13,9 @@
 #include "client/ui/lobby/guild/popups/GuildRankingPopup.h"
 #include "client/ui/lobby/guild/popups/JoinGuildPopup.h"
 #include "engine/tween/Tweens.h"
+#include "network/api/Http.h"
 #include "shared/game_logic/GuildLogic.h"
+#include "shared/protocols/GuildOperations.h"
 
 namespace Vexel {
 namespace {
@@ -475,6 +479,48 @@ TEST_F(GuildScreens, TheChatKeepsTheLatestLinesAndDrawsOtherPlayersTextAsWritten
     chat.Close(true);
     StepSeconds(1);
     EXPECT_FALSE(Lobby->AddNewGuildChattingSystemMessage("news", at));
+}
+
+// Lets the player out of the guild; nothing else is answered.
+struct GuildLeaver final : IHttpTransport {
+    Task<HttpResponse> Send(HttpRequest request) override {
+        if (request.Url.ToString().find("LeaveGuild") == std::string::npos)
+            throw HttpRequestException("offline");
+        co_return HttpResponse{
+            .Body = ToJsonText(Shared::LeaveGuildResponse{
+                .ResultCode = Shared::LeaveGuildResultCode::Success, .GuildId = -1, .ContributionPoint = 0})};
+    }
+};
+
+// A leave answered after the lobby has gone, as when the player went into a stage while it was retried, still forgets
+// the role and leaves the chat, and shows nothing on the lobby that is no longer there.
+TEST_F(GuildScreens, ALeaveAnsweredAfterTheLobbyWentForgetsTheRoleAndTouchesNoScreen) {
+    Shared::UserGameData data = Leader();
+    data.Id = 12;
+    OpenLobby(data);
+    AddGuildPopup(*Lobby, Guild(), Members(), std::nullopt);
+    GuildPopup& popup = Opened<GuildPopup>();
+    // Signed in once the lobby stands, so that only the leave goes to the server.
+    GuildLeaver server;
+    ManualClock clock{DateTime(2026, 12, 29, 14, 20)};
+    GameClient client;
+    client.Initialize({.Logger = &Logger, .Transport = &server, .Clock = &clock});
+    client.CS().SetSessionInfo(12, "GV_a", "token");
+    client.CS().ReplaceCache(std::make_unique<Shared::UserGameData>(data), Guild(), std::nullopt, 100);
+    GuildPopup::SetPreviousGuildMemberRole(GuildMemberRole::Member);
+    popup.RequestLeaveGuild(Guild());
+    Lobby->Destroy();
+    Lobby = nullptr;
+    Step();
+    for (int frame = 0; frame < 5; ++frame) {
+        client.Update(SceneType::Lobby);
+        Step();
+    }
+    EXPECT_EQ(GuildPopup::PreviousGuildMemberRole(), std::nullopt);
+    EXPECT_EQ(GameClient::CachedPlayerData()->GuildId, -1);
+    // The chat was asked to let the player go; without a chat server here that is the one error.
+    EXPECT_EQ(Logger.Errors(), Lines{"Error from JobDispatcher [Not connected to a chat server.]"});
+    Logger.Clear();
 }
 
 }  // namespace

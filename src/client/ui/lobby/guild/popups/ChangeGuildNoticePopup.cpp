@@ -47,43 +47,47 @@ void ChangeGuildNoticePopup::RequestChangeGuildNotice(std::int64_t guildId,
     const std::string notice = _guildNoticeInputField->Text();
     if (!IsValidGuildNotice(notice) || !_changeButton->IsActive())
         return;
-    RequestButtonLock::TrySend(
-        *_changeButton, [this, guildId, notice, onGuildNoticeChanged](std::function<void()> unlock) {
-            Shared::ChangeGuildNoticeRequest request;
-            request.GuildId = guildId;
-            request.GuildNotice = notice;
-            LobbySceneUIRoot* root = _root;
-            auto onCompleted = [unlock, root, onGuildNoticeChanged, popup = Handle<ChangeGuildNoticePopup>(this)](
-                                   Shared::ChangeGuildNoticeResponse& response) {
-                using Code = Shared::ChangeGuildNoticeResultCode;
-                constexpr const char* Name = "ChangeGuildNoticeRequest";
-                unlock();
-                const auto fail = [root](const char* key) {
+    RequestButtonLock::TrySend(*_changeButton, [this, guildId, notice,
+                                                onGuildNoticeChanged](std::function<void()> unlock) {
+        Shared::ChangeGuildNoticeRequest request;
+        request.GuildId = guildId;
+        request.GuildNotice = notice;
+        auto onCompleted = [unlock, lobby = Handle<LobbySceneUIRoot>(_root), onGuildNoticeChanged,
+                            popup = Handle<ChangeGuildNoticePopup>(this)](Shared::ChangeGuildNoticeResponse& response) {
+            using Code = Shared::ChangeGuildNoticeResultCode;
+            constexpr const char* Name = "ChangeGuildNoticeRequest";
+            unlock();
+            // The lobby may have been left while the request was retried; then nothing is shown.
+            LobbySceneUIRoot* root = lobby.Get();
+            const auto fail = [root](const char* key) {
+                if (root)
                     ShowRequestFailure(*root, "UI_CHANGE_GUILD_NOTICE_FAILURE", key);
-                };
-                switch (response.ResultCode) {
-                    case Code::Success: {
-                        const std::string stored = response.GuildNotice;
-                        root->AddCommonMessagePopup(Localize("UI_CHANGE_GUILD_NOTICE_SUCCESS"),
-                                                    Localize("UI_CHANGE_GUILD_NOTICE_SUCCESS_MESSAGE"),
-                                                    Localize("UI_OK"), [popup, stored, onGuildNoticeChanged] {
-                                                        if (ChangeGuildNoticePopup* open = popup.Get())
-                                                            open->Close(false);
-                                                        if (onGuildNoticeChanged)
-                                                            onGuildNoticeChanged(stored);
-                                                    });
-                        return;
-                    }
-                    case Code::InvalidSession: ReactToInvalidSession(Name); return;
-                    case Code::InvalidGuildNotice: fail("UI_INVALID_GUILD_NOTICE"); return;
-                    case Code::InvalidGuildId: fail("UI_INVALID_GUILD_ID"); return;
-                    case Code::NotGuildLeader: fail("UI_CHANGE_GUILD_NOTICE_NOT_GUILD_LEADER"); return;
-                    default: HandleUnexpectedResult(Name, EnumName(response.ResultCode)); return;
-                }
             };
-            GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),
-                                             GameClient::StandardWaitBeforeRetry());
-        });
+            switch (response.ResultCode) {
+                case Code::Success: {
+                    if (!root)
+                        return;
+                    const std::string stored = response.GuildNotice;
+                    root->AddCommonMessagePopup(Localize("UI_CHANGE_GUILD_NOTICE_SUCCESS"),
+                                                Localize("UI_CHANGE_GUILD_NOTICE_SUCCESS_MESSAGE"), Localize("UI_OK"),
+                                                [popup, stored, onGuildNoticeChanged] {
+                                                    if (ChangeGuildNoticePopup* open = popup.Get())
+                                                        open->Close(false);
+                                                    if (onGuildNoticeChanged)
+                                                        onGuildNoticeChanged(stored);
+                                                });
+                    return;
+                }
+                case Code::InvalidSession: ReactToInvalidSession(Name); return;
+                case Code::InvalidGuildNotice: fail("UI_INVALID_GUILD_NOTICE"); return;
+                case Code::InvalidGuildId: fail("UI_INVALID_GUILD_ID"); return;
+                case Code::NotGuildLeader: fail("UI_CHANGE_GUILD_NOTICE_NOT_GUILD_LEADER"); return;
+                default: HandleUnexpectedResult(Name, EnumName(response.ResultCode)); return;
+            }
+        };
+        GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),
+                                         GameClient::StandardWaitBeforeRetry());
+    });
 }
 
 }  // namespace Vexel

@@ -103,16 +103,22 @@ void CreateGuildPopup::RequestCreateGuild() {
         Shared::CreateGuildRequest request;
         request.GuildName = name;
         request.GuildNotice = notice;
-        LobbySceneUIRoot* root = _root;
-        auto onCompleted = [unlock, root, name,
+        auto onCompleted = [unlock, lobby = Handle<LobbySceneUIRoot>(_root), name,
                             popup = Handle<CreateGuildPopup>(this)](Shared::CreateGuildResponse& response) {
             using Code = Shared::CreateGuildResultCode;
             constexpr const char* Name = "CreateGuildRequest";
             unlock();
-            const auto fail = [root](const char* key) { ShowRequestFailure(*root, "UI_CREATE_GUILD_FAILURE", key); };
+            // The lobby may have been left while the request was retried; then nothing is shown.
+            LobbySceneUIRoot* root = lobby.Get();
+            const auto fail = [root](const char* key) {
+                if (root)
+                    ShowRequestFailure(*root, "UI_CREATE_GUILD_FAILURE", key);
+            };
             switch (response.ResultCode) {
                 case Code::Success: {
                     GameClient::Instance().CheckAndEnterGuildChattingChannel();
+                    if (!root)
+                        return;
                     auto opened = std::make_shared<Shared::CreateGuildResponse>(response);
                     root->AddCommonMessagePopup(
                         Localize("UI_CREATE_GUILD_SUCCESS"), Localize("UI_CREATE_GUILD_SUCCESS_MESSAGE", name),

@@ -32,25 +32,30 @@ void SendManagement(LobbySceneUIRoot& root, VexelButton& cardButton, std::int64_
                     const Shared::PublicGuildMemberInfo& member, GuildPopupReinitializer reinitialize, Outcome outcome,
                     FailureKey failureKey) {
     const std::string nickname = Shared::AccountLogic::TrimNickname(member.Nickname);
-    RequestButtonLock::TrySend(cardButton, [&root, guildId, id = member.Id, nickname, reinitialize, outcome,
-                                            failureKey](std::function<void()> unlock) {
+    RequestButtonLock::TrySend(cardButton, [lobby = Handle<LobbySceneUIRoot>(&root), guildId, id = member.Id, nickname,
+                                            reinitialize, outcome, failureKey](std::function<void()> unlock) {
         Request request;
         request.GuildId = guildId;
         request.TargetUserId = id;
-        auto onCompleted = [&root, unlock, nickname, reinitialize, outcome,
+        auto onCompleted = [lobby, unlock, nickname, reinitialize, outcome,
                             failureKey](typename Request::Response& response) {
             unlock();
+            // The lobby may have been left while the request was retried; then nothing is shown.
+            LobbySceneUIRoot* root = lobby.Get();
             if (response.ResultCode == decltype(response.ResultCode)::Success) {
+                if (!root)
+                    return;
                 auto answer = std::make_shared<typename Request::Response>(response);
-                root.AddCommonMessagePopup(Localize(outcome.SuccessTitle), Localize(outcome.SuccessMessage, nickname),
-                                           Localize("UI_OK"), [answer, reinitialize] {
-                                               if (answer->GuildInfo)
-                                                   reinitialize(*answer->GuildInfo, answer->MemberInfos);
-                                           });
+                root->AddCommonMessagePopup(Localize(outcome.SuccessTitle), Localize(outcome.SuccessMessage, nickname),
+                                            Localize("UI_OK"), [answer, reinitialize] {
+                                                if (answer->GuildInfo)
+                                                    reinitialize(*answer->GuildInfo, answer->MemberInfos);
+                                            });
             } else if (response.ResultCode == decltype(response.ResultCode)::InvalidSession) {
                 ReactToInvalidSession(outcome.RequestName);
             } else if (const char* key = failureKey(response.ResultCode)) {
-                ShowRequestFailure(root, outcome.FailureTitle, key);
+                if (root)
+                    ShowRequestFailure(*root, outcome.FailureTitle, key);
             } else {
                 HandleUnexpectedResult(outcome.RequestName, EnumName(response.ResultCode));
             }

@@ -313,14 +313,19 @@ void GuildPopup::RequestCloseGuild(const PublicGuildInfo& guildInfo) {
     RequestButtonLock::TrySend(*_closeOrLeaveGuildButton, [this, guildInfo](std::function<void()> unlock) {
         Shared::CloseGuildRequest request;
         request.GuildId = guildInfo.Id;
-        LobbySceneUIRoot* root = _root;
-        auto onCompleted = [unlock, root, guildInfo](Shared::CloseGuildResponse& response) {
+        auto onCompleted = [unlock, lobby = Handle<LobbySceneUIRoot>(_root),
+                            guildInfo](Shared::CloseGuildResponse& response) {
             using Code = Shared::CloseGuildResultCode;
             constexpr const char* Name = "CloseGuildRequest";
             unlock();
-            const auto fail = [root](const char* key) { ShowRequestFailure(*root, "UI_CLOSE_GUILD_FAILURE", key); };
+            // The lobby may have been left while the request was retried; the answer then only ends the chat.
+            LobbySceneUIRoot* root = lobby.Get();
+            const auto fail = [root](const char* key) {
+                if (root)
+                    ShowRequestFailure(*root, "UI_CLOSE_GUILD_FAILURE", key);
+            };
             switch (response.ResultCode) {
-                case Code::Success: OnGuildLeft(*root, guildInfo, true); return;
+                case Code::Success: OnGuildLeft(root, guildInfo, true); return;
                 case Code::InvalidSession: ReactToInvalidSession(Name); return;
                 case Code::NotInGuild: fail("UI_NOT_IN_GUILD_MESSAGE"); return;
                 case Code::InvalidGuildId: fail("UI_INVALID_GUILD_ID"); return;
@@ -340,14 +345,19 @@ void GuildPopup::RequestLeaveGuild(const PublicGuildInfo& guildInfo) {
     RequestButtonLock::TrySend(*_closeOrLeaveGuildButton, [this, guildInfo](std::function<void()> unlock) {
         Shared::LeaveGuildRequest request;
         request.GuildId = guildInfo.Id;
-        LobbySceneUIRoot* root = _root;
-        auto onCompleted = [unlock, root, guildInfo](Shared::LeaveGuildResponse& response) {
+        auto onCompleted = [unlock, lobby = Handle<LobbySceneUIRoot>(_root),
+                            guildInfo](Shared::LeaveGuildResponse& response) {
             using Code = Shared::LeaveGuildResultCode;
             constexpr const char* Name = "LeaveGuildRequest";
             unlock();
-            const auto fail = [root](const char* key) { ShowRequestFailure(*root, "UI_LEAVE_GUILD_FAILURE", key); };
+            // The lobby may have been left while the request was retried; the answer then only ends the chat.
+            LobbySceneUIRoot* root = lobby.Get();
+            const auto fail = [root](const char* key) {
+                if (root)
+                    ShowRequestFailure(*root, "UI_LEAVE_GUILD_FAILURE", key);
+            };
             switch (response.ResultCode) {
-                case Code::Success: OnGuildLeft(*root, guildInfo, false); return;
+                case Code::Success: OnGuildLeft(root, guildInfo, false); return;
                 case Code::InvalidSession: ReactToInvalidSession(Name); return;
                 case Code::NotInGuild: fail("UI_NOT_IN_GUILD_MESSAGE"); return;
                 case Code::InvalidGuildId: fail("UI_INVALID_GUILD_ID"); return;
@@ -360,15 +370,16 @@ void GuildPopup::RequestLeaveGuild(const PublicGuildInfo& guildInfo) {
     });
 }
 
-void OnGuildLeft(LobbySceneUIRoot& root, const PublicGuildInfo& guildInfo, bool closed) {
+void OnGuildLeft(LobbySceneUIRoot* root, const PublicGuildInfo& guildInfo, bool closed) {
     GuildPopup::SetPreviousGuildMemberRole(std::nullopt);
-    root.AddCommonMessagePopup(
-        Localize(closed ? "UI_CLOSE_GUILD_SUCCESS" : "UI_LEAVE_GUILD_SUCCESS"),
-        Localize(closed ? "UI_CLOSE_GUILD_SUCCESS_MESSAGE" : "UI_LEAVE_GUILD_SUCCESS_MESSAGE", guildInfo.Name),
-        Localize("UI_OK"), [&root] {
-            CloseGuildPopup(root, true);
-            AddGuildRankingPopup(root, std::nullopt);
-        });
+    if (root)
+        root->AddCommonMessagePopup(
+            Localize(closed ? "UI_CLOSE_GUILD_SUCCESS" : "UI_LEAVE_GUILD_SUCCESS"),
+            Localize(closed ? "UI_CLOSE_GUILD_SUCCESS_MESSAGE" : "UI_LEAVE_GUILD_SUCCESS_MESSAGE", guildInfo.Name),
+            Localize("UI_OK"), [root] {
+                CloseGuildPopup(*root, true);
+                AddGuildRankingPopup(*root, std::nullopt);
+            });
     GameClient& client = GameClient::Instance();
     client.AsyncDispatcher().RunOrReserveAsyncJob([&client] { return LeaveGuildChattingChannel(client); });
 }

@@ -80,8 +80,9 @@ private:
     std::vector<GuildMemberDisplayer*> _guildMemberDisplayers;
 };
 
-// After a close or leave: the player forgets the role, is told, and leaves the guild's chat channel at once.
-void OnGuildLeft(LobbySceneUIRoot& root, const Shared::PublicGuildInfo& guildInfo, bool closed);
+// After a close or leave: the player forgets the role, leaves the guild's chat channel at once and is told, when the
+// lobby is still there.
+void OnGuildLeft(LobbySceneUIRoot* root, const Shared::PublicGuildInfo& guildInfo, bool closed);
 Task<> LeaveGuildChattingChannel(GameClient& client);
 
 }  // namespace Vexel
