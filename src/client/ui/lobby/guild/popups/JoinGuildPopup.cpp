@@ -134,15 +134,22 @@ void JoinGuildPopup::RequestJoinGuild(const Shared::PublicGuildInfo& guildInfo) 
     RequestButtonLock::TrySend(*_joinButton, [this, guildInfo](std::function<void()> unlock) {
         Shared::JoinGuildRequest request;
         request.GuildId = guildInfo.Id;
-        LobbySceneUIRoot* root = _root;
-        auto onCompleted = [unlock, root, name = guildInfo.Name](Shared::JoinGuildResponse& response) {
+        auto onCompleted = [unlock, lobby = Handle<LobbySceneUIRoot>(_root),
+                            name = guildInfo.Name](Shared::JoinGuildResponse& response) {
             using Code = Shared::JoinGuildResultCode;
             constexpr const char* Name = "JoinGuildRequest";
             unlock();
-            const auto fail = [root](const char* key) { ShowRequestFailure(*root, "UI_JOIN_GUILD_FAILURE", key); };
+            // The lobby may have been left while the request was retried; then nothing is shown.
+            LobbySceneUIRoot* root = lobby.Get();
+            const auto fail = [root](const char* key) {
+                if (root)
+                    ShowRequestFailure(*root, "UI_JOIN_GUILD_FAILURE", key);
+            };
             switch (response.ResultCode) {
                 case Code::Success: {
                     GameClient::Instance().CheckAndEnterGuildChattingChannel();
+                    if (!root)
+                        return;
                     auto joined = std::make_shared<Shared::JoinGuildResponse>(response);
                     root->AddCommonMessagePopup(
                         Localize("UI_JOIN_GUILD_SUCCESS"), Localize("UI_JOIN_GUILD_SUCCESS_MESSAGE", name),
