@@ -2,6 +2,8 @@
 // and where Montevar's arrows cross.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "client/bosses/BossArena.h"
 #include "engine/scene/Node.h"
 
@@ -29,22 +31,24 @@ TEST_F(IncaBossesTest, IntisTentaclesBurstUnderTheHeroThenRingItWhileHisArchersC
     EXPECT_EQ(TheStage->CharactersOf(AllianceType::Monsters).size(), 9u);
 
     // 4.5 s after the wind-up, eight round the hero, 5 out and straight above it first; the third single one is
-    // still up.
-    Seconds(3.5f);
+    // still up. The archers walking up may nudge the hero, so the ring is checked round where the hero stood in the
+    // frame it burst.
+    std::optional<Vec2> heroAtBurst;
+    for (int frame = 0; frame < 175; ++frame) {
+        Frames(1);
+        if (!heroAtBurst && Tentacles().size() == 9u)
+            heroAtBurst = Hero->Pos();
+    }
+    ASSERT_TRUE(heroAtBurst);
     std::vector<Vec2> ring;
     for (const Vec2 at : Tentacles())
         if (Distance(at, hero) > 1)
             ring.push_back(at);
     EXPECT_EQ(Tentacles().size(), 9u);
     ASSERT_EQ(ring.size(), 8u);
-    // The archers walking up may have nudged the hero a little by then; the ring stands round where it was.
-    Vec2 centre;
     for (const Vec2 at : ring)
-        centre += at / 8;
-    EXPECT_LT(Distance(centre, hero), 0.2f);
-    for (const Vec2 at : ring)
-        EXPECT_NEAR(Distance(at, centre), 5, 1e-3f);
-    const std::vector<float> angles = SortedAnglesFrom({0, 1}, centre, ring);
+        EXPECT_NEAR(Distance(at, *heroAtBurst), 5, 1e-4f);
+    const std::vector<float> angles = SortedAnglesFrom({0, 1}, *heroAtBurst, ring);
     for (std::size_t i = 0; i < angles.size(); ++i)
         EXPECT_NEAR(angles[i], -180 + 45 * static_cast<float>(i), 1e-2f) << i;
 }
