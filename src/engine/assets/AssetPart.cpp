@@ -84,6 +84,7 @@ std::shared_ptr<const RigDefinition> AssetPart::GetRig() {
         look.Skins[name] = &_store->Add(_address, picture);
     if (_recipe.HasGroundShadow && _recipe.Kind == AssetKind::Rig)
         look.Shadow = &_store->GroundShadowFor(_recipe.Picture);
+    look.TurnsWithAim = _recipe.Rig.Bones.contains("aim");
     auto rig = std::make_shared<RigDefinition>(_recipe.Rig);
     rig->Address = _address;
     rig->Look = std::make_shared<RigLook>(std::move(look));

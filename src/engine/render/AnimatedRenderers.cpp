@@ -60,7 +60,24 @@ Rect RigRenderer::LocalBounds() const {
         return {};
     const Sprite& sprite = *Look()->Frames.at(0);
     const Vec2 size = sprite.Size() * std::max(std::abs(_rig.ScaleX), std::abs(_rig.ScaleY));
-    return ReachOf(sprite, size).Expanded(size.Y * PoseReach(Look()->Motion));
+    Rect reach = ReachOf(sprite, size);
+    if (Look()->TurnsWithAim) {
+        // Any turn stays within the circle through the corner farthest from the origin.
+        const Vec2 corner{std::max(std::abs(reach.XMin()), std::abs(reach.XMax())),
+                          std::max(std::abs(reach.YMin()), std::abs(reach.YMax()))};
+        const float radius = corner.Magnitude();
+        reach = Rect::FromCenter({}, {2 * radius, 2 * radius});
+    }
+    return reach.Expanded(size.Y * PoseReach(Look()->Motion));
+}
+
+float RigRenderer::AimTurn() const {
+    if (!Look()->TurnsWithAim)
+        return 0;
+    const auto aim = _rig.Bones().find("aim");
+    if (aim == _rig.Bones().end() || aim->second.LocalPosition.SqrMagnitude() < 1e-10f)
+        return 0;
+    return aim->second.LocalPosition.Angle() - aim->second.SetupPosition().Angle();
 }
 
 const Sprite& RigRenderer::CurrentSprite() const {
@@ -110,6 +127,7 @@ void RigRenderer::Draw(DrawList& list) const {
     list.SetTransform(list.Transform() * Transform2D::From({}, 0, {_rig.ScaleX, _rig.ScaleY}));
     if (const Sprite* shadow = Look()->Shadow)
         list.AddSprite(*shadow, shadow->Bounds(), {.Tint = Color::White.WithAlpha(tint.A * pose.Opacity)});
+    list.SetTransform(list.Transform() * Transform2D::From({}, AimTurn(), Vec2::One));
     const Sprite& sprite = CurrentSprite();
     DrawPosed(list, sprite, sprite.Size(), pose,
               {.Tint = tint, .Blend = Blend, .FlatAmount = _rig.FillPhase, .FlatColor = _rig.FillColor});

@@ -29,6 +29,9 @@ struct RigLook {
     std::optional<EffectMotion> Motion;
     const Sprite* Shadow = nullptr;
     float SpinSpeed = 0;
+    // Set when the rig lists an "aim" bone: the picture turns round the rig's origin by as much as that bone has
+    // turned from its set-up place, as a real rig bends its art along such a bone.
+    bool TurnsWithAim = false;
 };
 
 class SpriteClipRenderer : public SpriteRenderer {
@@ -60,6 +63,8 @@ private:
     const Sprite& CurrentSprite() const;
     Pose CurrentPose() const;
     Pose PoseOf(const RigClip& clip, float time, bool loops) const;
+    // Degrees, in the rig's own space before the facing.
+    float AimTurn() const;
 
     const Rig& _rig;
 };

@@ -7,6 +7,8 @@
 #include "engine/animation/SpriteClip.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/audio/Audio.h"
+#include "engine/platform/Host.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/support/WorldTest.h"
 
@@ -137,6 +139,36 @@ TEST_F(AssetsTest, StandInRigsAnswerEveryNameAndKeepTheGameRulesOfTheirEntry) {
     EXPECT_FLOAT_EQ(wolf->FindClip("die")->Duration, 0.5f);
     EXPECT_NE(wolf->FindClip("hitted"), nullptr);
     EXPECT_EQ(library.GetRig("Monsters/King")->FindClip("hitted"), nullptr);
+}
+
+// A stand-in whose entry lists an "aim" bone turns its picture with that bone, as real art would bend; others stay.
+TEST_F(AssetsTest, AStandInRigWithAnAimBoneTurnsItsPictureWhereTheBonePoints) {
+    Write("catalog/effects.catalog",
+          "Fx/Cone   rig  sector color=red angle=60 size=4 bone.aim=1,0 motion=still\n"
+          "Fx/Plain  rig  sector color=red angle=60 size=4 motion=still\n");
+    AssetLibrary library(_folder.Path());
+    Camera& camera = Node::Create("Camera").AddComponent<Camera>();
+    camera.Background = Color::FromHex(0x102030);
+    const auto place = [&](const char* address, Vec2 at) -> Rig& {
+        Node& node = library.Instantiate(address);
+        node.SetPosition(at);
+        Rig& rig = node.GetComponent<Rig>();
+        rig.SetAnimation(0, "attack_fire", true);
+        rig.FindBone("aim")->SetWorldPosition(at + Vec2{0, 1});
+        return rig;
+    };
+    place("Fx/Cone", {-3, 0});
+    place("Fx/Plain", {3, 0});
+    Frame.Step();
+    const Bitmap picture = CaptureWorld({540, 960});
+    const auto isDrawn = [&](Vec2 world) {
+        const Vec2 pixel = Viewport{picture.Width(), picture.Height()}.ToOutput(camera.WorldToCanvas(world));
+        return picture.At(static_cast<int>(pixel.X), static_cast<int>(pixel.Y)) != Pixel{0x10, 0x20, 0x30, 255};
+    };
+    EXPECT_TRUE(isDrawn({-3, 1.2f})) << "turned a quarter to point up";
+    EXPECT_FALSE(isDrawn({-1.8f, 0}));
+    EXPECT_TRUE(isDrawn({4.2f, 0})) << "without the bone in its entry it still points the way it was drawn";
+    EXPECT_FALSE(isDrawn({3, 1.2f}));
 }
 
 TEST_F(AssetsTest, AStandInRigKeysItsSlotsAndWritesBlanksInTheirNamesAsTildes) {
