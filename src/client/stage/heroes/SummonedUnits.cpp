@@ -12,6 +12,7 @@
 #include "client/stage/runtime/Stage.h"
 #include "engine/animation/Rig.h"
 #include "engine/render/AnimatedRenderers.h"
+#include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
 
 namespace Vexel {
@@ -25,6 +26,16 @@ constexpr const char* NotInitialized =
 void Play(Rig* rig, const char* clip, bool loop) {
     if (rig)
         rig->SetAnimation(0, clip, loop);
+}
+
+void Empty(Rig* rig) {
+    if (rig)
+        rig->SetEmptyAnimation(0);
+}
+
+float Length(const Rig* rig, const char* clip) {
+    const RigClip* found = rig ? rig->FindAnimation(clip) : nullptr;
+    return found ? found->Duration : 0;
 }
 
 }  // namespace
@@ -57,10 +68,18 @@ FlameTurret& FlameTurret::Create(PlayerCharacter& owner, const FlameTurretSetup&
     turret.GetNode().SetPosition(setup.Position);
     turret._owner = owner;
     turret._body = turret.GetNode().FindComponent<Rig>();
-    if (Rig* body = turret._body.Get())
-        body->SetAlpha(Stage::CurrentEffectAlpha());
-    if (auto* renderer = turret.GetNode().FindComponent<RigRenderer>())
-        renderer->SetSorting(SortingLayer::Object, static_cast<int>(setup.Position.Y * -100));
+    Node* flameNode = turret.GetNode().FindChild("_flameEffect");
+    turret._flameEffect = flameNode ? flameNode->FindComponent<Rig>() : nullptr;
+    const int order = static_cast<int>(setup.Position.Y * -100);
+    for (Rig* rig : {turret._body.Get(), turret._flameEffect.Get()}) {
+        if (!rig)
+            continue;
+        rig->SetAlpha(Stage::CurrentEffectAlpha());
+        if (auto* renderer = rig->GetNode().FindComponent<RigRenderer>())
+            renderer->SetSorting(SortingLayer::Object, order);
+    }
+    if (flameNode)
+        flameNode->SetActive(false);
     turret._setup = setup;
     turret._state = State::Begin;
     turret._isAlive = true;
@@ -69,20 +88,21 @@ FlameTurret& FlameTurret::Create(PlayerCharacter& owner, const FlameTurretSetup&
     return turret;
 }
 
-float FlameTurret::Length(const char* clip) const {
-    const RigClip* found = _body ? _body->FindAnimation(clip) : nullptr;
-    return found ? found->Duration : 0;
-}
-
 void FlameTurret::UpdateLogic(Stage& stage, float now) {
     switch (_state) {
         case State::Begin:
             if (_attackStartAt == 0) {
                 Play(_body.Get(), "appear", false);
-                _attackStartAt = now + Length("appear");
+                Empty(_flameEffect.Get());
+                _attackStartAt = now + Length(_body.Get(), "appear");
             }
             if (now > _attackStartAt) {
                 Play(_body.Get(), "attack_tower", true);
+                if (Rig* flame = _flameEffect.Get()) {
+                    flame->SetAnimation(0, "attack_begin", false);
+                    flame->AddAnimation(0, "attack_fire", true);
+                    flame->AddAnimation(0, "attack_end", false, _setup.Duration - Length(flame, "attack_end"));
+                }
                 _state = State::Attack;
                 _attackEndAt = now + _setup.Duration;
                 _attackTickAt = now;
@@ -94,16 +114,25 @@ void FlameTurret::UpdateLogic(Stage& stage, float now) {
                 FindTarget(stage);
                 Attack(stage, now);
             }
+            AimFlame();
             if (now > _attackEndAt) {
                 if (_setup.WithExplosion) {
                     Play(_body.Get(), "boom_tower", false);
-                    const RigClip* boom = _body ? _body->FindAnimation("boom") : nullptr;
+                    if (Rig* body = _body.Get())
+                        body->AddEmptyAnimation(0);
+                    Rig* flame = _flameEffect.Get();
+                    if (flame) {
+                        flame->GetNode().SetActive(true);
+                        Play(flame, "boom", false);
+                    }
+                    const RigClip* boom = flame ? flame->FindAnimation("boom") : nullptr;
                     _explodeAt = now + (boom ? boom->EventTime("hit") : 0);
                     _disappearAt = now + (boom ? boom->Duration : 0);
                     _state = State::Explode;
                 } else {
                     Play(_body.Get(), "disappear", false);
-                    _disappearAt = now + Length("disappear");
+                    Empty(_flameEffect.Get());
+                    _disappearAt = now + Length(_body.Get(), "disappear");
                     _state = State::End;
                 }
             }
@@ -145,7 +174,29 @@ void FlameTurret::Attack(Stage& stage, float) {
         enemy->Hitted(stage, owner, damage, false, {}, enemy->Pos(), {});
 }
 
+// Turns the flame towards the target at a capped speed; the flame comes up pointing straight at it.
+void FlameTurret::AimFlame() {
+    const Character* target = _target.Get();
+    Rig* flame = _flameEffect.Get();
+    RigBone* aim = flame ? flame->FindBone("aim") : nullptr;
+    if (!target || !aim)
+        return;
+    Node& node = flame->GetNode();
+    Vec2 direction = (target->Pos() - GetNode().Position()).Normalized();
+    if (node.IsActive()) {
+        const float current = aim->LocalPosition.Angle();
+        const float limit = FlameTurnSpeed * GameTime::Delta();
+        direction = Vec2::FromAngle(current + Clamp(DeltaAngle(current, direction.Angle()), -limit, limit));
+    } else {
+        node.SetLocalScale(_setup.AttackDistance * FlameScalePerDistance);
+        node.SetActive(true);
+    }
+    aim->SetWorldPosition(node.Position() + direction);
+}
+
 void FlameTurret::Explode(Stage& stage, float now) {
+    if (Rig* flame = _flameEffect.Get())
+        flame->GetNode().SetLocalScale(_setup.ExplosionRadius * BoomScalePerRadius);
     PlayerCharacter* owner = _owner.Get();
     if (!owner)
         return;

@@ -61,6 +61,11 @@ public:
     static constexpr const char* TEMPLATE_PATH = "Stages/SummonedUnits/FlameTurret.prefab";
     static constexpr float ATTACK_ANGLE = 75;
     static constexpr float ATTACK_TICK_PERIOD = 0.25f;
+    // The flame turns at most this fast, in degrees a second.
+    static constexpr float FlameTurnSpeed = 500;
+    // The flame's art reaches this far at scale 1, so it is scaled by these to reach its cone or its blast.
+    static constexpr float FlameScalePerDistance = 0.27f;
+    static constexpr float BoomScalePerRadius = 0.55f;
 
     enum class State { Begin = 0, Attack, End, Explode };
 
@@ -71,15 +76,18 @@ public:
     void UpdateLogic(Stage& stage, float now) override;
     void Destroy() override;
     State CurrentState() const { return _state; }
+    // Its child "_flameEffect", hidden until the turret first aims at something.
+    Rig* FlameEffect() const { return _flameEffect.Get(); }
 
 private:
     void FindTarget(Stage& stage);
     void Attack(Stage& stage, float now);
+    void AimFlame();
     void Explode(Stage& stage, float now);
-    float Length(const char* clip) const;
 
     Handle<PlayerCharacter> _owner;
     Handle<Rig> _body;
+    Handle<Rig> _flameEffect;
     FlameTurretSetup _setup;
     State _state = State::Begin;
     bool _isAlive = false;

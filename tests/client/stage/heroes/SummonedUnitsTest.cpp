@@ -4,6 +4,8 @@
 #include "client/stage/heroes/SummonedUnits.h"
 #include "engine/animation/Rig.h"
 #include "engine/render/AnimatedRenderers.h"
+#include "engine/scene/GameTime.h"
+#include "engine/scene/Node.h"
 
 namespace Vexel {
 namespace {
@@ -49,6 +51,38 @@ TEST_F(SummonedUnitsTest, ATurretBurnsWhatIsAheadThenExplodesAndIsGone) {
     EXPECT_TRUE(behind.StatusEffects().HasStatusEffect("FlameTurretExplosionStun") || behind.CurrentHP() < 1000);
     EXPECT_TRUE(hero.SummonedUnits().empty());
     EXPECT_FALSE(body) << "it went back to its pool";
+}
+
+// The flame comes up once there is something to burn, as long as the cone reaches, pointing straight at it; it then
+// turns at 500 degrees a second towards a new target, and flares to the blast when the turret explodes.
+TEST_F(SummonedUnitsTest, ATurretsFlameShowsTurnedToItsTargetAndFlaresWithTheBlast) {
+    PlayerCharacter& hero = SpawnHero({0, -6});
+    TestMonster& right = SpawnMonster({3, 0}, {.MaxHP = 100000});
+    Step(2);
+    FlameTurret& turret = hero.CreateFlameTurret(
+        {.Position = {0, 0}, .Duration = 2, .AttackDistance = 4, .ExplosionRadius = 5, .WithExplosion = true});
+    Rig* flame = turret.FlameEffect();
+    ASSERT_NE(flame, nullptr);
+    const auto aimAngle = [&] { return flame->FindBone("aim")->LocalPosition.Angle(); };
+    EXPECT_FALSE(flame->GetNode().IsActive()) << "hidden while the turret comes up";
+    RunFor(0.5f);
+    ASSERT_TRUE(flame->GetNode().IsActive());
+    EXPECT_FLOAT_EQ(flame->GetNode().LocalScale().X, 4 * 0.27f);
+    EXPECT_NEAR(aimAngle(), 0, 1e-3f);
+    EXPECT_EQ(flame->CurrentAnimation(0), flame->FindAnimation("attack_begin"));
+
+    right.GetNode().SetPosition({-3, 0.01f});
+    Step(1);
+    EXPECT_NEAR(aimAngle(), 500 * FrameClock::TargetDelta, 0.5f) << "one frame's turn towards the far side";
+    RunFor(1);
+    EXPECT_NEAR(aimAngle(), 179.8f, 0.5f);
+    EXPECT_EQ(flame->CurrentAnimation(0), flame->FindAnimation("attack_fire"));
+
+    RunFor(0.95f);
+    EXPECT_EQ(turret.CurrentState(), FlameTurret::State::Explode);
+    EXPECT_EQ(flame->CurrentAnimation(0), flame->FindAnimation("boom"));
+    RunFor(0.35f);
+    EXPECT_FLOAT_EQ(flame->GetNode().LocalScale().X, 5 * 0.55f) << "scaled to the blast once it goes off";
 }
 
 // A turret stands in the draw order of its height; both kinds are faint when the player asks for weak effects.

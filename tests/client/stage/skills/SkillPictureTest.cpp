@@ -7,6 +7,7 @@
 #include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
 #include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/heroes/SummonedUnits.h"
 #include "client/stage/skills/SkillSet.h"
 #include "client/stage/support/StageTest.h"
 #include "engine/platform/Host.h"
@@ -120,6 +121,32 @@ TEST_F(SkillPictureTest, AlphaFiresWhereThePlayerTurnsToOnEitherSide) {
                                 Format("skill-Alpha-aim-{0}-{1}", side < 0 ? "left" : "right", frame));
         }
     }
+    TheStage->KillAllMonsterAllianceCharacters();
+    TakeStageErrors();
+}
+
+// A flame turret between monsters on two sides: its flame on the nearer ones, then turned to those left when they go.
+TEST_F(SkillPictureTest, AFlameTurretsFlameTurnsToWhatItBurnsOnEitherSide) {
+    if (!Engine::IsKeepingPictures())
+        GTEST_SKIP() << "only drawn for a person to look at";
+    GetOrCreateMainCamera(TheStage->RelatedScene());
+    PlayerCharacter& hero = SpawnHero({0, -4}, Shared::HeroType::Zavod);
+    std::vector<Character*> near;
+    for (Vec2 at : {Vec2{2.5f, 0.5f}, Vec2{3, -0.8f}})
+        near.push_back(&SpawnMonster(at, {.MaxHP = 1e6f, .AttackPower = 0, .MoveSpeed = 0}));
+    for (Vec2 at : {Vec2{-3.2f, 1}, Vec2{-3.5f, -0.3f}})
+        SpawnMonster(at, {.MaxHP = 1e6f, .AttackPower = 0, .MoveSpeed = 0});
+    FlameTurretSetup turret;
+    turret.Duration = 6;
+    hero.CreateFlameTurret(turret);
+    RunFor(1);
+    Engine::KeepPicture(Engine::CaptureWorld({540, 960}), "skill-FlameTurret-right");
+    for (Character* monster : near)
+        monster->GetNode().SetPosition({20, 20});
+    RunFor(0.3f);
+    Engine::KeepPicture(Engine::CaptureWorld({540, 960}), "skill-FlameTurret-turning");
+    RunFor(0.7f);
+    Engine::KeepPicture(Engine::CaptureWorld({540, 960}), "skill-FlameTurret-left");
     TheStage->KillAllMonsterAllianceCharacters();
     TakeStageErrors();
 }
