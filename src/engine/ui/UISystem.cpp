@@ -114,6 +114,20 @@ void UISystem::Press(Vec2 position) {
         _pressed->OnPointerDown(_pointer);
 }
 
+bool UISystem::HandHeldPressTo(Widget& widget) {
+    if (!_isPointerHeld || _pressed || _dragged)
+        return false;
+    Widget* hit = HitTest(_pointer.Position);
+    if (!NearestFrom(hit, [&widget](const Widget& around) { return &around == &widget; }))
+        return false;
+    _hit = hit;
+    _pointer.PressPosition = _pointer.Position;
+    _pointer.IsDragging = false;
+    _pressed = &widget;
+    widget.OnPointerDown(_pointer);
+    return true;
+}
+
 void UISystem::Move(Vec2 position) {
     if (position == _pointer.Position)
         return;

@@ -45,6 +45,10 @@ public:
     std::int64_t PressCount() const { return _pressCount; }
     // Where the latest press went down, on the canvas, for panels that close at a press outside themselves.
     Vec2 PointerPressPosition() const { return _pointer.PressPosition; }
+    // Hands a press that is still held, and that no widget took, to a widget that has come up under it since, as if
+    // it began there now: the widget then hears its drags and its release. False when there is no such press or the
+    // pointer lies outside the widget.
+    bool HandHeldPressTo(Widget& widget);
 
     InputField* FocusedField() const { return _focused.Get(); }
     void SetFocus(InputField* field);

@@ -45,6 +45,38 @@ TEST_F(Controls, ButtonNeedsAllThreeSwitches) {
     EXPECT_EQ(_clicks, "A");
 }
 
+// A widget that comes up under a held press may take it over, but only a press that is held, that nobody took and
+// that lies on it; its release is then a click.
+TEST_F(Controls, AHeldPressThatNobodyTookGoesToAWidgetThatComesUpUnderIt) {
+    Button& late = AddButton(_canvas, "Late");
+    late.SetActive(false);
+    EXPECT_FALSE(_ui.HandHeldPressTo(late)) << "no press held";
+
+    Send(InputEventType::PointerDown, {0, 300});
+    late.SetActive(true);
+    EXPECT_FALSE(_ui.HandHeldPressTo(late)) << "the press lies off it";
+    Send(InputEventType::PointerUp, {0, 300});
+
+    Button& taken = AddButton(_canvas, "Taken");
+    taken.SetLocalPosition({0, -200});
+    Frame.Step();
+    late.SetActive(false);
+    Send(InputEventType::PointerDown, {0, -200});
+    late.SetActive(true);
+    late.SetLocalPosition({0, -200});
+    EXPECT_FALSE(_ui.HandHeldPressTo(late)) << "another widget has it";
+    Send(InputEventType::PointerUp, {0, 500});
+
+    taken.SetActive(false);
+    late.SetActive(false);
+    Send(InputEventType::PointerDown, {0, 300});
+    Send(InputEventType::PointerMove, {0, -180});
+    late.SetActive(true);
+    EXPECT_TRUE(_ui.HandHeldPressTo(late));
+    Send(InputEventType::PointerUp, {0, -180});
+    EXPECT_EQ(_clicks, "Late");
+}
+
 TEST_F(Controls, ButtonMayDestroyItselfInItsClick) {
     Button& button = AddButton(_canvas, "A");
     button.OnClick.Add([&button] { button.Destroy(); });

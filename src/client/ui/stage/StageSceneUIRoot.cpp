@@ -154,7 +154,7 @@ void StageSceneUIRoot::InitializeHUD(SceneType sceneType, Shared::HeroType heroT
 
 void StageSceneUIRoot::OnPlayerAppearingEnd(const PlayerCharacter& pc, bool activateAutoPlay) {
     // A dungeon's hero waits out of sight with its controls off until its boss comes, which gives them back.
-    _joystick->SetActive(!Controller || Controller->IsValid());
+    _joystick->Show(!Controller || Controller->IsValid());
     _wallet->SetActive(true);
     _expBarGroup->SetActive(true);
     _stageTimer->SetActive(true);
@@ -305,7 +305,7 @@ void StageSceneUIRoot::OnBossStageEventEnd() {
 void StageSceneUIRoot::SetHeroControl(bool isOn) {
     if (Controller)
         Controller->SwitchValidity(isOn);
-    _joystick->SetActive(isOn);
+    _joystick->Show(isOn);
 }
 
 void StageSceneUIRoot::ShowStageInfo(const Stage& stage) {

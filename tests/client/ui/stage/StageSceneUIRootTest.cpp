@@ -104,6 +104,25 @@ TEST_F(StageSceneUIRootTest, ADragAnywhereOnTheLowerStageSteers) {
     EXPECT_EQ(StageRoot->JoystickDirection(), Vec2{});
 }
 
+// A thumb held down before the joystick comes up (through the hero's flight in) steers as soon as it is there; one
+// lifted before does not.
+TEST_F(StageSceneUIRootTest, AThumbHeldWhenTheJoystickComesUpSteersAtOnce) {
+    for (const bool liftedFirst : {false, true}) {
+        SCOPED_TRACE(liftedFirst ? "lifted first" : "held");
+        StageRoot->SetHeroControl(false);
+        StageRoot->Joystick().SetType(JoystickType::Dynamic);
+        Input.HandleEvent({.Type = InputEventType::PointerDown, .Position = {300, -700}});
+        Input.HandleEvent({.Type = InputEventType::PointerMove, .Position = {300, -660}});
+        if (liftedFirst)
+            Input.HandleEvent({.Type = InputEventType::PointerUp, .Position = {300, -660}});
+        StageRoot->SetHeroControl(true);
+        Input.HandleEvent({.Type = InputEventType::PointerMove, .Position = {300, -400}});
+        EXPECT_NEAR(StageRoot->JoystickDirection().Y, liftedFirst ? 0 : 1, 1e-4f);
+        Input.HandleEvent({.Type = InputEventType::PointerUp, .Position = {300, -400}});
+        EXPECT_EQ(StageRoot->JoystickDirection(), Vec2{});
+    }
+}
+
 TEST_F(StageSceneUIRootTest, DynamicBaseFollowsAThumbThatPushesPastTheRim) {
     StageJoystick& joystick = StageRoot->Joystick();
     joystick.SetType(JoystickType::Dynamic);

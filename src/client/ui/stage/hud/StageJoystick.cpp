@@ -4,6 +4,7 @@
 #include "client/foundation/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Theme.h"
+#include "engine/ui/UISystem.h"
 
 namespace Vexel {
 
@@ -59,6 +60,12 @@ void StageJoystick::Reset() {
     _direction = {};
     _background->SetLocalPosition(_fixedPosition);
     _handle->SetLocalPosition({});
+}
+
+void StageJoystick::Show(bool isShown) {
+    SetActive(isShown);
+    if (isShown)
+        UISystem::Current().HandHeldPressTo(*this);
 }
 
 Vec2 StageJoystick::ToLocal(Vec2 canvasPosition) const {

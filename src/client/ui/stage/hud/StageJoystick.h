@@ -27,6 +27,9 @@ public:
     void Reset();
     JoystickType Type() const { return _type; }
     void SetType(JoystickType type) { _type = type; }
+    // Shows or hides it. A thumb already held where it comes up steers at once, as one held down through the hero's
+    // flight in expects, instead of having to be lifted first.
+    void Show(bool isShown);
     // At most 1 long, zero while untouched.
     Vec2 Direction() const { return _direction; }
 
