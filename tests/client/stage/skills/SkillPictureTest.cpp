@@ -125,7 +125,8 @@ TEST_F(SkillPictureTest, AlphaFiresWhereThePlayerTurnsToOnEitherSide) {
     TakeStageErrors();
 }
 
-// A flame turret between monsters on two sides: its flame on the nearer ones, then turned to those left when they go.
+// A flame turret between monsters on two sides: its flame on the nearer ones, then turned to those left when they
+// go, and its blast.
 TEST_F(SkillPictureTest, AFlameTurretsFlameTurnsToWhatItBurnsOnEitherSide) {
     if (!Engine::IsKeepingPictures())
         GTEST_SKIP() << "only drawn for a person to look at";
@@ -137,7 +138,9 @@ TEST_F(SkillPictureTest, AFlameTurretsFlameTurnsToWhatItBurnsOnEitherSide) {
     for (Vec2 at : {Vec2{-3.2f, 1}, Vec2{-3.5f, -0.3f}})
         SpawnMonster(at, {.MaxHP = 1e6f, .AttackPower = 0, .MoveSpeed = 0});
     FlameTurretSetup turret;
-    turret.Duration = 6;
+    turret.Duration = 2.5f;
+    turret.WithExplosion = true;
+    turret.ExplosionRadius = 3;
     hero.CreateFlameTurret(turret);
     RunFor(1);
     Engine::KeepPicture(Engine::CaptureWorld({540, 960}), "skill-FlameTurret-right");
@@ -147,6 +150,8 @@ TEST_F(SkillPictureTest, AFlameTurretsFlameTurnsToWhatItBurnsOnEitherSide) {
     Engine::KeepPicture(Engine::CaptureWorld({540, 960}), "skill-FlameTurret-turning");
     RunFor(0.7f);
     Engine::KeepPicture(Engine::CaptureWorld({540, 960}), "skill-FlameTurret-left");
+    RunFor(0.8f);
+    Engine::KeepPicture(Engine::CaptureWorld({540, 960}), "skill-FlameTurret-boom");
     TheStage->KillAllMonsterAllianceCharacters();
     TakeStageErrors();
 }
