@@ -149,6 +149,8 @@ std::vector<std::string> AssetLibrary::FindProblems() {
                     CheckEmoji(decoration, _store->Sprites.Font(), knownEmoji);
                 for (const auto& [name, skin] : part.Skins)
                     CheckEmoji(skin, _store->Sprites.Font(), knownEmoji);
+                for (const auto& [name, picture] : part.ClipPictures)
+                    CheckEmoji(picture, _store->Sprites.Font(), knownEmoji);
             }
         } catch (const DataErrorException& error) {
             problems.push_back(Base::Contains(error.what(), entry.Origin) ? error.what()

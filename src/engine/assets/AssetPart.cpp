@@ -54,6 +54,7 @@ void AssetPart::UseImage(const std::filesystem::path& file, bool keepSize) {
     _sprite = &_store->Add(_address, layout, std::move(bitmap));
     _frames = {_sprite};
     _recipe.Skins.clear();
+    _recipe.ClipPictures.clear();
 }
 
 const Sprite& AssetPart::GetSprite() {
@@ -82,6 +83,8 @@ std::shared_ptr<const RigDefinition> AssetPart::GetRig() {
         look.Motion = EffectMotion::Still;
     for (const auto& [name, picture] : _recipe.Skins)
         look.Skins[name] = &_store->Add(_address, picture);
+    for (const auto& [name, picture] : _recipe.ClipPictures)
+        look.ClipPictures[name] = &_store->Add(_address, picture);
     if (_recipe.HasGroundShadow && _recipe.Kind == AssetKind::Rig)
         look.Shadow = &_store->GroundShadowFor(_recipe.Picture);
     look.TurnsWithAim = _recipe.Rig.Bones.contains("aim");

@@ -198,6 +198,16 @@ void ParseRig(RecipePart& part, RecipeOptions& options) {
             clip.SlotKeys.push_back(ParseSlotKey(key));
         rig.AddClip(std::move(clip));
     }
+    // "look.boom=explosion~color=cyan~scale=0.5": a picture of its own, written as a look with "~" for its blanks.
+    for (const auto& [name, look] : options.WithPrefix("look.")) {
+        std::vector<std::string> words;
+        for (std::string_view word : SplitViews(look, "~"))
+            words.emplace_back(word);
+        RecipeOptions rest(options.Seed());
+        Art::Picture& picture = part.ClipPictures[name] = part.Picture;
+        picture.Layers = ParseLayers(words, rest);
+        rest.RequireAllTaken();
+    }
     for (const auto& [name, look] : options.WithPrefix("skin.")) {
         Art::Picture& picture = part.Skins[name] = part.Picture;
         picture.Layers = {PlainLayer(look, options.Seed())};

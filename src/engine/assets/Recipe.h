@@ -40,6 +40,8 @@ struct RecipePart {
     bool HasGroundShadow = false;
     RigDefinition Rig;
     std::map<std::string, Art::Picture> Skins;
+    // Shown instead while a clip of that name plays on the topmost track.
+    std::map<std::string, Art::Picture> ClipPictures;
 
     ParticleSettings Particles;
 

@@ -85,8 +85,11 @@ const Sprite& RigRenderer::CurrentSprite() const {
         if (const auto found = Look()->Skins.find(skin); found != Look()->Skins.end())
             return *found->second;
     for (int track = Rig::TrackCount - 1; track >= 0; --track)
-        if (const TrackEntry* entry = _rig.GetCurrent(track); entry && entry->Clip)
+        if (const TrackEntry* entry = _rig.GetCurrent(track); entry && entry->Clip) {
+            if (const auto own = Look()->ClipPictures.find(entry->Clip->Name); own != Look()->ClipPictures.end())
+                return *own->second;
             return FrameAt(Look()->Frames, ProgressOf(*entry->Clip, entry->ClipTime()));
+        }
     return FrameAt(Look()->Frames, 0.5f);
 }
 

@@ -25,6 +25,8 @@ struct RigLook {
     std::vector<const Sprite*> Frames;
     // Shown instead while that skin is worn.
     std::map<std::string, const Sprite*, std::less<>> Skins;
+    // Shown instead while a clip of that name plays on the topmost track that plays one.
+    std::map<std::string, const Sprite*, std::less<>> ClipPictures;
     // Set for an effect; a rig without it moves like a creature.
     std::optional<EffectMotion> Motion;
     const Sprite* Shadow = nullptr;

@@ -142,9 +142,10 @@ TEST_F(AssetsTest, StandInRigsAnswerEveryNameAndKeepTheGameRulesOfTheirEntry) {
 }
 
 // A stand-in whose entry lists an "aim" bone turns its picture with that bone, as real art would bend; others stay.
-TEST_F(AssetsTest, AStandInRigWithAnAimBoneTurnsItsPictureWhereTheBonePoints) {
+TEST_F(AssetsTest, AStandInRigWithAnAimBoneTurnsItsPictureWhereTheBonePointsAndAClipMayHaveItsOwn) {
     Write("catalog/effects.catalog",
-          "Fx/Cone   rig  sector color=red angle=60 size=4 bone.aim=1,0 motion=still\n"
+          "Fx/Cone   rig  sector color=red angle=60 size=4 bone.aim=1,0 motion=still "
+          "look.boom=disc~color=blue~scale=0.2\n"
           "Fx/Plain  rig  sector color=red angle=60 size=4 motion=still\n");
     AssetLibrary library(_folder.Path());
     Camera& camera = Node::Create("Camera").AddComponent<Camera>();
@@ -157,18 +158,27 @@ TEST_F(AssetsTest, AStandInRigWithAnAimBoneTurnsItsPictureWhereTheBonePoints) {
         rig.FindBone("aim")->SetWorldPosition(at + Vec2{0, 1});
         return rig;
     };
-    place("Fx/Cone", {-3, 0});
+    Rig& cone = place("Fx/Cone", {-3, 0});
     place("Fx/Plain", {3, 0});
     Frame.Step();
-    const Bitmap picture = CaptureWorld({540, 960});
+    const Bitmap aimed = CaptureWorld({540, 960});
+    const Bitmap* picture = &aimed;
     const auto isDrawn = [&](Vec2 world) {
-        const Vec2 pixel = Viewport{picture.Width(), picture.Height()}.ToOutput(camera.WorldToCanvas(world));
-        return picture.At(static_cast<int>(pixel.X), static_cast<int>(pixel.Y)) != Pixel{0x10, 0x20, 0x30, 255};
+        const Vec2 pixel = Viewport{picture->Width(), picture->Height()}.ToOutput(camera.WorldToCanvas(world));
+        return picture->At(static_cast<int>(pixel.X), static_cast<int>(pixel.Y)) != Pixel{0x10, 0x20, 0x30, 255};
     };
     EXPECT_TRUE(isDrawn({-3, 1.2f})) << "turned a quarter to point up";
     EXPECT_FALSE(isDrawn({-1.8f, 0}));
     EXPECT_TRUE(isDrawn({4.2f, 0})) << "without the bone in its entry it still points the way it was drawn";
     EXPECT_FALSE(isDrawn({3, 1.2f}));
+
+    // A clip with a picture of its own shows that instead: here a small disc at the origin.
+    cone.SetAnimation(0, "boom", false);
+    Frame.Step();
+    const Bitmap boom = CaptureWorld({540, 960});
+    picture = &boom;
+    EXPECT_TRUE(isDrawn({-3, 0}));
+    EXPECT_FALSE(isDrawn({-3, 1.2f}));
 }
 
 TEST_F(AssetsTest, AStandInRigKeysItsSlotsAndWritesBlanksInTheirNamesAsTildes) {
