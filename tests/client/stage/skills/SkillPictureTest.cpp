@@ -150,7 +150,7 @@ TEST_F(SkillPictureTest, AFlameTurretsFlameTurnsToWhatItBurnsOnEitherSide) {
     Engine::KeepPicture(Engine::CaptureWorld({540, 960}), "skill-FlameTurret-turning");
     RunFor(0.7f);
     Engine::KeepPicture(Engine::CaptureWorld({540, 960}), "skill-FlameTurret-left");
-    RunFor(0.8f);
+    RunFor(1.3f);
     Engine::KeepPicture(Engine::CaptureWorld({540, 960}), "skill-FlameTurret-boom");
     TheStage->KillAllMonsterAllianceCharacters();
     TakeStageErrors();
