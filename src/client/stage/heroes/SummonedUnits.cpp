@@ -132,6 +132,10 @@ void FlameTurret::UpdateLogic(Stage& stage, float now) {
                 } else {
                     Play(_body.Get(), "disappear", false);
                     Empty(_flameEffect.Get());
+                    // Its last clip has just ended; put away, or a stand-in flame would stand at rest while the
+                    // turret goes.
+                    if (Rig* flame = _flameEffect.Get())
+                        flame->GetNode().SetActive(false);
                     _disappearAt = now + Length(_body.Get(), "disappear");
                     _state = State::End;
                 }

@@ -85,6 +85,18 @@ TEST_F(SummonedUnitsTest, ATurretsFlameShowsTurnedToItsTargetAndFlaresWithTheBla
     EXPECT_FLOAT_EQ(flame->GetNode().LocalScale().X, 5 * 0.55f) << "scaled to the blast once it goes off";
 }
 
+TEST_F(SummonedUnitsTest, ATurretWithoutABlastPutsItsFlameAwayAsItGoes) {
+    PlayerCharacter& hero = SpawnHero({0, -6});
+    SpawnMonster({3, 0}, {.MaxHP = 100000});
+    Step(2);
+    FlameTurret& turret = hero.CreateFlameTurret({.Position = {0, 0}, .Duration = 1, .AttackDistance = 4});
+    RunFor(1);
+    EXPECT_TRUE(turret.FlameEffect()->GetNode().IsActive());
+    RunFor(0.5f);
+    EXPECT_EQ(turret.CurrentState(), FlameTurret::State::End);
+    EXPECT_FALSE(turret.FlameEffect()->GetNode().IsActive());
+}
+
 // A turret stands in the draw order of its height; both kinds are faint when the player asks for weak effects.
 class WeakEffectsSummonedUnitsTest : public StageTest {
 protected:
