@@ -1,5 +1,5 @@
-// The bosses that call monsters to random points of the arena draw the points as the skill begins and show their
-// circles from its first frame; every circle gets its monster.
+// The bosses that call monsters draw the points as the skill begins and show their circles from its first frame,
+// or, for a few, at once; every circle gets its monster.
 #include <gtest/gtest.h>
 
 #include "client/bosses/BossArena.h"
@@ -44,6 +44,51 @@ TEST(ArenaSummons, TheCirclesShowFromTheSkillsFirstFrameAndEachGetsItsMonster) {
         {MonsterAIType::EraMix_Boss_QasimirAI, "EraMix_Boss_QasimirSummonAction"},
         {MonsterAIType::EraMix_Boss_LumericAI, "EraMix_Boss_LumericSummonAction"},
         {MonsterAIType::EraMix_BossSusanooAI, "EraMix_BossSusanooSummonAction"},
+        // Summons at points of their own.
+        {MonsterAIType::Steampunk_VoltmarAI, "VoltmarSummonAction"},
+        {MonsterAIType::IncaIntiAI, "PoisonSummonAndAreaEffect"},
+        {MonsterAIType::IncaIntiAI, "RangeSummonAndAreaEffect"},
+        {MonsterAIType::Arabian_RuvovuruAI, "RuvovuruSummonAction"},
+        {MonsterAIType::EraMix_Boss_MarshdenAI, "EraMix_Boss_MarshdenSummonAction"},
+        {MonsterAIType::EraMix_Boss_MingluAI, "EraMixMingluSummonAction"},
+        {MonsterAIType::EraHard_Boss_PharaohAI, "Summon"},
+        {MonsterAIType::EraMix_Boss_WhiskerlyHardAI, "EraMix_Boss_WhiskerlyHardSummonAction"},
+        {MonsterAIType::EraMix_Boss_SinbadAI, "EraMix_Boss_SinbadSummonAndAreaEffectAction"},
+        // The spaceship's own chain.
+        {MonsterAIType::Spaceship_HackedRobotAI, "HackedRobotSummonAction"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        BossRowArena arena;
+        arena.Hero->SetImmuneToHit();
+        Monster& boss = arena.Spawn(c.Type);
+        arena.Frames(1);  // Minglu calls his formation in at his first idle frame.
+        const int circles = arena.LaidCircles(), monsters = MonstersOn(arena);
+        arena.Start(boss, c.Skill);
+        EXPECT_EQ(arena.LaidCircles(), circles) << "no circle as the skill begins";
+        arena.Frames(1);
+        const int laid = arena.LaidCircles() - circles;
+        EXPECT_GT(laid, 0);
+        int frames = 0;
+        while (MonstersOn(arena) == monsters && frames++ < 500)
+            arena.Frames(1);
+        EXPECT_EQ(MonstersOn(arena) - monsters, laid);
+        EXPECT_EQ(arena.TakeStageErrors(), std::vector<std::string>{});
+    }
+}
+
+// These lay their circles in the very start of the skill.
+TEST(ArenaSummons, SomeCirclesShowAsTheSkillBeginsAndEachGetsItsMonster) {
+    const struct {
+        MonsterAIType Type;
+        const char* Skill;
+    } cases[] = {
+        {MonsterAIType::CrusadesEdmarrAI, "Summon"},
+        {MonsterAIType::EraHard_Boss_QiuranAI, "Summon"},
+        {MonsterAIType::EraHard_Boss_SnakeDruidAI, "Summon"},
+        {MonsterAIType::EarthGuardian_Boss_NeoStarCloakAI, "EarthGuardian_Boss_NeoStarCloakSummonAction"},
+        {MonsterAIType::Spaceship_Boss_HackedRobotHardAI, "Spaceship_Boss_HackedRobotHardSummonAction"},
+        {MonsterAIType::EraMix_Boss_SinbadHardAI, "EraMix_Boss_SinbadHardSummonAndAreaEffectAction"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Skill);
@@ -52,8 +97,6 @@ TEST(ArenaSummons, TheCirclesShowFromTheSkillsFirstFrameAndEachGetsItsMonster) {
         Monster& boss = arena.Spawn(c.Type);
         const int circles = arena.LaidCircles(), monsters = MonstersOn(arena);
         arena.Start(boss, c.Skill);
-        EXPECT_EQ(arena.LaidCircles(), circles) << "no circle as the skill begins";
-        arena.Frames(1);
         const int laid = arena.LaidCircles() - circles;
         EXPECT_GT(laid, 0);
         int frames = 0;

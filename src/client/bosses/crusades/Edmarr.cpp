@@ -112,7 +112,7 @@ void EdmarrSummonAction(BossSkill& skill) {
                                .Strategy = MonsterAIType::MeleeAttackAI,
                                .Smoke = "Stages/ETCEffects/SummonSmokeChapter4",
                                .SmokeScale = 1};
-    SummonAt(skill, summoning.Hit(), templar, {{x, y}});
+    SummonAt(skill, summoning.Hit(), templar, {{x, y}}, SummonMarks::AsItBegins);
 }
 
 }  // namespace

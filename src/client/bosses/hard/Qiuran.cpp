@@ -63,7 +63,7 @@ void QiuranSummonAction(BossSkill& skill) {
               .Strategy = MonsterAIType::MeleeAttackAI,
               .Smoke = "Stages/ETCEffects/SummonSmokeChapter4",
               .SmokeScale = 1},
-             PointsInRect(now.Arena(), SummonAmount, now.Dice()));
+             PointsInRect(now.Arena(), SummonAmount, now.Dice()), SummonMarks::AsItBegins);
 }
 
 void QiuranProjectileSectorAction(BossSkill& skill) {

@@ -108,7 +108,7 @@ void SnakeDruidSummonAction(BossSkill& skill) {
               .AppearTime = 0.5f,
               .Strategy = MonsterAIType::ShieldEliteSummonAI,
               .Smoke = "Stages/ETCEffects/SummonSmokeChapter3"},
-             CombatSystem::GetRandomInsideRectPositions(now.Arena(), radius, 2, now.Dice()));
+             CombatSystem::GetRandomInsideRectPositions(now.Arena(), radius, 2, now.Dice()), SummonMarks::AsItBegins);
 }
 
 // Three balls every 0.1 s for 4.8 s after a wind-up played in half a second; the skill counts the wind-up's own

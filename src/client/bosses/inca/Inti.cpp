@@ -30,8 +30,9 @@ void RaiseTentacle(Cast& cast, Vec2 at) {
                                                .Damage = cast.Owner().SpecialAttackPower() * DAMAGE_COEFFICIENT});
 }
 
-// Circles at once where the monsters will come a second after the wind-up; tentacles under the hero at the end of
-// the wind-up and every 1.5 s after, and with the strike a ring of eight, 5 out round where the hero then stands.
+// Circles from the first frame where the monsters will come a second after the wind-up; tentacles under the hero at the
+// end of the wind-up and every 1.5 s after, and with the strike a ring of eight, 5 out round where the hero then
+// stands.
 void SummonWithTentacles(BossSkill& skill, SummonRecord summon) {
     static constexpr int SummonAmount = 8;
     static constexpr float SummonTime = 1;

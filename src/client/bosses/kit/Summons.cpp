@@ -97,9 +97,15 @@ void Summon(const Cast& cast, const SummonRecord& summon, const std::vector<Vec2
     SmokeAt(summon, points);
 }
 
-void SummonAt(BossSkill& skill, float moment, const SummonRecord& summon, std::vector<Vec2> points) {
-    MarkSummons(skill.Present(), summon, points, moment - skill.Start());
-    skill.After(moment, [summon, points = std::move(points)](Cast& cast) { Summon(cast, summon, points); });
+void SummonAt(BossSkill& skill, float moment, const SummonRecord& summon, std::vector<Vec2> points, SummonMarks marks) {
+    auto shared = std::make_shared<const std::vector<Vec2>>(std::move(points));
+    const float warnFor = moment - skill.Start();
+    if (marks == SummonMarks::AsItBegins)
+        MarkSummons(skill.Present(), summon, *shared, warnFor);
+    else
+        skill.After(skill.Start(),
+                    [summon, shared, warnFor](Cast& cast) { MarkSummons(cast, summon, *shared, warnFor); });
+    skill.After(moment, [summon, shared](Cast& cast) { Summon(cast, summon, *shared); });
 }
 
 void SummonInArena(BossSkill& skill, SummonRecord summon, int amount, float summonTime, const SummonChain& chain) {
@@ -108,13 +114,8 @@ void SummonInArena(BossSkill& skill, SummonRecord summon, int amount, float summ
     skill.Loop(chain.Repeat, summonTime);
     skill.Play(chain.End);
     const Cast now = skill.Present();
-    const float arrival = ready.End + summonTime;
     // The points are drawn as the skill begins; their circles show from its first frame.
-    auto points = std::make_shared<const std::vector<Vec2>>(PointsInRect(now.Arena(), amount, now.Dice()));
-    skill.After(skill.Start(), [summon, points, warnFor = arrival - skill.Start()](Cast& cast) {
-        MarkSummons(cast, summon, *points, warnFor);
-    });
-    skill.After(arrival, [summon, points](Cast& cast) { Summon(cast, summon, *points); });
+    SummonAt(skill, ready.End + summonTime, summon, PointsInRect(now.Arena(), amount, now.Dice()));
 }
 
 void SummonBeside(BossSkill& skill, const SummonRecord& summon, float summonTime, const SummonChain& chain) {

@@ -52,8 +52,12 @@ void MarkSummons(const Cast& cast, const SummonRecord& summon, const std::vector
 void Summon(const Cast& cast, const SummonRecord& summon, const std::vector<Vec2>& points,
             std::optional<float> appearTime = {});
 
-// Marks at once and summons at the moment, all at one time; a skill cut short before then brings nobody.
-void SummonAt(BossSkill& skill, float moment, const SummonRecord& summon, std::vector<Vec2> points);
+// When the warning circles of a summon show: in the skill's first frame, as its other first steps do, or at once as
+// it begins.
+enum class SummonMarks { FromFirstFrame, AsItBegins };
+// Marks the points and summons at the moment, all at one time; a skill cut short before then brings nobody.
+void SummonAt(BossSkill& skill, float moment, const SummonRecord& summon, std::vector<Vec2> points,
+              SummonMarks marks = SummonMarks::FromFirstFrame);
 
 // The summoning chain: the call, the summoning clip and the close; the monsters come the seconds after the call ends,
 // either at random points of the arena, the clip looped for the seconds, or beside the boss (`BesideInside`, 5 units),

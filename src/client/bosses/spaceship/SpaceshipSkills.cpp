@@ -83,7 +83,8 @@ void SummonElitesAtRandomPoints(BossSkill& skill, const SummonChain& chain, Summ
     skill.Stretch(chain.Repeat, SummonTime);
     skill.Play(chain.End);
     const Cast now = skill.Present();
-    SummonAt(skill, ready.End + SummonTime, summon, PointsInRect(now.Arena(), amount, now.Dice()));
+    SummonAt(skill, ready.End + SummonTime, summon, PointsInRect(now.Arena(), amount, now.Dice()),
+             SummonMarks::AsItBegins);
 }
 
 Span RepeatedStrikes(BossSkill& skill, const VolleyClips& clips, int times) {

@@ -65,7 +65,7 @@ void EarthGuardian_Boss_NeoStarCloakSummonAction(BossSkill& skill) {
     std::vector<Vec2> points;
     for (int i = 0; i < SUMMON_AMOUNT; ++i)
         points.push_back({now.Dice().Range(arena.XMin(), arena.XMax()), now.Dice().Range(arena.YMin(), arena.YMax())});
-    SummonAt(skill, begin.End, Elite, std::move(points));
+    SummonAt(skill, begin.End, Elite, std::move(points), SummonMarks::AsItBegins);
 }
 
 // Ten lanes across the arena, one of them, drawn at the wind-up's end, left alone. Each other lane gets a 3-unit band

@@ -125,7 +125,7 @@ struct SandAndSummons {
     int Amount = 0;
     // The summons' points kept apart on the arena's grid, or drawn anywhere over it.
     bool OnGrid = false;
-    // The fields are laid as the skill begins, or in its first frame.
+    // The fields and the summons' circles are laid as the skill begins, or in its first frame.
     bool SandAtOnce = false;
 };
 void CallInOverSand(BossSkill& skill, SandAndSummons call) {
@@ -152,7 +152,9 @@ void CallInOverSand(BossSkill& skill, SandAndSummons call) {
                                                          .ObjectRadius = AreaEffectRadius,
                                                          .Position = at});
     };
-    SummonAt(skill, ready.End + SummonTime, call.Summon, points);
+    // The circles before the sand when both come in the first frame.
+    SummonAt(skill, ready.End + SummonTime, call.Summon, points,
+             call.SandAtOnce ? SummonMarks::AsItBegins : SummonMarks::FromFirstFrame);
     if (call.SandAtOnce)
         lay(now);
     else
