@@ -1,5 +1,5 @@
 // The bosses that call monsters draw the points as the skill begins and show their circles from its first frame,
-// or, for a few, at once; every circle gets its monster.
+// or, for a few, at once; every circle gets its monster. Shots across the arena are warned of the same way.
 #include <gtest/gtest.h>
 
 #include "client/bosses/BossArena.h"
@@ -103,6 +103,33 @@ TEST(ArenaSummons, SomeCirclesShowAsTheSkillBeginsAndEachGetsItsMonster) {
         while (MonstersOn(arena) == monsters && frames++ < 500)
             arena.Frames(1);
         EXPECT_EQ(MonstersOn(arena) - monsters, laid);
+        EXPECT_EQ(arena.TakeStageErrors(), std::vector<std::string>{});
+    }
+}
+
+// Shots across the arena: the first salvo's lines come in the skill's first frame, except the watchman's, which come
+// as it begins.
+TEST(ArenaSalvos, TheFirstLinesComeInTheFirstFrameUnlessLaidAsTheSkillBegins) {
+    const struct {
+        MonsterAIType Type;
+        const char* Skill;
+        int AsItBegins;
+        int AfterOneFrame;
+    } cases[] = {
+        {MonsterAIType::EraMix_Boss_SinbadAI, "EraMix_Boss_SinbadMultipleArrowFireAction", 0, 20},
+        {MonsterAIType::EraMix_Boss_SinbadHardAI, "EraMix_Boss_SinbadHardMultipleBulletFireAction", 0, 20},
+        {MonsterAIType::EraMix_Boss_WatchManAI, "EraMix_Boss_WatchManConcentratedProjectileAction", 30, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        BossRowArena arena;
+        arena.Hero->SetImmuneToHit();
+        Monster& boss = arena.Spawn(c.Type);
+        const int lanes = arena.LaidLanes();
+        arena.Start(boss, c.Skill);
+        EXPECT_EQ(arena.LaidLanes() - lanes, c.AsItBegins);
+        arena.Frames(1);
+        EXPECT_EQ(arena.LaidLanes() - lanes, c.AfterOneFrame);
         EXPECT_EQ(arena.TakeStageErrors(), std::vector<std::string>{});
     }
 }

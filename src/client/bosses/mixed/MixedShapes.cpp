@@ -135,7 +135,7 @@ void FireAcrossTheArena(BossSkill& skill, const CrossingSalvo& salvo) {
                 cast.GetStage(), line.From, line.Direction,
                 {.Thickness = salvo.Shot.Radius * 3, .Distance = salvo.Shot.AliveDistance, .Duration = salvo.WarnFor});
     };
-    if (salvo.WarnAt <= skill.Start())
+    if (salvo.WarnsInBegin)
         warn(now);
     else
         skill.After(salvo.WarnAt, warn);

@@ -47,12 +47,15 @@ void StrikeLanes(const Cast& cast, const LaneStrike& strike);
 
 // Shots that cross the arena from beyond it: each starts 10 to 15 beyond a random side (up to 15 past either end) and
 // flies at a random point of the arena. All are drawn as the skill begins; each is warned of by a line along its
-// flight from its moment for the seconds, and all leave together at theirs.
+// flight for the seconds, from the first frame after its moment or at once as the skill begins, and all leave
+// together at theirs.
 struct CrossingSalvo {
     int Amount = 0;
     Straight Shot;
     float WarnAt = 0;
     float WarnFor = 0;
+    // The lines are laid in the skill's start itself rather than at the warning moment.
+    bool WarnsInBegin = false;
     float FireAt = 0;
     // Of the boss's ranged attack power.
     float DamageCoefficient = 1;

@@ -37,6 +37,7 @@ void EraMix_Boss_WatchManConcentratedProjectileAction(BossSkill& skill) {
                                .Shot = Bullet,
                                .WarnAt = skill.Start(),
                                .WarnFor = warning,
+                               .WarnsInBegin = true,
                                .FireAt = skill.Start() + warning,
                                .DamageCoefficient = DAMAGE_COEFFICIENT});
 }
