@@ -70,7 +70,7 @@ constexpr SummonRecord Bosun{.Type = CharacterType::Spaceship_EliteBosun,
 
 void FirstMateSummonAction(BossSkill& skill) {
     static constexpr int SummonAmount = 2;
-    SummonAtRandomPoints(skill, Skill04Summon, Bosun, SummonAmount);
+    SummonInArena(skill, Bosun, SummonAmount, SummonTime, Skill04Summon);
 }
 
 // Two big mushrooms that bounce towards the hero off every wall: the first at the hero, the second straight away.
@@ -99,7 +99,7 @@ void FirstMateHardSummonAction(BossSkill& skill) {
     SummonRecord bosun = Bosun;
     bosun.HpWeight = 1507.84f;
     bosun.Strategy = MonsterAIType::MeleeAttackAI;
-    SummonAtRandomPoints(skill, Skill04Summon, bosun, SummonAmount);
+    SummonInArena(skill, bosun, SummonAmount, SummonTime, Skill04Summon);
 }
 
 void Spaceship_Boss_FirstMateHard2DashAction(BossSkill& skill) {

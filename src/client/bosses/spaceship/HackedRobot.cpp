@@ -46,7 +46,7 @@ void HackedRobotSummonAction(BossSkill& skill) {
                                           .AttackPowerWeight = 250,
                                           .Strategy = MonsterAIType::PoisonousRangeAttackAI,
                                           .Smoke = "Stages/ETCEffects/SummonSmokeChapter3"};
-    SummonAtRandomPoints(skill, Skill03Summon, Soldier, SummonAmount);
+    SummonInArena(skill, Soldier, SummonAmount, SummonTime, Skill03Summon);
 }
 
 // Half a second into a second of idling: six pairs of blades a unit out, every 60° from straight up. The inner of

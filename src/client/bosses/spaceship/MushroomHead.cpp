@@ -51,7 +51,7 @@ void MushroomHeadSummonAction(BossSkill& skill) {
                                              .AttackPowerWeight = 260,
                                              .Strategy = MonsterAIType::ShieldMeleeAI,
                                              .Smoke = "Stages/ETCEffects/SummonSmokeChapter3"};
-    SummonAtRandomPoints(skill, Skill04Summon, Researcher, SummonAmount);
+    SummonInArena(skill, Researcher, SummonAmount, SummonTime, Skill04Summon);
 }
 
 // A circle of 8 six units to the side he last walked towards and three down, slammed after half a second's wait;

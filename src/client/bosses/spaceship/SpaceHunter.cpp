@@ -164,8 +164,8 @@ void SpaceHunterSummonAction(BossSkill& skill) {
                                              .AttackPowerWeight = 310,
                                              .Strategy = MonsterAIType::EliteReflectionRangeAttackAndSummonerAI,
                                              .Smoke = "Stages/ETCEffects/SummonSmokeChapter3"};
-    SummonAtRandomPoints(skill, {.Ready = "skill04_ready", .Repeat = "skill04_Summon", .End = "skill04_end"},
-                         MaceBearer, SummonAmount);
+    SummonInArena(skill, MaceBearer, SummonAmount, SummonTime,
+                  {.Ready = "skill04_ready", .Repeat = "skill04_Summon", .End = "skill04_end"});
 }
 
 // Eight rocks round the hero as the summoning clip begins, each warned of for 3 s.

@@ -62,20 +62,6 @@ std::shared_ptr<Airborne> TakeToTheAir(BossSkill& skill) {
     return airborne;
 }
 
-void SummonAtRandomPoints(BossSkill& skill, const SummonChain& chain, SummonRecord summon, int amount) {
-    summon.AppearTime = skill.Measure(chain.End);
-    const Span ready = skill.Play(chain.Ready);
-    skill.Loop(chain.Repeat, SummonTime);
-    skill.Play(chain.End);
-    const Cast now = skill.Present();
-    std::vector<Vec2> points = PointsInRect(now.Arena(), amount, now.Dice());
-    const float arrival = ready.End + SummonTime;
-    skill.After(skill.Start(), [summon, points, warnFor = arrival - skill.Start()](Cast& cast) {
-        MarkSummons(cast, summon, points, warnFor);
-    });
-    skill.After(arrival, [summon, points](Cast& cast) { Summon(cast, summon, points); });
-}
-
 void SummonElitesAtRandomPoints(BossSkill& skill, const SummonChain& chain, SummonRecord summon, int amount) {
     summon.AppearTime = skill.Measure(chain.End);
     summon.InheritWeights = true;

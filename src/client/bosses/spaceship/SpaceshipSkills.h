@@ -50,9 +50,6 @@ std::shared_ptr<Airborne> TakeToTheAir(BossSkill& skill);
 
 inline constexpr SummonChain Skill04Summon{.Ready = "skill04_ready", .Repeat = "skill04_summon", .End = "skill04_end"};
 inline constexpr float SummonTime = 1;
-// The summon clip looped for the summoning time of 1 s; the monsters come at random points of the arena as it is over,
-// appearing for as long as the end clip, and the circles show from the next frame until then.
-void SummonAtRandomPoints(BossSkill& skill, const SummonChain& chain, SummonRecord summon, int amount);
 // The summon clip stretched to the summoning time and circles shown at once; the elites take the boss's weights.
 void SummonElitesAtRandomPoints(BossSkill& skill, const SummonChain& chain, SummonRecord summon, int amount);
 
