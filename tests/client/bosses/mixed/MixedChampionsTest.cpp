@@ -199,6 +199,15 @@ TEST_F(MixedChampionsTest, TheHardSusanooCutShortOutsideTheArenaComesBackInWithH
         EXPECT_TRUE(boss.IsCheckHitOnCollisionArea());
         Seconds(1.2f);
     }
+    // Cut short in the first frame he is past the arena's edge, he stands just inside it, not his width inside.
+    Start(boss, "EraMix_Boss_SusanooHardOutsideDashProjectileAction");
+    for (int frame = 0; frame < 50 * 10 && arena.Contains(boss.Pos()); ++frame)
+        Frames(1);
+    ASSERT_FALSE(arena.Contains(boss.Pos()));
+    const bool pastTheRight = boss.Pos().X > arena.XMax();
+    CutShort(boss);
+    EXPECT_NEAR(boss.Pos().X, pastTheRight ? arena.XMax() - 0.1f : arena.XMin() + 0.1f, 1e-4f);
+    EXPECT_TRUE(arena.Contains(boss.Pos()));
 }
 
 std::string PlayingClip(Monster& boss) {

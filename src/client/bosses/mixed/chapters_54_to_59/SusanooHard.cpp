@@ -31,6 +31,7 @@ void EraMix_Boss_SusanooHardOutsideDashProjectileAction(BossSkill& skill) {
                               .IndicatorDuration = 0.5f,
                               .Aim = DashAim::FirstMove,
                               .AppearsInTheMiddle = true,
+                              .ComesBackJustInside = true,
                               .ShotPeriod = 0.3f,
                               .Shot = [](Cast& cast, Vec2 way) {
                                   const Vec2 from = cast.Feet();
