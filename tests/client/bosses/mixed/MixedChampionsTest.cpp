@@ -210,6 +210,25 @@ TEST_F(MixedChampionsTest, TheHardSusanooCutShortOutsideTheArenaComesBackInWithH
     EXPECT_TRUE(arena.Contains(boss.Pos()));
 }
 
+// A boss standing on the hero as the charge starts has no way to go, and keeps none for the rest of the charge even
+// when the hero steps away.
+TEST_F(MixedChampionsTest, TheHardDravinOnTheHeroAsHisChargeStartsStaysWhereHeIs) {
+    Monster& boss = Spawn(MonsterAIType::EraMix_Boss_DravinHardAI);
+    Hero->SetImmuneToHit();
+    // With the boss's body switched off the crowd does not push the hero off him.
+    boss.EnableColliders(false);
+    Start(boss, "EraMix_Boss_DravinHardDashSlashAction");
+    const Vec2 start = boss.Pos();
+    // The wind-up lasts the stand-in's clip; the charge then runs 0.3 s.
+    for (int frame = 0; frame < static_cast<int>((Clip + 0.06f) * 50); ++frame) {
+        Hero->GetNode().SetPosition(boss.Pos());
+        Frames(1);
+    }
+    Hero->GetNode().SetPosition(start + Vec2{5, 0});
+    Seconds(0.4f);
+    EXPECT_NEAR(Distance(boss.Pos(), start), 0, 1e-4f);
+}
+
 std::string PlayingClip(Monster& boss) {
     const Engine::RigClip* clip =
         static_cast<SkeletalMonsterAnimationController&>(boss.AnimationController()).Body().CurrentAnimation(3);

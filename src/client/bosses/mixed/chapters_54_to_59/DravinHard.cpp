@@ -25,8 +25,11 @@ void EraMix_Boss_DravinHardDashSlashAction(BossSkill& skill) {
                                                 .RemovableBySpinBlade = true,
                                                 .Body = "Stages/Projectiles/BlackSlash_Radius1"},
                                      .Body = "Stages/Projectiles/BlackSlash_Radius2_0"};
-    const DashSpan dash = skill.Dash(
-        {.Speed = DASH_SPEED, .Duration = DASH_DURATION, .Warning = DashWarning::None, .TurnsAtWindUp = false});
+    const DashSpan dash = skill.Dash({.Speed = DASH_SPEED,
+                                      .Duration = DASH_DURATION,
+                                      .Aim = DashAim::FirstMoveOnce,
+                                      .Warning = DashWarning::None,
+                                      .TurnsAtWindUp = false});
     skill.After(dash.End, [](Cast& cast) {
         const Vec2 from = cast.Center();
         Fire(cast, Slash, from, cast.AimFrom(from), cast.SpecialAttack() * SPLIT_OBJECT_DAMAGE_COEFFICIENT,
