@@ -3,6 +3,7 @@
 // and what they must give back or keep up however they end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -227,6 +228,34 @@ TEST_F(MixedChampionsTest, TheHardDravinOnTheHeroAsHisChargeStartsStaysWhereHeIs
     Hero->GetNode().SetPosition(start + Vec2{5, 0});
     Seconds(0.4f);
     EXPECT_NEAR(Distance(boss.Pos(), start), 0, 1e-4f);
+}
+
+// With the hero's middle on the boss's at the first shot there is no aim yet: the next shot takes it. The first
+// shot's bullets, left on the hero, are gone by then.
+TEST_F(MixedChampionsTest, TheHardWaffenSSTakesHisAimAtTheNextShotWhenTheFirstHasNone) {
+    Monster& boss = Spawn(MonsterAIType::EraMix_Boss_WaffenSSHardAI);
+    Hero->SetImmuneToHit();
+    // With the boss's body switched off the crowd does not push the hero off him.
+    boss.EnableColliders(false);
+    const Vec2 heroMiddle = Hero->CenterPos() - Hero->Pos();
+    const Vec2 centre = boss.CenterPos();
+    Start(boss, "EraMix_Boss_WaffenSSHardRotateSectorProjectileAction");
+    // The first shot comes 0.3 x 0.15 s into the loops, the second 0.15 s after it.
+    for (int frame = 0; frame < static_cast<int>((2 * Clip + Hit * 0.15f + 0.06f) * 50); ++frame) {
+        Hero->GetNode().SetPosition(centre - heroMiddle);
+        Frames(1);
+    }
+    Hero->GetNode().SetPosition(centre + Vec2{5, 0} - heroMiddle);
+    Seconds(0.15f);
+    std::vector<float> angles;
+    for (const Vec2 at : ShotsWithin(centre, 3))
+        angles.push_back(Distance(at, centre) > 0.01f ? (at - centre).Angle() : NAN);
+    std::sort(angles.begin(), angles.end());
+    // The second shot turns the aim 20 degrees clockwise; its fan of three spans -30 to +10 degrees about that.
+    ASSERT_EQ(angles.size(), 3u);
+    const float expected[] = {-50, -30, -10};
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_NEAR(angles[i], expected[i], 0.5f);
 }
 
 std::string PlayingClip(Monster& boss) {

@@ -9,11 +9,12 @@
 namespace Vexel {
 namespace {
 
-// The aim of the whole skill, taken by its first shot.
-Vec2 LatchedAim(std::optional<Vec2>& aim, Vec2 from, Vec2 to) {
-    if (!aim)
+// The aim of the whole skill, taken by its first shot. While the hero stands on the boss's centre there is no aim
+// yet, and the next shot takes it again.
+Vec2 LatchedAim(Vec2& aim, Vec2 from, Vec2 to) {
+    if (aim.SqrMagnitude() < 1e-10f)
         aim = (to - from).Normalized();
-    return *aim;
+    return aim;
 }
 
 // Each loop of the shot lasts 0.15 s, and the close follows 2.7 s after the loops begin. The shots keep to the
@@ -36,7 +37,7 @@ void EraMix_Boss_WaffenSSHardRotateSectorProjectileAction(BossSkill& skill) {
         skill.Stretch("SingleExecutionAction2", FIRE_DEALY);
     skill.Play("SingleExecutionEnd");
     const float firstShot = loopsStart + skill.MeasureHit("SingleExecutionAction2") * FIRE_DEALY;
-    auto aim = std::make_shared<std::optional<Vec2>>();
+    auto aim = std::make_shared<Vec2>();
     skill.Times(
         {.First = firstShot, .Count = FIRE_COUNT, .Period = FIRE_DEALY, .Strict = true},
         [&skill, aim](Cast& cast, int i) {
@@ -63,7 +64,7 @@ void EraMix_Boss_WaffenSSHardSectorReflectionObjectAction(BossSkill& skill) {
     skill.Play("PrepareSingleExecutionRepeat");
     const Span fans = skill.LoopTimes("SingleExecutionAction2", FIRE_COUNT);
     skill.Play("SingleExecutionEnd");
-    auto aim = std::make_shared<std::optional<Vec2>>();
+    auto aim = std::make_shared<Vec2>();
     skill.AtEachHit(fans, [&skill, aim](Cast& cast, int) {
         const Vec2 way = LatchedAim(*aim, cast.Center(), cast.TargetPos());
         skill.Face(way);
