@@ -80,15 +80,28 @@ TEST_F(MixedChampionsTest, TheWatchmansBulletsStartBeyondTheArenaAndLeaveTogethe
         EXPECT_FALSE(arena.Expanded(9).Contains(at)) << at.X << ", " << at.Y;
 }
 
-// Each 1.5 s dash plays its run clip once, slowed to last it: 1.2 s in, the stand-in's 1 s clip is four fifths through.
-TEST_F(MixedChampionsTest, RongbaosRunClipIsOneSlowedPassOverEachDash) {
-    Monster& boss = Spawn(MonsterAIType::EraMix_Boss_RongbaoAI);
-    Start(boss, "EraMix_Boss_RongbaoDashProjectileAction");
-    Seconds(1 + 1.2f);
-    const Engine::TrackEntry* run = BodyTrack(boss);
-    ASSERT_EQ(run->Clip->Name, "DashRepeat");
-    EXPECT_NEAR(run->TimeScale, 1 / 1.5f, 1e-4f);
-    EXPECT_NEAR(run->TrackTime, 0.8f, 0.03f);
+// Each 1.5 s dash plays its run clip once, slowed to last it: 1.2 s in, the stand-in's 1 s clip is four fifths
+// through, and halfway at 0.75 s.
+TEST_F(MixedChampionsTest, TheRunClipIsOneSlowedPassOverEachDash) {
+    const struct {
+        MonsterAIType Type;
+        const char* Skill;
+        float IntoTheRun, Through;
+    } cases[] = {
+        {MonsterAIType::EraMix_Boss_RongbaoAI, "EraMix_Boss_RongbaoDashProjectileAction", 1.2f, 0.8f},
+        {MonsterAIType::EraMix_Boss_DustreyAI, "EraMix_Boss_DustreyDashProjectileAction", 0.75f, 0.5f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        Monster& boss = Spawn(c.Type);
+        Start(boss, c.Skill);
+        Seconds(Clip + c.IntoTheRun);
+        const Engine::TrackEntry* run = BodyTrack(boss);
+        ASSERT_EQ(run->Clip->Name, "DashRepeat");
+        EXPECT_NEAR(run->TimeScale, 1 / 1.5f, 1e-4f);
+        EXPECT_NEAR(run->TrackTime, c.Through, 0.03f);
+        KillAndTakeAway(boss);
+    }
 }
 
 TEST_F(MixedChampionsTest, RongbaosRockRingsCloseInOnWhereTheHeroStoodAtTheFirstRing) {

@@ -59,6 +59,7 @@ void EraMix_Boss_DustreyDashProjectileAction(BossSkill& skill) {
     for (int i = 0; i < DashCount; ++i)
         skill.Dash({.Speed = DashSpeed,
                     .Duration = DashDuration,
+                    .MoveClip = DashMove::OnePassOverTheRun,
                     .WarnsAtFirstFrame = true,
                     .ShotPeriod = FireInterval,
                     .ShotsToTheEnd = true,
