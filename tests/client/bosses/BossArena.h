@@ -278,22 +278,23 @@ inline void ExpectTheWindUpInItsFirstFrame(const OpeningDash& dash) {
     EXPECT_EQ(arena.TakeStageErrors(), std::vector<std::string>{});
 }
 
-// A dash whose lane is laid as its skill begins, and whose boss turns to the hero only as the run starts: the
-// lane is there at once, and he keeps his facing through the wind-up.
-inline void ExpectTheLaneAsTheSkillBegins(MonsterAIType type, const char* skill) {
-    SCOPED_TRACE(skill);
+// A dash whose wind-up comes as its skill begins: the lane is there at once, and the boss either turns to the hero
+// with it or keeps his facing through the wind-up and turns only as the run starts.
+inline void ExpectTheWindUpAsTheSkillBegins(const OpeningDash& dash) {
+    SCOPED_TRACE(dash.Skill);
     BossRowArena arena;
     arena.Hero->SetImmuneToHit();
-    Monster& boss = arena.Spawn(type);
+    Monster& boss = arena.Spawn(dash.Type);
     arena.Hero->GetNode().SetPosition(boss.Pos() + Vec2{10, 0});
     const Engine::Rig& body = static_cast<SkeletalMonsterAnimationController&>(boss.AnimationController()).Body();
     ASSERT_FALSE(body.IsFlippedX());
     const int lanes = arena.LaidLanes();
-    arena.Start(boss, skill);
-    EXPECT_EQ(arena.LaidLanes(), lanes + 1);
-    EXPECT_FALSE(body.IsFlippedX());
+    arena.Start(boss, dash.Skill);
+    EXPECT_EQ(arena.LaidLanes(), lanes + (dash.Lane ? 1 : 0));
+    EXPECT_EQ(body.IsFlippedX(), dash.Turns);
     arena.Frames(1);
-    EXPECT_FALSE(body.IsFlippedX());
+    EXPECT_EQ(arena.LaidLanes(), lanes + (dash.Lane ? 1 : 0)) << "one lane, not a second in the first frame";
+    EXPECT_EQ(body.IsFlippedX(), dash.Turns);
     int frames = 0;
     while (!body.IsFlippedX() && frames++ < 150)
         arena.Frames(1);

@@ -87,19 +87,16 @@ TEST(FirstGenerationDashes, ADashThatOpensTheSkillWindsUpInItsFirstFrame) {
 
 // The first-generation charges that lay their lane in `Begin` itself and aim only in the run's first frame.
 TEST(FirstGenerationDashes, ALaneLaidAsTheSkillBeginsLeavesTheTurnToTheRun) {
-    const struct {
-        MonsterAIType Type;
-        const char* Skill;
-    } cases[] = {
-        {MonsterAIType::VikingThunderWarriorAI, "DashProjectileSkill"},
-        {MonsterAIType::VikingLeaderAI, "DashProejctileSkill"},
-        {MonsterAIType::EarthGuardianSolderManAI, "DashAndMultiProjectileSkill"},
-        {MonsterAIType::EarthGuardianSolderManAI, "SplitProjectileSkill"},
-        {MonsterAIType::EarthGuardianSuppressionCaptainAI, "DashProjectileSkill"},
-        {MonsterAIType::TroyAresAI, "DashSkill"},
+    const OpeningDash dashes[] = {
+        {MonsterAIType::VikingThunderWarriorAI, "DashProjectileSkill", true, false},
+        {MonsterAIType::VikingLeaderAI, "DashProejctileSkill", true, false},
+        {MonsterAIType::EarthGuardianSolderManAI, "DashAndMultiProjectileSkill", true, false},
+        {MonsterAIType::EarthGuardianSolderManAI, "SplitProjectileSkill", true, false},
+        {MonsterAIType::EarthGuardianSuppressionCaptainAI, "DashProjectileSkill", true, false},
+        {MonsterAIType::TroyAresAI, "DashSkill", true, false},
     };
-    for (const auto& c : cases)
-        ExpectTheLaneAsTheSkillBegins(c.Type, c.Skill);
+    for (const OpeningDash& dash : dashes)
+        ExpectTheWindUpAsTheSkillBegins(dash);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The mixed-era dashes that open a skill wind up in its first frame: the turn to the hero and the lane come as a step
-// at the skill's start does, in the frame after it begins.
+// at the skill's start does, in the frame after it begins. The hard Grimwald's come as it begins.
 #include <gtest/gtest.h>
 
 #include "client/bosses/BossArena.h"
@@ -64,6 +64,12 @@ TEST(MixedLaterDashes, ADashThatOpensTheSkillWindsUpInItsFirstFrame) {
     };
     for (const OpeningDash& dash : dashes)
         ExpectTheWindUpInItsFirstFrame(dash);
+}
+
+// The hard Grimwald lays his lane and turns to the hero as his skill begins, not in its first frame.
+TEST(MixedLaterDashes, TheHardGrimwaldWindsUpAsHisSkillBegins) {
+    ExpectTheWindUpAsTheSkillBegins(
+        {MonsterAIType::EraMix_Boss_GrimwaldHardAI, "EraMix_Boss_GrimwaldHardDashSectorReflectionObjectAction"});
 }
 
 }  // namespace

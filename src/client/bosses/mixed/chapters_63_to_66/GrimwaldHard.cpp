@@ -29,10 +29,8 @@ void EraMix_Boss_GrimwaldHardDashSectorReflectionObjectAction(BossSkill& skill) 
                                        .KnockBack = 0,
                                        .RotateSpeed = 0};
     const float warning = skill.Measure("PrepareSingleExecutionBegin");
-    skill.Dash({.Speed = DASH_SPEED,
-                .Duration = DASH_DURATION,
-                .WarnsAtFirstFrame = true,
-                .WarningOverlap = warning - skill.Measure("DashBegin")});
+    skill.Dash(
+        {.Speed = DASH_SPEED, .Duration = DASH_DURATION, .WarningOverlap = warning - skill.Measure("DashBegin")});
     skill.Play("PrepareSingleExecutionBegin");
     skill.Play("PrepareSingleExecutionRepeat");
     const Span swings = skill.LoopTimes("SingleExecutionAction", FIRE_COUNT);
