@@ -120,8 +120,8 @@ void CreateFirePillarWaveAttack(const Cast& cast, Vec2 createPositon, Vec2 creat
 }
 
 // Three times a wind-up of 0.8 s and a throw of 0.6 s; at each throw's hit four rays of twenty pillars leave the boss,
-// one at random within each quarter of a 120-degree sector round the hero, each pillar blinking for half a second and
-// the next one out 0.15 s behind it.
+// one at random within each quarter of a 120-degree sector round the way from his middle to the hero's, each pillar
+// blinking for half a second and the next one out 0.15 s behind it.
 void EraHard_Boss_MingluFirePillarWaveAction(BossSkill& skill) {
     using namespace FirePillarWave;
     float hitAt = 0;
@@ -136,7 +136,7 @@ void EraHard_Boss_MingluFirePillarWaveAction(BossSkill& skill) {
                            (READY_ANIMATION_DURATION + ATTACK_ANIMATION_DURATION) * static_cast<float>(k) +
                            READY_ANIMATION_DURATION + hitAt;
         skill.After(wave, [](Cast& cast) {
-            const Vec2 aim = cast.AimFromCenter();
+            const Vec2 aim = DirectionTo(cast.Center(), cast.TargetCenter());
             static_cast<MonsterAnimationController&>(cast.Owner().AnimationController())
                 .UpdateBodyDirectionByMoveDirection(aim);
             const float slice = SECTOR_ANGLE / FIRE_PILLAR_WAVE_ATTACK_AMOUNT;

@@ -128,8 +128,8 @@ void EraHard_Boss_OdinPortalProjectileAction(BossSkill& skill) {
     });
 }
 
-// Spears at −60, −30, 0, 30 and 60 degrees from the hero; each calls a strike on itself every 0.2 s while it flies,
-// which warns for half a second and stuns for as long.
+// Spears at −60, −30, 0, 30 and 60 degrees from the way between his middle and the hero's; each calls a strike on
+// itself every 0.2 s while it flies, which warns for half a second and stuns for as long.
 void EraHard_Boss_OdinSectorFollowupProjectileAction(BossSkill& skill) {
     static constexpr int ProjectileAmount = 5;
     static constexpr float SectorAngle = 120, ProjectileDamageCoefficient = 1, LightningRadius = 2,
@@ -147,7 +147,7 @@ void EraHard_Boss_OdinSectorFollowupProjectileAction(BossSkill& skill) {
     skill.Play("attack01_end");
     skill.After(throwing.Hit(), [](Cast& cast) {
         const Vec2 from = cast.Center();
-        const Vec2 aim = cast.AimFrom(from);
+        const Vec2 aim = DirectionTo(from, cast.TargetCenter());
         const float step = ProjectileAmount >= 2 ? SectorAngle / (ProjectileAmount - 1) : 0;
         for (int i = 0; i < ProjectileAmount; ++i) {
             auto& spear = Fire(cast, Gungnir, from, aim.Rotated(step * static_cast<float>(i) - SectorAngle / 2),

@@ -1,18 +1,26 @@
 // Hard-era skills shot by shot: Thor's hammer that he must catch to end his skill, his sweep's free bands, the
 // lightning waves whose rings of sparks must all come before his clip ends, the lava boss's last ring on his skill's
-// very end, the snake druid's pools on the real clock, the horse's soldiers and where the axe leader's axes leave.
+// very end, the snake druid's pools on the real clock and after his fall, the horse's soldiers and rocks, where the
+// axe leader's axes leave, the aims of Odin's spears and Minglu's rays, and the steps that wait for a skill's first
+// frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "client/bosses/BossArena.h"
 #include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
+#include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
+#include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/runtime/DelayedCalls.h"
 #include "engine/animation/Rig.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/GameTime.h"
 
 namespace Vexel {
@@ -296,6 +304,82 @@ TEST(HardHector, HisSecondChargeWindsUpInTheFirstFramePastItsMoment) {
     EXPECT_TRUE(animator.Body().IsFlippedX());
     skill.Update(arena.TheStage.get(), 0.02f, std::nextafter(windUp, windUp + 1));
     EXPECT_FALSE(animator.Body().IsFlippedX());
+}
+
+// Odin's spears and Minglu's rays leave along the way from the boss's middle to the hero's middle, not to his feet.
+// The hero stands 3 to the right of the boss's middle, so his own middle lies well above that level; each shot of a
+// volley falls at its own angle (a spear) or within its own slice (a ray) of the centre-to-centre aim.
+TEST(HardAims, OdinsSpearsAndMinglusRaysGoFromTheBossesMiddleToTheHeros) {
+    const struct {
+        MonsterAIType Type;
+        const char* Skill;
+        // The pillars of the rays, or else the spears.
+        bool Pillars;
+        int Volleys;
+        std::vector<std::pair<float, float>> Angles;
+    } cases[] = {
+        {MonsterAIType::EraHard_Boss_OdinAI,
+         "EraHard_Boss_OdinSectorFollowupProjectileAction",
+         false,
+         1,
+         {{-60, -60}, {-30, -30}, {0, 0}, {30, 30}, {60, 60}}},
+        {MonsterAIType::EraHard_Boss_MingluAI,
+         "FirePillarWaveSkill",
+         true,
+         3,
+         {{-60, -30}, {-30, 0}, {0, 30}, {30, 60}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        BossRowArena arena;
+        arena.Hero->SetImmuneToHit();
+        Monster& boss = arena.Spawn(c.Type);
+        arena.Hero->GetNode().SetPosition(boss.CenterPos() + Vec2{3, 0});
+        ASSERT_GT(arena.Hero->CenterPos().Y - arena.Hero->Pos().Y, 0.3f);
+        // What came near the boss's middle, frame by frame: the spears as they leave, the first pillar of each ray.
+        const std::function<std::vector<const void*>()> near = [&] {
+            std::vector<const void*> found;
+            if (c.Pillars) {
+                arena.TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+                    if (dynamic_cast<FirePillarAreaEffectObject*>(&effect) &&
+                        Distance(effect.Position(), boss.CenterPos()) < 3.5f)
+                        found.push_back(&effect);
+                    return true;
+                });
+            } else {
+                std::vector<IStageProjectile*> shots;
+                arena.TheStage->FindAliveProjectilesInArea(AllianceType::Monsters,
+                                                           CircularTargetArea(boss.CenterPos(), 3.5f), shots);
+                found.assign(shots.begin(), shots.end());
+            }
+            return found;
+        };
+        arena.Start(boss, c.Skill);
+        // A pooled body may come back as a later one, so new is what the frame before lacked.
+        std::set<const void*> before;
+        int volleys = 0;
+        while (!boss.Action().IsIdle()) {
+            arena.Frames(1);
+            const std::vector<const void*> now = near();
+            std::vector<Vec2> volley;
+            for (const void* thing : now)
+                if (!before.contains(thing))
+                    volley.push_back(c.Pillars ? static_cast<const IStageAreaEffect*>(thing)->Position()
+                                               : static_cast<const IStageProjectile*>(thing)->Position());
+            before = {now.begin(), now.end()};
+            if (volley.empty())
+                continue;
+            ++volleys;
+            const Vec2 aim = arena.Hero->CenterPos() - boss.CenterPos();
+            const std::vector<float> angles = SortedAnglesFrom(aim, boss.CenterPos(), volley);
+            ASSERT_EQ(angles.size(), c.Angles.size());
+            for (std::size_t i = 0; i < angles.size(); ++i) {
+                EXPECT_GE(angles[i], c.Angles[i].first - 0.05f);
+                EXPECT_LE(angles[i], c.Angles[i].second + 0.05f);
+            }
+        }
+        EXPECT_EQ(volleys, c.Volleys);
+    }
 }
 
 }  // namespace
