@@ -2,6 +2,9 @@
 // three wide ones aimed anew. The first also marks twenty spread-out points that turn to poison pools two real seconds
 // later, and calls two shielded elite mummies; the second sprays 144 balls every way and rings itself with poison
 // balls that leave pools behind them.
+#include <memory>
+#include <vector>
+
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
@@ -32,9 +35,9 @@ void PoisonPool(const Cast& cast, Vec2 at, float lifeTime, float tickPeriod, flo
                                                 .Radius = radius});
 }
 
-// The points are drawn as he starts; the marks show at the end clip's hit, each of its own size, and the pools come
-// two seconds of real time later, each of a size drawn anew. They come after the skill too, but not after the stage
-// or the druid is gone.
+// The points are drawn as he starts; the marks show at the end clip's hit, each of its own size, and
+// the pools come two seconds of real time later, each of a size drawn anew. They come after the skill too, and after
+// the druid has fallen, on his side and with his last power, but not once the stage is gone.
 void SnakeDruidMultipleRandomAreaEffectAction(BossSkill& skill) {
     static constexpr int AreaEffectAmount = 20;
     static constexpr float AreaEffectLifeTime = 8, RadiusMin = 1.5f, RadiusMax = 2.5f, IndicatorDuration = 2;
@@ -42,23 +45,26 @@ void SnakeDruidMultipleRandomAreaEffectAction(BossSkill& skill) {
     skill.Play("PeriodicExecutionRepeat");
     const float hit = skill.Play("PeriodicExecutionEnd").Hit();
     const Cast now = skill.Present();
-    std::vector<Vec2> points =
-        CombatSystem::GetRandomInsideRectPositions(now.Arena(), RadiusMax, AreaEffectAmount, now.Dice());
-    skill.After(hit, [points = std::move(points)](Cast& cast) {
+    auto points = std::make_shared<std::vector<Vec2>>(
+        CombatSystem::GetRandomInsideRectPositions(now.Arena(), RadiusMax, AreaEffectAmount, now.Dice()));
+    skill.After(hit, [points](Cast& cast) {
         Stage& stage = cast.GetStage();
-        for (const Vec2 point : points)
+        for (const Vec2 point : *points)
             stage.Extension<AreaIndicatorManager>().CreateBlinkCircularAttackRangeIndicator(
                 point, cast.Dice().Range(RadiusMin, RadiusMax), IndicatorDuration);
-        stage.UnscaledDelays().At(GameTime::UnscaledNow() + IndicatorDuration, stage,
-                                  [&stage, boss = CharacterHandle(cast.Owner()), target = cast.TargetHandle(), points] {
-                                      auto* druid = dynamic_cast<Monster*>(boss.Get());
-                                      if (!druid || druid->IsDead())
-                                          return;
-                                      const Cast later(stage, *druid, target, stage.Now(), 0);
-                                      for (const Vec2 point : points)
-                                          PoisonPool(later, point, AreaEffectLifeTime, 0.25f,
-                                                     later.Dice().Range(RadiusMin, RadiusMax));
-                                  });
+        stage.UnscaledDelays().At(
+            GameTime::UnscaledNow() + IndicatorDuration, stage,
+            [&stage, druid = RememberedBoss(cast), points = *points] {
+                for (const Vec2 point : points)
+                    CreatePoisonousAreaEffect(stage, {.Owner = druid.Alive(),
+                                                      .Alliance = druid.Alliance(),
+                                                      .ByBoss = true,
+                                                      .Position = point,
+                                                      .LifeTime = AreaEffectLifeTime,
+                                                      .TickPeriod = 0.25f,
+                                                      .Damage = druid.SpecialAttack(),
+                                                      .Radius = stage.GetRandom().Range(RadiusMin, RadiusMax)});
+            });
     });
 }
 

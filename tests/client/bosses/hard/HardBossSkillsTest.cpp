@@ -306,6 +306,28 @@ TEST(HardHector, HisSecondChargeWindsUpInTheFirstFramePastItsMoment) {
     EXPECT_FALSE(animator.Body().IsFlippedX());
 }
 
+// The druid falls as his twenty marks blink: the pools still come two real seconds after them, and hurt.
+TEST(HardSnakeDruid, HisPoolsComeThoughHeFallsBeforeThem) {
+    BossRowArena arena;
+    arena.Hero->SetImmuneToHit();
+    Monster& druid = arena.Spawn(MonsterAIType::EraHard_Boss_SnakeDruidAI);
+    auto& blinks = arena.TheStage->Extension<AreaIndicatorManager>();
+    const int before = blinks.AliveCount();
+    arena.Start(druid, "MultipleRandomAreaEffect");
+    while (blinks.AliveCount() < before + 20)
+        arena.Frames(1);
+    arena.KillAndTakeAway(druid);
+    arena.Seconds(2.1f);
+    const std::vector<Vec2> pools = arena.AreaEffectsOf<PoisonousAreaEffectObject>();
+    ASSERT_EQ(pools.size(), 20u);
+    arena.Seconds(1.5f);  // done appearing
+    arena.Hero->UnsetImmuneToHit();
+    arena.Hero->GetNode().SetPosition(pools.front());
+    const float full = arena.Hero->CurrentHP();
+    arena.Step(25);
+    EXPECT_LT(arena.Hero->CurrentHP(), full);
+}
+
 // Odin's spears and Minglu's rays leave along the way from the boss's middle to the hero's middle, not to his feet.
 // The hero stands 3 to the right of the boss's middle, so his own middle lies well above that level; each shot of a
 // volley falls at its own angle (a spear) or within its own slice (a ray) of the centre-to-centre aim.
