@@ -1,5 +1,8 @@
 // The hard Heiyun: a charge that ends in twenty fire pillars round him, two lines of pillars that cross where the
 // hero stands, thirty-five burning arrows from outside the arena, and his slash of the circle, with more blades.
+#include <memory>
+#include <vector>
+
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Points.h"
@@ -43,35 +46,43 @@ void HeiyunDashAreaEffectAction(BossSkill& skill) {
 }
 
 // The column has as many steps as the arena is wide and the row as many as it is high, so on a wide arena the column
-// runs on below the floor while the row stops short of the right edge.
+// runs on below the floor while the row stops short of the right edge. Both lines are laid out where the hero stands
+// in the skill's first frame.
 void HeiyunFirePillarAction(BossSkill& skill) {
     static constexpr float ReadyAnimationDuration = 1, Radius = 2, Step = 2 * Radius, AreaEffectDelay = 0.2f;
+    struct Layout {
+        Vec2 Up, Left;
+        int Across = 0, Down = 0;
+    };
     skill.Stretch("attack01_ready", ReadyAnimationDuration);
     const float hit = skill.Play("attack01").Hit();
-    const Cast now = skill.Present();
-    const Rect arena = now.Arena();
-    const Vec2 up{now.TargetPos().X, arena.YMax() - Radius};
-    const Vec2 left{arena.X + Radius, now.TargetPos().Y};
-    const int across = static_cast<int>(arena.Width / Step);
-    const int down = static_cast<int>(arena.Height / Step);
-    const float warnFor = hit - skill.Start();
-    CreateSquareAttackRangeIndicator(now.GetStage(),
-                                     {.Center = {up.X, up.Y + Radius - Step * static_cast<float>(across + 1) / 2},
-                                      .Width = 2 * Step,
-                                      .Height = Step * static_cast<float>(across + 1),
-                                      .Duration = warnFor});
-    CreateSquareAttackRangeIndicator(now.GetStage(),
-                                     {.Center = {left.X - Radius + Step * static_cast<float>(down + 1) / 2, left.Y},
-                                      .Width = Step * static_cast<float>(down + 1),
-                                      .Height = 2 * Step,
-                                      .Duration = warnFor});
-    skill.After(hit, [up, left, across, down](Cast& cast) {
+    auto layout = std::make_shared<Layout>();
+    skill.After(skill.Start(), [layout, warnFor = hit - skill.Start()](Cast& cast) {
+        const Rect arena = cast.Arena();
+        const Vec2 up{cast.TargetPos().X, arena.YMax() - Radius};
+        const Vec2 left{arena.X + Radius, cast.TargetPos().Y};
+        const int across = static_cast<int>(arena.Width / Step);
+        const int down = static_cast<int>(arena.Height / Step);
+        *layout = {.Up = up, .Left = left, .Across = across, .Down = down};
+        CreateSquareAttackRangeIndicator(cast.GetStage(),
+                                         {.Center = {up.X, up.Y + Radius - Step * static_cast<float>(across + 1) / 2},
+                                          .Width = 2 * Step,
+                                          .Height = Step * static_cast<float>(across + 1),
+                                          .Duration = warnFor});
+        CreateSquareAttackRangeIndicator(cast.GetStage(),
+                                         {.Center = {left.X - Radius + Step * static_cast<float>(down + 1) / 2, left.Y},
+                                          .Width = Step * static_cast<float>(down + 1),
+                                          .Height = 2 * Step,
+                                          .Duration = warnFor});
+    });
+    skill.After(hit, [layout](Cast& cast) {
         const auto pillar = [&cast](int i) {
             return FirePillarParameters{.Delay = AreaEffectDelay * static_cast<float>(i),
                                         .Radius = Radius,
                                         .BurnDamage = cast.SpecialAttack() * 0.5f,
                                         .BurnDuration = 2};
         };
+        const auto [up, left, across, down] = *layout;
         for (int i = 0; i <= across; ++i)
             for (const float side : {-Radius, Radius})
                 FirePillar(cast, {up.X + side, up.Y - Step * static_cast<float>(i)}, pillar(i));

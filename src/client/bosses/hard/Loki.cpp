@@ -195,9 +195,12 @@ void LokiRandomPosAttackAction(BossSkill& skill) {
     const Span attack = skill.Play("attack02");
     const float end = skill.Play("idle").End;
     skill.SetLength(end - skill.Start() - WaitDuration + hidden);
-    skill.SwitchOffCollider();
-    skill.NoContactDamage();
-    skill.Immune();
+    // Out of reach from the skill's first frame, not from the moment it is chosen.
+    skill.After(skill.Start(), [&skill](Cast&) {
+        skill.SwitchOffCollider();
+        skill.NoContactDamage();
+        skill.Immune();
+    });
     auto landing = std::make_shared<Vec2>();
     skill.After(vanish + WaitDuration, [landing, warnFor = attack.Hit() - attack.Start](Cast& cast) {
         const Rect arena = cast.Arena();

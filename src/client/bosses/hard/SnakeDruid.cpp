@@ -35,7 +35,7 @@ void PoisonPool(const Cast& cast, Vec2 at, float lifeTime, float tickPeriod, flo
                                                 .Radius = radius});
 }
 
-// The points are drawn as he starts; the marks show at the end clip's hit, each of its own size, and
+// The points are drawn in the skill's first frame; the marks show at the end clip's hit, each of its own size, and
 // the pools come two seconds of real time later, each of a size drawn anew. They come after the skill too, and after
 // the druid has fallen, on his side and with his last power, but not once the stage is gone.
 void SnakeDruidMultipleRandomAreaEffectAction(BossSkill& skill) {
@@ -44,27 +44,27 @@ void SnakeDruidMultipleRandomAreaEffectAction(BossSkill& skill) {
     skill.Play("PeriodicExecutionBegin");
     skill.Play("PeriodicExecutionRepeat");
     const float hit = skill.Play("PeriodicExecutionEnd").Hit();
-    const Cast now = skill.Present();
-    auto points = std::make_shared<std::vector<Vec2>>(
-        CombatSystem::GetRandomInsideRectPositions(now.Arena(), RadiusMax, AreaEffectAmount, now.Dice()));
+    auto points = std::make_shared<std::vector<Vec2>>();
+    skill.After(skill.Start(), [points](Cast& cast) {
+        *points = CombatSystem::GetRandomInsideRectPositions(cast.Arena(), RadiusMax, AreaEffectAmount, cast.Dice());
+    });
     skill.After(hit, [points](Cast& cast) {
         Stage& stage = cast.GetStage();
         for (const Vec2 point : *points)
             stage.Extension<AreaIndicatorManager>().CreateBlinkCircularAttackRangeIndicator(
                 point, cast.Dice().Range(RadiusMin, RadiusMax), IndicatorDuration);
-        stage.UnscaledDelays().At(
-            GameTime::UnscaledNow() + IndicatorDuration, stage,
-            [&stage, druid = RememberedBoss(cast), points = *points] {
-                for (const Vec2 point : points)
-                    CreatePoisonousAreaEffect(stage, {.Owner = druid.Alive(),
-                                                      .Alliance = druid.Alliance(),
-                                                      .ByBoss = true,
-                                                      .Position = point,
-                                                      .LifeTime = AreaEffectLifeTime,
-                                                      .TickPeriod = 0.25f,
-                                                      .Damage = druid.SpecialAttack(),
-                                                      .Radius = stage.GetRandom().Range(RadiusMin, RadiusMax)});
-            });
+        const auto pools = [&stage, druid = RememberedBoss(cast), points = *points] {
+            for (const Vec2 point : points)
+                CreatePoisonousAreaEffect(stage, {.Owner = druid.Alive(),
+                                                  .Alliance = druid.Alliance(),
+                                                  .ByBoss = true,
+                                                  .Position = point,
+                                                  .LifeTime = AreaEffectLifeTime,
+                                                  .TickPeriod = 0.25f,
+                                                  .Damage = druid.SpecialAttack(),
+                                                  .Radius = stage.GetRandom().Range(RadiusMin, RadiusMax)});
+        };
+        stage.UnscaledDelays().At(GameTime::UnscaledNow() + IndicatorDuration, stage, pools);
     });
 }
 

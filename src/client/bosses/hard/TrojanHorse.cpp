@@ -109,7 +109,9 @@ void TrojanHorseSummonAction(BossSkill& skill) {
     const auto elite = Shared::CharacterType::EraHard_ElitePhalanx;
     const float radius = now.GetStage().Data().Monsters().Get(elite).ColliderRadius * 1.5f;
     const std::vector<Vec2> at = PointsInRect(now.Arena(), 1, now.Dice());
-    CreateCircularAttackRangeIndicator(now.GetStage(), at[0], radius, 0.5f * call.Length() + SummonTime);
+    skill.After(skill.Start(), [at, radius, warnFor = 0.5f * call.Length() + SummonTime](Cast& cast) {
+        CreateCircularAttackRangeIndicator(cast.GetStage(), at[0], radius, warnFor);
+    });
     skill.After(call.At(0.5f), [at, elite, appear = 0.5f * call.Length()](Cast& cast) {
         Summon(cast,
                {.Type = elite,

@@ -404,5 +404,44 @@ TEST(HardAims, OdinsSpearsAndMinglusRaysGoFromTheBossesMiddleToTheHeros) {
     }
 }
 
+// Steps that come in a skill's first frame, not as it is chosen: Loki goes out of reach, the horse marks the
+// phalanx's spot, the snake druid draws his points and Heiyun marks his two lines.
+TEST(HardFirstFrames, TheirStepsWaitForTheSkillsFirstFrame) {
+    const auto dice = [](BossRowArena& arena, Monster&) {
+        Random copy = arena.TheStage->GetRandom();
+        return static_cast<float>(copy.NextBits() % 1000000);
+    };
+    const struct {
+        MonsterAIType Type;
+        const char* Skill;
+        std::function<float(BossRowArena&, Monster&)> Measure;
+    } cases[] = {
+        {MonsterAIType::EraHard_Boss_LokiAI, "RandomPosAttack",
+         [](BossRowArena&, Monster& loki) {
+             const auto* collider = loki.GetNode().FindComponent<Engine::CircleCollider>();
+             return (loki.IsImmuneToHit() ? 1.0f : 0.0f) + (collider->IsEnabled() ? 0.0f : 2.0f) +
+                    (loki.IsCheckHitOnCollisionArea() ? 0.0f : 4.0f);
+         }},
+        {MonsterAIType::EraHard_Boss_TrojanHorseAI, "Summon",
+         [](BossRowArena& arena, Monster&) { return static_cast<float>(arena.LaidCircles()); }},
+        {MonsterAIType::EraHard_Boss_SnakeDruidAI, "MultipleRandomAreaEffect", dice},
+        {MonsterAIType::EraHard_Boss_HeiyunAI, "FirePillar",
+         [](BossRowArena& arena, Monster&) {
+             return static_cast<float>(arena.Laid({IndicatorType::SquareAttackRange}));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        BossRowArena arena;
+        arena.Hero->SetImmuneToHit();
+        Monster& boss = arena.Spawn(c.Type);
+        const float before = c.Measure(arena, boss);
+        arena.Start(boss, c.Skill);
+        EXPECT_EQ(c.Measure(arena, boss), before);
+        arena.Frames(1);
+        EXPECT_NE(c.Measure(arena, boss), before);
+    }
+}
+
 }  // namespace
 }  // namespace Vexel
