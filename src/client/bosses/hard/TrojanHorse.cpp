@@ -87,8 +87,9 @@ void TrojanHorseRandomMultipleAreaEffectAction(BossSkill& skill) {
     skill.Loop("idle", AttackDelay * AreaEffectAmount);
     skill.Times({.First = skill.Start(), .Count = AreaEffectAmount, .Period = AttackDelay, .Strict = true},
                 [](Cast& cast, int) {
-                    const Vec2 at = cast.TargetCenter() +
-                                    cast.Dice().InsideUnitCircle().Normalized() * cast.Dice().Range(0.0f, 12.0f);
+                    const Vec2 direction = cast.Dice().InsideUnitCircle().Normalized();
+                    const float distance = cast.Dice().Range(0.0f, 12.0f);
+                    const Vec2 at = cast.TargetCenter() + direction * distance;
                     CreateCircularAttackRangeIndicator(cast.GetStage(), at, Radius, IndicatorDuration);
                     CreateIceFallingRockAreaEffect(cast.GetStage(), {.Owner = &cast.Owner(),
                                                                      .Position = at,

@@ -328,6 +328,24 @@ TEST(HardSnakeDruid, HisPoolsComeThoughHeFallsBeforeThem) {
     EXPECT_LT(arena.Hero->CurrentHP(), full);
 }
 
+// Each rock of the horse's rain takes its direction from the dice first and its distance after, so a seeded fight
+// drops it where this order puts it.
+TEST(HardTrojanHorse, EachRockDrawsItsDirectionBeforeItsDistance) {
+    BossRowArena arena;
+    arena.Hero->SetImmuneToHit();
+    Monster& horse = arena.Spawn(MonsterAIType::EraHard_Boss_TrojanHorseAI);
+    Random dice = arena.TheStage->GetRandom();
+    arena.Start(horse, "RandomMultipleAreaEffect");
+    const Vec2 centre = arena.Hero->CenterPos();
+    arena.Frames(1);
+    const Vec2 direction = dice.InsideUnitCircle().Normalized();
+    const float distance = dice.Range(0.0f, 12.0f);
+    const std::vector<Vec2> rocks = arena.AreaEffectsOf<FallingRockAreaEffectObject>();
+    ASSERT_EQ(rocks.size(), 1u);
+    EXPECT_NEAR(rocks[0].X, centre.X + direction.X * distance, 1e-4f);
+    EXPECT_NEAR(rocks[0].Y, centre.Y + direction.Y * distance, 1e-4f);
+}
+
 // Odin's spears and Minglu's rays leave along the way from the boss's middle to the hero's middle, not to his feet.
 // The hero stands 3 to the right of the boss's middle, so his own middle lies well above that level; each shot of a
 // volley falls at its own angle (a spear) or within its own slice (a ray) of the centre-to-centre aim.
