@@ -212,6 +212,11 @@ TEST(MoonCandyAndPiecesShops, OfferPresetsOfKitsAndTheHeroesOfTheWeekday) {
     EXPECT_EQ(FailureOf("MoonCandyShopCatalogues", "index", "1",
                         {{"PurchaseLimitAmountsByDisguiseKitId", "(Yoyo_Pudlo, 1)(Yoyo_Pudlo, 2)"}}),
               "달사탕 상점 카탈로그 1에 변장 키트 Yoyo_Pudlo가 중복됩니다.");
+    // An offer with no kit in it is as empty as an empty cell.
+    for (const char* empty : {"", "  ", "()", " ( ) ", "Invalid", " Invalid "})
+        EXPECT_EQ(FailureOf("MoonCandyShopCatalogues", "index", "1", {{"PurchaseLimitAmountsByDisguiseKitId", empty}}),
+                  "달사탕 상점 카탈로그 1의 구매 가능 수량이 비어 있습니다.")
+            << '"' << empty << '"';
     EXPECT_EQ(FailureOf("PiecesShopSchedules", "DayNumber", "2", {{"Heroes", "Dice, Zavid"}}),
               "PiecesShopSchedules 테이블 데이터의 요일 번호 [2]번이 잘못됨. [Zavid]은 잘못된 영웅 타입임.");
 }

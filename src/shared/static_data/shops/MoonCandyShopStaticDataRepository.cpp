@@ -15,9 +15,10 @@ namespace {
 
 OrderedMap<DisguiseKitId, int> ReadPurchaseLimits(int preset, const std::string& cell,
                                                   const DisguiseStaticDataRepository& disguises) {
-    if (cell.empty() || cell == "Invalid")
-        FailValidation("달사탕 상점 카탈로그 {0}의 구매 가능 수량이 비어 있습니다.", preset);
+    // Blanks are ignored, so a cell of blanks or of empty parentheses offers nothing and counts as empty.
     const std::vector<std::string> pieces = SplitPairPieces(cell);
+    if (pieces.empty() || RemoveBlanks(cell) == "Invalid")
+        FailValidation("달사탕 상점 카탈로그 {0}의 구매 가능 수량이 비어 있습니다.", preset);
     if (pieces.size() % 2 != 0)
         FailValidation(
             "달사탕 상점 카탈로그 {0}의 구매 가능 수량 형식이 잘못되었습니다. (DisguiseKitId, int) 쌍으로 "
