@@ -255,6 +255,13 @@ void CharacterLevelInfoGroup::RequestReinforceHero(const Shared::HeroData& targe
                 AnalyticsClient::CheckAndLogMoneyChanged(MoneyChangeReason::HeroReinforcement,
                                                          MoneyChangeCategory::Content, Format("Lv.{0}", levelBefore),
                                                          levelBefore, noted, GameClient::CachedPlayerData());
+            // A stale session needs a new login whether or not the page is still open.
+            if (response.ResultCode == Code::InvalidSessionInfo) {
+                if (handle.Get())
+                    _levelUpButton->SetInteractable(true);
+                ReactToInvalidSession("ReinforceHeroRequest");
+                return;
+            }
             if (!handle.Get())
                 return;
             _levelUpButton->SetInteractable(true);
@@ -266,7 +273,6 @@ void CharacterLevelInfoGroup::RequestReinforceHero(const Shared::HeroData& targe
                     PlayLevelUpEffects();
                     EngineGlobal::Sounds().PlayBySoundTemplate(LEVEL_UP_SOUND_PATH, {});
                     break;
-                case Code::InvalidSessionInfo: ReactToInvalidSession("ReinforceHeroRequest"); break;
                 case Code::InsufficientGold:
                     ShowCommonMessage("Insufficient Gold", "Not enough gold to reinforcement.", "OK");
                     break;
