@@ -228,8 +228,7 @@ void QuickEscapePopup::RequestQuickEnterAndFinishDefence(bool byWatchingAd) {
     RequestButtonLock::TrySend(*_rocketFuelButton, [this, byWatchingAd](std::function<void()> unlock) {
         Shared::QuickEnterAndFinishDefenceRequest request;
         request.ByWatchingAd = byWatchingAd;
-        LobbySceneUIRoot* root = _root;
-        auto onCompleted = [root, unlock, self = Handle<QuickEscapePopup>(this)](
+        auto onCompleted = [lobby = Handle<LobbySceneUIRoot>(_root), unlock, self = Handle<QuickEscapePopup>(this)](
                                Shared::QuickEnterAndFinishDefenceResponse& response) {
             unlock();
             constexpr const char* Name = "QuickEnterAndFinishDefenceRequest";
@@ -241,7 +240,9 @@ void QuickEscapePopup::RequestQuickEnterAndFinishDefence(bool byWatchingAd) {
                 case Code::SystemError: ReactToSystemError(Name); return;
                 default: ReactToAbuse(Name); return;
             }
-            if (auto* lobby = EngineGlobal::Scenes().GetCurrentSceneUI<LobbySceneUIRoot>(); lobby && lobby == root)
+            // The rewards are already in the player's data; a lobby left while the request was retried shows nothing.
+            LobbySceneUIRoot* root = lobby.Get();
+            if (root && EngineGlobal::Scenes().GetCurrentSceneUI<LobbySceneUIRoot>() == root)
                 root->AddRewardDisplayerPopup(RewardsOf(response));
             QuickEscapePopup* popup = self.Get();
             const Shared::UserGameData* data = cs.UserGameData();

@@ -158,8 +158,8 @@ void SpaceDefenceBuffSubscription::RequestPurchaseSubscriptionByGem() {
     RequestButtonLock::TrySend(*_purchaseButton, [this](std::function<void()> unlock) {
         Shared::PurchaseSubscriptionByGemRequest request;
         request.SubscriptionId = Shared::SubscriptionId::SpaceDefenceBuff;
-        LobbySceneUIRoot* root = _root;
-        auto onCompleted = [root, unlock, self = Handle<SpaceDefenceBuffSubscription>(this)](
+        auto onCompleted = [lobby = Handle<LobbySceneUIRoot>(_root), unlock,
+                            self = Handle<SpaceDefenceBuffSubscription>(this)](
                                Shared::PurchaseSubscriptionByGemResponse& response) {
             unlock();
             constexpr const char* Name = "PurchaseSubscriptionByGemRequest";
@@ -169,7 +169,11 @@ void SpaceDefenceBuffSubscription::RequestPurchaseSubscriptionByGem() {
                 case Code::SystemError: ReactToSystemError(Name); return;
                 default: ReactToInvalidSession(Name); return;
             }
-            if (auto* lobby = EngineGlobal::Scenes().GetCurrentSceneUI<LobbySceneUIRoot>(); lobby && lobby == root)
+            // The purchase is already in the player's data; a lobby left while the request was retried shows nothing.
+            LobbySceneUIRoot* root = lobby.Get();
+            if (!root)
+                return;
+            if (EngineGlobal::Scenes().GetCurrentSceneUI<LobbySceneUIRoot>() == root)
                 root->DisplayAcquiredItems(response.AcquiredItemWrapper.value_or(Shared::AcquiredItemWrapper{}));
             if (SpaceDefenceBuffSubscription* card = self.Get())
                 card->Initialize(*root);

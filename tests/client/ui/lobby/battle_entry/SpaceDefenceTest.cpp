@@ -1,6 +1,8 @@
+#include "base/Clock.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/foundation/display/IconPathExtensions.h"
 #include "client/ui/common/badges/RedDotSensorBase.h"
+#include "client/services/GameClient.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
@@ -14,8 +16,11 @@
 #include "client/ui/lobby/battle_entry/SpecialDefenceAssignmentPopup.h"
 #include "client/ui/lobby/shell/InsufficientItemPopup.h"
 #include "engine/ui/UIProbe.h"
+#include "network/api/Http.h"
 #include "shared/game_logic/AvatarLogic.h"
 #include "shared/game_logic/ElementLogic.h"
+#include "shared/protocols/DefenceOperations.h"
+#include "shared/protocols/OfferOperations.h"
 #include "shared/static_data/NumericText.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/modes/DefenceStaticDataRepository.h"
@@ -481,6 +486,139 @@ TEST_F(SpaceDefenceTest, TheExchangeShopsTimersAndBalancesReadAsTheirKeysSay) {
     EXPECT_NE(UIProbe::TextOf(*shop->_gemAmountText), "💎 100001");
     EXPECT_EQ(UIProbe::TextOf(*shop->_temporarySpaceCoinText), "⏳🪙 100000");
     EXPECT_EQ(UIProbe::TextOf(*shop->_temporarySpaceCoinRemainingTimeText).substr(0, 2), "5h");
+}
+
+}  // namespace
+}  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+// Sells the space-defence buff and lets every quick escape through, to the same totals each time.
+struct DefenceShopServer final : IHttpTransport {
+    Task<HttpResponse> Send(HttpRequest request) override {
+        const std::string url = request.Url.ToString();
+        const DateTime now = UIServices::Current().UtcNow();
+        const Shared::RocketFuelData fuel{.RocketFuels = 0};
+        const Shared::QuickEscapeStatusData escapes{.RemainingChancesByRocketFuels = 1, .UpdatedAt = now};
+        if (url.find("PurchaseSubscriptionByGem") != std::string::npos) {
+            Shared::SubscriptionMap subscriptions;
+            subscriptions.Set(Shared::SubscriptionId::SpaceDefenceBuff,
+                              {.Id = Shared::SubscriptionId::SpaceDefenceBuff, .EndAt = now + TimeSpan::FromDays(30)});
+            co_return HttpResponse{.Body = ToJsonText(Shared::PurchaseSubscriptionByGemResponse{
+                                       .ResultCode = Shared::PurchaseSubscriptionByGemResultCode::Success,
+                                       .SubscriptionId = Shared::SubscriptionId::SpaceDefenceBuff,
+                                       .ResultPaidGem = 0,
+                                       .ResultFreeGem = 20,
+                                       .AcquiredItemWrapper = Shared::AcquiredItemWrapper{},
+                                       .HarvestStatus = Shared::HarvestStatusData{},
+                                       .ResultStamina = 30,
+                                       .StaminaLastUsedAt = now,
+                                       .RocketFuelData = fuel,
+                                       .QuickEscapeStatusData = escapes,
+                                       .Subscriptions = subscriptions,
+                                       .UpdatedAchievements = Shared::AchievementUpdates{}})};
+        }
+        if (url.find("QuickEnterAndFinishDefence") != std::string::npos) {
+            Shared::QuickEnterAndFinishDefenceResponse response{
+                .ResultCode = Shared::QuickEnterAndFinishDefenceResultCode::Success,
+                .RewardTemporarySpaceCoins = 40,
+                .ResultMainHeroElements = 0,
+                .ResultSubHeroElements = 0,
+                .ResultTemporarySpaceCoins = 40,
+                .ResultAccountLevel = 5,
+                .ResultAccountExp = 0,
+                .QuickEscapeStatusData = escapes,
+                .RocketFuelData = fuel,
+                .UpdatedAchievements = Shared::AchievementUpdates{}};
+            for (const EquipmentSlot slot : {EquipmentSlot::Armor, EquipmentSlot::Gloves, EquipmentSlot::Shoes,
+                                             EquipmentSlot::Necklace, EquipmentSlot::Ring})
+                response.ResultEquipmentElements.Set(slot, 0);
+            co_return HttpResponse{.Body = ToJsonText(response)};
+        }
+        throw HttpRequestException("offline");
+    }
+};
+
+// A purchase or escape answered after the lobby has gone, as when the player went into a stage while it was retried,
+// is kept in the player's data and shows nothing, not even on the lobby that stands now.
+class AnswersAfterTheLobby : public SpaceDefenceTest {
+protected:
+    // The scene's own root, so that the lobby is the scene's current screen.
+    LobbySceneUIRoot& OpenCurrentLobby(const Shared::UserGameData& data) {
+        Root->SetName("@TestUIRoot");
+        LobbySceneUIRoot& root = OpenLobby(data);
+        root.SetName(std::string(ISceneUIRoot::NodeName));
+        EXPECT_EQ(EngineGlobal::Scenes().GetCurrentSceneUI<LobbySceneUIRoot>(), &root);
+        return root;
+    }
+
+    void SignIn(const Shared::UserGameData& data) {
+        Client.Initialize({.Logger = &Logger, .Transport = &Server, .Clock = &Clock});
+        Client.CS().SetSessionInfo(data.Id, "GV_a", "token");
+        Client.CS().ReplaceCache(std::make_unique<Shared::UserGameData>(data), std::nullopt, std::nullopt, 100);
+    }
+
+    void Answer() {
+        for (int frame = 0; frame < 5; ++frame) {
+            Client.Update(SceneType::Lobby);
+            Step();
+        }
+        StepSeconds(0.5f);
+    }
+
+    DefenceShopServer Server;
+    ManualClock Clock{UIServices::Current().UtcNow()};
+    GameClient Client;
+};
+
+// The buff card of a shop put away in its pool outlives the lobby; before, the answer refreshed it from the lobby
+// that was gone.
+TEST_F(AnswersAfterTheLobby, TheBuffIsKeptAndTheCardOfAClosedShopIsLeftAlone) {
+    Shared::UserGameData data = Player({});
+    data.Id = 41;
+    data.FreeGem = 1000;
+    LobbySceneUIRoot& lobby = OpenCurrentLobby(data);
+    auto& card = Root->AddChild<SpaceDefenceBuffSubscription>("Card");
+    card.Initialize(lobby);
+    SignIn(data);
+    card.RequestPurchaseSubscriptionByGem();
+    lobby.Destroy();
+    Lobby = nullptr;
+    Step();
+    Answer();
+    const Shared::SubscriptionStatusData* buff =
+        GameClient::CachedPlayerData()->Subscriptions.Find(Shared::SubscriptionId::SpaceDefenceBuff);
+    ASSERT_NE(buff, nullptr);
+    EXPECT_TRUE(buff->IsActivated(UIServices::Current().UtcNow()));
+    EXPECT_EQ(GameClient::CachedPlayerData()->FreeGem, 20);
+    EXPECT_TRUE(card._purchaseButton->Interactable());
+}
+
+// The escape's rewards stay with the player when its popup went with the lobby.
+TEST_F(AnswersAfterTheLobby, AnEscapeKeepsItsRewardsWhenThePopupWentWithTheLobby) {
+    Shared::UserGameData data = Player({});
+    data.Id = 42;
+    data.ClearedHighestDefenceNumber = 2;
+    data.RocketFuelData.RocketFuels = 1;
+    data.QuickEscapeStatusData = {.RemainingChancesByRocketFuels = 2,
+                                  .RemainingChancesByWatchingAd = 0,
+                                  .UpdatedAt = UIServices::Current().UtcNow()};
+    LobbySceneUIRoot& lobby = OpenCurrentLobby(data);
+    BasePopup::CloseRequester close;
+    auto* popup = lobby.AddPopupOfKind<QuickEscapePopup>(QuickEscapePopup::Kind, close);
+    ASSERT_NE(popup, nullptr);
+    popup->Initialize(lobby, close, true, 2);
+    StepSeconds(0.5f);
+    SignIn(data);
+    UIProbe::Tap(*popup->_rocketFuelButton);
+    lobby.Destroy();
+    Lobby = nullptr;
+    Step();
+    Answer();
+    EXPECT_EQ(GameClient::CachedPlayerData()->TemporarySpaceCoin, 40);
+    EXPECT_EQ(GameClient::CachedPlayerData()->QuickEscapeStatusData.RemainingChancesByRocketFuels, 1);
+    EXPECT_EQ(GameClient::CachedPlayerData()->RocketFuelData.RocketFuels, 0);
 }
 
 }  // namespace
