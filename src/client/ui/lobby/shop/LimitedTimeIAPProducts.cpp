@@ -586,15 +586,20 @@ bool CheckAndOpenLimitedTimeIAPProductPopup(LobbySceneUIRoot& root) {
             continue;
         Shared::StartLimitedTimeIAPProductSaleRequest request;
         request.TargetLimitedTimeIAPProduct = id;
-        auto onCompleted = [&root, id](Shared::StartLimitedTimeIAPProductSaleResponse& response) {
+        auto onCompleted = [lobby = Handle<LobbySceneUIRoot>(&root),
+                            id](Shared::StartLimitedTimeIAPProductSaleResponse& response) {
+            // The started sale is already in the player's data; a lobby left meanwhile opens nothing more.
+            LobbySceneUIRoot* open = lobby.Get();
             if (response.ResultCode != Shared::StartLimitedTimeIAPProductSaleResultCode::Success ||
                 !response.LimitedTimeIAPProductStatusData) {
-                root.CheckAndOpenAutoPopups();
+                if (open)
+                    open->CheckAndOpenAutoPopups();
                 Log::I().Warn(Format("기간 한정 IAP 상품 [{0}]을 판매 시작하지 못했습니다. 결과 코드: [{1}]", id,
                                      response.ResultCode));
                 return;
             }
-            OnLimitedTimeIAPProductSaleStarted(root, *response.LimitedTimeIAPProductStatusData);
+            if (open)
+                OnLimitedTimeIAPProductSaleStarted(*open, *response.LimitedTimeIAPProductStatusData);
         };
         GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),
                                          GameClient::StandardWaitBeforeRetry());
