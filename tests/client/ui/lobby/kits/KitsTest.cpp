@@ -7,6 +7,7 @@
 #include "client/ui/common/badges/DisguiseBadges.h"
 #include "client/ui/common/grades/CharacterGradeStarDisplayer.h"
 #include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/avatar/AvatarAutoPopups.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/avatar/DisplayCharacterPopup.h"
 #include "client/ui/lobby/kits/IdentityPopup.h"
@@ -382,6 +383,11 @@ TEST_F(KitsTest, APiecePurchaseThatCrossesAGradeRevealsThePromotedHeroAfterTheRe
         reward->Close(true);
         StepSeconds(0.5f);
         EXPECT_EQ(Lobby->FindPopupOfKind(DisplayCharacterPopup::Kind) != nullptr, c.Revealed) << EnumName(c.Reached);
+        Lobby->ClosePopupOfKind(DisplayCharacterPopup::TEMPLATE_PATH, true);
+        StepSeconds(0.5f);
+        // The lobby's own look for promoted heroes knows that this one has been shown.
+        EXPECT_FALSE(CheckAndOpenPromotedCharacterPopup(*Lobby)) << EnumName(c.Reached);
+        EXPECT_FALSE(Lobby->FindPopupOfKind(DisplayCharacterPopup::Kind)) << EnumName(c.Reached);
         Lobby->ClosePopupOfKind(DisplayCharacterPopup::TEMPLATE_PATH, true);
         Lobby->Destroy();
         Step();
