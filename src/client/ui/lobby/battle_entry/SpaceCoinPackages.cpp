@@ -158,26 +158,27 @@ void SpaceDefenceBuffSubscription::RequestPurchaseSubscriptionByGem() {
     RequestButtonLock::TrySend(*_purchaseButton, [this](std::function<void()> unlock) {
         Shared::PurchaseSubscriptionByGemRequest request;
         request.SubscriptionId = Shared::SubscriptionId::SpaceDefenceBuff;
-        auto onCompleted = [lobby = Handle<LobbySceneUIRoot>(_root), unlock,
-                            self = Handle<SpaceDefenceBuffSubscription>(this)](
-                               Shared::PurchaseSubscriptionByGemResponse& response) {
-            unlock();
-            constexpr const char* Name = "PurchaseSubscriptionByGemRequest";
-            using Code = Shared::PurchaseSubscriptionByGemResultCode;
-            switch (response.ResultCode) {
-                case Code::Success: break;
-                case Code::SystemError: ReactToSystemError(Name); return;
-                default: ReactToInvalidSession(Name); return;
-            }
-            // The purchase is already in the player's data; a lobby left while the request was retried shows nothing.
-            LobbySceneUIRoot* root = lobby.Get();
-            if (!root)
-                return;
-            if (EngineGlobal::Scenes().GetCurrentSceneUI<LobbySceneUIRoot>() == root)
-                root->DisplayAcquiredItems(response.AcquiredItemWrapper.value_or(Shared::AcquiredItemWrapper{}));
-            if (SpaceDefenceBuffSubscription* card = self.Get())
-                card->Initialize(*root);
-        };
+        auto onCompleted =
+            [lobby = Handle<LobbySceneUIRoot>(_root), unlock,
+             self = Handle<SpaceDefenceBuffSubscription>(this)](Shared::PurchaseSubscriptionByGemResponse& response) {
+                unlock();
+                constexpr const char* Name = "PurchaseSubscriptionByGemRequest";
+                using Code = Shared::PurchaseSubscriptionByGemResultCode;
+                switch (response.ResultCode) {
+                    case Code::Success: break;
+                    case Code::SystemError: ReactToSystemError(Name); return;
+                    default: ReactToInvalidSession(Name); return;
+                }
+                // The purchase is already in the player's data; a lobby left while the request was retried shows
+                // nothing.
+                LobbySceneUIRoot* root = lobby.Get();
+                if (!root)
+                    return;
+                if (EngineGlobal::Scenes().GetCurrentSceneUI<LobbySceneUIRoot>() == root)
+                    root->DisplayAcquiredItems(response.AcquiredItemWrapper.value_or(Shared::AcquiredItemWrapper{}));
+                if (SpaceDefenceBuffSubscription* card = self.Get())
+                    card->Initialize(*root);
+            };
         GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),
                                          GameClient::StandardWaitBeforeRetry());
     });

@@ -53,7 +53,8 @@ TEST_F(LobbyFixture, AStaleSessionAnsweredAfterTheAvatarPageWentStillRestarts) {
     StepSeconds(0.3f);
     EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("_messageText")), Localize("UI_INVALID_REQUEST_AND_RESTARTING"));
     const Lines warnings = Logger.Lines(LogLevel::Warn);
-    EXPECT_NE(std::ranges::find(warnings, "[ReinforceHeroRequest] 세션정보가 유효하지 않음. 재시작합니다."), warnings.end());
+    EXPECT_NE(std::ranges::find(warnings, "[ReinforceHeroRequest] 세션정보가 유효하지 않음. 재시작합니다."),
+              warnings.end());
 }
 
 }  // namespace
