@@ -354,3 +354,60 @@ TEST_F(LimitedTimeOfferTest, BuyingTheVvipTrialHandsTheSettledHarvestToTheMainPa
 
 }  // namespace
 }  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+// Starts every sale it is asked to start.
+struct SaleStarter final : IHttpTransport {
+    Task<HttpResponse> Send(HttpRequest request) override {
+        if (request.Url.ToString().find("StartLimitedTimeIAPProductSale") == std::string::npos)
+            throw HttpRequestException("offline");
+        ++Asked;
+        co_return HttpResponse{.Body = ToJsonText(Answer)};
+    }
+    StartLimitedTimeIAPProductSaleResponse Answer;
+    int Asked = 0;
+};
+
+// A sale that the lobby's entry started and the server answered after the player had left the lobby is kept; before,
+// the answer ran the lobby's popups on the lobby that was gone.
+TEST_F(LimitedTimeOfferTest, ASaleStartedAsTheLobbyWentIsKeptAndOpensNothing) {
+    UserGameData data = Veteran();
+    data.Id = 1234;
+    // An hour into Alpha's window, with no sale running.
+    Clock.Set(PeriodStart(Id::AlphaPowerUp, Now) + TimeSpan::FromHours(1));
+    OpenLobby(data);
+    SaleStarter server;
+    const LimitedTimeIAPProductStatusData started = Running(Id::AlphaPowerUp, TimeSpan::FromHours(1));
+    server.Answer = {.ResultCode = StartLimitedTimeIAPProductSaleResultCode::Success,
+                     .LimitedTimeIAPProductStatusData = started};
+    GameClient client;
+    client.Initialize({.Logger = &Logger, .Transport = &server, .Clock = &Clock});
+    client.CS().SetSessionInfo(1234, "GV_a", "token");
+    client.CS().ReplaceCache(std::make_unique<UserGameData>(data), std::nullopt, std::nullopt, 100);
+    // The level-ups and the contents that the entry unlocks come first in the chain; each unlock waits for a tap.
+    GameClient::WriteLastCheckedLevelForLevelUp(data.AccountLevel);
+    Lobby->CheckAndOpenAutoPopups();
+    for (int unlock = 0; unlock < 20 && Lobby->Locker().OpenPopup(); ++unlock) {
+        StepSeconds(2);
+        UIProbe::Tap("_backgroundButton");
+        StepSeconds(2);
+    }
+    Lobby->CheckAndOpenAutoPopups();
+    Lobby->Destroy();
+    Lobby = nullptr;
+    Step();
+    for (int frame = 0; frame < 5; ++frame) {
+        client.Update(SceneType::Lobby);
+        Step();
+    }
+    EXPECT_GE(server.Asked, 1);
+    const LimitedTimeIAPProductStatusData* kept =
+        GameClient::CachedPlayerData()->LimitedTimeIAPProductStatusesData.Find(Id::AlphaPowerUp);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(kept->EndOfSaleAt == started.EndOfSaleAt);
+}
+
+}  // namespace
+}  // namespace Vexel
