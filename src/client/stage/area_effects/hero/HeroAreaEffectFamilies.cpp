@@ -51,7 +51,7 @@ void RegisterHeroAreaEffects(AreaEffectFamilies& families) {
     families.Register<FlameFieldAreaEffectObject>("FlameFieldAreaEffectObject", WeakHeroEffectAlpha);
     families.Register<IronFistAreaEffectObject>("IronFistAreaEffectObject", WeakHeroEffectAlpha);
     families.Register<WindFieldAreaEffectObject>("WindFieldAreaEffectObject", WeakWindFieldAlpha);
-    families.Register<DeathTouchAreaEffectObject>("DeathTouchAreaEffectObject", WeakHeroEffectAlpha);
+    families.Register<DeathTouchAreaEffectObject>("DeathTouchAreaEffectObject");
     families.Register<AmbushMonsterObject>("AmbushMonsterObject", WeakHeroEffectAlpha);
     families.Register<EnchantingGlowNormalAreaEffectObject>("EnchantingGlowNormalAreaEffectObject",
                                                             WeakEnchantingGlowAlpha);

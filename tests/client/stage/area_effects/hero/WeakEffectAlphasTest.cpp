@@ -4,6 +4,7 @@
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
 #include "client/stage/area_effects/hero/attacks/BubbleGumAreaEffectObject.h"
+#include "client/stage/area_effects/hero/attacks/DeathTouchAreaEffectObject.h"
 #include "client/stage/area_effects/hero/attacks/EnchantingGlowAreaEffects.h"
 #include "client/stage/area_effects/hero/attacks/IgnitionWaveAreaEffects.h"
 #include "client/stage/area_effects/hero/attacks/IronFistAreaEffects.h"
@@ -14,6 +15,7 @@
 #include "client/stage/support/StageTest.h"
 #include "engine/animation/Rig.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShapeRenderers.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace Vexel {
@@ -36,8 +38,8 @@ float DrawnAlpha(const Engine::Rig& rig) {
     return rig.Alpha() * OpacityAbove(rig.GetNode());
 }
 
-float DrawnAlpha(const Engine::SpriteRenderer& sprite) {
-    return sprite.Alpha() * OpacityAbove(sprite.GetNode());
+float DrawnAlpha(const Engine::Renderer& renderer) {
+    return renderer.Alpha() * OpacityAbove(renderer.GetNode());
 }
 
 // The alpha an asset's art is drawn at before any effect changes it.
@@ -180,6 +182,45 @@ TEST_F(PlainEffectAlphas, AGluttonDronesShadowIsHalfSeen) {
     const DroneLook look = LookOfDrone(*TheStage, SpawnHero({0, -8}, HeroType::Alpha));
     EXPECT_FLOAT_EQ(look.Body, 1);
     EXPECT_FLOAT_EQ(look.Shadow, 0.5f);
+}
+
+// The crosshair, the two blasts and the two trails of a death-touch missile, as drawn; the trails as a share of
+// their art's own alpha.
+struct MissileLook {
+    float Crosshair = -1;
+    std::vector<float> Explosions;
+    std::vector<float> Trails;
+};
+MissileLook LookOfMissile(Stage& stage, PlayerCharacter& hero) {
+    auto& missile = CreateDeathTouchEffectObject(stage, AllianceType::Players, hero,
+                                                 {.CreatePosition = {0, 0}, .Destination = {0, 4}});
+    MissileLook look;
+    if (Node* crosshair = stage.RelatedScene().FindRoot("MissileDroneCrosshairImage"))
+        look.Crosshair = DrawnAlpha(crosshair->GetComponent<Engine::Rig>());
+    const std::string trailPaths[] = {missile.NormalTrailEffectPath, missile.TranscendentTrailEffectPath};
+    for (const auto& child : missile.GetNode().Children()) {
+        if (const auto* rig = child->FindComponent<Engine::Rig>())
+            look.Explosions.push_back(DrawnAlpha(*rig));
+        if (const auto* trail = child->FindComponent<Engine::TrailRenderer>(); trail && look.Trails.size() < 2)
+            look.Trails.push_back(DrawnAlpha(*trail) / ArtAlpha<Engine::TrailRenderer>(trailPaths[look.Trails.size()]));
+    }
+    return look;
+}
+
+TEST_F(WeakEffectAlphas, ADeathTouchMissilesCrosshairBlastsAndTrailsEachFadeToTheirOwnAlpha) {
+    const MissileLook look = LookOfMissile(*TheStage, SpawnHero({0, -8}, HeroType::Alpha));
+    EXPECT_FLOAT_EQ(look.Crosshair, 0.35f) << "the crosshair stands apart from the missile";
+    EXPECT_EQ(look.Explosions, (std::vector<float>{0.2f, 0.2f}));
+    ASSERT_EQ(look.Trails.size(), 2u);
+    for (const float trail : look.Trails)
+        EXPECT_FLOAT_EQ(trail, 0.35f);
+}
+
+TEST_F(PlainEffectAlphas, ADeathTouchMissileDrawsAtItsArtsAlpha) {
+    const MissileLook look = LookOfMissile(*TheStage, SpawnHero({0, -8}, HeroType::Alpha));
+    EXPECT_FLOAT_EQ(look.Crosshair, 1);
+    EXPECT_EQ(look.Explosions, (std::vector<float>{1, 1}));
+    EXPECT_EQ(look.Trails, (std::vector<float>{1, 1}));
 }
 
 // Each gum kit names its faint bodies and balls instead of its plain ones.

@@ -6,6 +6,7 @@
 #include "client/foundation/SkeletalHelper.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/characters/CombatSystem.h"
+#include "client/stage/runtime/Stage.h"
 #include "engine/animation/Rig.h"
 #include "engine/render/AnimatedRenderers.h"
 #include "engine/render/ShapeRenderers.h"
@@ -58,6 +59,14 @@ void DeathTouchAreaEffectObject::AllocateSharedResources() {
     _transcendTrail = &ChildTrail(GetNode(), TranscendentTrailEffectPath);
     SortAbove(*_normalExplosionBody, *_normalTrail);
     SortAbove(*_transcendExplosionBody, *_transcendTrail);
+    // The crosshair stands apart from the missile, and the blasts fade further than the rest.
+    if (Stage::IsCurrentPlayerEffectWeak()) {
+        _crosshairImage->SetColor({1, 1, 1, WEAK_CROSSHAIR_ALPHA});
+        for (Engine::Rig* explosion : {_normalExplosionBody, _transcendExplosionBody})
+            explosion->SetColor({1, 1, 1, WEAK_EXPLOSION_ALPHA});
+        for (Engine::TrailRenderer* trail : {_normalTrail, _transcendTrail})
+            trail->SetAlpha(trail->Alpha() * WEAK_TRAIL_ALPHA_FACTOR);
+    }
 }
 
 void DeathTouchAreaEffectObject::Initialize(Stage& stage, AllianceType alliance, Character& owner,

@@ -35,6 +35,10 @@ public:
     const std::string NormalTrailEffectPath = "Stages/SkillEffects/DeathTouchProjectile";
     const std::string TranscendentTrailEffectPath = "Stages/SkillEffects/DeathTouchProjectile_transcendence";
     static constexpr const char* CROSSHAIR_PATH = "Stages/SkillEffects/Aiming_SkeletonData";
+    // Under the weak-effects option.
+    static constexpr float WEAK_CROSSHAIR_ALPHA = 0.35f;
+    static constexpr float WEAK_EXPLOSION_ALPHA = 0.2f;
+    static constexpr float WEAK_TRAIL_ALPHA_FACTOR = 0.35f;
 
     void AllocateSharedResources();
     void Initialize(Stage& stage, AllianceType alliance, Character& owner, const DeathTouchMissile& missile);
