@@ -8,6 +8,7 @@
 #include "client/stage/area_effects/hero/attacks/EnchantingGlowAreaEffects.h"
 #include "client/stage/area_effects/hero/attacks/IgnitionWaveAreaEffects.h"
 #include "client/stage/area_effects/hero/attacks/IronFistAreaEffects.h"
+#include "client/stage/area_effects/hero/attacks/StickySlimeObject.h"
 #include "client/stage/area_effects/hero/level_up/EnergyOrbObjects.h"
 #include "client/stage/area_effects/hero/level_up/GluttonObject.h"
 #include "client/stage/heroes/PlayerCharacter.h"
@@ -221,6 +222,26 @@ TEST_F(PlainEffectAlphas, ADeathTouchMissileDrawsAtItsArtsAlpha) {
     EXPECT_FLOAT_EQ(look.Crosshair, 1);
     EXPECT_EQ(look.Explosions, (std::vector<float>{1, 1}));
     EXPECT_EQ(look.Trails, (std::vector<float>{1, 1}));
+}
+
+// The hopping shadow of a sticky slime, as drawn.
+float SlimeShadowAlpha(Stage& stage, PlayerCharacter& hero, bool isTranscendent) {
+    auto& slime = isTranscendent ? CreateStickySlimeTranscendentObject(stage, hero, {})
+                                 : CreateStickySlimeNormalObject(stage, hero, {});
+    Node* shadow = slime.GetNode().FindChild("Shadow");
+    return shadow ? DrawnAlpha(shadow->GetComponent<Engine::SpriteRenderer>()) : -1;
+}
+
+TEST_F(WeakEffectAlphas, APlainSlimesShadowHalvesWhileATranscendentOnesIsSetToHalf) {
+    PlayerCharacter& hero = SpawnHero({0, -8}, HeroType::Vavodo);
+    EXPECT_FLOAT_EQ(SlimeShadowAlpha(*TheStage, hero, false), 0.45f);
+    EXPECT_FLOAT_EQ(SlimeShadowAlpha(*TheStage, hero, true), 0.5f);
+}
+
+TEST_F(PlainEffectAlphas, ASlimesShadowIsNineTenthsSeen) {
+    PlayerCharacter& hero = SpawnHero({0, -8}, HeroType::Vavodo);
+    EXPECT_FLOAT_EQ(SlimeShadowAlpha(*TheStage, hero, false), 0.9f);
+    EXPECT_FLOAT_EQ(SlimeShadowAlpha(*TheStage, hero, true), 0.9f);
 }
 
 // Each gum kit names its faint bodies and balls instead of its plain ones.

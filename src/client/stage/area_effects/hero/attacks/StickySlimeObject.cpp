@@ -146,10 +146,13 @@ void StickySlimeObject::AllocateSharedResources(AreaEffectType areaEffectType) {
     shadow.AddComponent<Engine::SpriteRenderer>(ResourcePool::Instance().LoadResource<Sprite>(SHADOW_PATH),
                                                 Engine::SortingLayer::LowShadow);
     auto& renderer = shadow.GetComponent<Engine::SpriteRenderer>();
-    renderer.SetColor({1, 1, 1, 0.9f});
-    // The whole slime is drawn at the weak-effects alpha of its family; its shadow keeps half its strength.
-    if (isWeak)
-        shadow.AddComponent<Engine::Opacity>().Value = WeakSlimeShadowAlpha / WeakHeroEffectAlpha;
+    renderer.SetColor({1, 1, 1, SHADOW_ALPHA});
+    // The whole slime is drawn at the weak-effects alpha of its family. The plain slime's shadow keeps half its
+    // strength; the transcendent one's is drawn at half alpha outright.
+    if (isWeak) {
+        const float shadowAlpha = _isTranscendent ? WeakSlimeShadowAlpha : SHADOW_ALPHA * WeakSlimeShadowAlpha;
+        shadow.AddComponent<Engine::Opacity>().Value = shadowAlpha / (SHADOW_ALPHA * WeakHeroEffectAlpha);
+    }
     shadow.SetLocalPosition(LookOf(_isTranscendent).ShadowPosition);
     shadow.SetActive(false);
     _backwardShadow = &shadow;

@@ -41,6 +41,7 @@ class StickySlimeObject final : public AreaEffectObjectBase {
 public:
     enum class SlimeState { ForwardMove = 0, Turn, BackwardJump, BackLanding };
     static constexpr const char* SHADOW_PATH = "Stages/Characters/characterShadow";
+    static constexpr float SHADOW_ALPHA = 0.9f;
     // The transcendent slime swells to its size over this long.
     static constexpr float TRANSCENDENT_GROW_DURATION = 0.4f;
 
