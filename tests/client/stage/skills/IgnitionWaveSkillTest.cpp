@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "base/Errors.h"
@@ -167,6 +168,20 @@ TEST(IgnitionWaveAreaEffects, TakeTheirLookFromDirerazsKitsOnly) {
     EXPECT_EQ(IgnitionWaveTranscendAreaEffectObject::TypeFor(DisguiseKitId::Direraz_Explorer_Diraz),
               T::IgnitionWaveTranscend_Explorer_Diraz);
     EXPECT_THROW(IgnitionWaveAreaEffectObject::TypeFor(DisguiseKitId::Zavod_Default), InvalidOperationException);
+    const auto refusal = [](const std::function<void()>& choose) {
+        try {
+            choose();
+        } catch (const InvalidOperationException& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    EXPECT_EQ(refusal([] { IgnitionWaveAreaEffectObject::TypeFor(DisguiseKitId::Zavod_Default); }),
+              "이그니션 웨이브를 사용하는 플레이어 캐릭터의 변장 키트는 디레라즈여야 합니다. 현재 변장 키트: "
+              "[Zavod_Default]");
+    EXPECT_EQ(refusal([] { IgnitionWaveTranscendAreaEffectObject::TypeFor(DisguiseKitId::Zavod_Default); }),
+              "이그니션 웨이브 초월을 사용하는 플레이어 캐릭터의 변장 키트는 디레라즈여야 합니다. 현재 변장 키트: "
+              "[Zavod_Default]");
 }
 
 }  // namespace

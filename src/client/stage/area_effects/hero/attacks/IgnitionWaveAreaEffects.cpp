@@ -60,12 +60,14 @@ constexpr WaveLook LOOKS[] = {
     {T::IgnitionWave_Explorer_Diraz, "Diraz_basic", "Diraz_basic90", "DirazSS_Repeat", "DirazSS_End"},
 };
 
-T WaveTypeOf(DisguiseKitId kit, const char* skill) {
+// The skill is named with its object particle, which differs between the two: "를" and "을".
+T WaveTypeOf(DisguiseKitId kit, const char* skillWithParticle) {
     for (const DirerazKit& entry : KITS)
         if (entry.Kit == kit)
             return entry.Wave;
     throw InvalidOperationException(
-        Format("{0}를 사용하는 플레이어 캐릭터의 변장 키트는 디레라즈여야 합니다. 현재 변장 키트: [{1}]", skill, kit));
+        Format("{0} 사용하는 플레이어 캐릭터의 변장 키트는 디레라즈여야 합니다. 현재 변장 키트: [{1}]",
+               skillWithParticle, kit));
 }
 
 const WaveLook& LookOf(T type, int offset) {
@@ -106,7 +108,7 @@ Vec2 NormalizedOrZero(Vec2 direction) {
 // The wave.
 
 AreaEffectType IgnitionWaveAreaEffectObject::TypeFor(DisguiseKitId kit) {
-    return WaveTypeOf(kit, "이그니션 웨이브");
+    return WaveTypeOf(kit, "이그니션 웨이브를");
 }
 
 void IgnitionWaveAreaEffectObject::AllocateSharedResources(AreaEffectType areaEffectType) {
@@ -196,7 +198,7 @@ void IgnitionWaveAreaEffectObject::PuttingBackToPool() {
 // The transcendent wave.
 
 AreaEffectType IgnitionWaveTranscendAreaEffectObject::TypeFor(DisguiseKitId kit) {
-    return static_cast<T>(static_cast<int>(WaveTypeOf(kit, "이그니션 웨이브 초월")) + TRANSCENDENT_OFFSET);
+    return static_cast<T>(static_cast<int>(WaveTypeOf(kit, "이그니션 웨이브 초월을")) + TRANSCENDENT_OFFSET);
 }
 
 void IgnitionWaveTranscendAreaEffectObject::AllocateSharedResources(AreaEffectType areaEffectType) {
