@@ -98,6 +98,39 @@ TEST_F(TimedSpawnSkillTest, AStarFliesAtTheNearestEnemyAndExplodesOnIt) {
     EXPECT_EQ(Alive<ShootingStarExplosionAreaEffectObject>().size(), 1u);
 }
 
+// A normal star that stands still beside a wide enemy, whose hit box reaches the star from beyond its radius, with an
+// immune enemy within that radius or without.
+class NormalStarBesideAWideEnemy : public TimedSpawnSkillTest {
+protected:
+    // Whether the star has gone off half a second later.
+    bool GoesOff(bool withImmuneNeighbour) {
+        PlayerCharacter& hero = CalmHero();
+        const Vec2 at = hero.CenterPos();
+        TestMonster& wide = Dummy(at + Vec2{3, 0});
+        wide.SetHitBoxSize({6, 1});
+        wide.SetHitBoxOffset({0, at.Y - wide.Pos().Y});
+        TestMonster* neighbour = withImmuneNeighbour ? &Dummy(at) : nullptr;
+        // Past the monsters' own entrance, which ends their immunity.
+        RunFor(2);
+        if (neighbour)
+            neighbour->SetImmuneToHit();
+        auto& star = CreateShootingStarAreaEffect(
+            *TheStage, hero,
+            {.MovingDirection = {1, 0}, .AliveDistance = 100, .ExplosionDamage = 10, .ExplosionRadius = 1});
+        RunFor(0.5f);
+        return !star.IsAlive();
+    }
+};
+
+// The farther search runs only when nobody stands within the star's own radius.
+TEST_F(NormalStarBesideAWideEnemy, IsFoundByTheFartherSearch) {
+    EXPECT_TRUE(GoesOff(false));
+}
+
+TEST_F(NormalStarBesideAWideEnemy, IsNotSoughtWhileAnImmuneEnemyStandsWithinTheRadius) {
+    EXPECT_FALSE(GoesOff(true));
+}
+
 TEST_F(TimedSpawnSkillTest, ATranscendentStarRamsOnceAQuarterSecondAndExplodesTwoSecondsAfterItsFirstRam) {
     PlayerCharacter& hero = CalmHero();
     TestMonster& dummy = Dummy({3, 1.2f});

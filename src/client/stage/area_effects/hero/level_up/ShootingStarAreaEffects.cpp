@@ -106,8 +106,11 @@ void ShootingStarAreaEffectObject::UpdateNormalLogic(Stage& stage) {
     const float r = NORMAL_RADIUS * _use.ScaleUp;
     const Vec2 position = GetNode().Position();
     _candidates.clear();
-    stage.FindAliveCharactersInArea(ToEnemyAlliance(Alliance()), CircularTargetArea(position, r + SEARCH_MARGIN),
-                                    _candidates);
+    // Farther only when nobody stands within the star's own radius.
+    stage.FindAliveCharactersInArea(ToEnemyAlliance(Alliance()), CircularTargetArea(position, r), _candidates);
+    if (_candidates.empty())
+        stage.FindAliveCharactersInArea(ToEnemyAlliance(Alliance()), CircularTargetArea(position, r + SEARCH_MARGIN),
+                                        _candidates);
     const bool touches = std::any_of(_candidates.begin(), _candidates.end(), [this, r](const Character* candidate) {
         return IsHittable(*candidate) && IsTargetHit(*candidate, r);
     });
