@@ -15,6 +15,7 @@
 #include "client/stage/skills/SkillTestKit.h"
 #include "client/stage/skills/level_up/timed_spawn/EnergyOrbSkill.h"
 #include "client/stage/skills/level_up/timed_spawn/TimedSpawnSkill.h"
+#include "engine/render/ShapeRenderers.h"
 #include "engine/scene/GameTime.h"
 
 namespace Vexel {
@@ -237,6 +238,31 @@ TEST_F(TimedSpawnSkillTest, ADroneBrakesTurnsAndHitsAnEnemyOnItsPathOnceEachWay)
     RunFor(2.0f / 3);
     EXPECT_NEAR(drone.GetNode().Position().X - start.X, 0, 0.8f) << "back where it started, give or take a frame";
     EXPECT_FLOAT_EQ(onPath.CurrentHP(), 1e6f - 20);
+}
+
+TEST_F(TimedSpawnSkillTest, ATranscendentDronesStreakPausesWhileItTurns) {
+    PlayerCharacter& hero = CalmHero();
+    GluttonObject& drone = CreateGluttonObject(*TheStage, hero,
+                                               {.ObjectRadius = 0.3f,
+                                                .MovingDirection = {1, 0},
+                                                .MovingSpeed = 20,
+                                                .OppositeDirectionAcceleration = 30,
+                                                .LifeTime = 5,
+                                                .IsTranscend = true});
+    ASSERT_NE(drone.TranscendentTrail(), nullptr);
+    const auto streakShown = [&drone] { return drone.TranscendentTrail()->GetNode().IsActiveInHierarchy(); };
+    std::vector<bool> shownWhileTurning;
+    bool shownAfter = false;
+    for (int frame = 0; frame < 100; ++frame) {
+        Step();
+        if (drone.IsTurning())
+            shownWhileTurning.push_back(streakShown());
+        else if (!shownWhileTurning.empty())
+            shownAfter = streakShown();
+    }
+    ASSERT_FALSE(shownWhileTurning.empty());
+    EXPECT_EQ(std::count(shownWhileTurning.begin(), shownWhileTurning.end(), true), 0);
+    EXPECT_TRUE(shownAfter);
 }
 
 TEST_F(TimedSpawnSkillTest, AnOrbFallsBackInAnArcAndIsSpentByItsHitChances) {

@@ -9,6 +9,7 @@
 #include "client/stage/runtime/Stage.h"
 #include "engine/animation/Rig.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShapeRenderers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameTime.h"
 
@@ -20,7 +21,9 @@ void GluttonObject::AllocateSharedResources() {
     Node& normal = AddLook(*_bodyImage, NORMAL_SKELETON_PATH);
     normal.SetName("normalSkillImage");
     _normalImageSkeletonAnimation = &normal.GetComponent<Engine::Rig>();
-    _transcendImageSkeletonAnimation = &AddLook(*_bodyImage, TRANSCENDENT_PATH).GetComponent<Engine::Rig>();
+    Node& transcendent = AddLook(*_bodyImage, TRANSCENDENT_PATH);
+    _transcendImageSkeletonAnimation = &transcendent.GetComponent<Engine::Rig>();
+    _transcendSkillTrailSystem = transcendent.FindComponentInChildren<Engine::TrailRenderer>();
     for (Engine::Rig* rig : {_normalImageSkeletonAnimation, _transcendImageSkeletonAnimation}) {
         const Engine::RigClip* idle = rig->FindAnimation("idle");
         const Engine::RigClip* turn = rig->FindAnimation("turn");
@@ -57,6 +60,9 @@ void GluttonObject::Initialize(Character& owner, const GluttonLaunch& launch) {
     _isPlayTurn = false;
     _isPlayTurnAfterIdle = false;
     _hittedCharacters.clear();
+    // A drone put back while turning left its streak hidden.
+    if (_transcendSkillTrailSystem)
+        _transcendSkillTrailSystem->GetNode().SetActive(true);
 }
 
 bool GluttonObject::IsTurning() const {
@@ -73,10 +79,12 @@ void GluttonObject::UpdateLogic(Stage& stage, float deltaTime) {
         _isPlayTurn = true;
         _turnAnimationPlayedAt = now;
         _currentImageSkeletonAnimation->SetAnimation(0, "turn", false);
+        ShowTrail(false);
     } else if (_isPlayTurn && !_isPlayTurnAfterIdle && now > _turnAnimationPlayedAt + _turnDuration) {
         _isPlayTurnAfterIdle = true;
         _currentImageSkeletonAnimation->SetAnimation(0, "idle", true);
         _hittedCharacters.clear();
+        ShowTrail(true);
     }
     Character* owner = _owner.Get();
     if (!owner)
@@ -85,6 +93,12 @@ void GluttonObject::UpdateLogic(Stage& stage, float deltaTime) {
         stage, *owner, {GetNode().Position(), _use.ObjectRadius},
         {.Damage = _use.Damage, .KnockBackPower = _use.KnockBackPower, .HitSound = _use.HitSoundPrefabPath},
         _hittedCharacters);
+}
+
+// The transcendent drone's streak pauses while it turns, so that it does not fold back over itself.
+void GluttonObject::ShowTrail(bool isShown) {
+    if (_use.IsTranscend && _transcendSkillTrailSystem)
+        _transcendSkillTrailSystem->GetNode().SetActive(isShown);
 }
 
 bool GluttonObject::IsAlive() const {

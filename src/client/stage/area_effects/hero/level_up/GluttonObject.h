@@ -11,7 +11,8 @@
 
 namespace Engine {
 class Rig;
-}
+class TrailRenderer;
+}  // namespace Engine
 
 namespace Vexel {
 
@@ -46,8 +47,12 @@ public:
 
     bool IsTurning() const;
     float MovingSpeed() const { return _movingSpeed; }
+    // Null when the transcendent look draws no streak.
+    const Engine::TrailRenderer* TranscendentTrail() const { return _transcendSkillTrailSystem; }
 
 private:
+    void ShowTrail(bool isShown);
+
     Handle<Character> _owner;
     GluttonLaunch _use;
     Vec2 _movingDirection;
@@ -61,6 +66,7 @@ private:
     Engine::Rig* _normalImageSkeletonAnimation = nullptr;
     Engine::Rig* _transcendImageSkeletonAnimation = nullptr;
     Engine::Rig* _currentImageSkeletonAnimation = nullptr;
+    Engine::TrailRenderer* _transcendSkillTrailSystem = nullptr;
     CombatSystem::CharacterSet _hittedCharacters;
 };
 
