@@ -23,9 +23,9 @@ void BodyImage::MakeOnce(Node& effect, std::string_view path) {
     _perUse = false;
 }
 
-void BodyImage::MakeForUse(Node& effect, std::string_view path) {
+void BodyImage::MakeForUse(Node& effect, std::string_view path, std::string_view warningIfAttached) {
     if (_node)
-        Log::I().Warn("_bodyImage가 이미 생성되어있는데 또 구현하려 합니다. 로직이 잘못되었습니다. 확인이 필요합니다.");
+        Log::I().Warn(warningIfAttached);
     Make(effect, path);
     _perUse = true;
 }

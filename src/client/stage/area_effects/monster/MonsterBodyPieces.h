@@ -16,12 +16,20 @@ class SpriteAnimationHandler;
 
 namespace MonsterBodies {
 
+// What a generic body logs when a use brings its picture while the last one is still attached: the bouncing
+// families name their `_bodyImage`, the homing shots and the spinners their `_body`.
+inline constexpr std::string_view BodyImageAlreadyMadeWarning =
+    "_bodyImage가 이미 생성되어있는데 또 구현하려 합니다. 로직이 잘못되었습니다. 확인이 필요합니다.";
+inline constexpr std::string_view BodyAlreadyMadeWarning =
+    "_body 이미 생성되어있는데 또 구현하려 합니다. 로직이 잘못되었습니다. 확인이 필요합니다.";
+
 // The picture of a body. A typed kind makes it once and keeps it through every use; a generic kind makes it for one
 // use from the address its caller names and gives it back when the body goes back to the pool.
 class BodyImage {
 public:
     void MakeOnce(Node& effect, std::string_view path);
-    void MakeForUse(Node& effect, std::string_view path);
+    // A picture still attached is warned about with the text and left behind; a new one is made all the same.
+    void MakeForUse(Node& effect, std::string_view path, std::string_view warningIfAttached);
     // Only a picture made for one use goes back.
     void GiveBackIfPerUse();
 

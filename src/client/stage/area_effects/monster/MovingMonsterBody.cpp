@@ -34,8 +34,8 @@ void MovingMonsterBody::InitializeBody(const MonsterBodyParameters& parameters, 
     _hitsClearAt = _createdAt;
     _leftHitChances = std::numeric_limits<int>::max();
     GetNode().SetPosition(parameters.StartPosition);
-    if (!parameters.BodyImagePath.empty())
-        _bodyImage.MakeForUse(GetNode(), parameters.BodyImagePath);
+    if (!parameters.BodyImagePath.empty() && !(_bodyImage.Get() && KeepsAttachedBody()))
+        _bodyImage.MakeForUse(GetNode(), parameters.BodyImagePath, BodyAlreadyMadeWarning());
     _flight.Start(parameters.MovingDirection, parameters.MovingSpeed, parameters.RotatingSpeed, parameters.MoveRect,
                   _bodyImage);
     if (!faceNow && _bodyImage.Get())

@@ -94,6 +94,10 @@ public:
 protected:
     // Side, owner, values, place and picture; the picture faces the direction only when asked.
     void InitializeBody(const MonsterBodyParameters& parameters, bool faceNow = true);
+    // What a use that brings a picture does while the last one is still attached: warn with this text and make
+    // another, or keep the attached one for this use.
+    virtual std::string_view BodyAlreadyMadeWarning() const { return MonsterBodies::BodyImageAlreadyMadeWarning; }
+    virtual bool KeepsAttachedBody() const { return false; }
     // Scales the whole effect so that a picture drawn at radius 1 matches the hit circle.
     void ScaleToRadius() { GetNode().SetLocalScale(_radius); }
 

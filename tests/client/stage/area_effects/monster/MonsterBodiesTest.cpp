@@ -1,9 +1,13 @@
 #include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "client/stage/area_effects/monster/MonsterBodiesFixture.h"
 #include "client/stage/area_effects/monster/MonsterBodyPieces.h"
+#include "client/stage/area_effects/monster/bodies/HomingBodies.h"
 #include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 #include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
 #include "client/stage/objects/indicators/AreaIndicatorManager.h"
 #include "engine/scene/GameTime.h"
@@ -154,6 +158,78 @@ TEST_F(MonsterBodiesTest, AGenericBodyCarriesItsCallersPictureForOneUse) {
     EXPECT_TRUE(again.IsAlive());
     ASSERT_NE(again.BodyImage(), nullptr);
     EXPECT_EQ(again.Position(), (Vec2{2, 2}));
+}
+
+TEST_F(MonsterBodiesTest, AUseThatFindsAPictureStillAttachedWarnsInTheWordsOfItsFamily) {
+    TestMonster& boss = SpawnMonster({10, 10});
+    constexpr const char* Picture = "Stages/Projectiles/Fire_Radius1";
+    const ReflectionBodyParameters body{
+        .Owner = &boss, .ObjectRadius = 0.5f, .MovingSpeed = 1, .LifeTime = 5, .BodyImagePath = Picture};
+    const SpinMoveParameters spinner{.Owner = &boss, .LifeTime = 5, .AttackRadius = 0.4f, .BodyPath = Picture};
+    struct Case {
+        const char* Name;
+        // Makes the body, then initialises it again while its picture is still on it.
+        std::function<MovingMonsterBody&()> MakeTwice;
+        std::vector<std::string> Warnings;
+        int Pictures;
+    };
+    const std::vector<std::string> bodyImage{
+        "_bodyImage가 이미 생성되어있는데 또 구현하려 합니다. 로직이 잘못되었습니다. 확인이 필요합니다."};
+    const std::vector<std::string> bodyOnly{
+        "_body 이미 생성되어있는데 또 구현하려 합니다. 로직이 잘못되었습니다. 확인이 필요합니다."};
+    const Case cases[] = {
+        {"bouncing body",
+         [&]() -> MovingMonsterBody& {
+             auto& made = CreateReflectionAreaEffectObject(*TheStage, body);
+             made.Initialize(body);
+             return made;
+         },
+         bodyImage, 2},
+        {"homing shot",
+         [&]() -> MovingMonsterBody& {
+             auto& made = CreateHomingProjectileAreaEffectObject(*TheStage, {.Body = body});
+             made.Initialize({.Body = body});
+             return made;
+         },
+         bodyOnly, 2},
+        {"homing splitter",
+         [&]() -> MovingMonsterBody& {
+             auto& made = CreateHomingSplitObject(*TheStage, {.Body = body});
+             made.Initialize({.Body = body});
+             return made;
+         },
+         bodyOnly, 2},
+        {"spinner",
+         [&]() -> MovingMonsterBody& {
+             auto& made = CreateSpinMoveObject(*TheStage, spinner);
+             made.Initialize(spinner);
+             return made;
+         },
+         bodyOnly, 2},
+        {"multi-hit spinner",
+         [&]() -> MovingMonsterBody& {
+             auto& made = CreateSpinMoveMultiHitObject(*TheStage, spinner);
+             made.Initialize(spinner);
+             return made;
+         },
+         bodyOnly, 2},
+        // The boss's blade flies on with the picture it has.
+        {"spin blade",
+         [&]() -> MovingMonsterBody& {
+             auto& made = CreateMonsterInfinitySpinBladeObject(*TheStage, spinner);
+             made.Initialize(spinner);
+             return made;
+         },
+         {},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Logger.Clear();
+        MovingMonsterBody& made = c.MakeTwice();
+        EXPECT_EQ(Logger.Lines(LogLevel::Warn), c.Warnings);
+        EXPECT_EQ(made.GetNode().ChildCount(), c.Pictures);
+    }
 }
 
 TEST_F(MonsterBodiesTest, APuddleHurtsOnceATickAndFadesAfterItsLifetime) {

@@ -33,6 +33,9 @@ public:
     void UpdateLogic(Stage& stage, float deltaTime) override;
     void PuttingBackToPool() override;
 
+protected:
+    std::string_view BodyAlreadyMadeWarning() const override { return MonsterBodies::BodyAlreadyMadeWarning; }
+
 private:
     float _homingPowerRate = 0;
     bool _willRotateInMoveDirection = true;
@@ -56,6 +59,9 @@ public:
     void Initialize(const HomingSplitParameters& parameters);
     bool IsAlive() const override { return !_isSplited; }
     void UpdateLogic(Stage& stage, float deltaTime) override;
+
+protected:
+    std::string_view BodyAlreadyMadeWarning() const override { return MonsterBodies::BodyAlreadyMadeWarning; }
 
 private:
     void Split(Stage& stage);

@@ -71,6 +71,7 @@ public:
     void UpdateLogic(Stage& stage, float deltaTime) override;
 
 protected:
+    std::string_view BodyAlreadyMadeWarning() const override { return MonsterBodies::BodyAlreadyMadeWarning; }
     void Begin(const SpinMoveParameters& parameters);
     // Steps the spiral, turns the picture and places the body at the new point.
     void SpinAbout(Vec2 centre, float deltaTime, bool limitsBothWays);
@@ -100,6 +101,10 @@ public:
     void Initialize(const SpinMoveParameters& parameters);
     bool IsAlive() const override { return !IsOwnerDead() && !IsPastLifeTime(); }
     void UpdateLogic(Stage& stage, float deltaTime) override;
+
+protected:
+    // A blade that still carries a picture flies with it; it makes no second one.
+    bool KeepsAttachedBody() const override { return true; }
 
 private:
     float _hittedCharactersClearAt = 0;
