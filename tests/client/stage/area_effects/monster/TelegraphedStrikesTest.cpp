@@ -11,6 +11,8 @@
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/objects/indicators/AreaIndicatorManager.h"
 #include "client/stage/objects/projectiles/ProjectileObject.h"
+#include "engine/animation/Rig.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameTime.h"
 
 namespace Vexel {
@@ -64,6 +66,29 @@ TEST_F(TelegraphedStrikesTest, ADelayedStrikeHitsDuringItsWarningThenOnceATick) 
     // After the delay: at 0.5 s and about 0.25 s later each, until it ends at 1.1 s.
     EXPECT_GE(HeroHits, 3);
     EXPECT_LE(HeroHits, 4);
+}
+
+TEST_F(TelegraphedStrikesTest, ADelayedStrikesSkeletalBodyDrawsByItsHeightAndFadesInAndOut) {
+    TestMonster& monster = SpawnMonster({0, 9});
+    auto& strike = CreateDelayAreaEffectObject(*TheStage, {.Owner = &monster,
+                                                           .Delay = 0.2f,
+                                                           .Damage = 1,
+                                                           .LifeTime = 2,
+                                                           .AttackRadius = 1.5f,
+                                                           .Position = {3, -2.5f},
+                                                           .BodyPrefabPath = "Stages/AreaEffects/BossRa_field"});
+    auto* skeleton = strike.BodyImage()->FindComponentInChildren<Engine::Rig>();
+    ASSERT_NE(skeleton, nullptr);
+    EXPECT_EQ(skeleton->GetNode().GetComponent<Renderer>().Order, 250);
+    RunFor(0.45f);
+    // A quarter second into its half-second fade-in.
+    EXPECT_TRUE(strike.BodyImage()->IsActive());
+    EXPECT_NEAR(skeleton->Alpha(), 0.5f, 0.1f);
+    RunFor(0.5f);
+    EXPECT_NEAR(skeleton->Alpha(), 1, 1e-5f);
+    // The fade-out starts half a second before the end, at 1.7 s.
+    RunFor(1);
+    EXPECT_NEAR(skeleton->Alpha(), 0.5f, 0.1f);
 }
 
 TEST_F(TelegraphedStrikesTest, AFirePillarHitsAndBurnsEachHeroOnceFromItsMoment) {

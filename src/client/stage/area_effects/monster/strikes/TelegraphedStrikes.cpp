@@ -6,6 +6,8 @@
 #include "client/stage/characters/Character.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/objects/indicators/AreaIndicatorManager.h"
+#include "engine/animation/Rig.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace Vexel {
@@ -13,14 +15,29 @@ namespace {
 
 using MonsterBodies::Disarmed;
 
-void SetBodyAlpha(Node* body, float alpha) {
+// What fades a delayed strike's body: its skeleton if it has one, else the sprite of its sprite animation, else the
+// plain sprite a stand-in body may be; the same part takes the body's draw order.
+struct FadingPart {
+    Engine::Rig* Skeleton = nullptr;
+    Renderer* Drawn = nullptr;
+};
+
+FadingPart FadingPartOf(Node* body) {
     if (!body)
-        return;
-    if (auto* renderer = body->FindComponent<SpriteRenderer>()) {
-        Color color = renderer->GetColor();
-        color.A = Clamp01(alpha);
-        renderer->SetColor(color);
-    }
+        return {};
+    if (auto* skeleton = body->FindComponentInChildren<Engine::Rig>())
+        return {skeleton, skeleton->GetNode().FindComponent<Renderer>()};
+    if (auto* animation = body->FindComponentInChildren<SpriteAnimationHandler>())
+        return {nullptr, &animation->GetSpriteRenderer()};
+    return {nullptr, body->FindComponent<SpriteRenderer>()};
+}
+
+void SetBodyAlpha(Node* body, float alpha) {
+    const FadingPart part = FadingPartOf(body);
+    if (part.Skeleton)
+        part.Skeleton->SetAlpha(Clamp01(alpha));
+    else if (part.Drawn)
+        part.Drawn->SetAlpha(Clamp01(alpha));
 }
 
 }  // namespace
@@ -44,9 +61,8 @@ void DelayAreaEffectObject::Initialize(const DelayStrikeParameters& parameters) 
     _dieAt = _shownAt + parameters.LifeTime;
     _fadeInFrom = _fadeOutFrom = Disarmed;
     _bodyImage.SetVisible(false);
-    if (Node* body = _bodyImage.Get())
-        if (auto* renderer = body->FindComponent<SpriteRenderer>())
-            renderer->SetSorting(renderer->Layer, static_cast<int>(-100 * parameters.Position.Y));
+    if (Renderer* drawn = FadingPartOf(_bodyImage.Get()).Drawn)
+        drawn->Order = MonsterBodies::GroundOrder(parameters.Position.Y);
 }
 
 void DelayAreaEffectObject::UpdateLogic(Stage& stage, float /*deltaTime*/) {
