@@ -80,6 +80,12 @@ inline const Engine::TrackEntry* BodyTrack(Monster& boss) {
     return static_cast<SkeletalMonsterAnimationController&>(boss.AnimationController()).Body().GetCurrent(3);
 }
 
+// The name of what plays on the boss's whole-body track, or nothing.
+inline std::string BodyClip(Monster& boss) {
+    const Engine::TrackEntry* entry = BodyTrack(boss);
+    return entry && entry->Clip ? entry->Clip->Name : "";
+}
+
 // The clip that the picture's rig plays on its first track, or nothing.
 inline std::string FirstTrackClip(Engine::Node& picture) {
     const auto* rig = picture.FindComponent<Engine::Rig>();
@@ -299,6 +305,38 @@ inline void ExpectTheWindUpAsTheSkillBegins(const OpeningDash& dash) {
     while (!body.IsFlippedX() && frames++ < 150)
         arena.Frames(1);
     EXPECT_TRUE(body.IsFlippedX()) << "he should turn to the hero as he starts to run";
+    EXPECT_EQ(arena.TakeStageErrors(), std::vector<std::string>{});
+}
+
+// A skill whose clips are each set by a step of their own, and what comes with the first.
+struct OpeningClip {
+    MonsterAIType Type;
+    const char* Skill;
+    const char* Clip;
+    // Seconds the clip is stretched to; 0 when it plays at its own speed.
+    float PlaysFor = 0;
+    // A circle on the ground warns of the strike with it.
+    bool Circle = false;
+};
+
+// The first clip of such a skill, and its warning, come in the skill's first frame, not as it begins: a step at the
+// moment a skill begins runs in the frame after.
+inline void ExpectTheFirstClipInTheSkillsFirstFrame(const OpeningClip& opening) {
+    SCOPED_TRACE(opening.Skill);
+    BossRowArena arena;
+    arena.Hero->SetImmuneToHit();
+    Monster& boss = arena.Spawn(opening.Type);
+    const std::string before = BodyClip(boss);
+    ASSERT_NE(before, opening.Clip);
+    const int circles = arena.LaidCircles();
+    arena.Start(boss, opening.Skill);
+    EXPECT_EQ(BodyClip(boss), before);
+    EXPECT_EQ(arena.LaidCircles(), circles);
+    arena.Frames(1);
+    ASSERT_EQ(BodyClip(boss), opening.Clip);
+    const Engine::TrackEntry& entry = *BodyTrack(boss);
+    EXPECT_FLOAT_EQ(entry.TimeScale, opening.PlaysFor > 0 ? entry.Clip->Duration / opening.PlaysFor : 1);
+    EXPECT_EQ(arena.LaidCircles(), circles + (opening.Circle ? 1 : 0));
     EXPECT_EQ(arena.TakeStageErrors(), std::vector<std::string>{});
 }
 

@@ -214,7 +214,9 @@ float BossSkill::MeasureHit(std::string_view clip) const {
 
 Span BossSkill::Append(const Engine::RigClip* clip, bool loop, float seconds, int loops, float period, float playFor) {
     const Span span{.Start = _cursor, .End = _cursor + seconds, .Clip = clip, .Loops = loops, .Period = period};
-    if (!_hasChain && _cursor == _start) {
+    if (_clipsBySteps) {
+        After(span.Start, [this, clip, loop, playFor](Cast&) { _animator->SetAnimation(clip, loop, playFor); });
+    } else if (!_hasChain && _cursor == _start) {
         _animator->SetAnimation(clip, loop, playFor);
     } else if (_hasChain) {
         _animator->ContinueAnimation(clip, loop, (span.Start - _lastClipStart) * _lastClipSpeed, playFor);

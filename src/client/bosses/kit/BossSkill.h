@@ -221,6 +221,10 @@ public:
     Span LoopStretched(std::string_view clip, float pass, int times);
     // Time that belongs to the skill without a clip of its own.
     Span Wait(float seconds);
+    // From here on each clip of the chain is set by a step of its own in the first frame past its start, in place of
+    // what plays, rather than queued behind the clip before: a chain that starts with the skill shows its first clip
+    // from the skill's first frame, and each later clip comes in the frame past its moment.
+    void SetsClipsBySteps() { _clipsBySteps = true; }
     // Where the chain stands now.
     float Cursor() const { return _cursor; }
     // The skill's length, when it is not its chain's.
@@ -335,6 +339,7 @@ private:
     float _cursor = 0;
     std::optional<float> _length;
     bool _hasChain = false;
+    bool _clipsBySteps = false;
     // Where the clip queued last begins: the next is queued that long after it.
     float _lastClipStart = 0;
     // The speed of the clip last put in the chain: the next one takes over by its clip time, not by seconds.

@@ -307,6 +307,34 @@ TEST_F(BossKitTest, AFinishedSkillRunsItsFinishingStepsAndGivesItsGuardsBack) {
     EXPECT_FALSE(boss.IsImmuneToHit());
 }
 
+void ClipsSetByTheirSteps(BossSkill& skill) {
+    skill.SetsClipsBySteps();
+    skill.Play("attack_ready");
+    skill.Stretch("attack2", 0.5f);
+}
+
+// Nothing plays as the skill begins: each clip comes in the first frame past its start, the stretched one at the
+// speed that makes it last its time.
+TEST_F(BossKitTest, AChainSetByStepsShowsEachClipInTheFramePastItsStart) {
+    static const SkillDefinition skill{"ClipsBySteps", ClipsSetByTheirSteps};
+    Monster& boss = SpawnBoss(Golem());
+    const std::string before = BodyClip(boss);
+    ASSERT_NE(before, "attack_ready");
+    BossSkill& running = StartBossSkill(*TheStage, boss, Hero, skill);
+    EXPECT_EQ(running.Duration(), 1.5f);
+    EXPECT_EQ(BodyClip(boss), before);
+    const struct {
+        float Moment;
+        std::string Clip;
+    } frames[] = {{0, before}, {0.02f, "attack_ready"}, {1, "attack_ready"}, {1.02f, "attack2"}};
+    for (const auto& frame : frames) {
+        UpdateAt(running, {frame.Moment});
+        EXPECT_EQ(BodyClip(boss), frame.Clip) << frame.Moment;
+    }
+    EXPECT_FLOAT_EQ(BodyTrack(boss)->TimeScale, BodyTrack(boss)->Clip->Duration / 0.5f);
+    EXPECT_FALSE(BodyTrack(boss)->Loop);
+}
+
 void Dashing(BossSkill& skill) {
     skill.Dash({.Speed = 10, .Duration = 1, .Ready = "dash_ready", .Move = "dash", .Landing = "dash_end"});
 }
