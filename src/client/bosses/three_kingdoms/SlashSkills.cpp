@@ -87,6 +87,7 @@ void FireSlash(Cast& cast, Vec2 direction, float speed, float damage) {
 }
 
 void StrikeAndRing(BossSkill& skill, const SlashRing& ring) {
+    skill.SetsClipsBySteps();
     Engine::Node& slash = skill.Hold("Stages/CommonAttackEffect/Pen_effect");
     slash.SetLocalScale(ring.AreaAttackRadius * 0.125f);
     for (int volley = 0; volley < ring.Volleys; ++volley) {

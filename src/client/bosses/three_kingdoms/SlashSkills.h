@@ -26,7 +26,8 @@ struct SlashRing {
     float RingTurn = 11.25f;
 };
 // Per volley: the ready clip with a warning of the strike's circle, the attack clip and at its hit the strike and the
-// ring, the second ring turned half a step from the first.
+// ring, the second ring turned half a step from the first. Each clip is set by a step of its own, so the wind-up and
+// its warning come in the skill's first frame.
 void StrikeAndRing(BossSkill& skill, const SlashRing& ring);
 // Tiehan's and Fengsha's two strikes with rings of seven, which their mixed-era selves keep.
 void TiehanAreaEffectProjectileAction(BossSkill& skill);

@@ -201,6 +201,17 @@ TEST(HardAxeLeader, HisBouncingAxesLeaveFromWhereHeStandsAtTheBlow) {
     }
 }
 
+// The hard Fengsha's wind-up is stretched to 0.8 s.
+TEST(HardRings, TheWindUpAndItsCircleComeInTheSkillsFirstFrame) {
+    const OpeningClip rings[] = {
+        {MonsterAIType::EraHard_Boss_FengshaAI, "AreaEffectProjectile", "attack_ready", 0.8f, true},
+        {MonsterAIType::EraHard_Boss_RongbaoAI, "AreaEffectProjectile", "PeriodicExecutionBegin", 0, true},
+        {MonsterAIType::EraHard_Boss_Rongbao2AI, "AreaEffectProjectile", "PeriodicExecutionBegin", 0, true},
+    };
+    for (const OpeningClip& ring : rings)
+        ExpectTheFirstClipInTheSkillsFirstFrame(ring);
+}
+
 // A dash that opens its skill turns him to the hero, and lays its lane where it has one, in the skill's first frame:
 // a step at the moment a skill begins comes in the frame after.
 TEST(HardDashes, AWindUpThatOpensTheSkillComesInItsFirstFrame) {

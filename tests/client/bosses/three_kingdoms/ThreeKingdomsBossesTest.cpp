@@ -39,6 +39,46 @@ TEST_F(ThreeKingdomsBossesTest, RongbaoRingsHimselfTwiceWithTheSecondRingBetween
     }
 }
 
+TEST(ThreeKingdomsRings, TheWindUpAndItsCircleComeInTheSkillsFirstFrame) {
+    const OpeningClip rings[] = {
+        {MonsterAIType::ThreekingdomsWuyanAI, "AreaEffectProjectileSkill", "attack_slash_ready", 0, true},
+        {MonsterAIType::Dungeon_Boss_WuyanAI, "WuyanAreaEffectProjectileAction", "attack_slash_ready", 0, true},
+        {MonsterAIType::ThreekingdomsTiehanAI, "AreaEffectProjectileSkill", "attack_ready", 0, true},
+        {MonsterAIType::ThreeKingdomFengshaAI, "AreaEffectProjectileSkill", "attack_ready", 0, true},
+        {MonsterAIType::ThreekingdomsRongbaoAI, "AreaEffectProjectileSkill", "PeriodicExecutionBegin", 0, true},
+        {MonsterAIType::EraMix_Boss_TiehanAI, "TiehanAreaEffectProjectileAction", "attack_ready", 0, true},
+        {MonsterAIType::EraMix_Boss_FengshaAI, "FengshaAreaEffectProjectileAction", "attack_ready", 0, true},
+    };
+    for (const OpeningClip& ring : rings)
+        ExpectTheFirstClipInTheSkillsFirstFrame(ring);
+}
+
+// The attack clip replaces the wind-up in the first frame past the wind-up's end, and the second volley's wind-up the
+// attack clip in the first frame past the first volley's end.
+TEST_F(ThreeKingdomsBossesTest, EachClipOfTheRingsComesInTheFramePastItsMoment) {
+    Monster& tiehan = Spawn(MonsterAIType::ThreekingdomsTiehanAI);
+    const BossSkill& skill = Start(tiehan, "AreaEffectProjectileSkill");
+    const float start = skill.Start(), ready = skill.Measure("attack_ready"), attack = skill.Measure("attack2");
+    const float moments[] = {0, ready, ready + attack, 2 * ready + attack};
+    const std::string clips[] = {"attack_ready", "attack2", "attack_ready", "attack2"};
+    std::vector<std::pair<std::string, float>> changes;
+    std::string last = BodyClip(tiehan);
+    while (TheStage->Now() < start + 2 * (ready + attack) - 0.03f) {
+        Frames(1);
+        if (BodyClip(tiehan) != last) {
+            last = BodyClip(tiehan);
+            changes.emplace_back(last, TheStage->Now() - start);
+        }
+    }
+    ASSERT_EQ(changes.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(changes[i].first, clips[i]);
+        EXPECT_GT(changes[i].second, moments[i]);
+        EXPECT_LE(changes[i].second, moments[i] + 0.02f + 1e-4f);
+    }
+}
+
 TEST_F(ThreeKingdomsBossesTest, FengshaShedsASlashToEachSideOfHisCharge) {
     Monster& fengsha = Spawn(MonsterAIType::ThreeKingdomFengshaAI, {-8, 4});
     Start(fengsha, "ProjectileDashSkill");
