@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "client/bosses/BossArena.h"
+#include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 #include "client/stage/area_effects/monster/ground/GroundFields.h"
 #include "client/stage/area_effects/monster/strikes/ClosestTargetSpawners.h"
 #include "engine/physics/Collider.h"
@@ -54,6 +55,37 @@ TEST_F(MixedAToCBossesTest, TheBlackCyclopsRingsCloseInOnWhereTheHeroStoodAtTheF
     ASSERT_EQ(distances.size(), 24u);
     for (std::size_t i = 0; i < 24; ++i)
         EXPECT_NEAR(distances[i], 4.0f * static_cast<float>(1 + i / 8), 1e-3f) << "rings of 4, 8 and 12";
+}
+
+// Made pair by pair, each angle's inner stone first: 1.5 s on, the inner ones stand at 3 and the outer ones at 5.5,
+// and each pair has turned the same way off the ray it started on, one each way.
+TEST_F(MixedAToCBossesTest, TheHardBlackCyclopsMakesHisStonesAngleByAngleInnerFirst) {
+    Monster& cyclops = Spawn(MonsterAIType::EraMix_Boss_BlackCyclopsHardAI);
+    Hero->GetNode().SetPosition({12, -12});
+    Start(cyclops, "EraMix_Boss_BlackCyclopsHardSpinBladeAction");
+    Seconds(2);
+    const Vec2 centre = cyclops.CenterPos();
+    const std::vector<Vec2> stones = AreaEffectsOf<MonsterInfinitySpinBladeObject>();
+    ASSERT_EQ(stones.size(), 12u);
+    const auto degrees = [](float angle) {
+        while (angle >= 180)
+            angle -= 360;
+        while (angle < -180)
+            angle += 360;
+        return angle;
+    };
+    for (std::size_t pair = 0; pair < 6; ++pair) {
+        SCOPED_TRACE(pair);
+        const Vec2 inner = stones[2 * pair] - centre, outer = stones[2 * pair + 1] - centre;
+        EXPECT_NEAR(inner.Magnitude(), 3, 1e-3f);
+        EXPECT_NEAR(outer.Magnitude(), 5.5f, 0.07f);
+        // A stone at angle a stands at (-r, 0) turned by a.
+        const float ray = 60.0f * static_cast<float>(pair) + 180;
+        const float turnedIn = degrees(inner.Angle() - ray), turnedOut = degrees(ray - outer.Angle());
+        EXPECT_NEAR(turnedIn, turnedOut, 1e-2f);
+        EXPECT_NEAR(turnedIn, 45 * 1.5f, 1);
+    }
+    EXPECT_EQ(TakeStageErrors(), std::vector<std::string>{});
 }
 
 TEST_F(MixedAToCBossesTest, AresLeapsOutOfPlayLandsWhereTheHeroStoodAndComesBackWhenCutShort) {

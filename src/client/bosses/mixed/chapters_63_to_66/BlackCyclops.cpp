@@ -2,12 +2,15 @@
 // three rings of tentacles closing in on where the hero stood, his old smash that bursts into orbs, and stones that
 // circle him from his first idle moment until he dies: six that push away whoever they touch, or for the hard one two
 // rings of six turning against each other.
+#include <utility>
+
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BorrowedSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/mixed/FirstSeriesSkills.h"
 #include "client/bosses/mixed/MixedShapes.h"
+#include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {
@@ -88,24 +91,37 @@ void EraMix_Boss_BlackCyclopsSpinBladeAction(BossSkill& skill) {
 }
 
 // An inner ring out to 3 turning counter-clockwise and an outer one out to 6 turning clockwise, at a steady 45 degrees
-// a second; these stones push nobody.
+// a second; these stones push nobody. They are made pair by pair, the inner stone of each angle first.
 void EraMix_Boss_BlackCyclopsHardSpinBladeAction(BossSkill& skill) {
-    static constexpr float WAIT_ANIMATION_DURATION = 1, SPIN_BLADE_DISTANCE_EXPANSION_SPEED = 3;
+    static constexpr int SPIN_BLADE_AMOUNT = 6;
+    static constexpr const char* SPIN_BLADE_BODY_PATH = "Stages/Projectiles/StoneSmall_Radius0_5";
+    static constexpr float WAIT_ANIMATION_DURATION = 1, SPIN_BLADE_DAMAGE_COEFFICIENT = 1,
+                           SPIN_BLADE_ATTACK_RADIUS = 0.5f, SPIN_BLADE_BODY_ROTATION_SPEED = 720,
+                           SPIN_BLADE_INITIAL_DISTANCE = 1, SPIN_BLADE_DISTANCE_EXPANSION_SPEED = 3,
+                           INNER_SPIN_BLADE_EXPANDED_DISTANCE = 3, OUTER_SPIN_BLADE_EXPANDED_DISTANCE = 6,
+                           INNER_SPIN_BLADE_ANGLE_SPEED = 45, OUTER_SPIN_BLADE_ANGLE_SPEED = -45, LifeTime = 9999;
+    // Each ring's largest radius and turn rate, the inner first.
+    static constexpr std::pair<float, float> Rings[] = {
+        {INNER_SPIN_BLADE_EXPANDED_DISTANCE, INNER_SPIN_BLADE_ANGLE_SPEED},
+        {OUTER_SPIN_BLADE_EXPANDED_DISTANCE, OUTER_SPIN_BLADE_ANGLE_SPEED}};
     skill.Loop("idle", WAIT_ANIMATION_DURATION);
     skill.After(skill.Start() + WAIT_ANIMATION_DURATION * 0.5f, [](Cast& cast) {
-        for (const auto& [expanded, angleSpeed] : {std::pair{3.0f, 45.0f}, std::pair{6.0f, -45.0f}})
-            CircleSpinBlades(cast, {.Count = 6,
-                                    .Body = "Stages/Projectiles/StoneSmall_Radius0_5",
-                                    .DamageRatio = 1,
-                                    .AttackRadius = 0.5f,
-                                    .LifeTime = 9999,
-                                    .Spiral = {.StartRadius = 1,
-                                               .RadiusUpSpeed = SPIN_BLADE_DISTANCE_EXPANSION_SPEED,
-                                               .AngleUpSpeed = angleSpeed,
-                                               .BodyRotatingSpeed = 720,
-                                               .MaxRadius = expanded,
-                                               .MaxRadiusUpSpeed = SPIN_BLADE_DISTANCE_EXPANSION_SPEED,
-                                               .MaxAngleUpSpeed = angleSpeed}});
+        for (float startAngle = 0; startAngle < 360; startAngle += 360.0f / SPIN_BLADE_AMOUNT)
+            for (const auto& [expanded, angleSpeed] : Rings)
+                CreateMonsterInfinitySpinBladeObject(
+                    cast.GetStage(), {.Owner = &cast.Owner(),
+                                      .Damage = cast.SpecialAttack() * SPIN_BLADE_DAMAGE_COEFFICIENT,
+                                      .LifeTime = LifeTime,
+                                      .AttackRadius = SPIN_BLADE_ATTACK_RADIUS,
+                                      .Spiral = {.StartRadius = SPIN_BLADE_INITIAL_DISTANCE,
+                                                 .StartAngle = startAngle,
+                                                 .RadiusUpSpeed = SPIN_BLADE_DISTANCE_EXPANSION_SPEED,
+                                                 .AngleUpSpeed = angleSpeed,
+                                                 .BodyRotatingSpeed = SPIN_BLADE_BODY_ROTATION_SPEED,
+                                                 .MaxRadius = expanded,
+                                                 .MaxRadiusUpSpeed = SPIN_BLADE_DISTANCE_EXPANSION_SPEED,
+                                                 .MaxAngleUpSpeed = angleSpeed},
+                                      .BodyPath = SPIN_BLADE_BODY_PATH});
     });
 }
 
