@@ -15,6 +15,7 @@
 #include "client/stage/runtime/Stage.h"
 #include "engine/animation/Rig.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/AnimatedRenderers.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
 #include "shared/static_data/stages/StageStaticDataRepository.h"
@@ -66,12 +67,16 @@ struct PortalSet {
     std::vector<Engine::Node*> Gates() const { return {Left, Right, LeftShadow, RightShadow}; }
 };
 
+constexpr int SpeedLineOrder = 10;
+
 PortalSet HoldPortals(BossSkill& skill) {
     PortalSet set{.Left = &skill.Hold(PortalPath),
                   .Right = &skill.Hold(PortalPath),
                   .LeftShadow = &skill.Hold("Stages/Characters/SkeletalSkeletons/Viking/Viking_BossLoki/ShadowLeft"),
                   .RightShadow = &skill.Hold("Stages/Characters/SkeletalSkeletons/Viking/Viking_BossLoki/ShadowRight"),
                   .SpeedLine = &skill.HoldOnBoss("Stages/CommonAttackEffect/SpeedLine")};
+    // A fixed order, not one that follows his height as the bodies' orders do.
+    set.SpeedLine->GetComponent<Engine::RigRenderer>().Order = SpeedLineOrder;
     for (Engine::Node* gate : set.Gates()) {
         gate->SetParent(nullptr);
         gate->SetLocalScale({1, 1});

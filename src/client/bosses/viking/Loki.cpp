@@ -11,6 +11,7 @@
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/animation/Rig.h"
+#include "engine/render/AnimatedRenderers.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
 #include "shared/static_data/stages/StageStaticDataRepository.h"
@@ -58,6 +59,9 @@ void RunThroughPortals(BossSkill& skill, const PortalRuns& runs) {
     speedLine.SetParent(&loki.GetNode(), Engine::Keep::Local);
     speedLine.SetLocalPosition({});
     speedLine.SetLocalScale({1, 1});
+    // A fixed order, not one that follows his height as the bodies' orders do.
+    static constexpr int SpeedLineOrder = 10;
+    speedLine.GetComponent<Engine::RigRenderer>().Order = SpeedLineOrder;
     const std::array<Engine::Node*, 4> portals{&leftPortal, &rightPortal, &leftShadow, &rightShadow};
     for (Engine::Node* node : portals) {
         node->SetLocalScale({1, 1});

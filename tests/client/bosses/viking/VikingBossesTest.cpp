@@ -8,6 +8,7 @@
 #include "client/bosses/BossArena.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "engine/animation/Rig.h"
+#include "engine/render/AnimatedRenderers.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
 
@@ -129,6 +130,33 @@ TEST_F(VikingBossesTest, ThorWithNobodyInReachFightsOnAndStrikesTheMomentTheHero
 
 namespace Vexel {
 namespace {
+
+// Each Loki's portal runs carry the speed line at order 10, whatever order the picture came back to the pool with.
+TEST(LokiSpeedLine, ThePortalRunsDrawTheSpeedLineAtOrderTen) {
+    static constexpr const char* Path = "Stages/CommonAttackEffect/SpeedLine";
+    const struct {
+        MonsterAIType Type;
+        const char* Skill;
+    } lokis[] = {
+        {MonsterAIType::VikingLokiAI, "PortalDashSkill"},
+        {MonsterAIType::EraMix_Boss_LokiAI, "EraMixLokiPortalDashAndAreaEffectAction"},
+        {MonsterAIType::EraHard_Boss_LokiAI, "PortalDashAndAreaEffect"},
+    };
+    for (const auto& loki : lokis) {
+        SCOPED_TRACE(loki.Skill);
+        BossRowArena arena;
+        Monster& boss = arena.Spawn(loki.Type);
+        // The pool hands out what it was given back last, so the skill takes this very picture.
+        Engine::Node& lent = ResourcePool::Instance().InstantiateFromResource(Path);
+        auto& renderer = lent.GetComponent<Engine::RigRenderer>();
+        renderer.Order = -400;
+        ResourcePool::Instance().PutBackInstance(Path, lent);
+        arena.Start(boss, loki.Skill);
+        EXPECT_EQ(lent.Parent(), &boss.GetNode());
+        EXPECT_EQ(renderer.Order, 10);
+        EXPECT_EQ(arena.TakeStageErrors(), std::vector<std::string>{});
+    }
+}
 
 TEST_F(VikingBossesTest, LokiRunsThreeTimesAcrossHittingTheHeroOncePerRunAndCanBeHurtOnlyBetweenThePortals) {
     Monster& loki = SpawnBoss(*FindBoss(MonsterAIType::VikingLokiAI));
