@@ -63,6 +63,7 @@ extern const BossRow DungeonNeoHelmetRiderBoss{
                {"Dungeon_Boss_NeoHelmetRiderReflectionObjectAction", Dungeon_Boss_NeoHelmetRiderReflectionObjectAction},
                {"Dungeon_Boss_NeoHelmetRiderJumpMultiAreaEffectAction",
                 Dungeon_Boss_NeoHelmetRiderJumpMultiAreaEffectAction}},
-    .Opening = &HomingRings};
+    .Opening = &HomingRings,
+    .OpeningAtTarget = true};
 
 }  // namespace Vexel
