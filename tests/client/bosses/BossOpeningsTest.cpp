@@ -69,5 +69,46 @@ TEST_F(BossOpeningsTest, TheDungeonNeoHelmetRiderSetsHisHomingRingsGoingOnlyAtAH
         EXPECT_NE(Skills[i].Name, Skills[0].Name) << i;
 }
 
+constexpr const char* CaptainsWalls = "EarthGUardian_Boss_CaptainMilitaryHard2CreateWallAction";
+constexpr const char* CaptainsHail = "EarthGuardian_Boss_CaptainMilitaryHard2DiagonalMultipleProjectileAction";
+
+TEST_F(BossOpeningsTest, TheHardCaptainOpensWithHisWallsThenHisHailAndFightsOnlyOnceHeIsFreeAgain) {
+    const BossRow& row = *FindBoss(MonsterAIType::EarthGuardian_Boss_CaptainMilitaryHard2AI);
+    Monster& boss = SpawnBoss(row, CreateBossIdleStrategy(row, true));
+    Watch(boss, 20);
+    ASSERT_GE(Skills.size(), 3u);
+    EXPECT_EQ(Skills[0].Name, CaptainsWalls);
+    EXPECT_EQ(Skills[0].Frame, 1);
+    EXPECT_FALSE(Skills[0].Aimed);
+    // The hail comes in the frame the walls end, unaimed.
+    ASSERT_GE(EndedAt.size(), 2u);
+    EXPECT_EQ(Skills[1].Name, CaptainsHail);
+    EXPECT_EQ(Skills[1].Frame, EndedAt[0]);
+    EXPECT_FALSE(Skills[1].Aimed);
+    // Long past his wait, he hands over to the fight as the hail ends, and his first skill comes a frame later.
+    EXPECT_EQ(Skills[2].Frame, EndedAt[1] + 1);
+    for (std::size_t i = 2; i < Skills.size(); ++i) {
+        EXPECT_NE(Skills[i].Name, CaptainsWalls) << i;
+        EXPECT_NE(Skills[i].Name, CaptainsHail) << i;
+    }
+}
+
+TEST_F(BossOpeningsTest, AStunThatCutsTheHardCaptainsWallsShortStillLeavesHimHisHail) {
+    const BossRow& row = *FindBoss(MonsterAIType::EarthGuardian_Boss_CaptainMilitaryHard2AI);
+    Monster& boss = SpawnBoss(row, CreateBossIdleStrategy(row, true));
+    Watch(boss, 0.2f);
+    ASSERT_EQ(Skills.size(), 1u);
+    boss.Action().ChangeTo(TheStage.get(), std::make_unique<StunAction>(boss.AnimationController(), 0.5f));
+    Watch(boss, 10);
+    ASSERT_GE(Skills.size(), 2u);
+    EXPECT_EQ(Skills[0].Name, CaptainsWalls);
+    EXPECT_EQ(Skills[1].Name, CaptainsHail);
+    // In the frame the stun is over.
+    EXPECT_EQ(Skills[1].Frame, (0.2f + 0.5f) * 50);
+    EXPECT_EQ(std::ranges::count_if(Skills, [](const Started& s) { return s.Name == CaptainsHail; }), 1);
+    // And the missiles rain.
+    EXPECT_GT(TheStage->AliveProjectileCount(), 0);
+}
+
 }  // namespace
 }  // namespace Vexel

@@ -305,6 +305,8 @@ public:
         if (_follows) {
             _follows = false;
             StartBossSkill(stage, owner, nullptr, *_row.FollowingOpening);
+            if (!_row.GoesOnAsFollowingOpeningBegins)
+                return nullptr;
         }
         if (_life->Enraged && _row.Enrage && !_row.Enrage->IdleWaits)
             return std::make_unique<BossCombatStrategy>(_row, _life);

@@ -137,9 +137,11 @@ struct BossRow {
     // The opening waits for someone to fight and is aimed at them; until then the boss stays idle and hands over to
     // no fight.
     bool OpeningAtTarget = false;
-    // A second skill of the boss's first idle, begun with no target on the first free frame after the opening; the
-    // idle goes on in that same frame and may hand over to the fight while it runs.
+    // A second skill of the boss's first idle, begun with no target on the first free frame after the opening.
     const SkillDefinition* FollowingOpening = nullptr;
+    // The idle goes on in the frame it begins the following opening and may hand over to the fight while that runs;
+    // otherwise the frame ends with it, as with the first, and the idle goes on once the boss is free again.
+    bool GoesOnAsFollowingOpeningBegins = true;
     // Turns the boss to another list below a share of its hit points.
     const BossEnrage* Enrage = nullptr;
     // Makes the boss's own hook as it spawns.

@@ -65,12 +65,6 @@ void EarthGuardian_Boss_CaptainMilitaryHard2DiagonalMultipleProjectileAction(Bos
     });
 }
 
-// The hard captain opens with his walls and then his hail of missiles, the one after the other.
-void CaptainMilitaryHard2Openings(BossSkill& skill) {
-    EarthGUardian_Boss_CaptainMilitaryHard2CreateWallAction(skill);
-    EarthGuardian_Boss_CaptainMilitaryHard2DiagonalMultipleProjectileAction(skill);
-}
-
 // 8.8 units, aimed as the wind-up ends, with nobody able to bump into him; his collider comes back however the dash
 // ends. The run clip is quickened so that one pass of it lasts the run.
 void CaptainMilitaryDash(BossSkill& skill) {
@@ -160,8 +154,12 @@ void Dungeon_Boss_NeoCaptainMilitaryFirePillarRowAction(BossSkill& skill) {
     RowsOfFirePillars(skill, {.IndicatorDuration = 0.65f, .DamageCoefficient = 1, .BurnDamageCoefficient = 1});
 }
 
-const SkillDefinition HardOpenings{"EarthGUardian_Boss_CaptainMilitaryHard2CreateWallAction",
-                                   CaptainMilitaryHard2Openings};
+// The hard captain opens with his walls and then, once he is free again, his hail of missiles: a stun that cuts the
+// walls short does not cost him the hail.
+const SkillDefinition HardWalls{"EarthGUardian_Boss_CaptainMilitaryHard2CreateWallAction",
+                                EarthGUardian_Boss_CaptainMilitaryHard2CreateWallAction};
+const SkillDefinition HardHail{"EarthGuardian_Boss_CaptainMilitaryHard2DiagonalMultipleProjectileAction",
+                               EarthGuardian_Boss_CaptainMilitaryHard2DiagonalMultipleProjectileAction};
 const SkillDefinition NeoWalls{"Dungeon_Boss_NeoCaptainMilitaryCreateWallAction",
                                Dungeon_Boss_NeoCaptainMilitaryCreateWallAction};
 
@@ -183,7 +181,9 @@ extern const BossRow CaptainMilitaryHard2Boss{
                 EarthGuardian_Boss_CaptainMilitaryHard2CircleReflectionObjectAction},
                {"EarthGuardian_Boss_CaptainMilitaryHard2FirePillarRowAction",
                 EarthGuardian_Boss_CaptainMilitaryHard2FirePillarRowAction}},
-    .Opening = &HardOpenings};
+    .Opening = &HardWalls,
+    .FollowingOpening = &HardHail,
+    .GoesOnAsFollowingOpeningBegins = false};
 
 extern const BossRow NeoCaptainMilitaryBoss{.Name = "NeoCaptainMilitary",
                                             .AIType = MonsterAIType::EarthGuardian_Boss_NeoCaptainMilitaryAI,
