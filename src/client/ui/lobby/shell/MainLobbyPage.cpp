@@ -24,6 +24,8 @@ constexpr float BelowTopBars = 360;
 constexpr float BelowMailBox = 600;
 constexpr float EdgeMargin = 20;
 constexpr Vec2 ArrowSize{100, 160};
+// Narrow enough that the side columns stand clear of it.
+constexpr float ChapterCardWidth = CanvasWidth - 2 * (MainLobbyPage::SideButtonSize.X + 2 * EdgeMargin);
 constexpr float BannersHeight = 180;
 constexpr const char* BeginnerAttendanceButtonName = "_beginnerAttendanceButton";
 
@@ -121,8 +123,7 @@ bool HasShownChild(const Widget& group) {
 
 void MainLobbyPage::Initialize(LobbySceneUIRoot& root) {
     StretchOverParent();
-    // Narrow enough that the side columns stand clear of it.
-    constexpr float cardWidth = CanvasWidth - 2 * (SideButtonSize.X + 2 * EdgeMargin);
+    constexpr float cardWidth = ChapterCardWidth;
     auto& card = ScreenKit::PopupPanel(*this, "ChapterPanel", cardWidth);
     card.ChildLayout = {
         .Kind = LayoutKind::Column, .Spacing = Theme::Spacing, .Padding = Theme::Padding, .Horizontal = Align::Center};
@@ -265,6 +266,9 @@ void MainLobbyPage::UpdateSideButtonGroups() {
     const bool columnsEmpty = !leftFilled && !rightFilled;
     _prevChapterButton->SetActive(columnsEmpty && _hasPrevChapter);
     _nextChapterButton->SetActive(columnsEmpty && _hasNextChapter);
+    // Without the arrows the name takes their room, so a long one stands on two lines and not four.
+    const float arrowsRoom = columnsEmpty ? 2 * (ArrowSize.X + Theme::Spacing) : 0;
+    _chapterButton->SetSize({ChapterCardWidth - 80 - arrowsRoom, 220});
 }
 
 // A column that would run into the banners, or into the navigation bar without them, is drawn smaller to end above

@@ -49,7 +49,17 @@ protected:
                                        {.PlayMainChapter = [this](int chapter, bool) { Entered.push_back(chapter); }});
     }
 
+    // The battle entry, and one button in the right column, made when the lobby opens.
+    void RegisterBattleEntryWithASideButton() {
+        RegisterBattleEntry(Features, Resources);
+        Features.RegisterMainPageButton(MainPageSlot::RightColumn, [this](LobbySceneUIRoot& root, Widget&) -> Widget& {
+            Side = &ScreenKit::SecondaryButton(root.MainPage(), "_sideButton", "Side");
+            return *Side;
+        });
+    }
+
     std::vector<int> Entered;
+    Widget* Side = nullptr;
 };
 
 // At the highest level the account's bar stands full; it read the largest figure there is as the requirement and
@@ -137,27 +147,43 @@ TEST_F(LobbyShellTest, FeatureButtonsStandInTheirPlacesClearOfEachOther) {
 
 // The chapter arrows show only while both side columns are empty; a single side button hides both.
 TEST_F(LobbyShellTest, OneShownSideButtonHidesBothChapterArrows) {
-    RegisterBattleEntry(Features, Resources);
-    Widget* side = nullptr;
-    Features.RegisterMainPageButton(MainPageSlot::RightColumn, [&side](LobbySceneUIRoot& root, Widget&) -> Widget& {
-        side = &ScreenKit::SecondaryButton(root.MainPage(), "_sideButton", "Side");
-        return *side;
-    });
+    RegisterBattleEntryWithASideButton();
     MainLobbyPage& page = OpenLobby(Player(3)).MainPage();
-    ASSERT_NE(side, nullptr);
+    ASSERT_NE(Side, nullptr);
     EXPECT_FALSE(UIProbe::Find("_prevChapterButton"));
     EXPECT_FALSE(UIProbe::Find("_nextChapterButton"));
 
-    side->SetActive(false);
+    Side->SetActive(false);
     page.UpdateSideButtonGroups();
     EXPECT_TRUE(UIProbe::Find("_prevChapterButton"));
     EXPECT_TRUE(UIProbe::Find("_nextChapterButton"));
     EXPECT_FALSE(UIProbe::Find("_rightSideButtonGroup"));
 
-    side->SetActive(true);
+    Side->SetActive(true);
     page.UpdateSideButtonGroups();
     EXPECT_FALSE(UIProbe::Find("_prevChapterButton"));
     EXPECT_TRUE(UIProbe::Find("_rightSideButtonGroup"));
+}
+
+// With a side button shown the arrows are gone and the chapter's name takes their room: "The Return of the Storm"
+// stood on four lines in a button sized for the arrows, and most names now take two. With the arrows back, the button
+// is narrow again.
+TEST_F(LobbyShellTest, WithoutTheArrowsEveryChaptersNameStandsOnThreeLinesAtMost) {
+    RegisterBattleEntryWithASideButton();
+    MainLobbyPage& page = OpenLobby(Player(3)).MainPage();
+    ASSERT_NE(Side, nullptr);
+    const float wide = page._chapterButton->Size().X;
+    Label& name = *page._chapterNameText;
+    name.SetText("Storm");
+    const float line = name.PreferredHeight(wide);
+    for (int number = 1; Shared::StaticDataRepository::Instance().Chapters().FindChapter(number); ++number) {
+        page.ShowChapter(number);
+        EXPECT_LE(name.PreferredHeight(wide), 3 * line + 0.5f) << name.Text();
+    }
+
+    Side->SetActive(false);
+    page.UpdateSideButtonGroups();
+    EXPECT_LT(page._chapterButton->Size().X, wide);
 }
 
 // A side button's badge stands on its corner, clear of a caption that takes the button's width.
