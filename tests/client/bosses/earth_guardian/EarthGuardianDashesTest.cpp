@@ -73,5 +73,32 @@ TEST(NeoHelmetRiderDash, TheLaneWarnsForTheFirstQuarterSecondOfTheWindUp) {
     }
 }
 
+// The impact chargers' run clip is one pass quickened to last their 0.5 s run: halfway through the run, halfway
+// through the clip.
+TEST(EarthGuardianDashes, TheImpactChargersRunClipIsOnePassOverTheRun) {
+    static constexpr float DashDuration = 0.5f;
+    const OpeningDash chargers[] = {
+        {MonsterAIType::EarthGuardian_Boss_NeoHelmetRiderAI,
+         "EarthGuardian_Boss_NeoHelmetRiderDashImpactChainExplosionAction"},
+        {MonsterAIType::EarthGuardian_Boss_NeoHelmetRiderAI,
+         "EarthGuardian_Boss_NeoHelmetRiderEnragedDashImpactChainExplosionAction"},
+        {MonsterAIType::Dungeon_Boss_NeoXxperManAI, "Dungeon_Boss_NeoXxperManDashImpactChainExplosionAction"},
+    };
+    for (const OpeningDash& charger : chargers) {
+        SCOPED_TRACE(charger.Skill);
+        BossRowArena arena;
+        arena.Hero->SetImmuneToHit();
+        Monster& boss = arena.Spawn(charger.Type);
+        arena.Hero->GetNode().SetPosition(boss.Pos() + Vec2{10, 0});
+        BossSkill& skill = arena.Start(boss, charger.Skill);
+        arena.Seconds(skill.Measure("DashBegin") + DashDuration / 2);
+        const Engine::TrackEntry* run = BodyTrack(boss);
+        ASSERT_EQ(run->Clip->Name, "DashRepeat");
+        const float clip = skill.Measure("DashRepeat");
+        EXPECT_NEAR(run->TimeScale, clip / DashDuration, 1e-4f);
+        EXPECT_NEAR(run->TrackTime, clip / 2, 0.03f * clip / DashDuration);
+    }
+}
+
 }  // namespace
 }  // namespace Vexel

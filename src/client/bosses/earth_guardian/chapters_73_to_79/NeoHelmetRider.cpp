@@ -171,7 +171,7 @@ void CreateLinearChainExplosion(const Cast& cast, Vec2 impactPosition, Vec2 expl
 
 // In the skill's first frame he turns to the hero and a short lane warns of the aim for its first quarter second;
 // the charge aims anew as it starts to move, passing through everyone until the blow, and the rays leave from where
-// the blow fell, the first straight up.
+// the blow fell, the first straight up. The run clip is quickened so that one pass of it lasts the run.
 void DashImpactChainExplosion(BossSkill& skill, int explosionAmount) {
     static constexpr float DASH_DURATION = 0.5f, DASH_SPEED = 15, DASH_DISTANCE = 7.5f,
                            DASH_INDICATOR_THICKNESS_COEFFICIENT = 2, DASH_INDICATOR_DURATION = 0.25f,
@@ -182,6 +182,7 @@ void DashImpactChainExplosion(BossSkill& skill, int explosionAmount) {
     const DashSpan run =
         skill.Dash({.Speed = DASH_SPEED,
                     .Duration = DASH_DURATION,
+                    .MoveClip = DashMove::OnePassOverTheRun,
                     .Aim = DashAim::FirstMoveOnce,
                     .WarnsAtFirstFrame = true,
                     .LaneThickness = boss.CollisionAttackRadius() * DASH_INDICATOR_THICKNESS_COEFFICIENT,

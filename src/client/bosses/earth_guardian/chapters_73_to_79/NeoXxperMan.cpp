@@ -37,7 +37,7 @@ void Dungeon_Boss_NeoXxperManCarpetBombingAction(BossSkill& skill) {
 }
 
 // The warning shows the first aim; the run takes a second one as the wind-up ends. The collider is off from then to
-// the impact, and back however the dash ends.
+// the impact, and back however the dash ends. One pass of the run clip, quickened, lasts the run.
 void Dungeon_Boss_NeoXxperManDashImpactChainExplosionAction(BossSkill& skill) {
     static constexpr float DashDuration = 0.5f, DashSpeed = 15, DashDistance = 7.5f;
     static constexpr float DashIndicatorThicknessCoefficient = 2, DashIndicatorDuration = 0.25f;
@@ -49,6 +49,7 @@ void Dungeon_Boss_NeoXxperManDashImpactChainExplosionAction(BossSkill& skill) {
     const float thickness = skill.Owner().CollisionAttackRadius() * DashIndicatorThicknessCoefficient;
     const DashSpan run = skill.Dash({.Speed = DashSpeed,
                                      .Duration = DashDuration,
+                                     .MoveClip = DashMove::OnePassOverTheRun,
                                      .Aim = DashAim::FirstMoveOnce,
                                      .WarnsAtFirstFrame = true,
                                      .LaneThickness = thickness,
