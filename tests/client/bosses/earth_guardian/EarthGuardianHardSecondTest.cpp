@@ -33,6 +33,23 @@ TEST_F(EarthGuardianHardSecondTest, DrLeesBlowAfterHisChargeComesAtTheBlowClipsH
     EXPECT_EQ(TheStage->AliveProjectileCount(), 8);
 }
 
+// The stone dropper's second of idling plays the idle clip at its own pace, however long the clip is, and the skill
+// still ends after that second.
+TEST_F(EarthGuardianHardSecondTest, DrLeesStoneDropperIdlesAtTheClipsOwnPaceForOneSecond) {
+    Monster& lee = Spawn(MonsterAIType::EarthGuardian_Boss_Dr_LeeHard2AI, {0, 4});
+    ReplaceClip(lee, {.Name = "idle", .Duration = 2.5f});
+    Start(lee, "EarthGuardian_Boss_Dr_LeeHard2CreateDropStoneCreateObject");
+    Seconds(0.5f);
+    const Engine::TrackEntry* idle = BodyTrack(lee);
+    ASSERT_EQ(idle->Clip->Name, "idle");
+    EXPECT_FLOAT_EQ(idle->TimeScale, 1);
+    EXPECT_FALSE(idle->Loop);
+    Seconds(0.46f);
+    EXPECT_FALSE(lee.Action().IsIdle());
+    Seconds(0.08f);
+    EXPECT_TRUE(lee.Action().IsIdle());
+}
+
 TEST_F(EarthGuardianHardSecondTest, TheLightningGridsShieldGoesHoweverTheSkillEndsAndItsLanesCoverTheArena) {
     for (const bool cutShort : {false, true}) {
         SCOPED_TRACE(cutShort);

@@ -106,11 +106,13 @@ void EarthGuardian_Boss_Dr_LeeHard2SectorProjectileAction(BossSkill& skill) {
         });
 }
 
-// The dropper has no body and strikes every 3 s from 3 s on, for as long as the doctor lives.
+// The dropper has no body and strikes every 3 s from 3 s on, for as long as the doctor lives. The idle clip plays
+// once at its own pace over the skill's second.
 void EarthGuardian_Boss_Dr_LeeHard2CreateDropStoneCreateObject(BossSkill& skill) {
     static constexpr float WaitDuration = 1, DropStoneDamageRatio = 1, IndicatorDuration = 1, AttackRadius = 2.5f;
     static constexpr float DropInterval = 3;
-    skill.Stretch("idle", WaitDuration);
+    skill.Play("idle");
+    skill.SetLength(WaitDuration);
     skill.After(skill.Start() + 0.5f * WaitDuration, [](Cast& cast) {
         CreateDropStoneCreateObject(cast.GetStage(), {.Owner = &cast.Owner(),
                                                       .Damage = cast.SpecialAttack() * DropStoneDamageRatio,
