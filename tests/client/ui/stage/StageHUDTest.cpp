@@ -32,8 +32,15 @@ TEST_F(StageHUDTest, TheClockShowsMinutesAndSecondsAndTheProgressFromThirtyPerce
         const char* Progress;  // null for none shown
     } cases[] = {
         {59.99f, 0, "00:59", nullptr},  // a maximum of 0 never shows one
-        {187.4f, 1000, "03:07", nullptr}, {3599.9f, 0, "59:59", nullptr}, {3600, 0, "60:00", nullptr},
-        {29.99f, 100, "00:29", nullptr},  {30, 100, "00:30", "30%"},      {99.5f, 100, "01:39", "99%"},
+        {187.4f, 1000, "03:07", nullptr},
+        {3599.9f, 0, "59:59", nullptr},
+        {3600, 0, "60:00", nullptr},
+        {29.99f, 100, "00:29", nullptr},
+        {30, 100, "00:30", "30%"},
+        {99.5f, 100, "01:39", "99%"},
+        // The second past the end before the clear, and a dungeon's boss fight after its schedule: no more than all.
+        {100.9f, 100, "01:40", "100%"},
+        {46, 45, "00:46", "100%"},
     };
     for (const auto& c : cases) {
         timer.UpdateTimer(c.Time, c.MaxTime);

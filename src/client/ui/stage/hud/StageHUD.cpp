@@ -122,7 +122,9 @@ void StageTimer::UpdateTimer(float stageTime, float maxStageTime) {
     if (_isDisplayingBossName)
         return;
     _timerText->SetText(MinutesAndSeconds(stageTime));
-    const int percentage = maxStageTime > 0 ? static_cast<int>(stageTime * 100 / maxStageTime) : 0;
+    // The schedule runs a second past its end before the clear, and a dungeon's boss is fought on after it: the
+    // progress stands at its end then, not above.
+    const int percentage = maxStageTime > 0 ? std::min(static_cast<int>(stageTime * 100 / maxStageTime), 100) : 0;
     const bool shown = maxStageTime > 0 && percentage > 29;
     _progressLabel->SetEnabled(shown);
     _progressText->SetEnabled(shown);
