@@ -173,11 +173,10 @@ void CombinePopup::AutoCombine() {
     const std::vector<Shared::CombinableSet> sets =
         Shared::EquipmentCardLogic::FindMultipleCombinableSetsForAutoCombination(_targetSlot, _equipmentsGroup,
                                                                                  AutoCombineSets);
-    // With nothing to combine the button comes back at once, so that it does not stay dead.
-    if (sets.empty()) {
-        _autoCombineButton->SetEnabled(true);
+    // With nothing to combine the button stays off: only a combine's answer or opening the popup again can bring
+    // something to combine, and each of them turns it back on.
+    if (sets.empty())
         return;
-    }
     _combineButton->SetEnabled(false);
     Shared::CombineMultipleEquipmentsRequest request;
     for (const Shared::CombinableSet& set : sets)
