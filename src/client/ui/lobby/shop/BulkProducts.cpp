@@ -290,7 +290,8 @@ void PackageShopBulkProductButton::RequestBuy(VexelButton& button, bool isTenPac
                                Shared::BuyPackageShopProductResponse& response) {
             using Code = Shared::BuyPackageShopProductResultCode;
             unlock();
-            if (!handle)
+            // Without the button only what it would show is lost: a stale session or a restart still happens.
+            if (!handle && (response.ResultCode == Code::Success || response.ResultCode == Code::InsufficientGem))
                 return;
             switch (response.ResultCode) {
                 case Code::Success: {

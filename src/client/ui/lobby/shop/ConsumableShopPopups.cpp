@@ -149,9 +149,11 @@ void StaminaShopPopup::RequestBuyStaminaShopProduct(StaminaShopProductId product
     auto onCompleted = [this, missing,
                         handle = Handle<StaminaShopPopup>(this)](Shared::BuyStaminaShopProductResponse& response) {
         using Code = Shared::BuyStaminaShopProductResultCode;
-        if (!handle)
+        // Without the popup only what it would show is lost: a stale session or a restart still happens.
+        if (!handle && (response.ResultCode == Code::Success || response.ResultCode == Code::InsufficientGems))
             return;
-        _isRequesting = false;
+        if (handle)
+            _isRequesting = false;
         auto* root = CurrentLobby();
         switch (response.ResultCode) {
             case Code::Success:
@@ -232,9 +234,11 @@ void RocketFuelShopPopup::RequestBuyRocketFuelShopProduct() {
     auto onCompleted = [this, handle = Handle<RocketFuelShopPopup>(this)](
                            Shared::BuyRocketFuelShopProductResponse& response) {
         using Code = Shared::BuyRocketFuelShopProductResultCode;
-        if (!handle)
+        // Without the popup only the reward it would show is lost: every refusal ends in a new login or a restart.
+        if (!handle && response.ResultCode == Code::Success)
             return;
-        _isRequesting = false;
+        if (handle)
+            _isRequesting = false;
         switch (response.ResultCode) {
             case Code::Success: {
                 if (auto* root = CurrentLobby())

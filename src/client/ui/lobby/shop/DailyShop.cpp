@@ -306,7 +306,10 @@ void DailyShopProductButton::RequestBuyProduct() {
                                Shared::BuyDailyShopProductResponse& response) {
             using Code = Shared::BuyDailyShopProductResultCode;
             unlock();
-            if (!handle)
+            // Without the button only what it would show is lost: a stale session, a forged request or a restart
+            // still happens.
+            if (!handle && (response.ResultCode == Code::Success || response.ResultCode == Code::InsufficientGem ||
+                            response.ResultCode == Code::InsufficientGold))
                 return;
             switch (response.ResultCode) {
                 case Code::Success: {

@@ -354,9 +354,11 @@ void GoldProductButton::RequestBuyGoldShopProduct(GoldShopProductId id) {
                             handle = Handle<GoldProductButton>(this)](Shared::BuyGoldShopProductResponse& response) {
             using Code = Shared::BuyGoldShopProductResultCode;
             unlock();
-            if (!handle)
+            // Without the button only the reward it would show is lost: every refusal ends in a new login or a restart.
+            if (!handle && response.ResultCode == Code::Success)
                 return;
-            _button->SetAvailable(true);
+            if (handle)
+                _button->SetAvailable(true);
             switch (response.ResultCode) {
                 case Code::Success: {
                     const auto refresh = _refreshGoldShop;

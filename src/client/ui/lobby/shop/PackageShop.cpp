@@ -293,7 +293,8 @@ void PackageShopProductButton::RequestBuyPackageShopProduct() {
                                Shared::BuyPackageShopProductResponse& response) {
             using Code = Shared::BuyPackageShopProductResultCode;
             unlock();
-            if (!handle)
+            // Without the button only what it would show is lost: a stale session or a restart still happens.
+            if (!handle && (response.ResultCode == Code::Success || response.ResultCode == Code::InsufficientGem))
                 return;
             switch (response.ResultCode) {
                 case Code::Success:
@@ -323,9 +324,10 @@ void PackageShopProductButton::RequestGetPackageShopProductByWatchingAds() {
     auto onCompleted = [this, noted, handle = Handle<PackageShopProductButton>(this)](
                            Shared::GetPackageShopProductByWatchingAdResponse& response) {
         using Code = Shared::GetPackageShopProductByWatchingAdResultCode;
-        if (!handle)
+        if (!handle && (response.ResultCode == Code::Success || response.ResultCode == Code::NoAdRewardChance))
             return;
-        _isAdRewardRequested = false;
+        if (handle)
+            _isAdRewardRequested = false;
         switch (response.ResultCode) {
             case Code::Success:
                 _adButtonWidget->SetActive(true);

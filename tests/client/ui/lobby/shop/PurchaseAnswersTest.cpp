@@ -1,0 +1,185 @@
+// Shop purchases that the server answers after their button or popup has gone with the lobby.
+#include "base/Clock.h"
+#include "client/foundation/Localize.h"
+#include "client/services/GameClient.h"
+#include "client/ui/common/popups/ConfirmPurchasePopup.h"
+#include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/shop/BulkProductGroups.h"
+#include "client/ui/lobby/shop/ConsumableShopPopups.h"
+#include "client/ui/lobby/shop/PackageShopGroups.h"
+#include "client/ui/lobby/shop/ShopGroups.h"
+#include "client/ui/lobby/shop/ShopPage.h"
+#include "engine/ui/UIProbe.h"
+#include "network/api/Http.h"
+#include "shared/protocols/ShopOperations.h"
+
+namespace Vexel {
+namespace {
+
+using namespace Shared;
+
+// Answers the one operation with the given body; anything else finds the network down.
+struct OneAnswer final : IHttpTransport {
+    Task<HttpResponse> Send(HttpRequest request) override {
+        if (request.Url.ToString().find(Operation) == std::string::npos)
+            throw HttpRequestException("offline");
+        co_return HttpResponse{.Body = Body};
+    }
+    std::string Operation, Body;
+};
+
+// The button that sends the purchase.
+using Press = std::function<VexelButton&(ShopPage&, LobbySceneUIRoot&)>;
+
+struct Refusal {
+    std::string Name;
+    std::string Operation, Body;
+    Press Buy;
+    bool Confirms = false;
+    std::string Warning;  // empty for an internal error, which logs an error instead
+    std::string Message;
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* out) {
+    *out << refusal.Name;
+}
+
+std::vector<Refusal> Refusals() {
+    const Press supplyBox = [](ShopPage& shop, auto&) -> VexelButton& {
+        return shop.NormalSupplyBoxBuyButtonTransform();
+    };
+    const Press supplyBoxByAdvert = [](ShopPage& shop, auto&) -> VexelButton& {
+        return *shop._packageShopProducts->NormalSupplyBox()._adButtonWidget;
+    };
+    const Press legendaryBox = [](ShopPage& shop, auto&) -> VexelButton& {
+        return *shop._legendaryPackageShopProducts->LegendarySupplyBox()._buyButton;
+    };
+    const Press tenLegendaryBoxes = [](ShopPage& shop, auto&) -> VexelButton& {
+        return shop.LegendaryPackageBuy10ButtonTransform();
+    };
+    const Press dailyProduct = [](ShopPage& shop, auto&) -> VexelButton& {
+        return *shop.GetAllDailyShopProductButtons().at(1)->_buttonWidget;
+    };
+    const Press gold = [](ShopPage& shop, auto&) -> VexelButton& {
+        return *shop._goldProducts->_smallGoldButton->_buttonWidget;
+    };
+    const Press stamina = [](ShopPage&, LobbySceneUIRoot& root) -> VexelButton& {
+        AddStaminaShopPopup(root);
+        return *root.OpenPopupOfKind<StaminaShopPopup>(StaminaShopPopup::Kind)->_gemsButton;
+    };
+    const Press rocketFuel = [](ShopPage&, LobbySceneUIRoot& root) -> VexelButton& {
+        AddRocketFuelShopPopup(root);
+        return *root.OpenPopupOfKind<RocketFuelShopPopup>(RocketFuelShopPopup::Kind)->_buyButtonWidget;
+    };
+    const std::string staleSession = "세션정보가 유효하지 않음. 재시작합니다.",
+                      abuse = "어뷰징 유저 적발. 재시작합니다.";
+    const std::string restarting = "UI_INVALID_REQUEST_AND_RESTARTING";
+    using PackageCode = BuyPackageShopProductResultCode;
+    return {
+        {"SupplyBoxByKey", "BuyPackageShopProduct",
+         ToJsonText(BuyPackageShopProductResponse{.ResultCode = PackageCode::InvalidSessionInfo}), supplyBox, false,
+         "[BuyPackageShopProductRequest] " + staleSession, restarting},
+        {"SupplyBoxByAdvert", "GetPackageShopProductByWatchingAd",
+         ToJsonText(GetPackageShopProductByWatchingAdResponse{
+             .ResultCode = GetPackageShopProductByWatchingAdResultCode::InvalidProductId}),
+         supplyBoxByAdvert, false, "[GetPackageShopProductByWatchingAdRequest] " + abuse, restarting},
+        {"TenLegendaryBoxes", "BuyPackageShopProduct",
+         ToJsonText(BuyPackageShopProductResponse{.ResultCode = PackageCode::InvalidSessionInfo}), tenLegendaryBoxes,
+         false, "[BuyPackageShopProductRequest] " + staleSession, restarting},
+        {"ALegendaryBoxOffSale", "BuyPackageShopProduct",
+         ToJsonText(BuyPackageShopProductResponse{.ResultCode = PackageCode::NotOnSale}), legendaryBox, false, "",
+         "UI_ERROR_INTERNAL_ERROR"},
+        {"DailyProduct", "BuyDailyShopProduct",
+         ToJsonText(BuyDailyShopProductResponse{.ResultCode = BuyDailyShopProductResultCode::InvalidSessionInfo}),
+         dailyProduct, true, "[BuyDailyShopProductRequest] " + staleSession, restarting},
+        {"DailyProductWithNoChanceLeft", "BuyDailyShopProduct",
+         ToJsonText(BuyDailyShopProductResponse{.ResultCode = BuyDailyShopProductResultCode::NoChanceLeft}),
+         dailyProduct, true, "[BuyDailyShopProductRequest] " + abuse, restarting},
+        {"Gold", "BuyGoldShopProduct",
+         ToJsonText(BuyGoldShopProductResponse{.ResultCode = BuyGoldShopProductResultCode::InvalidSessionInfo}), gold,
+         true, "[BuyGoldShopProductRequest] " + staleSession, restarting},
+        {"Stamina", "BuyStaminaShopProduct",
+         ToJsonText(BuyStaminaShopProductResponse{.ResultCode = BuyStaminaShopProductResultCode::InvalidSessionInfo}),
+         stamina, false, "[RequestBuyStaminaShopProduct] " + staleSession, restarting},
+        {"RocketFuelWithNoChanceLeft", "BuyRocketFuelShopProduct",
+         ToJsonText(
+             BuyRocketFuelShopProductResponse{.ResultCode = BuyRocketFuelShopProductResultCode::NoChancesRemaining}),
+         rocketFuel, false, "[RequestBuyRocketFuelShopProduct] " + abuse, restarting},
+    };
+}
+
+class PurchaseAnswersTest : public LobbyFixture, public testing::WithParamInterface<Refusal> {
+protected:
+    PurchaseAnswersTest() {
+        RegisterShopFeature(Features, Resources);
+        Services.Clock = &Clock;
+        // An advert's reward comes at once.
+        Services.Ads.IsAdsRemoved = [] { return true; };
+    }
+
+    ShopPage& Shop() {
+        UserGameData data = Player(4);
+        data.Id = 31;
+        data.FreeGem = 100000;
+        data.Gold = 100000;
+        data.PackageBoxKeys.Set(PackageBoxKey::NormalSupplyBox, 1);
+        // The lobby is the scene's screen, as the popups that find it through the scene ask.
+        Root->SetName("@TestUIRoot");
+        OpenLobby(data).SetName(ISceneUIRoot::NodeName);
+        // The daily shop shows once its opening has been announced.
+        while (Lobby->CheckAndOpenContentUnlockPopup()) {
+        }
+        Lobby->ChangeToPage(LobbyPageType::ShopPage);
+        Step();
+        // Signed in once the lobby stands: the lobby's own start-up is not what is tried here.
+        Client.Initialize({.Logger = &Logger, .Transport = &Server, .Clock = &Clock});
+        Client.CS().SetSessionInfo(31, "GV_a", "token");
+        Client.CS().ReplaceCache(std::make_unique<UserGameData>(data), std::nullopt, std::nullopt, 100);
+        return *static_cast<ShopPage*>(Lobby->PageOf(LobbyPageType::ShopPage));
+    }
+
+    OneAnswer Server;
+    ManualClock Clock{DateTime(2026, 12, 29, 10, 0, 0)};
+    GameClient Client;
+};
+
+// Before, each of them dropped the answer with its button, and the player went on with a dead session or an account
+// that the server had refused.
+TEST_P(PurchaseAnswersTest, AStaleSessionOrARefusalStillRestartsAfterTheLobbyWent) {
+    const Refusal& c = GetParam();
+    Server.Operation = c.Operation;
+    Server.Body = c.Body;
+    ShopPage& shop = Shop();
+    c.Buy(shop, *Lobby).onClick().Invoke();
+    if (c.Confirms) {
+        StepSeconds(0.5f);
+        ASSERT_FALSE(Lobby->Popups().empty());
+        auto* confirm = dynamic_cast<ConfirmPurchasePopup*>(Lobby->Popups().back());
+        ASSERT_TRUE(confirm);
+        confirm->_purchaseButton->onClick().Invoke();
+        StepSeconds(0.5f);
+    }
+    // The lobby goes, and another screen takes the scene.
+    Lobby->Destroy();
+    Lobby = nullptr;
+    Root->SetName(ISceneUIRoot::NodeName);
+    Step();
+    for (int frame = 0; frame < 5; ++frame) {
+        Client.Update(SceneType::Lobby);
+        Step();
+    }
+    StepSeconds(0.3f);
+    ASSERT_TRUE(UIProbe::Find("_messageText"));
+    EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("_messageText")), Localize(c.Message));
+    const Lines warnings = Logger.Lines(LogLevel::Warn);
+    if (!c.Warning.empty())
+        EXPECT_NE(std::ranges::find(warnings, c.Warning), warnings.end());
+    else
+        EXPECT_FALSE(TakeErrors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shop, PurchaseAnswersTest, testing::ValuesIn(Refusals()),
+                         [](const auto& info) { return info.param.Name; });
+
+}  // namespace
+}  // namespace Vexel
