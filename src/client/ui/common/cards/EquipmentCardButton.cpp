@@ -50,19 +50,6 @@ RedDotStatus EquipmentCardRedDotSensor::CheckCombine(Shared::EquipmentSlot slot,
     return RedDotStatus::None;
 }
 
-AlchemyGradeDisplayer::AlchemyGradeDisplayer() {
-    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 0, .Vertical = Align::Center};
-    ReceivesInput = false;
-    for (int i = 0; i < 3; ++i)
-        _stars.push_back(&AddText(*this, "_star" + std::to_string(i), "✦",
-                                  CaptionText().Tinted(Theme::Colors::Gem).OnOneLine(), {.Size = {34, 34}}));
-}
-
-void AlchemyGradeDisplayer::Initialize(Shared::AlchemyGrade grade) {
-    for (int i = 0; i < std::ssize(_stars); ++i)
-        _stars[static_cast<std::size_t>(i)]->SetActive(i < static_cast<int>(grade));
-}
-
 void EquipmentCardRedDotSensor::Initialize(const Shared::EquipmentData& equipmentData) {
     InitializeBase();
     _equipmentData = equipmentData;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "client/ui/common/badges/RedDotSensorBase.h"
+#include "client/ui/common/grades/AlchemyGradeDisplayer.h"
 #include "client/ui/framework/VexelButton.h"
 #include "engine/ui/RigView.h"
 #include "shared/types/AlchemyTypes.h"
@@ -17,15 +18,6 @@ struct EquipmentStaticData;
 }  // namespace Shared
 
 namespace Vexel {
-
-// An alchemy grade as a row of up to three small stars.
-class AlchemyGradeDisplayer final : public Widget {
-public:
-    AlchemyGradeDisplayer();
-    void Initialize(Shared::AlchemyGrade grade);
-
-    std::vector<Label*> _stars;
-};
 
 // The badge of a card, for one piece or for a whole slot.
 class EquipmentCardRedDotSensor final : public RedDotSensorBase {

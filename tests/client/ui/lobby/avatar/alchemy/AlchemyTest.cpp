@@ -1,9 +1,13 @@
 // The alchemy screens: materials picked into their slots, the chance they give and the tier chances of a roll.
+#include "client/foundation/ResourcePool.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/avatar/alchemy/AlchemizeEquipmentPopup.h"
 #include "client/ui/lobby/avatar/alchemy/ChangeAlchemyAdditionalEffectParameterPopup.h"
+#include "engine/scene/GameTime.h"
 #include "engine/tween/Tweens.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -186,6 +190,51 @@ TEST_F(AlchemyTest, APieceThatAlchemyCannotTakeGetsANotice) {
     AddAlchemizeEquipmentPopup(*Lobby, *Page, Materials[0], {});
     EXPECT_FALSE(Lobby->FindPopupOfKind(AlchemizeEquipmentPopup::Kind));
     EXPECT_EQ(Lobby->Popups().back()->Name(), "Commons/Popups/CommonPopup");
+}
+
+// A card shows its piece's alchemy stars from grade C; each grade plays its own clip, in step with the other cards.
+TEST_F(AlchemyTest, EachAlchemyGradeLoopsItsOwnStarsOnTheCardAndAGradeAboveAIsRefused) {
+    const struct {
+        AlchemyGrade Grade;
+        const char* Clip;
+        bool Shown;
+    } cases[] = {{AlchemyGrade::D, "Empty", false},
+                 {AlchemyGrade::C, "SparklingGold", true},
+                 {AlchemyGrade::B, "Red", true},
+                 {AlchemyGrade::A, "Pink", true}};
+    // The cards alone, where the picture shows them.
+    Lobby->Destroy();
+    Lobby = nullptr;
+    Widget& row = Root->AddChild<Widget>("Cards");
+    row.ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 24, .Horizontal = Align::Center};
+    row.SetSize({1000, 260});
+    const EquipmentStaticData& armor = StaticDataRepository::Instance().Equipments().Get(Target.EquipmentId);
+    StepSeconds(0.7f);
+    for (const auto& c : cases) {
+        auto& card =
+            ResourcePool::Instance().InstantiateFromResource<EquipmentCardButton>(EquipmentCardButton::TEMPLATE_PATH);
+        card.SetParent(&row, Keep::Local);
+        EquipmentData piece = Target;
+        piece.AlchemyData = AlchemyData{.Grade = c.Grade};
+        card.Initialize(armor, piece, false, true, {});
+        const TrackEntry* track = card._alchemyGradeDisplayer->_star->GetRig().GetCurrent(0);
+        ASSERT_TRUE(track && track->Clip) << EnumName(c.Grade);
+        EXPECT_EQ(track->Clip->Name, c.Clip);
+        EXPECT_TRUE(track->Loop);
+        EXPECT_FLOAT_EQ(track->TrackTime, GameTime::Now()) << "every card's stars twinkle together";
+        EXPECT_EQ(card._alchemyGradeDisplayer->IsActive(), c.Shown) << EnumName(c.Grade);
+    }
+    Step();
+    if (const char* folder = std::getenv("VEXEL_PICTURES"))
+        SavePicture(std::filesystem::path(folder) / "AlchemyGradeCards.png");
+
+    AlchemyGradeDisplayer& stars = Root->AddChild<AlchemyGradeDisplayer>("Stars");
+    try {
+        stars.Initialize(static_cast<AlchemyGrade>(4));
+        ADD_FAILURE() << "a fifth alchemy grade was shown";
+    } catch (const NotImplementedException& error) {
+        EXPECT_EQ(std::string(error.what()), "연금술 등급 4가 구현되지 않았습니다.");
+    }
 }
 
 }  // namespace
