@@ -132,5 +132,14 @@ TEST(StageRun, AFallenHeroSaysWhenAndToWhatItFell) {
     }
 }
 
+// The second hard snake druid's pools outlive him; on this seed the hero falls in one after he is down, and
+// rises again to clear the chapter.
+TEST(StageRun, AFallToAPoolWhoseMakerHasGoneNamesTheMaker) {
+    const Ending ending = PlayStage("chapter", 52, 7, "fallen-pool", "hard");
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(ending.Line, match, std::regex(R"re("killed_by":"(\w+)")re"))) << ending.Line;
+    EXPECT_EQ(match[1], "EraHard_Boss_SnakeDruid2") << ending.Line;
+}
+
 }  // namespace
 }  // namespace Vexel

@@ -44,6 +44,7 @@ void PoisonousAreaEffectObject::Initialize(const PoisonousAreaParameters& parame
     const float now = GameTime::Now();
     InitializeAreaObject(parameters.Owner ? parameters.Owner->Alliance() : parameters.Alliance);
     _owner = parameters.Owner;
+    _madeBy = parameters.Owner ? std::optional(parameters.Owner->Type) : std::nullopt;
     _byBoss = parameters.Owner ? parameters.Owner->IsBoss() : parameters.ByBoss;
     _damage = parameters.Damage;
     _damagePeriod = parameters.TickPeriod;
@@ -105,9 +106,15 @@ void PoisonousAreaEffectObject::UpdateLogic(Stage& stage, float /*deltaTime*/) {
             continue;
         if (SqrDistance(character->Pos(), _attackArea.Center) > _attackArea.Radius * _attackArea.Radius)
             continue;
-        character->Hitted(stage, _owner.Get(), _damage, false, {}, character->Pos(), {});
+        // Marked before the hit, so that whoever hears of the hit can tell this puddle dealt it.
         _hittedCharacters.insert(character);
+        _lastHitFrame = GameTime::FrameCount();
+        character->Hitted(stage, _owner.Get(), _damage, false, {}, character->Pos(), {});
     }
+}
+
+bool PoisonousAreaEffectObject::HitThisFrame(const Character& character) const {
+    return _lastHitFrame == GameTime::FrameCount() && _hittedCharacters.contains(const_cast<Character*>(&character));
 }
 
 void PoisonousAreaEffectObject::Disappear() {
@@ -133,6 +140,8 @@ void PoisonousAreaEffectObject::PuttingBackToPool() {
     _isDisappearing = false;
     _fadeStartedAt = std::numeric_limits<float>::max();
     _owner = {};
+    _madeBy.reset();
+    _lastHitFrame = -1;
     _byBoss = false;
     _hittedCharacters.clear();
 }
