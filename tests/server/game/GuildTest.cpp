@@ -196,15 +196,40 @@ TEST(Guilds, TheLeaderNamesDeputiesHandsOverAndMembersAreExpelled) {
 namespace Server {
 namespace {
 
-TEST(SampleAccounts, ALateGameAccountHasProgressRivalsAndGuilds) {
-    GameWorld world;
+// Makes the late-game sample account, logs it in and reads its data, as the client does at start.
+SampleAccount StartLateSampleAccount(GameWorld& world) {
     const SampleAccount late = MakeSampleAccount(*world.Game, SampleAccountStage::LateGame, "late", "late-secret");
-    ASSERT_EQ(world.Call(CreateOrLoginAccountRequest{.AccountName = "late", .AccountSecret = "late-secret"}).ResultCode,
+    EXPECT_EQ(world.Call(CreateOrLoginAccountRequest{.AccountName = "late", .AccountSecret = "late-secret"}).ResultCode,
               CreateOrLoginAccountResultCode::Success_LoggedIn);
     ReadUserGameDataRequest read;
     read.ClientVersion = VersionManager::CSVersion;
     read.SheetDataVersionNumber = StaticDataRepository::Instance().VersionNumber();
-    ASSERT_EQ(world.Call(read).ResultCode, ReadUserGameDataResultCode::Success);
+    EXPECT_EQ(world.Call(read).ResultCode, ReadUserGameDataResultCode::Success);
+    return late;
+}
+
+// The guild popup's rank and the ranking list agree on a sample account's home guild read before any ranking: the
+// rivals' guilds stood below it in the first and above it in the second.
+TEST(SampleAccounts, AHomeGuildsRankCountsTheRivalsGuildsFromItsFirstRead) {
+    GameWorld world(":memory:", true, true);
+    StartLateSampleAccount(world);
+    ASSERT_FALSE(HasFailure());
+    const auto read = world.Call(GetGuildInfoAndMemberInfosRequest{});
+    ASSERT_EQ(read.ResultCode, GetGuildInfoAndMemberInfosResultCode::Success);
+    ASSERT_TRUE(read.GuildInfo);
+    EXPECT_GT(read.GuildInfo->Rank, 2);  // most rivals' guilds have more reputation
+    GetGuildInfosInRankingRangeRequest page;
+    page.StartRankInclusive = read.GuildInfo->Rank;
+    page.EndRankInclusive = read.GuildInfo->Rank;
+    const auto ranked = world.Call(page);
+    ASSERT_EQ(ranked.GuildInfos.size(), 1u);
+    EXPECT_EQ(ranked.GuildInfos[0].Id, read.GuildInfo->Id);
+}
+
+TEST(SampleAccounts, ALateGameAccountHasProgressRivalsAndGuilds) {
+    GameWorld world;
+    const SampleAccount late = StartLateSampleAccount(world);
+    ASSERT_FALSE(HasFailure());
     const UserGameData& data = *world.Client->UserGameData();
     EXPECT_EQ(data.Id, late.AccountId);
     EXPECT_GT(data.ClearedHighestChapter, 3);

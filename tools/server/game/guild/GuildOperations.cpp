@@ -67,8 +67,11 @@ void GrantGuildDailyReward(OperationContext& context, const KeptGuild& guild,
 }
 
 // What joining, founding and reading one's guild answer besides their code.
+// The guild's rank counts the rivals' guilds, as the ranking list does: seeded only there, a home guild read first
+// stood above them all.
 template <class Response>
 void FillMembership(OperationContext& context, const KeptGuild& guild, Response& response) {
+    SeedRivalsOnce(context);
     UserGameData& data = context.Player();
     response.GuildId = data.GuildId;
     response.ContributionPoint = data.ContributionPoint;
@@ -236,6 +239,7 @@ bool IsLeaderOrDeputy(const KeptGuildMember* member) {
 template <class Response>
 Response MembersAnswer(OperationContext& context, const KeptGuild& guild) {
     SaveGuild(context, guild);
+    SeedRivalsOnce(context);
     return {.ResultCode = {}, .GuildInfo = PublicInfoOf(context, guild), .MemberInfos = MemberInfosOf(context, guild)};
 }
 
