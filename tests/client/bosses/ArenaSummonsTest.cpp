@@ -46,8 +46,8 @@ TEST(ArenaSummons, TheCirclesShowFromTheSkillsFirstFrameAndEachGetsItsMonster) {
         {MonsterAIType::EraMix_BossSusanooAI, "EraMix_BossSusanooSummonAction"},
         // Summons at points of their own.
         {MonsterAIType::Steampunk_VoltmarAI, "VoltmarSummonAction"},
-        {MonsterAIType::IncaIntiAI, "PoisonSummonAndAreaEffect"},
-        {MonsterAIType::IncaIntiAI, "RangeSummonAndAreaEffect"},
+        {MonsterAIType::IncaIntiAI, "IntiPoisonSummonAndAreaEffectAction"},
+        {MonsterAIType::IncaIntiAI, "IntiRangeSummonAndAreaEffectAction"},
         {MonsterAIType::Arabian_RuvovuruAI, "RuvovuruSummonAction"},
         {MonsterAIType::EraMix_Boss_MarshdenAI, "EraMix_Boss_MarshdenSummonAction"},
         {MonsterAIType::EraMix_Boss_MingluAI, "EraMixMingluSummonAction"},
@@ -83,7 +83,7 @@ TEST(ArenaSummons, SomeCirclesShowAsTheSkillBeginsAndEachGetsItsMonster) {
         MonsterAIType Type;
         const char* Skill;
     } cases[] = {
-        {MonsterAIType::CrusadesEdmarrAI, "Summon"},
+        {MonsterAIType::CrusadesEdmarrAI, "EdmarrSummonAction"},
         {MonsterAIType::EraHard_Boss_QiuranAI, "Summon"},
         {MonsterAIType::EraHard_Boss_SnakeDruidAI, "Summon"},
         {MonsterAIType::EarthGuardian_Boss_NeoStarCloakAI, "EarthGuardian_Boss_NeoStarCloakSummonAction"},

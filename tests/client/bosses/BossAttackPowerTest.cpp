@@ -42,12 +42,12 @@ TEST_F(BossAttackPowerTest, ShotsHurtByTheAttackPowerAsTheyAreMadeUnlessTheSkill
          [](BossAttackPowerTest& arena, Monster&) { OnTheNextMark(arena); }},
         {MonsterAIType::Steampunk_LumericAI, "LumericRandomLightningAction",
          [](BossAttackPowerTest& arena, Monster&) { OnTheNextMark(arena); }},
-        {MonsterAIType::IncaViracochaAI, "Lightning",
+        {MonsterAIType::IncaViracochaAI, "ViracochaLightningAction",
          [](BossAttackPowerTest& arena, Monster&) { OnTheNextMark(arena); }},
-        {MonsterAIType::IncaViracochaAI, "HomingProjectile", nullptr},
-        {MonsterAIType::IncaWayrakAI, "Projectile", nullptr},
+        {MonsterAIType::IncaViracochaAI, "ViracochaHomingProjectileAction", nullptr},
+        {MonsterAIType::IncaWayrakAI, "WayrakProjectileAction", nullptr},
         // Once the run's first ring has left, the hero steps into its slash to the right; the run goes on downwards.
-        {MonsterAIType::IncaWayrakAI, "DashProjectile",
+        {MonsterAIType::IncaWayrakAI, "WayrakDashProjectileAction",
          [stepped = false](BossAttackPowerTest& arena, Monster& boss) mutable {
              if (!stepped && arena.TheStage->AliveProjectileCount() > 0) {
                  const Vec2 heroCentre = arena.Hero->CenterPos() - arena.Hero->Pos();

@@ -58,7 +58,7 @@ TEST(SengokuModernIncaDashes, ADashThatOpensTheSkillWindsUpInItsFirstFrame) {
         {MonsterAIType::Modern_ShiningRockStarAI, "ShiningRockStarDashAreaEffectAction"},
         {MonsterAIType::IncaEstevanAI, "EstevanDashProjectileAction"},
         {MonsterAIType::IncaIllaroAI, "IllaroDashProjectileAction"},
-        {MonsterAIType::IncaWayrakAI, "DashProjectile"},
+        {MonsterAIType::IncaWayrakAI, "WayrakDashProjectileAction"},
         {MonsterAIType::IncaMontevarAI, "MontevarDashProjectileAction"},
     };
     for (const OpeningDash& dash : dashes)

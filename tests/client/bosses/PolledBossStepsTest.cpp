@@ -119,13 +119,13 @@ TEST_F(PolledBossStepsTest, TimelineVolleysWaitForTheFramePastTheirMoment) {
              return s.Start() + s.Measure("PrepareSingleExecutionBegin") + s.Measure("PrepareSingleExecutionRepeatd") +
                     s.MeasureHit("SingleExecutionAction");
          }},
-        {MonsterAIType::Crusades_EasternEmpireShipAI, "ReflectionObject",
+        {MonsterAIType::Crusades_EasternEmpireShipAI, "EasternEmpireShipReflectionObjectAction",
          [](const BossSkill& s) { return s.Start() + s.Measure("attaCK04_ready") + s.MeasureHit("attaCK04_fire"); }},
-        {MonsterAIType::CrusadesEdmarrAI, "DashAndProjectiles",
+        {MonsterAIType::CrusadesEdmarrAI, "EdmarrDashAndProjectilesAction",
          [](const BossSkill& s) { return s.Start() + s.Measure("attack01_ready"); }},
-        {MonsterAIType::CrusadesKadirunAI, "CircleProjectiles",
+        {MonsterAIType::CrusadesKadirunAI, "KadirunCircleProjectilesAction",
          [](const BossSkill& s) { return s.Start() + s.Measure("attack02_start"); }},
-        {MonsterAIType::Crusades_ZaydunAI, "Projectile",
+        {MonsterAIType::Crusades_ZaydunAI, "ZaydunProjectileAction",
          [](const BossSkill& s) { return s.Start() + s.Measure("attack03_ready") + 0.2f + s.MeasureHit("attack03"); }},
         {MonsterAIType::EarthGuardian_Boss_MonoEyeHardAI,
          "EarthGuardian_Boss_MonoEyeHardMultipleHomingProjectileAction",
@@ -138,9 +138,9 @@ TEST_F(PolledBossStepsTest, TimelineVolleysWaitForTheFramePastTheirMoment) {
                     s.MeasureHit("SingleExecutionAction");
          }},
         // Inti's first tentacle under the hero as the wind-up ends, and his ring of suns at the attack's hit.
-        {MonsterAIType::IncaIntiAI, "PoisonSummonAndAreaEffect",
+        {MonsterAIType::IncaIntiAI, "IntiPoisonSummonAndAreaEffectAction",
          [](const BossSkill& s) { return s.Start() + s.Measure("PrepareSingleExecutionBegin"); }},
-        {MonsterAIType::IncaIntiAI, "HomingProjectile",
+        {MonsterAIType::IncaIntiAI, "IntiHomingProjectileAction",
          [](const BossSkill& s) {
              return s.Start() + s.Measure("PrepareSingleExecutionBegin") + s.Measure("PrepareSingleExecutionRepeat") +
                     s.MeasureHit("SingleExecutionAction");

@@ -93,8 +93,8 @@ extern const BossRow BatteringRamBoss{.Name = "BatteringRam",
                                       .AIType = MonsterAIType::Crusades_BatteringRamAI,
                                       .Family = BossFamily::StaticList,
                                       .CoolTime = 1.5f,
-                                      .Skills = {{"ProjectileDash", BatteringRamProjectileDashAction},
-                                                 {"HomingObject", BatteringRamHomingObjectAction},
-                                                 {"Projectile", BatteringRamProjectileAction}}};
+                                      .Skills = {{"BatteringRamProjectileDashAction", BatteringRamProjectileDashAction},
+                                                 {"BatteringRamHomingObjectAction", BatteringRamHomingObjectAction},
+                                                 {"BatteringRamProjectileAction", BatteringRamProjectileAction}}};
 
 }  // namespace Vexel

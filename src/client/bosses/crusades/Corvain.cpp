@@ -121,8 +121,8 @@ void CorvainMaceThrowAction(BossSkill& skill) {
 extern const BossRow CorvainBoss{.Name = "Corvain",
                                  .AIType = MonsterAIType::Crusades_CorvainAI,
                                  .Family = BossFamily::StaticList,
-                                 .Skills = {{"BoomerangArrow", CorvainBoomerangArrowAction},
-                                            {"AreaAttack", CorvainAreaAttackAction},
-                                            {"MaceThrow", CorvainMaceThrowAction}}};
+                                 .Skills = {{"CorvainBoomerangArrowAction", CorvainBoomerangArrowAction},
+                                            {"CorvainAreaAttackAction", CorvainAreaAttackAction},
+                                            {"CorvainMaceThrowAction", CorvainMaceThrowAction}}};
 
 }  // namespace Vexel

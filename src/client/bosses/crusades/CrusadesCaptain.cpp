@@ -64,7 +64,8 @@ extern const BossRow CrusadesCaptainBoss{
     .Name = "CrusadesCaptain",
     .AIType = MonsterAIType::Crusades_CrusadesCaptainAI,
     .Family = BossFamily::StaticList,
-    .Skills = {{"MultiDash", CrusadesCaptainMultiDashAction}, {"Boomerang", CrusadesCaptainBoomerangAction}},
+    .Skills = {{"CrusadesCaptainMultiDashAction", CrusadesCaptainMultiDashAction},
+               {"CrusadesCaptainBoomerangAction", CrusadesCaptainBoomerangAction}},
 };
 
 }  // namespace Vexel

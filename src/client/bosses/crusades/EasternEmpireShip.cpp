@@ -385,10 +385,10 @@ extern const BossRow EasternEmpireShipBoss{
     .AIType = MonsterAIType::Crusades_EasternEmpireShipAI,
     .Family = BossFamily::StaticList,
     .CoolTime = 1.5f,
-    .Skills = {{"SplitProjectile", EasternEmpireShipSplitProjectileAction},
-               {"StoneProjectile", EasternEmpireShipStoneProjectileAction},
-               {"Summon", EasternEmpireShipSummonAction},
-               {"ReflectionObject", EasternEmpireShipReflectionObjectAction}},
+    .Skills = {{"EasternEmpireShipSplitProjectileAction", EasternEmpireShipSplitProjectileAction},
+               {"EasternEmpireShipStoneProjectileAction", EasternEmpireShipStoneProjectileAction},
+               {"EasternEmpireShipSummonAction", EasternEmpireShipSummonAction},
+               {"EasternEmpireShipReflectionObjectAction", EasternEmpireShipReflectionObjectAction}},
     .Mover = BossMover::Stand,
     .OwnIdle = [](const BossRow& row) -> StrategyPtr { return std::make_unique<ShipIdle>(row, ShipRules{}); }};
 

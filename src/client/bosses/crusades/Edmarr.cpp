@@ -120,10 +120,10 @@ void EdmarrSummonAction(BossSkill& skill) {
 extern const BossRow EdmarrBoss{.Name = "Edmarr",
                                 .AIType = MonsterAIType::CrusadesEdmarrAI,
                                 .Family = BossFamily::StaticList,
-                                .Skills = {{"DashAndProjectiles", EdmarrDashAndProjectilesAction},
-                                           {"RangeAttacks", EdmarrRangeAttacksAction},
-                                           {"AreaAttack", EdmarrAreaAttackAction},
-                                           {"Summon", EdmarrSummonAction}}};
+                                .Skills = {{"EdmarrDashAndProjectilesAction", EdmarrDashAndProjectilesAction},
+                                           {"EdmarrRangeAttacksAction", EdmarrRangeAttacksAction},
+                                           {"EdmarrAreaAttackAction", EdmarrAreaAttackAction},
+                                           {"EdmarrSummonAction", EdmarrSummonAction}}};
 
 // Edmarr of the dungeon calls nobody in.
 extern const BossRow DungeonEdmarrBoss{.Name = "Dungeon_Boss_Edmarr",

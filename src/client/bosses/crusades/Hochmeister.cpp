@@ -103,18 +103,19 @@ void HochmeisterHardMultipleDashesAction(BossSkill& skill) {
 
 }  // namespace
 
-extern const BossRow HochmeisterBoss{
-    .Name = "Hochmeister",
-    .AIType = MonsterAIType::CrusadesHochmeisterAI,
+extern const BossRow HochmeisterBoss{.Name = "Hochmeister",
+                                     .AIType = MonsterAIType::CrusadesHochmeisterAI,
+                                     .Family = BossFamily::StaticList,
+                                     .CoolTime = 1.5f,
+                                     .Skills = {{"HochmeisterMultipleDashesAction", HochmeisterMultipleDashesAction},
+                                                {"HochmeisterAreaAttackAction", HochmeisterAreaAttackAction}}};
+
+extern const BossRow HochmeisterHardBoss{
+    .Name = "HochmeisterHard",
+    .AIType = MonsterAIType::CrusadesHochmeisterHardAI,
     .Family = BossFamily::StaticList,
     .CoolTime = 1.5f,
-    .Skills = {{"MultipleDashes", HochmeisterMultipleDashesAction}, {"AreaAttack", HochmeisterAreaAttackAction}}};
-
-extern const BossRow HochmeisterHardBoss{.Name = "HochmeisterHard",
-                                         .AIType = MonsterAIType::CrusadesHochmeisterHardAI,
-                                         .Family = BossFamily::StaticList,
-                                         .CoolTime = 1.5f,
-                                         .Skills = {{"MultipleDashes", HochmeisterHardMultipleDashesAction},
-                                                    {"AreaAttack", HochmeisterHardAreaAttackAction}}};
+    .Skills = {{"HochmeisterHardMultipleDashesAction", HochmeisterHardMultipleDashesAction},
+               {"HochmeisterHardAreaAttackAction", HochmeisterHardAreaAttackAction}}};
 
 }  // namespace Vexel

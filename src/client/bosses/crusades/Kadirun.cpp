@@ -108,8 +108,8 @@ void KadirunCircleProjectilesAction(BossSkill& skill) {
 extern const BossRow KadirunBoss{.Name = "Kadirun",
                                  .AIType = MonsterAIType::CrusadesKadirunAI,
                                  .Family = BossFamily::StaticList,
-                                 .Skills = {{"DashAndProjectiles", KadirunDashAndProjectilesAction},
-                                            {"CircleProjectiles", KadirunCircleProjectilesAction},
-                                            {"RandomRangeAttacks", KadirunRandomRangeAttacksAction}}};
+                                 .Skills = {{"KadirunDashAndProjectilesAction", KadirunDashAndProjectilesAction},
+                                            {"KadirunCircleProjectilesAction", KadirunCircleProjectilesAction},
+                                            {"KadirunRandomRangeAttacksAction", KadirunRandomRangeAttacksAction}}};
 
 }  // namespace Vexel

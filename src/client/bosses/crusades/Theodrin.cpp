@@ -111,8 +111,8 @@ extern const BossRow TheodrinBoss{.Name = "Theodrin",
                                   .AIType = MonsterAIType::Crusades_TheodrinAI,
                                   .Family = BossFamily::StaticList,
                                   .CoolTime = 1.5f,
-                                  .Skills = {{"ThrowPoisonPotion", TheodrinThrowPoisonPotionAction},
-                                             {"Dash", TheodrinDashAction},
-                                             {"FireAttack", TheodrinFireAttackAction}}};
+                                  .Skills = {{"TheodrinThrowPoisonPotionAction", TheodrinThrowPoisonPotionAction},
+                                             {"TheodrinDashAction", TheodrinDashAction},
+                                             {"TheodrinFireAttackAction", TheodrinFireAttackAction}}};
 
 }  // namespace Vexel

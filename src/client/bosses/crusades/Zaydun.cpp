@@ -128,10 +128,10 @@ void ZaydunSummonAction(BossSkill& skill) {
 extern const BossRow ZaydunBoss{.Name = "Zaydun",
                                 .AIType = MonsterAIType::Crusades_ZaydunAI,
                                 .Family = BossFamily::StaticList,
-                                .Skills = {{"AreaAttack", ZaydunAreaAttackAction},
-                                           {"Projectile", ZaydunProjectileAction},
-                                           {"SplitProjectile", ZaydunSplitProjectileAction},
-                                           {"Summon", ZaydunSummonAction}},
+                                .Skills = {{"ZaydunAreaAttackAction", ZaydunAreaAttackAction},
+                                           {"ZaydunProjectileAction", ZaydunProjectileAction},
+                                           {"ZaydunSplitProjectileAction", ZaydunSplitProjectileAction},
+                                           {"ZaydunSummonAction", ZaydunSummonAction}},
                                 .Mover = BossMover::Stand};
 
 // Zaydun of the dungeon calls nobody in.

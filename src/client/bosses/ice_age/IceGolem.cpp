@@ -125,9 +125,9 @@ extern const BossRow DungeonIceGolemBoss{.Name = "Dungeon_Boss_IceGolem",
                                          .AIType = MonsterAIType::Dungeon_Boss_IceGolemAI,
                                          .Family = BossFamily::StaticList,
                                          .CoolTime = 0.5f,
-                                         .Skills = {{"IceGolemHook", IceGolemHookAction},
-                                                    {"IceGolemShockWave", IceGolemShockWaveAction},
-                                                    {"IceGolemFiring", IceGolemFiringAction}},
+                                         .Skills = {{"DoIceGolemHookAction", IceGolemHookAction},
+                                                    {"DoIceGolemShockWave", IceGolemShockWaveAction},
+                                                    {"DoIceGolemFiring", IceGolemFiringAction}},
                                          .Mover = BossMover::Stand};
 
 }  // namespace Vexel

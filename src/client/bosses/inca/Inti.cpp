@@ -129,9 +129,9 @@ extern const BossRow IntiBoss{.Name = "Inti",
                               .AIType = MonsterAIType::IncaIntiAI,
                               .Family = BossFamily::StaticList,
                               .CoolTime = 1,
-                              .Skills = {{"PoisonSummonAndAreaEffect", IntiPoisonSummonAndAreaEffectAction},
-                                         {"RangeSummonAndAreaEffect", IntiRangeSummonAndAreaEffectAction},
-                                         {"HomingProjectile", IntiHomingProjectileAction}},
+                              .Skills = {{"IntiPoisonSummonAndAreaEffectAction", IntiPoisonSummonAndAreaEffectAction},
+                                         {"IntiRangeSummonAndAreaEffectAction", IntiRangeSummonAndAreaEffectAction},
+                                         {"IntiHomingProjectileAction", IntiHomingProjectileAction}},
                               .Mover = BossMover::Stand};
 
 // Inti of the dungeon calls the dungeon's own monsters; he stands where he is, as in his chapter.

@@ -78,9 +78,9 @@ void Dungeon_Boss_ViracochaSummonAction(BossSkill& skill) {
 extern const BossRow ViracochaBoss{.Name = "Viracocha",
                                    .AIType = MonsterAIType::IncaViracochaAI,
                                    .Family = BossFamily::StaticList,
-                                   .Skills = {{"Summon", ViracochaSummonAction},
-                                              {"Lightning", ViracochaLightningAction},
-                                              {"HomingProjectile", ViracochaHomingProjectileAction}}};
+                                   .Skills = {{"ViracochaSummonAction", ViracochaSummonAction},
+                                              {"ViracochaLightningAction", ViracochaLightningAction},
+                                              {"ViracochaHomingProjectileAction", ViracochaHomingProjectileAction}}};
 
 // Viracocha of the dungeon calls cave bats in place of his conquerors.
 extern const BossRow DungeonViracochaBoss{

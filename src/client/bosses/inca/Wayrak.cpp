@@ -47,10 +47,10 @@ void WayrakProjectileAction(BossSkill& skill) {
 
 }  // namespace
 
-extern const BossRow WayrakBoss{
-    .Name = "Wayrak",
-    .AIType = MonsterAIType::IncaWayrakAI,
-    .Family = BossFamily::StaticList,
-    .Skills = {{"DashProjectile", WayrakDashProjectileAction}, {"Projectile", WayrakProjectileAction}}};
+extern const BossRow WayrakBoss{.Name = "Wayrak",
+                                .AIType = MonsterAIType::IncaWayrakAI,
+                                .Family = BossFamily::StaticList,
+                                .Skills = {{"WayrakDashProjectileAction", WayrakDashProjectileAction},
+                                           {"WayrakProjectileAction", WayrakProjectileAction}}};
 
 }  // namespace Vexel

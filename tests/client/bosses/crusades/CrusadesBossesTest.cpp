@@ -25,18 +25,19 @@ TEST_F(CrusadesBossesTest, ShockWavesShoveOnlyWhoeverIsWithinTen) {
     // The hero stands at (0, -8): 6 from a boss at (0, -2), 12 from one at (0, 4).
     const struct {
         MonsterAIType Type;
+        const char* Skill;
         Vec2 At;
         bool Shoved;
     } cases[] = {
-        {MonsterAIType::CrusadesHochmeisterAI, {0, -2}, true},
-        {MonsterAIType::CrusadesHochmeisterAI, {0, 4}, false},
-        {MonsterAIType::Crusades_ZaydunAI, {0, -2}, true},
-        {MonsterAIType::Crusades_ZaydunAI, {0, 4}, false},
+        {MonsterAIType::CrusadesHochmeisterAI, "HochmeisterAreaAttackAction", {0, -2}, true},
+        {MonsterAIType::CrusadesHochmeisterAI, "HochmeisterAreaAttackAction", {0, 4}, false},
+        {MonsterAIType::Crusades_ZaydunAI, "ZaydunAreaAttackAction", {0, -2}, true},
+        {MonsterAIType::Crusades_ZaydunAI, "ZaydunAreaAttackAction", {0, 4}, false},
     };
     for (const auto& shock : cases) {
         Hero->GetNode().SetPosition({0, -8});
         Monster& boss = Spawn(shock.Type, shock.At);
-        BossSkill& skill = Start(boss, "AreaAttack");
+        BossSkill& skill = Start(boss, shock.Skill);
         const float length = skill.Duration();
         bool stunned = false;
         float farthest = 0;
@@ -59,7 +60,7 @@ TEST_F(CrusadesBossesTest, ShockWavesShoveOnlyWhoeverIsWithinTen) {
 TEST_F(CrusadesBossesTest, ZaydunsShockWaveLandsOnlyOnceTheFrameIsPastItsMoment) {
     Hero->GetNode().SetPosition({0, -2});
     Monster& boss = Spawn(MonsterAIType::Crusades_ZaydunAI, {0, 4});
-    BossSkill& skill = Start(boss, "AreaAttack");
+    BossSkill& skill = Start(boss, "ZaydunAreaAttackAction");
     const float hit = skill.Start() + skill.Measure("attack04_ready") + 0.5f + skill.MeasureHit("attack04");
     const auto shoved = [this] { return Hero->StatusEffects().HasStatusEffect(StatusEffectType::PushedBack); };
     skill.Update(TheStage.get(), 0.02f, hit);
@@ -72,7 +73,7 @@ TEST_F(CrusadesBossesTest, ZaydunsBallistaComesWithinEightOnTheHerosSide) {
     Monster& zaydun = Spawn(MonsterAIType::Crusades_ZaydunAI, {0, 4});
     const Vec2 towardsHero = (Hero->Pos() - zaydun.Pos()).Normalized();
     for (int call = 0; call < 8; ++call) {
-        Start(zaydun, "Summon");
+        Start(zaydun, "ZaydunSummonAction");
         // Looked at in the frame it comes, before it walks or is pushed by anyone.
         const auto& monsters = TheStage->CharactersOf(AllianceType::Monsters);
         const std::set<Character*> before(monsters.begin(), monsters.end());
@@ -92,15 +93,18 @@ TEST_F(CrusadesBossesTest, OnlyTheHardHochmeisterThrowsSlashes) {
     // The stand-in's wind-up lasts 1 s: the wave comes then, and the first dash runs from then for 1.5 s.
     const struct {
         MonsterAIType Type;
+        const char* AreaAttack;
+        const char* Dashes;
         std::size_t Ring;
         std::size_t FirstDash;
     } cases[] = {
-        {MonsterAIType::CrusadesHochmeisterAI, 0, 0},
-        {MonsterAIType::CrusadesHochmeisterHardAI, 8, 10},
+        {MonsterAIType::CrusadesHochmeisterAI, "HochmeisterAreaAttackAction", "HochmeisterMultipleDashesAction", 0, 0},
+        {MonsterAIType::CrusadesHochmeisterHardAI, "HochmeisterHardAreaAttackAction",
+         "HochmeisterHardMultipleDashesAction", 8, 10},
     };
     for (const auto& c : cases) {
         Monster& boss = Spawn(c.Type, {0, 4});
-        Start(boss, "AreaAttack");
+        Start(boss, c.AreaAttack);
         Seconds(1.1f);
         const std::vector<Vec2> ring = ShotsWithin(boss.CenterPos(), 3);
         EXPECT_EQ(ring.size(), c.Ring) << Row->Name;
@@ -111,7 +115,7 @@ TEST_F(CrusadesBossesTest, OnlyTheHardHochmeisterThrowsSlashes) {
         }
         Seconds(6);
         // Five pairs in the first dash, 0.3 s apart from its start, each square to its way.
-        Start(boss, "MultipleDashes");
+        Start(boss, c.Dashes);
         Hero->SetImmuneToHit();
         Seconds(2.45f);
         EXPECT_EQ(static_cast<std::size_t>(TheStage->AliveProjectileCount()), c.FirstDash) << Row->Name;
@@ -128,10 +132,10 @@ TEST_F(CrusadesBossesTest, AStraightDashThatStartsOnTheHeroStaysPut) {
         MonsterAIType Type;
         const char* Skill;
     } cases[] = {
-        {MonsterAIType::CrusadesHochmeisterAI, "MultipleDashes"},
-        {MonsterAIType::CrusadesHochmeisterHardAI, "MultipleDashes"},
-        {MonsterAIType::CrusadesEdmarrAI, "DashAndProjectiles"},
-        {MonsterAIType::CrusadesKadirunAI, "DashAndProjectiles"},
+        {MonsterAIType::CrusadesHochmeisterAI, "HochmeisterMultipleDashesAction"},
+        {MonsterAIType::CrusadesHochmeisterHardAI, "HochmeisterHardMultipleDashesAction"},
+        {MonsterAIType::CrusadesEdmarrAI, "EdmarrDashAndProjectilesAction"},
+        {MonsterAIType::CrusadesKadirunAI, "KadirunDashAndProjectilesAction"},
     };
     for (const auto& c : cases) {
         Monster& boss = Spawn(c.Type, {0, 4});
@@ -155,7 +159,7 @@ TEST_F(CrusadesBossesTest, AStraightDashThatStartsOnTheHeroStaysPut) {
 
 TEST_F(CrusadesBossesTest, KadirunsTwoRingsLeaveInFifteenDegreeSteps) {
     Monster& kadirun = Spawn(MonsterAIType::CrusadesKadirunAI, {0, 4});
-    Start(kadirun, "CircleProjectiles");
+    Start(kadirun, "KadirunCircleProjectilesAction");
     // The stand-in's wind-up lasts 1 s; the rings leave then and 0.4 s later.
     Seconds(1.5f);
     const std::vector<Vec2> slashes = ShotsWithin(kadirun.CenterPos(), 20);
@@ -168,7 +172,7 @@ TEST_F(CrusadesBossesTest, KadirunsTwoRingsLeaveInFifteenDegreeSteps) {
 TEST_F(CrusadesBossesTest, KadirunsArrowsCrossWithinFiveOfWhereTheHeroStoodAsHeBegan) {
     Monster& kadirun = Spawn(MonsterAIType::CrusadesKadirunAI, {0, 4});
     const Vec2 hero = Hero->Pos();
-    Start(kadirun, "RandomRangeAttacks");
+    Start(kadirun, "KadirunRandomRangeAttacksAction");
     Hero->GetNode().SetPosition({8, -8});
     // The arrows leave in the first frame past the shot's hit, 1.3 s in, 35 behind their points; a frame later each
     // has flown one unit.
@@ -191,7 +195,7 @@ TEST_F(CrusadesBossesTest, KadirunsArrowsCrossWithinFiveOfWhereTheHeroStoodAsHeB
 
 TEST_F(CrusadesBossesTest, TheBatteringRamThrowsFourRingsOfArrowsInItsTwoSecondRam) {
     Monster& ram = Spawn(MonsterAIType::Crusades_BatteringRamAI, {0, 4});
-    Start(ram, "ProjectileDash");
+    Start(ram, "BatteringRamProjectileDashAction");
     Hero->SetImmuneToHit();
     // The stand-in's wind-up lasts 1 s; rings leave 0, 0.5, 1 and 1.5 s into the ram, and none as it ends at 2 s.
     // Each is caught just after it leaves, still about the ram's centre.
@@ -206,7 +210,7 @@ TEST_F(CrusadesBossesTest, TheBatteringRamThrowsFourRingsOfArrowsInItsTwoSecondR
 // wind-up, the 2 s ram and the finish.
 TEST_F(CrusadesBossesTest, TheBatteringRamsClipPlaysOnceAndTheFinishFollowsItMidRam) {
     Monster& ram = Spawn(MonsterAIType::Crusades_BatteringRamAI, {0, 4});
-    BossSkill& skill = Start(ram, "ProjectileDash");
+    BossSkill& skill = Start(ram, "BatteringRamProjectileDashAction");
     EXPECT_NEAR(skill.Duration(), 1 + 2 + 1, 1e-4f);
     Seconds(1.5f);
     EXPECT_EQ(BodyTrack(ram)->Clip->Name, "attack01");
@@ -224,7 +228,7 @@ TEST_F(CrusadesBossesTest, TheShipsCannonsFireSevenVolleysUnlessTheHitEndsTheCli
         Monster& ship = SpawnBoss(row, std::make_unique<StillStrategy>(), {0, 4});
         ReplaceClip(ship, {.Name = "attaCK04_fire", .Duration = 1, .Events = {{.Name = "hit", .Time = hit}}});
         Hero->GetNode().SetPosition({-12, -12});
-        StartBossSkill(*TheStage, ship, Hero, SkillNamed(row, "ReflectionObject"));
+        StartBossSkill(*TheStage, ship, Hero, SkillNamed(row, "EasternEmpireShipReflectionObjectAction"));
         while (!ship.Action().IsIdle())
             Frames(1);
         EXPECT_EQ(AreaEffectsOf<ReflectionAreaEffectObject>().size(), hit < 1 ? 14u : 0u) << hit;
@@ -238,7 +242,7 @@ TEST_F(CrusadesBossesTest, TheShipsCannonsFireSevenVolleysUnlessTheHitEndsTheCli
 TEST_F(CrusadesBossesTest, TheShipsStonesGrowFromHalfTheirSize) {
     Monster& ship = Spawn(MonsterAIType::Crusades_EasternEmpireShipAI);
     Hero->GetNode().SetPosition({-12, -12});
-    Start(ship, "StoneProjectile");
+    Start(ship, "EasternEmpireShipStoneProjectileAction");
     const auto stones = [&] {
         std::vector<IStageProjectile*> found;
         TheStage->FindAliveProjectilesInArea(AllianceType::Monsters, CircularTargetArea({0, 0}, 1000), found);
@@ -269,7 +273,7 @@ TEST_F(CrusadesBossesTest, EachSlamShowsTheStoneBurstPlayingItsClip) {
         MonsterAIType Type;
         const char* Skill;
     } cases[] = {
-        {MonsterAIType::Crusades_ZaydunAI, "AreaAttack"},
+        {MonsterAIType::Crusades_ZaydunAI, "ZaydunAreaAttackAction"},
         {MonsterAIType::EgyptAnubisMaskAI, "AreaAttack"},
         {MonsterAIType::EarthGuardian_DrLeeHardAI, "DrLeeHardDashAction"},
     };
@@ -291,7 +295,7 @@ TEST_F(CrusadesBossesTest, EachSlamShowsTheStoneBurstPlayingItsClip) {
 TEST_F(CrusadesBossesTest, CorvainsThreeStrikesScatterEighteenFieldsWithinFifteenOfHim) {
     Monster& corvain = Spawn(MonsterAIType::Crusades_CorvainAI, {0, 4});
     Engine::Node& burst = LentBurst();
-    Start(corvain, "AreaAttack");
+    Start(corvain, "CorvainAreaAttackAction");
     // Wind-up and three strikes of 1 s each with the stand-in; the burst plays its clip from the first strike on.
     Seconds(1.4f);
     EXPECT_TRUE(burst.IsActive());
@@ -330,12 +334,12 @@ TEST_F(CrusadesBossesTest, TheShipsHullPiecesPassTheirHitsOnAndDieWithIt) {
 // The captain's wind-up only warns: he turns as each run begins.
 TEST(CrusadesDashes, ADashThatOpensTheSkillWindsUpInItsFirstFrame) {
     const OpeningDash dashes[] = {
-        {MonsterAIType::Crusades_CrusadesCaptainAI, "MultiDash", true, false},
-        {MonsterAIType::CrusadesKadirunAI, "DashAndProjectiles"},
-        {MonsterAIType::CrusadesEdmarrAI, "DashAndProjectiles"},
-        {MonsterAIType::CrusadesHochmeisterAI, "MultipleDashes"},
-        {MonsterAIType::CrusadesHochmeisterHardAI, "MultipleDashes"},
-        {MonsterAIType::Crusades_BatteringRamAI, "ProjectileDash"},
+        {MonsterAIType::Crusades_CrusadesCaptainAI, "CrusadesCaptainMultiDashAction", true, false},
+        {MonsterAIType::CrusadesKadirunAI, "KadirunDashAndProjectilesAction"},
+        {MonsterAIType::CrusadesEdmarrAI, "EdmarrDashAndProjectilesAction"},
+        {MonsterAIType::CrusadesHochmeisterAI, "HochmeisterMultipleDashesAction"},
+        {MonsterAIType::CrusadesHochmeisterHardAI, "HochmeisterHardMultipleDashesAction"},
+        {MonsterAIType::Crusades_BatteringRamAI, "BatteringRamProjectileDashAction"},
     };
     for (const OpeningDash& dash : dashes)
         ExpectTheWindUpInItsFirstFrame(dash);
@@ -349,7 +353,7 @@ TEST_F(CrusadesBossesTest, TheodrinTurnsToTheHeroAsHisRunStarts) {
     const auto& animator = static_cast<SkeletalMonsterAnimationController&>(theodrin.AnimationController());
     const float ready = animator.FindAnimation("DashBegin")->Duration;
     const int indicators = TheStage->AliveIndicatorCount();
-    Start(theodrin, "Dash");
+    Start(theodrin, "TheodrinDashAction");
     Frames(1);
     EXPECT_EQ(TheStage->AliveIndicatorCount(), indicators + 1);
     Seconds(ready - 0.06f);

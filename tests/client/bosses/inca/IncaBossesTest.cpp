@@ -19,7 +19,7 @@ TEST_F(IncaBossesTest, IntisTentaclesBurstUnderTheHeroThenRingItWhileHisArchersC
     const BossRow& row = *FindBoss(MonsterAIType::IncaIntiAI);
     Monster& inti = SpawnBoss(row);
     const Vec2 hero = Hero->Pos();
-    StartBossSkill(*TheStage, inti, Hero, SkillNamed(row, "RangeSummonAndAreaEffect"));
+    StartBossSkill(*TheStage, inti, Hero, SkillNamed(row, "IntiRangeSummonAndAreaEffectAction"));
     // The stand-in's wind-up lasts 1 s: the first tentacle comes at its end, the archers a second later.
     Seconds(0.96f);
     EXPECT_TRUE(Tentacles().empty());

@@ -15,7 +15,7 @@ extern const BossRow WayrakBoss;
 namespace {
 
 void WayrakDashProjectileAction(BossSkill& skill) {
-    RunBorrowedSkill(skill, WayrakBoss, "DashProjectile");
+    RunBorrowedSkill(skill, WayrakBoss, "WayrakDashProjectileAction");
 }
 
 // A fan at each loop's hit, aimed anew each time; the loop's length spaces them, so a clip of no length fires none.

@@ -44,7 +44,7 @@ void EraMix_BatteringRamSplitObjectAction(BossSkill& skill) {
 }
 
 void BatteringRamProjectileDashAction(BossSkill& skill) {
-    RunBorrowedSkill(skill, BatteringRamBoss, "ProjectileDash");
+    RunBorrowedSkill(skill, BatteringRamBoss, "BatteringRamProjectileDashAction");
 }
 
 // The rocks' points are chosen as the skill begins; all are warned of as the ram stops and land 1.5 s later.
