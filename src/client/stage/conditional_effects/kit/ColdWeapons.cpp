@@ -143,9 +143,9 @@ public:
         for (int i = 0; i < _amount; ++i) {
             Vec2 direction = RandomDirection(stage);
             if (!_targets.empty()) {
-                const int pick = stage.GetRandom().Range(0, static_cast<int>(_targets.size()) - 1);
-                direction = (_targets[static_cast<std::size_t>(pick)]->CenterPos() - owner.CenterPos()).Normalized();
-                _targets.erase(_targets.begin() + pick);
+                const std::size_t pick = stage.GetRandom().Index(_targets.size());
+                direction = (_targets[pick]->CenterPos() - owner.CenterPos()).Normalized();
+                _targets.erase(_targets.begin() + static_cast<std::ptrdiff_t>(pick));
             }
             Throw(stage, owner, direction);
         }

@@ -66,6 +66,17 @@ TEST_F(ColdWeaponsTest, SnowBallsGoOncePerEnemyAndLeaveATrailOfChill) {
     EXPECT_NEAR(CountMade<ChillAreaEffectObject>(2.2f), 10, 1) << "a patch every 0.21 s for 2 s";
 }
 
+TEST_F(ColdWeaponsTest, ASingleSnowBallPicksAnyOfTheEnemiesInRange) {
+    Effects.AddConditionalEffectByDisguiseEffect(DisguiseEffectType::FireSnowBallWithChill, 1, 1);
+    PlayerCharacter& hero = SpawnHero();
+    TestMonster& above = Dummy(hero.CenterPos() + Vec2{0, 8});
+    TestMonster& below = Dummy(hero.CenterPos() + Vec2{0, -8});
+    // A dozen throws of one ball each, at one of two enemies on opposite sides.
+    RunFor(13);
+    EXPECT_LT(above.CurrentHP(), 1e6f);
+    EXPECT_LT(below.CurrentHP(), 1e6f);
+}
+
 TEST_F(ColdWeaponsTest, ColdWeaponsAreDrawnInPlay) {
     if (!Engine::IsKeepingPictures())
         GTEST_SKIP() << "only drawn for a person to look at";
