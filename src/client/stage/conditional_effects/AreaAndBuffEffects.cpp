@@ -104,10 +104,10 @@ public:
         _slowRange = arguments[0];
         _moveSpeedChangeRate = MoveSpeedChangeRate(arguments[1]);
     }
-    void Initialize(Stage&, PlayerCharacter& owner) override {
+    void Initialize(Stage& stage, PlayerCharacter& owner) override {
         _effect.Take(owner, {}, _slowRange * 0.8f);
         _effect.SetShown(true);
-        _effect.SetAlpha(0.45f);
+        _effect.SetAlpha(stage.IsPlayerEffectWeakActivated() ? 0.15f : 0.45f);
         _lastCheckedAt = 0;
     }
     void Update(Stage& stage, PlayerCharacter& owner) override {

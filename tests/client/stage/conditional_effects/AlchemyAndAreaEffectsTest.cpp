@@ -8,8 +8,10 @@
 #include "client/stage/area_effects/hero/kit/GumSupportAreaEffects.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/conditional_effects/EffectsTest.h"
+#include "engine/animation/Rig.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/GameTime.h"
+#include "engine/scene/Node.h"
 
 namespace Vexel {
 namespace {
@@ -156,6 +158,33 @@ TEST_F(AlchemyAndAreaEffectsTest, TheAuraKeepsNearEnemiesSlowedAndLooksFourTimes
     RunFor(0.5f);
     EXPECT_TRUE(near.StatusEffects().HasStatusEffect("AmbientSlow"));
     EXPECT_FALSE(far.StatusEffects().HasStatusEffect("AmbientSlow"));
+}
+
+// The slowing aura's picture on the hero.
+const Engine::Rig* AuraOf(const PlayerCharacter& hero) {
+    for (const auto& child : hero.GetNode().Children())
+        if (child->Name().ends_with("slow_eff"))
+            return child->FindComponent<Engine::Rig>();
+    return nullptr;
+}
+
+class WeakEffectsAreaEffectsTest : public AreaEffectFamiliesForTest, public EffectsTest {
+protected:
+    WeakEffectsAreaEffectsTest() : EffectsTest(true) { GetOrCreateMainCamera(TheStage->RelatedScene()); }
+};
+
+TEST_F(AlchemyAndAreaEffectsTest, TheSlowingAuraIsShownFaint) {
+    Effects.AddConditionalEffectByGradeEffect(GradeEffectType::AmbientSlow, 4, 30);
+    const Engine::Rig* aura = AuraOf(SpawnHero());
+    ASSERT_NE(aura, nullptr);
+    EXPECT_FLOAT_EQ(aura->Alpha(), 0.45f);
+}
+
+TEST_F(WeakEffectsAreaEffectsTest, TheSlowingAuraIsFainterStillWithWeakerHeroEffects) {
+    Effects.AddConditionalEffectByGradeEffect(GradeEffectType::AmbientSlow, 4, 30);
+    const Engine::Rig* aura = AuraOf(SpawnHero());
+    ASSERT_NE(aura, nullptr);
+    EXPECT_FLOAT_EQ(aura->Alpha(), 0.15f);
 }
 
 TEST_F(AlchemyAndAreaEffectsTest, AnEliteKillStrikesTheViewAndAKillAmongThemStrikesAgain) {
