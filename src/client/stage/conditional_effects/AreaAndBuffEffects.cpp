@@ -173,7 +173,7 @@ public:
     explicit BelowHPInvincibility(const std::vector<float>& arguments)
         : ConditionalEffectBase({InstantConditionType::HittedByEnemy}) {
         ExpectConditionalEffectArguments("BelowHPInvincibility", arguments, 2);
-        _hpPercent = arguments[0] * 0.01f;
+        _hpPercent = HitPointShare(arguments[0]);
         _duration = arguments[1];
         _modifiers = {{{&S::AttackPower}, MakeModifier(0.5f, StatModType::PercentAdd)},
                       {{&S::CharacterAttackSpeed, &S::SkillAttackSpeed}, MakeModifier(0.5f, StatModType::PercentAdd)},

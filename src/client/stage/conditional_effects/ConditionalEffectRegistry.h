@@ -22,6 +22,12 @@ std::unique_ptr<ConditionalEffectBase> CreateRegisteredConditionalEffect(std::st
                                                                          const std::vector<float>& arguments,
                                                                          std::string_view valueName);
 
+// A mark given as a percentage of hit points, as the share it is compared with. Divided rather than multiplied by
+// 0.01: 30 x 0.01 falls just below the float 0.3, and a hero at exactly 30 % would miss a mark of 30.
+constexpr float HitPointShare(float percent) {
+    return percent / 100;
+}
+
 // Throws an argument error when a class is given other than `count` arguments.
 void ExpectConditionalEffectArguments(std::string_view className, const std::vector<float>& arguments,
                                       std::size_t count);

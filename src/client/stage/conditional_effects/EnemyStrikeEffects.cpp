@@ -229,7 +229,7 @@ public:
     explicit BelowHPExtraHit(const std::vector<float>& arguments)
         : ConditionalEffectBase({InstantConditionType::AttackedEnemy}) {
         ExpectConditionalEffectArguments("BelowHPExtraHit", arguments, 2);
-        _hpPercent = arguments[0] * 0.01f;
+        _hpPercent = HitPointShare(arguments[0]);
         _additionalAttackDamagePercentRate = arguments[1] * 0.01f;
     }
     void AttackedEnemy(Stage& stage, PlayerCharacter& owner, Character& enemy, float damage) override {
@@ -248,7 +248,7 @@ public:
     explicit BelowHPInstantDeath(const std::vector<float>& arguments)
         : ConditionalEffectBase({InstantConditionType::AttackedEnemy}) {
         ExpectConditionalEffectArguments("BelowHPInstantDeath", arguments, 2);
-        _hpPercent = arguments[0] * 0.01f;
+        _hpPercent = HitPointShare(arguments[0]);
         _instantDeathPercentRate = arguments[1] * 0.01f;
     }
     void AttackedEnemy(Stage& stage, PlayerCharacter& owner, Character& enemy, float) override {
@@ -269,7 +269,7 @@ public:
     explicit AdditionalDamageForHighHpEnemy(const std::vector<float>& arguments)
         : ConditionalEffectBase({InstantConditionType::AttackedEnemy}) {
         ExpectConditionalEffectArguments("AdditionalDamageForHighHpEnemy", arguments, 2);
-        _hpThresholdRate = arguments[0] * 0.01f;
+        _hpThresholdRate = HitPointShare(arguments[0]);
         _attackPowerPercentage = arguments[1] * 0.01f;
     }
     void AttackedEnemy(Stage& stage, PlayerCharacter& owner, Character& enemy, float damage) override {

@@ -289,7 +289,7 @@ public:
     explicit PellowInvincibilityUnlessInstanceDeathBelowHP(const std::vector<float>& arguments)
         : ConditionalEffectBase({InstantConditionType::HittedByEnemy}) {
         ExpectConditionalEffectArguments("PellowInvincibilityUnlessInstanceDeathBelowHP", arguments, 2);
-        _triggerHpRate = arguments[0] * 0.01f;
+        _triggerHpRate = HitPointShare(arguments[0]);
         _invincibilityDuration = arguments[1];
     }
     void Initialize(Stage&, PlayerCharacter& owner) override {

@@ -137,7 +137,7 @@ public:
     explicit RecoverHpOnLowHpOnlyOnce(const std::vector<float>& arguments)
         : ConditionalEffectBase({InstantConditionType::HittedByEnemy}) {
         ExpectConditionalEffectArguments("RecoverHpOnLowHpOnlyOnce", arguments, 2);
-        _hpThresholdRate = arguments[0] * 0.01f;
+        _hpThresholdRate = HitPointShare(arguments[0]);
         _maxHpPercentage = arguments[1] * 0.01f;
     }
     void HittedByEnemy(Stage&, PlayerCharacter& owner, Character*, float) override {

@@ -88,9 +88,8 @@ public:
             throw ArgumentException(Format("{0} takes {1} arguments.", record.ClassName, expected));
         const float amount = arguments.back();
         _threshold = expected == 2 ? arguments[0] : 0;
-        // Divided, not multiplied by 0.01, so that 30 % of 200 hit points is exactly at the mark.
         if (record.State != HeroState::MoveSpeedAtLeast)
-            _threshold /= 100;
+            _threshold = HitPointShare(_threshold);
         _modifier = {record.Stats, MakeModifier(amount * record.Scale, record.Kind)};
     }
 

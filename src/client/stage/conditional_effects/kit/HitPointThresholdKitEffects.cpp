@@ -32,7 +32,7 @@ class ActivateKetchupShortage final : public ConditionalEffectBase {
 public:
     explicit ActivateKetchupShortage(const std::vector<float>& arguments) {
         ExpectConditionalEffectArguments("ActivateKetchupShortage", arguments, 2);
-        _hpThresholdRate = arguments[0] * 0.01f;
+        _hpThresholdRate = HitPointShare(arguments[0]);
         _shieldAmount = static_cast<int>(arguments[1]);
     }
     void Initialize(Stage&, PlayerCharacter& owner) override {
