@@ -189,13 +189,14 @@ public:
         _isOn = true;
         _effect.SetShown(true);
         _effect.PlayLooping("animation");
+        FollowHero(owner);
         _isApply = true;
         _endAt = Now() + _duration;
     }
     void Update(Stage&, PlayerCharacter& owner) override {
         if (!_isOn)
             return;
-        _effect.SetOrder(ToInt(owner.GetNode().Position().Y * -100.0) - 1);
+        FollowHero(owner);
         if (Now() < _endAt)
             return;
         TakeOff(owner);
@@ -208,6 +209,8 @@ public:
     }
 
 private:
+    // Just behind the hero among what stands on the arena.
+    void FollowHero(PlayerCharacter& owner) { _effect.SetOrder(ToInt(owner.GetNode().Position().Y * -100.0) - 1); }
     void TakeOff(PlayerCharacter& owner) {
         if (!_isOn)
             return;

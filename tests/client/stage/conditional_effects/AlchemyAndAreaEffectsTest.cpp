@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <utility>
 
 #include "client/foundation/CameraController.h"
@@ -10,6 +11,7 @@
 #include "client/stage/conditional_effects/EffectsTest.h"
 #include "engine/animation/Rig.h"
 #include "engine/platform/Host.h"
+#include "engine/render/AnimatedRenderers.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
 
@@ -23,6 +25,15 @@ struct AreaEffectFamiliesForTest {
     AreaEffectFamiliesForTest() { RegisterHeroAreaEffects(Registered); }
     AreaEffectFamilies Registered;
 };
+
+// A picture that an effect keeps on the hero, by the end of its address.
+template <class Part>
+const Part* PictureOn(const PlayerCharacter& hero, std::string_view address) {
+    for (const auto& child : hero.GetNode().Children())
+        if (child->Name().ends_with(address))
+            return child->FindComponent<Part>();
+    return nullptr;
+}
 
 class AlchemyAndAreaEffectsTest : public AreaEffectFamiliesForTest, public EffectsTest {
 protected:
@@ -143,6 +154,9 @@ TEST_F(AlchemyAndAreaEffectsTest, LowHitPointsGiveOneBurstOfInvincibleSpeedAndPo
     hero.ForceAdjustCurrentHP(hero.MaxHP() * 0.29f - hero.CurrentHP());
     Effects.HittedByEnemy(hero, *TheStage, nullptr, 1);
     EXPECT_FLOAT_EQ(hero.HeroStats().AttackPower.Value(), attack * 1.5f);
+    const Engine::RigRenderer* buff = PictureOn<Engine::RigRenderer>(hero, "ch_SpeedBuff");
+    ASSERT_NE(buff, nullptr);
+    EXPECT_EQ(buff->Order, ToInt(hero.GetNode().Position().Y * -100.0) - 1) << "behind the hero from the hit on";
     EXPECT_FLOAT_EQ(hero.HeroStats().DodgeRate.Value(), 1);
     RunFor(5.1f);
     EXPECT_FLOAT_EQ(hero.HeroStats().AttackPower.Value(), attack);
@@ -160,14 +174,6 @@ TEST_F(AlchemyAndAreaEffectsTest, TheAuraKeepsNearEnemiesSlowedAndLooksFourTimes
     EXPECT_FALSE(far.StatusEffects().HasStatusEffect("AmbientSlow"));
 }
 
-// The slowing aura's picture on the hero.
-const Engine::Rig* AuraOf(const PlayerCharacter& hero) {
-    for (const auto& child : hero.GetNode().Children())
-        if (child->Name().ends_with("slow_eff"))
-            return child->FindComponent<Engine::Rig>();
-    return nullptr;
-}
-
 class WeakEffectsAreaEffectsTest : public AreaEffectFamiliesForTest, public EffectsTest {
 protected:
     WeakEffectsAreaEffectsTest() : EffectsTest(true) { GetOrCreateMainCamera(TheStage->RelatedScene()); }
@@ -175,14 +181,14 @@ protected:
 
 TEST_F(AlchemyAndAreaEffectsTest, TheSlowingAuraIsShownFaint) {
     Effects.AddConditionalEffectByGradeEffect(GradeEffectType::AmbientSlow, 4, 30);
-    const Engine::Rig* aura = AuraOf(SpawnHero());
+    const Engine::Rig* aura = PictureOn<Engine::Rig>(SpawnHero(), "slow_eff");
     ASSERT_NE(aura, nullptr);
     EXPECT_FLOAT_EQ(aura->Alpha(), 0.45f);
 }
 
 TEST_F(WeakEffectsAreaEffectsTest, TheSlowingAuraIsFainterStillWithWeakerHeroEffects) {
     Effects.AddConditionalEffectByGradeEffect(GradeEffectType::AmbientSlow, 4, 30);
-    const Engine::Rig* aura = AuraOf(SpawnHero());
+    const Engine::Rig* aura = PictureOn<Engine::Rig>(SpawnHero(), "slow_eff");
     ASSERT_NE(aura, nullptr);
     EXPECT_FLOAT_EQ(aura->Alpha(), 0.15f);
 }
