@@ -14,6 +14,7 @@
 #include "engine/render/AnimatedRenderers.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
+#include "engine/support/Pictures.h"
 
 namespace Vexel {
 namespace {
@@ -191,6 +192,27 @@ TEST_F(WeakEffectsAreaEffectsTest, TheSlowingAuraIsFainterStillWithWeakerHeroEff
     const Engine::Rig* aura = PictureOn<Engine::Rig>(SpawnHero(), "slow_eff");
     ASSERT_NE(aura, nullptr);
     EXPECT_FLOAT_EQ(aura->Alpha(), 0.15f);
+}
+
+// The aura, and the low-hit-point buff at the hero's feet.
+void DrawAuraAndBuff(EffectsTest& test, ConditionalEffectManager& effects, const std::string& name) {
+    if (!Engine::IsKeepingPictures())
+        GTEST_SKIP() << "only drawn for a person to look at";
+    effects.AddConditionalEffectByGradeEffect(GradeEffectType::AmbientSlow, 4, 30);
+    effects.AddConditionalEffectByGradeEffect(GradeEffectType::BelowHPInvincibility, 30, 5);
+    PlayerCharacter& hero = test.SpawnHero();
+    hero.ForceAdjustCurrentHP(hero.MaxHP() * 0.2f - hero.CurrentHP());
+    effects.HittedByEnemy(hero, *test.TheStage, nullptr, 1);
+    test.RunFor(0.3f);
+    Engine::KeepPicture(Engine::CaptureWorld({540, 540}), name);
+}
+
+TEST_F(AlchemyAndAreaEffectsTest, TheAuraAndTheBuffAreDrawnOnTheHero) {
+    DrawAuraAndBuff(*this, Effects, "slowing-aura-and-low-hp-buff");
+}
+
+TEST_F(WeakEffectsAreaEffectsTest, TheFaintAuraIsDrawnOnTheHero) {
+    DrawAuraAndBuff(*this, Effects, "slowing-aura-weak-effects");
 }
 
 TEST_F(AlchemyAndAreaEffectsTest, AnEliteKillStrikesTheViewAndAKillAmongThemStrikesAgain) {
