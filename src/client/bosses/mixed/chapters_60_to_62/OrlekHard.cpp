@@ -1,13 +1,13 @@
 // The hard Orlek of the mixed-era chapters: a dash and a fan of eight bursting fireballs, three fans of bouncing
 // cannonballs from his gun, and three waves of explosions down four of five lanes of the arena, the safe lane moving
 // by one or two lanes from wave to wave.
-#include "base/Format.h"
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Points.h"
+#include "client/bosses/kit/Summons.h"
 #include "client/bosses/mixed/SecondSeriesShapes.h"
-#include "client/foundation/Log.h"
+#include "client/bosses/spaceship/SpaceshipSkills.h"
 
 namespace Vexel {
 namespace {
@@ -56,45 +56,14 @@ void EraMix_Boss_OrlekHardSectorReflectionObjectAction(BossSkill& skill) {
     });
 }
 
-constexpr int INDICATOR_GRID_AMOUNT = 5;
-
-// A lane 2 units in from the sides: its band for half a second, and a column of explosions that go off 3 s later
-// without warnings of their own.
-void CreateSingleLineAreaEffect(const Cast& cast, int lineIndex) {
-    static constexpr float INDICATOR_DURATION = 0.5f, AREA_EFFECT_DELAY = 3, AREA_EFFECT_DAMAGE_COEFFICIENT = 10,
-                           AREA_EFFECT_SIDE_SPACE = 2;
-    if (lineIndex < 0 || lineIndex >= INDICATOR_GRID_AMOUNT) {
-        Log::I().Warn(Format("잘못된 매개변수입니다. lineIndex: {0}", lineIndex));
-        return;
-    }
-    const Rect arena = cast.Arena();
-    const float width = (arena.Width - 2 * AREA_EFFECT_SIDE_SPACE) / INDICATOR_GRID_AMOUNT, radius = width / 2;
-    const float x = arena.XMin() + AREA_EFFECT_SIDE_SPACE + radius + width * static_cast<float>(lineIndex);
-    WarnColumn(cast, arena, x, width, INDICATOR_DURATION);
-    const Blast explosion{
-        .Radius = radius, .Warning = 0, .Delay = AREA_EFFECT_DELAY, .Particle = "Stages/ETCEffects/missile_boom"};
-    for (const Vec2 at : CircleColumn(arena, x, radius))
-        Strike(cast, explosion, at, cast.SpecialAttack() * AREA_EFFECT_DAMAGE_COEFFICIENT);
-}
-
-// The safe lanes are drawn as the skill begins; the waves come a second apart once the waiting pose is in.
+// Four of five lanes 2 units in from the sides light up for half a second, and a column of explosions goes off down
+// each 3 s later; the safe lanes are drawn as the skill begins, and the waves come a second apart once the waiting
+// pose is in.
 void EraMix_Boss_OrlekHardVerticalGridAreaEffectAction(BossSkill& skill) {
-    static constexpr int ATTACK_COUNT = 3;
-    static constexpr float INDICATOR_INTERVAL = 1, AREA_EFFECT_DELAY = 3,
-                           WAITING_ANIMATION_REPEAT_DURATION =
-                               AREA_EFFECT_DELAY + INDICATOR_INTERVAL * ATTACK_COUNT - 1;
     skill.Play("PeriodicExecutionBegin");
     skill.Play("PeriodicExecutionEnd");
-    const Span waitingBegin = skill.Play("SummonExecutionBegin");
-    skill.Loop("SummonExecutionRepeat", WAITING_ANIMATION_REPEAT_DURATION);
-    skill.Play("SummonExecutionEnd");
-    const std::vector<int> safe = SafeLanes(INDICATOR_GRID_AMOUNT, ATTACK_COUNT, 2, skill.Present().Dice());
-    for (int i = 0; i < ATTACK_COUNT; ++i)
-        skill.After(waitingBegin.End + INDICATOR_INTERVAL * static_cast<float>(i), [safeLane = safe[i]](Cast& cast) {
-            for (int lane = 0; lane < INDICATOR_GRID_AMOUNT; ++lane)
-                if (lane != safeLane)
-                    CreateSingleLineAreaEffect(cast, lane);
-        });
+    VerticalGridOfExplosions(
+        skill, {.Ready = "SummonExecutionBegin", .Repeat = "SummonExecutionRepeat", .End = "SummonExecutionEnd"});
 }
 
 }  // namespace
