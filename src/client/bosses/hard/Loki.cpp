@@ -3,7 +3,7 @@
 // hero with a strike and twelve magic circles.
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
-#include "client/foundation/ResourcePool.h"
+#include "client/bosses/viking/VikingSkills.h"
 #include "client/stage/area_effects/monster/bodies/BossSpears.h"
 #include "client/stage/area_effects/monster/ground/GroundFields.h"
 #include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
@@ -13,12 +13,8 @@
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/indicators/IndicatorPool.h"
 #include "client/stage/runtime/Stage.h"
-#include "engine/animation/Rig.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/AnimatedRenderers.h"
 #include "engine/scene/Node.h"
-#include "engine/tween/Tweens.h"
-#include "shared/static_data/stages/StageStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -50,140 +46,44 @@ void LokiHomingSpearAction(BossSkill& skill) {
     });
 }
 
-constexpr const char* PortalPath = "Stages/Characters/SkeletalSkeletons/Viking/Viking_BossLoki/LokiPortal";
-
-void ShowPortal(Engine::Node& portal, const char* clip, bool loop) {
-    if (auto* rig = portal.FindComponent<Engine::Rig>())
-        rig->SetAnimation(0, clip, loop);
-}
-
-// The pictures of the runs, held by the skill and given back however it ends.
-struct PortalSet {
-    Engine::Node* Left = nullptr;
-    Engine::Node* Right = nullptr;
-    Engine::Node* LeftShadow = nullptr;
-    Engine::Node* RightShadow = nullptr;
-    Engine::Node* SpeedLine = nullptr;
-    std::vector<Engine::Node*> Gates() const { return {Left, Right, LeftShadow, RightShadow}; }
-};
-
-constexpr int SpeedLineOrder = 10;
-
-PortalSet HoldPortals(BossSkill& skill) {
-    PortalSet set{.Left = &skill.Hold(PortalPath),
-                  .Right = &skill.Hold(PortalPath),
-                  .LeftShadow = &skill.Hold("Stages/Characters/SkeletalSkeletons/Viking/Viking_BossLoki/ShadowLeft"),
-                  .RightShadow = &skill.Hold("Stages/Characters/SkeletalSkeletons/Viking/Viking_BossLoki/ShadowRight"),
-                  .SpeedLine = &skill.HoldOnBoss("Stages/CommonAttackEffect/SpeedLine")};
-    // A fixed order, not one that follows his height as the bodies' orders do.
-    set.SpeedLine->GetComponent<Engine::RigRenderer>().Order = SpeedLineOrder;
-    for (Engine::Node* gate : set.Gates()) {
-        gate->SetParent(nullptr);
-        gate->SetLocalScale({1, 1});
-        skill.Guard([node = Handle<Engine::Node>(*gate)] {
-            if (Engine::Node* held = node.Get())
-                Tweens::Kill(*held);
-        });
-    }
-    return set;
-}
-
-void ScaleGates(const PortalSet& set, float from, float to, float seconds) {
-    for (Engine::Node* gate : set.Gates()) {
-        gate->SetLocalScale(from);
-        Tweens::Scale(*gate, {to, to}, seconds);
-    }
-}
-
 // Open-ended. Each run starts 7 right of the right portal at the hero's height and goes on 10 beyond the left one,
 // across 0.9 of the stage's width about the middle, the fence or not; the boss can be hurt only between the portals,
-// hurts each hero once a run with his body, and leaves pillars 4 above and below his way every 0.2 s.
+// hurts each hero once a run with his body, and leaves pillars 4 above and below his way every 0.2 s. Unlike the
+// Viking Loki's runs, each run's moments are known as the skill begins.
 void LokiPortalDashAndAreaEffectAction(BossSkill& skill) {
     static constexpr int DashCount = 4;
-    static constexpr float DashSpeed = 18, DashDelay = 0.25f, DashStartXOffset = 7, DashEndXOffset = 10,
-                           AreaEffectCreateDistance = 4;
+    static constexpr float DashSpeed = 18, DashDelay = LokiPortals::DashDelay, DashStartXOffset = 7,
+                           DashEndXOffset = 10, AreaEffectCreateInterval = 0.2f;
     skill.OpenEnded();
     const float dashDamage = skill.Owner().SpecialAttackPower();
-    const float distance = 0.9f * skill.GetStage().StaticData().Width;
-    const float runTime = (distance + DashStartXOffset + DashEndXOffset) / DashSpeed;
     const float start = skill.Measure("attack03_ready");
     const float end = skill.Measure("attack03_end");
-    const PortalSet portals = HoldPortals(skill);
-    skill.Show("attack03_ready");
-    skill.Face({-1, 0});
-    portals.Left->SetPosition(skill.Owner().Pos());
-    ShowPortal(*portals.Left, "attack03_ready_potal", false);
-    portals.Left->SetActive(true);
-    skill.SwitchOffCollider();
-    skill.NoContactDamage();
-    skill.Guard([owner = &skill.Owner()] { owner->UnsetImmuneToHit(); });
+    const LokiPortals portals = LokiPortals::Hold(skill);
+    const float runTime = (portals.Distance + DashStartXOffset + DashEndXOffset) / DashSpeed;
+    portals.StepIn(skill);
 
     auto hitted = std::make_shared<CombatSystem::CharacterSet>();
     for (int i = 0; i < DashCount; ++i) {
         const float ready = skill.Start() + start + (DashDelay + runTime) * static_cast<float>(i);
         const float run = ready + DashDelay / 2;
         const bool last = i == DashCount - 1;
-        skill.After(ready, [&skill, portals, distance](Cast& cast) {
-            cast.Owner().GetNode().SetPosition({distance / 2 + DashStartXOffset, cast.TargetPos().Y - 0.5f});
-            const float y = cast.Feet().Y + 2.5f;
-            portals.Left->SetPosition({-distance / 2, y});
-            portals.Right->SetPosition({distance / 2, y});
-            portals.LeftShadow->SetPosition(portals.Left->Position());
-            portals.RightShadow->SetPosition(portals.Right->Position());
-            ShowPortal(*portals.Left, "potal", true);
-            ShowPortal(*portals.Right, "potal", true);
-            skill.Show("attack03", true);
-            for (Engine::Node* gate : portals.Gates())
-                gate->SetActive(true);
-            portals.SpeedLine->SetActive(true);
-            ScaleGates(portals, 0, 1, DashDelay / 2);
-        });
+        skill.After(ready, [&skill, portals](Cast& cast) { portals.Open(skill, cast); });
         skill.During({.Start = run, .End = run + runTime}, [portals, hitted, dashDamage](Cast& cast) {
-            Monster& loki = cast.Owner();
-            loki.GetNode().SetPosition(loki.Pos() + Vec2{-DashSpeed * cast.Delta, 0});
-            loki.SetCheckHitOnCollisionArea(false);
-            // His own hit box, where it is drawn round his feet.
-            const SquareTargetArea body(loki.Pos() + loki.GetHitBoxOffset(), loki.GetHitBoxSize().X,
-                                        loki.GetHitBoxSize().Y, 0);
-            CombatSystem::HitOnTargetArea(cast.GetStage(), body, loki,
-                                          {.Damage = dashDamage,
-                                           .KnockBack = CombatSystem::KnockBackType::Direction,
-                                           .HittedCharacterCollector = hitted.get(),
-                                           .ExceptedCharacters = hitted.get()});
-            const float x = loki.Pos().X;
-            if (portals.Left->Position().X < x && x < portals.Right->Position().X)
-                loki.UnsetImmuneToHit();
-            else
-                loki.SetImmuneToHit();
+            cast.Owner().SetCheckHitOnCollisionArea(false);
+            portals.Run(cast, DashSpeed, dashDamage, *hitted);
         });
-        skill.Every({.First = run, .Duration = runTime, .Period = 0.2f}, [](Cast& cast, int) {
-            for (const Vec2 side : Sides({-1, 0}))
-                CreateFirePillarAreaEffectObject(cast.GetStage(),
-                                                 {.Owner = &cast.Owner(),
-                                                  .Position = cast.Feet() + side * AreaEffectCreateDistance,
-                                                  .IndicatorDuration = 2,
-                                                  .Radius = 2,
-                                                  .Damage = cast.SpecialAttack(),
-                                                  .BurnDamage = cast.SpecialAttack() * 0.2f,
-                                                  .BurnDuration = 2});
+        skill.Every({.First = run, .Duration = runTime, .Period = AreaEffectCreateInterval}, [](Cast& cast, int) {
+            LokiFirePillars(cast, cast.Feet(), {-1, 0});
         });
-        skill.After(run + runTime, [&skill, portals, hitted, last, distance](Cast& cast) {
+        skill.After(run + runTime, [&skill, portals, hitted, last](Cast& cast) {
             hitted->clear();
             portals.SpeedLine->SetActive(false);
             if (!last) {
-                ScaleGates(portals, 1, 0, DashDelay / 2);
+                portals.Scale(1, 0);
                 return;
             }
             // Out of the left portal, moved to the right: still out of reach until the skill is over.
-            skill.Show("attack03_end");
-            skill.Face({-1, 0});
-            cast.Owner().GetNode().SetPosition({distance / 2, cast.Feet().Y});
-            portals.Left->SetPosition(cast.Feet());
-            portals.Left->SetLocalScale({1, 1});
-            ShowPortal(*portals.Left, "attack03_end_potal", false);
-            portals.Left->SetActive(true);
-            for (Engine::Node* gate : {portals.Right, portals.LeftShadow, portals.RightShadow})
-                gate->SetActive(false);
+            portals.StepOut(skill, cast);
         });
     }
     skill.After(skill.Start() + start + DashCount * (DashDelay + runTime) - DashDelay / 2 + end,

@@ -6,6 +6,7 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/viking/VikingSkills.h"
 #include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/monsters/Monster.h"
@@ -28,9 +29,115 @@ void LokiHomingSpearThrowAction(BossSkill& skill) {
 
 }  // namespace
 
+LokiPortals LokiPortals::Hold(BossSkill& skill) {
+    static constexpr const char* SpeedLinePath = "Stages/CommonAttackEffect/SpeedLine";
+    static constexpr const char* LeftShadowObjectPath =
+        "Stages/Characters/SkeletalSkeletons/Viking/Viking_BossLoki/ShadowLeft";
+    static constexpr const char* RightShadowObjectPath =
+        "Stages/Characters/SkeletalSkeletons/Viking/Viking_BossLoki/ShadowRight";
+    LokiPortals set{.Left = &skill.Hold(DashPortalPath),
+                    .Right = &skill.Hold(DashPortalPath),
+                    .LeftShadow = &skill.Hold(LeftShadowObjectPath),
+                    .RightShadow = &skill.Hold(RightShadowObjectPath),
+                    .SpeedLine = &skill.Hold(SpeedLinePath),
+                    .Distance = 0.9f * skill.GetStage().StaticData().Width};
+    set.SpeedLine->SetParent(&skill.Owner().GetNode(), Engine::Keep::Local);
+    set.SpeedLine->SetLocalPosition({});
+    set.SpeedLine->SetLocalScale({1, 1});
+    // A fixed order, not one that follows his height as the bodies' orders do.
+    static constexpr int SpeedLineOrder = 10;
+    set.SpeedLine->GetComponent<Engine::RigRenderer>().Order = SpeedLineOrder;
+    for (Engine::Node* gate : set.Gates()) {
+        gate->SetLocalScale({1, 1});
+        skill.Guard([node = Handle<Engine::Node>(*gate)] {
+            if (Engine::Node* held = node.Get())
+                Tweens::Kill(*held);
+        });
+    }
+    return set;
+}
+
+void LokiPortals::Scale(float from, float to) const {
+    for (Engine::Node* gate : Gates()) {
+        Tweens::Kill(*gate);
+        gate->SetLocalScale({from, from});
+        Tweens::Scale(*gate, to, DashDelay * 0.5f);
+    }
+}
+
+void LokiPortals::StepIn(BossSkill& skill) const {
+    skill.Show("attack03_ready");
+    skill.Face({-1, 0});
+    Left->GetComponent<Engine::Rig>().SetAnimation(0, "attack03_ready_potal", false);
+    Left->SetPosition(skill.Owner().Pos());
+    Left->SetActive(true);
+    skill.SwitchOffCollider();
+    skill.NoContactDamage();
+    skill.Guard([owner = &skill.Owner()] { owner->UnsetImmuneToHit(); });
+}
+
+void LokiPortals::Open(BossSkill& skill, const Cast& cast) const {
+    for (Engine::Node* portal : {Left, Right})
+        portal->GetComponent<Engine::Rig>().SetAnimation(0, "potal", true);
+    Monster& loki = cast.Owner();
+    loki.GetNode().SetPosition({Distance * 0.5f + 7, cast.TargetPos().Y - 0.5f});
+    Left->SetPosition({-Distance * 0.5f, loki.Pos().Y + 2.5f});
+    Right->SetPosition({Distance * 0.5f, loki.Pos().Y + 2.5f});
+    LeftShadow->SetPosition(Left->Position());
+    RightShadow->SetPosition(Right->Position());
+    skill.Show("attack03", true);
+    for (Engine::Node* node : {Left, Right, LeftShadow, RightShadow, SpeedLine})
+        node->SetActive(true);
+    Scale(0, 1);
+}
+
+void LokiPortals::Run(Cast& cast, float speed, float damage, CombatSystem::CharacterSet& hitted) const {
+    Monster& loki = cast.Owner();
+    loki.GetNode().Translate(Vec2{-1, 0} * (speed * cast.Delta));
+    const SquareTargetArea area(loki.Pos() + loki.GetHitBoxOffset(), loki.GetHitBoxSize(), 0);
+    CombatSystem::HitOnTargetArea(cast.GetStage(), area, loki,
+                                  {.Damage = damage,
+                                   .KnockBack = CombatSystem::KnockBackType::Direction,
+                                   .HittedCharacterCollector = &hitted,
+                                   .ExceptedCharacters = &hitted});
+    const float x = loki.Pos().X;
+    if (x > Left->Position().X && x < Right->Position().X)
+        loki.UnsetImmuneToHit();
+    else
+        loki.SetImmuneToHit();
+}
+
+void LokiPortals::StepOut(BossSkill& skill, const Cast& cast) const {
+    Monster& loki = cast.Owner();
+    skill.Show("attack03_end");
+    skill.Face({-1, 0});
+    loki.GetNode().SetPosition({Distance * 0.5f, loki.Pos().Y});
+    Left->GetComponent<Engine::Rig>().SetAnimation(0, "attack03_end_potal", false);
+    Tweens::Kill(*Left);
+    Left->SetPosition(loki.Pos());
+    Left->SetLocalScale({1, 1});
+    Left->SetActive(true);
+    for (Engine::Node* node : {Right, SpeedLine, LeftShadow, RightShadow})
+        node->SetActive(false);
+}
+
+void LokiFirePillars(Cast& cast, Vec2 at, Vec2 way) {
+    static constexpr float AreaEffectDamageRatio = 1, AreaEffectRadius = 2, AreaEffectCreateDistance = 4,
+                           IndicatorDuration = 2, Delay = 0, BurnDamageRatio = 0.2f, BurnDuration = 2;
+    for (const Vec2 side : {way.Rotated(90), way.Rotated(-90)})
+        CreateFirePillarAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
+                                                           .Position = at + side * AreaEffectCreateDistance,
+                                                           .Delay = Delay,
+                                                           .IndicatorDuration = IndicatorDuration,
+                                                           .Radius = AreaEffectRadius,
+                                                           .Damage = cast.SpecialAttack() * AreaEffectDamageRatio,
+                                                           .BurnDamage = cast.SpecialAttack() * BurnDamageRatio,
+                                                           .BurnDuration = BurnDuration});
+}
+
 // A state machine: each run's start is known only once the last one has left the arena.
 void RunThroughPortals(BossSkill& skill, const PortalRuns& runs) {
-    static constexpr float DashDelay = 0.25f;
+    static constexpr float DashDelay = LokiPortals::DashDelay;
     enum class State { Ready, Dash, Clear, End };
     struct Run {
         State Phase = State::Ready;
@@ -42,132 +149,61 @@ void RunThroughPortals(BossSkill& skill, const PortalRuns& runs) {
         CombatSystem::CharacterSet Hitted;
     };
     Monster& loki = skill.Owner();
-    const float damage = runs.Damage;
-    const float dashDistance = 0.9f * skill.GetStage().StaticData().Width;
     const float endLength = skill.Measure("attack03_end");
-
-    static constexpr const char* SpeedLinePath = "Stages/CommonAttackEffect/SpeedLine";
-    static constexpr const char* LeftShadowObjectPath =
-        "Stages/Characters/SkeletalSkeletons/Viking/Viking_BossLoki/ShadowLeft";
-    static constexpr const char* RightShadowObjectPath =
-        "Stages/Characters/SkeletalSkeletons/Viking/Viking_BossLoki/ShadowRight";
-    Engine::Node& leftPortal = skill.Hold(DashPortalPath);
-    Engine::Node& rightPortal = skill.Hold(DashPortalPath);
-    Engine::Node& leftShadow = skill.Hold(LeftShadowObjectPath);
-    Engine::Node& rightShadow = skill.Hold(RightShadowObjectPath);
-    Engine::Node& speedLine = skill.Hold(SpeedLinePath);
-    speedLine.SetParent(&loki.GetNode(), Engine::Keep::Local);
-    speedLine.SetLocalPosition({});
-    speedLine.SetLocalScale({1, 1});
-    // A fixed order, not one that follows his height as the bodies' orders do.
-    static constexpr int SpeedLineOrder = 10;
-    speedLine.GetComponent<Engine::RigRenderer>().Order = SpeedLineOrder;
-    const std::array<Engine::Node*, 4> portals{&leftPortal, &rightPortal, &leftShadow, &rightShadow};
-    for (Engine::Node* node : portals) {
-        node->SetLocalScale({1, 1});
-        skill.Guard([node] { Tweens::Kill(*node); });
-    }
-    const auto scaleAll = [portals](float from, float to) {
-        for (Engine::Node* node : portals) {
-            Tweens::Kill(*node);
-            node->SetLocalScale({from, from});
-            Tweens::Scale(*node, to, DashDelay * 0.5f);
-        }
-    };
-
-    skill.Show("attack03_ready");
-    skill.Face({-1, 0});
-    leftPortal.GetComponent<Engine::Rig>().SetAnimation(0, "attack03_ready_potal", false);
-    leftPortal.SetPosition(loki.Pos());
-    leftPortal.SetActive(true);
-    skill.SwitchOffCollider();
-    skill.NoContactDamage();
-    // He can only be hurt between the portals; and if he is stopped while off the arena, he steps back onto it.
-    skill.Guard([&loki] { loki.UnsetImmuneToHit(); });
+    const LokiPortals portals = LokiPortals::Hold(skill);
+    portals.StepIn(skill);
+    // If he is stopped while off the arena, he steps back onto it.
     skill.Guard([&loki, stage = &skill.GetStage()] { stage->ForceClampCharacterToCurrentRect(loki); });
 
     auto run = std::make_shared<Run>();
     run->ReadyAt = skill.Start() + skill.Measure("attack03_ready");
     skill.OpenEnded();
-    skill.During(
-        {.Start = skill.Start(), .End = ActionBase::INFINITE},
-        [=, &skill, &loki, &leftPortal, &rightPortal, &leftShadow, &rightShadow, &speedLine](Cast& cast) {
-            switch (run->Phase) {
-                case State::Ready:
-                    if (cast.Now < run->ReadyAt)
-                        return;
-                    for (Engine::Node* portal : {&leftPortal, &rightPortal})
-                        portal->GetComponent<Engine::Rig>().SetAnimation(0, "potal", true);
-                    loki.GetNode().SetPosition({dashDistance * 0.5f + 7, cast.TargetPos().Y - 0.5f});
-                    leftPortal.SetPosition({-dashDistance * 0.5f, loki.Pos().Y + 2.5f});
-                    rightPortal.SetPosition({dashDistance * 0.5f, loki.Pos().Y + 2.5f});
-                    leftShadow.SetPosition(leftPortal.Position());
-                    rightShadow.SetPosition(rightPortal.Position());
-                    skill.Show("attack03", true);
-                    for (Engine::Node* node : {&leftPortal, &rightPortal, &leftShadow, &rightShadow, &speedLine})
-                        node->SetActive(true);
-                    scaleAll(0, 1);
-                    run->Phase = State::Dash;
-                    run->DashAt = run->ShedAt = cast.Now + DashDelay * 0.5f;
+    skill.During({.Start = skill.Start(), .End = ActionBase::INFINITE}, [=, &skill, &loki](Cast& cast) {
+        switch (run->Phase) {
+            case State::Ready:
+                if (cast.Now < run->ReadyAt)
                     return;
-                case State::Dash: {
-                    // A shed due in the frame the run clears still comes.
-                    const auto shed = [&] {
-                        if (runs.Shed && cast.Now >= run->ShedAt) {
-                            runs.Shed(cast, loki.Pos(), Vec2{-1, 0});
-                            run->ShedAt = cast.Now + runs.ShedInterval;
-                        }
-                    };
-                    if (cast.Now < run->DashAt) {
-                        shed();
-                        return;
+                portals.Open(skill, cast);
+                run->Phase = State::Dash;
+                run->DashAt = run->ShedAt = cast.Now + DashDelay * 0.5f;
+                return;
+            case State::Dash: {
+                // A shed due in the frame the run clears still comes.
+                const auto shed = [&] {
+                    if (runs.Shed && cast.Now >= run->ShedAt) {
+                        runs.Shed(cast, loki.Pos(), Vec2{-1, 0});
+                        run->ShedAt = cast.Now + runs.ShedInterval;
                     }
-                    loki.GetNode().Translate(Vec2{-1, 0} * (runs.DashSpeed * cast.Delta));
-                    // His own hit box, where it is drawn round his feet.
-                    const SquareTargetArea area(loki.Pos() + loki.GetHitBoxOffset(), loki.GetHitBoxSize(), 0);
-                    CombatSystem::HitOnTargetArea(cast.GetStage(), area, loki,
-                                                  {.Damage = damage,
-                                                   .KnockBack = CombatSystem::KnockBackType::Direction,
-                                                   .HittedCharacterCollector = &run->Hitted,
-                                                   .ExceptedCharacters = &run->Hitted});
-                    const float x = loki.Pos().X;
-                    if (x > leftPortal.Position().X && x < rightPortal.Position().X)
-                        loki.UnsetImmuneToHit();
-                    else
-                        loki.SetImmuneToHit();
-                    if (x < leftPortal.Position().X - 10)
-                        run->Phase = State::Clear;
+                };
+                if (cast.Now < run->DashAt) {
                     shed();
                     return;
                 }
-                case State::Clear:
-                    if (++run->Done < runs.DashCount) {
-                        run->Phase = State::Ready;
-                        scaleAll(1, 0);
-                        run->ReadyAt = cast.Now + DashDelay * 0.5f;
-                        run->Hitted.clear();
-                        speedLine.SetActive(false);
-                        return;
-                    }
-                    run->Phase = State::End;
-                    skill.Show("attack03_end");
-                    skill.Face({-1, 0});
-                    loki.GetNode().SetPosition({dashDistance * 0.5f, loki.Pos().Y});
-                    leftPortal.GetComponent<Engine::Rig>().SetAnimation(0, "attack03_end_potal", false);
-                    Tweens::Kill(leftPortal);
-                    leftPortal.SetPosition(loki.Pos());
-                    leftPortal.SetLocalScale({1, 1});
-                    leftPortal.SetActive(true);
-                    for (Engine::Node* node : {&rightPortal, &speedLine, &leftShadow, &rightShadow})
-                        node->SetActive(false);
-                    run->EndAt = cast.Now + endLength;
-                    return;
-                case State::End:
-                    if (cast.Now >= run->EndAt)
-                        skill.Finish();
-                    return;
+                portals.Run(cast, runs.DashSpeed, runs.Damage, run->Hitted);
+                if (loki.Pos().X < portals.Left->Position().X - 10)
+                    run->Phase = State::Clear;
+                shed();
+                return;
             }
-        });
+            case State::Clear:
+                if (++run->Done < runs.DashCount) {
+                    run->Phase = State::Ready;
+                    portals.Scale(1, 0);
+                    run->ReadyAt = cast.Now + DashDelay * 0.5f;
+                    run->Hitted.clear();
+                    portals.SpeedLine->SetActive(false);
+                    return;
+                }
+                run->Phase = State::End;
+                portals.StepOut(skill, cast);
+                run->EndAt = cast.Now + endLength;
+                return;
+            case State::End:
+                if (cast.Now >= run->EndAt)
+                    skill.Finish();
+                return;
+        }
+    });
 }
 
 namespace {

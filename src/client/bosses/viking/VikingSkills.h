@@ -3,12 +3,14 @@
 // hammer thrown out and back.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 
 #include "base/Handle.h"
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossSkill.h"
+#include "client/stage/characters/CombatSystem.h"
 
 namespace Engine {
 class Node;
@@ -59,6 +61,34 @@ struct HuntingSpear {
     int MoveCount = 0;
 };
 void ThrowHuntingSpear(BossSkill& skill, const HuntingSpear& spear, float damage);
+
+// The two portals of Loki's runs across the arena, their shadows and the speed line he carries, held by the skill and
+// given back however it ends. The portals stand at plus and minus half of 0.9 of the stage's width, and scale in and
+// out in half the 0.25 s between two runs.
+struct LokiPortals {
+    static constexpr float DashDelay = 0.25f;
+    Engine::Node* Left = nullptr;
+    Engine::Node* Right = nullptr;
+    Engine::Node* LeftShadow = nullptr;
+    Engine::Node* RightShadow = nullptr;
+    Engine::Node* SpeedLine = nullptr;
+    float Distance = 0;
+
+    static LokiPortals Hold(BossSkill& skill);
+    std::array<Engine::Node*, 4> Gates() const { return {Left, Right, LeftShadow, RightShadow}; }
+    void Scale(float from, float to) const;
+    // He steps into the left portal where he stands, facing left, out of touch until the skill is over.
+    void StepIn(BossSkill& skill) const;
+    // A run's start: 7 right of the right portal, half a unit below the hero, the portals 2.5 above him.
+    void Open(BossSkill& skill, const Cast& cast) const;
+    // A frame of a run: he moves left at the speed and hurts each hero once a run with his own hit box, where it is
+    // drawn round his feet; he can be hurt only between the portals.
+    void Run(Cast& cast, float speed, float damage, CombatSystem::CharacterSet& hitted) const;
+    // Out of the left portal, moved to the right edge of the runs.
+    void StepOut(BossSkill& skill, const Cast& cast) const;
+};
+// The pair of fire pillars that a run leaves 4 units to either side of his way, each warned of for 2 s.
+void LokiFirePillars(Cast& cast, Vec2 at, Vec2 way);
 
 // Runs from right to left across the whole arena through two portals at the hero's height, open-ended: each starts
 // once the last has left the arena. The boss can be hurt only between the portals, hurts each hero once a run with

@@ -29,27 +29,13 @@ void DoLokiHomingSpearThrowAction(BossSkill& skill) {
                       skill.Owner().SpecialAttackPower());
 }
 
-// A pair of pillars every 0.3 s of a run, 4 units below his way and then 4 above, each warned of for 2 s.
+// A pair of pillars every 0.3 s of a run.
 void EraMixLokiPortalDashAndAreaEffectAction(BossSkill& skill) {
-    static constexpr float DashDamageRatio = 1, AreaEffectCreateInterval = 0.3f, AreaEffectDamageRatio = 1,
-                           AreaEffectRadius = 2, AreaEffectCreateDistance = 4, IndicatorDuration = 2, Delay = 0,
-                           BurnDamageRatio = 0.2f, BurnDuration = 2;
+    static constexpr float DashDamageRatio = 1, AreaEffectCreateInterval = 0.3f;
     RunThroughPortals(skill, {.DashCount = 4,
                               .DashSpeed = 15,
                               .Damage = skill.Owner().SpecialAttackPower() * DashDamageRatio,
-                              .Shed =
-                                  [](Cast& cast, Vec2 at, Vec2 way) {
-                                      for (const Vec2 side : {way.Rotated(90), way.Rotated(-90)})
-                                          CreateFirePillarAreaEffectObject(
-                                              cast.GetStage(), {.Owner = &cast.Owner(),
-                                                                .Position = at + side * AreaEffectCreateDistance,
-                                                                .Delay = Delay,
-                                                                .IndicatorDuration = IndicatorDuration,
-                                                                .Radius = AreaEffectRadius,
-                                                                .Damage = cast.SpecialAttack() * AreaEffectDamageRatio,
-                                                                .BurnDamage = cast.SpecialAttack() * BurnDamageRatio,
-                                                                .BurnDuration = BurnDuration});
-                                  },
+                              .Shed = LokiFirePillars,
                               .ShedInterval = AreaEffectCreateInterval});
 }
 
