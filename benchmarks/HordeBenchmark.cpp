@@ -1,7 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "client/foundation/CameraController.h"
 #include "client/stage/monsters/MonsterFixture.h"
@@ -111,19 +114,40 @@ private:
     CameraController _camera;
 };
 
+// The same frames at every run and size: a horde is seeded, so each run then does the same work, and only the
+// machine differs between runs. Left to itself the library picks a count per run, so runs a few seconds apart timed
+// different stretches of the fight.
+constexpr int TimedFrames = 250;
+
 void HordeFrame(benchmark::State& state) {
     Horde horde(state.range(0));
-    for (auto _ : state)
+    std::vector<double> frames;
+    frames.reserve(TimedFrames);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         horde.Step();
+        frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
     if (const std::string fault = horde.Fault(); !fault.empty())
         state.SkipWithError(fault.c_str());
+    // The middle frame's time beside the mean: a frame that the machine held back (another process, an interrupt)
+    // moves the mean but not the middle.
+    std::ranges::nth_element(frames, frames.begin() + static_cast<std::ptrdiff_t>(frames.size() / 2));
+    state.counters["median_frame_ms"] = frames[frames.size() / 2];
     // How tightly the horde packs, which grows its cost per monster.
     const auto [touching, depth] = horde.Packing();
     state.counters["touching"] = touching;
     state.counters["depth"] = depth;
 }
 
-BENCHMARK(HordeFrame)->Name("Horde")->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(HordeFrame)
+    ->Name("Horde")
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Iterations(TimedFrames)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Vexel
