@@ -48,7 +48,9 @@ inline StatModifierRef MakeModifier(float value, StatModType type, const void* s
     return std::make_shared<StatModifier>(value, type, source);
 }
 
-class StatCalculator {
+// On a 16-byte boundary, with what a read of an unchanged stat looks at in its first 16 bytes, so that a walk that
+// reads one stat of each of a crowd's characters (their move speed) fetches one line for it, never two.
+class alignas(16) StatCalculator {
 public:
     StatCalculator() = default;
     explicit StatCalculator(float baseValue) : _baseValue(baseValue) {}
@@ -81,10 +83,10 @@ private:
     float CalculateFinalValue();
 
     float _baseValue = 0;
-    bool _isDirty = true;
     float _lastBaseValue = 0;
-    float _valueAfterSum = 0;
     float _value = 0;
+    bool _isDirty = true;
+    float _valueAfterSum = 0;
     std::vector<StatModifierRef> _modifiers;
 };
 
