@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "client/foundation/CameraController.h"
 #include "client/stage/monsters/MonsterFixture.h"
 #include "client/stage/skills/SkillSet.h"
@@ -114,6 +117,12 @@ private:
     CameraController _camera;
 };
 
+double Median(std::vector<double> values) {
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::ranges::nth_element(values, middle);
+    return *middle;
+}
+
 // The same frames at every run and size: a horde is seeded, so each run then does the same work, and only the
 // machine differs between runs. Left to itself the library picks a count per run, so runs a few seconds apart timed
 // different stretches of the fight.
@@ -132,13 +141,89 @@ void HordeFrame(benchmark::State& state) {
         state.SkipWithError(fault.c_str());
     // The middle frame's time beside the mean: a frame that the machine held back (another process, an interrupt)
     // moves the mean but not the middle.
-    std::ranges::nth_element(frames, frames.begin() + static_cast<std::ptrdiff_t>(frames.size() / 2));
-    state.counters["median_frame_ms"] = frames[frames.size() / 2];
+    state.counters["median_frame_ms"] = Median(std::move(frames));
     // How tightly the horde packs, which grows its cost per monster.
     const auto [touching, depth] = horde.Packing();
     state.counters["touching"] = touching;
     state.counters["depth"] = depth;
 }
+
+// Runs `frames` frames and gives the middle one's time in ms.
+double TimedTurn(Horde& horde, int frames) {
+    std::vector<double> times;
+    for (int frame = 0; frame < frames; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        horde.Step();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    return Median(std::move(times));
+}
+
+// The two sizes in turns of a few frames, so that both halves of each turn's ratio ran on a machine in the same state:
+// on a shared machine a size timed alone may run while others fill the cache and the other while they rest, which
+// moves the ratio of two separate runs by two times and more. A forked twin keeps the larger horde in a process of its
+// own, as one process holds one stage; the two hand the turn to each other through pipes and so share their cores.
+// A turn's first frame finds the other's horde in the cache and is the slowest, so a turn counts its middle frame.
+void HordeInTurns(benchmark::State& state) {
+    constexpr int Turns = 40;
+    constexpr int FramesATurn = 10;
+    int toTwin[2], fromTwin[2];
+    if (pipe(toTwin) != 0 || pipe(fromTwin) != 0) {
+        state.SkipWithError("no pipe");
+        return;
+    }
+    const pid_t twin = fork();
+    if (twin == 0) {
+        // The twin answers each turn with its middle frame, and with a negative time if its horde went wrong. It
+        // stops when the turns do, which it hears only once it holds no writing end of its own.
+        close(toTwin[1]);
+        close(fromTwin[0]);
+        Horde horde(state.range(1));
+        double answer = horde.Fault().empty() ? 0 : -1;
+        char turn = 0;
+        for (bool ready = write(fromTwin[1], &answer, sizeof answer) == sizeof answer;
+             ready && read(toTwin[0], &turn, 1) == 1;) {
+            answer = TimedTurn(horde, FramesATurn);
+            if (!horde.Fault().empty())
+                answer = -1;
+            ready = write(fromTwin[1], &answer, sizeof answer) == sizeof answer;
+        }
+        _exit(0);
+    }
+    close(toTwin[0]);
+    close(fromTwin[1]);
+    Horde horde(state.range(0));
+    std::vector<double> small, large, ratios;
+    double answer = 0;
+    bool isTwinSound = read(fromTwin[0], &answer, sizeof answer) == sizeof answer && answer == 0;
+    for (auto _ : state)
+        for (int turn = 0; turn < Turns && isTwinSound; ++turn) {
+            small.push_back(TimedTurn(horde, FramesATurn));
+            const char go = 1;
+            isTwinSound = write(toTwin[1], &go, 1) == 1 && read(fromTwin[0], &answer, sizeof answer) == sizeof answer &&
+                          answer > 0;
+            large.push_back(answer);
+            ratios.push_back(answer / small.back());
+        }
+    close(toTwin[1]);
+    close(fromTwin[0]);
+    waitpid(twin, nullptr, 0);
+    if (!isTwinSound) {
+        state.SkipWithError("the larger horde went wrong or stopped");
+        return;
+    }
+    if (const std::string fault = horde.Fault(); !fault.empty()) {
+        state.SkipWithError(fault.c_str());
+        return;
+    }
+    state.counters["small_ms"] = Median(small);
+    state.counters["large_ms"] = Median(large);
+    state.counters["ratio"] = Median(ratios);
+    state.counters["ratio_least"] = std::ranges::min(ratios);
+    state.counters["ratio_most"] = std::ranges::max(ratios);
+}
+
+BENCHMARK(HordeInTurns)->Args({1000, 4000})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(HordeFrame)
     ->Name("Horde")
