@@ -32,6 +32,7 @@ void EraHard_Boss_TiehanAreaEffectProjectileAction(BossSkill& skill) {
                                     .KnockBack = 0.1f,
                                     .AliveDistance = 50,
                                     .RemovableBySpinBlade = false};
+    skill.SetsClipsBySteps();
     Engine::Node& pen = skill.Hold("Stages/CommonAttackEffect/Pen_effect");
     pen.SetLocalScale(AreaAttackRadius * 0.125f);
     for (int i = 0; i < AttackCount; ++i) {

@@ -113,6 +113,7 @@ void EraHard_Boss_WuyanReflectionAreaEffectObjectAction(BossSkill& skill) {
                                        .LifeTime = 14,
                                        .KnockBack = 0.1f,
                                        .RotateSpeed = 720};
+    skill.SetsClipsBySteps();
     Engine::Node& pen = skill.Hold("Stages/CommonAttackEffect/Pen_effect");
     pen.SetLocalScale(AreaAttackRadius * 0.125f);
     const Span ready = skill.Play("attack_slash_ready");

@@ -201,10 +201,14 @@ TEST(HardAxeLeader, HisBouncingAxesLeaveFromWhereHeStandsAtTheBlow) {
     }
 }
 
-// The hard Fengsha's wind-up is stretched to 0.8 s.
+// The hard Fengsha's wind-up is stretched to 0.8 s, the hard Tiehan's to 0.75 s.
 TEST(HardRings, TheWindUpAndItsCircleComeInTheSkillsFirstFrame) {
     const OpeningClip rings[] = {
         {MonsterAIType::EraHard_Boss_FengshaAI, "AreaEffectProjectile", "attack_ready", 0.8f, true},
+        {MonsterAIType::EraHard_Boss_TiehanAI, "EraHard_Boss_TiehanAreaEffectProjectileAction", "attack_ready", 0.75f,
+         true},
+        {MonsterAIType::EraHard_Boss_WuyanAI, "EraHard_Boss_WuyanReflectionAreaEffectObjectAction",
+         "attack_slash_ready", 0, true},
         {MonsterAIType::EraHard_Boss_RongbaoAI, "AreaEffectProjectile", "PeriodicExecutionBegin", 0, true},
         {MonsterAIType::EraHard_Boss_Rongbao2AI, "AreaEffectProjectile", "PeriodicExecutionBegin", 0, true},
     };
