@@ -187,6 +187,26 @@ TEST_F(EarthGuardianSpecialistsTest, EachSkillLoosesItsCountOfBodies) {
             << c.Skill;
 }
 
+// The hard helmet rider's warning circles, the ring's and the blow's, are laid in the skill's first frame, not as it
+// begins, and once.
+TEST(EarthGuardianHelmetRiderHard, HisCirclesComeInTheSkillsFirstFrame) {
+    for (const char* skill :
+         {"HelmetRiderHardCircleProjectileAndHomingObjectAction", "HelmetRiderHardMultiAreaEffectAction"}) {
+        SCOPED_TRACE(skill);
+        BossRowArena arena;
+        arena.Hero->SetImmuneToHit();
+        Monster& boss = arena.Spawn(MonsterAIType::EarthGuardian_HelmetRiderHardAI);
+        const int circles = arena.LaidCircles();
+        arena.Start(boss, skill);
+        EXPECT_EQ(arena.LaidCircles(), circles) << "no circle as the skill begins";
+        arena.Frames(1);
+        EXPECT_EQ(arena.LaidCircles(), circles + 1);
+        arena.Frames(1);
+        EXPECT_EQ(arena.LaidCircles(), circles + 1) << "one circle, not a second";
+        EXPECT_EQ(arena.TakeStageErrors(), std::vector<std::string>{});
+    }
+}
+
 TEST_F(EarthGuardianSpecialistsTest, EachVolleyLoosesItsCountOfShots) {
     const struct {
         MonsterAIType Boss;

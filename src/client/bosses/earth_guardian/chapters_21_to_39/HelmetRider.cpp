@@ -64,8 +64,9 @@ void HelmetRiderHardCircleProjectileAndHomingObjectAction(BossSkill& skill) {
     skill.Loop("PrepareSingleExecutionRepeat", WaitDuration);
     const Span attack = skill.Play("SingleExecutionAction");
     skill.Play("SingleExecutionEnd");
-    const Cast now = skill.Present();
-    CreateCircularAttackRangeIndicator(now.GetStage(), now.Center(), CreateRadius, attack.Hit() - ready.Start);
+    skill.After(skill.Start(), [warning = attack.Hit() - ready.Start](Cast& cast) {
+        CreateCircularAttackRangeIndicator(cast.GetStage(), cast.Center(), CreateRadius, warning);
+    });
     skill.After(attack.Hit(), [](Cast& cast) {
         static constexpr float a = 360.f / FireAmount;
         const Vec2 firePosition = cast.Center();
@@ -100,7 +101,9 @@ void HelmetRiderHardMultiAreaEffectAction(BossSkill& skill) {
     const Cast now = skill.Present();
     std::vector<Vec2> dropPositions =
         CombatSystem::GetRandomInsideRectPositions(now.Arena(), AreaEffectRadius, AreaEffectAmount, now.Dice());
-    CreateCircularAttackRangeIndicator(now.GetStage(), now.Feet(), MeleeAreaEffectRadius, attack.Hit() - ready.Start);
+    skill.After(skill.Start(), [warning = attack.Hit() - ready.Start](Cast& cast) {
+        CreateCircularAttackRangeIndicator(cast.GetStage(), cast.Feet(), MeleeAreaEffectRadius, warning);
+    });
     skill.After(attack.Hit(), [&effect, dropPositions = std::move(dropPositions)](Cast& cast) {
         const Vec2 centre = cast.Feet();
         CombatSystem::HitOnTargetArea(
