@@ -582,18 +582,24 @@ bool CheckAndOpenLimitedTimeIAPProductPopup(LobbySceneUIRoot& root) {
         return false;
     const DateTime now = UIServices::Current().UtcNow();
     for (const LimitedTimeIAPProductId id : EnumValues<LimitedTimeIAPProductId>()) {
-        if (!LimitedTimeIAPProductIdExtension::CanStartSale(id, &root.PlayerData(), now))
+        // A refused start leaves the player's data as it was, so without the skip the same request would go out
+        // again on every pass of the chain.
+        const std::string skipKey = Format("StartLimitedTimeIAPProductSale.{0}", id);
+        if (root.IsAutoRequestSkipped(skipKey) ||
+            !LimitedTimeIAPProductIdExtension::CanStartSale(id, &root.PlayerData(), now))
             continue;
         Shared::StartLimitedTimeIAPProductSaleRequest request;
         request.TargetLimitedTimeIAPProduct = id;
-        auto onCompleted = [lobby = Handle<LobbySceneUIRoot>(&root),
-                            id](Shared::StartLimitedTimeIAPProductSaleResponse& response) {
+        auto onCompleted = [lobby = Handle<LobbySceneUIRoot>(&root), id,
+                            skipKey](Shared::StartLimitedTimeIAPProductSaleResponse& response) {
             // The started sale is already in the player's data; a lobby left meanwhile opens nothing more.
             LobbySceneUIRoot* open = lobby.Get();
             if (response.ResultCode != Shared::StartLimitedTimeIAPProductSaleResultCode::Success ||
                 !response.LimitedTimeIAPProductStatusData) {
-                if (open)
+                if (open) {
+                    open->SkipAutoRequestForThisVisit(skipKey);
                     open->CheckAndOpenAutoPopups();
+                }
                 Log::I().Warn(Format("기간 한정 IAP 상품 [{0}]을 판매 시작하지 못했습니다. 결과 코드: [{1}]", id,
                                      response.ResultCode));
                 return;

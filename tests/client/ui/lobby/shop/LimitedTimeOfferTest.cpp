@@ -358,16 +358,18 @@ TEST_F(LimitedTimeOfferTest, BuyingTheVvipTrialHandsTheSettledHarvestToTheMainPa
 namespace Vexel {
 namespace {
 
-// Starts every sale it is asked to start.
+// Gives every sale start the same answer. Past `MostAnswers` asks the network is down, which stops a client that
+// would ask without end.
 struct SaleStarter final : IHttpTransport {
     Task<HttpResponse> Send(HttpRequest request) override {
-        if (request.Url.ToString().find("StartLimitedTimeIAPProductSale") == std::string::npos)
+        if (request.Url.ToString().find("StartLimitedTimeIAPProductSale") == std::string::npos || Asked >= MostAnswers)
             throw HttpRequestException("offline");
         ++Asked;
         co_return HttpResponse{.Body = ToJsonText(Answer)};
     }
     StartLimitedTimeIAPProductSaleResponse Answer;
     int Asked = 0;
+    int MostAnswers = 1000;
 };
 
 // A sale that the lobby's entry started and the server answered after the player had left the lobby is kept; before,
@@ -407,6 +409,47 @@ TEST_F(LimitedTimeOfferTest, ASaleStartedAsTheLobbyWentIsKeptAndOpensNothing) {
         GameClient::CachedPlayerData()->LimitedTimeIAPProductStatusesData.Find(Id::AlphaPowerUp);
     ASSERT_NE(kept, nullptr);
     EXPECT_TRUE(kept->EndOfSaleAt == started.EndOfSaleAt);
+}
+
+}  // namespace
+}  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+// A refused start leaves the player's data as it was, so the sale still looks startable; the entry asks once and goes
+// on, where before it asked again on every pass of the chain.
+TEST_F(LimitedTimeOfferTest, ARefusedSaleStartIsAskedOnceAVisit) {
+    UserGameData data = Veteran();
+    data.Id = 1234;
+    Clock.Set(PeriodStart(Id::AlphaPowerUp, Now) + TimeSpan::FromHours(1));
+    ASSERT_TRUE(LimitedTimeIAPProductIdExtension::CanStartSale(Id::AlphaPowerUp, &data, Clock.UtcNow()));
+    OpenLobby(data);
+    SaleStarter server;
+    server.Answer = {.ResultCode = StartLimitedTimeIAPProductSaleResultCode::SaleAlreadyStarted};
+    server.MostAnswers = 3;
+    GameClient client;
+    client.Initialize({.Logger = &Logger, .Transport = &server, .Clock = &Clock});
+    client.CS().SetSessionInfo(1234, "GV_a", "token");
+    client.CS().ReplaceCache(std::make_unique<UserGameData>(data), std::nullopt, std::nullopt, 100);
+    GameClient::WriteLastCheckedLevelForLevelUp(data.AccountLevel);
+    // The level-ups and the contents that the entry unlocks come first in the chain; each unlock waits for a tap.
+    Lobby->CheckAndOpenAutoPopups();
+    for (int unlock = 0; unlock < 20 && Lobby->Locker().OpenPopup(); ++unlock) {
+        StepSeconds(2);
+        UIProbe::Tap("_backgroundButton");
+        StepSeconds(2);
+    }
+    for (int frame = 0; frame < 40; ++frame) {
+        client.Update(SceneType::Lobby);
+        Step();
+    }
+    EXPECT_EQ(server.Asked, 1);
+    const Lines warnings = Logger.Lines(LogLevel::Warn);
+    EXPECT_EQ(std::ranges::count(
+                  warnings, Format("기간 한정 IAP 상품 [{0}]을 판매 시작하지 못했습니다. 결과 코드: [{1}]",
+                                   Id::AlphaPowerUp, StartLimitedTimeIAPProductSaleResultCode::SaleAlreadyStarted)),
+              1);
 }
 
 }  // namespace
