@@ -58,12 +58,13 @@ void SendAcquireBattlePassReward(LobbySceneUIRoot& root, Shared::BattlePassId pa
         if (succeeded)
             AnalyticsClient::CheckAndLogMoneyChanged(MoneyChangeReason::BattlePassReward, MoneyChangeCategory::IAP,
                                                      EnumName(pass), ToNumber(pass), noted, cs.UserGameData());
-        if (!alive.Get())
-            return;
+        // A refusal is handled even when the lobby has gone; only the rewards it would show are lost.
         if (!succeeded) {
             ReactToAbuse(name);
             return;
         }
+        if (!alive.Get())
+            return;
         lobby->DisplayAcquiredItems(response.AcquiredItemWrapper.value_or(Shared::AcquiredItemWrapper{}));
         onAnswer(true);
     };
@@ -287,10 +288,12 @@ void SendCompleteBattlePassMissions(LobbySceneUIRoot& root, Shared::BattlePassId
     auto onCompleted = [lobby = Handle<LobbySceneUIRoot>(&root), name, unlock = std::move(unlock),
                         onSucceeded = std::move(onSucceeded)](Shared::CompleteBattlePassMissionResponse& response) {
         using Code = Shared::CompleteBattlePassMissionResultCode;
-        LobbySceneUIRoot* root = lobby.Get();
-        if (!root)
-            return;
         unlock();
+        // Without the lobby only what it would show is lost: a stale session, a forged request or a restart still
+        // happens.
+        LobbySceneUIRoot* root = lobby.Get();
+        if (!root && response.ResultCode == Code::Success)
+            return;
         switch (response.ResultCode) {
             case Code::Success:
                 root->AddRewardDisplayerPopup(
@@ -299,8 +302,14 @@ void SendCompleteBattlePassMissions(LobbySceneUIRoot& root, Shared::BattlePassId
                 onSucceeded();
                 return;
             case Code::InvalidSession: ReactToInvalidSession(name); return;
-            case Code::SystemError: ReactToSystemError(name); return;
-            default: ReactToAbuse(name); return;
+            case Code::NotAchievedTargetAmount:
+            case Code::AlreadyCompletedMission:
+            case Code::NotCompletedPreviousMission:
+            case Code::InvalidMission:
+            case Code::InvalidBattlePass:
+            case Code::BattlePassNotInProgress:
+            case Code::DifferentTargetBattlePass: ReactToAbuse(name); return;
+            default: ReactToSystemError(name); return;
         }
     };
     GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),

@@ -227,12 +227,16 @@ void HarvestPopup::RequestAcquireHarvestReward() {
                 NotificationService::Instance().ScheduleNotification(
                     Shared::GameConstants::MAX_HARVEST_TIME, Shared::NotificationMessageId::HarvestRewardIsFull);
         }
+        // Without the popup only what it would show is lost: a stale session, a forged request or a restart still
+        // happens.
         HarvestPopup* popup = self.Get();
-        if (!popup)
+        if (!popup && (response.ResultCode == Code::Success || response.ResultCode == Code::NeedCalculation))
             return;
-        popup->_isHarvestRequested = false;
-        popup->_harvestButton->SetEnabled(true);
-        popup->_harvestButton->SetInteractable(true);
+        if (popup) {
+            popup->_isHarvestRequested = false;
+            popup->_harvestButton->SetEnabled(true);
+            popup->_harvestButton->SetInteractable(true);
+        }
         switch (response.ResultCode) {
             case Code::Success: {
                 if (response.HarvestStatus)

@@ -98,10 +98,12 @@ void NormalMissionDisplayer::RequestCompleteNormalMission() {
             if (response.ResultCode == Code::Success)
                 AnalyticsClient::CheckAndLogMoneyChanged(MoneyChangeReason::MissionReward, MoneyChangeCategory::Content,
                                                          EnumName(id), ToNumber(id), noted, cs.UserGameData());
-            NormalMissionDisplayer* row = self.Get();
-            if (!row)
-                return;
             unlock();
+            // Without the row only what it would show is lost: a stale session, a forged request or a restart still
+            // happens.
+            NormalMissionDisplayer* row = self.Get();
+            if (!row && response.ResultCode == Code::Success)
+                return;
             switch (response.ResultCode) {
                 case Code::Success:
                     row->_root->AddRewardDisplayerPopup({Shared::RewardItemData{
@@ -319,10 +321,12 @@ void MissionCenterPopup::RequestCompleteAllNormalMissionRewards() {
             if (response.ResultCode == Code::Success)
                 AnalyticsClient::CheckAndLogMoneyChanged(MoneyChangeReason::MissionReward, MoneyChangeCategory::Content,
                                                          "ManyNormalMissions", -1, noted, cs.UserGameData());
-            MissionCenterPopup* popup = self.Get();
-            if (!popup)
-                return;
             unlock();
+            // Without the popup only what it would show is lost: a stale session, a forged request or a restart still
+            // happens.
+            MissionCenterPopup* popup = self.Get();
+            if (!popup && response.ResultCode == Code::Success)
+                return;
             switch (response.ResultCode) {
                 case Code::Success:
                     popup->_root->AddRewardDisplayerPopup({Shared::RewardItemData{
@@ -338,8 +342,10 @@ void MissionCenterPopup::RequestCompleteAllNormalMissionRewards() {
                 case Code::NotCompletedPreviousMission:
                     Log::I().Error(Format("[{0}] 중복된 미션 완료 요청으로 실패함. 무시합니다. [{1}]",
                                           EnumName(response.ResultCode), cs.CachedAccountId()));
-                    popup->OrderMissionDisplayersAndSetAcquireAllButton();
-                    ReinitializeMissionGuide(*popup->_root);
+                    if (popup) {
+                        popup->OrderMissionDisplayersAndSetAcquireAllButton();
+                        ReinitializeMissionGuide(*popup->_root);
+                    }
                     return;
                 case Code::InvalidMission: ReactToAbuse(Name); return;
                 default: ReactToSystemError(Name); return;

@@ -126,8 +126,23 @@ void WatchCreatorGroup::RequestCreateWatch() {
     _createButton->SetInteractable(false);
     Shared::CreateWatchRequest request;
     auto onCompleted = [handle = Handle<WatchCreatorGroup>(this)](Shared::CreateWatchResponse& response) {
-        if (handle)
+        using Code = Shared::CreateWatchResultCode;
+        if (handle) {
             handle->OnCreated(response);
+            return;
+        }
+        // Without the creator only what it would show is lost: a stale session or a restart still happens.
+        switch (response.ResultCode) {
+            case Code::Success:
+                AnalyticsClient::LogGainEquipments(
+                    response.AcquiredEquipments.value_or(std::vector<Shared::EquipmentData>{}),
+                    MoneyChangeReason::BuyPackageShopProduct, MoneyChangeCategory::Content,
+                    GameClient::Instance().CS().UserGameData());
+                return;
+            case Code::InsufficientEnergyCore: return;
+            case Code::InvalidSessionInfo: ReactToInvalidSession("CreateWatchResultCode"); return;
+            default: ReactToSystemError("CreateWatchResponse", EnumName(response.ResultCode)); return;
+        }
     };
     GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),
                                      GameClient::StandardWaitBeforeRetry());

@@ -96,10 +96,13 @@ void MissionGuide::RequestCompleteNormalMission() {
         if (response.ResultCode == Code::Success)
             AnalyticsClient::CheckAndLogMoneyChanged(MoneyChangeReason::MissionReward, MoneyChangeCategory::Content,
                                                      EnumName(id), ToNumber(id), noted, client.UserGameData());
+        // Without the guide only what it would show is lost: a stale session, a forged request or a restart still
+        // happens.
         MissionGuide* guide = self.Get();
-        if (!guide)
+        if (!guide && response.ResultCode == Code::Success)
             return;
-        guide->_isClaimSent = false;
+        if (guide)
+            guide->_isClaimSent = false;
         switch (response.ResultCode) {
             case Code::Success: guide->OnCompleteNormalMissionSucceeded(response.RewardGems.value_or(0)); return;
             case Code::InvalidSession: ReactToInvalidSession(Name); return;
@@ -109,7 +112,8 @@ void MissionGuide::RequestCompleteNormalMission() {
             case Code::AlreadyCompletedMission:
                 Log::I().Warn(Format("CompleteNormalMission received errorCode[{0}] from Server.",
                                      EnumName(response.ResultCode)));
-                guide->_acquireButton->SetInteractable(true);
+                if (guide)
+                    guide->_acquireButton->SetInteractable(true);
                 return;
             default: ReactToSystemError(Name); return;
         }

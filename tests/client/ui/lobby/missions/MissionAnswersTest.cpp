@@ -1,0 +1,219 @@
+// Mission, pass and harvest claims and the dungeon shop's watch creation, answered after the screen that sent them
+// has gone.
+#include "base/Clock.h"
+#include "client/foundation/Localize.h"
+#include "client/services/GameClient.h"
+#include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/missions/BattlePassPopup.h"
+#include "client/ui/lobby/missions/HarvestPopup.h"
+#include "client/ui/lobby/missions/MissionCenterPopup.h"
+#include "client/ui/lobby/missions/guide/MissionGuide.h"
+#include "client/ui/lobby/shop/DungeonShop.h"
+#include "client/ui/lobby/shop/ShopPage.h"
+#include "engine/ui/UIProbe.h"
+#include "network/api/Http.h"
+#include "shared/protocols/DungeonOperations.h"
+#include "shared/protocols/HarvestOperations.h"
+#include "shared/protocols/MissionOperations.h"
+
+namespace Vexel {
+namespace {
+
+using namespace Shared;
+
+// Answers the one operation with the given body; anything else finds the network down.
+struct OneAnswer final : IHttpTransport {
+    Task<HttpResponse> Send(HttpRequest request) override {
+        if (request.Url.ToString().find(Operation) == std::string::npos)
+            throw HttpRequestException("offline");
+        co_return HttpResponse{.Body = Body};
+    }
+    std::string Operation, Body;
+};
+
+// What the player does: sends the claim, then leaves the screen that sent it.
+enum class Leaves { ByClosingThePopup, WithTheLobby };
+using Claim = std::function<BasePopup*(LobbySceneUIRoot&)>;
+
+struct Refusal {
+    std::string Name;
+    std::string Operation, Body;
+    Claim Send;
+    Leaves Leaving;
+    std::string Warning;  // empty for an internal error, which logs an error instead
+    std::string Message;
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* out) {
+    *out << refusal.Name;
+}
+
+template <class T>
+T* OpenUngated(LobbySceneUIRoot& root, BasePopup::CloseRequester& close) {
+    static constexpr LobbyPopupKind Ungated{.TemplatePath = T::TEMPLATE_PATH};
+    return root.AddPopupOfKind<T>(Ungated, close);
+}
+
+MissionCenterPopup* OpenMissionCentre(LobbySceneUIRoot& root) {
+    BasePopup::CloseRequester close;
+    auto* popup = OpenUngated<MissionCenterPopup>(root, close);
+    UserGameData& player = root.MutablePlayerData();
+    popup->Initialize(close, true, root, player.Achievement, player.MissionStatusData, player.ClearedHighestChapter);
+    return popup;
+}
+
+std::vector<Refusal> Refusals() {
+    const Claim oneMission = [](LobbySceneUIRoot& root) -> BasePopup* {
+        MissionCenterPopup* popup = OpenMissionCentre(root);
+        for (NormalMissionDisplayer* row : popup->MissionDisplayers())
+            if (row->NormalMissionId() == NormalMissionId::Daily_Attend)
+                row->_button->onClick().Invoke();
+        return popup;
+    };
+    const Claim allMissions = [](LobbySceneUIRoot& root) -> BasePopup* {
+        MissionCenterPopup* popup = OpenMissionCentre(root);
+        popup->_acquireAllButton->onClick().Invoke();
+        return popup;
+    };
+    const Claim harvest = [](LobbySceneUIRoot& root) -> BasePopup* {
+        BasePopup::CloseRequester close;
+        auto* popup = OpenUngated<HarvestPopup>(root, close);
+        popup->Initialize(close, true, root, {}, root.MutablePlayerData().HarvestStatusData, 10);
+        popup->HarvestRewardButton()->onClick().Invoke();
+        return popup;
+    };
+    const Claim passReward = [](LobbySceneUIRoot& root) -> BasePopup* {
+        BattlePassPopup* popup = AddBattlePassPopup(root, BattlePassId::ZodovevoFestival);
+        popup->_acquireAllButton->onClick().Invoke();
+        return popup;
+    };
+    const Claim passMissions = [](LobbySceneUIRoot& root) -> BasePopup* {
+        BattlePassPopup* popup = AddBattlePassPopup(root, BattlePassId::ZodovevoFestival);
+        popup->_missionsButton->onClick().Invoke();
+        // Reached within the pass's season, which the list's reset rules keep.
+        root.MutablePlayerData()
+            .Achievement.BattlePassAchievements.GetOrAdd(BattlePassId::ZodovevoFestival)
+            .Set(AchievementId::Attend, 2);
+        popup->OrderMissionDisplayersAndSetAcquireAllButton();
+        popup->_acquireAllButton->onClick().Invoke();
+        return popup;
+    };
+    const Claim watch = [](LobbySceneUIRoot& root) -> BasePopup* {
+        DungeonShopPopup* popup = AddDungeonShopPopup(root, root.PlayerData().DailyShopStatusData);
+        popup->_watchCreatorGroup->_createButton->onClick().Invoke();
+        return popup;
+    };
+    const Claim guide = [](LobbySceneUIRoot& root) -> BasePopup* {
+        root.FindOverlay<MissionGuide>()->_acquireButton->onClick().Invoke();
+        return nullptr;
+    };
+    const std::string staleSession = "세션정보가 유효하지 않음. 재시작합니다.",
+                      abuse = "어뷰징 유저 적발. 재시작합니다.";
+    const std::string restarting = "UI_INVALID_REQUEST_AND_RESTARTING", internal = "UI_ERROR_INTERNAL_ERROR";
+    using MissionCode = CompleteNormalMissionResultCode;
+    return {
+        {"OneMission", "CompleteNormalMission",
+         ToJsonText(CompleteNormalMissionResponse{.ResultCode = MissionCode::InvalidSession}), oneMission,
+         Leaves::ByClosingThePopup, "[RequestCompleteNormalMission] " + staleSession, restarting},
+        {"AllMissions", "CompleteNormalMission",
+         ToJsonText(CompleteNormalMissionResponse{.ResultCode = MissionCode::InvalidMission}), allMissions,
+         Leaves::ByClosingThePopup, "[RequestCompleteAllNormalMissionRewards] " + abuse, restarting},
+        {"Harvest", "AcquireHarvestReward",
+         ToJsonText(AcquireHarvestRewardResponse{.ResultCode = AcquireHarvestRewardResultCode::SystemError}), harvest,
+         Leaves::ByClosingThePopup, "", internal},
+        {"PassRewards", "AcquireBattlePassReward",
+         ToJsonText(AcquireBattlePassRewardResponse{.ResultCode = AcquireBattlePassRewardResultCode::InvalidSession}),
+         passReward, Leaves::WithTheLobby, "[RequestAcquireAllBattlePassRewards] " + abuse, restarting},
+        {"PassMissions", "CompleteBattlePassMission",
+         ToJsonText(
+             CompleteBattlePassMissionResponse{.ResultCode = CompleteBattlePassMissionResultCode::InvalidSession}),
+         passMissions, Leaves::WithTheLobby, "[RequestCompleteAllBattlePassMissions] " + staleSession, restarting},
+        // A code this client does not know, from a newer server, restarts as an internal error does.
+        {"PassMissionsWithAnUnknownCode", "CompleteBattlePassMission", R"({"ResultCode":10})", passMissions,
+         Leaves::WithTheLobby, "", internal},
+        {"WatchCreation", "CreateWatch",
+         ToJsonText(CreateWatchResponse{.ResultCode = CreateWatchResultCode::InvalidSessionInfo}), watch,
+         Leaves::ByClosingThePopup, "[CreateWatchResultCode] " + staleSession, restarting},
+        {"GuideClaim", "CompleteNormalMission",
+         ToJsonText(CompleteNormalMissionResponse{.ResultCode = MissionCode::InvalidSession}), guide,
+         Leaves::WithTheLobby, "[RequestCompleteNormalMission] " + staleSession, restarting},
+    };
+}
+
+class MissionAnswersTest : public LobbyFixture, public testing::WithParamInterface<Refusal> {
+protected:
+    MissionAnswersTest() {
+        RegisterMissionsFeature(Features, Resources);
+        RegisterShopFeature(Features, Resources);
+        Services.Clock = &Clock;
+    }
+
+    // A player with the day's attendance and a ripe harvest to claim, the guide's first mission reached, and a watch
+    // with the energy cores for another.
+    LobbySceneUIRoot& Claimer() {
+        UserGameData data = Player(10);
+        data.Id = 31;
+        data.AccountLevel = 10;
+        const DateTime now = Clock.UtcNow();
+        data.Achievement.DailyAchievementsUpdatedAt = data.Achievement.WeeklyAchievementsUpdatedAt = now;
+        data.MissionStatusData.DailyMissionsUpdatedAt = data.MissionStatusData.WeeklyMissionsUpdatedAt = now;
+        data.Achievement.DailyAchievements.Set(AchievementId::Attend, 1);
+        data.Achievement.LifetimeAchievements.Set(AchievementId::ClearMainChapter, 10);
+        data.HarvestStatusData = {.HarvestedAt = now - TimeSpan::FromHours(2),
+                                  .CalculatedAt = now - TimeSpan::FromMinutes(1),
+                                  .AccumulatedGolds = 500};
+        AddMainHero(data);
+        data.EnergyCore = 10;
+        data.Equipments.Set(EquipmentInstanceId::CreateNew(), {.EquipmentId = EquipmentId::LaserDroneWatch});
+        Root->SetName("@TestUIRoot");
+        OpenLobby(data).SetName(ISceneUIRoot::NodeName);
+        while (Lobby->CheckAndOpenContentUnlockPopup()) {
+        }
+        Lobby->UpdateLogic();
+        Client.Initialize({.Logger = &Logger, .Transport = &Server, .Clock = &Clock});
+        Client.CS().SetSessionInfo(31, "GV_a", "token");
+        Client.CS().ReplaceCache(std::make_unique<UserGameData>(data), std::nullopt, std::nullopt, 100);
+        return *Lobby;
+    }
+
+    OneAnswer Server;
+    ManualClock Clock{DateTime(2026, 3, 4, 9, 0, 0)};
+    GameClient Client;
+};
+
+// Before, each of them dropped the answer with its screen, and the player went on with a dead session or an account
+// that the server had refused.
+TEST_P(MissionAnswersTest, AStaleSessionOrARefusalStillRestartsAfterTheScreenWent) {
+    const Refusal& c = GetParam();
+    Server.Operation = c.Operation;
+    Server.Body = c.Body;
+    LobbySceneUIRoot& lobby = Claimer();
+    BasePopup* popup = c.Send(lobby);
+    if (c.Leaving == Leaves::ByClosingThePopup) {
+        ASSERT_TRUE(popup);
+        popup->Close(true);
+    } else {
+        Lobby->Destroy();
+        Lobby = nullptr;
+        Root->SetName(ISceneUIRoot::NodeName);
+    }
+    Step();
+    for (int frame = 0; frame < 5; ++frame) {
+        Client.Update(SceneType::Lobby);
+        Step();
+    }
+    StepSeconds(0.3f);
+    ASSERT_TRUE(UIProbe::Find("_messageText"));
+    EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("_messageText")), Localize(c.Message));
+    const Lines warnings = Logger.Lines(LogLevel::Warn);
+    if (!c.Warning.empty())
+        EXPECT_NE(std::ranges::find(warnings, c.Warning), warnings.end());
+    else
+        EXPECT_FALSE(TakeErrors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Missions, MissionAnswersTest, testing::ValuesIn(Refusals()),
+                         [](const auto& info) { return info.param.Name; });
+
+}  // namespace
+}  // namespace Vexel
