@@ -137,6 +137,8 @@ void RegisterRankingFeature(LobbyFeatures& features, ResourcePool& pool) {
         button.PinTo(Anchor::TopLeft, {20, -470});
         button.onClick().Clear();
         button.onClick().Add([&root] { AddRankingPopup(root); });
+        // Shown from the first cleared chapter on; the lobby is rebuilt after every stage.
+        button.SetActive(root.PlayerData().ClearedHighestChapter > 0);
         return button;
     });
 }

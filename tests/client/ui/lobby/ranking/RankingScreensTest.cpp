@@ -142,3 +142,22 @@ TEST_F(RankingScreens, TheRewardDescriptionOpensFromItsButtonAndAnyTouchClosesIt
 
 }  // namespace
 }  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+TEST_F(RankingScreens, TheMainPagesRankingButtonShowsOnceAChapterIsCleared) {
+    for (const auto& [cleared, shown] : {std::pair{0, false}, std::pair{1, true}}) {
+        OpenLobby(Player(cleared));
+        const auto* button = dynamic_cast<const Widget*>(Lobby->MainPage().FindDescendant("_rankingButton"));
+        ASSERT_TRUE(button) << cleared;
+        EXPECT_EQ(button->IsActive(), shown) << cleared;
+        // The only side button: the chapter arrows stand where the columns would, so they show without it.
+        EXPECT_EQ(Lobby->MainPage().FindDescendant("_nextChapterButton")->IsActive(), !shown) << cleared;
+        Lobby->Destroy();
+        Step();
+    }
+}
+
+}  // namespace
+}  // namespace Vexel
