@@ -166,8 +166,7 @@ void StaminaShopPopup::RequestBuyStaminaShopProduct(StaminaShopProductId product
             case Code::InvalidSessionInfo: ReactToInvalidSession("RequestBuyStaminaShopProduct"); return;
             case Code::SystemError: ReactToSystemError("RequestBuyStaminaShopProduct"); return;
             case Code::InsufficientGems:
-                // The buttons come back, so that the player can buy once the gems are there.
-                SetButtonsInteratable();
+                // The buttons stay as the request left them; the shortfall's popup leads to the gems.
                 if (root)
                     root->AddInsufficientItemPopup(InsufficientItemType::Gem,
                                                    static_cast<int>(std::max<std::int64_t>(missing, 1)));

@@ -1,9 +1,10 @@
-// Shop purchases that the server answers after their button or popup has gone with the lobby.
+// Shop purchases that the server refuses, also after their button or popup has gone with the lobby.
 #include "base/Clock.h"
 #include "client/foundation/Localize.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/popups/ConfirmPurchasePopup.h"
 #include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/shell/InsufficientItemPopup.h"
 #include "client/ui/lobby/shop/BulkProductGroups.h"
 #include "client/ui/lobby/shop/ConsumableShopPopups.h"
 #include "client/ui/lobby/shop/PackageShopGroups.h"
@@ -176,6 +177,28 @@ TEST_P(PurchaseAnswersTest, AStaleSessionOrARefusalStillRestartsAfterTheLobbyWen
         EXPECT_NE(std::ranges::find(warnings, c.Warning), warnings.end());
     else
         EXPECT_FALSE(TakeErrors().empty());
+}
+
+// The shortfall's popup leads to the gems; the stamina shop's buttons stay as the request left them until it opens
+// again.
+TEST_F(PurchaseAnswersTest, AGemShortageLeavesTheStaminaShopsButtonsOff) {
+    Server.Operation = "BuyStaminaShopProduct";
+    Server.Body =
+        ToJsonText(BuyStaminaShopProductResponse{.ResultCode = BuyStaminaShopProductResultCode::InsufficientGems});
+    Shop();
+    AddStaminaShopPopup(*Lobby);
+    auto* popup = Lobby->OpenPopupOfKind<StaminaShopPopup>(StaminaShopPopup::Kind);
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(popup->_gemsButton->Interactable());
+    popup->_gemsButton->onClick().Invoke();
+    for (int frame = 0; frame < 5; ++frame) {
+        Client.Update(SceneType::Lobby);
+        Step();
+    }
+    StepSeconds(0.5f);
+    EXPECT_TRUE(std::ranges::any_of(Lobby->Popups(),
+                                    [](BasePopup* open) { return dynamic_cast<InsufficientItemPopup*>(open); }));
+    EXPECT_FALSE(popup->_gemsButton->Interactable());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shop, PurchaseAnswersTest, testing::ValuesIn(Refusals()),
