@@ -326,6 +326,7 @@ void LobbySceneUIRoot::ChangeToMainLobbyPage() {
     _userInfoGroup->UpdateAccountLevel(data.AccountLevel, data.AccountExp);
     _userInfoGroup->UpdateProfileImage(SelectedHeroType(data), data);
     ShowOnly(LobbyPageType::MainLobbyPage);
+    _mainLobbyPage->CheckMaintenanceStatusAndBlock();
     CheckAndOpenAutoPopups();
 }
 

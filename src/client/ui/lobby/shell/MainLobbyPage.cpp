@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "client/foundation/Localize.h"
+#include "client/foundation/Log.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/badges/RedDotSensorBase.h"
+#include "client/ui/framework/BaseSceneUIRoot.h"
+#include "client/ui/framework/SceneActions.h"
 #include "client/ui/framework/ScreenKit.h"
+#include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/shell/ContentLocker.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "engine/render/Viewport.h"
@@ -334,6 +338,32 @@ std::string ChapterRecordText(int chapterNumber, int clearedHighestChapter, std:
     if (colon == std::string::npos)
         return record;
     return "<color=#FFFFFF>" + record.substr(0, colon + 1) + "</color>" + record.substr(colon + 1);
+}
+
+void MainLobbyPage::CheckMaintenanceStatusAndBlock() {
+    // The screen previews run without an account and ask no server.
+    if (!GameClient::CachedPlayerData())
+        return;
+    const DateTime now = UIServices::Current().UtcNow();
+    if (now - _lastCheckedAtForMaintenance < MaintenanceCheckInterval)
+        return;
+    _lastCheckedAtForMaintenance = now;
+    GameClient::Instance().CheckMaintenance(
+        [](NoticeInformation&) {},
+        [](NoticeInformation& notice) {
+            BaseSceneUIRoot* root = CurrentSceneUIRoot();
+            if (!root) {
+                RestartGame("점검중.메인로비");
+                return;
+            }
+            root->AddNoticePopup(notice, [] { RestartGame("점검중.메인로비"); });
+        },
+        [](std::string message, std::string url, std::string appVersion, std::int64_t accountId,
+           std::exception_ptr error) {
+            Log::I().Error(
+                Format("점검 팝업을 가져오는데 오류가 발생. 무시하고 진행합니다. [{0}] [{1}] [{2}] [{3}] [{4}]",
+                       message, appVersion, accountId, url, error ? MessageOf(error) : std::string()));
+        });
 }
 
 }  // namespace Vexel

@@ -34,6 +34,11 @@ public:
     bool IsMenuGroupOpen() const;
     // A feature's button in the menu lights the menu's badge as well, through the check it leaves here.
     void AddMenuBadgeCheck(std::function<bool()> check);
+    // A maintenance that begins while the player stays in the lobby shows its notice on the next return to this page,
+    // and its close starts the game over. Asked at most once in `MaintenanceCheckInterval`.
+    void CheckMaintenanceStatusAndBlock();
+
+    static constexpr TimeSpan MaintenanceCheckInterval = TimeSpan::FromSeconds(90);
 
     Label* _chapterNumberText = nullptr;
     Label* _chapterNameText = nullptr;
@@ -57,6 +62,7 @@ private:
     bool _hasPrevChapter = false;
     bool _hasNextChapter = false;
     std::vector<std::function<bool()>> _menuBadgeChecks;
+    DateTime _lastCheckedAtForMaintenance;
 };
 
 // The chapter card's record: cleared, or the best time with its caption up to the colon in white.
