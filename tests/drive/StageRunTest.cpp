@@ -132,13 +132,26 @@ TEST(StageRun, AFallenHeroSaysWhenAndToWhatItFell) {
     }
 }
 
-// The second hard snake druid's pools outlive him; on this seed the hero falls in one after he is down, and
-// rises again to clear the chapter.
-TEST(StageRun, AFallToAPoolWhoseMakerHasGoneNamesTheMaker) {
-    const Ending ending = PlayStage("chapter", 52, 7, "fallen-pool", "hard");
-    std::smatch match;
-    ASSERT_TRUE(std::regex_search(ending.Line, match, std::regex(R"re("killed_by":"(\w+)")re"))) << ending.Line;
-    EXPECT_EQ(match[1], "EraHard_Boss_SnakeDruid2") << ending.Line;
+// Hazards that outlive their makers hurt in nobody's name, yet the fall still names what made them: the second hard
+// snake druid's pools (the hero falls in one after he is down and rises again to clear), the hard super soldier's
+// sand and thrown axe, and the genie's sand.
+TEST(StageRun, AFallToAHazardWhoseMakerHasGoneNamesTheMaker) {
+    const struct {
+        int Chapter;
+        const char* Account;
+        int Seed;
+        const char* KilledBy;
+    } runs[] = {{52, "hard", 7, "EraHard_Boss_SnakeDruid2"},
+                {39, "seasoned", 303, "EarthGuardian_Boss_SuperSoldierHard2"},
+                {71, "master", 101, "EarthGuardian_Boss_SuperSoldierHard2"},
+                {61, "veteran", 105, "EraMix_Boss_Genie"}};
+    for (const auto& run : runs) {
+        const Ending ending =
+            PlayStage("chapter", run.Chapter, run.Seed, "fallen-maker" + std::to_string(run.Chapter), run.Account);
+        std::smatch match;
+        ASSERT_TRUE(std::regex_search(ending.Line, match, std::regex(R"re("killed_by":"(\w+)")re"))) << ending.Line;
+        EXPECT_EQ(match[1], run.KilledBy) << ending.Line;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <limits>
 #include <map>
+#include <optional>
 
 #include "base/Format.h"
 #include "client/bosses/Bosses.h"
@@ -16,7 +17,7 @@
 #include "client/foundation/scenes/BaseScene.h"
 #include "client/scenes/StageScene.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
-#include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
+#include "client/stage/area_effects/monster/MakerMemory.h"
 #include "client/stage/characters/CharacterEventHandlers.h"
 #include "client/stage/characters/CharacterPool.h"
 #include "client/stage/characters/Stats.h"
@@ -283,20 +284,6 @@ private:
     float _movedAt = 0;
 };
 
-// A hit that names no attacker: a poison puddle whose maker has gone still knows what made it, and the ground's own
-// hazards made by nobody say "nothing".
-std::string MakerOfOwnerlessHit(Stage& stage, const Character& hit) {
-    std::string maker = "nothing";
-    stage.ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
-        const auto* puddle = dynamic_cast<const PoisonousAreaEffectObject*>(&effect);
-        if (!puddle || puddle->HasOwner() || !puddle->MadeBy() || !puddle->HitThisFrame(hit))
-            return true;
-        maker = EnumName(*puddle->MadeBy());
-        return false;
-    });
-    return maker;
-}
-
 int PlayStage(const DriveOptions& options, std::uint64_t seed, const StageRun& run) {
     HeadlessStageWorld world(options.App, seed);
     App& app = world.Application();
@@ -330,8 +317,10 @@ int PlayStage(const DriveOptions& options, std::uint64_t seed, const StageRun& r
     float diedAt = -1;
     std::string lastHitBy, killedBy;
     const std::int64_t hitWatch =
-        hero.EventHandlers().AddOnHittedHandler([&](Stage& stage, Character& hit, Character* attacker, float, Vec2) {
-            lastHitBy = attacker ? EnumName(attacker->Type) : MakerOfOwnerlessHit(stage, hit);
+        hero.EventHandlers().AddOnHittedHandler([&](Stage& stage, Character&, Character* attacker, float, Vec2) {
+            // A hazard whose maker has gone still knows what made it; the ground's own hazards say "nothing".
+            const std::optional<Shared::CharacterType> maker = attacker ? attacker->Type : MakerOfHitInProgress(stage);
+            lastHitBy = maker ? EnumName(*maker) : "nothing";
         });
     const std::int64_t deathWatch = hero.EventHandlers().AddOnDeadHandler([&](Stage&, Character&, Vec2) {
         diedAt = GameTime::Now() - FrameClock::StartTime;

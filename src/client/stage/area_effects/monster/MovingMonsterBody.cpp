@@ -24,6 +24,7 @@ void MovingMonsterBody::InitializeBody(const MonsterBodyParameters& parameters, 
     InitializeAreaObject(parameters.Owner ? parameters.Owner->Alliance() : parameters.Alliance);
     _owner = parameters.Owner;
     _ownerLife = parameters.Owner;
+    RememberMaker(parameters.Owner);
     _target = parameters.Target;
     _radius = parameters.ObjectRadius;
     _damage = parameters.Damage;
@@ -49,6 +50,7 @@ void MovingMonsterBody::PuttingBackToPool() {
     _hittedCharacters.clear();
     _owner = nullptr;
     _ownerLife = nullptr;
+    ForgetMaker();
     _target = nullptr;
     Tweens::Kill(GetNode());
 }
@@ -77,6 +79,7 @@ void MovingMonsterBody::HitOnTheWay(Stage& stage, float deltaTime, bool& spent) 
 }
 
 void MovingMonsterBody::HitCharacter(Stage& stage, Character& character) {
+    const HitInProgress hitting(*this);
     character.Hitted(stage, _ownerLife.Get(), _damage, false, _flight.Direction, Position(), {});
 }
 
@@ -100,6 +103,7 @@ void MovingMonsterBody::HitMovingOncePerPeriod(Stage& stage, float deltaTime) {
 }
 
 void MovingMonsterBody::HitEnemiesIn(Stage& stage, const CircularTargetArea& area, const CombatSystem::AreaHit& hit) {
+    const HitInProgress hitting(*this);
     CombatSystem::HitOnTargetArea(stage, area, Alliance(), _ownerLife.Get(), hit);
 }
 

@@ -10,6 +10,7 @@
 #include "base/Handle.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/SmartAreaEffectObjectBase.h"
+#include "client/stage/area_effects/monster/MakerMemory.h"
 #include "client/stage/area_effects/monster/MonsterBodyParameters.h"
 #include "client/stage/characters/CombatSystem.h"
 
@@ -76,7 +77,7 @@ T& CreateBody(Stage& stage, AreaEffectType type, P&& parameters) {
 
 }  // namespace MonsterBodies
 
-class MovingMonsterBody : public SmartAreaEffectObjectBase {
+class MovingMonsterBody : public SmartAreaEffectObjectBase, public MakerMemory {
 public:
     // Typed form: the picture of the kind, kept through every use.
     void AllocateSharedResources(AreaEffectType areaEffectType, std::string_view imagePath);

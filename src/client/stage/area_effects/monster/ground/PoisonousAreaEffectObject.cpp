@@ -44,7 +44,7 @@ void PoisonousAreaEffectObject::Initialize(const PoisonousAreaParameters& parame
     const float now = GameTime::Now();
     InitializeAreaObject(parameters.Owner ? parameters.Owner->Alliance() : parameters.Alliance);
     _owner = parameters.Owner;
-    _madeBy = parameters.Owner ? std::optional(parameters.Owner->Type) : std::nullopt;
+    RememberMaker(parameters.Owner);
     _byBoss = parameters.Owner ? parameters.Owner->IsBoss() : parameters.ByBoss;
     _damage = parameters.Damage;
     _damagePeriod = parameters.TickPeriod;
@@ -106,15 +106,12 @@ void PoisonousAreaEffectObject::UpdateLogic(Stage& stage, float /*deltaTime*/) {
             continue;
         if (SqrDistance(character->Pos(), _attackArea.Center) > _attackArea.Radius * _attackArea.Radius)
             continue;
-        // Marked before the hit, so that whoever hears of the hit can tell this puddle dealt it.
+        {
+            const HitInProgress hitting(*this);
+            character->Hitted(stage, _owner.Get(), _damage, false, {}, character->Pos(), {});
+        }
         _hittedCharacters.insert(character);
-        _lastHitFrame = GameTime::FrameCount();
-        character->Hitted(stage, _owner.Get(), _damage, false, {}, character->Pos(), {});
     }
-}
-
-bool PoisonousAreaEffectObject::HitThisFrame(const Character& character) const {
-    return _lastHitFrame == GameTime::FrameCount() && _hittedCharacters.contains(const_cast<Character*>(&character));
 }
 
 void PoisonousAreaEffectObject::Disappear() {
@@ -140,8 +137,7 @@ void PoisonousAreaEffectObject::PuttingBackToPool() {
     _isDisappearing = false;
     _fadeStartedAt = std::numeric_limits<float>::max();
     _owner = {};
-    _madeBy.reset();
-    _lastHitFrame = -1;
+    ForgetMaker();
     _byBoss = false;
     _hittedCharacters.clear();
 }

@@ -2,16 +2,14 @@
 // and the bouncing bottle that breaks into one. Some hero effects dispel puddles, but not those of bosses.
 #pragma once
 
-#include <cstdint>
 #include <limits>
-#include <optional>
 #include <set>
 
 #include "base/Handle.h"
 
+#include "client/stage/area_effects/monster/MakerMemory.h"
 #include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
 #include "client/stage/characters/TargetAreas.h"
-#include "shared/types/CharacterType.h"
 
 namespace Vexel {
 
@@ -31,7 +29,7 @@ struct PoisonousAreaParameters {
     float Radius = 0;
 };
 
-class PoisonousAreaEffectObject : public AreaEffectObjectBase {
+class PoisonousAreaEffectObject : public AreaEffectObjectBase, public MakerMemory {
 public:
     static constexpr const char* APPEARING_RESOURCE_PATH = "Stages/AreaEffects/PoisonEffects/PoisonAreaEffectAppearing";
     static constexpr const char* REPEATING_RESOURCE_PATH = "Stages/AreaEffects/PoisonEffects/PoisonAreaEffectRepeating";
@@ -49,11 +47,6 @@ public:
     Vec2 Center() const { return _attackArea.Center; }
     float Radius() const { return _attackArea.Radius; }
     bool IsAppearing() const { return _isApeearing; }
-    // The kind of character that made it, still known once the maker has gone and its hits name no attacker.
-    std::optional<Shared::CharacterType> MadeBy() const { return _madeBy; }
-    bool HasOwner() const { return _owner.Get() != nullptr; }
-    // Whether it hurt the character in the current frame.
-    bool HitThisFrame(const Character& character) const;
 
 private:
     void Disappear();
@@ -64,8 +57,6 @@ private:
     std::vector<Character*> _found;
     // Checked on each use: the owner's pooled body may serve another monster before the puddle fades.
     Handle<Character> _owner;
-    std::optional<Shared::CharacterType> _madeBy;
-    std::int64_t _lastHitFrame = -1;
     bool _byBoss = false;
     float _damage = 0;
     float _damagePeriod = 0;
