@@ -37,7 +37,7 @@ void PoisonPool(const Cast& cast, Vec2 at, float lifeTime, float tickPeriod, flo
 
 // The points are drawn in the skill's first frame; the marks show at the end clip's hit, each of its own size, and
 // the pools come two seconds of real time later, each of a size drawn anew. They come after the skill too, and after
-// the druid has fallen, on his side and with his last power, but not once the stage is gone.
+// the druid has fallen, on his side, with his last power and known as his, but not once the stage is gone.
 void SnakeDruidMultipleRandomAreaEffectAction(BossSkill& skill) {
     static constexpr int AreaEffectAmount = 20;
     static constexpr float AreaEffectLifeTime = 8, RadiusMin = 1.5f, RadiusMax = 2.5f, IndicatorDuration = 2;
@@ -53,11 +53,12 @@ void SnakeDruidMultipleRandomAreaEffectAction(BossSkill& skill) {
         for (const Vec2 point : *points)
             stage.Extension<AreaIndicatorManager>().CreateBlinkCircularAttackRangeIndicator(
                 point, cast.Dice().Range(RadiusMin, RadiusMax), IndicatorDuration);
-        const auto pools = [&stage, druid = RememberedBoss(cast), points = *points] {
+        const auto pools = [&stage, druid = RememberedBoss(cast), maker = cast.Owner().Type, points = *points] {
             for (const Vec2 point : points)
                 CreatePoisonousAreaEffect(stage, {.Owner = druid.Alive(),
                                                   .Alliance = druid.Alliance(),
                                                   .ByBoss = true,
+                                                  .MadeBy = maker,
                                                   .Position = point,
                                                   .LifeTime = AreaEffectLifeTime,
                                                   .TickPeriod = 0.25f,

@@ -8,14 +8,17 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "client/bosses/BossArena.h"
+#include "client/stage/area_effects/monster/MakerMemory.h"
 #include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
 #include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
+#include "client/stage/characters/CharacterEventHandlers.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/runtime/DelayedCalls.h"
@@ -321,11 +324,18 @@ TEST(HardHector, HisSecondChargeWindsUpInTheFirstFramePastItsMoment) {
     EXPECT_FALSE(animator.Body().IsFlippedX());
 }
 
-// The druid falls as his twenty marks blink: the pools still come two real seconds after them, and hurt.
+// The druid falls as his twenty marks blink: the pools still come two real seconds after them, and hurt in nobody's
+// name, yet they still know that he made them.
 TEST(HardSnakeDruid, HisPoolsComeThoughHeFallsBeforeThem) {
     BossRowArena arena;
     arena.Hero->SetImmuneToHit();
     Monster& druid = arena.Spawn(MonsterAIType::EraHard_Boss_SnakeDruidAI);
+    const CharacterType druidType = druid.Type;
+    std::vector<std::optional<CharacterType>> makers;
+    arena.Hero->EventHandlers().AddOnHittedHandler([&](Stage& stage, Character&, Character* attacker, float, Vec2) {
+        if (!attacker)
+            makers.push_back(MakerOfHitInProgress(stage));
+    });
     auto& blinks = arena.TheStage->Extension<AreaIndicatorManager>();
     const int before = blinks.AliveCount();
     arena.Start(druid, "MultipleRandomAreaEffect");
@@ -341,6 +351,10 @@ TEST(HardSnakeDruid, HisPoolsComeThoughHeFallsBeforeThem) {
     const float full = arena.Hero->CurrentHP();
     arena.Step(25);
     EXPECT_LT(arena.Hero->CurrentHP(), full);
+    ASSERT_FALSE(makers.empty());
+    for (const std::optional<CharacterType>& maker : makers)
+        EXPECT_EQ(maker, druidType);
+    EXPECT_EQ(MakerOfHitInProgress(*arena.TheStage), std::nullopt);
 }
 
 // Each rock of the horse's rain takes its direction from the dice first and its distance after, so a seeded fight

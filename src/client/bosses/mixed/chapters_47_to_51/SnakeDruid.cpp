@@ -40,17 +40,19 @@ void EraMixSnakeDruidMultipleRandomAreaEffectAction(BossSkill& skill) {
         for (const Puddle& puddle : puddles)
             stage.Extension<AreaIndicatorManager>().CreateBlinkCircularAttackRangeIndicator(puddle.At, puddle.Radius,
                                                                                             IndicatorDuration);
-        stage.Delays().At(cast.Now + IndicatorDuration, stage, [&stage, puddles, druid = RememberedBoss(cast)] {
+        const auto pools = [&stage, puddles, druid = RememberedBoss(cast), maker = cast.Owner().Type] {
             for (const Puddle& puddle : puddles)
                 CreatePoisonousAreaEffect(stage, {.Owner = druid.Alive(),
                                                   .Alliance = druid.Alliance(),
                                                   .ByBoss = true,
+                                                  .MadeBy = maker,
                                                   .Position = puddle.At,
                                                   .LifeTime = AreaEffectLifeTime,
                                                   .TickPeriod = 0.25f,
                                                   .Damage = druid.SpecialAttack() * DAMAGE_COEFFICIENT,
                                                   .Radius = puddle.Radius});
-        });
+        };
+        stage.Delays().At(cast.Now + IndicatorDuration, stage, pools);
     });
 }
 

@@ -35,6 +35,8 @@ void SkeletalBodyAreaEffectObject::Initialize(const GroundFieldParameters& param
                     .Damage = parameters.Damage,
                     .LifeTime = parameters.LifeTime},
                    false);
+    if (!parameters.Owner)
+        RememberMaker(parameters.MadeBy);
     _attackPeriod = parameters.AttackPeriod;
     _hitsClearAt = _createdAt;
     _slowedCharacters.clear();

@@ -3,7 +3,10 @@
 // lays two rows of sand beside its path as it flies.
 #pragma once
 
+#include <optional>
+
 #include "client/stage/area_effects/monster/MovingMonsterBody.h"
+#include "shared/types/CharacterType.h"
 
 namespace Engine {
 class Rig;
@@ -13,8 +16,9 @@ namespace Vexel {
 
 struct GroundFieldParameters {
     Character* Owner = nullptr;
-    // The side of a field with no owner.
+    // The side of a field with no owner, and what made it when its maker had gone before it was laid.
     AllianceType Alliance = AllianceType::Monsters;
+    std::optional<Shared::CharacterType> MadeBy;
     // The sand of Ra or Corvain, or Freya's magic circle.
     AreaEffectType Type = AreaEffectType::RaAreaEffectObject;
     float Delay = 0;

@@ -44,7 +44,7 @@ void PoisonousAreaEffectObject::Initialize(const PoisonousAreaParameters& parame
     const float now = GameTime::Now();
     InitializeAreaObject(parameters.Owner ? parameters.Owner->Alliance() : parameters.Alliance);
     _owner = parameters.Owner;
-    RememberMaker(parameters.Owner);
+    RememberMaker(parameters.Owner ? std::optional(parameters.Owner->Type) : parameters.MadeBy);
     _byBoss = parameters.Owner ? parameters.Owner->IsBoss() : parameters.ByBoss;
     _damage = parameters.Damage;
     _damagePeriod = parameters.TickPeriod;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 #include <set>
 
 #include "base/Handle.h"
@@ -10,6 +11,7 @@
 #include "client/stage/area_effects/monster/MakerMemory.h"
 #include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
 #include "client/stage/characters/TargetAreas.h"
+#include "shared/types/CharacterType.h"
 
 namespace Vexel {
 
@@ -20,8 +22,9 @@ struct PoisonousAreaParameters {
     Character* Owner = nullptr;
     // The side of a puddle with no owner, such as one a fallen boss's warning still brings.
     AllianceType Alliance = AllianceType::Monsters;
-    // Whether a boss made it, when it has no owner to ask.
+    // Whether a boss made it, and what made it, when it has no owner to ask.
     bool ByBoss = false;
+    std::optional<Shared::CharacterType> MadeBy;
     Vec2 Position;
     float LifeTime = 0;
     float TickPeriod = 0;
