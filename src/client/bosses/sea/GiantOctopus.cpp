@@ -81,8 +81,11 @@ void GlideTo(BossSkill& skill, std::function<Vec2(Cast&)> aim) {
     skill.During({.Start = skill.Start(), .End = ActionBase::INFINITE}, [&skill, &owner, aim](Cast& cast) {
         const Vec2 to = aim(cast);
         const float distance = Distance(owner.Pos(), to);
-        const Vec2 step = (to - owner.Pos()).Normalized() * (cast.Delta * owner.Stats().MoveSpeedValue());
-        if (distance <= step.Magnitude() || distance <= 0) {
+        const Vec2 way = (to - owner.Pos()).Normalized();
+        const Vec2 step = way * (cast.Delta * owner.Stats().MoveSpeedValue());
+        // A goal too near to give a way (a push can leave the body a hair's breadth off it) is reached: else the
+        // step would be nothing and the glide would never end.
+        if (distance <= step.Magnitude() || way == Vec2{}) {
             owner.GetNode().SetPosition(to);
             skill.Finish();
             return;

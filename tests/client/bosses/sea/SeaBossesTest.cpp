@@ -131,6 +131,25 @@ TEST_F(SeaBossesTest, TheGiantOctopusGlidesAfterAHeroCloseInFrontBeforeItsSkills
     }
 }
 
+// Pushed a hair's breadth off the height it glides to, too near to give a way to step along, it still arrives and
+// ends the glide, the first octopus and the hard one alike.
+TEST_F(SeaBossesTest, TheGiantOctopusEndsAGlideThatStopsAHairsBreadthShortOfItsGoal) {
+    for (const MonsterAIType type : {MonsterAIType::VikingGiantOctopusAI, MonsterAIType::EraHard_Boss_GiantOctopusAI}) {
+        const BossRow& row = *FindBoss(type);
+        SCOPED_TRACE(row.Name);
+        BossArena arena;
+        arena.Hero->SetImmuneToHit();
+        arena.Hero->GetNode().SetPosition({0, -6});
+        Monster& octopus = arena.SpawnBoss(row, std::make_unique<StillStrategy>(), {-10.5f, -6 + 4e-6f});
+        const auto move = std::ranges::find(row.Skills, std::string("Move"), &SkillDefinition::Name);
+        ASSERT_NE(move, row.Skills.end());
+        StartBossSkill(*arena.TheStage, octopus, arena.Hero, *move);
+        arena.Frames(3);
+        EXPECT_TRUE(octopus.Action().IsIdle());
+        EXPECT_EQ(octopus.Pos().Y, -6);
+    }
+}
+
 TEST_F(SeaBossesTest, TheGiantOctopusGivesItsLaserBeamBackWhetherTheSweepRunsOutOrIsCutShort) {
     const BossRow& row = *FindBoss(MonsterAIType::VikingGiantOctopusAI);
     const SkillDefinition& laser = row.Skills[1];
