@@ -154,6 +154,7 @@ void CharacterLevelInfoGroup::SetCost(const char* iconPath, std::int64_t amount,
 void CharacterLevelInfoGroup::SetLevelUpButtonAndResetLevelButton(const Shared::HeroData& heroData,
                                                                   bool showMainHeroElement) {
     _levelUpCostBar->SetActive(true);
+    _levelUpCostBar->IgnoresLayout = false;
     _goToShopText->SetActive(false);
     _goToShopTextAnimation.Pause();
     _leveUpButtonRedDotSensor->Initialize(heroData);
@@ -201,6 +202,8 @@ void CharacterLevelInfoGroup::SetLevelUpButtonAndResetLevelButton(const Shared::
         _levelUpCostText->SetEnabled(false);
         _levelUpCostText->SetText("-");
         _levelUpCostText->SetColor(AffordableColor);
+        // The undrawn cost keeps no room, so "Max level" stands in the middle of the button.
+        _levelUpCostBar->IgnoresLayout = true;
         _levelUpButtonText->SetActive(true);
         _levelUpButtonText->SetText(Localize("UI_AVATAR_MAX_LEVEL_TEXT"));
         _levelUpButton->SetInteractable(false);

@@ -5,6 +5,7 @@
 #include "client/ui/lobby/avatar/equipment/EquipmentSlotGroup.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIProbe.h"
+#include "shared/static_data/GameConstants.h"
 
 namespace Vexel {
 namespace {
@@ -110,6 +111,31 @@ TEST_F(AvatarPageLayoutTest, TheGradePanelsHeadShowsWholeAboveTheNavigationBar) 
     EXPECT_TRUE(firstEffect.Y >= view.Y || firstEffect.YMax() <= view.Y) << "the first effect is cut by the fold";
     auto& slider = dynamic_cast<Slider&>(UIProbe::Get("_gradeGaugeSlider"));
     EXPECT_TRUE(slider.GetShape() && slider.FillImage().GetShape()) << "the gauge is drawn";
+}
+
+// A hero at its grade's top level shows "Max level" in the middle of the greyed button, under and over it the same
+// room: the undrawn cost kept its line, so the text stood at the button's top. A level below the top shows both lines.
+TEST_F(AvatarPageLayoutTest, MaxLevelStandsInTheMiddleOfTheLevelUpButton) {
+    HeroData hero = *Lobby->MutablePlayerData().Heroes.Find(Lobby->MutablePlayerData().SelectedHero);
+    CharacterLevelInfoGroup& group = *Page->_characterLevelInfoGroup;
+    const auto roomAboveAndBelow = [&] {
+        UISystem::Current().UpdateLayout();
+        const Rect button = group._levelUpButton->CanvasRect();
+        const Rect letters = LettersOf(*group._levelUpButtonText);
+        return std::pair{button.YMax() - letters.YMax(), letters.Y - button.Y};
+    };
+
+    hero.Level = GameConstants::HeroMaxLevel(hero.Grade);
+    group.RefreshLevelInfo(hero);
+    ASSERT_EQ(group._levelUpButtonText->Text(), "Max level");
+    const auto [above, below] = roomAboveAndBelow();
+    EXPECT_NEAR(above, below, 16) << "above " << above << ", below " << below;
+
+    hero.Level = 3;
+    group.RefreshLevelInfo(hero);
+    const auto [aboveWithCost, belowWithCost] = roomAboveAndBelow();
+    EXPECT_GT(belowWithCost, aboveWithCost + 40) << "the cost stands under the label";
+    EXPECT_TRUE(group._levelUpCostText->IsEnabled());
 }
 
 }  // namespace
