@@ -98,7 +98,8 @@ void AvatarPage::BuildLayout() {
         &Place(SecondaryButton(top, "_identityButton"), {.Size = {230, 110}, .Pin = {Anchor::TopLeft, {250, -570}}});
     _identityButton->MinSize = {};
     identityButtonRedDotSensor = &_identityButton->AddChild<IdentityButtonRedDotSensor>("_redDotSensor");
-    identityButtonRedDotSensor->PinTo(Anchor::TopRight, {-10, -10});
+    // Above the corner: the label fills the button, "아이덴티티" to its edges.
+    identityButtonRedDotSensor->PinTo(Anchor::TopRight, {6, 12});
     // Shown once the lobby's lock of the disguise kits opens it.
     _identityButton->SetActive(false);
     _battlePowerGroup = &Place(top.AddChild<BattlePowerGroup>("_battlePowerGroup"), {.Pin = {Anchor::Top, {0, -290}}});

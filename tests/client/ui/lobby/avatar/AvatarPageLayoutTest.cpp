@@ -1,4 +1,5 @@
 // The avatar page as the finger meets it: what the raised equipment part covers takes no taps.
+#include "client/ui/common/badges/DisguiseBadges.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/avatar/CharacterLevelInfoGroup.h"
@@ -136,6 +137,19 @@ TEST_F(AvatarPageLayoutTest, MaxLevelStandsInTheMiddleOfTheLevelUpButton) {
     const auto [aboveWithCost, belowWithCost] = roomAboveAndBelow();
     EXPECT_GT(belowWithCost, aboveWithCost + 40) << "the cost stands under the label";
     EXPECT_TRUE(group._levelUpCostText->IsEnabled());
+}
+
+// The identity button's "N" stands beside its label, in English and in Korean, where "아이덴티티" fills the button: the
+// badge covered the label's last letter.
+TEST_F(AvatarPageLayoutTest, TheIdentityButtonsBadgeLeavesItsLabelWhole) {
+    Page->_identityButton->SetActive(true);
+    for (const char* label : {"Identity", "아이덴티티"}) {
+        Page->_identityButton->ButtonText()->SetText(label);
+        UISystem::Current().UpdateLayout();
+        const Rect letters = LettersOf(*Page->_identityButton->ButtonText());
+        const Rect badge = Page->identityButtonRedDotSensor->NewRedDot().CanvasRect();
+        EXPECT_FALSE(badge.Overlaps(letters)) << label;
+    }
 }
 
 }  // namespace
