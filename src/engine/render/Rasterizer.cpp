@@ -147,13 +147,15 @@ void ForEachSpan(const std::array<Vertex, 3>& corners, const DrawList::PixelRect
 // Plain colour of one tint, the backgrounds, panels and dimming: the colour is the same at every pixel, and where it
 // is opaque it simply replaces what lies below.
 void DrawEvenTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, const DrawList::Batch& batch,
-                      const RowShare& rows, const FrameDamage& damage, int firstRow) {
+                      const RowShare& rows, const FrameDamage& damage, int firstRow, PaintCount& count) {
     const Pixel tint = corners[0].Tint;
     if (tint.A == 255 && batch.Blend == BlendMode::Normal) {
         const Pixel opaque{tint.R, tint.G, tint.B, 255};
         ForEachSpan(corners, batch.Clip, rows, damage, firstRow, [&](int row, float, int first, int end) {
-            if (first < end)
-                std::fill(&target.At(first, row), &target.At(first, row) + (end - first), opaque);
+            if (first >= end)
+                return;
+            count.PlainPixels += end - first;
+            std::fill(&target.At(first, row), &target.At(first, row) + (end - first), opaque);
         });
         return;
     }
@@ -188,15 +190,91 @@ void DrawEvenTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, cons
         // An empty span may start just past the bitmap's last pixel.
         if (first >= end)
             return;
+        count.PlainPixels += end - first;
         Pixel* const spanEnd = &target.At(first, row) + (end - first);
-        for (Pixel* pixel = &target.At(first, row); pixel < spanEnd; ++pixel)
-            *pixel = {table.Channel[0][pixel->R], table.Channel[1][pixel->G], table.Channel[2][pixel->B], 255};
+        // Written as one word, or the compiler stores each byte on its own.
+        for (Pixel* pixel = &target.At(first, row); pixel < spanEnd; ++pixel) {
+            const Pixel below = *pixel;
+            *pixel = std::bit_cast<Pixel>(std::uint32_t{table.Channel[0][below.R]} |
+                                          std::uint32_t{table.Channel[1][below.G]} << 8 |
+                                          std::uint32_t{table.Channel[2][below.B]} << 16 | std::uint32_t{0xff} << 24);
+        }
+    });
+}
+
+// Where a texel row or column lies under the pixels of an upright picture: the two that a pixel filters between,
+// and how far it lies from the first.
+struct TexelPair {
+    int First, Second;
+    float Across;
+};
+
+[[gnu::always_inline]] inline TexelPair TexelsAt(float coordinate, int size) {
+    const float at = std::clamp(coordinate * size - 0.5f, 0.0f, size - 1.0f);
+    const int first = static_cast<int>(at);
+    return {first, std::min(first + 1, size - 1), at - first};
+}
+
+// A picture that is neither turned nor slanted, which is nearly every sprite, tile and glyph, under a tint that
+// changes from the top down if at all: the texture's column then follows from the pixel's column alone, and its row
+// and the tint from the pixel's row, so each is worked out once for the triangle or the row instead of at every
+// pixel, in the same steps as `Sample`, which keeps every byte the same.
+void DrawUprightTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, const DrawList::Batch& batch,
+                         const RowShare& rows, const FrameDamage& damage, int firstRow, const Plane<float>& u,
+                         const Plane<float>& v, const Plane<Channels>& tints, PaintCount& count) {
+    const Bitmap& source = batch.Source->Pixels();
+    const Vertex& a = corners[0];
+    const DrawList::PixelRect box = TriangleBox(corners, batch.Clip);
+    thread_local std::vector<TexelPair> columns;
+    columns.resize(static_cast<std::size_t>(std::max(box.Right - box.Left, 0)));
+    for (int column = box.Left; column < box.Right; ++column)
+        columns[static_cast<std::size_t>(column - box.Left)] = TexelsAt(u.At(column + 0.5f - a.X, 0), source.Width());
+    ForEachSpan(corners, batch.Clip, rows, damage, firstRow, [&](int row, float y, int first, int end) {
+        if (first >= end)
+            return;
+        count.TexturedPixels += end - first;
+        const TexelPair texelRows = TexelsAt(v.At(0, y - a.Y), source.Height());
+        const Channels tint = tints.At(0, y - a.Y);
+        const Pixel* const upperRow = &source.At(0, texelRows.First);
+        const Pixel* const lowerRow = &source.At(0, texelRows.Second);
+        const float down = texelRows.Across;
+        const TexelPair* const spanColumns = columns.data() + (first - box.Left);
+        Pixel* const pixels = &target.At(first, row);
+        // Counted apart, as a pixel written could be the count for all the compiler knows.
+        std::int64_t clear = 0;
+        for (int i = 0; i < end - first; ++i) {
+            const auto [left, right, across] = spanColumns[i];
+            const Pixel& topLeft = upperRow[left];
+            Channels texel;
+            if (across == 0 && down == 0) {
+                // On a texel's centre the filter gives that texel exactly, and where it is clear nothing is blended.
+                if (topLeft.A == 0) {
+                    ++clear;
+                    continue;
+                }
+                texel = ToChannels(topLeft);
+            } else {
+                const Pixel& topRight = upperRow[right];
+                const Pixel &bottomLeft = lowerRow[left], &bottomRight = lowerRow[right];
+                if ((topLeft.A | topRight.A | bottomLeft.A | bottomRight.A) == 0) {
+                    ++clear;
+                    continue;
+                }
+                const Channels upper = ToChannels(topLeft) * (1 - across) + ToChannels(topRight) * across;
+                const Channels lower = ToChannels(bottomLeft) * (1 - across) + ToChannels(bottomRight) * across;
+                texel = upper * (1 - down) + lower * down;
+            }
+            Channels color = tint;
+            color *= texel * (1 / 255.0f);
+            Blend(pixels[i], color, batch.Blend);
+        }
+        count.ClearTexels += clear;
     });
 }
 
 // Draws the triangle's pixels in the rows of `rows`.
 void DrawTriangle(Bitmap& target, std::array<Vertex, 3> corners, const DrawList::Batch& batch, const RowShare& rows,
-                  const FrameDamage& damage) {
+                  const FrameDamage& damage, PaintCount& count) {
     std::ranges::sort(corners, {}, &Vertex::Y);
     const auto& [a, b, c] = corners;
     // A painter skips the small triangles that lie wholly in the others' rows before it works anything out.
@@ -209,37 +287,49 @@ void DrawTriangle(Bitmap& target, std::array<Vertex, 3> corners, const DrawList:
         return;
     const bool isEven = a.Tint == b.Tint && b.Tint == c.Tint;
     if (isEven && !batch.Source)
-        return DrawEvenTriangle(target, corners, batch, rows, damage, firstRow);
-    const Plane<Channels> tint(corners, area, ToChannels(a.Tint), ToChannels(b.Tint), ToChannels(c.Tint));
+        return DrawEvenTriangle(target, corners, batch, rows, damage, firstRow, count);
     const Plane<float> u(corners, area, a.U, b.U, c.U), v(corners, area, a.V, b.V, c.V);
+    const Plane<Channels> tint(corners, area, ToChannels(a.Tint), ToChannels(b.Tint), ToChannels(c.Tint));
+    const bool isTintedDownwards =
+        std::ranges::all_of(std::array{0, 1, 2, 3}, [&](int channel) { return tint.PerX[channel] == 0; });
+    if (batch.Source && u.PerY == 0 && v.PerX == 0 && isTintedDownwards)
+        return DrawUprightTriangle(target, corners, batch, rows, damage, firstRow, u, v, tint, count);
     ForEachSpan(corners, batch.Clip, rows, damage, firstRow, [&](int row, float y, int first, int end) {
+        if (first < end)
+            (batch.Source ? count.TexturedPixels : count.PlainPixels) += end - first;
         const float dy = y - a.Y;
+        std::int64_t clear = 0;
         for (int column = first; column < end; ++column) {
             const float dx = column + 0.5f - a.X;
             Channels color = isEven ? tint.AtCorner : tint.At(dx, dy);
             if (batch.Source) {
                 const std::optional<Channels> texel = Sample(batch.Source->Pixels(), u.At(dx, dy), v.At(dx, dy));
-                if (!texel)
+                if (!texel) {
+                    ++clear;
                     continue;
+                }
                 color *= *texel * (1 / 255.0f);
             }
             Blend(target.At(column, row), color, batch.Blend);
         }
+        count.ClearTexels += clear;
     });
 }
 
 // The damaged pieces of the painter's rows go back to black before they are painted again.
-void ClearDamage(Bitmap& frame, const RowShare& rows, const FrameDamage& damage) {
+void ClearDamage(Bitmap& frame, const RowShare& rows, const FrameDamage& damage, PaintCount& count) {
     for (int row = rows.FirstAtOrAfter(0); row < frame.Height(); row = rows.FirstAtOrAfter(row + 1))
-        for (const auto& [first, end] : damage.Runs[static_cast<std::size_t>(row / FrameDamage::TileSize)])
+        for (const auto& [first, end] : damage.Runs[static_cast<std::size_t>(row / FrameDamage::TileSize)]) {
+            count.RepaintedPixels += end - first;
             std::fill(&frame.At(first, row), &frame.At(first, row) + (end - first), Pixel{0, 0, 0, 255});
+        }
 }
 
 // `boxes` holds what each batch may paint, where only the damage is painted.
-void DrawShare(const DrawList& list, Bitmap& frame, const RowShare& rows, const FrameDamage& damage,
+void DrawShare(const DrawList& list, Bitmap& frame, const RowShare& rows, const FrameDamage& damage, PaintCount& count,
                std::span<const DrawList::PixelRect> boxes = {}) {
     if (!damage.IsWhole)
-        ClearDamage(frame, rows, damage);
+        ClearDamage(frame, rows, damage, count);
     const auto vertices = list.Vertices();
     const auto batches = list.Batches();
     for (std::size_t index = 0; index < batches.size(); ++index) {
@@ -250,7 +340,7 @@ void DrawShare(const DrawList& list, Bitmap& frame, const RowShare& rows, const 
         const auto indices = list.Indices().subspan(batch.FirstIndex, batch.IndexCount);
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
             DrawTriangle(frame, {vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]}, batch, rows,
-                         damage);
+                         damage, count);
     }
 }
 
@@ -262,8 +352,18 @@ Bitmap BlankFrame(const DrawList& list) {
 
 Bitmap Rasterize(const DrawList& list) {
     Bitmap frame = BlankFrame(list);
-    DrawShare(list, frame, {}, {});
+    PaintCount count;
+    DrawShare(list, frame, {}, {}, count);
     return frame;
+}
+
+PaintCount& PaintCount::operator+=(const PaintCount& other) {
+    Triangles += other.Triangles;
+    RepaintedPixels += other.RepaintedPixels;
+    PlainPixels += other.PlainPixels;
+    TexturedPixels += other.TexturedPixels;
+    ClearTexels += other.ClearTexels;
+    return *this;
 }
 
 // Every painter waits at `Start` for a frame, draws its share and meets the others at `Finish`.
@@ -276,6 +376,8 @@ struct ParallelRasterizer::Crew {
     const FrameDamage* Damage = nullptr;
     const std::vector<DrawList::PixelRect>* Boxes = nullptr;
     Bitmap* Frame = nullptr;
+    // Each painter's own, so that none waits for another to count.
+    std::vector<PaintCount> Counts;
     bool IsLeaving = false;
     std::vector<std::thread> Helpers;
 
@@ -284,7 +386,8 @@ struct ParallelRasterizer::Crew {
             Start.arrive_and_wait();
             if (IsLeaving)
                 return;
-            DrawShare(*List, *Frame, {.Share = share, .Shares = shares}, *Damage, *Boxes);
+            DrawShare(*List, *Frame, {.Share = share, .Shares = shares}, *Damage,
+                      Counts[static_cast<std::size_t>(share)] = {}, *Boxes);
             Finish.arrive_and_wait();
         }
     }
@@ -296,6 +399,7 @@ ParallelRasterizer::ParallelRasterizer(int painters)
         return;
     _crew = std::make_unique<Crew>(_painters);
     _crew->Frame = &_frame;
+    _crew->Counts.resize(static_cast<std::size_t>(_painters));
     for (int share = 1; share < _painters; ++share)
         _crew->Helpers.emplace_back([this, share] { _crew->Help(share, _painters); });
 }
@@ -316,20 +420,24 @@ const Bitmap& ParallelRasterizer::Draw(const DrawList& list) {
         _frame = BlankFrame(list);
     else if (damage.IsWhole)
         std::ranges::fill(_frame.Pixels(), Pixel{0, 0, 0, 255});
+    _painted = {.Triangles = static_cast<int>(list.Indices().size() / 3),
+                .RepaintedPixels = damage.IsWhole ? std::int64_t{_frame.Width()} * _frame.Height() : 0};
     // Waking the other painters costs more than a small piece of the frame.
     constexpr int TileArea = FrameDamage::TileSize * FrameDamage::TileSize;
     const bool isSmall =
         !damage.IsWhole && damage.DamagedTiles * TileArea <= _frame.Width() * _frame.Height() / SmallDamageParts;
     if (!_crew || isSmall) {
-        DrawShare(list, _frame, {}, damage, _memory->BatchBoxes());
+        DrawShare(list, _frame, {}, damage, _painted, _memory->BatchBoxes());
         return _frame;
     }
     _crew->List = &list;
     _crew->Damage = &damage;
     _crew->Boxes = &_memory->BatchBoxes();
     _crew->Start.arrive_and_wait();
-    DrawShare(list, _frame, {.Share = 0, .Shares = _painters}, damage, _memory->BatchBoxes());
+    DrawShare(list, _frame, {.Share = 0, .Shares = _painters}, damage, _painted, _memory->BatchBoxes());
     _crew->Finish.arrive_and_wait();
+    for (std::size_t share = 1; share < _crew->Counts.size(); ++share)
+        _painted += _crew->Counts[share];
     return _frame;
 }
 

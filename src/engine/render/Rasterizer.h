@@ -1,7 +1,9 @@
 // Draws a list in software on several threads at once, for a window whose only OpenGL is itself software.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/render/Bitmap.h"
 
@@ -9,6 +11,20 @@ namespace Engine {
 
 class DrawList;
 class FrameMemory;
+
+// What the last drawing of a frame painted, to tell where a slow frame's time went.
+struct PaintCount {
+    int Triangles = 0;
+    // Pixels cleared and painted again: the damaged tiles, or the whole frame.
+    std::int64_t RepaintedPixels = 0;
+    // Pixels covered by triangles, each time one covers them: of plain colour, and of a picture.
+    std::int64_t PlainPixels = 0;
+    std::int64_t TexturedPixels = 0;
+    // Of the textured pixels, those whose four texels were all clear, so that nothing was blended there.
+    std::int64_t ClearTexels = 0;
+
+    PaintCount& operator+=(const PaintCount& other);
+};
 
 // Each painter draws its own rows of the frame, so the pixels are exactly those that `Rasterize` gives. The
 // painters other than the calling thread wait between frames. The frame is kept, and only where the list differs
@@ -22,6 +38,7 @@ public:
 
     // The frame is kept for the next, so it holds until then.
     const Bitmap& Draw(const DrawList& list);
+    const PaintCount& LastPaint() const { return _painted; }
     // A damage whose bounds cover at most this part of the frame is painted by the calling thread alone.
     static constexpr int SmallDamageParts = 8;
 
@@ -31,6 +48,7 @@ private:
     Bitmap _frame;
     std::unique_ptr<FrameMemory> _memory;
     std::unique_ptr<Crew> _crew;
+    PaintCount _painted;
 };
 
 }  // namespace Engine

@@ -389,5 +389,47 @@ TEST(RasterizerTest, ClearTexelsLeaveTheFrameAndAFilteredEdgeBlends) {
     EXPECT_LT(edge.R, 255) << "the edge filters clear and white";
 }
 
+// An upright picture is filtered from the two columns and two rows of texels nearest each pixel's centre, and a tint
+// from its top edge to its bottom edge changes from row to row.
+TEST(RasterizerTest, AnUprightPictureFiltersBetweenItsNearestTexelsAndTakesATintRowByRow) {
+    Bitmap columns(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            columns.At(x, y) = {static_cast<std::uint8_t>(60 * x), static_cast<std::uint8_t>(60 * y), 200, 255};
+    const auto sheet = std::make_shared<Texture>(columns);
+    const TextureRegion whole{.Source = sheet.get(), .Width = 4, .Height = 4};
+    // Ten canvas units to a pixel: a picture of 40 by 40 units covers 4 by 4 pixels from the top left corner.
+    const auto drawn = [&](float shiftRight, float scale) {
+        DrawList list({108, 192});
+        list.AddQuad(whole, {-540 + shiftRight, 960 - 40 * scale, 40 * scale, 40 * scale}, Color::White);
+        return Rasterize(list);
+    };
+    const Bitmap onTexels = drawn(0, 1), halfOver = drawn(5, 1), twice = drawn(0, 2);
+    for (int x = 0; x < 4; ++x)
+        EXPECT_EQ(onTexels.At(x, 2), (Pixel{static_cast<std::uint8_t>(60 * x), 120, 200, 255})) << x;
+    // Half a pixel to the right each pixel lies between two columns, the first at the edge on its own.
+    EXPECT_EQ(halfOver.At(0, 1), (Pixel{0, 60, 200, 255}));
+    EXPECT_EQ(halfOver.At(2, 1), (Pixel{90, 60, 200, 255}));
+    EXPECT_EQ(halfOver.At(3, 1), (Pixel{150, 60, 200, 255}));
+    EXPECT_EQ(halfOver.At(4, 1), (Pixel{0, 0, 0, 255})) << "its centre is on the picture's right edge";
+    // Twice the size pixel p's centre lies at p / 2 - 1/4 in texels: 1.25 for the fourth, 1.75 for the fifth.
+    EXPECT_EQ(twice.At(3, 3), (Pixel{75, 75, 200, 255}));
+    EXPECT_EQ(twice.At(4, 4), (Pixel{105, 105, 200, 255}));
+
+    DrawList tinted({108, 192});
+    const auto white = std::make_shared<Texture>(Bitmap(4, 4, {255, 255, 255, 255}));
+    tinted.AddQuad({.Source = white.get(), .Width = 4, .Height = 4}, {-540, 960 - 400, 400, 400}, Color{1, 0, 0, 1},
+                   Color{0, 0, 1, 1});
+    const Bitmap ramp = Rasterize(tinted);
+    // Row 9's centre lies 9.5 of the 40 rows down, so 255 * 30.5 / 40 of red is left; row 29's 29.5.
+    for (const auto& [row, red, blue] : {std::tuple{9, 194, 61}, {29, 67, 188}})
+        for (const int column : {0, 17, 39}) {
+            const Pixel pixel = ramp.At(column, row);
+            EXPECT_NEAR(pixel.R, red, 1) << row << ", " << column;
+            EXPECT_EQ(pixel.G, 0);
+            EXPECT_NEAR(pixel.B, blue, 1) << row << ", " << column;
+        }
+}
+
 }  // namespace
 }  // namespace Engine
