@@ -219,9 +219,28 @@ void Driver::SaveShot(const std::filesystem::path& file) {
 
 // The frames come faster than a screen shows them, so the window draws one whenever a screen would show the next.
 void Driver::StepWindow() {
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+    const auto start = std::chrono::steady_clock::now();
     _window->Step(*_app, FrameClock::TargetDelta);
-    if (std::chrono::steady_clock::now() >= _nextDrawing)
+    const auto stepped = std::chrono::steady_clock::now();
+    const bool draws = stepped >= _nextDrawing;
+    if (draws)
         ShowWindow();
+    if (_options.FrameTimes.empty())
+        return;
+    const bool inStage = StageController() != nullptr;
+    _frameTimes.Add({.InStage = inStage && _wasInStage,
+                     .StepMs = Milliseconds(stepped - start).count(),
+                     .DrawMs = draws ? Milliseconds(std::chrono::steady_clock::now() - stepped).count() : 0,
+                     .Painted = draws ? _window->LastPaint() : PaintCount{}});
+    _wasInStage = inStage;
+}
+
+void Driver::ReportFrameTimes() {
+    if (_options.FrameTimes.empty() || !_window)
+        return;
+    _frameTimes.Write(_options.FrameTimes);
+    _out << _frameTimes.Summary() << " Load " << _loadAtStart << " at the start, " << LoadAverage() << " at the end.\n";
 }
 
 void Driver::ShowWindow() {
@@ -548,6 +567,7 @@ int Driver::RunSteps(std::istream& steps, const std::string& scriptName) {
 int Driver::Continue(std::istream& steps, const std::string& scriptName) {
     if (!_app) {
         _options.InWindow = _options.InWindow || WindowAskedFor();
+        _loadAtStart = LoadAverage();
         Start();
     }
     std::string line;
@@ -565,11 +585,13 @@ int Driver::Continue(std::istream& steps, const std::string& scriptName) {
             SaveShot(shot);
             _out << "The screen is in " << shot.string() << '\n';
             _clock.Keep();
+            ReportFrameTimes();
             return 1;
         }
     }
     // A test may edit the player's records against this time before the next run.
     _clock.Keep();
+    ReportFrameTimes();
     return 0;
 }
 

@@ -11,6 +11,7 @@
 
 #include "app/App.h"
 #include "drive/DriveClock.h"
+#include "drive/FrameTimes.h"
 #include "engine/platform/DesktopHand.h"
 #include "engine/ui/ScrollView.h"
 
@@ -24,6 +25,8 @@ struct DriveOptions {
     bool ErrorsFail = true;
     // Scripts run in a real window on the display, their taps and keys sent through the desktop.
     bool InWindow = false;
+    // Where a script in a window writes how long each frame took; the summary of a stage's drawn frames is printed.
+    std::filesystem::path FrameTimes;
 };
 
 class Driver {
@@ -64,6 +67,7 @@ private:
     void SaveShot(const std::filesystem::path& file);
     void StepWindow();
     void ShowWindow();
+    void ReportFrameTimes();
     void CheckErrors();
 
     // The player's acts. In a window each goes through the desktop and waits until the window hands its event back,
@@ -95,6 +99,9 @@ private:
     std::unique_ptr<WindowHost> _window;
     std::unique_ptr<DesktopHand> _hand;
     std::chrono::steady_clock::time_point _nextDrawing;
+    FrameTimes _frameTimes;
+    bool _wasInStage = false;
+    std::string _loadAtStart;
     std::unique_ptr<App> _app;
     int _errorsSeen = 0;
     std::map<std::string, Look> _kept;

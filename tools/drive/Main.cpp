@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
     command.add_flag(
         "--window", options.InWindow,
         "Run the script or the tapper in a real window on the display, tapping and typing through the desktop");
+    command.add_option("--frame-times", options.FrameTimes,
+                       "With --window, write how long each frame took to this file and sum up a stage's drawn frames");
     command.require_subcommand(1);
     std::filesystem::path script, folder;
     CLI::App* run = command.add_subcommand("run", "Runs the steps of a script, one a line");

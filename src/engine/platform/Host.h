@@ -11,6 +11,8 @@
 
 namespace Engine {
 
+struct PaintCount;
+
 // The game as a host sees it.
 class IHostedApp {
 public:
@@ -59,6 +61,8 @@ public:
     std::vector<InputEvent> TakeInput();
     // The app's frame as the window shows it, drawn now.
     Bitmap Capture(IHostedApp& app);
+    // What the software painters painted for the last frame shown; nothing where the graphics card draws.
+    PaintCount LastPaint() const;
     bool IsClosed() const;
     // The drawn area in pixels.
     Viewport Pixels() const;

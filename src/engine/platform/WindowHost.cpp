@@ -401,6 +401,10 @@ Bitmap WindowHost::Capture(IHostedApp& app) {
     return picture;
 }
 
+PaintCount WindowHost::LastPaint() const {
+    return _window->Painters ? _window->Painters->LastPaint() : PaintCount{};
+}
+
 bool WindowHost::IsClosed() const {
     return _window->IsClosed;
 }

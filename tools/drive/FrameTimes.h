@@ -1,0 +1,40 @@
+// How long each frame of a script in a window took to play and to draw, and what its drawing painted, to find the
+// frames that a player would see stutter.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/render/Rasterizer.h"
+
+namespace Vexel {
+
+class FrameTimes {
+public:
+    struct Frame {
+        // Whether a stage had been running since the frame before, so that the frame that loads it is left out.
+        bool InStage = false;
+        double StepMs = 0;
+        // 0 for a frame that was not drawn.
+        double DrawMs = 0;
+        Engine::PaintCount Painted;
+    };
+    // A frame over this long is one that a player notices.
+    static constexpr double SlowMs = 10;
+
+    void Add(const Frame& frame) { _frames.push_back(frame); }
+    // One tab-separated line a frame, with a header.
+    void Write(const std::filesystem::path& file) const;
+    // The drawn frames of running stages: how many, their median, 99th percentile and worst, and how many were slow,
+    // with what a drawn frame painted on average.
+    std::string Summary() const;
+
+private:
+    std::vector<Frame> _frames;
+};
+
+// The machine's load average over the last minute, as the system gives it.
+std::string LoadAverage();
+
+}  // namespace Vexel
