@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <barrier>
 #include <bit>
 #include <cmath>
@@ -207,12 +208,15 @@ void DrawEvenTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, cons
 struct TexelPair {
     int First, Second;
     float Across;
+    // 1 - Across.
+    float Rest;
 };
 
 [[gnu::always_inline]] inline TexelPair TexelsAt(float coordinate, int size) {
     const float at = std::clamp(coordinate * size - 0.5f, 0.0f, size - 1.0f);
     const int first = static_cast<int>(at);
-    return {first, std::min(first + 1, size - 1), at - first};
+    const float across = at - first;
+    return {first, std::min(first + 1, size - 1), across, 1 - across};
 }
 
 // A picture that is neither turned nor slanted, which is nearly every sprite, tile and glyph, under a tint that
@@ -237,13 +241,15 @@ void DrawUprightTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, c
         const Channels tint = tints.At(0, y - a.Y);
         const Pixel* const upperRow = &source.At(0, texelRows.First);
         const Pixel* const lowerRow = &source.At(0, texelRows.Second);
-        const float down = texelRows.Across;
+        const float down = texelRows.Across, up = texelRows.Rest;
         const TexelPair* const spanColumns = columns.data() + (first - box.Left);
         Pixel* const pixels = &target.At(first, row);
+        // A local, or it would be read again after every pixel written.
+        const BlendMode mode = batch.Blend;
         // Counted apart, as a pixel written could be the count for all the compiler knows.
         std::int64_t clear = 0;
         for (int i = 0; i < end - first; ++i) {
-            const auto [left, right, across] = spanColumns[i];
+            const auto [left, right, across, rest] = spanColumns[i];
             const Pixel& topLeft = upperRow[left];
             Channels texel;
             if (across == 0 && down == 0) {
@@ -260,27 +266,24 @@ void DrawUprightTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, c
                     ++clear;
                     continue;
                 }
-                const Channels upper = ToChannels(topLeft) * (1 - across) + ToChannels(topRight) * across;
-                const Channels lower = ToChannels(bottomLeft) * (1 - across) + ToChannels(bottomRight) * across;
-                texel = upper * (1 - down) + lower * down;
+                const Channels upper = ToChannels(topLeft) * rest + ToChannels(topRight) * across;
+                const Channels lower = ToChannels(bottomLeft) * rest + ToChannels(bottomRight) * across;
+                texel = upper * up + lower * down;
             }
             Channels color = tint;
             color *= texel * (1 / 255.0f);
-            Blend(pixels[i], color, batch.Blend);
+            Blend(pixels[i], color, mode);
         }
         count.ClearTexels += clear;
     });
 }
 
-// Draws the triangle's pixels in the rows of `rows`.
+// Draws the triangle's pixels in the rows of `rows`, the first of which is `firstRow`.
 void DrawTriangle(Bitmap& target, std::array<Vertex, 3> corners, const DrawList::Batch& batch, const RowShare& rows,
-                  const FrameDamage& damage, PaintCount& count) {
+                  const FrameDamage& damage, int firstRow, PaintCount& count) {
     std::ranges::sort(corners, {}, &Vertex::Y);
     const auto& [a, b, c] = corners;
-    // A painter skips the small triangles that lie wholly in the others' rows before it works anything out.
-    const int firstRow = rows.FirstAtOrAfter(FirstPixel(a.Y, batch.Clip.Top, batch.Clip.Bottom));
-    if (firstRow >= FirstPixel(c.Y, batch.Clip.Top, batch.Clip.Bottom) ||
-        damage.Misses(TriangleBox(corners, batch.Clip)))
+    if (damage.Misses(TriangleBox(corners, batch.Clip)))
         return;
     const float area = (b.X - a.X) * (c.Y - a.Y) - (c.X - a.X) * (b.Y - a.Y);
     if (!std::isnormal(area))
@@ -338,9 +341,14 @@ void DrawShare(const DrawList& list, Bitmap& frame, const RowShare& rows, const 
         if ((batch.Source && !batch.Source->HasPixels()) || (!boxes.empty() && damage.Misses(boxes[index])))
             continue;
         const auto indices = list.Indices().subspan(batch.FirstIndex, batch.IndexCount);
-        for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
-            DrawTriangle(frame, {vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]}, batch, rows,
-                         damage, count);
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const Vertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
+            // A painter skips the triangles that lie wholly in the others' rows before it works anything out.
+            const auto [top, bottom] = std::minmax({a.Y, b.Y, c.Y});
+            const int firstRow = rows.FirstAtOrAfter(FirstPixel(top, batch.Clip.Top, batch.Clip.Bottom));
+            if (firstRow < FirstPixel(bottom, batch.Clip.Top, batch.Clip.Bottom))
+                DrawTriangle(frame, {a, b, c}, batch, rows, damage, firstRow, count);
+        }
     }
 }
 
@@ -376,18 +384,27 @@ struct ParallelRasterizer::Crew {
     const FrameDamage* Damage = nullptr;
     const std::vector<DrawList::PixelRect>* Boxes = nullptr;
     Bitmap* Frame = nullptr;
+    // The shares of rows are taken in turn by whichever painter is free, so that one the system holds back leaves
+    // its work to the others.
+    int Shares = 1;
+    std::atomic<int> NextShare = 0;
     // Each painter's own, so that none waits for another to count.
     std::vector<PaintCount> Counts;
     bool IsLeaving = false;
     std::vector<std::thread> Helpers;
 
-    void Help(int share, int shares) {
+    void Paint(int painter) {
+        PaintCount& count = Counts[static_cast<std::size_t>(painter)] = {};
+        for (int share = 0; (share = NextShare.fetch_add(1, std::memory_order_relaxed)) < Shares;)
+            DrawShare(*List, *Frame, {.Share = share, .Shares = Shares}, *Damage, count, *Boxes);
+    }
+
+    void Help(int painter) {
         for (;;) {
             Start.arrive_and_wait();
             if (IsLeaving)
                 return;
-            DrawShare(*List, *Frame, {.Share = share, .Shares = shares}, *Damage,
-                      Counts[static_cast<std::size_t>(share)] = {}, *Boxes);
+            Paint(painter);
             Finish.arrive_and_wait();
         }
     }
@@ -399,9 +416,10 @@ ParallelRasterizer::ParallelRasterizer(int painters)
         return;
     _crew = std::make_unique<Crew>(_painters);
     _crew->Frame = &_frame;
+    _crew->Shares = _painters * SharesPerPainter;
     _crew->Counts.resize(static_cast<std::size_t>(_painters));
-    for (int share = 1; share < _painters; ++share)
-        _crew->Helpers.emplace_back([this, share] { _crew->Help(share, _painters); });
+    for (int painter = 1; painter < _painters; ++painter)
+        _crew->Helpers.emplace_back([this, painter] { _crew->Help(painter); });
 }
 
 ParallelRasterizer::~ParallelRasterizer() {
@@ -433,11 +451,12 @@ const Bitmap& ParallelRasterizer::Draw(const DrawList& list) {
     _crew->List = &list;
     _crew->Damage = &damage;
     _crew->Boxes = &_memory->BatchBoxes();
+    _crew->NextShare = 0;
     _crew->Start.arrive_and_wait();
-    DrawShare(list, _frame, {.Share = 0, .Shares = _painters}, damage, _painted, _memory->BatchBoxes());
+    _crew->Paint(0);
     _crew->Finish.arrive_and_wait();
-    for (std::size_t share = 1; share < _crew->Counts.size(); ++share)
-        _painted += _crew->Counts[share];
+    for (const PaintCount& count : _crew->Counts)
+        _painted += count;
     return _frame;
 }
 

@@ -26,7 +26,7 @@ struct PaintCount {
     PaintCount& operator+=(const PaintCount& other);
 };
 
-// Each painter draws its own rows of the frame, so the pixels are exactly those that `Rasterize` gives. The
+// Each painter draws whole shares of the frame's rows, so the pixels are exactly those that `Rasterize` gives. The
 // painters other than the calling thread wait between frames. The frame is kept, and only where the list differs
 // from the last one is it painted again.
 class ParallelRasterizer {
@@ -41,6 +41,8 @@ public:
     const PaintCount& LastPaint() const { return _painted; }
     // A damage whose bounds cover at most this part of the frame is painted by the calling thread alone.
     static constexpr int SmallDamageParts = 8;
+    // The frame's rows are dealt out in this many shares a painter.
+    static constexpr int SharesPerPainter = 3;
 
 private:
     struct Crew;
