@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <deque>
 
 #include "base/Random.h"
@@ -90,6 +91,65 @@ void RasterizeAScreen(benchmark::State& state) {
         benchmark::DoNotOptimize(painters.Draw(frame).Pixels().data());
 }
 BENCHMARK(RasterizeAScreen)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A window's frame without a graphics card while the camera follows the hero: every frame moves the whole world by a
+// fraction of a pixel, so all of it is painted again. A floor of opaque tiles, and over it pictures with clear
+// margins, some turned as a leaning character is, drawn by as many painters as the argument.
+void RasterizeAMovingWorld(benchmark::State& state) {
+    RecordingLogger logger;
+    World world(logger);
+    Node& eye = Node::Create("Camera");
+    eye.AddComponent<Camera>();
+    Atlas atlas;
+    const Sprite tile("Tile", atlas, SpriteLayout{}, [] {
+        Bitmap bitmap(64, 64);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                bitmap.At(x, y) = {static_cast<std::uint8_t>(90 + x % 7), 70, static_cast<std::uint8_t>(110 + y % 5),
+                                   255};
+        return bitmap;
+    });
+    std::deque<Sprite> kinds;
+    for (int kind = 0; kind < 20; ++kind)
+        kinds.emplace_back("Kind", atlas, SpriteLayout{}, [kind] {
+            const int size = 40 + 4 * kind, middle = size / 2;
+            Bitmap bitmap(size, size);
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x)
+                    if ((x - middle) * (x - middle) + (y - middle) * (y - middle) < middle * middle / 2)
+                        bitmap.At(x, y) = {static_cast<std::uint8_t>(kind * 12), 200, 90, 255};
+            return bitmap;
+        });
+    for (int row = -12; row < 12; ++row)
+        for (int column = -7; column < 7; ++column) {
+            Node& node = Node::Create("Tile");
+            node.SetPosition({column + 0.5f, row + 0.5f});
+            node.AddComponent<SpriteRenderer>(&tile, SortingLayer::Floor, 0).SetSize({1, 1});
+        }
+    Random random(9);
+    for (int i = 0; i < 400; ++i) {
+        Node& node = Node::Create("Sprite");
+        node.SetPosition({random.Range(-6.0f, 6.0f), random.Range(-11.0f, 11.0f)});
+        if (i % 4 == 0)
+            node.SetRotation(random.Range(-10.0f, 10.0f));
+        node.AddComponent<SpriteRenderer>(&kinds[static_cast<std::size_t>(i % 20)], SortingLayer::Object, i % 20)
+            .SetSize({0.9f, 0.9f});
+    }
+    ParallelRasterizer painters(static_cast<int>(state.range(0)));
+    DrawList list({540, 960});
+    float step = 0;
+    for (auto _ : state) {
+        step += 0.013f;
+        eye.SetPosition({0.3f * std::sin(step), step * 0.05f});
+        list.Reset({540, 960});
+        DrawWorld(list);
+        benchmark::DoNotOptimize(painters.Draw(list).Pixels().data());
+    }
+    const PaintCount& painted = painters.LastPaint();
+    state.counters["pixels of pictures"] = static_cast<double>(painted.TexturedPixels);
+    state.counters["pixels of plain colour"] = static_cast<double>(painted.PlainPixels);
+}
+BENCHMARK(RasterizeAMovingWorld)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace Engine
