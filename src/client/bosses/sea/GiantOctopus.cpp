@@ -154,11 +154,8 @@ public:
         const bool mayMove = now >= _moveEndAt + MoveCoolTime;
         if (std::abs(target->Pos().X - owner.Pos().X) < MoveActionPriorityRange && mayMove)
             _next = Move;
-        if (now > _coolEndsAt && _next != Move) {
-            Start(stage, owner, *target, DrawSkill(_order, _next, stage.GetRandom()));
-        } else if (mayMove && _next == Move) {
-            Start(stage, owner, *target, DrawSkill(_order, NoSkill, stage.GetRandom()));
-        }
+        if ((now > _coolEndsAt && _next != Move) || (mayMove && _next == Move))
+            Start(stage, owner, *target);
         return nullptr;
     }
 
@@ -171,10 +168,12 @@ public:
     }
 
 private:
-    void Start(Stage& stage, Monster& owner, Character& target, std::size_t drawn) {
+    // The next is drawn once this one has begun, since a skill may draw from the same random as it begins; after a
+    // glide any of the three may come.
+    void Start(Stage& stage, Monster& owner, Character& target) {
         _pending = _next;
         StartBossSkill(stage, owner, &target, _row.Skills[_next]);
-        _next = drawn;
+        _next = DrawSkill(_order, _pending == Move ? NoSkill : _pending, stage.GetRandom());
     }
 
     const BossRow& _row;

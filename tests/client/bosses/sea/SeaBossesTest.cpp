@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
+#include <string>
 
 #include "client/bosses/BossArena.h"
 #include "client/stage/area_effects/monster/bodies/BeadsAndLasers.h"
@@ -148,6 +150,52 @@ TEST_F(SeaBossesTest, TheGiantOctopusEndsAGlideThatStopsAHairsBreadthShortOfItsG
         EXPECT_TRUE(octopus.Action().IsIdle());
         EXPECT_EQ(octopus.Pos().Y, -6);
     }
+}
+
+// The hard octopus's slam draws its pace from the stage's random as it begins, and the next skill is drawn after
+// that: with the hero too far off for a glide, the skill after a first slam is the one the second of the frame's two
+// draws picks from the other two.
+TEST_F(SeaBossesTest, TheHardGiantOctopusDrawsItsNextSkillOnlyOnceItsSlamHasBegun) {
+    const BossRow& row = *FindBoss(MonsterAIType::EraHard_Boss_GiantOctopusAI);
+    int checked = 0, tellingApart = 0;
+    for (std::uint64_t seed = 1; seed <= 40 && tellingApart < 3; ++seed) {
+        SCOPED_TRACE(seed);
+        BossArena arena;
+        arena.Rng = Random(seed);
+        arena.Hero->SetImmuneToHit();
+        Monster& octopus = arena.SpawnBoss(row, CreateBossIdleStrategy(row), {-10.5f, 0});
+        // Frames until the octopus begins a skill other than a glide; the random as that frame began.
+        const ActionBase* seen = &octopus.Action().CurrentAction();
+        Random before = arena.Rng;
+        const auto nextSkill = [&] {
+            for (int frame = 0; frame < 50 * 20; ++frame) {
+                before = arena.Rng;
+                arena.Frames(1);
+                const auto* skill = dynamic_cast<const BossSkill*>(&octopus.Action().CurrentAction());
+                const bool begun = skill && skill != seen;
+                seen = skill;
+                if (begun && skill->Name() != "Move")
+                    return skill->Name();
+            }
+            return std::string();
+        };
+        if (nextSkill() != row.Skills[0].Name)
+            continue;
+        // Only a frame in which nothing else drew tells the order: its two draws are the slam's and the next skill's.
+        Random twoOn = before, after = arena.Rng;
+        twoOn.NextBits();
+        twoOn.NextBits();
+        if (twoOn.NextBits() != after.NextBits())
+            continue;
+        Random draws = before;
+        const std::size_t first = Random(before).Index(2);
+        draws.NextBits();
+        const std::size_t second = draws.Index(2);
+        EXPECT_EQ(nextSkill(), row.Skills[1 + second].Name);
+        ++checked;
+        tellingApart += first != second ? 1 : 0;
+    }
+    EXPECT_GE(tellingApart, 3) << checked << " slams checked";
 }
 
 TEST_F(SeaBossesTest, TheGiantOctopusGivesItsLaserBeamBackWhetherTheSweepRunsOutOrIsCutShort) {
