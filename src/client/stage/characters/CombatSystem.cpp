@@ -82,6 +82,17 @@ void HitArea(Stage& stage, const Area& area, Character& attacker, const AreaHit&
     }
 }
 
+template <class Area>
+void HitSideOnTargetArea(Stage& stage, const Area& area, AllianceType side, Character* attacker, const AreaHit& hit) {
+    if (attacker) {
+        HitOnTargetArea(stage, area, *attacker, hit);
+        return;
+    }
+    std::vector<Character*> candidates;
+    stage.FindAliveCharactersInArea(ToEnemyAlliance(side), area, candidates);
+    TryHit(stage, nullptr, candidates, hit);
+}
+
 }  // namespace
 
 void TryHitCharacter(Stage& stage, Character& attacker, const std::vector<Character*>& findedCharacters,
@@ -91,13 +102,12 @@ void TryHitCharacter(Stage& stage, Character& attacker, const std::vector<Charac
 
 void HitOnTargetArea(Stage& stage, const CircularTargetArea& area, AllianceType side, Character* attacker,
                      const AreaHit& hit) {
-    if (attacker) {
-        HitOnTargetArea(stage, area, *attacker, hit);
-        return;
-    }
-    std::vector<Character*> candidates;
-    stage.FindAliveCharactersInArea(ToEnemyAlliance(side), area, candidates);
-    TryHit(stage, nullptr, candidates, hit);
+    HitSideOnTargetArea(stage, area, side, attacker, hit);
+}
+
+void HitOnTargetArea(Stage& stage, const SquareTargetArea& area, AllianceType side, Character* attacker,
+                     const AreaHit& hit) {
+    HitSideOnTargetArea(stage, area, side, attacker, hit);
 }
 
 void HitOnTargetArea(Stage& stage, const CircularTargetArea& area, Character& attacker, const AreaHit& hit) {

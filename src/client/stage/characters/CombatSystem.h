@@ -58,6 +58,8 @@ void TryHitCharacter(Stage& stage, Character& attacker, const std::vector<Charac
 // hurting after its owner has died.
 void HitOnTargetArea(Stage& stage, const CircularTargetArea& area, AllianceType side, Character* attacker,
                      const AreaHit& hit);
+void HitOnTargetArea(Stage& stage, const SquareTargetArea& area, AllianceType side, Character* attacker,
+                     const AreaHit& hit);
 
 bool IsInEllipseAreaArea(const EllipseTargetArea& targetArea, Vec2 position);
 

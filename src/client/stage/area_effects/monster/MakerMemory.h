@@ -22,6 +22,8 @@ public:
     }
 
 protected:
+    // The kind that made it, for what it makes in turn once the maker has gone.
+    std::optional<Shared::CharacterType> MadeBy() const { return _madeBy; }
     // Remembers the maker's kind, or nothing for a hazard that nobody made.
     void RememberMaker(const Character* maker);
     void RememberMaker(std::optional<Shared::CharacterType> kind) { _madeBy = kind; }

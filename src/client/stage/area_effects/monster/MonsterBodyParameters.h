@@ -1,10 +1,12 @@
 // What a moving body of a monster is fired with.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "client/stage/area_effects/monster/MonsterBodyPieces.h"
 #include "client/stage/characters/AllianceType.h"
+#include "shared/types/CharacterType.h"
 
 namespace Vexel {
 
@@ -13,8 +15,10 @@ class Character;
 // What every moving body is given. Radius, speed and damage always come from the caller.
 struct MonsterBodyParameters {
     Character* Owner = nullptr;
-    // The side of a body fired with no owner, such as one that a dead boss's riders go on firing.
+    // The side of a body fired with no owner, such as one that a dead boss's riders go on firing, and what made it
+    // when its maker had gone before it was fired.
     AllianceType Alliance = AllianceType::Monsters;
+    std::optional<Shared::CharacterType> MadeBy;
     // The kind, for a factory that serves several; a picture below makes it the generic kind of the class.
     AreaEffectType Type = AreaEffectType::ReflectionObject;
     // The character aimed at by bodies that aim.

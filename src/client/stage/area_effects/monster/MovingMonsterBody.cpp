@@ -22,9 +22,13 @@ void MovingMonsterBody::AllocateSharedResources(AreaEffectType areaEffectType, s
 
 void MovingMonsterBody::InitializeBody(const MonsterBodyParameters& parameters, bool faceNow) {
     InitializeAreaObject(parameters.Owner ? parameters.Owner->Alliance() : parameters.Alliance);
-    _owner = parameters.Owner;
     _ownerLife = parameters.Owner;
-    RememberMaker(parameters.Owner);
+    _ownerLastRangeAttackPower = parameters.Owner ? parameters.Owner->RangeAttackPower() : 0;
+    _madeByBoss = parameters.Owner && parameters.Owner->IsBoss();
+    if (parameters.Owner)
+        RememberMaker(parameters.Owner);
+    else
+        RememberMaker(parameters.MadeBy);
     _target = parameters.Target;
     _radius = parameters.ObjectRadius;
     _damage = parameters.Damage;
@@ -48,8 +52,9 @@ void MovingMonsterBody::PuttingBackToPool() {
     _bodyImage.GiveBackIfPerUse();
     GetNode().SetLocalScale(1);
     _hittedCharacters.clear();
-    _owner = nullptr;
     _ownerLife = nullptr;
+    _ownerLastRangeAttackPower = 0;
+    _madeByBoss = false;
     ForgetMaker();
     _target = nullptr;
     Tweens::Kill(GetNode());
@@ -78,9 +83,20 @@ void MovingMonsterBody::HitOnTheWay(Stage& stage, float deltaTime, bool& spent) 
         });
 }
 
-void MovingMonsterBody::HitCharacter(Stage& stage, Character& character) {
+float MovingMonsterBody::OwnerRangeAttackPower() const {
+    if (const Character* owner = _ownerLife.Get())
+        _ownerLastRangeAttackPower = owner->RangeAttackPower();
+    return _ownerLastRangeAttackPower;
+}
+
+void MovingMonsterBody::HitInOwnersName(Stage& stage, Character& character, float damage, Vec2 hitVector,
+                                        Vec2 hitPosition) {
     const HitInProgress hitting(*this);
-    character.Hitted(stage, _ownerLife.Get(), _damage, false, _flight.Direction, Position(), {});
+    character.Hitted(stage, _ownerLife.Get(), damage, false, hitVector, hitPosition, {});
+}
+
+void MovingMonsterBody::HitCharacter(Stage& stage, Character& character) {
+    HitInOwnersName(stage, character, _damage, _flight.Direction, Position());
 }
 
 void MovingMonsterBody::ClearHitsWhenPeriodTurns(bool inclusive) {
@@ -103,6 +119,11 @@ void MovingMonsterBody::HitMovingOncePerPeriod(Stage& stage, float deltaTime) {
 }
 
 void MovingMonsterBody::HitEnemiesIn(Stage& stage, const CircularTargetArea& area, const CombatSystem::AreaHit& hit) {
+    const HitInProgress hitting(*this);
+    CombatSystem::HitOnTargetArea(stage, area, Alliance(), _ownerLife.Get(), hit);
+}
+
+void MovingMonsterBody::HitEnemiesIn(Stage& stage, const SquareTargetArea& area, const CombatSystem::AreaHit& hit) {
     const HitInProgress hitting(*this);
     CombatSystem::HitOnTargetArea(stage, area, Alliance(), _ownerLife.Get(), hit);
 }
@@ -179,7 +200,7 @@ void MovingMonsterBody::FireProjectileRing(Stage& stage, const ProjectileRing& r
         CreateProjectile(stage, {.BodyResourcePath = ring.BodyPath,
                                  .SpawnPosition = Position(),
                                  .Setup = {.Alliance = Alliance(),
-                                           .Owner = _owner,
+                                           .Owner = Owner(),
                                            .BaseDamage = ring.Damage,
                                            .KnockBackPower = ring.KnockBackPower,
                                            .Direction = MonsterBodies::RingDirection(i, ring.Amount),
@@ -195,7 +216,9 @@ void MovingMonsterBody::FireProjectileRing(Stage& stage, const ProjectileRing& r
 void MovingMonsterBody::SplitIntoBouncers(Stage& stage, const BouncerRing& ring) const {
     for (int i = 0; i < ring.Amount; ++i)
         CreateReflectionAreaEffectObject(
-            stage, {.Owner = _owner,
+            stage, {.Owner = Owner(),
+                    .Alliance = Alliance(),
+                    .MadeBy = MadeBy(),
                     .Type = ring.Type,
                     .ObjectRadius = ring.Radius,
                     .StartPosition = Position(),

@@ -89,8 +89,18 @@ public:
     Vec2 MovingDirection() const { return _flight.Direction; }
     float MovingSpeed() const { return _flight.Speed; }
     float ObjectRadius() const { return _radius; }
-    Character* Owner() const { return _owner; }
+    // Null once the owner has left the stage: his pooled body may already serve another monster.
+    Character* Owner() const { return _ownerLife.Get(); }
     Node* BodyImage() const { return _bodyImage.Get(); }
+    // Made by someone, whether or not he is still on the stage.
+    bool HadOwner() const { return !_ownerLife.CurrentLifetime().IsEmpty(); }
+
+    // Hits the enemies of the body's side in the area, in its owner's name while he is on the stage and in
+    // nobody's once he is gone, so that a body that outlives him still hurts.
+    void HitEnemiesIn(Stage& stage, const CircularTargetArea& area, const CombatSystem::AreaHit& hit);
+    void HitEnemiesIn(Stage& stage, const SquareTargetArea& area, const CombatSystem::AreaHit& hit);
+    // One character's own `Hitted`, in the owner's name while he is on the stage.
+    void HitInOwnersName(Stage& stage, Character& character, float damage, Vec2 hitVector, Vec2 hitPosition);
 
 protected:
     // Side, owner, values, place and picture; the picture faces the direction only when asked.
@@ -107,9 +117,11 @@ protected:
     // Dead, or gone from the stage: a pooled owner that has been reused is not this body's owner any more.
     bool IsOwnerDead() const;
     bool HasOwnerLeftTheStage() const { return !_ownerLife; }
-    // Hits the enemies of the body's side in the circle, in its owner's name while he is on the stage and in
-    // nobody's once he is gone, so that a body that outlives him still hurts.
-    void HitEnemiesIn(Stage& stage, const CircularTargetArea& area, const CombatSystem::AreaHit& hit);
+    // The owner's range attack power, which is a monster's special attack power: read afresh while he is on the
+    // stage, so that a boss who powers up hits harder with what he already threw, and the last he had once he is gone.
+    float OwnerRangeAttackPower() const;
+    // Whether a boss made it, for what it leaves once he has gone.
+    bool MadeByBoss() const { return _madeByBoss; }
 
     // Hit rules.
     // The moving test of the plain body: each reported character goes to `onHit` while `isAlive` holds.
@@ -143,8 +155,9 @@ protected:
     void FireProjectileRing(Stage& stage, const ProjectileRing& ring) const;
     void SplitIntoBouncers(Stage& stage, const BouncerRing& ring) const;
 
-    Character* _owner = nullptr;
     Handle<Character> _ownerLife;
+    mutable float _ownerLastRangeAttackPower = 0;
+    bool _madeByBoss = false;
     // The target may leave the stage, and its body come back as another character, while the body flies.
     Handle<Character> _target;
     float _radius = 0;

@@ -81,9 +81,8 @@ void SusanooBeadObject::UpdateLogic(Stage& stage, float deltaTime) {
         return;
     _bodyImage.SetVisible(false);
     _lightning.Play([this] {
-        if (_owner)
-            CombatSystem::HitOnTargetArea(*_stage, CircularTargetArea(Position(), _radius), *_owner,
-                                          {.Damage = _damage, .KnockBackPower = 0});
+        if (HadOwner())
+            HitEnemiesIn(*_stage, CircularTargetArea(Position(), _radius), {.Damage = _damage, .KnockBackPower = 0});
     });
     _lightningAt = Disarmed;
 }
@@ -119,13 +118,16 @@ bool SpinningBead::StepSpiral(float deltaTime) {
 
 void SpinningBead::SpinHit(Stage& stage) {
     ClearHitsWhenPeriodTurns(false);
-    if (_owner)
-        CombatSystem::HitOnTargetArea(stage, CircularTargetArea(Position(), _radius), *_owner,
-                                      {.Damage = _damage,
-                                       .KnockBackPivot = _owner->Pos(),
-                                       .KnockBackPower = 0,
-                                       .HittedCharacterCollector = &_hittedCharacters,
-                                       .ExceptedCharacters = &_hittedCharacters});
+    if (HadOwner()) {
+        // The push has no power, so its pivot only matters while the owner is there to give it.
+        const Character* owner = Owner();
+        HitEnemiesIn(stage, CircularTargetArea(Position(), _radius),
+                     {.Damage = _damage,
+                      .KnockBackPivot = owner ? owner->Pos() : Position(),
+                      .KnockBackPower = 0,
+                      .HittedCharacterCollector = &_hittedCharacters,
+                      .ExceptedCharacters = &_hittedCharacters});
+    }
 }
 
 void SusanooSpinBead::Initialize(const SusanooSpinBeadParameters& parameters) {
@@ -239,13 +241,13 @@ void LaserAreaEffectObject::UpdateLogic(Stage& stage, float deltaTime) {
     // Half as thick as drawn.
     const SquareTargetArea area = BeamArea(Position(), facing, _use.Distance, _use.Thickness * 0.5f);
     CombatSystem::CharacterSet thisTick;
-    if (_owner)
-        CombatSystem::HitOnTargetArea(stage, area, *_owner,
-                                      {.Damage = _damage,
-                                       .KnockBackPivot = area.Center,
-                                       .KnockBackPower = 1,
-                                       .HittedCharacterCollector = &thisTick,
-                                       .ExceptedCharacters = &_hittedCharacters});
+    if (HadOwner())
+        HitEnemiesIn(stage, area,
+                     {.Damage = _damage,
+                      .KnockBackPivot = area.Center,
+                      .KnockBackPower = 1,
+                      .HittedCharacterCollector = &thisTick,
+                      .ExceptedCharacters = &_hittedCharacters});
     for (Character* character : thisTick) {
         _hittedCharacters.insert(character);
         if (_use.VisionRestrictionDuration > 0)
@@ -299,13 +301,13 @@ void BossBeam::UpdateLogic(Stage& stage, float deltaTime) {
     const Vec2 facing = _use.StartDirection.Normalized().Rotated(_use.Angle * Clamp01(p));
     GetNode().SetLocalRotation(MonsterBodies::AngleOf(facing));
     const SquareTargetArea area = BeamArea(Position(), facing, _distance, 0.5f);
-    if (_owner)
-        CombatSystem::HitOnTargetArea(stage, area, *_owner,
-                                      {.Damage = _damage,
-                                       .KnockBackPivot = area.Center,
-                                       .KnockBackPower = 1,
-                                       .HittedCharacterCollector = &_hittedCharacters,
-                                       .ExceptedCharacters = &_hittedCharacters});
+    if (HadOwner())
+        HitEnemiesIn(stage, area,
+                     {.Damage = _damage,
+                      .KnockBackPivot = area.Center,
+                      .KnockBackPower = 1,
+                      .HittedCharacterCollector = &_hittedCharacters,
+                      .ExceptedCharacters = &_hittedCharacters});
     if (p > 1) {
         if (_endFrom == Disarmed)
             _endFrom = now;

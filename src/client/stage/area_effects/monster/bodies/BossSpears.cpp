@@ -25,14 +25,14 @@ float EaseInCubic(float x) {
 }
 
 // A spear hits the characters in a long thin rectangle along it, each once while it stays in the hit set.
-void HitAlong(Stage& stage, Character* owner, CombatSystem::CharacterSet& hitted, float damage, Vec2 center,
+void HitAlong(Stage& stage, MovingMonsterBody& body, CombatSystem::CharacterSet& hitted, float damage, Vec2 center,
               float width, float height, float angle) {
-    if (owner)
-        CombatSystem::HitOnTargetArea(stage, SquareTargetArea(center, width, height, angle), *owner,
-                                      {.Damage = damage,
-                                       .KnockBackPower = 0,
-                                       .HittedCharacterCollector = &hitted,
-                                       .ExceptedCharacters = &hitted});
+    if (body.HadOwner())
+        body.HitEnemiesIn(stage, SquareTargetArea(center, width, height, angle),
+                          {.Damage = damage,
+                           .KnockBackPower = 0,
+                           .HittedCharacterCollector = &hitted,
+                           .ExceptedCharacters = &hitted});
 }
 
 }  // namespace
@@ -139,7 +139,7 @@ void AresSpearAreaEffectObject::HitCheckToSpears(Stage& stage) {
         if (!spear->IsActive())
             continue;
         const Vec2 scale = spear->LocalScale();
-        HitAlong(stage, _owner, _hittedCharacters, _damage, spear->Position(), scale.X * 6, scale.Y * 0.5f,
+        HitAlong(stage, *this, _hittedCharacters, _damage, spear->Position(), scale.X * 6, scale.Y * 0.5f,
                  MonsterBodies::AngleOf(spear->Right()));
     }
     if (!_hittedCharacters.empty())
@@ -203,7 +203,7 @@ void DashingSpear::UpdateLogic(Stage& stage, float deltaTime) {
         }
     }
     if (_canHit)
-        HitAlong(stage, _owner, _hittedCharacters, _damage, Position(), _hitWidth, 0.5f,
+        HitAlong(stage, *this, _hittedCharacters, _damage, Position(), _hitWidth, 0.5f,
                  MonsterBodies::AngleOf(_flight.Direction));
     if (_fadeFrom != Disarmed)
         SetAlpha(1 - (now - _fadeFrom) / _waitDuration);
@@ -266,7 +266,7 @@ void OdinGungnirAreaEffectObject::UpdateLogic(Stage& stage, float /*deltaTime*/)
         _hittedCharacters.clear();
         _hittedClearAt = Disarmed;
     }
-    HitAlong(stage, _owner, _hittedCharacters, _damage, Position(), 10, 0.5f,
+    HitAlong(stage, *this, _hittedCharacters, _damage, Position(), 10, 0.5f,
              _bodyImage.Get() ? _bodyImage.Get()->Rotation() : 0);
     GetNode().SetPosition(next);
 }

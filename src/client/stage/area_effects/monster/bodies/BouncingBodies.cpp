@@ -179,7 +179,7 @@ void ReflectionHomingBoomerangObject::UpdateLogic(Stage& stage, float deltaTime)
         if (MonsterBodies::ClampToWall(_flight.MoveRect, position) != Wall::None) {
             ++_currentReflectionCount;
             // The last contact sends it home.
-            const Vec2 aimAt = _currentReflectionCount >= _reflectionCount ? (_owner ? _owner->CenterPos() : position)
+            const Vec2 aimAt = _currentReflectionCount >= _reflectionCount ? (Owner() ? Owner()->CenterPos() : position)
                                                                            : PositionOf(_target.Get(), position);
             node.SetPosition(position);
             const Vec2 toAim = aimAt - position;
@@ -187,8 +187,8 @@ void ReflectionHomingBoomerangObject::UpdateLogic(Stage& stage, float deltaTime)
             if (_flight.RotatingSpeed == 0 && _flight.Direction != Vec2{})
                 _bodyImage.Face(_flight.Direction);
         }
-    } else if (_owner) {
-        const Vec2 home = _owner->CenterPos();
+    } else if (Owner()) {
+        const Vec2 home = Owner()->CenterPos();
         const Vec2 toHome = home - node.Position();
         const float distance = toHome.Magnitude();
         if (distance > 0)

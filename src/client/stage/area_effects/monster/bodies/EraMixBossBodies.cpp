@@ -53,10 +53,12 @@ void EraMixGenieReflectionFollowUpObject::UpdateLogic(Stage& stage, float deltaT
 }
 
 void EraMixGenieReflectionFollowUpObject::LeaveSand(Stage& stage, float radius) const {
-    CreateSandAreaEffectObject(stage, {.Owner = _owner,
+    CreateSandAreaEffectObject(stage, {.Owner = Owner(),
+                                       .Alliance = Alliance(),
+                                       .MadeBy = MadeBy(),
                                        .Delay = Delay,
                                        .IndicatorDuration = IndicatorDuration,
-                                       .Damage = SpecialAttackPowerOf(_owner) * AreaEffectDamageRatio,
+                                       .Damage = OwnerRangeAttackPower() * AreaEffectDamageRatio,
                                        .AttackPeriod = AreaEffectAttackPeriod,
                                        .LifeTime = AreaEffectLifeTime,
                                        .ObjectRadius = radius,
@@ -81,19 +83,19 @@ void EraMixCroonerReflectionFireSplitObject::UpdateLogic(Stage& stage, float del
         _hittedCharacterClearAt = now;
         _hittedCharacters.clear();
     }
-    if (_owner)
-        CombatSystem::HitOnTargetArea(stage, CircularTargetArea(Position(), _radius), *_owner,
-                                      {.Damage = SpecialAttackPowerOf(_owner) * DAMAGE_COEFFICIENT,
-                                       .KnockBackPower = 0,
-                                       .HittedCharacterCollector = &_hittedCharacters,
-                                       .ExceptedCharacters = &_hittedCharacters});
+    if (HadOwner())
+        HitEnemiesIn(stage, CircularTargetArea(Position(), _radius),
+                     {.Damage = OwnerRangeAttackPower() * DAMAGE_COEFFICIENT,
+                      .KnockBackPower = 0,
+                      .HittedCharacterCollector = &_hittedCharacters,
+                      .ExceptedCharacters = &_hittedCharacters});
     if (now >= _projectileFireAt + ProjectileFireDelay) {
         FireProjectileRing(stage, {.BodyPath = ProjectileBodyPath,
                                    .Amount = FireAmount,
                                    .Radius = ProjectileRadius,
                                    .Speed = ProjectileSpeed,
                                    .Acceleration = ProjectileAcceleration,
-                                   .Damage = SpecialAttackPowerOf(_owner) * PROJECTILE_DAMAGE_COEFFICIENT,
+                                   .Damage = OwnerRangeAttackPower() * PROJECTILE_DAMAGE_COEFFICIENT,
                                    .KnockBackPower = ProjectileKnobackPower,
                                    .AliveDistance = ProjectileAliveDistance,
                                    .IsSpinBladeCollide = IsSpinBladeCollide});
@@ -171,10 +173,12 @@ void EraMixTiehanLightningCreateObject::UpdateLogic(Stage& stage, float /*deltaT
     const float now = Now();
     if (!missile || now <= _lightningCreateAt)
         return;
-    CreateZeusLightningAreaEffectObject(stage, {.Owner = _owner,
+    CreateZeusLightningAreaEffectObject(stage, {.Owner = Owner(),
+                                                .Alliance = Alliance(),
+                                                .MadeBy = MadeBy(),
                                                 .AttackPosition = missile->Position(),
                                                 .AttackRadius = AreaEffectRadius,
-                                                .Damage = SpecialAttackPowerOf(_owner) * LIGHTNINGDAMAGE_COEFFICIENT,
+                                                .Damage = OwnerRangeAttackPower() * LIGHTNINGDAMAGE_COEFFICIENT,
                                                 .Delay = StrikeDelay,
                                                 .IndicatorTime = IndicatorDuration});
     _lightningCreateAt = now + LightningDelay;
@@ -255,13 +259,15 @@ void EraMixYukimonSplitToReflectionObject::UpdateLogic(Stage& stage, float delta
 void EraMixYukimonSplitToReflectionObject::Split(Stage& stage) {
     for (int i = 0; i < ReflectionObjectAmount; ++i)
         CreateReflectionAreaEffectObject(
-            stage, {.Owner = _owner,
+            stage, {.Owner = Owner(),
+                    .Alliance = Alliance(),
+                    .MadeBy = MadeBy(),
                     .ObjectRadius = ReflectionObjectRadius,
                     .StartPosition = Position(),
                     .MovingDirection = _splitDirection.Rotated(stage.GetRandom().Range(-45.0f, 45.0f)),
                     .MovingSpeed = ReflectionObjectSpeed,
                     .RotatingSpeed = ReflectionObjectRotateSpeed,
-                    .Damage = SpecialAttackPowerOf(_owner) * ReflectionObjectDamageRatio,
+                    .Damage = OwnerRangeAttackPower() * ReflectionObjectDamageRatio,
                     .KnockBackPower = ReflectionObjectKnobackPower,
                     .LifeTime = ReflectionObjectLifeTime,
                     .MoveRect = MonsterBodies::ArenaOf(stage),

@@ -11,14 +11,14 @@ namespace Vexel {
 namespace {
 
 // The first character of the other side that the body touches or passes this frame, hit once; null for nobody.
-Character* HitFirst(Stage& stage, Character* owner, MovingMonsterBody& body, Vec2 direction, float speed, float radius,
-                    float damage, float deltaTime) {
+Character* HitFirst(Stage& stage, MovingMonsterBody& body, Vec2 direction, float speed, float radius, float damage,
+                    float deltaTime) {
     Character* victim = nullptr;
     MonsterBodies::HitTest(
         body, [&] { return victim == nullptr; }, body.Position(), radius, direction, speed, deltaTime,
         [&](Character& character) { victim = &character; });
     if (victim)
-        victim->Hitted(stage, owner, damage, false, direction, body.Position(), {});
+        body.HitInOwnersName(stage, *victim, damage, direction, body.Position());
     return victim;
 }
 
@@ -64,14 +64,16 @@ void GenieSandHomingObject::UpdateLogic(Stage& stage, float deltaTime) {
                                                   _homingPowerRate, deltaTime);
     _bodyImage.Spin(RotateSpeed * deltaTime);
     Move(deltaTime);
-    if (HitFirst(stage, _owner, *this, _flight.Direction, _flight.Speed, _radius, _damage, deltaTime)) {
+    if (HitFirst(stage, *this, _flight.Direction, _flight.Speed, _radius, _damage, deltaTime)) {
         LeaveSand(stage, 2 * _sand.Radius);
         _isAlive = false;
     }
 }
 
 void GenieSandHomingObject::LeaveSand(Stage& stage, float radius) const {
-    CreateSandAreaEffectObject(stage, {.Owner = _owner,
+    CreateSandAreaEffectObject(stage, {.Owner = Owner(),
+                                       .Alliance = Alliance(),
+                                       .MadeBy = MadeBy(),
                                        .Damage = _sand.DamagePerTick,
                                        .AttackPeriod = _sand.TickPeriod,
                                        .LifeTime = _sand.Lifetime,
@@ -133,7 +135,7 @@ void PoisonMachineHomingProjectile::UpdateLogic(Stage& stage, float deltaTime) {
     if (_target)
         _flight.Direction = (_target->Pos() - Position()).Normalized();
     Move(deltaTime);
-    if (HitFirst(stage, _owner, *this, _flight.Direction, _flight.Speed, _radius, _damage, deltaTime)) {
+    if (HitFirst(stage, *this, _flight.Direction, _flight.Speed, _radius, _damage, deltaTime)) {
         GetNode().SetLocalScale(1);
         LeavePuddle(stage, 2 * _poison.Radius);
         _isAlive = false;
@@ -141,7 +143,10 @@ void PoisonMachineHomingProjectile::UpdateLogic(Stage& stage, float deltaTime) {
 }
 
 void PoisonMachineHomingProjectile::LeavePuddle(Stage& stage, float radius) const {
-    CreatePoisonousAreaEffect(stage, {.Owner = _owner,
+    CreatePoisonousAreaEffect(stage, {.Owner = Owner(),
+                                      .Alliance = Alliance(),
+                                      .ByBoss = MadeByBoss(),
+                                      .MadeBy = MadeBy(),
                                       .Position = Position(),
                                       .LifeTime = _poison.Lifetime,
                                       .TickPeriod = _poison.TickPeriod,
@@ -183,15 +188,21 @@ void ThreeLeapsBugPoisonHomingObject::UpdateLogic(Stage& stage, float deltaTime)
         _bodyImage.Face(_flight.Direction * _flight.Speed);
     Throb(now);
     CombatSystem::CharacterSet hit;
-    if (_owner)
-        CombatSystem::HitOnTargetArea(stage, CircularTargetArea(Position(), _radius), *_owner,
-                                      {.Damage = _damage,
-                                       .KnockBackPivot = _owner->Pos(),
-                                       .KnockBackPower = 0,
-                                       .HittedCharacterCollector = &hit});
+    if (HadOwner()) {
+        // The push has no power, so its pivot only matters while the owner is there to give it.
+        const Character* owner = Owner();
+        HitEnemiesIn(stage, CircularTargetArea(Position(), _radius),
+                     {.Damage = _damage,
+                      .KnockBackPivot = owner ? owner->Pos() : Position(),
+                      .KnockBackPower = 0,
+                      .HittedCharacterCollector = &hit});
+    }
     if (hit.empty() && now <= _createdAt + _lifeTime)
         return;
-    CreatePoisonousAreaEffect(stage, {.Owner = _owner,
+    CreatePoisonousAreaEffect(stage, {.Owner = Owner(),
+                                      .Alliance = Alliance(),
+                                      .ByBoss = MadeByBoss(),
+                                      .MadeBy = MadeBy(),
                                       .Position = Position(),
                                       .LifeTime = _poisonousAreaDuration,
                                       .TickPeriod = 0.25f,

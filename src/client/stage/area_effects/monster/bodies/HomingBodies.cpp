@@ -146,13 +146,13 @@ void DrHomingMissileAreaEffectObject::Blink() {
 
 void DrHomingMissileAreaEffectObject::Explode(Stage& stage) {
     const float radius = Which().ExplosionRadius;
-    if (_owner)
-        CombatSystem::HitOnTargetArea(stage, CircularTargetArea(Position(), radius), *_owner,
-                                      {.Damage = _damage,
-                                       .KnockBackPivot = Position(),
-                                       .KnockBackPower = 0,
-                                       .HittedCharacterCollector = &_hittedCharacters,
-                                       .ExceptedCharacters = &_hittedCharacters});
+    if (HadOwner())
+        HitEnemiesIn(stage, CircularTargetArea(Position(), radius),
+                     {.Damage = _damage,
+                      .KnockBackPivot = Position(),
+                      .KnockBackPower = 0,
+                      .HittedCharacterCollector = &_hittedCharacters,
+                      .ExceptedCharacters = &_hittedCharacters});
     EngineGlobal::SpriteAnimations().CreateAndPlaySpriteAnimation(ExplosionPath, Position(), {radius, radius});
 }
 
@@ -161,13 +161,13 @@ void DrHomingMissileAreaEffectObject::UpdateLogic(Stage& stage, float deltaTime)
     _characterList.clear();
     const CircularTargetArea contact(Position(), _radius);
     stage.FindAliveCharactersInArea(ToEnemyAlliance(Alliance()), contact, _characterList);
-    if (!_characterList.empty() && _owner) {
-        CombatSystem::HitOnTargetArea(stage, contact, *_owner,
-                                      {.Damage = _damage,
-                                       .KnockBackPivot = Position(),
-                                       .KnockBackPower = 0,
-                                       .HittedCharacterCollector = &_hittedCharacters,
-                                       .ExceptedCharacters = &_hittedCharacters});
+    if (!_characterList.empty() && HadOwner()) {
+        HitEnemiesIn(stage, contact,
+                     {.Damage = _damage,
+                      .KnockBackPivot = Position(),
+                      .KnockBackPower = 0,
+                      .HittedCharacterCollector = &_hittedCharacters,
+                      .ExceptedCharacters = &_hittedCharacters});
         _isHit = true;
     }
     const float now = Now();

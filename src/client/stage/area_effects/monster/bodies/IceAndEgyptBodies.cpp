@@ -15,13 +15,14 @@ using MonsterBodies::Disarmed;
 
 // A strip's or a wave's hit: everyone of the other side in the area, once per hit set.
 template <class Area>
-void HitOnce(Stage& stage, Character* owner, float damage, const Area& area, CombatSystem::CharacterSet& hitted) {
-    if (owner)
-        CombatSystem::HitOnTargetArea(stage, area, *owner,
-                                      {.Damage = damage,
-                                       .KnockBackPower = 0,
-                                       .HittedCharacterCollector = &hitted,
-                                       .ExceptedCharacters = &hitted});
+void HitOnce(Stage& stage, MovingMonsterBody& body, float damage, const Area& area,
+             CombatSystem::CharacterSet& hitted) {
+    if (body.HadOwner())
+        body.HitEnemiesIn(stage, area,
+                          {.Damage = damage,
+                           .KnockBackPower = 0,
+                           .HittedCharacterCollector = &hitted,
+                           .ExceptedCharacters = &hitted});
 }
 
 }  // namespace
@@ -83,7 +84,9 @@ void IceThreeLeapsBugReflectionAreaEffect::UpdateLogic(Stage& stage, float delta
 
 void IceThreeLeapsBugReflectionAreaEffect::LeavePuddle(Stage& stage) {
     _isAlive = false;
-    CreateIceThreeLeapsBugPoisonAreaEffect(stage, {.Owner = _owner,
+    CreateIceThreeLeapsBugPoisonAreaEffect(stage, {.Owner = Owner(),
+                                                   .Alliance = Alliance(),
+                                                   .MadeBy = MadeBy(),
                                                    .Position = Position(),
                                                    .LifeTime = _areaEffectLifeTime,
                                                    .Damage = _areaEffectDamage,
@@ -99,6 +102,8 @@ void IceThreeLeapsBugPoisonAreaEffect::AllocateSharedResources() {
 
 void IceThreeLeapsBugPoisonAreaEffect::Initialize(const IcePoisonPuddleParameters& parameters) {
     InitializeBody({.Owner = parameters.Owner,
+                    .Alliance = parameters.Alliance,
+                    .MadeBy = parameters.MadeBy,
                     .ObjectRadius = parameters.Radius,
                     .StartPosition = parameters.Position,
                     .Damage = parameters.Damage},
@@ -180,7 +185,7 @@ void IceThreeLeapsBugPoisonAreaEffect::UpdateAttacked(Stage& stage) {
         if (SqrDistance(character->Pos(), Position()) > _radius * _radius)
             continue;
         if (_hittedCharacters.insert(character).second)
-            character->Hitted(stage, _owner, _damage, false, {}, character->Pos(), {});
+            HitInOwnersName(stage, *character, _damage, {}, character->Pos());
     }
 }
 
@@ -211,7 +216,7 @@ void EgyptSphinxVerticalAreaEffect::Initialize(const SphinxStripParameters& para
 
 void EgyptSphinxVerticalAreaEffect::UpdateLogic(Stage& stage, float deltaTime) {
     Move(deltaTime);
-    HitOnce(stage, _owner, _damage, CircularTargetArea(Position(), _radius), _hittedCharacters);
+    HitOnce(stage, *this, _damage, CircularTargetArea(Position(), _radius), _hittedCharacters);
 }
 
 void IceGolemShockWaveAreaEffectObject::AllocateSharedResources() {
@@ -255,7 +260,7 @@ void IceGolemShockWaveAreaEffectObject::UpdateLogic(Stage& stage, float deltaTim
     const float step = _flight.Speed * deltaTime;
     _movingDistance += step;
     _nextTargetAreaPosition += _direction * step;
-    HitOnce(stage, _owner, _damage,
+    HitOnce(stage, *this, _damage,
             SquareTargetArea(_nextTargetAreaPosition, TargetAreaSize.X, TargetAreaSize.Y, _angle), _hittedCharacters);
 }
 

@@ -76,6 +76,9 @@ private:
 
 struct IcePoisonPuddleParameters {
     Character* Owner = nullptr;
+    // The side of a puddle left once its maker has gone, and what made it.
+    AllianceType Alliance = AllianceType::Monsters;
+    std::optional<Shared::CharacterType> MadeBy;
     Vec2 Position;
     // From the landing on.
     float LifeTime = 0;

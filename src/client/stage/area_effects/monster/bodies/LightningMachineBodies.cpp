@@ -49,21 +49,22 @@ void LightningMachineHardHomingSplitSpinMoveObject::CreateSpinMoveObject(Stage& 
                                 .MaxRadius = tune.MaxRadius,
                                 .MaxRadiusUpSpeed = tune.MaxRadiusUpSpeed,
                                 .MaxAngleUpSpeed = tune.MaxAngleUpSpeed};
-    Vexel::CreateSpinMoveObject(
-        stage, {.Owner = _owner,
-                .Damage = (_owner ? _owner->RangeAttackPower() : 0) * tune.SpinMoveObjectDamageCoefficient,
-                .StartPosition = firePos,
-                .LifeTime = tune.AreaEffectLifeTime,
-                .AttackRadius = tune.AttackRadius,
-                .Spiral = isLeftRotate ? left : left.Mirrored(),
-                .BodyPath = tune.SpinMoveObjectBodyPath});
+    Vexel::CreateSpinMoveObject(stage, {.Owner = Owner(),
+                                        .Alliance = Alliance(),
+                                        .MadeBy = MadeBy(),
+                                        .Damage = OwnerRangeAttackPower() * tune.SpinMoveObjectDamageCoefficient,
+                                        .StartPosition = firePos,
+                                        .LifeTime = tune.AreaEffectLifeTime,
+                                        .AttackRadius = tune.AttackRadius,
+                                        .Spiral = isLeftRotate ? left : left.Mirrored(),
+                                        .BodyPath = tune.SpinMoveObjectBodyPath});
 }
 
 void LightningMachineHardHomingSplitSpinMoveObject::UpdateLogic(Stage& stage, float deltaTime) {
     HitTestMoving(
         deltaTime, [this] { return IsAlive(); },
         [&](Character& character) {
-            character.Hitted(stage, _owner, _objectDamage, false, _flight.Direction, Position(), {});
+            HitInOwnersName(stage, character, _objectDamage, _flight.Direction, Position());
             Burst(stage);
         });
     if (_isSplited)

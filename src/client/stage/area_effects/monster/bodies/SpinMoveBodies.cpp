@@ -51,6 +51,7 @@ void MonsterBodies::Spiral::Step(float deltaTime, bool limitsBothWays) {
 void SpinMoveObject::Begin(const SpinMoveParameters& parameters) {
     InitializeBody({.Owner = parameters.Owner,
                     .Alliance = parameters.Alliance,
+                    .MadeBy = parameters.MadeBy,
                     .ObjectRadius = parameters.AttackRadius,
                     .StartPosition = parameters.StartPosition,
                     .Damage = parameters.Damage,
@@ -99,14 +100,14 @@ void SpinMoveMultiHitObject::UpdateLogic(Stage& stage, float deltaTime) {
 void MonsterInfinitySpinBladeObject::Initialize(const SpinMoveParameters& parameters) {
     Begin(parameters);
     _hittedCharactersClearAt = 0;
-    if (_owner)
-        GetNode().SetPosition(_owner->CenterPos() + parameters.StartPosition);
+    if (const Character* owner = Owner())
+        GetNode().SetPosition(owner->CenterPos() + parameters.StartPosition);
 }
 
 void MonsterInfinitySpinBladeObject::UpdateLogic(Stage& stage, float deltaTime) {
     SmartAreaEffectObjectBase::UpdateLogic(stage, deltaTime);
     // The blades circle the boss where it stands now.
-    SpinAbout((_owner ? _owner->CenterPos() : Vec2{}) + _startPosition, deltaTime, false);
+    SpinAbout((Owner() ? Owner()->CenterPos() : Vec2{}) + _startPosition, deltaTime, false);
     if (Now() > _hittedCharactersClearAt + 0.25f) {
         _hittedCharacters.clear();
         _hittedCharactersClearAt = Now();

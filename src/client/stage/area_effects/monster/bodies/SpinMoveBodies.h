@@ -49,8 +49,9 @@ struct Spiral {
 
 struct SpinMoveParameters {
     Character* Owner = nullptr;
-    // The side of a body with no owner.
+    // The side of a body with no owner, and what made it when its maker had gone before it was made.
     AllianceType Alliance = AllianceType::Monsters;
+    std::optional<Shared::CharacterType> MadeBy;
     AreaEffectType Type = AreaEffectType::SpinMoveObject;
     float Damage = 0;
     // The spiral's centre; for the boss's blades, the offset from the boss's centre.

@@ -107,7 +107,9 @@ void ReflectionSplitSpinMoveObjectAreaEffectObject::Split(Stage& stage) {
         // A right-hand ring turns the other way; the picture spin and the limits stay as they are.
         if (!_spinners.IsSpinMoveObjectLeftRotate)
             spiral = spiral.Mirrored();
-        CreateSpinMoveObject(stage, {.Owner = _owner,
+        CreateSpinMoveObject(stage, {.Owner = Owner(),
+                                     .Alliance = Alliance(),
+                                     .MadeBy = MadeBy(),
                                      .Damage = _spinners.SpinMoveObjectDamage,
                                      .StartPosition = Position(),
                                      .LifeTime = _spinners.SpinMoveObjectLifeTime,

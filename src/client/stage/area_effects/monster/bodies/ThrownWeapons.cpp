@@ -17,15 +17,15 @@ float EaseOutCubic(float x) {
 }
 
 // The weapons' hit: everyone of the other side in the circle, not pushed.
-void HitAround(Stage& stage, Character* owner, float damage, Vec2 center, float radius,
+void HitAround(Stage& stage, MovingMonsterBody& body, float damage, Vec2 center, float radius,
                CombatSystem::CharacterSet& collector, const CombatSystem::CharacterSet* excepted) {
-    if (owner)
-        CombatSystem::HitOnTargetArea(stage, CircularTargetArea(center, radius), *owner,
-                                      {.Damage = damage,
-                                       .KnockBackPivot = center,
-                                       .KnockBackPower = 0,
-                                       .HittedCharacterCollector = &collector,
-                                       .ExceptedCharacters = excepted});
+    if (body.HadOwner())
+        body.HitEnemiesIn(stage, CircularTargetArea(center, radius),
+                          {.Damage = damage,
+                           .KnockBackPivot = center,
+                           .KnockBackPower = 0,
+                           .HittedCharacterCollector = &collector,
+                           .ExceptedCharacters = excepted});
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ void CircleBoomerang::UpdateLogic(Stage& stage, float deltaTime) {
         _lastClearedHittedCharactersAt = now + _attackPeriod;
         _hittedCharacters.clear();
     }
-    HitAround(stage, _owner, _damage, Position(), AttackRadius, _hittedCharacters, &_hittedCharacters);
+    HitAround(stage, *this, _damage, Position(), AttackRadius, _hittedCharacters, &_hittedCharacters);
     if (!_isAlive)
         return;
     MoveToCurrentPosition(deltaTime);
@@ -99,7 +99,7 @@ void MjolnirBoomerangAreaEffectObject::AfterMove(Stage& stage) {
         CreateProjectile(stage, {.BodyResourcePath = ProjectilePath,
                                  .SpawnPosition = Position(),
                                  .Setup = {.Alliance = Alliance(),
-                                           .Owner = _owner,
+                                           .Owner = Owner(),
                                            .BaseDamage = _projectileDamage,
                                            .KnockBackPower = 0,
                                            .Direction = direction,
@@ -126,7 +126,7 @@ void VikingSmallAxeAreaEffectObject::UpdateLogic(Stage& stage, float deltaTime) 
     _bodyImage.Spin(deltaTime * SpinSpeed);
     GetNode().Translate(_moveDirection * (_flight.Speed * deltaTime));
     _hittedCharacters.clear();
-    HitAround(stage, _owner, _damage, Position(), AttackRadius, _hittedCharacters, nullptr);
+    HitAround(stage, *this, _damage, Position(), AttackRadius, _hittedCharacters, nullptr);
     if (!_hittedCharacters.empty()) {
         _isAlive = false;
         return;
@@ -170,7 +170,7 @@ void VikingThunderHammerAreaEffectObject::UpdateLogic(Stage& stage, float /*delt
         _hittedCharacters.clear();
         _hittedClearAt = Disarmed;
     }
-    HitAround(stage, _owner, _use.HammerDamage, Position(), HitRadius, _hittedCharacters, &_hittedCharacters);
+    HitAround(stage, *this, _use.HammerDamage, Position(), HitRadius, _hittedCharacters, &_hittedCharacters);
     GetNode().SetPosition(next);
 }
 
@@ -182,7 +182,7 @@ void VikingThunderHammerAreaEffectObject::CallLightning(Stage& stage, float t) {
         _lightningDirect = -_lightningDirect;
         const float along = Clamp01(_lightningTiming[_lightningIndex++]);
         CreateVikingThunderWarriorLightningAreaEffectObject(
-            stage, {.Owner = _owner,
+            stage, {.Owner = Owner(),
                     .AttackPosition =
                         _use.StartPosition + (_use.EndPosition - _use.StartPosition) * along + side * LightningDistance,
                     .AttackRadius = LightningRadius,

@@ -30,13 +30,12 @@ void SkeletalBodyAreaEffectObject::AllocateSharedResources(AreaEffectType areaEf
 void SkeletalBodyAreaEffectObject::Initialize(const GroundFieldParameters& parameters) {
     InitializeBody({.Owner = parameters.Owner,
                     .Alliance = parameters.Alliance,
+                    .MadeBy = parameters.MadeBy,
                     .ObjectRadius = parameters.ObjectRadius,
                     .StartPosition = parameters.Position,
                     .Damage = parameters.Damage,
                     .LifeTime = parameters.LifeTime},
                    false);
-    if (!parameters.Owner)
-        RememberMaker(parameters.MadeBy);
     _attackPeriod = parameters.AttackPeriod;
     _hitsClearAt = _createdAt;
     _slowedCharacters.clear();
@@ -142,7 +141,9 @@ void QollanSandMakeObject::UpdateLogic(Stage& stage, float deltaTime) {
 }
 
 void QollanSandMakeObject::CreateAreaEffect(Stage& stage, Vec2 position) {
-    CreateSandAreaEffectObject(stage, {.Owner = _owner,
+    CreateSandAreaEffectObject(stage, {.Owner = Owner(),
+                                       .Alliance = Alliance(),
+                                       .MadeBy = MadeBy(),
                                        .IndicatorDuration = IndicatorDuration,
                                        .Damage = _areaEffectDamage,
                                        .AttackPeriod = AreaEffectAttackPeriod,

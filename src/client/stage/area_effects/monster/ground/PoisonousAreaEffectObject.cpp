@@ -162,7 +162,10 @@ void BeggarKingReflectionPoisonousAreaEffectObject::Break(Stage& stage) {
     if (!_isAlive)
         return;
     _isAlive = false;
-    CreatePoisonousAreaEffect(stage, {.Owner = _owner,
+    CreatePoisonousAreaEffect(stage, {.Owner = Owner(),
+                                      .Alliance = Alliance(),
+                                      .ByBoss = MadeByBoss(),
+                                      .MadeBy = MadeBy(),
                                       .Position = Position(),
                                       .LifeTime = _poisonousAreaEffectDuration,
                                       .TickPeriod = AreaEffectAttackPeriod,

@@ -68,9 +68,9 @@ void KrakenInkBallAreaEffect::UpdateLogic(Stage& stage, float /*deltaTime*/) {
         return;
     _isArrived = true;
     CombatSystem::CharacterSet hitted;
-    if (_owner)
-        CombatSystem::HitOnTargetArea(stage, CircularTargetArea(Position(), _radius), *_owner,
-                                      {.Damage = _damage, .KnockBackPower = 0, .HittedCharacterCollector = &hitted});
+    if (HadOwner())
+        HitEnemiesIn(stage, CircularTargetArea(Position(), _radius),
+                     {.Damage = _damage, .KnockBackPower = 0, .HittedCharacterCollector = &hitted});
     if (_use.VisionRestrictionDuration > 0)
         for (Character* character : hitted)
             character->StatusEffects().TryAddStatusEffect(stage, *character, StatusEffectType::VisionRestriction,

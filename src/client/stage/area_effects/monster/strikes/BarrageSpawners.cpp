@@ -16,7 +16,7 @@ void CarpetBombingAreaEffectObject::UpdateLogic(Stage& stage, float /*deltaTime*
         return;
     for (Vec2 position : CombatSystem::GetRandomInsideRectPositions(_use.AttackArea, _use.AttackRadius,
                                                                     _use.MissileAmountAtOnce, stage.GetRandom()))
-        CreateCarpetBombingMissileAreaEffect(stage, {.Owner = _owner,
+        CreateCarpetBombingMissileAreaEffect(stage, {.Owner = Owner(),
                                                      .TargetPosition = position,
                                                      .IndicatorTime = _use.IndicatorDuration,
                                                      .DropTime = _use.MissileDropDuration,
@@ -76,7 +76,7 @@ void LightningStormAreaEffectObject::UpdateLogic(Stage& stage, float /*deltaTime
     const std::vector<Vec2> positions = CombatSystem::GetRandomInsideRectPositions(
         _use.AttackArea, _use.AttackRadius, _use.LightningAmountAtOnce, stage.GetRandom());
     for (std::size_t i = 0; i < positions.size(); ++i)
-        CreateStunningLightningAreaEffectObject(stage, {.Owner = _owner,
+        CreateStunningLightningAreaEffectObject(stage, {.Owner = Owner(),
                                                         .AttackPosition = positions[i],
                                                         .AttackRadius = _use.AttackRadius,
                                                         .Damage = _use.Damage,

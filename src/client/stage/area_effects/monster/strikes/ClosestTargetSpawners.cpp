@@ -25,16 +25,16 @@ void ClosestTargetSpawner::UpdateLogic(Stage& stage, float /*deltaTime*/) {
     if (Now() < _createAt)
         return;
     const Character* target =
-        _owner ? stage.FindClosestCharacter(ToEnemyAlliance(Alliance()), _owner->Pos(),
-                                            Shared::GameConstants::AI_TARGET_SEARCH_MAX_DISTANCE, IsHittable)
-               : nullptr;
+        Owner() ? stage.FindClosestCharacter(ToEnemyAlliance(Alliance()), Owner()->Pos(),
+                                             Shared::GameConstants::AI_TARGET_SEARCH_MAX_DISTANCE, IsHittable)
+                : nullptr;
     if (target)
         Strike(stage, target->Pos());
     _createAt = Now() + _use.CreateInterval;
 }
 
 void LightningCreateObject::Strike(Stage& stage, Vec2 position) {
-    CreateZeusLightningAreaEffectObject(stage, {.Owner = _owner,
+    CreateZeusLightningAreaEffectObject(stage, {.Owner = Owner(),
                                                 .AttackPosition = position,
                                                 .AttackRadius = _use.AttackRadius,
                                                 .Damage = _use.Damage,
@@ -42,7 +42,7 @@ void LightningCreateObject::Strike(Stage& stage, Vec2 position) {
 }
 
 void DropStoneCreateObject::Strike(Stage& stage, Vec2 position) {
-    CreateFallingRockAreaEffect(stage, {.Owner = _owner,
+    CreateFallingRockAreaEffect(stage, {.Owner = Owner(),
                                         .Position = position,
                                         .IndicatorTime = _use.IndicatorDuration,
                                         .DropTime = DropTime,
@@ -51,7 +51,7 @@ void DropStoneCreateObject::Strike(Stage& stage, Vec2 position) {
 }
 
 void IntiTentacleCreateObject::Strike(Stage& stage, Vec2 position) {
-    CreateIntiTentacleObject(stage, {.Owner = _owner,
+    CreateIntiTentacleObject(stage, {.Owner = Owner(),
                                      .Position = position,
                                      .Radius = _use.AttackRadius,
                                      .IndicatorDuration = _use.IndicatorDuration,
@@ -59,7 +59,7 @@ void IntiTentacleCreateObject::Strike(Stage& stage, Vec2 position) {
 }
 
 void WoodTentacleCreateObject::Strike(Stage& stage, Vec2 position) {
-    CreateWoodTentacleObject(stage, {.Owner = _owner,
+    CreateWoodTentacleObject(stage, {.Owner = Owner(),
                                      .Position = position,
                                      .Radius = _use.AttackRadius,
                                      .IndicatorDuration = _use.IndicatorDuration,

@@ -35,8 +35,9 @@ protected:
 
 struct ZeusLightningParameters {
     Character* Owner = nullptr;
-    // The side of a strike with no owner.
+    // The side of a strike with no owner, and what made it when its maker had gone before it struck.
     AllianceType Alliance = AllianceType::Monsters;
+    std::optional<Shared::CharacterType> MadeBy;
     Vec2 AttackPosition;
     float AttackRadius = 0;
     float Damage = 0;

@@ -24,7 +24,7 @@ void PeriodicExplosionAreaEffectObject::UpdateLogic(Stage& stage, float /*deltaT
     const std::vector<Vec2> positions =
         CombatSystem::GetRandomInsideRectPositions(area, EXPLOSION_RADIUS, _use.ExplosionAmount, stage.GetRandom());
     for (std::size_t i = 0; i < positions.size(); ++i)
-        CreateExplosionAreaEffect(stage, {.Owner = _owner,
+        CreateExplosionAreaEffect(stage, {.Owner = Owner(),
                                           .Delay = _use.ExplosionInterval * static_cast<float>(i),
                                           .IndicatorDuration = _use.IndicatorDuration,
                                           .Damage = _use.ExplosionDamage,
@@ -47,16 +47,16 @@ void PeriodicCircularFireHomingProjectileAreaEffectObject::Initialize(const Circ
 void PeriodicCircularFireHomingProjectileAreaEffectObject::UpdateLogic(Stage& stage, float /*deltaTime*/) {
     if (Now() < _fireAt || HasOwnerLeftTheStage())
         return;
-    GetNode().SetPosition(_owner->CenterPos() + _use.LocalPositionFromOwnerCenter);
+    GetNode().SetPosition(Owner()->CenterPos() + _use.LocalPositionFromOwnerCenter);
     CircularFireHomingProjectile(stage);
 }
 
 void PeriodicCircularFireHomingProjectileAreaEffectObject::CircularFireHomingProjectile(Stage& stage) {
-    const Vec2 center = _owner->CenterPos() + _use.LocalPositionFromOwnerCenter;
+    const Vec2 center = Owner()->CenterPos() + _use.LocalPositionFromOwnerCenter;
     for (int i = 0; i < _use.FireAmount; ++i) {
         const Vec2 direction = Vec2::Right.Rotated(_currentFireAngle + _fireAngleSpacing * static_cast<float>(i));
         CreateHomingProjectileAreaEffectObject(
-            stage, {.Body = {.Owner = _owner,
+            stage, {.Body = {.Owner = Owner(),
                              .Target = _target.Get(),
                              .ObjectRadius = _use.HomingProjectileRadius,
                              .StartPosition = center + direction * _use.FireDistanceFromOwner,
@@ -137,7 +137,7 @@ void NeoValorRangerSummonPortalObject::UpdateLogic(Stage& stage, float /*deltaTi
 }
 
 void NeoValorRangerSummonPortalObject::SummonRandomMonster(Stage& stage) {
-    const auto* summoner = dynamic_cast<const Monster*>(_owner);
+    const auto* summoner = dynamic_cast<const Monster*>(Owner());
     if (!summoner)
         return;
     const CharacterType type = stage.GetRandom().Range(0.0f, 1.0f) <= 0.5f

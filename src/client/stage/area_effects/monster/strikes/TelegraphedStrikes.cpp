@@ -143,7 +143,7 @@ void FirePillarAreaEffectObject::UpdateLogic(Stage& stage, float deltaTime) {
         MonsterBodies::ShowWarningCircle(stage, Position(), _use.Radius, _use.IndicatorDuration);
         _indicatorAt = Disarmed;
     }
-    if (now < _hitAt || !_owner)
+    if (now < _hitAt || !HadOwner())
         return;
     if (!_isAnimationPlay) {
         _isAnimationPlay = true;
@@ -151,11 +151,11 @@ void FirePillarAreaEffectObject::UpdateLogic(Stage& stage, float deltaTime) {
         _bodyAnimationHandler->InitializeAndPlay();
     }
     _newlyHitted.clear();
-    CombatSystem::HitOnTargetArea(stage, CircularTargetArea(Position(), _use.Radius), *_owner,
-                                  {.Damage = _damage,
-                                   .KnockBackPower = 0,
-                                   .HittedCharacterCollector = &_newlyHitted,
-                                   .ExceptedCharacters = &_hittedCharacters});
+    HitEnemiesIn(stage, CircularTargetArea(Position(), _use.Radius),
+                 {.Damage = _damage,
+                  .KnockBackPower = 0,
+                  .HittedCharacterCollector = &_newlyHitted,
+                  .ExceptedCharacters = &_hittedCharacters});
     for (Character* character : _newlyHitted) {
         character->StatusEffects().AddOrUpdateStatusEffect(stage, *character, StatusEffectType::Burn, _use.BurnDuration,
                                                            now, _use.BurnDamage, 0);

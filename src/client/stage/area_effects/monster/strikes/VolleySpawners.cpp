@@ -34,7 +34,7 @@ void DiagonalProjectileCreateObject::GetProjectileFireData(Stage& stage, float n
     // With no lane there is nowhere to shoot from.
     if (_offsets.empty())
         return;
-    const Vec2 centerPos = _owner->CenterPos();
+    const Vec2 centerPos = Owner()->CenterPos();
     const Rect area = MonsterBodies::ArenaOf(stage);
     const Vec2 laneAxis = Vec2{1, -1}.Normalized();
     const Vec2 backward = Vec2{-1, -1}.Normalized();
@@ -76,7 +76,7 @@ void DiagonalProjectileCreateObject::UpdateLogic(Stage& stage, float /*deltaTime
         CreateProjectile(stage, {.BodyResourcePath = _use.BodyProjectileResourcePath,
                                  .SpawnPosition = position,
                                  .Setup = {.Alliance = Alliance(),
-                                           .Owner = _owner,
+                                           .Owner = Owner(),
                                            .BaseDamage = _use.BaseDamage,
                                            .KnockBackPower = _use.KnockBackPower,
                                            .Direction = Vec2{1, 1}.Normalized(),
@@ -143,7 +143,7 @@ void ThreekingdomArcherAttackObject::DoShot(Stage& stage) {
         CreateProjectile(stage, {.BodyResourcePath = ArrowPath,
                                  .SpawnPosition = from,
                                  .Setup = {.Alliance = Alliance(),
-                                           .Owner = _owner,
+                                           .Owner = Owner(),
                                            .BaseDamage = _projectileDamage,
                                            .KnockBackPower = 0,
                                            .Direction = _projectileDirection.Rotated(turn),
@@ -217,7 +217,7 @@ void PeriodicRainOfArrowObject::SpawnArchers(Stage& stage, const std::vector<Vec
     const bool sideways = direction == DirectionType::Right || direction == DirectionType::Left;
     const Vec2 nudge = sideways ? Vec2{0, -1.96f} : Vec2{-0.3f, 0};
     for (Vec2 position : spawnPositions)
-        CreateThreekingdomArcher(stage, {.Owner = _owner,
+        CreateThreekingdomArcher(stage, {.Owner = Owner(),
                                          .SpawnPosition = position + nudge,
                                          .ProjectileDamage = _use.ProjectileDamage,
                                          .ProjectileSpeed = _use.ProjectileSpeed,

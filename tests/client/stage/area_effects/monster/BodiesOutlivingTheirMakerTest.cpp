@@ -1,0 +1,130 @@
+// Bodies and hazards that go on after the monster who made them has left the stage. His pooled body may by then be
+// another monster: what they lay and the hits they deal must not be that monster's, nor take its power.
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "client/stage/area_effects/monster/MakerMemory.h"
+#include "client/stage/area_effects/monster/MonsterBodiesFixture.h"
+#include "client/stage/area_effects/monster/bodies/EraMixBossBodies.h"
+#include "client/stage/area_effects/monster/bodies/GroundLeavingBodies.h"
+#include "client/stage/area_effects/monster/bodies/IceAndEgyptBodies.h"
+#include "client/stage/area_effects/monster/bodies/LightningMachineBodies.h"
+#include "client/stage/area_effects/monster/ground/GroundFields.h"
+#include "client/stage/characters/CharacterEventHandlers.h"
+
+namespace Vexel {
+namespace {
+
+constexpr float MakerPower = 3, NextPower = 500;
+
+struct Thrown {
+    std::string Name;
+    Vec2 HeroAt;
+    std::function<void(Stage&, Character& maker, Character& hero)> Throw;
+};
+
+const Thrown Cases[] = {
+    // Its sand beside the path, laid after he has gone, lies where the hero stands.
+    {"QollansStone",
+     {3, 3},
+     [](Stage& stage, Character& maker, Character&) {
+         CreateQollanSandMakeObject(stage, {.Owner = &maker,
+                                            .StartPosition = {-12, 0},
+                                            .Direction = {1, 0},
+                                            .ProjectileDamage = MakerPower,
+                                            .AreaEffectDamage = MakerPower});
+     }},
+    // The stone's sand takes its damage from the maker's power at each laying.
+    {"TheGeniesBouncingStone",
+     {0, -6},
+     [](Stage& stage, Character& maker, Character&) {
+         CreateEraMixGenieReflectionFollowUpObject(
+             stage,
+             {.Owner = &maker, .StartPosition = {-10, -6}, .MovingDirection = {1, 0}, .MoveRect = {-20, -20, 40, 40}});
+     }},
+    {"TheGeniesHomingStone",
+     {0, 0},
+     [](Stage& stage, Character& maker, Character& hero) {
+         CreateGenieSandHomingObject(stage, {.Owner = &maker,
+                                             .Target = &hero,
+                                             .StartPosition = {-8, 0},
+                                             .MoveSpeed = 4,
+                                             .Lifetime = 6,
+                                             .HomingPower = 5,
+                                             .HomingObjectDamage = MakerPower,
+                                             .HomingObjectRadius = 1,
+                                             .Sand = {.CreationPeriod = 0.5f,
+                                                      .Lifetime = 3,
+                                                      .TickPeriod = 0.25f,
+                                                      .DamagePerTick = MakerPower,
+                                                      .Radius = 1},
+                                             .LastAreaEffectRadius = 2});
+     }},
+    {"TheIceBugsPuddle",
+     {0, 0},
+     [](Stage& stage, Character& maker, Character& hero) {
+         CreateIceThreeLeapsBugPoisonAreaEffect(stage, {.Owner = &maker,
+                                                        .Position = hero.Pos(),
+                                                        .LifeTime = 3,
+                                                        .DropTime = 0.5f,
+                                                        .Damage = MakerPower,
+                                                        .Radius = 2});
+     }},
+    // The ball's touch, and the spinners it bursts into, which take the maker's power as they are made.
+    {"TheHardLightningMachinesBall",
+     {0, 0},
+     [](Stage& stage, Character& maker, Character& hero) {
+         CreateLightningMachineHardHomingSplitSpinMoveObject(
+             stage, {.Owner = &maker, .Target = &hero, .StartPosition = {-6, 0}, .StartDirection = {1, 0}});
+     }},
+};
+
+void PrintTo(const Thrown& thrown, std::ostream* out) {
+    *out << thrown.Name;
+}
+
+struct Hit {
+    Character* Attacker = nullptr;
+    float Damage = 0;
+    std::optional<CharacterType> Maker;
+};
+
+class BodiesOutlivingTheirMakerTest : public MonsterBodiesFixture, public testing::WithParamInterface<Thrown> {};
+
+TEST_P(BodiesOutlivingTheirMakerTest, WhatTheyLayAndHitIsNeitherInTheNameNorOfThePowerOfWhoeverTookHisBody) {
+    PlayerCharacter& hero = SpawnHero(GetParam().HeroAt);
+    TestMonster& maker = SpawnMonster({-15, 15}, {.MaxHP = 100, .AttackPower = MakerPower});
+    const CharacterType makerType = maker.Type;
+    std::vector<Hit> hits;
+    hero.EventHandlers().AddOnHittedHandler([&](Stage& stage, Character&, Character* attacker, float damage, Vec2) {
+        hits.push_back({attacker, damage, MakerOfHitInProgress(stage)});
+    });
+    GetParam().Throw(*TheStage, maker, hero);
+    Step();
+    Kill(maker);
+    maker.WillBeRemovedFromStageAt = GameTime::Now();
+    Step();
+    TestMonster& next = SpawnMonster({15, 15}, {.MaxHP = 1e9f, .AttackPower = NextPower});
+    ASSERT_EQ(&next, &maker) << "the pool hands out the same body again";
+    hits.clear();
+    RunFor(4);
+
+    ASSERT_FALSE(hits.empty());
+    for (const Hit& hit : hits) {
+        EXPECT_NE(hit.Attacker, &next);
+        EXPECT_LT(hit.Damage, NextPower / 10);
+        // A hit in nobody's name still tells what made it.
+        if (!hit.Attacker) {
+            EXPECT_EQ(hit.Maker, makerType);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, BodiesOutlivingTheirMakerTest, testing::ValuesIn(Cases),
+                         [](const testing::TestParamInfo<Thrown>& info) { return info.param.Name; });
+
+}  // namespace
+}  // namespace Vexel
