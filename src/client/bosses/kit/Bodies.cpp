@@ -213,9 +213,11 @@ ReflectionHomingAreaEffectObject& Fire(const Cast& cast, const ReflectingHoming&
 namespace {
 
 HomingProjectileParameters HomingFrom(Character* owner, AllianceType alliance, Character* target, const Homing& body,
-                                      Vec2 from, Vec2 direction, float damage) {
+                                      Vec2 from, Vec2 direction, float damage,
+                                      std::optional<Shared::CharacterType> madeBy = std::nullopt) {
     return {.Body = {.Owner = owner,
                      .Alliance = alliance,
+                     .MadeBy = madeBy,
                      .Target = target,
                      .ObjectRadius = body.Radius,
                      .StartPosition = from,
@@ -230,12 +232,13 @@ HomingProjectileParameters HomingFrom(Character* owner, AllianceType alliance, C
 }
 
 void SpiralRingFrom(Stage& stage, Character* owner, AllianceType alliance, const SpiralRing& ring, Vec2 centre,
-                    bool mirrored, float damage) {
+                    bool mirrored, float damage, std::optional<Shared::CharacterType> madeBy = std::nullopt) {
     for (int i = 0; i < ring.Count; ++i) {
         SpiralParameters spiral = ring.Spiral;
         spiral.StartAngle = 360.0f / static_cast<float>(ring.Count) * static_cast<float>(i);
         CreateSpinMoveObject(stage, {.Owner = owner,
                                      .Alliance = alliance,
+                                     .MadeBy = madeBy,
                                      .Type = ring.Type,
                                      .Damage = damage,
                                      .StartPosition = centre,
@@ -247,9 +250,10 @@ void SpiralRingFrom(Stage& stage, Character* owner, AllianceType alliance, const
 }
 
 ExplosionAreaEffect& StrikeAs(Stage& stage, Character* owner, AllianceType side, const Blast& blast, Vec2 at,
-                              float damage) {
+                              float damage, std::optional<Shared::CharacterType> madeBy = std::nullopt) {
     return CreateExplosionAreaEffect(stage, {.Owner = owner,
                                              .Alliance = side,
+                                             .MadeBy = madeBy,
                                              .Delay = blast.Delay,
                                              .IndicatorDuration = blast.Warning,
                                              .Damage = damage,
@@ -406,6 +410,7 @@ RememberedBoss::RememberedBoss(const Cast& cast)
     : _boss(cast.Owner()),
       _target(cast.TargetHandle()),
       _alliance(cast.Owner().Alliance()),
+      _kind(cast.Owner().Type),
       _special(cast.SpecialAttack()),
       _range(cast.RangeAttack()) {}
 
@@ -438,16 +443,16 @@ Character* RememberedBoss::Target() const {
 HomingProjectileAreaEffectObject& Fire(Stage& stage, const RememberedBoss& boss, const Homing& body, Vec2 from,
                                        Vec2 direction, float damage) {
     return CreateHomingProjectileAreaEffectObject(
-        stage, HomingFrom(boss.Alive(), boss.Alliance(), boss.Target(), body, from, direction, damage));
+        stage, HomingFrom(boss.Alive(), boss.Alliance(), boss.Target(), body, from, direction, damage, boss.Kind()));
 }
 
 void FireSpiralRing(Stage& stage, const RememberedBoss& boss, const SpiralRing& ring, Vec2 centre, bool mirrored,
                     float damage) {
-    SpiralRingFrom(stage, boss.Alive(), boss.Alliance(), ring, centre, mirrored, damage);
+    SpiralRingFrom(stage, boss.Alive(), boss.Alliance(), ring, centre, mirrored, damage, boss.Kind());
 }
 
 ExplosionAreaEffect& Strike(Stage& stage, const RememberedBoss& boss, const Blast& blast, Vec2 at, float damage) {
-    return StrikeAs(stage, boss.Alive(), boss.Alliance(), blast, at, damage);
+    return StrikeAs(stage, boss.Alive(), boss.Alliance(), blast, at, damage, boss.Kind());
 }
 
 ProjectileObject& Fire(Stage& stage, const RememberedBoss& boss, const Straight& body, Vec2 from, Vec2 direction,

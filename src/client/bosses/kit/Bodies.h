@@ -233,6 +233,8 @@ public:
     // Null once he is gone.
     Monster* Alive() const;
     AllianceType Alliance() const { return _alliance; }
+    // His kind, which what he leaves behind still tells once he is gone.
+    Shared::CharacterType Kind() const { return _kind; }
     float SpecialAttack() const;
     float RangeAttack() const;
     // The skill's target: null once it is down; its last position is still known.
@@ -245,6 +247,7 @@ private:
     CharacterHandle _boss;
     CharacterHandle _target;
     AllianceType _alliance;
+    Shared::CharacterType _kind;
     mutable float _special = 0;
     mutable float _range = 0;
 };

@@ -8,6 +8,8 @@
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/ShotHandlers.h"
 #include "client/bosses/kit/Summons.h"
+#include "client/stage/area_effects/monster/MakerMemory.h"
+#include "client/stage/characters/CharacterEventHandlers.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 
 namespace Vexel {
@@ -194,6 +196,42 @@ TEST_F(BossKitGrowthTest, ARememberingRiderGoesOnAfterItsBossDiesWithTheAttackHe
     EXPECT_EQ(Journal.back(), "gone");
     for (const float damage : SparkDamage)
         EXPECT_FLOAT_EQ(damage, attack);
+}
+
+// A slow ball whose rider, a second and a half on, strikes and fires at where the hero stands.
+void StrikeOutlivingItsBoss(BossSkill& skill) {
+    static constexpr Straight Ball{.Body = "Stages/Projectiles/BulletSmallRadius0_2", .Radius = 0.2f, .Speed = 1};
+    static constexpr Homing Shot{.Body = "Stages/Projectiles/BulletSmallRadius0_2",
+                                 .Radius = 0.5f,
+                                 .Speed = 10,
+                                 .HomingPower = 10,
+                                 .LifeTime = 3};
+    skill.SetLength(0.2f);
+    const Cast now = skill.Present();
+    auto& ball = Fire(now, Ball, now.Center() + Vec2{6, 0}, {0, 1}, 1);
+    RideEveryRemembering(now, ball, {.First = skill.Start() + 1.5f, .Duration = 0.5f, .Period = 1},
+                         [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                             Strike(stage, boss, {.Radius = 1, .Warning = 0.2f}, boss.TargetPos(), 1);
+                             Fire(stage, boss, Shot, at, boss.TargetPos() - at, 1);
+                         });
+}
+
+TEST_F(BossKitGrowthTest, WhatAGoneBossStillStrikesAndFiresNamesHimWhenItHits) {
+    static const SkillDefinition skill{"Strike", StrikeOutlivingItsBoss};
+    Monster& boss = SpawnBoss(Golem(), std::make_unique<StillStrategy>(), {0, 4});
+    const CharacterType kind = boss.Type;
+    std::vector<std::optional<CharacterType>> makers;
+    Hero->EventHandlers().AddOnHittedHandler([&](Stage& stage, Character&, Character* attacker, float, Vec2) {
+        makers.push_back(attacker ? std::optional(attacker->Type) : MakerOfHitInProgress(stage));
+    });
+    StartBossSkill(*TheStage, boss, Hero, skill);
+    Seconds(1.1f);
+    boss.ForceKillSelf(*TheStage);
+    Seconds(3);
+    // The blast and the homing shot.
+    ASSERT_EQ(makers.size(), 2u);
+    for (const auto& maker : makers)
+        EXPECT_EQ(maker, kind);
 }
 
 // Six hundred blasts in one frame and a hundred and sixty monsters in a second and a half.

@@ -88,6 +88,7 @@ void DelayAreaEffectObject::UpdateLogic(Stage& stage, float /*deltaTime*/) {
 void ExplosionAreaEffect::Initialize(const ExplosionParameters& parameters) {
     InitializeBody({.Owner = parameters.Owner,
                     .Alliance = parameters.Alliance,
+                    .MadeBy = parameters.MadeBy,
                     .ObjectRadius = parameters.AttackRadius,
                     .StartPosition = parameters.Position,
                     .Damage = parameters.Damage});

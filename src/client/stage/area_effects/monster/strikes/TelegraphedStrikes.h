@@ -54,8 +54,9 @@ private:
 
 struct ExplosionParameters {
     Character* Owner = nullptr;
-    // The side of an explosion with no owner, such as one a fallen boss's fireball still leaves.
+    // The side of an explosion with no owner, such as one a fallen boss's fireball still leaves, and what made it.
     AllianceType Alliance = AllianceType::Monsters;
+    std::optional<Shared::CharacterType> MadeBy;
     float Delay = 0;
     float IndicatorDuration = 0;
     float Damage = 0;
