@@ -1,5 +1,8 @@
+#include "base/Clock.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
+#include "client/services/GameClient.h"
+#include "client/ui/common/popups/RewardDisplayerPopup.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/events/EventBadges.h"
 #include "client/ui/lobby/events/EventButton.h"
@@ -14,6 +17,9 @@
 #include "client/ui/lobby/events/missions/EventMissionPage.h"
 #include "client/ui/lobby/events/shop/EventPeriodicProductDisplayer.h"
 #include "client/ui/lobby/events/shop/EventShopPage.h"
+#include "engine/ui/UIProbe.h"
+#include "network/api/Http.h"
+#include "shared/protocols/EventOperations.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
 
@@ -125,6 +131,82 @@ TEST_F(EventScreensTest, ALapRewardReadsClaimedReadyOrShortOfLaps) {
     EXPECT_TRUE(CanClaimCompletionReward(&status, 3));
     EXPECT_FALSE(CanClaimCompletionReward(&status, 1));
     EXPECT_FALSE(CanClaimCompletionReward(&status, 5));
+}
+
+// Answers every request with one body.
+struct OneBody final : IHttpTransport {
+    Task<HttpResponse> Send(HttpRequest) override { co_return HttpResponse{.Body = Body}; }
+    std::string Body;
+};
+
+// The strip is rebuilt (a tab switched, a move finished) or closed while a claim runs: the answer still shows its
+// reward, or restarts on a stale session, or tells that the event has ended.
+TEST_F(EventScreensTest, ALapClaimIsAnsweredAfterItsButtonHasGone) {
+    using Code = Shared::ClaimDiceBoardGameCompletionRewardResultCode;
+    const auto& rewards =
+        Shared::StaticDataRepository::Instance().DiceBoardGames().GetCompletionRewards("CindergraveA");
+    Shared::AcquiredItemWrapper gems;
+    gems.AcquiredFreeGems = 300;
+    const struct {
+        Code Result;
+        std::size_t RewardCards;
+        std::string Warning, Message;
+    } cases[] = {
+        {Code::Success, 1, "", ""},
+        {Code::InvalidSession, 0, "[ClaimDiceBoardGameCompletionRewardRequest] 세션정보가 유효하지 않음. 재시작합니다.",
+         Localize("UI_INVALID_REQUEST_AND_RESTARTING")},
+        {Code::NotAvailableGame, 0, "", "The event has ended."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(EnumName(c.Result));
+        Shared::UserGameData data = Player(4);
+        data.Id = 31;
+        const DiceBoardGameData status{
+            .GameName = "CindergraveA", .NumberOfCompletions = 4, .LastRewardedCompletionCount = 1};
+        data.DiceBoardGameDatas.Set("CindergraveA", status);
+        // The lobby is the scene's screen, where the answer looks for it.
+        Root->SetName("@TestUIRoot");
+        OpenLobby(data).SetName(ISceneUIRoot::NodeName);
+        OneBody server;
+        server.Body = ToJsonText(Shared::ClaimDiceBoardGameCompletionRewardResponse{
+            .ResultCode = c.Result,
+            .ResultDiceBoardGameData = status,
+            .AcquiredItemWrappers = std::vector<Shared::AcquiredItemWrapper>{gems},
+            .UpdatedAchievements = Shared::AchievementUpdates{}});
+        SystemClock clock;
+        GameClient client;
+        client.Initialize({.Logger = &Logger, .Transport = &server, .Clock = &clock});
+        client.CS().SetSessionInfo(31, "GV_a", "token");
+        client.CS().ReplaceCache(std::make_unique<Shared::UserGameData>(data), std::nullopt, std::nullopt, 100);
+
+        auto& button = Lobby->AddChild<CompletionRewardButton>("lap3");
+        int claimed = 0;
+        button.Initialize("CindergraveA", rewards[1], status, [&claimed](const DiceBoardGameData&) { ++claimed; });
+        dynamic_cast<VexelButton&>(UIProbe::Get("lap3/_vexelButton")).onClick().Invoke();
+        button.Destroy();
+        Step();
+        for (int frame = 0; frame < 5; ++frame) {
+            client.Update(SceneType::Lobby);
+            Step();
+        }
+        StepSeconds(0.3f);
+        auto* shown = Lobby->Popups().empty() ? nullptr : dynamic_cast<RewardDisplayerPopup*>(Lobby->Popups().back());
+        EXPECT_EQ(shown ? shown->DisplayedItems().size() : 0u, c.RewardCards);
+        EXPECT_EQ(claimed, 0) << "the strip that asked is gone";
+        if (!c.Warning.empty()) {
+            const Lines warnings = Logger.Lines(LogLevel::Warn);
+            EXPECT_NE(std::ranges::find(warnings, c.Warning), warnings.end());
+        }
+        if (!c.Message.empty()) {
+            ASSERT_TRUE(UIProbe::Find("_messageText"));
+            EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("_messageText")), c.Message);
+        }
+        Lobby->Destroy();
+        Lobby = nullptr;
+        Step();
+        EXPECT_EQ(Logger.Errors(), Lines{});
+        Logger.Clear();
+    }
 }
 
 TEST(BoardGameLapBadge, LightsFromItsLapUntilClaimed) {

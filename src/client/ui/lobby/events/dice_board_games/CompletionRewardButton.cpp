@@ -88,11 +88,12 @@ void CompletionRewardButton::RequestClaim() {
                         eventName = _eventName](Shared::ClaimDiceBoardGameCompletionRewardResponse& response) {
         using Code = Shared::ClaimDiceBoardGameCompletionRewardResultCode;
         constexpr const char* Name = "ClaimDiceBoardGameCompletionRewardRequest";
+        // A strip rebuilt or closed meanwhile takes the button along; the player still hears the answer.
         CompletionRewardButton* button = self.Get();
-        if (!button)
-            return;
-        button->_isClaiming = false;
-        button->_rewardItemCard->ChangeIconTouchAction([button] { button->OnTouch(); });
+        if (button) {
+            button->_isClaiming = false;
+            button->_rewardItemCard->ChangeIconTouchAction([button] { button->OnTouch(); });
+        }
         auto* root = EngineGlobal::Scenes().GetCurrentSceneUI<LobbySceneUIRoot>();
         switch (response.ResultCode) {
             case Code::Success: {
@@ -102,7 +103,7 @@ void CompletionRewardButton::RequestClaim() {
                     wrapper.GetRewardItemDatas(rewards);
                 if (root)
                     root->AddRewardDisplayerPopup(rewards);
-                if (button->_onClaimed && response.ResultDiceBoardGameData)
+                if (button && button->_onClaimed && response.ResultDiceBoardGameData)
                     button->_onClaimed(*response.ResultDiceBoardGameData);
                 return;
             }
