@@ -21,9 +21,9 @@ ReputationProgress ReputationOf(std::int64_t reputationPoint) {
     const auto& guilds = Shared::StaticDataRepository::Instance().Guilds();
     const auto [level, remaining] = guilds.GetReputationLevelAndRemainingPoint(reputationPoint);
     const std::int64_t next = guilds.GetReputationLevel(level).RequiredPointForNextLevel;
-    // The top level has no next one to fill: its bar stays full, however far past its start the guild has come.
+    // Past the top level's requirement the points read beyond it ("5800 / 5000"); the slider stops at full itself.
     return {.Level = level,
-            .Remaining = level == guilds.MaxReputationLevel() ? std::min(remaining, next) : remaining,
+            .Remaining = remaining,
             .Next = next,
             .MemberCap = guilds.GetMaxMembersCountByReputationLevel(level)};
 }

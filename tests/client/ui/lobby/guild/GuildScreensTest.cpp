@@ -184,13 +184,13 @@ TEST_F(GuildScreens, TheChatButtonsCaptionEndsShortOfItsBadge) {
     EXPECT_FALSE(chat._button->ButtonText()->Overflows());
 }
 
-// The bar fills towards the next level; the top level's stays full however far past its start the guild has come.
+// The bar fills towards the next level; at the top the points read past its requirement and the bar stays full.
 TEST_F(GuildScreens, TheReputationBarCountsTowardsTheNextLevelAndStaysFullAtTheTop) {
     OpenLobby(Leader());
     const std::tuple<std::int64_t, const char*, float> cases[] = {{3600, "600 / 2000", 0.3f},
                                                                   {22499, "4499 / 4500", 4499.0f / 4500},
                                                                   {22500, "0 / 5000", 0.0f},
-                                                                  {30000, "5000 / 5000", 1.0f}};
+                                                                  {28300, "5800 / 5000", 1.0f}};
     for (const auto& [points, text, fill] : cases) {
         SCOPED_TRACE(points);
         PublicGuildInfo guild = Guild();
