@@ -11,6 +11,7 @@
 #include "client/ui/lobby/shell/MainLobbyPage.h"
 #include "engine/ui/UIProbe.h"
 #include "network/api/Http.h"
+#include "shared/protocols/EventOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
 
 namespace Vexel {
@@ -242,12 +243,10 @@ TEST_F(AttendanceScreens, TheMenuOpensTheDailyBookAgainAndItsBadgeTellsOfADayToC
 namespace Vexel {
 namespace {
 
-// Refuses every claim with one code.
-struct ClaimRefuser final : IHttpTransport {
-    Task<HttpResponse> Send(HttpRequest) override {
-        co_return HttpResponse{.Body = ToJsonText(Shared::GetAttendanceRewardResponse{.ResultCode = Code})};
-    }
-    Shared::GetAttendanceRewardResultCode Code{};
+// Answers every request with one body.
+struct OneBody final : IHttpTransport {
+    Task<HttpResponse> Send(HttpRequest) override { co_return HttpResponse{.Body = Body}; }
+    std::string Body;
 };
 
 // A collaboration book takes a forged claim for abuse and says so in one line, before the restart.
@@ -258,8 +257,8 @@ TEST_F(AttendanceScreens, ACollaborationBookLogsAForgedClaimOnce) {
         Shared::StaticDataRepository::Instance().Attendances().Get(AttendanceEventId::Cindergrave)->GetReward(1);
     for (const Code code : {Code::InvalidEventId, Code::NoRightToReceiveReward}) {
         SCOPED_TRACE(EnumName(code));
-        ClaimRefuser server;
-        server.Code = code;
+        OneBody server;
+        server.Body = ToJsonText(Shared::GetAttendanceRewardResponse{.ResultCode = code});
         SystemClock clock;
         GameClient client;
         client.Initialize({.Logger = &Logger, .Transport = &server, .Clock = &clock});
@@ -300,6 +299,24 @@ class EventRouletteScreen : public LobbyFixture {
 protected:
     EventRouletteScreen() { RegisterAttendanceFeature(Features, Resources); }
 
+    // The server answers with this body from now on.
+    void Answer(std::string body) {
+        Server.Body = std::move(body);
+        Client.Initialize({.Logger = &Logger, .Transport = &Server, .Clock = &Clock});
+        Client.CS().SetSessionInfo(31, "GV_a", "token");
+    }
+
+    void RunAnswers() {
+        for (int frame = 0; frame < 5; ++frame) {
+            Client.Update(SceneType::Lobby);
+            Step();
+        }
+    }
+
+    OneBody Server;
+    SystemClock Clock;
+    GameClient Client;
+
     EventRoulettePopup& Open(std::int64_t tickets, std::int64_t totalPoints) {
         Shared::UserGameData data = Player(4);
         data.EventRouletteStatusDatas.Set(
@@ -337,6 +354,36 @@ TEST_F(EventRouletteScreen, ASkippedSpinEndsAtOnceOnASegmentOfTheAwardedPoints) 
     EXPECT_LE(angle, 144.0f + 360 * 9);
     EXPECT_FALSE(popup._skipButton->IsActive());
     EXPECT_TRUE(popup._spinButton->Interactable());
+}
+
+// A spin or claim that a sound client cannot cause goes to the abuse handler, with no line of its own before it.
+TEST_F(EventRouletteScreen, ARefusedSpinOrClaimIsTakenForAbuseWithoutAnErrorLine) {
+    using Spin = Shared::SpinEventRouletteResultCode;
+    using Claim = Shared::ClaimEventRouletteRewardResultCode;
+    const struct {
+        std::string Body, Warning;
+        bool Spins;
+    } cases[] = {
+        {ToJsonText(Shared::SpinEventRouletteResponse{.ResultCode = Spin::NotEnoughTickets}),
+         "[SpinEventRouletteRequest] 어뷰징 유저 적발. 재시작합니다.", true},
+        {ToJsonText(Shared::ClaimEventRouletteRewardResponse{.ResultCode = Claim::NotInProgress}),
+         "[ClaimEventRouletteRewardRequest] 어뷰징 유저 적발. 재시작합니다.", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Warning);
+        EventRoulettePopup& popup = Open(3, 120);
+        Answer(c.Body);
+        if (c.Spins)
+            popup.RequestSpinEventRoulette();
+        else
+            popup.RequestClaimEventRouletteReward();
+        RunAnswers();
+        EXPECT_EQ(Logger.Errors(), Lines{});
+        EXPECT_EQ(std::ranges::count(Logger.Lines(LogLevel::Warn), c.Warning), 1);
+        Logger.Clear();
+        Lobby->Destroy();
+        Step();
+    }
 }
 
 // The shop panel sells the four ticket bundles, cheapest first.

@@ -276,7 +276,7 @@ void EventRoulettePopup::RequestSpinEventRoulette() {
                 return;
             case Code::InvalidEventRouletteId:
             case Code::NotInProgress:
-            case Code::NotEnoughTickets: ReactToAbuse(Name, EnumName(response.ResultCode)); return;
+            case Code::NotEnoughTickets: ReactToAbuse(Name); return;
             case Code::InvalidSession: ReactToInvalidSession(Name); return;
             default: ReactToSystemError(Name); return;
         }
@@ -362,7 +362,7 @@ void EventRoulettePopup::RequestClaimEventRouletteReward() {
                     popup->Initialize();
                 return;
             case Code::InvalidEventRouletteId:
-            case Code::NotInProgress: ReactToAbuse(Name, EnumName(response.ResultCode)); return;
+            case Code::NotInProgress: ReactToAbuse(Name); return;
             case Code::InvalidSession: ReactToInvalidSession(Name); return;
             default: ReactToSystemError(Name); return;
         }
