@@ -6,7 +6,6 @@
 #include "client/ui/common/popups/TitledPopupPanel.h"
 #include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/UIServices.h"
-#include "client/ui/lobby/guild/GuildTexts.h"
 #include "client/ui/lobby/ranking/RankingOpeners.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ScrollView.h"
@@ -279,7 +278,7 @@ void RankingPopup::RequestPage(std::int64_t start, std::int64_t end, std::shared
             return;
         }
         if (response.ResultCode != Code::Success) {
-            HandleUnexpectedResult(Name, EnumName(response.ResultCode));
+            ReactToSystemError(Name);
             return;
         }
         if (!open)

@@ -1,4 +1,6 @@
+#include "base/Clock.h"
 #include "client/foundation/Localize.h"
+#include "client/services/GameClient.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/ranking/RankingDisplayerForReward.h"
 #include "client/ui/lobby/ranking/RankingOpeners.h"
@@ -6,6 +8,8 @@
 #include "client/ui/lobby/ranking/RankingRewardsPopup.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIProbe.h"
+#include "network/api/Http.h"
+#include "shared/protocols/RankingOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/social/RankingStaticDataRepository.h"
 
@@ -120,6 +124,32 @@ TEST_F(RankingScreens, TheRewardsListMarksTheRangeThatHoldsTheRank) {
         popup->Close(true);
         StepSeconds(0.5f);
     }
+}
+
+// Answers every request with one body.
+struct OneBody final : IHttpTransport {
+    Task<HttpResponse> Send(HttpRequest) override { co_return HttpResponse{.Body = Body}; }
+    std::string Body;
+};
+
+// A page refused by a fault on the server goes straight to the internal-error restart, which logs the one line.
+TEST_F(RankingScreens, AFailedPageRestartsWithOneErrorLine) {
+    OpenLobby(Player(9));
+    OneBody server;
+    server.Body = ToJsonText(Shared::ReadRankingResponse{.ResultCode = Shared::ReadRankingResultCode::SystemError});
+    SystemClock clock;
+    GameClient client;
+    client.Initialize({.Logger = &Logger, .Transport = &server, .Clock = &clock});
+    client.CS().SetSessionInfo(31, "GV_a", "token");
+    RankingPopup& popup = Open();
+    std::vector<PublicRankingMemberInfo> rows = Rows(0, 15);
+    popup.InitializeRanking(SeasonId(), 1, rows[2], rows, Rows(0, 3), UIServices::Current().UtcNow(), false);
+    popup.DisplayAdditionalLowerRankings();
+    for (int frame = 0; frame < 5; ++frame) {
+        client.Update(SceneType::Lobby);
+        Step();
+    }
+    EXPECT_EQ(TakeErrors(), Lines{"ReadRankingRequest"});
 }
 
 // The season's rules wait behind their button; the tap that opens them does not close them, the next touch does.
