@@ -155,7 +155,10 @@ Task<> GameClient::OnNewChattingMessage(ChattingMemberPublicInfo memberInfo, std
         isShown = view->AddNewGuildChattingSystemMessage(
             ChattingSystemMessageAssembler::ParseAndMakeLocalizedSystemMessage(message), createdAt);
     } else {
-        const bool isMyself = _ciClient && _ciClient->AccountId() == memberInfo.AccountId;
+        // The cached account decides, as for the lines read back from the channel: the chat session's own id is
+        // unset before it opens and outlives a disconnect.
+        const Shared::UserGameData* data = _csClient ? _csClient->UserGameData() : nullptr;
+        const bool isMyself = data && data->Id == memberInfo.AccountId;
         isShown = view->AddNewGuildChattingMessage(memberInfo, message, createdAt, isMyself);
     }
     if (!isShown && view->CountsUnreadMessages())
