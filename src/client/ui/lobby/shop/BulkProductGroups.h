@@ -2,6 +2,7 @@
 // once or ten times and counts down to its guaranteed prizes.
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <optional>
 #include <set>
@@ -36,6 +37,10 @@ public:
     };
     static LaboratoryData GetGumSpyLaboratoryData();
     static LaboratoryData GetDancerZiduvLaboratoryData();
+    // The confirmation of a laboratory entry, previewing the kit (else the hero); entering lends the hero, spends one
+    // of the day's entries and starts the laboratory stage.
+    static void OfferLaboratoryEntry(LobbySceneUIRoot& root, const LaboratoryData& laboratoryData,
+                                     std::function<void()> closeAction);
 
     // The look of a rate-up package shows its banner; the legendary box has none.
     PackageShopBulkProductButton(LobbySceneUIRoot& root, std::string bannerPath);
@@ -74,7 +79,7 @@ private:
                            bool isTenPack);
     void RequestBuy(VexelButton& button, bool isTenPack);
     void OnEnterLaboratoryButtonClickEvent(const Shared::PackageShopProductStaticData& product);
-    void EnterLaboratoryChapter(const LaboratoryData& laboratoryData);
+    static void EnterLaboratoryChapter(LobbySceneUIRoot& root, const LaboratoryData& laboratoryData);
     void ShowShortOfGems();
 
     LobbySceneUIRoot& _root;

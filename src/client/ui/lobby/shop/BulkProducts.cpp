@@ -328,21 +328,27 @@ void PackageShopBulkProductButton::OnEnterLaboratoryButtonClickEvent(
         case Shared::DisguiseKitId::Ziduv_Dancer: laboratory = GetDancerZiduvLaboratoryData(); break;
         default: throw NotImplementedException(Format("{0} 구현 안 됨.", EnumName(product.TargetDisguiseKit)));
     }
-    std::vector<Shared::HeroType> heroes;
-    std::vector<Shared::DisguiseKitId> kits;
-    if (laboratory.DisguiseKitId)
-        kits.push_back(*laboratory.DisguiseKitId);
-    else
-        heroes.push_back(laboratory.HeroType);
-    AddConfirmEnterLaboratoryPopup(
-        _root, heroes, kits, [this, laboratory] { EnterLaboratoryChapter(laboratory); },
-        [handle = Handle<PackageShopBulkProductButton>(this)] {
-            if (handle)
-                handle->_enterLaboratoryButton->SetEnabled(true);
-        });
+    OfferLaboratoryEntry(_root, laboratory, [handle = Handle<PackageShopBulkProductButton>(this)] {
+        if (handle)
+            handle->_enterLaboratoryButton->SetEnabled(true);
+    });
 }
 
-void PackageShopBulkProductButton::EnterLaboratoryChapter(const LaboratoryData& laboratoryData) {
+void PackageShopBulkProductButton::OfferLaboratoryEntry(LobbySceneUIRoot& root, const LaboratoryData& laboratoryData,
+                                                        std::function<void()> closeAction) {
+    std::vector<Shared::HeroType> heroes;
+    std::vector<Shared::DisguiseKitId> kits;
+    if (laboratoryData.DisguiseKitId)
+        kits.push_back(*laboratoryData.DisguiseKitId);
+    else
+        heroes.push_back(laboratoryData.HeroType);
+    AddConfirmEnterLaboratoryPopup(
+        root, heroes, kits, [&root, laboratoryData] { EnterLaboratoryChapter(root, laboratoryData); },
+        std::move(closeAction));
+}
+
+void PackageShopBulkProductButton::EnterLaboratoryChapter(LobbySceneUIRoot& root,
+                                                          const LaboratoryData& laboratoryData) {
     const auto* laboratory = Data().Laboratories().FindLaboratory(laboratoryData.LaboratoryNumber);
     if (!laboratory)
         throw InvalidStaticDataException(Format("No laboratory {0}.", laboratoryData.LaboratoryNumber));
@@ -368,8 +374,8 @@ void PackageShopBulkProductButton::EnterLaboratoryChapter(const LaboratoryData& 
                                             .GuildRank = laboratoryData.GuildRank});
     GameClient::WriteLaboratoryLeftEnterChances(GameClient::ReadLaboratoryLeftEnterChances() - 1);
     GameClient::WriteLaboratoryEnteredAt(now);
-    if (_root.SceneHooks().PlayStage)
-        _root.SceneHooks().PlayStage(entry, "실험실 스테이지 시작");
+    if (root.SceneHooks().PlayStage)
+        root.SceneHooks().PlayStage(entry, "실험실 스테이지 시작");
 }
 
 // The groups

@@ -4,6 +4,7 @@
 #include "client/services/GameClient.h"
 #include "client/ui/common/popups/RewardDisplayerPopup.h"
 #include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/battle_entry/StageEntry.h"
 #include "client/ui/lobby/events/EventBadges.h"
 #include "client/ui/lobby/events/EventButton.h"
 #include "client/ui/lobby/events/banners/DancerZiduvRateUpEventBanner.h"
@@ -17,6 +18,9 @@
 #include "client/ui/lobby/events/missions/EventMissionPage.h"
 #include "client/ui/lobby/events/shop/EventPeriodicProductDisplayer.h"
 #include "client/ui/lobby/events/shop/EventShopPage.h"
+#include "client/ui/lobby/shop/BulkProductGroups.h"
+#include "client/ui/lobby/shop/ConfirmEnterLaboratoryPopup.h"
+#include "client/ui/lobby/shop/ShopPage.h"
 #include "engine/ui/UIProbe.h"
 #include "network/api/Http.h"
 #include "shared/protocols/EventOperations.h"
@@ -295,6 +299,50 @@ TEST(DancerZiduvBanner, CountsDownTheSaleThatRunsNowOfAnOfferThatComesBackEveryT
     Shared::UserGameData player;
     player.ClearedHighestChapter = product.OpenConditionChapter;
     EXPECT_TRUE(DancerZiduvRateUpEventBanner::IsShown(&player, product.OpenConditionChapter, beginAt, endAt, now));
+}
+
+struct Offline final : IHttpTransport {
+    Task<HttpResponse> Send(HttpRequest) override { throw HttpRequestException("offline"); }
+};
+
+// The banner offers the dancer's try itself, leaving the shop offer's own button alone, and entering lends the dancer
+// for one of the day's entries.
+TEST_F(EventScreensTest, TheDancerBannerOffersTheLaboratoryTryItself) {
+    RegisterShopFeature(Features, Resources);
+    Offline network;
+    SystemClock clock;
+    GameClient client;
+    client.Initialize({.Logger = &Logger, .Transport = &network, .Clock = &clock});
+    client.CS().SetSessionInfo(1234, "GV_a", "token");
+    std::vector<StageEntry> played;
+    OpenLobby(Player(40), {.PlayStage = [&played](const StageEntry& entry, const char* reason) {
+                  EXPECT_STREQ(reason, "실험실 스테이지 시작");
+                  played.push_back(entry);
+              }});
+    // The shop opens once its opening has been announced.
+    while (Lobby->CheckAndOpenContentUnlockPopup()) {
+    }
+    GameClient::WriteLaboratoryLeftEnterChances(2);
+    auto& banner = Lobby->AddChild<DancerZiduvRateUpEventBanner>("banner");
+    banner.Initialize();
+    banner._button->onClick().Invoke();
+    Step();
+    ASSERT_EQ(Lobby->CurrentPage(), LobbyPageType::ShopPage);
+    auto& shop = *static_cast<ShopPage*>(Lobby->PageOf(LobbyPageType::ShopPage));
+    for (const PackageShopBulkProductButton* offer : shop._rateUpPackageShopProducts->_products) {
+        if (offer->_enterLaboratoryButton) {
+            EXPECT_TRUE(offer->_enterLaboratoryButton->IsEnabled());
+        }
+    }
+    auto* confirm = Lobby->OpenPopupOfKind<ConfirmEnterLaboratoryPopup>(ConfirmEnterLaboratoryPopup::Kind);
+    ASSERT_TRUE(confirm);
+    ASSERT_EQ(confirm->_previewItemCards.size(), 1u);
+    confirm->_enterLaboratoryButton->onClick().Invoke();
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0].Type, Shared::StageType::Laboratory);
+    EXPECT_EQ(played[0].ModeNumber, 2);
+    EXPECT_EQ(played[0].Hero.DisguiseKitId, Shared::DisguiseKitId::Ziduv_Dancer);
+    EXPECT_EQ(GameClient::ReadLaboratoryLeftEnterChances(), 1);
 }
 
 // Cindergrave sells its free product daily, two daily gem products, and weekly, lifetime and store products.

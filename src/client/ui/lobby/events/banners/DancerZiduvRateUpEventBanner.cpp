@@ -90,18 +90,11 @@ void DancerZiduvRateUpEventBanner::OnClick() {
         return;
     if (VexelButton* shop = root->NavigationBar().ButtonOf(LobbyPageType::ShopPage))
         shop->onClick().Invoke();
-    auto* page = dynamic_cast<ShopPage*>(root->PageOf(LobbyPageType::ShopPage));
-    if (!page)
-        return;
-    page->ScrollTo(ShopPageGroup::RateUpPackage);
-    // The shop's own offer of the dancer takes the player on to its laboratory, so that the try is entered and
-    // counted in one place.
-    for (PackageShopBulkProductButton* offer : page->_rateUpPackageShopProducts->_products)
-        if (offer->_productStaticData && offer->_enterLaboratoryButton &&
-            offer->_productStaticData->TargetDisguiseKit == Shared::DisguiseKitId::Ziduv_Dancer) {
-            offer->_enterLaboratoryButton->onClick().Invoke();
-            return;
-        }
+    if (auto* page = dynamic_cast<ShopPage*>(root->PageOf(LobbyPageType::ShopPage)))
+        page->ScrollTo(ShopPageGroup::RateUpPackage);
+    // The try is offered whether or not the shop lists the offer today.
+    PackageShopBulkProductButton::OfferLaboratoryEntry(
+        *root, PackageShopBulkProductButton::GetDancerZiduvLaboratoryData(), {});
 }
 
 }  // namespace Vexel
