@@ -143,7 +143,7 @@ void ChallengePage::Initialize(LobbySceneUIRoot& root) {
         Localize("UI_DUNGEON_NAME"), Localize("UI_DUNGEON_DESCRIPTION"),
         {Shared::RewardItemType::StarCandy, Shared::RewardItemType::Gem, Shared::RewardItemType::EnergyCore}, {},
         [this] { ScrollToDungeonGroup(true); },
-        [this] { return CheckDungeonGroupRedDotStatus(_root->Locker(), _root->PlayerData()); });
+        [this] { return CheckDungeonGroupRedDotStatus(_root->Locker(), _root->MutablePlayerData()); });
 
     _chapterChallengeGroup = &_challengeGroups->AddChild<ChapterChallengeGroup>("_chapterChallengeGroup");
     _chapterChallengeGroup->SetSize({ScreenWidth, ScreenHeight});
@@ -263,8 +263,8 @@ void RegisterChallengeEntry(LobbyFeatures& features, ResourcePool& pool) {
         },
         ChallengeNavigationIcon());
     features.RegisterNavigationBadge(LobbyPageType::ChallengePage, [](LobbySceneUIRoot& root) {
-        return CheckChallengeNavigationRedDotStatus(root.Locker(), root.PlayerData()) ? RedDotStatus::Updated
-                                                                                      : RedDotStatus::None;
+        return CheckChallengeNavigationRedDotStatus(root.Locker(), root.MutablePlayerData()) ? RedDotStatus::Updated
+                                                                                             : RedDotStatus::None;
     });
     // The modes of the challenge page are reached through its button on the navigation bar.
     features.RegisterContentLook(Shared::ContentType::SpaceDefence,

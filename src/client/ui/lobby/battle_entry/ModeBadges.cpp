@@ -63,11 +63,10 @@ bool CheckSpaceDefenceGroupRedDotStatus(const Shared::UserGameData& data) {
 
 namespace {
 
-// The daily shop as it reads after a refill due within the next three seconds. The cached data is left alone.
-Shared::DailyShopStatusData RefilledDailyShop(const Shared::UserGameData& data) {
-    Shared::DailyShopStatusData shop = data.DailyShopStatusData;
-    shop.CheckAndRefillChances(UIServices::Current().UtcNow() + TimeSpan::FromSeconds(3));
-    return shop;
+// A refill due within the next three seconds is written into the player's data, as the daily shop's own badge does.
+const Shared::DailyShopStatusData& RefilledDailyShop(Shared::UserGameData& data) {
+    data.DailyShopStatusData.CheckAndRefillChances(UIServices::Current().UtcNow() + TimeSpan::FromSeconds(3));
+    return data.DailyShopStatusData;
 }
 
 RedDotStatus CheckWatchProduct(const Shared::UserGameData& data, const Shared::DailyShopStatusData& shop,
@@ -92,17 +91,17 @@ RedDotStatus CheckCreateWatchButtonRedDotStatus(const Shared::UserGameData* data
                                                                                             : RedDotStatus::None;
 }
 
-RedDotStatus CheckWatchDailyShopProductRedDotStatus(const Shared::UserGameData* data,
+RedDotStatus CheckWatchDailyShopProductRedDotStatus(Shared::UserGameData* data,
                                                     const Shared::WatchDailyShopProductStaticData& product) {
     return data ? CheckWatchProduct(*data, RefilledDailyShop(*data), product) : RedDotStatus::None;
 }
 
-RedDotStatus CheckDungeonShopRedDotStatus(const Shared::UserGameData* data) {
+RedDotStatus CheckDungeonShopRedDotStatus(Shared::UserGameData* data) {
     if (!data)
         return RedDotStatus::None;
     if (const RedDotStatus create = CheckCreateWatchButtonRedDotStatus(data); create != RedDotStatus::None)
         return create;
-    const Shared::DailyShopStatusData shop = RefilledDailyShop(*data);
+    const Shared::DailyShopStatusData& shop = RefilledDailyShop(*data);
     const auto& shops = Shared::StaticDataRepository::Instance().Shops();
     for (int slot = 1; slot <= Shared::GameConstants::DAILY_SHOP_MAX_WATCH_SLOTS; ++slot)
         if (const auto* product = shops.FindWatchDailyShopProductBySlotNumber(slot))
@@ -111,7 +110,7 @@ RedDotStatus CheckDungeonShopRedDotStatus(const Shared::UserGameData* data) {
     return RedDotStatus::None;
 }
 
-bool CheckDungeonGroupRedDotStatus(const ContentLocker& locker, const Shared::UserGameData& data) {
+bool CheckDungeonGroupRedDotStatus(const ContentLocker& locker, Shared::UserGameData& data) {
     if (!locker.IsUnlocked(Shared::ContentType::Dungeon))
         return false;
     if (CheckDungeonShopRedDotStatus(&data) != RedDotStatus::None)
@@ -121,7 +120,7 @@ bool CheckDungeonGroupRedDotStatus(const ContentLocker& locker, const Shared::Us
     return next && data.ClearedHighestChapter >= next->OpenConditionChapter;
 }
 
-bool CheckChallengeNavigationRedDotStatus(const ContentLocker& locker, const Shared::UserGameData& data) {
+bool CheckChallengeNavigationRedDotStatus(const ContentLocker& locker, Shared::UserGameData& data) {
     using Shared::ContentType;
     if (!locker.IsUnlocked(ContentType::Challenge))
         return false;

@@ -19,17 +19,18 @@ bool CheckChapterChallengeGroupRedDotStatus(const Shared::UserGameData& data);
 bool CheckSpaceDefenceGroupRedDotStatus(const Shared::UserGameData& data);
 // Enough energy cores to create a watch.
 RedDotStatus CheckCreateWatchButtonRedDotStatus(const Shared::UserGameData* data);
-// The watch shop's product of one slot is free today, or its next purchase costs energy cores the player has.
-RedDotStatus CheckWatchDailyShopProductRedDotStatus(const Shared::UserGameData* data,
+// The watch shop's product of one slot is free today, or its next purchase costs energy cores the player has. The
+// day's refill, three seconds early, is written into the data.
+RedDotStatus CheckWatchDailyShopProductRedDotStatus(Shared::UserGameData* data,
                                                     const Shared::WatchDailyShopProductStaticData& product);
 // No shop reset is due, and some product of the running exchange shop is affordable with the player's space coins
 // and not sold out.
 bool CheckSpaceCoinExchangeShopRedDotStatus(const Shared::UserGameData* data);
-// A watch can be created, or a product of the watch shop lights.
-RedDotStatus CheckDungeonShopRedDotStatus(const Shared::UserGameData* data);
+// A watch can be created, or a product of the watch shop lights; the day's refill is written into the data.
+RedDotStatus CheckDungeonShopRedDotStatus(Shared::UserGameData* data);
 // The dungeon is open, and its shop lights or the next dungeon's chapter is cleared.
-bool CheckDungeonGroupRedDotStatus(const ContentLocker& locker, const Shared::UserGameData& data);
+bool CheckDungeonGroupRedDotStatus(const ContentLocker& locker, Shared::UserGameData& data);
 // The challenge page's button: it is open and one of its open modes is lit.
-bool CheckChallengeNavigationRedDotStatus(const ContentLocker& locker, const Shared::UserGameData& data);
+bool CheckChallengeNavigationRedDotStatus(const ContentLocker& locker, Shared::UserGameData& data);
 
 }  // namespace Vexel

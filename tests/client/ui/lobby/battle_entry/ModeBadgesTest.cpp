@@ -65,6 +65,13 @@ TEST_F(ModeBadgesTest, TheDungeonGroupLightsForItsWatchShop) {
     EXPECT_EQ(CheckWatchDailyShopProductRedDotStatus(&data, drone), RedDotStatus::Updated);
     data.EnergyCore = 299;
     EXPECT_EQ(CheckWatchDailyShopProductRedDotStatus(&data, drone), RedDotStatus::None);
+
+    // The new day's refill that the check sees is the one the player's data keeps.
+    data.DailyShopStatusData = {};
+    data.EnergyCore = 0;
+    EXPECT_TRUE(CheckDungeonGroupRedDotStatus(Lobby->Locker(), data));
+    EXPECT_EQ(data.DailyShopStatusData.GetLeftChanceOnWatchSlot(1), drone.PurchaseCount);
+    EXPECT_GT(data.DailyShopStatusData.UpdatedAt, DateTime());
 }
 
 }  // namespace
