@@ -9,6 +9,7 @@
 
 #include "client/ui/lobby/shop/PackageShopGroups.h"
 #include "shared/types/EventTypes.h"
+#include "shared/types/SkillTypes.h"
 #include "shared/user_data/DisguiseEffectData.h"
 #include "shared/user_data/EquipmentData.h"
 #include "shared/user_data/EvolutionData.h"
