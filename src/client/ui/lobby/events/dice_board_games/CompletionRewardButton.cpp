@@ -8,6 +8,7 @@
 #include "client/foundation/Log.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/popups/BriefPopup.h"
+#include "client/ui/framework/SceneActions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/events/EventPlayerData.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
@@ -94,14 +95,13 @@ void CompletionRewardButton::RequestClaim() {
             button->_isClaiming = false;
             button->_rewardItemCard->ChangeIconTouchAction([button] { button->OnTouch(); });
         }
-        auto* root = EngineGlobal::Scenes().GetCurrentSceneUI<LobbySceneUIRoot>();
         switch (response.ResultCode) {
             case Code::Success: {
                 std::vector<Shared::RewardItemData> rewards;
                 for (const Shared::AcquiredItemWrapper& wrapper :
                      response.AcquiredItemWrappers.value_or(std::vector<Shared::AcquiredItemWrapper>{}))
                     wrapper.GetRewardItemDatas(rewards);
-                if (root)
+                if (auto* root = EngineGlobal::Scenes().GetCurrentSceneUI<LobbySceneUIRoot>())
                     root->AddRewardDisplayerPopup(rewards);
                 if (button && button->_onClaimed && response.ResultDiceBoardGameData)
                     button->_onClaimed(*response.ResultDiceBoardGameData);
@@ -111,11 +111,10 @@ void CompletionRewardButton::RequestClaim() {
             case Code::SystemError: ReactToSystemError(Name); return;
             case Code::NotAvailableGame:
             case Code::NothingToClaim:
-                if (root)
-                    root->AddCommonMessagePopup(
-                        eventName,
-                        response.ResultCode == Code::NotAvailableGame ? "The event has ended." : "No reward to claim.",
-                        Localize("UI_OK"), {});
+                ShowCommonMessage(
+                    eventName,
+                    response.ResultCode == Code::NotAvailableGame ? "The event has ended." : "No reward to claim.",
+                    Localize("UI_OK"));
                 return;
             default:
                 Log::I().Error(Format("{0} {1} Failed. [{2}]", eventName, Name, EnumName(response.ResultCode)));
