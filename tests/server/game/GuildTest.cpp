@@ -186,6 +186,7 @@ TEST(Guilds, TheLeaderNamesDeputiesHandsOverAndMembersAreExpelled) {
 
 #include "server/game/account/SampleAccounts.h"
 #include "server/game/guild/Guilds.h"
+#include "shared/game_logic/AccountLogic.h"
 #include "shared/game_logic/GuildLogic.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
@@ -287,6 +288,35 @@ TEST(SampleAccounts, GuildNamesKeepTheNameRulesAndDifferOnOneServer) {
         }
     });
     EXPECT_GE(names.size(), 10u);
+}
+
+// A sample account and the companions made with it, who share its guilds and its ranking, each bear a nickname of
+// their own: drawn at random from the table, two of a veteran's companions both read "BraveComet" there.
+TEST(SampleAccounts, TheAccountAndItsCompanionsBearNicknamesOfTheirOwn) {
+    GameWorld world;
+    int made = 0;
+    for (const SampleAccountStage stage :
+         {SampleAccountStage::MidGame, SampleAccountStage::RisingGame, SampleAccountStage::LateGame,
+          SampleAccountStage::EndGame, SampleAccountStage::SeasonedGame, SampleAccountStage::MixedGame,
+          SampleAccountStage::HardGame, SampleAccountStage::VeteranGame, SampleAccountStage::MasterGame}) {
+        const std::string name = Format("circle{0}", ++made);
+        const SampleAccount account = MakeSampleAccount(*world.Game, stage, name, "secret");
+        world.Game->WithTransaction([&](OperationContext& context) {
+            std::vector<std::int64_t> circle{account.AccountId};
+            for (int rival = 1;
+                 const auto stored = context.Database.FindAccountByName(Format("{0}-rival-{1}", name, rival)); ++rival)
+                circle.push_back(stored->Id);
+            std::set<std::string> nicknames;
+            for (const std::int64_t member : circle) {
+                const UserGameData data =
+                    UserGameData::FromJson(JsonValue::Parse(*context.Database.LoadAccountData(member)));
+                EXPECT_EQ(data.Nickname.substr(data.Nickname.find('#')), Format("#{0}", member % 10000));
+                nicknames.insert(Shared::AccountLogic::TrimNickname(data.Nickname));
+            }
+            EXPECT_GE(circle.size(), 4u) << name;
+            EXPECT_EQ(nicknames.size(), circle.size()) << name;
+        });
+    }
 }
 
 // Each stage's heroes stay within their grade's cap, its leader and sub heroes wear a piece in every slot within the

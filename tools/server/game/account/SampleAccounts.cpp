@@ -4,6 +4,7 @@
 #include "server/game/Secrets.h"
 #include "server/game/account/NewAccount.h"
 #include "server/game/guild/Guilds.h"
+#include "shared/game_logic/AccountLogic.h"
 #include "shared/game_logic/GuildLogic.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -11,11 +12,15 @@
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 #include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
+#include "shared/static_data/localization/Localizer.h"
+#include "shared/static_data/localization/NicknameStaticDataRepository.h"
 #include "shared/static_data/missions/MissionStaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 #include "shared/static_data/stages/ConquestRewardStaticDataRepository.h"
 #include "shared/static_data/stages/StageStaticDataRepository.h"
 
+#include <algorithm>
+#include <set>
 #include <span>
 
 namespace Server {
@@ -343,6 +348,25 @@ void FoundGuild(OperationContext& context, std::span<const std::string_view> nam
     }
 }
 
+// The account and its companions are told apart in their guilds and rankings: a companion whose drawn nickname one of
+// them bears already takes the table's first name that none of them bears. The table holds more names than a circle
+// has people.
+void GiveTheCircleTheirOwnNicknames(OperationContext& context, const std::vector<std::int64_t>& circle) {
+    const std::vector<std::string> names = Localizer::Instance().Nicknames().Names(LanguageType::English);
+    std::set<std::string> taken;
+    for (const std::int64_t member : circle) {
+        UserGameData data = UserGameData::FromJson(JsonValue::Parse(*context.Database.LoadAccountData(member)));
+        if (taken.insert(Shared::AccountLogic::TrimNickname(data.Nickname)).second)
+            continue;
+        const auto free = std::ranges::find_if(names, [&](const std::string& name) { return !taken.contains(name); });
+        if (free == names.end())
+            continue;
+        taken.insert(*free);
+        data.Nickname = NicknameStaticDataRepository::Generate(*free, member);
+        context.Database.SaveAccountData(member, data.ToJson().Dump());
+    }
+}
+
 }  // namespace
 
 std::optional<SampleAccountStage> SampleAccountStageNamed(std::string_view name) {
@@ -376,14 +400,17 @@ SampleAccount MakeSampleAccount(GameServer& server, SampleAccountStage stage, co
     server.WithTransaction([&](OperationContext& context) {
         const Progress progress = ProgressOf(stage);
         made.AccountId = MakeAccount(context, accountName, accountSecret, progress, 1.0);
+        std::vector<std::int64_t> circle{made.AccountId};
         std::vector<std::int64_t> ours{made.AccountId};
         std::vector<std::int64_t> theirs;
         for (int rival = 0; rival < progress.Rivals; ++rival) {
             const double share = 0.6 + 0.15 * rival;
             const std::string name = Format("{0}-rival-{1}", accountName, rival + 1);
             const std::int64_t id = MakeAccount(context, name, ToHex(SecureRandomBytes(16)), progress, share);
+            circle.push_back(id);
             (rival % 2 == 0 ? ours : theirs).push_back(id);
         }
+        GiveTheCircleTheirOwnNicknames(context, circle);
         FoundGuild(context, HomeGuildNames, ours, 1000L * progress.Rivals);
         if (!theirs.empty())
             FoundGuild(context, RivalGuildNames, theirs, 1500L * progress.Rivals);
