@@ -31,14 +31,15 @@ RankingDisplayerForTable::RankingDisplayerForTable() {
     // The element sits on the face's corner, which leaves the nickname the width of the row's middle.
     _elementIcon = &Place(AddImage(*_characterImage, "_elementIcon"),
                           {.Size = {40, 40}, .Pin = {Anchor::TopRight, {14, 10}}, .Input = false});
+    // The row's parts fit its 900 units with four stars under the face, the widest that the face gets.
     Widget& name = AddColumn(*this, "_name");
     name.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 0, .Horizontal = Align::Start};
     _nicknameText = &AddText(name, "_nicknameText", "", BodyText().OnOneLine().Aligned(TextAlign::Left),
-                             {.Size = {330, 46}, .Input = false});
+                             {.Size = {270, 46}, .Input = false});
     _myRankText =
         &AddText(name, "_myRankText", "", CaptionText().Tinted(Colors::Gold).OnOneLine().Aligned(TextAlign::Left),
-                 {.Size = {330, 32}, .Input = false});
-    _changeNicknameButton = &Place(SecondaryButton(name, "_changeNicknameButton"), {.Size = {310, 54}});
+                 {.Size = {270, 32}, .Input = false});
+    _changeNicknameButton = &Place(SecondaryButton(name, "_changeNicknameButton"), {.Size = {270, 54}});
     _changeNicknameButton->MinSize = {};
     _changeNicknameButton->ButtonText()->SetStyle(CaptionText().Sized(28).OnOneLine());
     // A caption over each figure.
@@ -51,7 +52,7 @@ RankingDisplayerForTable::RankingDisplayerForTable() {
         value = &AddText(box, valueName, "", style.OnOneLine(), {.Size = {width, 56}, .Input = false});
     };
     figure("_chapter", _chapterText, "_chapterText", _chapterNumberText, "_chapterNumberText",
-           HeadingText().Tinted(Colors::Gold), 130);
+           HeadingText().Tinted(Colors::Gold), 120);
     figure("_battlePower", _battlePowerCaptionText, "_battlePowerCaptionText", _battlePowerText, "_battlePowerText",
            HeadingText().Tinted(Colors::Text), 190);
 }

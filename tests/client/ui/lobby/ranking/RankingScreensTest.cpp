@@ -3,6 +3,7 @@
 #include "client/services/GameClient.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/ranking/RankingDisplayerForReward.h"
+#include "client/ui/lobby/ranking/RankingDisplayerForTable.h"
 #include "client/ui/lobby/ranking/RankingOpeners.h"
 #include "client/ui/lobby/ranking/RankingPopup.h"
 #include "client/ui/lobby/ranking/RankingRewardsPopup.h"
@@ -89,6 +90,35 @@ TEST_F(RankingScreens, AShortFirstPageEndsTheTableAndAFullOneLeavesMoreBelow) {
     EXPECT_EQ(again.EndRank(), 34);
     EXPECT_FALSE(again.IsDisplayingFirst());
     EXPECT_FALSE(again.IsDisplayingLast());
+}
+
+// Each row of the table stands whole inside the table, its rank on the left and the team power's caption and figure
+// on the right, whatever the hero's stars: with four stars under the face the row was wider than the table, which cut
+// the rank's circle and the end of "Team power".
+TEST_F(RankingScreens, EveryRowStandsWholeInsideTheTable) {
+    OpenLobby(Player(9));
+    for (const Shared::Grade grade : {Shared::Grade::C, Shared::Grade::S3, Shared::Grade::SS}) {
+        RankingPopup& popup = Open();
+        std::vector<PublicRankingMemberInfo> rows = Rows(0, 3);
+        for (PublicRankingMemberInfo& row : rows) {
+            row.HeroGrade = grade;
+            row.BattlePower = 1234567;
+        }
+        popup.InitializeRanking(SeasonId(), 1, rows[1], rows, rows, UIServices::Current().UtcNow(), false);
+        StepSeconds(1);
+        UISystem::Current().UpdateLayout();
+        const Rect table = popup._rankingTable->CanvasRect();
+        for (const RankingDisplayerForTable* row : popup.Rows())
+            for (const Widget* part : std::initializer_list<const Widget*>{
+                     row->_rankIcon, row->_battlePowerCaptionText, row->_battlePowerText, row->_chapterNumberText}) {
+                const Rect rect = part->CanvasRect();
+                EXPECT_GE(rect.X, table.X) << part->Name() << " of a grade " << static_cast<int>(grade) << " row";
+                EXPECT_LE(rect.XMax(), table.XMax())
+                    << part->Name() << " of a grade " << static_cast<int>(grade) << " row";
+            }
+        popup.Close(true);
+        StepSeconds(0.5f);
+    }
 }
 
 TEST_F(RankingScreens, TheChampionsLeagueOpensFromChapterSixtyOn) {
