@@ -3,6 +3,7 @@
 #include "client/ui/common/cards/CharacterSelectionBar.h"
 
 #include "client/foundation/ResourcePool.h"
+#include "client/ui/common/DebugInfoScreen.h"
 #include "client/ui/common/SmallComponents.h"
 #include "client/ui/common/account/AccountLoginPopup.h"
 #include "client/ui/common/account/AccountManagementPopup.h"
@@ -23,6 +24,8 @@ void RegisterCommonTemplates(ResourcePool& pool) {
     pool.RegisterTemplate<CommonPopup>(CommonPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<ErrorMessagePopup>(ErrorMessagePopup::TEMPLATE_PATH);
     pool.RegisterTemplate<NoticePopup>(NoticePopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<DebugInfoScreen>(DebugInfoScreen::TEMPLATE_PATH);
+    pool.RegisterTemplate<DebugInfoText>(DebugInfoText::TEMPLATE_PATH);
     pool.RegisterTemplate<AccountLoginPopup>(AccountLoginPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<AccountManagementPopup>(AccountManagementPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<DeleteAccountPopup>(DeleteAccountPopup::TEMPLATE_PATH);

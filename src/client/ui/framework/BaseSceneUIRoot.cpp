@@ -3,6 +3,7 @@
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
+#include "client/ui/common/DebugInfoScreen.h"
 #include "client/ui/common/popups/BriefPopup.h"
 #include "client/ui/common/popups/CommonPopup.h"
 #include "client/ui/framework/UIBlocker.h"
@@ -157,6 +158,9 @@ void BaseSceneUIRoot::ClearBeforeChangingScene(Scene&) {
                    _popups.size()));
         _popups.clear();
     }
+    if (DebugInfoScreen* screen = _debugInfoScreen.Get())
+        screen->Clear();
+    _debugInfoScreen = nullptr;
 }
 
 BasePopup::CloseRequester BaseSceneUIRoot::CloseAndForget(BasePopup& popup) {
@@ -210,6 +214,25 @@ void BaseSceneUIRoot::AddBriefPopup(Widget& targetRect, const std::string& itemN
                     *open, [this] { _briefPopup = nullptr; }, skipAnimation);
         },
         true);
+}
+
+DebugInfoScreen& BaseSceneUIRoot::GetOrCreateDebugInfoScreen() {
+    if (DebugInfoScreen* screen = _debugInfoScreen.Get())
+        return *screen;
+    auto& screen = ResourcePool::Instance().InstantiateFromResource<DebugInfoScreen>(DebugInfoScreen::TEMPLATE_PATH);
+    screen.SetParent(this, Keep::Local);
+    screen.SetLocalScale(1);
+    screen.Initialize();
+    _debugInfoScreen = Handle<DebugInfoScreen>(screen);
+    return screen;
+}
+
+void BaseSceneUIRoot::RemoveDebugInfoScreen() {
+    if (DebugInfoScreen* screen = _debugInfoScreen.Get()) {
+        screen->SetParent(nullptr, Keep::Local);
+        ResourcePool::Instance().PutBackInstance(DebugInfoScreen::TEMPLATE_PATH, *screen);
+    }
+    _debugInfoScreen = nullptr;
 }
 
 }  // namespace Vexel

@@ -16,6 +16,7 @@
 namespace Vexel {
 
 class BriefPopup;
+class DebugInfoScreen;
 class UIBlocker;
 
 class BaseSceneUIRoot : public Canvas, public ISceneUIRoot {
@@ -76,6 +77,9 @@ public:
         return false;
     }
 
+    DebugInfoScreen& GetOrCreateDebugInfoScreen();
+    void RemoveDebugInfoScreen();
+
 protected:
     // Closes and destroys the popup and runs nothing else; the common dialogs use it as their requester.
     BasePopup::CloseRequester CloseAndForget(BasePopup& popup);
@@ -95,6 +99,7 @@ private:
     SceneType _sceneType = SceneType::Invalid;
     std::vector<PopupEntry> _popups;
     Handle<UIBlocker> _uiBlocker;
+    Handle<DebugInfoScreen> _debugInfoScreen;
     Handle<BriefPopup> _briefPopup;
 };
 

@@ -1,4 +1,5 @@
 #include "client/ui/common/CommonWidgets.h"
+#include "client/ui/common/DebugInfoScreen.h"
 #include "client/ui/common/SmallComponents.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/support/UITesting.h"
@@ -109,6 +110,36 @@ TEST_F(SmallWidgetsTest, AWipeCalledAgainStartsOverInsteadOfFighting) {
     StepSeconds(1);
     EXPECT_EQ(wipe.WhiteBar().LocalPosition().Y, WhiteWipeEffect::BarEndY);
     EXPECT_NEAR(wipe.WhiteScreen().Alpha(), 0, 1e-3f);
+}
+
+TEST_F(SmallWidgetsTest, TheDebugScreenLendsItsLinesFromThePool) {
+    DebugInfoScreen& screen = Root->GetOrCreateDebugInfoScreen();
+    EXPECT_EQ(&Root->GetOrCreateDebugInfoScreen(), &screen);
+    screen.AddDebugInfoTextLine().UpdateText("fps 50");
+    DebugInfoText& last = screen.AddDebugInfoTextLine();
+    last.UpdateText("monsters 12");
+    EXPECT_EQ(screen.GetDebugInfoText(1)->Text->Text(), "monsters 12");
+    EXPECT_EQ(screen.GetDebugInfoText(2), nullptr);
+    EXPECT_THROW(screen.GetDebugInfoText(-1), std::out_of_range);
+    Step();
+    if (std::getenv("VEXEL_PICTURES"))
+        SavePicture(std::filesystem::path(std::getenv("VEXEL_PICTURES")) / "DebugInfoScreen.png");
+
+    // Leaving the scene pools the lines: the next screen's first line is the one put back last.
+    Root->ClearBeforeChangingScene(Root->GetScene());
+    EXPECT_TRUE(screen.DebugInfoTexts.empty());
+    DebugInfoScreen& next = Root->GetOrCreateDebugInfoScreen();
+    EXPECT_NE(&next, &screen);
+    EXPECT_EQ(&next.AddDebugInfoTextLine(), &last);
+
+    // A screen taken from the pool again keeps its lines until it is initialised, which destroys them.
+    DebugInfoText* kept = next.GetDebugInfoText(0);
+    Root->RemoveDebugInfoScreen();
+    EXPECT_FALSE(next.IsActive());
+    EXPECT_FALSE(kept->IsDestroyed());
+    EXPECT_EQ(&Root->GetOrCreateDebugInfoScreen(), &next);
+    EXPECT_TRUE(next.DebugInfoTexts.empty());
+    EXPECT_TRUE(kept->IsDestroyed());
 }
 
 // A former price has a line through its text: drawn over the gap between two figures, where a plain label leaves the
