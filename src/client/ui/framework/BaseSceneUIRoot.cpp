@@ -29,6 +29,9 @@ void BaseSceneUIRoot::InitializeBase(SceneType sceneType) {
 
 BasePopup& BaseSceneUIRoot::AddPopup(std::string_view, bool skipPopUpAnimation, bool playSound, bool useUIBlocker,
                                      const std::function<BasePopup&()>& instantiate) {
+    // The popup comes first: a template that cannot be made throws here, before a blocker is taken that no popup
+    // would ever give back, and that would swallow every tap on the screen.
+    BasePopup& popup = instantiate();
     if (!_uiBlocker && useUIBlocker) {
         auto& blocker = ResourcePool::Instance().InstantiateFromResource<UIBlocker>(UI_BLOCKER_RESOURCE_PATH);
         blocker.SetParent(this, Keep::Local);
@@ -36,7 +39,6 @@ BasePopup& BaseSceneUIRoot::AddPopup(std::string_view, bool skipPopUpAnimation, 
         blocker.SetLocalScale(1);
         _uiBlocker = Handle<UIBlocker>(blocker);
     }
-    BasePopup& popup = instantiate();
     popup._isClosing = false;
     popup.ReceivesInput = true;
     _popups.push_back({.Popup = Handle<BasePopup>(popup), .UsesBlocker = useUIBlocker});

@@ -1,5 +1,6 @@
 #include "client/ui/common/popups/CommonPopup.h"
 #include "client/ui/framework/UIBlocker.h"
+#include "client/ui/framework/VexelButton.h"
 #include "client/ui/support/UITesting.h"
 #include "engine/ui/UIProbe.h"
 
@@ -101,6 +102,28 @@ TEST_F(PopupTest, TheBlockerRestacksUnderTheTopmostBlockingPopup) {
     Open(true);
     EXPECT_EQ(Root->Blocker(), pooled.Get()) << "the next blocking popup takes it from the pool again";
     EXPECT_EQ(Completions, 2);
+}
+
+// A template that cannot be made adds no popup, and leaves no blocker over the page to swallow its taps.
+TEST_F(PopupTest, AMissingTemplateLeavesThePageBeneathTappable) {
+    auto& button = Root->AddChild<VexelButton>("PageButton");
+    button.SetSize({200, 100});
+    int clicks = 0;
+    button.onClick().Add([&] { ++clicks; });
+    Step();
+
+    EXPECT_THROW(Root->CreateAndAddPopup<NotingPopup>("No/Such/Template", true), LogicErrorException);
+    EXPECT_FALSE(Root->HasAnyPopup());
+    EXPECT_EQ(Root->Blocker(), nullptr);
+    UIProbe::TapAt({0, 0});
+    EXPECT_EQ(clicks, 1);
+
+    // With a blocking popup already open, the blocker stays under that one.
+    NotingPopup& open = Open();
+    EXPECT_THROW(Root->CreateAndAddPopup<NotingPopup>("No/Such/Template", true), LogicErrorException);
+    EXPECT_EQ(Root->Popups(), (std::vector<BasePopup*>{&open}));
+    EXPECT_EQ(Stack().back(), &open);
+    EXPECT_EQ(Stack().at(Stack().size() - 2), static_cast<const Node*>(Root->Blocker()));
 }
 
 TEST_F(PopupTest, ATapBesideThePopupClosesItOnlyWhenItAllowsThat) {
