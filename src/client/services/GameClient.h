@@ -171,6 +171,8 @@ private:
     bool _hasInitialized = false;
     bool _isConnectingToGuildChattingChannel = false;
     DateTime _connectGuildChattingStartedAt;
+    // Names each sheet data update's staging folder.
+    int _sheetDataUpdateCount = 0;
     GameClientSettings _settings;
     std::unique_ptr<PassiveSequentialAsyncDispatcher> _asyncDispatcher;
     std::unique_ptr<CSClient> _csClient;

@@ -73,7 +73,10 @@ Task<> GameClient::RunSheetDataUpdate(std::string listUrl) {
     // The list refuses sheet names that would lead out of the folder.
     const SheetDataServiceInfoList list = SheetDataServiceInfoList::Parse(listText);
 
-    const std::filesystem::path staged = folder / ("update-" + std::to_string(list.VersionNumber) + ".partial");
+    // A folder of this job's own: a second update of the same version may run alongside, and must neither clear
+    // nor move in what this one has staged.
+    const std::filesystem::path staged =
+        folder / Format("update-{0}-{1}.partial", list.VersionNumber, ++_sheetDataUpdateCount);
     std::filesystem::remove_all(staged);
     std::filesystem::create_directories(staged);
     std::vector<TaskCompletionSource<std::string>> waiters;

@@ -115,6 +115,27 @@ TEST_F(SheetDataUpdateTest, ReplacesTheDataOnlyOnceEveryFileHasArrivedAndRestart
     EXPECT_EQ(Global.Scenes().GetCurrentScene()->GetSceneType(), SceneType::Restarter);
 }
 
+// A second update of the same version, asked for while the first still downloads, stages its files apart and
+// finishes on its own.
+TEST_F(SheetDataUpdateTest, TwoUpdatesAtOnceEachFinishWhole) {
+    const SheetDataServiceInfoList list = ServeNewRelease();
+    Client.UpdateSheetDataAndRestart(ListUrl);
+    Client.UpdateSheetDataAndRestart(ListUrl);
+    RunJobs();
+
+    EXPECT_EQ(Logger.Errors(), Lines{});
+    const std::string done =
+        Format("Updating Datasheets to [{0}:{1}] has all completed.", list.ServiceName, list.VersionNumber);
+    EXPECT_EQ(std::ranges::count(Logger.Lines(LogLevel::Info), done), 2);
+    const std::string title = Localize("UI_DATASHEET_UPDATE_DONE_TITLE");
+    EXPECT_EQ(Root->Titles, (Lines{title, title}));
+    EXPECT_EQ(OnDevice("SheetDataServiceInfoList.json"), list.ToJsonText());
+    for (const SheetDataServiceInfo& info : list.SheetDataInfos)
+        EXPECT_EQ(list.DigestOf(OnDevice(info.SheetName)), info.Note) << info.SheetName;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder), {}),
+              static_cast<std::ptrdiff_t>(list.SheetDataInfos.size() + 1));
+}
+
 TEST_F(SheetDataUpdateTest, AnInternalServerErrorShowsTheErrorPopupThoughNoCallbackRuns) {
     Transport.Answers["http://127.0.0.1/api/Game/CreateOrLoginAccount/"] = {
         .StatusCode = HttpStatusCode::InternalServerError,
