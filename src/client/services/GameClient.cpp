@@ -48,7 +48,8 @@ bool GameClient::IsSubCharacterUnlocked() const {
     if (!data)
         return false;
     const ContentLockStaticData* lock = StaticData().ContentLocks().Get(ContentType::SpaceDefence);
-    return !lock || data->ClearedHighestChapter >= lock->OpenConditionValue;
+    // Without the lock's row there is no chapter that opens it, so the sub hero stays locked.
+    return lock && data->ClearedHighestChapter >= lock->OpenConditionValue;
 }
 
 bool GameClient::IsWatchSlotUnlocked() const {

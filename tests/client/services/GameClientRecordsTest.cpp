@@ -111,6 +111,14 @@ TEST_F(GameClientRecordsTest, AnswersTheUnlockQuestionsFromTheCachedPlayerData) 
     cached.ClearedHighestChapter = open;
     EXPECT_TRUE(Client.IsAdsRemoved());
     EXPECT_TRUE(Client.IsSubCharacterUnlocked());
+
+    // Data without the space defence's lock opens no sub hero, however far the player has come.
+    EditedSampleData edited;
+    edited.Sheets.RemoveRow("ContentLocks", edited.Sheets.FindRow("ContentLocks", "contentType", "SpaceDefence"));
+    edited.Load();
+    ASSERT_EQ(StaticDataRepository::Instance().ContentLocks().Get(ContentType::SpaceDefence), nullptr);
+    cached.ClearedHighestChapter = 1000;
+    EXPECT_FALSE(Client.IsSubCharacterUnlocked());
 }
 
 }  // namespace
