@@ -115,6 +115,8 @@ public:
     static constexpr std::string_view KEY_IS_SKIP_CONVERT_EXCESS_PROMOTION_POINT_ANIMATION =
         ".IS_SKIP_CONVERT_EXCESS_PROMOTION_POINT_ANIMATION";
     static constexpr std::string_view KEY_BOOKMARKED_CHAPTER_NUMBER = ".BOOKMARKED_CHAPTER_NUMBER";
+    // A whole key, the same for every account on the device.
+    static constexpr std::string_view KEY_LAST_SEEN_NOTICE_ID = "KEY_LAST_SEEN_NOTICE_ID";
     static std::string CreateKey_LABORATORY_ENTERED_AT(std::int64_t accountId);
     static std::string CreateKey_LABORATORY_LEFT_ENTER_CHANCES(std::int64_t accountId);
 
@@ -136,6 +138,9 @@ public:
     static void WriteCurrentStageProgressJson(const std::string& progressJson);
     static void ClearCurrentStageProgress();
     static std::optional<JsonValue> ReadArchivedStageProgressJson();
+    // -1 when nothing is stored, or nothing that reads as a number.
+    static std::int64_t ReadLastSeenNoticeId();
+    static void WriteLastSeenNoticeId(std::int64_t noticeId);
     static std::optional<DateTime> ReadLaboratoryEnteredAt();
     static void WriteLaboratoryEnteredAt(DateTime laboratoryEnteredAt);
     static int ReadLaboratoryLeftEnterChances();

@@ -23,6 +23,15 @@ std::string KeyOf(std::int64_t accountId, std::string_view suffix) {
     return std::to_string(accountId) + std::string(suffix);
 }
 
+// The whole text as a decimal int64, or none.
+std::optional<std::int64_t> ParseInt64(const std::string& text) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
 template <class T>
 T ReadJsonRecord(const std::string& key, T whenAbsent = {}) {
     const std::string text = Preferences::Current().GetString(key);
@@ -164,6 +173,15 @@ std::optional<JsonValue> GameClient::ReadArchivedStageProgressJson() {
     }
 }
 
+// One record for the whole device, so it needs no session.
+std::int64_t GameClient::ReadLastSeenNoticeId() {
+    return ParseInt64(Preferences::Current().GetString(KEY_LAST_SEEN_NOTICE_ID)).value_or(-1);
+}
+
+void GameClient::WriteLastSeenNoticeId(std::int64_t noticeId) {
+    Preferences::Current().SetString(KEY_LAST_SEEN_NOTICE_ID, std::to_string(noticeId));
+}
+
 std::optional<DateTime> GameClient::ReadLaboratoryEnteredAt() {
     const auto account = SessionAccount("ReadLaboratoryEnteredAt");
     if (!account)
@@ -171,11 +189,10 @@ std::optional<DateTime> GameClient::ReadLaboratoryEnteredAt() {
     const std::string text = Preferences::Current().GetString(CreateKey_LABORATORY_ENTERED_AT(*account));
     if (text.empty())
         return DateTime::MinValue();
-    std::int64_t ticks = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
-    if (error != std::errc() || end != text.data() + text.size() || ticks < 0 || ticks > DateTime::MaxTicks)
+    const std::optional<std::int64_t> ticks = ParseInt64(text);
+    if (!ticks || *ticks < 0 || *ticks > DateTime::MaxTicks)
         return std::nullopt;
-    return DateTime(ticks);
+    return DateTime(*ticks);
 }
 
 void GameClient::WriteLaboratoryEnteredAt(DateTime laboratoryEnteredAt) {

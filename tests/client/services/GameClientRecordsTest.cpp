@@ -66,6 +66,28 @@ TEST_F(GameClientRecordsTest, KeepsTheRunInProgressAndDropsOneThatCannotBeRead) 
     }
 }
 
+// The last notice seen is one record for the device, read and written before any login.
+TEST_F(GameClientRecordsTest, KeepsTheLastSeenNoticeForTheWholeDevice) {
+    EXPECT_EQ(GameClient::ReadLastSeenNoticeId(), -1);
+    GameClient::WriteLastSeenNoticeId(42);
+    EXPECT_EQ(Prefs.GetString("KEY_LAST_SEEN_NOTICE_ID"), "42");
+    EXPECT_EQ(GameClient::ReadLastSeenNoticeId(), 42);
+    LogIn();
+    EXPECT_EQ(GameClient::ReadLastSeenNoticeId(), 42) << "the same for every account";
+
+    const struct {
+        std::string Stored;
+        std::int64_t Read;
+    } cases[] = {{"abc", -1}, {"", -1},
+                 {"12x", -1}, {"99999999999999999999", -1},
+                 {"-7", -7},  {"9223372036854775807", 9223372036854775807}};
+    for (const auto& c : cases) {
+        Prefs.SetString("KEY_LAST_SEEN_NOTICE_ID", c.Stored);
+        EXPECT_EQ(GameClient::ReadLastSeenNoticeId(), c.Read) << c.Stored;
+    }
+    EXPECT_EQ(Logger.Lines(LogLevel::Warn), Lines{}) << "no session needed";
+}
+
 TEST_F(GameClientRecordsTest, RefillsTheLaboratoryOnceACalendarDay) {
     LogIn();
     GameClient::WriteLaboratoryEnteredAt(DateTime(2030, 5, 1, 23, 59));
