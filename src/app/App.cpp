@@ -143,6 +143,14 @@ struct App::Services {
                 splash->ShowStatus(accountName);
         };
         StartUp.OpenAccountLogin = OpenAccountLogin;
+        StartUp.PlayChapterChallenge = [](int chapterNumber, ChapterChallengeType challengeType,
+                                          const std::string& reason) {
+            auto stage = std::make_shared<StageSceneInitialData>();
+            stage->Type = StageType::ChapterChallenge;
+            stage->ChapterNumber = chapterNumber;
+            stage->ChallengeType = challengeType;
+            EngineGlobal::Scenes().ChangeTo(SceneType::Stage, std::move(stage), reason);
+        };
         ConnectScreenServices(Screens, Settings, ApplicationVersion);
         Screens.Clock = &Clock;
         RegisterHeroAreaEffects(AreaEffects);

@@ -163,6 +163,14 @@ public:
     // Offers to resume the main-chapter run kept on the device, whose record names its chapter as "MainChapterKey".
     void ShowReEnterMainChapterPopup(const Shared::UserGameData& userGameData,
                                      const std::vector<SkillId>& userSkillDeck, const JsonValue& archivedStageProgress);
+    // The same offer for a chapter challenge kept on the device, named as "ChapterChallengeKey": an object of the
+    // chapter's number ("Item1") and the challenge type's number ("Item2").
+    void ShowReEnterChapterChallengePopup(const Shared::UserGameData& userGameData,
+                                          const std::vector<SkillId>& userSkillDeck,
+                                          const JsonValue& archivedStageProgress);
+    // Opens a chapter challenge's stage for the player's own hero; the scenes fill it in.
+    std::function<void(int chapterNumber, Shared::ChapterChallengeType challengeType, const std::string& reason)>
+        PlayChapterChallenge;
     // Opens the account login over the current screen; the screens fill it in.
     std::function<void()> OpenAccountLogin;
     // Where the start stops when the next scene is not part of this build; the splash shows it.

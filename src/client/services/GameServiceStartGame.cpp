@@ -77,6 +77,18 @@ void LogChapterStart(int chapterNumber) {
                                  data->EquipmentInventory());
 }
 
+void LogChapterChallengeStart(int chapterNumber, Shared::ChapterChallengeType challengeType) {
+    const Shared::UserGameData* data = CS().UserGameData();
+    auto* analytics = ProcessWide<AnalyticsClient>::TryGet();
+    if (!data || !analytics)
+        return;
+    const Shared::HeroData* hero = data->GetSelectedHeroData();
+    if (!hero)
+        throw LogicErrorException(Format("SelectedHeroData가 null이면 안됨. {0}", data->SelectedHero.ToString()));
+    analytics->LogChapterChallengeStarted(chapterNumber, challengeType, data->ClearedHighestChapter, hero->HeroType,
+                                          hero->Level, hero->Grade, data->EquipmentInventory());
+}
+
 }  // namespace
 
 Task<> GameService::WaitUntilAuthenticationDataLoaded() {
@@ -321,6 +333,64 @@ void GameService::ShowReEnterMainChapterPopup(const Shared::UserGameData& userGa
                 Shared::GiveUpChapterRequest{}, [](Shared::GiveUpChapterResponse&) {}, StandardOnError(),
                 StandardWaitBeforeRetry());
             GoToLobby(*data, "챕터 이어하기 취소");
+        });
+}
+
+void GameService::ShowReEnterChapterChallengePopup(const Shared::UserGameData& userGameData,
+                                                   const std::vector<SkillId>&,
+                                                   const JsonValue& archivedStageProgress) {
+    const JsonValue* key = archivedStageProgress.Find("ChapterChallengeKey");
+    const JsonValue* chapter = key && key->IsObject() ? key->Find("Item1") : nullptr;
+    const JsonValue* type = key && key->IsObject() ? key->Find("Item2") : nullptr;
+    if (!chapter || !chapter->IsInteger() || !type || !type->IsInteger() ||
+        !IsDefined(static_cast<Shared::ChapterChallengeType>(type->AsInt())))
+        throw ArgumentException("ChapterChallengeKey must exist");
+    ISceneUIRoot* root = EngineGlobal::Scenes().GetCurrentSceneUI();
+    if (!root)
+        return;
+    const int chapterNumber = chapter->AsInt();
+    const auto challengeType = static_cast<Shared::ChapterChallengeType>(type->AsInt());
+    auto data = std::make_shared<const Shared::UserGameData>(userGameData);
+    root->AddOKCancelPopup(
+        Localize("UI_WARNING"), Localize("UI_POPUP_ALREADY_CHAPTER_PLAYING_MESSAGE"),
+        Localize("UI_POPUP_ALREADY_CHAPTER_PLAYING_OK"),
+        [this, chapterNumber, challengeType] {
+            if (!StaticDataRepository::Instance().Chapters().FindChapterChallenge(chapterNumber, challengeType))
+                throw LogicErrorException(
+                    Format("No chapter challenge {0} {1} to re-enter.", chapterNumber, EnumName(challengeType)));
+            Shared::EnterChapterChallengeRequest request;
+            request.ChapterNumber = chapterNumber;
+            request.ChallengeType = challengeType;
+            request.EnterChapterOption = Shared::EnterChapterOption::ReEnterPlay;
+            CS().Call(
+                std::move(request),
+                [this, chapterNumber, challengeType](Shared::EnterChapterChallengeResponse& response) {
+                    using Code = Shared::EnterChapterChallengeResultCode;
+                    const std::string version = CS().ApplicationVersion();
+                    const std::int64_t accountId = CS().CachedAccountId();
+                    switch (response.ResultCode) {
+                        case Code::Success: break;
+                        case Code::InvalidSession:
+                            EngineGlobal::HandleInvalidSessionInfo("EnterChapterChallengeRequest", version, accountId);
+                            return;
+                        default:
+                            EngineGlobal::HandleAbusingUser("EnterChapterChallengeRequest", version, accountId);
+                            return;
+                    }
+                    LogChapterChallengeStart(chapterNumber, challengeType);
+                    if (PlayChapterChallenge)
+                        PlayChapterChallenge(chapterNumber, challengeType, "챕터 도전 이어하기");
+                    else
+                        OnStartedWithoutNextScene(CS().AccountName());
+                },
+                StandardOnError(), StandardWaitBeforeRetry());
+        },
+        Localize("UI_POPUP_ALREADY_CHAPTER_PLAYING_CANCEL"),
+        [this, data] {
+            CS().Call(
+                Shared::GiveUpChapterChallengeRequest{}, [](Shared::GiveUpChapterChallengeResponse&) {},
+                StandardOnError(), StandardWaitBeforeRetry());
+            GoToLobby(*data, "챕터 도전 이어하기 취소");
         });
 }
 

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <map>
 #include <regex>
 
@@ -157,6 +159,91 @@ TEST_F(SplashStartTest, ARunLeftOpenIsOfferedAndGivingItUpGoesOn) {
     Play(1);
     EXPECT_EQ(SentPaths().back(), "api/Game/GiveUpChapter/");
     EXPECT_EQ(Showing(), SceneType::Lobby);
+    EXPECT_EQ(TakeErrors(), Lines{});
+}
+
+class ChallengeResumeTest : public SplashStartTest {
+protected:
+    ChallengeResumeTest() {
+        Service.SaveUserAuthenticationData(Uri(Settings.LocalServerAddress), 7, "GV_x", "token");
+        Data.ClearedHighestChapter = 4;
+        Server.Answers["ReadUserGameData"] = ToJsonText(
+            ReadUserGameDataResponse{.ResultCode = ReadUserGameDataResultCode::Success, .UserGameData = Data});
+        Service.PlayChapterChallenge = [this](int chapterNumber, ChapterChallengeType type, const std::string& reason) {
+            Played.push_back(Format("{0} {1} {2}", chapterNumber, EnumName(type), reason));
+        };
+        StartSplash();
+    }
+
+    void Offer(const std::string& progress) {
+        Service.ShowReEnterChapterChallengePopup(Data, {}, JsonValue::Parse(progress));
+        Play(0.5f);
+    }
+    void Answer(EnterChapterChallengeResultCode code) {
+        EnterChapterChallengeResponse response{.ResultCode = code};
+        if (code == EnterChapterChallengeResultCode::Success) {
+            response.StagePlayStatus = StagePlayStatus::InChapterChallengeStage;
+            response.CurrentStageNumber = 3;
+            response.UpdatedAchievements = AchievementUpdates{};
+        }
+        Server.Answers["EnterChapterChallenge"] = ToJsonText(response);
+    }
+
+    const std::string Open = R"({"StageType":1,"MainChapterKey":null,"ChapterChallengeKey":{"Item1":3,"Item2":1}})";
+    Shared::UserGameData Data;
+    Lines Played;
+};
+
+TEST_F(ChallengeResumeTest, AChallengeLeftOpenIsEnteredAgainWhereItWas) {
+    for (const char* broken : {R"({})", R"({"ChapterChallengeKey":null})", R"({"ChapterChallengeKey":{"Item1":3}})",
+                               R"({"ChapterChallengeKey":{"Item1":3,"Item2":9}})"})
+        EXPECT_THAT([&] { Service.ShowReEnterChapterChallengePopup(Data, {}, JsonValue::Parse(broken)); },
+                    testing::ThrowsMessage<ArgumentException>(testing::HasSubstr("ChapterChallengeKey must exist")))
+            << broken;
+
+    Answer(EnterChapterChallengeResultCode::Success);
+    Offer(Open);
+    EXPECT_NE(UIProbe::DumpTree().find(Localize("UI_POPUP_ALREADY_CHAPTER_PLAYING_MESSAGE")), std::string::npos);
+    UIProbe::Tap("CommonPopup/_leftButton");
+    Play(1);
+    ASSERT_EQ(SentPaths().back(), "api/Game/EnterChapterChallenge/");
+    const JsonValue sent = JsonValue::Parse(Server.Received.back().second);
+    EXPECT_EQ(sent.At("ChapterNumber").AsInt(), 3);
+    EXPECT_EQ(sent.At("ChallengeType").AsInt(), ToNumber(ChapterChallengeType::Nightmare));
+    EXPECT_EQ(sent.At("EnterChapterOption").AsInt(), ToNumber(EnterChapterOption::ReEnterPlay));
+    EXPECT_EQ(Played, Lines{"3 Nightmare 챕터 도전 이어하기"});
+    EXPECT_EQ(TakeErrors(), Lines{});
+}
+
+TEST_F(ChallengeResumeTest, AChallengeTheServerWillNotReopenRestartsAndOneGivenUpGoesToTheLobby) {
+    const struct {
+        EnterChapterChallengeResultCode Code;
+        std::string Warning;
+    } refusals[] = {
+        {EnterChapterChallengeResultCode::InvalidSession,
+         "[EnterChapterChallengeRequest] 세션정보가 유효하지 않음. 재시작합니다."},
+        {EnterChapterChallengeResultCode::AlreadyChapterCleared,
+         "[EnterChapterChallengeRequest] 어뷰징 유저 적발. 재시작합니다."},
+    };
+    for (const auto& refusal : refusals) {
+        StartSplash();
+        Answer(refusal.Code);
+        Offer(Open);
+        Logger.Clear();
+        UIProbe::Tap("CommonPopup/_leftButton");
+        Play(1);
+        EXPECT_EQ(Logger.Lines(LogLevel::Warn), Lines{refusal.Warning}) << EnumName(refusal.Code);
+        EXPECT_EQ(Played, Lines{}) << EnumName(refusal.Code);
+    }
+
+    StartSplash();
+    Server.Answers["GiveUpChapterChallenge"] = ToJsonText(GiveUpChapterChallengeResponse{});
+    Offer(Open);
+    UIProbe::Tap("CommonPopup/_rightButton");
+    Play(1);
+    EXPECT_EQ(SentPaths().back(), "api/Game/GiveUpChapterChallenge/");
+    EXPECT_EQ(Showing(), SceneType::Lobby);
+    EXPECT_EQ(Played, Lines{});
     EXPECT_EQ(TakeErrors(), Lines{});
 }
 
