@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "base/Clock.h"
 #include "shared/static_data/StaticDataErrors.h"
@@ -206,19 +210,56 @@ TEST(MoonCandyAndPiecesShops, OfferPresetsOfKitsAndTheHeroesOfTheWeekday) {
     EXPECT_EQ(pieces.GetTodayPiecesShopHeroes(DateTime(2026, 1, 5)).front(), HeroType::Zavod);
     EXPECT_EQ(pieces.FindCharacterPieceByRarity(Rarity::Special)->StarCandiesPerPiece, 15);
 
-    EXPECT_EQ(FailureOf("MoonCandyShopCatalogues", "index", "1",
-                        {{"PurchaseLimitAmountsByDisguiseKitId", "(Yoyo_Pudlo, 1)(Yoyo_Default, 1)"}}),
-              "달사탕 상점 카탈로그 1에 기본 키트 Yoyo_Default는 포함될 수 없습니다.");
-    EXPECT_EQ(FailureOf("MoonCandyShopCatalogues", "index", "1",
-                        {{"PurchaseLimitAmountsByDisguiseKitId", "(Yoyo_Pudlo, 1)(Yoyo_Pudlo, 2)"}}),
-              "달사탕 상점 카탈로그 1에 변장 키트 Yoyo_Pudlo가 중복됩니다.");
-    // An offer with no kit in it is as empty as an empty cell.
-    for (const char* empty : {"", "  ", "()", " ( ) ", "Invalid", " Invalid "})
-        EXPECT_EQ(FailureOf("MoonCandyShopCatalogues", "index", "1", {{"PurchaseLimitAmountsByDisguiseKitId", empty}}),
-                  "달사탕 상점 카탈로그 1의 구매 가능 수량이 비어 있습니다.")
-            << '"' << empty << '"';
     EXPECT_EQ(FailureOf("PiecesShopSchedules", "DayNumber", "2", {{"Heroes", "Dice, Zavid"}}),
               "PiecesShopSchedules 테이블 데이터의 요일 번호 [2]번이 잘못됨. [Zavid]은 잘못된 영웅 타입임.");
+}
+
+// Only an empty cell or "Invalid" as written has no offer; blanks and brackets only separate the pieces.
+TEST(MoonCandyAndPiecesShops, ReadAnOfferCellAsPairsOfKitAndCount) {
+    using Limits = std::vector<std::pair<DisguiseKitId, int>>;
+    const struct {
+        std::string Cell;
+        std::string Failure;  // empty when the cell loads into Loaded
+        Limits Loaded;
+    } cases[] = {
+        {"", "달사탕 상점 카탈로그 1의 구매 가능 수량이 비어 있습니다.", {}},
+        {"Invalid", "달사탕 상점 카탈로그 1의 구매 가능 수량이 비어 있습니다.", {}},
+        {" Invalid ",
+         "달사탕 상점 카탈로그 1의 구매 가능 수량 형식이 잘못되었습니다. (DisguiseKitId, int) 쌍으로 입력해야 "
+         "합니다. [ Invalid ]",
+         {}},
+        {"(Yoyo_Pudlo)",
+         "달사탕 상점 카탈로그 1의 구매 가능 수량 형식이 잘못되었습니다. (DisguiseKitId, int) 쌍으로 입력해야 "
+         "합니다. [(Yoyo_Pudlo)]",
+         {}},
+        {"(Yoyo_Pudlo, 0)", "달사탕 상점 카탈로그 1의 Yoyo_Pudlo 구매 가능 수량이 양수가 아닙니다. [0]", {}},
+        {"(Yoyo_Pudlo, -1)", "달사탕 상점 카탈로그 1의 Yoyo_Pudlo 구매 가능 수량이 양수가 아닙니다. [-1]", {}},
+        {"(Yoyo_Pudlo, 1)(Yoyo_Default, 1)",
+         "달사탕 상점 카탈로그 1에 기본 키트 Yoyo_Default는 포함될 수 없습니다.",
+         {}},
+        {"(Yoyo_Pudlo, 1)(Yoyo_Pudlo, 2)", "달사탕 상점 카탈로그 1에 변장 키트 Yoyo_Pudlo가 중복됩니다.", {}},
+        {"  ", "", {}},
+        {"()", "", {}},
+        {" ( ) ", "", {}},
+        {"( Yoyo_Pudlo , 3 )(Alpha_Cobalt, 2)", "", {{DisguiseKitId::Yoyo_Pudlo, 3}, {DisguiseKitId::Alpha_Cobalt, 2}}},
+        {"Yoyo_Pudlo,3,Alpha_Cobalt,2", "", {{DisguiseKitId::Yoyo_Pudlo, 3}, {DisguiseKitId::Alpha_Cobalt, 2}}},
+    };
+    for (const auto& c : cases) {
+        EditedSampleData data;
+        const std::size_t row = data.Sheets.FindRow("MoonCandyShopCatalogues", "index", "1");
+        data.Sheets.SetCell("MoonCandyShopCatalogues", "PurchaseLimitAmountsByDisguiseKitId", row, c.Cell);
+        if (!c.Failure.empty()) {
+            EXPECT_EQ(data.LoadFailure(), c.Failure) << '"' << c.Cell << '"';
+            continue;
+        }
+        const auto& catalogues = data.Load().MoonCandyShops().GetAllCatalogues();
+        const auto preset = std::ranges::find(catalogues, 1, &MoonCandyShopCatalogueStaticData::PresetId);
+        ASSERT_NE(preset, catalogues.end()) << '"' << c.Cell << '"';
+        Limits loaded;
+        for (const auto& [kit, limit] : preset->MaxPurchases)
+            loaded.emplace_back(kit, limit);
+        EXPECT_EQ(loaded, c.Loaded) << '"' << c.Cell << '"';
+    }
 }
 
 TEST(Subscriptions, LetOnlyTheMonthlyOnesBeExtended) {

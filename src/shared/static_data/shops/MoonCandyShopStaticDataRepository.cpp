@@ -15,10 +15,10 @@ namespace {
 
 OrderedMap<DisguiseKitId, int> ReadPurchaseLimits(int preset, const std::string& cell,
                                                   const DisguiseStaticDataRepository& disguises) {
-    // Blanks are ignored, so a cell of blanks or of empty parentheses offers nothing and counts as empty.
-    const std::vector<std::string> pieces = SplitPairPieces(cell);
-    if (pieces.empty() || RemoveBlanks(cell) == "Invalid")
+    // Only a cell left empty or marked "Invalid" has no offer; one of blanks or "()" offers no kit at all.
+    if (cell.empty() || cell == "Invalid")
         FailValidation("달사탕 상점 카탈로그 {0}의 구매 가능 수량이 비어 있습니다.", preset);
+    const std::vector<std::string> pieces = SplitPairPieces(cell);
     if (pieces.size() % 2 != 0)
         FailValidation(
             "달사탕 상점 카탈로그 {0}의 구매 가능 수량 형식이 잘못되었습니다. (DisguiseKitId, int) 쌍으로 "
