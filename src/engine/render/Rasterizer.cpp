@@ -328,20 +328,79 @@ void ClearDamage(Bitmap& frame, const RowShare& rows, const FrameDamage& damage,
         }
 }
 
-// `boxes` holds what each batch may paint, where only the damage is painted.
+// Whether a batch is left out of the painting altogether: `boxes` holds what each batch may paint, where only the
+// damage is painted.
+bool SkipsBatch(const DrawList::Batch& batch, std::size_t index, const FrameDamage& damage,
+                std::span<const DrawList::PixelRect> boxes) {
+    // Only a window lets pixels go, and it draws on the graphics card.
+    return (batch.Source && !batch.Source->HasPixels()) || (!boxes.empty() && damage.Misses(boxes[index]));
+}
+
+// Which shares of rows each triangle of a frame reaches, one bit a share, and the same for each batch as a whole, so
+// that a painter walks past what lies wholly in the others' rows without reading a corner. Worked out once a frame.
+struct ShareMarks {
+    static constexpr int MostShares = 64;
+    std::vector<std::uint64_t> Triangles;
+    std::vector<std::uint64_t> Batches;
+
+    void Mark(const DrawList& list, int shares, const FrameDamage& damage, std::span<const DrawList::PixelRect> boxes) {
+        const auto vertices = list.Vertices();
+        const auto batches = list.Batches();
+        const std::uint64_t all = shares == MostShares ? ~std::uint64_t{0} : (std::uint64_t{1} << shares) - 1;
+        Triangles.clear();
+        Batches.assign(batches.size(), 0);
+        for (std::size_t index = 0; index < batches.size(); ++index) {
+            const DrawList::Batch& batch = batches[index];
+            const std::size_t firstTriangle = Triangles.size();
+            Triangles.resize(firstTriangle + static_cast<std::size_t>(batch.IndexCount / 3), 0);
+            if (SkipsBatch(batch, index, damage, boxes))
+                continue;
+            const auto indices = list.Indices().subspan(batch.FirstIndex, batch.IndexCount);
+            std::uint64_t* const marks = Triangles.data() + firstTriangle;
+            std::uint64_t reached = 0;
+            for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+                const auto [top, bottom] =
+                    std::minmax({vertices[indices[i]].Y, vertices[indices[i + 1]].Y, vertices[indices[i + 2]].Y});
+                const int first = FirstPixel(top, batch.Clip.Top, batch.Clip.Bottom);
+                const int end = FirstPixel(bottom, batch.Clip.Top, batch.Clip.Bottom);
+                if (first >= end)
+                    continue;
+                const int firstBand = first / RowShare::BandRows, lastBand = (end - 1) / RowShare::BandRows;
+                std::uint64_t mark = all;
+                if (lastBand - firstBand + 1 < shares) {
+                    mark = 0;
+                    for (int band = firstBand; band <= lastBand; ++band)
+                        mark |= std::uint64_t{1} << (band % shares);
+                }
+                marks[i / 3] = mark;
+                reached |= mark;
+            }
+            Batches[index] = reached;
+        }
+    }
+};
+
+// `marks`, where given, tells which triangles reach the painter's rows at all.
 void DrawShare(const DrawList& list, Bitmap& frame, const RowShare& rows, const FrameDamage& damage, PaintCount& count,
-               std::span<const DrawList::PixelRect> boxes = {}) {
+               std::span<const DrawList::PixelRect> boxes = {}, const ShareMarks* marks = nullptr) {
     if (!damage.IsWhole)
         ClearDamage(frame, rows, damage, count);
     const auto vertices = list.Vertices();
     const auto batches = list.Batches();
+    const std::uint64_t share = marks ? std::uint64_t{1} << rows.Share : 0;
+    std::size_t firstTriangle = 0;
     for (std::size_t index = 0; index < batches.size(); ++index) {
         const DrawList::Batch& batch = batches[index];
-        // Only a window lets pixels go, and it draws on the graphics card.
-        if ((batch.Source && !batch.Source->HasPixels()) || (!boxes.empty() && damage.Misses(boxes[index])))
+        const std::size_t batchTriangles = static_cast<std::size_t>(batch.IndexCount / 3);
+        firstTriangle += batchTriangles;
+        if (marks ? (marks->Batches[index] & share) == 0 : SkipsBatch(batch, index, damage, boxes))
             continue;
         const auto indices = list.Indices().subspan(batch.FirstIndex, batch.IndexCount);
+        const std::uint64_t* const triangleMarks =
+            marks ? marks->Triangles.data() + (firstTriangle - batchTriangles) : nullptr;
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            if (triangleMarks && (triangleMarks[i / 3] & share) == 0)
+                continue;
             const Vertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
             // A painter skips the triangles that lie wholly in the others' rows before it works anything out.
             const auto [top, bottom] = std::minmax({a.Y, b.Y, c.Y});
@@ -388,6 +447,9 @@ struct ParallelRasterizer::Crew {
     // its work to the others.
     int Shares = 1;
     std::atomic<int> NextShare = 0;
+    // Null where there are more shares than marks have bits.
+    const ShareMarks* Marks = nullptr;
+    ShareMarks OwnMarks;
     // Each painter's own, so that none waits for another to count.
     std::vector<PaintCount> Counts;
     bool IsLeaving = false;
@@ -396,7 +458,7 @@ struct ParallelRasterizer::Crew {
     void Paint(int painter) {
         PaintCount& count = Counts[static_cast<std::size_t>(painter)] = {};
         for (int share = 0; (share = NextShare.fetch_add(1, std::memory_order_relaxed)) < Shares;)
-            DrawShare(*List, *Frame, {.Share = share, .Shares = Shares}, *Damage, count, *Boxes);
+            DrawShare(*List, *Frame, {.Share = share, .Shares = Shares}, *Damage, count, *Boxes, Marks);
     }
 
     void Help(int painter) {
@@ -452,6 +514,10 @@ const Bitmap& ParallelRasterizer::Draw(const DrawList& list) {
     _crew->Damage = &damage;
     _crew->Boxes = &_memory->BatchBoxes();
     _crew->NextShare = 0;
+    if (_crew->Shares <= ShareMarks::MostShares) {
+        _crew->OwnMarks.Mark(list, _crew->Shares, damage, *_crew->Boxes);
+        _crew->Marks = &_crew->OwnMarks;
+    }
     _crew->Start.arrive_and_wait();
     _crew->Paint(0);
     _crew->Finish.arrive_and_wait();

@@ -358,12 +358,13 @@ TEST(RasterizerTest, ManyPaintersDrawTheSamePixelsAsOne) {
                 list.PopClip();
         }
     };
-    ParallelRasterizer three(3), four(4), one(1);
+    // So many painters deal out more shares of rows than a triangle's marks of the shares it reaches have bits.
+    ParallelRasterizer three(3), four(4), one(1), many(22);
     for (const std::uint64_t seed : {1, 2, 3}) {
         DrawList list;
         fill(list, seed);
         const Bitmap expected = Rasterize(list);
-        for (ParallelRasterizer* painters : {&three, &four, &one})
+        for (ParallelRasterizer* painters : {&three, &four, &one, &many})
             EXPECT_TRUE(std::ranges::equal(painters->Draw(list).Pixels(), expected.Pixels())) << "seed " << seed;
     }
 }
