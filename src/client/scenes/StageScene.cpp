@@ -328,7 +328,8 @@ void StageScene::UpdateScene() {
     BaseScene::UpdateScene();
     if (!_stage)
         return;
-    if (!_root->OpenResult())
+    // A decided result holds the hero where it stands; the stage still runs its wait for the result's popup.
+    if (!_stage->HasStagePlayResult())
         _controller->Update(*_stage);
     _stage->Update();
     RestoreResumedHeroOnEntry();

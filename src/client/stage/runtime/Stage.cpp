@@ -53,6 +53,15 @@ constexpr float ProgressSavePeriod = 10;
 constexpr float RePositionDistanceRatio = 1.77f;
 constexpr const char* ResurrectionFloorEffectPath = "Stages/GradeEffects/StunEnemies.prefab";
 
+// Once a result is decided nothing of the fight moves; only the wait for the result's popup goes on.
+class ResultPopupWait final : public StageExtension {
+public:
+    explicit ResultPopupWait(Stage&) {}
+    void ClearBeforeChangingScene(Engine::Scene&) override { Calls.Clear(); }
+
+    DelayedCalls Calls;
+};
+
 float TargetOrthographicSize() {
     const CameraController* camera = ProcessWide<CameraController>::TryGet();
     return camera ? camera->TargetOrthographicSize() : CameraController::InitialOrthographicSize;
@@ -168,6 +177,10 @@ void Stage::Update() {
     if (GameTime::Scale() <= 0)
         return;
     const float now = GameTime::Now();
+    if (_result) {
+        Extension<ResultPopupWait>().Calls.Update(now);
+        return;
+    }
     const float deltaTime = GameTime::Delta();
     KeepMonstersInsideArenaAndFileZones();
     UpdateCharacters(now);
@@ -180,9 +193,8 @@ void Stage::Update() {
     Extension<ItemBoxSpawner>().Update(now);
     _delays->Update(now);
     CheckAndSaveCurrentProgress(now);
-    if (!_result)
-        UpdateInvincibleTime(deltaTime);
-    if (!_result && _schedule)
+    UpdateInvincibleTime(deltaTime);
+    if (_schedule)
         _schedule->Update(*this, now);
     CheckAndSpawnUserStatue();
     CheckResult(now);
@@ -476,7 +488,7 @@ void Stage::DecideResult(StagePlayResult result, float now) {
     _result = result;
     if (result == StagePlayResult::Failed || result == StagePlayResult::Cleared)
         _host.Progress.ClearCurrentStageProgress();
-    _delays->At(now + ResultPopupDelay, *this, [this, result] {
+    Extension<ResultPopupWait>().Calls.At(now + ResultPopupDelay, *this, [this, result] {
         if (_result == result)
             ShowStageResultPopup(result);
     });

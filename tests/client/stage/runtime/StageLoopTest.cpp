@@ -175,6 +175,43 @@ TEST_F(StageLoopTest, AScheduleThatEndsAsTheHeroFallsClearsTheStage) {
     EXPECT_EQ(Recorder.Reports.size(), 1u);
 }
 
+TEST_F(StageLoopTest, ADecidedResultHoldsTheFightStillWhileItsPopupIsOnItsWay) {
+    SpawnHero();
+    TestMonster& monster = SpawnMonster({3, 0});
+    auto& shot = Make<FakeProjectile>(TheScene(), "shot", Log);
+    auto& zone = Make<FakeAreaEffect>(TheScene(), "zone", Log);
+    shot.LifeFrames = zone.LifeFrames = 1000;
+    TheStage->AddProjectile(shot);
+    TheStage->AddAreaEffect(zone);
+    Step();
+    Schedule->Finished = true;
+    Step();
+    ASSERT_EQ(TheStage->Result(), StagePlayResult::Cleared);
+
+    // What would still hurt, pay or happen later once the result is decided.
+    monster.StatusEffects().TryAddStatusEffect(*TheStage, monster, StatusEffectType::Burn, 5, TheStage->Now(), 3);
+    auto& gold = Make<FakePickup>(TheScene(), "gold", Log, Shared::DropItemType::Gold, Vec2{0, 1});
+    TheStage->AddAcquirableItem(gold);
+    bool delayedCallRan = false;
+    TheStage->Delays().At(TheStage->Now() + 0.5f, *TheStage, [&] { delayedCallRan = true; });
+    Log.Lines.clear();
+    const float running = Schedule->RunningTime;
+    const float monsterHP = monster.CurrentHP();
+    RunFor(1.8f);
+    EXPECT_EQ(Log.Lines, std::vector<std::string>{});
+    EXPECT_FLOAT_EQ(monster.CurrentHP(), monsterHP);
+    EXPECT_FALSE(delayedCallRan);
+    EXPECT_FLOAT_EQ(Schedule->RunningTime, running);
+    EXPECT_EQ(Recorder.Results, std::vector<StagePlayResult>{});
+    // The popup comes 1.85 s after the result, and the fight stays where it was.
+    RunFor(0.1f);
+    EXPECT_EQ(Recorder.Results, std::vector<StagePlayResult>{StagePlayResult::Cleared});
+    RunFor(1);
+    EXPECT_EQ(Log.Lines, std::vector<std::string>{});
+    EXPECT_EQ(Recorder.Results.size(), 1u);
+    EXPECT_EQ(Recorder.Reports.size(), 1u);
+}
+
 TEST_F(StageLoopTest, AFallenHeroIsOfferedARevivalAndRisesWithSuperArmour) {
     PlayerCharacter& hero = SpawnHero();
     TestMonster& monster = SpawnMonster({2, 0});

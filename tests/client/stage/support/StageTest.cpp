@@ -122,7 +122,8 @@ StageFixture::StageFixture(int stageNumber, StageType stageType, int chapterNumb
     EngineGlobal::Hooks().Update = [this](SceneType) {
         if (!TheStage)
             return;
-        if (Controller)
+        // As the stage scene does.
+        if (Controller && !TheStage->HasStagePlayResult())
             Controller->Update(*TheStage);
         TheStage->Update();
     };
