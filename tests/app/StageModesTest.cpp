@@ -181,8 +181,8 @@ protected:
     // Gives the run up from the pause menu and confirms it.
     void TapGiveUp() {
         UIProbe::Tap("_pauseButton");
-        ASSERT_TRUE(RunUntil([] { return UIProbe::Find("_giveUpButton") != nullptr; }, 2));
-        UIProbe::Tap("_giveUpButton");
+        ASSERT_TRUE(RunUntil([] { return UIProbe::Find("_homeButton") != nullptr; }, 2));
+        UIProbe::Tap("_homeButton");
         ASSERT_TRUE(RunUntil([] { return UIProbe::Find("CommonPopup/_leftButton") != nullptr; }, 2));
         UIProbe::Tap("CommonPopup/_leftButton");
     }
@@ -270,8 +270,8 @@ TEST_F(StageModesTest, AFallenHeroRisesByAnAdvertOnlyOnceItsRewardIsGrantedAndBy
     TakingCards = true;
     ASSERT_TRUE(RunUntil([&] { return !second.HasAnyPopup(); }, 10)) << UIProbe::DumpTree();
     UIProbe::Tap("_pauseButton");
-    ASSERT_TRUE(RunUntil([] { return UIProbe::Find("_giveUpButton") != nullptr; }, 2));
-    UIProbe::Tap("_giveUpButton");
+    ASSERT_TRUE(RunUntil([] { return UIProbe::Find("_homeButton") != nullptr; }, 2));
+    UIProbe::Tap("_homeButton");
     ASSERT_TRUE(RunUntil([] { return UIProbe::Find("CommonPopup/_leftButton") != nullptr; }, 2));
     UIProbe::Tap("CommonPopup/_leftButton");
     ASSERT_TRUE(RunUntil([] { return EngineGlobal::Scenes().GetCurrentScene<LobbyScene>() != nullptr; }));

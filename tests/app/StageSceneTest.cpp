@@ -131,7 +131,7 @@ TEST_F(StageSceneTest, TheTutorialsPauseMenuShowsTheHerosSkillsAndCannotGiveUp) 
     UIProbe::Tap("_pauseButton");
     ASSERT_TRUE(RunUntil([] { return Scene()->UIRootOfStage().IsPausePopupOpened(); }, 2));
     RunUntil([] { return false; }, 0.3f);
-    EXPECT_EQ(UIProbe::Find("_giveUpButton"), nullptr);
+    EXPECT_EQ(UIProbe::Find("_homeButton"), nullptr);
     EXPECT_NE(UIProbe::Find("_activeSkillIcon0"), nullptr) << "the basic skill";
     EXPECT_EQ(UIProbe::Find("_activeSkillIcon1"), nullptr);
     // The hero's level reads as one, not as a bare number.

@@ -270,8 +270,8 @@ until _mainLobbyPage StageResultPopup/_skipRevealArea StageResultPopup/_confirmB
         std::istringstream toLobby(std::string(UIProbe::Find("_mainLobbyPage") ? "" : R"(
 expect CommonPopup/_messageText A chapter is still under way
 tap CommonPopup/_leftButton
-until _giveUpButton _pauseButton _skillCard0 SkillBoxPopup/_continueButton
-until _mainLobbyPage _giveUpButton CommonPopup/_leftButton StageResultPopup/_skipRevealArea StageResultPopup/_confirmButton
+until _homeButton _pauseButton _skillCard0 SkillBoxPopup/_continueButton
+until _mainLobbyPage _homeButton CommonPopup/_leftButton StageResultPopup/_skipRevealArea StageResultPopup/_confirmButton
 )") + R"(
 until !CommonPopup CommonPopup/_centerButton ErrorMessagePopup/_centerButton
 until !UnlockContentPopup UnlockContentPopup/_backgroundButton

@@ -35,8 +35,8 @@ expect _chapterNumberText Chapter 1
 tap _battleStartButton
 until _pauseButton GrowthGuidePopup/_ignoreButton
 tap _pauseButton
-wait _giveUpButton
-tap _giveUpButton
+wait _homeButton
+tap _homeButton
 wait CommonPopup/_leftButton
 tap CommonPopup/_leftButton
 wait _mainLobbyPage

@@ -25,8 +25,8 @@ expect _staminaRecoveryTime 10:
 tap _battleStartButton
 until _pauseButton GrowthGuidePopup/_ignoreButton
 tap _pauseButton
-wait _giveUpButton
-tap _giveUpButton
+wait _homeButton
+tap _homeButton
 wait CommonPopup/_leftButton
 tap CommonPopup/_leftButton
 wait _mainLobbyPage

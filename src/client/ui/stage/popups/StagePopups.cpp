@@ -145,7 +145,7 @@ PauseMenuPopup::PauseMenuPopup() {
     _soundIconImage = &_soundButton->AddChild<Image>("_soundIconImage");
     _soundIconImage->SetSize({80, 80});
     _continueButton = &PrimaryButton(buttons, "_continueButton");
-    _giveUpButton = &SecondaryButton(buttons, "_giveUpButton");
+    _homeButton = &SecondaryButton(buttons, "_homeButton");
 }
 
 void PauseMenuPopup::Initialize(CloseRequester closeRequester, bool isChapterZero, std::function<void()> onGiveUp) {
@@ -163,13 +163,13 @@ void PauseMenuPopup::Initialize(CloseRequester closeRequester, bool isChapterZer
     _playerCharacterLevelText->SetText(hero ? std::to_string(hero->Level().Level()) : "");
     _playerCharacterLevelText->ParentWidget()->SetActive(hero != nullptr);
     _continueButton->ButtonText()->SetText(Localize("UI_CONTINUE"));
-    _giveUpButton->ButtonText()->SetText(Localize("UI_STAGE_PAUSE_POPUP_GO_HOME_TITLE"));
+    _homeButton->ButtonText()->SetText(Localize("UI_STAGE_PAUSE_POPUP_GO_HOME_TITLE"));
     _continueButton->onClick().Clear();
     _continueButton->onClick().Add([this] { OnGameContinue(); });
-    _giveUpButton->onClick().Clear();
-    _giveUpButton->SetActive(!isChapterZero);
+    _homeButton->onClick().Clear();
+    _homeButton->SetActive(!isChapterZero);
     if (!isChapterZero)
-        _giveUpButton->onClick().Add([this] {
+        _homeButton->onClick().Add([this] {
             if (_onGiveUp)
                 _onGiveUp();
         });

@@ -197,7 +197,7 @@ private:
     VexelButton* _soundButton;
     Image* _soundIconImage;
     VexelButton* _continueButton;
-    VexelButton* _giveUpButton;
+    VexelButton* _homeButton;
     std::function<void()> _onGiveUp;
 };
 
