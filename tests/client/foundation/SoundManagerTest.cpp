@@ -1,29 +1,17 @@
 #include "client/foundation/support/FoundationTest.h"
+#include "engine/support/RecordingAudioDevice.h"
 
 namespace Vexel {
 namespace {
-
-struct RecordingDevice : IAudioDevice {
-    explicit RecordingDevice(std::vector<std::string>& started) : Started(started) {}
-
-    void Start(int channel, const SoundClip& clip, bool, float) override {
-        Started.push_back(clip.Address);
-        Busy.insert(channel);
-    }
-    void Stop(int channel) override { Busy.erase(channel); }
-    void SetGain(int, float) override {}
-    bool IsPlaying(int channel) const override { return Busy.contains(channel); }
-
-    std::vector<std::string>& Started;
-    std::set<int> Busy;
-};
 
 class SoundManagerTest : public FoundationTest {
 protected:
     SoundManagerTest() { AddAssets("Test/Sound* sound hit"); }
 
-    Lines Started;
-    Audio Output{std::make_unique<RecordingDevice>(Started)};
+    // Made first, then handed to the output, which keeps it.
+    std::unique_ptr<RecordingAudioDevice> MadeDevice = std::make_unique<RecordingAudioDevice>();
+    RecordingAudioDevice& Device = *MadeDevice;
+    Audio Output{std::move(MadeDevice)};
     SoundManager Sounds;
 };
 
@@ -33,7 +21,7 @@ TEST_F(SoundManagerTest, StartsTheSameSoundAtMostEveryEighteenFrames) {
         Sounds.PlayBySoundPrefab(frame == 17 ? "Test/SoundB" : "");
         Sounds.PlayBySoundPrefab(frame < 3 ? "Test/Nothing" : "");
     }
-    EXPECT_EQ(Started, (Lines{"Test/SoundA", "Test/SoundB", "Test/SoundA"}));
+    EXPECT_EQ(Device.Started, (Lines{"Test/SoundA", "Test/SoundB", "Test/SoundA"}));
     EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
@@ -42,7 +30,7 @@ TEST_F(SoundManagerTest, RestartsMusicOnlyWhenForcedOrDifferent) {
     Sounds.PlayBGM("Test/SoundA", BGMPlayRule::SkipRePlayIfSameBGM);
     Sounds.PlayBGM("Test/SoundA", BGMPlayRule::ForcePlay);
     Sounds.PlayBGM("Test/SoundB", BGMPlayRule::SkipRePlayIfSameBGM);
-    EXPECT_EQ(Started, (Lines{"Test/SoundA", "Test/SoundA", "Test/SoundB"}));
+    EXPECT_EQ(Device.Started, (Lines{"Test/SoundA", "Test/SoundA", "Test/SoundB"}));
     EXPECT_THROW(Sounds.PlayBGM("Test/SoundA", BGMPlayRule{2}), NotImplementedException);
 }
 

@@ -2,25 +2,11 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/Synth.h"
+#include "engine/support/RecordingAudioDevice.h"
 #include "engine/support/WorldTest.h"
 
 namespace Engine {
 namespace {
-
-// What a device was asked to do, channel by channel.
-class RecordingDevice final : public IAudioDevice {
-public:
-    void Start(int channel, const SoundClip& clip, bool, float gain) override {
-        Playing[channel] = &clip;
-        Gains[channel] = gain;
-    }
-    void Stop(int channel) override { Playing.erase(channel); }
-    void SetGain(int channel, float gain) override { Gains[channel] = gain; }
-    bool IsPlaying(int channel) const override { return Playing.contains(channel); }
-
-    std::map<int, const SoundClip*> Playing;
-    std::map<int, float> Gains;
-};
 
 using AudioTest = WorldTest;
 
@@ -54,8 +40,8 @@ TEST_F(AudioTest, NoDeviceToOpenMeansSilence) {
 }
 
 TEST_F(AudioTest, TheSameClipPlaysAtMostThreeTimesAndBusesSetTheGain) {
-    auto device = std::make_unique<RecordingDevice>();
-    RecordingDevice& played = *device;
+    auto device = std::make_unique<RecordingAudioDevice>();
+    RecordingAudioDevice& played = *device;
     Audio audio(std::move(device));
     const SoundClip coin{.Address = "Sounds/Coin", .Length = 1};
     std::vector<Voice> voices;

@@ -9,6 +9,7 @@
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/skills/SkillTestKit.h"
 #include "client/stage/skills/attacks/BloodRipperSkill.h"
+#include "engine/support/RecordingAudioDevice.h"
 
 namespace Vexel {
 namespace {
@@ -55,6 +56,23 @@ TEST_F(TranscendentFormsTest, AFasterRipperWaitsLessBetweenSlashes) {
     EXPECT_EQ(hero.CustomParameters().GetParameterValue(CustomParameterType::BloodRipperSlashCount), 0);
     RunFor(0.6f);
     EXPECT_EQ(hero.CustomParameters().GetParameterValue(CustomParameterType::BloodRipperSlashCount), 1);
+}
+
+// The slash has no sound of its own, whatever the row names; the rapier beside it plays its thrust's.
+TEST_F(TranscendentFormsTest, TheRipperSlashesSilently) {
+    std::unique_ptr<RecordingAudioDevice> made = std::make_unique<RecordingAudioDevice>();
+    RecordingAudioDevice& device = *made;
+    const Audio output(std::move(made));
+    PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Zodovevo);
+    Skills.ForceAcquireSkill(SkillId::BloodRipper, 1, hero, *TheStage);
+    ASSERT_FALSE(Skills.Find(SkillId::BloodRipper)->StaticData().SkillSFXPath.empty());
+    Dummy(hero.Pos() + Vec2{1.5f, 0});
+    RunFor(1);
+    EXPECT_EQ(hero.CustomParameters().GetParameterValue(CustomParameterType::BloodRipperSlashCount), 1);
+    const std::string ripperSound = Skills.Find(SkillId::BloodRipper)->StaticData().SkillSFXPath;
+    const std::string rapierSound = Skills.Find(SkillId::BloodRapier)->StaticData().SkillSFXPath;
+    EXPECT_EQ(std::ranges::count(device.Started, ripperSound), 0);
+    EXPECT_GT(std::ranges::count(device.Started, rapierSound), 0);
 }
 
 TEST_F(TranscendentFormsTest, TheTranscendentRapierThrustsAllRoundAndDrainsEvenWithoutAHit) {

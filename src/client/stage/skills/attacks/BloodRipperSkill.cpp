@@ -47,7 +47,6 @@ void BloodRipperSkill::Activate(PlayerCharacter& owner, Stage& stage, float now)
          .MaxRecoverRate = _maxRecoveryRate,
          .MaxHpProportionalBonusDamageRateForNotBoss = _maxHpProportionalBonusDamageRateForNotBoss,
          .MaxHpProportionalBonusDamageRateForBoss = _maxHpProportionalBonusDamageRateForBoss});
-    PlaySkillSoundEffect(owner.Pos());
 }
 
 void AddBloodRipperSkill(SkillBuilders& builders) {
