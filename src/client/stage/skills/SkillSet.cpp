@@ -71,10 +71,6 @@ void SkillSet::Initialize(PlayerCharacter& owner, Stage& stage) {
     _maxActiveSkills = isDefence ? MAX_ACTIVE_SKILLS_IN_DEFENCE_STAGE : MAX_ACTIVE_SKILLS;
     _maxPassiveSkills = isDefence ? MAX_PASSIVE_SKILLS_IN_DEFENCE_STAGE : MAX_PASSIVE_SKILLS;
     const SkillId basicSkill = owner.StaticData().BasicSkill;
-    if (!HasSkillClass(basicSkill)) {
-        Log::I().Warn(Format("{0}의 기본 스킬 {1}은 아직 없습니다.", owner.StaticData().HeroType, basicSkill));
-        return;
-    }
     if (stage.GetStageType() == Shared::StageType::Laboratory)
         ForceAcquireSkill(basicSkill, 3, owner, stage);
     else
