@@ -8,6 +8,7 @@
 #include "shared/static_data/NumericText.h"
 #include "shared/static_data/disguises/AffinityStaticDataRepository.h"
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
+#include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/modes/DefenceStaticDataRepository.h"
 
@@ -639,6 +640,47 @@ TEST_F(StageModesTest, AFallenHeroEndsTheRunOfEveryModeWithItsResultKeptOnTheSer
             << UIProbe::DumpTree();
         Healing = true;
     }
+}
+
+// The sample player wears a watch, so the pause menu keeps its slot open and puts the skills left out of the deck
+// beside it in two lines.
+TEST_F(StageModesTest, ThePauseMenuOfAPlayerWithAWatchPutsTheLeftOutSkillsBesideItsSlotInTwoLines) {
+    ASSERT_TRUE(GameClient::Instance().IsWatchSlotUnlocked());
+    StartRun(Modes().front());
+    ASSERT_FALSE(HasFatalFailure());
+    UIProbe::Tap("_pauseButton");
+    ASSERT_TRUE(RunUntil([] { return Scene()->UIRootOfStage().IsPausePopupOpened(); }, 2));
+    RunUntil([] { return false; }, 0.3f);
+    EXPECT_NE(UIProbe::Find("_watchSkillIcons"), nullptr);
+    const PauseMenuBans bans = PauseMenuBanLayout();
+    ASSERT_GT(bans.Count, 1);
+    EXPECT_NEAR(bans.Start, PauseMenuPopup::BanSkillGroupXBesideWatchSlot, 0.5f);
+    EXPECT_EQ(bans.FirstLine, (bans.Count + 1) / 2);
+    if (const char* pictures = std::getenv("VEXEL_PICTURES"))
+        HeadlessHost::Capture(*Client).SavePng(std::filesystem::path(pictures) / "PauseMenuWithAWatch.png");
+
+    // Without a watch the slot shuts, and the same skills start the row in one line of up to ten.
+    UIProbe::Tap("_continueButton");
+    ASSERT_TRUE(RunUntil([] { return !Scene()->UIRootOfStage().IsPausePopupOpened(); }, 2));
+    Shared::UserGameData& data = *GameClient::Instance().CS().UserGameData();
+    std::vector<Shared::EquipmentInstanceId> watches;
+    for (const auto& [id, equipment] : data.Equipments)
+        if (Shared::StaticDataRepository::Instance().Equipments().Find(equipment.EquipmentId)->Slot ==
+            Shared::EquipmentSlot::Watch)
+            watches.push_back(id);
+    for (const Shared::EquipmentInstanceId& id : watches)
+        data.Equipments.Remove(id);
+    ASSERT_FALSE(GameClient::Instance().IsWatchSlotUnlocked());
+    UIProbe::Tap("_pauseButton");
+    ASSERT_TRUE(RunUntil([] { return Scene()->UIRootOfStage().IsPausePopupOpened(); }, 2));
+    RunUntil([] { return false; }, 0.3f);
+    EXPECT_EQ(UIProbe::Find("_watchSkillIcons"), nullptr);
+    const PauseMenuBans oneLine = PauseMenuBanLayout();
+    EXPECT_EQ(oneLine.Count, bans.Count);
+    EXPECT_NEAR(oneLine.Start, 0, 0.5f);
+    EXPECT_EQ(oneLine.FirstLine, std::min(bans.Count, 10));
+    if (const char* pictures = std::getenv("VEXEL_PICTURES"))
+        HeadlessHost::Capture(*Client).SavePng(std::filesystem::path(pictures) / "PauseMenuWithoutAWatch.png");
 }
 
 TEST_F(StageModesTest, AClearedChapterFailedAgainOffersAnotherRunThatTheServerStartsForItsStamina) {

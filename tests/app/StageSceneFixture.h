@@ -94,6 +94,33 @@ protected:
         return Scene() && Scene()->CurrentStage() ? Scene()->CurrentStage()->PC() : nullptr;
     }
 
+    // Where the open pause menu's banned skills start in the row they share with the watch slot, and how many
+    // stand in their first line.
+    struct PauseMenuBans {
+        float Start = 0;
+        int FirstLine = 0;
+        int Count = 0;
+    };
+    static PauseMenuBans PauseMenuBanLayout() {
+        const Widget* row = UIProbe::Find("PauseMenuPopup/_watchAndBanSkills");
+        const Widget* slots = UIProbe::Find("PauseMenuPopup/_banSkillGroup/_slotParent");
+        if (!row || !slots)
+            return {};
+        PauseMenuBans bans{.Start =
+                               UIProbe::Find("PauseMenuPopup/_banSkillGroup")->CanvasRect().X - row->CanvasRect().X};
+        std::optional<float> firstLine;
+        for (const auto& child : slots->Children()) {
+            const auto* slot = dynamic_cast<const Widget*>(child.get());
+            if (!slot || !slot->IsActive())
+                continue;
+            ++bans.Count;
+            firstLine = firstLine.value_or(slot->CanvasRect().Y);
+            if (slot->CanvasRect().Y == *firstLine)
+                ++bans.FirstLine;
+        }
+        return bans;
+    }
+
     // The hero is healed every frame, so that the run lasts as long as its waves.
     bool RunUntil(const std::function<bool()>& condition, float seconds = 240) {
         for (int frame = 0; frame < seconds * FrameClock::TargetFrameRate; ++frame) {

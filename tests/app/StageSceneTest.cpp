@@ -137,6 +137,8 @@ TEST_F(StageSceneTest, TheTutorialsPauseMenuShowsTheHerosSkillsAndCannotGiveUp) 
     // The hero's level reads as one, not as a bare number.
     ASSERT_NE(UIProbe::Find("_playerCharacterLevel"), nullptr);
     EXPECT_EQ(UIProbe::TextOf(*UIProbe::Find("_playerCharacterLevel")), "Lv. 1");
+    // A new player has no watch, so its slot stays shut.
+    EXPECT_EQ(UIProbe::Find("_watchSkillIcons"), nullptr);
     if (const char* pictures = std::getenv("VEXEL_PICTURES"))
         HeadlessHost::Capture(*Client).SavePng(std::filesystem::path(pictures) / "PauseMenuInTheTutorial.png");
     UIProbe::Tap("_continueButton");

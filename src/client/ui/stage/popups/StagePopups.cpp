@@ -35,7 +35,7 @@ constexpr Vec2 DefenceCardSize{470 * DefenceCardScale, 560 * DefenceCardScale};
 }  // namespace
 
 PauseMenuSkillIcon::PauseMenuSkillIcon() {
-    SetSize({120, 120});
+    SetSize(IconSize);
     _skillIcon = &AddChild<Image>("_skillIcon");
     _skillIcon->StretchOverParent(Insets(16, 10, 16, 30));
     _skillLevelDisplayer = &AddChild<SkillLevelDisplayer>("_skillLevelDisplayer");
@@ -110,7 +110,8 @@ void BanSkillGroup::Initialize(const std::vector<Shared::SkillId>* skillIds) {
 }
 
 PauseMenuPopup::PauseMenuPopup() {
-    Image& panel = PopupPanel(*this, "_panel");
+    // Wider than most, for the banned skills beside the watch slot.
+    Image& panel = PopupPanel(*this, "_panel", 1000);
     _titleText = &AddTitle(panel, "_titleText", "");
     // The number alone reads as nothing; the row puts the same "Lv." before it as the bar at the top.
     Widget& level = AddRow(panel, "_playerCharacterLevel");
@@ -129,9 +130,20 @@ PauseMenuPopup::PauseMenuPopup() {
         _activeSkillIcons.push_back(&actives.AddChild<PauseMenuSkillIcon>(Format("_activeSkillIcon{0}", i)));
     for (int i = 0; i < PassiveSlots; ++i)
         _passiveSkillIcons.push_back(&passives.AddChild<PauseMenuSkillIcon>(Format("_passiveSkillIcon{0}", i)));
-    _watchSkillIcon = &AddRow(skills, "_watchSkillIcons").AddChild<PauseMenuSkillIcon>("_watchSkillIcon0");
-    // Below the skills, which take the panel's width.
-    _banSkillGroup = &_forNormalStage->AddChild<BanSkillGroup>("_banSkillGroup", 1, 10);
+    // The watch slot and the banned skills share the last row: while the slot is open the bans stand in two rows
+    // 260 to the right of the row's start, beside it; without it they start the row in one line.
+    Widget& watchAndBans = AddRow(*_forNormalStage, "_watchAndBanSkills");
+    watchAndBans.ChildLayout.Spacing = 0;
+    watchAndBans.ChildLayout.Horizontal = Align::Start;
+    watchAndBans.WidthMode = Sizing::Fill;
+    _watchSkillIcons = &AddRow(watchAndBans, "_watchSkillIcons");
+    _watchSkillIcons->SetWidth(BanSkillGroupXBesideWatchSlot);
+    // An open slot shows as one before a watch skill fills it.
+    Image& watchSlot = _watchSkillIcons->AddChild<Image>("_watchSlot", InsetShape());
+    watchSlot.SetSize(PauseMenuSkillIcon::IconSize);
+    _watchSkillIcon = &watchSlot.AddChild<PauseMenuSkillIcon>("_watchSkillIcon0");
+    _watchSkillIcon->StretchOverParent();
+    _banSkillGroup = &watchAndBans.AddChild<BanSkillGroup>("_banSkillGroup", 1, 10);
     _forDefenceStage = &panel.AddChild<Image>("_forDefenceStage", InsetShape());
     _forDefenceStage->ChildLayout = {.Kind = LayoutKind::Grid,
                                      .Spacing = Spacing / 2,
@@ -230,12 +242,9 @@ void PauseMenuPopup::InitializeAcquiredSkillSlots(const PlayerCharacter& playerC
     if (!banned.empty())
         _banSkillGroup->Initialize(&banned);
     const GameClient* client = ProcessWide<GameClient>::TryGet();
-    if (client && client->IsWatchSlotUnlocked()) {
-        _banSkillGroup->SetRowCount(2);
-    } else {
-        _watchSkillIcon->SetActive(false);
-        _banSkillGroup->SetRowCount(1);
-    }
+    const bool isWatchSlotUnlocked = client && client->IsWatchSlotUnlocked();
+    _watchSkillIcons->SetActive(isWatchSlotUnlocked);
+    _banSkillGroup->SetRowCount(isWatchSlotUnlocked ? 2 : 1);
 }
 
 void PauseMenuPopup::SwitchSound() {

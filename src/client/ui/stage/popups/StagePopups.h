@@ -125,6 +125,7 @@ class SkillLevelDisplayer;
 // One skill the hero holds, on its type's background with its level stars.
 class PauseMenuSkillIcon : public Image {
 public:
+    static constexpr Vec2 IconSize{120, 120};
     static constexpr const char* ACTIVE_SKILL_BACKGROUND = "Stages/UIs/Popups/PauseMenuPopup/ActiveSkillBackground.png";
     static constexpr const char* PASSIVE_SKILL_BACKGROUND =
         "Stages/UIs/Popups/PauseMenuPopup/PasiveSkillBackground.png";
@@ -171,6 +172,8 @@ public:
     static constexpr const char* SOUND_OFF_ICON_PATH = "Stages/UIs/Popups/PauseMenuPopup/SoundOffIcon.png";
     static constexpr int ActiveSlots = 5;
     static constexpr int PassiveSlots = 5;
+    // Where the banned skills start while the watch slot shows.
+    static constexpr float BanSkillGroupXBesideWatchSlot = 260;
 
     PauseMenuPopup();
 
@@ -190,6 +193,7 @@ private:
     Widget* _forNormalStage;
     std::vector<PauseMenuSkillIcon*> _activeSkillIcons;
     std::vector<PauseMenuSkillIcon*> _passiveSkillIcons;
+    Widget* _watchSkillIcons;
     PauseMenuSkillIcon* _watchSkillIcon;
     BanSkillGroup* _banSkillGroup;
     Widget* _forDefenceStage;
