@@ -619,6 +619,14 @@ TEST_F(StageModesTest, AFallenHeroEndsTheRunOfEveryModeWithItsResultKeptOnTheSer
         analytics.Sent.clear();
         StrikeDownUntilTheRunEnds(stage);
         ASSERT_FALSE(HasFatalFailure());
+        // From the result to its popup the fight stands still: no shot flies on, no monster falls, the clock waits.
+        const std::int64_t kills = stage.EliminatedMonsters();
+        const int shots = stage.AliveProjectileCount();
+        const float running = stage.StageRunningTime();
+        ASSERT_TRUE(RunUntil([&] { return root.OpenResult() != nullptr; }, 10)) << UIProbe::DumpTree();
+        EXPECT_EQ(stage.EliminatedMonsters(), kills);
+        EXPECT_EQ(stage.AliveProjectileCount(), shots);
+        EXPECT_EQ(stage.StageRunningTime(), running);
         ASSERT_TRUE(RunUntil([&] { return root.OpenResult() && root.OpenResult()->IsSaved(); }, 120))
             << UIProbe::DumpTree();
         EXPECT_TRUE(SentOnline(analytics, EndedEventOf(mode.Setup.Type)));
