@@ -176,9 +176,12 @@ void DungeonStartingSkillSelectionPopup::InitializeAppearingMonsterDisplay(
             }
     for (DungeonStartingSkillAppearingMonsterName* widget : _appearingMonsterNames)
         widget->SetActive(false);
+    // The boss is the last name; with more names than widgets it still takes the last widget, and the names before
+    // it that find no widget go unshown.
     const std::size_t count = std::min(names.size(), _appearingMonsterNames.size());
     for (std::size_t i = 0; i < count; ++i) {
-        _appearingMonsterNames[i]->Initialize(names[i], i + 1 == count);
+        const bool isBoss = i + 1 == count;
+        _appearingMonsterNames[i]->Initialize(isBoss ? names.back() : names[i], isBoss);
         _appearingMonsterNames[i]->SetActive(true);
     }
     if (static_cast<std::size_t>(NamesPerRow) >= names.size()) {
@@ -201,7 +204,7 @@ void DungeonStartingSkillSelectionPopup::InitializeButtons() {
     _skillRefreshDungeonStartButton->onClick().Clear();
     _skillRefreshDungeonStartButton->onClick().Add([this] { StartDungeonPhase(); });
     _skillRefreshDungeonStartButton->ButtonText()->SetText(Localize("UI_MAINLOBBY_BATTLE_START_BUTTON"));
-    const Shared::UserGameData* data = GameClient::Instance().CS().UserGameData();
+    const Shared::UserGameData* data = GameClient::CachedPlayerData();
     UpdateSkillReselectButtonStatus(data ? data->LeftDungeonSkillSelectChances : 0,
                                     data ? data->GetTotalGemAmount() : 0);
     // A draw is on its way from the opening on.
@@ -329,7 +332,7 @@ void DungeonStartingSkillSelectionPopup::UpdateSkillReselectButtonStatus(int lef
 void DungeonStartingSkillSelectionPopup::ActivateButtons(bool active) {
     _skillRefreshDungeonStartButton->SetInteractable(active);
     _skillRefreshDungeonStartButton->SetEnabled(active);
-    const Shared::UserGameData* data = GameClient::Instance().CS().UserGameData();
+    const Shared::UserGameData* data = GameClient::CachedPlayerData();
     const bool refresh = active && data && data->LeftDungeonSkillSelectChances > 0;
     _skillRefreshButton->SetInteractable(refresh);
     _skillRefreshButton->SetEnabled(refresh);
