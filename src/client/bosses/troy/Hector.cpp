@@ -11,8 +11,9 @@ namespace {
 constexpr Reflecting Shield{
     .Type = AreaEffectType::HectorReflectiveShield, .Radius = 1, .Speed = 10, .LifeTime = 8, .RotateSpeed = 360};
 
-// He stops, winds up, throws and recovers; the span of the throw.
+// He stops, winds up, throws and recovers, each clip set in the frame past its moment; the span of the throw.
 Span ShieldThrow(BossSkill& skill) {
+    skill.SetsClipsBySteps();
     skill.Owner().StopMovement();
     skill.Play("PrepareSingleExecutionBegin");
     const Span throwing = skill.Play("SingleExecutionAction");

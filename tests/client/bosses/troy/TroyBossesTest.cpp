@@ -298,5 +298,15 @@ TEST_F(TroyBossesTest, SpearsAndShieldsKeepTheArenaOfTheSkillsStart) {
     }
 }
 
+// Hector's wind-up, set by a step of its own, shows from the skill's first frame.
+TEST(TroyHector, HisShieldThrowsWindUpInTheSkillsFirstFrame) {
+    const OpeningClip throws[] = {
+        {MonsterAIType::TroyHectorAI, "FanShapeReflectiveShields", "PrepareSingleExecutionBegin"},
+        {MonsterAIType::TroyHectorAI, "LinearReflectiveShields", "PrepareSingleExecutionBegin"},
+    };
+    for (const OpeningClip& thrown : throws)
+        ExpectTheFirstClipInTheSkillsFirstFrame(thrown);
+}
+
 }  // namespace
 }  // namespace Vexel
