@@ -16,6 +16,15 @@
 namespace Vexel {
 namespace {
 
+// The moment of the clip's hit event; a clip without one, or with it at its very start, hits as it starts and the
+// missing event is logged for whoever builds the rig.
+float HitOf(BossSkill& skill, const Span& attack) {
+    const float hitAt = attack.Hit();
+    if (hitAt == attack.Start)
+        Log::I().Warn(skill.Owner().GetNode().Name() + "의 Hit Event를 찾을 수 없습니다. 추가해주세요");
+    return hitAt;
+}
+
 // 21 missiles from one side through straight down, thinning out as the sweep goes on.
 void IceGolemFiringAction(BossSkill& skill) {
     static constexpr Straight Thorn{.Body = "Stages/Projectiles/fx_thorn_misile",
@@ -50,9 +59,7 @@ void IceGolemHookAction(BossSkill& skill) {
     const SquareTargetArea area(skill.Owner().Pos() + Vec2{0, -3}, Vec2{30, 10}, 0);
 
     const Span attack = skill.Play("attack1");
-    const float hitAt = attack.Hit();
-    if (hitAt == attack.Start)
-        Log::I().Warn(skill.Owner().GetNode().Name() + "의 Hit Event를 찾을 수 없습니다. 추가해주세요");
+    const float hitAt = HitOf(skill, attack);
     const float warning = hitAt - attack.Start + 0.1f;
     const Cast now = skill.Present();
     auto& indicators = skill.GetStage().Extension<AreaIndicatorManager>();
@@ -84,8 +91,7 @@ void IceGolemShockWaveAction(BossSkill& skill) {
     aim.SetToSetupPose();
     const float aimHeight = aim.WorldPosition().Y;
 
-    const Span attack = skill.Play("attack2");
-    const float attackAt = attack.Hit();
+    const float attackAt = HitOf(skill, skill.Play("attack2"));
     auto warnAt = std::make_shared<float>(skill.Start());
     skill.During({.Start = skill.Start(), .End = attackAt}, [&aim, aimHeight, warnAt](Cast& cast) {
         if (cast.Target()) {
