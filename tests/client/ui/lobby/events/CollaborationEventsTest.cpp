@@ -264,6 +264,44 @@ TEST_F(CollaborationEventsTest, ACompleteUnclaimedAnniversaryCollectionLightsIts
     EXPECT_EQ(tabDot.CurrentStatus(), RedDotStatus::None);
 }
 
+// Each kit's name stands whole between its figure and the Trade button, clear of the button's badge, in English and in
+// Korean: the button covered the second line of "Ziduv (Cindergrave Diraz)".
+TEST_F(CollaborationEventsTest, TheKitNamesOfTheShopStandClearOfTheirFigureAndTheTradeButton) {
+    Shared::Localizer& texts = Shared::Localizer::Instance();
+    const Shared::LanguageType before = texts.CurrentLanguage();
+    for (const Shared::LanguageType language : {Shared::LanguageType::English, Shared::LanguageType::Korean}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        texts.SetLanguage(language);
+        Shared::UserGameData player = Player(12);
+        for (const SculptureId sculpture : {SculptureId::CindergraveA, SculptureId::CindergraveB})
+            player.Sculptures.Set(sculpture, 1);
+        CollaborationEventPopup& popup = Open("Cindergrave", player);
+        while (MessagePopups() > 0)
+            Lobby->CloseAndDestroyPopup(*Lobby->Popups().back(), {}, true);
+        popup.TabButtons()[3]->onClick().Invoke();
+        StepSeconds(1);
+        UISystem::Current().UpdateLayout();
+        int names = 0;
+        for (const SculptureExchangeSection* section : {&popup._eventShopPage->_alpha, &popup._eventShopPage->_beta})
+            for (SculptureExchangeButton* slot : section->Buttons) {
+                if (!slot->IsActiveInHierarchy() || !slot->_exchangeButton->IsActive())
+                    continue;
+                ++names;
+                const Rect name = LettersOf(*slot->_nameText);
+                SCOPED_TRACE(slot->_nameText->Text());
+                EXPECT_TRUE(slot->_nameText->CanvasRect().Expanded(0.5f).Intersection(name) == name);
+                EXPECT_FALSE(name.Overlaps(slot->_exchangeButton->CanvasRect()));
+                EXPECT_FALSE(name.Overlaps(slot->_illustration->CanvasRect()));
+                ASSERT_TRUE(slot->_redDotSensor->IsActiveInHierarchy());
+                EXPECT_FALSE(name.Overlaps(slot->_redDotSensor->CanvasRect()));
+            }
+        EXPECT_GE(names, 5);
+        Lobby->Destroy();
+        Step();
+    }
+    texts.SetLanguage(before);
+}
+
 // Without a leftover trophy the trade is shut and its price of one reads red; a trophy opens it in white.
 TEST_F(CollaborationEventsTest, ALeftoverTrophyTradeOpensWithATrophyAndLocksWhileItIsConfirmed) {
     Shared::UserGameData player = Player(4);

@@ -43,9 +43,10 @@ SculptureExchangeButton::SculptureExchangeButton() {
     _frame->SetShape(Shape{.Top = Color{0, 0, 0, 0}, .Radius = Radius, .Border = Colors::Gold, .BorderWidth = 4});
     _frame->StretchOverParent();
     _frame->ReceivesInput = false;
-    // The name stands between the illustration and the button, clear of both.
+    // The name stands between the illustration and the button, clear of both, with room for two lines of a kit's
+    // name and its series in brackets.
     _illustration =
-        &Place(AddChild<RigView>("_illustration"), {.Size = {150, 150}, .Pin = {Anchor::Top, {0, -6}}, .Input = false});
+        &Place(AddChild<RigView>("_illustration"), {.Size = {124, 124}, .Pin = {Anchor::Top, {0, -6}}, .Input = false});
     _emptyImage =
         &Place(AddImage(*this, "_emptyImage"), {.Size = {150, 150}, .Pin = {Anchor::Top, {0, -20}}, .Input = false});
     _emptyText = &AddText(*this, "_emptyText", "", CaptionText(),
@@ -54,12 +55,13 @@ SculptureExchangeButton::SculptureExchangeButton() {
                             {.Size = {100, 100}, .Pin = {Anchor::Center, {0, 40}}, .Input = false});
     _completedIcon->SetSprite(
         ResourcePool::Instance().LoadResource<Sprite>("Lobbys/UIs/Events/CompletionRewardClaimed.png"));
-    _nameText = &AddText(*this, "_nameText", "", CaptionText(),
-                         {.Size = {190, 60}, .Pin = {Anchor::Bottom, {0, 92}}, .Input = false});
+    _nameText = &AddText(*this, "_nameText", "", CaptionText().Sized(28).Tinted(Colors::Text),
+                         {.Size = {190, 88}, .Pin = {Anchor::Bottom, {0, 88}}, .Input = false});
     _exchangeButton =
-        &Place(PrimaryButton(*this, "_exchangeButton"), {.Size = {180, 80}, .Pin = {Anchor::Bottom, {0, 10}}});
+        &Place(PrimaryButton(*this, "_exchangeButton"), {.Size = {180, 72}, .Pin = {Anchor::Bottom, {0, 10}}});
+    // The badge keeps inside the button's height, off the name's second line.
     _redDotSensor = &AddBadge(*_exchangeButton, {});
-    PinBadgeOnCorner(*_redDotSensor);
+    _redDotSensor->PinTo(Anchor::TopRight, {18, 0});
 }
 
 void SculptureExchangeButton::ShowKit(Shared::DisguiseKitId kit, Color tint) {
