@@ -413,15 +413,18 @@ BattlePassPopup::BattlePassPopup() {
             .Kind = LayoutKind::Column, .Spacing = 12, .Padding = 12, .Horizontal = Align::Center};
     }
     // The fixed last row sits right under the rewards list, which gives up its height, so that both tabs keep one
-    // size; at the list's bottom the pooled rows end just above it.
-    const float lastRowBoxHeight = LastRowHeight + 24;
+    // size; at the list's bottom the pooled rows end just above it. The list holds two whole rows with its gaps, so
+    // that at rest no cut row shows above the last one; the box of the last row takes what is left.
+    const float rowGap = _rewardsDisplayersScrollView->Content().ChildLayout.Spacing;
+    const float rewardsListHeight = 2 * LastRowHeight + 3 * rowGap;
+    const float lastRowBoxHeight = ListHeight - rewardsListHeight - background.ChildLayout.Spacing;
     _lastRewardsBackground =
         &Place(background.AddChild<Image>("_lastRewardsBackground"), {.Size = {ListWidth, lastRowBoxHeight}});
     _lastRewardsBackground->SetSiblingIndex(_rewardsDisplayersScrollView->SiblingIndex() + 1);
     _lastRewardsBackground->SetShape(InsetShape());
     _lastRewardsDisplayer = &Place(
         _lastRewardsBackground->AddChild<BattlePassRewardsDisplayer>("_lastRewardsDisplayer"), {.Pin = Anchor::Center});
-    _rewardsDisplayersScrollView->SetHeight(ListHeight - lastRowBoxHeight - background.ChildLayout.Spacing);
+    _rewardsDisplayersScrollView->SetHeight(rewardsListHeight);
     _rewardsDisplayersScrollView->OnValueChanged.Add(
         [this](Vec2 position) { SetLastRewardBackgroundTransparent(position); });
     _acquireAllButton = &Place(PrimaryButton(panel, "_acquireAllButton"), {.Size = {460, SmallButtonHeight}});

@@ -10,6 +10,7 @@
 #include "client/ui/lobby/missions/BattlePassPopup.h"
 #include "client/ui/lobby/missions/MissionBadges.h"
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Theme.h"
 #include "shared/static_data/StaticDataRepository.h"
 
@@ -274,6 +275,19 @@ TEST_F(MissionCenterTest, ABattlePassOffersTheFreeRewardsOfTheLevelsReachedAndLo
     EXPECT_FLOAT_EQ(popup->_rewardsDisplayersScrollView->Offset(), 2 * rowStep);
     // Above the pinned last level the list shows two whole rows at least, so that it reads as a list to scroll.
     EXPECT_GE(popup->_rewardsDisplayersScrollView->Size().Y, 2 * rowStep);
+    // At rest no row shows cut by the list's edge just above the pinned one: a sliver of the next row read as a glitch.
+    Tweens::Complete(*popup, true);
+    UISystem::Current().UpdateLayout();
+    const Rect list = popup->_rewardsDisplayersScrollView->CanvasRect();
+    for (const BattlePassRewardsDisplayer* row : popup->RewardsDisplayers()) {
+        if (row == popup->RewardsDisplayers().back())
+            continue;
+        const Rect whole = row->CanvasRect();
+        const Rect shown = whole.Intersection(list);
+        EXPECT_TRUE(shown.IsEmpty() || shown.Height >= whole.Height - 0.5f)
+            << "level " << row->RewardLevel() << " shows " << shown.Height << " of " << whole.Height;
+    }
+    EXPECT_FALSE(popup->_lastRewardsBackground->CanvasRect().Overlaps(list));
 
     // Each premium card carries a lock while the premium pass is not bought; a claimed column is dimmed card by card.
     const auto marks = [](const Widget& group, std::string_view name) {
