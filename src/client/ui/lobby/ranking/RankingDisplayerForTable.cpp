@@ -33,13 +33,15 @@ RankingDisplayerForTable::RankingDisplayerForTable() {
                           {.Size = {40, 40}, .Pin = {Anchor::TopRight, {14, 10}}, .Input = false});
     // The row's parts fit its 900 units with four stars under the face, the widest that the face gets.
     Widget& name = AddColumn(*this, "_name");
-    name.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 0, .Horizontal = Align::Start};
+    // The nickname, "My rank" and the button fill the row's height with a gap between each, so that the marker
+    // touches neither.
+    name.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 6, .Horizontal = Align::Start};
     _nicknameText = &AddText(name, "_nicknameText", "", BodyText().OnOneLine().Aligned(TextAlign::Left),
-                             {.Size = {270, 46}, .Input = false});
-    _myRankText =
-        &AddText(name, "_myRankText", "", CaptionText().Tinted(Colors::Gold).OnOneLine().Aligned(TextAlign::Left),
-                 {.Size = {270, 32}, .Input = false});
-    _changeNicknameButton = &Place(SecondaryButton(name, "_changeNicknameButton"), {.Size = {270, 54}});
+                             {.Size = {270, 42}, .Input = false});
+    _myRankText = &AddText(name, "_myRankText", "",
+                           CaptionText().Sized(26).Tinted(Colors::Gold).OnOneLine().Aligned(TextAlign::Left),
+                           {.Size = {270, 32}, .Input = false});
+    _changeNicknameButton = &Place(SecondaryButton(name, "_changeNicknameButton"), {.Size = {270, 46}});
     _changeNicknameButton->MinSize = {};
     _changeNicknameButton->ButtonText()->SetStyle(CaptionText().Sized(28).OnOneLine());
     // A caption over each figure.

@@ -121,6 +121,34 @@ TEST_F(RankingScreens, EveryRowStandsWholeInsideTheTable) {
     }
 }
 
+// In the player's own row the nickname, "My rank" and the change-nickname button stand one under the other with a gap
+// between each: the marker touched the button under it.
+TEST_F(RankingScreens, TheOwnRowsMarkerStandsClearOfTheNicknameAndTheButton) {
+    OpenLobby(Player(9));
+    RankingPopup& popup = Open();
+    std::vector<PublicRankingMemberInfo> rows = Rows(0, 3);
+    popup.InitializeRanking(SeasonId(), 1, rows[1], rows, rows, UIServices::Current().UtcNow(), false);
+    StepSeconds(1);
+    UISystem::Current().UpdateLayout();
+    const auto own = std::ranges::find_if(popup.Rows(), [](const auto* row) { return row->IsMyRankInfo(); });
+    ASSERT_NE(own, popup.Rows().end());
+    const RankingDisplayerForTable& row = **own;
+    ASSERT_TRUE(row._myRankText->IsActiveInHierarchy());
+    ASSERT_TRUE(row._changeNicknameButton->IsActiveInHierarchy());
+    const Rect nickname = row._nicknameText->CanvasRect();
+    const Rect marker = row._myRankText->CanvasRect();
+    const Rect button = row._changeNicknameButton->CanvasRect();
+    EXPECT_GE(nickname.YMin() - marker.YMax(), 4) << "nickname over the marker";
+    EXPECT_GE(marker.YMin() - button.YMax(), 4) << "marker over the button";
+    const Rect whole = row.CanvasRect();
+    EXPECT_GE(button.YMin(), whole.YMin());
+    EXPECT_LE(nickname.YMax(), whole.YMax());
+    if (const char* folder = std::getenv("VEXEL_PICTURES")) {
+        StepSeconds(0.5f);
+        SavePicture(std::filesystem::path(folder) / "RankingOwnRow.png");
+    }
+}
+
 TEST_F(RankingScreens, TheChampionsLeagueOpensFromChapterSixtyOn) {
     OpenLobby(Player(9));
     for (const auto& [chapter, shows] : {std::pair{59, false}, {60, true}}) {
