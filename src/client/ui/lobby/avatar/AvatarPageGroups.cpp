@@ -74,11 +74,11 @@ BattlePowerGroup::BattlePowerGroup() {
                                          TitleText().Tinted(Colors::Gold).OnOneLine(), {.Size = {520, 90}});
     Widget& team = Theme::AddRow(*this, "_teamRow");
     team.ChildLayout.Vertical = Align::Center;
+    // The team's power stands over the portrait too: white and bold enough to read on it.
     AddText(team, "_teamBattlePowerTitle", Localize("UI_AVATAR_TEAM_BATTLE_POWER_TITLE"),
-            CaptionText().Tinted(Colors::TextDim).Aligned(TextAlign::Left).OnOneLine(), {.Size = {200, 60}});
-    _teamBattlePowerText =
-        &AddText(team, "_teamBattlePowerText", "",
-                 CaptionText().Tinted(Colors::TextDim).Aligned(TextAlign::Left).OnOneLine(), {.Size = {300, 60}});
+            BodyText().Sized(34).Aligned(TextAlign::Right).OnOneLine(), {.Size = {230, 60}});
+    _teamBattlePowerText = &AddText(team, "_teamBattlePowerText", "", NumberText().Aligned(TextAlign::Left).OnOneLine(),
+                                    {.Size = {230, 60}});
 }
 
 void BattlePowerGroup::Initialize(const Shared::UserGameData* data, const Shared::HeroData& heroData,
