@@ -321,8 +321,10 @@ AdventurePopup::AdventurePopup() {
     _adventureDescriptionText =
         &AddText(panel, "_adventureDescriptionText", "", CaptionText().Tinted(Colors::TextDim), {.Size = {900, 60}});
 
-    // The bonus bubbles take the top of this area, above the columns of totals rather than over their titles.
-    Widget& totals = Place(panel.AddChild<Widget>("_totals"), {.Size = {900, 300}});
+    // The bonus bubbles take the top of this area, above the columns of totals rather than over their titles: the
+    // first page's columns stand 210 high, and a gap keeps the bubbles off the "Advanced" and "Premium" headings.
+    constexpr float BubbleHeight = 90;
+    Widget& totals = Place(panel.AddChild<Widget>("_totals"), {.Size = {900, BubbleHeight + 14 + 210}});
     _totalGroups = &Place(Theme::AddRow(totals, "_totalGroups"), {.Pin = Anchor::Bottom});
     const TotalColumn advancedTotal = AddTotalColumn(*_totalGroups, "_advancedTotalGroup", false);
     const TotalColumn premiumTotal = AddTotalColumn(*_totalGroups, "_premiumTotalGroup", false);
@@ -340,13 +342,13 @@ AdventurePopup::AdventurePopup() {
     _premiumFirstPageValueText = premiumFirst.Value;
     _premiumBonusText = premiumFirst.Bonus;
     auto addBubble = [&](const std::string& name, Vec2 at, Label*& text, VexelButton*& close) -> Widget& {
-        Image& bubble = AddImage(totals, name, {.Size = {430, 96}, .Pin = {at, {}}});
+        Image& bubble = AddImage(totals, name, {.Size = {430, BubbleHeight}, .Pin = {at, {}}});
         bubble.SetShape(Theme::CardShape(Colors::Secondary));
         AddText(bubble, "_titleText", Localize("UI_EXTENSION_ADVENTURE_BONUS_TITLE"),
                 CaptionText().OnOneLine().Tinted(Colors::Gold),
                 {.Size = {330, 36}, .Pin = {Anchor::TopLeft, {14, -4}}, .Input = false});
         text = &AddText(bubble, "_mainText", "", CaptionText().Sized(24),
-                        {.Size = {330, 52}, .Pin = {Anchor::BottomLeft, {14, 4}}, .Input = false});
+                        {.Size = {330, 48}, .Pin = {Anchor::BottomLeft, {14, 4}}, .Input = false});
         close = &Place(SecondaryButton(bubble, "_bubbleCloseButton", "X"),
                        {.Size = {80, 80}, .Pin = {Anchor::Right, {-8, 0}}});
         close->MinSize = {};

@@ -1,5 +1,8 @@
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/missions/AdventurePopup.h"
+#include "client/ui/lobby/missions/MissionCenterPopup.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UIProbe.h"
 #include "shared/static_data/StaticDataRepository.h"
 
 namespace Vexel {
@@ -52,6 +55,33 @@ TEST_F(AdventureBadges, LightForAReachedRowUnclaimedOnANormalOrBoughtTrack) {
     EXPECT_TRUE(HasAcquirableAdventureReward(data, adventure));
     data.AccountLevel = 0;
     EXPECT_FALSE(HasAcquirableAdventureReward(data, Shared::AdventureGoal::AccountLevel));
+}
+
+// The "Extra bonus" bubbles stand above the first page's columns with a gap, clear of their "Advanced" and
+// "Premium" headings: the advanced one sat right on its heading.
+class AdventureScreens : public LobbyFixture {
+protected:
+    AdventureScreens() { RegisterMissionsFeature(Features, Resources); }
+};
+
+TEST_F(AdventureScreens, TheBonusBubblesStandClearOfTheColumnHeadings) {
+    OpenLobby(Player(1));
+    AdventurePopup* popup = AddAdventurePopup(*Lobby);
+    ASSERT_TRUE(popup);
+    Tweens::Complete(*popup, true);
+    StepSeconds(1);
+    UISystem::Current().UpdateLayout();
+    ASSERT_TRUE(popup->_firstPageGroups->IsActiveInHierarchy());
+    const Rect advancedHeading = UIProbe::Get("_advancedFirstPageGroup/_titleText").CanvasRect();
+    const Rect premiumHeading = UIProbe::Get("_premiumFirstPageGroup/_titleText").CanvasRect();
+    for (Widget* bubble : {popup->_advancedBubble, popup->_premiumBubble}) {
+        SCOPED_TRACE(bubble->Name());
+        bubble->SetLocalScale(1);
+        UISystem::Current().UpdateLayout();
+        const Rect rect = bubble->CanvasRect();
+        EXPECT_GE(rect.YMin() - advancedHeading.YMax(), 8);
+        EXPECT_GE(rect.YMin() - premiumHeading.YMax(), 8);
+    }
 }
 
 }  // namespace
