@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "client/services/GameClient.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "client/ui/support/UITesting.h"
 #include "shared/support/SampleData.h"
@@ -22,6 +23,27 @@ protected:
         Lobby->Initialize(data, std::move(hooks));
         Step();
         return *Lobby;
+    }
+
+    // Lets the client hand over what its transport has answered, over five frames of the lobby's scene.
+    void AnswerRequests(GameClient& client) {
+        for (int frame = 0; frame < 5; ++frame) {
+            client.Update(SceneType::Lobby);
+            Step();
+        }
+    }
+
+    // Leaves the lobby while its requests are still on their way, as a stage or a restart would, and then lets their
+    // answers in: what the screens asked for must still reach the player's data and the shared handlers. A lobby that
+    // stood as the scene's root hands that name to the test's root, which then takes the popups the answers open.
+    void DestroyLobbyAndAnswer(GameClient& client) {
+        const bool wasSceneRoot = Lobby->Name() == ISceneUIRoot::NodeName;
+        Lobby->Destroy();
+        Lobby = nullptr;
+        if (wasSceneRoot)
+            Root->SetName(ISceneUIRoot::NodeName);
+        Step();
+        AnswerRequests(client);
     }
 
     // Rook#77 at account level 3, in no guild.

@@ -43,13 +43,7 @@ TEST_F(LobbyFixture, AStaleSessionAnsweredAfterTheAvatarPageWentStillRestarts) {
     client.CS().SetSessionInfo(31, "GV_a", "token");
     client.CS().ReplaceCache(std::make_unique<UserGameData>(data), std::nullopt, std::nullopt, 100);
     group.RequestReinforceHero(hero);
-    Lobby->Destroy();
-    Lobby = nullptr;
-    Step();
-    for (int frame = 0; frame < 5; ++frame) {
-        client.Update(SceneType::Lobby);
-        Step();
-    }
+    DestroyLobbyAndAnswer(client);
     StepSeconds(0.3f);
     EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("_messageText")), Localize("UI_INVALID_REQUEST_AND_RESTARTING"));
     const Lines warnings = Logger.Lines(LogLevel::Warn);

@@ -560,10 +560,7 @@ protected:
     }
 
     void Answer() {
-        for (int frame = 0; frame < 5; ++frame) {
-            Client.Update(SceneType::Lobby);
-            Step();
-        }
+        AnswerRequests(Client);
         StepSeconds(0.5f);
     }
 

@@ -265,10 +265,7 @@ TEST_F(AttendanceScreens, ACollaborationBookLogsAForgedClaimOnce) {
         client.CS().SetSessionInfo(1234, "GV_a", "token");
         auto& button = Lobby->AddChild<VexelButton>("_claimButton");
         ASSERT_TRUE(RequestGetAttendanceReward(button, {.Reward = &day, .Refusal = AttendanceRefusal::Strict}));
-        for (int frame = 0; frame < 5; ++frame) {
-            client.Update(SceneType::Lobby);
-            Step();
-        }
+        AnswerRequests(client);
         EXPECT_EQ(Logger.Errors(), Lines{Format("GetAttendanceReward Result Code: [{0}]", EnumName(code))});
         Logger.Clear();
         button.Destroy();

@@ -250,10 +250,7 @@ TEST_F(EvolutionResearchPageTest, ARefusedSessionEndsInTheFixedFailureMessage) {
         open();
         ASSERT_TRUE(page.ResearchPopup().ResearchButton().Interactable());
         page.ResearchPopup().ResearchButton().onClick().Invoke();
-        for (int frame = 0; frame < 5; ++frame) {
-            client.Update(SceneType::Lobby);
-            Step();
-        }
+        AnswerRequests(client);
         StepSeconds(0.3f);
         EXPECT_FALSE(page.IsEvolutionResearchPopupOpen());
         EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("_messageText")), "시스템 오류 확인이 필요한 에러 코드입니다.");

@@ -509,13 +509,7 @@ TEST_F(GuildScreens, ALeaveAnsweredAfterTheLobbyWentForgetsTheRoleAndTouchesNoSc
     client.CS().ReplaceCache(std::make_unique<Shared::UserGameData>(data), Guild(), std::nullopt, 100);
     GuildPopup::SetPreviousGuildMemberRole(GuildMemberRole::Member);
     popup.RequestLeaveGuild(Guild());
-    Lobby->Destroy();
-    Lobby = nullptr;
-    Step();
-    for (int frame = 0; frame < 5; ++frame) {
-        client.Update(SceneType::Lobby);
-        Step();
-    }
+    DestroyLobbyAndAnswer(client);
     EXPECT_EQ(GuildPopup::PreviousGuildMemberRole(), std::nullopt);
     EXPECT_EQ(GameClient::CachedPlayerData()->GuildId, -1);
     // The chat was asked to let the player go; without a chat server here that is the one error.

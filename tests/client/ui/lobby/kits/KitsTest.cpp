@@ -373,10 +373,7 @@ TEST_F(KitsTest, APiecePurchaseThatCrossesAGradeRevealsThePromotedHeroAfterTheRe
         popup.Initialize([](bool) {}, true, zavod, 10, {});
         popup._slider->SetValue(3);
         popup._buyButton->onClick().Invoke();
-        for (int frame = 0; frame < 5; ++frame) {
-            client.Update(SceneType::Lobby);
-            Step();
-        }
+        AnswerRequests(client);
         BasePopup* reward = Lobby->FindPopupOfKind(LobbySceneUIRoot::RewardDisplayerKind);
         ASSERT_TRUE(reward) << EnumName(c.Reached);
         EXPECT_FALSE(Lobby->FindPopupOfKind(DisplayCharacterPopup::Kind)) << "not before the reward is closed";

@@ -192,15 +192,10 @@ TEST_P(MissionAnswersTest, AStaleSessionOrARefusalStillRestartsAfterTheScreenWen
     if (c.Leaving == Leaves::ByClosingThePopup) {
         ASSERT_TRUE(popup);
         popup->Close(true);
-    } else {
-        Lobby->Destroy();
-        Lobby = nullptr;
-        Root->SetName(ISceneUIRoot::NodeName);
-    }
-    Step();
-    for (int frame = 0; frame < 5; ++frame) {
-        Client.Update(SceneType::Lobby);
         Step();
+        AnswerRequests(Client);
+    } else {
+        DestroyLobbyAndAnswer(Client);
     }
     StepSeconds(0.3f);
     ASSERT_TRUE(UIProbe::Find("_messageText"));

@@ -43,6 +43,7 @@ protected:
     void OpenSignedIn() {
         UserGameData data = Player(3);
         data.Id = 31;
+        AddMainHero(data);
         Root->SetName("@TestUIRoot");
         OpenLobby(data).SetName(ISceneUIRoot::NodeName);
         while (Lobby->CheckAndOpenContentUnlockPopup()) {
@@ -59,10 +60,7 @@ protected:
     void ReturnToTheMainPage() {
         ASSERT_TRUE(Lobby->ChangeToPage(LobbyPageType::ShopPage));
         Lobby->ChangeToMainLobbyPage();
-        for (int frame = 0; frame < 5; ++frame) {
-            Client.Update(SceneType::Lobby);
-            Step();
-        }
+        AnswerRequests(Client);
     }
 
     NoticeServer Server;

@@ -344,10 +344,7 @@ TEST_F(LimitedTimeOfferTest, BuyingTheVvipTrialHandsTheSettledHarvestToTheMainPa
     ASSERT_TRUE(popup);
     StepSeconds(0.3f);
     popup->_buyButton->onClick().Invoke();
-    for (int frame = 0; frame < 5; ++frame) {
-        client.Update(SceneType::Lobby);
-        Step();
-    }
+    AnswerRequests(client);
     EXPECT_EQ(OpenLimitedTimeIAPProductPopup(*Lobby), nullptr);
     EXPECT_TRUE(harvest->Status().HarvestedAt == settled);
 }
@@ -397,13 +394,7 @@ TEST_F(LimitedTimeOfferTest, ASaleStartedAsTheLobbyWentIsKeptAndOpensNothing) {
         StepSeconds(2);
     }
     Lobby->CheckAndOpenAutoPopups();
-    Lobby->Destroy();
-    Lobby = nullptr;
-    Step();
-    for (int frame = 0; frame < 5; ++frame) {
-        client.Update(SceneType::Lobby);
-        Step();
-    }
+    DestroyLobbyAndAnswer(client);
     EXPECT_GE(server.Asked, 1);
     const LimitedTimeIAPProductStatusData* kept =
         GameClient::CachedPlayerData()->LimitedTimeIAPProductStatusesData.Find(Id::AlphaPowerUp);

@@ -161,14 +161,7 @@ TEST_P(PurchaseAnswersTest, AStaleSessionOrARefusalStillRestartsAfterTheLobbyWen
         StepSeconds(0.5f);
     }
     // The lobby goes, and another screen takes the scene.
-    Lobby->Destroy();
-    Lobby = nullptr;
-    Root->SetName(ISceneUIRoot::NodeName);
-    Step();
-    for (int frame = 0; frame < 5; ++frame) {
-        Client.Update(SceneType::Lobby);
-        Step();
-    }
+    DestroyLobbyAndAnswer(Client);
     StepSeconds(0.3f);
     ASSERT_TRUE(UIProbe::Find("_messageText"));
     EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("_messageText")), Localize(c.Message));
@@ -191,10 +184,7 @@ TEST_F(PurchaseAnswersTest, AGemShortageLeavesTheStaminaShopsButtonsOff) {
     ASSERT_TRUE(popup);
     ASSERT_TRUE(popup->_gemsButton->Interactable());
     popup->_gemsButton->onClick().Invoke();
-    for (int frame = 0; frame < 5; ++frame) {
-        Client.Update(SceneType::Lobby);
-        Step();
-    }
+    AnswerRequests(Client);
     StepSeconds(0.5f);
     EXPECT_TRUE(std::ranges::any_of(Lobby->Popups(),
                                     [](BasePopup* open) { return dynamic_cast<InsufficientItemPopup*>(open); }));

@@ -57,10 +57,7 @@ TEST_F(AutoCombineTest, WithNothingToCombineItSendsNothingAndStaysOffUntilThePop
     CombinePopup& popup = Open();
     ASSERT_TRUE(popup._autoCombineButton->IsEnabled());
     popup._autoCombineButton->onClick().Invoke();
-    for (int frame = 0; frame < 5; ++frame) {
-        Client.Update(SceneType::Lobby);
-        Step();
-    }
+    AnswerRequests(Client);
     EXPECT_EQ(Server.Sent, 0);
     EXPECT_FALSE(popup._autoCombineButton->IsEnabled());
     EXPECT_TRUE(popup._combineButton->IsEnabled()) << "combining by hand is still open";
