@@ -16,13 +16,6 @@
 
 namespace Vexel {
 
-const Shared::ChapterStaticData& ChapterOf(int chapterNumber) {
-    const auto* chapter = Shared::StaticDataRepository::Instance().Chapters().FindChapter(chapterNumber);
-    if (!chapter)
-        throw LogicErrorException(Format("존재하지 않는 챕터에 접근하려 함. 요청된 챕터[{0}]", chapterNumber));
-    return *chapter;
-}
-
 void BattlePage::Initialize(LobbySceneUIRoot& root) {
     _root = &root;
     _clearedHighestChapterNumber = root.PlayerData().ClearedHighestChapter;

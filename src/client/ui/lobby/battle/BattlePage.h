@@ -2,6 +2,7 @@
 // the start button itself.
 #pragma once
 
+#include "client/ui/lobby/shell/BattlePageStageScrollIcon.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RigView.h"
@@ -30,38 +31,6 @@ public:
     Image* _iconImage = nullptr;
 };
 
-// One chapter's picture on the strip: large and lit while it is the selected one, small and dark otherwise. Only the
-// icons near the selected one are drawn.
-class BattlePageStageScrollIcon final : public Widget {
-public:
-    static constexpr Vec2 SELECTED_SCALE{0.75f, 0.75f};
-    static constexpr Vec2 UNSELECTED_SCALE{0.5f, 0.5f};
-    static constexpr Color SELECTED_COLOR{1, 1, 1, 1};
-    static constexpr Color UNSELECTED_COLOR{0.2f, 0.2f, 0.2f, 1};
-    static constexpr float DURATION = 0.2f;
-
-    BattlePageStageScrollIcon();
-    void Initialize(int chapterNumber, bool selected);
-    void ShowChapterIcon(bool show);
-    void PlaySelectSequence();
-    void PlayUnselectSequence();
-    int ChapterNumber() const { return _chapterNumber; }
-    Widget& BookmarkButtonPivot() const { return *_bookmarkButtonPivot; }
-
-    Button* _button = nullptr;
-    Widget* _chapterIcon = nullptr;
-    Image* _chapterIconFallbackImage = nullptr;
-    RigView* _chapterIconAnimation = nullptr;
-    Widget* _bookmarkButtonPivot = nullptr;
-
-private:
-    void PlayLook(Vec2 scale, Color color);
-
-    int _chapterNumber = 0;
-    std::string _skeletalPath;
-    bool _isAnimationLoaded = false;
-};
-
 // A horizontal strip of chapter icons that comes to rest with one icon in the middle, the selected one. One chapter
 // may be bookmarked, per account on the device, with a button that brings the strip back to it.
 class BattlePageStageScroll final : public Widget {
@@ -69,8 +38,8 @@ public:
     // What the device keeps for no bookmark.
     static constexpr int NoBookmark = std::numeric_limits<int>::min();
 
-    static constexpr float IconWidth = 380;
-    static constexpr float IconHeight = 460;
+    static constexpr float IconWidth = BattlePageStageScrollIcon::Size.X;
+    static constexpr float IconHeight = BattlePageStageScrollIcon::Size.Y;
     // Below this speed a released strip is pulled to its nearest icon, in canvas units a second.
     static constexpr float SnapSpeed = 100;
     // How long a move to an icon takes, a snap as well as a step or a jump.
@@ -260,9 +229,6 @@ private:
 
 // Lit while the stored stamina pays for the next chapter and nothing waits on the avatar, shop and evolution pages.
 RedDotStatus CheckChapterStartButtonRedDotStatus(LobbySceneUIRoot& root, const Shared::UserGameData* data);
-
-// The static record of a main chapter; there must be one.
-const Shared::ChapterStaticData& ChapterOf(int chapterNumber);
 
 // The highest reward multiplier that the player's guild allows.
 int MaxMainChapterRewardMultiplier();

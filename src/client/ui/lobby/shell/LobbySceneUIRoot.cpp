@@ -321,8 +321,6 @@ void LobbySceneUIRoot::ChangeToMainLobbyPage() {
     const Shared::UserGameData& data = PlayerData();
     _mainLobbyPage->ShowChapter(_seletedChapterNumber);
     _mainLobbyPage->HideMenuGroup();
-    _mainLobbyPage->_chapterRecordText->SetText(
-        ChapterRecordText(_seletedChapterNumber, data.ClearedHighestChapter, data.HighestStageTimeInSeconds));
     _userInfoGroup->UpdateAccountLevel(data.AccountLevel, data.AccountExp);
     _userInfoGroup->UpdateProfileImage(SelectedHeroType(data), data);
     ShowOnly(LobbyPageType::MainLobbyPage);

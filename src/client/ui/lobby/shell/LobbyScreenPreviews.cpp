@@ -43,6 +43,9 @@ LobbySceneUIRoot& PreviewLobby(Scene& scene) {
 
 void RegisterLobbyScreenPreviews(ScreenPreviews& previews) {
     previews.Register("Lobbys/LobbySceneUIRoot", [](Scene& scene) { PreviewLobby(scene); });
+    // The chapter card on a chapter already cleared, with its mark.
+    previews.Register("Lobbys/LobbySceneUIRoot/ClearedChapter",
+                      [](Scene& scene) { PreviewLobby(scene).SetSelectedChapterNumer(2); });
     previews.Register("Lobbys/LobbySceneUIRoot/LongName", [](Scene& scene) {
         Shared::UserGameData data = SamplePlayer();
         data.Nickname = "SpacePirate#1234";

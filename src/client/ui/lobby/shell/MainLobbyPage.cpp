@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
+#include "client/foundation/ResourcePool.h"
+#include "client/foundation/display/IconPathExtensions.h"
+#include "client/foundation/display/UITweenExtension.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/framework/BaseSceneUIRoot.h"
@@ -31,6 +35,10 @@ constexpr Vec2 ArrowSize{100, 160};
 // Narrow enough that the side columns stand clear of it.
 constexpr float ChapterCardWidth = CanvasWidth - 2 * (MainLobbyPage::SideButtonSize.X + 2 * EdgeMargin);
 constexpr float BannersHeight = 180;
+constexpr float ChapterPictureHeight = 110;
+// How much taller the card's heading stands with the picture than with its text alone.
+constexpr float HeadingGrowth = 10;
+constexpr Color BackgroundShade{0.55f, 0.55f, 0.6f, 1};
 constexpr const char* BeginnerAttendanceButtonName = "_beginnerAttendanceButton";
 
 Widget& AddSideColumn(Widget& page, std::string name, Vec2 pin, float fromTop) {
@@ -126,14 +134,31 @@ bool HasShownChild(const Widget& group) {
 }  // namespace
 
 void MainLobbyPage::Initialize(LobbySceneUIRoot& root) {
+    _root = &root;
     StretchOverParent();
+    // The chapter's own scene, dimmed so that the page's panels read over it.
+    _backgroundImage = &ScreenKit::AddImage(*this, "_backgroundImage", {.Input = false});
+    _backgroundImage->StretchOverParent();
+    _backgroundImage->SetColor(BackgroundShade);
     constexpr float cardWidth = ChapterCardWidth;
     auto& card = ScreenKit::PopupPanel(*this, "ChapterPanel", cardWidth);
     card.ChildLayout = {
         .Kind = LayoutKind::Column, .Spacing = Theme::Spacing, .Padding = Theme::Padding, .Horizontal = Align::Center};
     card.PinTo(Anchor::Top, {0, -BelowTopBars});
+    // The chapter's picture heads the card beside its element and its number, an emblem rather than a scene, so that
+    // the card stays short enough for the mission guide to pass under the start button.
+    Widget& heading = Theme::AddRow(card, "_chapterHeading");
+    Widget& picture = heading.AddChild<Widget>("_chapterPicture");
+    picture.SetSize({ChapterPictureHeight, ChapterPictureHeight});
+    picture.ReceivesInput = false;
+    _battlePageStageScrollIcon = &picture.AddChild<BattlePageStageScrollIcon>("_battlePageStageScrollIcon");
+    _battlePageStageScrollIcon->IgnoresLayout = true;
+    _battlePageStageScrollIcon->PinTo(Anchor::Center);
+    _battlePageStageScrollIcon->SetLocalScale(
+        ChapterPictureHeight / (BattlePageStageScrollIcon::Size.Y * BattlePageStageScrollIcon::SELECTED_SCALE.Y));
+    _stageElement = &ScreenKit::AddImage(heading, "_stageElement", {.Size = {64, 64}, .Input = false});
     _chapterNumberText =
-        &Theme::AddText(card, "_chapterNumberText", "", Theme::HeadingText().Tinted(Theme::Colors::Gold));
+        &Theme::AddText(heading, "_chapterNumberText", "", Theme::HeadingText().Tinted(Theme::Colors::Gold));
     // The arrows flank the chapter inside the card, clear of the side columns.
     Widget& chapterRow = Theme::AddRow(card, "_chapterRow");
     _prevChapterButton = &ScreenKit::SecondaryButton(chapterRow, "_prevChapterButton", "<");
@@ -148,13 +173,16 @@ void MainLobbyPage::Initialize(LobbySceneUIRoot& root) {
     _chapterNameText = _chapterButton->ButtonText();
     _chapterNameText->SetStyle(Theme::TitleText());
     _chapterNameText->SetName("_chapterNameText");
+    // The cleared mark stands before the record's "Clear".
+    Widget& record = Theme::AddRow(card, "_chapterRecord");
+    _clearedStateImage = &ScreenKit::AddImage(record, "_clearedStateImage", {.Size = {56, 56}, .Input = false});
+    _clearedStateImage->SetSprite(ResourcePool::Instance().LoadResource<Sprite>(CLEARED_STATE_IMAGE_PATH));
     _chapterRecordText =
-        &Theme::AddText(card, "_chapterRecordText", "", Theme::BodyText().Tinted(Theme::Colors::TextDim));
-    _chapterRecordText->SetSize({cardWidth - 100, 70});
+        &Theme::AddText(record, "_chapterRecordText", "", Theme::BodyText().Tinted(Theme::Colors::TextDim));
 
     _underChapterGroup = &Theme::AddColumn(*this, "_underChapterGroup");
     _underChapterGroup->ChildLayout.Horizontal = Align::Center;
-    _underChapterGroup->PinTo(Anchor::Top, {0, -(BelowTopBars + 520)});
+    _underChapterGroup->PinTo(Anchor::Top, {0, -(BelowTopBars + 520 + HeadingGrowth)});
     _leftSideButtonGroup = &AddSideColumn(*this, "_leftSideButtonGroup", Anchor::TopLeft, BelowTopBars);
     _rightSideButtonGroup = &AddSideColumn(*this, "_rightSideButtonGroup", Anchor::TopRight, BelowMailBox);
     _eventBannerView = &Theme::AddList(*this, "_eventBannerView", Axis::X);
@@ -216,7 +244,10 @@ void MainLobbyPage::Initialize(LobbySceneUIRoot& root) {
     _unlimitedStaminaEventButton->Initialize(data.UnlimitedStaminaEventStatusData, data.ClearedHighestChapter);
 
     _chapterButton->onClick().Clear();
-    _chapterButton->onClick().Add([&root] { root.ChangeToBattlePage(); });
+    _chapterButton->onClick().Add([&root] {
+        root.ChangeToBattlePage();
+        EngineGlobal::Sounds().PlayBySoundTemplate(SWIPE_SOUND_PATH);
+    });
     _prevChapterButton->onClick().Clear();
     _prevChapterButton->onClick().Add(
         [&root] { root.ChangeToBattlePageWithSelectedChapterTransition(root.SeletedChapterNumber() - 1); });
@@ -226,14 +257,21 @@ void MainLobbyPage::Initialize(LobbySceneUIRoot& root) {
 }
 
 void MainLobbyPage::ShowChapter(int chapterNumber) {
-    const auto* chapter = Shared::StaticDataRepository::Instance().Chapters().FindChapter(chapterNumber);
-    if (!chapter)
-        throw LogicErrorException(
-            Format("The lobby shows chapter {0}, which is not in the static data.", chapterNumber));
+    const Shared::ChapterStaticData& chapter = ChapterOf(chapterNumber);
+    const Shared::UserGameData& data = _root->PlayerData();
+    ResourcePool& pool = ResourcePool::Instance();
+    _backgroundImage->SetSprite(pool.LoadResource<Sprite>(chapter.ChapterBackgroundPath));
+    _stageElement->SetSprite(pool.LoadResource<Sprite>(IconPathExtensions::IconPath(chapter.ElementType)));
+    _battlePageStageScrollIcon->Initialize(chapterNumber, true);
     _chapterNumberText->SetText(Localize("UI_CHAPTER_NUMBER_LABEL", chapterNumber));
-    _chapterNameText->SetText(chapter->ChapterName);
-    _hasPrevChapter = chapterNumber > 1;
-    _hasNextChapter = chapterNumber < FinalChapterNumber();
+    _chapterNameText->SetText(chapter.ChapterName);
+    _chapterRecordText->SetText(
+        ChapterRecordText(chapterNumber, data.ClearedHighestChapter, data.HighestStageTimeInSeconds));
+    _clearedStateImage->SetActive(data.ClearedHighestChapter >= chapterNumber);
+    Tweens::Kill(*_chapterButton);
+    _chapterButton->SetLocalScale(1);
+    UITweenExtension::DOButtonInitialTween(*_chapterButton, ChapterButtonEntranceDelay,
+                                           {ChapterButtonEntranceScaleUp, ChapterButtonEntranceScaleUp});
     UpdateSideButtonGroups();
 }
 
@@ -266,10 +304,11 @@ void MainLobbyPage::UpdateSideButtonGroups() {
     _rightSideButtonGroup->SetActive(rightFilled);
     _eventBannerView->SetActive(HasShownChild(_eventBannerView->Content()));
     FitColumns();
-    // The arrows stand where the columns would; with a side button shown, the chapter card leads to the others.
+    // The arrows stand where the columns would; with a side button shown, the chapter card leads to the others. At
+    // the first and the last chapter they still show: the battle page keeps its strip within the chapters.
     const bool columnsEmpty = !leftFilled && !rightFilled;
-    _prevChapterButton->SetActive(columnsEmpty && _hasPrevChapter);
-    _nextChapterButton->SetActive(columnsEmpty && _hasNextChapter);
+    _prevChapterButton->SetActive(columnsEmpty);
+    _nextChapterButton->SetActive(columnsEmpty);
     // Without the arrows the name takes their room, so a long one stands on two lines and not four.
     const float arrowsRoom = columnsEmpty ? 2 * (ArrowSize.X + Theme::Spacing) : 0;
     _chapterButton->SetSize({ChapterCardWidth - 80 - arrowsRoom, 220});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/ui/framework/VexelButton.h"
+#include "client/ui/lobby/shell/BattlePageStageScrollIcon.h"
 #include "client/ui/lobby/shell/LobbyFeatures.h"
 #include "client/ui/lobby/shell/UnlimitedStaminaEventButton.h"
 #include "engine/ui/ScrollView.h"
@@ -17,8 +18,15 @@ class MainLobbyPage final : public LobbyPage {
 public:
     // A side button is this large, whoever built it, so that the columns read as one.
     static constexpr Vec2 SideButtonSize{200, 110};
+    static constexpr const char* SWIPE_SOUND_PATH = "Sounds/SoundEffects/UIs/UISwipe_SFX";
+    static constexpr const char* CLEARED_STATE_IMAGE_PATH = "Lobbys/UIs/MainLobbyPage/ClearedState";
+    // The chapter button's swell as the card shows a chapter.
+    static constexpr float ChapterButtonEntranceDelay = 0.15f;
+    static constexpr float ChapterButtonEntranceScaleUp = 0.05f;
 
     void Initialize(LobbySceneUIRoot& root);
+    // The chapter card: the chapter's picture, element, number and name, its best time or its cleared mark, and its
+    // background behind the page.
     void ShowChapter(int chapterNumber);
     // The widget that holds a place's buttons; a feature builds into it.
     Widget& SlotParent(MainPageSlot slot) const;
@@ -40,6 +48,10 @@ public:
 
     static constexpr TimeSpan MaintenanceCheckInterval = TimeSpan::FromSeconds(90);
 
+    Image* _backgroundImage = nullptr;
+    Image* _stageElement = nullptr;
+    BattlePageStageScrollIcon* _battlePageStageScrollIcon = nullptr;
+    Image* _clearedStateImage = nullptr;
     Label* _chapterNumberText = nullptr;
     Label* _chapterNameText = nullptr;
     Label* _chapterRecordText = nullptr;
@@ -59,8 +71,8 @@ public:
 private:
     void FitColumns();
 
-    bool _hasPrevChapter = false;
-    bool _hasNextChapter = false;
+    LobbySceneUIRoot* _root = nullptr;
+
     std::vector<std::function<bool()>> _menuBadgeChecks;
     DateTime _lastCheckedAtForMaintenance;
 };

@@ -44,6 +44,8 @@ public:
     static constexpr const char* POINTER_TEMPLATE_PATH = "Lobbys/UIs/MissionGuides/Pointer";
     static constexpr const char* DIMMED_SCREEN_TEMPLATE_PATH = "Lobbys/UIs/MissionGuides/DimmedScreen";
     static constexpr float ShowSeconds = 0.3f;
+    // On the main page it stands right of the left column and under the start button, and hides just past the
+    // screen's left edge.
     static constexpr float ShownX = 236;
     static constexpr float HiddenX = -424;
     static constexpr float PanelY = 660;

@@ -1,0 +1,137 @@
+// The main page's chapter card, its buttons that follow the player's data, and the lobby's bars around it.
+#include "base/Clock.h"
+#include "client/foundation/EngineGlobal.h"
+#include "client/foundation/Localize.h"
+#include "client/foundation/display/IconPathExtensions.h"
+#include "client/services/GameClient.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
+#include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/battle/BattlePage.h"
+#include "client/ui/lobby/battle_entry/ChallengePage.h"
+#include "client/ui/lobby/battle_entry/DungeonGroup.h"
+#include "client/ui/lobby/guild/GuildOpeners.h"
+#include "client/ui/lobby/missions/MissionCenterPopup.h"
+#include "client/ui/lobby/shell/MainLobbyPage.h"
+#include "client/ui/lobby/shop/ShopPage.h"
+#include "engine/support/RecordingAudioDevice.h"
+#include "engine/ui/UIProbe.h"
+#include "network/api/Http.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/shops/BattlePassStaticDataRepository.h"
+#include "shared/static_data/shops/LinearPassStaticDataRepository.h"
+#include "shared/static_data/stages/ChapterStaticDataRepository.h"
+
+namespace Vexel {
+namespace {
+
+using namespace Shared;
+
+// The network is down: nothing here needs an answer.
+struct Offline final : IHttpTransport {
+    Task<HttpResponse> Send(HttpRequest) override { throw HttpRequestException("offline"); }
+};
+
+class MainPageTest : public LobbyFixture {
+protected:
+    MainPageTest() { Services.Clock = &Clock; }
+
+    // Signs the player in with the lobby already standing, so that opening it asked no server.
+    void SignIn(const UserGameData& data) {
+        Client.Initialize({.Logger = &Logger, .Transport = &Network, .Clock = &Clock});
+        Client.CS().SetSessionInfo(31, "GV_a", "token");
+        Client.CS().ReplaceCache(std::make_unique<UserGameData>(data), std::nullopt, std::nullopt, 100);
+    }
+
+    void OpenUnlocked(const UserGameData& data) {
+        OpenLobby(data);
+        while (Lobby->CheckAndOpenContentUnlockPopup()) {
+        }
+    }
+
+    // Leaves the main page for the shop and comes back to it.
+    void ReturnToTheMainPage() {
+        ASSERT_TRUE(Lobby->ChangeToPage(LobbyPageType::ShopPage));
+        Lobby->ChangeToMainLobbyPage();
+        Step();
+    }
+
+    ManualClock Clock{DateTime(2026, 12, 29, 10, 0, 0)};
+    Offline Network;
+    GameClient Client;
+};
+
+// The card shows the chapter's scene behind the page, its element and its picture; a cleared chapter has its mark and
+// "Clear" in place of the best time.
+TEST_F(MainPageTest, TheChapterCardShowsTheChaptersPictureElementAndClearedMark) {
+    UserGameData data = Player(3);
+    data.HighestStageTimeInSeconds = 754;
+    MainLobbyPage& page = OpenLobby(data).MainPage();
+    ResourcePool& pool = ResourcePool::Instance();
+    for (const int chapterNumber : {4, 2}) {
+        SCOPED_TRACE(chapterNumber);
+        Lobby->SetSelectedChapterNumer(chapterNumber);
+        const ChapterStaticData& chapter = ChapterOf(chapterNumber);
+        EXPECT_EQ(page._backgroundImage->GetSprite(), pool.LoadResource<Sprite>(chapter.ChapterBackgroundPath));
+        EXPECT_EQ(page._stageElement->GetSprite(),
+                  pool.LoadResource<Sprite>(IconPathExtensions::IconPath(chapter.ElementType)));
+        EXPECT_EQ(page._battlePageStageScrollIcon->ChapterNumber(), chapterNumber);
+        EXPECT_EQ(page._battlePageStageScrollIcon->_chapterIconFallbackImage->GetSprite(),
+                  pool.LoadResource<Sprite>(chapter.ChapterIconSkeletalPath));
+        EXPECT_TRUE(page._battlePageStageScrollIcon->_chapterIcon->IsActiveInHierarchy());
+        const bool cleared = chapterNumber <= 3;
+        EXPECT_EQ(page._clearedStateImage->IsActive(), cleared);
+        EXPECT_EQ(page._chapterRecordText->Text(),
+                  cleared ? Localize("UI_CLEAR") : std::string("<color=#FFFFFF>Best 12:</color>34"));
+    }
+}
+
+// Each time the card shows a chapter its button swells after 0.15 s, by 0.05, and settles at its size.
+TEST_F(MainPageTest, TheChapterButtonSwellsOnEachReturnToThePage) {
+    RegisterShopFeature(Features, Resources);
+    OpenUnlocked(Player(3));
+    StepSeconds(1);
+    ReturnToTheMainPage();
+    VexelButton& button = *Lobby->MainPage()._chapterButton;
+    float largest = 1;
+    float largestBefore = 1;
+    // The return took one frame of 0.02 s.
+    for (float sinceShown = 0.04f; sinceShown < 0.5f; sinceShown += 0.02f) {
+        Step();
+        largest = std::max(largest, button.LocalScale().X);
+        if (sinceShown < 0.145f)
+            largestBefore = std::max(largestBefore, button.LocalScale().X);
+    }
+    EXPECT_FLOAT_EQ(largestBefore, 1) << "not before its delay";
+    EXPECT_GT(largest, 1.03f);
+    EXPECT_LE(largest, 1.05f + 1e-4f);
+    EXPECT_FLOAT_EQ(button.LocalScale().X, 1);
+}
+
+// The tap on the card takes the player to the battle page with the swipe of the strip.
+TEST_F(MainPageTest, TheChapterButtonOpensTheBattlePageWithTheSwipeSound) {
+    RegisterBattleEntry(Features, Resources);
+    auto device = std::make_unique<RecordingAudioDevice>();
+    const std::vector<std::string>& started = device->Started;
+    Audio speakers{std::move(device)};
+    OpenLobby(Player(3));
+    UIProbe::Tap("_chapterButton");
+    Step();
+    EXPECT_EQ(Lobby->CurrentPage(), LobbyPageType::BattlePage);
+    EXPECT_NE(std::ranges::find(started, MainLobbyPage::SWIPE_SOUND_PATH), started.end());
+}
+
+// With both side columns empty the arrows show at the first chapter too; the battle page keeps its strip there.
+TEST_F(MainPageTest, TheArrowsShowAtTheFirstChapterAndTheBattlePageKeepsItsBounds) {
+    RegisterBattleEntry(Features, Resources);
+    OpenLobby(Player(0));
+    ASSERT_EQ(Lobby->SeletedChapterNumber(), 1);
+    ASSERT_TRUE(UIProbe::Find("_nextChapterButton"));
+    ASSERT_TRUE(UIProbe::Find("_prevChapterButton"));
+    UIProbe::Tap("_prevChapterButton");
+    StepSeconds(1);
+    EXPECT_EQ(Lobby->CurrentPage(), LobbyPageType::BattlePage);
+    EXPECT_EQ(Lobby->SeletedChapterNumber(), 1);
+}
+
+}  // namespace
+}  // namespace Vexel
