@@ -188,6 +188,8 @@ void LobbyWalletBarGroup::BindShopButtons(const std::function<void(GoToContentTy
     _goldShopButton = bind(*_goldAmountText, "_goldShopButton", GoToContentType::GoldShop);
     _staminaShopButton = bind(*_staminaAmountText, "_staminaShopButton", GoToContentType::StaminaShop);
     _rocketFuelShopButton = bind(*_rocketFuelAmountText, "_rocketFuelShopButton", GoToContentType::RocketFuelShop);
+    _hologramDiscShopButton =
+        bind(*_hologramDiscAmountText, "_hologramDiscShopButton", GoToContentType::HologramDiscShop);
 }
 
 void LobbyWalletBarGroup::UpdateLogic(Shared::UserGameData& data, DateTime utcNow) {

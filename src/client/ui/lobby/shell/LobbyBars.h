@@ -43,6 +43,7 @@ public:
     Button* _goldShopButton = nullptr;
     Button* _staminaShopButton = nullptr;
     Button* _rocketFuelShopButton = nullptr;
+    Button* _hologramDiscShopButton = nullptr;
     Label* _staminaAmountText = nullptr;
     Label* _staminaRecoveryTime = nullptr;
     Image* _staminaFillImage = nullptr;

@@ -133,5 +133,19 @@ TEST_F(MainPageTest, TheArrowsShowAtTheFirstChapterAndTheBattlePageKeepsItsBound
     EXPECT_EQ(Lobby->SeletedChapterNumber(), 1);
 }
 
+// In the dungeon's mode the wallet's hologram discs open their shop, as the gems and the stamina open theirs.
+TEST_F(MainPageTest, TheHologramDiscCounterOpensItsShop) {
+    RegisterChallengeEntry(Features, Resources);
+    UserGameData data = Player(20);
+    AddMainHero(data);
+    OpenLobby(data);
+    SignIn(data);
+    Lobby->WalletBarGroup().SetDungeonGroupMode();
+    Step();
+    UIProbe::Tap("_hologramDiscShopButton");
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Lobby->FindPopupOfKind(HologramDiscShopPopup::Kind));
+}
+
 }  // namespace
 }  // namespace Vexel
