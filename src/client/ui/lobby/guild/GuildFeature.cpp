@@ -1,6 +1,7 @@
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/ui/framework/ScreenKit.h"
+#include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/guild/GuildOpeners.h"
 #include "client/ui/lobby/guild/GuildTexts.h"
 #include "client/ui/lobby/guild/chat/GuildChattingOverlay.h"
@@ -44,6 +45,11 @@ void RegisterGuildTemplates(ResourcePool& pool) {
                           []() -> Node& { return Node::Create<DescriptionBubblePopup>({}, 2); });
 }
 
+// Lit from the day after the last daily reward, and while the guild chat holds unread messages.
+bool HasGuildButtonBadge(const Shared::UserGameData& data, DateTime utcNow) {
+    return data.GuildDailyRewardReceivedAt.Date() < utcNow.Date() || HasUnreadChattingMessages();
+}
+
 VexelButton* GuildButton(LobbySceneUIRoot& root) {
     return dynamic_cast<VexelButton*>(root.MainPage().FindDescendant("_guildButton"));
 }
@@ -67,7 +73,7 @@ void RegisterGuildFeature(LobbyFeatures& features, ResourcePool& pool) {
         button.SetSize({190, 110});
         button.ButtonText()->SetStyle(Engine::Theme::CaptionText().OnOneLine());
         button.PinTo(Anchor::TopLeft, {20, -330});
-        AddBadge(button, &HasUnreadChattingMessages);
+        AddBadge(button, [&root] { return HasGuildButtonBadge(root.PlayerData(), UIServices::Current().UtcNow()); });
         button.onClick().Clear();
         button.onClick().Add([&root] { AddGuildPopupOrGuildRankingPopup(root); });
         return button;

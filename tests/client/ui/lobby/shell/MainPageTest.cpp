@@ -133,6 +133,34 @@ TEST_F(MainPageTest, TheArrowsShowAtTheFirstChapterAndTheBattlePageKeepsItsBound
     EXPECT_EQ(Lobby->SeletedChapterNumber(), 1);
 }
 
+// The guild's button lights from the day after the last daily reward, or while the guild chat holds unread messages.
+TEST_F(MainPageTest, TheGuildButtonsBadgeLightsForTheDailyRewardAndForUnreadMessages) {
+    RegisterGuildFeature(Features, Resources);
+    const DateTime now = Clock.UtcNow();
+    const struct {
+        DateTime ReceivedAt;
+        std::int64_t Unread;
+        RedDotStatus Badge;
+    } cases[] = {
+        {now - TimeSpan::FromDays(1), 0, RedDotStatus::Updated},
+        {now.Date() - TimeSpan::FromSeconds(1), 0, RedDotStatus::Updated},
+        {now.Date(), 0, RedDotStatus::None},
+        {now - TimeSpan::FromMinutes(5), 1, RedDotStatus::Updated},
+    };
+    UserGameData data = Player(9);
+    OpenLobby(data);
+    Client.Initialize({.Logger = &Logger, .Transport = &Network, .Clock = &Clock});
+    auto* badge =
+        dynamic_cast<RedDotSensorBase*>(Lobby->MainPage().FindDescendant("_guildButton")->FindChild("_redDotSensor"));
+    ASSERT_NE(badge, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ReceivedAt.ToString() + " " + std::to_string(c.Unread));
+        Lobby->MutablePlayerData().GuildDailyRewardReceivedAt = c.ReceivedAt;
+        Client.UnreadChattingMessageCount = c.Unread;
+        EXPECT_EQ(badge->Check(), c.Badge);
+    }
+}
+
 // In the dungeon's mode the wallet's hologram discs open their shop, as the gems and the stamina open theirs.
 TEST_F(MainPageTest, TheHologramDiscCounterOpensItsShop) {
     RegisterChallengeEntry(Features, Resources);
