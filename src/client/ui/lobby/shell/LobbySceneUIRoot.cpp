@@ -322,6 +322,11 @@ void LobbySceneUIRoot::ChangeToMainLobbyPage() {
     _mainLobbyPage->ShowChapter(_seletedChapterNumber);
     _mainLobbyPage->HideMenuGroup();
     _userInfoGroup->UpdateAccountLevel(data.AccountLevel, data.AccountExp);
+    // An account always has a main hero once it has started; the bar still shows a stand-in so that the lobby opens.
+    if (GameClient::CachedPlayerData() && !data.GetSelectedHeroData())
+        Log::I().Error(
+            Format("메인로비로 이동중 GameData의 SelectedHero가 없음. 매우 잘못 됨. Id[{0}] SelectedHero[{1}]",
+                   GameClient::Instance().CS().CachedAccountId(), data.SelectedHero.ToString()));
     _userInfoGroup->UpdateProfileImage(SelectedHeroType(data), data);
     ShowOnly(LobbyPageType::MainLobbyPage);
     _mainLobbyPage->CheckMaintenanceStatusAndBlock();

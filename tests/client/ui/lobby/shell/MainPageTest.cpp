@@ -161,6 +161,29 @@ TEST_F(MainPageTest, TheGuildButtonsBadgeLightsForTheDailyRewardAndForUnreadMess
     }
 }
 
+// An account's main hero that is not among its heroes is an error worth a line, with the account and the hero; the
+// lobby still opens on its main page.
+TEST_F(MainPageTest, AMissingMainHeroIsLoggedAndTheMainPageStillOpens) {
+    RegisterShopFeature(Features, Resources);
+    UserGameData data = Player(3);
+    data.Id = 31;
+    data.SelectedHero = HeroInstanceId::CreateNew();
+    OpenUnlocked(data);
+    EXPECT_EQ(Logger.Errors(), Lines{}) << "the screen previews open without an account";
+    SignIn(data);
+    ReturnToTheMainPage();
+    EXPECT_EQ(Logger.Errors(),
+              Lines{Format("메인로비로 이동중 GameData의 SelectedHero가 없음. 매우 잘못 됨. Id[31] SelectedHero[{0}]",
+                           data.SelectedHero.ToString())});
+    Logger.Clear();
+    EXPECT_EQ(Lobby->CurrentPage(), LobbyPageType::MainLobbyPage);
+
+    // A hero of its own returns to the page without a word.
+    AddMainHero(*GameClient::CachedPlayerData());
+    ReturnToTheMainPage();
+    EXPECT_EQ(Logger.Errors(), Lines{});
+}
+
 // In the dungeon's mode the wallet's hologram discs open their shop, as the gems and the stamina open theirs.
 TEST_F(MainPageTest, TheHologramDiscCounterOpensItsShop) {
     RegisterChallengeEntry(Features, Resources);
