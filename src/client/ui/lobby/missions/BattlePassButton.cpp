@@ -5,6 +5,7 @@
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/missions/BattlePassPopup.h"
 #include "client/ui/lobby/missions/MissionBadges.h"
+#include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "shared/static_data/StaticDataRepository.h"
 
 namespace Vexel {
@@ -37,23 +38,38 @@ void BattlePassButton::Initialize(LobbySceneUIRoot& root, Shared::UserGameData& 
     _battlePassText->SetPlainText(pass->Name);
 }
 
-Widget& BuildBattlePassButtons(LobbySceneUIRoot& root, Widget& parent) {
-    Widget& buttons = AddRow(parent, "_battlePassButtons");
+namespace {
+
+void AddBattlePassButtons(LobbySceneUIRoot& root, Widget& buttons) {
     Shared::UserGameData& data = root.MutablePlayerData();
     const DateTime now = UIServices::Current().UtcNow();
     Shared::BattlePassStatusDataExtension::CheckAndClearBattlePassStatuses(data.BattlePassStatuses, now);
     const auto& passes = Shared::StaticDataRepository::Instance().BattlePasses();
+    int added = 0;
     for (const Shared::BattlePassId id : passes.FindBattlePassesInProgressOrderedByPriority(now)) {
         if (data.AccountLevel < passes.FindBattlePass(id)->IconRequiredAccountLevel)
             continue;
         VexelButton& button =
-            SecondaryButton(buttons, buttons.ChildCount() == 0 ? "_battlePassButton"
-                                                               : Format("_battlePassButton{0}", buttons.ChildCount()));
+            SecondaryButton(buttons, added == 0 ? "_battlePassButton" : Format("_battlePassButton{0}", added));
+        ++added;
         button.SetSize({440, SmallButtonHeight});
         button.MinSize = {};
         button.AddComponent<BattlePassButton>(button).Initialize(root, data, id);
     }
+}
+
+}  // namespace
+
+Widget& BuildBattlePassButtons(LobbySceneUIRoot& root, Widget& parent) {
+    Widget& buttons = AddRow(parent, "_battlePassButtons");
+    AddBattlePassButtons(root, buttons);
     return buttons;
+}
+
+void RebuildBattlePassButtons(LobbySceneUIRoot& root, Widget& buttons) {
+    buttons.DestroyChildren();
+    AddBattlePassButtons(root, buttons);
+    root.Locker().ReapplyLook(root, Shared::ContentType::BattlePass);
 }
 
 }  // namespace Vexel

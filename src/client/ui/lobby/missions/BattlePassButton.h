@@ -30,5 +30,8 @@ private:
 
 // One button a running pass that the account level reaches, lowest priority first, in a row of the main page.
 Widget& BuildBattlePassButtons(LobbySceneUIRoot& root, Widget& parent);
+// Makes the row's buttons again for the passes running now, as a pass starts, ends or is reached while the player stays
+// in the lobby.
+void RebuildBattlePassButtons(LobbySceneUIRoot& root, Widget& buttons);
 
 }  // namespace Vexel

@@ -747,7 +747,7 @@ void RegisterBattlePassTemplates(LobbyFeatures& features, ResourcePool& pool) {
             image.ReceivesInput = false;
             return image;
         });
-    features.RegisterMainPageButton(MainPageSlot::RightColumn, &BuildBattlePassButtons);
+    features.RegisterMainPageButton(MainPageSlot::RightColumn, &BuildBattlePassButtons, &RebuildBattlePassButtons);
 }
 
 }  // namespace Vexel

@@ -523,16 +523,20 @@ LinearPassPopup* AddLinearPassPopup(LobbySceneUIRoot& root, LinearPassId linearP
     return popup;
 }
 
+namespace {
+
+std::optional<Shared::LinearPassId> LinearPassOfferedNow(const LobbySceneUIRoot& root) {
+    return OfferedLinearPass(UIServices::Current().UtcNow(), root.PlayerData().ClearedHighestChapter);
+}
+
+}  // namespace
+
+// The button stays while no pass is offered, hidden, so that the pass chosen on a later return to the main page finds
+// it; its tap and its badge ask for the pass offered at that moment.
 Widget& BuildLinearPassButton(LobbySceneUIRoot& root, Widget& parent) {
     VexelButton& button = SecondaryButton(parent, "_linearPassButton", Localize("UI_LINEARPASS_Ostrel_FAST_GROWTH"));
-    auto offered = [&root] {
-        const Shared::UserGameData& data = root.PlayerData();
-        return OfferedLinearPass(UIServices::Current().UtcNow(), data.ClearedHighestChapter);
-    };
-    const auto pass = offered();
-    button.SetActive(pass.has_value());
-    if (!pass)
-        return button;
+    auto offered = [&root] { return LinearPassOfferedNow(root); };
+    button.SetActive(offered().has_value());
     AddBadge(button, [&root, offered] {
         const auto id = offered();
         const Shared::UserGameData& data = root.PlayerData();
@@ -544,6 +548,10 @@ Widget& BuildLinearPassButton(LobbySceneUIRoot& root, Widget& parent) {
             AddLinearPassPopup(root, *id);
     });
     return button;
+}
+
+void ChooseLinearPassAgain(LobbySceneUIRoot& root, Widget& button) {
+    button.SetActive(LinearPassOfferedNow(root).has_value());
 }
 
 }  // namespace Vexel

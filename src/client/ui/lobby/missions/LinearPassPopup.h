@@ -143,5 +143,7 @@ LinearPassPopup* AddLinearPassPopup(LobbySceneUIRoot& root, Shared::LinearPassId
 
 // The main page's button of the offered pass, hidden while none is.
 Widget& BuildLinearPassButton(LobbySceneUIRoot& root, Widget& parent);
+// Shows the button again on a return to the main page exactly while a pass is offered.
+void ChooseLinearPassAgain(LobbySceneUIRoot& root, Widget& button);
 
 }  // namespace Vexel

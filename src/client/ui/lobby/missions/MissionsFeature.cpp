@@ -76,7 +76,7 @@ void RegisterMissionsFeature(LobbyFeatures& features, ResourcePool& pool) {
         check.ReceivesInput = false;
         return check;
     });
-    features.RegisterMainPageButton(MainPageSlot::RightColumn, &BuildLinearPassButton);
+    features.RegisterMainPageButton(MainPageSlot::RightColumn, &BuildLinearPassButton, &ChooseLinearPassAgain);
     features.RegisterContentLook(Shared::ContentType::BattlePass, [](LobbySceneUIRoot& root, bool unlocked) {
         Widget* buttons = dynamic_cast<Widget*>(root.MainPage().FindDescendant("_battlePassButtons"));
         if (!buttons)

@@ -60,6 +60,10 @@ public:
     // True when it started an announcement, which ends the automatic popups' pass.
     bool CheckAndUnlockContents(LobbySceneUIRoot& root, const Shared::UserGameData& data);
     bool IsUnlocked(Shared::ContentType type) const { return _unlockedContents.contains(type); }
+    // Locks again a content's buttons that were built anew, such as the battle passes' on a return to the main page.
+    void ReapplyLook(LobbySceneUIRoot& root, Shared::ContentType type) const {
+        ApplyLook(root, type, IsUnlocked(type));
+    }
     UnlockContentPopup* OpenPopup() const;
 
 private:

@@ -25,8 +25,9 @@ void LobbyFeatures::RegisterPage(LobbyPageType page, PageBuilder build) {
     _pages.emplace_back(page, std::move(build));
 }
 
-void LobbyFeatures::RegisterMainPageButton(MainPageSlot slot, MainPageButtonBuilder build) {
-    _mainPageButtons.push_back({slot, std::move(build)});
+void LobbyFeatures::RegisterMainPageButton(MainPageSlot slot, MainPageButtonBuilder build,
+                                           MainPageButtonRefresher refresh) {
+    _mainPageButtons.push_back({slot, std::move(build), std::move(refresh)});
 }
 
 void LobbyFeatures::RegisterOverlay(OverlayBuilder build) {

@@ -55,15 +55,19 @@ public:
     // Builds a button of the main page, such as the battle start, for the chapter shown there, into the parent that
     // the page gives its place.
     using MainPageButtonBuilder = std::function<Widget&(LobbySceneUIRoot& root, Widget& parent)>;
+    // Brings a built widget up to the player's current data on each return to the main page, for a button that comes
+    // and goes with the clock or the account's level while the player stays in the lobby.
+    using MainPageButtonRefresher = std::function<void(LobbySceneUIRoot& root, Widget& built)>;
     struct MainPageButton {
         MainPageSlot Slot;
         MainPageButtonBuilder Build;
+        MainPageButtonRefresher Refresh;
     };
 
     static LobbyFeatures& Current() { return ProcessWide<LobbyFeatures>::Get("LobbyFeatures"); }
 
     void RegisterPage(LobbyPageType page, PageBuilder build);
-    void RegisterMainPageButton(MainPageSlot slot, MainPageButtonBuilder build);
+    void RegisterMainPageButton(MainPageSlot slot, MainPageButtonBuilder build, MainPageButtonRefresher refresh = {});
     using OverlayBuilder = std::function<LobbyOverlay&(LobbySceneUIRoot& root)>;
     void RegisterOverlay(OverlayBuilder build);
     const std::vector<OverlayBuilder>& Overlays() const { return _overlays; }

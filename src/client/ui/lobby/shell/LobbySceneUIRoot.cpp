@@ -95,8 +95,12 @@ void LobbySceneUIRoot::Initialize(const Shared::UserGameData& userGameData, Hook
     }
     _mainLobbyPage = &AddChild<MainLobbyPage>("_mainLobbyPage");
     _mainLobbyPage->Initialize(*this);
-    for (const LobbyFeatures::MainPageButton& button : LobbyFeatures::Current().MainPageButtons())
-        _mainLobbyPage->Place(button.Slot, button.Build(*this, _mainLobbyPage->SlotParent(button.Slot)));
+    for (const LobbyFeatures::MainPageButton& button : LobbyFeatures::Current().MainPageButtons()) {
+        Widget& built = button.Build(*this, _mainLobbyPage->SlotParent(button.Slot));
+        _mainLobbyPage->Place(button.Slot, built);
+        if (button.Refresh)
+            _refreshedMainPageButtons.push_back({button.Slot, button.Refresh, Handle<Widget>(&built)});
+    }
     _mainLobbyPage->UpdateSideButtonGroups();
     for (const LobbyPageType page : {LobbyPageType::ShopPage, LobbyPageType::AvatarPage, LobbyPageType::ChallengePage,
                                      LobbyPageType::EvolutionPage, LobbyPageType::BattlePage}) {
@@ -317,7 +321,9 @@ void LobbySceneUIRoot::ChangeToMainLobbyPage() {
     if (_currentPage == LobbyPageType::MainLobbyPage)
         return;
     _currentPage = LobbyPageType::MainLobbyPage;
-    ++_mainPageEntries;
+    // The buttons were built from these very data on the first entry.
+    if (++_mainPageEntries > 1)
+        RefreshMainPageButtons();
     const Shared::UserGameData& data = PlayerData();
     _mainLobbyPage->ShowChapter(_seletedChapterNumber);
     _mainLobbyPage->HideMenuGroup();
@@ -331,6 +337,14 @@ void LobbySceneUIRoot::ChangeToMainLobbyPage() {
     ShowOnly(LobbyPageType::MainLobbyPage);
     _mainLobbyPage->CheckMaintenanceStatusAndBlock();
     CheckAndOpenAutoPopups();
+}
+
+void LobbySceneUIRoot::RefreshMainPageButtons() {
+    for (const RefreshedMainPageButton& button : _refreshedMainPageButtons)
+        if (Widget* widget = button.Built.Get()) {
+            button.Refresh(*this, *widget);
+            _mainLobbyPage->Place(button.Slot, *widget);
+        }
 }
 
 bool LobbySceneUIRoot::ChangeToPage(LobbyPageType page) {

@@ -254,6 +254,7 @@ private:
     void ShowOnly(LobbyPageType page);
     void NotifyPageChanged();
     LobbyPage* OpenBattlePage();
+    void RefreshMainPageButtons();
     void HandleBackKey();
 
     Hooks _hooks;
@@ -267,6 +268,12 @@ private:
     LobbyPageType _currentPage = LobbyPageType::ShopPage;
     int _seletedChapterNumber = 1;
     int _mainPageEntries = 0;
+    struct RefreshedMainPageButton {
+        MainPageSlot Slot;
+        LobbyFeatures::MainPageButtonRefresher Refresh;
+        Handle<Widget> Built;
+    };
+    std::vector<RefreshedMainPageButton> _refreshedMainPageButtons;
     Handle<LevelUpPopup> _levelUpPopup;
     Handle<OptionPopup> _optionPopup;
     Handle<MailBoxPopup> _mailBoxPopup;

@@ -133,6 +133,48 @@ TEST_F(MainPageTest, TheArrowsShowAtTheFirstChapterAndTheBattlePageKeepsItsBound
     EXPECT_EQ(Lobby->SeletedChapterNumber(), 1);
 }
 
+// A pass that starts while the player stays in the lobby gets its button on the next return to the main page.
+TEST_F(MainPageTest, APassThatStartsWhileInTheLobbyShowsOnTheNextReturn) {
+    RegisterShopFeature(Features, Resources);
+    RegisterMissionsFeature(Features, Resources);
+    const auto& battlePasses = StaticDataRepository::Instance().BattlePasses();
+    const BattlePassStaticData* battlePass = battlePasses.FindBattlePass(
+        battlePasses.FindBattlePassesInProgressOrderedByPriority(DateTime(2026, 12, 29)).at(0));
+    const LinearPassStaticData* linearPass =
+        StaticDataRepository::Instance().LinearPasses().FindLinearPass(LinearPassId::Ostrel);
+    ASSERT_TRUE(battlePass && linearPass);
+    const auto battlePassShown = [&] {
+        const Node* row = Lobby->MainPage().FindDescendant("_battlePassButtons");
+        for (const auto& child : row->Children())
+            if (auto* button = dynamic_cast<VexelButton*>(child.get());
+                button && button->IsActiveInHierarchy() && UIProbe::TextOf(*button->ButtonText()) == battlePass->Name)
+                return true;
+        return false;
+    };
+    const auto linearPassShown = [&] { return UIProbe::Find("_linearPassButton") != nullptr; };
+    const struct {
+        const char* Name;
+        DateTime StartAt;
+        std::function<bool()> Shown;
+    } cases[] = {{"battle pass", battlePass->BeginAt, battlePassShown},
+                 {"linear pass", linearPass->StartAt, linearPassShown}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Clock.Set(c.StartAt - TimeSpan::FromMinutes(1));
+        UserGameData data = Player(linearPass->AvailableChapterRangeStart + 1);
+        data.AccountLevel = 99;
+        OpenUnlocked(data);
+        ASSERT_FALSE(c.Shown()) << "not before it starts";
+        Clock.Set(c.StartAt + TimeSpan::FromMinutes(1));
+        Step();
+        EXPECT_FALSE(c.Shown()) << "the page is built again only on a return";
+        ReturnToTheMainPage();
+        EXPECT_TRUE(c.Shown());
+        Lobby->Destroy();
+        Step();
+    }
+}
+
 // The guild's button lights from the day after the last daily reward, or while the guild chat holds unread messages.
 TEST_F(MainPageTest, TheGuildButtonsBadgeLightsForTheDailyRewardAndForUnreadMessages) {
     RegisterGuildFeature(Features, Resources);
