@@ -303,13 +303,6 @@ protected:
         Client.CS().SetSessionInfo(31, "GV_a", "token");
     }
 
-    void RunAnswers() {
-        for (int frame = 0; frame < 5; ++frame) {
-            Client.Update(SceneType::Lobby);
-            Step();
-        }
-    }
-
     OneBody Server;
     SystemClock Clock;
     GameClient Client;
@@ -374,7 +367,7 @@ TEST_F(EventRouletteScreen, ARefusedSpinOrClaimIsTakenForAbuseWithoutAnErrorLine
             popup.RequestSpinEventRoulette();
         else
             popup.RequestClaimEventRouletteReward();
-        RunAnswers();
+        AnswerRequests(Client);
         EXPECT_EQ(Logger.Errors(), Lines{});
         EXPECT_EQ(std::ranges::count(Logger.Lines(LogLevel::Warn), c.Warning), 1);
         Logger.Clear();

@@ -189,10 +189,7 @@ TEST_F(EventScreensTest, ALapClaimIsAnsweredAfterItsButtonHasGone) {
         dynamic_cast<VexelButton&>(UIProbe::Get("lap3/_vexelButton")).onClick().Invoke();
         button.Destroy();
         Step();
-        for (int frame = 0; frame < 5; ++frame) {
-            client.Update(SceneType::Lobby);
-            Step();
-        }
+        AnswerRequests(client);
         StepSeconds(0.3f);
         auto* shown = Lobby->Popups().empty() ? nullptr : dynamic_cast<RewardDisplayerPopup*>(Lobby->Popups().back());
         EXPECT_EQ(shown ? shown->DisplayedItems().size() : 0u, c.RewardCards);

@@ -203,10 +203,7 @@ TEST_F(RankingScreens, AFailedPageRestartsWithOneErrorLine) {
     std::vector<PublicRankingMemberInfo> rows = Rows(0, 15);
     popup.InitializeRanking(SeasonId(), 1, rows[2], rows, Rows(0, 3), UIServices::Current().UtcNow(), false);
     popup.DisplayAdditionalLowerRankings();
-    for (int frame = 0; frame < 5; ++frame) {
-        client.Update(SceneType::Lobby);
-        Step();
-    }
+    AnswerRequests(client);
     EXPECT_EQ(TakeErrors(), Lines{"ReadRankingRequest"});
 }
 
