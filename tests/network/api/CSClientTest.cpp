@@ -266,6 +266,21 @@ TEST_F(Client, TestTwinsActAsOfTheirTestTime) {
     EXPECT_EQ(data.Achievement.DailyAchievementsUpdatedAt, testTime);
 }
 
+// A successful attendance answer without a list is no failure: the lobby's automatic popups wait on it.
+TEST_F(Client, AnAttendanceAnswerWithoutAListLeavesTheListEmpty) {
+    LogIn();
+    UserGameData& data = *Api.UserGameData();
+    data.AttendanceStatuses.resize(2);
+    data.Achievement.DailyAchievementsUpdatedAt = DateTime();
+    Server.Answers = {{.Body = R"({"ResultCode":0,"AttendanceStatuses":null,"UpdatedAchievements":[]})"}};
+    Call(CheckAttendanceStatusesRequest{});
+    Pump();
+    EXPECT_THAT(Errors, testing::IsEmpty());
+    EXPECT_EQ(Completions, 1);
+    EXPECT_TRUE(data.AttendanceStatuses.empty());
+    EXPECT_EQ(data.Achievement.DailyAchievementsUpdatedAt, Clock.UtcNow());
+}
+
 TEST_F(Client, AFailedReadDropsTheCacheAndTheSession) {
     LogIn();
     Server.Answers = {{.Body = R"({"ResultCode":5,"SheetDataServiceInfoListUrl":"https://data.example/list"})"}};

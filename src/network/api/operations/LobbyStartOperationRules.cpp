@@ -4,18 +4,19 @@
 namespace VexelClient {
 namespace {
 
+// A successful answer may carry no list at all; the cached list then stands empty.
 void ApplyCheckAttendance(CSClient& client, const CheckAttendanceStatusesRequest&,
                           CheckAttendanceStatusesResponse& response) {
     if (!Succeeded(response))
         return;
-    CachedData(client).AttendanceStatuses = VEXEL_VALUE(response, AttendanceStatuses);
+    CachedData(client).AttendanceStatuses = response.AttendanceStatuses.value_or(std::vector<AttendanceStatus>{});
     RefreshAchievements(client, response.UpdatedAchievements);
 }
 
 void ApplyTestCheckAttendance(CSClient& client, const TEST_CheckAttendanceStatusesRequest&,
                               CheckAttendanceStatusesResponse& response) {
     if (Succeeded(response))
-        CachedData(client).AttendanceStatuses = VEXEL_VALUE(response, AttendanceStatuses);
+        CachedData(client).AttendanceStatuses = response.AttendanceStatuses.value_or(std::vector<AttendanceStatus>{});
 }
 
 template <class Response>
@@ -24,7 +25,7 @@ void ApplyAttendanceReward(CSClient& client, const auto&, Response& response) {
         return;
     UserGameData& data = CachedData(client);
     data.AcquireItemsInAcquiredItemWrapper(VEXEL_VALUE(response, AcquiredItemWrapper), client.UtcNow());
-    data.AttendanceStatuses = VEXEL_VALUE(response, AttendanceStatuses);
+    data.AttendanceStatuses = response.AttendanceStatuses.value_or(std::vector<AttendanceStatus>{});
     RefreshAchievements(client, response.UpdatedAchievements);
 }
 
