@@ -10,6 +10,8 @@
 #include "shared/protocols/OfferOperations.h"
 #include "shared/protocols/RaidOperations.h"
 #include "shared/static_data/StaticDataErrors.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/stages/ConquestRewardStaticDataRepository.h"
 #include "shared/support/SampleData.h"
 
 namespace VexelClient {
@@ -125,6 +127,35 @@ TEST_F(Client, AnswersSomeChecksWithoutAsking) {
     EXPECT_EQ(Completions, 2);
     Pump();
     EXPECT_TRUE(Server.Urls.empty());
+}
+
+TEST_F(Client, RefusesAConquestRewardLocallyWithTheEmptyBundle) {
+    LogIn();
+    Api.UserGameData()->AcquiredConquestRewardIds = {ConquestRewardId::_1_1};
+    ASSERT_EQ(StaticDataRepository::Instance().ConquestReward().FindConquestRewardData(ConquestRewardId::_199_3),
+              nullptr);
+    const std::pair<ConquestRewardId, AcquireConquestRewardResultCode> cases[] = {
+        {ConquestRewardId::_199_3, AcquireConquestRewardResultCode::NotFoundConquestReward},
+        {ConquestRewardId::_1_1, AcquireConquestRewardResultCode::AlreadyAcquired},
+    };
+    for (const auto& [id, code] : cases) {
+        std::optional<AcquireConquestRewardResponse> answer;
+        AcquireConquestRewardRequest request;
+        request.ConquestRewardID = id;
+        Api.Call(
+            request, [&](AcquireConquestRewardResponse& response) { answer = response; },
+            [this](std::string reason, std::string, std::string, std::int64_t, std::exception_ptr) {
+                Errors.push_back(reason);
+            },
+            [] { return CompletedTask(); });
+        ASSERT_TRUE(answer.has_value()) << ToNumber(id);
+        EXPECT_EQ(answer->ResultCode, code) << ToNumber(id);
+        EXPECT_EQ(answer->ConquestRewardId, id);
+        EXPECT_EQ(answer->ConquestRewardItemWrapperId, "Invalid");
+    }
+    Pump();
+    EXPECT_TRUE(Server.Urls.empty());
+    EXPECT_TRUE(Errors.empty());
 }
 
 TEST_F(Client, MeasuresANewSecretInCharactersNotBytes) {

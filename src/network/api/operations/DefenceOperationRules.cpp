@@ -2,6 +2,7 @@
 #include "network/api/operations/OperationHelpers.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/stages/ConquestRewardStaticDataRepository.h"
+#include "shared/user_data/ItemWrapperId.h"
 
 namespace VexelClient {
 namespace {
@@ -133,7 +134,9 @@ std::optional<AcquireConquestRewardResponse> CheckConquest(const CSClient& clien
     const auto* reward =
         StaticDataRepository::Instance().ConquestReward().FindConquestRewardData(request.ConquestRewardID);
     const auto refuse = [&](Code code) {
-        return AcquireConquestRewardResponse{.ResultCode = code, .ConquestRewardId = request.ConquestRewardID};
+        return AcquireConquestRewardResponse{.ResultCode = code,
+                                             .ConquestRewardId = request.ConquestRewardID,
+                                             .ConquestRewardItemWrapperId = Shared::ItemWrapperId::Invalid};
     };
     if (!reward)
         return refuse(Code::NotFoundConquestReward);
