@@ -210,13 +210,21 @@ Task<> CSClient::RunPostJob(std::string url, std::function<JsonValue()> encode, 
 
 void CSClient::ReserveGetRequest(std::string url, std::function<void(const JsonValue&)> onCompleted,
                                  ErrorResponseHandler onError, int retryCount) {
-    _asyncDispatcher->RunOrReserveAsyncJob([this, url = std::move(url), onCompleted = std::move(onCompleted),
-                                            onError = std::move(onError),
-                                            retryCount] { return RunGetJob(url, onCompleted, onError, retryCount); });
+    ReserveGetJob(
+        std::move(url),
+        [onCompleted = std::move(onCompleted)](const JsonValue& json) -> Delivery {
+            return [onCompleted, json] { onCompleted(json); };
+        },
+        std::move(onError), retryCount);
 }
 
-Task<> CSClient::RunGetJob(std::string url, std::function<void(const JsonValue&)> onCompleted,
-                           ErrorResponseHandler onError, int retryCount) {
+void CSClient::ReserveGetJob(std::string url, Decoder decode, ErrorResponseHandler onError, int retryCount) {
+    _asyncDispatcher->RunOrReserveAsyncJob([this, url = std::move(url), decode = std::move(decode),
+                                            onError = std::move(onError),
+                                            retryCount] { return RunGetJob(url, decode, onError, retryCount); });
+}
+
+Task<> CSClient::RunGetJob(std::string url, Decoder decode, ErrorResponseHandler onError, int retryCount) {
     int retriedCount = 0;
     double retryWaitDurationSec = 1;
     std::exception_ptr lastError;
@@ -233,9 +241,12 @@ Task<> CSClient::RunGetJob(std::string url, std::function<void(const JsonValue&)
             retryWaitDurationSec = std::min(retryWaitDurationSec * 2, LongestGetRetryWaitSeconds);
         }
 
-        JsonValue answer;
+        // A document that does not read as what was asked for is a failed attempt like a failed transfer.
+        Delivery deliver;
         try {
-            answer = co_await _restClient.GetJson(url);
+            const JsonValue answer = co_await _restClient.GetJson(url);
+            if (!answer.IsNull())
+                deliver = decode(answer);
         } catch (const std::exception& error) {
             _logger->Error(
                 Format("HttpRequestException while processing a request. Request might be retried after "
@@ -245,13 +256,13 @@ Task<> CSClient::RunGetJob(std::string url, std::function<void(const JsonValue&)
             ++retriedCount;
             continue;
         }
-        if (answer.IsNull()) {
+        if (!deliver) {
             lastError = nullptr;
             ++retriedCount;
             continue;
         }
         try {
-            onCompleted(answer);
+            deliver();
         } catch (const std::exception& error) {
             onError("Error on processing response. Request[" + url + "] Exception[" + error.what() + "]", url,
                     _applicationVersion, CachedAccountId(), std::current_exception());
@@ -262,11 +273,11 @@ Task<> CSClient::RunGetJob(std::string url, std::function<void(const JsonValue&)
 
 void CSClient::ReadMaintenanceNotice(std::string url, std::function<void(NoticeInformation&)> onCompleted,
                                      ErrorResponseHandler onError) {
-    ReserveGetRequest(
+    ReserveGetJob(
         std::move(url),
-        [onCompleted = std::move(onCompleted)](const JsonValue& json) {
-            auto notice = FromJson<NoticeInformation>(json);
-            onCompleted(notice);
+        [onCompleted = std::move(onCompleted)](const JsonValue& json) -> Delivery {
+            auto notice = std::make_shared<NoticeInformation>(FromJson<NoticeInformation>(json));
+            return [onCompleted, notice] { onCompleted(*notice); };
         },
         std::move(onError), MaintenanceRetryCount);
 }

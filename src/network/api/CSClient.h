@@ -162,8 +162,8 @@ private:
                         ErrorResponseHandler onError, WaitBeforeRetry waitBeforeRetry, int retryCount);
     Task<> RunPostJob(std::string url, std::function<JsonValue()> encode, Decoder decode, ErrorResponseHandler onError,
                       WaitBeforeRetry waitBeforeRetry, int retryCount);
-    Task<> RunGetJob(std::string url, std::function<void(const JsonValue&)> onCompleted, ErrorResponseHandler onError,
-                     int retryCount);
+    void ReserveGetJob(std::string url, Decoder decode, ErrorResponseHandler onError, int retryCount);
+    Task<> RunGetJob(std::string url, Decoder decode, ErrorResponseHandler onError, int retryCount);
     void LogInternalServerError(const std::string& url, const InternalServerErrorException& error) const;
 
     ILogger* _logger;

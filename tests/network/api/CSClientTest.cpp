@@ -220,6 +220,47 @@ TEST_F(Client, RetriesEmptyAnswersSilentlyAndAWaitThatTookLongerIsNotAddedTo) {
     EXPECT_TRUE(Log.Lines(LogLevel::Error).empty());
 }
 
+// A notice that is JSON but not a notice counts as a failed attempt and is fetched again.
+TEST_F(Client, RetriesAMaintenanceNoticeOfTheWrongShape) {
+    const std::string url = "https://data.example/maintenance/maintenance_and_eng.json";
+    std::vector<std::int64_t> notices;
+    const auto read = [&] {
+        Api.ReadMaintenanceNotice(
+            url, [&](NoticeInformation& notice) { notices.push_back(notice.Id); },
+            [this](std::string reason, std::string, std::string, std::int64_t, std::exception_ptr error) {
+                Errors.push_back(reason);
+                LastError = error;
+            });
+        Pump();
+    };
+
+    Server.Answers.assign(7, {.Body = R"({"Id":"soon"})"});
+    read();
+    EXPECT_EQ(Server.Urls.size(), 7u);
+    EXPECT_THAT(Delays, ElementsAre(1, 2, 4, 8, 16, 30));
+    EXPECT_EQ(Log.Lines(LogLevel::Error).size(), 7u);
+    EXPECT_THAT(Log.Lines(LogLevel::Error).front(),
+                HasSubstr("HttpRequestException while processing a request. Request might be retried after 1sec. "
+                          "RequestURL[" +
+                          url + "]"));
+    ASSERT_EQ(Errors.size(), 1u);
+    EXPECT_THAT(Errors[0], HasSubstr("Failed to process request. RetryCount has exceeded. RequestURL[" + url +
+                                     "] RetriedCount[7] Exception["));
+    EXPECT_NE(Errors[0], "Failed to process request. RetryCount has exceeded. RequestURL[" + url +
+                             "] RetriedCount[7] Exception[]");
+    EXPECT_NE(LastError, nullptr);
+    EXPECT_TRUE(notices.empty());
+
+    Server.Urls.clear();
+    Delays.clear();
+    Errors.clear();
+    Server.Answers = {{.Body = "[]"}, {.Body = R"({"Id":0})"}};
+    read();
+    EXPECT_THAT(notices, ElementsAre(0));
+    EXPECT_THAT(Delays, ElementsAre(1));
+    EXPECT_TRUE(Errors.empty());
+}
+
 TEST_F(Client, AnInternalServerErrorEndsTheJobWithoutCallbacks) {
     LogIn();
     Server.Answers = {{.StatusCode = HttpStatusCode::InternalServerError,
