@@ -169,10 +169,14 @@ void ColliderGrid::FileMoved(std::vector<Collider*>& moved) {
 }
 
 void ColliderGrid::FileNow(Collider& collider) {
-    if (collider._movedIndex < 0)
+    const bool isUntold = collider.IsRunning() && collider.HasUntoldNodeMove();
+    if (collider._movedIndex < 0 && !isUntold)
         return;
-    TakeOffMoved(collider);
+    if (collider._movedIndex >= 0)
+        TakeOffMoved(collider);
     File(collider);
+    if (isUntold)
+        collider.CatchUpWithNodeMoves();
 }
 
 void ColliderGrid::File(Collider& collider) {

@@ -17,7 +17,8 @@ public:
     // Also adds a collider that is not in the grid yet.
     void MarkMoved(Collider& collider);
     void Remove(Collider& collider);
-    // Files a moved collider at once, while what it reads is at hand, rather than at the next query.
+    // Files a moved collider at once, while what it reads is at hand, rather than at the next query; also one whose
+    // node's move it has yet to hear of, which it then need not hear.
     void FileNow(Collider& collider);
 
     // Calls `visit(collider, shape)` for at least every collider of those layers that reaches into the box.

@@ -96,6 +96,7 @@ void Physics::Remove(Body& body) {
 }
 
 std::vector<Collider*> Physics::OverlapCircle(Vec2 center, float radius, LayerMask layers) {
+    World::Current().TellMoves();
     std::vector<Collider*> found;
     const Vec2 reach{radius, radius};
     _grid->ForEachNear(center - reach, center + reach, layers, [&](Collider& collider, const WorldShape& shape) {
@@ -118,6 +119,7 @@ std::vector<RayHit> Physics::Raycast(Vec2 origin, Vec2 direction, float length, 
     const Vec2 min{std::min(origin.X, end.X), std::min(origin.Y, end.Y)};
     const Vec2 max{std::max(origin.X, end.X), std::max(origin.Y, end.Y)};
 
+    World::Current().TellMoves();
     std::vector<RayHit> hits;
     _grid->ForEachNear(min, max, layers, [&](Collider& collider, const WorldShape& shape) {
         if (const auto distance = shape.RayDistance(origin, direction); distance && *distance <= length)

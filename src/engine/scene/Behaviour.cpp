@@ -42,6 +42,15 @@ void Component::WatchNodeMoves() {
     _node->AddMoveWatcher(*this);
 }
 
+bool Component::HasUntoldNodeMove() const {
+    return _node->HasUntoldMove();
+}
+
+void Component::CatchUpWithNodeMoves() {
+    if (!_node->_hasLaterWatchers)
+        _node->ForgetUntoldMove();
+}
+
 void Component::RefreshRunning() {
     SetRunning(_isEnabled && !_isDestroyed && _node && _node->IsRunning());
 }

@@ -20,9 +20,15 @@ public:
     bool IsDestroyed() const final;
 
 protected:
-    // Asks for `OnNodeMoved`, which comes when the node's world transform changes after it was last read.
+    // Asks for `OnNodeMoved`, which comes once the node's world transform changed after it was last read, at the next
+    // `World::TellMoves`.
     void WatchNodeMoves();
     virtual void OnNodeMoved() {}
+    // Whether the node moved after it was last read, and its watchers have yet to hear of it.
+    bool HasUntoldNodeMove() const;
+    // For a watcher that has caught up with its node's place by itself. When it is the node's only watcher, the node's
+    // moves so far are not told.
+    void CatchUpWithNodeMoves();
 
 private:
     friend class Node;

@@ -37,10 +37,15 @@ float DivideScale(float scale, float parentScale) {
 
 Node::Node() = default;
 
+Node::Node(HearsLocalPosition) : _hearsLocalPosition(true) {}
+
 Node::~Node() {
     _firstFresh = nullptr;
+    _hasFreshChildren = false;
+    ForgetUntoldMove();
     _firstWatcher = nullptr;
     _laterWatchers.clear();
+    _hasWatchers = false;
     _hasLaterWatchers = false;
     DeleteLastToFirst(_components);
     DeleteLastToFirst(_children);
@@ -169,6 +174,7 @@ void Node::SweepLeavingChildren(std::vector<std::unique_ptr<Node>>& gone) {
             link = &(*link)->_nextFresh;
         }
     }
+    _hasFreshChildren = _firstFresh != nullptr;
 }
 
 void Node::Delete(Component& component) {
@@ -286,7 +292,8 @@ void Node::SetLocalPosition(Vec2 position) {
         return;
     _localPosition = position;
     MarkWorldStale();
-    OnLocalPositionChanged();
+    if (_hearsLocalPosition)
+        OnLocalPositionChanged();
 }
 
 void Node::SetLocalRotation(float degrees) {
@@ -341,22 +348,39 @@ Vec2 Node::WorldScale() const {
     return _parent ? _parent->WorldScale() * _localScale : _localScale;
 }
 
-// Whatever lies below a stale node is stale too, so repeated moves within a frame stop here.
+// Whatever lies below a stale node is stale too, so repeated moves within a frame stop here. The watchers are not
+// called now but listed, so that a crowd that moves reads none of them until someone asks where things are.
 void Node::MarkWorldStale() {
     if (std::exchange(_isWorldStale, true))
         return;
-    if (_firstWatcher)
-        _firstWatcher->OnNodeMoved();
-    // Most nodes have one watcher at most, so most moves need not look at the list of the later ones.
-    if (_hasLaterWatchers)
-        for (std::size_t i = 0; i < _laterWatchers.size(); ++i)
-            _laterWatchers[i]->OnNodeMoved();
+    if (_hasWatchers && _untoldIndex < 0)
+        World::Current().ListUntoldMove(*this);
+    if (!std::exchange(_hasFreshChildren, false))
+        return;
     for (const Node* child = std::exchange(_firstFresh, nullptr); child;) {
         const Node* next = std::exchange(child->_nextFresh, nullptr);
         child->_isListedFresh = false;
         const_cast<Node*>(child)->MarkWorldStale();
         child = next;
     }
+}
+
+void Node::TellWatchers() {
+    _untoldIndex = -1;
+    if (_firstWatcher)
+        _firstWatcher->OnNodeMoved();
+    // Most nodes have one watcher at most, so most moves need not look at the list of the later ones.
+    if (_hasLaterWatchers)
+        for (std::size_t i = 0; i < _laterWatchers.size(); ++i)
+            _laterWatchers[i]->OnNodeMoved();
+}
+
+void Node::ForgetUntoldMove() {
+    if (_untoldIndex < 0)
+        return;
+    if (World* world = ProcessWide<World>::TryGet())
+        world->ForgetUntoldMove(*this);
+    _untoldIndex = -1;
 }
 
 void Node::AddMoveWatcher(Component& watcher) {
@@ -366,6 +390,7 @@ void Node::AddMoveWatcher(Component& watcher) {
         _firstWatcher = &watcher;
     else
         _laterWatchers.push_back(&watcher);
+    _hasWatchers = true;
     _hasLaterWatchers = !_laterWatchers.empty();
 }
 
@@ -379,6 +404,7 @@ void Node::RemoveMoveWatcher(const Component& watcher) {
         _firstWatcher = _laterWatchers.front();
         _laterWatchers.erase(_laterWatchers.begin());
     }
+    _hasWatchers = _firstWatcher != nullptr;
     _hasLaterWatchers = !_laterWatchers.empty();
 }
 
@@ -387,8 +413,10 @@ void Node::RefreshWorldTransform() const {
     const Node* parent = Parent();
     _world = parent ? parent->WorldTransform() * local : local;
     _isWorldStale = false;
-    if (parent && !std::exchange(_isListedFresh, true))
+    if (parent && !std::exchange(_isListedFresh, true)) {
         _nextFresh = std::exchange(parent->_firstFresh, this);
+        parent->_hasFreshChildren = true;
+    }
 }
 
 void Node::ForgetFreshChild(const Node& child) {
@@ -397,6 +425,7 @@ void Node::ForgetFreshChild(const Node& child) {
     for (const Node** link = &_firstFresh; *link; link = &(*link)->_nextFresh)
         if (*link == &child) {
             *link = std::exchange(child._nextFresh, nullptr);
+            _hasFreshChildren = _firstFresh != nullptr;
             return;
         }
 }

@@ -19,7 +19,7 @@ class Scene;
 // What stays as it is when a node changes parent.
 enum class Keep { World, Local };
 
-// On lines of its own, so that what a move or a look at its world transform reads lies in two of them.
+// On lines of its own, so that what a move or a look at its world transform reads lies in one of them.
 class alignas(64) Node : public Behaviour {
 public:
     Node();
@@ -160,6 +160,11 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
 protected:
+    // A node whose class overrides `OnLocalPositionChanged` says so, as the others' moves are spared the call: a move
+    // then reads nothing but the line that holds the position.
+    struct HearsLocalPosition {};
+    explicit Node(HearsLocalPosition);
+
     // For nodes that lay themselves or their children out.
     virtual void OnParentChanged() {}
     // A child was added, removed, reordered, activated or deactivated.
@@ -198,24 +203,23 @@ private:
     std::vector<Handle<Node>> ChildHandles() const;
     void RefreshRunning();
     void MarkWorldStale();
+    void TellWatchers();
+    bool HasUntoldMove() const { return _untoldIndex >= 0; }
+    void ForgetUntoldMove();
     void AddMoveWatcher(Component& watcher);
     void RemoveMoveWatcher(const Component& watcher);
     void RefreshWorldTransform() const;
     void ForgetFreshChild(const Node& child);
     bool IsParentMirrored() const;
 
-    // What a move or a look at the world transform reads comes first and together, so that walking a crowd of nodes
-    // touches as little memory for each as it can: beside the base, what a move tells, and on the next line, what a
-    // look at the world transform reads, so that a look at a node that has not moved reads that line alone.
-    mutable const Node* _firstFresh = nullptr;
-    mutable const Node* _nextFresh = nullptr;
-    // The components that asked for `OnNodeMoved`, in the order they asked, so that a move calls on no others. The
-    // first is held in the node itself, the others only once it is taken.
-    Component* _firstWatcher = nullptr;
-    mutable bool _isWorldStale = true;
+    // Laid out so that walking a crowd of nodes touches as little memory for each as it can. Beside the base lie what
+    // only a change of the hierarchy reads. The second line holds all that a move and a look at the world transform
+    // read, so that a node that moves touches that line alone unless it has children whose world transform was read
+    // since it last moved; its watchers hear of it later, from the world's list.
     // Children whose world transform was read since this node last moved, linked through `_nextFresh`, so that a
     // move need not visit the children that are stale already.
-    mutable bool _isListedFresh = false;
+    mutable const Node* _firstFresh = nullptr;
+    mutable const Node* _nextFresh = nullptr;
     bool _isActive = true;
     bool _isDestroyed = false;
     // Being deleted: told, and waiting for its parent's sweep.
@@ -223,12 +227,27 @@ private:
     bool _isSweeping = false;
     // The hidden node that holds a scene's top-level nodes, so that asking for a parent need not look further.
     bool _isSceneRoot = false;
+
+    alignas(64) mutable bool _isWorldStale = true;
+    // In its parent's list of fresh children.
+    mutable bool _isListedFresh = false;
+    // Whether `_firstFresh` holds a child, so that a move need not read the first line to learn that it does not.
+    mutable bool _hasFreshChildren = false;
+    // Whether some component watches it, and whether more than one does.
+    bool _hasWatchers = false;
     bool _hasLaterWatchers = false;
-    mutable Transform2D _world;
+    bool _hearsLocalPosition = false;
+    // Its place in the world's list of nodes whose watchers have yet to hear of a move, or -1.
+    std::int32_t _untoldIndex = -1;
     float _localRotation = 0;
+    mutable Transform2D _world;
     Vec2 _localPosition{0, 0};
     Vec2 _localScale{1, 1};
     Node* _parent = nullptr;
+
+    // The components that asked for `OnNodeMoved`, in the order they asked, so that a move calls on no others. The
+    // first is held in the node itself, the others only once it is taken.
+    Component* _firstWatcher = nullptr;
     std::vector<Component*> _laterWatchers;
     Scene* _scene = nullptr;  // set only on the scene root
     std::vector<std::unique_ptr<Node>> _children;

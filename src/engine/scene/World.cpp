@@ -128,6 +128,40 @@ void World::Clear() {
     _tweener->Clear();
 }
 
+void World::TellMoves() {
+    // A watcher may move other nodes, which join the end of the list, and those are told in the same walk.
+    if (std::exchange(_isTellingMoves, true))
+        return;
+    const struct Done {
+        bool& IsTelling;
+        ~Done() { IsTelling = false; }
+    } done{_isTellingMoves};
+    // Each is taken off before it is told, so that a watcher that throws leaves no one listed who was told.
+    for (std::size_t i = 0; i < _untoldMoves.size(); ++i)
+        if (Node* node = std::exchange(_untoldMoves[i], nullptr))
+            node->TellWatchers();
+    _untoldMoves.clear();
+    _forgottenCount = 0;
+}
+
+// A list that nobody asks about for long, while watchers that catch up by themselves forget their nodes, is mostly
+// gaps: then it closes them.
+void World::ListUntoldMove(Node& node) {
+    if (_forgottenCount > 64 && 2 * _forgottenCount > _untoldMoves.size() && !_isTellingMoves) {
+        std::erase(_untoldMoves, nullptr);
+        for (std::size_t i = 0; i < _untoldMoves.size(); ++i)
+            _untoldMoves[i]->_untoldIndex = static_cast<std::int32_t>(i);
+        _forgottenCount = 0;
+    }
+    node._untoldIndex = static_cast<std::int32_t>(_untoldMoves.size());
+    _untoldMoves.push_back(&node);
+}
+
+void World::ForgetUntoldMove(const Node& node) {
+    _untoldMoves[static_cast<std::size_t>(node._untoldIndex)] = nullptr;
+    ++_forgottenCount;
+}
+
 void World::DeleteDestroyed() {
     do {
         for (const auto& component : std::exchange(_destroyedComponents, {}))

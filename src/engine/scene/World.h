@@ -52,6 +52,10 @@ public:
     // Deletes every node at once, for a shutdown while the services they use still exist. Not from within a frame.
     void Clear();
 
+    // Calls `OnNodeMoved` of the watchers of every node that moved since they last heard, in the order the nodes moved.
+    // Whatever asks where watched things are calls it first.
+    void TellMoves();
+
 private:
     friend class Behaviour;
     friend class Component;
@@ -60,6 +64,8 @@ private:
     UpdateList& ListOf(std::size_t phase);
     void DeleteDestroyed();
     bool DeleteUnloadedScene();
+    void ListUntoldMove(Node& node);
+    void ForgetUntoldMove(const Node& node);
 
     ProcessWide<World> _current{*this};
     ILogger& _logger;
@@ -67,6 +73,11 @@ private:
     std::vector<UpdateList> _updateLists;
     std::unique_ptr<Physics> _physics;
     std::unique_ptr<Tweener> _tweener;
+    // Nodes whose watchers have yet to hear of a move; null where one was forgotten. Before the scenes, whose nodes
+    // take themselves off it as they go.
+    std::vector<Node*> _untoldMoves;
+    std::size_t _forgottenCount = 0;
+    bool _isTellingMoves = false;
     std::vector<std::unique_ptr<Scene>> _scenes;
     Scene* _activeScene = nullptr;
     std::vector<Handle<Node>> _destroyedNodes;

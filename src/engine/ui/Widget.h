@@ -21,6 +21,8 @@ inline constexpr Vec2 BottomLeft{0, 0}, Bottom{0.5f, 0}, BottomRight{1, 0};
 
 class Widget : public Node {
 public:
+    Widget() : Node(HearsLocalPosition{}) {}
+
     // Size. It is that of the last layout; call `RebuildLayout` to read it right after changing the content.
 
     Vec2 Size() const { return _size; }

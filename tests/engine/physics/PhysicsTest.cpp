@@ -228,5 +228,32 @@ TEST_F(PhysicsTest, OverlapsSeeEveryMoveAndSwitchAtOnce) {
     }
 }
 
+// The step files the bodies it moves at once; the bodies that walk afterwards, and those with a second collider on
+// their node, must still be found where they are.
+TEST_F(PhysicsTest, QueriesSeeBodiesWhereTheStepLeftThemAndWhereTheyWalkedSince) {
+    Random random(2);
+    std::vector<Body*> bodies;
+    std::vector<CircleCollider*> colliders;
+    for (int i = 0; i < 120; ++i) {
+        Body& body = AddBody(random.InsideUnitCircle() * 6, PhysicsLayer::Monster, random.Range(0.3f, 1.0f));
+        bodies.push_back(&body);
+        colliders.push_back(&body.GetCollider());
+        if (i % 4 == 0)
+            colliders.push_back(&body.GetNode().AddComponent<CircleCollider>(PhysicsLayer::Default, 0.2f));
+    }
+    for (int round = 0; round < 200; ++round) {
+        Frame.Step();
+        for (int walk = 0; walk < 30; ++walk)
+            random.Pick(bodies)->GetNode().Translate(random.InsideUnitCircle() * 0.5f);
+        const Vec2 center = random.InsideUnitCircle() * 6;
+        const float radius = random.Range(0.0f, 4.0f);
+        std::vector<Collider*> expected;
+        for (CircleCollider* collider : colliders)
+            if (Distance(collider->GetNode().Position(), center) <= radius + collider->Radius())
+                expected.push_back(collider);
+        ASSERT_EQ(Space.OverlapCircle(center, radius), expected) << "round " << round;
+    }
+}
+
 }  // namespace
 }  // namespace Engine

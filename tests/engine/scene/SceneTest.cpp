@@ -92,7 +92,10 @@ TEST_F(SceneTest, TellsTheWatchersOfANodeWhenItMovesAfterItWasRead) {
     auto &first = node.AddComponent<MoveWatcher>(), &second = node.AddComponent<MoveWatcher>();
     auto& child = node.AddChild("child").AddComponent<MoveWatcher>();
     (void)child.GetNode().Position();
-    const auto moves = [&] { return std::vector{first.Moves, second.Moves, child.Moves}; };
+    const auto moves = [&] {
+        Frame.TellMoves();
+        return std::vector{first.Moves, second.Moves, child.Moves};
+    };
     const std::vector<int> before = moves();
 
     node.SetPosition({1, 0});
@@ -106,6 +109,7 @@ TEST_F(SceneTest, TellsTheWatchersOfANodeWhenItMovesAfterItWasRead) {
     Frame.Step();
     (void)child.GetNode().Position();
     node.SetPosition({4, 0});
+    Frame.TellMoves();
     EXPECT_EQ(second.Moves, before[1] + 3);
     EXPECT_EQ(child.Moves, before[2] + 3);
 }
@@ -130,6 +134,7 @@ TEST_F(SceneTest, TellsManyWatchersOfANodeInTheOrderTheyAsked) {
         heard.clear();
         (void)node.Position();
         node.SetPosition(position);
+        Frame.TellMoves();
         return heard;
     };
     EXPECT_EQ(move({1, 0}), (std::vector{1, 2, 3, 4}));
@@ -147,6 +152,93 @@ TEST_F(SceneTest, TellsManyWatchersOfANodeInTheOrderTheyAsked) {
     EXPECT_EQ(move({4, 0}), (std::vector{5}));
     watchers.push_back(&node.AddComponent<OrderedMoveWatcher>(heard, 6));
     EXPECT_EQ(move({5, 0}), (std::vector{5, 6}));
+}
+
+struct CatchingUpWatcher : MoveWatcher {
+    void CatchUp() { CatchUpWithNodeMoves(); }
+    bool IsBehind() const { return HasUntoldNodeMove(); }
+};
+
+// The watchers hear of moves only when the world is asked to tell them, in the order the nodes moved. A node that goes
+// before they hear is forgotten, and a watcher that caught up by itself hears nothing of the moves so far unless
+// others watch its node too.
+TEST_F(SceneTest, TellsOfMovesWhenAskedAndForgetsWhatNeedNotBeTold) {
+    std::vector<int> heard;
+    const auto tell = [&] {
+        heard.clear();
+        Frame.TellMoves();
+        return heard;
+    };
+    std::vector<Node*> nodes;
+    for (int name = 0; name < 4; ++name) {
+        nodes.push_back(&Node::Create("node"));
+        nodes.back()->AddComponent<OrderedMoveWatcher>(heard, name);
+        (void)nodes.back()->Position();
+    }
+    nodes[2]->SetPosition({1, 0});
+    nodes[0]->SetPosition({1, 0});
+    nodes[0]->SetPosition({2, 0});
+    nodes[3]->SetPosition({1, 0});
+    EXPECT_EQ(heard, std::vector<int>{});
+    EXPECT_EQ(tell(), (std::vector{2, 0, 3}));
+    EXPECT_EQ(tell(), std::vector<int>{});
+
+    for (Node* node : nodes)
+        (void)node->Position();
+    nodes[1]->SetPosition({1, 0});
+    nodes[3]->SetPosition({2, 0});
+    nodes[1]->Destroy();
+    Frame.Step();
+    EXPECT_EQ(tell(), std::vector{3});
+
+    Node& lone = Node::Create("lone");
+    auto& alone = lone.AddComponent<CatchingUpWatcher>();
+    Node& shared = Node::Create("shared");
+    auto &catching = shared.AddComponent<CatchingUpWatcher>(), &other = shared.AddComponent<CatchingUpWatcher>();
+    Frame.TellMoves();
+    const int aloneBefore = alone.Moves, catchingBefore = catching.Moves, otherBefore = other.Moves;
+    (void)lone.Position();
+    (void)shared.Position();
+    lone.SetPosition({1, 0});
+    shared.SetPosition({1, 0});
+    EXPECT_TRUE(alone.IsBehind());
+    alone.CatchUp();
+    catching.CatchUp();
+    EXPECT_FALSE(alone.IsBehind());
+    EXPECT_TRUE(catching.IsBehind());
+    Frame.TellMoves();
+    EXPECT_EQ(alone.Moves, aloneBefore);
+    EXPECT_EQ(catching.Moves, catchingBefore + 1);
+    EXPECT_EQ(other.Moves, otherBefore + 1);
+    EXPECT_FALSE(catching.IsBehind());
+}
+
+// Watchers that keep catching up while nobody asks leave the world's list mostly gaps, which it closes without losing
+// or mixing up the places of the others.
+TEST_F(SceneTest, KeepsTheMovesOfOthersWhileManyCatchUpUnasked) {
+    Node &busy = Node::Create("busy"), &other = Node::Create("other"), &kept = Node::Create("kept");
+    auto& busyWatcher = busy.AddComponent<CatchingUpWatcher>();
+    auto& otherWatcher = other.AddComponent<CatchingUpWatcher>();
+    auto& keptWatcher = kept.AddComponent<MoveWatcher>();
+    Frame.TellMoves();
+    const int otherBefore = otherWatcher.Moves, keptBefore = keptWatcher.Moves;
+    const auto moveAndCatchUp = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            (void)busy.Position();
+            busy.SetPosition({static_cast<float>(i), 0});
+            busyWatcher.CatchUp();
+        }
+    };
+    moveAndCatchUp(10);
+    (void)other.Position();
+    other.SetPosition({1, 0});
+    (void)kept.Position();
+    kept.SetPosition({1, 0});
+    moveAndCatchUp(1000);
+    otherWatcher.CatchUp();
+    Frame.TellMoves();
+    EXPECT_EQ(otherWatcher.Moves, otherBefore);
+    EXPECT_EQ(keptWatcher.Moves, keptBefore + 1);
 }
 
 TEST_F(SceneTest, KeepsEitherTheWorldOrTheLocalPlaceWhenReparenting) {
