@@ -67,6 +67,10 @@ CharacterLevelInfoGroup::CharacterLevelInfoGroup() {
     _levelTextGlowImage = &AddImage(*_levelText, "_levelTextGlowImage", {.Input = false});
     _levelTextGlowImage->SetShape(Theme::PillShape(Colors::Gold));
     _levelTextGlowImage->StretchOverParent();
+    _levelUpEffectParticle = &_levelText->AddChild<RigView>("_levelUpEffectParticle", LEVEL_UP_PARTICLE_PATH);
+    _levelUpEffectParticle->ReceivesInput = false;
+    _levelUpEffectParticle->StretchOverParent({-60, -60, -60, -60});
+    _levelUpEffectParticle->SetActive(false);
     Widget& stats = Theme::AddColumn(top, "_stats");
     _attackPowerText = &StatRow(stats, "_attackPowerText", "Commons/Icon/AttackPower_Icon", _attackPowerLevelUpText,
                                 _attackPowerUpDownArrow, _attackPowerBlink);
@@ -128,6 +132,7 @@ void CharacterLevelInfoGroup::Initialize(AvatarPage& page, const Shared::HeroDat
     RefreshLevelInfo(heroData);
     _levelUpButtonGlowImage->SetActive(false);
     _levelTextGlowImage->SetActive(false);
+    StopLevelUpEffectParticle();
 }
 
 void CharacterLevelInfoGroup::RefreshLevelInfo(const Shared::HeroData& heroData) {
@@ -342,6 +347,11 @@ void CharacterLevelInfoGroup::PlayLevelUpEffects() {
                                   .OnStart([this] {
                                       _levelUpButtonGlowImage->SetActive(true);
                                       _levelTextGlowImage->SetActive(true);
+                                      StopLevelUpEffectParticle();
+                                      _levelUpEffectParticle->SetActive(true);
+                                      _levelUpEffectParticle->Play(LEVEL_UP_PARTICLE_CLIP, false).OnComplete = [this] {
+                                          _levelUpEffectParticle->SetActive(false);
+                                      };
                                   })
                                   .Append(Tweens::Fade(*_levelTextGlowImage, 0, 0.5f).From(1.0f))
                                   .Join(Tweens::Fade(*_levelUpButtonGlowImage, 0, 0.5f).From(1.0f))
@@ -349,6 +359,11 @@ void CharacterLevelInfoGroup::PlayLevelUpEffects() {
                                       _levelUpButtonGlowImage->SetActive(false);
                                       _levelTextGlowImage->SetActive(false);
                                   });
+}
+
+void CharacterLevelInfoGroup::StopLevelUpEffectParticle() {
+    _levelUpEffectParticle->GetRig().ClearTracks();
+    _levelUpEffectParticle->SetActive(false);
 }
 
 void CharacterLevelInfoGroup::PlayChangeAttackPowerStat(int attackPower, float delay) {

@@ -6,6 +6,7 @@
 #include "client/ui/framework/VexelButton.h"
 #include "client/ui/lobby/avatar/AvatarBadges.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/RigView.h"
 #include "shared/user_data/DisguiseKitData.h"
 #include "shared/user_data/HeroData.h"
 
@@ -19,6 +20,9 @@ public:
     static constexpr const char* SUB_HERO_ELEMENT_ICON_PATH = "Commons/Icon/SubCharacterTicketIcon";
     static constexpr const char* GOLD_ICON_PATH = "Commons/Icon/Gold_Icon";
     static constexpr const char* LEVEL_UP_SOUND_PATH = "Sounds/SoundEffects/UIs/LevelUp_SFX";
+    // The burst over the level of a level-up or reset: the reward popup's sparkle, played once.
+    static constexpr const char* LEVEL_UP_PARTICLE_PATH = "Commons/UIEffects/IconEffects/fx_icon_wave";
+    static constexpr const char* LEVEL_UP_PARTICLE_CLIP = "Gem_fx";
     static constexpr Color ShortColor{1, 0, 0, 1};
     static constexpr Color AffordableColor{1, 1, 1, 1};
 
@@ -47,6 +51,8 @@ public:
     Image* _maxHPBlink = nullptr;
     Image* _levelUpButtonGlowImage = nullptr;
     Image* _levelTextGlowImage = nullptr;
+    // Hidden while stopped.
+    RigView* _levelUpEffectParticle = nullptr;
     VexelButton* _resetLevelButton = nullptr;
     VexelButton* _levelUpButton = nullptr;
     Widget* _levelUpCostBar = nullptr;
@@ -66,6 +72,7 @@ private:
     };
     void PlayChangeStat(const StatParts& parts, int value, float delay);
     void SetCost(const char* iconPath, std::int64_t amount, Color color);
+    void StopLevelUpEffectParticle();
 
     AvatarPage* _page = nullptr;
     int _attackPower = 0;

@@ -140,6 +140,10 @@ void EquipmentCardDetailPopup::BuildLayout() {
     _levelTextGlowImage = &AddImage(*_levelText, "_levelTextGlowImage", {.Input = false});
     _levelTextGlowImage->SetShape(Theme::PillShape(Colors::Gold));
     _levelTextGlowImage->StretchOverParent();
+    _levelUpEffectParticle = &_levelText->AddChild<RigView>("_levelUpEffectParticle", LEVEL_UP_PARTICLE_PATH);
+    _levelUpEffectParticle->ReceivesInput = false;
+    _levelUpEffectParticle->StretchOverParent({-50, -50, -50, -50});
+    _levelUpEffectParticle->SetActive(false);
     _shortDescriptionText =
         &AddText(about, "_shortDescriptionText", "", CaptionText().Tinted(Colors::TextDim).Aligned(TextAlign::Left),
                  {.Size = {640, 110}});
@@ -236,6 +240,7 @@ void EquipmentCardDetailPopup::Initialize(CloseRequester closeRequester, bool is
     _levelUpButtonGlowImage->SetActive(false);
     _levelTextGlowImage->SetActive(false);
     _levelUpBlinkImage->SetActive(false);
+    StopLevelUpEffectParticle();
     _equipButtonRedDot->Initialize(target.Equipment);
     _equipButton->SetEnabled(true);
     _equipButton->ButtonText()->SetText(Localize(target.IsEquipped ? "UI_UNEQUIP" : "UI_EQUIP"));
@@ -358,6 +363,7 @@ void EquipmentCardDetailPopup::PlayLevelUpStatIncreasingAnimation(const Shared::
         _levelUpEffectAnimation.Pause();
         _levelUpEffectAnimation.Kill(true);
     }
+    StopLevelUpEffectParticle();
     Label& text = *_basicEffectText;
     _levelUpEffectAnimation = Tweens::Sequence(*this)
                                   .AppendCallback([this] {
@@ -381,6 +387,15 @@ void EquipmentCardDetailPopup::PlayLevelUpStatIncreasingAnimation(const Shared::
                                       _levelTextGlowImage->SetActive(false);
                                       SetBasicEffectText(equipment);
                                   });
+    _levelUpEffectParticle->SetActive(true);
+    _levelUpEffectParticle->Play(LEVEL_UP_PARTICLE_CLIP, false).OnComplete = [this] {
+        _levelUpEffectParticle->SetActive(false);
+    };
+}
+
+void EquipmentCardDetailPopup::StopLevelUpEffectParticle() {
+    _levelUpEffectParticle->GetRig().ClearTracks();
+    _levelUpEffectParticle->SetActive(false);
 }
 
 void EquipmentCardDetailPopup::EquipEquipment(Shared::HeroInstanceId targetHero, const Shared::EquipmentData& toEquip,

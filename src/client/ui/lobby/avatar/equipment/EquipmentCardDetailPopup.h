@@ -6,6 +6,7 @@
 #include "client/ui/common/cards/EquipmentCardButton.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/RigView.h"
 
 namespace Vexel {
 
@@ -53,6 +54,9 @@ public:
     static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH,
                                          .BackKeyOrder = BackKeyOrder::EquipmentCardDetail};
     static constexpr float LevelUpSeconds = 0.7f;
+    // The burst over the level of a reinforcement: the reward popup's sparkle, played once.
+    static constexpr const char* LEVEL_UP_PARTICLE_PATH = "Commons/UIEffects/IconEffects/fx_icon_wave";
+    static constexpr const char* LEVEL_UP_PARTICLE_CLIP = "Gem_fx";
 
     EquipmentCardDetailPopup();
     void Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick, AvatarPage& page,
@@ -110,6 +114,8 @@ public:
     CustomFuncRedDotSensor* _alchemyToggleButtonRedDotSensor = nullptr;
     Image* _levelUpButtonGlowImage = nullptr;
     Image* _levelTextGlowImage = nullptr;
+    // Hidden while stopped.
+    RigView* _levelUpEffectParticle = nullptr;
     Label* _goldRemainingAmountText = nullptr;
     Image* _elementRemainingIcon = nullptr;
     Label* _elementRemainingAmountText = nullptr;
@@ -118,6 +124,7 @@ private:
     void BuildLayout();
     void BuildAlchemyGroup(Widget& panel);
     const Shared::UserGameData& Data() const;
+    void StopLevelUpEffectParticle();
 
     AvatarPage* _page = nullptr;
     Shared::EquipmentData _equipmentData;
