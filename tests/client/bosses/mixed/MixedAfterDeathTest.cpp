@@ -2,7 +2,8 @@
 // warrior's hammer and Susanoo's ball ring their bolts, the second pharaoh's great stone its pebbles, Raizen's great
 // shuriken its homing shurikens and his lightning shurikens their strikes, Odin's portals rain their balls, Heiyun's
 // fireballs leave their explosions, the fireballs and slashes of Hibiki, Qasimir and Ruvovuru their tentacles, and
-// the snake druid's warnings still bring their puddles.
+// the snake druid's warnings still bring their puddles. The hard Voltmar's great ball, the investment kings' gold
+// coins and the Greek general's fireball keep ringing too.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -60,6 +61,15 @@ TEST_F(MixedAfterDeathTest, RidersGoOnFiringOnceTheirBossIsGone) {
          0.2f},
         {MonsterAIType::EraMix_Boss_RuvovuruAI, "EraMix_Boss_RuvovuruCircleFollowUpProjectileAction", tentacles, 1.5f,
          0.2f},
+        // The hard Voltmar's great ball bursts into rays of strikes every 2 s of its 17.
+        {MonsterAIType::EraMix_Boss_VoltmarHardAI, "EraMix_Boss_VoltmarHardFollowUpAttackReflectionObjectAction",
+         strikes, 3, 2.1f},
+        // The gold coin, the dungeon's as well, rings its small coins every second of its 14.
+        {MonsterAIType::EraMix_Boss_InvestmentKingAI, "EraMixInvestmentKingFollowUpAttackReflectionObjectAction",
+         projectiles, 3, 1.1f},
+        // The Greek general's fireball rings every second of its 12.
+        {MonsterAIType::EraMix_BossGreekGeneralAI, "EraMix_BossGreekGeneralReflectionFireSplitObjectAction",
+         projectiles, 3, 1.1f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Skill);

@@ -42,7 +42,7 @@ void EraMix_Boss_VoltmarHardDashCircleProjectileAction(BossSkill& skill) {
 }
 
 // Each burst: eight rays from the ball, ten strikes a ray 1.5 units apart from 1.5 out, each step 0.25 s later.
-void CreatLightningCircleShape(Cast& cast, Vec2 centerPosition) {
+void CreatLightningCircleShape(Stage& stage, const RememberedBoss& boss, Vec2 centerPosition) {
     static constexpr float REFLECTION_OBJECT_RADIUS = 1.5f, LIGHTNING_DELAY = 0.25f, AREA_EFFECT_DAMAGE_RATIO = 1,
                            AREA_EFFECT_RADIUS = 1.5f, INDICATOR_DURATION = 0;
     static constexpr int CREATE_LIGHTNING_AMOUNT = 10, CIRCLE_FIRE_AMOUNT = 8;
@@ -50,11 +50,12 @@ void CreatLightningCircleShape(Cast& cast, Vec2 centerPosition) {
         for (int j = 0; j < CREATE_LIGHTNING_AMOUNT; ++j) {
             const float step = static_cast<float>(j);
             CreateZeusLightningAreaEffectObject(
-                cast.GetStage(),
-                {.Owner = &cast.Owner(),
+                stage,
+                {.Owner = boss.Alive(),
+                 .Alliance = boss.Alliance(),
                  .AttackPosition = centerPosition + direction * (REFLECTION_OBJECT_RADIUS + AREA_EFFECT_RADIUS * step),
                  .AttackRadius = AREA_EFFECT_RADIUS,
-                 .Damage = cast.SpecialAttack() * AREA_EFFECT_DAMAGE_RATIO,
+                 .Damage = boss.SpecialAttack() * AREA_EFFECT_DAMAGE_RATIO,
                  .Delay = LIGHTNING_DELAY * step,
                  .IndicatorTime = INDICATOR_DURATION});
         }
@@ -81,7 +82,7 @@ void EraMix_Boss_VoltmarHardFollowUpAttackReflectionObjectAction(BossSkill& skil
                                        .BodyImagePath = "Stages/Projectiles/LightningBall2Radius1_5"},
                               .HitChances = REFLECTION_OBJECT_HIT_CHANCES,
                               .IsDisappearOnOwnerDead = false});
-        RideEvery(
+        RideEveryRemembering(
             cast, ball,
             {.First = cast.Now, .Duration = REFLECTION_OBJECT_LIFE_TIME, .Period = CREATE_CIRCLE_LIGHTNING_INTERVAL},
             CreatLightningCircleShape);

@@ -63,15 +63,15 @@ void EraMix_BossGreekGeneralReflectionFireSplitObjectAction(BossSkill& skill) {
                                        .BodyImagePath = "Stages/Projectiles/FireBall_Radius1"},
                               .HitChances = 999,
                               .IsDisappearOnOwnerDead = false});
-        RideEvery(cast, fireball,
-                  {.First = cast.Now + FireInterval,
-                   .Duration = ReflectionObjectLifeTime - FireInterval,
-                   .Period = FireInterval},
-                  [](Cast& riding, Vec2 at) {
-                      for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
-                          Fire(riding, SmallFireball, at, direction,
-                               riding.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-                  });
+        RideEveryRemembering(cast, fireball,
+                             {.First = cast.Now + FireInterval,
+                              .Duration = ReflectionObjectLifeTime - FireInterval,
+                              .Period = FireInterval},
+                             [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                                 for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
+                                     Fire(stage, boss, SmallFireball, at, direction,
+                                          boss.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+                             });
     });
 }
 

@@ -102,11 +102,12 @@ void ThrowGoldCoin(BossSkill& skill, const GoldCoin& coin) {
                              .KnockBack = 0.1f,
                              .AliveDistance = 50,
                              .RemovableBySpinBlade = true};
-        RideEvery(cast, thrown, {.First = cast.Now, .Duration = ReflectionObjectLifeTime, .Period = CircleFireInterval},
-                  [small](Cast& riding, Vec2 at) {
-                      for (const Vec2 direction : Ring({.Count = FireAmount}))
-                          Fire(riding, small, at, direction, riding.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-                  });
+        RideEveryRemembering(
+            cast, thrown, {.First = cast.Now, .Duration = ReflectionObjectLifeTime, .Period = CircleFireInterval},
+            [small](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                for (const Vec2 direction : Ring({.Count = FireAmount}))
+                    Fire(stage, boss, small, at, direction, boss.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+            });
     });
 }
 
