@@ -30,11 +30,13 @@ void DropThornStones(Cast& cast, const ThornStones& stones, const std::vector<Ve
                                                           .DropTime = stones.DropTime,
                                                           .Damage = cast.SpecialAttack() * AreaEffectDamageRatio,
                                                           .Radius = stones.Radius});
-        RideAt(cast, stone, cast.Now + stones.IndicatorTime + stones.DropTime,
-               [thorn, count = stones.Thorns, coefficient = stones.ThornDamageCoefficient](Cast& riding, Vec2 landed) {
-                   for (const Vec2 way : Ring({.Count = count}))
-                       Fire(riding, thorn, landed, way, riding.RangeAttack() * coefficient);
-               });
+        // The thorns are the stone's own: they still spring from it once the boss has fallen.
+        RideAtRemembering(cast, stone, {cast.Now + stones.IndicatorTime + stones.DropTime},
+                          [thorn, count = stones.Thorns, coefficient = stones.ThornDamageCoefficient](
+                              Stage& stage, const RememberedBoss& boss, Vec2 landed) {
+                              for (const Vec2 way : Ring({.Count = count}))
+                                  Fire(stage, boss, thorn, landed, way, boss.RangeAttack() * coefficient);
+                          });
     }
 }
 

@@ -89,11 +89,12 @@ void EraMix_Boss_LumericSpinMoveCreateCircleProjectileObjectAction(BossSkill& sk
                                              .MaxRadiusUpSpeed = 10,
                                              .MaxAngleUpSpeed = 180},
                                   .BodyPath = "Stages/Projectiles/LightningBall2Radius1_5"});
-            RideEvery(cast, body, {.First = cast.Now, .Duration = AreaEffectLifeTime, .Period = CircleFireInterval},
-                      [](Cast& riding, Vec2 at) {
-                          for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
-                              Fire(riding, Bolt, at, direction, riding.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-                      });
+            RideEveryRemembering(
+                cast, body, {.First = cast.Now, .Duration = AreaEffectLifeTime, .Period = CircleFireInterval},
+                [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                    for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
+                        Fire(stage, boss, Bolt, at, direction, boss.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+                });
         }
     });
 }

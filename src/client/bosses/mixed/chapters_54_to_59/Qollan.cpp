@@ -16,12 +16,13 @@ namespace {
 
 constexpr float AreaEffectDamageRatio = 1, AreaEffectRadius = 2, IndicatorDuration = 1;
 
-void RaiseTentacle(const Cast& cast, Vec2 at) {
-    CreateIntiTentacleObject(cast.GetStage(), {.Owner = &cast.Owner(),
-                                               .Position = at,
-                                               .Radius = AreaEffectRadius,
-                                               .IndicatorDuration = IndicatorDuration,
-                                               .Damage = cast.SpecialAttack() * AreaEffectDamageRatio});
+void RaiseTentacle(Stage& stage, const RememberedBoss& boss, Vec2 at) {
+    CreateIntiTentacleObject(stage, {.Owner = boss.Alive(),
+                                     .Alliance = boss.Alliance(),
+                                     .Position = at,
+                                     .Radius = AreaEffectRadius,
+                                     .IndicatorDuration = IndicatorDuration,
+                                     .Damage = boss.SpecialAttack() * AreaEffectDamageRatio});
 }
 
 // The three clips once each; the span of the throw.
@@ -68,9 +69,10 @@ void EraMix_Boss_QollanCircleProjectileFollowUpAction(BossSkill& skill) {
         for (const Vec2 direction : Ring({.Count = CircleFireAmount})) {
             auto& stone =
                 Fire(cast, Stone, cast.Center(), direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-            RideEvery(cast, stone,
-                      {.First = cast.Now, .Duration = Stone.AliveDistance / Stone.Speed, .Period = CreateInterval},
-                      [](Cast& riding, Vec2 at) { RaiseTentacle(riding, at); });
+            RideEveryRemembering(
+                cast, stone,
+                {.First = cast.Now, .Duration = Stone.AliveDistance / Stone.Speed, .Period = CreateInterval},
+                RaiseTentacle);
         }
     });
 }
@@ -89,7 +91,7 @@ void EraMix_Boss_QollanOutsideInCircleAreaEffectAction(BossSkill& skill) {
                   .Count = MaxFireCount,
                   .Members = CircleFireAmount,
                   .Spacing = 2 * AreaEffectRadius},
-                 [](Cast& cast, Vec2 at) { RaiseTentacle(cast, at); });
+                 [](Cast& cast, Vec2 at) { RaiseTentacle(cast.GetStage(), RememberedBoss(cast), at); });
 }
 
 }  // namespace

@@ -44,17 +44,18 @@ void EraMix_Boss_QuillanCircleFollowUpAttackProjectileAction(BossSkill& skill) {
         const Vec2 from = cast.Center();
         for (const Vec2 direction : Ring({.Count = CircleFireAmount})) {
             auto& ball = Fire(cast, Ball, from, direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-            RideEvery(cast, ball,
-                      {.First = cast.Now, .Duration = Ball.AliveDistance / Ball.Speed, .Period = LightningInterval},
-                      [](Cast& riding, Vec2 at) {
-                          CreateZeusLightningAreaEffectObject(riding.GetStage(),
-                                                              {.Owner = &riding.Owner(),
-                                                               .AttackPosition = at,
-                                                               .AttackRadius = AreaEffectRadius,
-                                                               .Damage = riding.SpecialAttack() * AreaEffectDamageRatio,
-                                                               .Delay = Delay,
-                                                               .IndicatorTime = IndicatorDuration});
-                      });
+            RideEveryRemembering(
+                cast, ball,
+                {.First = cast.Now, .Duration = Ball.AliveDistance / Ball.Speed, .Period = LightningInterval},
+                [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                    CreateZeusLightningAreaEffectObject(stage, {.Owner = boss.Alive(),
+                                                                .Alliance = boss.Alliance(),
+                                                                .AttackPosition = at,
+                                                                .AttackRadius = AreaEffectRadius,
+                                                                .Damage = boss.SpecialAttack() * AreaEffectDamageRatio,
+                                                                .Delay = Delay,
+                                                                .IndicatorTime = IndicatorDuration});
+                });
         }
     });
 }
@@ -86,13 +87,14 @@ void EraMix_Boss_QuillanFireSpinMoveObjectReflectionObjectAction(BossSkill& skil
     skill.After(attack.Hit(), [](Cast& cast) {
         const Vec2 from = cast.Center();
         auto& ball = Fire(cast, Ball, from, cast.AimFrom(from), cast.SpecialAttack() * ReflectionObjectDamageRatio);
-        RideEvery(cast, ball,
-                  {.First = cast.Now + FireInterval,
-                   .Duration = ReflectionObjectLifeTime - FireInterval,
-                   .Period = FireInterval},
-                  [](Cast& riding, Vec2 at) {
-                      FireSpiralRing(riding, Sparks, at, true, riding.SpecialAttack() * DAMAGE_COEFFICIENT);
-                  });
+        RideEveryRemembering(cast, ball,
+                             {.First = cast.Now + FireInterval,
+                              .Duration = ReflectionObjectLifeTime - FireInterval,
+                              .Period = FireInterval},
+                             [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                                 FireSpiralRing(stage, boss, Sparks, at, true,
+                                                boss.SpecialAttack() * DAMAGE_COEFFICIENT);
+                             });
     });
 }
 

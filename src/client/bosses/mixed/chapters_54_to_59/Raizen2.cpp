@@ -45,14 +45,15 @@ void EraMix_Boss_RaizenReflectionFireSplitObjectAction(BossSkill& skill) {
                                        .BodyImagePath = "Stages/Projectiles/ShurikenBig1_5"},
                               .HitChances = 999,
                               .IsDisappearOnOwnerDead = false});
-        RideEvery(cast, great,
-                  {.First = cast.Now + FireInterval,
-                   .Duration = ReflectionObjectLifeTime - FireInterval,
-                   .Period = FireInterval},
-                  [](Cast& riding, Vec2 at) {
-                      for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
-                          Fire(riding, Small, at, direction, riding.RangeAttack() * ProjectileDamageCoefficient);
-                  });
+        RideEveryRemembering(cast, great,
+                             {.First = cast.Now + FireInterval,
+                              .Duration = ReflectionObjectLifeTime - FireInterval,
+                              .Period = FireInterval},
+                             [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                                 for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
+                                     Fire(stage, boss, Small, at, direction,
+                                          boss.RangeAttack() * ProjectileDamageCoefficient);
+                             });
     });
 }
 
@@ -74,19 +75,20 @@ void EraMix_Boss_RaizenCircleWaveFollowUpProjectileAction(BossSkill& skill) {
         for (const Vec2 direction : Ring({.Count = CircleFireAmount})) {
             auto& shuriken =
                 Fire(cast, Shuriken, cast.Center(), direction, cast.RangeAttack() * ProjectileDamageCoefficient);
-            RideEvery(cast, shuriken,
-                      {.First = cast.Now,
-                       .Duration = Shuriken.AliveDistance / Shuriken.Speed,
-                       .Period = CreateAreaEffectInterval},
-                      [](Cast& riding, Vec2 at) {
-                          CreateZeusLightningAreaEffectObject(
-                              riding.GetStage(), {.Owner = &riding.Owner(),
-                                                  .AttackPosition = at,
-                                                  .AttackRadius = AreaEffectAttackRadius,
-                                                  .Damage = riding.SpecialAttack() * AreaEffectDamageCoefficient,
-                                                  .Delay = 0,
-                                                  .IndicatorTime = IndicatorTime});
-                      });
+            RideEveryRemembering(cast, shuriken,
+                                 {.First = cast.Now,
+                                  .Duration = Shuriken.AliveDistance / Shuriken.Speed,
+                                  .Period = CreateAreaEffectInterval},
+                                 [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                                     CreateZeusLightningAreaEffectObject(
+                                         stage, {.Owner = boss.Alive(),
+                                                 .Alliance = boss.Alliance(),
+                                                 .AttackPosition = at,
+                                                 .AttackRadius = AreaEffectAttackRadius,
+                                                 .Damage = boss.SpecialAttack() * AreaEffectDamageCoefficient,
+                                                 .Delay = 0,
+                                                 .IndicatorTime = IndicatorTime});
+                                 });
         }
     });
 }

@@ -119,11 +119,11 @@ void EraMix_Boss_RuvovuruReflectionObjectMultiSplitAction(BossSkill& skill) {
         const Vec2 from = cast.Center();
         auto& fireball =
             Fire(cast, Fireball, from, cast.AimFrom(from), cast.SpecialAttack() * ReflectionObjectDamageRatio);
-        RideEvery(
+        RideEveryRemembering(
             cast, fireball, {.First = cast.Now, .Duration = ReflectionObjectLifeTime, .Period = CircleFireInterval},
-            [](Cast& riding, Vec2 at) {
+            [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
                 for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
-                    Fire(riding, SmallFireball, at, direction, riding.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+                    Fire(stage, boss, SmallFireball, at, direction, boss.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
             });
     });
 }

@@ -48,19 +48,19 @@ void EraMix_Boss_SinbadCircleFollowUpProjectileAction(BossSkill& skill) {
         for (const Vec2 direction : Ring({.Count = CircleFireAmount})) {
             auto& stone =
                 Fire(cast, Stone, cast.Center(), direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-            RideEvery(
+            RideEveryRemembering(
                 cast, stone,
                 {.First = cast.Now, .Duration = Stone.AliveDistance / Stone.Speed, .Period = AreaEffectCreateInterval},
-                [](Cast& riding, Vec2 at) {
-                    CreateSandAreaEffectObject(riding.GetStage(),
-                                               {.Owner = &riding.Owner(),
-                                                .Delay = Delay,
-                                                .IndicatorDuration = IndicatorDuration,
-                                                .Damage = riding.SpecialAttack() * AreaEffectDamageRatio,
-                                                .AttackPeriod = AreaEffectAttackPeriod,
-                                                .LifeTime = AreaEffectLifeTime,
-                                                .ObjectRadius = AreaEffectRadius,
-                                                .Position = at});
+                [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                    CreateSandAreaEffectObject(stage, {.Owner = boss.Alive(),
+                                                       .Alliance = boss.Alliance(),
+                                                       .Delay = Delay,
+                                                       .IndicatorDuration = IndicatorDuration,
+                                                       .Damage = boss.SpecialAttack() * AreaEffectDamageRatio,
+                                                       .AttackPeriod = AreaEffectAttackPeriod,
+                                                       .LifeTime = AreaEffectLifeTime,
+                                                       .ObjectRadius = AreaEffectRadius,
+                                                       .Position = at});
                 });
         }
     });

@@ -46,7 +46,7 @@ void EraMix_Boss_VoltmarCircleProjectileAction(BossSkill& skill) {
 }
 
 // Six rays from the ball, six strikes a ray 1.5 units apart from 1.5 out, each step 0.25 s later and unwarned.
-void CreatLightningCircleShape(Cast& cast, Vec2 centerPosition) {
+void CreatLightningCircleShape(Stage& stage, const RememberedBoss& boss, Vec2 centerPosition) {
     static constexpr float ReflectionObjectRadius = 1.5f, LightningDelay = 0.25f, AreaEffectDamageRatio = 1,
                            AreaEffectRadius = 1.5f, IndicatorDuration = 0;
     static constexpr int CreateLightningAmount = 6, CircleFireAmount = 6;
@@ -54,11 +54,12 @@ void CreatLightningCircleShape(Cast& cast, Vec2 centerPosition) {
         for (int j = 0; j < CreateLightningAmount; ++j) {
             const float step = static_cast<float>(j);
             CreateZeusLightningAreaEffectObject(
-                cast.GetStage(),
-                {.Owner = &cast.Owner(),
+                stage,
+                {.Owner = boss.Alive(),
+                 .Alliance = boss.Alliance(),
                  .AttackPosition = centerPosition + direction * (ReflectionObjectRadius + AreaEffectRadius * step),
                  .AttackRadius = AreaEffectRadius,
-                 .Damage = cast.SpecialAttack() * AreaEffectDamageRatio,
+                 .Damage = boss.SpecialAttack() * AreaEffectDamageRatio,
                  .Delay = LightningDelay * step,
                  .IndicatorTime = IndicatorDuration});
         }
@@ -77,9 +78,11 @@ void EraMix_Boss_VoltmarFollowUpAttackReflectionObjectAction(BossSkill& skill) {
     skill.After(attack.Hit(), [](Cast& cast) {
         const Vec2 from = cast.Center();
         auto& ball = Fire(cast, Ball, from, cast.AimFrom(from), cast.SpecialAttack() * ReflectionObjectDamageRatio);
-        RideEvery(cast, ball,
-                  {.First = cast.Now, .Duration = ReflectionObjectLifeTime, .Period = CreateCircleLightningInterval},
-                  CreatLightningCircleShape);
+        // The ball is not its thrower's: it goes on raying out once he has fallen.
+        RideEveryRemembering(
+            cast, ball,
+            {.First = cast.Now, .Duration = ReflectionObjectLifeTime, .Period = CreateCircleLightningInterval},
+            CreatLightningCircleShape);
     });
 }
 

@@ -1,0 +1,94 @@
+// What the second series of mixed-era bosses leave in the arena goes on once they have fallen and their bodies are
+// gone: the great balls of Voltmar, Raizen, Quillan and Ruvovuru keep throwing their rings and rays, Lumeric's
+// circling balls their bolts, the balls and stones of Quillan, Raizen, Qollan and Sinbad keep their trails, and the
+// stones of the hard Gekkou and of Sorajin still land in rings of thorns.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <set>
+#include <utility>
+
+#include "client/bosses/BossArena.h"
+#include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
+#include "client/stage/area_effects/monster/ground/GroundFields.h"
+#include "client/stage/area_effects/monster/strikes/ClosestTargetSpawners.h"
+#include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
+
+namespace Vexel {
+namespace {
+
+class SecondSeriesAfterDeathTest : public testing::Test, public BossRowArena {
+protected:
+    // How many spots things of the kind have stood on so far. A trail laid at a steady pace keeps as many alive as
+    // run out, so only a new spot tells that it goes on.
+    template <class T>
+    std::function<std::size_t()> SpotsOf() {
+        auto seen = std::make_shared<std::set<std::pair<float, float>>>();
+        return [this, seen] {
+            for (const Vec2 at : AreaEffectsOf<T>())
+                seen->insert({at.X, at.Y});
+            return seen->size();
+        };
+    }
+};
+
+TEST_F(SecondSeriesAfterDeathTest, RidersGoOnOnceTheirBossIsGone) {
+    const auto projectiles = [this] { return static_cast<std::size_t>(TheStage->AliveProjectileCount()); };
+    const auto strikes = SpotsOf<ZeusLightningAreaEffectObject>();
+    const auto spirals = [this] { return AreaEffectsOf<SpinMoveObject>().size(); };
+    const auto sand = SpotsOf<SkeletalBodyAreaEffectObject>();
+    const auto tentacles = SpotsOf<Tentacle>();
+    const struct {
+        MonsterAIType Type;
+        const char* Skill;
+        std::function<std::size_t()> Count;
+        // Seconds from the skill's start at which the boss falls, and seconds its bodies wait at most between two
+        // runs after that.
+        float FallsAt;
+        float Within;
+    } cases[] = {
+        // The great ball rays out every 2 s of its 14.
+        {MonsterAIType::EraMix_Boss_VoltmarAI, "EraMix_Boss_VoltmarFollowUpAttackReflectionObjectAction", strikes, 2.5f,
+         2.1f},
+        // The great shuriken rings every second of its 12.
+        {MonsterAIType::EraMix_Boss_RaizenAI, "EraMix_Boss_RaizenReflectionFireSplitObjectAction", projectiles, 2.5f,
+         1.1f},
+        // Quillan's great ball throws its spirals every 2 s of its 12.
+        {MonsterAIType::EraMix_Boss_QuillanAI, "EraMix_Boss_QuillanFireSpinMoveObjectReflectionObjectAction", spirals,
+         2.5f, 2.1f},
+        // Ruvovuru's great fireball rings every second of its 12.
+        {MonsterAIType::EraMix_Boss_RuvovuruAI, "EraMix_Boss_RuvovuruReflectionObjectMultiSplitAction", projectiles,
+         2.5f, 1.1f},
+        // Lumeric's four balls ring their bolts every 1.5 s of their 20.
+        {MonsterAIType::EraMix_Boss_LumericAI, "EraMix_Boss_LumericSpinMoveCreateCircleProjectileObjectAction",
+         projectiles, 2.5f, 1.6f},
+        // Quillan's slow balls strike every 0.3 s of the 40 / 6 s they could fly.
+        {MonsterAIType::EraMix_Boss_QuillanAI, "EraMix_Boss_QuillanCircleFollowUpAttackProjectileAction", strikes, 1.5f,
+         0.4f},
+        // Raizen's shurikens strike every 0.1 s of the 20 / 12 s they could fly.
+        {MonsterAIType::EraMix_Boss_RaizenAI, "EraMix_Boss_RaizenCircleWaveFollowUpProjectileAction", strikes, 1.4f,
+         0.2f},
+        // Qollan's stones raise a tentacle and Sinbad's lay sand every 0.1 s of the 60 / 12 s they could fly.
+        {MonsterAIType::EraMix_Boss_QollanAI, "EraMix_Boss_QollanCircleProjectileFollowUpAction", tentacles, 2.5f,
+         0.2f},
+        {MonsterAIType::EraMix_Boss_SinbadAI, "EraMix_Boss_SinbadCircleFollowUpProjectileAction", sand, 2.5f, 0.2f},
+        // The stones are warned 6 s and land a second after; each lands in six thorns.
+        {MonsterAIType::EraMix_Boss_GekkouHardAI, "EraMix_Boss_GekkouHardRandomDropStoneAction", projectiles, 2, 7},
+        {MonsterAIType::EraMix_Boss_SorajinAI, "EraMix_Boss_SorajinRandomDropStoneAction", projectiles, 3.5f, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        Hero->GetNode().SetPosition({10, -10});
+        Monster& boss = Spawn(c.Type);
+        Start(boss, c.Skill);
+        Seconds(c.FallsAt);
+        KillAndTakeAway(boss);
+        EXPECT_TRUE(AnyCame(c.Count, c.Within));
+        Seconds(21);
+    }
+}
+
+}  // namespace
+}  // namespace Vexel
