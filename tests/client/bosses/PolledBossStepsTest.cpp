@@ -1,6 +1,6 @@
 // The skills that poll their moments ("now >= the hit") strike in the frame that lands on the moment: the earth
-// guardians' war machines and officers, the three kingdoms' generals, the triceratops and the ice golem. The timeline
-// skills strike a frame later, in the first frame past it.
+// guardians' war machines and officers, the three kingdoms' generals, the triceratops, the ice golem and the lightning
+// balls of Zeus and Odin. The timeline skills strike a frame later, in the first frame past it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -78,6 +78,11 @@ TEST_F(PolledBossStepsTest, PolledSkillsStrikeInTheFrameThatLandsOnTheirMoment) 
          }},
         {MonsterAIType::EarthGuardianDrBinAI, "HomingMissileSkill",
          [](const BossSkill& s) { return s.Start() + s.Measure("PeriodicExecutionBegin") + FirstMissileAt(s); }},
+        // Zeus's and Odin's lightning balls leave at the hit; Viracocha's waits for the frame past it.
+        {MonsterAIType::TroyZeusAI, "ReflectionHomingSkill",
+         [](const BossSkill& s) { return s.Start() + s.MeasureHit("attack01"); }},
+        {MonsterAIType::VikingOdinAI, "ReflectionHoming",
+         [](const BossSkill& s) { return s.Start() + s.MeasureHit("attack02_04_05_ready"); }},
     };
     // A stage frame after each update takes in what the update made; its clock stays far short of the moment. Only
     // shots are counted, as the shock wave's aim keeps warning until its moment.
@@ -154,6 +159,8 @@ TEST_F(PolledBossStepsTest, TimelineVolleysWaitForTheFramePastTheirMoment) {
              const float interval = (s.Measure("attack1") - 0.8f) / 20;
              return s.Start() + 10 * interval + 0.8f;
          }},
+        {MonsterAIType::IncaViracochaAI, "ViracochaHomingProjectileAction",
+         [](const BossSkill& s) { return s.Start() + s.MeasureHit("attack02_ready"); }},
         // The abandoned specimen's first ring of spiralling drops, as its wind-up ends.
         {MonsterAIType::Steampunk_AbandonedSpeciMenAI, "AbandonedSpeciMenSpinAreaEffectAction",
          [](const BossSkill& s) { return s.Start() + s.Measure("PeriodicExecutionBegin"); }},

@@ -51,9 +51,10 @@ void ViracochaLightningAction(BossSkill& skill) {
 }
 
 void ViracochaHomingProjectileAction(BossSkill& skill) {
-    LaunchLightningBall(
-        skill,
-        {.Attack = "attack02_ready", .End = "attack02_end", .Type = AreaEffectType::ViracochaReflectionHomingObject});
+    LaunchLightningBall(skill, {.Attack = "attack02_ready",
+                                .End = "attack02_end",
+                                .Type = AreaEffectType::ViracochaReflectionHomingObject,
+                                .Strict = true});
 }
 
 // The dungeon's call: eight cave bats at random points of the arena, weighted as Viracocha is, all at the call's hit;

@@ -1,5 +1,7 @@
 #include "client/bosses/kit/Lightning.h"
 
+#include <utility>
+
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/stage/area_effects/monster/bodies/BeadsAndLasers.h"
@@ -81,11 +83,15 @@ void LaunchLightningBall(BossSkill& skill, const BallLaunch& launch) {
     const Span attack = skill.Play(launch.Attack);
     if (launch.End)
         skill.Play(launch.End);
-    skill.At(attack.Hit(), [launch, ball, atStart](Cast& cast) {
+    Step leave = [launch, ball, atStart](Cast& cast) {
         const Vec2 from = launch.FromBone ? cast.Bone(launch.FromBone) : cast.Center();
         Fire(cast, ball, from, (cast.TargetPos() - from).Normalized(),
              DamageNow(cast, launch.DamageFixedAtStart, atStart));
-    });
+    };
+    if (launch.Strict)
+        skill.After(attack.Hit(), std::move(leave));
+    else
+        skill.At(attack.Hit(), std::move(leave));
 }
 
 void SusanooRandomLightningAction(BossSkill& skill) {

@@ -48,6 +48,8 @@ struct BallLaunch {
     AreaEffectType Type = AreaEffectType::ReflectionHomingObject;
     // As for the rain: the attack power as the skill begins, or as the ball leaves.
     bool DamageFixedAtStart = false;
+    // The ball leaves in the first frame past the hit rather than in the frame that reaches it.
+    bool Strict = false;
 };
 // One wall-bouncing homing ball at the attack clip's hit, from its start point at the hero.
 void LaunchLightningBall(BossSkill& skill, const BallLaunch& launch);
