@@ -60,11 +60,12 @@ void MontevarArrowAction(BossSkill& skill) {
     });
 }
 
-// A circle of 5 round him from the next frame until the blow; everyone in it is struck, and eight bolts leave 1.5 out
-// from him, straight up first, and turn towards the hero.
+// A circle of 5 round him from the next frame until the blow; everyone in it is struck, for nothing, and eight bolts
+// leave 1.5 out from him, straight up first, and turn towards the hero.
 void MontevarHomingProjectileAction(BossSkill& skill) {
     static constexpr float MeleeAttackRange = 5, HomingPorjectileOffsetRange = 1.5f;
-    static constexpr float MELEE_DAMAGE_COEFFICIENT = 1, HOMING_DAMAGE_COEFFICIENT = 1;
+    // The blow lands on everyone in the circle for no damage: its bolts are what hurt.
+    static constexpr float MELEE_DAMAGE_COEFFICIENT = 0, HOMING_DAMAGE_COEFFICIENT = 1;
     static constexpr int HomingProjectileAmount = 8;
     static constexpr Homing Bolt{.Body = "Stages/AreaEffects/PardelHomingProjectile",
                                  .Radius = 1,

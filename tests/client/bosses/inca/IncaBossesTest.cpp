@@ -1,5 +1,5 @@
-// Inca skills shot by shot: when and where Inti's tentacles burst and his archers come, how far Illaro shoves the hero
-// and where Montevar's arrows cross.
+// Inca skills shot by shot: when and where Inti's tentacles burst and his archers come, how far Illaro shoves the hero,
+// where Montevar's arrows cross and what his blow deals.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -114,6 +114,20 @@ TEST_F(IncaRowTest, MontevarsArrowsAllCrossTheGroundWithinSevenOfWhereTheHeroSto
     EXPECT_TRUE(ShotsWithin(stood, 22).empty());
     Seconds(1.2f);
     EXPECT_EQ(ShotsWithin(stood, 7.5f).size(), 10u);
+}
+
+// The blow strikes everyone within 5 of him for nothing; only the ring of bolts that leaves with it hurts.
+TEST_F(IncaRowTest, MontevarsBlowDealsNothingAndHisBoltsLeaveWithIt) {
+    Monster& montevar = Spawn(MonsterAIType::IncaMontevarAI, {0, 4});
+    const float heroCentre = Hero->CenterPos().Y - Hero->Pos().Y;
+    Hero->GetNode().SetPosition({3.5f, montevar.CenterPos().Y - heroCentre});
+    Start(montevar, "MontevarHomingProjectileAction");
+    const int before = Things();
+    int frames = 0;
+    while (Things() <= before + 1 && frames++ < 250)
+        Step();
+    ASSERT_GE(Things(), before + 8) << "the ring has left";
+    EXPECT_EQ(Hero->CurrentHP(), Hero->MaxHP());
 }
 
 TEST_F(IncaRowTest, RuydelCarriesHisFlameFromHisFirstRunToHisLastAndGivesItBackWhenStunned) {
