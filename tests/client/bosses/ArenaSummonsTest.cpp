@@ -2,7 +2,18 @@
 // or, for a few, at once; every circle gets its monster. Shots across the arena are warned of the same way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "client/bosses/BossArena.h"
+#include "client/foundation/EngineGlobal.h"
+#include "client/foundation/SpriteAnimations.h"
+#include "client/stage/monsters/MonsterAIRegistry.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/stages/MonsterStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -73,6 +84,55 @@ TEST(ArenaSummons, TheCirclesShowFromTheSkillsFirstFrameAndEachGetsItsMonster) {
         while (MonstersOn(arena) == monsters && frames++ < 500)
             arena.Frames(1);
         EXPECT_EQ(MonstersOn(arena) - monsters, laid);
+        EXPECT_EQ(arena.TakeStageErrors(), std::vector<std::string>{});
+    }
+}
+
+// For each monster of the summon, as it is made: how many smokes have come since the skill began. The summoned type's
+// own strategy is made with the monster, so a stand-in for it counts them; the arena's registrations are put back.
+std::vector<int> SmokesAsEachMonsterCame(BossRowArena& arena, Monster& boss, const char* skill, CharacterType summoned) {
+    static int smokesBefore = 0;
+    static std::vector<std::pair<const Monster*, int>> counts;
+    counts.clear();
+    const MonsterAIType ai = arena.TheStage->Data().Monsters().Get(summoned).AIType;
+    const std::vector<MonsterAIType> registered = RegisteredMonsterAITypes();
+    EXPECT_NE(std::ranges::find(registered, ai), registered.end()) << "a registered strategy, put back afterwards";
+    // Made again when the skill switches the monster to the same strategy: only the first counts.
+    RegisterMonsterAI(ai, [](Monster& monster, std::unique_ptr<MonsterAIBlackboardBase>) -> StrategyPtr {
+        if (std::ranges::find(counts, &monster, &std::pair<const Monster*, int>::first) == counts.end())
+            counts.emplace_back(&monster, EngineGlobal::SpriteAnimations().AliveCount() - smokesBefore);
+        return std::make_unique<StillStrategy>();
+    });
+    smokesBefore = EngineGlobal::SpriteAnimations().AliveCount();
+    arena.Start(boss, skill);
+    for (int frame = 0; frame < 500 && counts.empty(); ++frame)
+        arena.Frames(1);
+    RegisterGenericMonsterAIs();
+    RegisterBosses();
+    std::vector<int> smokes;
+    for (const auto& [monster, smokesThen] : counts)
+        smokes.push_back(smokesThen);
+    return smokes;
+}
+
+// A pair beside the boss comes first, then both smokes.
+TEST(ArenaSummons, APairBesideTheBossComesBeforeBothSmokes) {
+    const struct {
+        MonsterAIType Type;
+        const char* Skill;
+        CharacterType Summoned;
+        std::vector<int> Smokes;
+    } cases[] = {
+        {MonsterAIType::Spaceship_PirateCaptainAI, "PirateCaptainSummonAction", CharacterType::Spaceship_EliteBosun,
+         {0, 0}},
+        {MonsterAIType::IncaViracochaAI, "ViracochaSummonAction", CharacterType::Inca_EliteConquerorA, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        BossRowArena arena;
+        arena.Hero->SetImmuneToHit();
+        Monster& boss = arena.Spawn(c.Type);
+        EXPECT_EQ(SmokesAsEachMonsterCame(arena, boss, c.Skill, c.Summoned), c.Smokes);
         EXPECT_EQ(arena.TakeStageErrors(), std::vector<std::string>{});
     }
 }

@@ -58,43 +58,54 @@ void MarkSummons(const Cast& cast, const SummonRecord& summon, const std::vector
 
 namespace {
 
-void SmokeAt(const SummonRecord& summon, const std::vector<Vec2>& points) {
+void SmokeAt(const SummonRecord& summon, Vec2 point) {
     if (*summon.Smoke)
-        for (const Vec2 point : points)
-            EngineGlobal::SpriteAnimations().CreateAndPlaySpriteAnimation(summon.Smoke, point,
-                                                                          {summon.SmokeScale, summon.SmokeScale});
+        EngineGlobal::SpriteAnimations().CreateAndPlaySpriteAnimation(summon.Smoke, point,
+                                                                      {summon.SmokeScale, summon.SmokeScale});
+}
+
+void SummonOne(const Cast& cast, const SummonRecord& summon, Vec2 point, std::optional<float> appearTime) {
+    Stage& stage = cast.GetStage();
+    const Monster& boss = cast.Owner();
+    const auto data = summon.InheritWeights ? MonsterInstanceInitialData::CreateForSummonMonster(point, boss)
+                                            : MonsterInstanceInitialData::CreateForSummonedMonsterWithoutSummoner(
+                                                  point, summon.HpWeight, summon.AttackPowerWeight);
+    Monster& monster = CreateMonster(stage, {.Alliance = boss.Alliance(), .Type = summon.Type, .Data = data});
+    monster.Action().ChangeTo(&stage, std::make_unique<SummonedAction>(monster.AnimationController(), monster,
+                                                                       appearTime.value_or(summon.AppearTime)));
+    if (summon.ChasesTarget && cast.Target()) {
+        // Told now, it stands out its appearance and goes for the target only once it has come.
+        monster.Controller()->ChangeTo(stage, std::make_unique<SummonedMonsterAIStrategy>());
+        static_cast<SummonedMonsterAIStrategy*>(monster.Controller()->Current())
+            ->SendChangeMonsterAIStrategyCommand(
+                stage, std::make_unique<ChaseCombatAIStrategy>(*cast.Target(), [&monster] {
+                    return CreateAIStrategy(monster, MonsterAIType::MeleeAttackAI, nullptr);
+                }));
+    } else if (summon.Strategy) {
+        auto blackboard = summon.Blackboard ? summon.Blackboard(boss) : nullptr;
+        Character* target = summon.FightsTarget ? cast.Target() : nullptr;
+        monster.Controller()->ChangeTo(
+            stage, target ? CreateCombatAIStrategy(stage, monster, *summon.Strategy, *target, std::move(blackboard))
+                          : CreateAIStrategy(monster, *summon.Strategy, std::move(blackboard)));
+    }
 }
 
 }  // namespace
 
 void Summon(const Cast& cast, const SummonRecord& summon, const std::vector<Vec2>& points,
             std::optional<float> appearTime) {
-    Stage& stage = cast.GetStage();
-    const Monster& boss = cast.Owner();
-    for (const Vec2 point : points) {
-        const auto data = summon.InheritWeights ? MonsterInstanceInitialData::CreateForSummonMonster(point, boss)
-                                                : MonsterInstanceInitialData::CreateForSummonedMonsterWithoutSummoner(
-                                                      point, summon.HpWeight, summon.AttackPowerWeight);
-        Monster& monster = CreateMonster(stage, {.Alliance = boss.Alliance(), .Type = summon.Type, .Data = data});
-        monster.Action().ChangeTo(&stage, std::make_unique<SummonedAction>(monster.AnimationController(), monster,
-                                                                           appearTime.value_or(summon.AppearTime)));
-        if (summon.ChasesTarget && cast.Target()) {
-            // Told now, it stands out its appearance and goes for the target only once it has come.
-            monster.Controller()->ChangeTo(stage, std::make_unique<SummonedMonsterAIStrategy>());
-            static_cast<SummonedMonsterAIStrategy*>(monster.Controller()->Current())
-                ->SendChangeMonsterAIStrategyCommand(
-                    stage, std::make_unique<ChaseCombatAIStrategy>(*cast.Target(), [&monster] {
-                        return CreateAIStrategy(monster, MonsterAIType::MeleeAttackAI, nullptr);
-                    }));
-        } else if (summon.Strategy) {
-            auto blackboard = summon.Blackboard ? summon.Blackboard(boss) : nullptr;
-            Character* target = summon.FightsTarget ? cast.Target() : nullptr;
-            monster.Controller()->ChangeTo(
-                stage, target ? CreateCombatAIStrategy(stage, monster, *summon.Strategy, *target, std::move(blackboard))
-                              : CreateAIStrategy(monster, *summon.Strategy, std::move(blackboard)));
-        }
-    }
-    SmokeAt(summon, points);
+    for (const Vec2 point : points)
+        SummonOne(cast, summon, point, appearTime);
+    for (const Vec2 point : points)
+        SmokeAt(summon, point);
+}
+
+void SummonPair(const Cast& cast, const SummonRecord& left, Vec2 leftPoint, const SummonRecord& right,
+                Vec2 rightPoint) {
+    SummonOne(cast, left, leftPoint, {});
+    SummonOne(cast, right, rightPoint, {});
+    SmokeAt(left, leftPoint);
+    SmokeAt(right, rightPoint);
 }
 
 void SummonAt(BossSkill& skill, float moment, const SummonRecord& summon, std::vector<Vec2> points, SummonMarks marks) {
@@ -138,15 +149,8 @@ void SummonBeside(BossSkill& skill, const SummonRecord& left, const SummonRecord
         MarkSummons(cast, left, {sides.Left}, warnFor);
         MarkSummons(cast, right, {sides.Right}, warnFor);
     });
-    // Both monsters first, then the smoke over both.
-    skill.After(arrival, [left, right, sides](Cast& cast) {
-        for (auto [summon, point] : {std::pair{left, sides.Left}, std::pair{right, sides.Right}}) {
-            summon.Smoke = "";
-            Summon(cast, summon, {point});
-        }
-        SmokeAt(left, {sides.Left});
-        SmokeAt(right, {sides.Right});
-    });
+    skill.After(arrival,
+                [left, right, sides](Cast& cast) { SummonPair(cast, left, sides.Left, right, sides.Right); });
 }
 
 void ShowSummonCircle(Vec2 at, const CircleFade& fade) {
