@@ -1,5 +1,6 @@
 // The bosses that call monsters draw the points as the skill begins and show their circles from its first frame,
-// or, for a few, at once; every circle gets its monster. Shots across the arena are warned of the same way.
+// or, for a few, at once; every circle gets its monster, each scattered one with its own smoke. Shots across the arena
+// are warned of the same way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -90,7 +91,8 @@ TEST(ArenaSummons, TheCirclesShowFromTheSkillsFirstFrameAndEachGetsItsMonster) {
 
 // For each monster of the summon, as it is made: how many smokes have come since the skill began. The summoned type's
 // own strategy is made with the monster, so a stand-in for it counts them; the arena's registrations are put back.
-std::vector<int> SmokesAsEachMonsterCame(BossRowArena& arena, Monster& boss, const char* skill, CharacterType summoned) {
+std::vector<int> SmokesAsEachMonsterCame(BossRowArena& arena, Monster& boss, const char* skill,
+                                         CharacterType summoned) {
     static int smokesBefore = 0;
     static std::vector<std::pair<const Monster*, int>> counts;
     counts.clear();
@@ -115,16 +117,32 @@ std::vector<int> SmokesAsEachMonsterCame(BossRowArena& arena, Monster& boss, con
     return smokes;
 }
 
-// A pair beside the boss comes first, then both smokes.
-TEST(ArenaSummons, APairBesideTheBossComesBeforeBothSmokes) {
+// Random points bring each monster with its own smoke; a pair beside the boss comes first, then both smokes.
+TEST(ArenaSummons, EachScatteredMonsterComesWithItsSmokeAndAPairBeforeBothSmokes) {
     const struct {
         MonsterAIType Type;
         const char* Skill;
         CharacterType Summoned;
         std::vector<int> Smokes;
     } cases[] = {
-        {MonsterAIType::Spaceship_PirateCaptainAI, "PirateCaptainSummonAction", CharacterType::Spaceship_EliteBosun,
+        {MonsterAIType::Spaceship_FirstMateAI, "FirstMateSummonAction", CharacterType::Spaceship_EliteBosun, {0, 1}},
+        {MonsterAIType::Spaceship_Boss_PirateCaptainHardAI,
+         "Spaceship_Boss_PirateCaptainHardSummonAction",
+         CharacterType::Spaceship_EliteBosun,
+         {0, 1, 2}},
+        {MonsterAIType::WorldWar_TorvaneAI,
+         "TorvaneSummonAction",
+         CharacterType::WorldWar_Flamethrower,
+         {0, 1, 2, 3, 4}},
+        {MonsterAIType::ThreekingdomsWuyanAI,
+         "SummonSkill",
+         CharacterType::Threekingdoms_WuyanHeavySoldierA,
+         {0, 1, 2, 3, 4, 5, 6}},
+        {MonsterAIType::Spaceship_PirateCaptainAI,
+         "PirateCaptainSummonAction",
+         CharacterType::Spaceship_EliteBosun,
          {0, 0}},
+        {MonsterAIType::Steampunk_VoltmarAI, "VoltmarSummonAction", CharacterType::Steampunk_EliteVoltmarCoil, {0, 0}},
         {MonsterAIType::IncaViracochaAI, "ViracochaSummonAction", CharacterType::Inca_EliteConquerorA, {0, 0}},
     };
     for (const auto& c : cases) {

@@ -33,8 +33,7 @@ void ViracochaSummonAction(BossSkill& skill) {
     const float hold = summon.Hit() - skill.Start() + SummonDelay;
     for (const Vec2 point : {sides.Left, sides.Right})
         ShowSummonCircle(point, {.In = SummonEffectFadeInDuration, .Hold = hold, .Out = SummonEffectFadeOutDuration});
-    skill.After(summon.Hit(),
-                [sides](Cast& cast) { SummonPair(cast, Left, sides.Left, Right, sides.Right); });
+    skill.After(summon.Hit(), [sides](Cast& cast) { SummonPair(cast, Left, sides.Left, Right, sides.Right); });
 }
 
 void ViracochaLightningAction(BossSkill& skill) {

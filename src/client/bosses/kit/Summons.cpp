@@ -94,10 +94,10 @@ void SummonOne(const Cast& cast, const SummonRecord& summon, Vec2 point, std::op
 
 void Summon(const Cast& cast, const SummonRecord& summon, const std::vector<Vec2>& points,
             std::optional<float> appearTime) {
-    for (const Vec2 point : points)
+    for (const Vec2 point : points) {
         SummonOne(cast, summon, point, appearTime);
-    for (const Vec2 point : points)
         SmokeAt(summon, point);
+    }
 }
 
 void SummonPair(const Cast& cast, const SummonRecord& left, Vec2 leftPoint, const SummonRecord& right,
@@ -149,8 +149,7 @@ void SummonBeside(BossSkill& skill, const SummonRecord& left, const SummonRecord
         MarkSummons(cast, left, {sides.Left}, warnFor);
         MarkSummons(cast, right, {sides.Right}, warnFor);
     });
-    skill.After(arrival,
-                [left, right, sides](Cast& cast) { SummonPair(cast, left, sides.Left, right, sides.Right); });
+    skill.After(arrival, [left, right, sides](Cast& cast) { SummonPair(cast, left, sides.Left, right, sides.Right); });
 }
 
 void ShowSummonCircle(Vec2 at, const CircleFade& fade) {

@@ -48,12 +48,12 @@ SummonRecord BesideRecord(Shared::CharacterType type, float hpWeight, float atta
 
 // Warning circles at the points now, lasting until the monsters arrive.
 void MarkSummons(const Cast& cast, const SummonRecord& summon, const std::vector<Vec2>& points, float arriveIn);
-// The monsters, in the order of the points, then the smoke at each; they appear for the record's time unless told.
+// The monsters in the order of the points, each followed by the smoke at its point; they appear for the record's time
+// unless told.
 void Summon(const Cast& cast, const SummonRecord& summon, const std::vector<Vec2>& points,
             std::optional<float> appearTime = {});
 // A pair called beside the boss: the left monster, then the right one, then the smoke at each.
-void SummonPair(const Cast& cast, const SummonRecord& left, Vec2 leftPoint, const SummonRecord& right,
-                Vec2 rightPoint);
+void SummonPair(const Cast& cast, const SummonRecord& left, Vec2 leftPoint, const SummonRecord& right, Vec2 rightPoint);
 
 // When the warning circles of a summon show: in the skill's first frame, as its other first steps do, or at once as
 // it begins.

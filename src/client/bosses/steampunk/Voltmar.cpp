@@ -92,8 +92,12 @@ void VoltmarSummonAction(BossSkill& skill) {
     Vec2 towardsMiddle = (now.Arena().Center() - now.Feet()).Normalized();
     if (towardsMiddle.SqrMagnitude() < 1e-10f)
         towardsMiddle = {0, 1};
-    SummonAt(skill, ready.End + SummonAnimationDuration, Coil,
-             {now.Feet() + towardsMiddle.Rotated(60) * 5, now.Feet() + towardsMiddle.Rotated(-60) * 5});
+    const Vec2 left = now.Feet() + towardsMiddle.Rotated(60) * 5, right = now.Feet() + towardsMiddle.Rotated(-60) * 5;
+    const float arrival = ready.End + SummonAnimationDuration;
+    skill.After(skill.Start(), [left, right, warnFor = arrival - skill.Start()](Cast& cast) {
+        MarkSummons(cast, Coil, {left, right}, warnFor);
+    });
+    skill.After(arrival, [left, right](Cast& cast) { SummonPair(cast, Coil, left, Coil, right); });
 }
 
 }  // namespace
