@@ -2,8 +2,8 @@
 // warrior's hammer and Susanoo's ball ring their bolts, the second pharaoh's great stone its pebbles, Raizen's great
 // shuriken its homing shurikens and his lightning shurikens their strikes, Odin's portals rain their balls, Heiyun's
 // fireballs leave their explosions, the fireballs and slashes of Hibiki, Qasimir and Ruvovuru their tentacles, and
-// the snake druid's warnings still bring their puddles. The hard Voltmar's great ball, the investment kings' gold
-// coins and the Greek general's fireball keep ringing too.
+// the snake druid's warnings still bring their puddles. The great balls, coins and boomerangs of the later bosses keep
+// ringing too, and their shots keep laying strikes, tentacles, fields and puddles along their way.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -12,6 +12,8 @@
 
 #include "client/bosses/BossArena.h"
 #include "client/stage/area_effects/monster/bodies/HomingBodies.h"
+#include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
+#include "client/stage/area_effects/monster/ground/GroundFields.h"
 #include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
 #include "client/stage/area_effects/monster/strikes/ClosestTargetSpawners.h"
 #include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
@@ -28,6 +30,10 @@ TEST_F(MixedAfterDeathTest, RidersGoOnFiringOnceTheirBossIsGone) {
     const auto strikes = [this] { return AreaEffectsOf<ZeusLightningAreaEffectObject>().size(); };
     const auto explosions = [this] { return AreaEffectsOf<ExplosionAreaEffect>().size(); };
     const auto tentacles = [this] { return AreaEffectsOf<WoodTentacleObject>().size(); };
+    const auto intiTentacles = [this] { return AreaEffectsOf<IntiTentacleObject>().size(); };
+    const auto fields = [this] { return AreaEffectsOf<SkeletalBodyAreaEffectObject>().size(); };
+    const auto spirals = [this] { return AreaEffectsOf<SpinMoveObject>().size(); };
+    const auto puddles = [this] { return AreaEffectsOf<PoisonousAreaEffectObject>().size(); };
     const struct {
         MonsterAIType Type;
         const char* Skill;
@@ -70,6 +76,24 @@ TEST_F(MixedAfterDeathTest, RidersGoOnFiringOnceTheirBossIsGone) {
         // The Greek general's fireball rings every second of its 12.
         {MonsterAIType::EraMix_BossGreekGeneralAI, "EraMix_BossGreekGeneralReflectionFireSplitObjectAction",
          projectiles, 3, 1.1f},
+        // Colter's boomerang rings every second of its 12; Panshi's bouncing ball spins sparks out every 2 s.
+        {MonsterAIType::EraMix_Boss_ColterAI, "EraMix_Boss_ColterReflectionMultipleSplitObjectAction", projectiles,
+         2.4f, 1.1f},
+        {MonsterAIType::EraMix_Boss_PanshiAI, "EraMix_Boss_PanshiFireSpinMoveObjectReflectionObjectAction", spirals,
+         3.4f, 2.1f},
+        // Shots that lay something where they are every 0.1 s for as long as they could fly: strikes, tentacles,
+        // fields of sand or fire and poison puddles.
+        {MonsterAIType::EraMix_Boss_DenbeiHardAI, "EraMix_Boss_DenbeiHardCircleWaveFollowUpProjectileAction", strikes,
+         1.4f, 0.2f},
+        {MonsterAIType::EraMix_Boss_BrasselHardAI, "EraMix_Boss_BrasselHardCircleWaveFollowUpProjectileAction", strikes,
+         0.4f, 0.2f},
+        {MonsterAIType::EraMix_Boss_EstevanAI, "EraMix_Boss_EstevanCircleProjectileFollowUpAttackAction", intiTentacles,
+         1.4f, 0.2f},
+        {MonsterAIType::EraMix_Boss_LokiHardAI, "EraMix_Boss_LokiHardCircleFollowUpProjectileAction", fields, 1.7f,
+         0.2f},
+        {MonsterAIType::EraMix_Boss_AladdinAI, "EraMix_Boss_AladdinCircleFollowUpProjectileAction", fields, 2.6f, 0.2f},
+        {MonsterAIType::EraMix_Boss_AbandonedSpeciMenAI,
+         "EraMix_Boss_AbandonedSpeciMenCircleWaveFollowUpProjectileAction", puddles, 1.4f, 0.2f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Skill);

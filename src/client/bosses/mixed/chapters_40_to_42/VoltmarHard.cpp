@@ -6,6 +6,7 @@
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Points.h"
 #include "client/bosses/kit/Summons.h"
+#include "client/bosses/mixed/MixedShapes.h"
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/SpriteAnimations.h"
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
@@ -49,15 +50,11 @@ void CreatLightningCircleShape(Stage& stage, const RememberedBoss& boss, Vec2 ce
     for (const Vec2 direction : Ring({.Count = CIRCLE_FIRE_AMOUNT}))
         for (int j = 0; j < CREATE_LIGHTNING_AMOUNT; ++j) {
             const float step = static_cast<float>(j);
-            CreateZeusLightningAreaEffectObject(
-                stage,
-                {.Owner = boss.Alive(),
-                 .Alliance = boss.Alliance(),
-                 .AttackPosition = centerPosition + direction * (REFLECTION_OBJECT_RADIUS + AREA_EFFECT_RADIUS * step),
-                 .AttackRadius = AREA_EFFECT_RADIUS,
-                 .Damage = boss.SpecialAttack() * AREA_EFFECT_DAMAGE_RATIO,
-                 .Delay = LIGHTNING_DELAY * step,
-                 .IndicatorTime = INDICATOR_DURATION});
+            CallLightning(
+                stage, boss,
+                {.Radius = AREA_EFFECT_RADIUS, .Delay = LIGHTNING_DELAY * step, .Warning = INDICATOR_DURATION},
+                centerPosition + direction * (REFLECTION_OBJECT_RADIUS + AREA_EFFECT_RADIUS * step),
+                boss.SpecialAttack() * AREA_EFFECT_DAMAGE_RATIO);
         }
 }
 

@@ -59,19 +59,16 @@ void EraMix_Boss_DenbeiHardCircleWaveFollowUpProjectileAction(BossSkill& skill) 
                  .SpawnPosition = from,
                  .Setup = SetupOf(cast, Shuriken, direction, cast.SpecialAttack() * WaveProjectileDamageRatio)},
                 Weaving);
-            RideEvery(cast, shuriken,
-                      {.First = cast.Now,
-                       .Duration = Shuriken.AliveDistance / Shuriken.Speed,
-                       .Period = CreateAreaEffectInterval},
-                      [](Cast& riding, Vec2 at) {
-                          CreateZeusLightningAreaEffectObject(riding.GetStage(),
-                                                              {.Owner = &riding.Owner(),
-                                                               .AttackPosition = at,
-                                                               .AttackRadius = AreaEffectRadius,
-                                                               .Damage = riding.SpecialAttack() * AreaEffectDamageRatio,
-                                                               .Delay = Delay,
-                                                               .IndicatorTime = IndicatorDuration});
-                      });
+            RideEveryRemembering(cast, shuriken,
+                                 {.First = cast.Now,
+                                  .Duration = Shuriken.AliveDistance / Shuriken.Speed,
+                                  .Period = CreateAreaEffectInterval},
+                                 [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                                     CallLightning(
+                                         stage, boss,
+                                         {.Radius = AreaEffectRadius, .Delay = Delay, .Warning = IndicatorDuration}, at,
+                                         boss.SpecialAttack() * AreaEffectDamageRatio);
+                                 });
         }
     });
 }

@@ -102,15 +102,17 @@ void EraMix_Boss_LokiHardCircleFollowUpProjectileAction(BossSkill& skill) {
                                        .KnockBackPower = CircularAttackKnobackPower});
         for (const Vec2 direction : Ring({.Count = CircleFireAmount})) {
             auto& slash = Fire(cast, Slash, *landing, direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-            RideEvery(
+            RideEveryRemembering(
                 cast, slash,
                 {.First = cast.Now, .Duration = Slash.AliveDistance / Slash.Speed, .Period = AreaEffectCreateInterval},
-                [](Cast& riding, Vec2 at) {
-                    CreateFreyaMagicCircleAreaEffectObject(riding.GetStage(),
-                                                           {.Owner = &riding.Owner(),
+                [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                    CreateFreyaMagicCircleAreaEffectObject(stage,
+                                                           {.Owner = boss.Alive(),
+                                                            .Alliance = boss.Alliance(),
+                                                            .MadeBy = boss.Kind(),
                                                             .Delay = Delay,
                                                             .IndicatorDuration = IndicatorDuration,
-                                                            .Damage = riding.SpecialAttack() * AreaEffectDamageRatio,
+                                                            .Damage = boss.SpecialAttack() * AreaEffectDamageRatio,
                                                             .AttackPeriod = AreaEffectAttackPeriod,
                                                             .LifeTime = AreaEffectLifeTime,
                                                             .ObjectRadius = AreaEffectRadius,

@@ -6,6 +6,7 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/mixed/MixedShapes.h"
 #include "client/bosses/mixed/SecondSeriesShapes.h"
 #include "client/bosses/steampunk/SteampunkSkills.h"
 #include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
@@ -150,14 +151,14 @@ void EraMix_Boss_BrasselHardCircleWaveFollowUpProjectileAction(BossSkill& skill)
                      .SpawnPosition = from,
                      .Setup = SetupOf(cast, Ball, direction, cast.RangeAttack() * WAVE_PROJECTILE_DAMAGE_RATIO)},
                     Weaving);
-                RideEvery(cast, ball,
-                          {.First = cast.Now,
-                           .Duration = Ball.AliveDistance / Ball.Speed,
-                           .Period = AREA_EFFECT_CREATE_INTERVAL},
-                          [](Cast& riding, Vec2 at) {
-                              Strike(riding, at, AREA_EFFECT_RADIUS, riding.SpecialAttack() * AREA_EFFECT_DAMAGE_RATIO,
-                                     0, 0);
-                          });
+                RideEveryRemembering(cast, ball,
+                                     {.First = cast.Now,
+                                      .Duration = Ball.AliveDistance / Ball.Speed,
+                                      .Period = AREA_EFFECT_CREATE_INTERVAL},
+                                     [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                                         CallLightning(stage, boss, {.Radius = AREA_EFFECT_RADIUS}, at,
+                                                       boss.SpecialAttack() * AREA_EFFECT_DAMAGE_RATIO);
+                                     });
             }
         });
 }

@@ -116,11 +116,12 @@ void EraMix_Boss_ColterReflectionMultipleSplitObjectAction(BossSkill& skill) {
                                        .MoveRect = cast.Arena(),
                                        .BodyImagePath = "Stages/Projectiles/BoomerangRadius1_0"},
                               .HitChances = ReflectionObjectHitChances});
-        RideEvery(cast, boomerang, {.First = cast.Now, .Duration = ReflectionObjectLifeTime, .Period = SplitInterval},
-                  [](Cast& riding, Vec2 at) {
-                      for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
-                          Fire(riding, Slash, at, direction, riding.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-                  });
+        RideEveryRemembering(
+            cast, boomerang, {.First = cast.Now, .Duration = ReflectionObjectLifeTime, .Period = SplitInterval},
+            [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
+                    Fire(stage, boss, Slash, at, direction, boss.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+            });
     });
 }
 

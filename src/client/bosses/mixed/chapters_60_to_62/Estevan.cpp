@@ -68,16 +68,16 @@ void EraMix_Boss_EstevanCircleProjectileFollowUpAttackAction(BossSkill& skill) {
         const Vec2 from = cast.Center();
         for (const Vec2 direction : Ring({.Count = CircleFireAmount})) {
             auto& fireball = Fire(cast, Fireball, from, direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-            RideEvery(
+            RideEveryRemembering(
                 cast, fireball,
                 {.First = cast.Now, .Duration = Fireball.AliveDistance / Fireball.Speed, .Period = CreateInterval},
-                [](Cast& riding, Vec2 at) {
-                    CreateIntiTentacleObject(riding.GetStage(),
-                                             {.Owner = &riding.Owner(),
-                                              .Position = at,
-                                              .Radius = AreaEffectRadius,
-                                              .IndicatorDuration = IndicatorDuration,
-                                              .Damage = AreaEffectDamageRatio * riding.SpecialAttack()});
+                [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                    CreateIntiTentacleObject(stage, {.Owner = boss.Alive(),
+                                                     .Alliance = boss.Alliance(),
+                                                     .Position = at,
+                                                     .Radius = AreaEffectRadius,
+                                                     .IndicatorDuration = IndicatorDuration,
+                                                     .Damage = AreaEffectDamageRatio * boss.SpecialAttack()});
                 });
         }
     });

@@ -56,13 +56,14 @@ void EraMix_Boss_PanshiFireSpinMoveObjectReflectionObjectAction(BossSkill& skill
                                        .MoveRect = cast.Arena(),
                                        .BodyImagePath = "Stages/Projectiles/LightningBall2Radius1_0"},
                               .HitChances = REFLECTION_OBJECT_HIT_CHANCES});
-        RideEvery(cast, ball,
-                  {.First = cast.Now + FIRE_INTERVAL,
-                   .Duration = REFLECTION_OBJECT_LIFE_TIME - 2 * FIRE_INTERVAL,
-                   .Period = FIRE_INTERVAL},
-                  [](Cast& riding, Vec2 at) {
-                      FireSpiralRing(riding, RedBalls, at, true, riding.SpecialAttack() * DAMAGE_COEFFICIENT);
-                  });
+        RideEveryRemembering(cast, ball,
+                             {.First = cast.Now + FIRE_INTERVAL,
+                              .Duration = REFLECTION_OBJECT_LIFE_TIME - 2 * FIRE_INTERVAL,
+                              .Period = FIRE_INTERVAL},
+                             [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                                 FireSpiralRing(stage, boss, RedBalls, at, true,
+                                                boss.SpecialAttack() * DAMAGE_COEFFICIENT);
+                             });
     });
 }
 

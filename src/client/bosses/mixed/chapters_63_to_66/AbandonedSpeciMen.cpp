@@ -95,17 +95,19 @@ void EraMix_Boss_AbandonedSpeciMenCircleWaveFollowUpProjectileAction(BossSkill& 
     skill.After(attack.Hit(), [](Cast& cast) {
         for (const Vec2 direction : Ring({.Count = CircleFireAmount})) {
             auto& ball = Fire(cast, Ball, cast.Center(), direction, cast.SpecialAttack() * ProjectileDamageCoefficient);
-            RideEvery(
+            RideEveryRemembering(
                 cast, ball,
                 {.First = cast.Now, .Duration = Ball.AliveDistance / Ball.Speed, .Period = CreateAreaEffectInterval},
-                [](Cast& riding, Vec2 at) {
-                    CreatePoisonousAreaEffect(riding.GetStage(),
-                                              {.Owner = &riding.Owner(),
-                                               .Position = at,
-                                               .LifeTime = AreaEffectLifeTime,
-                                               .TickPeriod = AreaEffectPoisonAttackTickPeriod,
-                                               .Damage = riding.SpecialAttack() * AreaEffectDamageCoefficient,
-                                               .Radius = AreaEffectAttackRadius});
+                [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                    CreatePoisonousAreaEffect(stage, {.Owner = boss.Alive(),
+                                                      .Alliance = boss.Alliance(),
+                                                      .ByBoss = true,
+                                                      .MadeBy = boss.Kind(),
+                                                      .Position = at,
+                                                      .LifeTime = AreaEffectLifeTime,
+                                                      .TickPeriod = AreaEffectPoisonAttackTickPeriod,
+                                                      .Damage = boss.SpecialAttack() * AreaEffectDamageCoefficient,
+                                                      .Radius = AreaEffectAttackRadius});
                 });
         }
     });

@@ -8,6 +8,7 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
+#include "client/stage/area_effects/monster/ground/GroundFields.h"
 #include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
 #include "client/stage/monsters/Monster.h"
 
@@ -192,10 +193,20 @@ void EraMix_Boss_AladdinCircleFollowUpProjectileAction(BossSkill& skill) {
         for (const Vec2 direction : Ring({.Count = CircleFireAmount})) {
             auto& stone =
                 Fire(cast, Stone, cast.Center(), direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-            RideEvery(
+            RideEveryRemembering(
                 cast, stone,
                 {.First = cast.Now, .Duration = Stone.AliveDistance / Stone.Speed, .Period = AreaEffectCreateInterval},
-                [](Cast& riding, Vec2 at) { SandField(riding, Trail, at); });
+                [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                    CreateSandAreaEffectObject(stage, {.Owner = boss.Alive(),
+                                                       .Alliance = boss.Alliance(),
+                                                       .MadeBy = boss.Kind(),
+                                                       .IndicatorDuration = Trail.SandIndicatorDuration,
+                                                       .Damage = boss.SpecialAttack() * Trail.DamageRatio,
+                                                       .AttackPeriod = Trail.SandAttackPeriod,
+                                                       .LifeTime = Trail.SandLifeTime,
+                                                       .ObjectRadius = Trail.SandObjectRadius,
+                                                       .Position = at});
+                });
         }
     });
 }
