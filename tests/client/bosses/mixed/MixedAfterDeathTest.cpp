@@ -18,6 +18,7 @@
 #include "client/stage/area_effects/monster/strikes/ClosestTargetSpawners.h"
 #include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
+#include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
 
 namespace Vexel {
 namespace {
@@ -133,6 +134,64 @@ TEST_F(MixedAfterDeathTest, TheSnakeDruidsPuddlesComeAfterHeHasFallen) {
     Step(25);
     EXPECT_LT(Hero->CurrentHP(), full);
     EXPECT_EQ(puddles().size(), 16u);
+}
+
+// Strikes, bombs and pillars laid while their boss stood still burst as their wait ends once he has fallen and
+// left: rings of shots or, for Quillan's strikes, a stun on the hero standing in one. The boss falls as the first of
+// them is laid, so that nothing bursts before his dying clip is over.
+TEST_F(MixedAfterDeathTest, WaitingStrikesBurstOnceTheirBossIsGone) {
+    const auto projectiles = [this] { return static_cast<std::size_t>(TheStage->AliveProjectileCount()); };
+    const auto strikes = [this] { return AreaEffectsOf<ZeusLightningAreaEffectObject>(); };
+    const auto bombs = [this] { return AreaEffectsOf<ExplosiveAreaEffectObject>(); };
+    const auto dynamite = [this] { return AreaEffectsOf<FallingDynamiteAreaEffectObject>(); };
+    const auto pillars = [this] { return AreaEffectsOf<FirePillarAreaEffectObject>(); };
+    const auto stunned = [this] {
+        return static_cast<std::size_t>(Hero->StatusEffects().HasStatusEffect(StatusEffectType::Stun));
+    };
+    const struct {
+        MonsterAIType Type;
+        const char* Skill;
+        std::function<std::vector<Vec2>()> Laid;
+        std::function<std::size_t()> Bursts;
+        // Seconds from the boss's fall that the first of them waits at most; he is gone a second after it.
+        float Within;
+        // Whether the hero stands in the last laid, for what it does to him.
+        bool HeroInIt = false;
+    } cases[] = {
+        {MonsterAIType::EraMix_Boss_HeadMinerAI, "EraMix_Boss_HeadMinerBombThrowAction", bombs, projectiles, 1.6f},
+        {MonsterAIType::EraMix_Boss_BrasselAI, "EraMix_Boss_BrasselCrossAreaEffectAction", strikes, projectiles, 2},
+        {MonsterAIType::EraMix_Boss_ThorHardAI, "EraMix_Boss_ThorHardMultiAreaEffectAction", strikes, projectiles,
+         2.6f},
+        {MonsterAIType::EraMix_Boss_QuillanAI, "EraMix_Boss_QuillanStunLightningAction", strikes, stunned, 3.1f, true},
+        {MonsterAIType::EraMix_Boss_EdmarrHardAI, "EraMix_Boss_EdmarrHardSectorLightningAction", strikes, projectiles,
+         1.1f},
+        {MonsterAIType::EraMix_Boss_DenbeiHardAI, "EraMix_Boss_DenbeiHardRandomFirePillarFollowUpAction", pillars,
+         projectiles, 3.1f},
+        {MonsterAIType::EraMix_Boss_BombMasterAI, "EraMix_Boss_BombMasterRandomDropBombAction", dynamite, projectiles,
+         7.1f},
+        {MonsterAIType::EraMix_Boss_AlchemyGuildLeaderAI, "EraMix_Boss_AlchemyGuildLeaderRandomLightningAction",
+         strikes, projectiles, 6.1f},
+        {MonsterAIType::EraMix_Boss_BattleGolemAI,
+         "EraMix_Boss_BattleGolemDashSideAreaEffectWithCircleProjectileAction", strikes, projectiles, 1.1f},
+    };
+    Hero->SetImmuneToHit();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        Hero->GetNode().SetPosition({10, -10});
+        Monster& boss = Spawn(c.Type);
+        Start(boss, c.Skill);
+        const std::size_t before = c.Laid().size();
+        for (int frame = 0; frame < 500 && c.Laid().size() == before; ++frame)
+            Frames(1);
+        ASSERT_GT(c.Laid().size(), before);
+        if (c.HeroInIt)
+            Hero->GetNode().SetPosition(c.Laid().back());
+        const CharacterHandle handle(boss);
+        boss.ForceKillSelf(*TheStage);
+        EXPECT_TRUE(AnyCame(c.Bursts, c.Within));
+        EXPECT_EQ(handle.Get(), nullptr);
+        Seconds(15);
+    }
 }
 
 }  // namespace

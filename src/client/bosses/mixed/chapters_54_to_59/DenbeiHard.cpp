@@ -145,10 +145,12 @@ void EraMix_Boss_DenbeiHardRandomFirePillarFollowUpAction(BossSkill& skill) {
                                               .Damage = cast.SpecialAttack() * FirePillarDamageCoefficient,
                                               .BurnDamage = cast.SpecialAttack() * BurnDamageCoefficient,
                                               .BurnDuration = BurnDuration});
-                        RideAt(cast, pillar, cast.Now + IndicatorDuration, [](Cast& riding, Vec2 erupted) {
-                            for (const Vec2 way : Ring({.Count = CircleFireAmount}))
-                                Fire(riding, Fireball, erupted, way, riding.RangeAttack() * FireballDamageCoefficient);
-                        });
+                        RideAtRemembering(cast, pillar, {cast.Now + IndicatorDuration},
+                                          [](Stage& stage, const RememberedBoss& boss, Vec2 erupted) {
+                                              for (const Vec2 way : Ring({.Count = CircleFireAmount}))
+                                                  Fire(stage, boss, Fireball, erupted, way,
+                                                       boss.RangeAttack() * FireballDamageCoefficient);
+                                          });
                     }
                 });
 }

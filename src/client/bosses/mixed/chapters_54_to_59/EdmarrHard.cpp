@@ -65,10 +65,12 @@ void EraMix_Boss_EdmarrHardSectorLightningAction(BossSkill& skill) {
                              .Damage = cast.SpecialAttack() * AreaEffectDamageRatio,
                              .Delay = Delay,
                              .IndicatorTime = IndicatorDuration});
-                        RideAt(cast, strike, cast.Now + Delay + IndicatorDuration, [](Cast& riding, Vec2 at) {
-                            for (const Vec2 way : Ring({.Count = CircleFireAmount}))
-                                Fire(riding, Bolt, at, way, riding.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-                        });
+                        RideAtRemembering(cast, strike, {cast.Now + Delay + IndicatorDuration},
+                                          [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                                              for (const Vec2 way : Ring({.Count = CircleFireAmount}))
+                                                  Fire(stage, boss, Bolt, at, way,
+                                                       boss.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+                                          });
                     }
                 });
 }

@@ -161,15 +161,16 @@ void EraMix_Boss_QuillanStunLightningAction(BossSkill& skill) {
                                               .Damage = cast.SpecialAttack() * AreaEffectDamageRatio,
                                               .Delay = Delay,
                                               .IndicatorTime = IndicatorDuration});
-                        RideAt(cast, strike, cast.Now + Delay + IndicatorDuration, [](Cast& riding, Vec2 spot) {
-                            Stage& stage = riding.GetStage();
-                            std::vector<Character*> caught;
-                            stage.FindAliveCharactersInArea(ToEnemyAlliance(riding.Owner().Alliance()),
-                                                            CircularTargetArea(spot, AreaEffectRadius), caught);
-                            for (Character* character : caught)
-                                character->StatusEffects().AddOrUpdateStatusEffect(
-                                    stage, *character, StatusEffectType::Stun, StunDuration, stage.Now(), 0, 0);
-                        });
+                        RideAtRemembering(
+                            cast, strike, {cast.Now + Delay + IndicatorDuration},
+                            [](Stage& stage, const RememberedBoss& boss, Vec2 spot) {
+                                std::vector<Character*> caught;
+                                stage.FindAliveCharactersInArea(ToEnemyAlliance(boss.Alliance()),
+                                                                CircularTargetArea(spot, AreaEffectRadius), caught);
+                                for (Character* character : caught)
+                                    character->StatusEffects().AddOrUpdateStatusEffect(
+                                        stage, *character, StatusEffectType::Stun, StunDuration, stage.Now(), 0, 0);
+                            });
                     }
                 });
 }

@@ -87,10 +87,11 @@ void StrikeScatteredSpots(BossSkill& skill, const ScatteredStrikes& strikes) {
                                                                 .Damage = cast.SpecialAttack() * AreaEffectDamageRatio,
                                                                 .Delay = delay,
                                                                 .IndicatorTime = warning});
-            RideAt(cast, strike, cast.Now + delay + warning, [](Cast& riding, Vec2 at) {
-                for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
-                    Fire(riding, Bolt, at, direction, riding.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-            });
+            RideAtRemembering(
+                cast, strike, {cast.Now + delay + warning}, [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                    for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
+                        Fire(stage, boss, Bolt, at, direction, boss.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+                });
         }
     });
 }

@@ -37,10 +37,12 @@ void StrikeAndBurst(const Cast& cast, Vec2 at, float delay, const Straight& bolt
     static constexpr int CircleFireAmount = 6;
     auto& strike =
         Strike(cast, at, AreaEffectRadius, cast.SpecialAttack() * AreaEffectDamageRatio, delay, IndicatorDuration);
-    RideAt(cast, strike, cast.Now + delay + IndicatorDuration, [bolt](Cast& riding, Vec2 where) {
-        for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
-            Fire(riding, bolt, where, direction, riding.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-    });
+    RideAtRemembering(cast, strike, {cast.Now + delay + IndicatorDuration},
+                      [bolt](Stage& stage, const RememberedBoss& boss, Vec2 where) {
+                          for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
+                              Fire(stage, boss, bolt, where, direction,
+                                   boss.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+                      });
 }
 
 constexpr Straight Bolt(float speed) {

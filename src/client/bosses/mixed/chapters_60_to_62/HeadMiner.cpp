@@ -42,10 +42,12 @@ void EraMix_Boss_HeadMinerBombThrowAction(BossSkill& skill) {
                                       .WaitTime = BombExplosionWaitDuration,
                                       .AttackRadius = BombAttackRadius,
                                       .Damage = cast.SpecialAttack() * BombDamageCoefficient});
-                RideAt(cast, thrown, cast.Now + BombExplosionWaitDuration, [](Cast& riding, Vec2 at) {
-                    for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
-                        Fire(riding, Fireball, at, direction, riding.SpecialAttack() * ProjectileDamageCoefficient);
-                });
+                RideAtRemembering(cast, thrown, {cast.Now + BombExplosionWaitDuration},
+                                  [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                                      for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
+                                          Fire(stage, boss, Fireball, at, direction,
+                                               boss.SpecialAttack() * ProjectileDamageCoefficient);
+                                  });
             }
         });
 }

@@ -69,10 +69,12 @@ void RandomLightning(BossSkill& skill, int areaEffectAmount, float indicatorDura
                                               .Damage = cast.SpecialAttack() * AreaEffectDamageRatio,
                                               .Delay = Delay,
                                               .IndicatorTime = indicatorDuration});
-                        RideAt(cast, strike, cast.Now + Delay + indicatorDuration, [](Cast& riding, Vec2 at) {
-                            for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
-                                Fire(riding, Bolt, at, direction, riding.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-                        });
+                        RideAtRemembering(cast, strike, {cast.Now + Delay + indicatorDuration},
+                                          [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                                              for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
+                                                  Fire(stage, boss, Bolt, at, direction,
+                                                       boss.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+                                          });
                     }
                 });
 }

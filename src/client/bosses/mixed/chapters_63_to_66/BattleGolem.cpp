@@ -37,13 +37,14 @@ void StrikeAndBurst(const Cast& cast, Vec2 at, float radius, float indicator, in
                                                                          .Damage = cast.SpecialAttack() * DAMAGE_RATIO,
                                                                          .Delay = 0,
                                                                          .IndicatorTime = indicator});
-    RideAt(cast, strike, cast.Now + indicator, [at, amount, angle](Cast& riding, Vec2) {
-        for (int i = 0; i < amount; ++i) {
-            const float turn = 360.0f / static_cast<float>(amount) * static_cast<float>(i);
-            const Vec2 direction = Vec2{0, 1}.Rotated(angle(riding.Dice(), turn));
-            Fire(riding, Bolt, at, direction, riding.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-        }
-    });
+    RideAtRemembering(
+        cast, strike, {cast.Now + indicator}, [at, amount, angle](Stage& stage, const RememberedBoss& boss, Vec2) {
+            for (int i = 0; i < amount; ++i) {
+                const float turn = 360.0f / static_cast<float>(amount) * static_cast<float>(i);
+                const Vec2 direction = Vec2{0, 1}.Rotated(angle(stage.GetRandom(), turn));
+                Fire(stage, boss, Bolt, at, direction, boss.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+            }
+        });
 }
 
 // The middle throw's aim from his centre to the hero's; none when they are within 1e-5.

@@ -21,11 +21,10 @@ struct FireballRing {
     float ProjectileRadius = 0.5f;
 };
 
-// Rides the bomb: as it goes off, wherever it lies then, the ring leaves straight up and on counter-clockwise. A bomb
-// gone before then leaves no ring.
-template <typename Body>
-void RingAsItGoesOff(const Cast& cast, Body& bomb, float wait, FireballRing ring) {
-    RideAt(cast, bomb, cast.Now + wait, [ring](Cast& riding, Vec2 at) {
+// Rides the bomb: as it goes off, wherever it lies then, the ring leaves straight up and on counter-clockwise, whether
+// the bomb master still stands or not. A bomb gone before then leaves no ring.
+void RingAsItGoesOff(const Cast& cast, SmartAreaEffectObjectBase& bomb, float wait, FireballRing ring) {
+    RideAtRemembering(cast, bomb, {cast.Now + wait}, [ring](Stage& stage, const RememberedBoss& boss, Vec2 at) {
         const Straight fireball{.Body = "Stages/Projectiles/FireBallSmall_Radius0_5",
                                 .Radius = ring.ProjectileRadius,
                                 .Speed = 12,
@@ -34,7 +33,7 @@ void RingAsItGoesOff(const Cast& cast, Body& bomb, float wait, FireballRing ring
                                 .AliveDistance = 60,
                                 .RemovableBySpinBlade = false};
         for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
-            Fire(riding, fireball, at, direction, riding.RangeAttack() * ring.PROJECTILE_DAMAGE_COEFFICIENT);
+            Fire(stage, boss, fireball, at, direction, boss.RangeAttack() * ring.PROJECTILE_DAMAGE_COEFFICIENT);
     });
 }
 
