@@ -1,5 +1,7 @@
 // Sorajin: a cut round him that throws eight bouncing blades, five great rocks dropped on and around the hero after a
 // long warning, and a walk backwards out of the arena to dash back at the hero from off-screen and cut.
+#include <algorithm>
+
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
@@ -81,7 +83,9 @@ void SorajinExplosionAttackAction(BossSkill& skill) {
 }
 
 // A state machine: the walk-out lasts as long as the way to a point 50 beyond the arena's centre takes, though he
-// walks along his own direction; the dash ends where the hero stood as it began. He ends himself after the cut.
+// walks along his own direction; the dash ends where the hero stood as it began. He ends himself after the cut. Each
+// state begins in the frame after the one that switched to it, so each waits for the frame past the later of its
+// moment and the switch; they are written last first, as each one starts the next.
 void SorajinSurpriseAttackAction(BossSkill& skill) {
     static constexpr float MoveDistance = 50, MoveSpeed = 30, DashSpeed = 50, SlashRadius = 7;
     static constexpr float IndicatorDisplayTime = 0.5f, SlashEffectScale = 0.77f;
@@ -102,43 +106,51 @@ void SorajinSurpriseAttackAction(BossSkill& skill) {
     const float slashHitTime =
         SkeletalMonsterAnimationController::FindHitTime(skill.Animator().FindAnimation("attack03_finish"));
 
-    skill.After(skill.Start(), [&skill, move](Cast&) {
-        skill.Show("attack03_ready");
-        skill.Face(-move);
-    });
-    skill.After(moveAt, [&skill, move](Cast&) {
-        skill.Show("attack03_move", true);
-        skill.Face(-move);
-        skill.SwitchOffCollider();
-    });
-    skill.During({.Start = moveAt, .End = startDashAt, .ClosingFrame = true},
-                 [move](Cast& cast) { cast.Owner().GetNode().Translate(move * (MoveSpeed * cast.Delta)); });
-    skill.After(startDashAt, [&skill, &cut, slashLength, slashHitTime, slashDamage](Cast& cast) {
+    const auto finish = [&skill](Cast& afterSlash) {
+        skill.After(afterSlash.Now, [&skill](Cast&) { skill.Finish(); });
+    };
+    const auto slash = [&skill, &cut, slashLength, slashHitTime, slashDamage, finish](Cast& landed, Vec2 dash) {
+        skill.Show("attack03_finish");
+        if (auto* collider = landed.Owner().GetNode().FindComponent<Engine::CircleCollider>())
+            collider->SetEnabled(true);
+        const float finishAt = landed.Now + slashLength;
+        skill.After(landed.Now + slashHitTime, [&skill, &cut, dash, slashDamage, finishAt, finish](Cast& hit) {
+            CutAround(hit, hit.Feet(), SlashRadius, slashDamage);
+            ShowCut(cut, hit, SlashRadius);
+            cut.SetLocalScale(SlashEffectScale);
+            cut.GetComponent<Engine::Rig>().ScaleX = dash.X < 0 ? -1 : 1;
+            skill.After(std::max(finishAt, hit.Now), finish);
+        });
+    };
+    const auto dash = [&skill, slash](Cast& cast) {
         const Vec2 way = cast.TargetPos() - cast.Feet();
         const float length = way.Magnitude();
-        const Vec2 dash = way.Normalized();
+        const Vec2 direction = way.Normalized();
         const float endDashAt = cast.Now + length / DashSpeed;
         skill.Show("attack03", true);
-        skill.Face(dash);
+        skill.Face(direction);
         auto& indicators = cast.GetStage().Extension<AreaIndicatorManager>();
         const float thickness = 2 * cast.Owner().CollisionAttackRadius();
         indicators.CreateSquareAttackRangeIndicator(cast.Feet() + way * 0.5f, length, thickness, way.Angle(),
                                                     IndicatorDisplayTime);
-        indicators.CreateDirectionalIndicator(cast.Feet(), dash, length, thickness, IndicatorDisplayTime);
+        indicators.CreateDirectionalIndicator(cast.Feet(), direction, length, thickness, IndicatorDisplayTime);
         indicators.CreateBlinkCircularAttackRangeIndicator(cast.TargetPos(), SlashRadius, IndicatorDisplayTime);
-        skill.During({.Start = cast.Now, .End = endDashAt, .ClosingFrame = true},
-                     [dash](Cast& moving) { moving.Owner().GetNode().Translate(dash * (DashSpeed * moving.Delta)); });
-        skill.After(endDashAt, [&skill, &cut, dash, slashLength, slashHitTime, slashDamage](Cast& landed) {
-            skill.Show("attack03_finish");
-            if (auto* collider = landed.Owner().GetNode().FindComponent<Engine::CircleCollider>())
-                collider->SetEnabled(true);
-            skill.After(landed.Now + slashHitTime, [&cut, dash, slashDamage](Cast& hit) {
-                CutAround(hit, hit.Feet(), SlashRadius, slashDamage);
-                ShowCut(cut, hit, SlashRadius);
-                cut.SetLocalScale(SlashEffectScale);
-                cut.GetComponent<Engine::Rig>().ScaleX = dash.X < 0 ? -1 : 1;
-            });
-            skill.After(landed.Now + slashLength, [&skill](Cast&) { skill.Finish(); });
+        // Each frame moves him before it asks whether the dash is over, the frame past its end included.
+        skill.During(
+            {.Start = cast.Now, .End = endDashAt, .ClosingFrame = true, .ClosesPastEnd = true},
+            [direction](Cast& moving) { moving.Owner().GetNode().Translate(direction * (DashSpeed * moving.Delta)); });
+        skill.After(endDashAt, [slash, direction](Cast& landed) { slash(landed, direction); });
+    };
+    skill.After(skill.Start(), [&skill, move, moveAt, startDashAt, dash](Cast& first) {
+        skill.Show("attack03_ready");
+        skill.Face(-move);
+        skill.After(std::max(moveAt, first.Now), [&skill, move, startDashAt, dash](Cast& ready) {
+            skill.Show("attack03_move", true);
+            skill.Face(-move);
+            skill.SwitchOffCollider();
+            skill.During({.Start = ready.Now, .End = startDashAt, .ClosingFrame = true, .ClosesPastEnd = true},
+                         [move](Cast& cast) { cast.Owner().GetNode().Translate(move * (MoveSpeed * cast.Delta)); });
+            skill.After(std::max(startDashAt, ready.Now), dash);
         });
     });
 }

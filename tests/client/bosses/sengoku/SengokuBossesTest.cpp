@@ -2,6 +2,7 @@
 // share.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -80,6 +81,39 @@ TEST_F(SengokuBossesTest, SorajinWalksOutOfTheArenaDashesBackToWhereTheHeroStood
     ASSERT_TRUE(sorajin.Action().IsIdle());
     EXPECT_LT(Distance(sorajin.Pos(), {3, -6}), 1);
     EXPECT_TRUE(sorajin.GetNode().FindComponent<Engine::CircleCollider>()->IsEnabled());
+}
+
+// Each state of the surprise attack starts in the frame after the one that switched to it: the walk-out moves him
+// only from the frame after its clip starts, and he is handed back to idle in the frame after the cut is over.
+TEST_F(SengokuBossesTest, SorajinsWalkOutAndHandBackEachWaitForTheFrameAfterTheirSwitch) {
+    Monster& sorajin = Spawn(MonsterAIType::SengokuSorajinAI, {0, 4});
+    Hero->GetNode().SetPosition({3, -6});
+    Hero->SetInvincible(true);
+    BossSkill& skill = Start(sorajin, "SurpriseAttack");
+    const float slashLength = skill.Measure("attack03_finish");
+    int frames = 0;
+    const auto frameUntil = [&](const std::function<bool()>& done) {
+        while (!done() && frames++ < 15 * 50)
+            Frames(1);
+        return done();
+    };
+    Vec2 before = sorajin.Pos();
+    ASSERT_TRUE(frameUntil([&] {
+        if (BodyClip(sorajin) == "attack03_move")
+            return true;
+        before = sorajin.Pos();
+        return false;
+    }));
+    EXPECT_EQ(sorajin.Pos(), before) << "the frame that starts the walk-out does not move him";
+    Frames(1);
+    EXPECT_NEAR(Distance(sorajin.Pos(), before), 30 * 0.02f, 1e-3f);
+
+    ASSERT_TRUE(frameUntil([&] { return BodyClip(sorajin) == "attack03_finish"; }));
+    const float finishAt = GameTime::Now() + slashLength;
+    ASSERT_TRUE(frameUntil([&] { return GameTime::Now() > finishAt; }));
+    EXPECT_FALSE(sorajin.Action().IsIdle()) << "the frame past the cut only ends it";
+    Frames(1);
+    EXPECT_TRUE(sorajin.Action().IsIdle());
 }
 
 TEST_F(SengokuBossesTest, SorajinsRocksFallThreeSecondsAfterTheirWarningUnlessHeDiesMeanwhile) {
