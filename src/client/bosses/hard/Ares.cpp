@@ -81,15 +81,17 @@ void RollStones(const Cast& cast) {
                                     .RemovableBySpinBlade = false};
     for (const Vec2 direction : Ring({.Count = Amount})) {
         ProjectileObject& stone = Fire(cast, Stone, cast.Center(), direction, cast.RangeAttack() * DamageCoefficient);
-        RideEvery(cast, stone, {.First = cast.Now, .Duration = AliveDistance / Speed, .Period = SandInterval},
-                  [](Cast& riding, Vec2 at) {
-                      CreateSandAreaEffectObject(riding.GetStage(), {.Owner = &riding.Owner(),
-                                                                     .Damage = riding.SpecialAttack(),
-                                                                     .AttackPeriod = 0.25f,
-                                                                     .LifeTime = 2,
-                                                                     .ObjectRadius = 2,
-                                                                     .Position = at});
-                  });
+        RideEveryRemembering(cast, stone,
+                             {.First = cast.Now, .Duration = AliveDistance / Speed, .Period = SandInterval},
+                             [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                                 CreateSandAreaEffectObject(stage, {.Owner = boss.Alive(),
+                                                                    .Alliance = boss.Alliance(),
+                                                                    .Damage = boss.SpecialAttack(),
+                                                                    .AttackPeriod = 0.25f,
+                                                                    .LifeTime = 2,
+                                                                    .ObjectRadius = 2,
+                                                                    .Position = at});
+                             });
     }
 }
 

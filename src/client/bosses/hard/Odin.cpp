@@ -152,17 +152,19 @@ void EraHard_Boss_OdinSectorFollowupProjectileAction(BossSkill& skill) {
         for (int i = 0; i < ProjectileAmount; ++i) {
             auto& spear = Fire(cast, Gungnir, from, aim.Rotated(step * static_cast<float>(i) - SectorAngle / 2),
                                cast.RangeAttack() * ProjectileDamageCoefficient);
-            RideEvery(cast, spear, {.First = cast.Now, .Duration = LightningLifeTime, .Period = LightningInterval},
-                      [](Cast& riding, Vec2 at) {
-                          CreateZeusLightningAreaEffectObject(
-                              riding.GetStage(), {.Owner = &riding.Owner(),
-                                                  .AttackPosition = at,
-                                                  .AttackRadius = LightningRadius,
-                                                  .Damage = riding.SpecialAttack() * LightningDamageCoefficient,
-                                                  .Delay = 0,
-                                                  .IndicatorTime = LightningIndicatorDuration,
-                                                  .StunDuration = LightningStunDuration});
-                      });
+            RideEveryRemembering(cast, spear,
+                                 {.First = cast.Now, .Duration = LightningLifeTime, .Period = LightningInterval},
+                                 [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                                     CreateZeusLightningAreaEffectObject(
+                                         stage, {.Owner = boss.Alive(),
+                                                 .Alliance = boss.Alliance(),
+                                                 .AttackPosition = at,
+                                                 .AttackRadius = LightningRadius,
+                                                 .Damage = boss.SpecialAttack() * LightningDamageCoefficient,
+                                                 .Delay = 0,
+                                                 .IndicatorTime = LightningIndicatorDuration,
+                                                 .StunDuration = LightningStunDuration});
+                                 });
         }
     });
 }

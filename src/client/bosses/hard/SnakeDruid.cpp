@@ -26,13 +26,14 @@ namespace {
 constexpr Reflecting Snake{
     .Type = AreaEffectType::EraMixSnakeDruidReflectionObject, .Radius = 0.75f, .Speed = 10, .LifeTime = 12};
 
-void PoisonPool(const Cast& cast, Vec2 at, float lifeTime, float tickPeriod, float radius) {
-    CreatePoisonousAreaEffect(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                .Position = at,
-                                                .LifeTime = lifeTime,
-                                                .TickPeriod = tickPeriod,
-                                                .Damage = cast.SpecialAttack(),
-                                                .Radius = radius});
+void PoisonPool(Stage& stage, const RememberedBoss& boss, Vec2 at, float lifeTime, float tickPeriod, float radius) {
+    CreatePoisonousAreaEffect(stage, {.Owner = boss.Alive(),
+                                      .Alliance = boss.Alliance(),
+                                      .Position = at,
+                                      .LifeTime = lifeTime,
+                                      .TickPeriod = tickPeriod,
+                                      .Damage = boss.SpecialAttack(),
+                                      .Radius = radius});
 }
 
 // The points are drawn in the skill's first frame; the marks show at the end clip's hit, each of its own size, and
@@ -160,9 +161,9 @@ void SnakeDruid2CircleWaveFollowUpProjectileAction(BossSkill& skill) {
     skill.After(cast, [](Cast& now) {
         for (const Vec2 direction : Ring({.Count = 8, .Offset = 22.5f})) {
             ProjectileObject& ball = Fire(now, Ball, now.Center(), direction, now.SpecialAttack());
-            RideEvery(now, ball,
-                      {.First = now.Now, .Duration = ProjectileAliveDistance / ProjectileSpeed, .Period = 0.1f},
-                      [](Cast& riding, Vec2 at) { PoisonPool(riding, at, 8, 0.5f, 2); });
+            RideEveryRemembering(
+                now, ball, {.First = now.Now, .Duration = ProjectileAliveDistance / ProjectileSpeed, .Period = 0.1f},
+                [](Stage& stage, const RememberedBoss& boss, Vec2 at) { PoisonPool(stage, boss, at, 8, 0.5f, 2); });
         }
     });
 }

@@ -130,15 +130,17 @@ void ThrowFollowUpStone(const Cast& cast, Vec2 from, Vec2 way) {
     };
     ProjectileObject& stone =
         CreateProjectile(cast.GetStage(), {.BodyResourcePath = Stone.Body, .SpawnPosition = from, .Setup = setup});
-    RideEvery(cast, stone, {.First = cast.Now, .Duration = ProjectileAliveDistance / ProjectileSpeed, .Period = 0.4f},
-              [](Cast& riding, Vec2 at) {
-                  CreateSandAreaEffectObject(riding.GetStage(), {.Owner = &riding.Owner(),
-                                                                 .Damage = riding.SpecialAttack(),
-                                                                 .AttackPeriod = 0.25f,
-                                                                 .LifeTime = 8,
-                                                                 .ObjectRadius = 1.5f,
-                                                                 .Position = at});
-              });
+    RideEveryRemembering(cast, stone,
+                         {.First = cast.Now, .Duration = ProjectileAliveDistance / ProjectileSpeed, .Period = 0.4f},
+                         [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                             CreateSandAreaEffectObject(stage, {.Owner = boss.Alive(),
+                                                                .Alliance = boss.Alliance(),
+                                                                .Damage = boss.SpecialAttack(),
+                                                                .AttackPeriod = 0.25f,
+                                                                .LifeTime = 8,
+                                                                .ObjectRadius = 1.5f,
+                                                                .Position = at});
+                         });
 }
 
 // The fist on the hero's side throws, a hero strictly to his right getting the right one; the skill always lasts as

@@ -26,18 +26,19 @@ void ThreeLeapsBugCircleWaveFollowUpProjectileAction(BossSkill& skill) {
     skill.After(hit, [](Cast& cast) {
         for (const Vec2 direction : Ring({.Count = 8})) {
             ProjectileObject& ball = Fire(cast, Ball, cast.Center(), direction, cast.SpecialAttack());
-            RideEvery(cast, ball,
-                      {.First = cast.Now,
-                       .Duration = ProjectileAliveDistance / ProjectileSpeed,
-                       .Period = CreateAreaEffectInterval},
-                      [](Cast& riding, Vec2 at) {
-                          CreatePoisonousAreaEffect(riding.GetStage(), {.Owner = &riding.Owner(),
-                                                                        .Position = at,
-                                                                        .LifeTime = 8,
-                                                                        .TickPeriod = 0.5f,
-                                                                        .Damage = riding.SpecialAttack(),
-                                                                        .Radius = 2});
-                      });
+            RideEveryRemembering(cast, ball,
+                                 {.First = cast.Now,
+                                  .Duration = ProjectileAliveDistance / ProjectileSpeed,
+                                  .Period = CreateAreaEffectInterval},
+                                 [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                                     CreatePoisonousAreaEffect(stage, {.Owner = boss.Alive(),
+                                                                       .Alliance = boss.Alliance(),
+                                                                       .Position = at,
+                                                                       .LifeTime = 8,
+                                                                       .TickPeriod = 0.5f,
+                                                                       .Damage = boss.SpecialAttack(),
+                                                                       .Radius = 2});
+                                 });
         }
     });
 }

@@ -67,11 +67,11 @@ void ThunderWarriorFollowUpAttackObjectAction(BossSkill& skill) {
                       .MoveRect = cast.Arena(),
                       .BodyImagePath = "Stages/AreaEffects/VikingThunderWarrior/VikingThunderHammerRadius1_5"},
              .HitChances = 999});
-        RideEvery(cast, hammer, {.First = cast.Now, .Duration = ReflectionObjectLifeTime, .Period = 1},
-                  [](Cast& riding, Vec2 at) {
-                      for (const Vec2 direction : Ring({.Count = 10}))
-                          Fire(riding, Bolt, at, direction, riding.RangeAttack() * 0.2f);
-                  });
+        RideEveryRemembering(cast, hammer, {.First = cast.Now, .Duration = ReflectionObjectLifeTime, .Period = 1},
+                             [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                                 for (const Vec2 direction : Ring({.Count = 10}))
+                                     Fire(stage, boss, Bolt, at, direction, boss.RangeAttack() * 0.2f);
+                             });
     });
 }
 

@@ -18,10 +18,14 @@
 namespace Vexel {
 namespace {
 
-void StrikeWithoutWarning(const Cast& cast, Vec2 at, float radius, float damage, float delay = 0) {
-    CreateZeusLightningAreaEffectObject(
-        cast.GetStage(),
-        {.Owner = &cast.Owner(), .AttackPosition = at, .AttackRadius = radius, .Damage = damage, .Delay = delay});
+void StrikeWithoutWarning(Stage& stage, const RememberedBoss& boss, Vec2 at, float radius, float damage,
+                          float delay = 0) {
+    CreateZeusLightningAreaEffectObject(stage, {.Owner = boss.Alive(),
+                                                .Alliance = boss.Alliance(),
+                                                .AttackPosition = at,
+                                                .AttackRadius = radius,
+                                                .Damage = damage,
+                                                .Delay = delay});
 }
 
 // The clip is played over 1.5 s but the skill lasts its own length; the ring leaves at the stretched hit.
@@ -43,10 +47,12 @@ void ZeusCircleWaveFollowUpProjectileAction(BossSkill& skill) {
                                                            .SpawnPosition = cast.Center(),
                                                            .Setup = SetupOf(cast, Ball, direction, cast.RangeAttack())},
                                                           {.WaveFrequency = 4, .WaveAmplitude = 1});
-            RideEvery(
+            RideEveryRemembering(
                 cast, ball,
                 {.First = cast.Now, .Duration = WaveProjectileAliveDistance / WaveProjectileSpeed, .Period = 0.1f},
-                [](Cast& riding, Vec2 at) { StrikeWithoutWarning(riding, at, 2, riding.SpecialAttack() * 0.5f); });
+                [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                    StrikeWithoutWarning(stage, boss, at, 2, boss.SpecialAttack() * 0.5f);
+                });
         }
     });
 }
@@ -112,14 +118,14 @@ void ZeusCreateFireProjectilePortalsAction(BossSkill& skill) {
 }
 
 // Eight lines of ten strikes, 1.5 to 15 units out, a strike a quarter second further each step.
-void LightningStar(const Cast& cast, Vec2 centre) {
+void LightningStar(Stage& stage, const RememberedBoss& boss, Vec2 centre) {
     static constexpr int CreateLightningAmount = 10;
     static constexpr float AreaEffectRadius = 1.5f, LightningDelay = 0.25f;
     for (const Vec2 direction : Ring({.Count = 8}))
         for (int j = 0; j < CreateLightningAmount; ++j)
-            StrikeWithoutWarning(cast,
+            StrikeWithoutWarning(stage, boss,
                                  centre + direction * (AreaEffectRadius + AreaEffectRadius * static_cast<float>(j)),
-                                 AreaEffectRadius, cast.SpecialAttack(), LightningDelay * static_cast<float>(j));
+                                 AreaEffectRadius, boss.SpecialAttack(), LightningDelay * static_cast<float>(j));
 }
 
 // Thrown from his centre at the hero's feet; the stars come at 0, 2, ... 16 s while the ball lives.
@@ -138,8 +144,8 @@ void ZeusFollowUpAttackReflectionObjectAction(BossSkill& skill) {
                                        .MoveRect = cast.Arena(),
                                        .BodyImagePath = "Stages/Projectiles/LightningBall2Radius1_5"},
                               .HitChances = 999});
-        RideEvery(cast, ball, {.First = cast.Now, .Duration = ReflectionObjectLifeTime, .Period = 2},
-                  [](Cast& riding, Vec2 at) { LightningStar(riding, at); });
+        RideEveryRemembering(cast, ball, {.First = cast.Now, .Duration = ReflectionObjectLifeTime, .Period = 2},
+                             [](Stage& stage, const RememberedBoss& boss, Vec2 at) { LightningStar(stage, boss, at); });
     });
 }
 

@@ -132,19 +132,20 @@ void Spaceship_Boss_BalephanatHardFollowUpProjectileAction(BossSkill& skill) {
         const Vec2 trunk = cast.Bone("power");
         ProjectileObject& ball =
             Fire(cast, Ball, trunk, cast.AimFrom(trunk), cast.SpecialAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-        RideEvery(cast, ball,
-                  {.First = cast.Now,
-                   .Duration = PROJECTILE_ALIVE_DISTANCE / PROJECTILE_SPEED,
-                   .Period = POISON_CREATE_INTERVAL},
-                  [](Cast& at, Vec2 position) {
-                      CreatePoisonousAreaEffect(at.GetStage(),
-                                                {.Owner = &at.Owner(),
-                                                 .Position = position,
-                                                 .LifeTime = POISON_LIFE_TIME,
-                                                 .TickPeriod = POISON_ATTACK_PERIOD,
-                                                 .Damage = at.SpecialAttack() * POISON_DAMAGE_COEFFICIENT,
-                                                 .Radius = POISON_ATTACK_RADIUS});
-                  });
+        RideEveryRemembering(cast, ball,
+                             {.First = cast.Now,
+                              .Duration = PROJECTILE_ALIVE_DISTANCE / PROJECTILE_SPEED,
+                              .Period = POISON_CREATE_INTERVAL},
+                             [](Stage& stage, const RememberedBoss& boss, Vec2 position) {
+                                 CreatePoisonousAreaEffect(stage,
+                                                           {.Owner = boss.Alive(),
+                                                            .Alliance = boss.Alliance(),
+                                                            .Position = position,
+                                                            .LifeTime = POISON_LIFE_TIME,
+                                                            .TickPeriod = POISON_ATTACK_PERIOD,
+                                                            .Damage = boss.SpecialAttack() * POISON_DAMAGE_COEFFICIENT,
+                                                            .Radius = POISON_ATTACK_RADIUS});
+                             });
     });
 }
 

@@ -104,17 +104,18 @@ void PoisonMachineHardReflectionFollowUpAttackObjectAction(BossSkill& skill) {
                                            .BodyImagePath = ReflectionObjectBodyPath},
                                   .HitChances = ReflectionObjectHitChances,
                                   .IsDisappearOnOwnerDead = false});
-            RideEvery(cast, ball,
-                      {.First = cast.Now, .Duration = ReflectionObjectLifeTime, .Period = CreatePoisonousInterval},
-                      [](Cast& riding, Vec2 at) {
-                          CreatePoisonousAreaEffect(riding.GetStage(),
-                                                    {.Owner = &riding.Owner(),
-                                                     .Position = at,
-                                                     .LifeTime = AreaEffectLifeTime,
-                                                     .TickPeriod = AreaEffectAttackPeriod,
-                                                     .Damage = riding.SpecialAttack() * PoisonousDamageRatio,
-                                                     .Radius = AreaEffectRadius});
-                      });
+            RideEveryRemembering(
+                cast, ball,
+                {.First = cast.Now, .Duration = ReflectionObjectLifeTime, .Period = CreatePoisonousInterval},
+                [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                    CreatePoisonousAreaEffect(stage, {.Owner = boss.Alive(),
+                                                      .Alliance = boss.Alliance(),
+                                                      .Position = at,
+                                                      .LifeTime = AreaEffectLifeTime,
+                                                      .TickPeriod = AreaEffectAttackPeriod,
+                                                      .Damage = boss.SpecialAttack() * PoisonousDamageRatio,
+                                                      .Radius = AreaEffectRadius});
+                });
         }
     });
 }

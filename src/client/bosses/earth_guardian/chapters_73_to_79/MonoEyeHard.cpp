@@ -50,19 +50,20 @@ void EarthGuardian_Boss_MonoEyeHardCircleWaveFollowUpObjectAction(BossSkill& ski
     skill.After(attack.At(0.5f), [](Cast& cast) {
         for (const Vec2 direction : Ring({.Count = CircleFireAmount})) {
             auto& ball = Fire(cast, Ball, cast.Center(), direction, cast.RangeAttack() * WaveProjectileDamageRatio);
-            RideEvery(cast, ball,
-                      {.First = cast.Now + CreateAreaEffectInterval,
-                       .Duration = WaveProjectileAliveDistance / WaveProjectileSpeed,
-                       .Period = CreateAreaEffectInterval},
-                      [](Cast& riding, Vec2 at) {
-                          CreateZeusLightningAreaEffectObject(riding.GetStage(),
-                                                              {.Owner = &riding.Owner(),
-                                                               .AttackPosition = at,
-                                                               .AttackRadius = AreaEffectRadius,
-                                                               .Damage = riding.SpecialAttack() * AreaEffectDamageRatio,
-                                                               .Delay = 0,
-                                                               .IndicatorTime = 0});
-                      });
+            RideEveryRemembering(cast, ball,
+                                 {.First = cast.Now + CreateAreaEffectInterval,
+                                  .Duration = WaveProjectileAliveDistance / WaveProjectileSpeed,
+                                  .Period = CreateAreaEffectInterval},
+                                 [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                                     CreateZeusLightningAreaEffectObject(
+                                         stage, {.Owner = boss.Alive(),
+                                                 .Alliance = boss.Alliance(),
+                                                 .AttackPosition = at,
+                                                 .AttackRadius = AreaEffectRadius,
+                                                 .Damage = boss.SpecialAttack() * AreaEffectDamageRatio,
+                                                 .Delay = 0,
+                                                 .IndicatorTime = 0});
+                                 });
         }
     });
 }

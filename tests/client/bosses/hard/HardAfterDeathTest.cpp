@@ -1,0 +1,86 @@
+// What the hard-era bosses and a few of the spaceship and earth-guardian ones leave in the arena goes on once they
+// have fallen and their bodies are gone: the thunder warrior's hammer rings its bolts, Zeus's ball its stars, the
+// poison machine's balls their puddles, and the shots of Zeus, Odin, Ares, the sphinx, the three-leaps bug, the second
+// snake druid, Balephanat and the one-eyed boss keep their trails.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <set>
+#include <utility>
+
+#include "client/bosses/BossArena.h"
+#include "client/stage/area_effects/monster/ground/GroundFields.h"
+#include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
+#include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
+
+namespace Vexel {
+namespace {
+
+class HardAfterDeathTest : public testing::Test, public BossRowArena {
+protected:
+    // How many spots things of the kind have stood on so far. A trail laid at a steady pace keeps as many alive as
+    // run out, so only a new spot tells that it goes on.
+    template <class T>
+    std::function<std::size_t()> SpotsOf() {
+        auto seen = std::make_shared<std::set<std::pair<float, float>>>();
+        return [this, seen] {
+            for (const Vec2 at : AreaEffectsOf<T>())
+                seen->insert({at.X, at.Y});
+            return seen->size();
+        };
+    }
+};
+
+TEST_F(HardAfterDeathTest, RidersGoOnOnceTheirBossIsGone) {
+    const auto projectiles = [this] { return static_cast<std::size_t>(TheStage->AliveProjectileCount()); };
+    const auto strikes = SpotsOf<ZeusLightningAreaEffectObject>();
+    const auto puddles = SpotsOf<PoisonousAreaEffectObject>();
+    const auto sand = SpotsOf<SkeletalBodyAreaEffectObject>();
+    const struct {
+        MonsterAIType Type;
+        const char* Skill;
+        std::function<std::size_t()> Count;
+        // Seconds from the skill's start at which the boss falls, and seconds its bodies wait at most between two
+        // runs after that.
+        float FallsAt;
+        float Within;
+    } cases[] = {
+        // The hammer rings every second of its 14, Zeus's ball lays a star every 2 s of its 17.
+        {MonsterAIType::EraHard_Boss_ThunderWarriorAI, "FollowUpAttackObject", projectiles, 0.5f, 1.1f},
+        {MonsterAIType::EraHard_Boss_ZeusAI, "FollowUpAttackReflectionObject", strikes, 0.5f, 2.1f},
+        // The poison machine's balls lay a puddle every 0.5 s of their 15.
+        {MonsterAIType::EarthGuardian_Boss_PoisonMachineHardAI, "PoisonMachineHardReflectionFollowUpAttackObjectAction",
+         puddles, 0.5f, 0.6f},
+        // Zeus's weaving balls strike every 0.1 s of the 20 / 8 s they could fly.
+        {MonsterAIType::EraHard_Boss_ZeusAI, "CircleWaveFollowUpProjectile", strikes, 0.6f, 0.2f},
+        // Each of the balls lays a puddle every 0.1 s of the 40 / 12 s it could fly.
+        {MonsterAIType::EraHard_Boss_ThreeLeapsBugAI, "CircleWaveFollowUpProjectile", puddles, 0.5f, 0.2f},
+        {MonsterAIType::EraHard_Boss_SnakeDruid2AI, "CircleWaveFollowUpProjectile", puddles, 1.2f, 0.2f},
+        // Odin's spears call a strike every 0.2 s for 3 s.
+        {MonsterAIType::EraHard_Boss_OdinAI, "EraHard_Boss_OdinSectorFollowupProjectileAction", strikes, 1.5f, 0.3f},
+        // Ares's stones lay sand every 0.1 s of the 60 / 12 s they could roll, the sphinx's every 0.4 s.
+        {MonsterAIType::EraHard_Boss_AresAI, "EraHard_Boss_AresLandingAttackAction", sand, 2.2f, 0.2f},
+        {MonsterAIType::EraHard_Boss_SphinxAI, "SectorFollwUpProjectile", sand, 1.5f, 0.5f},
+        // Balephanat's ball lays poison every 0.1 s as it flies.
+        {MonsterAIType::Spaceship_Boss_SpaceBalephantHardAI, "Spaceship_Boss_BalephanatHardFollowUpProjectileAction",
+         puddles, 2.4f, 0.2f},
+        // The one-eyed boss's weaving balls strike every 0.1 s as they fly.
+        {MonsterAIType::EarthGuardian_Boss_MonoEyeHardAI,
+         "EarthGuardian_Boss_MonoEyeHardCircleWaveFollowUpObjectAction", strikes, 1.8f, 0.2f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        Hero->GetNode().SetPosition({10, -10});
+        Monster& boss = Spawn(c.Type);
+        Start(boss, c.Skill);
+        Seconds(c.FallsAt);
+        KillAndTakeAway(boss);
+        EXPECT_TRUE(AnyCame(c.Count, c.Within));
+        Seconds(25);
+    }
+}
+
+}  // namespace
+}  // namespace Vexel
