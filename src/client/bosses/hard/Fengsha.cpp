@@ -22,7 +22,7 @@ void FengshaCrossSplitObjectAction(BossSkill& skill) {
 }
 
 // Each charge is shown by a bar that grows through the wind-up; a pair of slashes leaves his centre every 0.2 s of
-// it, its end included.
+// it, its end included, but none while the charge has no way yet, the hero standing on his feet.
 void FengshaDashFireProjectileAction(BossSkill& skill) {
     static constexpr int DashCount = 3;
     static constexpr Straight Slash{.Body = "Stages/Projectiles/BlackSlash_Radius0_75",
@@ -40,6 +40,8 @@ void FengshaDashFireProjectileAction(BossSkill& skill) {
                     .ShotPeriod = 0.2f,
                     .ShotsToTheEnd = true,
                     .Shot = [](Cast& cast, Vec2 direction) {
+                        if (direction.SqrMagnitude() < 1e-10f)
+                            return;
                         for (const Vec2 side : Sides(direction))
                             Fire(cast, Slash, cast.Center(), side, cast.RangeAttack());
                     }});

@@ -1,8 +1,8 @@
 // Hard-era skills shot by shot: Thor's hammer that he must catch to end his skill, his sweep's free bands, the
 // lightning waves whose rings of sparks must all come before his clip ends, the lava boss's last ring on his skill's
-// very end, the snake druid's pools on the real clock and after his fall, the horse's soldiers and rocks, where the
-// axe leader's axes leave, the aims of Odin's spears and Minglu's rays, and the steps that wait for a skill's first
-// frame.
+// very end, the snake druid's pools on the real clock and after his fall, the horse's soldiers and rocks, Fengsha's
+// charges that have no way yet, where the axe leader's axes leave, the aims of Odin's spears and Minglu's rays, and the
+// steps that wait for a skill's first frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -144,6 +144,29 @@ TEST(HardTrojanHorse, OnlyAWholeCallLetsTheSoldiersOut) {
             horse.Action().ChangeTo(arena.TheStage.get(), std::make_unique<StunAction>(horse.AnimationController(), 1));
         arena.Seconds(0.5f);
         EXPECT_EQ(arena.TheStage->CharactersOf(AllianceType::Monsters).size(), stunned ? 2u : 12u);
+    }
+}
+
+// A charge takes its way from the first frame that has one: with the hero on his feet it has none, so Fengsha stands
+// and throws no slashes; with the hero away each of the three charges throws its six pairs.
+TEST(HardFengsha, HisChargesThrowNoSlashesWhileTheyHaveNoWay) {
+    for (const bool onHisFeet : {true, false}) {
+        SCOPED_TRACE(onHisFeet ? "on his feet" : "away");
+        BossRowArena arena;
+        arena.Hero->SetImmuneToHit();
+        // Nor is he pushed off the boss.
+        arena.Hero->GetNode().FindComponent<Engine::CircleCollider>()->SetEnabled(false);
+        Monster& fengsha = arena.Spawn(MonsterAIType::EraHard_Boss_FengshaAI);
+        arena.Start(fengsha, "DashFireProjectile");
+        int thrown = 0;
+        while (!fengsha.Action().IsIdle()) {
+            if (onHisFeet)
+                arena.Hero->GetNode().SetPosition(fengsha.Pos());
+            const int before = arena.TheStage->AliveProjectileCount();
+            arena.Frames(1);
+            thrown += std::max(0, arena.TheStage->AliveProjectileCount() - before);
+        }
+        EXPECT_EQ(thrown, onHisFeet ? 0 : 36);
     }
 }
 
