@@ -100,7 +100,8 @@ void TrojanHorseRandomMultipleAreaEffectAction(BossSkill& skill) {
 }
 
 // The phalanx comes halfway through the clip and stays in its arrival until the clip's end; only a call that runs
-// its whole length lets the soldiers out, 1.5 below each of ten bones, straight at the hero.
+// its whole length lets the soldiers out, 1.5 below each of ten bones, straight at the hero, each drawn in its place
+// among the others from the frame it comes.
 void TrojanHorseSummonAction(BossSkill& skill) {
     static constexpr const char* SoldierABones[] = {"Sol_ud2", "Sol_ud3", "Sol_ud4", "Sol_ud5", "Sol_ud6"};
     static constexpr const char* SoldierBBones[] = {"SolB_ud2", "SolB_ud4", "SolB_ud6", "SolB_ud8", "SolB_ud10"};
@@ -127,10 +128,14 @@ void TrojanHorseSummonAction(BossSkill& skill) {
              {std::pair{SoldierABones, Shared::CharacterType::EraHard_GreekSoldier},
               std::pair{SoldierBBones, Shared::CharacterType::EraHard_TrojanAssaultSoldier}})
             for (int i = 0; i < 5; ++i)
-                Summon(
-                    cast,
-                    {.Type = type, .InheritWeights = true, .MarkerRadius = -1, .AppearTime = 0, .ChasesTarget = true},
-                    {cast.Bone(bones[i]) - Vec2{0, 1.5f}});
+                Summon(cast,
+                       {.Type = type,
+                        .InheritWeights = true,
+                        .MarkerRadius = -1,
+                        .AppearTime = 0,
+                        .ChasesTarget = true,
+                        .SortsAtOnce = true},
+                       {cast.Bone(bones[i]) - Vec2{0, 1.5f}});
     });
 }
 

@@ -73,6 +73,8 @@ void SummonOne(const Cast& cast, const SummonRecord& summon, Vec2 point, std::op
     Monster& monster = CreateMonster(stage, {.Alliance = boss.Alliance(), .Type = summon.Type, .Data = data});
     monster.Action().ChangeTo(&stage, std::make_unique<SummonedAction>(monster.AnimationController(), monster,
                                                                        appearTime.value_or(summon.AppearTime)));
+    if (summon.SortsAtOnce)
+        monster.UpdateDrawOrder();
     if (summon.ChasesTarget && cast.Target()) {
         // Told now, it stands out its appearance and goes for the target only once it has come.
         monster.Controller()->ChangeTo(stage, std::make_unique<SummonedMonsterAIStrategy>());

@@ -38,6 +38,8 @@ struct SummonRecord {
     bool ChasesTarget = false;
     // Starts in its strategy's combat against the skill's target instead of searching for one.
     bool FightsTarget = false;
+    // Sorted into the drawing by its height as it comes, not only at its first update.
+    bool SortsAtOnce = false;
     const char* Smoke = "";
     float SmokeScale = 1.5f;
 };
