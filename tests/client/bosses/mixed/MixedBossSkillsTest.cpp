@@ -1,6 +1,6 @@
 // Skills of the mixed-era bosses that must hold when they are cut short: the glory statue's sweeping warnings go by
 // the game's clock and stop with the skill, Loki never stays outside the arena or out of reach, and the crusades
-// captain gives his bow's glows back.
+// captain gives his bow's glows back. Loki's vanishing strike also lasts all of its clips.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -54,6 +54,17 @@ TEST_F(MixedBossSkillsTest, LokiCutShortBeyondThePortalsComesBackOntoTheArenaWit
     EXPECT_FALSE(loki.IsImmuneToHit());
     EXPECT_TRUE(loki.IsCheckHitOnCollisionArea());
     EXPECT_TRUE(loki.GetNode().GetComponent<Engine::CircleCollider>().IsEnabled());
+}
+
+// He comes out to strike 0.3 s into his hiding clip but is busy for the whole of his four clips, the hiding one
+// included.
+TEST_F(MixedBossSkillsTest, LokisVanishingStrikeLastsItsFourClips) {
+    Monster& loki = Spawn(MonsterAIType::EraMix_Boss_LokiAI);
+    BossSkill& strike = Start(loki, "EraMixLokiRandomPosAttackAction");
+    const float hide = strike.Measure("hide");
+    ASSERT_GT(hide, 0.3f) << "else the hiding clip would not tell";
+    EXPECT_NEAR(strike.Duration(), strike.Measure("die") + hide + strike.Measure("attack02") + strike.Measure("idle"),
+                1e-4f);
 }
 
 TEST_F(MixedBossSkillsTest, TheCrusadesCaptainsBowSkillsGiveTheirGlowsBackWhenCutShort) {

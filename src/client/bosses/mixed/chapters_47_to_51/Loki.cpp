@@ -39,7 +39,8 @@ void EraMixLokiPortalDashAndAreaEffectAction(BossSkill& skill) {
                               .ShedInterval = AreaEffectCreateInterval});
 }
 
-// He is out of reach from the start until the strike, and never left so however the skill ends.
+// He is out of reach from the start until the strike, and never left so however the skill ends. The strike comes
+// 0.3 s into the hiding clip, yet the skill lasts the whole of all four clips.
 void EraMixLokiRandomPosAttackAction(BossSkill& skill) {
     static constexpr float WaitDuration = 0.3f, RandomPositionRange = 10, CircularAttackDamageRatio = 1,
                            CircularAttackKnobackPower = 0.1f, CircularTargetAreaRadius = 8,
@@ -52,10 +53,12 @@ void EraMixLokiRandomPosAttackAction(BossSkill& skill) {
                                     .KnockBack = 0.1f,
                                     .AliveDistance = 100,
                                     .RemovableBySpinBlade = false};
+    const float hidden = skill.Measure("hide");
     const Span ready = skill.Play("die");
     skill.Loop("hide", WaitDuration);
     const Span attack = skill.Play("attack02");
-    skill.Play("idle");
+    const float end = skill.Play("idle").End;
+    skill.SetLength(end - skill.Start() - WaitDuration + hidden);
     skill.After(skill.Start(), [&skill](Cast&) {
         skill.SwitchOffCollider();
         skill.NoContactDamage();
