@@ -1,8 +1,10 @@
 // Skills of the mixed-era bosses that must hold when they are cut short: the glory statue's sweeping warnings go by
 // the game's clock and stop with the skill, Loki never stays outside the arena or out of reach, and the crusades
-// captain gives his bow's glows back. Loki's vanishing strike also lasts all of its clips.
+// captain gives his bow's glows back. Loki's vanishing strike also lasts all of its clips, and some steps wait for
+// their skill's first frame.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "client/bosses/BossArena.h"
@@ -89,6 +91,36 @@ TEST_F(MixedBossSkillsTest, TheCrusadesCaptainsBowSkillsGiveTheirGlowsBackWhenCu
             TheStage->KillAllMonsterAllianceCharacters();
             Seconds(2);
         }
+}
+
+// Steps that come in a skill's first frame, not as it is chosen: the pharaoh draws his sand's places and warns of his
+// mummies there, Edmarr of his hippos.
+TEST(MixedFirstFrames, TheirStepsWaitForTheSkillsFirstFrame) {
+    const auto dice = [](BossRowArena& arena) {
+        Random copy = arena.TheStage->GetRandom();
+        return static_cast<float>(copy.NextBits() % 1000000);
+    };
+    const auto circles = [](BossRowArena& arena) { return static_cast<float>(arena.LaidCircles()); };
+    const struct {
+        MonsterAIType Type;
+        const char* Skill;
+        std::function<float(BossRowArena&)> Measure;
+    } cases[] = {
+        {MonsterAIType::EraMix_PharaohAI, "EraMixPharaohRandomAreaEffectAction", dice},
+        {MonsterAIType::EraMix_PharaohAI, "EraMixPharaohSummonAction", circles},
+        {MonsterAIType::EraMix_EdmarrAI, "EraMixEdmarrSummonAndAreaEffectAction", circles},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        BossRowArena arena;
+        Monster& boss = arena.Spawn(c.Type);
+        arena.Hero->GetNode().SetPosition({12, -12});
+        const float before = c.Measure(arena);
+        arena.Start(boss, c.Skill);
+        EXPECT_EQ(c.Measure(arena), before);
+        arena.Frames(1);
+        EXPECT_NE(c.Measure(arena), before);
+    }
 }
 
 }  // namespace

@@ -73,8 +73,8 @@ void EraMixEdmarrSectorSplitObjectAction(BossSkill& skill) {
     });
 }
 
-// The hippos anywhere in the arena, rising for the rest of the summoning clip; the sand on cells kept apart in its
-// middle nine tenths, laid as they come.
+// The hippos anywhere in the arena, warned of from the skill's first frame and rising for the rest of the summoning
+// clip; the sand on cells kept apart in its middle nine tenths, laid as they come.
 void EraMixEdmarrSummonAndAreaEffectAction(BossSkill& skill) {
     static constexpr float SummonTime = 1, DAMAGE_COEFFICIENT = 1, AreaEffectRadius = 1.5f, IndicatorDuration = 2,
                            AreaEffectLifeTime = 5;
@@ -89,7 +89,9 @@ void EraMixEdmarrSummonAndAreaEffectAction(BossSkill& skill) {
     const Cast now = skill.Present();
     const std::vector<Vec2> points = PointsInRect(now.Arena(), SummonAmount, now.Dice());
     const std::vector<Vec2> sand = DropPositions(now, AreaEffectAmount, AreaEffectRadius);
-    MarkSummons(now, Hippo, points, summon.Hit() - skill.Start());
+    skill.After(skill.Start(), [points, warnFor = summon.Hit() - skill.Start()](Cast& cast) {
+        MarkSummons(cast, Hippo, points, warnFor);
+    });
     skill.After(summon.Hit(), [points, sand, rise = summon.End - summon.Hit()](Cast& cast) {
         Summon(cast, Hippo, points, rise);
         for (const Vec2 at : sand)

@@ -1,5 +1,8 @@
 // The pharaoh of the mixed-era chapters, who never walks: a six-second diagonal rain across the arena, twelve sand
 // fields on cells kept apart, and fifteen mummies rising on summoning circles all over it.
+#include <memory>
+#include <vector>
+
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Points.h"
@@ -44,7 +47,7 @@ void EraMixPharaohDiagonalMultipleProjectileAction(BossSkill& skill) {
     });
 }
 
-// The places are drawn as the skill starts; the fields come only at the loop's hit.
+// The places are drawn in the skill's first frame; the fields come only at the loop's hit.
 void EraMixPharaohRandomAreaEffectAction(BossSkill& skill) {
     static constexpr float DAMAGE_COEFFICIENT = 1, AreaEffectRadius = 2.5f, IndicatorDuration = 2,
                            AreaEffectDuration = 5;
@@ -52,9 +55,10 @@ void EraMixPharaohRandomAreaEffectAction(BossSkill& skill) {
     skill.Play("attack_ready");
     const Span attack = skill.Play("attack_loop");
     skill.Play("idle");
-    const std::vector<Vec2> sand = DropPositions(skill.Present(), AreaEffectAmount, AreaEffectRadius);
+    auto sand = std::make_shared<std::vector<Vec2>>();
+    skill.After(skill.Start(), [sand](Cast& cast) { *sand = DropPositions(cast, AreaEffectAmount, AreaEffectRadius); });
     skill.After(attack.Hit(), [sand](Cast& cast) {
-        for (const Vec2 at : sand)
+        for (const Vec2 at : *sand)
             CreateSandAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
                                                          .Delay = 0,
                                                          .IndicatorDuration = IndicatorDuration,
@@ -66,7 +70,8 @@ void EraMixPharaohRandomAreaEffectAction(BossSkill& skill) {
     });
 }
 
-// Circles open under the points as the wind-up ends; the mummies come half a second later and rise over the idle.
+// The points are drawn as the skill is chosen and warned of from its first frame; circles open under them as the
+// wind-up ends, and the mummies come half a second later and rise over the idle.
 void EraMixPharaohSummonAction(BossSkill& skill) {
     static constexpr float SummonTime = 0.5f;
     static constexpr int SummonAmount = 15;
@@ -81,7 +86,9 @@ void EraMixPharaohSummonAction(BossSkill& skill) {
     skill.SetLength(ready.Length() + SummonTime + EndDuration);
     const Cast now = skill.Present();
     const std::vector<Vec2> points = PointsInRect(now.Arena(), SummonAmount, now.Dice());
-    MarkSummons(now, Mummy, points, ready.Length() + SummonTime);
+    skill.After(skill.Start(), [points, warnFor = ready.Length() + SummonTime](Cast& cast) {
+        MarkSummons(cast, Mummy, points, warnFor);
+    });
     skill.After(ready.End, [points](Cast& cast) {
         const float scale = cast.GetStage().Data().Monsters().Get(Mummy.Type).ColliderRadius * 1.5f;
         for (const Vec2 at : points)
