@@ -43,8 +43,8 @@ void TrojanHorseProjectileAction(BossSkill& skill) {
     }
 }
 
-// Five Greek soldiers, then five Trojan assault soldiers, each 1.5 below its bone, all sent at the horse's target;
-// only when the clip has run to its end.
+// Five Greek soldiers, then five Trojan assault soldiers, each 1.5 below its bone, all sent at the horse's target and
+// drawn in their places from the frame they come; only when the clip has run to its end.
 void TrojanHorseSummonArmyAction(BossSkill& skill) {
     static constexpr const char* SoldierASpawnBones[] = {"Sol_ud2", "Sol_ud3", "Sol_ud4", "Sol_ud5", "Sol_ud6"};
     static constexpr const char* SoldierBSpawnBones[] = {"SolB_ud2", "SolB_ud4", "SolB_ud6", "SolB_ud8", "SolB_ud10"};
@@ -55,13 +55,15 @@ void TrojanHorseSummonArmyAction(BossSkill& skill) {
                                        .AttackPowerWeight = SummonGreekSpearmanAttackPowerWeight,
                                        .MarkerRadius = -1,
                                        .AppearTime = 0,
-                                       .ChasesTarget = true};
+                                       .ChasesTarget = true,
+                                       .SortsAtOnce = true};
     static const SummonRecord Trojan{.Type = CharacterType::Summon_TrojanAssaultSoldier,
                                      .HpWeight = SummonTrojanSoldierHPWeight,
                                      .AttackPowerWeight = SummonTrojanSoldierAttackPowerWeight,
                                      .MarkerRadius = -1,
                                      .AppearTime = 0,
-                                     .ChasesTarget = true};
+                                     .ChasesTarget = true,
+                                     .SortsAtOnce = true};
     skill.Play("attack2");
     skill.OnFinish([](Cast& cast) {
         const auto below = [&cast](const char* bone) { return cast.Bone(bone) - Vec2{0, 1.5f}; };

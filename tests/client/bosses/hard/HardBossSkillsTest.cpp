@@ -170,29 +170,44 @@ TEST(HardFengsha, HisChargesThrowNoSlashesWhileTheyHaveNoWay) {
     }
 }
 
-// The soldiers are sorted by their height in the frame they come out, before the stage has given any of them an
-// update: they are looked for among the scene's nodes, which have them from the moment they are made.
-TEST(HardTrojanHorse, HisSoldiersAreDrawnInTheirPlacesFromTheFrameTheyComeOut) {
-    BossRowArena arena;
-    arena.Hero->SetImmuneToHit();
-    Monster& horse = arena.Spawn(MonsterAIType::EraHard_Boss_TrojanHorseAI);
-    arena.Start(horse, "Summon");
-    const auto soldiers = [&arena] {
-        std::vector<Monster*> found;
-        for (const auto& root : arena.TheStage->RelatedScene().Roots())
-            for (Monster* monster : root->ComponentsInChildren<Monster>())
-                if (monster->GetNode().IsActive() &&
-                    (monster->Type == Shared::CharacterType::EraHard_GreekSoldier ||
-                     monster->Type == Shared::CharacterType::EraHard_TrojanAssaultSoldier))
-                    found.push_back(monster);
-        return found;
+// The soldiers of the hard horse, and of the Troy one before him, are sorted by their height in the frame they come
+// out, before the stage has given any of them an update: they are looked for among the scene's nodes, which have them
+// from the moment they are made.
+TEST(TrojanHorses, TheirSoldiersAreDrawnInTheirPlacesFromTheFrameTheyComeOut) {
+    const struct {
+        MonsterAIType Horse;
+        const char* Skill;
+        Shared::CharacterType Soldiers[2];
+    } cases[] = {
+        {MonsterAIType::EraHard_Boss_TrojanHorseAI,
+         "Summon",
+         {Shared::CharacterType::EraHard_GreekSoldier, Shared::CharacterType::EraHard_TrojanAssaultSoldier}},
+        {MonsterAIType::TroyTrojanHorseAI,
+         "SummonArmySkill",
+         {Shared::CharacterType::Summon_GreekSoldier, Shared::CharacterType::Summon_TrojanAssaultSoldier}},
     };
-    for (int frame = 0; frame < 200 && soldiers().empty(); ++frame)
-        arena.Frames(1);
-    const std::vector<Monster*> out = soldiers();
-    ASSERT_EQ(out.size(), 10u);
-    for (Monster* soldier : out)
-        EXPECT_EQ(soldier->AnimationController().SortingOrder(), static_cast<int>(soldier->Pos().Y * -100));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        BossRowArena arena;
+        arena.Hero->SetImmuneToHit();
+        Monster& horse = arena.Spawn(c.Horse);
+        arena.Start(horse, c.Skill);
+        const auto soldiers = [&arena, &c] {
+            std::vector<Monster*> found;
+            for (const auto& root : arena.TheStage->RelatedScene().Roots())
+                for (Monster* monster : root->ComponentsInChildren<Monster>())
+                    if (monster->GetNode().IsActive() &&
+                        (monster->Type == c.Soldiers[0] || monster->Type == c.Soldiers[1]))
+                        found.push_back(monster);
+            return found;
+        };
+        for (int frame = 0; frame < 200 && soldiers().empty(); ++frame)
+            arena.Frames(1);
+        const std::vector<Monster*> out = soldiers();
+        ASSERT_EQ(out.size(), 10u);
+        for (Monster* soldier : out)
+            EXPECT_EQ(soldier->AnimationController().SortingOrder(), static_cast<int>(soldier->Pos().Y * -100));
+    }
 }
 
 // Below 40 % he splits once, on a frame he stands free: the clone comes some 3.2 real seconds later in the middle of
