@@ -47,10 +47,13 @@ void SphinxFenceHalfProjectileAction(BossSkill& skill, float speed) {
     std::vector<float> columns;
     for (float offset = ProjectileRadius; offset < arena.Width / 2; offset += 2 * ProjectileRadius)
         columns.push_back(left + offset);
-    auto& indicators = skill.GetStage().Extension<AreaIndicatorManager>();
-    for (const float x : columns)
-        indicators.CreateDirectionalIndicator({x, arena.YMax()}, {0, -1}, 0.7f * arena.Height, 2 * ProjectileRadius,
-                                              begin.Length() + repeat.Length() + 0.2f);
+    // The arrows come in the skill's first frame and outlast the wind-up by 0.2 s.
+    skill.At(skill.Start(), [columns, arena, warnFor = begin.Length() + repeat.Length() + 0.2f](Cast& cast) {
+        auto& indicators = cast.GetStage().Extension<AreaIndicatorManager>();
+        for (const float x : columns)
+            indicators.CreateDirectionalIndicator({x, arena.YMax()}, {0, -1}, 0.7f * arena.Height, 2 * ProjectileRadius,
+                                                  warnFor);
+    });
     skill.At(repeat.End, [columns, top = arena.YMax(), damage, handBone, speed, &pawEffect](Cast& cast) {
         for (const float x : columns)
             CreateEgyptSphinxVerticalAreaEffect(cast.GetStage(), {.Owner = &cast.Owner(),

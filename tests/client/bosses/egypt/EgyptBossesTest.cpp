@@ -192,5 +192,17 @@ TEST_F(EgyptBossesTest, TheSideFiringRunsTurnToTheHeroAsTheyStartToMove) {
     }
 }
 
+// The arrows over the sphinx's columns come in the sweep's first frame, not as it begins: seven across the 22 units
+// of the half on the hero's side, 3 apart from 1.5 in.
+TEST_F(EgyptBossesTest, TheSphinxsColumnArrowsComeInTheSweepsFirstFrame) {
+    Monster& sphinx = Spawn(MonsterAIType::EgyptSphinxAI);
+    const auto& indicators = TheStage->Extension<AreaIndicatorManager>();
+    const int before = indicators.AliveCount();
+    Start(sphinx, "FenceHalfProjectileSkill");
+    EXPECT_EQ(indicators.AliveCount(), before);
+    Frames(1);
+    EXPECT_EQ(indicators.AliveCount(), before + 7);
+}
+
 }  // namespace
 }  // namespace Vexel
