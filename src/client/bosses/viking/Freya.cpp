@@ -87,8 +87,9 @@ void FreyaCatChariotDashAction(BossSkill& skill) {
     const Cat& cat = isLeftCat ? LeftCat : RightCat;
     const float slashStart = skill.Cursor();
     const Span slash = skill.Play(cat.Slash);
-    // The left slash's length ends the skill, whichever cat slashes.
-    skill.SetLength(slashStart + skill.Measure(LeftCat.Slash) - skill.Start());
+    // She ends herself in the first frame past the left slash's length, whichever cat slashes.
+    skill.OpenEnded();
+    skill.After(slashStart + skill.Measure(LeftCat.Slash), [&skill](Cast&) { skill.Finish(); });
     const Vec2 slashDirection = SlashDirection(isLeftCat, facesLeft);
     const auto sector = [cat, slashDirection](const Cast& cast) {
         return CircularSectorTargetArea(cast.Bone(cat.Bone), slashDirection, CatAttackRadius, CatAttackAngle);
