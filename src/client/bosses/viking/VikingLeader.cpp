@@ -41,7 +41,8 @@ void VikingLeaderDashProjectileAttackAction(BossSkill& skill) {
         if (auto* rig = effect.FindComponent<Engine::Rig>())
             rig->SetEmptyAnimation(0);
     });
-    skill.After(run.Start, [&skill, &effect](Cast&) {
+    // In the run's first frame, the one that reaches its start, once he has turned the way he runs.
+    skill.At(run.Start, [&skill, &effect](Cast&) {
         effect.SetActive(true);
         auto& rig = effect.GetComponent<Engine::Rig>();
         rig.SetAnimation(0, "attack01_eff", true);

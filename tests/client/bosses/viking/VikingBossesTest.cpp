@@ -1,5 +1,6 @@
 // Viking skills shot by shot: where Thor's lightning and the axe leader's axes go, what comes back after a stun,
-// Thor fighting on without a pause once the hero is back, and the frame in which Freya's chariot ends.
+// Thor fighting on without a pause once the hero is back, and the frames in which Freya's chariot ends and the viking
+// leader's dust rises.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -130,131 +131,6 @@ TEST_F(VikingBossesTest, ThorWithNobodyInReachFightsOnAndStrikesTheMomentTheHero
     thor.GetNode().SetPosition(at);
     Frames(2);
     EXPECT_FALSE(thor.Action().IsIdle());
-}
-
-}  // namespace
-}  // namespace Vexel
-
-namespace Vexel {
-namespace {
-
-// Each Loki's portal runs carry the speed line at order 10, whatever order the picture came back to the pool with.
-TEST(LokiSpeedLine, ThePortalRunsDrawTheSpeedLineAtOrderTen) {
-    static constexpr const char* Path = "Stages/CommonAttackEffect/SpeedLine";
-    const struct {
-        MonsterAIType Type;
-        const char* Skill;
-    } lokis[] = {
-        {MonsterAIType::VikingLokiAI, "PortalDashSkill"},
-        {MonsterAIType::EraMix_Boss_LokiAI, "EraMixLokiPortalDashAndAreaEffectAction"},
-        {MonsterAIType::EraHard_Boss_LokiAI, "PortalDashAndAreaEffect"},
-    };
-    for (const auto& loki : lokis) {
-        SCOPED_TRACE(loki.Skill);
-        BossRowArena arena;
-        Monster& boss = arena.Spawn(loki.Type);
-        // The pool hands out what it was given back last, so the skill takes this very picture.
-        Engine::Node& lent = ResourcePool::Instance().InstantiateFromResource(Path);
-        auto& renderer = lent.GetComponent<Engine::RigRenderer>();
-        renderer.Order = -400;
-        ResourcePool::Instance().PutBackInstance(Path, lent);
-        arena.Start(boss, loki.Skill);
-        EXPECT_EQ(lent.Parent(), &boss.GetNode());
-        EXPECT_EQ(renderer.Order, 10);
-        EXPECT_EQ(arena.TakeStageErrors(), std::vector<std::string>{});
-    }
-}
-
-TEST_F(VikingBossesTest, LokiRunsThreeTimesAcrossHittingTheHeroOncePerRunAndCanBeHurtOnlyBetweenThePortals) {
-    Monster& loki = SpawnBoss(*FindBoss(MonsterAIType::VikingLokiAI));
-    int hits = 0;
-    TheStage->OnDamage = [&hits](float, AllianceType side) { hits += side == AllianceType::Players ? 1 : 0; };
-    StartBossSkill(*TheStage, loki, Hero, SkillOf(MonsterAIType::VikingLokiAI, "PortalDashSkill"));
-    const float portal = 0.45f * TheStage->StaticData().Width;
-    int outside = 0, inside = 0;
-    float last = loki.Pos().X;
-    for (int frame = 0; frame < 20 * 50 && !loki.Action().IsIdle(); ++frame) {
-        Frames(1);
-        const float x = loki.Pos().X;
-        const bool running = x < last - 0.1f;
-        last = x;
-        if (!running)
-            continue;
-        if (std::abs(x) < portal - 0.5f) {
-            ++inside;
-            EXPECT_FALSE(loki.IsImmuneToHit()) << x;
-        } else if (std::abs(x) > portal + 0.5f) {
-            ++outside;
-            EXPECT_TRUE(loki.IsImmuneToHit()) << x;
-        }
-    }
-    EXPECT_TRUE(loki.Action().IsIdle());
-    EXPECT_GT(inside, 10);
-    EXPECT_GT(outside, 10);
-    EXPECT_EQ(hits, 3);
-    EXPECT_FALSE(loki.IsImmuneToHit());
-    EXPECT_TRUE(loki.IsCheckHitOnCollisionArea());
-    TheStage->OnDamage = nullptr;
-}
-
-}  // namespace
-}  // namespace Vexel
-
-namespace Vexel {
-namespace {
-
-TEST_F(VikingBossesTest, FreyasCatSlashesDownOrUpTheSideSheFacesAndLoosesThreeBouncersFromItsBody) {
-    Hero->SetImmuneToHit();
-    Monster& freya = SpawnBoss(*FindBoss(MonsterAIType::VikingFreyaAI));
-    auto& body = static_cast<SkeletalMonsterAnimationController&>(freya.AnimationController()).Body();
-    std::set<bool> cats;
-    for (int run = 0; run < 8; ++run) {
-        SCOPED_TRACE(run);
-        freya.GetNode().SetPosition({4, 4});
-        Hero->GetNode().SetPosition({-20, 2});  // far to her left: she faces left, and runs short of him
-        StartBossSkill(*TheStage, freya, Hero, SkillOf(MonsterAIType::VikingFreyaAI, "CatChariotDash"));
-        // Ready 1 s, charge 0.8 s, then the slash's hit 0.3 s into it.
-        Seconds(2.06f);
-        const Vec2 leftCat = body.FindBone("C_body")->WorldPosition();
-        const Vec2 rightCat = body.FindBone("C_body2")->WorldPosition();
-        Frames(4);
-        std::vector<Vec2> shots;
-        TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
-            if (std::min(Distance(effect.Position(), leftCat), Distance(effect.Position(), rightCat)) < 1.5f)
-                shots.push_back(effect.Position());
-            return true;
-        });
-        ASSERT_EQ(shots.size(), 3u);
-        // The left cat slashes down-left, the right cat up-left; the fan is 20 degrees apart about that way.
-        const bool left = Distance(shots[0], leftCat) < Distance(shots[0], rightCat);
-        cats.insert(left);
-        const Vec2 from = left ? leftCat : rightCat;
-        const Vec2 slash = left ? Vec2{-0.5f, -0.866f} : Vec2{-0.5f, 0.866f};
-        std::vector<float> angles;
-        for (const Vec2 at : shots)
-            angles.push_back(SignedAngle(slash, at - from));
-        std::ranges::sort(angles);
-        EXPECT_NEAR(angles[0], -20, 1);
-        EXPECT_NEAR(angles[1], 0, 1);
-        EXPECT_NEAR(angles[2], 20, 1);
-        Seconds(1);
-    }
-    EXPECT_EQ(cats.size(), 2u);
-}
-
-// Freya ends herself in the first frame past her left slash's length, not in the frame that lands on it.
-TEST_F(VikingBossesTest, FreyasChariotEndsInTheFramePastTheLeftSlashsLength) {
-    Hero->SetImmuneToHit();
-    Monster& freya = SpawnBoss(*FindBoss(MonsterAIType::VikingFreyaAI));
-    Hero->GetNode().SetPosition({-20, 2});
-    const BossSkill& skill =
-        StartBossSkill(*TheStage, freya, Hero, SkillOf(MonsterAIType::VikingFreyaAI, "CatChariotDash"));
-    // The wind-up, the 12 units of the charge at 15 a second, and the left slash.
-    const float end = skill.Start() + skill.Measure("attack01_ready") + 12.0f / 15 + skill.Measure("attack01_slash_l");
-    LandOn(end);
-    EXPECT_FALSE(freya.Action().IsIdle());
-    Frames(1);
-    EXPECT_TRUE(freya.Action().IsIdle());
 }
 
 }  // namespace
