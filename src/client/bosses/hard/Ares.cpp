@@ -86,6 +86,7 @@ void RollStones(const Cast& cast) {
                              [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
                                  CreateSandAreaEffectObject(stage, {.Owner = boss.Alive(),
                                                                     .Alliance = boss.Alliance(),
+                                                                    .MadeBy = boss.Kind(),
                                                                     .Damage = boss.SpecialAttack(),
                                                                     .AttackPeriod = 0.25f,
                                                                     .LifeTime = 2,

@@ -158,6 +158,7 @@ void EraHard_Boss_OdinSectorFollowupProjectileAction(BossSkill& skill) {
                                      CreateZeusLightningAreaEffectObject(
                                          stage, {.Owner = boss.Alive(),
                                                  .Alliance = boss.Alliance(),
+                                                 .MadeBy = boss.Kind(),
                                                  .AttackPosition = at,
                                                  .AttackRadius = LightningRadius,
                                                  .Damage = boss.SpecialAttack() * LightningDamageCoefficient,

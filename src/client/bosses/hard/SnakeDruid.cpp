@@ -29,6 +29,8 @@ constexpr Reflecting Snake{
 void PoisonPool(Stage& stage, const RememberedBoss& boss, Vec2 at, float lifeTime, float tickPeriod, float radius) {
     CreatePoisonousAreaEffect(stage, {.Owner = boss.Alive(),
                                       .Alliance = boss.Alliance(),
+                                      .ByBoss = true,
+                                      .MadeBy = boss.Kind(),
                                       .Position = at,
                                       .LifeTime = lifeTime,
                                       .TickPeriod = tickPeriod,

@@ -135,6 +135,7 @@ void ThrowFollowUpStone(const Cast& cast, Vec2 from, Vec2 way) {
                          [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
                              CreateSandAreaEffectObject(stage, {.Owner = boss.Alive(),
                                                                 .Alliance = boss.Alliance(),
+                                                                .MadeBy = boss.Kind(),
                                                                 .Damage = boss.SpecialAttack(),
                                                                 .AttackPeriod = 0.25f,
                                                                 .LifeTime = 8,

@@ -33,6 +33,8 @@ void ThreeLeapsBugCircleWaveFollowUpProjectileAction(BossSkill& skill) {
                                  [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
                                      CreatePoisonousAreaEffect(stage, {.Owner = boss.Alive(),
                                                                        .Alliance = boss.Alliance(),
+                                                                       .ByBoss = true,
+                                                                       .MadeBy = boss.Kind(),
                                                                        .Position = at,
                                                                        .LifeTime = 8,
                                                                        .TickPeriod = 0.5f,

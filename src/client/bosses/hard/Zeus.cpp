@@ -22,6 +22,7 @@ void StrikeWithoutWarning(Stage& stage, const RememberedBoss& boss, Vec2 at, flo
                           float delay = 0) {
     CreateZeusLightningAreaEffectObject(stage, {.Owner = boss.Alive(),
                                                 .Alliance = boss.Alliance(),
+                                                .MadeBy = boss.Kind(),
                                                 .AttackPosition = at,
                                                 .AttackRadius = radius,
                                                 .Damage = damage,

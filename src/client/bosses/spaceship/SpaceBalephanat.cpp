@@ -140,6 +140,8 @@ void Spaceship_Boss_BalephanatHardFollowUpProjectileAction(BossSkill& skill) {
                                  CreatePoisonousAreaEffect(stage,
                                                            {.Owner = boss.Alive(),
                                                             .Alliance = boss.Alliance(),
+                                                            .ByBoss = true,
+                                                            .MadeBy = boss.Kind(),
                                                             .Position = position,
                                                             .LifeTime = POISON_LIFE_TIME,
                                                             .TickPeriod = POISON_ATTACK_PERIOD,

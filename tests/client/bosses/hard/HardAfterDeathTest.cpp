@@ -1,7 +1,7 @@
 // What the hard-era bosses and a few of the spaceship and earth-guardian ones leave in the arena goes on once they
 // have fallen and their bodies are gone: the thunder warrior's hammer rings its bolts, Zeus's ball its stars, the
 // poison machine's balls their puddles, and the shots of Zeus, Odin, Ares, the sphinx, the three-leaps bug, the second
-// snake druid, Balephanat and the one-eyed boss keep their trails.
+// snake druid, Balephanat and the one-eyed boss keep their trails, on his side and still known as his.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -80,6 +80,27 @@ TEST_F(HardAfterDeathTest, RidersGoOnOnceTheirBossIsGone) {
         EXPECT_TRUE(AnyCame(c.Count, c.Within));
         Seconds(25);
     }
+}
+
+// The puddles the balls lay after the three-leaps bug has gone are still a boss's: once the balls have flown, a
+// dispel that clears the ground leaves every puddle.
+TEST_F(HardAfterDeathTest, PuddlesLaidOnceTheBossIsGoneAreStillABosss) {
+    const auto puddles = [this] { return AreaEffectsOf<PoisonousAreaEffectObject>().size(); };
+    Hero->GetNode().SetPosition({10, -10});
+    Monster& bug = Spawn(MonsterAIType::EraHard_Boss_ThreeLeapsBugAI);
+    Start(bug, "CircleWaveFollowUpProjectile");
+    Seconds(0.5f);
+    KillAndTakeAway(bug);
+    Seconds(2.5f);  // past the 40 / 12 s the balls could fly
+    const std::size_t laid = puddles();
+    ASSERT_GT(laid, 0u);
+    TheStage->ForAllAliveAreaEffects([](IStageAreaEffect& effect) {
+        if (auto* puddle = dynamic_cast<PoisonousAreaEffectObject*>(&effect))
+            puddle->TryDisappear();
+        return true;
+    });
+    Seconds(1.5f);  // a puddle that gives way fades out first
+    EXPECT_EQ(puddles(), laid);
 }
 
 }  // namespace

@@ -110,6 +110,8 @@ void PoisonMachineHardReflectionFollowUpAttackObjectAction(BossSkill& skill) {
                 [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
                     CreatePoisonousAreaEffect(stage, {.Owner = boss.Alive(),
                                                       .Alliance = boss.Alliance(),
+                                                      .ByBoss = true,
+                                                      .MadeBy = boss.Kind(),
                                                       .Position = at,
                                                       .LifeTime = AreaEffectLifeTime,
                                                       .TickPeriod = AreaEffectAttackPeriod,

@@ -58,6 +58,7 @@ void EarthGuardian_Boss_MonoEyeHardCircleWaveFollowUpObjectAction(BossSkill& ski
                                      CreateZeusLightningAreaEffectObject(
                                          stage, {.Owner = boss.Alive(),
                                                  .Alliance = boss.Alliance(),
+                                                 .MadeBy = boss.Kind(),
                                                  .AttackPosition = at,
                                                  .AttackRadius = AreaEffectRadius,
                                                  .Damage = boss.SpecialAttack() * AreaEffectDamageRatio,

@@ -50,6 +50,7 @@ void EraMix_Boss_QuillanCircleFollowUpAttackProjectileAction(BossSkill& skill) {
                 [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
                     CreateZeusLightningAreaEffectObject(stage, {.Owner = boss.Alive(),
                                                                 .Alliance = boss.Alliance(),
+                                                                .MadeBy = boss.Kind(),
                                                                 .AttackPosition = at,
                                                                 .AttackRadius = AreaEffectRadius,
                                                                 .Damage = boss.SpecialAttack() * AreaEffectDamageRatio,

@@ -83,6 +83,7 @@ void EraMix_Boss_RaizenCircleWaveFollowUpProjectileAction(BossSkill& skill) {
                                      CreateZeusLightningAreaEffectObject(
                                          stage, {.Owner = boss.Alive(),
                                                  .Alliance = boss.Alliance(),
+                                                 .MadeBy = boss.Kind(),
                                                  .AttackPosition = at,
                                                  .AttackRadius = AreaEffectAttackRadius,
                                                  .Damage = boss.SpecialAttack() * AreaEffectDamageCoefficient,

@@ -54,6 +54,7 @@ void EraMix_Boss_SinbadCircleFollowUpProjectileAction(BossSkill& skill) {
                 [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
                     CreateSandAreaEffectObject(stage, {.Owner = boss.Alive(),
                                                        .Alliance = boss.Alliance(),
+                                                       .MadeBy = boss.Kind(),
                                                        .Delay = Delay,
                                                        .IndicatorDuration = IndicatorDuration,
                                                        .Damage = boss.SpecialAttack() * AreaEffectDamageRatio,

@@ -57,6 +57,7 @@ void CreatLightningCircleShape(Stage& stage, const RememberedBoss& boss, Vec2 ce
                 stage,
                 {.Owner = boss.Alive(),
                  .Alliance = boss.Alliance(),
+                 .MadeBy = boss.Kind(),
                  .AttackPosition = centerPosition + direction * (ReflectionObjectRadius + AreaEffectRadius * step),
                  .AttackRadius = AreaEffectRadius,
                  .Damage = boss.SpecialAttack() * AreaEffectDamageRatio,
