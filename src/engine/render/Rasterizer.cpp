@@ -12,6 +12,7 @@
 #include <barrier>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <thread>
@@ -75,6 +76,17 @@ using Wholes = std::int32_t __attribute__((vector_size(16)));
     const Bytes bytes = __builtin_convertvector(__builtin_convertvector(clamped, Wholes), Bytes);
     target = {bytes[0], bytes[1], bytes[2], 255};
 #endif
+}
+
+// Written two pixels to a store: filled member by member, a pixel costs three.
+void FillPixels(Pixel* first, std::ptrdiff_t count, Pixel color) {
+    const auto word = std::bit_cast<std::uint32_t>(color);
+    const std::uint64_t two = std::uint64_t{word} << 32 | word;
+    std::ptrdiff_t i = 0;
+    for (; i + 1 < count; i += 2)
+        std::memcpy(static_cast<void*>(first + i), &two, sizeof two);
+    if (i < count)
+        std::memcpy(static_cast<void*>(first + i), &word, sizeof word);
 }
 
 // A value that changes evenly over a triangle, measured from its first corner.
@@ -156,7 +168,7 @@ void DrawEvenTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, cons
             if (first >= end)
                 return;
             count.PlainPixels += end - first;
-            std::fill(&target.At(first, row), &target.At(first, row) + (end - first), opaque);
+            FillPixels(&target.At(first, row), end - first, opaque);
         });
         return;
     }
@@ -319,13 +331,21 @@ void DrawTriangle(Bitmap& target, std::array<Vertex, 3> corners, const DrawList:
     });
 }
 
-// The damaged pieces of the painter's rows go back to black before they are painted again.
-void ClearDamage(Bitmap& frame, const RowShare& rows, const FrameDamage& damage, PaintCount& count) {
-    for (int row = rows.FirstAtOrAfter(0); row < frame.Height(); row = rows.FirstAtOrAfter(row + 1))
+constexpr Pixel Black{0, 0, 0, 255};
+
+// The painter's rows go back to black before they are painted again: where only the damage is painted, its pieces of
+// them, else the whole rows, by the painter that paints them rather than by one thread before all the others.
+void ClearShare(Bitmap& frame, const RowShare& rows, const FrameDamage& damage, PaintCount& count) {
+    for (int row = rows.FirstAtOrAfter(0); row < frame.Height(); row = rows.FirstAtOrAfter(row + 1)) {
+        if (damage.IsWhole) {
+            FillPixels(&frame.At(0, row), frame.Width(), Black);
+            continue;
+        }
         for (const auto& [first, end] : damage.Runs[static_cast<std::size_t>(row / FrameDamage::TileSize)]) {
             count.RepaintedPixels += end - first;
-            std::fill(&frame.At(first, row), &frame.At(first, row) + (end - first), Pixel{0, 0, 0, 255});
+            FillPixels(&frame.At(first, row), end - first, Black);
         }
+    }
 }
 
 // Whether a batch is left out of the painting altogether: `boxes` holds what each batch may paint, where only the
@@ -380,11 +400,19 @@ struct ShareMarks {
     }
 };
 
-// `marks`, where given, tells which triangles reach the painter's rows at all.
+// What a painter is to paint into a frame it keeps. `Marks`, where given, tells which triangles reach its rows at all.
+struct Keeping {
+    std::span<const DrawList::PixelRect> Boxes;
+    const ShareMarks* Marks = nullptr;
+};
+
+// Without `kept` the frame is new, and black already.
 void DrawShare(const DrawList& list, Bitmap& frame, const RowShare& rows, const FrameDamage& damage, PaintCount& count,
-               std::span<const DrawList::PixelRect> boxes = {}, const ShareMarks* marks = nullptr) {
-    if (!damage.IsWhole)
-        ClearDamage(frame, rows, damage, count);
+               const std::optional<Keeping>& kept = std::nullopt) {
+    if (kept)
+        ClearShare(frame, rows, damage, count);
+    const std::span<const DrawList::PixelRect> boxes = kept ? kept->Boxes : std::span<const DrawList::PixelRect>{};
+    const ShareMarks* const marks = kept ? kept->Marks : nullptr;
     const auto vertices = list.Vertices();
     const auto batches = list.Batches();
     const std::uint64_t share = marks ? std::uint64_t{1} << rows.Share : 0;
@@ -412,7 +440,7 @@ void DrawShare(const DrawList& list, Bitmap& frame, const RowShare& rows, const 
 }
 
 Bitmap BlankFrame(const DrawList& list) {
-    return Bitmap(list.Output().OutputWidth, list.Output().OutputHeight, {0, 0, 0, 255});
+    return Bitmap(list.Output().OutputWidth, list.Output().OutputHeight, Black);
 }
 
 }  // namespace
@@ -458,7 +486,8 @@ struct ParallelRasterizer::Crew {
     void Paint(int painter) {
         PaintCount& count = Counts[static_cast<std::size_t>(painter)] = {};
         for (int share = 0; (share = NextShare.fetch_add(1, std::memory_order_relaxed)) < Shares;)
-            DrawShare(*List, *Frame, {.Share = share, .Shares = Shares}, *Damage, count, *Boxes, Marks);
+            DrawShare(*List, *Frame, {.Share = share, .Shares = Shares}, *Damage, count,
+                      Keeping{.Boxes = *Boxes, .Marks = Marks});
     }
 
     void Help(int painter) {
@@ -497,9 +526,7 @@ const Bitmap& ParallelRasterizer::Draw(const DrawList& list) {
     const FrameDamage& damage = _memory->Compare(list);
     const Viewport& output = list.Output();
     if (_frame.Width() != output.OutputWidth || _frame.Height() != output.OutputHeight)
-        _frame = BlankFrame(list);
-    else if (damage.IsWhole)
-        std::ranges::fill(_frame.Pixels(), Pixel{0, 0, 0, 255});
+        _frame = Bitmap(output.OutputWidth, output.OutputHeight);
     _painted = {.Triangles = static_cast<int>(list.Indices().size() / 3),
                 .RepaintedPixels = damage.IsWhole ? std::int64_t{_frame.Width()} * _frame.Height() : 0};
     // Waking the other painters costs more than a small piece of the frame.
@@ -507,7 +534,7 @@ const Bitmap& ParallelRasterizer::Draw(const DrawList& list) {
     const bool isSmall =
         !damage.IsWhole && damage.DamagedTiles * TileArea <= _frame.Width() * _frame.Height() / SmallDamageParts;
     if (!_crew || isSmall) {
-        DrawShare(list, _frame, {}, damage, _painted, _memory->BatchBoxes());
+        DrawShare(list, _frame, {}, damage, _painted, Keeping{.Boxes = _memory->BatchBoxes()});
         return _frame;
     }
     _crew->List = &list;

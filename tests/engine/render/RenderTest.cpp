@@ -369,6 +369,75 @@ TEST(RasterizerTest, ManyPaintersDrawTheSamePixelsAsOne) {
     }
 }
 
+// Plain colour whose alpha rises from the left edge to the right blends each pixel at the alpha of its centre, in both
+// blend modes, on every row, and however many pixels a row has.
+TEST(RasterizerTest, PlainColourShadedAcrossBlendsEachPixelAtItsCentre) {
+    const Color background = Color::FromHex(0x204060);
+    const struct {
+        BlendMode Mode;
+        Color Tint;
+        int Width;
+        std::vector<Pixel> Expected;
+    } cases[] = {
+        // Four pixels, their centres at alpha 0.125, 0.375, 0.625 and 0.875 of white: below + (255 - below) * alpha.
+        {BlendMode::Normal,
+         Color{1, 1, 1, 1},
+         4,
+         {{60, 88, 116, 255}, {116, 136, 156, 255}, {171, 183, 195, 255}, {227, 231, 235, 255}}},
+        // Five, at 0.1 to 0.9 of 200 added: the last pixel's blue passes 255.
+        {BlendMode::Additive,
+         Color{200 / 255.0f, 200 / 255.0f, 200 / 255.0f, 1},
+         5,
+         {{52, 84, 116, 255}, {92, 124, 156, 255}, {132, 164, 196, 255}, {172, 204, 236, 255}, {212, 244, 255, 255}}},
+    };
+    for (const auto& c : cases) {
+        // Ten canvas units to a pixel: the ramp covers the first two rows from the left edge.
+        DrawList list({108, 192});
+        list.AddRect({-540, -960, 1080, 1920}, background);
+        const float right = -540.0f + 10 * c.Width;
+        const std::array<MeshVertex, 4> ramp{
+            MeshVertex{.Position = {-540, 960}, .Tint = c.Tint.WithAlpha(0)},
+            {.Position = {right, 960}, .Tint = c.Tint},
+            {.Position = {right, 940}, .Tint = c.Tint},
+            {.Position = {-540, 940}, .Tint = c.Tint.WithAlpha(0)},
+        };
+        const std::array indices{0, 1, 2, 0, 2, 3};
+        list.AddMesh({}, ramp, indices, c.Mode);
+        const Bitmap frame = Rasterize(list);
+        for (const int row : {0, 1}) {
+            for (int column = 0; column < c.Width; ++column)
+                EXPECT_EQ(frame.At(column, row), c.Expected[static_cast<std::size_t>(column)])
+                    << "row " << row << ", column " << column << ", width " << c.Width;
+            EXPECT_EQ(frame.At(c.Width, row), (Pixel{0x20, 0x40, 0x60, 255}));
+        }
+        EXPECT_EQ(frame.At(0, 2), (Pixel{0x20, 0x40, 0x60, 255}));
+    }
+}
+
+// A kept frame that changed nearly everywhere is painted whole, and what the last frame left where nothing is drawn now
+// goes back to black, also on a frame of a new size.
+TEST(RasterizerTest, AFramePaintedWholeAgainLeavesNothingOfTheLastFrame) {
+    const auto drawn = [](Viewport size, Color color, const Rect& box) {
+        DrawList list(size);
+        list.AddRect(box, color);
+        return list;
+    };
+    const DrawList everywhere = drawn({64, 112}, Color{1, 0, 0, 1}, {-540, -960, 1080, 1920});
+    const DrawList corner = drawn({64, 112}, Color{0, 1, 0, 0.5f}, {-540, 860, 100, 100});
+    const DrawList larger = drawn({80, 128}, Color{0, 0, 1, 1}, {-540, 860, 100, 100});
+    for (const int painterCount : {1, 4}) {
+        ParallelRasterizer painters(painterCount);
+        painters.Draw(everywhere);
+        for (const DrawList* list : {&corner, &larger}) {
+            const Bitmap& frame = painters.Draw(*list);
+            EXPECT_EQ(painters.LastPaint().RepaintedPixels, std::int64_t{frame.Width()} * frame.Height());
+            EXPECT_TRUE(std::ranges::equal(frame.Pixels(), Rasterize(*list).Pixels()))
+                << painterCount << " painters, " << frame.Width() << " wide";
+            EXPECT_EQ(frame.At(40, 80), (Pixel{0, 0, 0, 255}));
+        }
+    }
+}
+
 // Where all four texels that a pixel filters are clear it is left as it was; at the picture's edge it still blends.
 TEST(RasterizerTest, ClearTexelsLeaveTheFrameAndAFilteredEdgeBlends) {
     Atlas atlas(64);
