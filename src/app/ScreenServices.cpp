@@ -67,14 +67,14 @@ void ConnectScreenServices(UIServices& screens, const ClientSettings& settings, 
 }
 
 void OpenAccountLogin() {
-    GameClient::Instance().CS().ReserveGetRequest(
+    GameClient::Instance().CS().ReserveGetRequest<ServiceGroupList>(
         GameService::Instance().ServiceGroupListURL(),
-        [](const JsonValue& json) {
+        [](ServiceGroupList& list) {
             BaseSceneUIRoot* root = CurrentSceneUIRoot();
             if (!root)
                 return;
             auto& popup = root->CreateAndAddPopup<AccountLoginPopup>(AccountLoginPopup::TEMPLATE_PATH, true);
-            popup.Initialize(FromJson<ServiceGroupList>(json), [root, &popup](bool skipAnimation) {
+            popup.Initialize(std::move(list), [root, &popup](bool skipAnimation) {
                 root->CloseAndDestroyPopup(
                     popup, [] {}, skipAnimation);
             });

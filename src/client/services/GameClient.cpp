@@ -66,7 +66,7 @@ bool GameClient::IsWatchSlotUnlocked() const {
 void GameClient::CheckMaintenance(std::function<void(NoticeInformation&)> onService,
                                   std::function<void(NoticeInformation&)> onMaintenance,
                                   CSClient::ErrorResponseHandler onError) {
-    _csClient->ReadMaintenanceNotice(
+    _csClient->ReserveGetRequest<NoticeInformation>(
         GetMaintenanceUrl(),
         [onService = std::move(onService), onMaintenance = std::move(onMaintenance)](NoticeInformation& notice) {
             if (notice.Id != 0)
@@ -74,7 +74,7 @@ void GameClient::CheckMaintenance(std::function<void(NoticeInformation&)> onServ
             else
                 onService(notice);
         },
-        std::move(onError));
+        std::move(onError), CSClient::MaintenanceRetryCount);
 }
 
 std::string GameClient::GetMaintenanceUrl() const {

@@ -208,16 +208,6 @@ Task<> CSClient::RunPostJob(std::string url, std::function<JsonValue()> encode, 
     }
 }
 
-void CSClient::ReserveGetRequest(std::string url, std::function<void(const JsonValue&)> onCompleted,
-                                 ErrorResponseHandler onError, int retryCount) {
-    ReserveGetJob(
-        std::move(url),
-        [onCompleted = std::move(onCompleted)](const JsonValue& json) -> Delivery {
-            return [onCompleted, json] { onCompleted(json); };
-        },
-        std::move(onError), retryCount);
-}
-
 void CSClient::ReserveGetJob(std::string url, Decoder decode, ErrorResponseHandler onError, int retryCount) {
     _asyncDispatcher->RunOrReserveAsyncJob([this, url = std::move(url), decode = std::move(decode),
                                             onError = std::move(onError),
@@ -269,17 +259,6 @@ Task<> CSClient::RunGetJob(std::string url, Decoder decode, ErrorResponseHandler
         }
         co_return;
     }
-}
-
-void CSClient::ReadMaintenanceNotice(std::string url, std::function<void(NoticeInformation&)> onCompleted,
-                                     ErrorResponseHandler onError) {
-    ReserveGetJob(
-        std::move(url),
-        [onCompleted = std::move(onCompleted)](const JsonValue& json) -> Delivery {
-            auto notice = std::make_shared<NoticeInformation>(FromJson<NoticeInformation>(json));
-            return [onCompleted, notice] { onCompleted(*notice); };
-        },
-        std::move(onError), MaintenanceRetryCount);
 }
 
 }  // namespace VexelClient

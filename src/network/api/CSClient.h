@@ -135,11 +135,20 @@ public:
     // otherwise, and tells nobody of the answer.
     void UpdateRecoveryEmailAchievement(ErrorResponseHandler onError, WaitBeforeRetry waitBeforeRetry);
 
-    // Fetches a document by GET, retrying after 1, 2, 4 ... up to 30 s.
-    void ReserveGetRequest(std::string url, std::function<void(const JsonValue&)> onCompleted,
-                           ErrorResponseHandler onError, int retryCount);
-    void ReadMaintenanceNotice(std::string url, std::function<void(NoticeInformation&)> onCompleted,
-                               ErrorResponseHandler onError);
+    // Fetches a document by GET and reads it as an Answer, retrying after 1, 2, 4 ... up to 30 s. A document that
+    // does not read as an Answer is a failed attempt like a failed transfer, so a half-written file on the host is
+    // fetched again rather than reported at once.
+    template <class Answer>
+    void ReserveGetRequest(std::string url, std::function<void(Answer&)> onCompleted, ErrorResponseHandler onError,
+                           int retryCount) {
+        ReserveGetJob(
+            std::move(url),
+            [onCompleted = std::move(onCompleted)](const JsonValue& json) -> Delivery {
+                auto answer = std::make_shared<Answer>(FromJson<Answer>(json));
+                return [onCompleted, answer] { onCompleted(*answer); };
+            },
+            std::move(onError), retryCount);
+    }
 
     static constexpr int DefaultRetryCount = 9;
     static constexpr int MaintenanceRetryCount = 7;

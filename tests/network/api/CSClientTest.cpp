@@ -55,6 +55,17 @@ struct Client : testing::Test {
             });
     }
 
+    template <class Answer>
+    void Fetch(const std::string& url, std::function<void(Answer&)> onAnswer) {
+        Api.ReserveGetRequest<Answer>(
+            url, std::move(onAnswer),
+            [this](std::string reason, std::string, std::string, std::int64_t, std::exception_ptr error) {
+                Errors.push_back(reason);
+                LastError = error;
+            },
+            CSClient::MaintenanceRetryCount);
+    }
+
     void Pump() {
         for (int frame = 0; frame < 50; ++frame)
             Dispatcher.Dispatch();
@@ -225,12 +236,7 @@ TEST_F(Client, RetriesAMaintenanceNoticeOfTheWrongShape) {
     const std::string url = "https://data.example/maintenance/maintenance_and_eng.json";
     std::vector<std::int64_t> notices;
     const auto read = [&] {
-        Api.ReadMaintenanceNotice(
-            url, [&](NoticeInformation& notice) { notices.push_back(notice.Id); },
-            [this](std::string reason, std::string, std::string, std::int64_t, std::exception_ptr error) {
-                Errors.push_back(reason);
-                LastError = error;
-            });
+        Fetch<NoticeInformation>(url, [&](NoticeInformation& notice) { notices.push_back(notice.Id); });
         Pump();
     };
 
@@ -259,6 +265,38 @@ TEST_F(Client, RetriesAMaintenanceNoticeOfTheWrongShape) {
     EXPECT_THAT(notices, ElementsAre(0));
     EXPECT_THAT(Delays, ElementsAre(1));
     EXPECT_TRUE(Errors.empty());
+}
+
+// The account login's server list is read during each attempt too: a list of the wrong shape is fetched again
+// rather than sent straight to onError.
+TEST_F(Client, RetriesAServerListOfTheWrongShape) {
+    const std::string url = "https://files.example/live/ServiceGroupList.json";
+    std::vector<std::string> names;
+    Server.Answers = {{.Body = R"({"ServiceGroups":3})"},
+                      {.Body = R"({"ServiceGroups":[{"ServiceNumber":"one"}]})"},
+                      {.Body = R"({"ServiceGroups":[{"ServiceNumber":1,"ServiceName":"Aurora"}]})"}};
+    Fetch<ServiceGroupList>(url, [&](ServiceGroupList& list) {
+        for (const ServiceGroupInformation& group : list.ServiceGroups)
+            names.push_back(group.ServiceName);
+    });
+    Pump();
+    EXPECT_THAT(names, ElementsAre("Aurora"));
+    EXPECT_EQ(Server.Urls.size(), 3u);
+    EXPECT_THAT(Delays, ElementsAre(1, 2));
+    EXPECT_EQ(Log.Lines(LogLevel::Error).size(), 2u);
+    EXPECT_TRUE(Errors.empty());
+
+    // Seven lists of the wrong shape use up the attempts, and onError then hears the last reading error.
+    names.clear();
+    Delays.clear();
+    Server.Answers.assign(7, {.Body = "[]"});
+    Fetch<ServiceGroupList>(url, [&](ServiceGroupList&) { names.push_back("?"); });
+    Pump();
+    EXPECT_TRUE(names.empty());
+    EXPECT_THAT(Delays, ElementsAre(1, 2, 4, 8, 16, 30));
+    ASSERT_EQ(Errors.size(), 1u);
+    EXPECT_THAT(Errors[0], HasSubstr("RetriedCount[7] Exception["));
+    EXPECT_NE(LastError, nullptr);
 }
 
 TEST_F(Client, AnInternalServerErrorEndsTheJobWithoutCallbacks) {
