@@ -56,12 +56,12 @@ void SnakeDruidMultipleRandomAreaEffectAction(BossSkill& skill) {
         for (const Vec2 point : *points)
             stage.Extension<AreaIndicatorManager>().CreateBlinkCircularAttackRangeIndicator(
                 point, cast.Dice().Range(RadiusMin, RadiusMax), IndicatorDuration);
-        const auto pools = [&stage, druid = RememberedBoss(cast), maker = cast.Owner().Type, points = *points] {
+        const auto pools = [&stage, druid = RememberedBoss(cast), points = *points] {
             for (const Vec2 point : points)
                 CreatePoisonousAreaEffect(stage, {.Owner = druid.Alive(),
                                                   .Alliance = druid.Alliance(),
                                                   .ByBoss = true,
-                                                  .MadeBy = maker,
+                                                  .MadeBy = druid.Kind(),
                                                   .Position = point,
                                                   .LifeTime = AreaEffectLifeTime,
                                                   .TickPeriod = 0.25f,

@@ -142,11 +142,11 @@ void ThrowSandAxe(BossSkill& skill, const SandAxe& record) {
                                        .BodyImagePath = "Stages/AreaEffects/VikingAxeLeader/AxeBoomerang"},
                               .AttackPeriod = 0.25f,
                               .IsDisappearOnOwnerDead = false});
-        const auto sand = [record, maker = cast.Owner().Type](float radius) {
-            return [radius, record, maker](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+        const auto sand = [record](float radius) {
+            return [radius, record](Stage& stage, const RememberedBoss& boss, Vec2 at) {
                 CreateSandAreaEffectObject(stage, {.Owner = boss.Alive(),
                                                    .Alliance = boss.Alliance(),
-                                                   .MadeBy = maker,
+                                                   .MadeBy = boss.Kind(),
                                                    .Damage = boss.SpecialAttack() * record.AreaEffectDamageRatio,
                                                    .AttackPeriod = 0.25f,
                                                    .LifeTime = 6,

@@ -40,12 +40,12 @@ void EraMixSnakeDruidMultipleRandomAreaEffectAction(BossSkill& skill) {
         for (const Puddle& puddle : puddles)
             stage.Extension<AreaIndicatorManager>().CreateBlinkCircularAttackRangeIndicator(puddle.At, puddle.Radius,
                                                                                             IndicatorDuration);
-        const auto pools = [&stage, puddles, druid = RememberedBoss(cast), maker = cast.Owner().Type] {
+        const auto pools = [&stage, puddles, druid = RememberedBoss(cast)] {
             for (const Puddle& puddle : puddles)
                 CreatePoisonousAreaEffect(stage, {.Owner = druid.Alive(),
                                                   .Alliance = druid.Alliance(),
                                                   .ByBoss = true,
-                                                  .MadeBy = maker,
+                                                  .MadeBy = druid.Kind(),
                                                   .Position = puddle.At,
                                                   .LifeTime = AreaEffectLifeTime,
                                                   .TickPeriod = 0.25f,
