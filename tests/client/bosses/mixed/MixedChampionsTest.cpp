@@ -225,22 +225,35 @@ TEST_F(MixedChampionsTest, TheHardSusanooCutShortOutsideTheArenaComesBackInWithH
 }
 
 // A boss standing on the hero as the charge starts has no way to go, and keeps none for the rest of the charge even
-// when the hero steps away.
-TEST_F(MixedChampionsTest, TheHardDravinOnTheHeroAsHisChargeStartsStaysWhereHeIs) {
-    Monster& boss = Spawn(MonsterAIType::EraMix_Boss_DravinHardAI);
+// when the hero steps away: the hard Dravin's one charge and the first of the hard Crooner's two.
+TEST_F(MixedChampionsTest, AHardChargerOnTheHeroAsHisChargeStartsStaysWhereHeIs) {
+    const struct {
+        MonsterAIType Type;
+        const char* Skill;
+        float Run;
+    } cases[] = {
+        {MonsterAIType::EraMix_Boss_DravinHardAI, "EraMix_Boss_DravinHardDashSlashAction", 0.3f},
+        {MonsterAIType::EraMix_Boss_CroonerHardAI, "EraMix_Boss_CroonerHardMultiDashAction", 0.8f},
+    };
     Hero->SetImmuneToHit();
-    // With the boss's body switched off the crowd does not push the hero off him.
-    boss.EnableColliders(false);
-    Start(boss, "EraMix_Boss_DravinHardDashSlashAction");
-    const Vec2 start = boss.Pos();
-    // The wind-up lasts the stand-in's clip; the charge then runs 0.3 s.
-    for (int frame = 0; frame < static_cast<int>((Clip + 0.06f) * 50); ++frame) {
-        Hero->GetNode().SetPosition(boss.Pos());
-        Frames(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        Monster& boss = Spawn(c.Type);
+        // With the boss's body switched off the crowd does not push the hero off him.
+        boss.EnableColliders(false);
+        Start(boss, c.Skill);
+        const Vec2 start = boss.Pos();
+        // The wind-up lasts the stand-in's clip; the charge then runs its time.
+        for (int frame = 0; frame < static_cast<int>((Clip + 0.06f) * 50); ++frame) {
+            Hero->GetNode().SetPosition(boss.Pos());
+            Frames(1);
+        }
+        Hero->GetNode().SetPosition(start + Vec2{5, 0});
+        Seconds(c.Run + 0.1f);
+        EXPECT_NEAR(Distance(boss.Pos(), start), 0, 1e-4f);
+        KillAndTakeAway(boss);
+        Hero->GetNode().SetPosition({});
     }
-    Hero->GetNode().SetPosition(start + Vec2{5, 0});
-    Seconds(0.4f);
-    EXPECT_NEAR(Distance(boss.Pos(), start), 0, 1e-4f);
 }
 
 // With the hero's middle on the boss's at the first shot there is no aim yet: the next shot takes it. The first

@@ -27,7 +27,8 @@ void EraMix_Boss_CroonerHardMassiveCircleProjectileAction(BossSkill& skill) {
                     .DamageCoefficient = 0.5f});
 }
 
-// Each charge turns to the hero as its wind-up begins and takes its way at its first move, 16 units.
+// Each charge turns to the hero as its wind-up begins and takes its way once, at its first move, 16 units: a charge
+// that starts on the hero has no way and stands still.
 void EraMix_Boss_CroonerHardMultiDashAction(BossSkill& skill) {
     static constexpr float DASH_SPEED = 20, DASH_DURATION = 0.8f;
     for (const char* ready : {"skill03_ready", "skill03_ready2"})
@@ -36,6 +37,7 @@ void EraMix_Boss_CroonerHardMultiDashAction(BossSkill& skill) {
                     .Ready = ready,
                     .Move = "skill03_dash",
                     .Landing = "skill03_end",
+                    .Aim = DashAim::FirstMoveOnce,
                     .Warning = DashWarning::None,
                     .WarnsAtFirstFrame = true});
 }
