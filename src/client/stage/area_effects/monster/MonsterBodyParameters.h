@@ -15,9 +15,10 @@ class Character;
 // What every moving body is given. Radius, speed and damage always come from the caller.
 struct MonsterBodyParameters {
     Character* Owner = nullptr;
-    // The side of a body fired with no owner, such as one that a dead boss's riders go on firing, and what made it
-    // when its maker had gone before it was fired.
+    // The side of a body fired with no owner, such as one that a dead boss's riders go on firing, whether a boss made
+    // it and what made it, when its maker had gone before it was fired.
     AllianceType Alliance = AllianceType::Monsters;
+    bool ByBoss = false;
     std::optional<Shared::CharacterType> MadeBy;
     // The kind, for a factory that serves several; a picture below makes it the generic kind of the class.
     AreaEffectType Type = AreaEffectType::ReflectionObject;

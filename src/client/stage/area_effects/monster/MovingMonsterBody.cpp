@@ -24,7 +24,7 @@ void MovingMonsterBody::InitializeBody(const MonsterBodyParameters& parameters, 
     InitializeAreaObject(parameters.Owner ? parameters.Owner->Alliance() : parameters.Alliance);
     _ownerLife = parameters.Owner;
     _ownerLastRangeAttackPower = parameters.Owner ? parameters.Owner->RangeAttackPower() : 0;
-    _madeByBoss = parameters.Owner && parameters.Owner->IsBoss();
+    _madeByBoss = parameters.Owner ? parameters.Owner->IsBoss() : parameters.ByBoss;
     if (parameters.Owner)
         RememberMaker(parameters.Owner);
     else
@@ -218,6 +218,7 @@ void MovingMonsterBody::SplitIntoBouncers(Stage& stage, const BouncerRing& ring)
         CreateReflectionAreaEffectObject(
             stage, {.Owner = Owner(),
                     .Alliance = Alliance(),
+                    .ByBoss = MadeByBoss(),
                     .MadeBy = MadeBy(),
                     .Type = ring.Type,
                     .ObjectRadius = ring.Radius,

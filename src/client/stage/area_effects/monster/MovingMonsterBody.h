@@ -94,6 +94,8 @@ public:
     Node* BodyImage() const { return _bodyImage.Get(); }
     // Made by someone, whether or not he is still on the stage.
     bool HadOwner() const { return !_ownerLife.CurrentLifetime().IsEmpty(); }
+    // Whether a boss made it, or the body it split off, for what it leaves once he has gone.
+    bool MadeByBoss() const { return _madeByBoss; }
 
     // Hits the enemies of the body's side in the area, in its owner's name while he is on the stage and in
     // nobody's once he is gone, so that a body that outlives him still hurts.
@@ -120,8 +122,6 @@ protected:
     // The owner's range attack power, which is a monster's special attack power: read afresh while he is on the
     // stage, so that a boss who powers up hits harder with what he already threw, and the last he had once he is gone.
     float OwnerRangeAttackPower() const;
-    // Whether a boss made it, for what it leaves once he has gone.
-    bool MadeByBoss() const { return _madeByBoss; }
 
     // Hit rules.
     // The moving test of the plain body: each reported character goes to `onHit` while `isAlive` holds.

@@ -12,6 +12,7 @@
 #include "client/stage/area_effects/monster/bodies/GroundLeavingBodies.h"
 #include "client/stage/area_effects/monster/bodies/IceAndEgyptBodies.h"
 #include "client/stage/area_effects/monster/bodies/LightningMachineBodies.h"
+#include "client/stage/area_effects/monster/bodies/SplittingBodies.h"
 #include "client/stage/area_effects/monster/ground/GroundFields.h"
 #include "client/stage/characters/CharacterEventHandlers.h"
 
@@ -125,6 +126,55 @@ TEST_P(BodiesOutlivingTheirMakerTest, WhatTheyLayAndHitIsNeitherInTheNameNorOfTh
 
 INSTANTIATE_TEST_SUITE_P(Bodies, BodiesOutlivingTheirMakerTest, testing::ValuesIn(Cases),
                          [](const testing::TestParamInfo<Thrown>& info) { return info.param.Name; });
+
+class SplitsOfAGoneBossTest : public MonsterBodiesFixture {};
+
+// A boss's puddles cannot be dispelled. What splits off his body after he has left the stage, and what that leaves,
+// is still his in that, though nobody is its owner any more.
+TEST_F(SplitsOfAGoneBossTest, WhatSplitsOffHisBodyAfterHeHasGoneStillLeavesPuddlesThatCannotBeDispelled) {
+    TestMonster& boss = SpawnMonster({-15, 15});
+    boss.Initialize({.MaxHP = 100, .AttackPower = 10, .MoveSpeed = 1}, true);
+    MonsterBodyParameters splitter = Shot(boss, {0, -10}, {1, 0}, 1);
+    splitter.BodyImagePath = "Stages/Projectiles/Fire_Radius1";
+    CreateSplitReflectionObject(*TheStage, {.Body = splitter,
+                                            .AliveDistance = 1,
+                                            .Bouncers = {.Type = AreaEffectType::ReflectionObject,
+                                                         .BodyPath = "Stages/Projectiles/Fire_Radius1",
+                                                         .Amount = 3,
+                                                         .Radius = 0.2f,
+                                                         .Speed = 1,
+                                                         .LifeTime = 5}});
+    Step();
+    Kill(boss);
+    boss.WillBeRemovedFromStageAt = GameTime::Now();
+    RunFor(1.1f);
+    const std::vector<AreaEffectObjectBase*> bouncers = AliveOf(AreaEffectType::ReflectionObject);
+    ASSERT_EQ(bouncers.size(), 3u);
+    for (AreaEffectObjectBase* bouncer : bouncers) {
+        const auto& split = dynamic_cast<const MovingMonsterBody&>(*bouncer);
+        EXPECT_EQ(split.Owner(), nullptr);
+        EXPECT_TRUE(split.MadeByBoss());
+    }
+
+    // No split in the game leaves a puddle yet: a bottle made as a split is made shows what one would leave.
+    for (const bool byBoss : {true, false}) {
+        SCOPED_TRACE(byBoss);
+        PoisonBottleParameters bottle = Bottle(boss, {5, 5}, 0, 0.001f);
+        bottle.Body.Owner = nullptr;
+        bottle.Body.ByBoss = byBoss;
+        CreateBeggarKingReflectionPoisonousAreaEffectObject(*TheStage, bottle);
+        Step(2);
+        const std::vector<AreaEffectObjectBase*> puddles = AliveOf(AreaEffectType::PoisonousArea);
+        ASSERT_EQ(puddles.size(), 1u);
+        auto& puddle = dynamic_cast<PoisonousAreaEffectObject&>(*puddles[0]);
+        RunFor(1);
+        ASSERT_FALSE(puddle.IsAppearing());
+        puddle.TryDisappear();
+        RunFor(0.3f);
+        EXPECT_EQ(puddle.IsAlive(), byBoss);
+        RunFor(2);
+    }
+}
 
 }  // namespace
 }  // namespace Vexel

@@ -261,6 +261,7 @@ void EraMixYukimonSplitToReflectionObject::Split(Stage& stage) {
         CreateReflectionAreaEffectObject(
             stage, {.Owner = Owner(),
                     .Alliance = Alliance(),
+                    .ByBoss = MadeByBoss(),
                     .MadeBy = MadeBy(),
                     .ObjectRadius = ReflectionObjectRadius,
                     .StartPosition = Position(),
