@@ -74,6 +74,41 @@ const Thrown Cases[] = {
                                                         .Damage = MakerPower,
                                                         .Radius = 2});
      }},
+    // Thrown or slid onto the hero's spot, they land once he has gone.
+    {"ThePoisonBall",
+     {0, 0},
+     [](Stage& stage, Character& maker, Character& hero) {
+         CreatePoisonBall(stage, {.Owner = &maker,
+                                  .StartPosition = {-5, 0},
+                                  .EndPosition = hero.Pos(),
+                                  .WaitTime = 1,
+                                  .AttackRadius = 2,
+                                  .Damage = MakerPower,
+                                  .AttackDuration = 3});
+     }},
+    {"ThePoisonPotion",
+     {0, 0},
+     [](Stage& stage, Character& maker, Character& hero) {
+         CreatePoisonPotion(stage, {.Owner = &maker,
+                                    .StartPosition = {-5, 0},
+                                    .EndPosition = hero.Pos(),
+                                    .WaitTime = 1,
+                                    .AttackRadius = 2,
+                                    .Damage = MakerPower,
+                                    .AttackDuration = 3});
+     }},
+    {"TheSlidingBlob",
+     {0, 0},
+     [](Stage& stage, Character& maker, Character& hero) {
+         CreatePoisonMachinePoisonousAreaEffect(stage, {.Owner = &maker,
+                                                        .StartPosition = {-6, 0},
+                                                        .EndPosition = hero.Pos(),
+                                                        .MovingTime = 1,
+                                                        .Lifetime = 3,
+                                                        .TickPeriod = 0.25f,
+                                                        .DamagePerTick = MakerPower,
+                                                        .Radius = 2});
+     }},
     // The ball's touch, and the spinners it bursts into, which take the maker's power as they are made.
     {"TheHardLightningMachinesBall",
      {0, 0},

@@ -192,6 +192,9 @@ void BeggarKingReflectionPoisonousAreaEffectObject::UpdateLogic(Stage& stage, fl
 void PoisonBall::Initialize(Stage& stage, const PoisonThrowParameters& parameters) {
     InitializeBody({.Owner = parameters.Owner, .StartPosition = parameters.StartPosition}, false);
     _use = parameters;
+    // The thrower is known through the body's life handle alone: by the landing his pooled body may serve another
+    // monster.
+    _use.Owner = nullptr;
     _isHit = false;
     _startAngle = stage.GetRandom().Range(0.0f, 360.0f);
     GetNode().SetLocalRotation(_startAngle);
@@ -215,7 +218,10 @@ void PoisonBall::UpdateLogic(Stage& stage, float /*deltaTime*/) {
     if (t < 1)
         return;
     _isHit = true;
-    CreatePoisonousAreaEffect(stage, {.Owner = _use.Owner,
+    CreatePoisonousAreaEffect(stage, {.Owner = Owner(),
+                                      .Alliance = Alliance(),
+                                      .ByBoss = MadeByBoss(),
+                                      .MadeBy = MadeBy(),
                                       .Position = _use.EndPosition,
                                       .LifeTime = _use.AttackDuration,
                                       .TickPeriod = AttackPeriod,
@@ -232,6 +238,8 @@ void PoisonBall::PuttingBackToPool() {
 void PoisonMachinePoisonousAreaEffect::Initialize(const PoisonSlideParameters& parameters) {
     InitializeBody({.Owner = parameters.Owner, .StartPosition = parameters.StartPosition}, false);
     _use = parameters;
+    // As with the thrown ball, the maker is known through the life handle alone.
+    _use.Owner = nullptr;
     _isAlive = true;
 }
 
@@ -241,7 +249,10 @@ void PoisonMachinePoisonousAreaEffect::UpdateLogic(Stage& stage, float /*deltaTi
     if (t < 1)
         return;
     _isAlive = false;
-    CreatePoisonousAreaEffect(stage, {.Owner = _use.Owner,
+    CreatePoisonousAreaEffect(stage, {.Owner = Owner(),
+                                      .Alliance = Alliance(),
+                                      .ByBoss = MadeByBoss(),
+                                      .MadeBy = MadeBy(),
                                       .Position = Position(),
                                       .LifeTime = _use.Lifetime,
                                       .TickPeriod = _use.TickPeriod,
