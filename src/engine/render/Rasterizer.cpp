@@ -215,6 +215,27 @@ void DrawEvenTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, cons
     });
 }
 
+// Plain colour whose tint changes over the triangle: smooth edges, fades and glows. Worked out in the same steps as
+// for a picture, less the texels.
+void DrawShadedTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, const DrawList::Batch& batch,
+                        const RowShare& rows, const FrameDamage& damage, int firstRow, const Plane<Channels>& tints,
+                        PaintCount& count) {
+    const Vertex& a = corners[0];
+    ForEachSpan(corners, batch.Clip, rows, damage, firstRow, [&](int row, float y, int first, int end) {
+        if (first >= end)
+            return;
+        count.PlainPixels += end - first;
+        const Channels down = tints.PerY * (y - a.Y);
+        Pixel* const pixels = &target.At(first, row);
+        // A local, or it would be read again after every pixel written.
+        const BlendMode mode = batch.Blend;
+        for (int i = 0; i < end - first; ++i) {
+            const float dx = static_cast<float>(first + i) + 0.5f - a.X;
+            Blend(pixels[i], tints.AtCorner + tints.PerX * dx + down, mode);
+        }
+    });
+}
+
 // Where a texel row or column lies under the pixels of an upright picture: the two that a pixel filters between,
 // and how far it lies from the first.
 struct TexelPair {
@@ -307,24 +328,24 @@ void DrawTriangle(Bitmap& target, std::array<Vertex, 3> corners, const DrawList:
     const Plane<Channels> tint(corners, area, ToChannels(a.Tint), ToChannels(b.Tint), ToChannels(c.Tint));
     const bool isTintedDownwards =
         std::ranges::all_of(std::array{0, 1, 2, 3}, [&](int channel) { return tint.PerX[channel] == 0; });
-    if (batch.Source && u.PerY == 0 && v.PerX == 0 && isTintedDownwards)
+    if (!batch.Source)
+        return DrawShadedTriangle(target, corners, batch, rows, damage, firstRow, tint, count);
+    if (u.PerY == 0 && v.PerX == 0 && isTintedDownwards)
         return DrawUprightTriangle(target, corners, batch, rows, damage, firstRow, u, v, tint, count);
     ForEachSpan(corners, batch.Clip, rows, damage, firstRow, [&](int row, float y, int first, int end) {
         if (first < end)
-            (batch.Source ? count.TexturedPixels : count.PlainPixels) += end - first;
+            count.TexturedPixels += end - first;
         const float dy = y - a.Y;
         std::int64_t clear = 0;
         for (int column = first; column < end; ++column) {
             const float dx = column + 0.5f - a.X;
             Channels color = isEven ? tint.AtCorner : tint.At(dx, dy);
-            if (batch.Source) {
-                const std::optional<Channels> texel = Sample(batch.Source->Pixels(), u.At(dx, dy), v.At(dx, dy));
-                if (!texel) {
-                    ++clear;
-                    continue;
-                }
-                color *= *texel * (1 / 255.0f);
+            const std::optional<Channels> texel = Sample(batch.Source->Pixels(), u.At(dx, dy), v.At(dx, dy));
+            if (!texel) {
+                ++clear;
+                continue;
             }
+            color *= *texel * (1 / 255.0f);
             Blend(target.At(column, row), color, batch.Blend);
         }
         count.ClearTexels += clear;
