@@ -1,17 +1,13 @@
 // Mission, pass and harvest claims and the dungeon shop's watch creation, answered after the screen that sent them
 // has gone.
-#include "base/Clock.h"
-#include "client/foundation/Localize.h"
 #include "client/services/GameClient.h"
-#include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/LobbyAnswersFixture.h"
 #include "client/ui/lobby/missions/BattlePassPopup.h"
 #include "client/ui/lobby/missions/HarvestPopup.h"
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
 #include "client/ui/lobby/missions/guide/MissionGuide.h"
 #include "client/ui/lobby/shop/DungeonShop.h"
 #include "client/ui/lobby/shop/ShopPage.h"
-#include "engine/ui/UIProbe.h"
-#include "network/api/Http.h"
 #include "shared/protocols/DungeonOperations.h"
 #include "shared/protocols/HarvestOperations.h"
 #include "shared/protocols/MissionOperations.h"
@@ -20,16 +16,6 @@ namespace Vexel {
 namespace {
 
 using namespace Shared;
-
-// Answers the one operation with the given body; anything else finds the network down.
-struct OneAnswer final : IHttpTransport {
-    Task<HttpResponse> Send(HttpRequest request) override {
-        if (request.Url.ToString().find(Operation) == std::string::npos)
-            throw HttpRequestException("offline");
-        co_return HttpResponse{.Body = Body};
-    }
-    std::string Operation, Body;
-};
 
 // What the player does: sends the claim, then leaves the screen that sent it.
 enum class Leaves { ByClosingThePopup, WithTheLobby };
@@ -140,12 +126,11 @@ std::vector<Refusal> Refusals() {
     };
 }
 
-class MissionAnswersTest : public LobbyFixture, public testing::WithParamInterface<Refusal> {
+class MissionAnswersTest : public LobbyAnswersFixture, public testing::WithParamInterface<Refusal> {
 protected:
-    MissionAnswersTest() {
+    MissionAnswersTest() : LobbyAnswersFixture(DateTime(2026, 3, 4, 9, 0, 0)) {
         RegisterMissionsFeature(Features, Resources);
         RegisterShopFeature(Features, Resources);
-        Services.Clock = &Clock;
     }
 
     // A player with the day's attendance and a ripe harvest to claim, the guide's first mission reached, and a watch
@@ -165,20 +150,10 @@ protected:
         AddMainHero(data);
         data.EnergyCore = 10;
         data.Equipments.Set(EquipmentInstanceId::CreateNew(), {.EquipmentId = EquipmentId::LaserDroneWatch});
-        Root->SetName("@TestUIRoot");
-        OpenLobby(data).SetName(ISceneUIRoot::NodeName);
-        while (Lobby->CheckAndOpenContentUnlockPopup()) {
-        }
-        Lobby->UpdateLogic();
-        Client.Initialize({.Logger = &Logger, .Transport = &Server, .Clock = &Clock});
-        Client.CS().SetSessionInfo(31, "GV_a", "token");
-        Client.CS().ReplaceCache(std::make_unique<UserGameData>(data), std::nullopt, std::nullopt, 100);
+        OpenLobbyAsTheScene(data).UpdateLogic();
+        SignIn(data);
         return *Lobby;
     }
-
-    OneAnswer Server;
-    ManualClock Clock{DateTime(2026, 3, 4, 9, 0, 0)};
-    GameClient Client;
 };
 
 // Before, each of them dropped the answer with its screen, and the player went on with a dead session or an account
@@ -197,14 +172,7 @@ TEST_P(MissionAnswersTest, AStaleSessionOrARefusalStillRestartsAfterTheScreenWen
     } else {
         DestroyLobbyAndAnswer(Client);
     }
-    StepSeconds(0.3f);
-    ASSERT_TRUE(UIProbe::Find("_messageText"));
-    EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("_messageText")), Localize(c.Message));
-    const Lines warnings = Logger.Lines(LogLevel::Warn);
-    if (!c.Warning.empty())
-        EXPECT_NE(std::ranges::find(warnings, c.Warning), warnings.end());
-    else
-        EXPECT_FALSE(TakeErrors().empty());
+    ExpectRestartPopup(c.Warning, c.Message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Missions, MissionAnswersTest, testing::ValuesIn(Refusals()),

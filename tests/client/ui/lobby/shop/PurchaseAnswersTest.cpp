@@ -1,33 +1,19 @@
 // Shop purchases that the server refuses, also after their button or popup has gone with the lobby.
-#include "base/Clock.h"
-#include "client/foundation/Localize.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/popups/ConfirmPurchasePopup.h"
-#include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/LobbyAnswersFixture.h"
 #include "client/ui/lobby/shell/InsufficientItemPopup.h"
 #include "client/ui/lobby/shop/BulkProductGroups.h"
 #include "client/ui/lobby/shop/ConsumableShopPopups.h"
 #include "client/ui/lobby/shop/PackageShopGroups.h"
 #include "client/ui/lobby/shop/ShopGroups.h"
 #include "client/ui/lobby/shop/ShopPage.h"
-#include "engine/ui/UIProbe.h"
-#include "network/api/Http.h"
 #include "shared/protocols/ShopOperations.h"
 
 namespace Vexel {
 namespace {
 
 using namespace Shared;
-
-// Answers the one operation with the given body; anything else finds the network down.
-struct OneAnswer final : IHttpTransport {
-    Task<HttpResponse> Send(HttpRequest request) override {
-        if (request.Url.ToString().find(Operation) == std::string::npos)
-            throw HttpRequestException("offline");
-        co_return HttpResponse{.Body = Body};
-    }
-    std::string Operation, Body;
-};
 
 // The button that sends the purchase.
 using Press = std::function<VexelButton&(ShopPage&, LobbySceneUIRoot&)>;
@@ -109,11 +95,10 @@ std::vector<Refusal> Refusals() {
     };
 }
 
-class PurchaseAnswersTest : public LobbyFixture, public testing::WithParamInterface<Refusal> {
+class PurchaseAnswersTest : public LobbyAnswersFixture, public testing::WithParamInterface<Refusal> {
 protected:
-    PurchaseAnswersTest() {
+    PurchaseAnswersTest() : LobbyAnswersFixture(DateTime(2026, 12, 29, 10, 0, 0)) {
         RegisterShopFeature(Features, Resources);
-        Services.Clock = &Clock;
         // An advert's reward comes at once.
         Services.Ads.IsAdsRemoved = [] { return true; };
     }
@@ -124,24 +109,12 @@ protected:
         data.FreeGem = 100000;
         data.Gold = 100000;
         data.PackageBoxKeys.Set(PackageBoxKey::NormalSupplyBox, 1);
-        // The lobby is the scene's screen, as the popups that find it through the scene ask.
-        Root->SetName("@TestUIRoot");
-        OpenLobby(data).SetName(ISceneUIRoot::NodeName);
         // The daily shop shows once its opening has been announced.
-        while (Lobby->CheckAndOpenContentUnlockPopup()) {
-        }
-        Lobby->ChangeToPage(LobbyPageType::ShopPage);
+        OpenLobbyAsTheScene(data).ChangeToPage(LobbyPageType::ShopPage);
         Step();
-        // Signed in once the lobby stands: the lobby's own start-up is not what is tried here.
-        Client.Initialize({.Logger = &Logger, .Transport = &Server, .Clock = &Clock});
-        Client.CS().SetSessionInfo(31, "GV_a", "token");
-        Client.CS().ReplaceCache(std::make_unique<UserGameData>(data), std::nullopt, std::nullopt, 100);
+        SignIn(data);
         return *static_cast<ShopPage*>(Lobby->PageOf(LobbyPageType::ShopPage));
     }
-
-    OneAnswer Server;
-    ManualClock Clock{DateTime(2026, 12, 29, 10, 0, 0)};
-    GameClient Client;
 };
 
 // Before, each of them dropped the answer with its button, and the player went on with a dead session or an account
@@ -162,14 +135,7 @@ TEST_P(PurchaseAnswersTest, AStaleSessionOrARefusalStillRestartsAfterTheLobbyWen
     }
     // The lobby goes, and another screen takes the scene.
     DestroyLobbyAndAnswer(Client);
-    StepSeconds(0.3f);
-    ASSERT_TRUE(UIProbe::Find("_messageText"));
-    EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("_messageText")), Localize(c.Message));
-    const Lines warnings = Logger.Lines(LogLevel::Warn);
-    if (!c.Warning.empty())
-        EXPECT_NE(std::ranges::find(warnings, c.Warning), warnings.end());
-    else
-        EXPECT_FALSE(TakeErrors().empty());
+    ExpectRestartPopup(c.Warning, c.Message);
 }
 
 // The shortfall's popup leads to the gems; the stamina shop's buttons stay as the request left them until it opens
