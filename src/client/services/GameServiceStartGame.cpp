@@ -65,7 +65,10 @@ Task<> RestartAfterASecond(std::string reason) {
     Restart(reason);
 }
 
-void LogChapterStart(int chapterNumber) {
+// A start is reported with the player's chapter, selected hero and equipment; without the player's data or an
+// analytics client there is nothing to report.
+template <class Report>
+void LogStartWithSelectedHero(const Report& report) {
     const Shared::UserGameData* data = CS().UserGameData();
     auto* analytics = ProcessWide<AnalyticsClient>::TryGet();
     if (!data || !analytics)
@@ -73,20 +76,23 @@ void LogChapterStart(int chapterNumber) {
     const Shared::HeroData* hero = data->GetSelectedHeroData();
     if (!hero)
         throw LogicErrorException(Format("SelectedHeroData가 null이면 안됨. {0}", data->SelectedHero.ToString()));
-    analytics->LogChapterStarted(chapterNumber, data->ClearedHighestChapter, hero->HeroType, hero->Level, hero->Grade,
-                                 data->EquipmentInventory());
+    report(*analytics, *data, *hero);
+}
+
+void LogChapterStart(int chapterNumber) {
+    LogStartWithSelectedHero(
+        [&](AnalyticsClient& analytics, const Shared::UserGameData& data, const Shared::HeroData& hero) {
+            analytics.LogChapterStarted(chapterNumber, data.ClearedHighestChapter, hero.HeroType, hero.Level,
+                                        hero.Grade, data.EquipmentInventory());
+        });
 }
 
 void LogChapterChallengeStart(int chapterNumber, Shared::ChapterChallengeType challengeType) {
-    const Shared::UserGameData* data = CS().UserGameData();
-    auto* analytics = ProcessWide<AnalyticsClient>::TryGet();
-    if (!data || !analytics)
-        return;
-    const Shared::HeroData* hero = data->GetSelectedHeroData();
-    if (!hero)
-        throw LogicErrorException(Format("SelectedHeroData가 null이면 안됨. {0}", data->SelectedHero.ToString()));
-    analytics->LogChapterChallengeStarted(chapterNumber, challengeType, data->ClearedHighestChapter, hero->HeroType,
-                                          hero->Level, hero->Grade, data->EquipmentInventory());
+    LogStartWithSelectedHero(
+        [&](AnalyticsClient& analytics, const Shared::UserGameData& data, const Shared::HeroData& hero) {
+            analytics.LogChapterChallengeStarted(chapterNumber, challengeType, data.ClearedHighestChapter,
+                                                 hero.HeroType, hero.Level, hero.Grade, data.EquipmentInventory());
+        });
 }
 
 }  // namespace
