@@ -46,6 +46,27 @@ protected:
         return data;
     }
 
+    // An hour into Alpha's window, with no sale running.
+    static DateTime AlphaStartable() { return PeriodStart(Id::AlphaPowerUp, Now) + TimeSpan::FromHours(1); }
+
+    // Opens the lobby at AlphaStartable, signs the client in on the given server and runs the lobby's entry up to
+    // the sale's start: the level-ups and the contents that the entry unlocks come first in the chain, and each
+    // unlock waits for a tap.
+    void EnterWhileAlphaIsStartable(const UserGameData& data, IHttpTransport& server, GameClient& client) {
+        Clock.Set(AlphaStartable());
+        OpenLobby(data);
+        client.Initialize({.Logger = &Logger, .Transport = &server, .Clock = &Clock});
+        client.CS().SetSessionInfo(data.Id, "GV_a", "token");
+        client.CS().ReplaceCache(std::make_unique<UserGameData>(data), std::nullopt, std::nullopt, 100);
+        GameClient::WriteLastCheckedLevelForLevelUp(data.AccountLevel);
+        Lobby->CheckAndOpenAutoPopups();
+        for (int unlock = 0; unlock < 20 && Lobby->Locker().OpenPopup(); ++unlock) {
+            StepSeconds(2);
+            UIProbe::Tap("_backgroundButton");
+            StepSeconds(2);
+        }
+    }
+
     // A Wednesday noon; the weekend offers' windows open on Fridays.
     static inline const DateTime Now{2026, 12, 30, 12, 0, 0};
     ManualClock Clock{Now};
@@ -54,7 +75,7 @@ protected:
 TEST_F(LimitedTimeOfferTest, ASaleStartsOnlyInsideItsWindowAndNextToAtMostTwoOthers) {
     UserGameData data = Veteran();
     // An hour into Alpha's window before now; the other sales run until after now.
-    const DateTime at = PeriodStart(Id::AlphaPowerUp, Now) + TimeSpan::FromHours(1);
+    const DateTime at = AlphaStartable();
     EXPECT_TRUE(LimitedTimeIAPProductIdExtension::CanStartSale(Id::AlphaPowerUp, &data, at));
     EXPECT_FALSE(LimitedTimeIAPProductIdExtension::CanStartSale(Id::AlphaPowerUp, nullptr, at));
     data.LimitedTimeIAPProductStatusesData.Set(Id::SpecialGumAtoA1,
@@ -374,25 +395,12 @@ struct SaleStarter final : IHttpTransport {
 TEST_F(LimitedTimeOfferTest, ASaleStartedAsTheLobbyWentIsKeptAndOpensNothing) {
     UserGameData data = Veteran();
     data.Id = 1234;
-    // An hour into Alpha's window, with no sale running.
-    Clock.Set(PeriodStart(Id::AlphaPowerUp, Now) + TimeSpan::FromHours(1));
-    OpenLobby(data);
     SaleStarter server;
     const LimitedTimeIAPProductStatusData started = Running(Id::AlphaPowerUp, TimeSpan::FromHours(1));
     server.Answer = {.ResultCode = StartLimitedTimeIAPProductSaleResultCode::Success,
                      .LimitedTimeIAPProductStatusData = started};
     GameClient client;
-    client.Initialize({.Logger = &Logger, .Transport = &server, .Clock = &Clock});
-    client.CS().SetSessionInfo(1234, "GV_a", "token");
-    client.CS().ReplaceCache(std::make_unique<UserGameData>(data), std::nullopt, std::nullopt, 100);
-    // The level-ups and the contents that the entry unlocks come first in the chain; each unlock waits for a tap.
-    GameClient::WriteLastCheckedLevelForLevelUp(data.AccountLevel);
-    Lobby->CheckAndOpenAutoPopups();
-    for (int unlock = 0; unlock < 20 && Lobby->Locker().OpenPopup(); ++unlock) {
-        StepSeconds(2);
-        UIProbe::Tap("_backgroundButton");
-        StepSeconds(2);
-    }
+    EnterWhileAlphaIsStartable(data, server, client);
     Lobby->CheckAndOpenAutoPopups();
     DestroyLobbyAndAnswer(client);
     EXPECT_GE(server.Asked, 1);
@@ -413,24 +421,12 @@ namespace {
 TEST_F(LimitedTimeOfferTest, ARefusedSaleStartIsAskedOnceAVisit) {
     UserGameData data = Veteran();
     data.Id = 1234;
-    Clock.Set(PeriodStart(Id::AlphaPowerUp, Now) + TimeSpan::FromHours(1));
-    ASSERT_TRUE(LimitedTimeIAPProductIdExtension::CanStartSale(Id::AlphaPowerUp, &data, Clock.UtcNow()));
-    OpenLobby(data);
+    ASSERT_TRUE(LimitedTimeIAPProductIdExtension::CanStartSale(Id::AlphaPowerUp, &data, AlphaStartable()));
     SaleStarter server;
     server.Answer = {.ResultCode = StartLimitedTimeIAPProductSaleResultCode::SaleAlreadyStarted};
     server.MostAnswers = 3;
     GameClient client;
-    client.Initialize({.Logger = &Logger, .Transport = &server, .Clock = &Clock});
-    client.CS().SetSessionInfo(1234, "GV_a", "token");
-    client.CS().ReplaceCache(std::make_unique<UserGameData>(data), std::nullopt, std::nullopt, 100);
-    GameClient::WriteLastCheckedLevelForLevelUp(data.AccountLevel);
-    // The level-ups and the contents that the entry unlocks come first in the chain; each unlock waits for a tap.
-    Lobby->CheckAndOpenAutoPopups();
-    for (int unlock = 0; unlock < 20 && Lobby->Locker().OpenPopup(); ++unlock) {
-        StepSeconds(2);
-        UIProbe::Tap("_backgroundButton");
-        StepSeconds(2);
-    }
+    EnterWhileAlphaIsStartable(data, server, client);
     for (int frame = 0; frame < 40; ++frame) {
         client.Update(SceneType::Lobby);
         Step();
