@@ -1,5 +1,7 @@
 // The sparkle that bursts over the level when a hero levels up or a piece of equipment is reinforced: it starts on the
 // server's yes, starts again on a second one, and stays away on a refusal or a plain redraw.
+#include <functional>
+
 #include "base/Clock.h"
 #include "client/services/ClientSettings.h"
 #include "client/services/GameClient.h"
@@ -101,6 +103,35 @@ protected:
         return track->TrackTime;
     }
 
+    // A screen's level-up: its sparkle, how the player asks for the next level, how long the first burst is watched
+    // and how far into its clip it is by then, and the picture it is drawn to.
+    struct LevelUp {
+        const RigView& Burst;
+        std::function<void()> Ask;
+        float Watch, AtLeast;
+        const char* Picture;
+    };
+
+    // The server's yes starts the burst, a second yes while it plays starts it from its beginning, and one burst
+    // later it is gone.
+    void ExpectABurstThatASecondLevelUpRestarts(const LevelUp& levelUp) {
+        levelUp.Ask();
+        AnswerRequests(Client);
+        ASSERT_NE(BurstTime(levelUp.Burst), std::nullopt);
+        StepSeconds(levelUp.Watch);
+        const float first = BurstTime(levelUp.Burst).value_or(0);
+        EXPECT_GT(first, levelUp.AtLeast);
+        if (const char* folder = std::getenv("VEXEL_PICTURES"))
+            SavePicture(std::filesystem::path(folder) / levelUp.Picture);
+
+        levelUp.Ask();
+        AnswerRequests(Client);
+        ASSERT_NE(BurstTime(levelUp.Burst), std::nullopt);
+        EXPECT_LT(*BurstTime(levelUp.Burst), first) << "the second level-up starts the burst from its beginning";
+        StepSeconds(1.2f);
+        EXPECT_EQ(BurstTime(levelUp.Burst), std::nullopt);
+    }
+
     const ClientSettings Settings;
     GameService Game{GameServiceDevice{.Settings = &Settings}};
     LevelUpServer Server;
@@ -113,23 +144,8 @@ TEST_F(LevelUpBurstTest, AHeroLevelUpBurstsOverTheLevelAndASecondOneStartsItAgai
     CharacterLevelInfoGroup& group = Group();
     const RigView& burst = *group._levelUpEffectParticle;
     EXPECT_EQ(BurstTime(burst), std::nullopt) << "the page opens without a burst";
-
-    group.RequestReinforceHero(Server.Hero);
-    AnswerRequests(Client);
-    ASSERT_NE(BurstTime(burst), std::nullopt);
-    StepSeconds(0.4f);
-    const float first = BurstTime(burst).value_or(0);
-    EXPECT_GT(first, 0.3f);
-    if (const char* folder = std::getenv("VEXEL_PICTURES"))
-        SavePicture(std::filesystem::path(folder) / "HeroLevelUpBurst.png");
-
-    group.RequestReinforceHero(Server.Hero);
-    AnswerRequests(Client);
-    ASSERT_NE(BurstTime(burst), std::nullopt);
-    EXPECT_LT(*BurstTime(burst), first) << "the second level-up starts the burst from its beginning";
-    // One burst, then gone.
-    StepSeconds(1.2f);
-    EXPECT_EQ(BurstTime(burst), std::nullopt);
+    ExpectABurstThatASecondLevelUpRestarts(
+        {burst, [&] { group.RequestReinforceHero(Server.Hero); }, 0.4f, 0.3f, "HeroLevelUpBurst.png"});
 }
 
 // A refusal shows its message and leaves the sparkle be.
@@ -150,22 +166,10 @@ TEST_F(LevelUpBurstTest, AReinforcedPieceBurstsOverItsLevelAndARedrawDoesNot) {
     Step();
     EXPECT_EQ(BurstTime(burst), std::nullopt);
 
-    popup.ReinforceEquipment(Server.Piece);
-    AnswerRequests(Client);
-    ASSERT_NE(BurstTime(burst), std::nullopt);
-    StepSeconds(0.3f);
-    const float first = BurstTime(burst).value_or(0);
-    EXPECT_GT(first, 0.2f);
-    if (const char* folder = std::getenv("VEXEL_PICTURES"))
-        SavePicture(std::filesystem::path(folder) / "EquipmentReinforceBurst.png");
-
-    // A second reinforcement while the first still plays starts it again.
-    popup.ReinforceEquipment(Server.Piece);
-    AnswerRequests(Client);
-    ASSERT_NE(BurstTime(burst), std::nullopt);
-    EXPECT_LT(*BurstTime(burst), first);
-    StepSeconds(1.2f);
-    EXPECT_EQ(BurstTime(burst), std::nullopt);
+    ExpectABurstThatASecondLevelUpRestarts(
+        {burst, [&] { popup.ReinforceEquipment(Server.Piece); }, 0.3f, 0.2f, "EquipmentReinforceBurst.png"});
+    if (HasFatalFailure())
+        return;
 
     Server.Code = static_cast<int>(ReinforceEquipmentResultCode::InsufficientGold);
     popup.ReinforceEquipment(Server.Piece);
