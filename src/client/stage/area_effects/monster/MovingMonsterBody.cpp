@@ -147,6 +147,20 @@ void MovingMonsterBody::HitCircleOnce(Stage& stage, Vec2 center, float radius, V
                  {.Damage = _damage, .KnockBackPivot = pivot, .KnockBackPower = 0});
 }
 
+void MovingMonsterBody::HitOwnCircleWithoutPush(Stage& stage, CombatSystem::CharacterSet& hit,
+                                                const CombatSystem::CharacterSet* excepted) {
+    if (!HadOwner())
+        return;
+    // The push has no power, so its pivot only matters while the owner is there to give it.
+    const Character* owner = Owner();
+    HitEnemiesIn(stage, CircularTargetArea(Position(), _radius),
+                 {.Damage = _damage,
+                  .KnockBackPivot = owner ? owner->Pos() : Position(),
+                  .KnockBackPower = 0,
+                  .HittedCharacterCollector = &hit,
+                  .ExceptedCharacters = excepted});
+}
+
 MonsterBodies::Wall MovingMonsterBody::MirrorOffWalls() {
     Vec2 position = GetNode().Position();
     const MonsterBodies::Wall wall = MonsterBodies::ClampToWall(_flight.MoveRect, position);

@@ -136,6 +136,10 @@ protected:
     void ClearHitsWhenPeriodTurns(bool inclusive);
     // One hit on everyone of the other side in the circle, pushed from the pivot with no force.
     void HitCircleOnce(Stage& stage, Vec2 center, float radius, Vec2 pivot = {});
+    // One hit with no force on everyone of the other side in the body's circle, by a body that had an owner; who is
+    // hit goes to `hit`, and the `excepted` are spared.
+    void HitOwnCircleWithoutPush(Stage& stage, CombatSystem::CharacterSet& hit,
+                                 const CombatSystem::CharacterSet* excepted = nullptr);
     // The plain hit: the character's own `Hitted` with the body's damage and direction.
     void HitCharacter(Stage& stage, Character& character);
 

@@ -118,16 +118,7 @@ bool SpinningBead::StepSpiral(float deltaTime) {
 
 void SpinningBead::SpinHit(Stage& stage) {
     ClearHitsWhenPeriodTurns(false);
-    if (HadOwner()) {
-        // The push has no power, so its pivot only matters while the owner is there to give it.
-        const Character* owner = Owner();
-        HitEnemiesIn(stage, CircularTargetArea(Position(), _radius),
-                     {.Damage = _damage,
-                      .KnockBackPivot = owner ? owner->Pos() : Position(),
-                      .KnockBackPower = 0,
-                      .HittedCharacterCollector = &_hittedCharacters,
-                      .ExceptedCharacters = &_hittedCharacters});
-    }
+    HitOwnCircleWithoutPush(stage, _hittedCharacters, &_hittedCharacters);
 }
 
 void SusanooSpinBead::Initialize(const SusanooSpinBeadParameters& parameters) {

@@ -188,15 +188,7 @@ void ThreeLeapsBugPoisonHomingObject::UpdateLogic(Stage& stage, float deltaTime)
         _bodyImage.Face(_flight.Direction * _flight.Speed);
     Throb(now);
     CombatSystem::CharacterSet hit;
-    if (HadOwner()) {
-        // The push has no power, so its pivot only matters while the owner is there to give it.
-        const Character* owner = Owner();
-        HitEnemiesIn(stage, CircularTargetArea(Position(), _radius),
-                     {.Damage = _damage,
-                      .KnockBackPivot = owner ? owner->Pos() : Position(),
-                      .KnockBackPower = 0,
-                      .HittedCharacterCollector = &hit});
-    }
+    HitOwnCircleWithoutPush(stage, hit);
     if (hit.empty() && now <= _createdAt + _lifeTime)
         return;
     CreatePoisonousAreaEffect(stage, {.Owner = Owner(),
