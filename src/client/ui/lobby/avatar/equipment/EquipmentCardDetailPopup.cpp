@@ -398,10 +398,23 @@ void EquipmentCardDetailPopup::StopLevelUpEffectParticle() {
     _levelUpEffectParticle->SetActive(false);
 }
 
+template <class Code>
+void EquipmentCardDetailPopup::FinishEquipmentChange(Handle<EquipmentCardDetailPopup> handle, Code resultCode,
+                                                     const char* requestName) {
+    if (EquipmentCardDetailPopup* popup = handle.Get())
+        popup->_equipButton->SetEnabled(true);
+    if (!IsAnsweredWithSuccess(resultCode, requestName))
+        return;
+    if (EquipmentCardDetailPopup* popup = handle.Get()) {
+        popup->_page->Refresh(false);
+        popup->Close(false);
+    }
+}
+
 void EquipmentCardDetailPopup::EquipEquipment(Shared::HeroInstanceId targetHero, const Shared::EquipmentData& toEquip,
                                               const std::optional<Shared::EquipmentData>& toUnequip) {
     _equipButton->SetEnabled(false);
-    const auto send = [this, handle = Handle<EquipmentCardDetailPopup>(this), targetHero,
+    const auto send = [handle = Handle<EquipmentCardDetailPopup>(this), targetHero,
                        id = toEquip.InstanceId](bool inheritLevel) {
         if (!handle.Get())
             return;
@@ -411,15 +424,8 @@ void EquipmentCardDetailPopup::EquipEquipment(Shared::HeroInstanceId targetHero,
         request.InheritLevel = inheritLevel;
         GameClient::Instance().CS().Call(
             std::move(request),
-            [this, handle](Shared::EquipEquipmentResponse& response) {
-                if (handle.Get())
-                    _equipButton->SetEnabled(true);
-                if (!IsAnsweredWithSuccess(response.ResultCode, "EquipEquipmentRequest"))
-                    return;
-                if (!handle.Get())
-                    return;
-                _page->Refresh(false);
-                Close(false);
+            [handle](Shared::EquipEquipmentResponse& response) {
+                FinishEquipmentChange(handle, response.ResultCode, "EquipEquipmentRequest");
             },
             GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());
     };
@@ -440,15 +446,8 @@ void EquipmentCardDetailPopup::UnequipEquipment(Shared::HeroInstanceId targetHer
     request.EquipmentSlot = slot;
     GameClient::Instance().CS().Call(
         std::move(request),
-        [this, handle = Handle<EquipmentCardDetailPopup>(this)](Shared::UnequipEquipmentResponse& response) {
-            if (handle.Get())
-                _equipButton->SetEnabled(true);
-            if (!IsAnsweredWithSuccess(response.ResultCode, "UnequipEquipmentRequest"))
-                return;
-            if (!handle.Get())
-                return;
-            _page->Refresh(false);
-            Close(false);
+        [handle = Handle<EquipmentCardDetailPopup>(this)](Shared::UnequipEquipmentResponse& response) {
+            FinishEquipmentChange(handle, response.ResultCode, "UnequipEquipmentRequest");
         },
         GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());
 }

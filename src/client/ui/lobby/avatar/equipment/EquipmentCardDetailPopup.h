@@ -125,6 +125,11 @@ private:
     void BuildAlchemyGroup(Widget& panel);
     const Shared::UserGameData& Data() const;
     void StopLevelUpEffectParticle();
+    // The server's answer to a change of what the hero wears: the button comes back while the popup stands, and a
+    // yes redraws the page and closes the popup.
+    template <class Code>
+    static void FinishEquipmentChange(Handle<EquipmentCardDetailPopup> handle, Code resultCode,
+                                      const char* requestName);
 
     AvatarPage* _page = nullptr;
     Shared::EquipmentData _equipmentData;
