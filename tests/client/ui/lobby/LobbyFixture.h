@@ -33,6 +33,13 @@ protected:
         }
     }
 
+    // Ends the lobby with nothing let in after it: what it sent stays unanswered.
+    void DestroyLobby() {
+        Lobby->Destroy();
+        Lobby = nullptr;
+        Step();
+    }
+
     // Leaves the lobby while its requests are still on their way, as a stage or a restart would, and then lets their
     // answers in: what the screens asked for must still reach the player's data and the shared handlers. A lobby that
     // stood as the scene's root hands that name to the test's root, which then takes the popups the answers open.

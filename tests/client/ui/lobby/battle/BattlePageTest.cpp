@@ -155,8 +155,7 @@ TEST_F(BattlePageTest, EachChapterReadsItsRecordAndANewPlayerStartsAtChapterZero
         EXPECT_EQ(page._battlePageStageScroll->GetCurrentSelectedChapterNumber(), c.Chapter);
         EXPECT_EQ(UIProbe::TextOf(*page._chapterNumberText), c.Number);
         EXPECT_EQ(UIProbe::TextOf(*page._stageRecordText), c.Record) << c.Cleared << " " << c.Chapter;
-        Lobby->Destroy();
-        Step();
+        DestroyLobby();
     }
 }
 

@@ -611,8 +611,7 @@ TEST_F(ChallengePageTest, TheLobbyOpensAtTheModeOfTheStageItComesBackFrom) {
         Lobby->ReturnToTheModesPage();
         EXPECT_EQ(Lobby->CurrentPage(), c.Page) << (c.Played ? EnumName(*c.Played) : "none");
         EXPECT_EQ(static_cast<ChallengePage&>(*Lobby->PageOf(LobbyPageType::ChallengePage)).CurrentGroup(), c.Group);
-        Lobby->Destroy();
-        Step();
+        DestroyLobby();
     }
 }
 

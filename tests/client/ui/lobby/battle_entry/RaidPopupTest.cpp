@@ -71,8 +71,7 @@ TEST_F(RaidPopupTest, AGemEntryNeedsAChosenRewardAndTheGemsForIt) {
         EXPECT_FALSE(popup._standardEnterRaidText->IsActive());
         popup.SelectReward(RaidRewardType::Gold);
         EXPECT_EQ(popup._enterRaidButton->IsClickable(), gems == 60) << gems;
-        Lobby->Destroy();
-        Step();
+        DestroyLobby();
     }
 }
 

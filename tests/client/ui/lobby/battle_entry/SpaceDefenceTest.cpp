@@ -175,8 +175,7 @@ TEST_F(SpaceDefenceTest, AutomaticDeploymentSendsTheStrongestWhereHeroesArriveFi
     EXPECT_EQ(popup.Sectors()[arrivals[2].second], 0);
     EXPECT_TRUE(popup._enterDefenceStageButton->IsClickable());
 
-    Lobby->Destroy();
-    Step();
+    DestroyLobby();
     // Two sub heroes leave the last sector empty.
     DeployCharactersPopup& twoHeroes = OpenDeployment(Player({3, 30}), 1);
     twoHeroes.AutoDeploy();
@@ -200,8 +199,7 @@ TEST_F(SpaceDefenceTest, AnEmptySubHeroPlaceLeadsToTheChoiceOfSubHeroes) {
     StepSeconds(1);
     EXPECT_FALSE(Lobby->FindPopupOfKind(DeployCharactersPopup::Kind));
     EXPECT_FALSE(Lobby->FindPopupOfKind(SubCharacterInformationPopup::Kind));
-    Lobby->Destroy();
-    Step();
+    DestroyLobby();
 
     DeployCharactersPopup& again = OpenDeployment(Player({3, 30}), 1);
     StepSeconds(1.8f);
@@ -228,8 +226,7 @@ TEST_F(SpaceDefenceTest, TheEnterBadgeLightsOnlyWhenTheDefenceCanStartAtOnce) {
         popup.AutoDeploy();
         EXPECT_EQ(lit(*popup._enterDefenceStageButton), expected) << fuel << offered;
         EXPECT_EQ(popup._specialDefenceAssignment->IsActive(), offered);
-        Lobby->Destroy();
-        Step();
+        DestroyLobby();
     }
 }
 
@@ -305,8 +302,7 @@ TEST_F(SpaceDefenceTest, TheAssignmentRerollShowsItsPriceAndChancesAndAStartLock
         EXPECT_FALSE(first._startButton->Interactable());
         close(true);
         Step();
-        Lobby->Destroy();
-        Step();
+        DestroyLobby();
     }
 }
 
@@ -559,11 +555,6 @@ protected:
         Client.CS().ReplaceCache(std::make_unique<Shared::UserGameData>(data), std::nullopt, std::nullopt, 100);
     }
 
-    void Answer() {
-        AnswerRequests(Client);
-        StepSeconds(0.5f);
-    }
-
     DefenceShopServer Server;
     ManualClock Clock{UIServices::Current().UtcNow()};
     GameClient Client;
@@ -580,10 +571,8 @@ TEST_F(AnswersAfterTheLobby, TheBuffIsKeptAndTheCardOfAClosedShopIsLeftAlone) {
     card.Initialize(lobby);
     SignIn(data);
     card.RequestPurchaseSubscriptionByGem();
-    lobby.Destroy();
-    Lobby = nullptr;
-    Step();
-    Answer();
+    DestroyLobbyAndAnswer(Client);
+    StepSeconds(0.5f);
     const Shared::SubscriptionStatusData* buff =
         GameClient::CachedPlayerData()->Subscriptions.Find(Shared::SubscriptionId::SpaceDefenceBuff);
     ASSERT_NE(buff, nullptr);
@@ -609,10 +598,8 @@ TEST_F(AnswersAfterTheLobby, AnEscapeKeepsItsRewardsWhenThePopupWentWithTheLobby
     StepSeconds(0.5f);
     SignIn(data);
     UIProbe::Tap(*popup->_rocketFuelButton);
-    lobby.Destroy();
-    Lobby = nullptr;
-    Step();
-    Answer();
+    DestroyLobbyAndAnswer(Client);
+    StepSeconds(0.5f);
     EXPECT_EQ(GameClient::CachedPlayerData()->TemporarySpaceCoin, 40);
     EXPECT_EQ(GameClient::CachedPlayerData()->QuickEscapeStatusData.RemainingChancesByRocketFuels, 1);
     EXPECT_EQ(GameClient::CachedPlayerData()->RocketFuelData.RocketFuels, 0);

@@ -371,8 +371,7 @@ TEST_F(EventRouletteScreen, ARefusedSpinOrClaimIsTakenForAbuseWithoutAnErrorLine
         EXPECT_EQ(Logger.Errors(), Lines{});
         EXPECT_EQ(std::ranges::count(Logger.Lines(LogLevel::Warn), c.Warning), 1);
         Logger.Clear();
-        Lobby->Destroy();
-        Step();
+        DestroyLobby();
     }
 }
 

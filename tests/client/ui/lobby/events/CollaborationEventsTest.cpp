@@ -143,8 +143,7 @@ TEST_F(CollaborationEventsTest, EveryTabBadgeStandsClearOfItsCaption) {
             EXPECT_FALSE(badge->CanvasRect().Overlaps(LettersOf(caption))) << caption.Text();
         }
         EXPECT_GT(badges, 0);
-        Lobby->Destroy();
-        Step();
+        DestroyLobby();
     }
 }
 
@@ -164,8 +163,7 @@ TEST_F(CollaborationEventsTest, EveryTabCaptionFitsItsTabAtFullSize) {
                 EXPECT_LE(caption.PreferredWidth(), caption.Size().X + 0.5f) << caption.Text();
                 EXPECT_LE(caption.PreferredHeight(caption.Size().X), caption.Size().Y + 0.5f) << caption.Text();
             }
-            Lobby->Destroy();
-            Step();
+            DestroyLobby();
         }
     }
     texts.SetLanguage(before);
@@ -296,8 +294,7 @@ TEST_F(CollaborationEventsTest, TheKitNamesOfTheShopStandClearOfTheirFigureAndTh
                 EXPECT_FALSE(name.Overlaps(slot->_redDotSensor->CanvasRect()));
             }
         EXPECT_GE(names, 5);
-        Lobby->Destroy();
-        Step();
+        DestroyLobby();
     }
     texts.SetLanguage(before);
 }

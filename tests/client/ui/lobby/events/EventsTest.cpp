@@ -202,9 +202,7 @@ TEST_F(EventScreensTest, ALapClaimIsAnsweredAfterItsButtonHasGone) {
             ASSERT_TRUE(UIProbe::Find("_messageText"));
             EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("_messageText")), c.Message);
         }
-        Lobby->Destroy();
-        Lobby = nullptr;
-        Step();
+        DestroyLobby();
         EXPECT_EQ(Logger.Errors(), Lines{});
         Logger.Clear();
     }

@@ -205,8 +205,7 @@ TEST_F(EvolutionResearchPageTest, TheNavigationBadgeLightsForAResearchThePlayerC
         while (Lobby->CheckAndOpenContentUnlockPopup()) {
         }
         EXPECT_EQ(CheckEvolutionNavigation(*Lobby), c.Expected) << c.Level << " " << c.HighestBasic << " " << c.Gold;
-        Lobby->Destroy();
-        Step();
+        DestroyLobby();
     }
 }
 

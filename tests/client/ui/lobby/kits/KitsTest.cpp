@@ -386,8 +386,7 @@ TEST_F(KitsTest, APiecePurchaseThatCrossesAGradeRevealsThePromotedHeroAfterTheRe
         EXPECT_FALSE(CheckAndOpenPromotedCharacterPopup(*Lobby)) << EnumName(c.Reached);
         EXPECT_FALSE(Lobby->FindPopupOfKind(DisplayCharacterPopup::Kind)) << EnumName(c.Reached);
         Lobby->ClosePopupOfKind(DisplayCharacterPopup::TEMPLATE_PATH, true);
-        Lobby->Destroy();
-        Step();
+        DestroyLobby();
     }
 }
 

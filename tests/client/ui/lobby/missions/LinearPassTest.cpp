@@ -166,8 +166,7 @@ TEST_F(LinearPassScreens, TheTitleStaysClearOfTheBobbingSparkles) {
             for (const float up : {0.0f, 25.0f, 50.0f})
                 EXPECT_FALSE(rest.Moved({0, up}).Overlaps(title)) << popup._titleText->Text() << " " << up;
         }
-        Lobby->Destroy();
-        Step();
+        DestroyLobby();
     }
     texts.SetLanguage(before);
 }

@@ -107,8 +107,7 @@ TEST_F(MissionGuideTest, ThePanelShowsTheFirstMissionOfTheOrderNotYetClaimedAndG
             EXPECT_TRUE(Guide().IsActive());
             EXPECT_EQ(Guide().GuidedMission(), Missions().FindMissionToGuide(done)) << done;
         }
-        Lobby->Destroy();
-        Step();
+        DestroyLobby();
     }
 }
 
@@ -353,8 +352,7 @@ TEST_F(MissionGuideTest, AskedAgainTheGuideKeepsItsChainOrMovesOnOnceTheMissionI
     Advance();
     EXPECT_EQ(Guide().State(), MissionGuideState::InProgress);
     EXPECT_EQ(Guide().CurrentStep(), step);
-    Lobby->Destroy();
-    Step();
+    DestroyLobby();
 
     OpenLobby(NewPlayer());
     Guide().StartTutorialIfNeeded();
@@ -377,8 +375,7 @@ TEST_F(MissionGuideTest, TheTutorialIsOnlyForTheFirstMissionAndFromAnotherPageOn
     Guide().StartTutorialIfNeeded();
     Advance();
     EXPECT_EQ(Guide().State(), MissionGuideState::NotStarted);
-    Lobby->Destroy();
-    Step();
+    DestroyLobby();
 
     OpenLobby(NewPlayer());
     Lobby->ChangeToPage(LobbyPageType::AvatarPage);
@@ -386,8 +383,7 @@ TEST_F(MissionGuideTest, TheTutorialIsOnlyForTheFirstMissionAndFromAnotherPageOn
     Advance();
     EXPECT_EQ(Lobby->CurrentPage(), LobbyPageType::MainLobbyPage);
     EXPECT_EQ(Guide().State(), MissionGuideState::NotStarted);
-    Lobby->Destroy();
-    Step();
+    DestroyLobby();
 
     // A player who has reached the first mission's target already gets no talk, even before the guide's first frame.
     Shared::UserGameData done = NewPlayer();
@@ -397,8 +393,7 @@ TEST_F(MissionGuideTest, TheTutorialIsOnlyForTheFirstMissionAndFromAnotherPageOn
     Advance(10);
     EXPECT_EQ(OpenDialog(*Lobby), nullptr);
     EXPECT_EQ(Guide().State(), MissionGuideState::Finished);
-    Lobby->Destroy();
-    Step();
+    DestroyLobby();
 
     // Reached while the talk still plays, the target ends the talk too.
     OpenLobby(NewPlayer());

@@ -239,8 +239,7 @@ TEST_F(RankingScreens, TheMainPagesRankingButtonShowsOnceAChapterIsCleared) {
         EXPECT_EQ(button->IsActive(), shown) << cleared;
         // The only side button: the chapter arrows stand where the columns would, so they show without it.
         EXPECT_EQ(Lobby->MainPage().FindDescendant("_nextChapterButton")->IsActive(), !shown) << cleared;
-        Lobby->Destroy();
-        Step();
+        DestroyLobby();
     }
 }
 

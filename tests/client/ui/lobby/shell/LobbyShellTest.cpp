@@ -73,8 +73,7 @@ TEST_F(LobbyShellTest, TheAccountBarStandsFullAtTheHighestLevel) {
         LobbySceneUIRoot& root = OpenLobby(data);
         auto& fill = dynamic_cast<Widget&>(*root.FindDescendant("_expInImage"));
         EXPECT_EQ(fill.IsActiveInHierarchy() && fill.Size().X > 400, full) << level;
-        Lobby->Destroy();
-        Step();
+        DestroyLobby();
     }
 }
 
@@ -864,8 +863,7 @@ TEST_F(LobbyShellTest, TheUnlimitedStaminaEventOffersItsStartFromTheEighthChapte
     ManualClock clock(DateTime(2026, 12, 30, 12, 0, 0));
     Services.Clock = &clock;
     EXPECT_FALSE(OpenLobby(Player(7)).MainPage()._unlimitedStaminaEventButton->IsActive());
-    Lobby->Destroy();
-    Step();
+    DestroyLobby();
 
     UnlimitedStaminaEventButton& offer = *OpenLobby(Player(8)).MainPage()._unlimitedStaminaEventButton;
     StepSeconds(2);
@@ -874,8 +872,7 @@ TEST_F(LobbyShellTest, TheUnlimitedStaminaEventOffersItsStartFromTheEighthChapte
     EXPECT_TRUE(offer.IsActive());
     EXPECT_TRUE(offer._button->Interactable());
     EXPECT_EQ(UIProbe::TextOf(*offer._descriptionText), "Start Free Stamina");
-    Lobby->Destroy();
-    Step();
+    DestroyLobby();
 
     Shared::UserGameData started = Player(8);
     const DateTime startAt = clock.UtcNow() - TimeSpan::FromMinutes(5);

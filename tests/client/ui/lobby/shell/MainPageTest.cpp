@@ -170,8 +170,7 @@ TEST_F(MainPageTest, APassThatStartsWhileInTheLobbyShowsOnTheNextReturn) {
         EXPECT_FALSE(c.Shown()) << "the page is built again only on a return";
         ReturnToTheMainPage();
         EXPECT_TRUE(c.Shown());
-        Lobby->Destroy();
-        Step();
+        DestroyLobby();
     }
 }
 

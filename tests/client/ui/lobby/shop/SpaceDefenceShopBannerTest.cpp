@@ -28,8 +28,7 @@ protected:
 
 TEST_F(SpaceDefenceShopBannerTest, ShowsOnceTheSpaceDefenceIsOpenWithTheTimeItsExchangeRuns) {
     EXPECT_FALSE(Banner(Player(2)).IsActive()) << "the space defence opens after chapter 3";
-    Lobby->Destroy();
-    Step();
+    DestroyLobby();
 
     SpaceDefenceShopGoGroup& banner = Banner(Player(3));
     ASSERT_TRUE(banner.IsActive());

@@ -44,8 +44,7 @@ TEST_F(SupplyBoxTest, FiveKeysOpenFiveAndFewerOneWhileNoKeyGreysTheButton) {
         EXPECT_EQ(box.BuyButton().Interactable(), c.Interactable) << c.Keys;
         EXPECT_EQ(box._buyButtonPriceText->GetColor(), c.Count) << c.Keys;
         EXPECT_EQ(UIProbe::TextOf(*box._buyButtonPriceText), std::to_string(c.Keys));
-        Lobby->Destroy();
-        Step();
+        DestroyLobby();
     }
 }
 
@@ -82,8 +81,7 @@ TEST_F(SupplyBoxTest, TheShopsNavigationBadgeLightsForAKeyOrAFreeDailyProduct) {
         while (Lobby->CheckAndOpenContentUnlockPopup()) {
         }
         EXPECT_EQ(CheckShopNavigationRedDotStatus(*Lobby, &Lobby->MutablePlayerData()), c.Expected) << c.Case;
-        Lobby->Destroy();
-        Step();
+        DestroyLobby();
     }
 }
 
