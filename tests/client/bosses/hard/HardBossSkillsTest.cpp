@@ -170,9 +170,9 @@ TEST(HardFengsha, HisChargesThrowNoSlashesWhileTheyHaveNoWay) {
     }
 }
 
-// The soldiers of the hard horse, and of the Troy one before him, are sorted by their height in the frame they come
-// out, before the stage has given any of them an update: they are looked for among the scene's nodes, which have them
-// from the moment they are made.
+// The soldiers of the hard horse, of the Troy one before him and of the mixed-era one, are sorted by their height in
+// the frame they come out, before the stage has given any of them an update: they are looked for among the scene's
+// nodes, which have them from the moment they are made.
 TEST(TrojanHorses, TheirSoldiersAreDrawnInTheirPlacesFromTheFrameTheyComeOut) {
     const struct {
         MonsterAIType Horse;
@@ -184,6 +184,9 @@ TEST(TrojanHorses, TheirSoldiersAreDrawnInTheirPlacesFromTheFrameTheyComeOut) {
          {Shared::CharacterType::EraHard_GreekSoldier, Shared::CharacterType::EraHard_TrojanAssaultSoldier}},
         {MonsterAIType::TroyTrojanHorseAI,
          "SummonArmySkill",
+         {Shared::CharacterType::Summon_GreekSoldier, Shared::CharacterType::Summon_TrojanAssaultSoldier}},
+        {MonsterAIType::EraMix_BossTrojanHorseAI,
+         "EraMix_BossTrojanHorseSummonAction",
          {Shared::CharacterType::Summon_GreekSoldier, Shared::CharacterType::Summon_TrojanAssaultSoldier}},
     };
     for (const auto& c : cases) {

@@ -78,13 +78,15 @@ void EraMix_BossTrojanHorseSummonAction(BossSkill& skill) {
                                        .AttackPowerWeight = 400,
                                        .MarkerRadius = -1,
                                        .AppearTime = 0,
-                                       .ChasesTarget = true};
+                                       .ChasesTarget = true,
+                                       .SortsAtOnce = true};
     static const SummonRecord Trojan{.Type = CharacterType::Summon_TrojanAssaultSoldier,
                                      .HpWeight = 2439,
                                      .AttackPowerWeight = 400,
                                      .MarkerRadius = -1,
                                      .AppearTime = 0,
-                                     .ChasesTarget = true};
+                                     .ChasesTarget = true,
+                                     .SortsAtOnce = true};
     const Span summon = skill.Play("attack2");
     const Cast now = skill.Present();
     const std::vector<Vec2> points = PointsInRect(now.Arena(), SummonAmount, now.Dice());
