@@ -144,6 +144,12 @@ TEST(ArenaSummons, EachScatteredMonsterComesWithItsSmokeAndAPairBeforeBothSmokes
          {0, 0}},
         {MonsterAIType::Steampunk_VoltmarAI, "VoltmarSummonAction", CharacterType::Steampunk_EliteVoltmarCoil, {0, 0}},
         {MonsterAIType::IncaViracochaAI, "ViracochaSummonAction", CharacterType::Inca_EliteConquerorA, {0, 0}},
+        // Hugin on the left and Munin on the right, then their smokes.
+        {MonsterAIType::VikingOdinAI, "EliteSummon", CharacterType::Viking_Hugin, {0, 0}},
+        {MonsterAIType::EraHard_Boss_OdinAI,
+         "EraHard_Boss_OdinEliteSummonAction",
+         CharacterType::EraHard_EliteHugin,
+         {0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Skill);

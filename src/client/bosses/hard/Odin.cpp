@@ -10,7 +10,6 @@
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Summons.h"
 #include "client/bosses/mixed/MixedShapes.h"
-#include "client/foundation/EngineGlobal.h"
 #include "client/stage/area_effects/monster/ground/GroundFields.h"
 #include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/monsters/Monster.h"
@@ -57,12 +56,16 @@ void EraHard_Boss_OdinEliteSummonAction(BossSkill& skill) {
                                     .InheritWeights = true,
                                     .MarkerRadius = -1,
                                     .AppearTime = SummonDelay,
-                                    .Strategy = MonsterAIType::InvisibleReflectionRangeAttackAI};
+                                    .Strategy = MonsterAIType::InvisibleReflectionRangeAttackAI,
+                                    .Smoke = "Stages/ETCEffects/SummonSmokeChapter4",
+                                    .SmokeScale = 2};
     static const SummonRecord Hugin{.Type = CharacterType::EraHard_EliteHugin,
                                     .InheritWeights = true,
                                     .MarkerRadius = -1,
                                     .AppearTime = SummonDelay,
-                                    .Strategy = MonsterAIType::InvisibleMultipleHorizontalEliteRangeAttackAI};
+                                    .Strategy = MonsterAIType::InvisibleMultipleHorizontalEliteRangeAttackAI,
+                                    .Smoke = "Stages/ETCEffects/SummonSmokeChapter4",
+                                    .SmokeScale = 2};
     const Span ready = skill.Play("attack02_04_05_ready");
     skill.Play("attack02_04_05_end");
     const auto [left, right] = OdinEliteSummonPositions(skill.Present().Feet(), skill.GetStage().StaticData().Width);
@@ -70,13 +73,7 @@ void EraHard_Boss_OdinEliteSummonAction(BossSkill& skill) {
     for (const Vec2 point : {left, right})
         ShowSummonCircle(
             point, {.In = SummonEffectFadeInDuration, .Hold = SummonDelay + hit, .Out = SummonEffectFadeOutDuration});
-    skill.After(ready.Hit(), [left, right](Cast& cast) {
-        Summon(cast, Munin, {left});
-        Summon(cast, Hugin, {right});
-        for (const Vec2 point : {left, right})
-            EngineGlobal::SpriteAnimations().CreateAndPlaySpriteAnimation("Stages/ETCEffects/SummonSmokeChapter4",
-                                                                          point, {2, 2});
-    });
+    skill.After(ready.Hit(), [left, right](Cast& cast) { SummonPair(cast, Munin, left, Hugin, right); });
 }
 
 // Each point keeps its own schedule, a raven at most a frame, until the window closes; the ravens run at the

@@ -47,10 +47,7 @@ void OdinEliteSummonAction(BossSkill& skill) {
     const float hold = ready.Hit() - skill.Start() + SummonDelay;
     for (const Vec2 point : {left, right})
         ShowSummonCircle(point, {.In = SummonEffectFadeInDuration, .Hold = hold, .Out = SummonEffectFadeOutDuration});
-    skill.At(ready.Hit(), [left, right](Cast& cast) {
-        Summon(cast, Hugin, {left});
-        Summon(cast, Munin, {right});
-    });
+    skill.At(ready.Hit(), [left, right](Cast& cast) { SummonPair(cast, Hugin, left, Munin, right); });
 }
 
 // The monsters come weighted as he is and go for his target.
