@@ -345,7 +345,8 @@ void BossSkill::During(const Window& window, Step step) {
     Add(window.Start, !window.FromStart, [this, window, step = std::move(step)](Cast& cast) {
         // The first run comes even when the frame is already past the end.
         step(cast);
-        if (cast.Now < window.End && !_isOver)
+        const bool open = window.ClosesPastEnd ? cast.Now <= window.End : cast.Now < window.End;
+        if (open && !_isOver)
             _running.push_back({window, step});
     });
 }

@@ -204,6 +204,34 @@ TEST_F(BossKitTest, StepsRunAtOrPastTheirMomentsInTheOrderTheyWereAdded) {
                                                  "@2.25", "every 3", "during", "@2.4", "during", "@2.5"}));
 }
 
+void WindowClosingPastItsEnd(BossSkill& skill) {
+    skill.SetLength(3);
+    skill.During({.Start = skill.Start() + 1, .End = skill.Start() + 2, .ClosingFrame = true, .ClosesPastEnd = true},
+                 [](Cast&) { Note("moves"); });
+}
+
+// Such a window runs in every frame up to its end, one landing on it included, and once more in the first frame past
+// it, however early or late its own first frame comes.
+TEST_F(BossKitTest, AWindowThatClosesPastItsEndRunsOnceMoreInTheFirstFramePastIt) {
+    static const SkillDefinition skill{"PastEnd", WindowClosingPastItsEnd};
+    const struct {
+        std::initializer_list<float> Moments;
+        std::vector<std::string> Expected;
+    } cases[] = {
+        {{1.5f, 2, 2.25f, 2.5f}, {"@1.5", "moves", "@2", "moves", "@2.25", "moves", "@2.5"}},
+        {{2, 2.25f, 2.5f}, {"@2", "moves", "@2.25", "moves", "@2.5"}},  // the first frame lands on the end
+        {{2.25f, 2.5f}, {"@2.25", "moves", "@2.5"}},
+    };
+    for (const auto& c : cases) {
+        Journal.clear();
+        Monster& boss = SpawnBoss(Golem());
+        BossSkill& running = StartBossSkill(*TheStage, boss, Hero, skill);
+        UpdateAt(running, c.Moments);
+        EXPECT_EQ(Journal, c.Expected);
+        running.End(TheStage.get());
+    }
+}
+
 void OneShotAFrame(BossSkill& skill) {
     skill.SetLength(3);
     skill.Times({.First = skill.Start() + 0.5f, .Count = 4, .Period = 0.5f, .OnePerFrame = true},
