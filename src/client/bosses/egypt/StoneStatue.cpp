@@ -37,10 +37,11 @@ void BossStoneStatueProjectileAttackAction(BossSkill& skill) {
         const Vec2 from = cast.Center() + Vec2{0, 2};
         const Vec2 toHero = cast.TargetCenter() - from;
         ProjectileObject& stone =
-            Fire(cast, Thrown, from, toHero.Normalized(), damage, [damage](Cast& later, Vec2 at, float scale) {
-                for (const Vec2 direction : Ring({.Count = 3}))
-                    Fire(later, Shard, at, direction, damage).GetNode().SetLocalScale(scale * 0.7f);
-            });
+            Fire(cast, Thrown, from, toHero.Normalized(), damage,
+                 [damage](Stage& stage, const RememberedBoss& statue, Vec2 at, float scale) {
+                     for (const Vec2 direction : Ring({.Count = 3}))
+                         Fire(stage, statue, Shard, at, direction, damage).GetNode().SetLocalScale(scale * 0.7f);
+                 });
         // Stones share one pool with their shards, so each sets its own size rather than keep a shard's.
         stone.GetNode().SetLocalScale(1);
     });

@@ -94,7 +94,7 @@ void EraHard_Boss_AnubisMask2MultiProjectileAction(BossSkill& skill) {
 }
 
 // Eight small stones that spiral out clockwise about where a stone broke, out to 4 and faster as they go.
-void BreakIntoSpiral(const Cast& cast, Vec2 at, float lifeTime) {
+void BreakIntoSpiral(Stage& stage, const RememberedBoss& boss, Vec2 at, float lifeTime) {
     static constexpr float DamageCoefficient = 2;
     const SpiralRing ring{.Body = "Stages/Projectiles/Stone_Radius0_4",
                           .Count = 8,
@@ -108,7 +108,7 @@ void BreakIntoSpiral(const Cast& cast, Vec2 at, float lifeTime) {
                                      .MaxRadius = 4,
                                      .MaxRadiusUpSpeed = 10,
                                      .MaxAngleUpSpeed = 180}};
-    FireSpiralRing(cast, ring, at, true, cast.SpecialAttack() * DamageCoefficient);
+    FireSpiralRing(stage, boss, ring, at, true, boss.SpecialAttack() * DamageCoefficient);
 }
 
 // A fan of three stones at the hero over 180 degrees; each breaks once, where it hits or where its 8 units run out.
@@ -125,7 +125,9 @@ void EraHard_Boss_AnubisMaskSplitSpinMoveObjectAction(BossSkill& skill) {
     skill.After(attack.Hit(), [](Cast& cast) {
         for (const Vec2 direction : CentredFan(cast.AimFrom(cast.Center()), {.Count = 3, .Sector = 180}))
             Fire(cast, Stone, cast.Center(), direction, cast.RangeAttack() * DamageCoefficient,
-                 [](Cast& riding, Vec2 at, float) { BreakIntoSpiral(riding, at, SmallStoneLifeTime); });
+                 [](Stage& stage, const RememberedBoss& boss, Vec2 at, float) {
+                     BreakIntoSpiral(stage, boss, at, SmallStoneLifeTime);
+                 });
     });
 }
 
@@ -142,14 +144,10 @@ void EraHard_Boss_AnubisMask2SplitSpinMoveObjectAction(BossSkill& skill) {
     skill.Play("attacK2_ready");
     const Span attack = skill.Play("attacK2");
     skill.After(attack.Hit(), [](Cast& cast) {
-        const CharacterHandle owner(cast.Owner());
         for (const Vec2 direction : Ring({.Count = 4, .From = cast.AimFrom(cast.Center())})) {
             ProjectileSetup setup = SetupOf(cast, Stone, direction, cast.RangeAttack() * DamageCoefficient);
-            const auto breakAt = [owner, target = cast.TargetHandle()](Stage& stage, Vec2 at) {
-                if (auto* boss = dynamic_cast<Monster*>(owner.Get())) {
-                    const Cast riding(stage, *boss, target, stage.Now(), 0);
-                    BreakIntoSpiral(riding, at, SmallStoneLifeTime);
-                }
+            const auto breakAt = [boss = RememberedBoss(cast)](Stage& stage, Vec2 at) {
+                BreakIntoSpiral(stage, boss, at, SmallStoneLifeTime);
             };
             setup.OnHitCharacter = [breakAt](Stage& stage, Character& hit, Vec2 at, ProjectileObject& stone) {
                 stone.TryHitCharacter(stage, hit, at, stone);

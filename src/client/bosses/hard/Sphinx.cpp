@@ -85,12 +85,12 @@ void SphinxRandomDropStoneAction(BossSkill& skill) {
                                                      .Radius = AreaEffectRadius});
 }
 
-// Three pebbles from where a stone ends, the first on along its way.
-void BurstIntoPebbles(const Cast& cast, Vec2 at, Vec2 way) {
+// Three pebbles from where a stone ends, the first on along its way, even once the sphinx is gone.
+void BurstIntoPebbles(Stage& stage, const RememberedBoss& sphinx, Vec2 at, Vec2 way) {
     static constexpr Reflecting Pebble{
         .Radius = 0.4f, .Speed = 10, .LifeTime = 8, .RotateSpeed = 720, .Body = "Stages/Projectiles/Stone_Radius0_4"};
     for (const Vec2 direction : Ring({.Count = 3, .From = way}))
-        Fire(cast, Pebble, at, direction, cast.RangeAttack() * 0.5f);
+        Fire(stage, sphinx, Pebble, at, direction, sphinx.RangeAttack() * 0.5f, ArenaOf(stage));
 }
 
 // A stone bursts once: on the hero it hits, on a fence, or where its 60 units run out; other boxes it passes by.
@@ -103,13 +103,8 @@ void ThrowFollowUpStone(const Cast& cast, Vec2 from, Vec2 way) {
                                     .KnockBack = 0.1f,
                                     .AliveDistance = ProjectileAliveDistance,
                                     .RemovableBySpinBlade = false};
-    const CharacterHandle owner(cast.Owner());
-    const CharacterHandle target = cast.TargetHandle();
-    const auto burst = [owner, target](Stage& stage, ProjectileObject& stone) {
-        if (auto* sphinx = dynamic_cast<Monster*>(owner.Get())) {
-            const Cast later(stage, *sphinx, target, stage.Now(), 0);
-            BurstIntoPebbles(later, stone.Position(), stone.Direction());
-        }
+    const auto burst = [sphinx = RememberedBoss(cast)](Stage& stage, ProjectileObject& stone) {
+        BurstIntoPebbles(stage, sphinx, stone.Position(), stone.Direction());
     };
     ProjectileSetup setup = SetupOf(cast, Stone, way, cast.RangeAttack());
     setup.OnHitCharacter = [burst](Stage& stage, Character& hit, Vec2 at, ProjectileObject& stone) {

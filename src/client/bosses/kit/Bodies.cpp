@@ -8,6 +8,7 @@
 #include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
 #include "client/stage/area_effects/monster/bodies/ReturningBodies.h"
 #include "client/stage/area_effects/monster/bodies/SplittingBodies.h"
+#include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
 #include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/projectiles/ProjectileFactories.h"
@@ -50,6 +51,23 @@ ProjectileSetup SetupFor(AllianceType alliance, Character* owner, const Straight
             .OnHitCharacter = TouchOf(body)};
 }
 
+// The flight of a bouncing body, on top of who made it.
+MonsterBodyParameters ReflectingFrom(MonsterBodyParameters maker, const Reflecting& body, Vec2 from, Vec2 direction,
+                                     float damage, const Rect& walls) {
+    maker.Type = body.Type;
+    maker.ObjectRadius = body.Radius;
+    maker.StartPosition = from;
+    maker.MovingDirection = direction;
+    maker.MovingSpeed = body.Speed;
+    maker.RotatingSpeed = body.RotateSpeed;
+    maker.Damage = damage;
+    maker.KnockBackPower = body.KnockBack;
+    maker.LifeTime = body.LifeTime;
+    maker.MoveRect = walls;
+    maker.BodyImagePath = body.Body;
+    return maker;
+}
+
 }  // namespace
 
 ProjectileSetup SetupOf(const Cast& cast, const Straight& body, Vec2 direction, float damage) {
@@ -73,13 +91,9 @@ ProjectileObject& Fire(const Cast& cast, const Wave& body, Vec2 from, Vec2 direc
 ProjectileObject& Fire(const Cast& cast, const Straight& body, Vec2 from, Vec2 direction, float damage,
                        FinishRider onFinish) {
     ProjectileSetup setup = SetupOf(cast, body, direction, damage);
-    setup.OnFinished = [owner = CharacterHandle(cast.Owner()), target = cast.TargetHandle(),
-                        onFinish = std::move(onFinish)](Stage& stage, ProjectileObject& finished, bool) {
-        auto* monster = dynamic_cast<Monster*>(owner.Get());
-        if (!monster)
-            return;
-        Cast riding(stage, *monster, target, stage.Now(), 0);
-        onFinish(riding, finished.Position(), finished.GetNode().LocalScale().X);
+    setup.OnFinished = [boss = RememberedBoss(cast), onFinish = std::move(onFinish)](Stage& stage,
+                                                                                     ProjectileObject& finished, bool) {
+        onFinish(stage, boss, finished.Position(), finished.GetNode().LocalScale().X);
     };
     return CreateProjectile(cast.GetStage(),
                             {.BodyResourcePath = body.Body, .SpawnPosition = from, .Setup = std::move(setup)});
@@ -105,18 +119,8 @@ ReflectionAreaEffectObject& Fire(const Cast& cast, const Reflecting& body, Vec2 
 
 ReflectionAreaEffectObject& Fire(const Cast& cast, const Reflecting& body, Vec2 from, Vec2 direction, float damage,
                                  const Rect& walls) {
-    return CreateReflectionAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                              .Type = body.Type,
-                                                              .ObjectRadius = body.Radius,
-                                                              .StartPosition = from,
-                                                              .MovingDirection = direction,
-                                                              .MovingSpeed = body.Speed,
-                                                              .RotatingSpeed = body.RotateSpeed,
-                                                              .Damage = damage,
-                                                              .KnockBackPower = body.KnockBack,
-                                                              .LifeTime = body.LifeTime,
-                                                              .MoveRect = walls,
-                                                              .BodyImagePath = body.Body});
+    return CreateReflectionAreaEffectObject(
+        cast.GetStage(), ReflectingFrom({.Owner = &cast.Owner()}, body, from, direction, damage, walls));
 }
 
 DrHomingMissileAreaEffectObject& Fire(const Cast& cast, const Missile& body, Vec2 from, Vec2 direction, float damage) {
@@ -411,6 +415,7 @@ RememberedBoss::RememberedBoss(const Cast& cast)
       _target(cast.TargetHandle()),
       _alliance(cast.Owner().Alliance()),
       _kind(cast.Owner().Type),
+      _isBoss(cast.Owner().IsBoss()),
       _special(cast.SpecialAttack()),
       _range(cast.RangeAttack()) {}
 
@@ -440,6 +445,14 @@ Character* RememberedBoss::Target() const {
     return _target.IsDead() ? nullptr : _target.Get();
 }
 
+ReflectionAreaEffectObject& Fire(Stage& stage, const RememberedBoss& boss, const Reflecting& body, Vec2 from,
+                                 Vec2 direction, float damage, const Rect& walls) {
+    return CreateReflectionAreaEffectObject(
+        stage, ReflectingFrom(
+                   {.Owner = boss.Alive(), .Alliance = boss.Alliance(), .ByBoss = boss.IsBoss(), .MadeBy = boss.Kind()},
+                   body, from, direction, damage, walls));
+}
+
 HomingProjectileAreaEffectObject& Fire(Stage& stage, const RememberedBoss& boss, const Homing& body, Vec2 from,
                                        Vec2 direction, float damage) {
     return CreateHomingProjectileAreaEffectObject(
@@ -449,6 +462,18 @@ HomingProjectileAreaEffectObject& Fire(Stage& stage, const RememberedBoss& boss,
 void FireSpiralRing(Stage& stage, const RememberedBoss& boss, const SpiralRing& ring, Vec2 centre, bool mirrored,
                     float damage) {
     SpiralRingFrom(stage, boss.Alive(), boss.Alliance(), ring, centre, mirrored, damage, boss.Kind());
+}
+
+void LayPoison(Stage& stage, const RememberedBoss& boss, const PoisonPuddle& puddle, Vec2 at, float damage) {
+    CreatePoisonousAreaEffect(stage, {.Owner = boss.Alive(),
+                                      .Alliance = boss.Alliance(),
+                                      .ByBoss = boss.IsBoss(),
+                                      .MadeBy = boss.Kind(),
+                                      .Position = at,
+                                      .LifeTime = puddle.LifeTime,
+                                      .TickPeriod = puddle.TickPeriod,
+                                      .Damage = damage,
+                                      .Radius = puddle.Radius});
 }
 
 ExplosionAreaEffect& Strike(Stage& stage, const RememberedBoss& boss, const Blast& blast, Vec2 at, float damage) {

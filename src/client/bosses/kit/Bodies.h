@@ -22,6 +22,7 @@ struct ProjectileSetup;
 class ReflectionAreaEffectMultiHitObject;
 class ReflectionAreaEffectObject;
 class ReflectionHomingAreaEffectObject;
+class RememberedBoss;
 class ReturningAreaEffectObject;
 class SmartAreaEffectObjectBase;
 class SplitAreaEffectObject;
@@ -44,8 +45,9 @@ struct Straight {
 ProjectileObject& Fire(const Cast& cast, const Straight& body, Vec2 from, Vec2 direction, float damage);
 // The flight of such a projectile, for a shot that brings handlers of its own.
 ProjectileSetup SetupOf(const Cast& cast, const Straight& body, Vec2 direction, float damage);
-// With a rider that runs once as the projectile ends, hit or spent, with where it ended and its scale.
-using FinishRider = std::function<void(Cast& cast, Vec2 at, float scale)>;
+// With a rider that runs once as the projectile ends, hit or spent, with where it ended and its scale. It runs even
+// once the boss is gone, so it knows him as his remembered self.
+using FinishRider = std::function<void(Stage& stage, const RememberedBoss& boss, Vec2 at, float scale)>;
 ProjectileObject& Fire(const Cast& cast, const Straight& body, Vec2 from, Vec2 direction, float damage,
                        FinishRider onFinish);
 
@@ -235,6 +237,7 @@ public:
     AllianceType Alliance() const { return _alliance; }
     // His kind, which what he leaves behind still tells once he is gone.
     Shared::CharacterType Kind() const { return _kind; }
+    bool IsBoss() const { return _isBoss; }
     float SpecialAttack() const;
     float RangeAttack() const;
     // The skill's target: null once it is down; its last position is still known.
@@ -248,17 +251,29 @@ private:
     CharacterHandle _target;
     AllianceType _alliance;
     Shared::CharacterType _kind;
+    bool _isBoss;
     mutable float _special = 0;
     mutable float _range = 0;
 };
 // The projectile of such a boss, his or, once he is gone, of his side alone.
 ProjectileObject& Fire(Stage& stage, const RememberedBoss& boss, const Straight& body, Vec2 from, Vec2 direction,
                        float damage);
+// Bouncing off the walls given, such as the arena as it now stands.
+ReflectionAreaEffectObject& Fire(Stage& stage, const RememberedBoss& boss, const Reflecting& body, Vec2 from,
+                                 Vec2 direction, float damage, const Rect& walls);
 // The same bodies from a boss that may be gone: his while he lives, of his side alone after, chasing his target.
 HomingProjectileAreaEffectObject& Fire(Stage& stage, const RememberedBoss& boss, const Homing& body, Vec2 from,
                                        Vec2 direction, float damage);
 void FireSpiralRing(Stage& stage, const RememberedBoss& boss, const SpiralRing& ring, Vec2 centre, bool mirrored,
                     float damage);
+// A poison puddle that hits whoever stands in it once a tick until its time is up; laid for a boss who may be gone,
+// it stays a boss's against a dispel.
+struct PoisonPuddle {
+    float LifeTime = 0;
+    float TickPeriod = 0;
+    float Radius = 0;
+};
+void LayPoison(Stage& stage, const RememberedBoss& boss, const PoisonPuddle& puddle, Vec2 at, float damage);
 ExplosionAreaEffect& Strike(Stage& stage, const RememberedBoss& boss, const Blast& blast, Vec2 at, float damage);
 // Once at each moment of the body's timeline, the steps outliving the boss.
 using RememberingStep = std::function<void(Stage& stage, const RememberedBoss& boss, Vec2 at)>;

@@ -49,8 +49,8 @@ Vec2 Cast::AimFrom(Vec2 origin) const {
     return toTarget.Magnitude() <= 0.00001f ? Vec2{} : toTarget.Normalized();
 }
 
-Rect Cast::Arena() const {
-    return _stage.FenceRect().value_or(_stage.WalkableArea());
+Rect ArenaOf(const Stage& stage) {
+    return stage.FenceRect().value_or(stage.WalkableArea());
 }
 
 Random& Cast::Dice() const {
@@ -414,7 +414,7 @@ void BossSkill::ComeBackInside() {
         Character* boss = owner.Get();
         if (!boss)
             return;
-        const Rect inside = stage->FenceRect().value_or(stage->WalkableArea()).Expanded(-boss->ColliderRadius());
+        const Rect inside = ArenaOf(*stage).Expanded(-boss->ColliderRadius());
         const Vec2 at = boss->Pos();
         const Vec2 back{Clamp(at.X, inside.XMin(), inside.XMax()), Clamp(at.Y, inside.YMin(), inside.YMax())};
         if (back != at)

@@ -29,6 +29,9 @@ class BossSkill;
 class Monster;
 class SkeletalMonsterAnimationController;
 
+// The fence while one is up, otherwise the stage's walkable area.
+Rect ArenaOf(const Stage& stage);
+
 // The present frame as a step sees it. It holds the boss and the stage for this call only.
 class Cast {
 public:
@@ -52,8 +55,7 @@ public:
     Vec2 AimFromCenter() const { return AimFrom(Center()); }
     Vec2 AimFrom(Vec2 origin) const;
 
-    // The fence while one is up, otherwise the stage's walkable area.
-    Rect Arena() const;
+    Rect Arena() const { return ArenaOf(_stage); }
     Random& Dice() const;
     float SpecialAttack() const;
     float RangeAttack() const;

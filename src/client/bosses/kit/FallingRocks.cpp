@@ -13,10 +13,12 @@ void DropThornRock(const Cast& cast, Vec2 spot, float warning, const ThornRock& 
                                                                   .DropTime = rock.DropTime,
                                                                   .Damage = cast.SpecialAttack() * rock.DamageRatio,
                                                                   .Radius = rock.Radius});
-    RideAt(cast, falling, cast.Now + warning + rock.DropTime, [rock](Cast& riding, Vec2 landed) {
-        for (const Vec2 direction : Ring({.Count = rock.Thorns}))
-            Fire(riding, rock.Thorn, landed, direction, riding.RangeAttack() * rock.ThornDamageRatio);
-    });
+    RideAtRemembering(cast, falling, {cast.Now + warning + rock.DropTime},
+                      [rock](Stage& stage, const RememberedBoss& boss, Vec2 landed) {
+                          for (const Vec2 direction : Ring({.Count = rock.Thorns}))
+                              Fire(stage, boss, rock.Thorn, landed, direction,
+                                   boss.RangeAttack() * rock.ThornDamageRatio);
+                      });
 }
 
 }  // namespace Vexel

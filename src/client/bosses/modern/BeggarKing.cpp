@@ -85,14 +85,12 @@ void BeggarKingSectorPoisonObjectAction(BossSkill& skill) {
     skill.After(attack.Hit(), [](Cast& cast) {
         for (const Vec2 direction : CentredFan(cast.AimFromCenter(), Fan))
             Fire(cast, Ball, cast.Center(), direction, cast.RangeAttack() * DAMAGE_COEFFICIENT,
-                 [](Cast& riding, Vec2 at, float) {
-                     CreatePoisonousAreaEffect(riding.GetStage(),
-                                               {.Owner = &riding.Owner(),
-                                                .Position = at,
-                                                .LifeTime = AreaEffectDuration,
-                                                .TickPeriod = AreaEffectAttackPeriod,
-                                                .Damage = riding.SpecialAttack() * DAMAGE_COEFFICIENT,
-                                                .Radius = AreaEffectRadius});
+                 [](Stage& stage, const RememberedBoss& boss, Vec2 at, float) {
+                     LayPoison(stage, boss,
+                               {.LifeTime = AreaEffectDuration,
+                                .TickPeriod = AreaEffectAttackPeriod,
+                                .Radius = AreaEffectRadius},
+                               at, boss.SpecialAttack() * DAMAGE_COEFFICIENT);
                  });
     });
 }

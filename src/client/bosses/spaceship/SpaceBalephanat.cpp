@@ -4,7 +4,6 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Points.h"
 #include "client/bosses/spaceship/SpaceshipSkills.h"
-#include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
 #include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/TargetAreas.h"
@@ -38,14 +37,13 @@ void FirePoisonBall(Cast& cast, Vec2 from, Vec2 direction) {
                                    .KnockBack = 0.1f,
                                    .AliveDistance = 15,
                                    .RemovableBySpinBlade = false};
-    Fire(cast, Ball, from, direction, cast.RangeAttack() * DAMAGE_COEFFICIENT, [](Cast& at, Vec2 end, float) {
-        CreatePoisonousAreaEffect(at.GetStage(), {.Owner = &at.Owner(),
-                                                  .Position = end,
-                                                  .LifeTime = AreaEffectDuration,
-                                                  .TickPeriod = AreaEffectAttackPeriod,
-                                                  .Damage = at.SpecialAttack() * DAMAGE_COEFFICIENT,
-                                                  .Radius = AreaEffectRadius});
-    });
+    Fire(cast, Ball, from, direction, cast.RangeAttack() * DAMAGE_COEFFICIENT,
+         [](Stage& stage, const RememberedBoss& boss, Vec2 end, float) {
+             LayPoison(
+                 stage, boss,
+                 {.LifeTime = AreaEffectDuration, .TickPeriod = AreaEffectAttackPeriod, .Radius = AreaEffectRadius},
+                 end, boss.SpecialAttack() * DAMAGE_COEFFICIENT);
+         });
 }
 
 // Five balls over a fan of 120 from the "power" bone at the attack's hit; nothing while the hero is down.
@@ -132,22 +130,17 @@ void Spaceship_Boss_BalephanatHardFollowUpProjectileAction(BossSkill& skill) {
         const Vec2 trunk = cast.Bone("power");
         ProjectileObject& ball =
             Fire(cast, Ball, trunk, cast.AimFrom(trunk), cast.SpecialAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-        RideEveryRemembering(cast, ball,
-                             {.First = cast.Now,
-                              .Duration = PROJECTILE_ALIVE_DISTANCE / PROJECTILE_SPEED,
-                              .Period = POISON_CREATE_INTERVAL},
-                             [](Stage& stage, const RememberedBoss& boss, Vec2 position) {
-                                 CreatePoisonousAreaEffect(stage,
-                                                           {.Owner = boss.Alive(),
-                                                            .Alliance = boss.Alliance(),
-                                                            .ByBoss = true,
-                                                            .MadeBy = boss.Kind(),
-                                                            .Position = position,
-                                                            .LifeTime = POISON_LIFE_TIME,
-                                                            .TickPeriod = POISON_ATTACK_PERIOD,
-                                                            .Damage = boss.SpecialAttack() * POISON_DAMAGE_COEFFICIENT,
-                                                            .Radius = POISON_ATTACK_RADIUS});
-                             });
+        RideEveryRemembering(
+            cast, ball,
+            {.First = cast.Now,
+             .Duration = PROJECTILE_ALIVE_DISTANCE / PROJECTILE_SPEED,
+             .Period = POISON_CREATE_INTERVAL},
+            [](Stage& stage, const RememberedBoss& boss, Vec2 position) {
+                LayPoison(
+                    stage, boss,
+                    {.LifeTime = POISON_LIFE_TIME, .TickPeriod = POISON_ATTACK_PERIOD, .Radius = POISON_ATTACK_RADIUS},
+                    position, boss.SpecialAttack() * POISON_DAMAGE_COEFFICIENT);
+            });
     });
 }
 

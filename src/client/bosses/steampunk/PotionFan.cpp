@@ -2,7 +2,6 @@
 
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/Directions.h"
-#include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {
@@ -22,13 +21,10 @@ void FirePotionFan(BossSkill& skill, const PotionFan& fan) {
                           .HarmlessTouch = true};
     const Span attack = SingleExecution(skill);
     skill.After(attack.Hit(), [potion, lifeTime = fan.AreaEffectLifeTime](Cast& cast) {
-        const auto createAreaEffect = [lifeTime](Cast& riding, Vec2 at, float) {
-            CreatePoisonousAreaEffect(riding.GetStage(), {.Owner = &riding.Owner(),
-                                                          .Position = at,
-                                                          .LifeTime = lifeTime,
-                                                          .TickPeriod = AreaEffectAttackPeriod,
-                                                          .Damage = riding.SpecialAttack() * DAMAGE_COEFFICIENT,
-                                                          .Radius = AreaEffectRadius});
+        const auto createAreaEffect = [lifeTime](Stage& stage, const RememberedBoss& boss, Vec2 at, float) {
+            LayPoison(stage, boss,
+                      {.LifeTime = lifeTime, .TickPeriod = AreaEffectAttackPeriod, .Radius = AreaEffectRadius}, at,
+                      boss.SpecialAttack() * DAMAGE_COEFFICIENT);
         };
         for (const Vec2 direction : CentredFan(cast.AimFromCenter(), Fan))
             Fire(cast, potion, cast.Center(), direction, cast.RangeAttack() * DAMAGE_COEFFICIENT, createAreaEffect);

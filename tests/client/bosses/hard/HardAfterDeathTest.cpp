@@ -1,7 +1,8 @@
 // What the hard-era bosses and a few of the spaceship and earth-guardian ones leave in the arena goes on once they
 // have fallen and their bodies are gone: the thunder warrior's hammer rings its bolts, Zeus's ball its stars, the
 // poison machine's balls their puddles, and the shots of Zeus, Odin, Ares, the sphinx, the three-leaps bug, the second
-// snake druid, Balephanat and the one-eyed boss keep their trails, on his side and still known as his.
+// snake druid, Balephanat and the one-eyed boss keep their trails, on his side and still known as his. Stones, balls
+// and potions still burst where they end, and falling rocks still throw their thorns.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -11,6 +12,8 @@
 #include <utility>
 
 #include "client/bosses/BossArena.h"
+#include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 #include "client/stage/area_effects/monster/ground/GroundFields.h"
 #include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
 #include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
@@ -79,6 +82,53 @@ TEST_F(HardAfterDeathTest, RidersGoOnOnceTheirBossIsGone) {
         KillAndTakeAway(boss);
         EXPECT_TRUE(AnyCame(c.Count, c.Within));
         Seconds(25);
+    }
+}
+
+// The boss falls in the frame his first shot or rock is out, and his body leaves the stage about a second later; what
+// the shots or rocks make as they end must still come after that.
+TEST_F(HardAfterDeathTest, WhatEndsOnceTheBossIsGoneStillBursts) {
+    const auto projectiles = [this] { return static_cast<std::size_t>(TheStage->AliveProjectileCount()); };
+    const auto areaEffects = [this] { return static_cast<std::size_t>(TheStage->AliveAreaEffectCount()); };
+    const auto pebbles = [this] { return AreaEffectsOf<ReflectionAreaEffectObject>().size(); };
+    const auto spirals = [this] { return AreaEffectsOf<SpinMoveObject>().size(); };
+    const auto puddles = [this] { return AreaEffectsOf<PoisonousAreaEffectObject>().size(); };
+    const struct {
+        MonsterAIType Type;
+        const char* Skill;
+        // What shows that the bodies are out, and what they make as they end.
+        std::function<std::size_t()> Out;
+        std::function<std::size_t()> Made;
+        float Within;
+    } cases[] = {
+        // The sphinx's stones fly 60 units, 5 s, and burst into pebbles.
+        {MonsterAIType::EraHard_Boss_SphinxAI, "SectorFollwUpProjectile", projectiles, pebbles, 5},
+        // The Anubis masks' stones break into spirals after 8 and 20 units.
+        {MonsterAIType::EraHard_Boss_AnubisMaskAI, "EraHard_Boss_AnubisMaskSplitSpinMoveObjectAction", projectiles,
+         spirals, 2},
+        {MonsterAIType::EraHard_Boss_AnubisMask2AI, "EraHard_Boss_AnubisMask2SplitSpinMoveObjectAction", projectiles,
+         spirals, 2},
+        // Poison balls leave a puddle where their 15 units end.
+        {MonsterAIType::Spaceship_SpaceBalephantAI, "SpaceBalephanatSectorAreaEffectObjectAction", projectiles, puddles,
+         2},
+        {MonsterAIType::Modern_BeggarKingAI, "BeggarKingSectorPoisonObjectAction", projectiles, puddles, 2},
+        // The stone statue's stone flies 15 units and bursts into three shards.
+        {MonsterAIType::EgyptStoneStatueAI, "Projectile", projectiles, projectiles, 3},
+        // Kurogane's rocks blink for 6 s and fall for 1, the hard Wuyan's for 1 to 3 s, and throw their thorns.
+        {MonsterAIType::EraMix_Boss_KuroganeAI, "EraMix_Boss_KuroganeRandomDropStoneAction", areaEffects, projectiles,
+         7},
+        {MonsterAIType::EraHard_Boss_WuyanAI, "EraHard_Boss_WuyanDropStoneAction", areaEffects, projectiles, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        Hero->GetNode().SetPosition({10, -10});
+        Hero->SetInvincible(true);
+        Monster& boss = Spawn(c.Type);
+        Start(boss, c.Skill);
+        ASSERT_TRUE(AnyCame(c.Out, 5));
+        KillAndTakeAway(boss);
+        EXPECT_TRUE(AnyCame(c.Made, c.Within));
+        Seconds(20);
     }
 }
 

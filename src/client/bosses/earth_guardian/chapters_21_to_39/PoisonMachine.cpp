@@ -108,15 +108,11 @@ void PoisonMachineHardReflectionFollowUpAttackObjectAction(BossSkill& skill) {
                 cast, ball,
                 {.First = cast.Now, .Duration = ReflectionObjectLifeTime, .Period = CreatePoisonousInterval},
                 [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
-                    CreatePoisonousAreaEffect(stage, {.Owner = boss.Alive(),
-                                                      .Alliance = boss.Alliance(),
-                                                      .ByBoss = true,
-                                                      .MadeBy = boss.Kind(),
-                                                      .Position = at,
-                                                      .LifeTime = AreaEffectLifeTime,
-                                                      .TickPeriod = AreaEffectAttackPeriod,
-                                                      .Damage = boss.SpecialAttack() * PoisonousDamageRatio,
-                                                      .Radius = AreaEffectRadius});
+                    LayPoison(stage, boss,
+                              {.LifeTime = AreaEffectLifeTime,
+                               .TickPeriod = AreaEffectAttackPeriod,
+                               .Radius = AreaEffectRadius},
+                              at, boss.SpecialAttack() * PoisonousDamageRatio);
                 });
         }
     });
@@ -141,14 +137,12 @@ void PoisonMachineHardSectorProjectileAction(BossSkill& skill) {
         const Vec2 firePosition = cast.Bone(ATTACK_BONE_NAME);
         for (const Vec2 direction : CentredFan(cast.AimFrom(firePosition), Fan))
             Fire(cast, PoisonShot, firePosition, direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT,
-                 FinishRider([](Cast& finished, Vec2 at, float) {
-                     CreatePoisonousAreaEffect(finished.GetStage(),
-                                               {.Owner = &finished.Owner(),
-                                                .Position = at,
-                                                .LifeTime = AreaEffectLifeTime,
-                                                .TickPeriod = AreaEffectAttackPeriod,
-                                                .Damage = finished.SpecialAttack() * AreaEffectDamageRatio,
-                                                .Radius = AreaEffectRadius});
+                 FinishRider([](Stage& stage, const RememberedBoss& boss, Vec2 at, float) {
+                     LayPoison(stage, boss,
+                               {.LifeTime = AreaEffectLifeTime,
+                                .TickPeriod = AreaEffectAttackPeriod,
+                                .Radius = AreaEffectRadius},
+                               at, boss.SpecialAttack() * AreaEffectDamageRatio);
                  }));
     });
 }
