@@ -1,7 +1,6 @@
 #include "client/ui/lobby/avatar/AvatarScreenPreviews.h"
 
 #include "client/foundation/ScreenPreviews.h"
-#include "client/ui/common/PreviewPlayer.h"
 #include "client/ui/common/popups/AcquireAnimationDisplay.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
@@ -16,6 +15,7 @@
 #include "client/ui/lobby/avatar/equipment/EquipmentCardTabGroup.h"
 #include "client/ui/lobby/avatar/equipment/EquipmentSlotGroup.h"
 #include "client/ui/lobby/avatar/equipment/ResetEquipmentPopup.h"
+#include "client/ui/lobby/shell/LobbyScreenPreviews.h"
 #include "engine/tween/Tweens.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
@@ -74,13 +74,6 @@ Shared::EquipmentData WornPiece(const Shared::UserGameData& data) {
     return data.Equipments.begin()->second;
 }
 
-LobbySceneUIRoot& PreviewLobby(Scene& scene, const Shared::UserGameData& data = SamplePlayer()) {
-    auto& root = scene.CreateNode<LobbySceneUIRoot>(ISceneUIRoot::NodeName);
-    root.Initialize(data, {});
-    SignInPreviewPlayer(scene, data);
-    return root;
-}
-
 // The sample player with an armour of grade SS, alchemised once, and four plain armours to spend on it.
 Shared::UserGameData AlchemyPlayer() {
     Shared::UserGameData data = SamplePlayer();
@@ -136,14 +129,14 @@ namespace {
 
 void RegisterEquipmentPreviews(ScreenPreviews& previews) {
     previews.Register(std::string(AvatarPage::TEMPLATE_PATH) + "/Equipment", [](Scene& scene) {
-        AvatarPage& page = OpenAvatarPage(PreviewLobby(scene));
+        AvatarPage& page = OpenAvatarPage(SignedInPreviewLobby(scene, SamplePlayer()));
         page._equipmentSlotGroup->EquipmentSlotTouched(Shared::EquipmentSlot::Armor);
         Tweens::Complete(*page._dynamicBottomSizeTracker, true);
         Tweens::Complete(*page._equipmentSlotGroup, true);
     });
     // The panel beside the first slot the main hero fills, opened by a tap on it.
     previews.Register(EquipmentSidePopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = SignedInPreviewLobby(scene, SamplePlayer());
         AvatarPage& page = OpenAvatarPage(root);
         const Shared::EquipmentSlot slot =
             Shared::StaticDataRepository::Instance().Equipments().Get(WornPiece(root.PlayerData()).EquipmentId).Slot;
@@ -156,7 +149,7 @@ void RegisterEquipmentPreviews(ScreenPreviews& previews) {
         Tweens::Complete(panel, true);
     });
     previews.Register(EquipmentCardDetailPopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = SignedInPreviewLobby(scene, SamplePlayer());
         AvatarPage& page = OpenAvatarPage(root);
         const Shared::EquipmentData worn = WornPiece(root.PlayerData());
         AddEquipmentCardDetailPopup(root, page,
@@ -167,13 +160,13 @@ void RegisterEquipmentPreviews(ScreenPreviews& previews) {
         Tweens::Complete(*root.Popups().back(), true);
     });
     previews.Register(ResetEquipmentPopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = SignedInPreviewLobby(scene, SamplePlayer());
         AvatarPage& page = OpenAvatarPage(root);
         AddResetEquipmentPopup(root, page, WornPiece(root.PlayerData()), {});
         Tweens::Complete(*root.Popups().back(), true);
     });
     previews.Register(std::string(ResetEquipmentPopup::TEMPLATE_PATH) + "/Disassemble", [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = SignedInPreviewLobby(scene, SamplePlayer());
         AvatarPage& page = OpenAvatarPage(root);
         AddResetEquipmentPopup(root, page, WornPiece(root.PlayerData()), {});
         auto* popup = root.OpenPopupOfKind<ResetEquipmentPopup>(ResetEquipmentPopup::Kind);
@@ -181,19 +174,19 @@ void RegisterEquipmentPreviews(ScreenPreviews& previews) {
         Tweens::Complete(*popup, true);
     });
     previews.Register(CombinePopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = SignedInPreviewLobby(scene, SamplePlayer());
         AvatarPage& page = OpenAvatarPage(root);
         AddCombinePopup(root, page, Shared::EquipmentSlot::Invalid);
         Tweens::Complete(*root.Popups().back(), true);
     });
     previews.Register(std::string(CombinePopup::TEMPLATE_PATH) + "/Target", [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = SignedInPreviewLobby(scene, SamplePlayer());
         AvatarPage& page = OpenAvatarPage(root);
         AddCombinePopup(root, page, WornPiece(root.PlayerData()), {});
         Tweens::Complete(*root.Popups().back(), true);
     });
     previews.Register(std::string(CombinePopup::TEMPLATE_PATH) + "/Result", [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = SignedInPreviewLobby(scene, SamplePlayer());
         AvatarPage& page = OpenAvatarPage(root);
         AddCombinePopup(root, page, Shared::EquipmentSlot::Invalid);
         auto* popup = root.OpenPopupOfKind<CombinePopup>(CombinePopup::Kind);
@@ -203,7 +196,7 @@ void RegisterEquipmentPreviews(ScreenPreviews& previews) {
         Tweens::Complete(*popup->_resultPopup->_whiteBlinkScreen, true);
     });
     previews.Register(CombinationGuidePopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = SignedInPreviewLobby(scene, SamplePlayer());
         OpenAvatarPage(root);
         AddCombinationGuidePopup(root);
         Tweens::Complete(*root.Popups().back(), true);
@@ -227,7 +220,7 @@ const Shared::HeroData& SecondHero(const Shared::UserGameData& data) {
 
 void RegisterAlchemyPreviews(ScreenPreviews& previews) {
     previews.Register(std::string(EquipmentCardDetailPopup::TEMPLATE_PATH) + "/Alchemy", [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene, AlchemyPlayer());
+        LobbySceneUIRoot& root = SignedInPreviewLobby(scene, AlchemyPlayer());
         AvatarPage& page = OpenAvatarPage(root);
         AddEquipmentCardDetailPopup(
             root, page,
@@ -246,10 +239,10 @@ void RegisterAlchemyPreviews(ScreenPreviews& previews) {
         return *popup;
     };
     previews.Register(alchemize,
-                      [openAlchemize](Scene& scene) { openAlchemize(PreviewLobby(scene, AlchemyPlayer())); });
+                      [openAlchemize](Scene& scene) { openAlchemize(SignedInPreviewLobby(scene, AlchemyPlayer())); });
     for (const bool succeeded : {true, false})
         previews.Register(alchemize + (succeeded ? "/Success" : "/Failure"), [openAlchemize, succeeded](Scene& scene) {
-            LobbySceneUIRoot& root = PreviewLobby(scene, AlchemyPlayer());
+            LobbySceneUIRoot& root = SignedInPreviewLobby(scene, AlchemyPlayer());
             AlchemizeEquipmentPopup& popup = openAlchemize(root);
             Shared::EquipmentData piece = AlchemyTarget(root);
             if (succeeded) {
@@ -270,9 +263,9 @@ void RegisterAlchemyPreviews(ScreenPreviews& previews) {
         Tweens::Complete(*popup, true);
         return *popup;
     };
-    previews.Register(change, [openChange](Scene& scene) { openChange(PreviewLobby(scene, AlchemyPlayer())); });
+    previews.Register(change, [openChange](Scene& scene) { openChange(SignedInPreviewLobby(scene, AlchemyPlayer())); });
     previews.Register(change + "/Result", [openChange](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene, AlchemyPlayer());
+        LobbySceneUIRoot& root = SignedInPreviewLobby(scene, AlchemyPlayer());
         ChangeAlchemyAdditionalEffectParameterPopup& popup = openChange(root);
         const Shared::EquipmentData& piece = AlchemyTarget(root);
         auto& result = *popup._changeAlchemyAdditionalEffectParameterResultPopup;
@@ -285,23 +278,23 @@ void RegisterAlchemyPreviews(ScreenPreviews& previews) {
 void RegisterRevealPreviews(ScreenPreviews& previews) {
     const std::string path = DisplayCharacterPopup::TEMPLATE_PATH;
     previews.Register(path, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = SignedInPreviewLobby(scene, SamplePlayer());
         AddNewCharacterPopup(root, SecondHero(root.PlayerData()));
         ShowRevealAtItsEnd(root);
     });
     previews.Register(path + "/Promoted", [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = SignedInPreviewLobby(scene, SamplePlayer());
         AddPromotedCharacterPopup(root, SecondHero(root.PlayerData()), 10);
         ShowRevealAtItsEnd(root);
     });
     previews.Register(path + "/NewKit", [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = SignedInPreviewLobby(scene, SamplePlayer());
         const Shared::DisguiseKitData kit{.Id = Shared::DisguiseKitId::Zavod_Tesk, .Grade = Shared::DisguiseGrade::C};
         AddNewDisguiseKitPopup(root, kit, root.PlayerData().Heroes.begin()->second);
         ShowRevealAtItsEnd(root);
     });
     previews.Register(path + "/PromotedKit", [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = SignedInPreviewLobby(scene, SamplePlayer());
         const Shared::DisguiseKitData kit{
             .Id = Shared::DisguiseKitId::Zavod_Tesk, .Grade = Shared::DisguiseGrade::B, .PromotionPoint = 30};
         AddPromotedDisguiseKitPopup(root, kit, root.PlayerData().Heroes.begin()->second, 30);
@@ -309,14 +302,14 @@ void RegisterRevealPreviews(ScreenPreviews& previews) {
     });
     const std::string convert = ConvertExcessPromotionPointPopup::TEMPLATE_PATH;
     previews.Register(convert, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = SignedInPreviewLobby(scene, SamplePlayer());
         AddConvertExcessCharacterPromotionPointPopup(root, root.PlayerData().Heroes.begin()->second.HeroType, 35, 350);
         auto* popup = root.OpenPopupOfKind<ConvertExcessPromotionPointPopup>(ConvertExcessPromotionPointPopup::Kind);
         // Half way through the count.
         popup->Sequence().Goto(2.6f);
     });
     previews.Register(convert + "/DisguiseKit", [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = SignedInPreviewLobby(scene, SamplePlayer());
         AddConvertExcessDisguiseKitPromotionPointPopup(root, Shared::DisguiseKitId::Zavod_Tesk, 120, 60);
         auto* popup = root.OpenPopupOfKind<ConvertExcessPromotionPointPopup>(ConvertExcessPromotionPointPopup::Kind);
         Tweens::Complete(*popup, true);
@@ -329,26 +322,27 @@ void RegisterAvatarScreenPreviews(ScreenPreviews& previews) {
     RegisterEquipmentPreviews(previews);
     RegisterRevealPreviews(previews);
     RegisterAlchemyPreviews(previews);
-    previews.Register(AvatarPage::TEMPLATE_PATH, [](Scene& scene) { OpenAvatarPage(PreviewLobby(scene)); });
+    previews.Register(AvatarPage::TEMPLATE_PATH,
+                      [](Scene& scene) { OpenAvatarPage(SignedInPreviewLobby(scene, SamplePlayer())); });
     // Without gold the main hero's level-up badge and its card's are out; the heroes not looked at yet keep theirs.
     previews.Register(std::string(AvatarPage::TEMPLATE_PATH) + "/BadgesCleared", [](Scene& scene) {
         Shared::UserGameData data = SamplePlayer();
         data.Gold = 0;
-        OpenAvatarPage(PreviewLobby(scene, data));
+        OpenAvatarPage(SignedInPreviewLobby(scene, data));
     });
     previews.Register(std::string(AvatarPage::TEMPLATE_PATH) + "/SubHero", [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = SignedInPreviewLobby(scene, SamplePlayer());
         AvatarPage& page = OpenAvatarPage(root);
         page.DisplayCharacter(page.HeroInventory().SubHeroes().front());
     });
     previews.Register(CharacterPortraitDetailPopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = SignedInPreviewLobby(scene, SamplePlayer());
         AvatarPage& page = OpenAvatarPage(root);
         page._displayCharacterPortraitDetailButton->onClick().Invoke();
         Tweens::Complete(*root.Popups().back(), true);
     });
     previews.Register(ChangeSubCharacterPopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = SignedInPreviewLobby(scene, SamplePlayer());
         AvatarPage& page = OpenAvatarPage(root);
         const Shared::UserGameData& data = root.PlayerData();
         for (const auto& [id, hero] : data.Heroes)
@@ -360,7 +354,7 @@ void RegisterAvatarScreenPreviews(ScreenPreviews& previews) {
         Tweens::Complete(*root.Popups().back(), true);
     });
     previews.Register(SubCharacterInformationPopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = SignedInPreviewLobby(scene, SamplePlayer());
         OpenAvatarPage(root);
         AddSubCharacterInformationPopup(root);
         Tweens::Complete(*root.Popups().back(), true);

@@ -4,6 +4,7 @@
 #include "client/ui/lobby/battle/ChapterGuidePopups.h"
 #include "client/ui/lobby/battle/TimeAcceleratorPopup.h"
 #include "client/ui/lobby/battle_entry/QuickEscapePopup.h"
+#include "client/ui/lobby/shell/LobbyScreenPreviews.h"
 #include "engine/ui/ScrollView.h"
 
 #include "client/foundation/ScreenPreviews.h"
@@ -61,12 +62,6 @@ Shared::UserGameData SamplePlayer() {
     return data;
 }
 
-LobbySceneUIRoot& PreviewLobby(Scene& scene, const Shared::UserGameData& player = SamplePlayer()) {
-    auto& root = scene.CreateNode<LobbySceneUIRoot>(ISceneUIRoot::NodeName);
-    root.Initialize(player, {});
-    return root;
-}
-
 ChallengePage& OpenChallengePage(LobbySceneUIRoot& root) {
     root.ChangeToPage(LobbyPageType::ChallengePage);
     return static_cast<ChallengePage&>(*root.PageOf(LobbyPageType::ChallengePage));
@@ -76,34 +71,34 @@ ChallengePage& OpenChallengePage(LobbySceneUIRoot& root) {
 
 void RegisterBattleEntryScreenPreviews(ScreenPreviews& previews) {
     previews.Register("Lobbys/UIs/ChallengePages/ChallengePage",
-                      [](Scene& scene) { OpenChallengePage(PreviewLobby(scene)); });
+                      [](Scene& scene) { OpenChallengePage(PreviewLobby(scene, SamplePlayer())); });
     previews.Register("Lobbys/UIs/ChapterChallengePages/ChapterChallengeGroup", [](Scene& scene) {
-        ChallengePage& page = OpenChallengePage(PreviewLobby(scene));
+        ChallengePage& page = OpenChallengePage(PreviewLobby(scene, SamplePlayer()));
         page.ScrollToChapterChallengeGroup(false);
         Tweens::Complete(*page._challengeGroups, true);
     });
     previews.Register("Lobbys/UIs/DungeonGroups/DungeonGroup", [](Scene& scene) {
-        ChallengePage& page = OpenChallengePage(PreviewLobby(scene));
+        ChallengePage& page = OpenChallengePage(PreviewLobby(scene, SamplePlayer()));
         page.ScrollToDungeonGroup(false);
         Tweens::Complete(*page._challengeGroups, true);
     });
     previews.Register("Lobbys/UIs/SpaceDefenceGroups/SpaceDefenceGroup", [](Scene& scene) {
-        ChallengePage& page = OpenChallengePage(PreviewLobby(scene));
+        ChallengePage& page = OpenChallengePage(PreviewLobby(scene, SamplePlayer()));
         page.ScrollToSpaceDefenceGroup(false);
         Tweens::Complete(*page._challengeGroups, true);
     });
     previews.Register(InsufficientItemPopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         root.AddInsufficientItemPopup(InsufficientItemType::Gold, 1250);
         Tweens::Complete(*root.Popups().back(), true);
     });
     previews.Register(std::string(InsufficientItemPopup::TEMPLATE_PATH) + "/Stamina", [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         root.AddInsufficientItemPopup(InsufficientItemType::Stamina, 3);
         Tweens::Complete(*root.Popups().back(), true);
     });
     previews.Register(TimeAcceleratorPopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         BasePopup::CloseRequester close;
         if (auto* popup = root.AddPopupOfKind<TimeAcceleratorPopup>(TimeAcceleratorPopup::Kind, close)) {
             popup->Initialize(root, close, false, 2);
@@ -112,7 +107,7 @@ void RegisterBattleEntryScreenPreviews(ScreenPreviews& previews) {
         }
     });
     previews.Register(GrowthGuidePopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         BasePopup::CloseRequester close;
         const std::vector<GrowthGuideData> tips = {{.Icon = ResourcePool::Instance().LoadResource<Sprite>(
                                                         "Lobbys/UIs/GrowthGuidePopups/EquipmentInstallationIcon.png"),
@@ -126,7 +121,7 @@ void RegisterBattleEntryScreenPreviews(ScreenPreviews& previews) {
         }
     });
     previews.Register(ChapterGuidePopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         BasePopup::CloseRequester close;
         if (auto* popup = root.AddPopupOfKind<ChapterGuidePopup>(ChapterGuidePopup::Kind, close)) {
             popup->Initialize([](int) {}, 4, close, true);
@@ -134,7 +129,7 @@ void RegisterBattleEntryScreenPreviews(ScreenPreviews& previews) {
         }
     });
     previews.Register(QuickEscapePopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         BasePopup::CloseRequester close;
         if (auto* popup = root.AddPopupOfKind<QuickEscapePopup>(QuickEscapePopup::Kind, close)) {
             popup->Initialize(root, close, true, 3);
@@ -142,7 +137,7 @@ void RegisterBattleEntryScreenPreviews(ScreenPreviews& previews) {
         }
     });
     previews.Register(DeployCharactersPopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         BasePopup::CloseRequester close;
         if (auto* popup = root.AddPopupOfKind<DeployCharactersPopup>(DeployCharactersPopup::Kind, close)) {
             popup->Initialize(root, close, *Shared::StaticDataRepository::Instance().Defences().FindDefence(2), false);
@@ -151,7 +146,7 @@ void RegisterBattleEntryScreenPreviews(ScreenPreviews& previews) {
         }
     });
     previews.Register(SelectSpecialDefenceAssignmentPopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         using Id = Shared::SpecialDefenceAssignmentId;
         static Shared::SpecialDefenceAssignmentStatusData status;
         status = {.RemainingRerollChancesForFree = 0,
@@ -165,7 +160,7 @@ void RegisterBattleEntryScreenPreviews(ScreenPreviews& previews) {
         }
     });
     previews.Register(SpaceCoinExchangeShopPopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         const auto* schedule = Shared::StaticDataRepository::Instance()
                                    .SpaceCoinExchangeShops()
                                    .FindSpaceCoinExchangeShopScheduleInProgress(UIServices::Current().UtcNow());
@@ -177,7 +172,7 @@ void RegisterBattleEntryScreenPreviews(ScreenPreviews& previews) {
         }
     });
     previews.Register("Lobbys/UIs/SpaceCoinExchangeShops/SpaceCoinExchangeShopPopup/Packages", [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         const auto* schedule = Shared::StaticDataRepository::Instance()
                                    .SpaceCoinExchangeShops()
                                    .FindSpaceCoinExchangeShopScheduleInProgress(UIServices::Current().UtcNow());
@@ -192,7 +187,7 @@ void RegisterBattleEntryScreenPreviews(ScreenPreviews& previews) {
     });
     // The first hell challenge takes Direraz, whom the sample player does not lead with.
     previews.Register(ChapterChallengeCharacterQuickSelectPopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         const auto* challenge = Shared::StaticDataRepository::Instance().Chapters().FindChapterChallenge(
             1, Shared::ChapterChallengeType::Hell);
         BasePopup::CloseRequester close;
@@ -205,7 +200,7 @@ void RegisterBattleEntryScreenPreviews(ScreenPreviews& previews) {
     });
     // The space defence's last period ended with temporary coins left: they became permanent coins and gold.
     previews.Register(ConvertTemporarySpaceCoinPopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         BasePopup::CloseRequester close;
         if (auto* popup =
                 root.AddPopupOfKind<ConvertTemporarySpaceCoinPopup>(ConvertTemporarySpaceCoinPopup::Kind, close)) {
@@ -227,7 +222,7 @@ void RegisterBattleEntryScreenPreviews(ScreenPreviews& previews) {
         }
     });
     previews.Register(HologramDiscShopPopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         Shared::HologramDiscData discs{
             .HologramDiscs = 0, .LeftDailyGemPurchaseCount = 2, .LastRefilledAt = UIServices::Current().UtcNow()};
         BasePopup::CloseRequester close;
@@ -238,7 +233,7 @@ void RegisterBattleEntryScreenPreviews(ScreenPreviews& previews) {
     });
     // Both standard entries used: the next one costs gems.
     previews.Register(RaidPopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         Shared::RaidStatusData status{.UpdatedAt = UIServices::Current().UtcNow(), .LeftChances = 0};
         // Straight on the root: the registry would first ask the content locker, which knows no account here.
         auto& popup = root.AddChild<RaidPopup>(RaidPopup::TEMPLATE_PATH);
@@ -247,7 +242,7 @@ void RegisterBattleEntryScreenPreviews(ScreenPreviews& previews) {
         Tweens::Complete(popup, true);
     });
     previews.Register(ChapterChallengeDetailPopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         const auto* challenge = Shared::StaticDataRepository::Instance().Chapters().FindChapterChallenge(
             6, Shared::ChapterChallengeType::Hell);
         BasePopup::CloseRequester close;

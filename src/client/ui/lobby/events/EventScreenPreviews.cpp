@@ -13,6 +13,7 @@
 #include "client/ui/lobby/events/sculptures/SculptureExchangePopup.h"
 #include "client/ui/lobby/events/shop/EventShopPage.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "client/ui/lobby/shell/LobbyScreenPreviews.h"
 #include "engine/tween/Tweens.h"
 #include "shared/static_data/GameConstants.h"
 
@@ -65,15 +66,9 @@ Shared::UserGameData SamplePlayer() {
     return data;
 }
 
-LobbySceneUIRoot& PreviewLobby(Scene& scene) {
-    auto& root = scene.CreateNode<LobbySceneUIRoot>(ISceneUIRoot::NodeName);
-    root.Initialize(SamplePlayer(), {});
-    return root;
-}
-
 // The lobby with its banner slot turned to the one banner `name`, whether it is on offer today or not.
 void ShowOnlyBanner(Scene& scene, const std::string& name) {
-    LobbySceneUIRoot& root = PreviewLobby(scene);
+    LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
     auto& group = *dynamic_cast<EventBannerGroup*>(root.FindDescendant("_eventBannerGroup"));
     // A slot with nothing on offer today is hidden with its frame.
     group.SetActive(true);
@@ -87,7 +82,7 @@ void ShowOnlyBanner(Scene& scene, const std::string& name) {
 }
 
 CollaborationEventPopup& OpenEvent(Scene& scene, const char* name) {
-    LobbySceneUIRoot& root = PreviewLobby(scene);
+    LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
     auto& popup = AddCollaborationEventPopup(root, *FindCollaborationEvent(name));
     // The first-open message is the player's once; the previews show the popup under it only on its own page. It is
     // closed through the root, so that the dimmed backdrop it brought goes back under the event popup.
@@ -137,7 +132,7 @@ void DealCards(BoardGameCardDisplayer& cards, const std::vector<int>& numbers) {
 
 void RegisterEventScreenPreviews(ScreenPreviews& previews) {
     const std::string popup = FindCollaborationEvent("Cindergrave")->TemplatePath;
-    previews.Register("Lobbys/UIs/Events/EventBannerGroup", [](Scene& scene) { PreviewLobby(scene); });
+    previews.Register("Lobbys/UIs/Events/EventBannerGroup", [](Scene& scene) { PreviewLobby(scene, SamplePlayer()); });
     // The shortcut shows only once the Ostrel2 event is over, and each event's button only around its own dates, so
     // these previews turn the slot to the one banner.
     previews.Register("Lobbys/UIs/EventBannerGroups/SpaceDefenceBanner",
@@ -217,7 +212,7 @@ void RegisterEventScreenPreviews(ScreenPreviews& previews) {
     });
     // The Cindergrave heroes as slots: the two kits of the first collection taken, the others still to come.
     previews.Register("Lobbys/UIs/Events/Collections/EventCollectionCharacterSlot", [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         Image& panel = ScreenKit::Place(ScreenKit::AddImage(root, "_slotPanel"),
                                         {.Size = {900, 300}, .Pin = Engine::Anchor::Center});
         panel.SetShape(Theme::PanelShape());
@@ -237,7 +232,7 @@ void RegisterEventScreenPreviews(ScreenPreviews& previews) {
                 .Initialize(slots[i].Collected, slots[i].Hero, slots[i].Kit, slots[i].At);
     });
     previews.Register(SculptureExchangePopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         auto& shown =
             root.CreateAndAddPopup<SculptureExchangePopup>(SculptureExchangePopup::TEMPLATE_PATH, true, false, true);
         shown.Initialize({}, false, Shared::SculptureId::CindergraveA, Shared::DisguiseKitId::Zodovevo_Cindergrave_Razu,
@@ -245,7 +240,7 @@ void RegisterEventScreenPreviews(ScreenPreviews& previews) {
         Tweens::Complete(shown, true);
     });
     previews.Register(ConvertRemainingDicePopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         auto& shown = root.CreateAndAddPopup<ConvertRemainingDicePopup>(ConvertRemainingDicePopup::TEMPLATE_PATH, true,
                                                                         false, true);
         shown.Initialize({}, Localize("UI_BOARD_GAME_EVENT_ENDS_REWARD_TITLE"),

@@ -1,9 +1,9 @@
 #include "client/ui/lobby/evolution/EvolutionScreenPreviews.h"
 
 #include "client/foundation/ScreenPreviews.h"
-#include "client/ui/common/PreviewPlayer.h"
 #include "client/ui/lobby/evolution/EvolutionResearchPage.h"
 #include "client/ui/lobby/evolution/EvolutionResearchPopup.h"
+#include "client/ui/lobby/shell/LobbyScreenPreviews.h"
 #include "engine/tween/Tweens.h"
 
 namespace Vexel {
@@ -25,9 +25,7 @@ Shared::UserGameData SamplePlayer() {
 }
 
 EvolutionResearchPage& OpenEvolutionPage(Scene& scene, const Shared::UserGameData& data = SamplePlayer()) {
-    auto& root = scene.CreateNode<LobbySceneUIRoot>(ISceneUIRoot::NodeName);
-    root.Initialize(data, {});
-    SignInPreviewPlayer(scene, data);
+    LobbySceneUIRoot& root = SignedInPreviewLobby(scene, data);
     root.ChangeToPage(LobbyPageType::EvolutionPage);
     return static_cast<EvolutionResearchPage&>(*root.PageOf(LobbyPageType::EvolutionPage));
 }

@@ -14,6 +14,7 @@
 #include "client/ui/lobby/guild/popups/GuildPopup.h"
 #include "client/ui/lobby/guild/popups/GuildRankingPopup.h"
 #include "client/ui/lobby/guild/popups/JoinGuildPopup.h"
+#include "client/ui/lobby/shell/LobbyScreenPreviews.h"
 #include "engine/tween/Tweens.h"
 
 namespace Vexel {
@@ -86,12 +87,6 @@ PublicGuildInfo SampleGuild() {
             .LeaderInfo = SampleMembers()[0]};
 }
 
-LobbySceneUIRoot& PreviewLobby(Scene& scene, Shared::UserGameData data = SamplePlayer()) {
-    auto& root = scene.CreateNode<LobbySceneUIRoot>(ISceneUIRoot::NodeName);
-    root.Initialize(data, {});
-    return root;
-}
-
 template <class Popup>
 Popup& Opened(LobbySceneUIRoot& root) {
     auto* popup = root.OpenPopupOfKind<Popup>(Popup::Kind);
@@ -131,7 +126,7 @@ void PreviewRanking(Scene& scene, bool inGuild) {
 }
 
 void PreviewChat(Scene& scene) {
-    LobbySceneUIRoot& root = PreviewLobby(scene);
+    LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
     AddGuildChattingPopup(root, SampleGuild());
     auto& chat = Opened<GuildChattingPopup>(root);
     const GlobalTime at = GlobalTime::FromUtcTime(UIServices::Current().UtcNow());
@@ -156,17 +151,17 @@ void PreviewChat(Scene& scene) {
 
 void RegisterGuildScreenPreviews(ScreenPreviews& previews) {
     previews.Register(GuildPopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         AddGuildPopup(root, SampleGuild(), SampleMembers(), std::nullopt);
         Opened<GuildPopup>(root);
     });
     previews.Register(std::string(GuildPopup::TEMPLATE_PATH) + "/RankingEffects", [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         AddGuildPopup(root, SampleGuild(), SampleMembers(), std::nullopt);
         Opened<GuildPopup>(root)._guildRankingEffectsButton->onClick().Invoke();
     });
     previews.Register(GuildMemberManagementPopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         AddGuildPopup(root, SampleGuild(), SampleMembers(), std::nullopt);
         GuildPopup& popup = Opened<GuildPopup>(root);
         popup.RebuildLayout();
@@ -183,7 +178,7 @@ void RegisterGuildScreenPreviews(ScreenPreviews& previews) {
         Opened<CreateGuildPopup>(root)._guildNameInputField->SetText("Starforge");
     });
     previews.Register(ChangeGuildNoticePopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         AddChangeGuildNoticePopup(root, 7, {});
         Opened<ChangeGuildNoticePopup>(root);
     });
@@ -198,23 +193,23 @@ void RegisterGuildScreenPreviews(ScreenPreviews& previews) {
     previews.Register(std::string(GuildRankingPopup::TEMPLATE_PATH) + "/InGuild",
                       [](Scene& scene) { PreviewRanking(scene, true); });
     previews.Register(GuildEffectPopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         AddGuildEffectPopupForReputationEffect(root, 4);
         Opened<GuildEffectPopup>(root);
     });
     previews.Register(std::string(GuildEffectPopup::TEMPLATE_PATH) + "/Ranking", [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         AddGuildEffectPopupForGuildRankingEffect(root, 4);
         Opened<GuildEffectPopup>(root);
     });
     previews.Register(GuildDailyRewardPopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         AddGuildDailyRewardPopup(root, 8, {});
         Opened<GuildDailyRewardPopup>(root);
     });
     previews.Register(GuildChattingPopup::TEMPLATE_PATH, [](Scene& scene) { PreviewChat(scene); });
     previews.Register(DescriptionBubblePopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         AddGuildPopup(root, SampleGuild(), SampleMembers(), std::nullopt);
         GuildPopup& popup = Opened<GuildPopup>(root);
         popup.RebuildLayout();

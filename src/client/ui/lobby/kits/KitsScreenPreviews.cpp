@@ -2,7 +2,6 @@
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/ScreenPreviews.h"
-#include "client/ui/common/PreviewPlayer.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/kits/IdentityPopup.h"
 #include "client/ui/lobby/kits/disguise/DisguiseEffectRerollLimitPopup.h"
@@ -11,6 +10,7 @@
 #include "client/ui/lobby/kits/pieces_shop/DisguiseKitPromotionPointPopup.h"
 #include "client/ui/lobby/kits/pieces_shop/PiecesShopPopup.h"
 #include "client/ui/lobby/kits/pieces_shop/RerollMoonCandyShopPopup.h"
+#include "client/ui/lobby/shell/LobbyScreenPreviews.h"
 #include "engine/tween/Tweens.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -75,13 +75,6 @@ Shared::UserGameData TalkedOutPlayer() {
     return data;
 }
 
-LobbySceneUIRoot& PreviewLobby(Scene& scene, const Shared::UserGameData& data = SamplePlayer()) {
-    auto& root = scene.CreateNode<LobbySceneUIRoot>(ISceneUIRoot::NodeName);
-    root.Initialize(data, {});
-    SignInPreviewPlayer(scene, data);
-    return root;
-}
-
 IdentityPopup& OpenIdentity(LobbySceneUIRoot& root, Shared::DisguiseKitId focused) {
     Shared::UserGameData& data = root.MutablePlayerData();
     std::vector<Shared::HeroData> heroes;
@@ -102,30 +95,35 @@ IdentityPopup& OpenIdentity(LobbySceneUIRoot& root, Shared::DisguiseKitId focuse
 
 void RegisterIdentityPreviews(ScreenPreviews& previews) {
     previews.Register(IdentityPopup::TEMPLATE_PATH, [](Scene& scene) {
-        Tweens::Complete(OpenIdentity(PreviewLobby(scene), Shared::DisguiseKitId::Zavod_Tesk), true);
+        Tweens::Complete(OpenIdentity(SignedInPreviewLobby(scene, SamplePlayer()), Shared::DisguiseKitId::Zavod_Tesk),
+                         true);
     });
     previews.Register(std::string(IdentityPopup::TEMPLATE_PATH) + "/DefaultKit", [](Scene& scene) {
-        Tweens::Complete(OpenIdentity(PreviewLobby(scene), Shared::DisguiseKitId::Zavod_Default), true);
+        Tweens::Complete(
+            OpenIdentity(SignedInPreviewLobby(scene, SamplePlayer()), Shared::DisguiseKitId::Zavod_Default), true);
     });
     previews.Register(std::string(IdentityPopup::TEMPLATE_PATH) + "/NotOwnedKit", [](Scene& scene) {
-        Tweens::Complete(OpenIdentity(PreviewLobby(scene), Shared::DisguiseKitId::Zavod_Tavick), true);
+        Tweens::Complete(OpenIdentity(SignedInPreviewLobby(scene, SamplePlayer()), Shared::DisguiseKitId::Zavod_Tavick),
+                         true);
     });
     previews.Register(std::string(IdentityPopup::TEMPLATE_PATH) + "/Affinity", [](Scene& scene) {
-        IdentityPopup& popup = OpenIdentity(PreviewLobby(scene), Shared::DisguiseKitId::Zavod_Tesk);
+        IdentityPopup& popup =
+            OpenIdentity(SignedInPreviewLobby(scene, SamplePlayer()), Shared::DisguiseKitId::Zavod_Tesk);
         popup._affinityTabButton->onClick().Invoke();
         Tweens::Complete(popup, true);
     });
     previews.Register(std::string(IdentityPopup::TEMPLATE_PATH) + "/AffinityNotReleased", [](Scene& scene) {
-        IdentityPopup& popup = OpenIdentity(PreviewLobby(scene), Shared::DisguiseKitId::Zavod_Default);
+        IdentityPopup& popup =
+            OpenIdentity(SignedInPreviewLobby(scene, SamplePlayer()), Shared::DisguiseKitId::Zavod_Default);
         popup._affinityTabButton->onClick().Invoke();
         Tweens::Complete(popup, true);
     });
     for (const bool talkedOut : {false, true})
         previews.Register(std::string(IdentityPopup::TEMPLATE_PATH) + (talkedOut ? "/TalkBadgesCleared" : "/Talk"),
                           [talkedOut](Scene& scene) {
-                              IdentityPopup& popup =
-                                  OpenIdentity(PreviewLobby(scene, talkedOut ? TalkedOutPlayer() : SamplePlayer()),
-                                               Shared::DisguiseKitId::Zavod_Tesk);
+                              IdentityPopup& popup = OpenIdentity(
+                                  SignedInPreviewLobby(scene, talkedOut ? TalkedOutPlayer() : SamplePlayer()),
+                                  Shared::DisguiseKitId::Zavod_Tesk);
                               popup._talkTabButton->onClick().Invoke();
                               Tweens::Complete(popup, true);
                           });
@@ -133,7 +131,7 @@ void RegisterIdentityPreviews(ScreenPreviews& previews) {
 
 void RegisterSlotPreviews(ScreenPreviews& previews) {
     const auto openSlot = [](Scene& scene, Shared::DisguiseGrade grade) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = SignedInPreviewLobby(scene, SamplePlayer());
         auto& popup = root.AddChild<DisguiseEffectSlotResetPopup>(DisguiseEffectSlotResetPopup::TEMPLATE_PATH);
         popup.Initialize([](bool) {}, false, Shared::DisguiseKitId::Zavod_Tesk, root.PlayerData().DisguiseKits, grade,
                          [](Shared::DisguiseKitId) {});
@@ -146,7 +144,7 @@ void RegisterSlotPreviews(ScreenPreviews& previews) {
     previews.Register(std::string(DisguiseEffectSlotResetPopup::TEMPLATE_PATH) + "/NotOpen",
                       [openSlot](Scene& scene) { openSlot(scene, Shared::DisguiseGrade::A); });
     previews.Register(DisguiseEffectRerollLimitPopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = SignedInPreviewLobby(scene, SamplePlayer());
         AddRerollLimitPopup(root, Shared::DisguiseGrade::C,
                             root.PlayerData().DisguiseKits.At(Shared::DisguiseKitId::Zavod_Tesk));
         if (auto* popup = root.OpenPopupOfKind<DisguiseEffectRerollLimitPopup>(DisguiseEffectRerollLimitPopup::Kind))
@@ -156,7 +154,8 @@ void RegisterSlotPreviews(ScreenPreviews& previews) {
 
 void RegisterPiecesShopPreviews(ScreenPreviews& previews) {
     const auto openShop = [](Scene& scene) -> PiecesShopPopup& {
-        auto& popup = PreviewLobby(scene).AddChild<PiecesShopPopup>(PiecesShopPopup::TEMPLATE_PATH);
+        auto& popup =
+            SignedInPreviewLobby(scene, SamplePlayer()).AddChild<PiecesShopPopup>(PiecesShopPopup::TEMPLATE_PATH);
         popup.Initialize([](bool) {}, true);
         return popup;
     };
@@ -168,7 +167,7 @@ void RegisterPiecesShopPreviews(ScreenPreviews& previews) {
         Tweens::Complete(popup, true);
     });
     previews.Register(CharacterPiecePopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = SignedInPreviewLobby(scene, SamplePlayer());
         const Shared::HeroData& zavod = root.PlayerData().Heroes.At(root.PlayerData().SelectedHero);
         auto& popup = root.AddChild<CharacterPiecePopup>(CharacterPiecePopup::TEMPLATE_PATH);
         popup.Initialize([](bool) {}, true, zavod, 6, {});
@@ -176,7 +175,7 @@ void RegisterPiecesShopPreviews(ScreenPreviews& previews) {
         Tweens::Complete(popup, true);
     });
     previews.Register(DisguiseKitPromotionPointPopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = SignedInPreviewLobby(scene, SamplePlayer());
         auto& popup = root.AddChild<DisguiseKitPromotionPointPopup>(DisguiseKitPromotionPointPopup::TEMPLATE_PATH);
         popup.Initialize([](bool) {}, true, root.PlayerData().DisguiseKits.At(Shared::DisguiseKitId::Zavod_Tesk), 28,
                          {});
@@ -184,7 +183,8 @@ void RegisterPiecesShopPreviews(ScreenPreviews& previews) {
         Tweens::Complete(popup, true);
     });
     previews.Register(RerollMoonCandyShopPopup::TEMPLATE_PATH, [](Scene& scene) {
-        auto& popup = PreviewLobby(scene).AddChild<RerollMoonCandyShopPopup>(RerollMoonCandyShopPopup::TEMPLATE_PATH);
+        auto& popup = SignedInPreviewLobby(scene, SamplePlayer())
+                          .AddChild<RerollMoonCandyShopPopup>(RerollMoonCandyShopPopup::TEMPLATE_PATH);
         popup.Initialize([](bool) {}, true, Localize("UI_MOON_CANDY_SHOP_REROLL_TITLE"),
                          Localize("UI_MOON_CANDY_SHOP_REROLL_DESCRIPTION"), 2, 300, [] {});
         Tweens::Complete(popup, true);

@@ -9,6 +9,7 @@
 #include "client/ui/lobby/missions/LinearPassPopup.h"
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
 #include "client/ui/lobby/missions/QuickHarvestPopup.h"
+#include "client/ui/lobby/shell/LobbyScreenPreviews.h"
 #include "engine/tween/Tweens.h"
 
 namespace Vexel {
@@ -61,12 +62,6 @@ Shared::UserGameData SamplePlayer() {
     return data;
 }
 
-LobbySceneUIRoot& PreviewLobby(Scene& scene) {
-    auto& root = scene.CreateNode<LobbySceneUIRoot>(ISceneUIRoot::NodeName);
-    root.Initialize(SamplePlayer(), {});
-    return root;
-}
-
 template <class T>
 T& Completed(T* popup) {
     Tweens::Complete(*popup, true);
@@ -81,7 +76,7 @@ T& OpenUnlocked(LobbySceneUIRoot& root, BasePopup::CloseRequester& close) {
 }
 
 BattlePassPopup& OpenBattlePass(Scene& scene) {
-    LobbySceneUIRoot& root = PreviewLobby(scene);
+    LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
     BasePopup::CloseRequester close;
     auto& popup = OpenUnlocked<BattlePassPopup>(root, close);
     Shared::UserGameData& data = root.MutablePlayerData();
@@ -91,7 +86,7 @@ BattlePassPopup& OpenBattlePass(Scene& scene) {
 }
 
 MissionCenterPopup& OpenMissionCenter(Scene& scene) {
-    LobbySceneUIRoot& root = PreviewLobby(scene);
+    LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
     BasePopup::CloseRequester close;
     auto& popup = OpenUnlocked<MissionCenterPopup>(root, close);
     Shared::UserGameData& data = root.MutablePlayerData();
@@ -102,7 +97,7 @@ MissionCenterPopup& OpenMissionCenter(Scene& scene) {
 
 // The roulette in a state of the day; the special wheel stays on sale for five more hours.
 void OpenDailyRoulette(Scene& scene, Shared::RouletteState state) {
-    LobbySceneUIRoot& root = PreviewLobby(scene);
+    LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
     const DateTime now = UIServices::Current().UtcNow();
     Shared::DailyRouletteStatusData& status = root.MutablePlayerData().DailyRouletteStatusData;
     status = {.RouletteState = state, .UpdatedAt = now, .EndOfSpecialRouletteAt = now + TimeSpan::FromHours(5)};
@@ -122,7 +117,7 @@ void RegisterMissionScreenPreviews(ScreenPreviews& previews) {
     });
     // The main page once the sample player's chapters have opened its contents, the pass buttons among them.
     previews.Register(BattlePassButton::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         while (root.CheckAndOpenContentUnlockPopup()) {
         }
         if (UnlockContentPopup* announcement = root.Locker().OpenPopup())
@@ -132,7 +127,7 @@ void RegisterMissionScreenPreviews(ScreenPreviews& previews) {
     previews.Register(std::string(BattlePassPopup::TEMPLATE_PATH) + "/Missions",
                       [](Scene& scene) { OpenBattlePass(scene).DisplayMissions(); });
     previews.Register(AdventurePopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         auto& statuses = root.MutablePlayerData().AdventureStatusesData;
         Shared::AdventureStatusData level =
             Shared::AdventureStatusData::CreateNew(Shared::AdventureId::LevelAdventure_01);
@@ -141,7 +136,7 @@ void RegisterMissionScreenPreviews(ScreenPreviews& previews) {
         Completed(AddAdventurePopup(root));
     });
     previews.Register(std::string(AdventurePopup::TEMPLATE_PATH) + "/Chapter", [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         Shared::AdventureStatusData chapter =
             Shared::AdventureStatusData::CreateNew(Shared::AdventureId::ChapterAdventure_02);
         chapter.HasBoughtAdvancedAdventure = true;
@@ -151,7 +146,7 @@ void RegisterMissionScreenPreviews(ScreenPreviews& previews) {
         popup._orderToggles[1]->SetIsOn(true);
     });
     previews.Register(LinearPassPopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         // Two rewards of the first pass taken; the sample player is past its chapters, so the pass is opened by hand.
         Shared::UserGameData& data = root.MutablePlayerData();
         data.LinearPassLastAcquiredRewardOrders.Set(Shared::LinearPassId::Ostrel, 2);
@@ -168,13 +163,13 @@ void RegisterMissionScreenPreviews(ScreenPreviews& previews) {
         OpenDailyRoulette(scene, Shared::RouletteState::SpecialRouletteForPurchase);
     });
     previews.Register(HarvestPopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         BasePopup::CloseRequester close;
         auto& popup = OpenUnlocked<HarvestPopup>(root, close);
         popup.Initialize(close, true, root, {}, root.MutablePlayerData().HarvestStatusData, 10);
     });
     previews.Register(QuickHarvestPopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         BasePopup::CloseRequester close;
         auto& popup = OpenUnlocked<QuickHarvestPopup>(root, close);
         popup.Initialize(close, false, root, {}, root.MutablePlayerData().HarvestStatusData, 10);

@@ -6,6 +6,7 @@
 #include "client/ui/lobby/ranking/RankingOpeners.h"
 #include "client/ui/lobby/ranking/RankingPopup.h"
 #include "client/ui/lobby/ranking/RankingRewardsPopup.h"
+#include "client/ui/lobby/shell/LobbyScreenPreviews.h"
 #include "engine/tween/Tweens.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/social/RankingStaticDataRepository.h"
@@ -25,12 +26,6 @@ Shared::UserGameData SamplePlayer() {
     data.ClearedHighestChapter = 17;
     data.RankingGroupId = 1;
     return data;
-}
-
-LobbySceneUIRoot& PreviewLobby(Scene& scene) {
-    auto& root = scene.CreateNode<LobbySceneUIRoot>(ISceneUIRoot::NodeName);
-    root.Initialize(SamplePlayer(), {});
-    return root;
 }
 
 // Rows from the first place down; the champions league's players are chapters further on.
@@ -60,7 +55,7 @@ std::pair<std::int64_t, DateTime> Season() {
 enum class RankingView { Season, WatchedLeague, SeatInLeague };
 
 void PreviewRanking(Scene& scene, RankingView view) {
-    LobbySceneUIRoot& root = PreviewLobby(scene);
+    LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
     BasePopup::CloseRequester close;
     const bool isWatched = view == RankingView::WatchedLeague;
     auto* popup =
@@ -88,7 +83,7 @@ void PreviewRanking(Scene& scene, RankingView view) {
 }
 
 void PreviewRewards(Scene& scene, const RankingRewardsChoice& choice) {
-    LobbySceneUIRoot& root = PreviewLobby(scene);
+    LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
     AddRankingRewardsPopup(root, choice);
     Tweens::Complete(*root.OpenPopupOfKind<RankingRewardsPopup>(RankingRewardsPopup::Kind), true);
 }
@@ -115,7 +110,7 @@ void RegisterRankingScreenPreviews(ScreenPreviews& previews) {
         PreviewRewards(scene, {seasonId, -1, -1, endAt, true, true});
     });
     previews.Register(RankingDailyRewardsPopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         AddRankingDailyRewardsPopup(root, Season().first, true, 4, {});
         Tweens::Complete(*root.OpenPopupOfKind<RankingDailyRewardsPopup>(RankingDailyRewardsPopup::Kind), true);
     });

@@ -4,6 +4,7 @@
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/foundation/ScreenPreviews.h"
+#include "client/ui/common/PreviewPlayer.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "client/ui/lobby/shell/ReviewPopup.h"
@@ -33,40 +34,46 @@ Shared::UserGameData SamplePlayer() {
     return data;
 }
 
-LobbySceneUIRoot& PreviewLobby(Scene& scene) {
+}  // namespace
+
+LobbySceneUIRoot& PreviewLobby(Scene& scene, const Shared::UserGameData& player) {
     auto& root = scene.CreateNode<LobbySceneUIRoot>(ISceneUIRoot::NodeName);
-    root.Initialize(SamplePlayer(), {});
+    root.Initialize(player, {});
     return root;
 }
 
-}  // namespace
+LobbySceneUIRoot& SignedInPreviewLobby(Scene& scene, const Shared::UserGameData& player) {
+    LobbySceneUIRoot& root = PreviewLobby(scene, player);
+    SignInPreviewPlayer(scene, player);
+    return root;
+}
 
 void RegisterLobbyScreenPreviews(ScreenPreviews& previews) {
-    previews.Register("Lobbys/LobbySceneUIRoot", [](Scene& scene) { PreviewLobby(scene); });
+    previews.Register("Lobbys/LobbySceneUIRoot", [](Scene& scene) { PreviewLobby(scene, SamplePlayer()); });
     // The chapter card on a chapter already cleared, with its mark.
     previews.Register("Lobbys/LobbySceneUIRoot/ClearedChapter",
-                      [](Scene& scene) { PreviewLobby(scene).SetSelectedChapterNumer(2); });
+                      [](Scene& scene) { PreviewLobby(scene, SamplePlayer()).SetSelectedChapterNumer(2); });
     previews.Register("Lobbys/LobbySceneUIRoot/LongName", [](Scene& scene) {
         Shared::UserGameData data = SamplePlayer();
         data.Nickname = "SpacePirate#1234";
-        scene.CreateNode<LobbySceneUIRoot>(ISceneUIRoot::NodeName).Initialize(data, {});
+        PreviewLobby(scene, data);
     });
     previews.Register(LevelUpPopup::TEMPLATE_PATH, [](Scene& scene) {
-        auto& popup = PreviewLobby(scene).AddChild<LevelUpPopup>(LevelUpPopup::TEMPLATE_PATH);
+        auto& popup = PreviewLobby(scene, SamplePlayer()).AddChild<LevelUpPopup>(LevelUpPopup::TEMPLATE_PATH);
         popup.Initialize(8, {});
     });
     previews.Register(OptionPopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         root.AddOptionPopup();
         Tweens::Complete(*root.OpenOptionPopup(), true);
     });
     previews.Register("Lobbys/UIs/Option/OptionPopup/RecoveryEmail", [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         root.AddOptionPopup(OptionPopup::InitialState::SetRecoveryEmail);
         Tweens::Complete(*root.OpenOptionPopup(), true);
     });
     previews.Register(ServerSelectorPopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         root.AddOptionPopup();
         OptionPopup& popup = *root.OpenOptionPopup();
         Tweens::Complete(popup, true);
@@ -80,12 +87,12 @@ void RegisterLobbyScreenPreviews(ScreenPreviews& previews) {
         popup.AddServerSelectorPopup(servers);
     });
     previews.Register(WatchAdPopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         root.AddWatchAdPopup("rewarded-high", static_cast<int>(AdContent::QuickEscape), {}, {}, {});
         Tweens::Complete(*root.Popups().back(), true);
     });
     previews.Register(ConfirmPurchasePopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         root.AddConfirmPurchasePopup(
             Localize("UI_SPACE_DEFENCE_BUFF_TITLE"), Localize("UI_CONFIRM_PURCHASE_SPACE_DEFENCE_BUFF"), 980,
             ConfirmPurchasePopup::CurrencyType::Gem,
@@ -95,8 +102,7 @@ void RegisterLobbyScreenPreviews(ScreenPreviews& previews) {
     previews.Register(MailBoxPopup::TEMPLATE_PATH, [](Scene& scene) {
         Shared::UserGameData player = SamplePlayer();
         player.MailListData = {.UnrewardedMails = {101, 102, 103}};
-        auto& root = scene.CreateNode<LobbySceneUIRoot>(ISceneUIRoot::NodeName);
-        root.Initialize(player, {});
+        LobbySceneUIRoot& root = PreviewLobby(scene, player);
         const DateTime now = UIServices::Current().UtcNow();
         root.Mails()->ApplyMailInfos({{.Id = 101,
                                        .MailSender = Shared::MailSender::Zavod,
@@ -121,7 +127,7 @@ void RegisterLobbyScreenPreviews(ScreenPreviews& previews) {
         Tweens::Complete(popup, true);
     });
     previews.Register(MailInfoPopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         const DateTime now = UIServices::Current().UtcNow();
         root.AddMailInfoPopup({.Id = 101,
                                .MailSender = Shared::MailSender::Zavod,
@@ -134,19 +140,21 @@ void RegisterLobbyScreenPreviews(ScreenPreviews& previews) {
         Tweens::Complete(*root.Popups().back(), true);
     });
     previews.Register(UnlockContentPopup::TEMPLATE_PATH, [](Scene& scene) {
-        auto& popup = PreviewLobby(scene).AddChild<UnlockContentPopup>(UnlockContentPopup::TEMPLATE_PATH);
+        auto& popup =
+            PreviewLobby(scene, SamplePlayer()).AddChild<UnlockContentPopup>(UnlockContentPopup::TEMPLATE_PATH);
         popup.InitializeForContent(Localize("CONTENT_NAME_RAID"), "Lobbys/UIs/Raids/RaidButtonIcon", nullptr, {});
         Tweens::Complete(popup, true);
     });
     previews.Register(ReviewPopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         root.AddReviewPopup();
         Tweens::Complete(*root.Popups().back(), true);
     });
     // Filled by hand, since the pages come from the server for a logged-in account: two players on the podium, the
     // third place vacant, and the player's own row among the others.
     previews.Register(UnifiedRankingPopup::TEMPLATE_PATH, [](Scene& scene) {
-        auto& popup = PreviewLobby(scene).AddChild<UnifiedRankingPopup>(UnifiedRankingPopup::TEMPLATE_PATH);
+        auto& popup =
+            PreviewLobby(scene, SamplePlayer()).AddChild<UnifiedRankingPopup>(UnifiedRankingPopup::TEMPLATE_PATH);
         popup._titleText->SetText(Localize("UI_DUNGEON_RANKING"));
         const DateTime now = UIServices::Current().UtcNow();
         const std::vector<Shared::PublicUserInfo> entries{{.Rank = 0,
@@ -178,7 +186,7 @@ void RegisterLobbyScreenPreviews(ScreenPreviews& previews) {
         Tweens::Complete(popup, true);
     });
     previews.Register("Lobbys/BattlePages/BattlePage", [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         root.ChangeToBattlePage();
         // The airships' flight in, then the texts and the reward that come at its end.
         for (int step = 0; step < 2; ++step)

@@ -5,6 +5,7 @@
 #include "client/ui/common/cards/EquipmentCardButton.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "client/ui/lobby/shell/LobbyScreenPreviews.h"
 #include "client/ui/lobby/shop/BulkProductGroups.h"
 #include "client/ui/lobby/shop/ConfirmEnterLaboratoryPopup.h"
 #include "client/ui/lobby/shop/ConsumableShopPopups.h"
@@ -47,8 +48,7 @@ Shared::UserGameData SamplePlayer() {
 }
 
 LobbySceneUIRoot& OpenShopRoot(Scene& scene) {
-    auto& root = scene.CreateNode<LobbySceneUIRoot>(ISceneUIRoot::NodeName);
-    root.Initialize(SamplePlayer(), {});
+    LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
     root.ChangeToPage(LobbyPageType::ShopPage);
     return root;
 }
@@ -60,8 +60,7 @@ LobbySceneUIRoot& OpenSubscriberRoot(Scene& scene) {
     data.Subscriptions.Set(Shared::SubscriptionId::Monthly_Gem_VIP, {.Id = Shared::SubscriptionId::Monthly_Gem_VIP,
                                                                      .EndAt = now + TimeSpan::FromHours(74),
                                                                      .RewardReceivedAt = now});
-    auto& root = scene.CreateNode<LobbySceneUIRoot>(ISceneUIRoot::NodeName);
-    root.Initialize(data, {});
+    LobbySceneUIRoot& root = PreviewLobby(scene, data);
     return root;
 }
 
@@ -105,8 +104,7 @@ LobbySceneUIRoot& OpenOfferRoot(Scene& scene) {
                                    std::pair{LimitedTimeIAPProductId::WeekendTimeRulerArmor, TimeSpan::FromHours(50)}})
         data.LimitedTimeIAPProductStatusesData.Set(
             id, {.TargetLimitedTimeIAPProduct = id, .EndOfSaleAt = now + left, .HasPurchased = false});
-    auto& root = scene.CreateNode<LobbySceneUIRoot>(ISceneUIRoot::NodeName);
-    root.Initialize(data, {});
+    LobbySceneUIRoot& root = PreviewLobby(scene, data);
     return root;
 }
 
@@ -134,8 +132,7 @@ DungeonShopPopup& OpenDungeonShop(Scene& scene) {
         {.TargetLimitedTimeIAPProduct = LimitedTimeIAPProductId::DungeonStarterPackage,
          .EndOfSaleAt = now + TimeSpan::FromHours(51.5),
          .HasPurchased = false});
-    auto& root = scene.CreateNode<LobbySceneUIRoot>(ISceneUIRoot::NodeName);
-    root.Initialize(data, {});
+    LobbySceneUIRoot& root = PreviewLobby(scene, data);
     DungeonShopPopup* popup = AddDungeonShopPopup(root, root.PlayerData().DailyShopStatusData);
     Tweens::Complete(*popup, true);
     // The creator once it has come in and idles.

@@ -6,6 +6,7 @@
 #include "client/ui/lobby/events/attendances/BeginnerAttendancePopup.h"
 #include "client/ui/lobby/events/attendances/CollaborationAttendancePopup.h"
 #include "client/ui/lobby/events/roulette/EventRoulettePopup.h"
+#include "client/ui/lobby/shell/LobbyScreenPreviews.h"
 #include "engine/tween/Tweens.h"
 
 namespace Vexel {
@@ -33,12 +34,6 @@ Shared::AttendanceStatus SampleStatus(AttendanceEventId id) {
             .AttendancePointRewardedCount = 1};
 }
 
-LobbySceneUIRoot& PreviewLobby(Scene& scene) {
-    auto& root = scene.CreateNode<LobbySceneUIRoot>(ISceneUIRoot::NodeName);
-    root.Initialize(SamplePlayer(), {});
-    return root;
-}
-
 // The preview's player has not yet seen the book's content unlocked, so the book is laid over the lobby directly.
 template <class Popup, class... Args>
 Popup& Show(LobbySceneUIRoot& root, const char* path, Args&&... args) {
@@ -47,7 +42,7 @@ Popup& Show(LobbySceneUIRoot& root, const char* path, Args&&... args) {
 }
 
 EventRoulettePopup& OpenSampleRoulette(Scene& scene) {
-    LobbySceneUIRoot& root = PreviewLobby(scene);
+    LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
     root.MutablePlayerData().EventRouletteStatusDatas.Set(
         Shared::EventRouletteId::LunarNewYear2026,
         {.Id = Shared::EventRouletteId::LunarNewYear2026, .Tickets = 5, .TotalPoints = 350, .LastRewardedPoints = 100});
@@ -61,12 +56,12 @@ EventRoulettePopup& OpenSampleRoulette(Scene& scene) {
 
 void RegisterAttendanceScreenPreviews(ScreenPreviews& previews) {
     previews.Register(AttendancePopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         Show<AttendancePopup>(root, AttendancePopup::TEMPLATE_PATH)
             .Initialize(SampleStatus(AttendanceEventId::Basic), {}, true);
     });
     previews.Register(BeginnerAttendancePopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
         Show<BeginnerAttendancePopup>(root, BeginnerAttendancePopup::TEMPLATE_PATH)
             .Initialize(SampleStatus(AttendanceEventId::Beginner), {}, true);
     });
@@ -78,7 +73,7 @@ void RegisterAttendanceScreenPreviews(ScreenPreviews& previews) {
     });
     for (const CollaborationAttendanceBook& book : CollaborationAttendanceBooks::All)
         previews.Register(book.Kind.TemplatePath, [&book](Scene& scene) {
-            LobbySceneUIRoot& root = PreviewLobby(scene);
+            LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
             Show<CollaborationAttendancePopup>(root, book.Kind.TemplatePath, book)
                 .Initialize({}, true, SampleStatus(book.Event));
         });

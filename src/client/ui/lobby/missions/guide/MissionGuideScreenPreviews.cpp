@@ -7,6 +7,7 @@
 #include "client/ui/lobby/avatar/equipment/EquipmentSlotGroup.h"
 #include "client/ui/lobby/missions/guide/MissionGuide.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "client/ui/lobby/shell/LobbyScreenPreviews.h"
 #include "engine/tween/Tweens.h"
 #include "shared/static_data/StaticDataRepository.h"
 
@@ -59,9 +60,8 @@ private:
     LobbySceneUIRoot& _root;
 };
 
-LobbySceneUIRoot& PreviewLobby(Scene& scene, const Shared::UserGameData& data) {
-    auto& root = scene.CreateNode<LobbySceneUIRoot>(ISceneUIRoot::NodeName);
-    root.Initialize(data, {});
+LobbySceneUIRoot& TickingPreviewLobby(Scene& scene, const Shared::UserGameData& data) {
+    LobbySceneUIRoot& root = PreviewLobby(scene, data);
     root.AddChild<PreviewLobbyTicker>("_previewLobbyTicker", root);
     return root;
 }
@@ -91,12 +91,12 @@ void StartGuide(LobbySceneUIRoot& root) {
 void RegisterMissionGuideScreenPreviews(ScreenPreviews& previews) {
     // The first mission led: the pointer on the chapter's start button.
     previews.Register(MissionGuide::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer(0));
+        LobbySceneUIRoot& root = TickingPreviewLobby(scene, SamplePlayer(0));
         StartGuide(root);
     });
     // After the automatic popups a new player hears the talk, then the panel is raised above the dimmed lobby.
     previews.Register(std::string(MissionGuide::TEMPLATE_PATH) + "/Tutorial", [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer(0));
+        LobbySceneUIRoot& root = TickingPreviewLobby(scene, SamplePlayer(0));
         GuideOf(root).StartTutorialIfNeeded();
         Settle(root);
         for (BasePopup* popup : root.Popups())
@@ -108,19 +108,19 @@ void RegisterMissionGuideScreenPreviews(ScreenPreviews& previews) {
     previews.Register(std::string(MissionGuide::TEMPLATE_PATH) + "/Finished", [](Scene& scene) {
         Shared::UserGameData data = SamplePlayer(0);
         data.Achievement.LifetimeAchievements.Set(AchievementId::ClearMainChapter, 3);
-        LobbySceneUIRoot& root = PreviewLobby(scene, data);
+        LobbySceneUIRoot& root = TickingPreviewLobby(scene, data);
         Settle(root);
     });
     // Wearing armour, on the avatar page: the main hero's card opens the slots.
     previews.Register(std::string(MissionGuide::TEMPLATE_PATH) + "/EquipArmor", [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer(1));
+        LobbySceneUIRoot& root = TickingPreviewLobby(scene, SamplePlayer(1));
         StartGuide(root);
         root.ChangeToPage(LobbyPageType::AvatarPage);
         Settle(root);
     });
     // Armour worn on the avatar page: the panel comes out there with its claim, low on the left edge.
     previews.Register(std::string(MissionGuide::TEMPLATE_PATH) + "/EquipArmorReached", [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer(1));
+        LobbySceneUIRoot& root = TickingPreviewLobby(scene, SamplePlayer(1));
         StartGuide(root);
         root.ChangeToPage(LobbyPageType::AvatarPage);
         Settle(root);
@@ -135,7 +135,7 @@ void RegisterMissionGuideScreenPreviews(ScreenPreviews& previews) {
     });
     // The armour's slot shows its pieces: the pointer on the best one.
     previews.Register(std::string(MissionGuide::TEMPLATE_PATH) + "/EquipArmorCard", [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer(1));
+        LobbySceneUIRoot& root = TickingPreviewLobby(scene, SamplePlayer(1));
         StartGuide(root);
         root.ChangeToPage(LobbyPageType::AvatarPage);
         auto& page = static_cast<AvatarPage&>(*root.PageOf(LobbyPageType::AvatarPage));
@@ -146,7 +146,7 @@ void RegisterMissionGuideScreenPreviews(ScreenPreviews& previews) {
     });
     // The harvest's first step: its button on the main page.
     previews.Register(std::string(MissionGuide::TEMPLATE_PATH) + "/Harvest", [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer(4));
+        LobbySceneUIRoot& root = TickingPreviewLobby(scene, SamplePlayer(4));
         StartGuide(root);
     });
 }
