@@ -11,9 +11,11 @@ LevelCalculator::LevelCalculator(const Shared::ExpTable& table) : _table(table) 
 }
 
 void LevelCalculator::Initialize(int level) {
+    // The table refuses a level it does not know; looked up first, that leaves the hero as he was.
+    const std::int64_t expToNextLevel = _table.GetExpForLevelUp(level);
     _level = level;
     _exp = 0;
-    _expToNextLevel = _table.GetExpForLevelUp(level);
+    _expToNextLevel = expToNextLevel;
 }
 
 void LevelCalculator::TEST_ForceSetLevel(int level) {

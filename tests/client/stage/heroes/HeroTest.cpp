@@ -230,6 +230,13 @@ TEST(LevelCalculator, MovesTheReserveIntoTheBarBitByBit) {
     level.TEST_ForceSetLevel(table.MaxLevel() + 5);
     level.SetExp(1'000'000'000);
     EXPECT_FALSE(level.CheckAndIncreaseOneLevel());
+
+    // A level below the first is refused before anything of the hero's changes.
+    for (int wrong : {0, -3}) {
+        EXPECT_ANY_THROW(level.TEST_ForceSetLevel(wrong)) << wrong;
+        EXPECT_EQ(level.Level(), table.MaxLevel()) << wrong;
+        EXPECT_EQ(level.CurrentExp(), 1'000'000'000) << wrong;
+    }
 }
 
 TEST_F(HeroTest, ALevelUpOffersOneSetPerRerollWithTheMixOfItsLevel) {
