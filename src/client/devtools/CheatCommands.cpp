@@ -1,5 +1,6 @@
 #include "client/devtools/CheatCommandConsole.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "base/Clock.h"
@@ -31,6 +32,7 @@
 #include "engine/scene/GameTime.h"
 #include "shared/game_logic/DisguiseExtension.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/account/AccountLevelStaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/user_data/UserGameData.h"
 
@@ -432,14 +434,16 @@ void CheatCommandConsole::CheatPlayerStatInfo() {
 
 void CheatCommandConsole::CheatSetLevel(const std::string& data) {
     const auto level = TryParseInt(data);
-    // Read as 0, a mistyped level would take the hero below its first level.
-    if (!level) {
+    // A mistyped level, read as 0, or any level below the first would leave the hero at a level that does not exist.
+    if (!level || *level < 1) {
         Answer("Invalid parameter. Set a level with a integer.");
         return;
     }
+    // No further than an account can grow; the run's own table goes higher.
+    const int capped = std::min(*level, Shared::StaticDataRepository::Instance().AccountLevels().MaxLevel());
     if (Stage* stage = Stage::Current())
         if (PlayerCharacter* hero = stage->PC())
-            hero->Level().TEST_ForceSetLevel(*level);
+            hero->Level().TEST_ForceSetLevel(capped);
 }
 
 void CheatCommandConsole::CheatDamageMonster(const std::string& data) {

@@ -12,6 +12,8 @@
 #include "client/stage/objects/items/RunPickups.h"
 #include "engine/scene/GameTime.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/account/AccountLevelStaticDataRepository.h"
+#include "shared/static_data/heroes/ExpTable.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/stages/MonsterStaticDataRepository.h"
 #include "shared/static_data/stages/StageStaticDataRepository.h"
@@ -114,6 +116,8 @@ TEST_F(CheatCommandConsoleTest, AnswersMistypedLinesAndChangesNothing) {
         {"dropbomb -2", {}},
         {"dropbomb lots", {}},
         {"setlevel high", {"Invalid parameter. Set a level with a integer."}},
+        {"setlevel 0", {"Invalid parameter. Set a level with a integer."}},
+        {"setlevel -3", {"Invalid parameter. Set a level with a integer."}},
         {"spawnhero Nobody", {"You entered an invalid characterType value."}},
         {"addeffect Nothing 1 2", {"You entered an invalid EffectType id value."}},
         {"addgradeeffect AddMaxHP x", {}},
@@ -220,12 +224,22 @@ TEST_F(CheatCommandConsoleTest, ChangesTheHero) {
     EXPECT_GE(Hero->Level().ReservedExp(), 40);
     EXPECT_EQ(Type("setlevel 7"), Lines{});
     EXPECT_EQ(Hero->Level().Level(), 7);
-    EXPECT_EQ(Type("setlevel 500"), Lines{});
-    const int capped = Hero->Level().Level();
-    EXPECT_GT(capped, 7);
-    EXPECT_LT(capped, 500);
+    // An account stops growing before a run does: the console goes no further than the account can.
+    const auto& data = Shared::StaticDataRepository::Instance();
+    const int accountCap = data.AccountLevels().MaxLevel();
+    ASSERT_LT(accountCap, data.ExpTable().MaxLevel());
+    const struct {
+        std::string Line;
+        int Level;
+    } cases[] = {{"setlevel 500", accountCap}, {"setlevel 70", accountCap}, {"setlevel 12", 12}, {"setlevel 60", 60}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Type("setlevel 7"), Lines{});
+        EXPECT_EQ(Type(c.Line), Lines{});
+        EXPECT_EQ(Hero->Level().Level(), std::min(c.Level, accountCap)) << c.Line;
+    }
+    Type("setlevel 7");
     Console->PressSetLevel();
-    EXPECT_EQ(Hero->Level().Level(), std::min(99, capped));
+    EXPECT_EQ(Hero->Level().Level(), accountCap);
     Console->CheatAddMaxHP();
     EXPECT_GE(Hero->MaxHP(), 9999999);
     EXPECT_EQ(Hero->CurrentHP(), Hero->MaxHP());
