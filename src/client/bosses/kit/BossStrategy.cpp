@@ -56,8 +56,6 @@ struct BossLife {
 
     std::unique_ptr<BossHook> Hook;
     bool Enraged = false;
-    // The warning of the enraged phase has begun.
-    bool Warned = false;
 };
 using LifePtr = std::shared_ptr<BossLife>;
 
@@ -108,13 +106,15 @@ public:
             _pending = None;
         }
         if (_row.Enrage && &_fight == &_row) {
+            if (_enragesAsBannerCloses)
+                _life->Enraged = true;
             if (_life->Enraged)
                 return std::make_unique<BossCombatStrategy>(_row, _life);
-            if (!_life->Warned && IsAtOrBelow(owner, _row.Enrage->Threshold)) {
+            if (!_warned && IsAtOrBelow(owner, _row.Enrage->Threshold)) {
                 Character* found = FindBossTarget(stage, owner, _row.Family);
                 if (!found)
                     return Idle();
-                Warn(stage, owner);
+                Warn(stage);
                 if (_row.Enrage->Skill) {
                     StartBossSkill(stage, owner, found, *_row.Enrage->Skill);
                     return nullptr;
@@ -141,6 +141,7 @@ public:
     }
 
     void End(Stage& stage, Monster& owner) override {
+        _banner.InvalidateHandles();
         if (_life->Hook)
             _life->Hook->EndCombat(stage, owner);
     }
@@ -157,11 +158,12 @@ private:
 
     StrategyPtr Idle() const { return _row.OwnIdle ? _row.OwnIdle(_row) : CreateIdle(_row, _life, false); }
 
-    // The banner is the stage's and closes with it; the change is the boss's own and ends with this life of it, so
-    // neither a lost target nor a missing screen undoes it.
-    void Warn(Stage& stage, Monster& owner) {
+    // The banner is the stage's and closes with it. A boss that changes at once does so for the rest of its life; one
+    // that waits for the banner changes only if this fight is still going on then. Gone idle meanwhile, it comes back
+    // unchanged and warns again.
+    void Warn(Stage& stage) {
         static constexpr float BannerTime = 2;
-        _life->Warned = true;
+        _warned = true;
         stage.Host().View.BeginBossEnragedWarning();
         const float closesAt = GameTime::UnscaledNow() + BannerTime;
         stage.UnscaledDelays().At(closesAt, stage, [&stage] { stage.Host().View.EndWarning(); });
@@ -169,8 +171,8 @@ private:
             _life->Enraged = true;
             return;
         }
-        stage.UnscaledDelays().At(GameTime::UnscaledNow() + _row.Enrage->Delay, owner,
-                                  [life = _life] { life->Enraged = true; });
+        stage.UnscaledDelays().At(GameTime::UnscaledNow() + _row.Enrage->Delay, _banner,
+                                  [this] { _enragesAsBannerCloses = true; });
     }
 
     // The global cool time first, then any skill past its own.
@@ -274,6 +276,12 @@ private:
     float _moveAt = 0;
     float _stopAt = 0;
     bool _isMoving = false;
+    // This fight has warned of the enraged phase.
+    bool _warned = false;
+    // The banner of this fight has closed with the fight still on, for a boss whose change waits for it.
+    bool _enragesAsBannerCloses = false;
+    // The owner of the wait for the banner: it ends with this fight.
+    Tracked _banner;
 };
 
 class BossIdleStrategy final : public MonsterAIStrategyBase {

@@ -81,7 +81,8 @@ struct BossRow;
 
 // A second, harder list of skills that the boss takes up for the rest of its life once its hit points fall to the
 // threshold, on an idle frame with someone to fight. The change is announced by the stage's warning banner, which
-// closes 2 s of unscaled time later; with `Delay` the boss changes only as the banner closes.
+// closes 2 s of unscaled time later; with `Delay` the boss changes only as the banner closes, and only if the fight
+// that warned is still on: one that went idle meanwhile warns again when it next fights.
 struct BossEnrage {
     // Its skills, cool time, picker and mover; the rest is the boss's own row.
     const BossRow* Row = nullptr;

@@ -138,7 +138,7 @@ TEST_F(BossPhasesTest, AnEnragedPhaseStartsOnceAtItsThresholdAndSurvivesATripToI
     }
 }
 
-TEST_F(BossPhasesTest, ADelayedPhaseFightsOnWithItsFirstListThroughTheBannerAndKeepsItAcrossIdle) {
+TEST_F(BossPhasesTest, ADelayedPhaseFightsOnThroughTheBannerAndIsWarnedOfAgainAfterATripToIdle) {
     static constexpr BossEnrage Enrage{.Row = &EnragedRow, .Threshold = 0.4f, .Delay = 2};
     static const BossRow row{.Name = "Slow",
                              .AIType = MonsterAIType::IceGolemAI,
@@ -152,18 +152,45 @@ TEST_F(BossPhasesTest, ADelayedPhaseFightsOnWithItsFirstListThroughTheBannerAndK
     boss.SetCurrnetHP(boss.MaxHP() * 0.4f);
     Seconds(0.5f);
     ASSERT_EQ(Warnings("BeginBossEnragedWarning"), 1);
-    // Nobody to hit while the banner shows: the boss goes idle, and the change still comes.
+    // Nobody to hit while the banner shows: the boss goes idle, and the change that banner announced never comes.
     Hero->SetImmuneToHit();
     const std::size_t idleFrom = Starts.size();
     Seconds(3);
     EXPECT_LE(Starts.size(), idleFrom + 1);
     EXPECT_EQ(Warnings("EndWarning"), 1);
     Hero->UnsetImmuneToHit();
-    Seconds(6);
-    ASSERT_GT(Starts.size(), idleFrom + 1);
-    for (std::size_t i = idleFrom + 1; i < Starts.size(); ++i)
+    float warnedAgainAt = 0;
+    for (int frame = 0; frame < 500 && Warnings("BeginBossEnragedWarning") < 2; ++frame) {
+        Frames(1);
+        warnedAgainAt = GameTime::Now();
+    }
+    ASSERT_EQ(Warnings("BeginBossEnragedWarning"), 2) << "the next fight warns again";
+    Seconds(8);
+    EXPECT_EQ(Warnings("BeginBossEnragedWarning"), 2);
+    EXPECT_EQ(Warnings("EndWarning"), 2);
+    // The first list up to and through the second banner, then only the enraged one.
+    std::size_t firstEnraged = idleFrom;
+    while (firstEnraged < Starts.size() && Starts[firstEnraged].first != 'E')
+        ++firstEnraged;
+    ASSERT_LT(firstEnraged, Starts.size());
+    EXPECT_GE(Starts[firstEnraged].second, warnedAgainAt + 2 - 0.05f);
+    EXPECT_TRUE(std::any_of(Starts.begin() + static_cast<std::ptrdiff_t>(idleFrom),
+                            Starts.begin() + static_cast<std::ptrdiff_t>(firstEnraged),
+                            [&](const auto& start) { return start.second >= warnedAgainAt - 0.05f; }))
+        << "it fights on with its first list while the banner shows";
+    for (std::size_t i = firstEnraged; i < Starts.size(); ++i)
         EXPECT_EQ(Starts[i].first, 'E') << i;
-    EXPECT_EQ(Warnings("BeginBossEnragedWarning"), 1);
+
+    // Enraged once, it stays so across idle without another warning.
+    Hero->SetImmuneToHit();
+    Seconds(4);
+    Hero->UnsetImmuneToHit();
+    const std::size_t back = Starts.size();
+    Seconds(6);
+    ASSERT_GT(Starts.size(), back);
+    for (std::size_t i = back; i < Starts.size(); ++i)
+        EXPECT_EQ(Starts[i].first, 'E') << i;
+    EXPECT_EQ(Warnings("BeginBossEnragedWarning"), 2);
 }
 
 TEST_F(BossPhasesTest, TheBannerClosesOnTheUnscaledClockAndNothingIsLeftWaitingWhenTheStageEnds) {
