@@ -1,13 +1,14 @@
 #include <SDL.h>
+#include <fcntl.h>
 #include <malloc.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
-#include <cstring>
 #include <map>
 #include <optional>
 #include <thread>
@@ -37,86 +38,154 @@ const char* CurrentOpenGLRendererName() {
     return getString ? reinterpret_cast<const char*>(getString(GlRenderer)) : nullptr;
 }
 
-// Runs in a child that only writes the name to `answer` and ends.
+// What opening the display came to.
+enum class VideoStart { OnDisplay, NoDisplay, Failed };
+
+// With no display SDL falls back to drawing where nobody can see or close the window.
+VideoStart StartVideo() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return VideoStart::Failed;
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return VideoStart::NoDisplay;
+    }
+    return VideoStart::OnDisplay;
+}
+
+// Runs in a child that writes the name and a line end to `answer`, then stays connected to the display until the
+// parent closes its end or ends.
 [[noreturn]] void WriteOpenGLRendererName(int answer) {
     const char* name = nullptr;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+    if (StartVideo() == VideoStart::OnDisplay)
         if (SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN))
             if (SDL_GL_CreateContext(probe))
                 name = CurrentOpenGLRendererName();
-    const bool written = name && write(answer, name, std::strlen(name)) > 0;
-    _exit(written ? 0 : 1);
+    if (!name)
+        _exit(1);
+    const std::string line = std::string(name) + "\n";
+    if (write(answer, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
+        _exit(1);
+    // A pipe's writing end reports an error once nobody holds the reading end.
+    pollfd parent{.fd = answer, .events = 0, .revents = 0};
+    while (poll(&parent, 1, -1) < 0 && errno == EINTR) {
+    }
+    _exit(0);
 }
 
-// Empty when it cannot be told. A child process asks, because a software OpenGL loads its shader compiler and
-// rasteriser into whoever opens it, some eighty megabytes that stay until the program ends. While another window is
-// open the child would talk over that window's connection to the display, so then nobody asks.
-std::string OpenGLRendererName() {
-    int ends[2];
-    if (SDL_WasInit(SDL_INIT_VIDEO) != 0 || pipe(ends) != 0)
-        return "";
-    const pid_t child = fork();
-    if (child == 0) {
-        close(ends[0]);
-        WriteOpenGLRendererName(ends[1]);
+// Which OpenGL the display offers, asked by a child process, because a software OpenGL loads its shader compiler and
+// rasteriser into whoever opens it, some eighty megabytes that stay until the program ends. Once this process is
+// connected the child would talk over its connection to the display, so then nobody asks. The child stays connected
+// until this process has its own connection, or its leaving could start the display afresh just as this process
+// connects.
+class OpenGLProbe {
+public:
+    OpenGLProbe() {
+        int ends[2];
+        if (SDL_WasInit(SDL_INIT_VIDEO) != 0 || pipe2(ends, O_CLOEXEC) != 0)
+            return;
+        _child = fork();
+        if (_child == 0) {
+            close(ends[0]);
+            WriteOpenGLRendererName(ends[1]);
+        }
+        close(ends[1]);
+        _answer = ends[0];
+        if (_child > 0)
+            ReadAnswer();
     }
-    close(ends[1]);
-    std::string name;
-    if (child > 0) {
+    OpenGLProbe(const OpenGLProbe&) = delete;
+    OpenGLProbe& operator=(const OpenGLProbe&) = delete;
+    ~OpenGLProbe() {
+        if (_answer >= 0)
+            close(_answer);
+        if (_child > 0) {
+            kill(_child, SIGKILL);
+            waitpid(_child, nullptr, 0);
+        }
+    }
+
+    // Empty when it cannot be told.
+    const std::string& RendererName() const { return _name; }
+
+private:
+    void ReadAnswer() {
         constexpr auto Patience = std::chrono::seconds(3);
         const auto due = std::chrono::steady_clock::now() + Patience;
-        for (;;) {
+        std::string line;
+        while (!line.ends_with('\n')) {
             const auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(due - std::chrono::steady_clock::now());
-            pollfd answer{.fd = ends[0], .events = POLLIN, .revents = 0};
+            pollfd answer{.fd = _answer, .events = POLLIN, .revents = 0};
             char buffer[256];
             if (left.count() <= 0 || poll(&answer, 1, static_cast<int>(left.count())) <= 0)
-                break;
-            const ssize_t read = ::read(ends[0], buffer, sizeof buffer);
+                return;
+            const ssize_t read = ::read(_answer, buffer, sizeof buffer);
             if (read <= 0)
-                break;
-            name.append(buffer, static_cast<std::size_t>(read));
+                return;
+            line.append(buffer, static_cast<std::size_t>(read));
         }
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+        _name = line.substr(0, line.size() - 1);
     }
-    close(ends[0]);
-    return name;
-}
+
+    pid_t _child = -1;
+    int _answer = -1;
+    std::string _name;
+};
 
 bool IsSoftwareOpenGL(std::string_view renderer) {
     return renderer.find("llvmpipe") != std::string_view::npos || renderer.find("softpipe") != std::string_view::npos;
 }
 
-bool DrawsWithRasteriser(WindowDrawing drawing) {
-    if (drawing == WindowDrawing::Chosen)
-        return IsSoftwareOpenGL(OpenGLRendererName());
-    return drawing == WindowDrawing::Rasteriser;
-}
+// The process's connection to the display, made with its first window and kept until the process ends. A virtual X
+// server starts afresh whenever its last client leaves, and drops whoever connects meanwhile: were the connection
+// closed with each window, the next window, or the tool that works it from outside, could find no display there.
+class DisplayConnection {
+public:
+    // Throws where there is no display; the next window tries again.
+    static const DisplayConnection& Open() {
+        static const DisplayConnection connection;
+        return connection;
+    }
+    DisplayConnection(const DisplayConnection&) = delete;
+    DisplayConnection& operator=(const DisplayConnection&) = delete;
 
-struct VideoSystem {
-    // Decided before this process opens the display, which a child asking about OpenGL would otherwise share.
-    bool UsesRasteriser;
+    bool UsesRasteriser(WindowDrawing drawing) const {
+        return drawing == WindowDrawing::Chosen ? IsSoftwareOpenGL(_renderer) : drawing == WindowDrawing::Rasteriser;
+    }
 
-    explicit VideoSystem(WindowDrawing drawing) : UsesRasteriser(DrawsWithRasteriser(drawing)) {
+private:
+    DisplayConnection() {
+        // Asked before this process connects, and its child leaves only once it has.
+        const OpenGLProbe probe;
+        _renderer = probe.RendererName();
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        // Or SDL would open OpenGL to learn whether the window's own surface is best drawn through it.
-        if (UsesRasteriser)
-            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // Or SDL would open OpenGL to learn whether a window's own surface is best drawn through it. Only windows
+        // drawn by the rasteriser use their surface.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            throw SystemErrorException(std::string("Cannot open the display: ") + SDL_GetError());
-        // With no display SDL falls back to drawing where nobody can see or close it.
-        const std::string_view driver = SDL_GetCurrentVideoDriver();
-        if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            throw SystemErrorException("There is no display to open a window on.");
+        switch (StartVideo()) {
+            case VideoStart::OnDisplay: return;
+            case VideoStart::NoDisplay: throw SystemErrorException("There is no display to open a window on.");
+            case VideoStart::Failed:
+                throw SystemErrorException(std::string("Cannot open the display: ") + SDL_GetError());
         }
     }
-    VideoSystem(const VideoSystem&) = delete;
-    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    ~DisplayConnection() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+    // Which OpenGL the display offers; empty when it cannot be told.
+    std::string _renderer;
 };
+
+// Whether the window is drawn by the rasteriser, once the display is open for it.
+bool OpenDisplay(WindowDrawing drawing) {
+    const bool usesRasteriser = DisplayConnection::Open().UsesRasteriser(drawing);
+    // What was left for the window before, such as its closing, is not the next one's.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    return usesRasteriser;
+}
 
 SDL_Window* OpenWindow(const WindowOptions& options) {
     SDL_Rect screen{0, 0, 1920, 1080};
@@ -140,7 +209,7 @@ int SoftwarePainters() {
 }  // namespace
 
 struct WindowHost::Window {
-    VideoSystem Video;
+    bool UsesRasteriser;
     Owned<SDL_Window> Frame;
     // Null where the frame is drawn by `Painters` and copied to the window's own surface.
     Owned<SDL_Renderer> Graphics;
@@ -153,10 +222,10 @@ struct WindowHost::Window {
     int FramesSinceTrim = 0;
 
     explicit Window(const WindowOptions& options)
-        : Video(options.Drawing),
+        : UsesRasteriser(OpenDisplay(options.Drawing)),
           Frame(Require(OpenWindow(options), SDL_DestroyWindow, "the window")),
           Graphics(nullptr, SDL_DestroyRenderer) {
-        if (Video.UsesRasteriser && SDL_GetWindowSurface(Frame.get()))
+        if (UsesRasteriser && SDL_GetWindowSurface(Frame.get()))
             Painters.emplace(SoftwarePainters());
         else
             Graphics = Require(SDL_CreateRenderer(Frame.get(), -1, 0), SDL_DestroyRenderer, "the renderer");

@@ -9,6 +9,7 @@
 #include "engine/platform/DesktopHand.h"
 #include "engine/platform/Host.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Rasterizer.h"
 #include "engine/render/Renderer.h"
 #include "engine/support/Pictures.h"
 #include "engine/support/WorldTest.h"
@@ -195,6 +196,27 @@ TEST(WindowHost, DrawnByTheRasteriserShowsWhatAPictureWithoutAWindowShows) {
     const Vec2 red = host.Pixels().ToOutput({-450 + 130, 30});
     EXPECT_EQ(shown.At(static_cast<int>(red.X), static_cast<int>(red.Y)), (Pixel{255, 0, 0, 255}));
     EXPECT_EQ(app.Paints, 3);
+}
+
+// A virtual display with no client left starts afresh, and drops whoever connects meanwhile: here the next window, or
+// a tool that works the display from outside as soon as a window has closed.
+TEST(WindowHost, OpensAgainAndAgainOnADisplayThatStartsAfreshWhenItsLastClientLeaves) {
+    if (!CanOpenWindows())
+        GTEST_SKIP() << "needs a display and xdotool";
+    SquaresApp app;
+    std::vector<bool> rasterised;
+    for (int i = 0; i < 12; ++i) {
+        std::string size;
+        {
+            WindowHost host({.Title = "Vexel again", .Width = 180, .Height = 320});
+            host.Show(app);
+            rasterised.push_back(host.LastPaint().Triangles > 0);
+            size = RunCommand("xdotool getdisplaygeometry");
+            ASSERT_FALSE(size.empty());
+        }
+        EXPECT_EQ(RunCommand("xdotool getdisplaygeometry"), size) << "after window " << i + 1;
+    }
+    EXPECT_EQ(std::ranges::count(rasterised, rasterised.front()), 12) << "every window drew the same way";
 }
 
 }  // namespace
