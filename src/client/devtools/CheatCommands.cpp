@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <string_view>
 
 #include "base/Clock.h"
 #include "base/Enum.h"
@@ -34,12 +36,27 @@
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/account/AccountLevelStaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
+#include "shared/static_data/stages/MonsterStaticDataRepository.h"
 #include "shared/user_data/UserGameData.h"
 
 // What each command of the console does to the running stage, and the buttons beside it.
 
 namespace Vexel {
 namespace {
+
+// A member's name, or the number of one: a number that names no member would only fail further on, after the
+// console had answered as if it had worked.
+template <NamedEnum E>
+std::optional<E> ParseMember(std::string_view text, bool ignoreCase) {
+    const auto value = TryParseEnum<E>(text, ignoreCase);
+    return value && IsDefined(*value) ? value : std::nullopt;
+}
+
+// A kind of monster the stage can make; any other type stops the command before anything is made.
+std::optional<CharacterType> ParseMonsterType(const Stage& stage, std::string_view text, bool ignoreCase) {
+    const auto type = ParseMember<CharacterType>(text, ignoreCase);
+    return type && stage.Data().Monsters().Find(*type) ? type : std::nullopt;
+}
 
 // Empty data means one; otherwise a whole number, or a format error.
 int OptionalCount(const std::string& data) {
@@ -193,7 +210,7 @@ StageRunTotals CheatStageClearTotals(const Stage& stage, Shared::RaidRewardType 
 // The commands
 
 void CheatCommandConsole::CheatSpawnHero(const std::string& data) {
-    const auto type = TryParseEnum<Shared::HeroType>(data, true);
+    const auto type = ParseMember<Shared::HeroType>(data, true);
     if (!type || *type == Shared::HeroType::Invalid) {
         Answer("You entered an invalid characterType value.");
         return;
@@ -250,7 +267,7 @@ void CheatCommandConsole::CheatSpawnMonstersByTime(const std::string& data) {
         Answer("You entered invalid arguments. [CharacterType] [SpawnAmount] [SpawnDuration] but [" + data + "]");
         return;
     }
-    const auto type = TryParseEnum<CharacterType>(pieces[0]);
+    const auto type = ParseMonsterType(*Stage::Current(), pieces[0], false);
     if (!type) {
         Answer("You entered invalid CharacterType. [CharacterType] but [" + pieces[0] + "]");
         return;
@@ -283,7 +300,7 @@ void CheatCommandConsole::CheatDropItemBox(const std::string& data) {
 void CheatCommandConsole::CheatAcquireSkill(const std::string& data) {
     Stage& stage = *Stage::Current();
     const std::vector<std::string> pieces = Split(data, " ");
-    const auto skill = TryParseEnum<Shared::SkillId>(pieces[0], true);
+    const auto skill = ParseMember<Shared::SkillId>(pieces[0], true);
     if (pieces.size() >= 2) {
         const int level = ParseInt(pieces[1]);
         if (!skill) {
@@ -491,7 +508,7 @@ void CheatCommandConsole::KillSelf() {
 void CheatCommandConsole::CheatSpawnMonster(const std::string& data) {
     Stage& stage = *Stage::Current();
     const std::vector<std::string> pieces = Split(data, " ");
-    const auto type = TryParseEnum<CharacterType>(pieces[0], true);
+    const auto type = ParseMonsterType(stage, pieces[0], true);
     PlayerCharacter* hero = stage.PC();
     if (pieces.size() >= 2) {
         const int count = ParseInt(pieces[1]);

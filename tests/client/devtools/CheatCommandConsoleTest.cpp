@@ -119,6 +119,15 @@ TEST_F(CheatCommandConsoleTest, AnswersMistypedLinesAndChangesNothing) {
         {"setlevel 0", {"Invalid parameter. Set a level with a integer."}},
         {"setlevel -3", {"Invalid parameter. Set a level with a integer."}},
         {"spawnhero Nobody", {"You entered an invalid characterType value."}},
+        // A number counts only when it names a member; a type that is no monster is no monster's.
+        {"spawnhero 9999", {"You entered an invalid characterType value."}},
+        {"spawnmonster 99999", {"You entered an invalid characterType value."}},
+        {"spawnmonster 99999 2", {"You entered an invalid characterType value."}},
+        {"spawnmonster None", {"You entered an invalid characterType value."}},
+        {"learnskill 999", {"You entered an invalid skill id value."}},
+        {"learnskill 999 2", {"You entered an invalid skill id value."}},
+        {"spawnmonstersbytime 99999 10 3", {"You entered invalid CharacterType. [CharacterType] but [99999]"}},
+        {"spawnmonstersbytime None 10 3", {"You entered invalid CharacterType. [CharacterType] but [None]"}},
         {"addeffect Nothing 1 2", {"You entered an invalid EffectType id value."}},
         {"addgradeeffect AddMaxHP x", {}},
         {"gaintimechange 300", {"The time must lie from 0 to before 300 seconds."}},
@@ -156,7 +165,8 @@ TEST_F(CheatCommandConsoleTest, AnswersMistypedLinesAndChangesNothing) {
 TEST_F(CheatCommandConsoleTest, SpawnsAndHurtsMonstersAroundTheHero) {
     CheatCommandConsole::CheatConsoleOnOff(TimeScale);  // a paused stage takes in no new monsters
     EXPECT_EQ(Type("SpawnMonster primitive_raptor"), Lines{"Primitive_Raptor Spawn"});
-    EXPECT_EQ(Type("spawnmonster Primitive_Raptor 4"), Lines{});
+    // The number of a member stands for it.
+    EXPECT_EQ(Type("spawnmonster " + std::to_string(static_cast<int>(Primitive_Raptor)) + " 4"), Lines{});
     EXPECT_EQ(Type("spawnmonster Primitive_Raptor -1"), Lines{});
     Step();
     EXPECT_EQ(TakeStageErrors(), Lines{});
