@@ -4,10 +4,13 @@
 
 #include "app/App.h"
 #include "client/devtools/CheatCommandConsole.h"
+#include "client/devtools/CheatCommandConsoleCanvas.h"
 #include "client/foundation/EngineGlobal.h"
+#include "client/foundation/ScreenPreviews.h"
 #include "client/scenes/StageScene.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "engine/scene/GameTime.h"
+#include "engine/scene/World.h"
 #include "engine/ui/UIProbe.h"
 
 namespace Vexel {
@@ -74,6 +77,19 @@ TEST_P(DevConsoleTest, TheBackquoteKeyOpensTheConsoleOnlyInTheDevelopmentEnviron
     Host.Step(*Client);
     EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("_cheatInputField")), "fly");
     Press(Key::Enter);
+    EXPECT_EQ(CheatCommandConsole::CheatLogs(), (std::vector<std::string>{"fly", "Command not found."}));
+    // A picture of the console drawn meanwhile shows its own lines and leaves the history alone.
+    const auto& previews = ScreenPreviews::Current().All();
+    const auto preview =
+        std::ranges::find(previews, std::string(CheatCommandConsoleCanvas::TEMPLATE_PATH), &ScreenPreview::Name);
+    ASSERT_NE(preview, previews.end());
+    Scene& pictured = World::Current().CreateScene(preview->Name);
+    preview->Build(pictured);
+    auto* canvas =
+        dynamic_cast<CheatCommandConsoleCanvas*>(pictured.FindRoot("@UIRoot")->FindChild("CheatCommandConsoleCanvas"));
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_NE(canvas->_cheatLogText->Text().find("damagemonster 30"), std::string::npos);
+    World::Current().UnloadScene(pictured);
     EXPECT_EQ(CheatCommandConsole::CheatLogs(), (std::vector<std::string>{"fly", "Command not found."}));
     // The field has the keyboard: the key comes as typed text too.
     Host.Send({.Type = InputEventType::KeyDown, .Code = Key::BackQuote});

@@ -1,6 +1,7 @@
 #include "client/devtools/CheatCommandConsoleCanvas.h"
 
 #include <functional>
+#include <utility>
 
 #include "client/devtools/DPSChecker.h"
 #include "client/foundation/EngineGlobal.h"
@@ -169,12 +170,16 @@ void RegisterDevToolScreenPreviews(ScreenPreviews& previews) {
     previews.Register(CheatCommandConsoleCanvas::TEMPLATE_PATH, [](Scene& scene) {
         static TimeScaleController timeScale;
         static CheatCommandConsole console(timeScale);
-        CheatCommandConsole::CheatLogs() = {
-            "spawnmonster Primitive_Raptor 5",    "setlevel 20", "fly", "Command not found.", "damagemonster 30",
-            "Damaged 5 monsters by 30% of MaxHP."};
+        // The sample lines stand in the history only while the canvas reads them: a game's own history outlives
+        // the preview as it was.
+        std::vector<std::string> history =
+            std::exchange(CheatCommandConsole::CheatLogs(),
+                          {"spawnmonster Primitive_Raptor 5", "setlevel 20", "fly", "Command not found.",
+                           "damagemonster 30", "Damaged 5 monsters by 30% of MaxHP."});
         auto& root = scene.CreateNode<Canvas>("@UIRoot");
         auto& canvas = root.AddChild<CheatCommandConsoleCanvas>("CheatCommandConsoleCanvas");
         canvas.Bind(console);
+        CheatCommandConsole::CheatLogs() = std::move(history);
         canvas._cheatInputField->SetText("spawnmonstersbytime Primitive_Raptor 10 3", false);
     });
 }
