@@ -122,7 +122,8 @@ TEST_F(DevToolsTest, TheLoginPopupsStageCommandsEnterTheDevelopmentAndTestChapte
     EXPECT_EQ(Client->ErrorCount(), 0);
 }
 
-// Every recorded hit is damage a dummy lost, and the windows hold every hit up to their last boundary.
+// Every recorded hit, of the basic attack or of a skill, is damage a dummy lost, and the windows hold every hit up to
+// their last boundary.
 TEST_F(DevToolsTest, TheDamageViewersWindowsAddUpToTheDamageTheDummiesTook) {
     Launch(true);
     DPSViewerScene* scene = OpenFromStarter<DPSViewerScene>("_dpsViewerButton");
@@ -136,6 +137,11 @@ TEST_F(DevToolsTest, TheDamageViewersWindowsAddUpToTheDamageTheDummiesTook) {
     ASSERT_NE(scene->Hero(), nullptr);
     EXPECT_EQ(scene->Hero()->Loadout().HeroData.Grade, Shared::Grade::S);
     EXPECT_TRUE(scene->Hero()->IsInvincible());
+    // Skills that strike from thrown, falling and lingering bodies, besides the basic attack.
+    UIProbe::Tap("_learnSkillButton");
+    for (const char* skill : {"_Meteor", "_Tornado", "_RuneTrap", "_BouncingClaw"})
+        UIProbe::Tap(UIProbe::Get(Format("LearnSkillGroup/{0}/_button", skill)));
+    UIProbe::Tap("LearnSkillGroup/_continueButton");
 
     UIProbe::Tap("_spawnMonsterButton");
     EXPECT_EQ(GameTime::Scale(), 0);
