@@ -54,7 +54,10 @@ SkeletalMonsterAnimationController::SkeletalMonsterAnimationController(Rig& body
                                                                        bool isPlayerOrBoss,
                                                                        Shared::CharacterType characterType,
                                                                        const MonsterAnimationNames& names)
-    : MonsterAnimationController(isPlayerOrBoss, renderer), _body(body), _characterType(characterType) {
+    : MonsterAnimationController(isPlayerOrBoss, renderer),
+      _body(&body),
+      _facing(body.ScaleX),
+      _characterType(characterType) {
     body.GetNode().SetLocalScale(1);
     _walk = FindAnimation(names.Walk);
     _idle = FindAnimation(names.Idle);
@@ -220,7 +223,10 @@ void SkeletalMonsterAnimationController::PlayHeal(float healDuration) {
 }
 
 void SkeletalMonsterAnimationController::UpdateBodyDirectionByMoveDirection(Vec2 moveDir) {
-    _body->ScaleX = moveDir.X <= 0 ? 1 : -1;
+    if (const float facing = moveDir.X <= 0 ? 1 : -1; facing != _facing) {
+        _facing = facing;
+        _body->ScaleX = facing;
+    }
 }
 
 void SkeletalMonsterAnimationController::SetBodyAlpha(float alpha) {

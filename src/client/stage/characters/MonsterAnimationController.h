@@ -134,7 +134,12 @@ private:
     static float Length(const Engine::RigClip* clip);
     void ApplyTypeSettings(Shared::CharacterType characterType);
 
-    Handle<Engine::Rig> _body;
+    // The rig on the monster's own body node, which lives as long as this controller. Held by address: a handle would
+    // fetch the rig's lifetime from elsewhere in memory at every step of every walking monster.
+    Engine::Rig* _body;
+    // The rig's facing as this controller, the one place that turns it, last set it, so that a monster that walks on
+    // the same way does not write to the rig again.
+    float _facing;
     Shared::CharacterType _characterType;
     const Engine::RigClip* _walk;
     const Engine::RigClip* _idle;

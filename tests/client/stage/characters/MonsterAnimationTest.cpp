@@ -11,10 +11,11 @@ namespace {
 
 class MonsterAnimationTest : public StageTest {
 protected:
-    SkeletalMonsterAnimationController& Controller(bool isBoss = false) {
+    SkeletalMonsterAnimationController& Controller(bool isBoss = false, float facing = 1) {
         Node& body = TheStage->RelatedScene().CreateNode("Body");
         auto& rig = body.AddComponent<Rig>(
             ResourcePool::Instance().LoadResource<RigDefinition>("Stages/Monsters/Primitive_Caveman"));
+        rig.ScaleX = facing;
         auto& renderer = body.AddComponent<RigRenderer>(rig);
         _controller = std::make_unique<SkeletalMonsterAnimationController>(rig, &renderer, isBoss,
                                                                            CharacterType::Primitive_Caveman);
@@ -31,6 +32,21 @@ TEST_F(MonsterAnimationTest, AHitWhileWalkingPlaysOnceThenWalksOn) {
     EXPECT_EQ(animator.GetCurrentAnimation(), animator.FindAnimation("hitted"));
     RunFor(0.3f);
     EXPECT_TRUE(animator.IsPlayingMovement());
+}
+
+// The art faces left, so a walk to the right mirrors it; straight up or down it faces left.
+TEST_F(MonsterAnimationTest, FacesTheWayItWalksWhicheverWayItFacedWhenMade) {
+    const struct {
+        Vec2 Way;
+        float Facing;
+    } walk[] = {{{-1, 0}, 1}, {{1, 0}, -1}, {{1, 1}, -1}, {{0, 1}, 1}, {{1, 0}, -1}};
+    for (const float made : {1.0f, -1.0f}) {
+        SkeletalMonsterAnimationController& animator = Controller(false, made);
+        for (const auto& step : walk) {
+            animator.UpdateBodyDirectionByMoveDirection(step.Way);
+            EXPECT_EQ(animator.Body().ScaleX, step.Facing) << "made facing " << made << ", walking x " << step.Way.X;
+        }
+    }
 }
 
 TEST_F(MonsterAnimationTest, AShortAttackPlaysAtNormalSpeedThenIdles) {
