@@ -87,7 +87,9 @@ struct RigSlot {
     bool IsVisible() const { return !Attachment.empty(); }
 };
 
-class Rig : public Component {
+// It starts a cache line, so that a frame's step reads two: the base with the flags and the facing, then the current
+// entries of the first four tracks.
+class alignas(64) Rig : public Component {
 public:
     static constexpr int TrackCount = 11;
 
