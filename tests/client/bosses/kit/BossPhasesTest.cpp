@@ -39,6 +39,16 @@ protected:
         return std::any_of(Starts.begin() + static_cast<std::ptrdiff_t>(from), Starts.end(),
                            [name](const auto& start) { return start.first == name; });
     }
+    // Where that skill first started from `from` on, or the number of starts when it never did.
+    std::size_t FirstStartOf(char name, std::size_t from) const {
+        while (from < Starts.size() && Starts[from].first != name)
+            ++from;
+        return from;
+    }
+    bool OnlySince(char name, std::size_t from) const {
+        return std::all_of(Starts.begin() + static_cast<std::ptrdiff_t>(from), Starts.end(),
+                           [name](const auto& start) { return start.first == name; });
+    }
 };
 
 TEST_F(BossPhasesTest, ASkillWithItsOwnCoolTimeWaitsItFromItsStartWhileOthersMayComeBackToBack) {
@@ -112,13 +122,10 @@ TEST_F(BossPhasesTest, AnEnragedPhaseStartsOnceAtItsThresholdAndSurvivesATripToI
         Seconds(6);
         EXPECT_EQ(Warnings("BeginBossEnragedWarning"), 1);
         EXPECT_EQ(Warnings("EndWarning"), 1);
-        std::size_t firstEnraged = before;
-        while (firstEnraged < Starts.size() && Starts[firstEnraged].first != 'E')
-            ++firstEnraged;
+        const std::size_t firstEnraged = FirstStartOf('E', before);
         ASSERT_LT(firstEnraged, Starts.size());
         EXPECT_LE(static_cast<int>(firstEnraged - before), c.FirstListAfterWarning + 1);
-        for (std::size_t i = firstEnraged; i < Starts.size(); ++i)
-            EXPECT_EQ(Starts[i].first, 'E');
+        EXPECT_TRUE(OnlySince('E', firstEnraged));
 
         // Nobody to hit, idle, and back: the enraged list at once, with no second warning.
         Hero->SetImmuneToHit();
@@ -130,8 +137,7 @@ TEST_F(BossPhasesTest, AnEnragedPhaseStartsOnceAtItsThresholdAndSurvivesATripToI
         const std::size_t back = Starts.size();
         Seconds(6);
         ASSERT_GT(Starts.size(), back);
-        for (std::size_t i = back; i < Starts.size(); ++i)
-            EXPECT_EQ(Starts[i].first, 'E');
+        EXPECT_TRUE(OnlySince('E', back));
         EXPECT_EQ(Warnings("BeginBossEnragedWarning"), 1);
         TheStage->KillAllMonsterAllianceCharacters();
         Seconds(3);
@@ -169,17 +175,14 @@ TEST_F(BossPhasesTest, ADelayedPhaseFightsOnThroughTheBannerAndIsWarnedOfAgainAf
     EXPECT_EQ(Warnings("BeginBossEnragedWarning"), 2);
     EXPECT_EQ(Warnings("EndWarning"), 2);
     // The first list up to and through the second banner, then only the enraged one.
-    std::size_t firstEnraged = idleFrom;
-    while (firstEnraged < Starts.size() && Starts[firstEnraged].first != 'E')
-        ++firstEnraged;
+    const std::size_t firstEnraged = FirstStartOf('E', idleFrom);
     ASSERT_LT(firstEnraged, Starts.size());
     EXPECT_GE(Starts[firstEnraged].second, warnedAgainAt + 2 - 0.05f);
     EXPECT_TRUE(std::any_of(Starts.begin() + static_cast<std::ptrdiff_t>(idleFrom),
                             Starts.begin() + static_cast<std::ptrdiff_t>(firstEnraged),
                             [&](const auto& start) { return start.second >= warnedAgainAt - 0.05f; }))
         << "it fights on with its first list while the banner shows";
-    for (std::size_t i = firstEnraged; i < Starts.size(); ++i)
-        EXPECT_EQ(Starts[i].first, 'E') << i;
+    EXPECT_TRUE(OnlySince('E', firstEnraged));
 
     // Enraged once, it stays so across idle without another warning.
     Hero->SetImmuneToHit();
@@ -188,8 +191,7 @@ TEST_F(BossPhasesTest, ADelayedPhaseFightsOnThroughTheBannerAndIsWarnedOfAgainAf
     const std::size_t back = Starts.size();
     Seconds(6);
     ASSERT_GT(Starts.size(), back);
-    for (std::size_t i = back; i < Starts.size(); ++i)
-        EXPECT_EQ(Starts[i].first, 'E') << i;
+    EXPECT_TRUE(OnlySince('E', back));
     EXPECT_EQ(Warnings("BeginBossEnragedWarning"), 2);
 }
 
