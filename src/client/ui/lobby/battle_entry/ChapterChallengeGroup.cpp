@@ -358,8 +358,7 @@ void ChapterChallengeDetailPopup::RequestToEnterChallenge(int chapterNumber, Cha
                 _startButton->SetEnabled(false);
                 LobbySceneUIRoot& root = *_root;
                 Close(true);
-                if (root.SceneHooks().PlayStage)
-                    root.SceneHooks().PlayStage(entry, "챕터 도전 시작");
+                root.PlayStage(entry, "챕터 도전 시작");
             };
         GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),
                                          GameClient::StandardWaitBeforeRetry());

@@ -423,8 +423,7 @@ void DeployCharactersPopup::EnterDefenceStage(Shared::SpecialDefenceAssignmentId
                         entry.SpecialDefenceAssignmentId = specialDefenceAssignmentId;
                     LobbySceneUIRoot& root = *_root;
                     Close(true);
-                    if (root.SceneHooks().PlayStage)
-                        root.SceneHooks().PlayStage(entry, "우주 방어 시작");
+                    root.PlayStage(entry, "우주 방어 시작");
                     return;
                 }
                 case Code::InvalidSession: ReactToInvalidSession("EnterDefenceStage"); return;

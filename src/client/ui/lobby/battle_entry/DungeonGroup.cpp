@@ -267,8 +267,7 @@ void DungeonGroup::RequestEnterDungeon() {
                     // A dungeon run counts no affinity.
                     entry.Hero.AffinityLevel = 0;
                     entry.Hero.SkillCounts = std::pair{-1, -1};
-                    if (_root->SceneHooks().PlayStage)
-                        _root->SceneHooks().PlayStage(entry, "지하 은신처 시작");
+                    _root->PlayStage(entry, "지하 은신처 시작");
                     return;
                 }
                 case Code::InvalidSession: ReactToInvalidSession("EnterDungeonRequest"); return;

@@ -294,8 +294,7 @@ void RaidPopup::RequestEnterRaid(Shared::RaidEnterType raidEnterType) {
                         entry.Hero.SkillCounts = std::pair{chapter->ActiveSkillCount, chapter->PassiveSkillCount};
                     LobbySceneUIRoot& root = *_root;
                     Close(true);
-                    if (root.SceneHooks().PlayStage)
-                        root.SceneHooks().PlayStage(entry, "습격 시작");
+                    root.PlayStage(entry, "습격 시작");
                     return;
                 }
                 case Code::InvalidSession: ReactToInvalidSession("EnterRaidRequest"); return;

@@ -150,6 +150,11 @@ public:
     // The cached player data while the client has it, else the lobby's copy from the scene's start.
     const Shared::UserGameData& PlayerData() const;
     const Hooks& SceneHooks() const { return _hooks; }
+    // Hands a run that the server has just opened to the scene; a lobby with no scene around it stays where it is.
+    void PlayStage(const StageEntry& entry, const char* reason) const {
+        if (_hooks.PlayStage)
+            _hooks.PlayStage(entry, reason);
+    }
 
     LobbyPageType CurrentPage() const { return _currentPage; }
     // Counts each entry of the main page, so that what is offered once per entry can tell a new one.

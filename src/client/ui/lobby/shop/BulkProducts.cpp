@@ -374,8 +374,7 @@ void PackageShopBulkProductButton::EnterLaboratoryChapter(LobbySceneUIRoot& root
                                             .GuildRank = laboratoryData.GuildRank});
     GameClient::WriteLaboratoryLeftEnterChances(GameClient::ReadLaboratoryLeftEnterChances() - 1);
     GameClient::WriteLaboratoryEnteredAt(now);
-    if (root.SceneHooks().PlayStage)
-        root.SceneHooks().PlayStage(entry, "실험실 스테이지 시작");
+    root.PlayStage(entry, "실험실 스테이지 시작");
 }
 
 // The groups
