@@ -278,8 +278,7 @@ void PackageShopBulkProductButton::RequestBuy(VexelButton& button, bool isTenPac
         ShowShortOfGems();
         return;
     }
-    const auto purse = NotedMoney::Of(GameClient::CachedPlayerData());
-    const auto noted = purse ? std::optional(std::pair{purse->Gem, purse->Gold}) : std::nullopt;
+    const std::optional<NotedMoney> noted = NotedMoney::Of(GameClient::CachedPlayerData());
     RequestButtonLock::TrySend(button, [&](std::function<void()> unlock) {
         Shared::BuyPackageShopProductRequest request;
         request.PackageShopProductId = _productStaticData->Id;
@@ -299,11 +298,7 @@ void PackageShopBulkProductButton::RequestBuy(VexelButton& button, bool isTenPac
                     const auto statuses =
                         response.FailureStatuses.value_or(std::vector<Shared::PackageFailureStatus>{});
                     Initialize(id, FindFailureStatus(statuses, id));
-                    ShowOpenedPackages(
-                        _root, *_productStaticData, false, noted,
-                        {.Equipments = response.AcquiredEquipments.value_or(std::vector<Shared::EquipmentData>{}),
-                         .Heroes = response.AcquiredHeroes.value_or(std::vector<Shared::HeroData>{}),
-                         .Kits = response.AcquiredDisguiseKits.value_or(std::vector<Shared::DisguiseKitData>{})});
+                    ShowOpenedPackages(_root, *_productStaticData, false, noted, OpenedBy(response));
                     return;
                 }
                 case Code::InvalidSessionInfo: ReactToInvalidSession("BuyPackageShopProductRequest"); return;

@@ -243,37 +243,15 @@ void PackageShopProductButton::ShowShortOfKeys() {
 }
 
 void ShowOpenedPackages(LobbySceneUIRoot& root, const Shared::PackageShopProductStaticData& product, bool byAdvert,
-                        std::optional<std::pair<std::int64_t, std::int64_t>> gemsAndGoldBefore,
-                        const OpenedPackages& opened) {
+                        const std::optional<NotedMoney>& noted, const OpenedPackages& opened) {
     const Shared::UserGameData* player = GameClient::CachedPlayerData();
     const MoneyChangeCategory category = byAdvert ? MoneyChangeCategory::IAA : MoneyChangeCategory::Content;
-    std::optional<NotedMoney> noted;
-    if (gemsAndGoldBefore)
-        noted = NotedMoney{.Gem = gemsAndGoldBefore->first, .Gold = gemsAndGoldBefore->second};
     AnalyticsClient::CheckAndLogMoneyChanged(MoneyChangeReason::BuyPackageShopProduct, category, EnumName(product.Id),
                                              static_cast<int>(product.Id), noted, player);
     AnalyticsClient::LogGainEquipments(opened.Equipments, MoneyChangeReason::BuyPackageShopProduct, category, player);
     AddShopPackageResultPopUp(root, product.ProductName, product.Id != PackageShopProductId::NormalSupplyBox,
                               opened.Equipments, opened.Heroes, opened.Kits);
 }
-
-namespace {
-
-std::optional<std::pair<std::int64_t, std::int64_t>> PurseBefore() {
-    const auto noted = NotedMoney::Of(GameClient::CachedPlayerData());
-    if (!noted)
-        return std::nullopt;
-    return std::pair{noted->Gem, noted->Gold};
-}
-
-template <class Response>
-OpenedPackages OpenedBy(const Response& response) {
-    return {.Equipments = response.AcquiredEquipments.value_or(std::vector<Shared::EquipmentData>{}),
-            .Heroes = response.AcquiredHeroes.value_or(std::vector<Shared::HeroData>{}),
-            .Kits = response.AcquiredDisguiseKits.value_or(std::vector<Shared::DisguiseKitData>{})};
-}
-
-}  // namespace
 
 void PackageShopProductButton::RequestBuyPackageShopProduct() {
     const Shared::UserGameData& data = _root.PlayerData();
@@ -282,7 +260,7 @@ void PackageShopProductButton::RequestBuyPackageShopProduct() {
         ShowShortOfKeys();
         return;
     }
-    const auto noted = PurseBefore();
+    const std::optional<NotedMoney> noted = NotedMoney::Of(GameClient::CachedPlayerData());
     RequestButtonLock::TrySend(*_buyButton, [&](std::function<void()> unlock) {
         Shared::BuyPackageShopProductRequest request;
         request.PackageShopProductId = _productId;
@@ -315,7 +293,7 @@ void PackageShopProductButton::RequestGetPackageShopProductByWatchingAds() {
     if (_isAdRewardRequested)
         return;
     _isAdRewardRequested = true;
-    const auto noted = PurseBefore();
+    const std::optional<NotedMoney> noted = NotedMoney::Of(GameClient::CachedPlayerData());
     _adButtonWidget->SetActive(true);
     _adButton->SetAvailable(false);
     _vvipAdButtonWidget->SetActive(false);

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "client/services/AnalyticsClient.h"
 #include "client/ui/common/VexelAdButton.h"
 #include "client/ui/common/badges/RedDotSensorBase.h"
 #include "shared/static_data/shops/ShopStaticDataRepository.h"
@@ -32,10 +33,16 @@ struct OpenedPackages {
     std::vector<Shared::HeroData> Heroes;
     std::vector<Shared::DisguiseKitData> Kits;
 };
-// `byAdvert` marks a free box; `gemsAndGoldBefore` are the purse's amounts noted at the tap, if any.
+// `byAdvert` marks a free box; `noted` is the purse as it was at the tap, if anybody was signed in.
 void ShowOpenedPackages(LobbySceneUIRoot& root, const Shared::PackageShopProductStaticData& product, bool byAdvert,
-                        std::optional<std::pair<std::int64_t, std::int64_t>> gemsAndGoldBefore,
-                        const OpenedPackages& opened);
+                        const std::optional<NotedMoney>& noted, const OpenedPackages& opened);
+// What a purchase's or an advert's answer says came out of the boxes.
+template <class Response>
+OpenedPackages OpenedBy(const Response& response) {
+    return {.Equipments = response.AcquiredEquipments.value_or(std::vector<Shared::EquipmentData>{}),
+            .Heroes = response.AcquiredHeroes.value_or(std::vector<Shared::HeroData>{}),
+            .Kits = response.AcquiredDisguiseKits.value_or(std::vector<Shared::DisguiseKitData>{})};
+}
 
 // The addresses of a package box's probability and crown-effect pages, in the player's language.
 std::string PackageProbabilityPageUrl(Shared::PackageBoxId box);
