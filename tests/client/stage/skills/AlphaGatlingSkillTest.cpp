@@ -11,6 +11,7 @@
 #include "client/stage/heroes/PCAnimationController.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/skills/SkillSet.h"
+#include "client/stage/skills/SkillTestKit.h"
 #include "client/stage/skills/attacks/AlphaGatlingSkill.h"
 #include "client/stage/support/StageTest.h"
 #include "engine/animation/Rig.h"
@@ -22,16 +23,7 @@ namespace {
 
 using Shared::SkillId;
 
-struct HeldSkills {
-    HeldSkills() { RegisterHeroAreaEffects(Families); }
-    AreaEffectFamilies Families;
-    SkillSet Skills;
-};
-
-class AlphaGatlingSkillTest : public HeldSkills, public StageTest {
-protected:
-    AlphaGatlingSkillTest() { HeroSkills = &Skills; }
-};
+class AlphaGatlingSkillTest : public HeroSkillSetTest {};
 
 constexpr BaseStats Dummy{.MaxHP = 1e6f, .AttackPower = 0, .MoveSpeed = 0};
 

@@ -22,16 +22,7 @@ namespace {
 
 using Shared::SkillId;
 
-struct HeroKit {
-    HeroKit() { RegisterHeroAreaEffects(Families); }
-    AreaEffectFamilies Families;
-    SkillSet Skills;
-};
-
-class BattleYoYoSkillTest : public HeroKit, public StageTest {
-protected:
-    BattleYoYoSkillTest() { HeroSkills = &Skills; }
-};
+class BattleYoYoSkillTest : public HeroSkillSetTest {};
 
 TEST_F(BattleYoYoSkillTest, ThrowsAYoYoThatComesBackAndClearsAWave) {
     SpawnHero({}, Shared::HeroType::Yoyo);

@@ -6,6 +6,7 @@
 #include "client/stage/area_effects/hero/attacks/BloodRapierAreaEffectObject.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/skills/SkillSet.h"
+#include "client/stage/skills/SkillTestKit.h"
 #include "client/stage/support/StageTest.h"
 
 namespace Vexel {
@@ -13,16 +14,7 @@ namespace {
 
 using Shared::SkillId;
 
-struct HeroKit {
-    HeroKit() { RegisterHeroAreaEffects(Families); }
-    AreaEffectFamilies Families;
-    SkillSet Skills;
-};
-
-class BloodRapierSkillTest : public HeroKit, public StageTest {
-protected:
-    BloodRapierSkillTest() { HeroSkills = &Skills; }
-};
+class BloodRapierSkillTest : public HeroSkillSetTest {};
 
 TEST_F(BloodRapierSkillTest, GrazesAndThenStrikesEachTargetOncePerThrust) {
     SpawnHero({}, Shared::HeroType::Zodovevo);

@@ -11,6 +11,7 @@
 #include "client/stage/objects/projectiles/ProjectileBody.h"
 #include "client/stage/objects/projectiles/ProjectileObject.h"
 #include "client/stage/skills/SkillSet.h"
+#include "client/stage/skills/SkillTestKit.h"
 #include "client/stage/skills/attacks/BubbleGumSkill.h"
 #include "client/stage/support/StageTest.h"
 #include "engine/render/SpriteRenderer.h"
@@ -20,15 +21,8 @@ namespace {
 
 using Shared::SkillId;
 
-struct HeroKit {
-    HeroKit() { RegisterHeroAreaEffects(Families); }
-    AreaEffectFamilies Families;
-    SkillSet Skills;
-};
-
-class BubbleGumSkillTest : public HeroKit, public StageTest {
+class BubbleGumSkillTest : public HeroSkillSetTest {
 protected:
-    BubbleGumSkillTest() { HeroSkills = &Skills; }
     BubbleGumSkill& Skill() { return dynamic_cast<BubbleGumSkill&>(*Skills.Find(SkillId::BubbleGum)); }
     int AliveGums() {
         int count = 0;
@@ -110,7 +104,7 @@ TEST_F(BubbleGumSkillTest, RefusesAHeroWithoutAGumKit) {
 }
 
 // The gum in flight under the player's weak-effects option and without it.
-class BubbleGumLookTest : public HeroKit, public StageTest, public testing::WithParamInterface<bool> {
+class BubbleGumLookTest : public SkillTestKit, public StageTest, public testing::WithParamInterface<bool> {
 protected:
     BubbleGumLookTest() : StageTest(4, StageType::Chapter, 1, false, GetParam()) { HeroSkills = &Skills; }
 };

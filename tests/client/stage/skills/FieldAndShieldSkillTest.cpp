@@ -16,6 +16,7 @@
 #include "client/stage/heroes/SummonedUnits.h"
 #include "client/stage/skills/DevelopmentSkills.h"
 #include "client/stage/skills/SkillSet.h"
+#include "client/stage/skills/SkillTestKit.h"
 #include "client/stage/support/StageTest.h"
 #include "engine/scene/GameTime.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -26,16 +27,8 @@ namespace {
 
 using Shared::SkillId;
 
-struct HeroKit {
-    HeroKit() { RegisterHeroAreaEffects(Families); }
-    AreaEffectFamilies Families;
-    SkillSet Skills;
-};
-
-class FieldAndShieldSkillTest : public HeroKit, public StageTest {
+class FieldAndShieldSkillTest : public HeroSkillSetTest {
 protected:
-    FieldAndShieldSkillTest() { HeroSkills = &Skills; }
-
     PlayerCharacter& CalmHero() {
         PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Zavod);
         Skills.DeactivateAndClearAllSkills(hero, *TheStage);

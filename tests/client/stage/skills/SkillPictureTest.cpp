@@ -9,6 +9,7 @@
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/heroes/SummonedUnits.h"
 #include "client/stage/skills/SkillSet.h"
+#include "client/stage/skills/SkillTestKit.h"
 #include "client/stage/support/StageTest.h"
 #include "engine/platform/Host.h"
 #include "engine/support/Pictures.h"
@@ -17,16 +18,7 @@
 namespace Vexel {
 namespace {
 
-struct HeroKit {
-    HeroKit() { RegisterHeroAreaEffects(Families); }
-    AreaEffectFamilies Families;
-    SkillSet Skills;
-};
-
-class SkillPictureTest : public HeroKit, public StageTest {
-protected:
-    SkillPictureTest() { HeroSkills = &Skills; }
-};
+class SkillPictureTest : public HeroSkillSetTest {};
 
 TEST_F(SkillPictureTest, EachBasicAttackIsDrawnWhereItHits) {
     if (!Engine::IsKeepingPictures())

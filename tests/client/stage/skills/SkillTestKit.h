@@ -46,6 +46,12 @@ struct SkillTestKit {
     BasicSkillUseCounter Effects;
 };
 
+// A hero with the skill set under test and the stage's own conditional effects.
+class HeroSkillSetTest : public SkillTestKit, public StageTest {
+protected:
+    HeroSkillSetTest() { HeroSkills = &Skills; }
+};
+
 class HeroSkillTest : public SkillTestKit, public StageTest {
 protected:
     HeroSkillTest() {
@@ -75,10 +81,8 @@ protected:
 
 // The timed-spawn skills' tests, in two files: a hero who holds no skill and never crits, and dummies that stand
 // still.
-class TimedSpawnSkillTest : public SkillTestKit, public StageTest {
+class TimedSpawnSkillTest : public HeroSkillSetTest {
 protected:
-    TimedSpawnSkillTest() { HeroSkills = &Skills; }
-
     PlayerCharacter& CalmHero() {
         GetOrCreateMainCamera(TheStage->RelatedScene());
         PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Zavod);
