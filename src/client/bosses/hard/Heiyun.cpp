@@ -125,10 +125,9 @@ void HeiyunMultipleRandomPosProjectileAction(BossSkill& skill) {
     skill.After(hit, [shots = std::move(shots)](Cast& cast) {
         const float burn = cast.SpecialAttack() * 0.5f;
         const ShotHandlers burning{.OnHit =
-                                       [burn](Cast& hitting, Character& hitCharacter, Vec2) {
+                                       [burn](Stage& stage, const RememberedBoss&, Character& hitCharacter, Vec2) {
                                            hitCharacter.StatusEffects().AddOrUpdateStatusEffect(
-                                               hitting.GetStage(), hitCharacter, StatusEffectType::Burn, 2, hitting.Now,
-                                               burn, 0);
+                                               stage, hitCharacter, StatusEffectType::Burn, 2, stage.Now(), burn, 0);
                                            return true;
                                        },
                                    .CallsStandardHit = true};

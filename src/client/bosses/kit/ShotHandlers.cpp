@@ -1,6 +1,5 @@
 #include "client/bosses/kit/ShotHandlers.h"
 
-#include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/projectiles/ProjectileFactories.h"
 #include "client/stage/objects/projectiles/ProjectileObject.h"
 #include "client/stage/runtime/Stage.h"
@@ -9,34 +8,21 @@ namespace Vexel {
 
 namespace {
 
-// The owner's cast for a handler, or none once the owner is gone.
-template <typename Run>
-void AsOwner(Stage& stage, const CharacterHandle& owner, const CharacterHandle& target, Run run) {
-    if (auto* monster = dynamic_cast<Monster*>(owner.Get())) {
-        Cast cast(stage, *monster, target, stage.Now(), 0);
-        run(cast);
-    }
-}
-
 // The flight with the handlers in place of, or behind, its ordinary hit.
 ProjectileSetup HandledSetup(const Cast& cast, const Straight& body, Vec2 direction, float damage,
                              const ShotHandlers& handlers) {
     ProjectileSetup setup = SetupOf(cast, body, direction, damage);
-    const CharacterHandle owner(cast.Owner());
-    const CharacterHandle& target = cast.TargetHandle();
+    const RememberedBoss boss(cast);
     if (handlers.OnHit)
-        setup.OnHitCharacter = [owner, target, onHit = handlers.OnHit, standard = handlers.CallsStandardHit](
+        setup.OnHitCharacter = [boss, onHit = handlers.OnHit, standard = handlers.CallsStandardHit](
                                    Stage& stage, Character& hit, Vec2 at, ProjectileObject& projectile) {
             if (standard && !projectile.TryHitCharacter(stage, hit, at, projectile))
                 return false;
-            bool counts = standard;
-            AsOwner(stage, owner, target, [&](Cast& riding) { counts = onHit(riding, hit, at) || standard; });
-            return counts;
+            return onHit(stage, boss, hit, at) || standard;
         };
     if (handlers.OnFinish)
-        setup.OnFinished = [owner, target, onFinish = handlers.OnFinish](Stage& stage, ProjectileObject& finished,
-                                                                         bool isHit) {
-            AsOwner(stage, owner, target, [&](Cast& riding) { onFinish(riding, finished.Position(), isHit); });
+        setup.OnFinished = [boss, onFinish = handlers.OnFinish](Stage& stage, ProjectileObject& finished, bool isHit) {
+            onFinish(stage, boss, finished.Position(), isHit);
         };
     return setup;
 }

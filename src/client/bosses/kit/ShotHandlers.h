@@ -1,6 +1,6 @@
 // Shots that do something of their own when they touch someone or end: a star that bursts where it hits instead of
-// hurting, or a ball that hurts and then leaves a mark. The handlers get a cast of the shot's owner, for as long as
-// the owner is known, so they outlive the skill that fired the shot.
+// hurting, or a ball that hurts and then leaves a mark. The handlers get the shot's owner as he was remembered when it
+// left, so they outlive the skill that fired the shot and go on once he has fallen.
 #pragma once
 
 #include <functional>
@@ -11,11 +11,11 @@ namespace Vexel {
 
 struct ShotHandlers {
     // Runs on each character the shot touches, where it touched; true spends a hit chance.
-    std::function<bool(Cast& cast, Character& hit, Vec2 at)> OnHit;
+    std::function<bool(Stage& stage, const RememberedBoss& boss, Character& hit, Vec2 at)> OnHit;
     // Whether the shot's ordinary hit comes first, the handler running only when that hit counted.
     bool CallsStandardHit = false;
     // Runs once as the shot ends, where it ended, with whether it ended with travel left: a hit, or being taken away.
-    std::function<void(Cast& cast, Vec2 at, bool endedEarly)> OnFinish;
+    std::function<void(Stage& stage, const RememberedBoss& boss, Vec2 at, bool endedEarly)> OnFinish;
 };
 ProjectileObject& Fire(const Cast& cast, const Straight& body, Vec2 from, Vec2 direction, float damage,
                        const ShotHandlers& handlers);

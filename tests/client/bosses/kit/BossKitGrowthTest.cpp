@@ -137,7 +137,7 @@ void WaveThroughTheHero(BossSkill& skill) {
     if (WithHandler)
         Fire(now, Ball, now.Feet(), {0, -1}, 100,
              ShotHandlers{.OnHit =
-                              [](Cast&, Character&, Vec2) {
+                              [](Stage&, const RememberedBoss&, Character&, Vec2) {
                                   ++Runs;
                                   return true;
                               },

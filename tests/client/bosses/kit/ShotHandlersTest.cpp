@@ -26,13 +26,13 @@ void HandledShot(BossSkill& skill) {
     const Cast now = skill.Present();
     Fire(now, Ball, now.Feet(), {0, -1}, 100,
          ShotHandlers{.OnHit =
-                          [](Cast&, Character&, Vec2) {
+                          [](Stage&, const RememberedBoss&, Character&, Vec2) {
                               ++Seen.Hits;
                               return CountsTheHit;
                           },
                       .CallsStandardHit = CallsStandardHit,
                       .OnFinish =
-                          [](Cast&, Vec2 at, bool endedEarly) {
+                          [](Stage&, const RememberedBoss&, Vec2 at, bool endedEarly) {
                               ++Seen.Finishes;
                               Seen.EndedEarly = endedEarly;
                               Seen.FinishedAt = at;

@@ -8,10 +8,15 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
+#include <set>
 #include <vector>
 
 #include "client/bosses/BossArena.h"
+#include "client/stage/area_effects/monster/MakerMemory.h"
+#include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
 #include "client/stage/area_effects/monster/bodies/HomingBodies.h"
+#include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
 #include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 #include "client/stage/area_effects/monster/ground/GroundFields.h"
 #include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
@@ -19,6 +24,7 @@
 #include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
+#include "client/stage/characters/CharacterEventHandlers.h"
 
 namespace Vexel {
 namespace {
@@ -137,10 +143,23 @@ TEST_F(MixedAfterDeathTest, TheSnakeDruidsPuddlesComeAfterHeHasFallen) {
 }
 
 // Strikes, bombs and pillars laid while their boss stood still burst as their wait ends once he has fallen and
-// left: rings of shots or, for Quillan's strikes, a stun on the hero standing in one. The boss falls as the first of
-// them is laid, so that nothing bursts before his dying clip is over.
-TEST_F(MixedAfterDeathTest, WaitingStrikesBurstOnceTheirBossIsGone) {
+// left: rings of shots or, for Quillan's strikes, a stun on the hero standing in one. Balls and stones thrown just
+// before burst as their flight or their time ends. The boss falls as the first of them is laid or thrown, so that
+// nothing bursts before his dying clip is over.
+TEST_F(MixedAfterDeathTest, WaitingStrikesAndThrownBodiesBurstOnceTheirBossIsGone) {
     const auto projectiles = [this] { return static_cast<std::size_t>(TheStage->AliveProjectileCount()); };
+    const auto shots = [this] {
+        std::vector<IStageProjectile*> found;
+        TheStage->FindAliveProjectilesInArea(AllianceType::Monsters, CircularTargetArea({0, 0}, 1000), found);
+        std::vector<Vec2> at;
+        for (const IStageProjectile* shot : found)
+            at.push_back(shot->Position());
+        return at;
+    };
+    const auto homingBalls = [this] { return AreaEffectsOf<ReactiveReflectionHomingAreaEffectObject>(); };
+    const auto greatStones = [this] { return AreaEffectsOf<ReactiveReflectionAreaEffectObject>(); };
+    const auto smallStones = [this] { return AreaEffectsOf<ReflectionAreaEffectObject>().size(); };
+    const auto spirals = [this] { return AreaEffectsOf<SpinMoveObject>().size(); };
     const auto strikes = [this] { return AreaEffectsOf<ZeusLightningAreaEffectObject>(); };
     const auto bombs = [this] { return AreaEffectsOf<ExplosiveAreaEffectObject>(); };
     const auto dynamite = [this] { return AreaEffectsOf<FallingDynamiteAreaEffectObject>(); };
@@ -173,6 +192,15 @@ TEST_F(MixedAfterDeathTest, WaitingStrikesBurstOnceTheirBossIsGone) {
          strikes, projectiles, 6.1f},
         {MonsterAIType::EraMix_Boss_BattleGolemAI,
          "EraMix_Boss_BattleGolemDashSideAreaEffectWithCircleProjectileAction", strikes, projectiles, 1.1f},
+        // The hard Aladdin's ball bursts into eight as its 5 s end, his great stone into eight small ones as its 10 s
+        // end; the split balls and stones of the specimen and the second mask spin out their rings where they stop.
+        {MonsterAIType::EraMix_Boss_AladdinHardAI, "EraMix_Boss_AladdinHardDashReflectionObjectAction", homingBalls,
+         projectiles, 5.1f},
+        {MonsterAIType::EraMix_Boss_AladdinHardAI, "EraMix_Boss_AladdinHardReflectionSplitReflectionObjectAction",
+         greatStones, smallStones, 10.1f},
+        {MonsterAIType::EraMix_Boss_AbandonedSpeciMenAI, "EraMix_Boss_AbandonedSpeciMenSplitSpinMoveObjectAction",
+         shots, spirals, 3.1f},
+        {MonsterAIType::EraMix_Boss_AnubisMask2AI, "EraMixAnubisMask2SplitSpinMoveObjectAction", shots, spirals, 3.1f},
     };
     Hero->SetImmuneToHit();
     for (const auto& c : cases) {
@@ -192,6 +220,49 @@ TEST_F(MixedAfterDeathTest, WaitingStrikesBurstOnceTheirBossIsGone) {
         EXPECT_EQ(handle.Get(), nullptr);
         Seconds(15);
     }
+}
+
+// A split ball of the specimen that touches the hero once the specimen has gone still bursts into its ring of eight
+// there, and is spent by it; what of the ring hurts the hero is known as the specimen's. A body of the ring that
+// touches the hero ends after that frame, so every body seen over the first frames is counted.
+TEST_F(MixedAfterDeathTest, TheSpecimensSplitBallStillBurstsOnTheHeroOnceHeHasGone) {
+    const auto balls = [this] {
+        std::vector<IStageProjectile*> found;
+        TheStage->FindAliveProjectilesInArea(AllianceType::Monsters, CircularTargetArea({0, 0}, 1000), found);
+        return found;
+    };
+    Hero->GetNode().SetPosition({30, -30});
+    Monster& specimen = Spawn(MonsterAIType::EraMix_Boss_AbandonedSpeciMenAI);
+    const CharacterType kind = specimen.Type;
+    Start(specimen, "EraMix_Boss_AbandonedSpeciMenSplitSpinMoveObjectAction");
+    for (int frame = 0; frame < 500 && balls().empty(); ++frame)
+        Frames(1);
+    ASSERT_EQ(balls().size(), 2u);
+    KillAndTakeAway(specimen);
+    ASSERT_EQ(balls().size(), 2u);
+    std::vector<std::optional<CharacterType>> makers;
+    Hero->EventHandlers().AddOnHittedHandler([&](Stage& stage, Character&, Character* attacker, float, Vec2) {
+        makers.push_back(attacker ? std::optional(attacker->Type) : MakerOfHitInProgress(stage));
+    });
+    const Vec2 met = balls().front()->Position();
+    Hero->GetNode().SetPosition(met - (Hero->CenterPos() - Hero->Pos()));
+    std::set<const SpinMoveObject*> ring;
+    for (int frame = 0; frame < 3; ++frame) {
+        Frames(1);
+        TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+            if (const auto* body = dynamic_cast<const SpinMoveObject*>(&effect)) {
+                ring.insert(body);
+                EXPECT_LT((body->Position() - met).Magnitude(), 2.0f);
+                EXPECT_EQ(body->Alliance(), AllianceType::Monsters);
+            }
+            return true;
+        });
+    }
+    EXPECT_EQ(balls().size(), 1u);
+    EXPECT_EQ(ring.size(), 8u);
+    ASSERT_FALSE(makers.empty());
+    for (const auto& maker : makers)
+        EXPECT_EQ(maker, kind);
 }
 
 }  // namespace

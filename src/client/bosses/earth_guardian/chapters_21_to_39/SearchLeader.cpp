@@ -59,27 +59,28 @@ void SearchLeaderHardHomingProjectileAction(BossSkill& skill) {
 }
 
 // Eight bodies spiralling out from the point, every 45 degrees, each ending at its first hit or after 9 s.
-void CreateSpinMoveObject(Cast& cast, Vec2 position) {
+void CreateSpinMoveObject(Stage& stage, const RememberedBoss& boss, Vec2 position) {
     static constexpr float SPINMOVEOBJECT_DAMAGE_COEFFICIENT = 1;
     static constexpr int SpinMoveObjectAmount = 8;
     for (int i = 0; i < SpinMoveObjectAmount; ++i)
-        CreateSpinMoveObject(cast.GetStage(),
-                             {.Owner = &cast.Owner(),
-                              .Type = AreaEffectType::SearchLeaderHardSpinObject,
-                              .Damage = cast.SpecialAttack() * SPINMOVEOBJECT_DAMAGE_COEFFICIENT,
-                              .StartPosition = position,
-                              .LifeTime = 9,
-                              .AttackRadius = 0.3f,
-                              .Spiral = {.StartRadius = 0.5f,
-                                         .StartAngle = 360.f / SpinMoveObjectAmount * static_cast<float>(i),
-                                         .RadiusUpSpeed = 3,
-                                         .AngleUpSpeed = 180,
-                                         .RadiusUpAcceleration = 1,
-                                         .AngleUpAcceleration = 1,
-                                         .BodyRotatingSpeed = 0,
-                                         .MaxRadius = 4,
-                                         .MaxRadiusUpSpeed = 9999,
-                                         .MaxAngleUpSpeed = 9999}});
+        CreateSpinMoveObject(stage, {.Owner = boss.Alive(),
+                                     .Alliance = boss.Alliance(),
+                                     .MadeBy = boss.Kind(),
+                                     .Type = AreaEffectType::SearchLeaderHardSpinObject,
+                                     .Damage = boss.SpecialAttack() * SPINMOVEOBJECT_DAMAGE_COEFFICIENT,
+                                     .StartPosition = position,
+                                     .LifeTime = 9,
+                                     .AttackRadius = 0.3f,
+                                     .Spiral = {.StartRadius = 0.5f,
+                                                .StartAngle = 360.f / SpinMoveObjectAmount * static_cast<float>(i),
+                                                .RadiusUpSpeed = 3,
+                                                .AngleUpSpeed = 180,
+                                                .RadiusUpAcceleration = 1,
+                                                .AngleUpAcceleration = 1,
+                                                .BodyRotatingSpeed = 0,
+                                                .MaxRadius = 4,
+                                                .MaxRadiusUpSpeed = 9999,
+                                                .MaxAngleUpSpeed = 9999}});
 }
 
 }  // namespace
@@ -98,14 +99,14 @@ void SearchLeaderHardSplitSpinMoveObjectAction(BossSkill& skill) {
                                    .AliveDistance = 8,
                                    .RemovableBySpinBlade = false};
     static const ShotHandlers Bursts{.OnHit =
-                                         [](Cast& cast, Character&, Vec2 at) {
-                                             CreateSpinMoveObject(cast, at);
+                                         [](Stage& stage, const RememberedBoss& boss, Character&, Vec2 at) {
+                                             CreateSpinMoveObject(stage, boss, at);
                                              return true;
                                          },
                                      .OnFinish =
-                                         [](Cast& cast, Vec2 at, bool endedEarly) {
+                                         [](Stage& stage, const RememberedBoss& boss, Vec2 at, bool endedEarly) {
                                              if (!endedEarly)
-                                                 CreateSpinMoveObject(cast, at);
+                                                 CreateSpinMoveObject(stage, boss, at);
                                          }};
     const Span attack = ReadyWaitAttack(skill, "skill02");
     skill.After(attack.Hit(), [](Cast& cast) {

@@ -86,7 +86,7 @@ void EarthGuardian_Boss_EliminationSquadLeader2SectorSplitObjectAction(BossSkill
     SectorSplitStars(skill, REFLECTION_OBJECT_SPEED);
 }
 
-void SpiralOut(Cast& cast, Vec2 at) {
+void SpiralOut(Stage& stage, const RememberedBoss& boss, Vec2 at) {
     static constexpr float SPIN_MOVE_OBJECT_DAMAGE_COEFFICIENT = 1;
     static constexpr SpiralRing Sparks{.Type = AreaEffectType::SearchLeaderHardSpinObject,
                                        .Count = 8,
@@ -101,7 +101,7 @@ void SpiralOut(Cast& cast, Vec2 at) {
                                                   .MaxRadius = 4,
                                                   .MaxRadiusUpSpeed = 9999,
                                                   .MaxAngleUpSpeed = 9999}};
-    FireSpiralRing(cast, Sparks, at, false, cast.SpecialAttack() * SPIN_MOVE_OBJECT_DAMAGE_COEFFICIENT);
+    FireSpiralRing(stage, boss, Sparks, at, false, boss.SpecialAttack() * SPIN_MOVE_OBJECT_DAMAGE_COEFFICIENT);
 }
 
 // A star hurts whom it touches and leaves its sparks there; one that meets nobody leaves them where its 8 units end.
@@ -121,15 +121,15 @@ void EarthGuardian_Boss_EliminationSquadLeader2SplitSpinMoveObjectAction(BossSki
             Fire(cast, Star, cast.Center(), Jitter(cast.AimFromCenter(), SECTOR_ANGLE / 2, cast.Dice()),
                  cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT,
                  ShotHandlers{.OnHit =
-                                  [](Cast& riding, Character&, Vec2 at) {
-                                      SpiralOut(riding, at);
+                                  [](Stage& stage, const RememberedBoss& boss, Character&, Vec2 at) {
+                                      SpiralOut(stage, boss, at);
                                       return true;
                                   },
                               .CallsStandardHit = true,
                               .OnFinish =
-                                  [](Cast& riding, Vec2 at, bool endedEarly) {
+                                  [](Stage& stage, const RememberedBoss& boss, Vec2 at, bool endedEarly) {
                                       if (!endedEarly)
-                                          SpiralOut(riding, at);
+                                          SpiralOut(stage, boss, at);
                                   }});
     });
 }

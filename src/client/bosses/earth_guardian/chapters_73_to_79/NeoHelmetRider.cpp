@@ -219,10 +219,10 @@ void EarthGuardian_Boss_NeoHelmetRiderEnragedDashImpactChainExplosionAction(Boss
 constexpr float PushAngle = std::numbers::pi_v<float>;
 
 // A wall ball hurts nobody: it shoves whoever it touches 3 units to the left, held there as if stunned, and is spent.
-bool PushLeft(Cast& cast, Character& hit, Vec2) {
+bool PushLeft(Stage& stage, const RememberedBoss&, Character& hit, Vec2) {
     static constexpr float WALL_PROJECTILE_PUSH_BACK_SPEED = 10, WALL_PROJECTILE_PUSH_BACK_DURATION = 0.3f;
-    hit.StatusEffects().AddOrUpdateStatusEffect(cast.GetStage(), hit, StatusEffectType::PushedBack,
-                                                WALL_PROJECTILE_PUSH_BACK_DURATION, cast.Now, PushAngle,
+    hit.StatusEffects().AddOrUpdateStatusEffect(stage, hit, StatusEffectType::PushedBack,
+                                                WALL_PROJECTILE_PUSH_BACK_DURATION, stage.Now(), PushAngle,
                                                 WALL_PROJECTILE_PUSH_BACK_SPEED);
     return true;
 }

@@ -138,8 +138,8 @@ void EraMix_Boss_AbandonedSpeciMenSplitSpinMoveObjectAction(BossSkill& skill) {
                                                     .MaxRadius = 4,
                                                     .MaxRadiusUpSpeed = 9999,
                                                     .MaxAngleUpSpeed = 9999}};
-    const auto burst = [](Cast& cast, Vec2 at) {
-        FireSpiralRing(cast, Spinning, at, false, cast.SpecialAttack() * SpinMoveObjectDamageCoefficient);
+    const auto burst = [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+        FireSpiralRing(stage, boss, Spinning, at, false, boss.SpecialAttack() * SpinMoveObjectDamageCoefficient);
     };
     skill.Play("PrepareSingleExecutionBegin");
     skill.Play("PrepareSingleExecutionRepeat");
@@ -149,14 +149,14 @@ void EraMix_Boss_AbandonedSpeciMenSplitSpinMoveObjectAction(BossSkill& skill) {
         const Vec2 from = cast.Center();
         const Vec2 aim = (cast.TargetPos() - from).Normalized();
         const ShotHandlers handlers{.OnHit =
-                                        [burst](Cast& riding, Character&, Vec2 at) {
-                                            burst(riding, at);
+                                        [burst](Stage& stage, const RememberedBoss& boss, Character&, Vec2 at) {
+                                            burst(stage, boss, at);
                                             return true;
                                         },
                                     .OnFinish =
-                                        [burst](Cast& riding, Vec2 at, bool endedEarly) {
+                                        [burst](Stage& stage, const RememberedBoss& boss, Vec2 at, bool endedEarly) {
                                             if (!endedEarly)
-                                                burst(riding, at);
+                                                burst(stage, boss, at);
                                         }};
         for (int i = 0; i < ProjectileAmount; ++i)
             Fire(cast, Ball, from, aim.Rotated(SectorAngle * static_cast<float>(i) - SectorAngle * 0.5f),

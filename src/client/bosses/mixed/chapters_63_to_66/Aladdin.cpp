@@ -8,9 +8,11 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
+#include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
 #include "client/stage/area_effects/monster/ground/GroundFields.h"
 #include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
 #include "client/stage/monsters/Monster.h"
+#include "client/stage/runtime/Stage.h"
 
 namespace Vexel {
 
@@ -18,18 +20,9 @@ extern const BossRow AladdinBoss;
 
 namespace {
 
-// A cast of the owner for a body's handler, while the owner is known; the body may end long after the skill.
-template <typename Run>
-void AsOwner(Stage& stage, const CharacterHandle& owner, const CharacterHandle& target, Run run) {
-    if (auto* monster = dynamic_cast<Monster*>(owner.Get())) {
-        Cast cast(stage, *monster, target, stage.Now(), 0);
-        run(cast);
-    }
-}
-
 // Eight directions a whole step apart from one random turn.
-std::vector<Vec2> TurnedRing(const Cast& cast, int count) {
-    return Ring({.Count = count, .Offset = cast.Dice().Range(0.0f, 360.0f)});
+std::vector<Vec2> TurnedRing(Stage& stage, int count) {
+    return Ring({.Count = count, .Offset = stage.GetRandom().Range(0.0f, 360.0f)});
 }
 
 // The charge of 2 s at 15 and a ball from his centre at the hero's feet as it starts, a second in and as it ends.
@@ -66,7 +59,8 @@ void EraMix_Boss_AladdinDashReflectionObjectAction(BossSkill& skill) {
     });
 }
 
-// The hard balls last 5 s, hit without ending, and burst into eight as their time is up.
+// The hard balls last 5 s, hit without ending, and burst into eight as their time is up, even once Aladdin has
+// fallen.
 void EraMix_Boss_AladdinHardDashReflectionObjectAction(BossSkill& skill) {
     DashAndThrow(skill, [](Cast& cast, Vec2 from, Vec2 direction) {
         static constexpr float REFLECTION_HOMING_AREA_EFFECT_DAMAGE_COEFFICIENT = 1,
@@ -95,13 +89,10 @@ void EraMix_Boss_AladdinHardDashReflectionObjectAction(BossSkill& skill) {
                       .MoveRect = cast.Arena(),
                       .BodyImagePath = "Stages/Projectiles/PurpleBallRadius1_0"},
              .AttackPeriod = 0.25f,
-             .OnFinished = [owner = CharacterHandle(cast.Owner()), target = cast.TargetHandle()](
-                               Stage& stage, ReactiveReflectionHomingAreaEffectObject& ball) {
-                 AsOwner(stage, owner, target, [&](Cast& riding) {
-                     for (const Vec2 way : TurnedRing(riding, SPLITTED_PROJECTILE_AMOUNT))
-                         Fire(riding, Splinter, ball.Position(), way,
-                              riding.SpecialAttack() * SPLITTED_PROJECTILE_DAMAGE_COEFFICIENT);
-                 });
+             .OnFinished = [boss = RememberedBoss(cast)](Stage& stage, ReactiveReflectionHomingAreaEffectObject& ball) {
+                 for (const Vec2 way : TurnedRing(stage, SPLITTED_PROJECTILE_AMOUNT))
+                     Fire(stage, boss, Splinter, ball.Position(), way,
+                          boss.SpecialAttack() * SPLITTED_PROJECTILE_DAMAGE_COEFFICIENT);
              }});
     });
 }
@@ -128,7 +119,7 @@ void EraMix_Boss_AladdinHardMultiSandAreaEffectAction(BossSkill& skill) {
 }
 
 // The great stone leaves at the attack's hit for the hero's centre and bursts once: on its first hit, or as its
-// 10 s run out.
+// 10 s run out, whether or not Aladdin still stands.
 void EraMix_Boss_AladdinHardReflectionSplitReflectionObjectAction(BossSkill& skill) {
     static constexpr float SPLIT_OBJECT_DAMAGE_COEFFICIENT = 1, SPLITTED_OBJECT_DAMAGE_COEFFICIENT = 1;
     static constexpr int SPLITTED_OBJECT_AMOUNT = 8;
@@ -142,13 +133,25 @@ void EraMix_Boss_AladdinHardReflectionSplitReflectionObjectAction(BossSkill& ski
     const Span attack = skill.Play("PeriodicExecutionRepeat");
     skill.Play("PeriodicExecutionEnd");
     skill.After(attack.Hit(), [](Cast& cast) {
-        const auto burst = [owner = CharacterHandle(cast.Owner()), target = cast.TargetHandle()](
-                               Stage& stage, ReactiveReflectionAreaEffectObject& stone) {
-            AsOwner(stage, owner, target, [&](Cast& riding) {
-                for (const Vec2 way : TurnedRing(riding, SPLITTED_OBJECT_AMOUNT))
-                    Fire(riding, Small, stone.Position(), way,
-                         riding.SpecialAttack() * SPLITTED_OBJECT_DAMAGE_COEFFICIENT);
-            });
+        const auto burst = [boss = RememberedBoss(cast)](Stage& stage, ReactiveReflectionAreaEffectObject& stone) {
+            const Rect arena = stage.FenceRect().value_or(stage.WalkableArea());
+            for (const Vec2 way : TurnedRing(stage, SPLITTED_OBJECT_AMOUNT))
+                CreateReflectionAreaEffectObject(stage,
+                                                 {.Owner = boss.Alive(),
+                                                  .Alliance = boss.Alliance(),
+                                                  .ByBoss = true,
+                                                  .MadeBy = boss.Kind(),
+                                                  .Type = Small.Type,
+                                                  .ObjectRadius = Small.Radius,
+                                                  .StartPosition = stone.Position(),
+                                                  .MovingDirection = way,
+                                                  .MovingSpeed = Small.Speed,
+                                                  .RotatingSpeed = Small.RotateSpeed,
+                                                  .Damage = boss.SpecialAttack() * SPLITTED_OBJECT_DAMAGE_COEFFICIENT,
+                                                  .KnockBackPower = Small.KnockBack,
+                                                  .LifeTime = Small.LifeTime,
+                                                  .MoveRect = arena,
+                                                  .BodyImagePath = Small.Body});
         };
         const Vec2 from = cast.Center();
         CreateReactiveReflectionAreaEffectObject(

@@ -72,22 +72,22 @@ void EraMixAnubisMask2SplitSpinMoveObjectAction(BossSkill& skill) {
                                                     .MaxRadius = 4,
                                                     .MaxRadiusUpSpeed = 10,
                                                     .MaxAngleUpSpeed = 180}};
-    const auto burst = [](Cast& cast, Vec2 at) {
-        FireSpiralRing(cast, Spinning, at, true, cast.SpecialAttack() * DAMAGE_COEFFICIENT);
+    const auto burst = [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+        FireSpiralRing(stage, boss, Spinning, at, true, boss.SpecialAttack() * DAMAGE_COEFFICIENT);
     };
     skill.Play("attacK2_ready");
     const Span attack = skill.Play("attacK2");
     skill.After(attack.Hit(), [burst](Cast& cast) {
         const ShotHandlers handlers{.OnHit =
-                                        [burst](Cast& riding, Character&, Vec2 at) {
-                                            burst(riding, at);
+                                        [burst](Stage& stage, const RememberedBoss& boss, Character&, Vec2 at) {
+                                            burst(stage, boss, at);
                                             return true;
                                         },
                                     .CallsStandardHit = true,
                                     .OnFinish =
-                                        [burst](Cast& riding, Vec2 at, bool endedEarly) {
+                                        [burst](Stage& stage, const RememberedBoss& boss, Vec2 at, bool endedEarly) {
                                             if (!endedEarly)
-                                                burst(riding, at);
+                                                burst(stage, boss, at);
                                         }};
         for (const Vec2 direction : CentredFan(cast.AimFromCenter(), Fan))
             Fire(cast, Stone, cast.Center(), direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT, handlers);
