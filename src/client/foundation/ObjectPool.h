@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "client/foundation/Log.h"
@@ -45,14 +46,22 @@ public:
 
     explicit ObjectPool(Factory factory) : _factory(std::move(factory)) {}
 
-    // The one put back last, or a new one. Throws when it is not a T.
+    // The one put back last, or a new one. Throws when it is not a T, and keeps it idle: the one it took goes back
+    // on top of its stack as it was, a new one is put back as after a use.
     template <class T = Element>
     T& TakeOne(const Key& key, const InitialData&... initialData) {
         Element* idle = PopIdle(key);
         Element& element = idle ? *idle : _factory(key, initialData...);
         if (auto* typed = dynamic_cast<T*>(&element))
             return *typed;
-        throw LogicErrorException("Pooled object '" + element.GetNode().Name() + "' is not of the requested kind.");
+        const std::string name = element.GetNode().Name();
+        if (idle) {
+            IsInPool(element) = true;
+            _idle[key].emplace_back(element);
+        } else {
+            PutBack(element);
+        }
+        throw LogicErrorException("Pooled object '" + name + "' is not of the requested kind.");
     }
 
     // Builds elements until that many are idle.

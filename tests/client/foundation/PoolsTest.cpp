@@ -17,6 +17,11 @@ struct Shot : PooledComponent<int> {
     int Returns = 0;
 };
 
+// A kind of shot that no pool here builds.
+struct Spark final : Shot {
+    using Shot::Shot;
+};
+
 class ObjectPoolTest : public FoundationTest {
 protected:
     ObjectPool<int, Shot, float> Pool{
@@ -43,6 +48,21 @@ TEST_F(ObjectPoolTest, RefusesASecondReturn) {
     EXPECT_EQ(TakeErrors().size(), 1u);
     EXPECT_EQ(shot.Returns, 1);
     EXPECT_EQ(Pool.IdleCount(1), 1);
+}
+
+// Asked for a class it does not hold, the pool refuses and loses nothing: neither the idle one it looked at nor one it
+// had to build for the request.
+TEST_F(ObjectPoolTest, AskedForTheWrongClassKeepsWhatItTookOrBuilt) {
+    Shot& shot = Pool.TakeOne(1, 1);
+    Pool.PutBack(shot);
+    EXPECT_THROW(Pool.TakeOne<Spark>(1, 1), LogicErrorException);
+    EXPECT_EQ(Pool.IdleCount(1), 1);
+    EXPECT_EQ(shot.Returns, 1) << "it was not used, so it is not returned again";
+    EXPECT_EQ(&Pool.TakeOne(1, 1), &shot);
+
+    EXPECT_THROW(Pool.TakeOne<Spark>(2, 3), LogicErrorException);
+    ASSERT_EQ(Pool.IdleCount(2), 1);
+    EXPECT_EQ(Pool.TakeOne(2, 9).Size, 3);
 }
 
 TEST_F(ObjectPoolTest, DestroysOnlyTheIdleOnesOfTheSceneThatIsLeft) {
