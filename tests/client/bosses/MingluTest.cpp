@@ -7,8 +7,11 @@
 #include <string>
 
 #include "client/bosses/BossArena.h"
+#include "client/bosses/three_kingdoms/MingluFormation.h"
 #include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
+#include "client/stage/monsters/MonsterActions.h"
 #include "client/stage/monsters/SummonedMonsterStrategy.h"
+#include "client/stage/objects/projectiles/ProjectileObject.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/stages/MonsterStaticDataRepository.h"
 
@@ -101,6 +104,24 @@ TEST_F(MingluTest, OrdersReachOnlyLivingMembersNotTheMonstersTheirBodiesBecome) 
     Seconds(6);
     EXPECT_LT(Distance(newcomer->Pos(), elsewhere), 0.5f);
     EXPECT_GT(Distance(newcomer->Pos(), post), 5);
+}
+
+// An archer whose row names no arrow shoots the stand-in body under the one path every monster's shot uses, so the
+// projectile pool keeps one stack of it.
+TEST_F(MingluTest, AnArcherWithoutAnArrowOfItsOwnShootsTheStandInBody) {
+    Monster& summoner =
+        CreateMonster(*TheStage, {.Type = CharacterType::Threekingdoms_MingluArcher, .Data = {.SpawnPoint = {0, 10}}});
+    Monster& archer =
+        CreateMonster(*TheStage, {.Type = CharacterType::Threekingdoms_MingluArcher, .Data = {.SpawnPoint = {4, 10}}});
+    while (archer.Action().IsAppearing())
+        Frames(1);
+    archer.StaticData.SpecialAttack1ResourcePath.clear();
+    MingluRangeAttack(*TheStage, archer, summoner, 0.2f);
+    Seconds(1.5f);
+    std::vector<IStageProjectile*> arrows;
+    TheStage->FindAliveProjectilesInArea(AllianceType::Monsters, CircularTargetArea({0, 10}, 100), arrows);
+    ASSERT_EQ(arrows.size(), 1u);
+    EXPECT_EQ(dynamic_cast<ProjectileObject&>(*arrows[0]).PoolKey(), DummyProjectileBodyPath);
 }
 
 TEST_F(MingluTest, TheFormationFallsWithTheBossInCombat) {

@@ -9,6 +9,7 @@
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/monsters/Monster.h"
+#include "client/stage/monsters/MonsterActions.h"
 #include "client/stage/monsters/SummonedMonsterStrategy.h"
 #include "client/stage/objects/indicators/AreaIndicatorManager.h"
 #include "client/stage/runtime/Stage.h"
@@ -42,7 +43,7 @@ public:
           _summoner(summoner),
           _indicatorDuration(indicatorDuration),
           _damage(summoner.RangeAttackPower()),
-          _body(archer.StaticData.SpecialAttack1ResourcePath.empty() ? "Stages/Projectiles/DummyProjectileBody"
+          _body(archer.StaticData.SpecialAttack1ResourcePath.empty() ? DummyProjectileBodyPath
                                                                      : archer.StaticData.SpecialAttack1ResourcePath) {}
 
     void Begin(Stage* stage, float now) override {
