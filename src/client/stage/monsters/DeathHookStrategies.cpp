@@ -138,9 +138,16 @@ constexpr IdleRecord HookedChaserIdle{.SearchPeriod = 1};
 // ... and the shielded one raises its shield once, as it first begins to look.
 constexpr IdleRecord ShieldHookedChaserIdle{.SearchPeriod = 1, .RaisesShield = true};
 
-MonsterAIFactory HookedChaser(DeathHook hook, const IdleRecord& first = HookedChaserIdle) {
-    return [hook, &first](Monster&, std::unique_ptr<MonsterAIBlackboardBase>) {
-        return WithDeathHook(ChaseIdleStrategy(first, HookedChaserIdle), hook);
+// The burning-zone monster looks and wakes as a melee monster does, even while it is still being summoned, lets go
+// of a target it cannot fight at once, and is not turned by a hit from someone else: its chase starts over and its
+// next search picks the nearest enemy.
+constexpr IdleRecord BurningZoneIdle{.SearchPeriod = 1, .WakeOnHit = true, .SearchesWhileSummoned = true};
+constexpr ChaseRecord BurningZoneChase{.StartsOver = true};
+
+MonsterAIFactory HookedChaser(DeathHook hook, const IdleRecord& first = HookedChaserIdle,
+                              const IdleRecord& later = HookedChaserIdle, ChaseRecord chase = {}) {
+    return [hook, &first, &later, chase](Monster&, std::unique_ptr<MonsterAIBlackboardBase>) {
+        return WithDeathHook(ChaseIdleStrategy(first, later, chase), hook);
     };
 }
 
@@ -168,7 +175,7 @@ void RegisterDeathHookMonsterAIs() {
     RegisterMonsterAI(MonsterAIType::PoisonousAreaAI,
                       Hooked(MonsterAIType::MeleeAttackAI, {.OnDead = LeavePoisonousArea}));
     RegisterMonsterAI(MonsterAIType::AreaEffectOnDieAI,
-                      Hooked(MonsterAIType::MeleeAttackAI, {.OnDead = LeaveBurningZone}));
+                      HookedChaser({.OnDead = LeaveBurningZone}, BurningZoneIdle, BurningZoneIdle, BurningZoneChase));
 }
 
 }  // namespace Vexel

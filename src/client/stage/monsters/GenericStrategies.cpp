@@ -90,8 +90,12 @@ StrategyPtr GenericIdleAIStrategy::OnHitted(Stage& stage, Monster& owner, Charac
 
 // Chase
 
-ChaseCombatAIStrategy::ChaseCombatAIStrategy(Character& target, std::function<StrategyPtr()> idle)
-    : _target(target), _idle(std::move(idle)), _findTargetAt(GameTime::Now()) {}
+ChaseCombatAIStrategy::ChaseCombatAIStrategy(Character& target, std::function<StrategyPtr()> idle, ChaseRecord record)
+    : _target(target), _idle(std::move(idle)), _record(record), _findTargetAt(GameTime::Now()) {}
+
+StrategyPtr ChaseCombatAIStrategy::StartOver(Character& target) const {
+    return std::make_unique<ChaseCombatAIStrategy>(target, _idle, _record);
+}
 
 StrategyPtr ChaseCombatAIStrategy::Update(Stage& stage, Monster& owner) {
     const float now = GameTime::Now();
@@ -99,18 +103,31 @@ StrategyPtr ChaseCombatAIStrategy::Update(Stage& stage, Monster& owner) {
         Character* found = FindTarget(stage, owner, SearchFilter::Hittable);
         if (!found)
             return _idle();
+        if (_record.StartsOver && found != _target.Get())
+            return StartOver(*found);
         _target = found;
         _findTargetAt = now + TARGET_CHECK_PERIOD;
     }
-    // Between searches it keeps walking at where its target was, even a dead one.
+    if (_record.StartsOver) {
+        const Character* target = _target.Get();
+        if (!target || target->IsDead() || target->IsImmuneToHit())
+            return _idle();
+    }
+    // Between searches a plain chaser keeps walking at where its target was, even a dead one.
     owner.Move(_target.Pos() - owner.Pos());
     return nullptr;
 }
 
-StrategyPtr ChaseCombatAIStrategy::OnHitted(Stage&, Monster&, Character* attacker) {
-    if (attacker && attacker != _target.Get())
+StrategyPtr ChaseCombatAIStrategy::OnHitted(Stage&, Monster& owner, Character* attacker) {
+    if (!attacker || attacker == _target.Get())
+        return nullptr;
+    if (!_record.StartsOver) {
         _target = attacker;
-    return nullptr;
+        return nullptr;
+    }
+    // The killing hit comes after the death; a target already gone is left to the next update.
+    Character* target = _target.Get();
+    return owner.IsDead() || !target ? nullptr : StartOver(*target);
 }
 
 // Axis runner
@@ -416,10 +433,12 @@ MonsterAIFactory WithoutBlackboard(Make make) {
 
 }  // namespace
 
-StrategyPtr ChaseIdleStrategy(const IdleRecord& first, const IdleRecord& later) {
-    return std::make_unique<GenericIdleAIStrategy>(first, [&later](Stage&, Monster&, Character& target) -> StrategyPtr {
-        return std::make_unique<ChaseCombatAIStrategy>(target, [&later] { return ChaseIdleStrategy(later, later); });
-    });
+StrategyPtr ChaseIdleStrategy(const IdleRecord& first, const IdleRecord& later, ChaseRecord chase) {
+    return std::make_unique<GenericIdleAIStrategy>(
+        first, [&later, chase](Stage&, Monster&, Character& target) -> StrategyPtr {
+            return std::make_unique<ChaseCombatAIStrategy>(
+                target, [&later, chase] { return ChaseIdleStrategy(later, later, chase); }, chase);
+        });
 }
 
 void RegisterGenericMonsterAIs() {

@@ -69,8 +69,17 @@ private:
     CharacterHandle _target;
 };
 
+// How a chaser holds on to its target.
+struct ChaseRecord {
+    // A target that dies or can no longer be hit sends it back to idle at once; a search that finds another enemy,
+    // or a hit from anyone but its target, starts the chase over, on the new find or on its target, and the new
+    // chase searches again at its next update. A plain chaser switches targets in place and keeps walking at a lost
+    // one until its next search.
+    bool StartsOver = false;
+};
+
 // Begins with `first` and walks straight at what it finds; once it loses sight it waits as `later` says.
-StrategyPtr ChaseIdleStrategy(const IdleRecord& first, const IdleRecord& later);
+StrategyPtr ChaseIdleStrategy(const IdleRecord& first, const IdleRecord& later, ChaseRecord chase = {});
 
 // The defended rocket while monsters may fight it: there, alive and not immune to hits.
 Character* FightableRocket(const Stage& stage);
@@ -86,7 +95,7 @@ class ChaseCombatAIStrategy final : public MonsterAIStrategyBase {
 public:
     static constexpr float TARGET_CHECK_PERIOD = 1.0f;
 
-    ChaseCombatAIStrategy(Character& target, std::function<StrategyPtr()> idle);
+    ChaseCombatAIStrategy(Character& target, std::function<StrategyPtr()> idle, ChaseRecord record = {});
 
     void Begin(Stage&, Monster&) override {}
     StrategyPtr Update(Stage& stage, Monster& owner) override;
@@ -96,8 +105,11 @@ public:
     const Character* Target() const override { return _target.Get(); }
 
 private:
+    StrategyPtr StartOver(Character& target) const;
+
     CharacterHandle _target;
     std::function<StrategyPtr()> _idle;
+    ChaseRecord _record;
     float _findTargetAt;
 };
 

@@ -114,6 +114,33 @@ TEST_F(DeathHookTest, AZoneMonsterKilledByAHitLeavesOneZoneWhetherIdleOrFighting
     EXPECT_EQ(TheStage->AliveAreaEffectCount() - during, 1);
 }
 
+// The burning-zone monster is not turned by a hit from someone else: it goes on after the nearest enemy. And it lets
+// go of a target it can no longer hit at once, not at its next search.
+TEST_F(DeathHookTest, AZoneMonsterKeepsToTheNearestEnemyAndDropsOneItCannotHit) {
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    Monster& zone = SpawnWith(MonsterAIType::AreaEffectOnDieAI, {6, 0});
+    RunFor(1.5f);
+    ASSERT_EQ(zone.Controller()->Current()->Target(), &hero);
+
+    // One of the hero's side, farther off, hits it and falls straight after.
+    Monster& ally = CreateMonster(
+        *TheStage,
+        {.Alliance = AllianceType::Players, .Type = CharacterType::Primitive_Caveman, .Data = {.SpawnPoint = {6, 20}}});
+    zone.Hitted(*TheStage, &ally, 1, false, {}, zone.Pos(), {});
+    ally.ForceKillSelf(*TheStage);
+    const Vec2 hitAt = zone.Pos();
+    Step(3);
+    EXPECT_EQ(zone.Controller()->Current()->Target(), &hero);
+    EXPECT_LT(zone.Pos().X, hitAt.X) << "it walks on at the hero";
+
+    hero.SetImmuneToHit();
+    Step(2);
+    EXPECT_EQ(zone.Controller()->Current()->Target(), nullptr);
+    const Vec2 droppedAt = zone.Pos();
+    Step(5);
+    EXPECT_EQ(zone.Pos(), droppedAt) << "idle, it stands";
+}
+
 TEST_F(DeathHookTest, ADeathVolleyComesOnlyFromAMonsterThatWasFightingAfterItsDelayFromWhereItFell) {
     PlayerCharacter& hero = SpawnHero({0, 0});
     hero.SetImmuneToHit();
