@@ -6,6 +6,7 @@
 // ringing too, and their shots keep laying strikes, tentacles, fields and puddles along their way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -263,6 +264,56 @@ TEST_F(MixedAfterDeathTest, TheSpecimensSplitBallStillBurstsOnTheHeroOnceHeHasGo
     ASSERT_FALSE(makers.empty());
     for (const auto& maker : makers)
         EXPECT_EQ(maker, kind);
+}
+
+// Wuyan's rolling stones go on calling rocks down every 0.15 s once he has fallen and his body is gone: rocks of his
+// side that hit in nobody's name and are known as his.
+TEST_F(MixedAfterDeathTest, WuyansRollingStonesBringRocksDownAfterHeHasFallen) {
+    const auto rocks = [this] {
+        std::vector<const FallingRockAreaEffectObject*> found;
+        TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+            if (auto* rock = dynamic_cast<const FallingRockAreaEffectObject*>(&effect))
+                found.push_back(rock);
+            return true;
+        });
+        return found;
+    };
+    Hero->GetNode().SetPosition({10, -10});
+    Monster& boss = Spawn(MonsterAIType::EraMix_Boss_WuyanAI);
+    const CharacterType wuyan = boss.Type;
+    Start(boss, "EraMix_Boss_WuyanCircleWaveFollowUpDropStoneAction");
+    // The stones leave at the attack clip's hit, 1.3 s in.
+    Seconds(1.5f);
+    ASSERT_FALSE(rocks().empty());
+    KillAndTakeAway(boss);
+    const std::vector<const FallingRockAreaEffectObject*> before = rocks();
+    Seconds(0.2f);
+    const FallingRockAreaEffectObject* fresh = nullptr;
+    for (const FallingRockAreaEffectObject* rock : rocks())
+        if (std::find(before.begin(), before.end(), rock) == before.end())
+            fresh = rock;
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->Owner(), nullptr);
+    EXPECT_EQ(fresh->Alliance(), AllianceType::Monsters);
+
+    // It falls 1.5 s after its warning began, on the hero standing there once its stone has rolled on.
+    const Vec2 spot = fresh->Position();
+    Seconds(0.5f);
+    struct Hit {
+        Character* Attacker;
+        std::optional<CharacterType> Maker;
+    };
+    std::vector<Hit> hits;
+    Hero->EventHandlers().AddOnHittedHandler([&](Stage& stage, Character&, Character* attacker, float, Vec2) {
+        hits.push_back({attacker, MakerOfHitInProgress(stage)});
+    });
+    Hero->GetNode().SetPosition(spot);
+    Seconds(1.2f);
+    ASSERT_FALSE(hits.empty());
+    for (const Hit& hit : hits) {
+        EXPECT_EQ(hit.Attacker, nullptr);
+        EXPECT_EQ(hit.Maker, wuyan);
+    }
 }
 
 }  // namespace

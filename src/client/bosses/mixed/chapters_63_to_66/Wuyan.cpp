@@ -53,7 +53,8 @@ void EraMix_Boss_WuyanCircleProjectileAction(BossSkill& skill) {
     });
 }
 
-// Each stone calls a rock down where it is every 0.15 s, thirty at most, for as long as it rolls.
+// Each stone calls a rock down where it is every 0.15 s, thirty at most, for as long as it rolls, even once Wuyan
+// has fallen: on his side, known as his, with his last power.
 void EraMix_Boss_WuyanCircleWaveFollowUpDropStoneAction(BossSkill& skill) {
     static constexpr int CircleFireAmount = 8, DropStoneAmount = 30;
     static constexpr float ProjectileDamageCoefficient = 1.5f, DropStoneInterval = 0.15f,
@@ -73,17 +74,22 @@ void EraMix_Boss_WuyanCircleWaveFollowUpDropStoneAction(BossSkill& skill) {
         const Vec2 from = cast.Center();
         for (const Vec2 direction : Ring({.Count = CircleFireAmount})) {
             auto& stone = Fire(cast, Stone, from, direction, cast.SpecialAttack() * ProjectileDamageCoefficient);
-            RideTimes(cast, stone, {.First = cast.Now, .Count = DropStoneAmount, .Period = DropStoneInterval},
-                      [](Cast& riding, Vec2 at, int) {
-                          CreateFallingRockAreaEffect(riding.GetStage(),
-                                                      {.Owner = &riding.Owner(),
-                                                       .Position = at,
-                                                       .Delay = 0,
-                                                       .IndicatorTime = DropStoneIndicatorDuration,
-                                                       .DropTime = DropStoneDropTime,
-                                                       .Damage = riding.SpecialAttack() * DropStoneDamageCoefficient,
-                                                       .Radius = DropStoneAttackRadius});
-                      });
+            RideEveryRemembering(cast, stone,
+                                 {.First = cast.Now,
+                                  .Duration = DropStoneInterval * static_cast<float>(DropStoneAmount - 1),
+                                  .Period = DropStoneInterval},
+                                 [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                                     CreateFallingRockAreaEffect(
+                                         stage, {.Owner = boss.Alive(),
+                                                 .Alliance = boss.Alliance(),
+                                                 .MadeBy = boss.Kind(),
+                                                 .Position = at,
+                                                 .Delay = 0,
+                                                 .IndicatorTime = DropStoneIndicatorDuration,
+                                                 .DropTime = DropStoneDropTime,
+                                                 .Damage = boss.SpecialAttack() * DropStoneDamageCoefficient,
+                                                 .Radius = DropStoneAttackRadius});
+                                 });
         }
     });
 }

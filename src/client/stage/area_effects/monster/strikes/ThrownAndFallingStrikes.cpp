@@ -76,6 +76,8 @@ void FallingStrike::AllocateParts(AreaEffectType type, std::string_view spritePa
 
 void FallingStrike::InitializeFall(const FallingStrikeParameters& parameters) {
     InitializeBody({.Owner = parameters.Owner,
+                    .Alliance = parameters.Alliance,
+                    .MadeBy = parameters.MadeBy,
                     .ObjectRadius = parameters.Radius,
                     .StartPosition = parameters.Position,
                     .Damage = parameters.Damage},

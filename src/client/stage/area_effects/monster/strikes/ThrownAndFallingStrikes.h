@@ -2,6 +2,8 @@
 // falls from above the view. Each hits once, where it lands, and stays until its impact has played.
 #pragma once
 
+#include <optional>
+
 #include "client/stage/area_effects/monster/MovingMonsterBody.h"
 
 namespace Vexel {
@@ -41,6 +43,9 @@ private:
 
 struct FallingStrikeParameters {
     Character* Owner = nullptr;
+    // The side of a strike with no owner, such as one a fallen boss's shot still brings down, and what made it.
+    AllianceType Alliance = AllianceType::Monsters;
+    std::optional<Shared::CharacterType> MadeBy;
     Vec2 Position;
     // Before the spot blinks; the dynamite has none.
     float Delay = 0;
