@@ -18,6 +18,7 @@
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
 #include "client/stage/area_effects/monster/bodies/HomingBodies.h"
 #include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/bodies/ReturningBodies.h"
 #include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 #include "client/stage/area_effects/monster/ground/GroundFields.h"
 #include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
@@ -314,6 +315,47 @@ TEST_F(MixedAfterDeathTest, WuyansRollingStonesBringRocksDownAfterHeHasFallen) {
         EXPECT_EQ(hit.Attacker, nullptr);
         EXPECT_EQ(hit.Maker, wuyan);
     }
+}
+
+// The battle golem falls and is gone as his first boomerang leaves: the boomerang flies on, and half its flight on six
+// strikes of his side come down round its far point, each bursting into six bolts as its warning ends.
+TEST_F(MixedAfterDeathTest, TheBattleGolemsBoomerangBringsItsStrikesDownAfterHeHasFallen) {
+    const auto boomerangs = [this] { return AreaEffectsOf<BoomerangObject>().size(); };
+    const auto strikes = [this] {
+        std::vector<const ZeusLightningAreaEffectObject*> found;
+        TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+            if (auto* strike = dynamic_cast<const ZeusLightningAreaEffectObject*>(&effect))
+                found.push_back(strike);
+            return true;
+        });
+        return found;
+    };
+    Hero->SetImmuneToHit();
+    Hero->GetNode().SetPosition({10, -10});
+    Monster& golem = Spawn(MonsterAIType::EraMix_Boss_BattleGolemAI);
+    Start(golem, "EraMix_Boss_BattleGolemBoomerangWithAreaEffectction");
+    for (int frame = 0; frame < 500 && boomerangs() == 0; ++frame)
+        Frames(1);
+    ASSERT_EQ(boomerangs(), 1u);
+    // His body would lie as long as half the boomerang's flight; here it is taken away at once.
+    const CharacterHandle handle(golem);
+    const float thrownAt = TheStage->Now();
+    golem.ForceKillSelf(*TheStage);
+    golem.WillBeRemovedFromStageAt = TheStage->Now();
+    Frames(1);
+    ASSERT_EQ(handle.Get(), nullptr);
+    ASSERT_TRUE(strikes().empty());
+
+    Seconds(1.1f - (TheStage->Now() - thrownAt));
+    const std::vector<const ZeusLightningAreaEffectObject*> laid = strikes();
+    ASSERT_EQ(laid.size(), 6u);
+    for (const ZeusLightningAreaEffectObject* strike : laid) {
+        EXPECT_EQ(strike->Owner(), nullptr);
+        EXPECT_EQ(strike->Alliance(), AllianceType::Monsters);
+    }
+    const int before = TheStage->AliveProjectileCount();
+    Seconds(1);
+    EXPECT_EQ(TheStage->AliveProjectileCount() - before, 6 * 6);
 }
 
 }  // namespace

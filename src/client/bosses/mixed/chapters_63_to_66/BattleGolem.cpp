@@ -20,9 +20,11 @@ namespace {
 
 constexpr const char* BoltBody = "Stages/Projectiles/LightningYellowRadius0_3";
 
-// A strike at the point; as its warning ends, `amount` bolts leave where it fell, each turned by its own random angle.
+// A strike at the point; at `burstAt`, as its warning ends, `amount` bolts leave where it fell, each turned by its own
+// random angle. Both are the golem's while he stands and of his side, known as his, once he has fallen.
 template <typename Angle>
-void StrikeAndBurst(const Cast& cast, Vec2 at, float radius, float indicator, int amount, Angle angle) {
+void StrikeAndBurst(Stage& stage, const RememberedBoss& golem, Vec2 at, float radius, float indicator, float burstAt,
+                    int amount, Angle angle) {
     static constexpr float DAMAGE_RATIO = 1, PROJECTILE_DAMAGE_COEFFICIENT = 0.3f;
     static constexpr Straight Bolt{.Body = BoltBody,
                                    .Radius = 0.3f,
@@ -31,20 +33,24 @@ void StrikeAndBurst(const Cast& cast, Vec2 at, float radius, float indicator, in
                                    .KnockBack = 0.1f,
                                    .AliveDistance = 50,
                                    .RemovableBySpinBlade = true};
-    auto& strike = CreateZeusLightningAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                                         .AttackPosition = at,
-                                                                         .AttackRadius = radius,
-                                                                         .Damage = cast.SpecialAttack() * DAMAGE_RATIO,
-                                                                         .Delay = 0,
-                                                                         .IndicatorTime = indicator});
-    RideAtRemembering(
-        cast, strike, {cast.Now + indicator}, [at, amount, angle](Stage& stage, const RememberedBoss& boss, Vec2) {
-            for (int i = 0; i < amount; ++i) {
-                const float turn = 360.0f / static_cast<float>(amount) * static_cast<float>(i);
-                const Vec2 direction = Vec2{0, 1}.Rotated(angle(stage.GetRandom(), turn));
-                Fire(stage, boss, Bolt, at, direction, boss.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-            }
-        });
+    auto& strike = CreateZeusLightningAreaEffectObject(stage, {.Owner = golem.Alive(),
+                                                               .Alliance = golem.Alliance(),
+                                                               .MadeBy = golem.Kind(),
+                                                               .AttackPosition = at,
+                                                               .AttackRadius = radius,
+                                                               .Damage = golem.SpecialAttack() * DAMAGE_RATIO,
+                                                               .Delay = 0,
+                                                               .IndicatorTime = indicator});
+    strike.AddOneOffSubAction(burstAt, [golem, at, amount, angle](const AreaEffectSubActionParameters& parameters) {
+        if (!parameters.TheStage)
+            return;
+        Stage& stage = *parameters.TheStage;
+        for (int i = 0; i < amount; ++i) {
+            const float turn = 360.0f / static_cast<float>(amount) * static_cast<float>(i);
+            const Vec2 direction = Vec2{0, 1}.Rotated(angle(stage.GetRandom(), turn));
+            Fire(stage, golem, Bolt, at, direction, golem.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+        }
+    });
 }
 
 // The middle throw's aim from his centre to the hero's; none when they are within 1e-5.
@@ -85,13 +91,20 @@ void EraMix_Boss_BattleGolemBoomerangWithAreaEffectction(BossSkill& skill) {
                                                         .Damage = cast.RangeAttack() * BOOMERANG_DAMAGE_COEFFICIENT,
                                                         .AttackRadius = BOOMERANG_RADIUS,
                                                         .RotatingSpeed = BOOMERANG_ROTATE_SPEED});
-            // Round the far point, wherever the boomerang is by then.
-            RideAt(cast, boomerang, cast.Now + BOOMERANG_DURATION * 0.5f, [endPosition](Cast& riding, Vec2) {
+            // Round the far point, wherever the boomerang is by then, and even once the golem has fallen: the
+            // boomerang flies on without him.
+            const float areaEffectAt = cast.Now + BOOMERANG_DURATION * 0.5f;
+            boomerang.AddOneOffSubAction(areaEffectAt, [golem = RememberedBoss(cast), endPosition,
+                                                        areaEffectAt](const AreaEffectSubActionParameters& parameters) {
+                if (!parameters.TheStage)
+                    return;
+                Stage& stage = *parameters.TheStage;
                 for (int i = 0; i < AREA_EFFECT_AMOUNT; ++i)
                     StrikeAndBurst(
-                        riding,
-                        endPosition + riding.Dice().InsideUnitCircle() * AREA_EFFECT_INDICATOR_GENERATION_RADIUS,
-                        AREA_EFFECT_INDICATOR_RADIUS, AREA_EFFECT_INDICATOR_DURATION, SUB_PROJECTILE_AMOUNT,
+                        stage, golem,
+                        endPosition + stage.GetRandom().InsideUnitCircle() * AREA_EFFECT_INDICATOR_GENERATION_RADIUS,
+                        AREA_EFFECT_INDICATOR_RADIUS, AREA_EFFECT_INDICATOR_DURATION,
+                        areaEffectAt + AREA_EFFECT_INDICATOR_DURATION, SUB_PROJECTILE_AMOUNT,
                         [](Random& dice, float turn) { return turn + static_cast<float>(dice.Range(0, 360)); });
             });
         });
@@ -110,9 +123,11 @@ void EraMix_Boss_BattleGolemDashSideAreaEffectWithCircleProjectileAction(BossSki
                 .ShotsToTheEnd = true,
                 .Shot = [](Cast& cast, Vec2 direction) {
                     const Vec2 centre = cast.Center();
+                    const RememberedBoss golem(cast);
                     for (const Vec2 side : Sides(direction))
-                        StrikeAndBurst(cast, centre + side * AREA_EFFECT_CREATE_DISTANCE, AREA_EFFECT_RADIUS,
-                                       INDICATOR_DURATION, PROJECTILE_AMOUNT,
+                        StrikeAndBurst(cast.GetStage(), golem, centre + side * AREA_EFFECT_CREATE_DISTANCE,
+                                       AREA_EFFECT_RADIUS, INDICATOR_DURATION, cast.Now + INDICATOR_DURATION,
+                                       PROJECTILE_AMOUNT,
                                        [](Random& dice, float turn) { return dice.Range(0.0f, 360.0f) + turn; });
                 }});
 }
