@@ -5,10 +5,10 @@
 
 #include "client/foundation/CameraController.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
-#include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
 #include "client/stage/area_effects/hero/kit/GumSupportAreaEffects.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/conditional_effects/EffectsTest.h"
+#include "client/stage/support/HeroAreaEffectsKit.h"
 #include "engine/animation/Rig.h"
 #include "engine/platform/Host.h"
 #include "engine/render/AnimatedRenderers.h"
@@ -22,11 +22,6 @@ namespace {
 using Shared::AlchemyEffectType;
 using Shared::GradeEffectType;
 
-struct AreaEffectFamiliesForTest {
-    AreaEffectFamiliesForTest() { RegisterHeroAreaEffects(Registered); }
-    AreaEffectFamilies Registered;
-};
-
 // A picture that an effect keeps on the hero, by the end of its address.
 template <class Part>
 const Part* PictureOn(const PlayerCharacter& hero, std::string_view address) {
@@ -36,7 +31,7 @@ const Part* PictureOn(const PlayerCharacter& hero, std::string_view address) {
     return nullptr;
 }
 
-class AlchemyAndAreaEffectsTest : public AreaEffectFamiliesForTest, public EffectsTest {
+class AlchemyAndAreaEffectsTest : public HeroAreaEffectsKit, public EffectsTest {
 protected:
     AlchemyAndAreaEffectsTest() { GetOrCreateMainCamera(TheStage->RelatedScene()); }
 
@@ -175,7 +170,7 @@ TEST_F(AlchemyAndAreaEffectsTest, TheAuraKeepsNearEnemiesSlowedAndLooksFourTimes
     EXPECT_FALSE(far.StatusEffects().HasStatusEffect("AmbientSlow"));
 }
 
-class WeakEffectsAreaEffectsTest : public AreaEffectFamiliesForTest, public EffectsTest {
+class WeakEffectsAreaEffectsTest : public HeroAreaEffectsKit, public EffectsTest {
 protected:
     WeakEffectsAreaEffectsTest() : EffectsTest(true) { GetOrCreateMainCamera(TheStage->RelatedScene()); }
 };

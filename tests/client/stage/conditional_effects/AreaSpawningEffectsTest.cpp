@@ -1,19 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "client/stage/area_effects/AreaEffectPool.h"
-#include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
 #include "client/stage/conditional_effects/EffectsTest.h"
 #include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/runtime/StageObjects.h"
+#include "client/stage/support/HeroAreaEffectsKit.h"
 
 namespace Vexel {
 
 using Shared::DisguiseEffectType;
-
-struct HeroAreaEffectsKit {
-    HeroAreaEffectsKit() { RegisterHeroAreaEffects(Families); }
-    AreaEffectFamilies Families;
-};
 
 class AreaSpawningEffectsTest : public HeroAreaEffectsKit, public EffectsTest {
 protected:

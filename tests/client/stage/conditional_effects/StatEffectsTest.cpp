@@ -2,9 +2,9 @@
 
 #include "base/Errors.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
-#include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
 #include "client/stage/conditional_effects/EffectsTest.h"
 #include "client/stage/heroes/LevelCalculator.h"
+#include "client/stage/support/HeroAreaEffectsKit.h"
 
 namespace Vexel {
 
@@ -13,13 +13,7 @@ using Shared::GradeEffectType;
 
 using M = ConditionalEffectManager;
 
-// The heroes' area effects, for the effects that put some on the arena.
-struct HeroAreaEffectsForTest {
-    HeroAreaEffectsForTest() { RegisterHeroAreaEffects(Registered); }
-    AreaEffectFamilies Registered;
-};
-
-class StatEffectsTest : public HeroAreaEffectsForTest, public EffectsTest {
+class StatEffectsTest : public HeroAreaEffectsKit, public EffectsTest {
 protected:
     PlayerCharacter& HeroWith(GradeEffectType type, float parameter1, float parameter2 = 0) {
         Effects.AddConditionalEffectByGradeEffect(type, parameter1, parameter2);

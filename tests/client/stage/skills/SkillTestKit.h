@@ -6,12 +6,11 @@
 #include <vector>
 
 #include "client/foundation/CameraController.h"
-#include "client/stage/area_effects/AreaEffectPool.h"
-#include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/heroes/HeroAbilities.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/skills/SkillSet.h"
+#include "client/stage/support/HeroAreaEffectsKit.h"
 #include "client/stage/support/StageTest.h"
 
 namespace Vexel {
@@ -39,9 +38,7 @@ public:
     int Uses = 0;
 };
 
-struct SkillTestKit {
-    SkillTestKit() { RegisterHeroAreaEffects(Families); }
-    AreaEffectFamilies Families;
+struct SkillTestKit : HeroAreaEffectsKit {
     SkillSet Skills;
     BasicSkillUseCounter Effects;
 };

@@ -3,9 +3,9 @@
 #include "base/Format.h"
 #include "client/foundation/CameraController.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
-#include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
 #include "client/stage/area_effects/hero/attacks/BattleYoYoAreaEffectObject.h"
 #include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/support/HeroAreaEffectsKit.h"
 #include "client/stage/support/StageTest.h"
 #include "engine/platform/Host.h"
 #include "engine/render/ShapeRenderers.h"
@@ -14,12 +14,7 @@
 namespace Vexel {
 namespace {
 
-struct Families {
-    Families() { RegisterHeroAreaEffects(Registered); }
-    AreaEffectFamilies Registered;
-};
-
-class BattleYoYoTest : public Families, public StageTest {
+class BattleYoYoTest : public HeroAreaEffectsKit, public StageTest {
 protected:
     BattleYoYoThrow Throw(float deployDuration) const {
         return {.MoveDirection = {1, 0},

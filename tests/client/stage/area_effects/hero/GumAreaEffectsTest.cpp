@@ -1,25 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "client/stage/area_effects/AreaEffectPool.h"
-#include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
 #include "client/stage/area_effects/hero/attacks/BubbleGumAreaEffectObject.h"
 #include "client/stage/area_effects/hero/attacks/StickyGumAreaEffectObject.h"
 #include "client/stage/area_effects/hero/kit/GumSpecialMineAreaEffect.h"
 #include "client/stage/area_effects/hero/kit/GumSupportAreaEffects.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/support/HeroAreaEffectsKit.h"
 #include "client/stage/support/StageTest.h"
 
 namespace Vexel {
 namespace {
 
-struct HeroFamilies {
-    HeroFamilies() { RegisterHeroAreaEffects(Families); }
-    AreaEffectFamilies Families;
-};
-
 // The hero holds no skill of its own here: only the zones under test hit.
-class GumAreaEffectsTest : public HeroFamilies, public StageTest {
+class GumAreaEffectsTest : public HeroAreaEffectsKit, public StageTest {
 protected:
     PlayerCharacter& Gum() {
         if (!_gum)

@@ -4,7 +4,6 @@
 #include "client/foundation/CameraController.h"
 
 #include "client/stage/area_effects/AreaEffectPool.h"
-#include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
 #include "client/stage/area_effects/hero/attacks/HealingTomatoAreaObject.h"
 #include "client/stage/area_effects/hero/kit/ElectricFenceAreaEffectObject.h"
 #include "client/stage/area_effects/hero/kit/GymAreaEffectObject.h"
@@ -17,6 +16,7 @@
 #include "client/stage/heroes/HeroAbilities.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/objects/StageWorldEffects.h"
+#include "client/stage/support/HeroAreaEffectsKit.h"
 #include "client/stage/support/StageTest.h"
 #include "engine/platform/Host.h"
 #include "engine/render/Renderer.h"
@@ -29,12 +29,7 @@
 namespace Vexel {
 namespace {
 
-struct Families {
-    Families() { RegisterHeroAreaEffects(Registered); }
-    AreaEffectFamilies Registered;
-};
-
-class StoneCircleZonesTest : public Families, public StageTest {};
+class StoneCircleZonesTest : public HeroAreaEffectsKit, public StageTest {};
 
 // The alphas of the gym's power-up halves a hero carries, in the order they were put on.
 std::vector<float> CarriedPowerUpAlphas(const RecordingVisuals& visuals) {
@@ -208,7 +203,7 @@ TEST_F(StoneCircleZonesTest, ATomatoHealsItsSideInItAtOnceAndEachPeriodUntilItsL
     EXPECT_FLOAT_EQ(hero.CurrentHP(), healed);
 }
 
-class WeakEffectsTest : public Families, public testing::Test, public StageFixture {
+class WeakEffectsTest : public HeroAreaEffectsKit, public testing::Test, public StageFixture {
 protected:
     WeakEffectsTest() : StageFixture(4, StageType::Chapter, 1, false, true) {}
 };

@@ -2,7 +2,6 @@
 
 #include "client/foundation/ResourcePool.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
-#include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
 #include "client/stage/area_effects/hero/attacks/BubbleGumAreaEffectObject.h"
 #include "client/stage/area_effects/hero/attacks/DeathTouchAreaEffectObject.h"
 #include "client/stage/area_effects/hero/attacks/EnchantingGlowAreaEffects.h"
@@ -13,6 +12,7 @@
 #include "client/stage/area_effects/hero/level_up/GluttonObject.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/objects/projectiles/ProjectileObject.h"
+#include "client/stage/support/HeroAreaEffectsKit.h"
 #include "client/stage/support/StageTest.h"
 #include "engine/animation/Rig.h"
 #include "engine/render/Renderer.h"
@@ -52,12 +52,7 @@ float ArtAlpha(const std::string& path) {
     return alpha;
 }
 
-struct HeroFamilies {
-    HeroFamilies() { RegisterHeroAreaEffects(Families); }
-    AreaEffectFamilies Families;
-};
-
-class EffectAlphas : public HeroFamilies, public testing::Test, public StageFixture {
+class EffectAlphas : public HeroAreaEffectsKit, public testing::Test, public StageFixture {
 protected:
     explicit EffectAlphas(bool isWeak) : StageFixture(4, StageType::Chapter, 1, false, isWeak) {}
 

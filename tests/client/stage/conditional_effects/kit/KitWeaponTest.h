@@ -8,18 +8,13 @@
 #include <vector>
 
 #include "client/stage/area_effects/AreaEffectPool.h"
-#include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
 #include "client/stage/conditional_effects/EffectsTest.h"
+#include "client/stage/support/HeroAreaEffectsKit.h"
 #include "engine/scene/GameTime.h"
 
 namespace Vexel {
 
-struct KitWeaponFamilies {
-    KitWeaponFamilies() { RegisterHeroAreaEffects(Registered); }
-    AreaEffectFamilies Registered;
-};
-
-class KitWeaponTest : public KitWeaponFamilies, public EffectsTest {
+class KitWeaponTest : public HeroAreaEffectsKit, public EffectsTest {
 protected:
     explicit KitWeaponTest(bool isPlayerEffectWeakActivated = false) : EffectsTest(isPlayerEffectWeakActivated) {}
 
