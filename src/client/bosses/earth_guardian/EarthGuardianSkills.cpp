@@ -322,6 +322,7 @@ void FireWaveTrailRing(Cast& cast, const WaveTrailRing& ring) {
                                                                          Vec2 at) {
                 CreateZeusLightningAreaEffectObject(stage, {.Owner = boss.Alive(),
                                                             .Alliance = boss.Alliance(),
+                                                            .MadeBy = boss.Kind(),
                                                             .AttackPosition = at,
                                                             .AttackRadius = radius,
                                                             .Damage = boss.SpecialAttack() * ratio});

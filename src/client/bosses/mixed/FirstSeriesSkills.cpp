@@ -58,10 +58,11 @@ void DropRocks(const Cast& cast, const std::vector<Vec2>& points, float radius, 
 
 namespace {
 
-void RaiseTentacle(Stage& stage, Character* owner, AllianceType side, Vec2 point, const Tentacles& tentacles,
-                   float damage) {
+void RaiseTentacle(Stage& stage, Character* owner, AllianceType side, CharacterType maker, Vec2 point,
+                   const Tentacles& tentacles, float damage) {
     CreateWoodTentacleObject(stage, {.Owner = owner,
                                      .Alliance = side,
+                                     .MadeBy = maker,
                                      .Position = point,
                                      .Radius = tentacles.Radius,
                                      .Delay = tentacles.Delay,
@@ -73,7 +74,8 @@ void RaiseTentacle(Stage& stage, Character* owner, AllianceType side, Vec2 point
 
 void RaiseTentacles(const Cast& cast, const std::vector<Vec2>& points, const Tentacles& tentacles, float damage) {
     for (const Vec2 point : points)
-        RaiseTentacle(cast.GetStage(), &cast.Owner(), cast.Owner().Alliance(), point, tentacles, damage);
+        RaiseTentacle(cast.GetStage(), &cast.Owner(), cast.Owner().Alliance(), cast.Owner().Type, point, tentacles,
+                      damage);
 }
 
 void FireTentacleTrails(const Cast& cast, const TentacleTrail& trail) {
@@ -85,7 +87,7 @@ void FireTentacleTrails(const Cast& cast, const TentacleTrail& trail) {
             cast, shot,
             {.First = cast.Now, .Duration = trail.Shot.AliveDistance / trail.Shot.Speed, .Period = trail.Period},
             [trail](Stage& stage, const RememberedBoss& boss, Vec2 at) {
-                RaiseTentacle(stage, boss.Alive(), boss.Alliance(), at, trail.Tentacle,
+                RaiseTentacle(stage, boss.Alive(), boss.Alliance(), boss.Kind(), at, trail.Tentacle,
                               boss.SpecialAttack() * trail.TentacleDamageRatio);
             });
     }

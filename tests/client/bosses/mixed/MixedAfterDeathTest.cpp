@@ -358,5 +358,67 @@ TEST_F(MixedAfterDeathTest, TheBattleGolemsBoomerangBringsItsStrikesDownAfterHeH
     EXPECT_EQ(TheStage->AliveProjectileCount() - before, 6 * 6);
 }
 
+// What the shots of a fallen boss go on laying along their way hits in nobody's name and is known as his: tentacles
+// and strikes alike.
+TEST_F(MixedAfterDeathTest, TrailsLaidOnceTheBossIsGoneAreKnownAsHis) {
+    const auto intiTentacles = [this] { return AreaEffectsOf<IntiTentacleObject>(); };
+    const auto woodTentacles = [this] { return AreaEffectsOf<WoodTentacleObject>(); };
+    const auto strikes = [this] { return AreaEffectsOf<ZeusLightningAreaEffectObject>(); };
+    const struct {
+        MonsterAIType Type;
+        const char* Skill;
+        std::function<std::vector<Vec2>()> Laid;
+    } cases[] = {
+        {MonsterAIType::EraMix_Boss_QollanAI, "EraMix_Boss_QollanCircleProjectileFollowUpAction", intiTentacles},
+        {MonsterAIType::EraMix_Boss_EstevanAI, "EraMix_Boss_EstevanCircleProjectileFollowUpAttackAction",
+         intiTentacles},
+        {MonsterAIType::EraMix_Boss_RuvovuruAI, "EraMix_Boss_RuvovuruCircleFollowUpProjectileAction", woodTentacles},
+        {MonsterAIType::EraMix_BossRaizenAI, "EraMix_BossRaizenSectorFollowUpAttackObjectAction", strikes},
+    };
+    struct Hit {
+        Character* Attacker;
+        std::optional<CharacterType> Maker;
+    };
+    std::vector<Hit> hits;
+    Hero->EventHandlers().AddOnHittedHandler([&](Stage& stage, Character&, Character* attacker, float, Vec2) {
+        hits.push_back({attacker, MakerOfHitInProgress(stage)});
+    });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        Hero->GetNode().SetPosition({10, -10});
+        Monster& boss = Spawn(c.Type);
+        const CharacterType kind = boss.Type;
+        Start(boss, c.Skill);
+        // He falls as his shots lay their first.
+        for (int frame = 0; frame < 500 && c.Laid().empty(); ++frame)
+            Frames(1);
+        ASSERT_FALSE(c.Laid().empty());
+        KillAndTakeAway(boss);
+        const std::vector<Vec2> before = c.Laid();
+        std::optional<Vec2> fresh;
+        for (int frame = 0; frame < 50 && !fresh; ++frame) {
+            Frames(1);
+            for (const Vec2 at : c.Laid())
+                if (std::find(before.begin(), before.end(), at) == before.end())
+                    fresh = at;
+        }
+        ASSERT_TRUE(fresh.has_value());
+        hits.clear();
+        Hero->GetNode().SetPosition(*fresh);
+        Seconds(1.5f);
+        Hero->GetNode().SetPosition({10, -10});
+        // The shot that laid it may pass him too; a shot keeps no memory of its maker.
+        const auto named = std::count_if(hits.begin(), hits.end(), [](const Hit& hit) { return hit.Maker; });
+        EXPECT_GT(named, 0);
+        for (const Hit& hit : hits) {
+            EXPECT_EQ(hit.Attacker, nullptr);
+            if (hit.Maker) {
+                EXPECT_EQ(*hit.Maker, kind);
+            }
+        }
+        Seconds(15);
+    }
+}
+
 }  // namespace
 }  // namespace Vexel

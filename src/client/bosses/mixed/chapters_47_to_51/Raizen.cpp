@@ -85,6 +85,7 @@ void EraMix_BossRaizenSectorFollowUpAttackObjectAction(BossSkill& skill) {
                                      CreateZeusLightningAreaEffectObject(
                                          stage, {.Owner = boss.Alive(),
                                                  .Alliance = boss.Alliance(),
+                                                 .MadeBy = boss.Kind(),
                                                  .AttackPosition = at,
                                                  .AttackRadius = AreaEffectRadius,
                                                  .Damage = boss.SpecialAttack() * AreaEffectDamageRatio,

@@ -19,6 +19,7 @@ constexpr float AreaEffectDamageRatio = 1, AreaEffectRadius = 2, IndicatorDurati
 void RaiseTentacle(Stage& stage, const RememberedBoss& boss, Vec2 at) {
     CreateIntiTentacleObject(stage, {.Owner = boss.Alive(),
                                      .Alliance = boss.Alliance(),
+                                     .MadeBy = boss.Kind(),
                                      .Position = at,
                                      .Radius = AreaEffectRadius,
                                      .IndicatorDuration = IndicatorDuration,

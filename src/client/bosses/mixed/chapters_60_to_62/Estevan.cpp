@@ -74,6 +74,7 @@ void EraMix_Boss_EstevanCircleProjectileFollowUpAttackAction(BossSkill& skill) {
                 [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
                     CreateIntiTentacleObject(stage, {.Owner = boss.Alive(),
                                                      .Alliance = boss.Alliance(),
+                                                     .MadeBy = boss.Kind(),
                                                      .Position = at,
                                                      .Radius = AreaEffectRadius,
                                                      .IndicatorDuration = IndicatorDuration,

@@ -74,6 +74,7 @@ void Tentacle::AllocateTentacle(AreaEffectType type, const char* bodyPath) {
 void Tentacle::InitializeTentacle(const TentacleParameters& parameters) {
     InitializeBody({.Owner = parameters.Owner,
                     .Alliance = parameters.Alliance,
+                    .MadeBy = parameters.MadeBy,
                     .ObjectRadius = parameters.Radius,
                     .StartPosition = parameters.Position,
                     .Damage = parameters.Damage},

@@ -3,6 +3,8 @@
 // warning and hit each hero in their circle once while their animation plays.
 #pragma once
 
+#include <optional>
+
 #include "client/stage/area_effects/monster/MovingMonsterBody.h"
 
 namespace Engine {
@@ -81,8 +83,9 @@ private:
 
 struct TentacleParameters {
     Character* Owner = nullptr;
-    // The side of a tentacle with no owner, such as one a fallen boss's fireball still lays.
+    // The side of a tentacle with no owner, such as one a fallen boss's fireball still lays, and what made it.
     AllianceType Alliance = AllianceType::Monsters;
+    std::optional<Shared::CharacterType> MadeBy;
     Vec2 Position;
     float Radius = 0;
     // Before the spot blinks; the Inca tentacle has none.
