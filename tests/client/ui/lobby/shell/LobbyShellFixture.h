@@ -1,0 +1,36 @@
+// The lobby opened for the shell's tests, with the main chapters it is asked to enter written down.
+#pragma once
+
+#include <vector>
+
+#include "client/ui/framework/ScreenKit.h"
+#include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/battle/BattlePage.h"
+#include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+
+namespace Vexel {
+
+// From one chapter icon of the strip to the next.
+inline constexpr float IconStride = BattlePageStageScroll::IconWidth + 24;
+
+class LobbyShellTest : public LobbyFixture {
+protected:
+    LobbySceneUIRoot& OpenLobby(const Shared::UserGameData& data) {
+        return LobbyFixture::OpenLobby(data,
+                                       {.PlayMainChapter = [this](int chapter, bool) { Entered.push_back(chapter); }});
+    }
+
+    // The battle entry, and one button in the right column, made when the lobby opens.
+    void RegisterBattleEntryWithASideButton() {
+        RegisterBattleEntry(Features, Resources);
+        Features.RegisterMainPageButton(MainPageSlot::RightColumn, [this](LobbySceneUIRoot& root, Widget&) -> Widget& {
+            Side = &ScreenKit::SecondaryButton(root.MainPage(), "_sideButton", "Side");
+            return *Side;
+        });
+    }
+
+    std::vector<int> Entered;
+    Widget* Side = nullptr;
+};
+
+}  // namespace Vexel
