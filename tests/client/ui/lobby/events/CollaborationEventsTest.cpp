@@ -5,6 +5,7 @@
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/events/EventButton.h"
 #include "client/ui/lobby/events/EventsFeature.h"
+#include "client/ui/lobby/events/attendances/CollaborationAttendancePopup.h"
 #include "client/ui/lobby/events/banners/RemainingSculptureRandomBoxBanner.h"
 #include "client/ui/lobby/events/collaboration/CollaborationEventPopup.h"
 #include "client/ui/lobby/events/dice_board_games/DiceBoardGamePage.h"
@@ -239,6 +240,59 @@ TEST_F(CollaborationEventsTest, TheTavickEventGreetsTheDeviceOnceWhateverTheAcco
     AddCollaborationEventPopup(*Lobby, *FindCollaborationEvent("Tavick"));
     Step();
     EXPECT_EQ(MessagePopups(), 1);
+}
+
+// The calendar beside the tabs opens the event's own attendance book, lit while an attended day waits; the Ostrel2
+// shard and Cindergrave popups show it on their boards only, the Ostrel2 halves whatever the tab.
+TEST_F(CollaborationEventsTest, TheAttendanceShortcutOpensTheEventsOwnBook) {
+    using Shared::AttendanceEventId;
+    const struct {
+        const char* Event;
+        AttendanceEventId Attendance;
+        const char* Book;
+        bool OnBoardsOnly;
+    } cases[] = {
+        {"Ostrel2", AttendanceEventId::Ostrel, "Lobbys/UIs/Attendances/Ostrels/OstrelAttendancePopup", false},
+        {"Ostrel2B", AttendanceEventId::Ostrel2, "Lobbys/UIs/Attendances/Ostrels/Ostrel2AttendancePopup", false},
+        {"Ostrel2Shard", AttendanceEventId::Ostrel3, "Lobbys/UIs/Attendances/Ostrels/Ostrel3AttendancePopup", true},
+        {"Cindergrave", AttendanceEventId::Cindergrave, "Lobbys/UIs/Attendances/Cindergrave/CindergraveAttendancePopup",
+         true},
+    };
+    RegisterCollaborationAttendanceTemplates(Resources);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Event);
+        Shared::UserGameData player = Player(12);
+        player.AttendanceStatuses.push_back({.Id = c.Attendance, .AttendedDays = 2, .RewardedCount = 1});
+        // The books open once the attendance has been announced as open.
+        LobbySceneUIRoot& root = OpenLobby(player);
+        for (int announcement = 0;
+             announcement < 40 && (root.Locker().OpenPopup() || root.CheckAndOpenContentUnlockPopup());
+             ++announcement) {
+            StepSeconds(3);
+            UIProbe::Tap("UnlockContentPopup/_backgroundButton");
+            StepSeconds(3);
+        }
+        ASSERT_TRUE(root.Locker().IsUnlocked(Shared::ContentType::Attendance));
+        CollaborationEventPopup& popup = AddCollaborationEventPopup(root, *FindCollaborationEvent(c.Event));
+        Step();
+        ASSERT_TRUE(popup._attendanceButton->IsActive());
+        EXPECT_TRUE(popup.ShouldShowAttendanceRedDot());
+        popup._attendanceButton->onClick().Invoke();
+        Step();
+        const auto opened = std::ranges::count_if(Lobby->Popups(), [&](const BasePopup* open) {
+            return dynamic_cast<const CollaborationAttendancePopup*>(open) && open->Name() == c.Book;
+        });
+        EXPECT_EQ(opened, 1);
+        popup.TabButtons()[popup.TabButtons().size() - 2]->onClick().Invoke();
+        EXPECT_EQ(popup._attendanceButton->IsActive(), !c.OnBoardsOnly);
+        popup.TabButtons()[0]->onClick().Invoke();
+        EXPECT_TRUE(popup._attendanceButton->IsActive());
+        Lobby->MutablePlayerData().AttendanceStatuses.front().RewardedCount = 2;
+        EXPECT_FALSE(popup.ShouldShowAttendanceRedDot());
+        DestroyLobby();
+    }
+    // An event without a book of its own has no shortcut.
+    EXPECT_FALSE(Open("FirstYear", Player(12))._attendanceButton->IsActive());
 }
 
 // A completed anniversary collection lights its tab until claimed.

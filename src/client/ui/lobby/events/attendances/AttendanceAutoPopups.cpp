@@ -17,18 +17,12 @@ using Shared::AttendanceEventId;
 
 namespace {
 
-const CollaborationAttendanceBook* BookOf(AttendanceEventId id) {
-    const auto& books = CollaborationAttendanceBooks::All;
-    const auto found = std::ranges::find(books, id, &CollaborationAttendanceBook::Event);
-    return found == books.end() ? nullptr : &*found;
-}
-
 const LobbyPopupKind& KindOf(AttendanceEventId id) {
     if (id == AttendanceEventId::Basic)
         return AttendancePopup::Kind;
     if (id == AttendanceEventId::Beginner)
         return BeginnerAttendancePopup::Kind;
-    return BookOf(id)->Kind;
+    return FindCollaborationAttendanceBook(id)->Kind;
 }
 
 // The daily book also opens on a new day, so that the player sees the day attended.
@@ -52,7 +46,7 @@ void Open(LobbySceneUIRoot& root, AttendanceEventId id, const Shared::Attendance
             }
             UpdateBeginnerAttendancePopup(root, status);
             return;
-        default: AddCollaborationAttendancePopup(root, *BookOf(id), status); return;
+        default: AddCollaborationAttendancePopup(root, *FindCollaborationAttendanceBook(id), status); return;
     }
 }
 
@@ -102,7 +96,7 @@ bool AttendanceAutoPopups::CheckAndOpenAttendancePopup(LobbySceneUIRoot& root, A
         return false;
     const Shared::UserGameData* data = GameClient::CachedPlayerData();
     // A collaboration book waits for the third chapter, and is considered again once it is cleared.
-    if (BookOf(id) && (!data || data->ClearedHighestChapter <= 2))
+    if (FindCollaborationAttendanceBook(id) && (!data || data->ClearedHighestChapter <= 2))
         return false;
     if (!TakeTurn(root, id))
         return false;

@@ -1,5 +1,7 @@
 #include "client/ui/lobby/events/attendances/CollaborationAttendancePopup.h"
 
+#include <algorithm>
+
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
@@ -79,6 +81,12 @@ void AddCollaborationAttendancePopup(LobbySceneUIRoot& root, const Collaboration
     BasePopup::CloseRequester close;
     if (auto* popup = root.AddPopupOfKind<CollaborationAttendancePopup>(book.Kind, close))
         popup->Initialize(close, true, status);
+}
+
+const CollaborationAttendanceBook* FindCollaborationAttendanceBook(Shared::AttendanceEventId id) {
+    const auto& books = CollaborationAttendanceBooks::All;
+    const auto found = std::ranges::find(books, id, &CollaborationAttendanceBook::Event);
+    return found == books.end() ? nullptr : &*found;
 }
 
 void RegisterCollaborationAttendanceTemplates(ResourcePool& pool) {

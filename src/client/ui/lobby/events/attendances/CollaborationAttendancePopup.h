@@ -103,6 +103,8 @@ private:
 // The book of `book`'s event, opened with the player's status of it.
 void AddCollaborationAttendancePopup(LobbySceneUIRoot& root, const CollaborationAttendanceBook& book,
                                      const Shared::AttendanceStatus& status);
+// The collaboration book of an attendance event; none for the daily and the beginner's books.
+const CollaborationAttendanceBook* FindCollaborationAttendanceBook(Shared::AttendanceEventId id);
 void RegisterCollaborationAttendanceTemplates(ResourcePool& pool);
 
 }  // namespace Vexel

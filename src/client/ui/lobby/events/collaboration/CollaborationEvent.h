@@ -6,7 +6,7 @@
 // button shows), the chapter the player must have cleared, its products and sculptures, its button's five text keys,
 // and its popup's template address, tab sprites and tabs in order. A board-game tab names its game; the other tabs
 // take their texts from the record, and a sculpture-exchange tab trades the event's sculptures kit by kit. An event
-// with its own attendance names its attendance id and the opener of its attendance popup; one with a first-open message
+// with its own attendance names its attendance id, whose book the popup's shortcut opens; one with a first-open message
 // names the key it is remembered by; one with music names how many of the event's tracks it draws from.
 #pragma once
 
@@ -19,8 +19,6 @@
 #include "shared/user_data/EventStatusData.h"
 
 namespace Vexel {
-
-class LobbySceneUIRoot;
 
 enum class EventTabKind { BoardGame, BoardGameTeaser, Missions, Shop, Collection, SculptureExchange };
 
@@ -50,8 +48,6 @@ struct EmptyExchangeSlot {
     const char* TitleKey = "";
     const char* ImagePath = "";
 };
-
-using AttendancePopupOpener = void (*)(LobbySceneUIRoot& root, const Shared::AttendanceStatus& status);
 
 struct CollaborationEvent {
     // The lobby button.
@@ -90,7 +86,6 @@ struct CollaborationEvent {
     bool RefreshesProductsAtOpening = true;
     std::vector<Shared::CollectionId> Collections;
     std::optional<Shared::AttendanceEventId> Attendance;
-    AttendancePopupOpener OpenAttendance = nullptr;
     // The shortcut shows on the board-game tabs only; otherwise it keeps its place whatever the tab.
     bool AttendanceFollowsTabs = false;
     // Empty: no first-open message. "{0}" takes the account id.

@@ -10,6 +10,7 @@
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/events/EventBadges.h"
 #include "client/ui/lobby/events/EventPlayerData.h"
+#include "client/ui/lobby/events/attendances/CollaborationAttendancePopup.h"
 #include "client/ui/lobby/events/collection/EventCollectionPage.h"
 #include "client/ui/lobby/events/dice_board_games/BoardGameTeasingPage.h"
 #include "client/ui/lobby/events/dice_board_games/DiceBoardGamePage.h"
@@ -211,7 +212,7 @@ void CollaborationEventPopup::Initialize(CloseRequester closeRequester, bool isC
     // Showing the first game may have closed the popup; the rest of the opening still runs.
     _attendanceButton->onClick().Clear();
     _attendanceButton->onClick().Add([this] { OpenAttendance(); });
-    _attendanceButton->SetActive(_event.Attendance && _event.OpenAttendance);
+    _attendanceButton->SetActive(_event.Attendance.has_value());
     _attendanceButtonRedDotSensor->Initialize([this] { return ShouldShowAttendanceRedDot(); });
     ActivateBlockerScreen(false);
     CheckAndShowFirstOpenMessage();
@@ -288,7 +289,7 @@ void CollaborationEventPopup::ShowBoardGame(std::size_t tab) {
                     });
     ShowOnly(&page);
     if (_event.AttendanceFollowsTabs)
-        _attendanceButton->SetActive(_event.Attendance && _event.OpenAttendance);
+        _attendanceButton->SetActive(_event.Attendance.has_value());
     SelectButton(*_tabButtons[tab]);
 }
 
@@ -424,11 +425,13 @@ bool CollaborationEventPopup::ShouldShowAttendanceRedDot() const {
 void CollaborationEventPopup::OpenAttendance() const {
     const Shared::UserGameData* data = EventPlayerData(this);
     auto* root = EventLobby(this);
-    if (!data || !root || !_event.Attendance || !_event.OpenAttendance)
+    const CollaborationAttendanceBook* book =
+        _event.Attendance ? FindCollaborationAttendanceBook(*_event.Attendance) : nullptr;
+    if (!data || !root || !book)
         return;
     const auto status = std::ranges::find(data->AttendanceStatuses, *_event.Attendance, &Shared::AttendanceStatus::Id);
     if (status != data->AttendanceStatuses.end())
-        _event.OpenAttendance(*root, *status);
+        AddCollaborationAttendancePopup(*root, *book, *status);
 }
 
 void CollaborationEventPopup::CheckAndShowFirstOpenMessage() const {

@@ -17,6 +17,7 @@ class DiceBoardGamePage;
 class EventCollectionPage;
 class EventMissionPage;
 class EventShopPage;
+class LobbySceneUIRoot;
 class SculptureExchangePage;
 
 class CollaborationEventPopup final : public BasePopup {
