@@ -409,6 +409,13 @@ TEST_F(EventScreensTest, TheBoardGameBadgeLightsForMovesLeftOrALapRewardReached)
     EXPECT_EQ(DiceBoardGameButtonRedDotSensor::Check("CindergraveA", rewards, data), RedDotStatus::None);
     data.DiceBoardGameDatas.At("CindergraveA").AvailableDices = 1;
     EXPECT_EQ(DiceBoardGameButtonRedDotSensor::Check("CindergraveA", rewards, data), RedDotStatus::Updated);
+    // The event's button hands in the lap rewards of both its games: a lap count that only the other game rewards
+    // leaves this one's badge off.
+    data.DiceBoardGameDatas.At("CindergraveA") = {
+        .GameName = "CindergraveA", .NumberOfCompletions = 4, .LastRewardedCompletionCount = 3};
+    std::vector<Shared::DiceBoardGameCompletionRewardStaticData> both = rewards;
+    both.push_back({.GameName = "CindergraveB", .CompletionCount = 4});
+    EXPECT_EQ(DiceBoardGameButtonRedDotSensor::Check("CindergraveA", both, data), RedDotStatus::None);
 }
 
 // A gem price beyond the gems held reads red, also on a sold-out card, whose button stays off in any case.
