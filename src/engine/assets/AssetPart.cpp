@@ -26,9 +26,8 @@ const Sprite& SpriteStore::Add(const std::string& name, const Art::Picture& pict
 }
 
 const Sprite& SpriteStore::Add(const std::string& name, const SpriteLayout& layout, Bitmap bitmap) {
-    // A sprite paints once, so the pixels can be handed over.
-    return _sprites.emplace_back(name, _atlas, layout,
-                                 [bitmap = std::move(bitmap)]() mutable { return std::move(bitmap); });
+    // Kept, as the sprite asks again once its atlas page and its kept painting are gone.
+    return _sprites.emplace_back(name, _atlas, layout, [bitmap = std::move(bitmap)] { return bitmap; });
 }
 
 const Sprite& SpriteStore::GroundShadowFor(const Art::Picture& body) {

@@ -17,10 +17,32 @@ Bitmap Halved(const Bitmap& bitmap) {
     return bitmap.Resized((bitmap.Width() + 1) / 2, (bitmap.Height() + 1) / 2);
 }
 
+std::int64_t BytesOf(const Bitmap& bitmap) {
+    return std::int64_t{bitmap.Width()} * bitmap.Height() * static_cast<std::int64_t>(sizeof(Pixel));
+}
+
+// The sprites whose paintings are kept, the most lately used first.
+struct KeptPaintings {
+    std::list<const Sprite*> Order;
+    std::int64_t Bytes = 0;
+};
+
+KeptPaintings& Kept() {
+    static KeptPaintings kept;
+    return kept;
+}
+
 }  // namespace
 
 Sprite::Sprite(std::string name, Atlas& atlas, SpriteLayout layout, std::function<Bitmap()> paint)
     : _name(std::move(name)), _atlas(&atlas), _layout(layout), _paint(std::move(paint)) {}
+
+Sprite::~Sprite() {
+    if (!_isPaintingKept)
+        return;
+    Kept().Bytes -= BytesOf(_painting);
+    Kept().Order.erase(_keptAt);
+}
 
 Rect Sprite::BoundsAt(Vec2 size) const {
     return {-_layout.Pivot.X * size.X, -_layout.Pivot.Y * size.Y, size.X, size.Y};
@@ -37,11 +59,33 @@ const TextureRegion& Sprite::Region(int reduction) const {
 }
 
 std::pair<int, int> Sprite::PaintedSize() const {
-    if (_paintedSize.first == 0) {
-        _painted = _paint();
-        _paintedSize = {_painted.Width(), _painted.Height()};
-    }
+    // Asked at every drawing, so it leaves the kept paintings' order alone once the size is known.
+    if (_paintedSize.first == 0)
+        Painting();
     return _paintedSize;
+}
+
+const Bitmap& Sprite::Painting() const {
+    KeptPaintings& kept = Kept();
+    if (_isPaintingKept) {
+        kept.Order.splice(kept.Order.begin(), kept.Order, _keptAt);
+        return _painting;
+    }
+    _painting = _paint();
+    _paintedSize = {_painting.Width(), _painting.Height()};
+    kept.Order.push_front(this);
+    _keptAt = kept.Order.begin();
+    _isPaintingKept = true;
+    kept.Bytes += BytesOf(_painting);
+    // The one just painted stays, even on its own past the budget.
+    while (kept.Bytes > KeptPaintingBytes && kept.Order.back() != this) {
+        const Sprite& oldest = *kept.Order.back();
+        kept.Order.pop_back();
+        kept.Bytes -= BytesOf(oldest._painting);
+        oldest._painting = {};
+        oldest._isPaintingKept = false;
+    }
+    return _painting;
 }
 
 Bitmap Sprite::PixelsOf(int reduction) const {
@@ -54,9 +98,7 @@ Bitmap Sprite::PixelsOf(int reduction) const {
         larger.BleedColors();
         return Halved(larger);
     }
-    Bitmap bitmap = _painted.IsEmpty() ? _paint() : std::exchange(_painted, {});
-    _paintedSize = {bitmap.Width(), bitmap.Height()};
-    return bitmap;
+    return Painting();
 }
 
 const TextureRegion& Sprite::SilhouetteRegion() const {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <list>
 #include <string>
 #include <utility>
 
@@ -27,8 +29,16 @@ struct SpriteLayout {
 class Sprite {
 public:
     static constexpr int MaxReduction = 3;
+    // The full paintings that all sprites keep together, the most lately used, so that a smaller copy, a white flash
+    // or a picture whose page the atlas dropped is made from the painting rather than painted again. Painting the
+    // stand-in art takes milliseconds a picture; a chapter's pictures and its lobby's take some 20 MB.
+    static constexpr std::int64_t KeptPaintingBytes = std::int64_t{32} << 20;
 
     Sprite(std::string name, Atlas& atlas, SpriteLayout layout, std::function<Bitmap()> paint);
+    // The kept paintings know their sprites by address.
+    Sprite(const Sprite&) = delete;
+    Sprite& operator=(const Sprite&) = delete;
+    ~Sprite();
 
     const std::string& Name() const { return _name; }
     const SpriteLayout& Layout() const { return _layout; }
@@ -40,15 +50,16 @@ public:
     // The pixels, halved `reduction` times; small drawings shimmer when taken from the full picture. Only the
     // reduction asked for goes into the atlas.
     const TextureRegion& Region(int reduction = 0) const;
-    // The width and height of the full picture in pixels. The first call paints it, and the next region made uses
-    // that painting.
+    // The width and height of the full picture in pixels. The first call paints it.
     std::pair<int, int> PaintedSize() const;
     const TextureRegion& SilhouetteRegion() const;
 
 private:
-    // What the region of that reduction holds or would hold, painted again when it is on no page that still has
-    // its pixels.
+    // What the region of that reduction holds or would hold, made from the full painting when it is on no page that
+    // still has its pixels.
     Bitmap PixelsOf(int reduction) const;
+    // Painted again only when the kept paintings had to let it go.
+    const Bitmap& Painting() const;
 
     std::string _name;
     Atlas* _atlas;
@@ -57,8 +68,9 @@ private:
     mutable std::array<TextureRegion, MaxReduction + 1> _regions;
     mutable std::array<RegionLease, MaxReduction + 1> _leases;
     mutable std::pair<int, int> _paintedSize{0, 0};
-    // A painting made to learn the size, waiting for the region that it goes into.
-    mutable Bitmap _painted;
+    mutable Bitmap _painting;
+    mutable bool _isPaintingKept = false;
+    mutable std::list<const Sprite*>::iterator _keptAt;
     mutable TextureRegion _silhouette;
     mutable RegionLease _silhouetteLease;
 };

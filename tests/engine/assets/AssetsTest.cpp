@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <deque>
 #include <regex>
 
 #include "base/Files.h"
@@ -114,6 +116,29 @@ TEST_F(AssetsTest, AFileDroppedAtAnAddressReplacesTheStandIn) {
     EXPECT_TRUE(IsNear(coin.Size(), {2, 1})) << "fitted into the entry's size, keeping its shape";
     EXPECT_TRUE(IsNear(library.GetSprite("Stages/Unlisted").Size(), {0.3f, 0.1f})) << "100 pixels to the unit";
     EXPECT_EQ(library.GetSound("Sounds/Hit").File, _folder.Path() / "Sounds/Hit.wav");
+}
+
+// Once its page has gone and other pictures have pushed its painting out of those kept, a picture from a file is
+// made again from the same pixels.
+TEST_F(AssetsTest, APictureFromAFileIsTheSameWhenItIsMadeAgain) {
+    Write("catalog/items.catalog", "Stages/Coin   sprite coin size=2\n");
+    Bitmap(40, 20, {255, 0, 0, 255}).SavePng(_folder.Path() / "Stages/Coin.png");
+    AssetLibrary library(_folder.Path());
+    const Sprite& coin = library.GetSprite("Stages/Coin");
+    const RegionLease first(coin.Region());
+
+    Atlas elsewhere;
+    const int side = static_cast<int>(std::sqrt(Sprite::KeptPaintingBytes / 4));
+    std::deque<Sprite> large;
+    for (int i = 0; i < 2; ++i)
+        large.emplace_back("Large", elsewhere, SpriteLayout{}, [side] { return Bitmap(side, side); }).PaintedSize();
+    for (std::uint64_t i = 0; i <= Atlas::KeepDrawings; ++i)
+        Texture::StartDrawing();
+    Atlas::DropUnusedPagesEverywhere();
+    ASSERT_FALSE(first.IsLive());
+
+    EXPECT_EQ(coin.Region().Width, 40);
+    EXPECT_EQ(MiddleOf(coin), (Pixel{255, 0, 0, 255}));
 }
 
 TEST_F(AssetsTest, ABrokenImageIsAnErrorThatNamesTheFileAndTheAddress) {

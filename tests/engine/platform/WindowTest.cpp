@@ -158,7 +158,7 @@ private:
     std::deque<Sprite> _squares;
 };
 
-TEST(WindowHost, LetsPixelsOnTheCardGoAndPaintsAgainWhatTheAtlasDropsForIt) {
+TEST(WindowHost, LetsPixelsOnTheCardGoAndMakesAgainWhatTheAtlasDropsForIt) {
     if (!CanOpenWindows())
         GTEST_SKIP() << "needs a display and xdotool";
     WindowHost host(
@@ -176,7 +176,7 @@ TEST(WindowHost, LetsPixelsOnTheCardGoAndPaintsAgainWhatTheAtlasDropsForIt) {
     // What the window does when the card has lost its copies.
     Atlas::DropPagesWithoutPixels();
     const Bitmap after = host.Capture(app);
-    EXPECT_EQ(app.Paints, 5) << "the two whose pixels had gone";
+    EXPECT_EQ(app.Paints, 3) << "the two whose pixels had gone are made from the paintings they keep";
     EXPECT_LT(Difference(before, after), 0.5f);
     const Viewport pixels = host.Pixels();
     const Vec2 red = pixels.ToOutput({-450 + 130, 30});

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "base/Random.h"
 #include "engine/platform/Host.h"
 #include "engine/render/Camera.h"
@@ -136,7 +138,7 @@ TEST_F(RenderTest, AnOpacityFadesEverythingBelowItsNodeAndNestedOnesMultiply) {
 }
 
 // Pages of 64 pixels, so that each 40-pixel square takes one of its own.
-TEST(AtlasTest, DropsOnlyPagesThatNoRecentDrawingUsedAndTheirSpritesArePaintedAgain) {
+TEST(AtlasTest, DropsOnlyPagesThatNoRecentDrawingUsedAndTheirSpritesAreMadeAgain) {
     Atlas atlas(64);
     int paints = 0;
     const auto square = [&](Pixel colour) {
@@ -166,12 +168,12 @@ TEST(AtlasTest, DropsOnlyPagesThatNoRecentDrawingUsedAndTheirSpritesArePaintedAg
     EXPECT_TRUE(keptLease.IsLive());
     EXPECT_EQ(atlas.PageCount(), 2);
 
-    // The dropped one comes back whole, drawn in the same drawing as the others, which stay.
+    // The dropped one comes back whole from the painting it keeps, drawn in the same drawing as the others, which stay.
     const RegionLease freshLease(fresh.Region());
     draw(old);
     list.AddSprite(kept, middle);
     list.AddSprite(fresh, middle);
-    EXPECT_EQ(paints, 4);
+    EXPECT_EQ(paints, 3);
     EXPECT_TRUE(freshLease.IsLive());
     const TextureRegion& again = old.Region();
     EXPECT_EQ(again.Source->Pixels().At(again.X + 20, again.Y + 20), (Pixel{255, 0, 0, 255}));
@@ -213,7 +215,7 @@ TEST(AtlasTest, DroppingUnusedPagesEverywhereLetsGoOnlyWhatNoRecentDrawingUsed) 
     EXPECT_EQ(second.PageCount(), 0);
 
     list.AddSprite(right, middle);
-    EXPECT_EQ(paints, 4) << "painted again where it is next drawn";
+    EXPECT_EQ(paints, 3) << "made again where it is next drawn, from the painting it keeps";
     EXPECT_EQ(second.PageCount(), 1);
 }
 
@@ -278,9 +280,64 @@ TEST(AtlasTest, APageThatRecentDrawingsUsedLittleIsDroppedAndItsPicturesMadeAgai
         EXPECT_EQ(atlas.PageCount(), c.IsKept ? 2 : 1) << c.Drawn << " drawn";
 
         draw(c.Drawn);
-        EXPECT_EQ(paints, c.IsKept ? 21 : 21 + c.Drawn) << c.Drawn << " drawn";
+        EXPECT_EQ(paints, 21) << "made again from the paintings they keep";
         EXPECT_EQ(squares[0].Region().Source == squares[20].Region().Source, !c.IsKept) << c.Drawn << " drawn";
     }
+}
+
+// A picture drawn halved goes into the atlas only halved, yet its white flash and its full size need not paint it
+// again.
+TEST(SpriteTest, APictureIsPaintedOnceForItsSmallerCopyItsFlashAndItsFullSize) {
+    Atlas atlas(64);
+    int paints = 0;
+    const Sprite round("Round", atlas, SpriteLayout{}, [&paints] {
+        ++paints;
+        Bitmap bitmap(40, 40);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                if ((x - 20) * (x - 20) + (y - 20) * (y - 20) < 300)
+                    bitmap.At(x, y) = {200, 40, 10, 180};
+        return bitmap;
+    });
+    DrawList list;
+    list.Reset({64, 64});
+    list.AddSprite(round, {-200, -200, 400, 400}, {.FlatAmount = 0.5f});
+    ASSERT_EQ(round.Region(1).Width, 20);
+    const TextureRegion& flash = round.SilhouetteRegion();
+    EXPECT_EQ(flash.Width, 40);
+    EXPECT_EQ(flash.Source->Pixels().At(flash.X + 20, flash.Y + 20), (Pixel{255, 255, 255, 180}));
+    EXPECT_EQ(flash.Source->Pixels().At(flash.X + 1, flash.Y + 1).A, 0);
+    const TextureRegion& full = round.Region();
+    EXPECT_EQ(full.Source->Pixels().At(full.X + 20, full.Y + 20), (Pixel{200, 40, 10, 180}));
+    EXPECT_EQ(paints, 1);
+}
+
+// The kept paintings hold at most their budget: past it the least lately used is let go, and painted again where it
+// is next wanted. Five of these fit the budget and six do not.
+TEST(SpriteTest, PastTheBudgetTheLeastLatelyUsedPaintingIsLetGoAndPaintedAgain) {
+    const int side = static_cast<int>(std::sqrt(Sprite::KeptPaintingBytes / 4 / 5.5));
+    ASSERT_LE(5 * 4 * std::int64_t{side} * side, Sprite::KeptPaintingBytes);
+    Atlas atlas(64);
+    std::array<int, 6> paints{};
+    std::deque<Sprite> sprites;
+    for (int& count : paints)
+        sprites.emplace_back("Large", atlas, SpriteLayout{}, [&count, side] {
+            ++count;
+            return Bitmap(side, side, Pixel{0, 0, 255, 255});
+        });
+    for (int i = 0; i < 5; ++i)
+        sprites[i].PaintedSize();
+    // A smaller copy made from the first uses its painting again, which makes it the most lately used.
+    EXPECT_EQ(sprites[0].Region(3).Width, (side + 7) / 8);
+    sprites[5].PaintedSize();
+    EXPECT_EQ(paints, (std::array{1, 1, 1, 1, 1, 1}));
+
+    sprites[0].Region();
+    sprites[2].Region();
+    EXPECT_EQ(paints, (std::array{1, 1, 1, 1, 1, 1})) << "the first was used lately and the third is kept";
+    sprites[1].Region();
+    EXPECT_EQ(paints[1], 2) << "the second was the least lately used";
+    EXPECT_EQ(sprites[1].Region().Width, side);
 }
 
 // What a window does with a sealed page once its copy is on the card, and after the card lost its copies.
