@@ -33,7 +33,8 @@ struct BaseStats;
 
 using Shared::CharacterType;
 
-class Character : public PooledComponent<CharacterType> {
+// It starts a cache line, so that the fields that a frame reads fill as few lines as they can.
+class alignas(64) Character : public PooledComponent<CharacterType> {
 public:
     static constexpr float COLLISION_ATTACK_OFFSET = 0.1f;
     static constexpr float KnockBackForceConversionRate = 10;
@@ -181,19 +182,14 @@ protected:
 private:
     void HittedChainType(Stage& stage, float damage, Vec2 hitVector);
 
+    // What a frame reads comes first, ahead of what only spawns, hits and deaths read, so that a walking monster's
+    // frame reads the first three cache lines of it, and one more where the monster's own fields begin.
     AllianceType _alliance = AllianceType::Players;
     std::unique_ptr<CharacterEventHandlerManager> _eventHandlers;
     std::unique_ptr<CharacterAnimationController> _animationController;
     std::unique_ptr<CharacterStatCalculators> _stats;
     std::unique_ptr<StatusEffectSet> _statusEffects;
     std::unique_ptr<CharacterActionController> _action;
-    Node* _body = nullptr;
-    Node* _shadow = nullptr;
-    Node* _hitBox = nullptr;
-    Node* _uiPositionOffset = nullptr;
-    Node* _centerPositionOffset = nullptr;
-    Engine::CircleCollider* _characterCollider = nullptr;
-    Engine::BoxCollider* _hitBoxCollider = nullptr;
     Engine::Body* _rigidBody = nullptr;
     std::unique_ptr<HPBar> _hpBar;
     float _colliderRadius = 0;
@@ -201,6 +197,14 @@ private:
     bool _isImmuneToHit = false;
     bool _isLastHittedCritical = false;
     float _lastRangeAttackedAt = 0;
+
+    Node* _body = nullptr;
+    Node* _shadow = nullptr;
+    Node* _hitBox = nullptr;
+    Node* _uiPositionOffset = nullptr;
+    Node* _centerPositionOffset = nullptr;
+    Engine::CircleCollider* _characterCollider = nullptr;
+    Engine::BoxCollider* _hitBoxCollider = nullptr;
     Handle<Character> _chainTarget;
     std::string _poolingKey;
 };

@@ -130,6 +130,16 @@ public:
     bool HasNavigationArrow() const { return static_cast<bool>(_removeNavigationArrow); }
     void PuttingBackToPool() override;
 
+private:
+    // What a frame reads, in the line where the character's own ends, ahead of the spawn's values below.
+    std::unique_ptr<MonsterAIController> _controller;
+    float _lastCollisionAttackedAt = 0;
+    // From the static data at the spawn, kept beside the last contact attack's time, so that the check of every frame
+    // reads no line of the static data.
+    float _collisionAttackDuration = 10;
+    bool _isCheckHitOnCollisionArea = true;
+
+public:
     MonsterStaticData StaticData;
     std::int64_t DropExp = 0;
     std::int64_t DropGolds = 0;
@@ -147,15 +157,9 @@ private:
     void DropChapterBossEquipmentElements(Stage& stage);
     void StartHitSquash();
 
-    std::unique_ptr<MonsterAIController> _controller;
     // The body's bounce at the latest hit. A hit only starts a play of a constant row of steps, and a body at rest
     // leaves the frame's tweens nothing to look at.
     Engine::ScaleStepsHandle _hitSquash;
-    float _lastCollisionAttackedAt = 0;
-    // From the static data at the spawn, kept beside the last contact attack's time, so that the check of every frame
-    // reads no line of the static data.
-    float _collisionAttackDuration = 10;
-    bool _isCheckHitOnCollisionArea = true;
     float _attackRange = 0;
     int _projectileCount = 0;
     float _projectileSpeed = 0;
