@@ -1,4 +1,5 @@
 #include "app/StageSceneFixture.h"
+#include "client/services/GameClient.h"
 #include "client/services/StoreService.h"
 #include "client/stage/objects/DamagePopups.h"
 #include "client/ui/framework/ScreenKit.h"
@@ -297,6 +298,24 @@ TEST_F(StageSceneTest, TheGuildChatWindowKeepsItsNewestLinesAndShowsWhatPlayersW
     RunUntil([] { return false; }, 0.1f);
     EXPECT_EQ(chat.LineText(0), "Nova: 1");
     EXPECT_EQ(chat.LineText(4), "Nova: 5");
+}
+
+// The stage has no chat to open later, so a line that its hidden window dropped is not waiting there as unread.
+TEST_F(StageSceneTest, GuildChatLinesDuringAStageNeverCountAsUnread) {
+    ASSERT_TRUE(RunUntil([] { return Hero() && Hero()->GetNode().IsActive(); }));
+    StageChattingWindow& chat = Scene()->UIRootOfStage().ChattingWindow();
+    GameClient& client = GameClient::Instance();
+    const std::int64_t unread = client.UnreadChattingMessageCount;
+    const ChattingMemberPublicInfo quill{.AccountId = 32, .GuildId = 7, .Nickname = "Quill"};
+    chat.ApplyPosition(StageChattingWindowPosition::Left);
+    client.OnNewChattingMessage(quill, "shown", GlobalTime{});
+    RunUntil([] { return false; }, 0.1f);
+    EXPECT_EQ(chat.LineText(StageChattingWindow::LineCount - 1), "Quill: shown");
+    EXPECT_EQ(client.UnreadChattingMessageCount, unread);
+
+    chat.ApplyPosition(StageChattingWindowPosition::Hide);
+    client.OnNewChattingMessage(quill, "dropped", GlobalTime{});
+    EXPECT_EQ(client.UnreadChattingMessageCount, unread);
 }
 
 TEST_F(StageSceneTest, ALevelUpWithNothingLeftToLearnOffersMeatThatHealsAQuarterAndGoldWhileTheBonusLasts) {

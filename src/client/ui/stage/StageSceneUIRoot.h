@@ -197,7 +197,8 @@ public:
     bool AddNewGuildChattingMessage(const ChattingMemberPublicInfo& memberInfo, const std::string& message,
                                     GlobalTime createdAt, bool isMyself) override;
     bool AddNewGuildChattingSystemMessage(const std::string& localizedMessage, GlobalTime createdAt) override;
-    bool CountsUnreadMessages() const override { return true; }
+    // A line that the hidden window dropped is not kept for later: the stage has no chat to open.
+    bool CountsUnreadMessages() const override { return false; }
     StageChattingWindow& ChattingWindow() const { return *_stageChattingWindow; }
 
     // The bars and counters in play, for previews: level, experience ratio and seconds on the clock.
