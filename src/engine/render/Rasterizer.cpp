@@ -41,12 +41,23 @@ using Wholes = std::int32_t __attribute__((vector_size(16)));
 #endif
 }
 
+// A picture's pixels as the painters read them. Kept in locals: a pixel written is bytes, which could be any part of a
+// bitmap for all the compiler knows, so its size and address would be read again after every pixel.
+struct Texels {
+    const Pixel* First;
+    int Width, Height;
+
+    explicit Texels(const Bitmap& bitmap)
+        : First(bitmap.Pixels().data()), Width(bitmap.Width()), Height(bitmap.Height()) {}
+    const Pixel& At(int x, int y) const { return First[static_cast<std::size_t>(y) * Width + x]; }
+};
+
 // Null where all four texels are clear: whatever the tint, nothing would be blended there.
-[[gnu::always_inline]] inline std::optional<Channels> Sample(const Bitmap& bitmap, float u, float v) {
-    const float x = std::clamp(u * bitmap.Width() - 0.5f, 0.0f, bitmap.Width() - 1.0f);
-    const float y = std::clamp(v * bitmap.Height() - 0.5f, 0.0f, bitmap.Height() - 1.0f);
+[[gnu::always_inline]] inline std::optional<Channels> Sample(const Texels& bitmap, float u, float v) {
+    const float x = std::clamp(u * bitmap.Width - 0.5f, 0.0f, bitmap.Width - 1.0f);
+    const float y = std::clamp(v * bitmap.Height - 0.5f, 0.0f, bitmap.Height - 1.0f);
     const int left = static_cast<int>(x), top = static_cast<int>(y);
-    const int right = std::min(left + 1, bitmap.Width() - 1), bottom = std::min(top + 1, bitmap.Height() - 1);
+    const int right = std::min(left + 1, bitmap.Width - 1), bottom = std::min(top + 1, bitmap.Height - 1);
     const Pixel &topLeft = bitmap.At(left, top), &topRight = bitmap.At(right, top);
     const Pixel &bottomLeft = bitmap.At(left, bottom), &bottomRight = bitmap.At(right, bottom);
     if ((topLeft.A | topRight.A | bottomLeft.A | bottomRight.A) == 0)
@@ -332,21 +343,30 @@ void DrawTriangle(Bitmap& target, std::array<Vertex, 3> corners, const DrawList:
         return DrawShadedTriangle(target, corners, batch, rows, damage, firstRow, tint, count);
     if (u.PerY == 0 && v.PerX == 0 && isTintedDownwards)
         return DrawUprightTriangle(target, corners, batch, rows, damage, firstRow, u, v, tint, count);
+    const Texels source(batch.Source->Pixels());
     ForEachSpan(corners, batch.Clip, rows, damage, firstRow, [&](int row, float y, int first, int end) {
-        if (first < end)
-            count.TexturedPixels += end - first;
+        if (first >= end)
+            return;
+        count.TexturedPixels += end - first;
         const float dy = y - a.Y;
+        // Locals, or they would be read again after every pixel written.
+        const Texels texels = source;
+        const Plane<float> across = u, down = v;
+        const Plane<Channels> tints = tint;
+        const BlendMode mode = batch.Blend;
+        const float left = a.X;
+        Pixel* const pixels = &target.At(first, row);
         std::int64_t clear = 0;
-        for (int column = first; column < end; ++column) {
-            const float dx = column + 0.5f - a.X;
-            Channels color = isEven ? tint.AtCorner : tint.At(dx, dy);
-            const std::optional<Channels> texel = Sample(batch.Source->Pixels(), u.At(dx, dy), v.At(dx, dy));
+        for (int i = 0; i < end - first; ++i) {
+            const float dx = static_cast<float>(first + i) + 0.5f - left;
+            Channels color = isEven ? tints.AtCorner : tints.At(dx, dy);
+            const std::optional<Channels> texel = Sample(texels, across.At(dx, dy), down.At(dx, dy));
             if (!texel) {
                 ++clear;
                 continue;
             }
             color *= *texel * (1 / 255.0f);
-            Blend(target.At(column, row), color, batch.Blend);
+            Blend(pixels[i], color, mode);
         }
         count.ClearTexels += clear;
     });
