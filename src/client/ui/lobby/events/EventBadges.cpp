@@ -94,7 +94,7 @@ RedDotStatus DiceBoardGameButtonRedDotSensor::Check(
     if (!game)
         return RedDotStatus::None;
     for (const Shared::DiceBoardGameCompletionRewardStaticData& reward : completionRewards)
-        if (reward.GameName == gameName && game->LastRewardedCompletionCount < reward.CompletionCount &&
+        if (game->LastRewardedCompletionCount < reward.CompletionCount &&
             game->NumberOfCompletions >= reward.CompletionCount)
             return RedDotStatus::Updated;
     return RedDotStatus::None;

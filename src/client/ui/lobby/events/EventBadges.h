@@ -43,8 +43,7 @@ class DiceBoardGameButtonRedDotSensor final : public RedDotSensorBase {
 public:
     void Initialize(const std::string& gameName);
     RedDotStatus Check() override;
-    // Moves left, or a lap reward of the game reached and not claimed; the rewards of other games in the list do not
-    // count.
+    // Moves left, or a lap reward reached and not claimed.
     static RedDotStatus Check(const std::string& gameName,
                               std::span<const Shared::DiceBoardGameCompletionRewardStaticData> completionRewards,
                               const Shared::UserGameData& data);

@@ -409,13 +409,14 @@ TEST_F(EventScreensTest, TheBoardGameBadgeLightsForMovesLeftOrALapRewardReached)
     EXPECT_EQ(DiceBoardGameButtonRedDotSensor::Check("CindergraveA", rewards, data), RedDotStatus::None);
     data.DiceBoardGameDatas.At("CindergraveA").AvailableDices = 1;
     EXPECT_EQ(DiceBoardGameButtonRedDotSensor::Check("CindergraveA", rewards, data), RedDotStatus::Updated);
-    // The event's button hands in the lap rewards of both its games: a lap count that only the other game rewards
-    // leaves this one's badge off.
+    // The event's button hands in the lap rewards of all its games at once, and each game's laps are read against
+    // them all: a lap count that only the other game rewards lights this one too.
     data.DiceBoardGameDatas.At("CindergraveA") = {
         .GameName = "CindergraveA", .NumberOfCompletions = 4, .LastRewardedCompletionCount = 3};
+    EXPECT_EQ(DiceBoardGameButtonRedDotSensor::Check("CindergraveA", rewards, data), RedDotStatus::None);
     std::vector<Shared::DiceBoardGameCompletionRewardStaticData> both = rewards;
     both.push_back({.GameName = "CindergraveB", .CompletionCount = 4});
-    EXPECT_EQ(DiceBoardGameButtonRedDotSensor::Check("CindergraveA", both, data), RedDotStatus::None);
+    EXPECT_EQ(DiceBoardGameButtonRedDotSensor::Check("CindergraveA", both, data), RedDotStatus::Updated);
 }
 
 // A gem price beyond the gems held reads red, also on a sold-out card, whose button stays off in any case.
