@@ -39,39 +39,6 @@ std::vector<Vec2> SpacedInDisc(Vec2 center, float radius, int count, float spaci
     return points;
 }
 
-std::vector<Vec2> ScatteredOnGrid(const Rect& rect, int count, float radius, float cellSize, Random& random,
-                                  GridShortfall shortfall) {
-    static constexpr int MaxDraws = 100;
-    const int columns = static_cast<int>(std::ceil((rect.Width - cellSize) / cellSize)) + 1;
-    const int rows = static_cast<int>(std::ceil((rect.Height - cellSize) / cellSize)) + 1;
-    const auto place = [&](int column, int row) {
-        const float jitterX = random.Range(-radius / 2, radius / 2);
-        const float jitterY = random.Range(-radius / 2, radius / 2);
-        return Vec2{rect.XMin() + cellSize * static_cast<float>(column) + radius + jitterX,
-                    rect.YMin() + cellSize * static_cast<float>(row) + radius + jitterY};
-    };
-    std::vector<Vec2> points;
-    std::vector<std::pair<int, int>> taken;
-    for (int draw = 0; draw < MaxDraws && static_cast<int>(points.size()) < count; ++draw) {
-        const int column = random.Range(0, columns);
-        const int row = random.Range(0, rows);
-        const bool touches = std::ranges::any_of(taken, [&](const auto& cell) {
-            const int dx = cell.first - column, dy = cell.second - row;
-            return dx * dx + dy * dy <= 1;
-        });
-        if (touches)
-            continue;
-        taken.emplace_back(column, row);
-        points.push_back(place(column, row));
-    }
-    while (shortfall == GridShortfall::PlaceAnyway && static_cast<int>(points.size()) < count) {
-        const int column = random.Range(0, columns);
-        const int row = random.Range(0, rows);
-        points.push_back(place(column, row));
-    }
-    return points;
-}
-
 std::vector<int> SafeLaneCandidates(int lanes, std::optional<int> last, int reach) {
     std::vector<int> candidates;
     for (int lane = 0; lane < lanes; ++lane)

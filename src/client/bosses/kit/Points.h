@@ -6,6 +6,7 @@
 
 #include "base/Random.h"
 #include "base/Rect.h"
+#include "client/stage/characters/CombatSystem.h"
 
 namespace Vexel {
 
@@ -24,16 +25,9 @@ Vec2 PointInDisc(Vec2 center, float radius, DiscSpread spread, Random& random);
 // `spacing` to any point before it; when every draw is too near, one more draw is taken as it falls.
 std::vector<Vec2> SpacedInDisc(Vec2 center, float radius, int count, float spacing, int tries, Random& random);
 
-// What becomes of the points still missing after the draws.
-enum class GridShortfall {
-    PlaceAnyway,
-    LeaveOut,
-};
-// n points on a grid of cells of the size over the rectangle, no two in one cell or in cells that share a side,
-// each jittered by up to half the radius about its cell's corner plus the radius. After 100 draws the missing points
-// are placed without the test, or left out. Nothing keeps them inside the rectangle.
-std::vector<Vec2> ScatteredOnGrid(const Rect& rect, int count, float radius, float cellSize, Random& random,
-                                  GridShortfall shortfall = GridShortfall::PlaceAnyway);
+// Points scattered on a grid come from the combat rules, which the stage's own hazards use as well.
+using CombatSystem::GridShortfall;
+using CombatSystem::ScatteredOnGrid;
 
 // Lanes that each leave one of n lanes safe in turn: the candidates after the last safe lane (none before the first
 // wave) are the lanes in ascending order other than it and no further than `reach` from it, and each wave takes one

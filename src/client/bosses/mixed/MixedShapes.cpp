@@ -19,10 +19,7 @@
 namespace Vexel {
 
 std::vector<Vec2> DropPositions(const Cast& cast, int count, float radius) {
-    const Rect arena = cast.Arena();
-    const Rect middle{arena.XMin() + arena.Width / 2 - 0.45f * arena.Width,
-                      arena.YMin() + arena.Height / 2 - 0.45f * arena.Height, 0.9f * arena.Width, 0.9f * arena.Height};
-    return ScatteredOnGrid(middle, count, radius, 2 * radius, cast.Dice());
+    return CombatSystem::GetRandomInsideRectPositions(cast.Arena(), radius, count, cast.Dice());
 }
 
 int LaneCount(float side, float radius) {

@@ -155,38 +155,45 @@ Vec2 GetRandomInsideUnitCirclePos(Vec2 offset, float randomRange, Random& random
     return offset + random.InsideUnitCircle() * randomRange;
 }
 
+std::vector<Vec2> ScatteredOnGrid(const Rect& rect, int count, float radius, float cellSize, Random& random,
+                                  GridShortfall shortfall) {
+    static constexpr int MaxDraws = 100;
+    const int columns = static_cast<int>(std::ceil((rect.Width - cellSize) / cellSize)) + 1;
+    const int rows = static_cast<int>(std::ceil((rect.Height - cellSize) / cellSize)) + 1;
+    const auto place = [&](int column, int row) {
+        const float jitterX = random.Range(-radius / 2, radius / 2);
+        const float jitterY = random.Range(-radius / 2, radius / 2);
+        return Vec2{rect.XMin() + cellSize * static_cast<float>(column) + radius + jitterX,
+                    rect.YMin() + cellSize * static_cast<float>(row) + radius + jitterY};
+    };
+    std::vector<Vec2> points;
+    std::vector<std::pair<int, int>> taken;
+    for (int draw = 0; draw < MaxDraws && static_cast<int>(points.size()) < count; ++draw) {
+        const int column = random.Range(0, columns);
+        const int row = random.Range(0, rows);
+        const bool touches = std::ranges::any_of(taken, [&](const auto& cell) {
+            const int dx = cell.first - column, dy = cell.second - row;
+            return dx * dx + dy * dy <= 1;
+        });
+        if (touches)
+            continue;
+        taken.emplace_back(column, row);
+        points.push_back(place(column, row));
+    }
+    while (shortfall == GridShortfall::PlaceAnyway && static_cast<int>(points.size()) < count) {
+        const int column = random.Range(0, columns);
+        const int row = random.Range(0, rows);
+        points.push_back(place(column, row));
+    }
+    return points;
+}
+
 std::vector<Vec2> GetRandomInsideRectPositions(const Rect& rect, float areaEffectRadius, int positionCount,
                                                Random& random) {
-    const float r = areaEffectRadius, d = 2 * r;
-    const float startX = rect.XMin() + rect.Width * 0.5f - rect.Width * 0.9f * 0.5f;
-    const float startY = rect.YMin() + rect.Height * 0.5f - rect.Height * 0.9f * 0.5f;
-    const int cx = static_cast<int>(std::ceil((rect.Width * 0.9f - d) / d)) + 1;
-    const int cy = static_cast<int>(std::ceil((rect.Height * 0.9f - d) / d)) + 1;
-    const auto place = [&](int i, int j) {
-        const float ox = random.Range(-r / 2, r / 2);
-        const float oy = random.Range(-r / 2, r / 2);
-        return Vec2{startX + d * static_cast<float>(i) + r + ox, startY + d * static_cast<float>(j) + r + oy};
-    };
-    std::vector<Vec2> positions;
-    std::vector<std::pair<int, int>> used;
-    for (int attempt = 0; attempt < 100 && static_cast<int>(positions.size()) < positionCount; ++attempt) {
-        const int i = random.Range(0, cx);
-        const int j = random.Range(0, cy);
-        const bool crowded = std::any_of(used.begin(), used.end(), [&](const auto& cell) {
-            const float di = static_cast<float>(cell.first - i), dj = static_cast<float>(cell.second - j);
-            return std::sqrt(di * di + dj * dj) <= 1;
-        });
-        if (crowded)
-            continue;
-        used.emplace_back(i, j);
-        positions.push_back(place(i, j));
-    }
-    while (static_cast<int>(positions.size()) < positionCount) {
-        const int i = random.Range(0, cx);
-        const int j = random.Range(0, cy);
-        positions.push_back(place(i, j));
-    }
-    return positions;
+    const Rect middle{rect.XMin() + rect.Width * 0.5f - rect.Width * 0.9f * 0.5f,
+                      rect.YMin() + rect.Height * 0.5f - rect.Height * 0.9f * 0.5f, rect.Width * 0.9f,
+                      rect.Height * 0.9f};
+    return ScatteredOnGrid(middle, positionCount, areaEffectRadius, 2 * areaEffectRadius, random);
 }
 
 }  // namespace Vexel::CombatSystem

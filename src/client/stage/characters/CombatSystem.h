@@ -70,7 +70,18 @@ void HandleAreaEffectCollisionWithCharacter(AllianceType areaEffectAlliance, con
                                             const std::function<void(Character&)>& onHitCharacter);
 
 Vec2 GetRandomInsideUnitCirclePos(Vec2 offset, float randomRange, Random& random);
-// Spread over the rectangle shrunk to 90 %, no two in the same or a side-neighbouring cell while that is possible.
+
+// What becomes of the points still missing after the draws.
+enum class GridShortfall {
+    PlaceAnyway,
+    LeaveOut,
+};
+// n points on a grid of cells of the size over the rectangle, no two in one cell or in cells that share a side,
+// each jittered by up to half the radius about its cell's corner plus the radius. After 100 draws the missing points
+// are placed without the test, or left out. Nothing keeps them inside the rectangle.
+std::vector<Vec2> ScatteredOnGrid(const Rect& rect, int count, float radius, float cellSize, Random& random,
+                                  GridShortfall shortfall = GridShortfall::PlaceAnyway);
+// Scattered over the rectangle shrunk to 90 % about its centre, in cells as wide as a circle.
 std::vector<Vec2> GetRandomInsideRectPositions(const Rect& rect, float areaEffectRadius, int positionCount,
                                                Random& random);
 

@@ -118,25 +118,6 @@ TEST(BossPoints, SpacedPointsKeepApartWhileThereIsRoomAndStillComeWhenThereIsNon
     }
 }
 
-TEST(BossPoints, AGridTooSmallForItsCountStillPlacesEveryPoint) {
-    // Cells of 3 over a 6 by 6 rectangle make a 2 by 2 grid, where at most two cells (a diagonal) keep apart.
-    const Rect small{0, 0, 6, 6};
-    for (int seed = 1; seed <= 20; ++seed) {
-        Random random(seed);
-        const auto points = ScatteredOnGrid(small, 5, 1.5f, 3, random);
-        ASSERT_EQ(points.size(), 5u);
-        for (const Vec2 point : points) {
-            // The cell's corner plus the radius, jittered by up to half the radius.
-            EXPECT_GE(point.X, 0.75f);
-            EXPECT_LE(point.X, 5.25f);
-            EXPECT_GE(point.Y, 0.75f);
-            EXPECT_LE(point.Y, 5.25f);
-        }
-        Random again(seed);
-        EXPECT_EQ(ScatteredOnGrid(small, 5, 1.5f, 3, again, GridShortfall::LeaveOut).size(), 2u);
-    }
-}
-
 TEST(BossPoints, ASafeLaneMovesOneOrTwoLanesFromWaveToWave) {
     const struct {
         std::optional<int> Last;

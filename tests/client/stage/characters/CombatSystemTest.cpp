@@ -123,6 +123,26 @@ TEST(CombatSystem, SpreadsRandomPositionsOverCellsThatDoNotTouch) {
     }
 }
 
+TEST(CombatSystem, AGridTooSmallForItsCountStillPlacesEveryPointOrLeavesTheRestOut) {
+    // Cells of 3 over a 6 by 6 rectangle make a 2 by 2 grid, where at most two cells (a diagonal) keep apart.
+    const Rect small{0, 0, 6, 6};
+    for (int seed = 1; seed <= 20; ++seed) {
+        Random random(seed);
+        const auto points = CombatSystem::ScatteredOnGrid(small, 5, 1.5f, 3, random);
+        ASSERT_EQ(points.size(), 5u);
+        for (const Vec2 point : points) {
+            // The cell's corner plus the radius, jittered by up to half the radius.
+            EXPECT_GE(point.X, 0.75f);
+            EXPECT_LE(point.X, 5.25f);
+            EXPECT_GE(point.Y, 0.75f);
+            EXPECT_LE(point.Y, 5.25f);
+        }
+        Random again(seed);
+        EXPECT_EQ(CombatSystem::ScatteredOnGrid(small, 5, 1.5f, 3, again, CombatSystem::GridShortfall::LeaveOut).size(),
+                  2u);
+    }
+}
+
 TEST(AllianceType, KnowsItsEnemy) {
     EXPECT_EQ(ToEnemyAlliance(AllianceType::Players), AllianceType::Monsters);
     EXPECT_EQ(ToEnemyAlliance(AllianceType::Monsters), AllianceType::Players);
