@@ -61,26 +61,20 @@ void SearchLeaderHardHomingProjectileAction(BossSkill& skill) {
 // Eight bodies spiralling out from the point, every 45 degrees, each ending at its first hit or after 9 s.
 void CreateSpinMoveObject(Stage& stage, const RememberedBoss& boss, Vec2 position) {
     static constexpr float SPINMOVEOBJECT_DAMAGE_COEFFICIENT = 1;
-    static constexpr int SpinMoveObjectAmount = 8;
-    for (int i = 0; i < SpinMoveObjectAmount; ++i)
-        CreateSpinMoveObject(stage, {.Owner = boss.Alive(),
-                                     .Alliance = boss.Alliance(),
-                                     .MadeBy = boss.Kind(),
-                                     .Type = AreaEffectType::SearchLeaderHardSpinObject,
-                                     .Damage = boss.SpecialAttack() * SPINMOVEOBJECT_DAMAGE_COEFFICIENT,
-                                     .StartPosition = position,
-                                     .LifeTime = 9,
-                                     .AttackRadius = 0.3f,
-                                     .Spiral = {.StartRadius = 0.5f,
-                                                .StartAngle = 360.f / SpinMoveObjectAmount * static_cast<float>(i),
-                                                .RadiusUpSpeed = 3,
-                                                .AngleUpSpeed = 180,
-                                                .RadiusUpAcceleration = 1,
-                                                .AngleUpAcceleration = 1,
-                                                .BodyRotatingSpeed = 0,
-                                                .MaxRadius = 4,
-                                                .MaxRadiusUpSpeed = 9999,
-                                                .MaxAngleUpSpeed = 9999}});
+    static constexpr SpiralRing Spinning{.Type = AreaEffectType::SearchLeaderHardSpinObject,
+                                         .Count = 8,
+                                         .AttackRadius = 0.3f,
+                                         .LifeTime = 9,
+                                         .Spiral = {.StartRadius = 0.5f,
+                                                    .RadiusUpSpeed = 3,
+                                                    .AngleUpSpeed = 180,
+                                                    .RadiusUpAcceleration = 1,
+                                                    .AngleUpAcceleration = 1,
+                                                    .BodyRotatingSpeed = 0,
+                                                    .MaxRadius = 4,
+                                                    .MaxRadiusUpSpeed = 9999,
+                                                    .MaxAngleUpSpeed = 9999}};
+    FireSpiralRing(stage, boss, Spinning, position, false, boss.SpecialAttack() * SPINMOVEOBJECT_DAMAGE_COEFFICIENT);
 }
 
 }  // namespace
