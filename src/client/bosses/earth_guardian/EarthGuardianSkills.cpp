@@ -68,7 +68,10 @@ void CallSoldiers(BossSkill& skill, const SoldierCall& call) {
     const std::vector<Vec2> points = PointsInRect(now.Arena(), call.Count, now.Dice());
     // The marks play out as the soldiers rise.
     MarkSoldierGround(skill, points, SUMMON_TIME + end.Length(), call.GroundScale);
-    Engine::Rig* signalRig = call.Signal ? PulseSignal(skill) : nullptr;
+    Engine::Rig* signal = call.Signal ? PulseSignal(skill) : nullptr;
+    if (signal && call.QueuesSignalEnd)
+        signal->AddAnimation(0, "SummonExecutionEnd", false, SUMMON_TIME);
+    Engine::Rig* signalRig = call.QueuesSignalEnd ? nullptr : signal;
 
     const SummonRecord soldier{.Type = call.Type,
                                .HpWeight = call.HpWeight,

@@ -38,6 +38,9 @@ struct SoldierCall {
     bool Stops = false;
     // Whether the signal pulses at the boss's feet while it calls.
     bool Signal = true;
+    // Whether the signal's close is queued as the call begins, to come the summon time into its own held clip, as
+    // the later guardians have it; otherwise the signal closes as the soldiers come.
+    bool QueuesSignalEnd = false;
     // What the boss does once its soldiers are on their way, such as raising its shield.
     std::function<void(Cast&)> Then;
     // The size of the marks on the ground.

@@ -1,9 +1,10 @@
 // The rail gunner, the cactus men, the hard military captain, Captain Love and the assassination squad soldier: how
 // many bodies each skill looses, the calls that give their marks back and refill the captain's shield, the rail
 // gunner's ball that goes on spraying rings after its boss, his sand that follows the hero, and where the squares
-// of laser balls begin.
+// of laser balls begin, and when the callers' signal closes.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 
 #include "client/bosses/BossArena.h"
@@ -16,6 +17,8 @@
 #include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/area_effects/monster/strikes/VolleySpawners.h"
 #include "client/stage/characters/Shield.h"
+#include "engine/animation/Rig.h"
+#include "engine/animation/RigDefinition.h"
 
 namespace Vexel {
 namespace {
@@ -113,6 +116,48 @@ TEST_F(EarthGuardianCaptainsTest, ACallGivesItsMarksAndSignalBackAndACutShortOne
         EXPECT_EQ(takenAgain(Mark), mark) << cutShort;
         EXPECT_EQ(takenAgain(Signal), signal) << cutShort;
         EXPECT_EQ(Monsters(), before + (cutShort ? 0 : 1)) << cutShort;
+        boss.ForceKillSelf(*TheStage);
+        Seconds(3);
+    }
+}
+
+// The first assault leader closes his signal as his soldiers come, a second after his own wind-up; the later
+// guardians queue the close as the call begins, a second into the signal's held clip after its own opening. An
+// opening of 0.3 s and a wind-up of 0.8 s tell the two apart.
+TEST_F(EarthGuardianCaptainsTest, TheSignalClosesAsTheSoldiersComeOrASecondIntoItsHeldClip) {
+    static constexpr const char* Signal = "Stages/SkillEffects/FX_EarthGuardian_Wifi";
+    static constexpr float Opening = 0.3f, WindUp = 0.8f;
+    const struct {
+        MonsterAIType Type;
+        const char* Skill;
+        const char* WindUpClip;
+        float ClosesAt;
+    } cases[] = {
+        {MonsterAIType::EarthGuardianAssaultLeaderAI, "SummonSkill", "PrepareSingleExecutionBegin", WindUp + 1},
+        {MonsterAIType::EarthGuardian_Boss_AssaultLeaderHard2AI, "EarthGuardian_Boss_AssaultLeaderHard2SummonAction",
+         "PrepareSingleExecutionBegin", Opening + 1},
+        {MonsterAIType::EarthGuardian_CatusMenAI, "CatusMenSummonAction", "SummonExecutionBegin", Opening + 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        Monster& boss = Spawn(c.Type);
+        ReplaceClip(boss, {.Name = c.WindUpClip, .Duration = WindUp});
+        Engine::Node& lent = ResourcePool::Instance().InstantiateFromResource(Signal);
+        Engine::Rig& rig = *lent.FindComponent<Engine::Rig>();
+        auto definition = std::make_shared<Engine::RigDefinition>(rig.Definition());
+        definition->AddClip({.Name = "SummonExecutionBegin", .Duration = Opening});
+        rig.SetDefinition(std::move(definition));
+        ResourcePool::Instance().PutBackInstance(Signal, lent);
+        const float start = TheStage->Now();
+        Start(boss, c.Skill);
+        const auto closing = [&rig] {
+            const Engine::RigClip* clip = rig.CurrentAnimation(0);
+            return clip && clip->Name == "SummonExecutionEnd";
+        };
+        for (int frame = 0; frame < 200 && !closing(); ++frame)
+            Frames(1);
+        ASSERT_TRUE(closing());
+        EXPECT_NEAR(TheStage->Now() - start, c.ClosesAt, 0.05f);
         boss.ForceKillSelf(*TheStage);
         Seconds(3);
     }

@@ -130,7 +130,8 @@ void HelmetRiderHardSummonAction(BossSkill& skill) {
                          .Count = 12,
                          .HpWeight = 2505.6f,
                          .AttackPowerWeight = 330,
-                         .Strategy = MonsterAIType::SummonerAI});
+                         .Strategy = MonsterAIType::SummonerAI,
+                         .QueuesSignalEnd = true});
 }
 
 }  // namespace

@@ -190,7 +190,8 @@ void StarCloakHardSummonAction(BossSkill& skill) {
                          .Count = 2,
                          .HpWeight = 3990,
                          .AttackPowerWeight = 360,
-                         .Strategy = MonsterAIType::EliteReflectionRangeAttackAndSummonerAI});
+                         .Strategy = MonsterAIType::EliteReflectionRangeAttackAndSummonerAI,
+                         .QueuesSignalEnd = true});
 }
 
 }  // namespace

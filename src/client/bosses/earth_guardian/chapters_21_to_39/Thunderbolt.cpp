@@ -86,7 +86,8 @@ void ThunderboltSummonAction(BossSkill& skill) {
     CallSoldiers(skill, {.Type = CharacterType::EarthGuardian_Elite_BeastWarrior,
                          .Count = 1,
                          .HpWeight = SummonHPWeight,
-                         .AttackPowerWeight = SummonAttackPowerWeight});
+                         .AttackPowerWeight = SummonAttackPowerWeight,
+                         .QueuesSignalEnd = true});
 }
 
 // Eight homing balls every 45 degrees from straight up, each followed by a straight red ball half a step further on.

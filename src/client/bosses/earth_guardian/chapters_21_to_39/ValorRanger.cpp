@@ -99,7 +99,10 @@ void ValorRangerSplitObjectAction(BossSkill& skill) {
 }
 
 void ValorRangerSummonAction(BossSkill& skill) {
-    CallSoldiers(skill, {.Type = CharacterType::EarthGuardian_Elite_BoldRanger, .Count = 1, .InheritWeights = true});
+    CallSoldiers(skill, {.Type = CharacterType::EarthGuardian_Elite_BoldRanger,
+                         .Count = 1,
+                         .InheritWeights = true,
+                         .QueuesSignalEnd = true});
 }
 
 // Eleven shots over a second, the period's sum reaching its end, each aimed anew from his middle and turned by its

@@ -66,7 +66,8 @@ void MonoEyeSummonAction(BossSkill& skill) {
                          .Count = 2,
                          .HpWeight = 1094.64f,
                          .AttackPowerWeight = 123.53f,
-                         .Strategy = MonsterAIType::ShieldEliteSummonAI});
+                         .Strategy = MonsterAIType::ShieldEliteSummonAI,
+                         .QueuesSignalEnd = true});
 }
 
 }  // namespace

@@ -86,7 +86,8 @@ void XxperManHardSummonAction(BossSkill& skill) {
                          .Count = 1,
                          .HpWeight = 937.7f,
                          .AttackPowerWeight = 140,
-                         .Strategy = MonsterAIType::TurretReflectionRangeAttackAI});
+                         .Strategy = MonsterAIType::TurretReflectionRangeAttackAI,
+                         .QueuesSignalEnd = true});
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ void CaptainLoveSummonAction(BossSkill& skill) {
                          .HpWeight = 1900,
                          .AttackPowerWeight = 520,
                          .Strategy = MonsterAIType::MultipleHorizontalEliteRangeAttackAI,
-                         .FightsTarget = true});
+                         .FightsTarget = true,
+                         .QueuesSignalEnd = true});
 }
 
 }  // namespace

@@ -88,6 +88,7 @@ void CaptainMilitaryHardSummonAction(BossSkill& skill) {
                          .HpWeight = 2321,
                          .AttackPowerWeight = 300,
                          .Strategy = MonsterAIType::MeleeSummonOnDieAI,
+                         .QueuesSignalEnd = true,
                          .Then = [](Cast& cast) {
                              Monster& owner = cast.Owner();
                              if (!owner.GetShield())

@@ -84,7 +84,8 @@ void CatusMenSummonAction(BossSkill& skill) {
                          .Count = 1,
                          .HpWeight = 311.29f,
                          .AttackPowerWeight = 415.75f,
-                         .Strategy = MonsterAIType::EliteSummonAI});
+                         .Strategy = MonsterAIType::EliteSummonAI,
+                         .QueuesSignalEnd = true});
 }
 
 }  // namespace

@@ -107,7 +107,8 @@ void EarthGuardian_Boss_CatusMenHardSummonAction(BossSkill& skill) {
                          .Count = 2,
                          .HpWeight = SummonHPWeight,
                          .AttackPowerWeight = SummonAttackPowerWeight,
-                         .Strategy = MonsterAIType::ShieldEliteSummonAI});
+                         .Strategy = MonsterAIType::ShieldEliteSummonAI,
+                         .QueuesSignalEnd = true});
 }
 
 const std::vector<SkillDefinition> DungeonSkills{

@@ -90,7 +90,8 @@ void EarthGuardian_Boss_AssaultLeaderHard2SummonAction(BossSkill& skill) {
                          .Count = 8,
                          .HpWeight = 774,
                          .AttackPowerWeight = 487,
-                         .Strategy = MonsterAIType::ShieldMeleeAI});
+                         .Strategy = MonsterAIType::ShieldMeleeAI,
+                         .QueuesSignalEnd = true});
 }
 
 }  // namespace
