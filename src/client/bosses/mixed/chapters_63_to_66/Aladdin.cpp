@@ -8,7 +8,6 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
-#include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
 #include "client/stage/area_effects/monster/ground/GroundFields.h"
 #include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
 #include "client/stage/monsters/Monster.h"
@@ -134,24 +133,10 @@ void EraMix_Boss_AladdinHardReflectionSplitReflectionObjectAction(BossSkill& ski
     skill.Play("PeriodicExecutionEnd");
     skill.After(attack.Hit(), [](Cast& cast) {
         const auto burst = [boss = RememberedBoss(cast)](Stage& stage, ReactiveReflectionAreaEffectObject& stone) {
-            const Rect arena = stage.FenceRect().value_or(stage.WalkableArea());
+            const Rect arena = ArenaOf(stage);
             for (const Vec2 way : TurnedRing(stage, SPLITTED_OBJECT_AMOUNT))
-                CreateReflectionAreaEffectObject(stage,
-                                                 {.Owner = boss.Alive(),
-                                                  .Alliance = boss.Alliance(),
-                                                  .ByBoss = true,
-                                                  .MadeBy = boss.Kind(),
-                                                  .Type = Small.Type,
-                                                  .ObjectRadius = Small.Radius,
-                                                  .StartPosition = stone.Position(),
-                                                  .MovingDirection = way,
-                                                  .MovingSpeed = Small.Speed,
-                                                  .RotatingSpeed = Small.RotateSpeed,
-                                                  .Damage = boss.SpecialAttack() * SPLITTED_OBJECT_DAMAGE_COEFFICIENT,
-                                                  .KnockBackPower = Small.KnockBack,
-                                                  .LifeTime = Small.LifeTime,
-                                                  .MoveRect = arena,
-                                                  .BodyImagePath = Small.Body});
+                Fire(stage, boss, Small, stone.Position(), way,
+                     boss.SpecialAttack() * SPLITTED_OBJECT_DAMAGE_COEFFICIENT, arena);
         };
         const Vec2 from = cast.Center();
         CreateReactiveReflectionAreaEffectObject(
