@@ -14,11 +14,12 @@ ProjectileSetup HandledSetup(const Cast& cast, const Straight& body, Vec2 direct
     ProjectileSetup setup = SetupOf(cast, body, direction, damage);
     const RememberedBoss boss(cast);
     if (handlers.OnHit)
-        setup.OnHitCharacter = [boss, onHit = handlers.OnHit, standard = handlers.CallsStandardHit](
-                                   Stage& stage, Character& hit, Vec2 at, ProjectileObject& projectile) {
+        setup.OnHitCharacter = [boss, onHit = handlers.OnHit, standard = handlers.CallsStandardHit,
+                                atTheShot = handlers.AtTheShot](Stage& stage, Character& hit, Vec2 at,
+                                                                ProjectileObject& projectile) {
             if (standard && !projectile.TryHitCharacter(stage, hit, at, projectile))
                 return false;
-            return onHit(stage, boss, hit, at) || standard;
+            return onHit(stage, boss, hit, atTheShot ? projectile.Position() : at) || standard;
         };
     if (handlers.OnFinish)
         setup.OnFinished = [boss, onFinish = handlers.OnFinish](Stage& stage, ProjectileObject& finished, bool isHit) {

@@ -14,6 +14,8 @@ struct ShotHandlers {
     std::function<bool(Stage& stage, const RememberedBoss& boss, Character& hit, Vec2 at)> OnHit;
     // Whether the shot's ordinary hit comes first, the handler running only when that hit counted.
     bool CallsStandardHit = false;
+    // Whether the handler is told where the shot itself is as it touches, rather than the point it touched.
+    bool AtTheShot = false;
     // Runs once as the shot ends, where it ended, with whether it ended with travel left: a hit, or being taken away.
     std::function<void(Stage& stage, const RememberedBoss& boss, Vec2 at, bool endedEarly)> OnFinish;
 };

@@ -12,11 +12,13 @@ struct Journal {
     int Hits = 0;
     int Finishes = 0;
     bool EndedEarly = false;
+    Vec2 HitAt;
     Vec2 FinishedAt;
 };
 Journal Seen;
 bool CountsTheHit = true;
 bool CallsStandardHit = false;
+bool AtTheShot = false;
 
 // A ball straight down from the boss's feet, at 10 a second over 6 units.
 void HandledShot(BossSkill& skill) {
@@ -26,11 +28,13 @@ void HandledShot(BossSkill& skill) {
     const Cast now = skill.Present();
     Fire(now, Ball, now.Feet(), {0, -1}, 100,
          ShotHandlers{.OnHit =
-                          [](Stage&, const RememberedBoss&, Character&, Vec2) {
+                          [](Stage&, const RememberedBoss&, Character&, Vec2 at) {
                               ++Seen.Hits;
+                              Seen.HitAt = at;
                               return CountsTheHit;
                           },
                       .CallsStandardHit = CallsStandardHit,
+                      .AtTheShot = AtTheShot,
                       .OnFinish =
                           [](Stage&, const RememberedBoss&, Vec2 at, bool endedEarly) {
                               ++Seen.Finishes;
@@ -83,6 +87,20 @@ TEST_F(ShotHandlersTest, TheHandlerTakesThePlaceOfTheHitOrFollowsIt) {
         EXPECT_EQ(Seen.Finishes, 1) << c.Standard << c.Counts;
         EXPECT_EQ(Seen.EndedEarly, c.EndedEarly) << c.Standard << c.Counts;
     }
+}
+
+// The point touched lies between the shot and the hero's centre; a handler told where the shot is gets the place
+// where the spent shot ends.
+TEST_F(ShotHandlersTest, AHandlerIsToldThePointTouchedOrWhereTheShotIs) {
+    CallsStandardHit = false;
+    CountsTheHit = true;
+    for (const bool atTheShot : {false, true}) {
+        AtTheShot = atTheShot;
+        Run({0, -3});
+        ASSERT_EQ(Seen.Hits, 1) << atTheShot;
+        EXPECT_EQ(Distance(Seen.HitAt, Seen.FinishedAt) < 1e-4f, atTheShot) << atTheShot;
+    }
+    AtTheShot = false;
 }
 
 TEST_F(ShotHandlersTest, AShotThatMeetsNobodyEndsWhereItsTravelRunsOut) {

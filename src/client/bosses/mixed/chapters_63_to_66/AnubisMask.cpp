@@ -84,6 +84,7 @@ void EraMixAnubisMask2SplitSpinMoveObjectAction(BossSkill& skill) {
                                             return true;
                                         },
                                     .CallsStandardHit = true,
+                                    .AtTheShot = true,
                                     .OnFinish =
                                         [burst](Stage& stage, const RememberedBoss& boss, Vec2 at, bool endedEarly) {
                                             if (!endedEarly)
