@@ -11,6 +11,8 @@ find_package(spdlog REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+# The desktop's keyboard, which the tests' hand binds keys on.
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(Text REQUIRED IMPORTED_TARGET freetype2 harfbuzz icu-uc)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 # SDL asks for feature macros that g++ sets anyway, and that would make the precompiled header unusable.

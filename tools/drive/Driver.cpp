@@ -304,9 +304,9 @@ void Driver::TypeText(const std::string& text) {
     if (!_window)
         return UIProbe::Type(text);
     ShowWindow();
-    // A character that no key of the layout bears, such as Korean, is typed through a key that the desktop binds to it
-    // only for that moment: the window must read each key while its binding lasts, so it is read as it comes, not
-    // once the whole text has been sent.
+    // A character that no key of the layout bears, such as Korean, gets a key of its own until the window has read
+    // the text; the text is read as it comes.
+    const KeysForText keys(text);
     const std::jthread typist([this, &text] { _hand->Type(text); });
     std::string typed;
     AwaitFromWindow(

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/Vec2.h"
 #include "engine/platform/Input.h"
@@ -17,6 +18,22 @@ std::string RunCommand(const std::string& command);
 bool CanOpenWindows();
 // The desktop's name of the key, as xdotool takes it, such as "Return" for Enter; empty for None.
 std::string KeysymOf(Key key);
+
+// While it lives, the desktop's keyboard bears a key for each character of `text` that no key bore before. Typing such
+// a character otherwise binds a key to it only for the moment of its press, and a window that reads the press after
+// that moment finds the key bearing nothing.
+class KeysForText {
+public:
+    explicit KeysForText(const std::string& text);
+    KeysForText(const KeysForText&) = delete;
+    KeysForText& operator=(const KeysForText&) = delete;
+    ~KeysForText();
+
+private:
+    // The display's connection, which the keys are bound through.
+    void* _display = nullptr;
+    std::vector<int> _boundKeys;
+};
 
 class DesktopHand {
 public:

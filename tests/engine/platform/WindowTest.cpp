@@ -198,6 +198,34 @@ TEST(WindowHost, DrawnByTheRasteriserShowsWhatAPictureWithoutAWindowShows) {
     EXPECT_EQ(app.Paints, 3);
 }
 
+// Characters that no key of the layout bears, such as Korean, come whole to a window that reads its input only once
+// they have all been typed.
+TEST(WindowHost, TakesTextThatNoKeyBearsWhenItReadsItLate) {
+    if (!CanOpenWindows())
+        GTEST_SKIP() << "needs a display and xdotool";
+    SquaresApp app;
+    WindowHost host({.Title = "Vexel late reader", .Width = 180, .Height = 320});
+    host.Show(app);
+    const DesktopHand hand = DesktopHand::FindWindow("Vexel late reader", [] { return Vec2(180, 320); });
+    hand.Tap({0, 0});
+    host.StartTextInput({-100, -50, 200, 100});
+    host.TakeInput();
+    const std::string text = "별빛 é Rover";
+    {
+        const KeysForText keys(text);
+        hand.Type(text);
+        std::string typed;
+        for (int frame = 0; frame < 100 && typed.size() < text.size(); ++frame) {
+            for (const InputEvent& event : host.TakeInput())
+                if (event.Type == InputEventType::TextInput)
+                    typed += event.Text;
+            DesktopHand::Pause(0.02f);
+        }
+        EXPECT_EQ(typed, text);
+    }
+    host.StopTextInput();
+}
+
 // A virtual display with no client left starts afresh, and drops whoever connects meanwhile: here the next window, or
 // a tool that works the display from outside as soon as a window has closed.
 TEST(WindowHost, OpensAgainAndAgainOnADisplayThatStartsAfreshWhenItsLastClientLeaves) {
