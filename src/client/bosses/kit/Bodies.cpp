@@ -36,9 +36,11 @@ OnHitCharacterHandler TouchOf(const Straight& body) {
     return body.HarmlessTouch ? OnHitCharacterHandler(CountsTheTouchOnly) : nullptr;
 }
 
-ProjectileSetup SetupFor(AllianceType alliance, Character* owner, const Straight& body, Vec2 direction, float damage) {
+ProjectileSetup SetupFor(AllianceType alliance, Character* owner, const Straight& body, Vec2 direction, float damage,
+                         std::optional<Shared::CharacterType> madeBy = std::nullopt) {
     return {.Alliance = alliance,
             .Owner = owner,
+            .MadeBy = madeBy,
             .BaseDamage = damage,
             .KnockBackPower = body.KnockBack,
             .Direction = direction,
@@ -482,9 +484,10 @@ ExplosionAreaEffect& Strike(Stage& stage, const RememberedBoss& boss, const Blas
 
 ProjectileObject& Fire(Stage& stage, const RememberedBoss& boss, const Straight& body, Vec2 from, Vec2 direction,
                        float damage) {
-    return CreateProjectile(stage, {.BodyResourcePath = body.Body,
-                                    .SpawnPosition = from,
-                                    .Setup = SetupFor(boss.Alliance(), boss.Alive(), body, direction, damage)});
+    return CreateProjectile(stage,
+                            {.BodyResourcePath = body.Body,
+                             .SpawnPosition = from,
+                             .Setup = SetupFor(boss.Alliance(), boss.Alive(), body, direction, damage, boss.Kind())});
 }
 
 void RideAtRemembering(const Cast& cast, SmartAreaEffectObjectBase& body, const std::vector<float>& moments,

@@ -255,7 +255,7 @@ private:
     mutable float _special = 0;
     mutable float _range = 0;
 };
-// The projectile of such a boss, his or, once he is gone, of his side alone.
+// The projectile of such a boss, his or, once he is gone, of his side alone and still known as his.
 ProjectileObject& Fire(Stage& stage, const RememberedBoss& boss, const Straight& body, Vec2 from, Vec2 direction,
                        float damage);
 // Bouncing off the walls given, such as the arena as it now stands.

@@ -265,7 +265,8 @@ public:
                                     std::vector<IStageProjectile*>& result) const;
     void AddAreaEffect(IStageAreaEffect& areaEffect);
     void ReserveToRemoveAreaEffect(IStageAreaEffect& areaEffect);
-    // Stops at the first call that returns false.
+    // Both stop at the first call that returns false.
+    void ForAllAliveProjectiles(const std::function<bool(IStageProjectile&)>& doAction) const;
     void ForAllAliveAreaEffects(const std::function<bool(IStageAreaEffect&)>& doAction) const;
     void AddIndicator(IStageIndicator& indicator);
     int AliveProjectileCount() const { return static_cast<int>(_aliveProjectiles.size()); }

@@ -64,6 +64,12 @@ void Stage::FindAliveProjectilesInArea(AllianceType alliance, const CircularTarg
             result.push_back(projectile);
 }
 
+void Stage::ForAllAliveProjectiles(const std::function<bool(IStageProjectile&)>& doAction) const {
+    for (std::size_t i = 0; i < _aliveProjectiles.size(); ++i)
+        if (!doAction(*_aliveProjectiles[i]))
+            return;
+}
+
 // Area effects
 
 void Stage::AddAreaEffect(IStageAreaEffect& areaEffect) {

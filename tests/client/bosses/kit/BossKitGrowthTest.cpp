@@ -198,9 +198,11 @@ TEST_F(BossKitGrowthTest, ARememberingRiderGoesOnAfterItsBossDiesWithTheAttackHe
         EXPECT_FLOAT_EQ(damage, attack);
 }
 
-// A slow ball whose rider, a second and a half on, strikes and fires at where the hero stands.
+// A slow ball whose rider, a second and a half on, strikes and fires a homing and a straight shot at where the hero
+// stands.
 void StrikeOutlivingItsBoss(BossSkill& skill) {
     static constexpr Straight Ball{.Body = "Stages/Projectiles/BulletSmallRadius0_2", .Radius = 0.2f, .Speed = 1};
+    static constexpr Straight Dart{.Body = "Stages/Projectiles/BulletSmallRadius0_2", .Radius = 0.5f, .Speed = 10};
     static constexpr Homing Shot{.Body = "Stages/Projectiles/BulletSmallRadius0_2",
                                  .Radius = 0.5f,
                                  .Speed = 10,
@@ -213,6 +215,7 @@ void StrikeOutlivingItsBoss(BossSkill& skill) {
                          [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
                              Strike(stage, boss, {.Radius = 1, .Warning = 0.2f}, boss.TargetPos(), 1);
                              Fire(stage, boss, Shot, at, boss.TargetPos() - at, 1);
+                             Fire(stage, boss, Dart, at, (boss.TargetPos() - at).Normalized(), 1);
                          });
 }
 
@@ -228,8 +231,8 @@ TEST_F(BossKitGrowthTest, WhatAGoneBossStillStrikesAndFiresNamesHimWhenItHits) {
     Seconds(1.1f);
     boss.ForceKillSelf(*TheStage);
     Seconds(3);
-    // The blast and the homing shot.
-    ASSERT_EQ(makers.size(), 2u);
+    // The blast and the two shots.
+    ASSERT_EQ(makers.size(), 3u);
     for (const auto& maker : makers)
         EXPECT_EQ(maker, kind);
 }

@@ -12,11 +12,14 @@ void MakerMemory::RememberMaker(const Character* maker) {
 
 std::optional<Shared::CharacterType> MakerOfHitInProgress(const Stage& stage) {
     std::optional<Shared::CharacterType> maker;
-    stage.ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
-        if (const auto* memory = dynamic_cast<const MakerMemory*>(&effect))
+    const auto ask = [&maker](const IStageObject& object) {
+        if (const auto* memory = dynamic_cast<const MakerMemory*>(&object))
             maker = memory->MakerOfHitInProgress();
         return !maker;
-    });
+    };
+    stage.ForAllAliveAreaEffects(ask);
+    if (!maker)
+        stage.ForAllAliveProjectiles(ask);
     return maker;
 }
 

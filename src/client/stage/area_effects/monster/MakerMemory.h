@@ -1,4 +1,4 @@
-// What made a monster's hazard, kept for as long as the hazard lasts. Its hits name the maker while he is on the
+// What made a monster's hazard or shot, kept for as long as it lasts. Its hits name the maker while he is on the
 // stage; once he has gone they name nobody, since his pooled body may already serve another monster, and only this
 // memory can still tell what dealt them.
 #pragma once
@@ -46,7 +46,7 @@ private:
     int _hitsInProgress = 0;
 };
 
-// The maker of the hazard whose hit is being dealt right now, for a hit that names no attacker.
+// The maker of the hazard or shot whose hit is being dealt right now, for a hit that names no attacker.
 std::optional<Shared::CharacterType> MakerOfHitInProgress(const Stage& stage);
 
 }  // namespace Vexel

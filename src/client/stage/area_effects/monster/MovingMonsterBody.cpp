@@ -215,6 +215,7 @@ void MovingMonsterBody::FireProjectileRing(Stage& stage, const ProjectileRing& r
                                  .SpawnPosition = Position(),
                                  .Setup = {.Alliance = Alliance(),
                                            .Owner = Owner(),
+                                           .MadeBy = MadeBy(),
                                            .BaseDamage = ring.Damage,
                                            .KnockBackPower = ring.KnockBackPower,
                                            .Direction = MonsterBodies::RingDirection(i, ring.Amount),

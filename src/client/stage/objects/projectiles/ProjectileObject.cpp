@@ -24,6 +24,10 @@ void ProjectileObject::AllocateSharedResources(const std::string& bodyProjectile
 void ProjectileObject::InitializeProjectile(const ProjectileSetup& setup) {
     _use = Use{};
     _use.Owner = setup.Owner;
+    if (setup.Owner)
+        RememberMaker(setup.Owner);
+    else
+        RememberMaker(setup.MadeBy);
     _use.Alliance = setup.Alliance;
     _use.BaseDamage = setup.BaseDamage;
     _use.KnockBackPower = setup.KnockBackPower;
@@ -173,8 +177,11 @@ bool ProjectileObject::TryCollider(Stage& stage, Engine::Collider& collider, std
     const Vec2 position = Position();
     const Vec2 hitPosition = rayPoint ? *rayPoint : position + (character->CenterPos() - position) * 0.75f;
     const OnHitCharacterHandler handler = _use.OnHitCharacter;
-    if (!handler(stage, *character, hitPosition, *this))
-        return false;
+    {
+        const HitInProgress hitting(*this);
+        if (!handler(stage, *character, hitPosition, *this))
+            return false;
+    }
     _use.HittedCharacters.insert(Handle<Character>(character));
     if (!rayPoint && _use.SplitCount >= 1) {
         Split(stage, hitPosition);
@@ -199,6 +206,7 @@ void ProjectileObject::Split(Stage& stage, Vec2 hitPosition) {
                                  .SpawnPosition = hitPosition,
                                  .Setup = {.Alliance = _use.Alliance,
                                            .Owner = _use.Owner.Get(),
+                                           .MadeBy = MadeBy(),
                                            .BaseDamage = _use.BaseDamage,
                                            .KnockBackPower = _use.KnockBackPower,
                                            .Direction = d + offset,
@@ -245,6 +253,7 @@ void ProjectileObject::PutBackToPool() {
 
 void ProjectileObject::PuttingBackToPool() {
     _use = Use{};
+    ForgetMaker();
     _projectileBody->PuttingBackToPool();
     // Bosses grow and shrink their shots: the next shooter gets this one at its own size, not still growing.
     Engine::Tweens::Kill(GetNode());

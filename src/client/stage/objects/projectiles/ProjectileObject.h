@@ -5,11 +5,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "client/foundation/ObjectPool.h"
+#include "client/stage/area_effects/monster/MakerMemory.h"
 #include "client/stage/characters/Character.h"
 #include "client/stage/objects/SubActionManager.h"
 #include "client/stage/objects/projectiles/ProjectileBody.h"
@@ -38,6 +40,8 @@ using OnFinishedHandler = std::function<void(Stage& stage, ProjectileObject& fin
 struct ProjectileSetup {
     AllianceType Alliance = AllianceType::Monsters;
     Character* Owner = nullptr;
+    // What fired it, when it is fired with no owner, such as by the riders of a boss who has gone.
+    std::optional<Shared::CharacterType> MadeBy;
     float BaseDamage = 0;
     float KnockBackPower = 0;
     Vec2 Direction{1, 0};
@@ -69,6 +73,7 @@ struct ProjectileSubActionParameters {
 
 class ProjectileObject final : public PooledComponent<std::string>,
                                public IStageProjectile,
+                               public MakerMemory,
                                public SubActionTimeline<ProjectileSubActionParameters> {
 public:
     static constexpr float FadeDuration = 0.2f;

@@ -15,6 +15,7 @@
 #include "client/stage/area_effects/monster/bodies/SplittingBodies.h"
 #include "client/stage/area_effects/monster/ground/GroundFields.h"
 #include "client/stage/characters/CharacterEventHandlers.h"
+#include "client/stage/objects/projectiles/ProjectileFactories.h"
 
 namespace Vexel {
 namespace {
@@ -108,6 +109,37 @@ const Thrown Cases[] = {
                                                         .TickPeriod = 0.25f,
                                                         .DamagePerTick = MakerPower,
                                                         .Radius = 2});
+     }},
+    // A plain shot on its way as he goes, and the shards that a straight splitter bursts into after he has gone.
+    {"AStraightShot",
+     {0, 0},
+     [](Stage& stage, Character& maker, Character&) {
+         CreateProjectile(stage, {.BodyResourcePath = "Stages/Projectiles/Stone_Radius0_4",
+                                  .SpawnPosition = {-6, 0},
+                                  .Setup = {.Alliance = maker.Alliance(),
+                                            .Owner = &maker,
+                                            .BaseDamage = MakerPower,
+                                            .Speed = 2,
+                                            .CollidingRadius = 0.4f,
+                                            .AliveDistance = 20}});
+     }},
+    {"TheSplittersShards",
+     {0, 0},
+     [](Stage& stage, Character& maker, Character&) {
+         CreateSplitAreaEffectObject(stage, {.Body = {.Owner = &maker,
+                                                      .ObjectRadius = 0.4f,
+                                                      .StartPosition = {-8, 0},
+                                                      .MovingSpeed = 2,
+                                                      .Damage = MakerPower,
+                                                      .MoveRect = {-20, -20, 40, 40},
+                                                      .BodyImagePath = "Stages/Projectiles/Stone_Radius0_4"},
+                                             .AliveDistance = 3,
+                                             .Projectiles = {.BodyPath = "Stages/Projectiles/Stone_Radius0_4",
+                                                             .Amount = 4,
+                                                             .Radius = 0.4f,
+                                                             .Speed = 4,
+                                                             .Damage = MakerPower,
+                                                             .AliveDistance = 20}});
      }},
     // The ball's touch, and the spinners it bursts into, which take the maker's power as they are made.
     {"TheHardLightningMachinesBall",

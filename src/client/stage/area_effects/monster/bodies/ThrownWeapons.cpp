@@ -100,6 +100,7 @@ void MjolnirBoomerangAreaEffectObject::AfterMove(Stage& stage) {
                                  .SpawnPosition = Position(),
                                  .Setup = {.Alliance = Alliance(),
                                            .Owner = Owner(),
+                                           .MadeBy = MadeBy(),
                                            .BaseDamage = _projectileDamage,
                                            .KnockBackPower = 0,
                                            .Direction = direction,

@@ -119,6 +119,7 @@ void SusanooLightningAreaEffect::Hit() {
                                .SpawnPosition = Position(),
                                .Setup = {.Alliance = Alliance(),
                                          .Owner = Owner(),
+                                         .MadeBy = MadeBy(),
                                          .BaseDamage = _use.ProjectileDamage,
                                          .KnockBackPower = 0,
                                          .Direction = _use.ProjectileDirection,
