@@ -1,8 +1,8 @@
 // What the hard-era bosses and a few of the spaceship and earth-guardian ones leave in the arena goes on once they
 // have fallen and their bodies are gone: the thunder warrior's hammer rings its bolts, Zeus's ball its stars, the
 // poison machine's balls their puddles, and the shots of Zeus, Odin, Ares, the sphinx, the three-leaps bug, the second
-// snake druid, Balephanat and the one-eyed boss keep their trails, on his side and still known as his. Stones, balls
-// and potions still burst where they end, and falling rocks still throw their thorns.
+// snake druid, Balephanat and the one-eyed boss keep their trails, on his side and still known as his. Stones and
+// balls still burst where they end, and falling rocks still throw their thorns.
 #include <gtest/gtest.h>
 
 #include <cstddef>
