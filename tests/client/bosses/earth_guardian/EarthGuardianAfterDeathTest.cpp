@@ -3,13 +3,18 @@
 // the powers their boss last had and on his side.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "client/bosses/BossArena.h"
+#include "client/stage/area_effects/monster/MakerMemory.h"
 #include "client/stage/area_effects/monster/bodies/HomingBodies.h"
 #include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 #include "client/stage/area_effects/monster/ground/GroundFields.h"
 #include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
+#include "client/stage/characters/CharacterEventHandlers.h"
 
 namespace Vexel {
 namespace {
@@ -65,6 +70,43 @@ TEST_F(EarthGuardianAfterDeathTest, TheHardRailGunnersLastFieldFollowsTheHeroAft
     for (const Vec2 field : sand())
         onTheHero += Distance(field, Hero->Pos()) < 0.01f ? 1 : 0;
     EXPECT_GE(onTheHero, 1u);
+}
+
+// The rider falls as his one-shot kill's weaving balls leave; the lightning they go on trailing hits in nobody's name
+// and is known as his.
+TEST_F(EarthGuardianAfterDeathTest, TheNeoHelmetRidersWaveTrailIsKnownAsHisOnceHeHasFallen) {
+    const auto strikes = [this] { return AreaEffectsOf<ZeusLightningAreaEffectObject>(); };
+    struct Hit {
+        Character* Attacker;
+        std::optional<CharacterType> Maker;
+    };
+    std::vector<Hit> hits;
+    Hero->EventHandlers().AddOnHittedHandler([&](Stage& stage, Character&, Character* attacker, float, Vec2) {
+        hits.push_back({attacker, MakerOfHitInProgress(stage)});
+    });
+    Hero->GetNode().SetPosition({10, -10});
+    Monster& boss = Spawn(MonsterAIType::EarthGuardian_Boss_NeoHelmetRiderAI);
+    const CharacterType kind = boss.Type;
+    Start(boss, "EarthGuardian_Boss_NeoHelmetRiderMassiveProjectilesOneShotKillAction");
+    for (int frame = 0; frame < 1000 && strikes().empty(); ++frame)
+        Frames(1);
+    const std::vector<Vec2> first = strikes();
+    ASSERT_FALSE(first.empty());
+    boss.ForceKillSelf(*TheStage);
+    hits.clear();
+    // Ahead of the lowest ball, on its way.
+    const Vec2 lowest = *std::ranges::min_element(first, {}, &Vec2::Y);
+    Hero->GetNode().SetPosition({lowest.X + 12, lowest.Y});
+    Seconds(0.5f);
+    Hero->GetNode().SetPosition({10, -10});
+    const auto named = std::ranges::count_if(hits, [](const Hit& hit) { return hit.Maker.has_value(); });
+    EXPECT_GT(named, 0);
+    for (const Hit& hit : hits) {
+        EXPECT_EQ(hit.Attacker, nullptr);
+        if (hit.Maker) {
+            EXPECT_EQ(*hit.Maker, kind);
+        }
+    }
 }
 
 TEST_F(EarthGuardianAfterDeathTest, AFieldWithNoOwnerStillHurtsTheEnemiesOfItsSide) {

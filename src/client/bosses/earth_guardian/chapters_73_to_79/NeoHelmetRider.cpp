@@ -277,6 +277,7 @@ void FireWaveProjectile(const Cast& cast, Vec2 firePosition, Vec2 fireDirection,
                              CreateZeusLightningAreaEffectObject(
                                  stage, {.Owner = boss.Alive(),
                                          .Alliance = boss.Alliance(),
+                                         .MadeBy = boss.Kind(),
                                          .AttackPosition = at,
                                          .AttackRadius = WAVE_LIGHTNING_AREA_EFFECT_RADIUS,
                                          .Damage = boss.SpecialAttack() * WAVE_LIGHTNING_AREA_EFFECT_DAMAGE_RATIO});
