@@ -1,3 +1,4 @@
+#include <cmath>
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
@@ -81,15 +82,32 @@ GemIAPProductButton::GemIAPProductButton(GemIAPProductId productId) : _productId
     _saleBand = &AddImage(*this, "_saleBand", {.Size = {200, 50}, .Pin = {Anchor::TopLeft, {40, 10}}, .Input = false});
     _saleBand->SetShape(Theme::PillShape(Theme::Colors::Negative));
     _saleBandText = &AddText(*_saleBand, "_saleBandText", "", CaptionText().OnOneLine(), {.Size = {200, 50}});
+    AddGemBonusTag();
+}
+
+// The bonus tag is a pill, which narrows away from its middle line. Its three lines are packed about the middle and
+// each is as wide as the pill where that line is farthest from the middle, so a longer text shrinks inside the red.
+void GemIAPProductButton::AddGemBonusTag() {
+    constexpr Vec2 TagSize{196, 146};
+    constexpr float LineHeight = 36;
+    constexpr float Inset = 8;  // the border and a little red beyond the letters
+    const auto widthAt = [&](float fromMiddle) {
+        const float radius = TagSize.Y / 2;
+        return TagSize.X - 2 * radius + 2 * std::sqrt(radius * radius - fromMiddle * fromMiddle) - 2 * Inset;
+    };
+    const float middleWidth = widthAt(LineHeight / 2);
+    const float outerWidth = widthAt(LineHeight * 1.5f);
     _gemBonusTag =
-        &AddImage(*this, "_gemBonusTag", {.Size = {170, 130}, .Pin = {Anchor::TopRight, {6, 20}}, .Input = false});
+        &AddImage(*this, "_gemBonusTag", {.Size = TagSize, .Pin = {Anchor::TopRight, {24, 30}}, .Input = false});
     static_cast<Image*>(_gemBonusTag)->SetShape(Theme::PillShape(Theme::Colors::Negative));
     _gemBonusTag->ChildLayout = {.Kind = LayoutKind::Column};
-    _firstChargeText = &AddText(*_gemBonusTag, "_firstChargeText", "",
-                                CaptionText().OnOneLine().Tinted(Theme::Colors::Gold), {.Size = {160, 40}});
-    _doubleBonusText = &AddText(*_gemBonusTag, "_doubleBonusText", "",
-                                CaptionText().OnOneLine().Tinted(Theme::Colors::Gold), {.Size = {160, 40}});
-    _bonusAmountText = &AddText(*_gemBonusTag, "_bonusAmountText", "", CaptionText().OnOneLine(), {.Size = {160, 40}});
+    const TextStyle line = CaptionText().Sized(28).OnOneLine();
+    _firstChargeText = &AddText(*_gemBonusTag, "_firstChargeText", "", line.Tinted(Theme::Colors::Gold),
+                                {.Size = {outerWidth, LineHeight}});
+    _doubleBonusText = &AddText(*_gemBonusTag, "_doubleBonusText", "", line.Tinted(Theme::Colors::Gold),
+                                {.Size = {middleWidth, LineHeight}});
+    _bonusAmountText = &AddText(*_gemBonusTag, "_bonusAmountText", "", line.Tinted(Theme::Colors::Text),
+                                {.Size = {outerWidth, LineHeight}});
 }
 
 void GemIAPProductButton::InitializeCommon(bool withBonus) {

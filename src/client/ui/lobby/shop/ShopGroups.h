@@ -140,6 +140,7 @@ public:
     bool _isPriceUpdated = false;
 
 private:
+    void AddGemBonusTag();
     void InitializeCommon(bool withBonus);
     // The shop's press: buy through the store.
     void SetButtonAction() { SetButtonActionWithResurrectionPopup({}, {}); }

@@ -1,0 +1,59 @@
+// The gem products on the shop page and their round first top-up tag.
+#include <cmath>
+
+#include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/shop/ShopGroups.h"
+#include "client/ui/lobby/shop/ShopPage.h"
+
+namespace Vexel {
+namespace {
+
+class GemShopTest : public LobbyFixture {
+protected:
+    GemShopTest() { RegisterShopFeature(Features, Resources); }
+
+    GemIAPProductGroup& GemGroup() {
+        OpenLobby(Player(4)).ChangeToPage(LobbyPageType::ShopPage);
+        Step();
+        return *static_cast<ShopPage*>(Lobby->PageOf(LobbyPageType::ShopPage))->_gemIAPProducts;
+    }
+};
+
+// Whether a point stands on the red of a pill lying in `box`, clear of its border.
+bool OnPill(const Rect& box, Vec2 point) {
+    constexpr float Border = 3;
+    const float radius = std::min(box.Width, box.Height) / 2;
+    const Vec2 middle = box.Center();
+    const float reach = std::max(box.Width, box.Height) / 2 - radius;
+    const Vec2 nearest = box.Width >= box.Height
+                             ? Vec2{std::clamp(point.X, middle.X - reach, middle.X + reach), middle.Y}
+                             : Vec2{middle.X, std::clamp(point.Y, middle.Y - reach, middle.Y + reach)};
+    return std::hypot(point.X - nearest.X, point.Y - nearest.Y) <= radius - Border;
+}
+
+// The tag is round, so a top line as wide as the middle one stood out over its curve ("First top-up" most of all),
+// in English and in Korean.
+TEST_F(GemShopTest, TheFirstTopUpTagsThreeLinesStandInsideTheTag) {
+    GemIAPProductButton& product = *GemGroup()._products.back();  // the largest, whose bonus is the longest number
+    ASSERT_TRUE(product._gemBonusTag->IsActive());
+    const Rect tag = product._gemBonusTag->CanvasRect();
+    const struct {
+        const char* FirstCharge;
+        const char* DoubleBonus;
+    } languages[] = {{"First top-up", "Double bonus"}, {"첫 충전", "2배 보너스"}};
+    for (const auto& language : languages) {
+        product._firstChargeText->SetText(language.FirstCharge);
+        product._doubleBonusText->SetText(language.DoubleBonus);
+        UISystem::Current().UpdateLayout();
+        for (Label* line : {product._firstChargeText, product._doubleBonusText, product._bonusAmountText}) {
+            const Rect letters = LettersOf(*line);
+            ASSERT_GT(letters.Width, 0) << line->Name();
+            for (const Vec2 corner : {Vec2{letters.X, letters.Y}, Vec2{letters.XMax(), letters.Y},
+                                      Vec2{letters.X, letters.YMax()}, Vec2{letters.XMax(), letters.YMax()}})
+                EXPECT_TRUE(OnPill(tag, corner)) << line->Text() << " at " << corner.X << ", " << corner.Y;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Vexel
