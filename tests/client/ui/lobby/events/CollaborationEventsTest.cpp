@@ -148,6 +148,15 @@ TEST_F(CollaborationEventsTest, EveryTabBadgeStandsClearOfItsCaption) {
     }
 }
 
+// The calendar fills its button, so a badge inside the button's corner covered a quarter of it.
+TEST_F(CollaborationEventsTest, TheCalendarsBadgeStandsClearOfTheCalendar) {
+    CollaborationEventPopup& popup = Open("Ostrel2", Player(12));
+    ASSERT_TRUE(popup._attendanceButton->IsActive());
+    Label& calendar = *popup._attendanceButton->ButtonText();
+    ASSERT_EQ(calendar.Text(), "📅");
+    EXPECT_FALSE(popup._attendanceButtonRedDotSensor->CanvasRect().Overlaps(LettersOf(calendar)));
+}
+
 // Every tab's caption has the room to stand at its full size in English and in Korean ("Collection" and "Missions"
 // were shrunk to small print).
 TEST_F(CollaborationEventsTest, EveryTabCaptionFitsItsTabAtFullSize) {

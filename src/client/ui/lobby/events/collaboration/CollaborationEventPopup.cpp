@@ -59,6 +59,8 @@ CollaborationEventPopup::CollaborationEventPopup(const CollaborationEvent& event
                                {.Size = {110, 110}, .Pin = {Anchor::TopLeft, {20, -30}}});
     _attendanceButton->MinSize = {};
     _attendanceButtonRedDotSensor = &AddBadge(*_attendanceButton, {});
+    // The calendar fills its button, so the badge stands on the corner rather than over the calendar.
+    PinBadgeOnCorner(*_attendanceButtonRedDotSensor);
     // Over the tabs and the buttons while a move plays out, under the pages, whose overlays (the cards to pick
     // from) stay in reach.
     _blockerScreen = &AddImage(*this, "_blockerScreen");
