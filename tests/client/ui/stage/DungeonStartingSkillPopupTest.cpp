@@ -5,6 +5,7 @@
 #include "client/ui/stage/popups/DungeonStartingSkillPopup.h"
 #include "client/ui/support/UITesting.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/localization/Localizer.h"
 #include "shared/static_data/modes/DungeonStaticDataRepository.h"
 #include "shared/support/SampleData.h"
 
@@ -55,6 +56,41 @@ TEST_F(DungeonStartingSkillPopupTest, TheBossKeepsTheLastNameWhenTheMonstersOutn
         EXPECT_EQ(UIProbe::TextOf(name) == boss, i == 9) << UIProbe::TextOf(name);
     }
     EXPECT_EQ(UIProbe::TextOf(nameAt(0)), Localize("Threekingdoms_Militia"));
+}
+
+// The names were small, pale print on light pills and hard to read at window size: every name of every dungeon, in
+// English and in Korean, stands at a readable size inside its pill.
+TEST_F(DungeonStartingSkillPopupTest, EveryMonsterNameStaysLargeEnoughToRead) {
+    Shared::Localizer& texts = Shared::Localizer::Instance();
+    const Shared::LanguageType before = texts.CurrentLanguage();
+    const auto& dungeons = Shared::StaticDataRepository::Instance().Dungeons();
+    for (const Shared::LanguageType language : {Shared::LanguageType::English, Shared::LanguageType::Korean}) {
+        texts.SetLanguage(language);
+        for (int number = 1; number <= dungeons.FINAL_DUNGEON_NUMBER(); ++number) {
+            SCOPED_TRACE(Format("{0} dungeon {1}", language, number));
+            StageRoot->AddDungeonStartingSkillSelectionPopup(*dungeons.FindDungeon(number));
+            Step();
+            const DungeonStartingSkillSelectionPopup* popup = StageRoot->OpenDungeonStartingSkillSelection();
+            ASSERT_NE(popup, nullptr);
+            int shown = 0;
+            for (int i = 0; i < 10; ++i) {
+                const Widget& name =
+                    dynamic_cast<const Widget&>(*popup->FindDescendant(Format("_appearingMonsterName{0}", i)));
+                if (!name.IsActive())
+                    continue;
+                ++shown;
+                Label& text = *name.FindDescendant("_monsterNameText")->FindComponent<Label>();
+                ASSERT_FALSE(text.Text().empty());
+                EXPECT_FALSE(text.Overflows()) << text.Text();
+                for (const PlacedGlyph& glyph : text.Arranged().Glyphs)
+                    EXPECT_GE(glyph.Size, 26) << text.Text();
+            }
+            EXPECT_GT(shown, 1);
+            StageRoot->CloseDungeonStartingSkillSelectionPopup(true);
+            StepSeconds(1);
+        }
+    }
+    texts.SetLanguage(before);
 }
 
 }  // namespace

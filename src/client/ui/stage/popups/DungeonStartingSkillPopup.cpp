@@ -56,19 +56,28 @@ void ReplaceSkillsWithDungeonStartingSkills(Stage& stage, PlayerCharacter& hero,
 
 namespace {
 
-// A row of five: four monsters and the boss, whose name beside its mark needs the room of a wider pill.
-constexpr float MonsterNameWidth = 160;
-constexpr float BossNameWidth = 256;
+// A row of five: four monsters and the boss, whose name beside its mark needs the room of a wider pill. A name of
+// two words takes two lines, which the height leaves at full size.
+constexpr float MonsterNameWidth = 150;
+constexpr float BossNameWidth = 296;
+constexpr float NameHeight = 84;
+
+// Bright and bold on the dark pills, so the names read at a glance over the panel.
+TextStyle NameStyle() {
+    TextStyle style = CaptionText().Sized(28).Tinted(Color::White);
+    style.Weight = FontWeight::Bold;
+    return style;
+}
 
 }  // namespace
 
 DungeonStartingSkillAppearingMonsterName::DungeonStartingSkillAppearingMonsterName() {
-    SetSize({MonsterNameWidth, 72});
+    SetSize({MonsterNameWidth, NameHeight});
     ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 4, .Padding = Insets(8, 4), .Horizontal = Align::Center};
     _bossIcon = &AddChild<Image>("_bossIcon");
     _bossIcon->SetSize({40, 40});
     _bossIcon->SetSprite(LoadSprite("Stages/UIs/Popups/DungeonStartingSkillSelectionPopup/BossIcon"));
-    _monsterNameText = &AddChild<Label>("_monsterNameText", "", CaptionText().Sized(24));
+    _monsterNameText = &AddChild<Label>("_monsterNameText", "", NameStyle());
     _monsterNameText->WidthMode = Sizing::Fill;
 }
 
@@ -79,11 +88,8 @@ void DungeonStartingSkillAppearingMonsterName::Initialize(const std::string& mon
     SetSprite(LoadSprite(isBoss ? BossBackgroundImagePath : MonsterBackgroundImagePath));
     _scalingSequence.Kill();
     _scalingSequence = {};
-    if (!isBoss) {
-        _monsterNameText->SetStyle(CaptionText().Sized(24));
+    if (!isBoss)
         return;
-    }
-    _monsterNameText->SetStyle(CaptionText().Sized(24).Tinted(Color::White));
     _scalingSequence = Tweens::Sequence(*this)
                            .Append(Tweens::Scale(*this, 1, 0.4f))
                            .Append(Tweens::Scale(*this, 1.25f, 0.1f))
