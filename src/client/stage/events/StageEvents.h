@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "base/Rect.h"
@@ -205,8 +206,9 @@ private:
     Handle<Character> _bossMonster;
     Vec2 _bossSpawnPosition;
     Vec2 _fenceSpawnPosition;
-    float _preSpawnEffectAt = 0;
-    float _spawningBossAt = 0;
+    // Never due before `Begin` sets them: a resumed run can reach the fight's ticks without its beginning.
+    float _preSpawnEffectAt = std::numeric_limits<float>::max();
+    float _spawningBossAt = std::numeric_limits<float>::max();
     BossTimeAttackTimer _bossTimeAttackTimer;
     BossSpawnMarker _spawnMarker;
     bool _hasPreSpawnEffectPlayed = false;

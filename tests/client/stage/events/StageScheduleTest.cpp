@@ -118,6 +118,22 @@ TEST_F(StageScheduleTest, AResumedStageReplaysItsLastTenSecondsAndRunsTheLaterCa
     EXPECT_EQ(crowdEnds, std::vector<std::string>{"AutoRespawnMonsterStageEvent Stage[4] [60] 남은 경험치 500 / 500"});
 }
 
+// A run resumed in the middle of a boss row's ticks, past the row's beginning, calls no boss in.
+TEST_F(StageScheduleTest, AResumedRunThatMeetsOnlyTheTicksOfABossRowBringsNoBoss) {
+    RegisterMonsterAI(MonsterAIType::TroyAchillesAI, [](Monster&, std::unique_ptr<MonsterAIBlackboardBase>) {
+        return std::make_unique<GenericIdleAIStrategy>(IdleRecord{},
+                                                       [](Stage&, Monster&, Character&) { return nullptr; });
+    });
+    SpawnHero({0, 0});
+    StageEventController& schedule = Install({Row(StageEventType::BossSpawn, 2, 30, 1, Troy_BossAchilles, 1, 900),
+                                              Row(StageEventType::RushWarning, 40, 40)});
+    ASSERT_TRUE(schedule.StartStageTimer(20));
+    RunFor(2);
+    EXPECT_EQ(MonstersOnStage(), 0);
+    EXPECT_EQ(schedule.Pauser(), nullptr);
+    EXPECT_GT(schedule.StageRunningTime(), 21.5f);
+}
+
 TEST_F(StageScheduleTest, TheAutoRespawnCrowdRefillsAfterEveryRemovalNotOnlyDeaths) {
     SpawnHero({0, 0});
     StageEventController& schedule =
