@@ -652,6 +652,8 @@ void StageEnterInitEvent::End(Stage& stage) {
             hero->DisplaySpeechBubble(stage, Shared::HeroSpeechEventType::ChapterEnter);
         });
     }
+    // The landing's burst, a frame old, plays to its end first.
+    _enterEffect.PutBackUnlessBursting();
 }
 
 }  // namespace Vexel

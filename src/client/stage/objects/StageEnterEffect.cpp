@@ -67,15 +67,19 @@ void StageEnterEffect::Land() {
         return;
     boom->SetActive(true);
     Engine::TrackEntry& burst = boom->GetComponent<Engine::Rig>().SetAnimation(0, "animation", false);
-    burst.OnComplete = [landed = _boom] {
-        if (Engine::Node* node = landed.Get())
-            node->SetActive(false);
-    };
+    burst.OnComplete = [landed = _boom]() mutable { Give(BOOM_PATH, landed); };
 }
 
 void StageEnterEffect::PutBack() {
     Give(START_PATH, _comet);
     Give(BOOM_PATH, _boom);
+}
+
+void StageEnterEffect::PutBackUnlessBursting() {
+    Give(START_PATH, _comet);
+    // Only a landed burst is shown, and it hides by going back.
+    if (const Engine::Node* boom = _boom.Get(); !boom || !boom->IsActive())
+        Give(BOOM_PATH, _boom);
 }
 
 }  // namespace Vexel

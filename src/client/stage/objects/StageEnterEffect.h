@@ -33,11 +33,14 @@ public:
     void Launch(Vec2 target, float distance);
     // Moves the comet towards the point by at most `step`, never past it.
     void MoveTowards(Vec2 target, float step);
-    // The comet goes back to its pool and the burst plays once, then hides until this lets go of it.
+    // The comet goes back to its pool and the burst plays once, then goes back to its own.
     void Land();
     // The comet alone, for a flight that someone else moves and ends.
     Engine::Node* Comet() const { return _comet.Get(); }
+    // Both go back to their pools at once, a burst that is still playing too.
     void PutBack();
+    // The same, but a burst that is still playing is left to finish and go back by itself.
+    void PutBackUnlessBursting();
 
 private:
     Handle<Engine::Node> _comet;

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "client/foundation/CameraController.h"
+#include "client/foundation/ResourcePool.h"
 #include "client/stage/events/StageDifficulty.h"
 #include "client/stage/events/StageEventController.h"
 #include "client/stage/events/StageEvents.h"
 #include "client/stage/monsters/GenericStrategies.h"
 #include "client/stage/monsters/MonsterFixture.h"
+#include "client/stage/objects/StageEnterEffect.h"
 #include "client/stage/runtime/StageObjects.h"
 #include "engine/physics/Body.h"
 #include "engine/platform/Host.h"
@@ -116,6 +118,28 @@ TEST_F(StageScheduleTest, AResumedStageReplaysItsLastTenSecondsAndRunsTheLaterCa
         if (line.find("AutoRespawnMonsterStageEvent") != std::string::npos)
             crowdEnds.push_back(line);
     EXPECT_EQ(crowdEnds, std::vector<std::string>{"AutoRespawnMonsterStageEvent Stage[4] [60] 남은 경험치 500 / 500"});
+}
+
+// The landing's burst plays to its end after the show is over, and then its pool has it again for the next entry.
+TEST_F(StageScheduleTest, TheEntryShowsBurstPlaysOutAndGoesBackToItsPool) {
+    SpawnHero({0, 0});
+    StageEventController& schedule = Install(
+        {Row(StageEventType::StageEnterInit, std::numeric_limits<float>::lowest(), 0, 0, Primitive_Caveman, 4, 40),
+         Row(StageEventType::RushWarning, 30, 30)});
+    // The show takes the burst that went back last.
+    Node& burst = ResourcePool::Instance().InstantiateFromResource(StageEnterEffect::BOOM_PATH);
+    ResourcePool::Instance().PutBackInstance(StageEnterEffect::BOOM_PATH, burst);
+    schedule.InitializeStageEnterEvent(*TheStage);
+    schedule.StartStageTimer(0);
+    RunFor(1.1f);  // landed a second in, and the show ended on the frame after
+    ASSERT_GT(schedule.StageRunningTime(), 0);
+    EXPECT_EQ(schedule.Pauser(), nullptr);
+    EXPECT_TRUE(burst.IsActive()) << "the burst is cut off";
+    RunFor(1);
+    EXPECT_FALSE(burst.IsActive());
+    Node& next = ResourcePool::Instance().InstantiateFromResource(StageEnterEffect::BOOM_PATH);
+    EXPECT_EQ(&next, &burst) << "the burst is still held";
+    ResourcePool::Instance().PutBackInstance(StageEnterEffect::BOOM_PATH, next);
 }
 
 // A run resumed in the middle of a boss row's ticks, past the row's beginning, calls no boss in.
