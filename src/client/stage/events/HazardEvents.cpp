@@ -49,8 +49,6 @@ void HazardSpawnStageEvent::End(Stage& stage) {
 }
 
 void HazardSpawnStageEvent::Spawn(Stage& stage, int amount) {
-    if (amount <= 0)
-        return;
     PlayerCharacter* hero = stage.PC();
     if (!hero) {
         Log::I().Error("PC가 존재하지 않습니다. 로직이 잘못되었습니다. 확인이 필요합니다.");

@@ -55,7 +55,11 @@ TEST_F(HazardEventsTest, HazardsWaitForAHeroAndAMeteorWithoutTicksFallsAtTheEnd)
     auto sand = CreateHazardStageEvent(Row(StageEventType::SandAreaEffectSpawn, 12, 1));
     sand->RunBegin(*TheStage);
     sand->RunUpdate(*TheStage, 0);
-    EXPECT_EQ(TakeStageErrors(), Lines{"PC가 존재하지 않습니다. 로직이 잘못되었습니다. 확인이 필요합니다."});
+    // A tick that would place nothing finds the hero missing too.
+    auto bolts = CreateHazardStageEvent(Row(StageEventType::LightningSpawn, 3, 1));
+    bolts->RunBegin(*TheStage);
+    bolts->RunUpdate(*TheStage, 0);
+    EXPECT_EQ(TakeStageErrors(), Lines(2, "PC가 존재하지 않습니다. 로직이 잘못되었습니다. 확인이 필요합니다."));
     SpawnHero({0, 0});
     auto meteors = CreateHazardStageEvent(Row(StageEventType::MeteorSpawn, 4, 0));
     meteors->RunBegin(*TheStage);
