@@ -1,5 +1,7 @@
 #include "client/stage/events/HazardEvents.h"
 
+#include <utility>
+
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/stage/area_effects/monster/ground/StageHazards.h"
@@ -107,13 +109,14 @@ void IceAreaEffectSpawnStageEvent::Begin(Stage& stage) {
     PlayerCharacter* hero = stage.PC();
     if (!hero)
         return;
-    Node& dark = hero->GetNode().AddChild("IceStageEventDarkness");
-    auto& sprite = dark.AddComponent<Engine::SpriteRenderer>(
-        ResourcePool::Instance().LoadResource<Engine::Sprite>(EFFECT_BLACKSPRITE_RESOURCE_PATH),
-        SortingLayer::HighParticle);
+    auto& sprite =
+        ResourcePool::Instance().InstantiateFromResource<Engine::SpriteRenderer>(EFFECT_BLACKSPRITE_RESOURCE_PATH);
+    Node& dark = sprite.GetNode();
+    dark.SetParent(&hero->GetNode(), Keep::Local);
     dark.SetLocalPosition({});
-    // The picture is dark but for a circle a tenth of its width across: the hero's sight.
-    dark.SetLocalScale(10 * _visionRadius);
+    // The picture is 2 across and clear for a quarter of its radius, so the hero sees `_visionRadius` around it: 40
+    // for a sight of 10, with the dark reaching well past the edges of the view.
+    dark.SetLocalScale(4 * _visionRadius);
     sprite.SetAlpha(0);
     Tweens::Fade(sprite, 1, 0.2f);
     _blackSprite = dark;
@@ -131,19 +134,12 @@ void IceAreaEffectSpawnStageEvent::Update(Stage& stage, int) {
 }
 
 void IceAreaEffectSpawnStageEvent::End(Stage&) {
-    Node* dark = _blackSprite.Get();
-    _blackSprite = nullptr;
+    Node* dark = std::exchange(_blackSprite, nullptr).Get();
     if (!dark)
         return;
-    auto* sprite = dark->FindComponent<Engine::SpriteRenderer>();
-    if (!sprite) {
-        dark->Destroy();
-        return;
-    }
-    Handle<Node> fading = *dark;
-    Tweens::Fade(*sprite, 0, 1).OnComplete([fading] {
+    Tweens::Fade(dark->GetComponent<Engine::SpriteRenderer>(), 0, 1).OnComplete([fading = Handle<Node>(*dark)] {
         if (Node* node = fading.Get())
-            node->Destroy();
+            ResourcePool::Instance().PutBackInstance(EFFECT_BLACKSPRITE_RESOURCE_PATH, *node);
     });
 }
 

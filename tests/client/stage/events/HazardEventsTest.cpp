@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "client/foundation/CameraController.h"
 #include "client/stage/area_effects/monster/ground/StageHazards.h"
 #include "client/stage/characters/StatusEffect.h"
@@ -7,6 +9,9 @@
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/monsters/MonsterFixture.h"
 #include "engine/platform/Host.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Viewport.h"
 #include "engine/scene/GameTime.h"
 #include "engine/support/Pictures.h"
 
@@ -107,12 +112,51 @@ TEST_F(HazardEventsTest, TheDarknessSlowsTheHeroOnItsTicksAndFadesAwayAtItsEnd) 
     RunFor(0.2f);
     ice->RunUpdate(*TheStage, 3);
     EXPECT_GT(hero.StatusEffects().Find("SlowMove")->EndAt(), slowedUntil);
-    if (Engine::IsKeepingPictures())
-        Engine::KeepPicture(Engine::CaptureWorld({1080, 1920}), "ice-darkness");
     ice->RunEnd(*TheStage);
     EXPECT_FALSE(darkness.IsDark());
     RunFor(1.1f);
-    EXPECT_EQ(hero.GetNode().FindChild("IceStageEventDarkness"), nullptr);
+}
+
+// The hero sees 10 around it and no further; the next darkness is the same picture, back from its pool.
+TEST_F(HazardEventsTest, TheDarknessLeavesTheHeroTenUnitsOfSightAndGoesBackToItsPool) {
+    Engine::Camera& camera = GetOrCreateMainCamera(TheStage->RelatedScene());
+    camera.OrthographicSize = 16;
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    std::vector<Node*> own;
+    for (const auto& child : hero.GetNode().Children())
+        own.push_back(child.get());
+    const auto darkNodes = [&] {
+        std::vector<Node*> found;
+        for (const auto& child : hero.GetNode().Children())
+            if (std::ranges::find(own, child.get()) == own.end())
+                found.push_back(child.get());
+        return found;
+    };
+    auto first = CreateHazardStageEvent(Row(StageEventType::IceAreaEffectSpawn, 0, 0.2f));
+    first->RunBegin(*TheStage);
+    RunFor(0.3f);
+    ASSERT_EQ(darkNodes().size(), 1u);
+    Node* const picture = darkNodes().front();
+
+    const Engine::Bitmap shot = Engine::CaptureWorld({540, 960});
+    Engine::KeepPicture(shot, "ice-darkness");
+    const auto brightness = [&](Vec2 world) {
+        const Vec2 pixel = Engine::Viewport{shot.Width(), shot.Height()}.ToOutput(camera.WorldToCanvas(world));
+        const Engine::Pixel& p = shot.At(static_cast<int>(pixel.X), static_cast<int>(pixel.Y));
+        return p.R + p.G + p.B;
+    };
+    const int floor = brightness({0, -3});
+    EXPECT_GT(brightness({0, 8}), floor * 3 / 4) << "dark inside the sight";
+    EXPECT_LT(brightness({0, 12.5f}), floor / 4) << "clear beyond the sight";
+    EXPECT_LT(brightness({0, -15}), floor / 4);
+
+    first->RunEnd(*TheStage);
+    RunFor(1.1f);
+    EXPECT_EQ(darkNodes(), std::vector<Node*>{});
+    auto second = CreateHazardStageEvent(Row(StageEventType::IceAreaEffectSpawn, 0, 0.2f));
+    second->RunBegin(*TheStage);
+    EXPECT_EQ(darkNodes(), std::vector<Node*>{picture});
+    second->RunEnd(*TheStage);
 }
 
 }  // namespace
