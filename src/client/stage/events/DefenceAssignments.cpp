@@ -112,12 +112,11 @@ void DefenceAssignmentChecker::Update(Stage& stage, float stageRunningTime) {
     }
     if (_assignment.TimeLimit <= 0)
         return;
+    view.SetDefenceAssignmentRemainingTimeText(ToInt(_assignment.TimeLimit + _assignment.StartAt - stageRunningTime));
     if (stageRunningTime > _assignment.StartAt + _assignment.TimeLimit) {
         _outcome = DefenceAssignmentOutcome::Failed;
         view.FinalizeDefenceAssignment(false);
-        return;
     }
-    view.SetDefenceAssignmentRemainingTimeText(ToInt(_assignment.TimeLimit + _assignment.StartAt - stageRunningTime));
 }
 
 void DefenceAssignmentChecker::Complete(Stage& stage) {

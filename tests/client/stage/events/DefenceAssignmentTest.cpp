@@ -80,13 +80,13 @@ TEST_F(DefenceAssignmentTest, TellsItsPanelTheAmountTheWholeSecondsLeftAndHowItE
     Kill(2);
     failing.Update(*TheStage, 11.5f);  // 10 + 5 - 11.5 leaves 3.5 s
     failing.Update(*TheStage, 12);     // nothing new killed: only the clock
-    failing.Update(*TheStage, 15.5f);
+    failing.Update(*TheStage, 15.5f);  // the last count, half a second short of nothing, and then the failure
     DefenceAssignmentChecker reaching(*TheStage, Eliminate);
     Kill(3);
     reaching.Update(*TheStage, 12);
     EXPECT_EQ(Recorder.Objectives,
-              (std::vector<std::string>{"defence panel", "amount: 2/3", "seconds left: 3", "seconds left: 3", "failed",
-                                        "defence panel", "amount: 3/3", "achieved"}));
+              (std::vector<std::string>{"defence panel", "amount: 2/3", "seconds left: 3", "seconds left: 3",
+                                        "seconds left: 0", "failed", "defence panel", "amount: 3/3", "achieved"}));
 }
 
 TEST_F(DefenceAssignmentTest, WithoutATimeLimitNeverFailsByTime) {
