@@ -92,12 +92,12 @@ ISummonedMonsterCommandSender* GuardOrders(const CharacterHandle& guard) {
 void QuestBase::Initialize(Stage& stage, float now) {
     _questState = QuestState::WaitingToStart;
     _begunWaitAt = now;
-    BegunWaitingToStart(stage, now);
     IStageView& view = stage.Host().View;
     _displayRow = view.AddQuestDisplayer(StaticData.QuestObjective == QuestObjective::KillBoss);
     view.DisplayCreateQuest(_displayRow, StaticData.RewardIconPath,
                             StaticData.QuestObjective == QuestObjective::RescueCharacter,
                             StaticData.StartGoalDescription, now, QUEST_START_WAIT_TIME);
+    BegunWaitingToStart(stage, now);
 }
 
 void QuestBase::Update(Stage& stage, float now) {
@@ -108,9 +108,11 @@ void QuestBase::Update(Stage& stage, float now) {
             } else if (IsAbleToStartQuest(stage, now)) {
                 _startedAt = now;
                 _questState = QuestState::InProgress;
-                Started(stage, now);
                 stage.Host().View.DisplayStartQuest(_displayRow, StaticData.ProgressGoalDescription, now,
                                                     StaticData.QuestTime);
+                Started(stage, now);
+            } else {
+                WaitedToStart(stage, now);
             }
             return;
         case QuestState::InProgress:
@@ -118,8 +120,8 @@ void QuestBase::Update(Stage& stage, float now) {
                 Fail(stage, now);
             } else if (IsAbleToCompleteQuest(stage, now)) {
                 _questState = QuestState::FinishedWithSuccess;
-                CompletedWithSuccess(stage, now);
                 stage.Host().View.DisplayFinishQuest(_displayRow, true);
+                CompletedWithSuccess(stage, now);
             } else {
                 Progressed(stage, now);
             }
@@ -133,8 +135,8 @@ void QuestBase::Update(Stage& stage, float now) {
 
 void QuestBase::Fail(Stage& stage, float now) {
     _questState = QuestState::Failed;
-    FinishedWithFailure(stage, now);
     stage.Host().View.DisplayFinishQuest(_displayRow, false);
+    FinishedWithFailure(stage, now);
 }
 
 void QuestBase::GiveReward(Stage& stage, Vec2 spawnPosition) const {

@@ -48,6 +48,8 @@ public:
 protected:
     virtual void BegunWaitingToStart(Stage& stage, float now) = 0;
     virtual bool IsAbleToStartQuest(Stage& stage, float now) = 0;
+    // Each frame of the wait in which the quest could not start yet.
+    virtual void WaitedToStart(Stage&, float) {}
     virtual void Started(Stage& stage, float now) = 0;
     virtual void Progressed(Stage& stage, float now) = 0;
     virtual bool IsAbleToCompleteQuest(Stage& stage, float now) = 0;

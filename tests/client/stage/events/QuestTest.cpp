@@ -211,6 +211,50 @@ TEST_F(QuestTest, ThePrisonIsNeverBuiltOnALowWall) {
     }
 }
 
+// A quest that writes its own steps beside its panel's, to show which comes first.
+class StepsQuest final : public QuestBase {
+public:
+    StepsQuest(const QuestStaticData& row, std::vector<std::string>& log) : QuestBase(row), _log(log) {}
+    bool CanStart = false;
+    bool CanComplete = false;
+
+protected:
+    void BegunWaitingToStart(Stage&, float) override { _log.push_back("begun waiting"); }
+    bool IsAbleToStartQuest(Stage&, float) override { return CanStart; }
+    void WaitedToStart(Stage&, float) override { _log.push_back("waited"); }
+    void Started(Stage&, float) override { _log.push_back("started"); }
+    void Progressed(Stage&, float) override { _log.push_back("progressed"); }
+    bool IsAbleToCompleteQuest(Stage&, float) override { return CanComplete; }
+    void CompletedWithSuccess(Stage&, float) override { _log.push_back("completed"); }
+    void FinishedWithFailure(Stage&, float) override { _log.push_back("finished with failure"); }
+
+private:
+    std::vector<std::string>& _log;
+};
+
+// The panel moves first and the quest's own step follows it, at every turn of its life.
+TEST_F(QuestTest, EachStepShowsOnThePanelBeforeTheQuestTakesIt) {
+    SpawnHero({0, 0});
+    const QuestStaticData& row = Row(QuestId::RescueCharacter_Zavod);
+    const std::string started = "quest started: " + std::to_string(static_cast<int>(row.QuestTime));
+    StepsQuest cleared(row, Recorder.Objectives);
+    cleared.Initialize(*TheStage, GameTime::Now());
+    Tick(cleared);
+    cleared.CanStart = true;
+    Tick(cleared);
+    Tick(cleared);
+    cleared.CanComplete = true;
+    Tick(cleared);
+    EXPECT_EQ(Recorder.Objectives, (std::vector<std::string>{"quest", "begun waiting", "waited", started, "started",
+                                                             "progressed", "quest cleared", "completed"}));
+    Recorder.Objectives.clear();
+    StepsQuest unanswered(row, Recorder.Objectives);
+    unanswered.Initialize(*TheStage, GameTime::Now());
+    Tick(unanswered, QuestBase::QUEST_START_WAIT_TIME + 0.1f);
+    EXPECT_EQ(Recorder.Objectives,
+              (std::vector<std::string>{"quest", "begun waiting", "quest failed", "finished with failure"}));
+}
+
 TEST_F(QuestTest, AQuestNotTakenUpWithinFifteenSecondsFails) {
     PlayerCharacter& hero = SpawnHero({0, 0});
     RescueCharacterQuest quest(Row(QuestId::RescueCharacter_Direraz));
