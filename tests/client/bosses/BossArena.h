@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,7 +17,9 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/monster/MakerMemory.h"
 #include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
+#include "client/stage/characters/CharacterEventHandlers.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/heroes/PlayerCharacter.h"
@@ -92,6 +96,49 @@ inline std::string FirstTrackClip(Engine::Node& picture) {
     const Engine::RigClip* clip = rig ? rig->CurrentAnimation(0) : nullptr;
     return clip ? clip->Name : "";
 }
+
+// The hits a character takes while this lives: who dealt each and, for one dealt in nobody's name, whose it is known
+// to be.
+class HitsTaken {
+public:
+    struct Hit {
+        Character* Attacker;
+        std::optional<CharacterType> Maker;
+    };
+    // How many of the hits must be known as the maker's.
+    enum class Known { BySome, ByEvery };
+
+    explicit HitsTaken(Character& target)
+        : _target(target),
+          _handler(target.EventHandlers().AddOnHittedHandler(
+              [this](Stage& stage, Character&, Character* attacker, float, Vec2) {
+                  Hits.push_back({attacker, MakerOfHitInProgress(stage)});
+              })) {}
+    ~HitsTaken() { _target.EventHandlers().RemoveOnHittedHandler(_handler); }
+    HitsTaken(const HitsTaken&) = delete;
+    HitsTaken& operator=(const HitsTaken&) = delete;
+
+    // Every hit named no attacker, and each one known as anyone's was known as the maker's.
+    void ExpectInNobodysNameKnownAs(CharacterType maker, Known known) const {
+        const auto named = std::ranges::count_if(Hits, [](const Hit& hit) { return hit.Maker.has_value(); });
+        EXPECT_GT(named, 0);
+        if (known == Known::ByEvery) {
+            EXPECT_EQ(static_cast<std::size_t>(named), Hits.size());
+        }
+        for (const Hit& hit : Hits) {
+            EXPECT_EQ(hit.Attacker, nullptr);
+            if (hit.Maker) {
+                EXPECT_EQ(*hit.Maker, maker);
+            }
+        }
+    }
+
+    std::vector<Hit> Hits;
+
+private:
+    Character& _target;
+    std::int64_t _handler;
+};
 
 struct BossArena : MonsterStageFixture {
     BossArena() {

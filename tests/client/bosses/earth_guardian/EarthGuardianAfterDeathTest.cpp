@@ -5,16 +5,13 @@
 
 #include <algorithm>
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "client/bosses/BossArena.h"
-#include "client/stage/area_effects/monster/MakerMemory.h"
 #include "client/stage/area_effects/monster/bodies/HomingBodies.h"
 #include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 #include "client/stage/area_effects/monster/ground/GroundFields.h"
 #include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
-#include "client/stage/characters/CharacterEventHandlers.h"
 
 namespace Vexel {
 namespace {
@@ -76,14 +73,7 @@ TEST_F(EarthGuardianAfterDeathTest, TheHardRailGunnersLastFieldFollowsTheHeroAft
 // and is known as his.
 TEST_F(EarthGuardianAfterDeathTest, TheNeoHelmetRidersWaveTrailIsKnownAsHisOnceHeHasFallen) {
     const auto strikes = [this] { return AreaEffectsOf<ZeusLightningAreaEffectObject>(); };
-    struct Hit {
-        Character* Attacker;
-        std::optional<CharacterType> Maker;
-    };
-    std::vector<Hit> hits;
-    Hero->EventHandlers().AddOnHittedHandler([&](Stage& stage, Character&, Character* attacker, float, Vec2) {
-        hits.push_back({attacker, MakerOfHitInProgress(stage)});
-    });
+    HitsTaken hits(*Hero);
     Hero->GetNode().SetPosition({10, -10});
     Monster& boss = Spawn(MonsterAIType::EarthGuardian_Boss_NeoHelmetRiderAI);
     const CharacterType kind = boss.Type;
@@ -93,20 +83,13 @@ TEST_F(EarthGuardianAfterDeathTest, TheNeoHelmetRidersWaveTrailIsKnownAsHisOnceH
     const std::vector<Vec2> first = strikes();
     ASSERT_FALSE(first.empty());
     boss.ForceKillSelf(*TheStage);
-    hits.clear();
+    hits.Hits.clear();
     // Ahead of the lowest ball, on its way.
     const Vec2 lowest = *std::ranges::min_element(first, {}, &Vec2::Y);
     Hero->GetNode().SetPosition({lowest.X + 12, lowest.Y});
     Seconds(0.5f);
     Hero->GetNode().SetPosition({10, -10});
-    const auto named = std::ranges::count_if(hits, [](const Hit& hit) { return hit.Maker.has_value(); });
-    EXPECT_GT(named, 0);
-    for (const Hit& hit : hits) {
-        EXPECT_EQ(hit.Attacker, nullptr);
-        if (hit.Maker) {
-            EXPECT_EQ(*hit.Maker, kind);
-        }
-    }
+    hits.ExpectInNobodysNameKnownAs(kind, HitsTaken::Known::BySome);
 }
 
 TEST_F(EarthGuardianAfterDeathTest, AFieldWithNoOwnerStillHurtsTheEnemiesOfItsSide) {

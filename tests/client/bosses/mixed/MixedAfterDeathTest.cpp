@@ -300,21 +300,10 @@ TEST_F(MixedAfterDeathTest, WuyansRollingStonesBringRocksDownAfterHeHasFallen) {
     // It falls 1.5 s after its warning began, on the hero standing there once its stone has rolled on.
     const Vec2 spot = fresh->Position();
     Seconds(0.5f);
-    struct Hit {
-        Character* Attacker;
-        std::optional<CharacterType> Maker;
-    };
-    std::vector<Hit> hits;
-    Hero->EventHandlers().AddOnHittedHandler([&](Stage& stage, Character&, Character* attacker, float, Vec2) {
-        hits.push_back({attacker, MakerOfHitInProgress(stage)});
-    });
+    const HitsTaken hits(*Hero);
     Hero->GetNode().SetPosition(spot);
     Seconds(1.2f);
-    ASSERT_FALSE(hits.empty());
-    for (const Hit& hit : hits) {
-        EXPECT_EQ(hit.Attacker, nullptr);
-        EXPECT_EQ(hit.Maker, wuyan);
-    }
+    hits.ExpectInNobodysNameKnownAs(wuyan, HitsTaken::Known::ByEvery);
 }
 
 // The battle golem falls and is gone as his first boomerang leaves: the boomerang flies on, and half its flight on six
@@ -375,14 +364,7 @@ TEST_F(MixedAfterDeathTest, TrailsLaidOnceTheBossIsGoneAreKnownAsHis) {
         {MonsterAIType::EraMix_Boss_RuvovuruAI, "EraMix_Boss_RuvovuruCircleFollowUpProjectileAction", woodTentacles},
         {MonsterAIType::EraMix_BossRaizenAI, "EraMix_BossRaizenSectorFollowUpAttackObjectAction", strikes},
     };
-    struct Hit {
-        Character* Attacker;
-        std::optional<CharacterType> Maker;
-    };
-    std::vector<Hit> hits;
-    Hero->EventHandlers().AddOnHittedHandler([&](Stage& stage, Character&, Character* attacker, float, Vec2) {
-        hits.push_back({attacker, MakerOfHitInProgress(stage)});
-    });
+    HitsTaken hits(*Hero);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Skill);
         Hero->GetNode().SetPosition({10, -10});
@@ -403,19 +385,12 @@ TEST_F(MixedAfterDeathTest, TrailsLaidOnceTheBossIsGoneAreKnownAsHis) {
                     fresh = at;
         }
         ASSERT_TRUE(fresh.has_value());
-        hits.clear();
+        hits.Hits.clear();
         Hero->GetNode().SetPosition(*fresh);
         Seconds(1.5f);
         Hero->GetNode().SetPosition({10, -10});
         // The shot that laid it may pass him too; a shot keeps no memory of its maker.
-        const auto named = std::count_if(hits.begin(), hits.end(), [](const Hit& hit) { return hit.Maker; });
-        EXPECT_GT(named, 0);
-        for (const Hit& hit : hits) {
-            EXPECT_EQ(hit.Attacker, nullptr);
-            if (hit.Maker) {
-                EXPECT_EQ(*hit.Maker, kind);
-            }
-        }
+        hits.ExpectInNobodysNameKnownAs(kind, HitsTaken::Known::BySome);
         Seconds(15);
     }
 }
