@@ -51,11 +51,12 @@ void MontevarArrowAction(BossSkill& skill) {
     skill.After(attack.Hit(), [arrows](Cast& cast) {
         for (const Arrow& arrow : arrows)
             Fire(cast, FireArrow, arrow.Start, arrow.Direction, cast.SpecialAttack() * DAMAGE_COEFFICIENT,
-                 [owner = CharacterHandle(cast.Owner())](Stage& stage, Character& hit) {
+                 [owner = CharacterHandle(cast.Owner()), maker = cast.Owner().Type](Stage& stage, Character& hit) {
                      const auto* boss = dynamic_cast<const Monster*>(owner.Get());
                      const float burn = boss ? boss->SpecialAttackPower() * BURNDAMAGE_COEFFICIENT : 0;
-                     hit.StatusEffects().AddOrUpdateStatusEffect(stage, hit, StatusEffectType::Burn, BurnDuration,
-                                                                 GameTime::Now(), burn);
+                     if (StatusEffect* laid = hit.StatusEffects().AddOrUpdateStatusEffect(
+                             stage, hit, StatusEffectType::Burn, BurnDuration, GameTime::Now(), burn))
+                         laid->RememberMaker(maker);
                  });
     });
 }

@@ -71,10 +71,12 @@ void BossHeiyunArrowSkillAction(BossSkill& skill) {
                              .AliveDistance = 2 * width,
                              .RemovableBySpinBlade = false};
         for (const Lane& lane : lanes)
-            Fire(cast, arrow, lane.Start, lane.Direction, damage, [burnDamage](Stage& stage, Character& hit) {
-                hit.StatusEffects().AddOrUpdateStatusEffect(stage, hit, StatusEffectType::Burn, BurnDuration,
-                                                            GameTime::Now(), burnDamage);
-            });
+            Fire(cast, arrow, lane.Start, lane.Direction, damage,
+                 [burnDamage, maker = cast.Owner().Type](Stage& stage, Character& hit) {
+                     if (StatusEffect* laid = hit.StatusEffects().AddOrUpdateStatusEffect(
+                             stage, hit, StatusEffectType::Burn, BurnDuration, GameTime::Now(), burnDamage))
+                         laid->RememberMaker(maker);
+                 });
     });
 }
 

@@ -75,9 +75,10 @@ public:
         const CharacterHandle none;
         const Cast cast(*stage, _archer, none, now, deltaTime);
         Fire(cast, arrow, _archer.CenterPos(), _direction, _damage,
-             [burnDamage = 0.3f * _damage](Stage& at, Character& hit) {
-                 hit.StatusEffects().AddOrUpdateStatusEffect(at, hit, StatusEffectType::Burn, BurnDuration,
-                                                             GameTime::Now(), burnDamage);
+             [burnDamage = 0.3f * _damage, maker = _archer.Type](Stage& at, Character& hit) {
+                 if (StatusEffect* laid = hit.StatusEffects().AddOrUpdateStatusEffect(
+                         at, hit, StatusEffectType::Burn, BurnDuration, GameTime::Now(), burnDamage))
+                     laid->RememberMaker(maker);
              });
     }
 

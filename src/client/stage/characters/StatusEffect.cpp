@@ -10,6 +10,11 @@
 
 namespace Vexel {
 
+void StatusEffect::DamageOverTime(Stage& stage, Character& owner, float damage, Vec2 at) {
+    const HitInProgress hitting(*this);
+    owner.Hitted(stage, nullptr, damage, false, {}, at, {});
+}
+
 bool StatusEffect::HandleStackEffect(Stage&, Character&, float) {
     Log::I().Error(
         "HandleStackEffect를 구현하지 않은 효과가 AddOrStackStatusEffect를 통해 추가되었습니다. 수정해주세요.");
@@ -52,6 +57,13 @@ StatusEffect* StatusEffectSet::Find(const std::string& key) const {
     return index < _activeEffects.size() ? _activeEffects[index].Effect.get() : nullptr;
 }
 
+std::optional<Shared::CharacterType> StatusEffectSet::MakerOfHitInProgress() const {
+    for (const Entry& entry : _activeEffects)
+        if (const auto maker = entry.Effect->MakerOfHitInProgress())
+            return maker;
+    return std::nullopt;
+}
+
 bool StatusEffectSet::HasStatusEffect(StatusEffectType type) const {
     return HasStatusEffect(EnumName(type));
 }
@@ -66,14 +78,15 @@ void StatusEffectSet::Retire(std::size_t index) {
     _activeEffects.erase(_activeEffects.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-void StatusEffectSet::Store(Stage& stage, Character& owner, const std::string& key,
-                            std::unique_ptr<StatusEffect> effect, float now) {
+StatusEffect* StatusEffectSet::Store(Stage& stage, Character& owner, const std::string& key,
+                                     std::unique_ptr<StatusEffect> effect, float now) {
     if (!effect)
-        return;
+        return nullptr;
     StatusEffect& begun = *effect;
     _hasWork = true;
     _activeEffects.push_back({key, std::move(effect)});
     begun.Begin(stage, owner, now);
+    return &begun;
 }
 
 bool StatusEffectSet::TryAddStatusEffect(Stage& stage, Character& owner, StatusEffectType type, float duration,
@@ -92,31 +105,32 @@ bool StatusEffectSet::TryAddStatusEffect(Stage& stage, Character& owner, StatusE
     return true;
 }
 
-void StatusEffectSet::AddOrUpdateStatusEffect(Stage& stage, Character& owner, StatusEffectType type, float duration,
-                                              float now, float p1, float p2) {
-    AddOrUpdateStatusEffect(stage, owner, type, EnumName(type), duration, now, p1, p2);
+StatusEffect* StatusEffectSet::AddOrUpdateStatusEffect(Stage& stage, Character& owner, StatusEffectType type,
+                                                       float duration, float now, float p1, float p2) {
+    return AddOrUpdateStatusEffect(stage, owner, type, EnumName(type), duration, now, p1, p2);
 }
 
-void StatusEffectSet::AddOrUpdateStatusEffect(Stage& stage, Character& owner, StatusEffectType type,
-                                              const std::string& key, float duration, float now, float p1, float p2) {
+StatusEffect* StatusEffectSet::AddOrUpdateStatusEffect(Stage& stage, Character& owner, StatusEffectType type,
+                                                       const std::string& key, float duration, float now, float p1,
+                                                       float p2) {
     if (Refuses(stage, owner, type))
-        return;
+        return nullptr;
     if (const std::size_t index = IndexOf(key); index < _activeEffects.size()) {
         StatusEffect& old = *_activeEffects[index].Effect;
         Retire(index);
         old.End(stage, owner, now);
     }
-    Store(stage, owner, key, CreateStatusEffect(type, duration, p1, p2), now);
+    return Store(stage, owner, key, CreateStatusEffect(type, duration, p1, p2), now);
 }
 
-void StatusEffectSet::AddOrUpdateStatusEffectThrottled(Stage& stage, Character& owner, StatusEffectType type,
-                                                       const std::string& key, float updateThresholdTime,
-                                                       float duration, float now, float p1, float p2) {
+StatusEffect* StatusEffectSet::AddOrUpdateStatusEffectThrottled(Stage& stage, Character& owner, StatusEffectType type,
+                                                                const std::string& key, float updateThresholdTime,
+                                                                float duration, float now, float p1, float p2) {
     if (Refuses(stage, owner, type))
-        return;
+        return nullptr;
     if (const StatusEffect* old = Find(key); old && now - old->StartedAt() < updateThresholdTime)
-        return;
-    AddOrUpdateStatusEffect(stage, owner, type, key, duration, now, p1, p2);
+        return nullptr;
+    return AddOrUpdateStatusEffect(stage, owner, type, key, duration, now, p1, p2);
 }
 
 void StatusEffectSet::AddOrStackStatusEffect(Stage& stage, Character& owner, StatusEffectType type,

@@ -4,10 +4,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/Enum.h"
+#include "base/Vec2.h"
+#include "client/stage/area_effects/monster/MakerMemory.h"
 
 namespace Vexel {
 
@@ -18,8 +21,9 @@ VEXEL_ENUM(StatusEffectType, Burn = 0, Chill, SlowMove, SuperArmor, Stun, Vision
            SpreadBurn, EnhancedInGym, Bleeding, BulkUp, StackableStun);
 
 // Lives from `Begin` to exactly one of `End` (its time is up, it is replaced or its stack completes) and `Cancel` (the
-// whole set is dropped). Never pooled.
-class StatusEffect {
+// whole set is dropped). Never pooled. What laid it may be remembered, as a monster's fire does with the burn it
+// leaves: the effect's own hits name no attacker, but are known as the maker's.
+class StatusEffect : public MakerMemory {
 public:
     StatusEffect(StatusEffectType type, float duration) : Type(type), _duration(duration) {}
     virtual ~StatusEffect() = default;
@@ -37,8 +41,13 @@ public:
     // True when the stack is complete and the effect must end.
     virtual bool HandleStackEffect(Stage& stage, Character& owner, float now);
     virtual void OwnerDead(Character& /*owner*/, Stage& /*stage*/) {}
+    using MakerMemory::RememberMaker;
 
     const StatusEffectType Type;
+
+protected:
+    // A hit on the owner with no attacker and no critical chance, known as the maker's while it is dealt.
+    void DamageOverTime(Stage& stage, Character& owner, float damage, Vec2 at);
 
 private:
     float _duration;
@@ -61,14 +70,15 @@ public:
                             float p1 = 0, float p2 = 0);
     bool TryAddStatusEffect(Stage& stage, Character& owner, StatusEffectType type, const std::string& key,
                             float duration, float now, float p1 = 0, float p2 = 0);
-    void AddOrUpdateStatusEffect(Stage& stage, Character& owner, StatusEffectType type, float duration, float now,
-                                 float p1 = 0, float p2 = 0);
-    void AddOrUpdateStatusEffect(Stage& stage, Character& owner, StatusEffectType type, const std::string& key,
-                                 float duration, float now, float p1 = 0, float p2 = 0);
+    // The next three hand back the effect they laid, or none when it was refused or left alone.
+    StatusEffect* AddOrUpdateStatusEffect(Stage& stage, Character& owner, StatusEffectType type, float duration,
+                                          float now, float p1 = 0, float p2 = 0);
+    StatusEffect* AddOrUpdateStatusEffect(Stage& stage, Character& owner, StatusEffectType type, const std::string& key,
+                                          float duration, float now, float p1 = 0, float p2 = 0);
     // Leaves an effect alone that began less than updateThresholdTime ago.
-    void AddOrUpdateStatusEffectThrottled(Stage& stage, Character& owner, StatusEffectType type, const std::string& key,
-                                          float updateThresholdTime, float duration, float now, float p1 = 0,
-                                          float p2 = 0);
+    StatusEffect* AddOrUpdateStatusEffectThrottled(Stage& stage, Character& owner, StatusEffectType type,
+                                                   const std::string& key, float updateThresholdTime, float duration,
+                                                   float now, float p1 = 0, float p2 = 0);
     void AddOrStackStatusEffect(Stage& stage, Character& owner, StatusEffectType type, const std::string& key,
                                 float duration, float now, float p1 = 0, float p2 = 0);
 
@@ -81,6 +91,8 @@ public:
     bool HasStatusEffect(const std::string& key) const;
     StatusEffect* Find(const std::string& key) const;
     int Count() const { return static_cast<int>(_activeEffects.size()); }
+    // The maker of the effect whose hit is being dealt right now, such as the boss whose fire laid a burn.
+    std::optional<Shared::CharacterType> MakerOfHitInProgress() const;
 
     // True refuses: controlling kinds on monsters of a stage that makes them immune.
     static bool MonsterCCImmuneCheck(StatusEffectType type, const Character& owner, const Stage& stage);
@@ -92,7 +104,8 @@ private:
     };
 
     bool Refuses(Stage& stage, Character& owner, StatusEffectType type) const;
-    void Store(Stage& stage, Character& owner, const std::string& key, std::unique_ptr<StatusEffect> effect, float now);
+    StatusEffect* Store(Stage& stage, Character& owner, const std::string& key, std::unique_ptr<StatusEffect> effect,
+                        float now);
     // Ended or canceled effects wait here until no walk can still be inside them.
     void Retire(std::size_t index);
     std::size_t IndexOf(const std::string& key) const;

@@ -20,14 +20,6 @@
 
 namespace Vexel {
 
-namespace {
-
-void DamageOverTime(Stage& stage, Character& owner, float damage, Vec2 at) {
-    owner.Hitted(stage, nullptr, damage, false, {}, at, {});
-}
-
-}  // namespace
-
 void EffectAnimation::Show(Stage& stage, const char* address, Character& owner, float minScale, float maxScale,
                            bool heroHigh, bool anySize) {
     Hide();

@@ -123,9 +123,10 @@ void EraMixHeiyunMultipleRandomPosProjectileAction(BossSkill& skill) {
         const float burn = cast.SpecialAttack() * BURNDAMAGE_COEFFICIENT;
         for (const Lane& lane : lanes)
             Fire(cast, Arrow, lane.Start, lane.Direction, cast.RangeAttack() * DAMAGE_COEFFICIENT,
-                 [burn](Stage& stage, Character& hit) {
-                     hit.StatusEffects().AddOrUpdateStatusEffect(stage, hit, StatusEffectType::Burn, BurnDuration,
-                                                                 stage.Now(), burn);
+                 [burn, maker = cast.Owner().Type](Stage& stage, Character& hit) {
+                     if (StatusEffect* laid = hit.StatusEffects().AddOrUpdateStatusEffect(
+                             stage, hit, StatusEffectType::Burn, BurnDuration, stage.Now(), burn))
+                         laid->RememberMaker(maker);
                  });
     });
 }

@@ -1,6 +1,8 @@
 #include "client/stage/area_effects/monster/MakerMemory.h"
 
+#include "client/stage/characters/AllianceType.h"
 #include "client/stage/characters/Character.h"
+#include "client/stage/characters/StatusEffect.h"
 #include "client/stage/runtime/Stage.h"
 #include "client/stage/runtime/StageObjects.h"
 
@@ -20,6 +22,10 @@ std::optional<Shared::CharacterType> MakerOfHitInProgress(const Stage& stage) {
     stage.ForAllAliveAreaEffects(ask);
     if (!maker)
         stage.ForAllAliveProjectiles(ask);
+    for (const AllianceType side : {AllianceType::Players, AllianceType::Monsters})
+        for (const Character* character : stage.CharactersOf(side))
+            if (!maker)
+                maker = character->StatusEffects().MakerOfHitInProgress();
     return maker;
 }
 

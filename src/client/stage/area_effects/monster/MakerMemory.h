@@ -1,6 +1,6 @@
 // What made a monster's hazard or shot, kept for as long as it lasts. Its hits name the maker while he is on the
 // stage; once he has gone they name nobody, since his pooled body may already serve another monster, and only this
-// memory can still tell what dealt them.
+// memory can still tell what dealt them. A burn that the hazard leaves keeps it too: its hits never name anyone.
 #pragma once
 
 #include <optional>
@@ -46,7 +46,7 @@ private:
     int _hitsInProgress = 0;
 };
 
-// The maker of the hazard or shot whose hit is being dealt right now, for a hit that names no attacker.
+// The maker of the hazard, shot or burn whose hit is being dealt right now, for a hit that names no attacker.
 std::optional<Shared::CharacterType> MakerOfHitInProgress(const Stage& stage);
 
 }  // namespace Vexel

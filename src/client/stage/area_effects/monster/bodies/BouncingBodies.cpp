@@ -76,9 +76,10 @@ void IgnitingReflectiveAreaEffectObject::UpdateLogic(Stage& stage, float deltaTi
         deltaTime, [this] { return IsAlive(); },
         [&](Character& character) {
             HitCharacter(stage, character);
-            character.StatusEffects().AddOrUpdateStatusEffectThrottled(
-                stage, character, StatusEffectType::Burn, EnumName(StatusEffectType::Burn), BURN_UPDATE_THRESHOLD_TIME,
-                _burnDuration, Now(), _burnDamage, 0);
+            if (StatusEffect* burn = character.StatusEffects().AddOrUpdateStatusEffectThrottled(
+                    stage, character, StatusEffectType::Burn, EnumName(StatusEffectType::Burn),
+                    BURN_UPDATE_THRESHOLD_TIME, _burnDuration, Now(), _burnDamage, 0))
+                burn->RememberMaker(MadeBy());
             _isHitted = true;
         });
     if (!IsAlive())

@@ -158,8 +158,9 @@ void FirePillarAreaEffectObject::UpdateLogic(Stage& stage, float deltaTime) {
                   .HittedCharacterCollector = &_newlyHitted,
                   .ExceptedCharacters = &_hittedCharacters});
     for (Character* character : _newlyHitted) {
-        character->StatusEffects().AddOrUpdateStatusEffect(stage, *character, StatusEffectType::Burn, _use.BurnDuration,
-                                                           now, _use.BurnDamage, 0);
+        if (StatusEffect* burn = character->StatusEffects().AddOrUpdateStatusEffect(
+                stage, *character, StatusEffectType::Burn, _use.BurnDuration, now, _use.BurnDamage, 0))
+            burn->RememberMaker(MadeBy());
         _hittedCharacters.insert(character);
     }
 }
