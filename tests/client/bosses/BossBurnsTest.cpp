@@ -53,6 +53,7 @@ TEST_F(BossBurnsTest, BurnsLeftByAFallenBossAreKnownAsHis) {
          bodies},
         {MonsterAIType::EraMix_Boss_HeiyunAI, "EraMixHeiyunMultipleRandomPosProjectileAction", shots},
         {MonsterAIType::ThreekingdomsHeiyunAI, "ArrowSkill", shots},
+        {MonsterAIType::IncaMontevarAI, "MontevarArrowAction", shots},
     };
     // A hero who outlives any one strike, so that the burn has a life to take.
     Hero->Stats().MaxHP.AddModifier(MakeModifier(1e6f, StatModType::Flat));

@@ -22,7 +22,8 @@ struct Arrow {
 };
 
 // Each arrow crosses a point within 7 of where the hero stood as the skill began, from 30 units off in a random way,
-// and flies 30 beyond it; the lanes show until the arrows leave, and an arrow that hits burns for 3 s.
+// and flies 30 beyond it; the lanes show until the arrows leave, and an arrow that hits burns for 3 s, by the power
+// he last had once he is gone.
 void MontevarArrowAction(BossSkill& skill) {
     static constexpr int ProjectileAmount = 10;
     static constexpr float TargetRadius = 7, ProjectileAliveDistance = 60, BurnDuration = 3;
@@ -51,12 +52,11 @@ void MontevarArrowAction(BossSkill& skill) {
     skill.After(attack.Hit(), [arrows](Cast& cast) {
         for (const Arrow& arrow : arrows)
             Fire(cast, FireArrow, arrow.Start, arrow.Direction, cast.SpecialAttack() * DAMAGE_COEFFICIENT,
-                 [owner = CharacterHandle(cast.Owner()), maker = cast.Owner().Type](Stage& stage, Character& hit) {
-                     const auto* boss = dynamic_cast<const Monster*>(owner.Get());
-                     const float burn = boss ? boss->SpecialAttackPower() * BURNDAMAGE_COEFFICIENT : 0;
+                 [boss = RememberedBoss(cast)](Stage& stage, Character& hit) {
+                     const float burn = boss.SpecialAttack() * BURNDAMAGE_COEFFICIENT;
                      if (StatusEffect* laid = hit.StatusEffects().AddOrUpdateStatusEffect(
                              stage, hit, StatusEffectType::Burn, BurnDuration, GameTime::Now(), burn))
-                         laid->RememberMaker(maker);
+                         laid->RememberMaker(boss.Kind());
                  });
     });
 }
