@@ -1,6 +1,5 @@
 #include "client/ui/lobby/missions/BattlePassPopup.h"
 
-#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/lobby/missions/BattlePassButton.h"
 #include "client/ui/lobby/missions/MissionBadges.h"
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
@@ -8,19 +7,14 @@
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
-#include "client/services/AnalyticsClient.h"
-#include "client/services/GameClient.h"
 #include "client/services/StoreService.h"
 #include "client/ui/common/popups/TitledPopupPanel.h"
 #include "client/ui/common/requests/RequestButtonLock.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
-#include "client/ui/lobby/missions/MissionGoNow.h"
 #include "engine/ui/RigView.h"
 #include "engine/ui/ScrollView.h"
-#include "shared/protocols/MissionOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
-#include "shared/static_data/missions/MissionStaticDataRepository.h"
 
 namespace Vexel {
 
@@ -29,54 +23,6 @@ using Shared::BattlePassRewardType;
 
 namespace {
 
-bool HasAcquired(const Shared::BattlePassStatusData& status, BattlePassRewardType type, int level) {
-    const std::set<int>* levels = status.AcquiredRewards.Find(type);
-    return levels && levels->contains(level);
-}
-
-// Every level reached whose reward of `type` is still to be claimed.
-std::vector<int> UnclaimedLevels(const Shared::BattlePassStatusData& status, BattlePassRewardType type) {
-    std::vector<int> levels;
-    for (int level = 1; level <= status.BattlePassLevel; ++level)
-        if (!HasAcquired(status, type, level))
-            levels.push_back(level);
-    return levels;
-}
-
-void SendAcquireBattlePassReward(LobbySceneUIRoot& root, Shared::BattlePassId pass,
-                                 OrderedMap<BattlePassRewardType, std::vector<int>> levels, const char* name,
-                                 std::function<void(bool succeeded)> onAnswer) {
-    Shared::AcquireBattlePassRewardRequest request;
-    request.TargetBattlePass = pass;
-    request.BattlePassLevelsToAcquireRewards = std::move(levels);
-    const std::optional<NotedMoney> noted = NotedMoney::Of(GameClient::Instance().CS().UserGameData());
-    LobbySceneUIRoot* lobby = &root;
-    auto onCompleted = [lobby, pass, noted, name, onAnswer = std::move(onAnswer),
-                        alive = Handle<LobbySceneUIRoot>(&root)](Shared::AcquireBattlePassRewardResponse& response) {
-        CSClient& cs = GameClient::Instance().CS();
-        const bool succeeded = response.ResultCode == Shared::AcquireBattlePassRewardResultCode::Success;
-        if (succeeded)
-            AnalyticsClient::CheckAndLogMoneyChanged(MoneyChangeReason::BattlePassReward, MoneyChangeCategory::IAP,
-                                                     EnumName(pass), ToNumber(pass), noted, cs.UserGameData());
-        // A refusal is handled even when the lobby has gone; only the rewards it would show are lost.
-        if (!succeeded) {
-            ReactToAbuse(name);
-            return;
-        }
-        if (!alive.Get())
-            return;
-        lobby->DisplayAcquiredItems(response.AcquiredItemWrapper.value_or(Shared::AcquiredItemWrapper{}));
-        onAnswer(true);
-    };
-    GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),
-                                     GameClient::StandardWaitBeforeRetry());
-}
-
-// Where the free and the premium cards of a level row begin, which the column heads above the list follow.
-constexpr float FreeColumnLeft = 110;
-constexpr float PremiumColumnLeft = 370;
-constexpr float RowWidth = 860;
-constexpr float LastRowHeight = 200;
 // The lists inside the tabs' background, which keeps a margin of its own round them.
 constexpr float ListWidth = 896;
 constexpr float ListHeight = 714;
@@ -92,258 +38,6 @@ TimeSpan BattlePassLeftTime(DateTime endAt, DateTime utcNow) {
     const TimeSpan span = endAt - utcNow;
     return span < TimeSpan{} ? TimeSpan{} : span;
 }
-
-BattlePassRewardsDisplayer::BattlePassRewardsDisplayer() {
-    SetSize({RowWidth, LastRowHeight});
-    Image& background = AddImage(*this, "_background");
-    background.SetShape(InsetShape());
-    background.StretchOverParent();
-    // The plate under the level number, which gives way while the level can be claimed.
-    _levelBackground =
-        &AddImage(*this, "_levelBackground", {.Size = {90, 80}, .Pin = {Anchor::Left, {10, 0}}, .Input = false});
-    _levelBackground->SetShape(PillShape(Colors::Panel));
-    _levelText = &AddText(*this, "_levelText", "", HeadingText().OnOneLine(),
-                          {.Size = {90, 80}, .Pin = {Anchor::Left, {10, 0}}, .Input = false});
-    _freeRewardsGroup =
-        &Place(AddRow(*this, "_freeRewardsGroup"), {.Size = {250, 130}, .Pin = {Anchor::Left, {FreeColumnLeft, 12}}});
-    _freeRewardsStatusText =
-        &AddText(*this, "_freeRewardsStatusText", "", CaptionText().OnOneLine(),
-                 {.Size = {250, 40}, .Pin = {Anchor::BottomLeft, {FreeColumnLeft, 6}}, .Input = false});
-    _premiumRewardsGroup = &Place(AddRow(*this, "_premiumRewardsGroup"),
-                                  {.Size = {250, 130}, .Pin = {Anchor::Left, {PremiumColumnLeft, 12}}});
-    _premiumRewardsStatusText =
-        &AddText(*this, "_premiumRewardsStatusText", "", CaptionText().OnOneLine(),
-                 {.Size = {250, 40}, .Pin = {Anchor::BottomLeft, {PremiumColumnLeft, 6}}, .Input = false});
-    for (Widget* group : {_freeRewardsGroup, _premiumRewardsGroup})
-        group->ChildLayout.Spacing = 8;
-    Image& cover = AddImage(*this, "_rewardsLocked", {.Input = false});
-    cover.SetShape(Shape{.Top = {0, 0, 0, 0.5f}, .Radius = 24});
-    cover.StretchOverParent();
-    _rewardsLocked = &cover;
-    _acquireButton =
-        &Place(PrimaryButton(*this, "_acquireButton"), {.Size = {220, 100}, .Pin = {Anchor::Right, {-10, 0}}});
-    _acquireButton->MinSize = {};
-    _redDotSensor = &AddBadge(*_acquireButton, {});
-    // On the corner, clear of the caption's last letter.
-    PinBadgeOnCorner(*_redDotSensor);
-}
-
-void BattlePassRewardsDisplayer::AddRewardItemCards(const std::vector<const Shared::ItemWrapperStaticData*>& rewards,
-                                                    Widget& group, std::vector<RewardItemCard*>& cards) {
-    for (RewardItemCard* card : cards)
-        ResourcePool::Instance().PutBackInstance(RewardItemCard::TEMPLATE_PATH, *card);
-    cards.clear();
-    for (const Shared::ItemWrapperStaticData* bundle : rewards)
-        RewardItemCard::InitializeRewardItemCardsFromItemWrapperStaticData(*bundle, cards);
-    for (RewardItemCard* card : cards) {
-        card->SetParent(&group, Keep::Local);
-        card->SetLocalPosition({});
-        card->SetLocalScale(1);
-        card->SetSize({120, 120});
-    }
-    group.RebuildLayout();
-}
-
-void BattlePassRewardsDisplayer::Initialize(LobbySceneUIRoot& root, Shared::BattlePassRewardGroup rewardGroup,
-                                            Shared::BattlePassStatusData& battlePassStatus, int rewardLevel,
-                                            std::function<void()> onRewardsAcquired) {
-    _root = &root;
-    _battlePassStatus = &battlePassStatus;
-    _rewardLevel = rewardLevel;
-    _onRewardsAcquired = std::move(onRewardsAcquired);
-    _levelText->SetPlainText(std::to_string(rewardLevel));
-    _acquireButton->ButtonText()->SetText(Localize("UI_ACQUIRE"));
-    const auto& passes = Shared::StaticDataRepository::Instance().BattlePasses();
-    PutBackIcons();
-    AddRewardItemCards(passes.FindBattlePassRewards(rewardGroup, rewardLevel, BattlePassRewardType::Free),
-                       *_freeRewardsGroup, _freeRewardItemCards);
-    AddRewardItemCards(passes.FindBattlePassRewards(rewardGroup, rewardLevel, BattlePassRewardType::Premium),
-                       *_premiumRewardsGroup, _premiumRewardItemCards);
-    UpdateRewardsDisplayer();
-    _redDotSensor->Initialize([this] { return CanAcquire(); });
-}
-
-// Before the cards go back to the pool, so that no card leaves with a mark of this row on it.
-void BattlePassRewardsDisplayer::PutBackIcons() {
-    ResourcePool& pool = ResourcePool::Instance();
-    for (Node* icon : _lockIcons)
-        pool.PutBackInstance(LOCK_ICON_PATH, icon);
-    for (Node* icon : _dimmedIcons)
-        pool.PutBackInstance(DIMMED_ICON_PATH, icon);
-    _lockIcons.clear();
-    _dimmedIcons.clear();
-}
-
-void BattlePassRewardsDisplayer::UpdateRewardsDisplayer() {
-    const Shared::BattlePassStatusData& status = *_battlePassStatus;
-    ResourcePool& pool = ResourcePool::Instance();
-    PutBackIcons();
-    _canAcquire = false;
-    if (!status.HasPurchasedPremiumBattlePass) {
-        for (RewardItemCard* card : _premiumRewardItemCards) {
-            auto& lock = pool.InstantiateFromResource<Image>(LOCK_ICON_PATH);
-            lock.SetParent(card, Keep::Local);
-            lock.PinTo(Anchor::Center, {-45, 45});
-            lock.SetSize({56, 56});
-            lock.SetLocalScale(1);
-            _lockIcons.push_back(&lock);
-        }
-        _premiumRewardsStatusText->SetText(Localize("UI_BATTLE_PASS_LOCKED"));
-    }
-    _acquireButton->onClick().Clear();
-    if (status.BattlePassLevel < _rewardLevel) {
-        _rewardsLocked->SetActive(true);
-        _freeRewardsStatusText->SetText(Localize("UI_BATTLE_PASS_LOCKED"));
-        _premiumRewardsStatusText->SetText(Localize("UI_BATTLE_PASS_LOCKED"));
-        _levelBackground->SetActive(true);
-        _acquireButton->SetActive(false);
-        return;
-    }
-    _rewardsLocked->SetActive(false);
-    auto showColumn = [this, &pool](BattlePassRewardType type, Label& statusText, std::vector<RewardItemCard*>& cards) {
-        const bool acquired = HasAcquired(*_battlePassStatus, type, _rewardLevel);
-        if (acquired)
-            for (RewardItemCard* card : cards) {
-                auto& dimmed = pool.InstantiateFromResource<Image>(DIMMED_ICON_PATH);
-                dimmed.SetParent(card, Keep::Local);
-                dimmed.StretchOverParent();
-                dimmed.SetLocalScale(1);
-                _dimmedIcons.push_back(&dimmed);
-            }
-        statusText.SetText(Localize(acquired ? "UI_BATTLE_PASS_ACQUIRED" : "UI_BATTLE_PASS_ACQUIRABLE"));
-        _canAcquire = _canAcquire || !acquired;
-    };
-    showColumn(BattlePassRewardType::Free, *_freeRewardsStatusText, _freeRewardItemCards);
-    if (status.HasPurchasedPremiumBattlePass)
-        showColumn(BattlePassRewardType::Premium, *_premiumRewardsStatusText, _premiumRewardItemCards);
-    _levelBackground->SetActive(!_canAcquire);
-    _acquireButton->SetActive(_canAcquire);
-    _acquireButton->SetInteractable(_canAcquire);
-    if (_canAcquire)
-        _acquireButton->onClick().Add([this] { RequestAcquireBattlePassReward(); });
-}
-
-void BattlePassRewardsDisplayer::RequestAcquireBattlePassReward() {
-    RequestButtonLock::TrySend(*_acquireButton, [this](std::function<void()> unlock) {
-        const Shared::BattlePassStatusData& status = *_battlePassStatus;
-        OrderedMap<BattlePassRewardType, std::vector<int>> levels;
-        if (!HasAcquired(status, BattlePassRewardType::Free, _rewardLevel))
-            levels.Set(BattlePassRewardType::Free, {_rewardLevel});
-        if (status.HasPurchasedPremiumBattlePass && !HasAcquired(status, BattlePassRewardType::Premium, _rewardLevel))
-            levels.Set(BattlePassRewardType::Premium, {_rewardLevel});
-        SendAcquireBattlePassReward(
-            *_root, status.TargetBattlePass, std::move(levels), "RequestAcquireBattlePassReward",
-            [unlock, self = Handle<BattlePassRewardsDisplayer>(this)](bool) {
-                unlock();
-                if (BattlePassRewardsDisplayer* row = self.Get(); row && row->_onRewardsAcquired)
-                    row->_onRewardsAcquired();
-            });
-    });
-}
-
-BattlePassMissionDisplayer::BattlePassMissionDisplayer() : MissionRow(false) {
-    Image& plate = AddImage(*this, "_rewardExps",
-                            {.Size = {RewardSize, RewardSize}, .Pin = {Anchor::Left, {RewardLeft, 0}}, .Input = false});
-    plate.SetShape(CardShape(Colors::Secondary));
-    _rewardExpsText = &AddText(plate, "_rewardExpsText", "", NumberText().Sized(56),
-                               {.Size = {RewardSize, RewardSize}, .Pin = Anchor::Center, .Input = false});
-}
-
-void BattlePassMissionDisplayer::Initialize(LobbySceneUIRoot& root, const Shared::BattlePassMissionStaticData& mission,
-                                            Shared::BattlePassId targetBattlePass, Shared::UserGameData& data,
-                                            std::function<void()> onMissionCompleted) {
-    _root = &root;
-    _targetBattlePass = targetBattlePass;
-    _data = &data;
-    _onMissionCompleted = std::move(onMissionCompleted);
-    ShowMission(mission);
-    UpdateMissionProgressStatus();
-}
-
-void BattlePassMissionDisplayer::GoNowForMission() {
-    const auto& achievement =
-        Shared::StaticDataRepository::Instance().Missions().GetAchievement(_mission->TargetAchievement);
-    GoNowForContent(*_root, BattlePassPopup::TEMPLATE_PATH, achievement.MetaGameContent, _mission->TargetAchievement);
-}
-
-void BattlePassMissionDisplayer::RequestCompleteBattlePassMission() {
-    RequestButtonLock::TrySend(*_button, [this](std::function<void()> unlock) {
-        SendCompleteBattlePassMissions(*_root, _targetBattlePass, {_mission->Id}, "RequestCompleteBattlePassMission",
-                                       std::move(unlock), [self = Handle<BattlePassMissionDisplayer>(this)] {
-                                           if (BattlePassMissionDisplayer* row = self.Get()) {
-                                               row->DisplayNextBattlePassMission();
-                                               if (row->_onMissionCompleted)
-                                                   row->_onMissionCompleted();
-                                           }
-                                       });
-    });
-}
-
-void SendCompleteBattlePassMissions(LobbySceneUIRoot& root, Shared::BattlePassId pass,
-                                    std::vector<Shared::BattlePassMissionId> ids, const char* name,
-                                    std::function<void()> unlock, std::function<void()> onSucceeded) {
-    Shared::CompleteBattlePassMissionRequest request;
-    request.TargetBattlePass = pass;
-    request.BattlePassMissionIds = std::move(ids);
-    auto onCompleted = [lobby = Handle<LobbySceneUIRoot>(&root), name, unlock = std::move(unlock),
-                        onSucceeded = std::move(onSucceeded)](Shared::CompleteBattlePassMissionResponse& response) {
-        using Code = Shared::CompleteBattlePassMissionResultCode;
-        unlock();
-        // Without the lobby only what it would show is lost: a stale session, a forged request or a restart still
-        // happens.
-        LobbySceneUIRoot* root = lobby.Get();
-        if (!root && response.ResultCode == Code::Success)
-            return;
-        switch (response.ResultCode) {
-            case Code::Success:
-                root->AddRewardDisplayerPopup(
-                    {Shared::RewardItemData{.RewardItemType = RewardItemType::BattlePassExp,
-                                            .Amount = response.RewardBattlePassExps.value_or(0)}});
-                onSucceeded();
-                return;
-            case Code::InvalidSession: ReactToInvalidSession(name); return;
-            case Code::NotAchievedTargetAmount:
-            case Code::AlreadyCompletedMission:
-            case Code::NotCompletedPreviousMission:
-            case Code::InvalidMission:
-            case Code::InvalidBattlePass:
-            case Code::BattlePassNotInProgress:
-            case Code::DifferentTargetBattlePass: ReactToAbuse(name); return;
-            default: ReactToSystemError(name); return;
-        }
-    };
-    GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),
-                                     GameClient::StandardWaitBeforeRetry());
-}
-
-void BattlePassMissionDisplayer::ShowMission(const Shared::BattlePassMissionStaticData& mission) {
-    _mission = &mission;
-    _rewardExpsText->SetPlainText(std::to_string(mission.RewardExps));
-    const auto& achievement =
-        Shared::StaticDataRepository::Instance().Missions().GetAchievement(mission.TargetAchievement);
-    SetDescription(Format(achievement.Description, mission.TargetAmount));
-}
-
-void BattlePassMissionDisplayer::UpdateMissionProgressStatus() {
-    static const Shared::AchievementAmounts none;
-    static const std::set<Shared::BattlePassMissionId> noneCompleted;
-    const Shared::AchievementAmounts* amounts = _data->Achievement.BattlePassAchievements.Find(_targetBattlePass);
-    const auto* completed = _data->MissionStatusData.CompletedBattlePassMissions.Find(_targetBattlePass);
-    const MissionProgress progress{.AchievedAmount = Shared::AchievementExtension::GetAchievedAmountOrDefaultValue(
-                                       amounts ? *amounts : none, _mission->TargetAchievement),
-                                   .TargetAmount = _mission->TargetAmount,
-                                   .HasCompleted = (completed ? *completed : noneCompleted).contains(_mission->Id)};
-    ShowProgress(
-        progress, [this] { GoNowForMission(); }, [this] { RequestCompleteBattlePassMission(); });
-}
-
-void BattlePassMissionDisplayer::DisplayNextBattlePassMission() {
-    const auto& missions = Shared::StaticDataRepository::Instance().Missions();
-    if (const auto next = missions.FindNextBattlePassMission(_mission->Id))
-        if (const Shared::BattlePassMissionStaticData* mission = missions.FindBattlePassMission(*next))
-            ShowMission(*mission);
-}
-
 BattlePassPopup::BattlePassPopup() {
     const TitledPopupPanel frame = AddTitledPopupPanel(*this, "_titleText", "_closeButton", 1000);
     _titleText = &frame.Title;
@@ -396,13 +90,15 @@ BattlePassPopup::BattlePassPopup() {
          std::initializer_list<RedDotSensorBase*>{_rewardsRedDotSensor, _missionsRedDotSensor})
         badge->PinTo(Anchor::TopRight, {-10, -10});
     _columnHeads = &Place(background.AddChild<Widget>("_columnHeads"), {.Size = {ListWidth, 44}});
-    const float rowLeft = (ListWidth - RowWidth) / 2;
-    _freeRewardsText =
-        &AddText(*_columnHeads, "_freeRewardsText", "", CaptionText().OnOneLine(),
-                 {.Size = {250, 44}, .Pin = {Anchor::Left, {rowLeft + FreeColumnLeft, 0}}, .Input = false});
-    _premiumRewardsText =
-        &AddText(*_columnHeads, "_premiumRewardsText", "", CaptionText().OnOneLine(),
-                 {.Size = {250, 44}, .Pin = {Anchor::Left, {rowLeft + PremiumColumnLeft, 0}}, .Input = false});
+    const float rowLeft = (ListWidth - BattlePassRewardsDisplayer::RowWidth) / 2;
+    _freeRewardsText = &AddText(*_columnHeads, "_freeRewardsText", "", CaptionText().OnOneLine(),
+                                {.Size = {250, 44},
+                                 .Pin = {Anchor::Left, {rowLeft + BattlePassRewardsDisplayer::FreeColumnLeft, 0}},
+                                 .Input = false});
+    _premiumRewardsText = &AddText(*_columnHeads, "_premiumRewardsText", "", CaptionText().OnOneLine(),
+                                   {.Size = {250, 44},
+                                    .Pin = {Anchor::Left, {rowLeft + BattlePassRewardsDisplayer::PremiumColumnLeft, 0}},
+                                    .Input = false});
     for (Engine::ScrollView** list : {&_rewardsDisplayersScrollView, &_missionDisplayersScrollView}) {
         *list = &background.AddChild<ScrollView>(
             list == &_rewardsDisplayersScrollView ? "_rewardsDisplayersScrollView" : "_missionDisplayersScrollView",
@@ -416,7 +112,7 @@ BattlePassPopup::BattlePassPopup() {
     // size; at the list's bottom the pooled rows end just above it. The list holds two whole rows with its gaps, so
     // that at rest no cut row shows above the last one; the box of the last row takes what is left.
     const float rowGap = _rewardsDisplayersScrollView->Content().ChildLayout.Spacing;
-    const float rewardsListHeight = 2 * LastRowHeight + 3 * rowGap;
+    const float rewardsListHeight = 2 * BattlePassRewardsDisplayer::LastRowHeight + 3 * rowGap;
     const float lastRowBoxHeight = ListHeight - rewardsListHeight - background.ChildLayout.Spacing;
     _lastRewardsBackground =
         &Place(background.AddChild<Image>("_lastRewardsBackground"), {.Size = {ListWidth, lastRowBoxHeight}});
@@ -641,10 +337,11 @@ void BattlePassPopup::OrderMissionDisplayersAndSetAcquireAllButton() {
 void BattlePassPopup::RequestAcquireAllBattlePassRewards() {
     RequestButtonLock::TrySend(*_acquireAllButton, [this](std::function<void()> unlock) {
         OrderedMap<BattlePassRewardType, std::vector<int>> levels;
-        levels.Set(BattlePassRewardType::Free, UnclaimedLevels(*_battlePassStatus, BattlePassRewardType::Free));
+        levels.Set(BattlePassRewardType::Free,
+                   UnclaimedBattlePassLevels(*_battlePassStatus, BattlePassRewardType::Free));
         if (_battlePassStatus->HasPurchasedPremiumBattlePass)
             levels.Set(BattlePassRewardType::Premium,
-                       UnclaimedLevels(*_battlePassStatus, BattlePassRewardType::Premium));
+                       UnclaimedBattlePassLevels(*_battlePassStatus, BattlePassRewardType::Premium));
         SendAcquireBattlePassReward(*_root, _battlePass->Id, std::move(levels), "RequestAcquireAllBattlePassRewards",
                                     [unlock, self = Handle<BattlePassPopup>(this)](bool) {
                                         unlock();

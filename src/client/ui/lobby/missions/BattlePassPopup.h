@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "client/ui/common/cards/MissionRow.h"
+#include "client/ui/lobby/missions/BattlePassMissionDisplayer.h"
+#include "client/ui/lobby/missions/BattlePassRewardsDisplayer.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
-#include "shared/static_data/missions/MissionStaticDataRepository.h"
 #include "shared/static_data/shops/BattlePassStaticDataRepository.h"
 #include "shared/user_data/UserGameData.h"
 
@@ -22,80 +22,6 @@ class BattlePassRewardsRedDotSensor;
 
 // The time left of a pass, never below zero once it has ended.
 TimeSpan BattlePassLeftTime(DateTime endAt, DateTime utcNow);
-
-class BattlePassRewardsDisplayer final : public Widget {
-public:
-    static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/BattlePasses/BattlePassRewardsDisplayer";
-    static constexpr const char* LOCK_ICON_PATH = "Lobbys/UIs/BattlePasses/BattlePassRewardLockIcon";
-    static constexpr const char* DIMMED_ICON_PATH = "Lobbys/UIs/BattlePasses/BattlePassRewardDimmedIcon";
-
-    BattlePassRewardsDisplayer();
-    void Initialize(LobbySceneUIRoot& root, Shared::BattlePassRewardGroup rewardGroup,
-                    Shared::BattlePassStatusData& battlePassStatus, int rewardLevel,
-                    std::function<void()> onRewardsAcquired);
-    void UpdateRewardsDisplayer();
-    void RequestAcquireBattlePassReward();
-    bool CanAcquire() const { return _canAcquire; }
-    int RewardLevel() const { return _rewardLevel; }
-    // Puts `cards` back in the pool and lays out the cards of every bundle of `rewards` in `group` instead.
-    static void AddRewardItemCards(const std::vector<const Shared::ItemWrapperStaticData*>& rewards, Widget& group,
-                                   std::vector<RewardItemCard*>& cards);
-
-    Widget* _rewardsLocked = nullptr;
-    Image* _levelBackground = nullptr;
-    Label* _levelText = nullptr;
-    VexelButton* _acquireButton = nullptr;
-    Widget* _freeRewardsGroup = nullptr;
-    Label* _freeRewardsStatusText = nullptr;
-    Widget* _premiumRewardsGroup = nullptr;
-    Label* _premiumRewardsStatusText = nullptr;
-    CustomFuncRedDotSensor* _redDotSensor = nullptr;
-
-private:
-    void PutBackIcons();
-
-    LobbySceneUIRoot* _root = nullptr;
-    Shared::BattlePassStatusData* _battlePassStatus = nullptr;
-    int _rewardLevel = 0;
-    bool _canAcquire = false;
-    std::vector<Node*> _lockIcons;
-    std::vector<Node*> _dimmedIcons;
-    std::function<void()> _onRewardsAcquired;
-    std::vector<RewardItemCard*> _freeRewardItemCards;
-    std::vector<RewardItemCard*> _premiumRewardItemCards;
-};
-
-class BattlePassMissionDisplayer final : public MissionRow {
-public:
-    static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/BattlePasses/BattlePassMissionDisplayer";
-
-    BattlePassMissionDisplayer();
-    void Initialize(LobbySceneUIRoot& root, const Shared::BattlePassMissionStaticData& mission,
-                    Shared::BattlePassId targetBattlePass, Shared::UserGameData& data,
-                    std::function<void()> onMissionCompleted);
-    Shared::BattlePassMissionId BattlePassMissionId() const { return _mission->Id; }
-    void UpdateMissionProgressStatus();
-    void DisplayNextBattlePassMission();
-    void RequestCompleteBattlePassMission();
-    void GoNowForMission();
-
-    // The pass experience the mission gives, in the place of the reward card of the other mission rows.
-    Label* _rewardExpsText = nullptr;
-
-private:
-    void ShowMission(const Shared::BattlePassMissionStaticData& mission);
-
-    LobbySceneUIRoot* _root = nullptr;
-    const Shared::BattlePassMissionStaticData* _mission = nullptr;
-    Shared::BattlePassId _targetBattlePass{};
-    Shared::UserGameData* _data = nullptr;
-    std::function<void()> _onMissionCompleted;
-};
-
-// Completes the pass's missions of `ids` in one request; `onSucceeded` runs after the reward popup opened.
-void SendCompleteBattlePassMissions(LobbySceneUIRoot& root, Shared::BattlePassId pass,
-                                    std::vector<Shared::BattlePassMissionId> ids, const char* name,
-                                    std::function<void()> unlock, std::function<void()> onSucceeded);
 
 class BattlePassPopup final : public BasePopup {
 public:
