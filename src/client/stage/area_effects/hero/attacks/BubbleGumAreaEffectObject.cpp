@@ -104,8 +104,8 @@ AreaEffectType BubbleGumAreaEffectObject::TypeFor(DisguiseKitId kit) {
         case DisguiseKitId::Gum_Performer_Oriel: return AreaEffectType::BubbleGum_PerfomerOriel;
         case DisguiseKitId::Gum_Explorer_Vizez: return AreaEffectType::BubbleGum_Explorer_Vizez;
         default:
-            throw InvalidOperationException(
-                Format("버블껌을 사용하는 플레이어 캐릭터의 변장 키트는 껌이어야 합니다. 현재 변장 키트: [{0}]", kit));
+            throw InvalidOperationException(Format(
+                "BubbleGum 스킬을 사용하는 플레이어 캐릭터의 변장 키트는 껌이어야 합니다. 현재 변장 키트: [{0}]", kit));
     }
 }
 

@@ -121,7 +121,7 @@ AreaEffectType StickySlimeObject::TypeFor(DisguiseKitId kit, bool transcendent) 
         case DisguiseKitId::Vavodo_Cindergrave_Yu: variant = 4; break;
         default:
             throw InvalidOperationException(Format(
-                "StickySlime을 사용하는 플레이어 캐릭터의 변장 키트는 바보도여야 합니다. 현재 변장 키트: [{0}]", kit));
+                "StickySlime를 사용하는 플레이어 캐릭터의 변장 키트는 바보도여야 합니다. 현재 변장 키트: [{0}]", kit));
     }
     return static_cast<AreaEffectType>((transcendent ? FirstTranscendent : FirstNormal) + variant);
 }

@@ -100,6 +100,8 @@ bool UndertakerKnifeAreaEffectObject::IsAlive() const {
 
 void UndertakerKnifeAreaEffectObject::PuttingBackToPool() {
     AreaEffectObjectBase::PuttingBackToPool();
+    // Back in the pool it belongs to no hero: it neither walks nor goes with one.
+    GetNode().SetParent(nullptr, Engine::Keep::World);
     _strike.Reset();
     _strike.Hide();
     _owner = nullptr;
@@ -158,6 +160,7 @@ bool RopeAttackAreaEffectObject::IsAlive() const {
 
 void RopeAttackAreaEffectObject::PuttingBackToPool() {
     AreaEffectObjectBase::PuttingBackToPool();
+    GetNode().SetParent(nullptr, Engine::Keep::World);
     _strike.Reset();
     _strike.Hide();
     _owner = nullptr;

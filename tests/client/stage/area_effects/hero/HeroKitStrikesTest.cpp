@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "client/stage/area_effects/hero/attacks/BubbleGumAreaEffectObject.h"
+#include "client/stage/area_effects/hero/attacks/StickySlimeObject.h"
+#include "client/stage/area_effects/hero/kit/RopeAndKnifeStrikes.h"
+#include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/support/HeroAreaEffectsKit.h"
+#include "client/stage/support/StageTest.h"
+
+namespace Vexel {
+namespace {
+
+using Shared::DisguiseKitId;
+
+class HeroKitStrikesTest : public HeroAreaEffectsKit, public StageTest {};
+
+// A skin-variant effect asked for by a hero of another kit names the skill and the kit it got.
+TEST(HeroKitSkins, AForeignKitIsRefusedWithTheSkillsOwnMessage) {
+    const struct {
+        const char* Skill;
+        std::function<void()> Choose;
+        std::string Expected;
+    } cases[] = {
+        {"bubble gum", [] { BubbleGumAreaEffectObject::TypeFor(DisguiseKitId::Yoyo_Default); },
+         "BubbleGum 스킬을 사용하는 플레이어 캐릭터의 변장 키트는 껌이어야 합니다. 현재 변장 키트: [Yoyo_Default]"},
+        {"sticky slime", [] { StickySlimeObject::TypeFor(DisguiseKitId::Gum_Default, false); },
+         "StickySlime를 사용하는 플레이어 캐릭터의 변장 키트는 바보도여야 합니다. 현재 변장 키트: [Gum_Default]"},
+        {"transcendent sticky slime", [] { StickySlimeObject::TypeFor(DisguiseKitId::Gum_Default, true); },
+         "StickySlime를 사용하는 플레이어 캐릭터의 변장 키트는 바보도여야 합니다. 현재 변장 키트: [Gum_Default]"},
+    };
+    for (const auto& c : cases) {
+        try {
+            c.Choose();
+            ADD_FAILURE() << c.Skill << " took a foreign kit";
+        } catch (const Exception& error) {
+            EXPECT_EQ(error.what(), c.Expected) << c.Skill;
+        }
+    }
+}
+
+// Once recycled, a strike that rode on its hero hangs under no hero, so it can neither be carried about nor go with
+// the hero's node.
+TEST_F(HeroKitStrikesTest, AStrikeBackInThePoolBelongsToNoHero) {
+    PlayerCharacter& yoyo = SpawnHero({}, Shared::HeroType::Yoyo);
+    PlayerCharacter& doduz = SpawnHero({3, 0}, Shared::HeroType::Doduz);
+    Step(2);
+    Node& knife =
+        CreateUndertakerKnifeAreaEffectObject(*TheStage, yoyo, {.Position = yoyo.CenterPos(), .Direction = {1, 0}})
+            .GetNode();
+    Node& rope = CreateRopeAttackAreaEffectObject(*TheStage, doduz, doduz.CenterPos(), {1, 0}, 10, 0).GetNode();
+    EXPECT_EQ(knife.Parent(), &yoyo.GetNode());
+    EXPECT_EQ(rope.Parent(), &doduz.GetNode());
+    RunFor(3);
+    EXPECT_FALSE(knife.IsActive()) << "the knife went back to its pool";
+    EXPECT_NE(knife.Parent(), &yoyo.GetNode());
+    EXPECT_NE(rope.Parent(), &doduz.GetNode());
+}
+
+}  // namespace
+}  // namespace Vexel
