@@ -9,6 +9,7 @@
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/support/HeroAreaEffectsKit.h"
 #include "client/stage/support/StageTest.h"
+#include "engine/scene/GameTime.h"
 
 namespace Vexel {
 namespace {
@@ -190,6 +191,18 @@ TEST_F(GumAreaEffectsTest, AMineWithNobodyNearGoesOffWhenItsWaitRunsOut) {
     EXPECT_FALSE(mine.IsTrigger());
     RunFor(0.2f);
     EXPECT_TRUE(mine.IsTrigger());
+}
+
+TEST_F(GumAreaEffectsTest, AMineGoesWithTheHeroWhoLaidItWhenHeLeavesTheStage) {
+    Gum();
+    PlayerCharacter& companion = SpawnHero({4, -8}, Shared::HeroType::Gum);
+    CreateGumSpecialMineAreaEffect(*TheStage, companion,
+                                   {.StartPosition = {6, 6}, .AttackRadius = 1, .AutoBoomWaitDuration = 1});
+    Step();
+    companion.Hitted(*TheStage, nullptr, 1e9f, false, {}, {}, {});
+    companion.WillBeRemovedFromStageAt = Engine::GameTime::Now();
+    RunFor(0.2f);
+    EXPECT_EQ(Alive(AreaEffectType::GumSpecialMine), 0);
 }
 
 TEST_F(GumAreaEffectsTest, TheSlowingAreaIgnoresBodiesThatOnlyOverlapItsEdge) {

@@ -49,7 +49,12 @@ void GumSpecialMineAreaEffect::Initialize(PlayerCharacter& owner, const GumSpeci
 void GumSpecialMineAreaEffect::UpdateLogic(Stage& stage, float /*deltaTime*/) {
     const float now = GameTime::Now();
     PlayerCharacter* owner = _owner.Get();
-    if (now < _beginAt || !owner)
+    // Nothing would ever set off or end a mine whose hero has left the stage: it goes with him, unexploded.
+    if (!owner) {
+        _isAlive = false;
+        return;
+    }
+    if (now < _beginAt)
         return;
     const CircularTargetArea area(Position(), _use.AttackRadius);
     if (!_isTrigger) {
