@@ -20,17 +20,25 @@ namespace {
 
 class EarthGuardianHardSecondTest : public testing::Test, public BossRowArena {};
 
-// The blow and its ring of lava balls wait for the charge's landing clip: they come at the blow clip's own hit.
-TEST_F(EarthGuardianHardSecondTest, DrLeesBlowAfterHisChargeComesAtTheBlowClipsHit) {
+// The blow is warned of as the run stops and lands the blow clip's hit time later, whatever the landing clip's length:
+// here well before the blow clip, which waits for the landing, has even begun.
+TEST_F(EarthGuardianHardSecondTest, DrLeesBlowLandsItsHitTimeAfterTheChargeWhateverTheLandingClip) {
     Monster& lee = Spawn(MonsterAIType::EarthGuardian_Boss_Dr_LeeHard2AI, {0, 4});
+    ReplaceClip(lee, {.Name = "DashEnd", .Duration = 2});
     Hero->GetNode().SetPosition({0, -10});
     BossSkill& skill = Start(lee, "EarthGuardian_Boss_Dr_LeeHard2CircleWaveProjectileAction");
-    const float blow = skill.Measure("DashBegin") + 1 + skill.Measure("DashEnd") + skill.MeasureHit("AreaAttack");
-    ASSERT_GT(skill.Measure("DashEnd"), 0.05f);
-    Seconds(blow - 0.04f);
+    const float runEnd = skill.Measure("DashBegin") + 1;
+    const float hit = skill.MeasureHit("AreaAttack");
+    ASSERT_GT(hit, 0.1f);
+    Seconds(runEnd - 0.04f);
+    EXPECT_EQ(Laid({IndicatorType::CircularAttackRange}), 0);
+    Seconds(0.08f);
+    EXPECT_EQ(Laid({IndicatorType::CircularAttackRange}), 1);
+    Seconds(hit - 0.08f);
     EXPECT_EQ(TheStage->AliveProjectileCount(), 0);
     Seconds(0.08f);
     EXPECT_EQ(TheStage->AliveProjectileCount(), 8);
+    EXPECT_EQ(BodyClip(lee), "DashEnd");
 }
 
 // The stone dropper's second of idling plays the idle clip at its own pace, however long the clip is, and the skill

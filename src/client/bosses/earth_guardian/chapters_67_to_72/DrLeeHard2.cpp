@@ -17,7 +17,8 @@
 namespace Vexel {
 namespace {
 
-// The blow and the ring come at the blow clip's hit, after the charge's landing clip has played.
+// The blow is warned of as the run stops and lands its hit time later, while the landing clip still plays: it
+// comes the landing clip's length ahead of the blow clip's own hit, however long that landing is.
 void EarthGuardian_Boss_Dr_LeeHard2CircleWaveProjectileAction(BossSkill& skill) {
     static constexpr float DashDuration = 1, DashSpeed = 15, MeleeAttackDamageRatio = 1, MeleeAttackRadius = 4;
     static constexpr int CircleFireAmount = 8;
@@ -31,13 +32,14 @@ void EarthGuardian_Boss_Dr_LeeHard2CircleWaveProjectileAction(BossSkill& skill) 
                                               .RemovableBySpinBlade = false},
                                    .Frequency = 4,
                                    .Amplitude = 1};
-    skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .WarnsAtFirstFrame = true});
+    const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .WarnsAtFirstFrame = true});
     const Span blow = skill.Play("AreaAttack");
     skill.Play("AreaAttackEnd");
-    skill.After(blow.Start, [warnFor = blow.Hit() - blow.Start](Cast& cast) {
-        CreateCircularAttackRangeIndicator(cast.GetStage(), cast.Center(), MeleeAttackRadius, warnFor);
+    const float hitTime = blow.Hit() - blow.Start;
+    skill.After(run.End, [hitTime](Cast& cast) {
+        CreateCircularAttackRangeIndicator(cast.GetStage(), cast.Center(), MeleeAttackRadius, hitTime);
     });
-    skill.After(blow.Hit(), [](Cast& cast) {
+    skill.After(run.End + hitTime, [](Cast& cast) {
         CombatSystem::HitOnTargetArea(cast.GetStage(), CircularTargetArea(cast.Center(), MeleeAttackRadius),
                                       cast.Owner(),
                                       {.Damage = cast.SpecialAttack() * MeleeAttackDamageRatio,
