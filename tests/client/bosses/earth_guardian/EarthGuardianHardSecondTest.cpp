@@ -6,6 +6,7 @@
 
 #include "client/bosses/BossArena.h"
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
+#include "client/stage/area_effects/monster/bodies/LightningMachineBodies.h"
 #include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
 #include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
@@ -39,6 +40,25 @@ TEST_F(EarthGuardianHardSecondTest, DrLeesBlowLandsItsHitTimeAfterTheChargeWhate
     Seconds(0.08f);
     EXPECT_EQ(TheStage->AliveProjectileCount(), 8);
     EXPECT_EQ(BodyClip(lee), "DashEnd");
+}
+
+// The second hard lightning machine's homing attack clip queues behind what the body plays, while the ball leaves on
+// time, the clip's hit time after the skill begins.
+TEST_F(EarthGuardianHardSecondTest, TheSecondHardLightningMachinesHomingAttackWaitsBehindWhatItPlays) {
+    Monster& machine = Spawn(MonsterAIType::EarthGuardian_Boss_LightningMachineHard2AI, {0, 4});
+    ReplaceClip(machine, {.Name = "idle", .Duration = 2});
+    static_cast<SkeletalMonsterAnimationController&>(machine.AnimationController())
+        .Body()
+        .SetAnimation(3, "idle", false);
+    BossSkill& skill = Start(machine, "EarthGuardian_Boss_LightningMachineHard2HomingSplitSpinMoveObjectAction");
+    const float hit = skill.MeasureHit("attack");
+    ASSERT_GT(hit, 0.1f);
+    EXPECT_FLOAT_EQ(skill.Duration(), skill.Measure("attack"));
+    Seconds(hit - 0.04f);
+    EXPECT_EQ(BodyClip(machine), "idle");
+    EXPECT_TRUE(AreaEffectsOf<LightningMachineHard2HomingSplitSpinMoveObject>().empty());
+    Seconds(0.08f);
+    EXPECT_EQ(AreaEffectsOf<LightningMachineHard2HomingSplitSpinMoveObject>().size(), 1u);
 }
 
 // The stone dropper's second of idling plays the idle clip at its own pace, however long the clip is, and the skill

@@ -26,9 +26,12 @@ void EarthGuardian_Boss_LightningMachineHard2CircleWaveFollowUpProjectileAction(
     });
 }
 
+// The attack clip waits its turn behind what the body plays rather than cutting it off; the ball still leaves the
+// clip's hit time after the skill begins, and the skill lasts the clip's length.
 void EarthGuardian_Boss_LightningMachineHard2HomingSplitSpinMoveObjectAction(BossSkill& skill) {
-    const Span attack = skill.Play("attack");
-    skill.After(attack.Hit(), [](Cast& cast) {
+    skill.ShowNext("attack");
+    skill.SetLength(skill.Measure("attack"));
+    skill.After(skill.Start() + skill.MeasureHit("attack"), [](Cast& cast) {
         const Vec2 from = cast.Bone("attack");
         CreateLightningMachineHard2HomingSplitSpinMoveObject(cast.GetStage(), {.Owner = &cast.Owner(),
                                                                                .Target = cast.Target(),
