@@ -31,7 +31,8 @@ void RegisterHeroAreaEffects(AreaEffectFamilies& families) {
     families.Register<StickyGumAreaEffectObject>("StickyGumAreaEffectObject", WeakHeroEffectAlpha);
     families.Register<GumSpecialMineAreaEffect>("GumSpecialMineAreaEffect", WeakGumMineAlpha);
     families.Register<GumSpecialMineSlowAreaEffect>("GumSpecialMineSlowAreaEffect", WeakGumMineAlpha);
-    families.Register<ChewingBagAreaEffectObject>("ChewingBagAreaEffectObject", WeakHeroEffectAlpha);
+    // A chewing bag stays as plain under the weak-effects option as without it.
+    families.Register<ChewingBagAreaEffectObject>("ChewingBagAreaEffectObject");
     families.Register<GumSupportFireAreaEffect>("GumSupportFireAreaEffect", WeakGumFireAlpha);
     families.Register<StickySlimeObject>("StickySlimeNormalObject", WeakHeroEffectAlpha);
     families.Register<StickySlimeObject>("StickySlimeTranscendentObject", WeakHeroEffectAlpha);

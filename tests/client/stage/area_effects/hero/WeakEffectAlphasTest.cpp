@@ -8,6 +8,7 @@
 #include "client/stage/area_effects/hero/attacks/IgnitionWaveAreaEffects.h"
 #include "client/stage/area_effects/hero/attacks/IronFistAreaEffects.h"
 #include "client/stage/area_effects/hero/attacks/StickySlimeObject.h"
+#include "client/stage/area_effects/hero/kit/GumSupportAreaEffects.h"
 #include "client/stage/area_effects/hero/level_up/EnergyOrbObjects.h"
 #include "client/stage/area_effects/hero/level_up/GluttonObject.h"
 #include "client/stage/heroes/PlayerCharacter.h"
@@ -138,6 +139,14 @@ TEST_F(WeakEffectAlphas, TheWindFieldAndItsStreaksDrawAtHalfAlphaWhileTheFistDra
                               .HitCount = 3,
                               .WithWindField = true});
     EXPECT_FLOAT_EQ(OpacityAbove(field->EffectSpriteRenderer().GetNode()), 0.5f);
+}
+
+TEST_F(WeakEffectAlphas, AChewingBagStaysPlainWhileTheSupportFireBesideItFades) {
+    PlayerCharacter& hero = SpawnHero({0, -8}, HeroType::Gum);
+    auto& bag = CreateChewingBagAreaEffectObject(*TheStage, hero, 1, 0.5f, 2, true);
+    auto& fire = CreateGumSupportFireAreaEffect(*TheStage, hero, {3, 0}, 1, 1, 1);
+    EXPECT_FLOAT_EQ(OpacityAbove(bag.GetNode()), 1);
+    EXPECT_FLOAT_EQ(OpacityAbove(fire.GetNode()), 0.5f);
 }
 
 TEST_F(WeakEffectAlphas, TheGlowTheBladeAndTheOrbEachHaveTheirOwnFaintness) {
