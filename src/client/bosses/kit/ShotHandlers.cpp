@@ -46,4 +46,22 @@ ProjectileObject& Fire(const Cast& cast, const Wave& body, Vec2 from, Vec2 direc
                                 {.WaveFrequency = body.Frequency, .WaveAmplitude = body.Amplitude});
 }
 
+ShotHandlers BurstingInto(const StarBurst& burst) {
+    const auto burstAt = [burst](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+        FireSpiralRing(stage, boss, burst.Ring, at, burst.Mirrored, boss.SpecialAttack() * burst.DamageRatio);
+    };
+    return {.OnHit =
+                [burstAt](Stage& stage, const RememberedBoss& boss, Character&, Vec2 at) {
+                    burstAt(stage, boss, at);
+                    return true;
+                },
+            .CallsStandardHit = burst.TouchHurts,
+            .AtTheShot = burst.AtTheShot,
+            .OnFinish =
+                [burstAt](Stage& stage, const RememberedBoss& boss, Vec2 at, bool endedEarly) {
+                    if (!endedEarly)
+                        burstAt(stage, boss, at);
+                }};
+}
+
 }  // namespace Vexel

@@ -24,4 +24,29 @@ ProjectileObject& Fire(const Cast& cast, const Straight& body, Vec2 from, Vec2 d
 ProjectileObject& Fire(const Cast& cast, const Wave& body, Vec2 from, Vec2 direction, float damage,
                        const ShotHandlers& handlers);
 
+// A shot that bursts into a spiral ring where it touches someone, or where it has flown all its way; one taken away
+// with travel left and no touch does not burst. Its own touch hurts only where it is told to.
+struct StarBurst {
+    SpiralRing Ring;
+    // Of the boss's special attack power, for each body of the ring.
+    float DamageRatio = 1;
+    bool Mirrored = false;
+    bool TouchHurts = false;
+    // A touch bursts it where the shot itself is, not at the point it touched.
+    bool AtTheShot = false;
+};
+ShotHandlers BurstingInto(const StarBurst& burst);
+
+// The sparks that stars burst into: out from half a unit at 3 a second up to 4, turning 180 degrees a second, both
+// speeding up as they go.
+inline constexpr SpiralParameters StarSparkSpiral{.StartRadius = 0.5f,
+                                                  .RadiusUpSpeed = 3,
+                                                  .AngleUpSpeed = 180,
+                                                  .RadiusUpAcceleration = 1,
+                                                  .AngleUpAcceleration = 1,
+                                                  .BodyRotatingSpeed = 0,
+                                                  .MaxRadius = 4,
+                                                  .MaxRadiusUpSpeed = 9999,
+                                                  .MaxAngleUpSpeed = 9999};
+
 }  // namespace Vexel

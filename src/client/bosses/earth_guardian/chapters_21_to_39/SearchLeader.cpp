@@ -58,25 +58,6 @@ void SearchLeaderHardHomingProjectileAction(BossSkill& skill) {
     FireHomingByTurns(skill, 8);
 }
 
-// Eight bodies spiralling out from the point, every 45 degrees, each ending at its first hit or after 9 s.
-void CreateSpinMoveObject(Stage& stage, const RememberedBoss& boss, Vec2 position) {
-    static constexpr float SPINMOVEOBJECT_DAMAGE_COEFFICIENT = 1;
-    static constexpr SpiralRing Spinning{.Type = AreaEffectType::SearchLeaderHardSpinObject,
-                                         .Count = 8,
-                                         .AttackRadius = 0.3f,
-                                         .LifeTime = 9,
-                                         .Spiral = {.StartRadius = 0.5f,
-                                                    .RadiusUpSpeed = 3,
-                                                    .AngleUpSpeed = 180,
-                                                    .RadiusUpAcceleration = 1,
-                                                    .AngleUpAcceleration = 1,
-                                                    .BodyRotatingSpeed = 0,
-                                                    .MaxRadius = 4,
-                                                    .MaxRadiusUpSpeed = 9999,
-                                                    .MaxAngleUpSpeed = 9999}};
-    FireSpiralRing(stage, boss, Spinning, position, false, boss.SpecialAttack() * SPINMOVEOBJECT_DAMAGE_COEFFICIENT);
-}
-
 }  // namespace
 
 // A star hurts nobody itself: it bursts where it touches someone, or where it has flown its 8 units; one taken away
@@ -92,16 +73,12 @@ void SearchLeaderHardSplitSpinMoveObjectAction(BossSkill& skill) {
                                    .KnockBack = 0.1f,
                                    .AliveDistance = 8,
                                    .RemovableBySpinBlade = false};
-    static const ShotHandlers Bursts{.OnHit =
-                                         [](Stage& stage, const RememberedBoss& boss, Character&, Vec2 at) {
-                                             CreateSpinMoveObject(stage, boss, at);
-                                             return true;
-                                         },
-                                     .OnFinish =
-                                         [](Stage& stage, const RememberedBoss& boss, Vec2 at, bool endedEarly) {
-                                             if (!endedEarly)
-                                                 CreateSpinMoveObject(stage, boss, at);
-                                         }};
+    // Eight sparks spiralling out from where it bursts, every 45 degrees, each ending at its first hit or after 9 s.
+    static const ShotHandlers Bursts = BurstingInto({.Ring = {.Type = AreaEffectType::SearchLeaderHardSpinObject,
+                                                              .Count = 8,
+                                                              .AttackRadius = 0.3f,
+                                                              .LifeTime = 9,
+                                                              .Spiral = StarSparkSpiral}});
     const Span attack = ReadyWaitAttack(skill, "skill02");
     skill.After(attack.Hit(), [](Cast& cast) {
         const Vec2 aim = cast.AimFromCenter();

@@ -86,24 +86,6 @@ void EarthGuardian_Boss_EliminationSquadLeader2SectorSplitObjectAction(BossSkill
     SectorSplitStars(skill, REFLECTION_OBJECT_SPEED);
 }
 
-void SpiralOut(Stage& stage, const RememberedBoss& boss, Vec2 at) {
-    static constexpr float SPIN_MOVE_OBJECT_DAMAGE_COEFFICIENT = 1;
-    static constexpr SpiralRing Sparks{.Type = AreaEffectType::SearchLeaderHardSpinObject,
-                                       .Count = 8,
-                                       .AttackRadius = 0.3f,
-                                       .LifeTime = 10,
-                                       .Spiral = {.StartRadius = 0.5f,
-                                                  .RadiusUpSpeed = 3,
-                                                  .AngleUpSpeed = 180,
-                                                  .RadiusUpAcceleration = 1,
-                                                  .AngleUpAcceleration = 1,
-                                                  .BodyRotatingSpeed = 0,
-                                                  .MaxRadius = 4,
-                                                  .MaxRadiusUpSpeed = 9999,
-                                                  .MaxAngleUpSpeed = 9999}};
-    FireSpiralRing(stage, boss, Sparks, at, false, boss.SpecialAttack() * SPIN_MOVE_OBJECT_DAMAGE_COEFFICIENT);
-}
-
 // A star hurts whom it touches and leaves its sparks there; one that meets nobody leaves them where its 8 units end.
 void EarthGuardian_Boss_EliminationSquadLeader2SplitSpinMoveObjectAction(BossSkill& skill) {
     static constexpr float PROJECTILE_DAMAGE_COEFFICIENT = 1, SECTOR_ANGLE = 180;
@@ -115,22 +97,18 @@ void EarthGuardian_Boss_EliminationSquadLeader2SplitSpinMoveObjectAction(BossSki
                                    .KnockBack = 0.1f,
                                    .AliveDistance = 8,
                                    .RemovableBySpinBlade = false};
+    // Eight sparks every 45 degrees, each ending at its first hit or after 10 s.
+    static const ShotHandlers Sparks = BurstingInto({.Ring = {.Type = AreaEffectType::SearchLeaderHardSpinObject,
+                                                              .Count = 8,
+                                                              .AttackRadius = 0.3f,
+                                                              .LifeTime = 10,
+                                                              .Spiral = StarSparkSpiral},
+                                                     .TouchHurts = true});
     const Span attack = ThrowingChain(skill);
     skill.After(attack.Hit(), [](Cast& cast) {
         for (int i = 0; i < PROJECTILE_AMOUNT; ++i)
             Fire(cast, Star, cast.Center(), Jitter(cast.AimFromCenter(), SECTOR_ANGLE / 2, cast.Dice()),
-                 cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT,
-                 ShotHandlers{.OnHit =
-                                  [](Stage& stage, const RememberedBoss& boss, Character&, Vec2 at) {
-                                      SpiralOut(stage, boss, at);
-                                      return true;
-                                  },
-                              .CallsStandardHit = true,
-                              .OnFinish =
-                                  [](Stage& stage, const RememberedBoss& boss, Vec2 at, bool endedEarly) {
-                                      if (!endedEarly)
-                                          SpiralOut(stage, boss, at);
-                                  }});
+                 cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT, Sparks);
     });
 }
 

@@ -125,42 +125,22 @@ void EraMix_Boss_AbandonedSpeciMenSplitSpinMoveObjectAction(BossSkill& skill) {
                                    .KnockBack = 0.1f,
                                    .AliveDistance = 10,
                                    .RemovableBySpinBlade = false};
-    static constexpr SpiralRing Spinning{.Type = AreaEffectType::AbandoneSpecimenSpinAreaEffect,
-                                         .Count = 8,
-                                         .AttackRadius = 0.4f,
-                                         .LifeTime = 9,
-                                         .Spiral = {.StartRadius = 0.5f,
-                                                    .RadiusUpSpeed = 3,
-                                                    .AngleUpSpeed = 180,
-                                                    .RadiusUpAcceleration = 1,
-                                                    .AngleUpAcceleration = 1,
-                                                    .BodyRotatingSpeed = 0,
-                                                    .MaxRadius = 4,
-                                                    .MaxRadiusUpSpeed = 9999,
-                                                    .MaxAngleUpSpeed = 9999}};
-    const auto burst = [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
-        FireSpiralRing(stage, boss, Spinning, at, false, boss.SpecialAttack() * SpinMoveObjectDamageCoefficient);
-    };
+    static const ShotHandlers Bursts = BurstingInto({.Ring = {.Type = AreaEffectType::AbandoneSpecimenSpinAreaEffect,
+                                                              .Count = 8,
+                                                              .AttackRadius = 0.4f,
+                                                              .LifeTime = 9,
+                                                              .Spiral = StarSparkSpiral},
+                                                     .DamageRatio = SpinMoveObjectDamageCoefficient});
     skill.Play("PrepareSingleExecutionBegin");
     skill.Play("PrepareSingleExecutionRepeat");
     const Span attack = skill.Play("SingleExecutionAction");
     skill.Play("SingleExecutionEnd");
-    skill.After(attack.Hit(), [burst](Cast& cast) {
+    skill.After(attack.Hit(), [](Cast& cast) {
         const Vec2 from = cast.Center();
         const Vec2 aim = (cast.TargetPos() - from).Normalized();
-        const ShotHandlers handlers{.OnHit =
-                                        [burst](Stage& stage, const RememberedBoss& boss, Character&, Vec2 at) {
-                                            burst(stage, boss, at);
-                                            return true;
-                                        },
-                                    .OnFinish =
-                                        [burst](Stage& stage, const RememberedBoss& boss, Vec2 at, bool endedEarly) {
-                                            if (!endedEarly)
-                                                burst(stage, boss, at);
-                                        }};
         for (int i = 0; i < ProjectileAmount; ++i)
             Fire(cast, Ball, from, aim.Rotated(SectorAngle * static_cast<float>(i) - SectorAngle * 0.5f),
-                 cast.SpecialAttack() * ProjectileDamageCoefficient, handlers);
+                 cast.SpecialAttack() * ProjectileDamageCoefficient, Bursts);
     });
 }
 

@@ -59,39 +59,28 @@ void EraMixAnubisMask2SplitSpinMoveObjectAction(BossSkill& skill) {
                                     .KnockBack = 0.1f,
                                     .AliveDistance = 8,
                                     .RemovableBySpinBlade = false};
-    static constexpr SpiralRing Spinning{.Body = "Stages/Projectiles/Stone_Radius0_4",
-                                         .Count = 8,
-                                         .AttackRadius = 0.4f,
-                                         .LifeTime = 9,
-                                         .Spiral = {.StartRadius = 1,
-                                                    .RadiusUpSpeed = 3,
-                                                    .AngleUpSpeed = 45,
-                                                    .RadiusUpAcceleration = 1,
-                                                    .AngleUpAcceleration = 1,
-                                                    .BodyRotatingSpeed = 0,
-                                                    .MaxRadius = 4,
-                                                    .MaxRadiusUpSpeed = 10,
-                                                    .MaxAngleUpSpeed = 180}};
-    const auto burst = [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
-        FireSpiralRing(stage, boss, Spinning, at, true, boss.SpecialAttack() * DAMAGE_COEFFICIENT);
-    };
+    static const ShotHandlers Bursts = BurstingInto({.Ring = {.Body = "Stages/Projectiles/Stone_Radius0_4",
+                                                              .Count = 8,
+                                                              .AttackRadius = 0.4f,
+                                                              .LifeTime = 9,
+                                                              .Spiral = {.StartRadius = 1,
+                                                                         .RadiusUpSpeed = 3,
+                                                                         .AngleUpSpeed = 45,
+                                                                         .RadiusUpAcceleration = 1,
+                                                                         .AngleUpAcceleration = 1,
+                                                                         .BodyRotatingSpeed = 0,
+                                                                         .MaxRadius = 4,
+                                                                         .MaxRadiusUpSpeed = 10,
+                                                                         .MaxAngleUpSpeed = 180}},
+                                                     .DamageRatio = DAMAGE_COEFFICIENT,
+                                                     .Mirrored = true,
+                                                     .TouchHurts = true,
+                                                     .AtTheShot = true});
     skill.Play("attacK2_ready");
     const Span attack = skill.Play("attacK2");
-    skill.After(attack.Hit(), [burst](Cast& cast) {
-        const ShotHandlers handlers{.OnHit =
-                                        [burst](Stage& stage, const RememberedBoss& boss, Character&, Vec2 at) {
-                                            burst(stage, boss, at);
-                                            return true;
-                                        },
-                                    .CallsStandardHit = true,
-                                    .AtTheShot = true,
-                                    .OnFinish =
-                                        [burst](Stage& stage, const RememberedBoss& boss, Vec2 at, bool endedEarly) {
-                                            if (!endedEarly)
-                                                burst(stage, boss, at);
-                                        }};
+    skill.After(attack.Hit(), [](Cast& cast) {
         for (const Vec2 direction : CentredFan(cast.AimFromCenter(), Fan))
-            Fire(cast, Stone, cast.Center(), direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT, handlers);
+            Fire(cast, Stone, cast.Center(), direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT, Bursts);
     });
 }
 
