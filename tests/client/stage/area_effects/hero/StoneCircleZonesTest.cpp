@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "base/Format.h"
 #include "client/foundation/CameraController.h"
 
@@ -20,6 +22,7 @@
 #include "client/stage/support/StageTest.h"
 #include "engine/platform/Host.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameTime.h"
 #include "engine/support/Pictures.h"
 #include "engine/tween/Tweens.h"
@@ -222,6 +225,30 @@ TEST_F(WeakEffectsTest, HeroEffectsDrawFainterUnderTheOptionTheGroundZonesLessSo
     auto& again = CreateGymAreaEffectObject(*TheStage, {.Position = {0, 2}, .ObjectRadius = 2, .LifeTime = 1});
     ASSERT_EQ(&again, &gym) << "the pooled one";
     EXPECT_FLOAT_EQ(opacityOf(again), 0.7f) << "not faded a second time";
+}
+
+// The ground circle first glows to a fifth either way; the stones and lights never come brighter than 0.7.
+TEST_F(WeakEffectsTest, AStoneCircleDimsItsStonesAndLightsButNotItsFirstGlow) {
+    PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Zavod);
+    auto& zone = CreateProjectileRemovalAreaEffect(*TheStage, hero, {0, 5}, 4, 3);
+    const auto drawnAlphaOf = [&zone](const char* part) {
+        Node* node = zone.Body().GetNode().FindDescendant(part);
+        float alpha = node->GetComponent<Engine::SpriteRenderer>().Alpha();
+        for (Node* at = node; at; at = at->Parent())
+            if (const auto* opacity = at->FindComponent<Engine::Opacity>())
+                alpha *= opacity->Value;
+        return alpha;
+    };
+    RunFor(0.6f);
+    EXPECT_NEAR(drawnAlphaOf("Area"), 0.2f, 0.02f);
+    std::map<std::string, float> brightest;
+    while (zone.IsAlive()) {
+        for (const char* part : {"Area", "Stone1", "Stone3", "Light1", "Light3"})
+            brightest[part] = std::max(brightest[part], drawnAlphaOf(part));
+        Step();
+    }
+    for (const auto& [part, alpha] : brightest)
+        EXPECT_NEAR(alpha, 0.7f, 0.01f) << part;
 }
 
 TEST_F(WeakEffectsTest, ADiceHeroInAGymGlowsFainterUnderTheOption) {

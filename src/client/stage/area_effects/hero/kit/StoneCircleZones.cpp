@@ -6,6 +6,7 @@
 #include "base/Math.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
 #include "client/stage/area_effects/hero/HeroEffectHits.h"
 #include "client/stage/characters/Character.h"
 #include "client/stage/characters/TargetAreas.h"
@@ -75,8 +76,8 @@ Tween StoneCircleBody::DropStone(const Stone& stone, float duration) const {
     return Tweens::Sequence(node)
         .Append(Tweens::LocalMove(node, at(0.3f), duration).SetEase(Ease::InExpo))
         .Join(Tweens::Scale(node, 1.02f, duration).SetEase(Ease::InExpo))
-        .Join(Tweens::Fade(*stone.Shadow, 1.0f, duration))
-        .Join(Tweens::Fade(*stone.Body, 1.0f, duration))
+        .Join(Tweens::Fade(*stone.Shadow, _maxOpacity, duration))
+        .Join(Tweens::Fade(*stone.Body, _maxOpacity, duration))
         .AppendInterval(0.02f)
         .Append(Tweens::LocalMove(node, at(0.4f), 0.04f).SetEase(Ease::InExpo))
         .Join(Tweens::Scale(node, 0.98f, 0.04f).SetEase(Ease::InExpo))
@@ -88,7 +89,7 @@ Tween StoneCircleBody::DropStone(const Stone& stone, float duration) const {
 Tween StoneCircleBody::TurnOn(float duration) const {
     Tween turnOn = Tweens::Sequence(GetNode());
     for (SpriteRenderer* sprite : Lit())
-        turnOn.Join(Tweens::Fade(*sprite, 1.0f, duration));
+        turnOn.Join(Tweens::Fade(*sprite, _maxOpacity, duration));
     return turnOn;
 }
 
@@ -100,10 +101,10 @@ Tween StoneCircleBody::Loop(float duration) {
     const float half = duration / static_cast<float>(_wholePulses) / 2;
     Tween pulse = Tweens::Sequence(GetNode());
     for (SpriteRenderer* sprite : Lit())
-        pulse.Join(Tweens::Fade(*sprite, 0.5f, half).SetEase(Ease::InOutSine));
+        pulse.Join(Tweens::Fade(*sprite, _maxOpacity * 0.5f, half).SetEase(Ease::InOutSine));
     Tween back = Tweens::Sequence(GetNode());
     for (SpriteRenderer* sprite : Lit())
-        back.Join(Tweens::Fade(*sprite, 1.0f, half).SetEase(Ease::InOutSine));
+        back.Join(Tweens::Fade(*sprite, _maxOpacity, half).SetEase(Ease::InOutSine));
     return pulse.Append(back).SetLoops(_wholePulses);
 }
 
@@ -117,6 +118,9 @@ Tween StoneCircleBody::TurnOff(float duration) const {
 
 void StoneCircleBody::Initialize(float duration) {
     Stop();
+    // Under the weak-effects option the stones and lights never come brighter than this; the ground circle's first
+    // faint glow is the same either way.
+    _maxOpacity = Stage::IsCurrentPlayerEffectWeak() ? WeakHeroZoneAlpha : 1;
     SetInitialState();
     Tween sequence = Tweens::Sequence(GetNode()).Append(Tweens::Fade(*_area, 0.2f, _look.ArriveDuration));
     for (std::size_t i = 0; i < _stones.size(); ++i)

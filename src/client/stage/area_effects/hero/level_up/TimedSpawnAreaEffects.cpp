@@ -45,8 +45,9 @@ void RegisterTimedSpawnAreaEffects(AreaEffectFamilies& families) {
     families.Register<SpaceShipIceGroupAreaEffect>("SpaceShipIceGroupAreaEffect", WeakHeroEffectAlpha);
     families.Register<SpaceShipIceAreaEffectObject>("SpaceShipIceAreaEffectObject", WeakHeroEffectAlpha);
     families.Register<SpaceShipTranscendentIceObject>("SpaceShipTranscendentIceObject", WeakHeroEffectAlpha);
-    families.Register<ProjectileRemovalAreaEffect>("ProjectileRemovalAreaEffect", WeakHeroZoneAlpha);
-    families.Register<EnemyAttractingTotem>("EnemyAttractingTotem", WeakHeroZoneAlpha);
+    // The stone circles dim their own stones and lights under the weak-effects option.
+    families.Register<ProjectileRemovalAreaEffect>("ProjectileRemovalAreaEffect");
+    families.Register<EnemyAttractingTotem>("EnemyAttractingTotem");
     families.Register<BouncingClawAreaEffectObject>("BouncingClawAreaEffectObject", WeakHeroEffectAlpha);
     families.Register<GymAreaEffectObject>("GymAreaEffectObject", WeakHeroZoneAlpha);
     families.Register<IgnitionLightningAreaEffectObject>("IgnitionLightningAreaEffectObject", WeakHeroEffectAlpha);
