@@ -52,6 +52,7 @@ TEST_F(BossBurnsTest, BurnsLeftByAFallenBossAreKnownAsHis) {
         {MonsterAIType::EarthGuardian_Boss_NeoXxperManAI, "Dungeon_Boss_NeoXxperManSectorSequentialFiringAction",
          bodies},
         {MonsterAIType::EraMix_Boss_HeiyunAI, "EraMixHeiyunMultipleRandomPosProjectileAction", shots},
+        {MonsterAIType::EraHard_Boss_HeiyunAI, "MultipleRandomPosProjectile", shots},
         {MonsterAIType::ThreekingdomsHeiyunAI, "ArrowSkill", shots},
         {MonsterAIType::IncaMontevarAI, "MontevarArrowAction", shots},
     };

@@ -124,13 +124,15 @@ void HeiyunMultipleRandomPosProjectileAction(BossSkill& skill) {
     }
     skill.After(hit, [shots = std::move(shots)](Cast& cast) {
         const float burn = cast.SpecialAttack() * 0.5f;
-        const ShotHandlers burning{.OnHit =
-                                       [burn](Stage& stage, const RememberedBoss&, Character& hitCharacter, Vec2) {
-                                           hitCharacter.StatusEffects().AddOrUpdateStatusEffect(
-                                               stage, hitCharacter, StatusEffectType::Burn, 2, stage.Now(), burn, 0);
-                                           return true;
-                                       },
-                                   .CallsStandardHit = true};
+        const ShotHandlers burning{
+            .OnHit =
+                [burn](Stage& stage, const RememberedBoss& boss, Character& hitCharacter, Vec2) {
+                    if (StatusEffect* laid = hitCharacter.StatusEffects().AddOrUpdateStatusEffect(
+                            stage, hitCharacter, StatusEffectType::Burn, 2, stage.Now(), burn, 0))
+                        laid->RememberMaker(boss.Kind());
+                    return true;
+                },
+            .CallsStandardHit = true};
         for (const Shot& shot : shots)
             Fire(cast, Arrow, shot.From, shot.Way, cast.RangeAttack(), burning);
     });
