@@ -1,13 +1,14 @@
 // The rail gunner, the cactus men, the hard military captain, Captain Love and the assassination squad soldier: how
 // many bodies each skill looses, the calls that give their marks back and refill the captain's shield, the rail
 // gunner's ball that goes on spraying rings after its boss, his sand that follows the hero, and where the squares
-// of laser balls begin, and when the callers' signal closes.
+// of laser balls begin, when the callers' signal closes, and how far the captains' rows of fire pillars reach.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <set>
 
 #include "client/bosses/BossArena.h"
+#include "client/bosses/earth_guardian/EarthGuardianSkills.h"
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
 #include "client/stage/area_effects/monster/bodies/HomingBodies.h"
 #include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
@@ -273,6 +274,36 @@ TEST_F(EarthGuardianCaptainsTest, TheSoldiersSquaresBeginOffToEitherSide) {
         }
     }
     EXPECT_EQ(firsts.size(), 2u);
+}
+
+// The captains' and Neo XxperMan's pillar rows: each pillar's square of side r from its lower-left corner must overlap
+// the arena, so a row may reach nearly r past the left edge but never past the right one, and a row goes wholly when
+// its height leaves the arena. The arena here runs from -10 to 10 both ways.
+TEST(FirePillarRows, RunOutFromTheBossUntilAPillarsSquareLeavesTheArena) {
+    const Rect arena{-10, -10, 20, 20};
+    const PillarRun captain{.First = 2.1f, .Step = 4.2f, .Radius = 2};
+    const PillarRun neo{.First = 2.6f, .Step = 5.2f, .Radius = 2.5f};
+    const struct {
+        PillarRun Run;
+        Vec2 From;
+        float Y;
+        std::vector<float> Xs;
+    } cases[] = {
+        {captain, {0, 0}, 5, {-10.5f, -6.3f, -2.1f, 2.1f, 6.3f}},
+        {neo, {0, 0}, -5, {-7.8f, -2.6f, 2.6f, 7.8f}},
+        {neo, {8, 0}, 0, {-10.2f, -5, 0.2f, 5.4f}},  // nothing to his right: 10.6 is past the edge
+        {captain, {0, 5}, 10, {}},                   // 5 below the top: no upper row
+        {captain, {0, -7}, -12, {}},                 // 3 above the bottom: no lower row
+        {captain, {0, -6.9f}, -11.9f, {-10.5f, -6.3f, -2.1f, 2.1f, 6.3f}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<Vec2> row = FirePillarRow(c.From, c.Y, arena, c.Run);
+        ASSERT_EQ(row.size(), c.Xs.size()) << c.From.X << ", " << c.Y;
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            EXPECT_NEAR(row[i].X, c.Xs[i], 1e-4f);
+            EXPECT_FLOAT_EQ(row[i].Y, c.Y);
+        }
+    }
 }
 
 }  // namespace
