@@ -1,6 +1,8 @@
-// The later earth-guardian bosses: volleys that are counted by their index, and bodies that go on firing after
-// their boss has fallen.
+// The later earth-guardian bosses: volleys that are counted by their index, bodies that go on firing after their
+// boss has fallen, and the Neo XxperMan's sweep.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "client/bosses/BossArena.h"
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
@@ -95,6 +97,32 @@ TEST_F(EarthGuardianNeoTest, TheNeoSolderMansShieldIsSetToTwentyNotAddedTo) {
         Frames(1);
     ASSERT_NE(boss.GetShield(), nullptr);
     EXPECT_EQ(boss.GetShield()->Amount(), 20);
+}
+
+// Neo XxperMan sweeps clockwise from 60 degrees off the hero in steps of 120 / 7, so his last body leaves short of
+// -60. Each body is read in the frame it shows, while it is still on its way out from his middle.
+TEST_F(EarthGuardianNeoTest, NeoXxperMansSweepRunsClockwiseFromSixtyDegreesInSeventhsOfItsSector) {
+    Monster& boss = Spawn(MonsterAIType::Dungeon_Boss_NeoXxperManAI, {0, 4});
+    Hero->GetNode().SetPosition({0, -8});
+    const Vec2 centre = boss.CenterPos();
+    const float towardsHero = (Hero->CenterPos() - centre).Angle();
+    Start(boss, "Dungeon_Boss_NeoXxperManSectorSequentialFiringAction");
+    std::vector<float> angles;
+    std::size_t seen = 0;
+    while (!boss.Action().IsIdle()) {
+        Frames(1);
+        const std::vector<Vec2> bodies = AreaEffectsOf<IgnitingReflectiveAreaEffectObject>();
+        if (bodies.size() == seen)
+            continue;
+        ASSERT_EQ(bodies.size(), seen + 1);
+        seen = bodies.size();
+        const Vec2 newest = *std::ranges::min_element(
+            bodies, [&](Vec2 a, Vec2 b) { return Distance(a, centre) < Distance(b, centre); });
+        angles.push_back((newest - centre).Angle() - towardsHero);
+    }
+    ASSERT_EQ(angles.size(), 7u);
+    for (std::size_t i = 0; i < angles.size(); ++i)
+        EXPECT_NEAR(angles[i], 60 - 120.0f / 7 * static_cast<float>(i), 0.01f) << i;
 }
 
 }  // namespace
