@@ -2,6 +2,7 @@
 
 #include "client/foundation/ResourcePool.h"
 #include "client/ui/framework/ScreenKit.h"
+#include "client/ui/lobby/events/EventPageHeader.h"
 #include "shared/static_data/StaticDataRepository.h"
 
 namespace Vexel {
@@ -9,12 +10,9 @@ namespace Vexel {
 using namespace ScreenKit;
 
 EventCollectionPage::EventCollectionPage() {
-    StretchOverParent();
-    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 16, .Padding = 20, .Horizontal = Align::Center};
-    _titleText = &AddText(*this, "_titleText", "", TitleText().Tinted(Colors::Gold).OnOneLine(),
-                          {.Size = {900, 100}, .Input = false});
-    _descriptionText = &AddText(*this, "_descriptionText", "", BodyText().Tinted(Colors::TextDim),
-                                {.Size = {900, 130}, .Input = false});
+    const EventPageHeader header = AddEventPageHeader(*this);
+    _titleText = &header.Title;
+    _descriptionText = &header.Description;
     _scrollView = &AddChild<ScrollView>("_scrollView", Axis::Y);
     _scrollView->SetShape(InsetShape());
     _scrollView->SetSize({940, 1120});

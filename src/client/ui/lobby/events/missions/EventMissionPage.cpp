@@ -4,6 +4,7 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
+#include "client/ui/lobby/events/EventPageHeader.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/missions/MissionStaticDataRepository.h"
 
@@ -12,12 +13,9 @@ namespace Vexel {
 using namespace ScreenKit;
 
 EventMissionPage::EventMissionPage() {
-    StretchOverParent();
-    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 16, .Padding = 20, .Horizontal = Align::Center};
-    _titleText = &AddText(*this, "_titleText", "", TitleText().Tinted(Colors::Gold).OnOneLine(),
-                          {.Size = {900, 100}, .Input = false});
-    _descriptionText = &AddText(*this, "_descriptionText", "", BodyText().Tinted(Colors::TextDim),
-                                {.Size = {900, 130}, .Input = false});
+    const EventPageHeader header = AddEventPageHeader(*this);
+    _titleText = &header.Title;
+    _descriptionText = &header.Description;
     _leftTimeText =
         &AddText(*this, "_leftTimeText", "", CaptionText().OnOneLine(), {.Size = {900, 50}, .Input = false});
     _scrollView = &AddChild<ScrollView>("_scrollView", Axis::Y);
