@@ -50,20 +50,13 @@ AttendancePopup::AttendancePopup() {
 
 void AttendancePopup::Initialize(const Shared::AttendanceStatus& status, CloseRequester closeRequester,
                                  bool isCloseOnOutsideClick) {
-    _close = closeRequester;
-    InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(true); });
-    const Shared::AttendanceEventStaticData* event = FindAttendanceEvent(status.Id);
+    const Shared::AttendanceEventStaticData* event =
+        InitializeBook(status, std::move(closeRequester), isCloseOnOutsideClick);
     if (!event)
         return;
     InitializeTexts(*event);
     InitializeAttendancePoints(status, *event);
     InitializeDailyAttendanceBars(status, *event);
-}
-
-void AttendancePopup::Refresh(const Shared::AttendanceStatus& status) {
-    Initialize(status, _close, IsCloseOnOutsideClick());
 }
 
 void AttendancePopup::InitializeTexts(const Shared::AttendanceEventStaticData& event) {

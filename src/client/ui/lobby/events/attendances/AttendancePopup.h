@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/ui/common/badges/RedDotSensorBase.h"
+#include "client/ui/lobby/events/attendances/AttendanceBookPopup.h"
 #include "client/ui/lobby/events/attendances/DailyAttendanceBar.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "engine/ui/RigView.h"
@@ -12,7 +13,7 @@
 
 namespace Vexel {
 
-class AttendancePopup final : public BasePopup {
+class AttendancePopup final : public AttendanceBookPopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/Attendances/Basics/AttendancePopup";
     static constexpr const char* REWARD_BOX_PATH = "Lobbys/UIs/Attendances/Basics/AttendanceRewardBox";
@@ -23,9 +24,8 @@ public:
     static constexpr int PointRewardSlots = 3;
 
     AttendancePopup();
-    void Initialize(const Shared::AttendanceStatus& status, CloseRequester closeRequester, bool isCloseOnOutsideClick);
-    // Redraws the open book from a new status.
-    void Refresh(const Shared::AttendanceStatus& status);
+    void Initialize(const Shared::AttendanceStatus& status, CloseRequester closeRequester,
+                    bool isCloseOnOutsideClick) override;
     const std::vector<DailyAttendanceBar*>& DayBars() const { return _dailyAttendanceBars; }
 
     Label* _titleText = nullptr;
@@ -36,7 +36,6 @@ public:
     std::vector<VexelButton*> _pointRewardButtons;
     std::vector<Image*> _pointRewardRedDots;
     std::vector<Label*> _pointRewardGoalTexts;
-    VexelButton* _closeButton = nullptr;
 
 private:
     void InitializeTexts(const Shared::AttendanceEventStaticData& event);
@@ -48,7 +47,6 @@ private:
     void ClaimPoints(VexelButton& button, Shared::AttendanceEventId eventId, int slot);
 
     std::vector<DailyAttendanceBar*> _dailyAttendanceBars;
-    CloseRequester _close;
 };
 
 // Opens the book, or redraws the one that is open.

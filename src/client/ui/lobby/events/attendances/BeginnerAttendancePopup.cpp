@@ -39,11 +39,8 @@ BeginnerAttendancePopup::BeginnerAttendancePopup() {
 
 void BeginnerAttendancePopup::Initialize(const Shared::AttendanceStatus& status, CloseRequester closeRequester,
                                          bool isCloseOnOutsideClick) {
-    _close = closeRequester;
-    InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(true); });
-    const Shared::AttendanceEventStaticData* event = FindAttendanceEvent(status.Id);
+    const Shared::AttendanceEventStaticData* event =
+        InitializeBook(status, std::move(closeRequester), isCloseOnOutsideClick);
     if (!event)
         return;
     _descriptionText->SetText(event->Description);
@@ -58,10 +55,6 @@ void BeginnerAttendancePopup::Initialize(const Shared::AttendanceStatus& status,
         _slots[i]->Initialize(index + 1, reward, AttendanceStateOf(index, status),
                               [this, &reward](VexelButton& button) { OnAcquireButtonClickEvent(button, reward); });
     }
-}
-
-void BeginnerAttendancePopup::Refresh(const Shared::AttendanceStatus& status) {
-    Initialize(status, _close, IsCloseOnOutsideClick());
 }
 
 void BeginnerAttendancePopup::OnAcquireButtonClickEvent(VexelButton& button,

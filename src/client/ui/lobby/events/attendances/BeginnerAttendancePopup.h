@@ -4,12 +4,13 @@
 
 #include <vector>
 
+#include "client/ui/lobby/events/attendances/AttendanceBookPopup.h"
 #include "client/ui/lobby/events/attendances/DailyBeginnerAttendanceSlot.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 
 namespace Vexel {
 
-class BeginnerAttendancePopup final : public BasePopup {
+class BeginnerAttendancePopup final : public AttendanceBookPopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/Attendances/Beginners/BeginnerAttendancePopup";
     static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH,
@@ -19,20 +20,18 @@ public:
     static constexpr int Slots = 7;
 
     BeginnerAttendancePopup();
-    void Initialize(const Shared::AttendanceStatus& status, CloseRequester closeRequester, bool isCloseOnOutsideClick);
-    void Refresh(const Shared::AttendanceStatus& status);
+    void Initialize(const Shared::AttendanceStatus& status, CloseRequester closeRequester,
+                    bool isCloseOnOutsideClick) override;
     const std::vector<DailyBeginnerAttendanceSlot*>& DaySlots() const { return _slots; }
 
     Label* _descriptionText = nullptr;
     Label* _day7DescriptionText = nullptr;
     Label* _day7NameText = nullptr;
-    VexelButton* _closeButton = nullptr;
 
 private:
     void OnAcquireButtonClickEvent(VexelButton& button, const Shared::AttendanceRewardStaticData& reward);
 
     std::vector<DailyBeginnerAttendanceSlot*> _slots;
-    CloseRequester _close;
 };
 
 void UpdateBeginnerAttendancePopup(LobbySceneUIRoot& root, const Shared::AttendanceStatus& status);

@@ -1,0 +1,21 @@
+#include "client/ui/lobby/events/attendances/AttendanceBookPopup.h"
+
+#include "client/ui/lobby/events/attendances/AttendanceState.h"
+
+namespace Vexel {
+
+void AttendanceBookPopup::Refresh(const Shared::AttendanceStatus& status) {
+    Initialize(status, _close, IsCloseOnOutsideClick());
+}
+
+const Shared::AttendanceEventStaticData* AttendanceBookPopup::InitializeBook(const Shared::AttendanceStatus& status,
+                                                                             CloseRequester closeRequester,
+                                                                             bool isCloseOnOutsideClick) {
+    _close = closeRequester;
+    InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
+    _closeButton->onClick().Clear();
+    _closeButton->onClick().Add([this] { Close(true); });
+    return FindAttendanceEvent(status.Id);
+}
+
+}  // namespace Vexel
