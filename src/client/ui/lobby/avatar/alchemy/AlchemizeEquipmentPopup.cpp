@@ -1,7 +1,6 @@
 #include "client/ui/lobby/avatar/alchemy/AlchemizeEquipmentPopup.h"
 
 #include "base/Text.h"
-#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/foundation/display/GradeExtension.h"
@@ -53,17 +52,6 @@ AlchemyResultPopupBase::AlchemyResultPopupBase() {
         &AddText(*_panel, "_failedText", "", TitleText().Tinted(Colors::Negative).OnOneLine(), {.Size = {800, 100}});
 }
 
-void AlchemyResultPopupBase::AddCloseScreen() {
-    _closeScreen = &AddChild<VexelButton>("_closeScreen");
-    _closeScreen->StretchOverParent();
-    _closeScreenText = &AddText(*this, "_closeScreenText", "", BodyText().Tinted(Colors::TextDim),
-                                {.Size = {900, 80}, .Pin = {Anchor::Bottom, {0, 260}}, .Input = false});
-    _whiteBlinkScreen = &AddImage(*this, "_whiteBlinkScreen", {.Input = false});
-    _whiteBlinkScreen->StretchOverParent();
-    _whiteWipeEffect = &Place(AddChild<WhiteWipeEffect>("_whiteWipeEffect"), {.Input = false});
-    _whiteWipeEffect->StretchOverParent();
-}
-
 void AlchemyResultPopupBase::ShowOutcome(std::function<void()> closeAction, const Shared::EquipmentData& piece,
                                          bool hasSucceeded) {
     _gradeText->SetText(GradeExtension::ToDisplayText(piece.Grade));
@@ -72,20 +60,10 @@ void AlchemyResultPopupBase::ShowOutcome(std::function<void()> closeAction, cons
     _success->SetActive(hasSucceeded);
     _failedText->SetActive(!hasSucceeded);
     _lineGlow->SetColor(hasSucceeded ? Color{0, 1, 1, 1} : Color{1, 0, 0, 1});
-    _closeScreenText->SetText(Localize("UI_TOUCH_TO_CONTINUE"));
-    _closeScreen->onClick().Clear();
-    _closeScreen->onClick().Add([closeAction = std::move(closeAction)] { closeAction(); });
-    _whiteWipeEffect->SetActive(false);
-    _whiteBlinkScreen->SetActive(true);
-    Tweens::Kill(*_whiteBlinkScreen);
-    _whiteBlinkScreen->SetColor({1, 1, 1, 1});
-    Tweens::Fade(*_whiteBlinkScreen, 0, BlinkSeconds).OnComplete([this, hasSucceeded] {
+    FlashAndWaitForTap(std::move(closeAction), [this, hasSucceeded] {
         _whiteBlinkScreen->SetActive(false);
-        if (!hasSucceeded)
-            return;
-        _whiteWipeEffect->SetActive(true);
-        _whiteWipeEffect->Play();
-        EngineGlobal::Sounds().PlayBySoundTemplate(SOUND_PATH, {});
+        if (hasSucceeded)
+            PlayWipe();
     });
 }
 

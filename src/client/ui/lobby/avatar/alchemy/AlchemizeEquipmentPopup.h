@@ -6,31 +6,23 @@
 #include "client/ui/lobby/avatar/alchemy/AlchemyEffectDisplayers.h"
 #include "client/ui/lobby/avatar/alchemy/AlchemyMaterialPicker.h"
 #include "client/ui/lobby/avatar/equipment/EquipmentCardDetailPopup.h"
+#include "client/ui/lobby/avatar/equipment/EquipmentResultPopupBase.h"
 
 namespace Vexel {
 
-// What the outcomes of alchemy and of a new roll share: the piece on a panel under a white flash, then, for a
-// success, the wipe and its sound; a tap anywhere closes it.
-class AlchemyResultPopupBase : public Widget {
+// What the outcomes of alchemy and of a new roll share: the piece on a panel, its grade, and the mark of a success or
+// the word of a failure.
+class AlchemyResultPopupBase : public EquipmentResultPopupBase {
 public:
-    static constexpr float BlinkSeconds = 1.3f;
-    static constexpr const char* SOUND_PATH = "Sounds/SoundEffects/UIs/ItemIcon_SFX";
-
     Label* _gradeText = nullptr;
     EquipmentCardButton* _equipmentCard = nullptr;
     Widget* _success = nullptr;
     Label* _failedText = nullptr;
     Image* _lineGlow = nullptr;
-    VexelButton* _closeScreen = nullptr;
-    Label* _closeScreenText = nullptr;
-    Image* _whiteBlinkScreen = nullptr;
-    WhiteWipeEffect* _whiteWipeEffect = nullptr;
 
 protected:
     AlchemyResultPopupBase();
     Image& Panel() const { return *_panel; }
-    // The close screen and flash come last, over what the outcome adds to the panel.
-    void AddCloseScreen();
     void ShowOutcome(std::function<void()> closeAction, const Shared::EquipmentData& piece, bool hasSucceeded);
 
 private:

@@ -7,6 +7,7 @@
 #include "client/ui/common/cards/EquipmentCardButton.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/avatar/equipment/EquipmentCardDetailPopup.h"
+#include "client/ui/lobby/avatar/equipment/EquipmentResultPopupBase.h"
 #include "shared/protocols/EquipmentOperations.h"
 #include "shared/types/StatType.h"
 
@@ -23,11 +24,8 @@ std::string EquipmentStatLabel(Shared::StatType type);
 std::string EquipmentStatValueText(float value);
 
 // The outcome of one combination, over the combining popup, until the player taps.
-class CombineResultPopup final : public Widget {
+class CombineResultPopup final : public EquipmentResultPopupBase {
 public:
-    static constexpr float BlinkSeconds = 1.3f;
-    static constexpr const char* SOUND_PATH = "Sounds/SoundEffects/UIs/ItemIcon_SFX";
-
     CombineResultPopup();
     void Initialize(const Shared::EquipmentData& result, std::function<void()> closeAction);
 
@@ -41,10 +39,6 @@ public:
     Label* _nextStatText = nullptr;
     Label* _newGradeEffectText = nullptr;
     GradeEffectDescription* _newGradeEffectDescription = nullptr;
-    VexelButton* _closeScreen = nullptr;
-    Label* _closeScreenText = nullptr;
-    Image* _whiteBlinkScreen = nullptr;
-    WhiteWipeEffect* _whiteWipeEffect = nullptr;
 };
 
 class CombinePopup final : public BasePopup {

@@ -1,10 +1,8 @@
 #include "base/Errors.h"
-#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/display/GradeExtension.h"
 #include "client/ui/common/grades/GradeEffectDescription.h"
 #include "client/ui/lobby/avatar/combine/CombinePopup.h"
-#include "engine/tween/Tweens.h"
 #include "shared/game_logic/AvatarLogic.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -59,14 +57,7 @@ CombineResultPopup::CombineResultPopup() {
         &AddText(panel, "_newGradeEffectText", "", HeadingText().Tinted(Colors::Gold), {.Size = {800, 70}});
     _newGradeEffectDescription = &panel.AddChild<GradeEffectDescription>("_newGradeEffectDescription");
     _newGradeEffectDescription->SetSize({820, 90});
-    _closeScreen = &AddChild<VexelButton>("_closeScreen");
-    _closeScreen->StretchOverParent();
-    _closeScreenText = &AddText(*this, "_closeScreenText", "", BodyText().Tinted(Colors::TextDim),
-                                {.Size = {900, 80}, .Pin = {Anchor::Bottom, {0, 260}}, .Input = false});
-    _whiteBlinkScreen = &AddImage(*this, "_whiteBlinkScreen", {.Input = false});
-    _whiteBlinkScreen->StretchOverParent();
-    _whiteWipeEffect = &Place(AddChild<WhiteWipeEffect>("_whiteWipeEffect"), {.Input = false});
-    _whiteWipeEffect->StretchOverParent();
+    AddCloseScreen();
 }
 
 void CombineResultPopup::Initialize(const Shared::EquipmentData& result, std::function<void()> closeAction) {
@@ -95,18 +86,7 @@ void CombineResultPopup::Initialize(const Shared::EquipmentData& result, std::fu
     _newGradeEffectText->SetText(Localize("UI_AVATAR_NEW_GRADE_EFFECT"));
     if (effect)
         _newGradeEffectDescription->Initialize(*effect, true);
-    _closeScreenText->SetText(Localize("UI_TOUCH_TO_CONTINUE"));
-    _closeScreen->onClick().Clear();
-    _closeScreen->onClick().Add([closeAction = std::move(closeAction)] { closeAction(); });
-    _whiteWipeEffect->SetActive(false);
-    _whiteBlinkScreen->SetActive(true);
-    Tweens::Kill(*_whiteBlinkScreen);
-    _whiteBlinkScreen->SetColor({1, 1, 1, 1});
-    Tweens::Fade(*_whiteBlinkScreen, 0, BlinkSeconds).OnComplete([this] {
-        _whiteWipeEffect->SetActive(true);
-        _whiteWipeEffect->Play();
-        EngineGlobal::Sounds().PlayBySoundTemplate(SOUND_PATH, {});
-    });
+    FlashAndWaitForTap(std::move(closeAction), [this] { PlayWipe(); });
 }
 
 }  // namespace Vexel
