@@ -107,6 +107,17 @@ RedDotStatus EquipmentLevelUpButtonRedDotSensor::Check() {
                : RedDotStatus::None;
 }
 
+Image& AddGradeTitleBackground(Label& title) {
+    Image& background = AddImage(title, "_titleBackground", {.Input = false});
+    background.StretchOverParent({-20, -6, -20, -6});
+    background.SetAlpha(0.5f);
+    return background;
+}
+
+void ShowGradeTitleBackground(Image& background, Grade grade) {
+    background.SetSprite(ResourcePool::Instance().LoadResource<Sprite>(GradeExtension::TitleBackgroundPath(grade)));
+}
+
 EquipmentCardDetailPopup::EquipmentCardDetailPopup() {
     BuildLayout();
 }
@@ -116,9 +127,7 @@ void EquipmentCardDetailPopup::BuildLayout() {
     Image& panel = frame.Panel;
     _titleText = &frame.Title;
     _closeButton = &frame.CloseButton;
-    _titleBackground = &AddImage(*_titleText, "_titleBackground", {.Input = false});
-    _titleBackground->StretchOverParent({-20, -6, -20, -6});
-    _titleBackground->SetAlpha(0.5f);
+    _titleBackground = &AddGradeTitleBackground(*_titleText);
 
     Widget& head = Theme::AddRow(panel, "_head");
     head.ChildLayout.Vertical = Align::Start;
@@ -277,8 +286,7 @@ void EquipmentCardDetailPopup::UpdateReinforcementAndResettingStates(const Share
     _equipmentData = equipment;
     const Shared::EquipmentStaticData& staticData = Equipments().Get(equipment.EquipmentId);
     _cardIconButton->InitializeForDetailIcon(staticData, equipment, {});
-    _titleBackground->SetSprite(
-        ResourcePool::Instance().LoadResource<Sprite>(GradeExtension::TitleBackgroundPath(equipment.Grade)));
+    ShowGradeTitleBackground(*_titleBackground, equipment.Grade);
     _shortDescriptionText->SetText(staticData.Description);
     _levelText->SetText(Format("{0}/{1}", equipment.Level, Shared::GameConstants::EquipmentMaxLevel(equipment.Grade)));
     _requiredElementIcon->SetSprite(

@@ -18,6 +18,10 @@ class GradeEffectDescription;
 // The redraw that a popup opened from the detail popup calls with the piece as it now is.
 using RefreshEquipmentCardDetail = std::function<void(const Shared::EquipmentData&)>;
 
+// The plate behind the title of a popup about one piece, half seen through, in the colour of the piece's grade.
+Image& AddGradeTitleBackground(Label& title);
+void ShowGradeTitleBackground(Image& background, Grade grade);
+
 // Lit while the main hero wears nothing on the piece's slot.
 class EquipEquipmentButtonRedDotSensor final : public RedDotSensorBase {
 public:

@@ -60,9 +60,7 @@ ResetEquipmentPopup::ResetEquipmentPopup() {
     Image& panel = frame.Panel;
     _titleText = &frame.Title;
     _closeButton = &frame.CloseButton;
-    _titleBackground = &AddImage(*_titleText, "_titleBackground", {.Input = false});
-    _titleBackground->StretchOverParent({-20, -6, -20, -6});
-    _titleBackground->SetAlpha(0.5f);
+    _titleBackground = &AddGradeTitleBackground(*_titleText);
     Widget& toggles = Theme::AddRow(panel, "_toggles");
     auto& group = toggles.AddChild<ToggleGroup>("_toggleGroup");
     group.ChildLayout = {.Kind = LayoutKind::Row, .Spacing = Spacing};
@@ -177,8 +175,7 @@ void ResetEquipmentPopup::ShowResultPreview(Shared::Grade grade) {
 }
 
 void ResetEquipmentPopup::InitializeForResetLevel() {
-    _titleBackground->SetSprite(
-        ResourcePool::Instance().LoadResource<Sprite>(GradeExtension::TitleBackgroundPath(_equipmentData.Grade)));
+    ShowGradeTitleBackground(*_titleBackground, _equipmentData.Grade);
     _titleText->SetText(Localize("UI_RESET_LEVEL"));
     _button->ButtonText()->SetText(Localize("UI_RESET_LEVEL"));
     _decriptionText->SetText(Localize("UI_RESET_LEVEL_DESCRIPTION"));
@@ -204,8 +201,7 @@ void ResetEquipmentPopup::InitializeForResetLevel() {
 }
 
 void ResetEquipmentPopup::InitializeForDisassembleEquipment() {
-    _titleBackground->SetSprite(
-        ResourcePool::Instance().LoadResource<Sprite>(GradeExtension::TitleBackgroundPath(_equipmentData.Grade)));
+    ShowGradeTitleBackground(*_titleBackground, _equipmentData.Grade);
     _titleText->SetText(Localize("UI_DISASSEMBLE_EQUIPMENT"));
     _button->ButtonText()->SetText(Localize("UI_DISASSEMBLE_EQUIPMENT"));
     _decriptionText->SetText(Localize("UI_DISASSEMBLE_EQUIPMENT_DESCRIPTION"));
