@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/art/RowCrew.h"
+
 namespace Engine::Art {
 namespace {
 
@@ -87,13 +89,17 @@ void Painter::Shade(Vec2 centre, Vec2 reach, const Ink& shader) {
     const float reachY = std::abs(_toPixels.AxisX.Y * reach.X) + std::abs(_toPixels.AxisY.Y * reach.Y) + 2;
     const auto within = [](float value, int size) { return static_cast<int>(std::clamp<float>(value, 0, size)); };
     const Transform2D toShape = _toPixels.Inverse();
-    for (int y = within(middle.Y - reachY, _height), bottom = within(middle.Y + reachY, _height); y < bottom; ++y) {
-        for (int x = within(middle.X - reachX, _width), right = within(middle.X + reachX, _width); x < right; ++x) {
-            const Color color = shader(toShape.Apply({x + 0.5f, y + 0.5f}));
-            if (color.A > 0)
-                _pixels[y * _width + x] = Over(Premultiplied(color), _pixels[y * _width + x]);
+    const int top = within(middle.Y - reachY, _height), bottom = within(middle.Y + reachY, _height);
+    const int left = within(middle.X - reachX, _width), right = within(middle.X + reachX, _width);
+    RowCrew::Get().ForEachBand(top, bottom, std::int64_t{right - left} * (bottom - top), [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            for (int x = left; x < right; ++x) {
+                const Color color = shader(toShape.Apply({x + 0.5f, y + 0.5f}));
+                if (color.A > 0)
+                    _pixels[y * _width + x] = Over(Premultiplied(color), _pixels[y * _width + x]);
+            }
         }
-    }
+    });
 }
 
 void Painter::Fill(const Form& form, const Ink& ink, float softness) {
@@ -161,15 +167,20 @@ void Painter::Recolor(Color color) {
 void Painter::AddOutline(Color color, float width) {
     std::vector<float> coverage(_pixels.size());
     const int reach = static_cast<int>(width) + 1;
-    for (int dy = -reach; dy <= reach; ++dy) {
-        for (int dx = -reach; dx <= reach; ++dx) {
-            const float weight = Unit(width + 0.5f - std::hypot(static_cast<float>(dx), static_cast<float>(dy)));
-            for (int y = std::max(0, -dy); weight > 0 && y < std::min(_height, _height - dy); ++y)
-                for (int x = std::max(0, -dx); x < std::min(_width, _width - dx); ++x)
-                    coverage[y * _width + x] =
-                        std::max(coverage[y * _width + x], weight * _pixels[(y + dy) * _width + x + dx].A);
+    // A pixel's coverage is the largest of its neighbours', whatever the order they are taken in, so each band of
+    // rows takes them all for itself.
+    RowCrew::Get().ForEachBand(0, _height, std::int64_t{_width} * _height, [&](int first, int end) {
+        for (int dy = -reach; dy <= reach; ++dy) {
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const float weight = Unit(width + 0.5f - std::hypot(static_cast<float>(dx), static_cast<float>(dy)));
+                const int rowEnd = std::min(end, std::min(_height, _height - dy));
+                for (int y = std::max(first, -dy); weight > 0 && y < rowEnd; ++y)
+                    for (int x = std::max(0, -dx); x < std::min(_width, _width - dx); ++x)
+                        coverage[y * _width + x] =
+                            std::max(coverage[y * _width + x], weight * _pixels[(y + dy) * _width + x + dx].A);
+            }
         }
-    }
+    });
     PutUnder(coverage, color);
 }
 
