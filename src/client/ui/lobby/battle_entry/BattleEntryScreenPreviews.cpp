@@ -67,6 +67,21 @@ ChallengePage& OpenChallengePage(LobbySceneUIRoot& root) {
     return static_cast<ChallengePage&>(*root.PageOf(LobbyPageType::ChallengePage));
 }
 
+// The shop of the exchange that runs now, open at full size; null when none runs.
+SpaceCoinExchangeShopPopup* OpenSpaceCoinExchangeShop(Scene& scene) {
+    LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
+    const auto* schedule =
+        Shared::StaticDataRepository::Instance().SpaceCoinExchangeShops().FindSpaceCoinExchangeShopScheduleInProgress(
+            UIServices::Current().UtcNow());
+    BasePopup::CloseRequester close;
+    auto* popup = root.AddPopupOfKind<SpaceCoinExchangeShopPopup>(SpaceCoinExchangeShopPopup::Kind, close);
+    if (!popup || !schedule)
+        return nullptr;
+    popup->Initialize(root, close, *schedule, [] { return false; });
+    Tweens::Complete(*popup, true);
+    return popup;
+}
+
 }  // namespace
 
 void RegisterBattleEntryScreenPreviews(ScreenPreviews& previews) {
@@ -159,28 +174,10 @@ void RegisterBattleEntryScreenPreviews(ScreenPreviews& previews) {
             Tweens::Complete(*popup, true);
         }
     });
-    previews.Register(SpaceCoinExchangeShopPopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
-        const auto* schedule = Shared::StaticDataRepository::Instance()
-                                   .SpaceCoinExchangeShops()
-                                   .FindSpaceCoinExchangeShopScheduleInProgress(UIServices::Current().UtcNow());
-        BasePopup::CloseRequester close;
-        if (auto* popup = root.AddPopupOfKind<SpaceCoinExchangeShopPopup>(SpaceCoinExchangeShopPopup::Kind, close);
-            popup && schedule) {
-            popup->Initialize(root, close, *schedule, [] { return false; });
-            Tweens::Complete(*popup, true);
-        }
-    });
+    previews.Register(SpaceCoinExchangeShopPopup::TEMPLATE_PATH,
+                      [](Scene& scene) { OpenSpaceCoinExchangeShop(scene); });
     previews.Register("Lobbys/UIs/SpaceCoinExchangeShops/SpaceCoinExchangeShopPopup/Packages", [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
-        const auto* schedule = Shared::StaticDataRepository::Instance()
-                                   .SpaceCoinExchangeShops()
-                                   .FindSpaceCoinExchangeShopScheduleInProgress(UIServices::Current().UtcNow());
-        BasePopup::CloseRequester close;
-        if (auto* popup = root.AddPopupOfKind<SpaceCoinExchangeShopPopup>(SpaceCoinExchangeShopPopup::Kind, close);
-            popup && schedule) {
-            popup->Initialize(root, close, *schedule, [] { return false; });
-            Tweens::Complete(*popup, true);
+        if (SpaceCoinExchangeShopPopup* popup = OpenSpaceCoinExchangeShop(scene)) {
             popup->RebuildLayout();
             popup->FindComponentInChildren<ScrollView>()->ScrollToEnd();
         }
