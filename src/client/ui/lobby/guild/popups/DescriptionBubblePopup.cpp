@@ -21,6 +21,22 @@ float BubbleBodyOffsetX(float x, float rootRight, float bodyWidth, int maxOffset
     return -(x < 0 ? -1.0f : 1.0f) * t * static_cast<float>(maxOffsetX);
 }
 
+void PopBubbleOpen(Tween& sequence, BasePopup& bubble, Widget& pivot, Vec2 pivotWorldPosition) {
+    pivot.SetLocalPosition(bubble.InverseTransformPoint(pivotWorldPosition));
+    pivot.SetLocalScale(0);
+    sequence.Kill();
+    sequence =
+        Tweens::Sequence(bubble).Append(Tweens::Scale(pivot, 1.1f, 0.1f)).Append(Tweens::Scale(pivot, 1.0f, 0.1f));
+}
+
+void PopBubbleClosed(Tween& sequence, BasePopup& bubble, Widget& pivot) {
+    sequence.Kill();
+    sequence = Tweens::Sequence(bubble)
+                   .Append(Tweens::Scale(pivot, 1.1f, 0.1f))
+                   .Append(Tweens::Scale(pivot, 0.0f, 0.1f))
+                   .OnComplete([&bubble] { bubble.Close(true); });
+}
+
 DescriptionBubblePopup::DescriptionBubblePopup(int textCount) {
     StretchOverParent();
     _pivot = &AddChild<Widget>("_pivot");
@@ -42,16 +58,12 @@ DescriptionBubblePopup::DescriptionBubblePopup(int textCount) {
 
 void DescriptionBubblePopup::Initialize(CloseRequester closeRequester, const Widget& uiRoot, Vec2 pivotWorldPosition) {
     InitializeBase(std::move(closeRequester), false);
-    _pivot->SetLocalPosition(InverseTransformPoint(pivotWorldPosition));
-    _pivot->SetLocalScale(0);
     const Rect root = uiRoot.LocalRect();
     const float x = uiRoot.InverseTransformPoint(pivotWorldPosition).X;
     _background->SetAnchoredPosition(
         {BubbleBodyOffsetX(x, root.X + root.Width, _background->Size().X, _backgroundMaxOffsetX),
          _background->AnchoredPosition().Y});
-    _scaleSequence.Kill();
-    _scaleSequence =
-        Tweens::Sequence(*this).Append(Tweens::Scale(*_pivot, 1.1f, 0.1f)).Append(Tweens::Scale(*_pivot, 1.0f, 0.1f));
+    PopBubbleOpen(_scaleSequence, *this, *_pivot, pivotWorldPosition);
     _canClosePopup = true;
     _pressesWhenOpened = UISystem::Current().PressCount();
 }
@@ -65,11 +77,7 @@ void DescriptionBubblePopup::Update() {
     if (!_canClosePopup || !ui.WasPointerPressed() || ui.PressCount() <= _pressesWhenOpened)
         return;
     _canClosePopup = false;
-    _scaleSequence.Kill();
-    _scaleSequence = Tweens::Sequence(*this)
-                         .Append(Tweens::Scale(*_pivot, 1.1f, 0.1f))
-                         .Append(Tweens::Scale(*_pivot, 0.0f, 0.1f))
-                         .OnComplete([this] { Close(true); });
+    PopBubbleClosed(_scaleSequence, *this, *_pivot);
 }
 
 namespace {

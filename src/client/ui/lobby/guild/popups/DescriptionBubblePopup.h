@@ -40,6 +40,11 @@ private:
     std::int64_t _pressesWhenOpened = 0;
 };
 
+// A bubble pops out of `pivotWorldPosition`: its pivot swells from nothing a little past its size and settles.
+void PopBubbleOpen(Tween& sequence, BasePopup& bubble, Widget& pivot, Vec2 pivotWorldPosition);
+// It swells once more and shrinks to nothing, and then asks to be closed.
+void PopBubbleClosed(Tween& sequence, BasePopup& bubble, Widget& pivot);
+
 // The body's horizontal shift for a pivot at `x` in the root's space, with R the root's right edge and W the body's
 // width: none near the middle, up to the full offset towards the middle near an edge.
 float BubbleBodyOffsetX(float x, float rootRight, float bodyWidth, int maxOffsetX);

@@ -6,8 +6,8 @@
 #include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/guild/GuildTexts.h"
+#include "client/ui/lobby/guild/popups/DescriptionBubblePopup.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/UISystem.h"
 #include "shared/game_logic/AccountLogic.h"
 #include "shared/protocols/GuildOperations.h"
@@ -151,11 +151,7 @@ void GuildMemberManagementPopup::Initialize(CloseRequester closeRequester, Lobby
     _guildId = guildId;
     _memberInfo = memberInfo;
     _initializeGuildPopup = std::move(initializeGuildPopup);
-    _pivot->SetLocalPosition(InverseTransformPoint(pivotWorldPosition));
-    _pivot->SetLocalScale(0);
-    _scaleSequence.Kill();
-    _scaleSequence =
-        Tweens::Sequence(*this).Append(Tweens::Scale(*_pivot, 1.1f, 0.1f)).Append(Tweens::Scale(*_pivot, 1.0f, 0.1f));
+    PopBubbleOpen(_scaleSequence, *this, *_pivot, pivotWorldPosition);
     _canClosePopup = true;
     _pressesWhenClosable = UISystem::Current().PressCount();
 
@@ -263,11 +259,7 @@ void GuildMemberManagementPopup::Update() {
         _buttonsBackground->CanvasRect().Contains(ui.PointerPressPosition()))
         return;
     _canClosePopup = false;
-    _scaleSequence.Kill();
-    _scaleSequence = Tweens::Sequence(*this)
-                         .Append(Tweens::Scale(*_pivot, 1.1f, 0.1f))
-                         .Append(Tweens::Scale(*_pivot, 0.0f, 0.1f))
-                         .OnComplete([this] { Close(true); });
+    PopBubbleClosed(_scaleSequence, *this, *_pivot);
 }
 
 void AddGuildMemberManagementPopup(LobbySceneUIRoot& root, VexelButton& cardButton, Vec2 pivotWorldPosition,
