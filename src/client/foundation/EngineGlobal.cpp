@@ -33,7 +33,7 @@ void ShowErrorAndRestart(const Failure& failure, const std::string& requestName,
     root->AddErrorMessagePopup({.Title = Localize("UI_INVALID_REQUEST") + failure.TitleSuffix,
                                 .Message = Localize(failure.MessageKey),
                                 .OkButtonText = Localize("UI_OK"),
-                                .ProtocolName = requestName.substr(requestName.rfind('/') + 1),
+                                .ProtocolName = ErrorMessage::ProtocolNameOf(requestName),
                                 .AppVersion = appVersion,
                                 .AccountId = accountId,
                                 .OkButtonAction = restart});

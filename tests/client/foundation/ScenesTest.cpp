@@ -105,7 +105,7 @@ TEST_F(SceneChangerTest, CanGoOnAfterASceneThatIsUnknownOrFailsToBuild) {
 
 TEST_F(SceneChangerTest, ServerFailuresShowAPopupWhoseButtonRestartsOnce) {
     SampleData();
-    EngineGlobal::HandleInternalServerError_LogAndRestart("down", "api/Game/EnterChapter", "1.0", 7);
+    EngineGlobal::HandleInternalServerError_LogAndRestart("down", "api/Game/EnterChapter/", "1.0", 7);
     EngineGlobal::HandleInvalidSessionInfo("Harvest", "1.0", 7);
     EngineGlobal::HandleAbusingUser("Harvest", "1.0", 7);
     EXPECT_EQ(TakeErrors(), Lines{"down"});

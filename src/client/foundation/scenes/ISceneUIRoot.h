@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "client/foundation/scenes/SceneType.h"
 #include "engine/scene/Scene.h"
@@ -18,6 +19,13 @@ struct ErrorMessage {
     std::string AppVersion;
     std::int64_t AccountId = 0;
     std::function<void()> OkButtonAction;
+
+    // The operation's name out of its request path, such as "ReadUserGameData" out of "api/Game/ReadUserGameData/".
+    static std::string ProtocolNameOf(std::string_view request) {
+        while (request.ends_with('/'))
+            request.remove_suffix(1);
+        return std::string(request.substr(request.rfind('/') + 1));
+    }
 };
 
 class ISceneUIRoot {
