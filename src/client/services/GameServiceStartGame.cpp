@@ -60,7 +60,8 @@ Shared::ReadUserGameDataRequest ReadUserGameDataNow() {
 constexpr const char* MajorVersionMismatchReason =
     "ReadUserGameData 프로토콜 응답 결과 클라이언트 CS 버전 정보의 메이저 버전이 다름";
 
-Task<> RestartAfterASecond(std::string reason) {
+Task<> OpenTheStoreAndRestart(std::string reason) {
+    IPlatform::Current().Device().OpenUrl("market://details?id=com.Brindlecove.Vexel");
     co_await EngineGlobal::WaitUnscaled(1);
     Restart(reason);
 }
@@ -127,7 +128,7 @@ Task<> GameService::ReadAuthenticationDataAndProceedToNextScene(Uri baseAddress)
             {.Title = Localize("UI_INVALID_REQUEST") + "AE",
              .Message = Localize("UI_INVALID_REQUEST_AND_RESTARTING"),
              .OkButtonText = Localize("UI_OK"),
-             .ProtocolName = url.substr(url.rfind('/') + 1),
+             .ProtocolName = ErrorMessage::ProtocolNameOf(url),
              .AppVersion = version,
              .AccountId = accountId,
              .OkButtonAction = [reason] { Restart("errorReason[" + reason + "] ReadUserGameData 오류 발생"); }});
@@ -186,24 +187,25 @@ void GameService::HandleReadUserGameData(Shared::ReadUserGameDataResponse& respo
                                          bool isCreated) {
     using Code = Shared::ReadUserGameDataResultCode;
     const std::string prefix = afterCreation ? "계정 생성 후 " : "";
-    const auto goOn = [this, isCreated](bool synchronize) {
+    const auto cached = [] {
         const Shared::UserGameData* data = CS().UserGameData();
         if (!data)
             throw LogicErrorException("ReadUserGameData succeeded without the player's data.");
-        if (synchronize) {
-            SynchronizeRedDotSourceDatas(data, isCreated);
-            _device.OnAccountIdChanged(data->Id);
-        }
-        ChangeToNextScene(*data, CS().UserSkillDeck());
+        return data;
     };
     switch (response.ResultCode) {
-        case Code::Success: goOn(true); return;
+        case Code::Success: {
+            const Shared::UserGameData* data = cached();
+            SynchronizeRedDotSourceDatas(data, isCreated);
+            _device.OnAccountIdChanged(data->Id);
+            ChangeToNextScene(*data, CS().UserSkillDeck());
+            return;
+        }
         case Code::MajorVersionMismatch:
             ShowMessage(Localize("UI_UPDATE_REQUIRED_TITLE"), Localize("UI_UPDATE_REQUIRED_BODY"),
                         Localize("UI_UPDATE_REQUIRED_BUTTON"), [prefix] {
-                            IPlatform::Current().Device().OpenUrl("market://details?id=com.Brindlecove.Vexel");
                             GameClient::Instance().AsyncDispatcher().RunOrReserveAsyncJob(
-                                [prefix] { return RestartAfterASecond(prefix + MajorVersionMismatchReason); });
+                                [prefix] { return OpenTheStoreAndRestart(prefix + MajorVersionMismatchReason); });
                         });
             return;
         case Code::MajorVersionOvertaken:
@@ -218,7 +220,13 @@ void GameService::HandleReadUserGameData(Shared::ReadUserGameDataResponse& respo
             return;
         case Code::Success_MinorVersionMismatch:
             ShowMessage(Localize("UI_UPDATE_AVAILABLE_TITLE"), Localize("UI_UPDATE_AVAILABLE_BODY"),
-                        Localize("UI_UPDATE_AVAILABLE_BUTTON"), [goOn, afterCreation] { goOn(afterCreation); });
+                        Localize("UI_UPDATE_AVAILABLE_BUTTON"), [this, cached, afterCreation, isCreated] {
+                            // A resumed session goes on as it was; a new account first marks what it holds as seen.
+                            const Shared::UserGameData* data = cached();
+                            if (afterCreation)
+                                SynchronizeRedDotSourceDatas(data, isCreated);
+                            ChangeToNextScene(*data, CS().UserSkillDeck());
+                        });
             return;
         case Code::SheetDataVersionUpdateRequired:
             Log::I().Info(Format("{0} 수신. 시트데이터 업데이트 합니다.", EnumName(response.ResultCode)));

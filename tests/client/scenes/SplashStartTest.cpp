@@ -1,88 +1,15 @@
 #include <gmock/gmock.h>
 
-#include <map>
 #include <regex>
 
 #include "base/Digest.h"
 #include "client/foundation/Localize.h"
-#include "client/scenes/SplashStart.h"
-#include "client/services/GameClient.h"
-#include "client/services/GameService.h"
-#include "client/ui/support/UITesting.h"
-#include "shared/support/SampleData.h"
+#include "client/scenes/SignInFixture.h"
 
 namespace Vexel {
 namespace {
 
-// A game server that answers each path with what the test wrote for it, and remembers what it was sent.
-struct ScriptedServer final : IHttpTransport {
-    Task<HttpResponse> Send(HttpRequest request) override {
-        const std::string url = request.Url.ToString();
-        Received.push_back({url, request.Body});
-        for (const auto& [path, body] : Answers)
-            if (url.find(path) != std::string::npos)
-                co_return HttpResponse{.Body = body};
-        throw HttpRequestException("offline: " + url);
-    }
-
-    std::map<std::string, std::string> Answers;
-    std::vector<std::pair<std::string, std::string>> Received;
-};
-
-class SplashStartTest : public UITest {
-protected:
-    SplashStartTest() {
-        SampleData();
-        Settings.LocalServerAddress = "http://127.0.0.1/local/";
-        Settings.LiveDefaultServerAddress = Settings.LiveLegacyServerAddress = "https://live.test/";
-        Service.UseServerForThisRun(Uri(Settings.LocalServerAddress));
-        Client.Initialize({.ServerAddress = Uri(Settings.LocalServerAddress),
-                           .ApplicationVersion = "1",
-                           .Logger = &Logger,
-                           .Transport = &Server,
-                           .Clock = &Clock,
-                           .Delay = [](TimeSpan wait) {
-                               return EngineGlobal::WaitUnscaled(static_cast<float>(wait.TotalSeconds()));
-                           }});
-        EngineGlobal::Hooks().Update = [this](SceneType sceneType) { Client.Update(sceneType); };
-        EngineGlobal::Hooks().CheckNetworkAndContinueRetry = [](std::function<void()> retry) {
-            GameService::CheckNetworkAndContinueRetry(*EngineGlobal::Scenes().GetCurrentSceneUI(), std::move(retry));
-        };
-        Service.Initialize();
-        RegisterStartUpScenes(EngineGlobal::Scenes(), StartGameFromSplash);
-        Server.Answers["maintenance/"] = ToJsonText(NoticeInformation{});
-    }
-
-    void Play(float seconds) {
-        for (float passed = 0; passed < seconds; passed += FrameClock::TargetDelta)
-            Step();
-    }
-    void StartSplash() {
-        EngineGlobal::Scenes().ChangeTo(SceneType::Splash, nullptr, "test");
-        Play(1);
-    }
-    SceneType Showing() const { return EngineGlobal::Scenes().GetCurrentScene()->GetSceneType(); }
-    std::vector<std::string> SentPaths() const {
-        std::vector<std::string> paths;
-        for (const auto& [url, body] : Server.Received)
-            paths.push_back(url.substr(url.find("/local/") + 7));
-        return paths;
-    }
-
-    // The API client logs each failed attempt of a request that it will try again.
-    void ExpectOnlyRetries() {
-        for (const std::string& error : TakeErrors())
-            EXPECT_NE(error.find("Request might be retried"), std::string::npos) << error;
-    }
-
-    ClientSettings Settings;
-    DeviceKey Key;
-    Random Draw{1};
-    GameService Service{{.Settings = &Settings, .Key = &Key, .Draw = &Draw}};
-    SystemClock Clock;
-    ScriptedServer Server;
-    GameClient Client;
-};
+using SplashStartTest = SignInFixture;
 
 TEST_F(SplashStartTest, AGuestGetsANameAndASecretOfItsOwn) {
     const auto [firstName, firstSecret] = GameService::CreateGuestAccountPair();
