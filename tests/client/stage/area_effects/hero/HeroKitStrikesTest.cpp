@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "client/stage/area_effects/hero/attacks/BubbleGumAreaEffectObject.h"
+#include "client/stage/area_effects/hero/attacks/EnchantingGlowAreaEffects.h"
 #include "client/stage/area_effects/hero/attacks/StickySlimeObject.h"
 #include "client/stage/area_effects/hero/kit/RopeAndKnifeStrikes.h"
 #include "client/stage/heroes/PlayerCharacter.h"
@@ -29,6 +30,10 @@ TEST(HeroKitSkins, AForeignKitIsRefusedWithTheSkillsOwnMessage) {
          "StickySlime를 사용하는 플레이어 캐릭터의 변장 키트는 바보도여야 합니다. 현재 변장 키트: [Gum_Default]"},
         {"transcendent sticky slime", [] { StickySlimeObject::TypeFor(DisguiseKitId::Gum_Default, true); },
          "StickySlime를 사용하는 플레이어 캐릭터의 변장 키트는 바보도여야 합니다. 현재 변장 키트: [Gum_Default]"},
+        {"enchanting glow", [] { EnchantingGlowNormalAreaEffectObject::TypeFor(DisguiseKitId::Gum_Default); },
+         "인챈팅 글로우를 사용하는 플레이어 캐릭터의 변장 키트는 지두브여야 합니다. 현재 변장 키트: [Gum_Default]"},
+        {"dancing triangle", [] { DancingTriangleObject::TypeFor(DisguiseKitId::Gum_Default); },
+         "댄싱 트라이앵글을 사용하는 플레이어 캐릭터의 변장 키트는 지두브여야 합니다. 현재 변장 키트: [Gum_Default]"},
     };
     for (const auto& c : cases) {
         try {

@@ -1,5 +1,6 @@
 #include "client/stage/area_effects/hero/attacks/EnchantingGlowAreaEffects.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Errors.h"
@@ -43,12 +44,13 @@ constexpr ZiduvLook LOOKS[] = {
      "EnchantingGlowEffect_CindergraveDiraz", T::DancingTriangle_Cindergrave_Diraz, "DancingTriangle_CindergraveDiraz"},
 };
 
+// `effect` carries its own object particle: "인챈팅 글로우를", "댄싱 트라이앵글을".
 const ZiduvLook& LookOfKit(DisguiseKitId kit, const char* effect) {
     for (const ZiduvLook& look : LOOKS)
         if (look.Kit == kit)
             return look;
     throw InvalidOperationException(
-        Format("{0}을 사용하는 플레이어 캐릭터의 변장 키트는 지두브여야 합니다. 현재 변장 키트: [{1}]", effect, kit));
+        Format("{0} 사용하는 플레이어 캐릭터의 변장 키트는 지두브여야 합니다. 현재 변장 키트: [{1}]", effect, kit));
 }
 
 Engine::Rig& ChildRig(Node& parent, const std::string& path) {
@@ -84,7 +86,7 @@ void DispelPoisons(Stage& stage, const Area& area) {
 // The glow.
 
 AreaEffectType EnchantingGlowNormalAreaEffectObject::TypeFor(DisguiseKitId kit) {
-    return LookOfKit(kit, "인챈팅 글로우").Glow;
+    return LookOfKit(kit, "인챈팅 글로우를").Glow;
 }
 
 void EnchantingGlowNormalAreaEffectObject::AllocateSharedResources(AreaEffectType areaEffectType) {
@@ -162,11 +164,13 @@ void EnchantingGlowNormalAreaEffectObject::UpdateLogic(Stage& stage, float /*del
             _stunnedCharacters.insert(target);
         }
     }
-    std::vector<IStageBreakableItem*> items;
-    stage.FindBreakableItemObjectsInAreaExceptFence(Position(), _use.Distance, items);
-    for (IStageBreakableItem* item : items)
-        if (beam.Contains(item->Position(), 1))
+    // Fence posts too, wherever the beam's corners reach. Breaking may take an item off the stage's list.
+    const std::vector<IStageBreakableItem*> items = stage.BreakableItemObjects();
+    for (IStageBreakableItem* item : items) {
+        const auto& current = stage.BreakableItemObjects();
+        if (std::find(current.begin(), current.end(), item) != current.end() && beam.Contains(item->Position(), 1))
             item->OnBroken(*owner, _use.Damage, stage);
+    }
     if (_use.RemovePoisons)
         DispelPoisons(stage, beam);
     if (_isRepeating)
@@ -176,7 +180,7 @@ void EnchantingGlowNormalAreaEffectObject::UpdateLogic(Stage& stage, float /*del
 // The dancing triangle.
 
 AreaEffectType DancingTriangleObject::TypeFor(DisguiseKitId kit) {
-    return LookOfKit(kit, "댄싱 트라이앵글").Triangle;
+    return LookOfKit(kit, "댄싱 트라이앵글을").Triangle;
 }
 
 void DancingTriangleObject::AllocateSharedResources(AreaEffectType areaEffectType) {
