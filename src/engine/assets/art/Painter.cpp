@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/assets/art/RowCrew.h"
 
@@ -167,6 +168,17 @@ void Painter::Recolor(Color color) {
 void Painter::AddOutline(Color color, float width) {
     std::vector<float> coverage(_pixels.size());
     const int reach = static_cast<int>(width) + 1;
+    // A clear neighbour adds nothing, so only the part of each row between its first and last painted pixel is read.
+    std::vector<std::pair<int, int>> painted(static_cast<std::size_t>(_height), {0, 0});
+    for (int y = 0; y < _height; ++y) {
+        const Color* const row = &_pixels[static_cast<std::size_t>(y) * _width];
+        int first = 0, end = _width;
+        while (first < end && row[first].A <= 0)
+            ++first;
+        while (end > first && row[end - 1].A <= 0)
+            --end;
+        painted[static_cast<std::size_t>(y)] = {first, end};
+    }
     // A pixel's coverage is the largest of its neighbours', whatever the order they are taken in, so each band of
     // rows takes them all for itself.
     RowCrew::Get().ForEachBand(0, _height, std::int64_t{_width} * _height, [&](int first, int end) {
@@ -174,10 +186,13 @@ void Painter::AddOutline(Color color, float width) {
             for (int dx = -reach; dx <= reach; ++dx) {
                 const float weight = Unit(width + 0.5f - std::hypot(static_cast<float>(dx), static_cast<float>(dy)));
                 const int rowEnd = std::min(end, std::min(_height, _height - dy));
-                for (int y = std::max(first, -dy); weight > 0 && y < rowEnd; ++y)
-                    for (int x = std::max(0, -dx); x < std::min(_width, _width - dx); ++x)
+                for (int y = std::max(first, -dy); weight > 0 && y < rowEnd; ++y) {
+                    const auto [paintedFirst, paintedEnd] = painted[static_cast<std::size_t>(y + dy)];
+                    const int right = std::min(std::min(_width, _width - dx), paintedEnd - dx);
+                    for (int x = std::max(std::max(0, -dx), paintedFirst - dx); x < right; ++x)
                         coverage[y * _width + x] =
                             std::max(coverage[y * _width + x], weight * _pixels[(y + dy) * _width + x + dx].A);
+                }
             }
         }
     });
