@@ -60,6 +60,8 @@ TEST(ArenaSummons, TheCirclesShowFromTheSkillsFirstFrameAndEachGetsItsMonster) {
         {MonsterAIType::Steampunk_VoltmarAI, "VoltmarSummonAction"},
         {MonsterAIType::IncaIntiAI, "IntiPoisonSummonAndAreaEffectAction"},
         {MonsterAIType::IncaIntiAI, "IntiRangeSummonAndAreaEffectAction"},
+        {MonsterAIType::Dungeon_Boss_IntiAI, "Dungeon_Boss_IntiSummonDungeonFastAction"},
+        {MonsterAIType::Dungeon_Boss_ViracochaAI, "Dungeon_Boss_ViracochaSummonAction"},
         {MonsterAIType::Arabian_RuvovuruAI, "RuvovuruSummonAction"},
         {MonsterAIType::EraMix_Boss_MarshdenAI, "EraMix_Boss_MarshdenSummonAction"},
         {MonsterAIType::EraMix_Boss_MingluAI, "EraMixMingluSummonAction"},

@@ -54,8 +54,8 @@ void ViracochaHomingProjectileAction(BossSkill& skill) {
                                 .Strict = true});
 }
 
-// The dungeon's call: eight cave bats at random points of the arena, weighted as Viracocha is, all at the call's hit;
-// their circles stay until the call's wind-up is over.
+// The dungeon's call: eight cave bats at random points of the arena, weighted as Viracocha is, all at the call's hit.
+// The points are drawn as the skill begins and their circles show from its first frame for as long as the wind-up.
 void Dungeon_Boss_ViracochaSummonAction(BossSkill& skill) {
     static constexpr int SummonAmount = 8;
     const SummonRecord bat{.Type = CharacterType::Dungeon_Fast,
@@ -66,9 +66,10 @@ void Dungeon_Boss_ViracochaSummonAction(BossSkill& skill) {
     const Span summon = skill.Play("attack02_ready");
     skill.Play("attack02_end");
     const Cast now = skill.Present();
-    std::vector<Vec2> points = PointsInRect(now.Arena(), SummonAmount, now.Dice());
-    MarkSummons(now, bat, points, summon.Length());
-    skill.After(summon.Hit(), [bat, points = std::move(points)](Cast& cast) { Summon(cast, bat, points); });
+    const std::vector<Vec2> points = PointsInRect(now.Arena(), SummonAmount, now.Dice());
+    skill.After(skill.Start(),
+                [bat, points, warnFor = summon.Length()](Cast& cast) { MarkSummons(cast, bat, points, warnFor); });
+    skill.After(summon.Hit(), [bat, points](Cast& cast) { Summon(cast, bat, points); });
 }
 
 }  // namespace
