@@ -8,6 +8,7 @@
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Points.h"
 #include "client/bosses/kit/Summons.h"
+#include "client/bosses/kit/Trails.h"
 #include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/TargetAreas.h"
@@ -321,15 +322,7 @@ void FireWaveTrailRing(Cast& cast, const WaveTrailRing& ring) {
         RideEveryRemembering(
             cast, fired,
             {.First = cast.Now, .Duration = ring.AliveDistance / WaveProjectileSpeed, .Period = ring.StrikeInterval},
-            [radius = ring.StrikeRadius, ratio = ring.StrikeDamageRatio](Stage& stage, const RememberedBoss& boss,
-                                                                         Vec2 at) {
-                CreateZeusLightningAreaEffectObject(stage, {.Owner = boss.Alive(),
-                                                            .Alliance = boss.Alliance(),
-                                                            .MadeBy = boss.Kind(),
-                                                            .AttackPosition = at,
-                                                            .AttackRadius = radius,
-                                                            .Damage = boss.SpecialAttack() * ratio});
-            });
+            LightningBehind({.Radius = ring.StrikeRadius}, ring.StrikeDamageRatio));
     }
 }
 

@@ -9,9 +9,9 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Summons.h"
+#include "client/bosses/kit/Trails.h"
 #include "client/bosses/mixed/MixedShapes.h"
 #include "client/stage/area_effects/monster/ground/GroundFields.h"
-#include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/runtime/Stage.h"
 #include "shared/static_data/stages/StageStaticDataRepository.h"
@@ -149,20 +149,11 @@ void EraHard_Boss_OdinSectorFollowupProjectileAction(BossSkill& skill) {
         for (int i = 0; i < ProjectileAmount; ++i) {
             auto& spear = Fire(cast, Gungnir, from, aim.Rotated(step * static_cast<float>(i) - SectorAngle / 2),
                                cast.RangeAttack() * ProjectileDamageCoefficient);
-            RideEveryRemembering(cast, spear,
-                                 {.First = cast.Now, .Duration = LightningLifeTime, .Period = LightningInterval},
-                                 [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
-                                     CreateZeusLightningAreaEffectObject(
-                                         stage, {.Owner = boss.Alive(),
-                                                 .Alliance = boss.Alliance(),
-                                                 .MadeBy = boss.Kind(),
-                                                 .AttackPosition = at,
-                                                 .AttackRadius = LightningRadius,
-                                                 .Damage = boss.SpecialAttack() * LightningDamageCoefficient,
-                                                 .Delay = 0,
-                                                 .IndicatorTime = LightningIndicatorDuration,
-                                                 .StunDuration = LightningStunDuration});
-                                 });
+            RideEveryRemembering(
+                cast, spear, {.First = cast.Now, .Duration = LightningLifeTime, .Period = LightningInterval},
+                LightningBehind(
+                    {.Radius = LightningRadius, .Warning = LightningIndicatorDuration, .Stun = LightningStunDuration},
+                    LightningDamageCoefficient));
         }
     });
 }

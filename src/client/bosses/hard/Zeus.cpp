@@ -4,10 +4,10 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/kit/Trails.h"
 #include "client/bosses/troy/TroySkills.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
-#include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/projectiles/ProjectileFactories.h"
 #include "engine/animation/Rig.h"
@@ -20,13 +20,7 @@ namespace {
 
 void StrikeWithoutWarning(Stage& stage, const RememberedBoss& boss, Vec2 at, float radius, float damage,
                           float delay = 0) {
-    CreateZeusLightningAreaEffectObject(stage, {.Owner = boss.Alive(),
-                                                .Alliance = boss.Alliance(),
-                                                .MadeBy = boss.Kind(),
-                                                .AttackPosition = at,
-                                                .AttackRadius = radius,
-                                                .Damage = damage,
-                                                .Delay = delay});
+    CallLightning(stage, boss, {.Radius = radius, .Delay = delay}, at, damage);
 }
 
 // The clip is played over 1.5 s but the skill lasts its own length; the ring leaves at the stretched hit.

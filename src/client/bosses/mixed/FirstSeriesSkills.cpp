@@ -1,6 +1,7 @@
 #include "client/bosses/mixed/FirstSeriesSkills.h"
 
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/kit/Trails.h"
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
 #include "client/stage/area_effects/monster/strikes/ClosestTargetSpawners.h"
 #include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
@@ -79,18 +80,14 @@ void RaiseTentacles(const Cast& cast, const std::vector<Vec2>& points, const Ten
 }
 
 void FireTentacleTrails(const Cast& cast, const TentacleTrail& trail) {
-    const Vec2 from = cast.Center();
-    for (const Vec2 direction : Ring({.Count = trail.Count})) {
-        auto& shot = Fire(cast, trail.Shot, from, direction, cast.RangeAttack() * trail.ShotDamageRatio);
-        // The trail is the shot's own: it goes on once the boss has fallen, on his side and with his last powers.
-        RideEveryRemembering(
-            cast, shot,
-            {.First = cast.Now, .Duration = trail.Shot.AliveDistance / trail.Shot.Speed, .Period = trail.Period},
-            [trail](Stage& stage, const RememberedBoss& boss, Vec2 at) {
-                RaiseTentacle(stage, boss.Alive(), boss.Alliance(), boss.Kind(), at, trail.Tentacle,
-                              boss.SpecialAttack() * trail.TentacleDamageRatio);
-            });
-    }
+    FireTrailRing(
+        cast,
+        {.Count = trail.Count, .Shot = trail.Shot, .ShotDamageRatio = trail.ShotDamageRatio, .Period = trail.Period},
+        [tentacle = trail.Tentacle, ratio = trail.TentacleDamageRatio](Stage& stage, const RememberedBoss& boss,
+                                                                       Vec2 at) {
+            RaiseTentacle(stage, boss.Alive(), boss.Alliance(), boss.Kind(), at, tentacle,
+                          boss.SpecialAttack() * ratio);
+        });
 }
 
 void Throw(const Cast& cast, const HomingBoomerang& boomerang, Vec2 from, Vec2 direction, float damage) {

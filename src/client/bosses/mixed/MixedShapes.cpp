@@ -209,16 +209,4 @@ void OpenPortalRain(const Cast& cast, const PortalRain& rain) {
     }
 }
 
-ZeusLightningAreaEffectObject& CallLightning(Stage& stage, const RememberedBoss& boss, const LightningCall& call,
-                                             Vec2 at, float damage) {
-    return CreateZeusLightningAreaEffectObject(stage, {.Owner = boss.Alive(),
-                                                       .Alliance = boss.Alliance(),
-                                                       .MadeBy = boss.Kind(),
-                                                       .AttackPosition = at,
-                                                       .AttackRadius = call.Radius,
-                                                       .Damage = damage,
-                                                       .Delay = call.Delay,
-                                                       .IndicatorTime = call.Warning});
-}
-
 }  // namespace Vexel

@@ -10,7 +10,6 @@
 #include "client/bosses/kit/Summons.h"
 #include "client/stage/area_effects/SmartAreaEffectObjectBase.h"
 #include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
-#include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 
 namespace Vexel {
 
@@ -118,14 +117,5 @@ struct PortalRain {
     float BallDamageCoefficient = 1;
 };
 void OpenPortalRain(const Cast& cast, const PortalRain& rain);
-
-// A lightning strike called down by what a boss leaves behind: his while he lives, of his side alone once he is gone.
-struct LightningCall {
-    float Radius = 0;
-    float Delay = 0;
-    float Warning = 0;
-};
-ZeusLightningAreaEffectObject& CallLightning(Stage& stage, const RememberedBoss& boss, const LightningCall& call,
-                                             Vec2 at, float damage);
 
 }  // namespace Vexel

@@ -5,9 +5,9 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/ClosingRings.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/kit/Trails.h"
 #include "client/bosses/mixed/MixedShapes.h"
 #include "client/stage/area_effects/monster/bodies/HomingBodies.h"
-#include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {
@@ -54,17 +54,7 @@ void EarthGuardian_Boss_MonoEyeHardCircleWaveFollowUpObjectAction(BossSkill& ski
                                  {.First = cast.Now + CreateAreaEffectInterval,
                                   .Duration = WaveProjectileAliveDistance / WaveProjectileSpeed,
                                   .Period = CreateAreaEffectInterval},
-                                 [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
-                                     CreateZeusLightningAreaEffectObject(
-                                         stage, {.Owner = boss.Alive(),
-                                                 .Alliance = boss.Alliance(),
-                                                 .MadeBy = boss.Kind(),
-                                                 .AttackPosition = at,
-                                                 .AttackRadius = AreaEffectRadius,
-                                                 .Damage = boss.SpecialAttack() * AreaEffectDamageRatio,
-                                                 .Delay = 0,
-                                                 .IndicatorTime = 0});
-                                 });
+                                 LightningBehind({.Radius = AreaEffectRadius}, AreaEffectDamageRatio));
         }
     });
 }

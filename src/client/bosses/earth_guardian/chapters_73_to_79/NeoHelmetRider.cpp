@@ -13,8 +13,8 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/ShotHandlers.h"
+#include "client/bosses/kit/Trails.h"
 #include "client/stage/area_effects/monster/strikes/BarrageSpawners.h"
-#include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
 #include "client/stage/characters/CombatSystem.h"
@@ -269,19 +269,12 @@ void FireWaveProjectile(const Cast& cast, Vec2 firePosition, Vec2 fireDirection,
                     .Amplitude = 1};
     ProjectileObject& projectile =
         Fire(cast, ball, firePosition, fireDirection, cast.RangeAttack() * WAVE_PROJECTILE_DAMAGE_RATIO);
-    RideEveryRemembering(cast, projectile,
-                         {.First = cast.Now,
-                          .Duration = WAVE_PROJECTILE_ALIVE_DISTANCE / WAVE_PROJECTILE_SPEED,
-                          .Period = WAVE_LIGHTNING_AREA_EFFECT_CREATE_INTERVAL},
-                         [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
-                             CreateZeusLightningAreaEffectObject(
-                                 stage, {.Owner = boss.Alive(),
-                                         .Alliance = boss.Alliance(),
-                                         .MadeBy = boss.Kind(),
-                                         .AttackPosition = at,
-                                         .AttackRadius = WAVE_LIGHTNING_AREA_EFFECT_RADIUS,
-                                         .Damage = boss.SpecialAttack() * WAVE_LIGHTNING_AREA_EFFECT_DAMAGE_RATIO});
-                         });
+    RideEveryRemembering(
+        cast, projectile,
+        {.First = cast.Now,
+         .Duration = WAVE_PROJECTILE_ALIVE_DISTANCE / WAVE_PROJECTILE_SPEED,
+         .Period = WAVE_LIGHTNING_AREA_EFFECT_CREATE_INTERVAL},
+        LightningBehind({.Radius = WAVE_LIGHTNING_AREA_EFFECT_RADIUS}, WAVE_LIGHTNING_AREA_EFFECT_DAMAGE_RATIO));
 }
 
 // The balls leave the danger area's left edge 3 apart from 2 above its bottom, each flying as far as the area is

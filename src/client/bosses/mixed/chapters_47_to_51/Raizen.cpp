@@ -4,11 +4,11 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/kit/Trails.h"
 #include "client/bosses/mixed/MixedShapes.h"
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/SpriteAnimations.h"
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
-#include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/runtime/Stage.h"
 
@@ -77,21 +77,13 @@ void EraMix_BossRaizenSectorFollowUpAttackObjectAction(BossSkill& skill) {
         for (const Vec2 direction : CentredFan((cast.TargetPos() - cast.Center()).Normalized(), Fan)) {
             auto& shuriken =
                 Fire(cast, Shuriken, cast.Center(), direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-            RideEveryRemembering(cast, shuriken,
-                                 {.First = cast.Now,
-                                  .Duration = Shuriken.AliveDistance / Shuriken.Speed,
-                                  .Period = AreaEffectCreateInterval},
-                                 [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
-                                     CreateZeusLightningAreaEffectObject(
-                                         stage, {.Owner = boss.Alive(),
-                                                 .Alliance = boss.Alliance(),
-                                                 .MadeBy = boss.Kind(),
-                                                 .AttackPosition = at,
-                                                 .AttackRadius = AreaEffectRadius,
-                                                 .Damage = boss.SpecialAttack() * AreaEffectDamageRatio,
-                                                 .Delay = Delay,
-                                                 .IndicatorTime = IndicatorDuration});
-                                 });
+            RideEveryRemembering(
+                cast, shuriken,
+                {.First = cast.Now,
+                 .Duration = Shuriken.AliveDistance / Shuriken.Speed,
+                 .Period = AreaEffectCreateInterval},
+                LightningBehind({.Radius = AreaEffectRadius, .Delay = Delay, .Warning = IndicatorDuration},
+                                AreaEffectDamageRatio));
         }
     });
 }

@@ -4,10 +4,10 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/kit/Trails.h"
 #include "client/bosses/mixed/MixedShapes.h"
 #include "client/bosses/sengoku/SengokuSkills.h"
 #include "client/stage/area_effects/monster/bodies/HomingBodies.h"
-#include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/projectiles/ProjectileFactories.h"
@@ -59,16 +59,13 @@ void EraMix_Boss_DenbeiHardCircleWaveFollowUpProjectileAction(BossSkill& skill) 
                  .SpawnPosition = from,
                  .Setup = SetupOf(cast, Shuriken, direction, cast.SpecialAttack() * WaveProjectileDamageRatio)},
                 Weaving);
-            RideEveryRemembering(cast, shuriken,
-                                 {.First = cast.Now,
-                                  .Duration = Shuriken.AliveDistance / Shuriken.Speed,
-                                  .Period = CreateAreaEffectInterval},
-                                 [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
-                                     CallLightning(
-                                         stage, boss,
-                                         {.Radius = AreaEffectRadius, .Delay = Delay, .Warning = IndicatorDuration}, at,
-                                         boss.SpecialAttack() * AreaEffectDamageRatio);
-                                 });
+            RideEveryRemembering(
+                cast, shuriken,
+                {.First = cast.Now,
+                 .Duration = Shuriken.AliveDistance / Shuriken.Speed,
+                 .Period = CreateAreaEffectInterval},
+                LightningBehind({.Radius = AreaEffectRadius, .Delay = Delay, .Warning = IndicatorDuration},
+                                AreaEffectDamageRatio));
         }
     });
 }

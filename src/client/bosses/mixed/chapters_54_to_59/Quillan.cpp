@@ -5,6 +5,7 @@
 #include "client/bosses/kit/BorrowedSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/kit/Trails.h"
 #include "client/bosses/mixed/MixedShapes.h"
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
 #include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
@@ -41,23 +42,13 @@ void EraMix_Boss_QuillanCircleFollowUpAttackProjectileAction(BossSkill& skill) {
     const Span attack = skill.Loop("SummonExecutionRepeat", AttackDuration);
     skill.Play("SummonExecutionEnd");
     skill.After(attack.Start + AttackDuration * 0.5f, [](Cast& cast) {
-        const Vec2 from = cast.Center();
-        for (const Vec2 direction : Ring({.Count = CircleFireAmount})) {
-            auto& ball = Fire(cast, Ball, from, direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-            RideEveryRemembering(
-                cast, ball,
-                {.First = cast.Now, .Duration = Ball.AliveDistance / Ball.Speed, .Period = LightningInterval},
-                [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
-                    CreateZeusLightningAreaEffectObject(stage, {.Owner = boss.Alive(),
-                                                                .Alliance = boss.Alliance(),
-                                                                .MadeBy = boss.Kind(),
-                                                                .AttackPosition = at,
-                                                                .AttackRadius = AreaEffectRadius,
-                                                                .Damage = boss.SpecialAttack() * AreaEffectDamageRatio,
-                                                                .Delay = Delay,
-                                                                .IndicatorTime = IndicatorDuration});
-                });
-        }
+        FireTrailRing(cast,
+                      {.Count = CircleFireAmount,
+                       .Shot = Ball,
+                       .ShotDamageRatio = PROJECTILE_DAMAGE_COEFFICIENT,
+                       .Period = LightningInterval},
+                      LightningBehind({.Radius = AreaEffectRadius, .Delay = Delay, .Warning = IndicatorDuration},
+                                      AreaEffectDamageRatio));
     });
 }
 

@@ -6,11 +6,11 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/kit/Trails.h"
 #include "client/bosses/mixed/FirstSeriesSkills.h"
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/SpriteAnimations.h"
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
-#include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/runtime/Stage.h"
 
@@ -72,25 +72,13 @@ void EraMix_Boss_RaizenCircleWaveFollowUpProjectileAction(BossSkill& skill) {
     skill.Play("attack04_ready");
     const Span finish = skill.Play("attack04_finish");
     skill.After(finish.Hit(), [](Cast& cast) {
-        for (const Vec2 direction : Ring({.Count = CircleFireAmount})) {
-            auto& shuriken =
-                Fire(cast, Shuriken, cast.Center(), direction, cast.RangeAttack() * ProjectileDamageCoefficient);
-            RideEveryRemembering(cast, shuriken,
-                                 {.First = cast.Now,
-                                  .Duration = Shuriken.AliveDistance / Shuriken.Speed,
-                                  .Period = CreateAreaEffectInterval},
-                                 [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
-                                     CreateZeusLightningAreaEffectObject(
-                                         stage, {.Owner = boss.Alive(),
-                                                 .Alliance = boss.Alliance(),
-                                                 .MadeBy = boss.Kind(),
-                                                 .AttackPosition = at,
-                                                 .AttackRadius = AreaEffectAttackRadius,
-                                                 .Damage = boss.SpecialAttack() * AreaEffectDamageCoefficient,
-                                                 .Delay = 0,
-                                                 .IndicatorTime = IndicatorTime});
-                                 });
-        }
+        FireTrailRing(
+            cast,
+            {.Count = CircleFireAmount,
+             .Shot = Shuriken,
+             .ShotDamageRatio = ProjectileDamageCoefficient,
+             .Period = CreateAreaEffectInterval},
+            LightningBehind({.Radius = AreaEffectAttackRadius, .Warning = IndicatorTime}, AreaEffectDamageCoefficient));
     });
 }
 

@@ -8,6 +8,7 @@
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Points.h"
 #include "client/bosses/kit/Summons.h"
+#include "client/bosses/kit/Trails.h"
 #include "client/bosses/mixed/MixedShapes.h"
 #include "client/stage/area_effects/monster/ground/GroundFields.h"
 #include "client/stage/area_effects/monster/ground/StageHazards.h"
@@ -45,25 +46,17 @@ void EraMix_Boss_SinbadCircleFollowUpProjectileAction(BossSkill& skill) {
     const Span attack = skill.Play("SingleExecutionAction");
     skill.Play("SingleExecutionEnd");
     skill.After(attack.Hit(), [](Cast& cast) {
-        for (const Vec2 direction : Ring({.Count = CircleFireAmount})) {
-            auto& stone =
-                Fire(cast, Stone, cast.Center(), direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-            RideEveryRemembering(
-                cast, stone,
-                {.First = cast.Now, .Duration = Stone.AliveDistance / Stone.Speed, .Period = AreaEffectCreateInterval},
-                [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
-                    CreateSandAreaEffectObject(stage, {.Owner = boss.Alive(),
-                                                       .Alliance = boss.Alliance(),
-                                                       .MadeBy = boss.Kind(),
-                                                       .Delay = Delay,
-                                                       .IndicatorDuration = IndicatorDuration,
-                                                       .Damage = boss.SpecialAttack() * AreaEffectDamageRatio,
-                                                       .AttackPeriod = AreaEffectAttackPeriod,
-                                                       .LifeTime = AreaEffectLifeTime,
-                                                       .ObjectRadius = AreaEffectRadius,
-                                                       .Position = at});
-                });
-        }
+        FireTrailRing(cast,
+                      {.Count = CircleFireAmount,
+                       .Shot = Stone,
+                       .ShotDamageRatio = PROJECTILE_DAMAGE_COEFFICIENT,
+                       .Period = AreaEffectCreateInterval},
+                      SandBehind({.Delay = Delay,
+                                  .Warning = IndicatorDuration,
+                                  .AttackPeriod = AreaEffectAttackPeriod,
+                                  .LifeTime = AreaEffectLifeTime,
+                                  .Radius = AreaEffectRadius},
+                                 AreaEffectDamageRatio));
     });
 }
 

@@ -7,8 +7,8 @@
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Points.h"
 #include "client/bosses/kit/Summons.h"
+#include "client/bosses/kit/Trails.h"
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
-#include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {
@@ -53,16 +53,10 @@ void CreatLightningCircleShape(Stage& stage, const RememberedBoss& boss, Vec2 ce
     for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
         for (int j = 0; j < CreateLightningAmount; ++j) {
             const float step = static_cast<float>(j);
-            CreateZeusLightningAreaEffectObject(
-                stage,
-                {.Owner = boss.Alive(),
-                 .Alliance = boss.Alliance(),
-                 .MadeBy = boss.Kind(),
-                 .AttackPosition = centerPosition + direction * (ReflectionObjectRadius + AreaEffectRadius * step),
-                 .AttackRadius = AreaEffectRadius,
-                 .Damage = boss.SpecialAttack() * AreaEffectDamageRatio,
-                 .Delay = LightningDelay * step,
-                 .IndicatorTime = IndicatorDuration});
+            CallLightning(stage, boss,
+                          {.Radius = AreaEffectRadius, .Delay = LightningDelay * step, .Warning = IndicatorDuration},
+                          centerPosition + direction * (ReflectionObjectRadius + AreaEffectRadius * step),
+                          boss.SpecialAttack() * AreaEffectDamageRatio);
         }
 }
 

@@ -6,6 +6,7 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/kit/Trails.h"
 #include "client/bosses/mixed/MixedShapes.h"
 #include "client/bosses/mixed/SecondSeriesShapes.h"
 #include "client/bosses/steampunk/SteampunkSkills.h"
@@ -157,10 +158,7 @@ void EraMix_Boss_BrasselHardCircleWaveFollowUpProjectileAction(BossSkill& skill)
                                      {.First = cast.Now,
                                       .Duration = Ball.AliveDistance / Ball.Speed,
                                       .Period = AREA_EFFECT_CREATE_INTERVAL},
-                                     [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
-                                         CallLightning(stage, boss, {.Radius = AREA_EFFECT_RADIUS}, at,
-                                                       boss.SpecialAttack() * AREA_EFFECT_DAMAGE_RATIO);
-                                     });
+                                     LightningBehind({.Radius = AREA_EFFECT_RADIUS}, AREA_EFFECT_DAMAGE_RATIO));
             }
         });
 }

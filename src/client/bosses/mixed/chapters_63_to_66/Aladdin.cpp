@@ -7,8 +7,8 @@
 #include "client/bosses/kit/BorrowedSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/kit/Trails.h"
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
-#include "client/stage/area_effects/monster/ground/GroundFields.h"
 #include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/runtime/Stage.h"
@@ -169,33 +169,18 @@ void EraMix_Boss_AladdinCircleFollowUpProjectileAction(BossSkill& skill) {
                                     .KnockBack = 0.1f,
                                     .AliveDistance = 50,
                                     .RemovableBySpinBlade = false};
-    static constexpr SandBurst Trail{.SandIndicatorDuration = 0,
-                                     .SandAttackPeriod = 0.25f,
-                                     .SandLifeTime = 8,
-                                     .SandObjectRadius = 2,
-                                     .DamageRatio = 0.5f};
+    static constexpr SandPatch Sand{.Warning = 0, .AttackPeriod = 0.25f, .LifeTime = 8, .Radius = 2};
+    static constexpr float SandDamageRatio = 0.5f;
     skill.Play("SummonExecutionBegin");
     skill.Play("SummonExecutionRepeat");
     const Span attack = skill.Play("SummonExecutionEnd");
     skill.After(attack.At(0.5f), [](Cast& cast) {
-        for (const Vec2 direction : Ring({.Count = CircleFireAmount})) {
-            auto& stone =
-                Fire(cast, Stone, cast.Center(), direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-            RideEveryRemembering(
-                cast, stone,
-                {.First = cast.Now, .Duration = Stone.AliveDistance / Stone.Speed, .Period = AreaEffectCreateInterval},
-                [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
-                    CreateSandAreaEffectObject(stage, {.Owner = boss.Alive(),
-                                                       .Alliance = boss.Alliance(),
-                                                       .MadeBy = boss.Kind(),
-                                                       .IndicatorDuration = Trail.SandIndicatorDuration,
-                                                       .Damage = boss.SpecialAttack() * Trail.DamageRatio,
-                                                       .AttackPeriod = Trail.SandAttackPeriod,
-                                                       .LifeTime = Trail.SandLifeTime,
-                                                       .ObjectRadius = Trail.SandObjectRadius,
-                                                       .Position = at});
-                });
-        }
+        FireTrailRing(cast,
+                      {.Count = CircleFireAmount,
+                       .Shot = Stone,
+                       .ShotDamageRatio = PROJECTILE_DAMAGE_COEFFICIENT,
+                       .Period = AreaEffectCreateInterval},
+                      SandBehind(Sand, SandDamageRatio));
     });
 }
 

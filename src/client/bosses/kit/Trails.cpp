@@ -1,0 +1,57 @@
+#include "client/bosses/kit/Trails.h"
+
+#include "client/bosses/kit/Directions.h"
+#include "client/stage/area_effects/monster/ground/GroundFields.h"
+#include "client/stage/monsters/Monster.h"
+
+namespace Vexel {
+
+ZeusLightningAreaEffectObject& CallLightning(Stage& stage, const RememberedBoss& boss, const LightningCall& call,
+                                             Vec2 at, float damage) {
+    return CreateZeusLightningAreaEffectObject(stage, {.Owner = boss.Alive(),
+                                                       .Alliance = boss.Alliance(),
+                                                       .MadeBy = boss.Kind(),
+                                                       .AttackPosition = at,
+                                                       .AttackRadius = call.Radius,
+                                                       .Damage = damage,
+                                                       .Delay = call.Delay,
+                                                       .IndicatorTime = call.Warning,
+                                                       .StunDuration = call.Stun});
+}
+
+void LaySand(Stage& stage, const RememberedBoss& boss, const SandPatch& patch, Vec2 at, float damage) {
+    CreateSandAreaEffectObject(stage, {.Owner = boss.Alive(),
+                                       .Alliance = boss.Alliance(),
+                                       .MadeBy = boss.Kind(),
+                                       .Delay = patch.Delay,
+                                       .IndicatorDuration = patch.Warning,
+                                       .Damage = damage,
+                                       .AttackPeriod = patch.AttackPeriod,
+                                       .LifeTime = patch.LifeTime,
+                                       .ObjectRadius = patch.Radius,
+                                       .Position = at});
+}
+
+RememberingStep LightningBehind(const LightningCall& call, float damageRatio) {
+    return [call, damageRatio](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+        CallLightning(stage, boss, call, at, boss.SpecialAttack() * damageRatio);
+    };
+}
+
+RememberingStep SandBehind(const SandPatch& patch, float damageRatio) {
+    return [patch, damageRatio](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+        LaySand(stage, boss, patch, at, boss.SpecialAttack() * damageRatio);
+    };
+}
+
+void FireTrailRing(const Cast& cast, const TrailRing& ring, const RememberingStep& step) {
+    const Vec2 from = cast.Center();
+    for (const Vec2 direction : Ring({.Count = ring.Count})) {
+        ProjectileObject& shot = Fire(cast, ring.Shot, from, direction, cast.RangeAttack() * ring.ShotDamageRatio);
+        RideEveryRemembering(
+            cast, shot,
+            {.First = cast.Now, .Duration = ring.Shot.AliveDistance / ring.Shot.Speed, .Period = ring.Period}, step);
+    }
+}
+
+}  // namespace Vexel
