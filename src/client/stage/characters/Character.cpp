@@ -381,7 +381,7 @@ void Character::ChainTarget(Character* target) {
 }
 
 std::string Character::GetPoolingKey() const {
-    return _poolingKey.empty() ? GetNode().Name() : _poolingKey;
+    return !_poolingKey || _poolingKey->empty() ? GetNode().Name() : *_poolingKey;
 }
 
 void Character::ShowHPBar(Vec2 offset, Vec2 scale, Color fillColor, bool isHero) {

@@ -146,7 +146,7 @@ public:
     // This character's damage goes to the target instead.
     void ChainTarget(Character* target);
     Character* ChainedTo() const { return _chainTarget.Get(); }
-    void SetPoolingKey(std::string key) { _poolingKey = std::move(key); }
+    void SetPoolingKey(std::string key) { _poolingKey = std::make_unique<std::string>(std::move(key)); }
     std::string GetPoolingKey() const;
 
     // The hero's own bar stays above every other.
@@ -206,7 +206,9 @@ private:
     Engine::CircleCollider* _characterCollider = nullptr;
     Engine::BoxCollider* _hitBoxCollider = nullptr;
     Handle<Character> _chainTarget;
-    std::string _poolingKey;
+    // Apart, as it is seldom set, so that the character ends early enough for a monster's per-frame fields to begin in
+    // the line where its own cold ones end.
+    std::unique_ptr<std::string> _poolingKey;
 };
 
 // Alive and not immune to hits: what an attack or a search for targets may pick.

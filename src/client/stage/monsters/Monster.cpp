@@ -117,8 +117,8 @@ void Monster::InitializeMonster(AllianceType alliance, const MonsterStaticData& 
     if (_shield)
         DestroyShield();
     AnimationController().SkipHitAnimation(false);
-    _controller = std::make_unique<MonsterAIController>();
-    _controller->InitializeAIStrategy(*this, stage, std::move(aiBlackboard));
+    _controller.Reset();
+    _controller.InitializeAIStrategy(*this, stage, std::move(aiBlackboard));
     CopySpawnValues(initialData, isBoss, isElite, stage.GetRandom());
 }
 
@@ -137,8 +137,8 @@ ISummonedMonsterCommandSender& Monster::InitializeSummonMonster(AllianceType all
     if (_shield)
         DestroyShield();
     AnimationController().SkipHitAnimation(false);
-    _controller = std::make_unique<MonsterAIController>();
-    ISummonedMonsterCommandSender& sender = _controller->InitializeSummonMonsterAIStrategy(*this, stage);
+    _controller.Reset();
+    ISummonedMonsterCommandSender& sender = _controller.InitializeSummonMonsterAIStrategy(*this, stage);
     Action().ChangeTo(&stage, std::make_unique<SummonedAction>(AnimationController(), *this, summonTime));
     CopySpawnValues(initialData, isBoss, false, stage.GetRandom());
     return sender;
@@ -174,13 +174,13 @@ float Monster::SpecialAttackPower() const {
 }
 
 IMonsterAIEvent& Monster::AI() const {
-    return *_controller;
+    return _controller;
 }
 
 void Monster::OnEnterredIntoStage(Stage& stage) {
     Character::OnEnterredIntoStage(stage);
-    if (_controller)
-        _controller->OnEnterredIntoStage(stage);
+    if (_controller.IsInitialized())
+        _controller.OnEnterredIntoStage(stage);
 }
 
 void Monster::UpdateLogic(Stage& stage) {
@@ -190,7 +190,7 @@ void Monster::UpdateLogic(Stage& stage) {
         return;
     if (_isCheckHitOnCollisionArea)
         HitOnCollisionArea(stage, now);
-    _controller->Update(stage);
+    _controller.Update(stage);
     if (_shield)
         _shield->UpdateLogic();
 }
@@ -251,20 +251,20 @@ std::string Monster::ProjectileBodyPath() const {
 void Monster::HitOnCollisionArea(Stage& stage, float now) {
     if (now < _lastCollisionAttackedAt + _collisionAttackDuration)
         return;
-    _targets.clear();
+    // The list is this call's own: a hit may kill this monster through a thorn effect, and one kept on the monster
+    // would be one more line for every monster's frame, where most find nobody and allocate nothing.
+    std::vector<Character*> targets;
     stage.FindAliveCharactersInArea(ToEnemyAlliance(Alliance()), CircularTargetArea{Pos(), CollisionAttackRadius()},
-                                    _targets);
-    if (_targets.empty())
+                                    targets);
+    if (targets.empty())
         return;
     const float damage = CollisionAttackPower();
     const Vec2 position = Pos();
-    // A hit may kill this monster through a thorn effect; the list is ours until cleared.
-    for (Character* target : _targets) {
+    for (Character* target : targets) {
         const Vec2 toTarget = target->Pos() - position;
         target->Hitted(stage, this, damage, false, toTarget.Normalized(), position + 0.4f * toTarget, {});
     }
     _lastCollisionAttackedAt = now;
-    _targets.clear();
 }
 
 void Monster::Move(Vec2 moveVector) {
@@ -284,7 +284,7 @@ float Monster::Hitted(Stage& stage, Character* attacker, float inputDamage, bool
     }
     const float damage = Character::Hitted(stage, attacker, inputDamage, isMinorHazardProjectile, hitVector,
                                            hitPosition, hitSoundPrefabPath);
-    _controller->OnHitted(stage, attacker);
+    _controller.OnHitted(stage, attacker);
     Body().SetLocalScale(AnimationController().BodyLocalScale());
     if (!IsDead())
         StartHitSquash();
@@ -332,7 +332,7 @@ void Monster::Dead(Stage& stage, Vec2 hitVector) {
         CreateDropItem(item, stage);
     EnableColliders(false);
     RemoveMarkers();
-    _controller->OnDead(stage);
+    _controller.OnDead(stage);
     if (Alliance() == AllianceType::Monsters)
         stage.IncreaseMonsterKillCount(_isBoss, _isElite);
     stage.Extension<DeadEffectManager>().CreateNormalDeadEffect(*this, hitVector);
@@ -386,7 +386,7 @@ void Monster::DisappearFromStage(Stage& stage, bool withDeadEffect) {
     Character::DisappearFromStage(stage);
     EnableColliders(false);
     RemoveMarkers();
-    _controller->OnDisappearing(stage);
+    _controller.OnDisappearing(stage);
     if (withDeadEffect)
         stage.Extension<DeadEffectManager>().CreateNormalDeadEffect(*this, {});
 }

@@ -80,7 +80,8 @@ public:
     int ProjectileCount() const { return _projectileCount; }
     float ProjectileSpeed() const { return _projectileSpeed; }
     IMonsterAIEvent& AI() const;
-    MonsterAIController* Controller() const { return _controller.get(); }
+    // Null before the first spawn.
+    MonsterAIController* Controller() const { return _controller.IsInitialized() ? &_controller : nullptr; }
 
     void OnEnterredIntoStage(Stage& stage) override;
     void UpdateLogic(Stage& stage) override;
@@ -131,8 +132,9 @@ public:
     void PuttingBackToPool() override;
 
 private:
-    // What a frame reads, in the line where the character's own ends, ahead of the spawn's values below.
-    std::unique_ptr<MonsterAIController> _controller;
+    // What a frame reads, in the line where the character's own ends, ahead of the spawn's values below. The
+    // controller is held in place, so that reaching the strategy costs no line of its own; each spawn starts it afresh.
+    mutable MonsterAIController _controller;
     float _lastCollisionAttackedAt = 0;
     // From the static data at the spawn, kept beside the last contact attack's time, so that the check of every frame
     // reads no line of the static data.
@@ -163,7 +165,6 @@ private:
     float _attackRange = 0;
     int _projectileCount = 0;
     float _projectileSpeed = 0;
-    std::vector<Character*> _targets;
     Handle<EmphasisCircle> _emphasisCircle;
     Handle<MonsterNameDisplayer> _monsterNameDisplayer;
     std::function<void()> _removeNavigationArrow;

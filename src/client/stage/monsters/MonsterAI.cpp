@@ -20,6 +20,12 @@ void MonsterAIController::InitializeAIStrategy(Monster& owner, Stage& stage,
     InitializeWith(owner, stage, CreateAIStrategy(owner, owner.StaticData.AIType, std::move(blackboard)));
 }
 
+void MonsterAIController::Reset() {
+    _retired.reset();
+    _strategy.reset();
+    _owner = nullptr;
+}
+
 void MonsterAIController::InitializeWith(Monster& owner, Stage& stage, StrategyPtr strategy) {
     _owner = &owner;
     _strategy = std::move(strategy);

@@ -81,6 +81,9 @@ public:
     void ChangeTo(Stage& stage, StrategyPtr next);
 
     MonsterAIStrategyBase* Current() const { return _strategy.get(); }
+    bool IsInitialized() const { return _owner != nullptr; }
+    // Drops the last spawn's strategies, the retired one first, as the spawn's controller used to be replaced whole.
+    void Reset();
 
 private:
     void SwitchIfAny(Stage& stage, StrategyPtr next);
