@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
 #include "network/chat/CIConnection.h"
 #include "network/chat/protocol/ChattingSystemMessageAssembler.h"
 #include "network/framework/tcp/Acceptor.h"
@@ -13,6 +14,7 @@ namespace {
 
 using namespace CIPacketSerializer;
 using namespace ICPacketSerializer;
+using testing::Contains;
 using testing::ElementsAre;
 
 const ChattingMemberPublicInfo Kiwi{.AccountId = 5, .GuildId = 7, .Nickname = "Kiwi"};
@@ -224,8 +226,8 @@ TEST_F(ScriptedChat, QueuedNoticesOutliveTheClient) {
 struct ChatAgainstScript : testing::Test {
     ChatAgainstScript() {
         SharedLogger::Initialize(Log);
-        const int port = Listener.Listen("127.0.0.1", 0, 1).value().Port;
-        Loop.Await(Client.ConnectAsync(Uri("dns://127.0.0.1:1"), port));
+        Port = Listener.Listen("127.0.0.1", 0, 1).value().Port;
+        Loop.Await(Client.ConnectAsync(Uri("dns://127.0.0.1:1"), Port));
         Server = Loop.Await(Accepted.GetTask());
     }
 
@@ -240,13 +242,35 @@ struct ChatAgainstScript : testing::Test {
         return Loop.Await(request);
     }
 
+    // What the client has sent, once that many bytes have come.
+    Bytes Heard(size_t byteCount) {
+        Bytes heard;
+        std::vector<uint8_t> buffer(4096);
+        while (heard.size() < byteCount) {
+            std::atomic<size_t> received = SIZE_MAX;
+            Server->Receive(buffer, [&](SocketError, size_t count) { received = count; });
+            Loop.PumpUntil([&] { return received != SIZE_MAX; });
+            if (received == 0)
+                break;
+            heard.insert(heard.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(received.load()));
+        }
+        return heard;
+    }
+
+    void EnterChannel(int64_t chattingChannelId) {
+        Tell(SERIALIZE_IC_GUILD_CHATTING_ENTER_NEW_CHATTING_CHANNEL_NTF(chattingChannelId));
+        Loop.PumpUntil([&] { return Client.ChattingChannel(); });
+    }
+
     SharedLayer Layer;
     RecordingLogger Log;
-    SystemClock Clock;
+    ManualClock Clock{DateTime(2026, 1, 1)};
     MainLoop Loop;
-    CIClient Client{Log, Loop.Dispatcher, nullptr, Clock};
+    RecordedChatEvents Events;
+    CIClient Client{Log, Loop.Dispatcher, &Events, Clock};
     TaskCompletionSource<SocketPtr> Accepted;
     SocketPtr Server;
+    int Port = 0;
     IoThread Io;
     Acceptor<ISocket> Listener{Io,
                                {
@@ -319,15 +343,80 @@ TEST_F(ChatAgainstScript, ResultCodesDecideWhetherTheChannelStaysAndWhatIsLogged
          {"Failed InitializeSessionAsync. [InvalidSession] UserId[5]"}},
     };
     for (const auto& c : cases) {
-        if (!Client.ChattingChannel()) {
-            Tell(SERIALIZE_IC_GUILD_CHATTING_ENTER_NEW_CHATTING_CHANNEL_NTF(7));
-            Loop.PumpUntil([&] { return Client.ChattingChannel(); });
-        }
+        if (!Client.ChattingChannel())
+            EnterChannel(7);
         Log.Clear();
         c.Act(*this);
         EXPECT_EQ(Client.ChattingChannel() != nullptr, c.KeepsChannel) << testing::PrintToString(c.Errors);
         EXPECT_EQ(Log.Errors(), c.Errors);
     }
+}
+
+TEST_F(ChatAgainstScript, SendsAtMost128UnitsAndAsksForSystemMessagesAtMostOncePerPeriod) {
+    EnterChannel(7);
+    const auto sending = Client.SendGuildChattingMessageAsync(std::string(129, 'a'));
+    const Bytes sent = Heard(12 + 8 + 4 + 128);
+    EXPECT_EQ(sent, ToBytes(SERIALIZE_CI_SEND_GUILD_CHATTING_MESSAGE_REQ(RequestId(0), std::string(128, 'a')).View()));
+    Tell(
+        SERIALIZE_IC_SEND_GUILD_CHATTING_MESSAGE_RSP({RequestId(0), CISendGuildChattingMessageResultCode::Success, 7}));
+    Loop.Await(sending);
+
+    // At 0, 3 and 6 seconds with a period of 5: the first and the last are sent.
+    for (int call = 0; call < 3; ++call) {
+        Client.NotifyPublishSystemMessage(TimeSpan::FromSeconds(5));
+        Clock.Advance(TimeSpan::FromSeconds(3));
+    }
+    const ByteSegment publish = SERIALIZE_CI_PUBLISH_SYSTEM_MESSAGE_NTF();
+    Bytes twice = ToBytes(publish.View());
+    twice.insert(twice.end(), publish.View().begin(), publish.View().end());
+    EXPECT_EQ(Heard(2 * publish.Count()), twice);
+}
+
+TEST_F(ChatAgainstScript, AnAuthorWhoLeftTheGuildIsShownAsWastedWithoutAskingAgain) {
+    EnterChannel(7);
+    Tell(SERIALIZE_IC_GUILD_CHATTING_NEW_MESSAGE_NTF(7, {5, "old"}));
+    EXPECT_EQ(Heard(12 + 16), ToBytes(SERIALIZE_CI_READ_GUILD_CHATTING_MEMBER_INFO_REQ(RequestId(0), 5).View()));
+    Tell(SERIALIZE_IC_READ_GUILD_CHATTING_MEMBER_INFO_RSP(
+        {RequestId(0), CIReadGuildChattingMemberInfoResultCode::NotInSameGuild}));
+    Loop.PumpUntil([&] { return Events.Lines.size() == 1; });
+    Tell(SERIALIZE_IC_GUILD_CHATTING_NEW_MESSAGE_NTF(7, {5, "later"}));
+    Loop.PumpUntil([&] { return Events.Lines.size() == 2; });
+
+    EXPECT_THAT(Events.Lines, ElementsAre("(WASTED): old", "(WASTED): later"));
+    EXPECT_EQ(*Client.ChattingChannel()->FindMember(5),
+              (ChattingMemberPublicInfo{5, -1, "(WASTED)", DisguiseKitId::Zavod_Default, Grade::D}));
+}
+
+TEST_F(ChatAgainstScript, AConnectThatFailsLeavesTheClientFreeToConnectAgain) {
+    const auto connectTo = [&](const std::string& uri, int port) {
+        return Loop.Await(Client.ConnectAsync(Uri(uri), port));
+    };
+    EXPECT_EQ(ErrorOf<InvalidOperationException>([&] { connectTo("dns://127.0.0.1:1", Port); }), "Already connected.");
+    Client.Disconnect();
+
+    int closedPort = 0;
+    {
+        const auto listener = Io.Listen({"127.0.0.1", 0}, 1);
+        closedPort = listener->LocalEndPoint().Port;
+        listener->Close();
+    }
+    Log.Clear();
+    EXPECT_EQ(ErrorOf<SystemErrorException>([&] { connectTo("dns://127.0.0.1:1", closedPort); }),
+              "Failed to connect. SocketError");
+    EXPECT_THAT(Log.Lines(), Contains(Format("Failed to connect to [dns://127.0.0.1:1/:{0}] [127.0.0.1:{0}]\n"
+                                             "SocketError [ConnectionRefused] Exception[]",
+                                             closedPort)));
+    // The port of the address only has to be there; the one given beside it is used.
+    EXPECT_EQ(ErrorOf<ArgumentException>([&] { connectTo("dns://127.0.0.1", Port); }),
+              "Invalid server URI. [dns://127.0.0.1/]");
+
+    const auto abandoned = Client.ConnectAsync(Uri("dns://127.0.0.1:1"), Port);
+    Client.Disconnect();
+    EXPECT_THROW(Loop.Await(abandoned), OperationCanceledException);
+    EXPECT_FALSE(Client.IsConnectionAvailable());
+
+    connectTo("dns://127.0.0.1:1", Port);
+    EXPECT_TRUE(Client.IsConnectionAvailable());
 }
 
 }  // namespace
