@@ -13,6 +13,7 @@
 namespace Vexel {
 
 class Stage;
+class StageEventController;
 class PlayerCharacter;
 
 // What the console's stage clear reports for the running stage: fixed amounts, and of what the hero collected only
@@ -82,6 +83,8 @@ private:
     void CheatDropStarCore(const std::string& data);
 
     void Answer(std::string text);
+    // A jump of the clock must stay within the schedule.
+    void AnswerTimeLimit(const StageEventController* schedule);
     TimeScaleController& _timeScale;
     bool _shown = false;
     std::string _cheatLogText;

@@ -327,52 +327,19 @@ void CheatCommandConsole::CheatStageRunningTimeChange(const std::string& data) {
     const float time = TryParseFloat(data).value_or(0);
     auto* schedule = dynamic_cast<StageEventController*>(stage.Schedule());
     if (!schedule || !schedule->Test_MoveStageRunningtime_only_use_CheatCommand(time))
-        Answer(Format("The time must lie from 0 to before {0} seconds.", schedule ? schedule->MaxStageTime() : 0));
+        AnswerTimeLimit(schedule);
 }
 
 void CheatCommandConsole::CheatStageRunningTimeChange_And_Want_ExP_Item(const std::string& data) {
     Stage& stage = *Stage::Current();
     const float time = TryParseFloat(data).value_or(0);
     auto* schedule = dynamic_cast<StageEventController*>(stage.Schedule());
-    PlayerCharacter* hero = stage.PC();
-    if (!schedule || !(time >= 0 && time < schedule->MaxStageTime())) {
-        CheatStageRunningTimeChange(data);  // answers the limit
-        return;
-    }
-    Random& random = stage.GetRandom();
-    const auto aroundHero = [&] {
-        return hero->CenterPos() +
-               Vec2{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)}.Normalized() * random.Range(2.0f, 10.0f);
-    };
-    std::int64_t exp = 0;
-    const StageEventBase* next = nullptr;
-    for (const StageEventExecutionInfo& entry : schedule->Entries()) {
-        if (entry.ExecutingAt < schedule->StageRunningTime())
-            continue;
-        if (entry.ExecutingAt >= time) {
-            next = entry.StageEvent;
-            break;
-        }
-        const auto* wave = dynamic_cast<const MonsterSpawnStageEventBase*>(entry.StageEvent);
-        if (!wave || !hero)
-            continue;
-        // A wave that never began has not worked out its budget yet: the row's, weighted as a begin would.
-        exp += static_cast<std::int64_t>((stage.Extension<StageDifficulty>().AdditionalExpDropWeight + 1) *
-                                         static_cast<float>(wave->Row().TotalExp));
-        for (DropItemType item : wave->DropItems()) {
-            if (item == DropItemType::SkillBox)
-                CreateSkillBoxObject(stage, aroundHero());
-            else if (item == DropItemType::ItemBox)
-                CreateItemBoxObject(stage, aroundHero());
-        }
-    }
-    if (next)
-        if (auto* camera = ProcessWide<CameraController>::TryGet())
-            camera->SetOrthographicSize(next->TargetCameraOrthographicSize());
-    if (hero)
-        for (int i = 0; i < 100; ++i)
-            CreateExpObject(stage, exp / 100, aroundHero());
-    schedule->Test_MoveStageRunningtime_only_use_CheatCommand(time);
+    if (!schedule || !schedule->Test_MoveStageRunningTime_And_GainEXP_And_DropItem_Only_Use_CheatCommand(stage, time))
+        AnswerTimeLimit(schedule);
+}
+
+void CheatCommandConsole::AnswerTimeLimit(const StageEventController* schedule) {
+    Answer(Format("The time must lie from 0 to before {0} seconds.", schedule ? schedule->MaxStageTime() : 0));
 }
 
 void CheatCommandConsole::CheatEffect(const std::string& data) {

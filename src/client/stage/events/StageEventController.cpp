@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "base/Format.h"
+#include "base/Random.h"
 #include "client/foundation/CameraController.h"
 #include "client/foundation/Log.h"
 #include "client/stage/events/ChallengeObjectiveChecker.h"
@@ -13,8 +14,10 @@
 #include "client/stage/events/Quests.h"
 #include "client/stage/events/StageDifficulty.h"
 #include "client/stage/events/StageEvents.h"
+#include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/RewardGoblinStrategies.h"
+#include "client/stage/objects/items/ItemObjectPool.h"
 #include "engine/scene/GameTime.h"
 #include "shared/static_data/StaticDataRepository.h"
 
@@ -126,12 +129,50 @@ bool StageEventController::StartStageTimer(float startRunningTime) {
 }
 
 bool StageEventController::Test_MoveStageRunningtime_only_use_CheatCommand(float runningTime) {
-    if (!(runningTime >= 0 && runningTime < _maxStageTime))
+    if (!IsWithinSchedule(runningTime))
         return false;
     _stageRunningTime = runningTime;
     _prevExecutionIndex = 0;
     while (_prevExecutionIndex < _entries.size() && _entries[_prevExecutionIndex].ExecutingAt < runningTime)
         ++_prevExecutionIndex;
+    return true;
+}
+
+bool StageEventController::Test_MoveStageRunningTime_And_GainEXP_And_DropItem_Only_Use_CheatCommand(Stage& stage,
+                                                                                                    float runningTime) {
+    if (!IsWithinSchedule(runningTime))
+        return false;
+    PlayerCharacter* hero = stage.PC();
+    Random& random = stage.GetRandom();
+    const auto aroundHero = [&] {
+        const Vec2 direction = random.InsideUnitCircle().Normalized();
+        return hero->CenterPos() + direction * random.Range(2.0f, 10.0f);
+    };
+    const float expWeight = stage.Extension<StageDifficulty>().AdditionalExpDropWeight + 1;
+    std::int64_t exp = 0;
+    // From the next call on: calls that a hold left behind, due before the clock, are skipped too.
+    std::size_t index = _prevExecutionIndex;
+    for (; index < _entries.size() && runningTime > _entries[index].ExecutingAt; ++index) {
+        const auto* wave = dynamic_cast<const MonsterSpawnStageEventBase*>(_entries[index].StageEvent);
+        if (!wave || !hero)
+            continue;
+        // A wave that never began has not worked out its budget yet: the row's, weighted as a begin would.
+        exp += static_cast<std::int64_t>(expWeight * static_cast<float>(wave->Row().TotalExp));
+        for (DropItemType item : wave->DropItems()) {
+            if (item == DropItemType::SkillBox)
+                CreateSkillBoxObject(stage, aroundHero());
+            else if (item == DropItemType::ItemBox)
+                CreateItemBoxObject(stage, aroundHero());
+        }
+    }
+    if (index < _entries.size())
+        if (auto* camera = ProcessWide<CameraController>::TryGet())
+            camera->SetOrthographicSize(_entries[index].StageEvent->TargetCameraOrthographicSize());
+    if (hero)
+        for (int i = 0; i < 100; ++i)
+            CreateExpObject(stage, exp / 100, aroundHero());
+    _stageRunningTime = runningTime;
+    _prevExecutionIndex = index;
     return true;
 }
 

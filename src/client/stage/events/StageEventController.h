@@ -89,6 +89,10 @@ public:
     // Sets the clock to a time before the schedule's end; what lies between the old and the new time never runs.
     // Refuses, returning false, a time below 0 or at or past the maximum stage time.
     bool Test_MoveStageRunningtime_only_use_CheatCommand(float runningTime);
+    // The same jump forward, handing the hero what the skipped calls of the waves would have given: for each call
+    // from the next one up to the new time, the wave's experience and its skill and item boxes, scattered 2 to 10
+    // units about the hero, the experience in 100 drops. The same time limit holds.
+    bool Test_MoveStageRunningTime_And_GainEXP_And_DropItem_Only_Use_CheatCommand(Stage& stage, float runningTime);
     void PauseStageTimer(StageEventBase& pauser) override;
     void ResumeStageTimer(StageEventBase& pauser) override;
     void InitializeStageEnterEvent(Stage& stage);
@@ -110,6 +114,8 @@ public:
     const std::vector<std::unique_ptr<StageEventBase>>& Events() const { return _events; }
 
 private:
+    bool IsWithinSchedule(float runningTime) const { return runningTime >= 0 && runningTime < _maxStageTime; }
+
     std::vector<std::unique_ptr<StageEventBase>> _events;
     std::vector<StageEventExecutionInfo> _entries;
     std::vector<StageEventBase*> _bossSpawnEvents;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <set>
 
 #include "client/foundation/CameraController.h"
 #include "client/foundation/ResourcePool.h"
@@ -10,6 +13,8 @@
 #include "client/stage/monsters/GenericStrategies.h"
 #include "client/stage/monsters/MonsterFixture.h"
 #include "client/stage/objects/StageEnterEffect.h"
+#include "client/stage/objects/items/BreakableItems.h"
+#include "client/stage/objects/items/RunPickups.h"
 #include "client/stage/runtime/StageObjects.h"
 #include "engine/physics/Body.h"
 #include "engine/platform/Host.h"
@@ -168,6 +173,62 @@ TEST_F(StageScheduleTest, TheAutoRespawnCrowdRefillsAfterEveryRemovalNotOnlyDeat
     TheStage->RemoveAllMonstersOnBossSpawn();
     RunFor(0.5f);
     EXPECT_EQ(MonstersOnStage(), 12);
+}
+
+// A boss that holds the clock leaves the calls due in its frame behind. A developer's jump forward from there hands out
+// what those calls and the later ones would have given, scattered evenly round the hero, and moves on past them.
+TEST_F(StageScheduleTest, AJumpThatGrantsTheSkippedWavesTakesUpTheCallsABossLeftBehind) {
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    StageEventStaticData wave = Row(StageEventType::MonsterSpawn, 10, 12, 0, Primitive_Caveman, 4, 1000);
+    wave.DropItems.assign(400, DropItemType::ItemBox);
+    wave.DropItems.push_back(DropItemType::SkillBox);
+    wave.DropItems.push_back(DropItemType::ExpS);  // neither box: nothing
+    StageEventStaticData last = Row(StageEventType::RushWarning, 300, 300);
+    last.CameraSize = 17;
+    StageEventController& schedule =
+        Install({Row(StageEventType::BossSpawn, 10, 10, 0, Troy_BossAchilles, 1, 900), wave, last});
+    schedule.StartStageTimer(0);
+    RunFor(10.05f);
+    ASSERT_NE(schedule.Pauser(), nullptr);
+    ASSERT_GT(schedule.StageRunningTime(), 10);  // the wave's begin, due at 10, is still to run
+    const std::set<IStageAcquirableItem*> lyingBefore(TheStage->AcquirableItems().begin(),
+                                                      TheStage->AcquirableItems().end());
+
+    ASSERT_TRUE(schedule.Test_MoveStageRunningTime_And_GainEXP_And_DropItem_Only_Use_CheatCommand(*TheStage, 20));
+    EXPECT_FLOAT_EQ(schedule.StageRunningTime(), 20);
+    EXPECT_FLOAT_EQ(Cameras.TargetOrthographicSize(), 17);
+    // The wave's begin and end: twice its experience and twice its boxes. Drops of experience that lie together merge.
+    std::int64_t exp = 0;
+    std::vector<Vec2> boxes;
+    for (IStageAcquirableItem* item : TheStage->AcquirableItems()) {
+        if (lyingBefore.contains(item))
+            continue;
+        if (auto* drop = dynamic_cast<ExpObject*>(item); drop && !drop->IsReserved())
+            exp += drop->ExpAmount();
+        if (item->ItemType() == DropItemType::SkillBox)
+            boxes.push_back(item->Position());
+    }
+    EXPECT_EQ(exp, 2000);
+    EXPECT_EQ(boxes.size(), 2u);
+    for (IStageBreakableItem* item : TheStage->BreakableItemObjects())
+        if (dynamic_cast<ItemBoxObject*>(item))
+            boxes.push_back(item->Position());
+    EXPECT_EQ(boxes.size(), 2u + 800u);
+    // Between 2 and 10 units off, in directions drawn evenly: as many lie nearer a diagonal as nearer an axis.
+    int nearerADiagonal = 0;
+    for (Vec2 at : boxes) {
+        const Vec2 offset = at - hero.CenterPos();
+        EXPECT_GE(offset.Magnitude(), 2 - 1e-3f);
+        EXPECT_LE(offset.Magnitude(), 10 + 1e-3f);
+        const float degrees = std::fmod(std::atan2(std::abs(offset.Y), std::abs(offset.X)) * 180 / Pi, 90.0f);
+        nearerADiagonal += std::abs(degrees - 45) < 22.5f;
+    }
+    EXPECT_NEAR(static_cast<float>(nearerADiagonal) / static_cast<float>(boxes.size()), 0.5f, 0.05f);
+    EXPECT_EQ(MonstersOnStage(), 0);  // the wave itself never came
+    // Outside the schedule: refused, nothing moved.
+    EXPECT_FALSE(schedule.Test_MoveStageRunningTime_And_GainEXP_And_DropItem_Only_Use_CheatCommand(*TheStage, 300));
+    EXPECT_FALSE(schedule.Test_MoveStageRunningTime_And_GainEXP_And_DropItem_Only_Use_CheatCommand(*TheStage, -1));
+    EXPECT_FLOAT_EQ(schedule.StageRunningTime(), 20);
 }
 
 // The tutorial's first stage.
