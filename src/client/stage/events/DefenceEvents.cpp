@@ -147,14 +147,18 @@ void DefenceGoldBoxDropStageEvent::End(Stage& stage) {
     _goldBoxObject = nullptr;
 }
 
-Monster& SetUpDefenceStage(Stage& stage) {
-    const Shared::DefenceStaticData& defence = DefenceOf(stage);
-    const auto& row = stage.Data().Monsters().Get(CharacterType::Defence_Spaceship);
-    MonsterInstanceInitialData data{.HpWeight = row.MaxHP > 0 ? defence.SpaceShipMaxHP / row.MaxHP : 1,
-                                    .IsHitOnCollision = false};
+Monster& CreateRocket(Stage& stage, float hpWeight) {
+    MonsterInstanceInitialData data{.HpWeight = hpWeight, .IsHitOnCollision = false};
     Monster& rocket = CreateMonster(
         stage, {.Alliance = AllianceType::Players, .Type = CharacterType::Defence_Spaceship, .Data = std::move(data)});
     stage.SetRocket(&rocket);
+    return rocket;
+}
+
+Monster& SetUpDefenceStage(Stage& stage) {
+    const Shared::DefenceStaticData& defence = DefenceOf(stage);
+    const auto& row = stage.Data().Monsters().Get(CharacterType::Defence_Spaceship);
+    Monster& rocket = CreateRocket(stage, row.MaxHP > 0 ? defence.SpaceShipMaxHP / row.MaxHP : 1);
     if (PlayerCharacter* hero = stage.PC())
         hero->InitializeStarCoreDisplayer();
     stage.Extension<DefenceElitePortals>().PlacePortals(stage);

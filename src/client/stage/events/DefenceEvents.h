@@ -107,7 +107,10 @@ private:
     float _boardingBeganAt = 0;
 };
 
-// Puts the rocket in the middle of the arena with the defence's hit points. It takes no part in the crowd's touch.
+// The rocket on the heroes' side in the middle of the arena, at that weight of its hit points. It takes no part in the
+// crowd's touch.
+Monster& CreateRocket(Stage& stage, float hpWeight);
+// Puts the rocket in the middle of the arena with the defence's hit points.
 Monster& SetUpDefenceStage(Stage& stage);
 
 // The guards of the top, left and right sectors: each waits off the arena, untouchable, until its row's arrival

@@ -13,7 +13,9 @@
 #include "client/foundation/CameraController.h"
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Log.h"
+#include "client/foundation/scenes/SceneChanger.h"
 #include "client/stage/characters/CharacterAnimationController.h"
+#include "client/stage/characters/Stats.h"
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/events/StageDifficulty.h"
 #include "client/stage/heroes/HeroAbilities.h"
@@ -64,6 +66,7 @@ std::unique_ptr<StageEventBase> CreateStageEvent(const StageEventStaticData& row
         case StageEventType::StageEnterInit: return std::make_unique<StageEnterInitEvent>(timer, row);
         case StageEventType::MonsterSpawnToTop: return std::make_unique<MonsterFormationStageEvent>(row, true);
         case StageEventType::MonsterSpawnToBottom: return std::make_unique<MonsterFormationStageEvent>(row, false);
+        case StageEventType::TEST_SpawnAllMonsters: return std::make_unique<TEST_SpawnAllMonstersStageEvent>(row);
         default:
             if (auto defence = CreateDefenceStageEvent(row, timer))
                 return defence;
@@ -654,6 +657,62 @@ void StageEnterInitEvent::End(Stage& stage) {
     }
     // The landing's burst, a frame old, plays to its end first.
     _enterEffect.PutBackUnlessBursting();
+}
+
+// The test of every monster
+
+bool TEST_SpawnAllMonstersStageEvent::IsSkipped(CharacterType type) {
+    return type == CharacterType::None || type == CharacterType::Special_Gold_Goblin ||
+           type == CharacterType::Special_Gem_Goblin || type == CharacterType::Defence_Spaceship ||
+           type == CharacterType::Special_EventRuletteTicket_Goblin;
+}
+
+void TEST_SpawnAllMonstersStageEvent::Begin(Stage& stage) {
+    StageEventBase::Begin(stage);
+    _monsterTypes.clear();
+    for (const auto& [type, row] : stage.Data().Monsters().Monsters())
+        _monsterTypes.push_back(type);
+    std::ranges::sort(_monsterTypes, std::greater{});
+    _nextMonsterIndex = 0;
+    CreateRocket(stage, 1);
+    if (PlayerCharacter* hero = stage.PC())
+        hero->HeroStats().DodgeRate.AddModifier(MakeModifier(1, StatModType::Flat));
+    CreateFenceObjectSquareAreaBorder(stage, {0, 0}, {FenceSize, FenceSize});
+    if (BaseScene* scene = EngineGlobal::Scenes().GetCurrentScene())
+        scene->TimeScale().ChangeTimeScale(TestTimeScale);
+}
+
+void TEST_SpawnAllMonstersStageEvent::Update(Stage& stage, int) {
+    const float now = GameTime::Now();
+    if (_isFinished || now < _nextSpawnAt)
+        return;
+    _nextSpawnAt = now + SpawnPeriod;
+    if (_nextMonsterIndex >= _monsterTypes.size()) {
+        Finish(stage);
+        return;
+    }
+    stage.KillAllMonsterAllianceCharacters();
+    const std::size_t end = std::min(_nextMonsterIndex + SpawnAmountPerPeriod, _monsterTypes.size());
+    for (; _nextMonsterIndex < end; ++_nextMonsterIndex) {
+        const CharacterType type = _monsterTypes[_nextMonsterIndex];
+        if (IsSkipped(type))
+            continue;
+        CreateMonster(stage, {.Type = type,
+                              .Data = MonsterInstanceInitialData::CreateForStageMonster(
+                                  {0, 0}, std::numeric_limits<float>::max(), AttackPowerWeight, 0, 0, {})});
+    }
+    Log::I().Info(Format("소환한 몬스터: {0}/{1}", _nextMonsterIndex, _monsterTypes.size()));
+}
+
+void TEST_SpawnAllMonstersStageEvent::Finish(Stage& stage) {
+    _isFinished = true;
+    stage.KillAllMonsterAllianceCharacters();
+    if (BaseScene* scene = EngineGlobal::Scenes().GetCurrentScene())
+        scene->TimeScale().PauseTimeScale();
+    IStageReporter& reports = stage.Host().Reports;
+    if (ISceneUIRoot* root = EngineGlobal::Scenes().GetCurrentSceneUI())
+        root->AddCommonMessagePopup("Test Stage", "Success", "Good",
+                                    [&reports] { reports.LeaveForLobby("Enter Test Stage 성공"); });
 }
 
 }  // namespace Vexel

@@ -257,4 +257,33 @@ private:
     StageEnterEffect _enterEffect;
 };
 
+// A developer's look at every monster of the data, fifty at a time in a fenced square at the middle of the arena,
+// beside the defence rocket: each lot stands for 30 s, unkillable and all but harmless, and is killed off before the
+// next. When all have stood, play stops on a message whose button leads back to the lobby.
+class TEST_SpawnAllMonstersStageEvent final : public StageEventBase {
+public:
+    static constexpr float SpawnPeriod = 30;
+    static constexpr int SpawnAmountPerPeriod = 50;
+    static constexpr float FenceSize = 50;
+    static constexpr float TestTimeScale = 3;
+    static constexpr float AttackPowerWeight = 0.001f;
+
+    using StageEventBase::StageEventBase;
+
+    void Begin(Stage& stage) override;
+    void Update(Stage& stage, int tick) override;
+    void End(Stage&) override {}
+
+    const std::vector<CharacterType>& MonsterTypes() const { return _monsterTypes; }
+
+private:
+    static bool IsSkipped(CharacterType type);
+    void Finish(Stage& stage);
+
+    std::vector<CharacterType> _monsterTypes;
+    std::size_t _nextMonsterIndex = 0;
+    float _nextSpawnAt = std::numeric_limits<float>::lowest();
+    bool _isFinished = false;
+};
+
 }  // namespace Vexel

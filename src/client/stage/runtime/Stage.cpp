@@ -461,7 +461,8 @@ void Stage::CheckResult(float now) {
         DecideResult(StagePlayResult::Cleared, now);
         return;
     }
-    if (const Character* rocket = Rocket(); rocket && rocket->IsDead()) {
+    // Only a defence is lost with its rocket; the test of every monster puts one on a chapter's arena as a target.
+    if (const Character* rocket = Rocket(); _type == StageType::Defence && rocket && rocket->IsDead()) {
         DecideResult(StagePlayResult::Failed, now);
         return;
     }

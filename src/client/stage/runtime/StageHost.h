@@ -188,6 +188,8 @@ public:
     // A failed tutorial chapter ends without a result screen: the report is sent and the lobby follows.
     virtual void FinishChapterWithoutStageResultPopup(const StageReport& report) = 0;
     virtual void ReportStageResult(const StageReport& report) = 0;
+    // A developer's test run that has done its work goes back to the lobby, giving the reason for the log.
+    virtual void LeaveForLobby(const std::string& /*reason*/) {}
     // The hero's fight statistics, for the server to tune the monsters by. `onAnswered` gets an answer that was no
     // error, possibly frames later.
     virtual void ReportMonsterBaseStats(

@@ -188,6 +188,7 @@ public:
     void ReportMonsterBaseStats(
         const Shared::GetDynamicMonsterBaseStatsRequest& request,
         std::function<void(const Shared::GetDynamicMonsterBaseStatsResponse&)> onAnswered) override;
+    void LeaveForLobby(const std::string& reason) override { GoToLobby(reason); }
     // As a stage end, but with totals that the caller has fixed instead of what the hero collected.
     void ReportStageResult(const StageRunTotals& totals);
     Vec2 JoystickDirection() const override { return _joystick->Direction(); }

@@ -7,10 +7,12 @@
 
 #include "client/foundation/CameraController.h"
 #include "client/foundation/ResourcePool.h"
+#include "client/foundation/scenes/SceneChanger.h"
 #include "client/stage/events/StageDifficulty.h"
 #include "client/stage/events/StageEventController.h"
 #include "client/stage/events/StageEvents.h"
 #include "client/stage/monsters/GenericStrategies.h"
+#include "client/stage/monsters/MonsterAIRegistry.h"
 #include "client/stage/monsters/MonsterFixture.h"
 #include "client/stage/objects/StageEnterEffect.h"
 #include "client/stage/objects/items/BreakableItems.h"
@@ -229,6 +231,117 @@ TEST_F(StageScheduleTest, AJumpThatGrantsTheSkippedWavesTakesUpTheCallsABossLeft
     EXPECT_FALSE(schedule.Test_MoveStageRunningTime_And_GainEXP_And_DropItem_Only_Use_CheatCommand(*TheStage, 300));
     EXPECT_FALSE(schedule.Test_MoveStageRunningTime_And_GainEXP_And_DropItem_Only_Use_CheatCommand(*TheStage, -1));
     EXPECT_FLOAT_EQ(schedule.StageRunningTime(), 20);
+}
+
+// The stage screen's message popups, held until the test presses their button.
+class RecordingSceneUIRoot final : public Component, public ISceneUIRoot {
+public:
+    void ClearBeforeChangingScene(Scene&) override {}
+    void AddErrorMessagePopup(ErrorMessage) override {}
+    void AddCommonMessagePopup(const std::string& title, const std::string& message, const std::string& okButtonText,
+                               std::function<void()> okButtonAction) override {
+        Messages.push_back(title + " / " + message + " / " + okButtonText);
+        OnOK = std::move(okButtonAction);
+    }
+    void AddOKCancelPopup(const std::string&, const std::string&, const std::string&, std::function<void()>,
+                          const std::string&, std::function<void()>) override {}
+
+    std::vector<std::string> Messages;
+    std::function<void()> OnOK;
+};
+
+// The developer's test of every monster: each kind of the data but the goblins and the rocket comes once, fifty
+// kinds to a lot, a lot every 30 s; then play stops on a message that leads to the lobby.
+TEST_F(StageScheduleTest, TheTestOfEveryMonsterBringsThemFiftyAtATimeAndEndsOnAMessageThatLeadsToTheLobby) {
+    auto& screen = EngineGlobal::Scenes()
+                       .GetCurrentScene()
+                       ->GetNode()
+                       .GetScene()
+                       .CreateNode(ISceneUIRoot::NodeName)
+                       .AddComponent<RecordingSceneUIRoot>();
+    // The bosses' own strategies are not part of the stage: those that have none stand still here.
+    const std::vector<MonsterAIType> registered = RegisteredMonsterAITypes();
+    for (const auto& [type, row] : TheStage->Data().Monsters().Monsters())
+        if (std::ranges::find(registered, row.AIType) == registered.end())
+            RegisterMonsterAI(row.AIType, [](Monster&, std::unique_ptr<MonsterAIBlackboardBase>) {
+                return std::make_unique<GenericIdleAIStrategy>(IdleRecord{},
+                                                               [](Stage&, Monster&, Character&) { return nullptr; });
+            });
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    const float dodgeRate = hero.HeroStats().DodgeRate.Value();
+    StageEventController& schedule = Install({Row(StageEventType::TEST_SpawnAllMonsters, 0, 2000, 1)});
+    schedule.StartStageTimer(0);
+    Step();
+
+    std::vector<CharacterType> everyMonster;
+    for (const auto& [type, row] : TheStage->Data().Monsters().Monsters())
+        everyMonster.push_back(type);
+    std::ranges::sort(everyMonster, std::greater{});
+    const auto& event = dynamic_cast<const TEST_SpawnAllMonstersStageEvent&>(*schedule.Events().front());
+    EXPECT_EQ(event.MonsterTypes(), everyMonster);
+    ASSERT_NE(TheStage->Rocket(), nullptr);
+    EXPECT_EQ(TheStage->Rocket()->Type, Defence_Spaceship);
+    EXPECT_EQ(TheStage->Rocket()->Alliance(), AllianceType::Players);
+    EXPECT_FLOAT_EQ(hero.HeroStats().DodgeRate.Value(), dodgeRate + 1);
+    EXPECT_EQ(TheStage->FenceRect(), Rect::FromCenter({0, 0}, {50, 50}));
+    EXPECT_EQ(GameTime::Scale(), 3);
+
+    const auto spawnLogs = [&] {
+        std::vector<std::string> lines;
+        for (const std::string& line : Logger.Lines(LogLevel::Info))
+            if (line.starts_with("소환한 몬스터"))
+                lines.push_back(line);
+        return lines;
+    };
+    const auto isSkipped = [](CharacterType type) {
+        return type == None || type == Special_Gold_Goblin || type == Special_Gem_Goblin || type == Defence_Spaceship ||
+               type == Special_EventRuletteTicket_Goblin;
+    };
+    const std::size_t total = everyMonster.size();
+    int lots = 0;
+    for (std::size_t from = 0; from < total; from += 50) {
+        ++lots;
+        const std::size_t to = std::min(from + 50, total);
+        ASSERT_EQ(spawnLogs().size(), static_cast<std::size_t>(lots));
+        EXPECT_EQ(spawnLogs().back(), Format("소환한 몬스터: {0}/{1}", to, total));
+        // This lot came in the frame in which the last was killed (some leave others behind as they die), and is on
+        // the arena from the next.
+        Step();
+        std::map<CharacterType, int> alive;
+        for (Character* character : TheStage->CharactersOf(AllianceType::Monsters))
+            if (!character->IsDead()) {
+                ++alive[character->Type];
+                const auto& monster = dynamic_cast<const Monster&>(*character);
+                EXPECT_FALSE(monster.IsBoss());
+                if (std::find(everyMonster.begin() + static_cast<std::ptrdiff_t>(from),
+                              everyMonster.begin() + static_cast<std::ptrdiff_t>(to),
+                              monster.Type) == everyMonster.begin() + static_cast<std::ptrdiff_t>(to))
+                    continue;
+                EXPECT_EQ(monster.InitialHPWeight, std::numeric_limits<float>::max());
+                EXPECT_FLOAT_EQ(monster.InitialAttackPowerWeight, 0.001f);
+                EXPECT_EQ(monster.DropExp, 0);
+                EXPECT_TRUE(monster.DropItems.empty());
+            }
+        for (std::size_t i = from; i < to; ++i)
+            EXPECT_EQ(alive[everyMonster[i]] > 0, !isSkipped(everyMonster[i])) << EnumName(everyMonster[i]);
+        // Nothing more for 30 s of play, then the next lot or the end.
+        RunFor(29.4f / 3);
+        EXPECT_EQ(spawnLogs().size(), static_cast<std::size_t>(lots));
+        for (int frame = 0;
+             frame < 50 && spawnLogs().size() == static_cast<std::size_t>(lots) && screen.Messages.empty(); ++frame)
+            Step();
+        ASSERT_FALSE(TheStage->Result());
+    }
+    EXPECT_EQ(lots, static_cast<int>((total + 49) / 50));
+    ASSERT_EQ(screen.Messages, Lines{"Test Stage / Success / Good"});
+    EXPECT_EQ(GameTime::Scale(), 0);
+    for (Character* character : TheStage->CharactersOf(AllianceType::Monsters))
+        EXPECT_TRUE(character->IsDead());
+    EXPECT_EQ(std::ranges::count(Recorder.Calls, "LeaveForLobby Enter Test Stage 성공"), 0);
+    screen.OnOK();
+    EXPECT_EQ(std::ranges::count(Recorder.Calls, "LeaveForLobby Enter Test Stage 성공"), 1);
+    RunFor(1);
+    EXPECT_EQ(screen.Messages.size(), 1u);  // once only
 }
 
 // The tutorial's first stage.

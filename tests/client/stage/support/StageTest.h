@@ -117,6 +117,7 @@ public:
     void ClearCurrentStageProgress() override { Calls.push_back("ClearCurrentStageProgress"); }
     void FinishChapterWithoutStageResultPopup(const StageReport& report) override;
     void ReportStageResult(const StageReport& report) override { Reports.push_back(report); }
+    void LeaveForLobby(const std::string& reason) override { Calls.push_back("LeaveForLobby " + reason); }
     // The answer waits until the test gives it.
     void ReportMonsterBaseStats(
         const Shared::GetDynamicMonsterBaseStatsRequest& request,
