@@ -112,8 +112,29 @@ Bitmap Bitmap::Silhouette() const {
 }
 
 void Bitmap::BleedColors() {
+    // Where no neighbour is visible a pixel is left plain clear, so each row looks only from one pixel before the
+    // first visible pixel of it and its neighbour rows to one pixel past the last.
+    std::vector<std::pair<int, int>> visible(static_cast<std::size_t>(_height));
     for (int y = 0; y < _height; ++y) {
-        for (int x = 0; x < _width; ++x) {
+        const Pixel* const row = _pixels.data() + static_cast<std::size_t>(y) * _width;
+        int first = 0, end = _width;
+        while (first < end && row[first].A == 0)
+            ++first;
+        while (end > first && row[end - 1].A == 0)
+            --end;
+        visible[static_cast<std::size_t>(y)] = first < end ? std::pair{first, end} : std::pair{_width, 0};
+    }
+    for (int y = 0; y < _height; ++y) {
+        int low = _width, high = 0;
+        for (int ny = std::max(0, y - 1); ny <= std::min(_height - 1, y + 1); ++ny) {
+            low = std::min(low, visible[static_cast<std::size_t>(ny)].first);
+            high = std::max(high, visible[static_cast<std::size_t>(ny)].second);
+        }
+        Pixel* const row = _pixels.data() + static_cast<std::size_t>(y) * _width;
+        const int reachedFirst = std::max(low - 1, 0), reachedEnd = std::max(std::min(high + 1, _width), reachedFirst);
+        std::fill(row, row + reachedFirst, Pixel{});
+        std::fill(row + reachedEnd, row + _width, Pixel{});
+        for (int x = reachedFirst; x < reachedEnd; ++x) {
             if (At(x, y).A != 0)
                 continue;
             Pixel strongest;
