@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/bosses/Bosses.h"
@@ -282,6 +284,43 @@ struct BossRowArena : BossArena {
             last = now;
         }
         return false;
+    }
+
+    // How many spots things of the kind have stood on so far. A trail laid at a steady pace keeps as many alive as
+    // run out, so only a new spot tells that it goes on.
+    template <class T>
+    std::function<std::size_t()> SpotsOf() {
+        auto seen = std::make_shared<std::set<std::pair<float, float>>>();
+        return [this, seen] {
+            for (const Vec2 at : AreaEffectsOf<T>())
+                seen->insert({at.X, at.Y});
+            return seen->size();
+        };
+    }
+
+    // A skill whose bodies go on once their boss has gone.
+    struct RiderCase {
+        MonsterAIType Type;
+        const char* Skill;
+        std::function<std::size_t()> Count;
+        // Seconds from the skill's start at which the boss falls, and seconds its bodies wait at most between two
+        // runs after that.
+        float FallsAt;
+        float Within;
+    };
+    // Each case in turn with the hero aside: the boss falls, his body is taken away, and something new must still
+    // come; then what he loosed has the seconds to run out.
+    void ExpectRidersGoOn(const std::vector<RiderCase>& cases, float runOut) {
+        for (const RiderCase& c : cases) {
+            SCOPED_TRACE(c.Skill);
+            Hero->GetNode().SetPosition({10, -10});
+            Monster& boss = Spawn(c.Type);
+            Start(boss, c.Skill);
+            Seconds(c.FallsAt);
+            KillAndTakeAway(boss);
+            EXPECT_TRUE(AnyCame(c.Count, c.Within));
+            Seconds(runOut);
+        }
     }
 
     // A fresh boss of the type uses the skill once with the hero out of the way, and the count is taken over that use;

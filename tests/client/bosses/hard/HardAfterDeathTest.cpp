@@ -7,9 +7,7 @@
 
 #include <cstddef>
 #include <functional>
-#include <memory>
-#include <set>
-#include <utility>
+#include <vector>
 
 #include "client/bosses/BossArena.h"
 #include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
@@ -21,35 +19,14 @@
 namespace Vexel {
 namespace {
 
-class HardAfterDeathTest : public testing::Test, public BossRowArena {
-protected:
-    // How many spots things of the kind have stood on so far. A trail laid at a steady pace keeps as many alive as
-    // run out, so only a new spot tells that it goes on.
-    template <class T>
-    std::function<std::size_t()> SpotsOf() {
-        auto seen = std::make_shared<std::set<std::pair<float, float>>>();
-        return [this, seen] {
-            for (const Vec2 at : AreaEffectsOf<T>())
-                seen->insert({at.X, at.Y});
-            return seen->size();
-        };
-    }
-};
+class HardAfterDeathTest : public testing::Test, public BossRowArena {};
 
 TEST_F(HardAfterDeathTest, RidersGoOnOnceTheirBossIsGone) {
     const auto projectiles = [this] { return static_cast<std::size_t>(TheStage->AliveProjectileCount()); };
     const auto strikes = SpotsOf<ZeusLightningAreaEffectObject>();
     const auto puddles = SpotsOf<PoisonousAreaEffectObject>();
     const auto sand = SpotsOf<SkeletalBodyAreaEffectObject>();
-    const struct {
-        MonsterAIType Type;
-        const char* Skill;
-        std::function<std::size_t()> Count;
-        // Seconds from the skill's start at which the boss falls, and seconds its bodies wait at most between two
-        // runs after that.
-        float FallsAt;
-        float Within;
-    } cases[] = {
+    const std::vector<RiderCase> cases{
         // The hammer rings every second of its 14, Zeus's ball lays a star every 2 s of its 17.
         {MonsterAIType::EraHard_Boss_ThunderWarriorAI, "FollowUpAttackObject", projectiles, 0.5f, 1.1f},
         {MonsterAIType::EraHard_Boss_ZeusAI, "FollowUpAttackReflectionObject", strikes, 0.5f, 2.1f},
@@ -73,16 +50,7 @@ TEST_F(HardAfterDeathTest, RidersGoOnOnceTheirBossIsGone) {
         {MonsterAIType::EarthGuardian_Boss_MonoEyeHardAI,
          "EarthGuardian_Boss_MonoEyeHardCircleWaveFollowUpObjectAction", strikes, 1.8f, 0.2f},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Skill);
-        Hero->GetNode().SetPosition({10, -10});
-        Monster& boss = Spawn(c.Type);
-        Start(boss, c.Skill);
-        Seconds(c.FallsAt);
-        KillAndTakeAway(boss);
-        EXPECT_TRUE(AnyCame(c.Count, c.Within));
-        Seconds(25);
-    }
+    ExpectRidersGoOn(cases, 25);
 }
 
 // The boss falls in the frame his first shot or rock is out, and his body leaves the stage about a second later; what

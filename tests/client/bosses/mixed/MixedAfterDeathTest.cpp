@@ -43,15 +43,7 @@ TEST_F(MixedAfterDeathTest, RidersGoOnFiringOnceTheirBossIsGone) {
     const auto fields = [this] { return AreaEffectsOf<SkeletalBodyAreaEffectObject>().size(); };
     const auto spirals = [this] { return AreaEffectsOf<SpinMoveObject>().size(); };
     const auto puddles = [this] { return AreaEffectsOf<PoisonousAreaEffectObject>().size(); };
-    const struct {
-        MonsterAIType Type;
-        const char* Skill;
-        std::function<std::size_t()> Count;
-        // Seconds from the skill's start at which the boss falls, and seconds its carriers wait at most between two
-        // runs after that.
-        float FallsAt;
-        float Within;
-    } cases[] = {
+    const std::vector<RiderCase> cases{
         // The hammer rings every second of its 12.
         {MonsterAIType::EraMix_Boss_ThunderWarriorAI, "EraMixThunderWarriorFollowUpAttackObjectAction", projectiles,
          1.5f, 1.1f},
@@ -104,16 +96,7 @@ TEST_F(MixedAfterDeathTest, RidersGoOnFiringOnceTheirBossIsGone) {
         {MonsterAIType::EraMix_Boss_AbandonedSpeciMenAI,
          "EraMix_Boss_AbandonedSpeciMenCircleWaveFollowUpProjectileAction", puddles, 1.4f, 0.2f},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Skill);
-        Hero->GetNode().SetPosition({10, -10});
-        Monster& boss = Spawn(c.Type);
-        Start(boss, c.Skill);
-        Seconds(c.FallsAt);
-        KillAndTakeAway(boss);
-        EXPECT_TRUE(AnyCame(c.Count, c.Within));
-        Seconds(15);
-    }
+    ExpectRidersGoOn(cases, 15);
 }
 
 // The druid falls once his sixteen warnings blink: the puddles still come 3 s after them, hurt the hero and, being a

@@ -5,10 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <functional>
-#include <memory>
-#include <set>
-#include <utility>
+#include <vector>
 
 #include "client/bosses/BossArena.h"
 #include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
@@ -19,20 +16,7 @@
 namespace Vexel {
 namespace {
 
-class SecondSeriesAfterDeathTest : public testing::Test, public BossRowArena {
-protected:
-    // How many spots things of the kind have stood on so far. A trail laid at a steady pace keeps as many alive as
-    // run out, so only a new spot tells that it goes on.
-    template <class T>
-    std::function<std::size_t()> SpotsOf() {
-        auto seen = std::make_shared<std::set<std::pair<float, float>>>();
-        return [this, seen] {
-            for (const Vec2 at : AreaEffectsOf<T>())
-                seen->insert({at.X, at.Y});
-            return seen->size();
-        };
-    }
-};
+class SecondSeriesAfterDeathTest : public testing::Test, public BossRowArena {};
 
 TEST_F(SecondSeriesAfterDeathTest, RidersGoOnOnceTheirBossIsGone) {
     const auto projectiles = [this] { return static_cast<std::size_t>(TheStage->AliveProjectileCount()); };
@@ -40,15 +24,7 @@ TEST_F(SecondSeriesAfterDeathTest, RidersGoOnOnceTheirBossIsGone) {
     const auto spirals = [this] { return AreaEffectsOf<SpinMoveObject>().size(); };
     const auto sand = SpotsOf<SkeletalBodyAreaEffectObject>();
     const auto tentacles = SpotsOf<Tentacle>();
-    const struct {
-        MonsterAIType Type;
-        const char* Skill;
-        std::function<std::size_t()> Count;
-        // Seconds from the skill's start at which the boss falls, and seconds its bodies wait at most between two
-        // runs after that.
-        float FallsAt;
-        float Within;
-    } cases[] = {
+    const std::vector<RiderCase> cases{
         // The great ball rays out every 2 s of its 14.
         {MonsterAIType::EraMix_Boss_VoltmarAI, "EraMix_Boss_VoltmarFollowUpAttackReflectionObjectAction", strikes, 2.5f,
          2.1f},
@@ -78,16 +54,7 @@ TEST_F(SecondSeriesAfterDeathTest, RidersGoOnOnceTheirBossIsGone) {
         {MonsterAIType::EraMix_Boss_GekkouHardAI, "EraMix_Boss_GekkouHardRandomDropStoneAction", projectiles, 2, 7},
         {MonsterAIType::EraMix_Boss_SorajinAI, "EraMix_Boss_SorajinRandomDropStoneAction", projectiles, 3.5f, 7},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Skill);
-        Hero->GetNode().SetPosition({10, -10});
-        Monster& boss = Spawn(c.Type);
-        Start(boss, c.Skill);
-        Seconds(c.FallsAt);
-        KillAndTakeAway(boss);
-        EXPECT_TRUE(AnyCame(c.Count, c.Within));
-        Seconds(21);
-    }
+    ExpectRidersGoOn(cases, 21);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/stage/area_effects/monster/MakerMemory.h"
@@ -27,6 +28,20 @@ struct Thrown {
     Vec2 HeroAt;
     std::function<void(Stage&, Character& maker, Character& hero)> Throw;
 };
+
+// A ball or a bottle that waits a second and then lands where the hero stood as it left.
+template <auto Create>
+Thrown ThrownOntoTheHero(std::string name) {
+    return {std::move(name), {0, 0}, [](Stage& stage, Character& maker, Character& hero) {
+                Create(stage, {.Owner = &maker,
+                               .StartPosition = {-5, 0},
+                               .EndPosition = hero.Pos(),
+                               .WaitTime = 1,
+                               .AttackRadius = 2,
+                               .Damage = MakerPower,
+                               .AttackDuration = 3});
+            }};
+}
 
 const Thrown Cases[] = {
     // Its sand beside the path, laid after he has gone, lies where the hero stands.
@@ -76,28 +91,8 @@ const Thrown Cases[] = {
                                                         .Radius = 2});
      }},
     // Thrown or slid onto the hero's spot, they land once he has gone.
-    {"ThePoisonBall",
-     {0, 0},
-     [](Stage& stage, Character& maker, Character& hero) {
-         CreatePoisonBall(stage, {.Owner = &maker,
-                                  .StartPosition = {-5, 0},
-                                  .EndPosition = hero.Pos(),
-                                  .WaitTime = 1,
-                                  .AttackRadius = 2,
-                                  .Damage = MakerPower,
-                                  .AttackDuration = 3});
-     }},
-    {"ThePoisonPotion",
-     {0, 0},
-     [](Stage& stage, Character& maker, Character& hero) {
-         CreatePoisonPotion(stage, {.Owner = &maker,
-                                    .StartPosition = {-5, 0},
-                                    .EndPosition = hero.Pos(),
-                                    .WaitTime = 1,
-                                    .AttackRadius = 2,
-                                    .Damage = MakerPower,
-                                    .AttackDuration = 3});
-     }},
+    ThrownOntoTheHero<CreatePoisonBall>("ThePoisonBall"),
+    ThrownOntoTheHero<CreatePoisonPotion>("ThePoisonPotion"),
     {"TheSlidingBlob",
      {0, 0},
      [](Stage& stage, Character& maker, Character& hero) {
