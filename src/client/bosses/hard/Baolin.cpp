@@ -1,11 +1,10 @@
 // Baolin of the hard era holds his pose while three waves mark every other lane of a grid over the arena and strike
 // them with lightning, calls twenty-one soldiers in over a second, slams round himself with archers about him that
 // loose fans of arrows, and slashes a long sector at the hero with a fan of bouncing blades.
-#include <cmath>
-
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Points.h"
 #include "client/bosses/kit/Summons.h"
+#include "client/bosses/mixed/MixedShapes.h"
 #include "client/bosses/three_kingdoms/ChapterNineSkills.h"
 #include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/monsters/Monster.h"
@@ -19,28 +18,17 @@ namespace {
 // one half. Each lane shows for half a second and is struck 3 s after the wave by a line of touching lightnings, the
 // last reaching past the far edge unless the lane's length is a whole number of widths.
 void StrikeLanes(const Cast& cast, bool columns) {
-    static constexpr int GridAmount = 7;
     static constexpr float DamageCoefficient = 10, Delay = 3, IndicatorDuration = 0.5f;
     const bool odd = cast.Dice().Range(0.0f, 1.0f) < 0.5f;
-    const Rect arena = cast.Arena();
-    const float across = columns ? arena.Width : arena.Height;
-    const float along = columns ? arena.Height : arena.Width;
-    const float lane = across / GridAmount, radius = lane / 2;
-    for (int i = odd ? 1 : 0; i < GridAmount; i += 2) {
-        const float middle = (columns ? arena.XMin() : arena.YMin()) + lane * static_cast<float>(i) + radius;
-        const Vec2 centre =
-            columns ? Vec2{middle, arena.YMin() + arena.Height / 2} : Vec2{arena.XMin() + arena.Width / 2, middle};
+    for (const LaneBand& band : LaneBands(cast.Arena(), {.Rows = !columns, .Inversed = odd})) {
         cast.GetStage().Extension<AreaIndicatorManager>().CreateSquareAttackRangeIndicator(
-            centre, columns ? lane : arena.Width, columns ? arena.Height : lane, 0, IndicatorDuration);
-        for (int f = 0; static_cast<float>(f) < along / (2 * radius); ++f) {
-            const float step = (columns ? arena.YMin() : arena.XMin()) + radius + 2 * radius * static_cast<float>(f);
-            CreateZeusLightningAreaEffectObject(cast.GetStage(),
-                                                {.Owner = &cast.Owner(),
-                                                 .AttackPosition = columns ? Vec2{middle, step} : Vec2{step, middle},
-                                                 .AttackRadius = radius,
-                                                 .Damage = cast.SpecialAttack() * DamageCoefficient,
-                                                 .Delay = Delay});
-        }
+            band.Center, band.Width, band.Height, 0, IndicatorDuration);
+        for (const Vec2 at : band.Strikes)
+            CreateZeusLightningAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
+                                                                  .AttackPosition = at,
+                                                                  .AttackRadius = band.Radius,
+                                                                  .Damage = cast.SpecialAttack() * DamageCoefficient,
+                                                                  .Delay = Delay});
     }
 }
 

@@ -44,6 +44,16 @@ struct LaneStrike {
     bool Inversed = false;
 };
 void StrikeLanes(const Cast& cast, const LaneStrike& strike);
+// The lanes of such a wave, for bosses that strike them with something else: each one's flashing rectangle and the
+// centres of its circles, which are half the lane's width.
+struct LaneBand {
+    Vec2 Center;
+    float Width = 0;
+    float Height = 0;
+    float Radius = 0;
+    std::vector<Vec2> Strikes;
+};
+std::vector<LaneBand> LaneBands(const Rect& arena, const LaneStrike& strike);
 
 // Shots that cross the arena from beyond it: each starts 10 to 15 beyond a random side (up to 15 past either end) and
 // flies at a random point of the arena. All are drawn as the skill begins; each is warned of by a line along its

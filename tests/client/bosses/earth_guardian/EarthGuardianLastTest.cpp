@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "client/bosses/BossArena.h"
-#include "client/bosses/earth_guardian/chapters_73_to_79/DrBinHard3.h"
 #include "client/bosses/earth_guardian/chapters_73_to_79/NeoHelmetRider.h"
+#include "client/bosses/mixed/MixedShapes.h"
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
 #include "client/stage/area_effects/monster/bodies/HomingBodies.h"
 #include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
@@ -320,14 +320,14 @@ TEST_F(EarthGuardianLastTest, TheGridCutsTheArenaIntoSevenAndTakesEveryOtherBand
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Vertical << c.Inversed);
-        const std::vector<GridBand> bands = GridBands(arena, c.Vertical, c.Inversed);
+        const std::vector<LaneBand> bands = LaneBands(arena, {.Rows = !c.Vertical, .Inversed = c.Inversed});
         ASSERT_EQ(bands.size(), c.Bands);
-        for (const GridBand& band : bands) {
+        for (const LaneBand& band : bands) {
             EXPECT_NEAR(band.Radius, c.Radius, 1e-4f);
-            EXPECT_EQ(band.Explosions.size(), c.PerBand);
+            EXPECT_EQ(band.Strikes.size(), c.PerBand);
             EXPECT_NEAR(c.Vertical ? band.Height : band.Width, c.Vertical ? 30 : 20, 1e-4f);
         }
-        const Vec2 first = bands.front().Explosions.front();
+        const Vec2 first = bands.front().Strikes.front();
         EXPECT_NEAR(c.Vertical ? first.X : first.Y, c.FirstCentre, 1e-4f);
         EXPECT_NEAR(c.Vertical ? first.Y : first.X, c.Radius, 1e-4f);
     }
