@@ -100,14 +100,7 @@ void BreakIntoSpiral(Stage& stage, const RememberedBoss& boss, Vec2 at, float li
                           .Count = 8,
                           .AttackRadius = 0.4f,
                           .LifeTime = lifeTime,
-                          .Spiral = {.StartRadius = 1,
-                                     .RadiusUpSpeed = 3,
-                                     .AngleUpSpeed = 45,
-                                     .RadiusUpAcceleration = 1,
-                                     .AngleUpAcceleration = 1,
-                                     .MaxRadius = 4,
-                                     .MaxRadiusUpSpeed = 10,
-                                     .MaxAngleUpSpeed = 180}};
+                          .Spiral = SlowSpiral};
     FireSpiralRing(stage, boss, ring, at, true, boss.SpecialAttack() * DamageCoefficient);
 }
 

@@ -202,6 +202,28 @@ struct SpiralRing {
     SpiralParameters Spiral;
 };
 void FireSpiralRing(const Cast& cast, const SpiralRing& ring, Vec2 centre, bool mirrored, float damage);
+// The spirals that many rings share. The sparks that stars burst into go out from half a unit at 3 a second up to 4,
+// turning 180 degrees a second, both speeding up as they go.
+inline constexpr SpiralParameters StarSparkSpiral{.StartRadius = 0.5f,
+                                                  .RadiusUpSpeed = 3,
+                                                  .AngleUpSpeed = 180,
+                                                  .RadiusUpAcceleration = 1,
+                                                  .AngleUpAcceleration = 1,
+                                                  .BodyRotatingSpeed = 0,
+                                                  .MaxRadius = 4,
+                                                  .MaxRadiusUpSpeed = 9999,
+                                                  .MaxAngleUpSpeed = 9999};
+// The slow one goes out from a unit at 3 a second up to 4, turning 45 degrees a second, both speeding up to at most
+// 10 a second outwards and 180 degrees round.
+inline constexpr SpiralParameters SlowSpiral{.StartRadius = 1,
+                                             .RadiusUpSpeed = 3,
+                                             .AngleUpSpeed = 45,
+                                             .RadiusUpAcceleration = 1,
+                                             .AngleUpAcceleration = 1,
+                                             .BodyRotatingSpeed = 0,
+                                             .MaxRadius = 4,
+                                             .MaxRadiusUpSpeed = 10,
+                                             .MaxAngleUpSpeed = 180};
 
 // Riders: steps that a fired body carries on its own timeline, so that they outlive the skill and end with the
 // body. Repeating riders keep one step pending at a time, however many runs they plan. Each run gets a cast of the

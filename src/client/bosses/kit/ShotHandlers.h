@@ -37,16 +37,4 @@ struct StarBurst {
 };
 ShotHandlers BurstingInto(const StarBurst& burst);
 
-// The sparks that stars burst into: out from half a unit at 3 a second up to 4, turning 180 degrees a second, both
-// speeding up as they go.
-inline constexpr SpiralParameters StarSparkSpiral{.StartRadius = 0.5f,
-                                                  .RadiusUpSpeed = 3,
-                                                  .AngleUpSpeed = 180,
-                                                  .RadiusUpAcceleration = 1,
-                                                  .AngleUpAcceleration = 1,
-                                                  .BodyRotatingSpeed = 0,
-                                                  .MaxRadius = 4,
-                                                  .MaxRadiusUpSpeed = 9999,
-                                                  .MaxAngleUpSpeed = 9999};
-
 }  // namespace Vexel

@@ -103,15 +103,7 @@ void EraMix_BossGreekGeneralSpinBladeObjectAction(BossSkill& skill) {
                                 .Body = "Stages/Projectiles/TrickWarriorReflectionObject",
                                 .DamageRatio = SpinBladeDamageRatio,
                                 .AttackRadius = 0.5f,
-                                .Spiral = {.StartRadius = 1,
-                                           .RadiusUpSpeed = 3,
-                                           .AngleUpSpeed = 45,
-                                           .RadiusUpAcceleration = 1,
-                                           .AngleUpAcceleration = 1,
-                                           .BodyRotatingSpeed = 0,
-                                           .MaxRadius = 4,
-                                           .MaxRadiusUpSpeed = 10,
-                                           .MaxAngleUpSpeed = 180}});
+                                .Spiral = SlowSpiral});
     });
 }
 

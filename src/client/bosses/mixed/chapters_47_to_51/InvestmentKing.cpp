@@ -166,15 +166,7 @@ void EraMixInvestmentKingSpinBladeAction(BossSkill& skill) {
                                 .Body = "Stages/Projectiles/MoneyRadius0_6",
                                 .DamageRatio = SpinBladeDamageRatio,
                                 .AttackRadius = 0.6f,
-                                .Spiral = {.StartRadius = 1,
-                                           .RadiusUpSpeed = 3,
-                                           .AngleUpSpeed = 45,
-                                           .RadiusUpAcceleration = 1,
-                                           .AngleUpAcceleration = 1,
-                                           .BodyRotatingSpeed = 0,
-                                           .MaxRadius = 4,
-                                           .MaxRadiusUpSpeed = 10,
-                                           .MaxAngleUpSpeed = 180}});
+                                .Spiral = SlowSpiral});
     });
 }
 

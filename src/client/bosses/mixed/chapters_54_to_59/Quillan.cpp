@@ -66,15 +66,7 @@ void EraMix_Boss_QuillanFireSpinMoveObjectReflectionObjectAction(BossSkill& skil
                                        .Count = 8,
                                        .AttackRadius = 0.5f,
                                        .LifeTime = 6,
-                                       .Spiral = {.StartRadius = 1,
-                                                  .RadiusUpSpeed = 3,
-                                                  .AngleUpSpeed = 45,
-                                                  .RadiusUpAcceleration = 1,
-                                                  .AngleUpAcceleration = 1,
-                                                  .BodyRotatingSpeed = 0,
-                                                  .MaxRadius = 4,
-                                                  .MaxRadiusUpSpeed = 10,
-                                                  .MaxAngleUpSpeed = 180}};
+                                       .Spiral = SlowSpiral};
     const Span attack = SingleExecution(skill);
     skill.After(attack.Hit(), [](Cast& cast) {
         const Vec2 from = cast.Center();

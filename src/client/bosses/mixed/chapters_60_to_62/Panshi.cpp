@@ -31,15 +31,7 @@ void EraMix_Boss_PanshiFireSpinMoveObjectReflectionObjectAction(BossSkill& skill
                                          .Count = 8,
                                          .AttackRadius = 0.5f,
                                          .LifeTime = 6,
-                                         .Spiral = {.StartRadius = 1,
-                                                    .RadiusUpSpeed = 3,
-                                                    .AngleUpSpeed = 45,
-                                                    .RadiusUpAcceleration = 1,
-                                                    .AngleUpAcceleration = 1,
-                                                    .BodyRotatingSpeed = 0,
-                                                    .MaxRadius = 4,
-                                                    .MaxRadiusUpSpeed = 10,
-                                                    .MaxAngleUpSpeed = 180}};
+                                         .Spiral = SlowSpiral};
     skill.Play("attack01_ready");
     const Span attack = skill.Play("attack01");
     skill.After(attack.Hit(), [](Cast& cast) {
