@@ -2,7 +2,9 @@
 // targets are pushed, how a moving area effect finds what it touches, and where random drops fall in a rectangle.
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -25,7 +27,33 @@ namespace CombatSystem {
 
 VEXEL_ENUM(KnockBackType, Pivot = 0, Direction = 1);
 
-using CharacterSet = std::unordered_set<Character*>;
+// The characters an attack has reached, in the order it reached them. Walking it deals follow-up blows in the same
+// order on every run with the same seed; a set hashed by address would walk them in an order that changes with where
+// the characters happen to lie in memory.
+class CharacterSet {
+public:
+    using const_iterator = std::vector<Character*>::const_iterator;
+
+    std::pair<const_iterator, bool> insert(Character* character) {
+        if (!_members.insert(character).second)
+            return {std::find(_order.begin(), _order.end(), character), false};
+        _order.push_back(character);
+        return {std::prev(_order.end()), true};
+    }
+    bool contains(const Character* character) const { return _members.contains(character); }
+    void clear() {
+        _order.clear();
+        _members.clear();
+    }
+    bool empty() const { return _order.empty(); }
+    std::size_t size() const { return _order.size(); }
+    const_iterator begin() const { return _order.begin(); }
+    const_iterator end() const { return _order.end(); }
+
+private:
+    std::vector<Character*> _order;
+    std::unordered_set<const Character*> _members;
+};
 
 struct AreaHit {
     float Damage = 0;

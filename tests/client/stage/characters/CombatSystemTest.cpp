@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
+#include <vector>
 
 #include "base/support/RecordingLogger.h"
 #include "client/foundation/Log.h"
@@ -141,6 +143,30 @@ TEST(CombatSystem, AGridTooSmallForItsCountStillPlacesEveryPointOrLeavesTheRestO
         EXPECT_EQ(CombatSystem::ScatteredOnGrid(small, 5, 1.5f, 3, again, CombatSystem::GridShortfall::LeaveOut).size(),
                   2u);
     }
+}
+
+// Follow-up blows walk the characters an attack reached; they must come in the order the attack reached them, not in
+// an order that depends on where the characters lie in memory, or two runs on one seed could kill in other orders.
+TEST(CombatSystem, ACharacterSetWalksItsCharactersInTheOrderTheyWereReached) {
+    alignas(64) std::byte slots[6][64];
+    std::vector<Character*> reached;
+    for (int slot : {4, 0, 5, 2, 1, 3})
+        reached.push_back(reinterpret_cast<Character*>(slots[slot]));
+
+    CombatSystem::CharacterSet set;
+    for (Character* character : reached)
+        EXPECT_TRUE(set.insert(character).second);
+    EXPECT_FALSE(set.insert(reached[2]).second) << "a character is in it once";
+    EXPECT_EQ(std::vector<Character*>(set.begin(), set.end()), reached);
+    EXPECT_TRUE(set.contains(reached[5]));
+    EXPECT_EQ(set.size(), 6u);
+
+    set.clear();
+    EXPECT_TRUE(set.empty());
+    EXPECT_FALSE(set.contains(reached[0]));
+    set.insert(reached[3]);
+    set.insert(reached[1]);
+    EXPECT_EQ(std::vector<Character*>(set.begin(), set.end()), (std::vector<Character*>{reached[3], reached[1]}));
 }
 
 TEST(AllianceType, KnowsItsEnemy) {

@@ -1,5 +1,6 @@
 #include "client/stage/area_effects/hero/HeroEffectHits.h"
 
+#include "client/stage/characters/CombatSystem.h"
 #include "client/stage/objects/projectiles/ProjectileObject.h"
 #include "client/stage/runtime/Stage.h"
 

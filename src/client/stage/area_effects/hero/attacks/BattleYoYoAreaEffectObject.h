@@ -4,11 +4,11 @@
 #pragma once
 
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "client/stage/area_effects/AreaEffectObjectBase.h"
 #include "client/stage/characters/Character.h"
+#include "client/stage/characters/CombatSystem.h"
 #include "shared/types/DisguiseTypes.h"
 
 namespace Engine {
@@ -66,7 +66,7 @@ private:
     float _waitTime = 0;
     float _hittedCharacterClearAt = 0;
     State _currentState = State::End;
-    std::unordered_set<Character*> _hittedCharacters;
+    CombatSystem::CharacterSet _hittedCharacters;
     std::vector<IStageProjectile*> _projectilesToRemove;
     Engine::LineRenderer* _lineRenderer = nullptr;
 };
@@ -101,7 +101,7 @@ private:
     float _attackRadius = 0;
     float _knockbackPower = 0;
     float _hittedCharacterClearAt = 0;
-    std::unordered_set<Character*> _hittedCharacters;
+    CombatSystem::CharacterSet _hittedCharacters;
     Color _saveBodyColor;
 };
 

@@ -4,11 +4,11 @@
 #pragma once
 
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "client/stage/area_effects/AreaEffectObjectBase.h"
 #include "client/stage/characters/Character.h"
+#include "client/stage/characters/CombatSystem.h"
 #include "shared/types/DisguiseTypes.h"
 
 namespace Vexel {
@@ -62,7 +62,7 @@ private:
     Vec2 _returnBezierHandlePositionFromOwner;
     Vec2 _lastOwnerCenter;
     float _clearHittedCharactersAt = 0;
-    std::unordered_set<Character*> _hittedCharacters;
+    CombatSystem::CharacterSet _hittedCharacters;
     std::vector<IStageProjectile*> _projectilesToRemove;
 };
 

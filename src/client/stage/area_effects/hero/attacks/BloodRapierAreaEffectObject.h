@@ -4,10 +4,10 @@
 #pragma once
 
 #include <string>
-#include <unordered_set>
 
 #include "client/stage/area_effects/AreaEffectObjectBase.h"
 #include "client/stage/characters/Character.h"
+#include "client/stage/characters/CombatSystem.h"
 #include "shared/types/DisguiseTypes.h"
 
 namespace Vexel {
@@ -60,9 +60,9 @@ private:
     float _createdAt = 0;
     float _lifeTime = 0;
     SpriteAnimationHandler* _spriteAnimationHandler = nullptr;
-    std::unordered_set<Character*> _hittedCharactersPerFrame;
-    std::unordered_set<Character*> _weekHittedCharacters;
-    std::unordered_set<Character*> _umbrellaHittedCharacters;
+    CombatSystem::CharacterSet _hittedCharactersPerFrame;
+    CombatSystem::CharacterSet _weekHittedCharacters;
+    CombatSystem::CharacterSet _umbrellaHittedCharacters;
     bool _isHeldByOwner = true;
 };
 

@@ -5,11 +5,11 @@
 
 #include <limits>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "client/stage/area_effects/AreaEffectObjectBase.h"
 #include "client/stage/characters/Character.h"
+#include "client/stage/characters/CombatSystem.h"
 #include "shared/types/DisguiseTypes.h"
 
 namespace Vexel {
@@ -57,7 +57,7 @@ private:
     float _hitAt = std::numeric_limits<float>::max();
     float _hitTimeOnAnimation = 0;
     SpriteAnimationHandler* _spriteAnimationHandler = nullptr;
-    std::unordered_set<Character*> _hittedCharacters;
+    CombatSystem::CharacterSet _hittedCharacters;
     std::vector<BloodTrail*> _bloodTrails;
     Vec2 _position;
     bool _isAlive = false;

@@ -5,11 +5,11 @@
 
 #include <limits>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "client/stage/area_effects/AreaEffectObjectBase.h"
 #include "client/stage/characters/Character.h"
+#include "client/stage/characters/CombatSystem.h"
 #include "shared/types/DisguiseTypes.h"
 
 namespace Engine {
@@ -90,8 +90,8 @@ private:
     float _aliveUntil = 0;
     float _createAnimationDuration = 0;
     float _endAnimationDuration = 0;
-    std::unordered_set<Character*> _hittedCharacters;
-    std::unordered_set<Character*> _tickCollector;
+    CombatSystem::CharacterSet _hittedCharacters;
+    CombatSystem::CharacterSet _tickCollector;
     Engine::Rig* _bubbleGumSkeletonAnimation = nullptr;
     Engine::Rig* _poppingGumSkeletonAnimation = nullptr;
     AreaEffectType _areaEffectType = AreaEffectType::BubbleGum_Default;

@@ -5,11 +5,11 @@
 #pragma once
 
 #include <limits>
-#include <unordered_set>
 #include <vector>
 
 #include "client/stage/area_effects/AreaEffectObjectBase.h"
 #include "client/stage/characters/Character.h"
+#include "client/stage/characters/CombatSystem.h"
 #include "shared/types/DisguiseTypes.h"
 
 namespace Engine {
@@ -52,8 +52,8 @@ private:
     Engine::Rig* _body = nullptr;
     float _beginAnimationDuration = 0;
     float _endAnimationDuration = 0;
-    std::unordered_set<Character*> _hittedCharacters;
-    std::unordered_set<Character*> _stunnedCharacters;
+    CombatSystem::CharacterSet _hittedCharacters;
+    CombatSystem::CharacterSet _stunnedCharacters;
     std::vector<Character*> _foundCharacters;
     Handle<Character> _owner;
     float _createdAt = 0;
@@ -98,9 +98,9 @@ private:
     const Engine::RigClip* _appearAnimation = nullptr;
     const Engine::RigClip* _repeatAnimation = nullptr;
     const Engine::RigClip* _endAnimation = nullptr;
-    std::unordered_set<Character*> _hittedCharacters;
-    std::unordered_set<Character*> _exceptedCharacters;
-    std::unordered_set<Character*> _stunedCharacters;
+    CombatSystem::CharacterSet _hittedCharacters;
+    CombatSystem::CharacterSet _exceptedCharacters;
+    CombatSystem::CharacterSet _stunedCharacters;
     float _clearHittedCharactersAt = 0;
     float _clearStunedCharactersAt = 0;
 };

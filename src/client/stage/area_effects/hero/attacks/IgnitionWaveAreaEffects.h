@@ -8,12 +8,12 @@
 #include <array>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "client/stage/area_effects/SmartAreaEffectObjectBase.h"
 #include "client/stage/area_effects/hero/TickingZone.h"
 #include "client/stage/characters/Character.h"
+#include "client/stage/characters/CombatSystem.h"
 #include "shared/types/DisguiseTypes.h"
 
 namespace Vexel {
@@ -67,7 +67,7 @@ private:
     SpriteAnimationHandler* _selectedAniamtion = nullptr;
     std::array<float, 2> _artAlphas{1, 1};
     float _plainAlphaFactor = 1;
-    std::unordered_set<Character*> _hittedCharacters;
+    CombatSystem::CharacterSet _hittedCharacters;
     bool _isFired = false;
 };
 

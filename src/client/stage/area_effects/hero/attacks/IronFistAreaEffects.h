@@ -6,12 +6,12 @@
 #pragma once
 
 #include <optional>
-#include <unordered_set>
 #include <vector>
 
 #include "client/stage/area_effects/AreaEffectObjectBase.h"
 #include "client/stage/area_effects/hero/TickingZone.h"
 #include "client/stage/characters/Character.h"
+#include "client/stage/characters/CombatSystem.h"
 #include "shared/types/DisguiseTypes.h"
 
 namespace Engine {
@@ -74,7 +74,7 @@ private:
     void OnHitExplosion(Stage& stage, float now);
 
     Node* _bodyTransform = nullptr;
-    std::unordered_set<Character*> _hittedCharacters;
+    CombatSystem::CharacterSet _hittedCharacters;
     Handle<PlayerCharacter> _owner;
     Vec2 _movingDirection;
     float _movingSpeed = 0;
@@ -138,7 +138,7 @@ private:
     float _ironFistCreatedAt = 0;
     bool _isAlive = false;
     ZoneTicker _ticks;
-    std::unordered_set<Character*> v_hittedCharacters;
+    CombatSystem::CharacterSet v_hittedCharacters;
 };
 
 IronFistAreaEffectObject& CreateIronFistAreaEffect(Stage& stage, PlayerCharacter& owner, const IronFistThrow& use);

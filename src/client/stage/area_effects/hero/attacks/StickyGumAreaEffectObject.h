@@ -3,10 +3,10 @@
 #pragma once
 
 #include <limits>
-#include <unordered_set>
 
 #include "client/stage/area_effects/AreaEffectObjectBase.h"
 #include "client/stage/characters/Character.h"
+#include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/TargetAreas.h"
 
 namespace Vexel {
@@ -43,7 +43,7 @@ private:
     void SetAlpha(float alpha);
 
     SpriteAnimationHandler* _appearingAnimation = nullptr;
-    std::unordered_set<Character*> _hittedCharacters;
+    CombatSystem::CharacterSet _hittedCharacters;
     Handle<Character> _owner;
     float _damage = 0;
     float _damagePeriod = 1;

@@ -6,10 +6,10 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_set>
 
 #include "client/stage/area_effects/AreaEffectObjectBase.h"
 #include "client/stage/characters/Character.h"
+#include "client/stage/characters/CombatSystem.h"
 #include "shared/types/DisguiseTypes.h"
 
 namespace Vexel {
@@ -79,8 +79,8 @@ private:
     SpriteAnimationHandler* _backwardJumpAnimation = nullptr;
     SpriteAnimationHandler* _backwardLandingAnimation = nullptr;
     Node* _backwardShadow = nullptr;
-    std::unordered_set<Character*> _hittedCharacters;
-    std::unordered_set<Character*> _currentHittedCharacters;
+    CombatSystem::CharacterSet _hittedCharacters;
+    CombatSystem::CharacterSet _currentHittedCharacters;
     std::string _floorEffectPath;
     SlimeState _currentState = SlimeState::ForwardMove;
     float _stateChangeAt = 0;

@@ -89,7 +89,7 @@ std::string BodyPathOf(T type, T first, T last) {
 
 // Damages and pushes from the hero what the strip covers, and stuns the ordinary monsters among them.
 void StrikeStrip(Stage& stage, Character& owner, const SquareTargetArea& strip, const ZavodSweepHit& hit,
-                 std::unordered_set<Character*>& struck) {
+                 CombatSystem::CharacterSet& struck) {
     CombatSystem::HitOnTargetArea(stage, strip, owner,
                                   {.Damage = hit.Damage,
                                    .KnockBack = CombatSystem::KnockBackType::Pivot,
@@ -211,7 +211,7 @@ void ZavodSweepTranscandentObject::AttackToTargetArea(Stage& stage) {
     if (!owner || !_directions)
         return;
     // One set per strip, so that an enemy inside two strips is struck twice.
-    std::unordered_set<Character*> struck;
+    CombatSystem::CharacterSet struck;
     for (const auto& [angle, direction] : *_directions) {
         StrikeStrip(stage, *owner, StripFrom(owner->CenterPos(), direction, angle, _attackSize), _use, struck);
         struck.clear();

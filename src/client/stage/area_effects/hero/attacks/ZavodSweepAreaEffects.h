@@ -7,13 +7,13 @@
 
 #include <limits>
 #include <string>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "client/stage/area_effects/AreaEffectObjectBase.h"
 #include "client/stage/area_effects/hero/AnimationStrike.h"
 #include "client/stage/characters/Character.h"
+#include "client/stage/characters/CombatSystem.h"
 #include "shared/types/DisguiseTypes.h"
 
 namespace Vexel {
@@ -52,7 +52,7 @@ private:
     Vec2 _attackDirection;
     Vec2 _attackSize;
     ZavodSweepHit _use;
-    std::unordered_set<Character*> _hittedCharacters;
+    CombatSystem::CharacterSet _hittedCharacters;
 };
 
 class ZavodSweepTranscandentObject final : public AreaEffectObjectBase {
@@ -106,7 +106,7 @@ private:
     void AttackToTargetArea(Stage& stage);
 
     AnimationStrike _attackEffectBody;
-    std::unordered_set<Character*> _hittedMonsters;
+    CombatSystem::CharacterSet _hittedMonsters;
     Handle<Character> _owner;
     ZavodSweepVerticalHit _use;
     Vec2 _attackArea;

@@ -8,6 +8,7 @@
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/hero/HeroEffectLooks.h"
 #include "client/stage/area_effects/hero/HeroViewBounce.h"
+#include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/characters/StatusEffectKinds.h"
 #include "client/stage/characters/TargetAreas.h"

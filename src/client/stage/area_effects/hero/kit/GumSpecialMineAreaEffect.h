@@ -4,11 +4,11 @@
 #pragma once
 
 #include <limits>
-#include <unordered_set>
 #include <vector>
 
 #include "client/stage/area_effects/AreaEffectObjectBase.h"
 #include "client/stage/characters/Character.h"
+#include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/TargetAreas.h"
 
 namespace Engine {
@@ -75,7 +75,7 @@ public:
 
 private:
     Engine::Rig* _bodySkeletonAnimation = nullptr;
-    std::unordered_set<Character*> _hittedCharacters;
+    CombatSystem::CharacterSet _hittedCharacters;
     std::vector<Character*> _found;
     Handle<PlayerCharacter> _owner;
     float _damage = 0;

@@ -4,12 +4,12 @@
 #pragma once
 
 #include <limits>
-#include <unordered_set>
 #include <vector>
 
 #include "base/Random.h"
 #include "client/stage/area_effects/AreaEffectObjectBase.h"
 #include "client/stage/characters/Character.h"
+#include "client/stage/characters/CombatSystem.h"
 
 namespace Engine {
 class Rig;
@@ -46,7 +46,7 @@ private:
     float _damage = 0;
     float _moveSpeedChangeRatio = 1;
     float _tickDamageAt = 0;
-    std::unordered_set<Character*> _hittedCharacters;
+    CombatSystem::CharacterSet _hittedCharacters;
     std::vector<Character*> _targetCharacters;
     float _createdAt = 0;
     float _lifeTime = 0;
@@ -80,7 +80,7 @@ private:
     Engine::Rig* _bodyUpSkeletonAnimation = nullptr;
     Engine::Rig* _bodyDownSkeletonAnimation = nullptr;
     float _nextTickAt = 0;
-    std::unordered_set<Character*> _hittedCharacters;
+    CombatSystem::CharacterSet _hittedCharacters;
 };
 
 ChewingBagAreaEffectObject& CreateChewingBagAreaEffectObject(Stage& stage, Character& owner, float damage,
