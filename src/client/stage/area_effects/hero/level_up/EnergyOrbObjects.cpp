@@ -123,8 +123,10 @@ void TurningBladeObject::SpeedUpAndWatchForHome(float deltaTime) {
 
 void TurningBladeObject::UpdateLogic(Stage& stage, float deltaTime) {
     SmartAreaEffectObjectBase::UpdateLogic(stage, deltaTime);
+    // The frame its time runs out it still flies and strikes, and the stage puts it away in the next; but a blade
+    // whose time ran out while it was being drawn in does not come home.
     PlayerCharacter* owner = _owner.Get();
-    if (!_isAlive || !owner)
+    if (!owner || (_isSuckingIn && !_isAlive))
         return;
     if (_isSuckingIn) {
         _suckInElapsed += deltaTime;
