@@ -78,6 +78,7 @@ void ShoreCrabBombAreaEffectObject::UpdateLogic(Stage& stage, float /*deltaTime*
 }
 
 void ShoreCrabBombAreaEffectObject::Explosion(Stage& stage) {
+    // The shadow goes with the bomb: under the blast it would be the shadow of nothing.
     _body->SetActive(false);
     _shadow->SetActive(false);
     Character* owner = _owner.Get();
