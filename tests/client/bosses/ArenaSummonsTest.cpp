@@ -193,6 +193,32 @@ TEST(ArenaSummons, SomeCirclesShowAsTheSkillBeginsAndEachGetsItsMonster) {
     }
 }
 
+// The calls under summoning grounds: the chapter bosses stand still for theirs, the dungeon's and the mixed era's
+// Wuyan leave their own movement as it was.
+TEST(ArenaSummons, OnlyTheChapterCallsUnderGroundsStopTheBoss) {
+    const struct {
+        MonsterAIType Type;
+        const char* Skill;
+        bool Stops;
+    } cases[] = {
+        {MonsterAIType::SengokuRaizenAI, "SummonMonsters", true},
+        {MonsterAIType::ThreekingdomsWuyanAI, "SummonSkill", true},
+        {MonsterAIType::Dungeon_Boss_RaizenAI, "Dungeon_Boss_RaizenSummonAction", false},
+        {MonsterAIType::Dungeon_Boss_WuyanAI, "Dungeon_Boss_WuyanSummonAction", false},
+        {MonsterAIType::EraMix_Boss_WuyanAI, "EraMix_Boss_WuyanSummonAction", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        BossRowArena arena;
+        arena.Hero->SetImmuneToHit();
+        Monster& boss = arena.Spawn(c.Type);
+        boss.MoveDir = {1, 0};
+        arena.Start(boss, c.Skill);
+        EXPECT_EQ(boss.MoveDir, (c.Stops ? Vec2{} : Vec2{1, 0}));
+        EXPECT_EQ(arena.TakeStageErrors(), std::vector<std::string>{});
+    }
+}
+
 // Shots across the arena: the first salvo's lines come in the skill's first frame, except the watchman's, which come
 // as it begins.
 TEST(ArenaSalvos, TheFirstLinesComeInTheFirstFrameUnlessLaidAsTheSkillBegins) {

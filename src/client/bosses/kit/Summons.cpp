@@ -194,7 +194,8 @@ void MarkSummonGround(BossSkill& skill, Vec2 at, float scale, float seconds, con
 }
 
 void SummonUnderGrounds(BossSkill& skill, const GroundSummon& call, const SummonRecord& summon, int count) {
-    skill.Owner().StopMovement();
+    if (call.StopsBoss)
+        skill.Owner().StopMovement();
     const Span ready = skill.Play(call.Ready);
     skill.Loop(call.Repeat, call.SummonTime);
     const Span end = skill.Play(call.End);

@@ -102,8 +102,10 @@ struct GroundSummon {
     const char* End = "";
     float SummonTime = 1;
     const char* Ground = ThreeKingdomsSummonGround;
+    // Whether the boss is stopped as the call begins; otherwise his own movement is left as it is.
+    bool StopsBoss = false;
 };
-// The boss stops and calls: the ready clip, the repeat for the summoning time and the end clip. Grounds lie under
+// The boss calls: the ready clip, the repeat for the summoning time and the end clip. Grounds lie under
 // `count` random points of the arena until the end is over, and a larger one under the boss for the whole call; as
 // the end clip begins the monsters come on the points, appearing for as long as it lasts.
 void SummonUnderGrounds(BossSkill& skill, const GroundSummon& call, const SummonRecord& summon, int count);

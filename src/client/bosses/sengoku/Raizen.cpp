@@ -107,9 +107,13 @@ void RaizenSummonMonstersAction(BossSkill& skill) {
                                        .Smoke = "Stages/ETCEffects/SummonSmokeChapter4",
                                        .SmokeScale = 1};
     const int count = skill.Present().Dice().Range(5, 9);
-    SummonUnderGrounds(
-        skill, {.Ready = "attack03_ready", .Repeat = "attack03_idle", .End = "attack03_finish", .SummonTime = 1},
-        Naginata, count);
+    SummonUnderGrounds(skill,
+                       {.Ready = "attack03_ready",
+                        .Repeat = "attack03_idle",
+                        .End = "attack03_finish",
+                        .SummonTime = 1,
+                        .StopsBoss = true},
+                       Naginata, count);
 }
 
 // The dungeon's call: ten cave bats at random points of the arena, weighted as Raizen is, a second after the wind-up.

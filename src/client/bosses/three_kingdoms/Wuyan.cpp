@@ -52,8 +52,14 @@ void WuyanFallingRockAttackAction(BossSkill& skill) {
     });
 }
 
+// The chapter's Wuyan stands still for his call; the dungeon's keeps moving as he was.
 constexpr GroundSummon WuyanCall{
     .Ready = "SummonExecutionBegin", .Repeat = "SummonExecutionRepeat", .End = "SummonExecutionEnd", .SummonTime = 1};
+constexpr GroundSummon StandingWuyanCall{.Ready = WuyanCall.Ready,
+                                         .Repeat = WuyanCall.Repeat,
+                                         .End = WuyanCall.End,
+                                         .SummonTime = WuyanCall.SummonTime,
+                                         .StopsBoss = true};
 
 // Seven soldiers at random points of the arena, a second after the wind-up, under grounds that play until then.
 void WuyanSummonAction(BossSkill& skill) {
@@ -65,7 +71,7 @@ void WuyanSummonAction(BossSkill& skill) {
                                       .Strategy = MonsterAIType::MeleeAttackAI,
                                       .Smoke = "Stages/ETCEffects/SummonSmokeChapter4",
                                       .SmokeScale = 1};
-    SummonUnderGrounds(skill, WuyanCall, Soldier, SummonCount);
+    SummonUnderGrounds(skill, StandingWuyanCall, Soldier, SummonCount);
 }
 
 // The dungeon's call: ten relic keepers at random points of the arena, weighted as Wuyan is, under the same grounds.
