@@ -67,6 +67,32 @@ void CallIn(BossSkill& skill, const MixedSummon& summon) {
                   summon.Amount, summon.SummonTime, summon.Clips);
 }
 
+void SummonAmidSand(BossSkill& skill, const SummonRecord& summon, int count) {
+    static constexpr float SummonTime = 1, DAMAGE_COEFFICIENT = 1, AreaEffectRadius = 1.5f, IndicatorDuration = 2,
+                           AreaEffectLifeTime = 5;
+    static constexpr int AreaEffectAmount = 16;
+    skill.Loop("attack04_ready", SummonTime);
+    const Span clip = skill.Play("attack04");
+    const Cast now = skill.Present();
+    const std::vector<Vec2> points = PointsInRect(now.Arena(), count, now.Dice());
+    const std::vector<Vec2> sand = DropPositions(now, AreaEffectAmount, AreaEffectRadius);
+    skill.After(skill.Start(), [summon, points, warnFor = clip.Hit() - skill.Start()](Cast& cast) {
+        MarkSummons(cast, summon, points, warnFor);
+    });
+    skill.After(clip.Hit(), [summon, points, sand, rise = clip.End - clip.Hit()](Cast& cast) {
+        Summon(cast, summon, points, rise);
+        for (const Vec2 at : sand)
+            CreateSandAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
+                                                         .Delay = 0,
+                                                         .IndicatorDuration = IndicatorDuration,
+                                                         .Damage = cast.SpecialAttack() * DAMAGE_COEFFICIENT,
+                                                         .AttackPeriod = 0.5f,
+                                                         .LifeTime = AreaEffectLifeTime,
+                                                         .ObjectRadius = AreaEffectRadius,
+                                                         .Position = at});
+    });
+}
+
 void CircleSpinBlades(const Cast& cast, const SpinBladeRing& ring,
                       const std::function<void(const Cast& cast, SmartAreaEffectObjectBase& blade)>& onEach) {
     for (int i = 0; i < ring.Count; ++i) {

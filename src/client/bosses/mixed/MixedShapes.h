@@ -87,6 +87,11 @@ struct MixedSummon {
 };
 void CallIn(BossSkill& skill, const MixedSummon& summon);
 
+// Edmarr's call amid sand: the pose looped for a second and the summoning clip. The monsters anywhere in the arena,
+// then sixteen fields of sand on cells kept apart in its middle nine tenths, are drawn as the skill begins; the
+// monsters are warned of from its first frame, and at the clip's hit they rise for the rest of it as the sand is laid.
+void SummonAmidSand(BossSkill& skill, const SummonRecord& summon, int count);
+
 // Blades that circle the boss's centre until he dies, member i starting at 360 / n × i degrees with no offset.
 struct SpinBladeRing {
     int Count = 0;

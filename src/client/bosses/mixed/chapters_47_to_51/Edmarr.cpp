@@ -3,11 +3,9 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
-#include "client/bosses/kit/Points.h"
 #include "client/bosses/kit/Summons.h"
 #include "client/bosses/mixed/MixedShapes.h"
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
-#include "client/stage/area_effects/monster/ground/GroundFields.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {
@@ -76,34 +74,13 @@ void EraMixEdmarrSectorSplitObjectAction(BossSkill& skill) {
 // The hippos anywhere in the arena, warned of from the skill's first frame and rising for the rest of the summoning
 // clip; the sand on cells kept apart in its middle nine tenths, laid as they come.
 void EraMixEdmarrSummonAndAreaEffectAction(BossSkill& skill) {
-    static constexpr float SummonTime = 1, DAMAGE_COEFFICIENT = 1, AreaEffectRadius = 1.5f, IndicatorDuration = 2,
-                           AreaEffectLifeTime = 5;
-    static constexpr int SummonAmount = 10, AreaEffectAmount = 16;
+    static constexpr int SummonAmount = 10;
     static const SummonRecord Hippo{.Type = CharacterType::EraMix_Hippo,
                                     .HpWeight = 2208,
                                     .AttackPowerWeight = 305,
                                     .Strategy = MonsterAIType::MeleeAttackAI,
                                     .Smoke = "Stages/ETCEffects/SummonSmokeChapter3"};
-    skill.Loop("attack04_ready", SummonTime);
-    const Span summon = skill.Play("attack04");
-    const Cast now = skill.Present();
-    const std::vector<Vec2> points = PointsInRect(now.Arena(), SummonAmount, now.Dice());
-    const std::vector<Vec2> sand = DropPositions(now, AreaEffectAmount, AreaEffectRadius);
-    skill.After(skill.Start(), [points, warnFor = summon.Hit() - skill.Start()](Cast& cast) {
-        MarkSummons(cast, Hippo, points, warnFor);
-    });
-    skill.After(summon.Hit(), [points, sand, rise = summon.End - summon.Hit()](Cast& cast) {
-        Summon(cast, Hippo, points, rise);
-        for (const Vec2 at : sand)
-            CreateSandAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                         .Delay = 0,
-                                                         .IndicatorDuration = IndicatorDuration,
-                                                         .Damage = cast.SpecialAttack() * DAMAGE_COEFFICIENT,
-                                                         .AttackPeriod = 0.5f,
-                                                         .LifeTime = AreaEffectLifeTime,
-                                                         .ObjectRadius = AreaEffectRadius,
-                                                         .Position = at});
-    });
+    SummonAmidSand(skill, Hippo, SummonAmount);
 }
 
 }  // namespace

@@ -5,10 +5,8 @@
 #include "client/bosses/kit/BorrowedSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
-#include "client/bosses/kit/Points.h"
 #include "client/bosses/kit/Summons.h"
 #include "client/bosses/mixed/MixedShapes.h"
-#include "client/stage/area_effects/monster/ground/GroundFields.h"
 #include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/monsters/Monster.h"
 
@@ -78,35 +76,13 @@ void EraMix_Boss_EdmarrHardSectorLightningAction(BossSkill& skill) {
 // The soldiers anywhere in the arena, then the sand on cells kept apart in its middle nine tenths, both drawn as the
 // skill begins; all come at the summoning clip's hit.
 void EraMix_Boss_EdmarrHardSummonAction(BossSkill& skill) {
-    static constexpr float SummonTime = 1, DAMAGE_COEFFICIENT = 1, AreaEffectRadius = 1.5f, IndicatorDuration = 2,
-                           AreaEffectLifeTime = 5;
-    static constexpr int SummonAmount = 6, AreaEffectAmount = 16;
+    static constexpr int SummonAmount = 6;
     static const SummonRecord Soldier{.Type = CharacterType::EraMix_TeslaCoilSoldier,
                                       .HpWeight = 2622,
                                       .AttackPowerWeight = 427.5f,
                                       .Strategy = MonsterAIType::ShieldMeleeAI,
                                       .Smoke = "Stages/ETCEffects/SummonSmokeChapter3"};
-    skill.Loop("attack04_ready", SummonTime);
-    const Span summon = skill.Play("attack04");
-    const Cast now = skill.Present();
-    const std::vector<Vec2> points = PointsInRect(now.Arena(), SummonAmount, now.Dice());
-    const std::vector<Vec2> sand = DropPositions(now, AreaEffectAmount, AreaEffectRadius);
-    skill.After(skill.Start(), [points, warnFor = summon.Hit() - skill.Start()](Cast& cast) {
-        MarkSummons(cast, Soldier, points, warnFor);
-    });
-    skill.After(summon.Hit(), [points, sand, rise = summon.End - summon.Hit()](Cast& cast) {
-        Summon(cast, Soldier, points, rise);
-        for (const Vec2 at : sand)
-            CreateSandAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                         .Delay = 0,
-                                                         .IndicatorDuration = IndicatorDuration,
-                                                         .Damage = cast.SpecialAttack() * DAMAGE_COEFFICIENT,
-                                                         .AttackPeriod = 0.5f,
-                                                         .LifeTime = AreaEffectLifeTime,
-                                                         .ObjectRadius = AreaEffectRadius,
-                                                         .Position = at,
-                                                         .SlowMoveSpeedRate = 0});
-    });
+    SummonAmidSand(skill, Soldier, SummonAmount);
 }
 
 }  // namespace
