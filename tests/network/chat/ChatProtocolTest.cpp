@@ -3,7 +3,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <mutex>
 #include <stdexcept>
+#include <vector>
 
 #include "base/Format.h"
 #include "network/chat/CIConnection.h"
@@ -299,13 +301,21 @@ struct ChatAgainstScript : testing::Test {
     CIClient Client{Log, Loop.Dispatcher, &Events, Clock};
     TaskCompletionSource<SocketPtr> Accepted;
     SocketPtr Server;
+    // Every connection the listener takes stays open: one dropped here would close under the client that made it.
+    std::mutex AcceptedLock;
+    std::vector<SocketPtr> Held;
     int Port = 0;
     IoThread Io;
     Acceptor<ISocket> Listener{Io,
                                {
                                    .AcceptabilityChecker = [](const ISocket&) { return true; },
                                    .ConnectionFactory = [](SocketPtr socket) { return socket; },
-                                   .OnNewConnection = [this](SocketPtr socket) { Accepted.TrySetResult(socket); },
+                                   .OnNewConnection =
+                                       [this](SocketPtr socket) {
+                                           const std::lock_guard lock(AcceptedLock);
+                                           Held.push_back(socket);
+                                           Accepted.TrySetResult(socket);
+                                       },
                                }};
 
 private:
