@@ -44,6 +44,22 @@ RememberingStep SandBehind(const SandPatch& patch, float damageRatio) {
     };
 }
 
+RememberingStep CreatLightningCircleShape(int circleFireAmount, int createLightningAmount) {
+    return [circleFireAmount, createLightningAmount](Stage& stage, const RememberedBoss& boss, Vec2 centerPosition) {
+        static constexpr float ReflectionObjectRadius = 1.5f, LightningDelay = 0.25f, AreaEffectDamageRatio = 1,
+                               AreaEffectRadius = 1.5f, IndicatorDuration = 0;
+        for (const Vec2 direction : Ring({.Count = circleFireAmount}))
+            for (int j = 0; j < createLightningAmount; ++j) {
+                const float step = static_cast<float>(j);
+                CallLightning(
+                    stage, boss,
+                    {.Radius = AreaEffectRadius, .Delay = LightningDelay * step, .Warning = IndicatorDuration},
+                    centerPosition + direction * (ReflectionObjectRadius + AreaEffectRadius * step),
+                    boss.SpecialAttack() * AreaEffectDamageRatio);
+            }
+    };
+}
+
 void FireTrailRing(const Cast& cast, const TrailRing& ring, const RememberingStep& step) {
     const Vec2 from = cast.Center();
     for (const Vec2 direction : Ring({.Count = ring.Count})) {

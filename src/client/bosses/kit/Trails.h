@@ -34,6 +34,11 @@ void LaySand(Stage& stage, const RememberedBoss& boss, const SandPatch& patch, V
 RememberingStep LightningBehind(const LightningCall& call, float damageRatio);
 RememberingStep SandBehind(const SandPatch& patch, float damageRatio);
 
+// A burst of rays of lightning out from where the shot is, counter-clockwise from straight up: along each, strikes of
+// radius 1.5 placed 1.5 apart from 1.5 out, unwarned, each step 0.25 s after the one before, hurting by the boss's
+// special attack power.
+RememberingStep CreatLightningCircleShape(int circleFireAmount, int createLightningAmount);
+
 // A ring of shots from the boss's centre, counter-clockwise from straight up; each takes the step where it is every
 // period from the moment it leaves, for as long as its alive distance takes at its first speed.
 struct TrailRing {

@@ -42,27 +42,12 @@ void EraMix_Boss_VoltmarHardDashCircleProjectileAction(BossSkill& skill) {
                 }});
 }
 
-// Each burst: eight rays from the ball, ten strikes a ray 1.5 units apart from 1.5 out, each step 0.25 s later.
-void CreatLightningCircleShape(Stage& stage, const RememberedBoss& boss, Vec2 centerPosition) {
-    static constexpr float REFLECTION_OBJECT_RADIUS = 1.5f, LIGHTNING_DELAY = 0.25f, AREA_EFFECT_DAMAGE_RATIO = 1,
-                           AREA_EFFECT_RADIUS = 1.5f, INDICATOR_DURATION = 0;
-    static constexpr int CREATE_LIGHTNING_AMOUNT = 10, CIRCLE_FIRE_AMOUNT = 8;
-    for (const Vec2 direction : Ring({.Count = CIRCLE_FIRE_AMOUNT}))
-        for (int j = 0; j < CREATE_LIGHTNING_AMOUNT; ++j) {
-            const float step = static_cast<float>(j);
-            CallLightning(
-                stage, boss,
-                {.Radius = AREA_EFFECT_RADIUS, .Delay = LIGHTNING_DELAY * step, .Warning = INDICATOR_DURATION},
-                centerPosition + direction * (REFLECTION_OBJECT_RADIUS + AREA_EFFECT_RADIUS * step),
-                boss.SpecialAttack() * AREA_EFFECT_DAMAGE_RATIO);
-        }
-}
-
+// Every 2 s of its life the ball sends out eight rays of lightning, ten strikes a ray.
 void EraMix_Boss_VoltmarHardFollowUpAttackReflectionObjectAction(BossSkill& skill) {
     static constexpr float REFLECTION_OBJECT_DAMAGE_RATIO = 1, REFLECTION_OBJECT_SPEED = 6,
                            REFLECTION_OBJECT_LIFE_TIME = 17, REFLECTION_OBJECT_RADIUS = 1.5f,
                            REFLECTION_OBJECT_ROTATE_SPEED = 0, CREATE_CIRCLE_LIGHTNING_INTERVAL = 2;
-    static constexpr int REFLECTION_OBJECT_HIT_CHANCES = 999;
+    static constexpr int REFLECTION_OBJECT_HIT_CHANCES = 999, CIRCLE_FIRE_AMOUNT = 8, CREATE_LIGHTNING_AMOUNT = 10;
     const Span attack = SingleExecution(skill);
     skill.After(attack.Hit(), [](Cast& cast) {
         const Vec2 from = cast.Center();
@@ -82,7 +67,7 @@ void EraMix_Boss_VoltmarHardFollowUpAttackReflectionObjectAction(BossSkill& skil
         RideEveryRemembering(
             cast, ball,
             {.First = cast.Now, .Duration = REFLECTION_OBJECT_LIFE_TIME, .Period = CREATE_CIRCLE_LIGHTNING_INTERVAL},
-            CreatLightningCircleShape);
+            CreatLightningCircleShape(CIRCLE_FIRE_AMOUNT, CREATE_LIGHTNING_AMOUNT));
     });
 }
 

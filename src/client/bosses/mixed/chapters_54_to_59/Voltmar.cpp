@@ -45,24 +45,11 @@ void EraMix_Boss_VoltmarCircleProjectileAction(BossSkill& skill) {
                 });
 }
 
-// Six rays from the ball, six strikes a ray 1.5 units apart from 1.5 out, each step 0.25 s later and unwarned.
-void CreatLightningCircleShape(Stage& stage, const RememberedBoss& boss, Vec2 centerPosition) {
-    static constexpr float ReflectionObjectRadius = 1.5f, LightningDelay = 0.25f, AreaEffectDamageRatio = 1,
-                           AreaEffectRadius = 1.5f, IndicatorDuration = 0;
-    static constexpr int CreateLightningAmount = 6, CircleFireAmount = 6;
-    for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
-        for (int j = 0; j < CreateLightningAmount; ++j) {
-            const float step = static_cast<float>(j);
-            CallLightning(stage, boss,
-                          {.Radius = AreaEffectRadius, .Delay = LightningDelay * step, .Warning = IndicatorDuration},
-                          centerPosition + direction * (ReflectionObjectRadius + AreaEffectRadius * step),
-                          boss.SpecialAttack() * AreaEffectDamageRatio);
-        }
-}
-
+// Every 2 s of its life the ball sends out six rays of lightning, six strikes a ray.
 void EraMix_Boss_VoltmarFollowUpAttackReflectionObjectAction(BossSkill& skill) {
     static constexpr float ReflectionObjectDamageRatio = 1, ReflectionObjectLifeTime = 14,
                            CreateCircleLightningInterval = 2;
+    static constexpr int CircleFireAmount = 6, CreateLightningAmount = 6;
     static constexpr BouncingMultiHit Ball{.Body = "Stages/Projectiles/LightningBall2Radius1_5",
                                            .Radius = 1.5f,
                                            .Speed = 6,
@@ -77,7 +64,7 @@ void EraMix_Boss_VoltmarFollowUpAttackReflectionObjectAction(BossSkill& skill) {
         RideEveryRemembering(
             cast, ball,
             {.First = cast.Now, .Duration = ReflectionObjectLifeTime, .Period = CreateCircleLightningInterval},
-            CreatLightningCircleShape);
+            CreatLightningCircleShape(CircleFireAmount, CreateLightningAmount));
     });
 }
 
