@@ -1,10 +1,5 @@
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <mutex>
-#include <stdexcept>
 #include <vector>
 
 #include "base/Format.h"
@@ -23,30 +18,6 @@ using namespace CIPacketSerializer;
 using namespace ICPacketSerializer;
 using testing::Contains;
 using testing::ElementsAre;
-
-// A port bound on the loopback and never listened on: connects to it are refused, and while it stays
-// bound no other program running beside the tests can be given it.
-struct RefusingPort {
-    int Socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    int Port = 0;
-
-    RefusingPort() {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (Socket < 0 || ::bind(Socket, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-            ::getsockname(Socket, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            throw std::runtime_error("No loopback port to hold.");
-        Port = ntohs(address.sin_port);
-    }
-    RefusingPort(const RefusingPort&) = delete;
-    RefusingPort& operator=(const RefusingPort&) = delete;
-    ~RefusingPort() {
-        if (Socket >= 0)
-            ::close(Socket);
-    }
-};
 
 const ChattingMemberPublicInfo Kiwi{.AccountId = 5, .GuildId = 7, .Nickname = "Kiwi"};
 const RequestId One(1);

@@ -1,9 +1,14 @@
-// Fixtures for network tests: literal bytes, a socket that a test scripts, and a dispatcher that it pumps.
+// Fixtures for network tests: literal bytes, a socket that a test scripts, a dispatcher that it pumps and a port
+// that refuses.
 #pragma once
 
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <any>
+#include <stdexcept>
 #include <thread>
 
 #include "base/async/PassiveSequentialAsyncDispatcher.h"
@@ -142,6 +147,30 @@ private:
     Completion _onReceived;
     Completion _onSent;
     bool _isOpen = true;
+};
+
+// A port bound on the loopback and never listened on: connects to it are refused, and while it stays
+// bound no other program running beside the tests can be given it.
+struct RefusingPort {
+    int Socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int Port = 0;
+
+    RefusingPort() {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (Socket < 0 || ::bind(Socket, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::getsockname(Socket, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw std::runtime_error("No loopback port to hold.");
+        Port = ntohs(address.sin_port);
+    }
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+    ~RefusingPort() {
+        if (Socket >= 0)
+            ::close(Socket);
+    }
 };
 
 }  // namespace Tessel

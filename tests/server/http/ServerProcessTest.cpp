@@ -6,6 +6,7 @@
 #include "network/api/CurlHttpTransport.h"
 #include "network/chat/CIClient.h"
 #include "network/support/ChatTesting.h"
+#include "network/support/NetworkTesting.h"
 #include "server/http/ServerProcess.h"
 #include "server/support/GameServerTesting.h"
 #include "shared/protocols/AccountOperations.h"
@@ -65,13 +66,9 @@ TEST(ServerProcess, LosesNoAnsweredOperationWhenKilled) {
 }
 
 TEST(ServerProcess, AClientRetriesWhileNoServerAnswers) {
-    const ScratchDatabase scratch("vexel-gone");
-    int port = 0;
-    {
-        ServerProcess server(scratch.Path);
-        port = server.Port;
-    }
-    OverHttp client(port);
+    // Held for the whole test, so no program running beside it can start answering there.
+    const Tessel::RefusingPort gone;
+    OverHttp client(gone.Port);
     std::vector<std::string> errors;
     client.World.Client->Call(
         CreateOrLoginAccountRequest{.AccountName = "nobody", .AccountSecret = "x"},
