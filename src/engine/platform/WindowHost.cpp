@@ -312,6 +312,7 @@ struct WindowHost::Window {
     SDL_Texture* UpToDateCopy(const std::shared_ptr<const Texture>& texture) {
         const Bitmap& pixels = texture->Pixels();
         Texture::RowRange rows = texture->TakeChangedRows();
+        const std::vector<Texture::Patch> patches = texture->TakePatches();
         auto copy = Copies.find(texture);
         if (copy == Copies.end()) {
             if (!texture->HasPixels())
@@ -325,7 +326,12 @@ struct WindowHost::Window {
             const SDL_Rect area{0, rows.Begin, pixels.Width(), rows.End - rows.Begin};
             SDL_UpdateTexture(copy->second.get(), &area, &pixels.At(0, rows.Begin), pixels.Width() * sizeof(Pixel));
         }
-        // What is sealed and on the card is needed in main memory no more.
+        for (const Texture::Patch& patch : patches) {
+            const SDL_Rect area{patch.X, patch.Y, patch.Pixels.Width(), patch.Pixels.Height()};
+            SDL_UpdateTexture(copy->second.get(), &area, patch.Pixels.Pixels().data(),
+                              patch.Pixels.Width() * static_cast<int>(sizeof(Pixel)));
+        }
+        // What is on the card is needed in main memory no more: a picture written later is sent on its own.
         texture->ReleasePixels();
         return copy->second.get();
     }

@@ -20,7 +20,7 @@ std::vector<Atlas*>& LiveAtlases() {
 Texture::Texture(Bitmap pixels) : _pixels(std::move(pixels)), _width(_pixels.Width()), _height(_pixels.Height()) {}
 
 void Texture::ReleasePixels() const {
-    if (!_isSealed || _changedRows.Begin != _changedRows.End)
+    if (_isReleased || _changedRows.Begin != _changedRows.End || !_patches.empty())
         return;
     _isReleased = true;
     _pixels = {};
@@ -29,14 +29,26 @@ void Texture::ReleasePixels() const {
 void Texture::Write(int x, int y, const Bitmap& bitmap) {
     if (bitmap.IsEmpty())
         return;
-    const int top = std::max(0, y - 1), bottom = std::min(_pixels.Height(), y + bitmap.Height() + 1);
-    const int left = std::max(0, x - 1), right = std::min(_pixels.Width(), x + bitmap.Width() + 1);
+    const int top = std::max(0, y - 1), bottom = std::min(_height, y + bitmap.Height() + 1);
+    const int left = std::max(0, x - 1), right = std::min(_width, x + bitmap.Width() + 1);
+    // Once the pixels have gone, only the written rectangle is kept, at the patch's own origin.
+    Bitmap* target = &_pixels;
+    int originX = 0, originY = 0;
+    if (_isReleased) {
+        _patches.push_back({left, top, Bitmap(right - left, bottom - top)});
+        target = &_patches.back().Pixels;
+        originX = left;
+        originY = top;
+    }
     for (int row = top; row < bottom; ++row) {
         const int sourceRow = std::clamp(row - y, 0, bitmap.Height() - 1);
         for (int column = left; column < right; ++column)
-            _pixels.At(column, row) = bitmap.At(std::clamp(column - x, 0, bitmap.Width() - 1), sourceRow);
+            target->At(column - originX, row - originY) =
+                bitmap.At(std::clamp(column - x, 0, bitmap.Width() - 1), sourceRow);
     }
     ++_writeCount;
+    if (_isReleased)
+        return;
     if (_changedRows.Begin == _changedRows.End)
         _changedRows = {top, bottom};
     else
@@ -45,6 +57,10 @@ void Texture::Write(int x, int y, const Bitmap& bitmap) {
 
 Texture::RowRange Texture::TakeChangedRows() const {
     return std::exchange(_changedRows, {});
+}
+
+std::vector<Texture::Patch> Texture::TakePatches() const {
+    return std::exchange(_patches, {});
 }
 
 void Texture::StartStretch() const {
@@ -83,9 +99,16 @@ Atlas::~Atlas() {
 }
 
 void Atlas::DropPagesWithoutPixels() {
-    // Only sealed pages let their pixels go, and the open page is never sealed.
     for (Atlas* atlas : LiveAtlases())
-        std::erase_if(atlas->_pages, [](const std::shared_ptr<Texture>& page) { return !page->HasPixels(); });
+        std::erase_if(atlas->_pages, [&](const std::shared_ptr<Texture>& page) {
+            if (page->HasPixels())
+                return false;
+            if (page.get() == atlas->_openPage) {
+                atlas->_shelves.clear();
+                atlas->_openPage = nullptr;
+            }
+            return true;
+        });
 }
 
 void Atlas::DropUnusedPagesEverywhere() {

@@ -11,14 +11,21 @@ namespace Engine {
 
 struct TextureRegion;
 
-// Lives in main memory; a window keeps a copy on the graphics card and refreshes the rows that changed. Once sealed,
-// nothing more is written to it, and a window that holds the whole of it may let the pixels in main memory go.
+// Lives in main memory; a window keeps a copy on the graphics card and refreshes the rows that changed. A window that
+// holds the whole of it may let the pixels in main memory go. Once sealed, nothing more is written to it; until then
+// what is written after the pixels went is kept as patches, each only as large as its picture, for the window to copy.
 // Always held by a shared pointer, so that a draw list can keep it until the frame is shown.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     struct RowRange {
         int Begin = 0;
         int End = 0;
+    };
+    // Pixels written at (X, Y) once the texture's own had gone.
+    struct Patch {
+        int X = 0;
+        int Y = 0;
+        Bitmap Pixels;
     };
 
     explicit Texture(Bitmap pixels);
@@ -30,14 +37,16 @@ public:
     int Height() const { return _height; }
     // Copies `bitmap` to (x, y) and repeats its edge one pixel outwards, which keeps filtering off its neighbours.
     void Write(int x, int y, const Bitmap& bitmap);
-    // The rows written since the last call.
+    // The rows written since the last call, while the texture has its pixels.
     RowRange TakeChangedRows() const;
+    // What was written since the last call, once the pixels had gone.
+    std::vector<Patch> TakePatches() const;
     // Counts the writes, so that whoever keeps a frame drawn from it can tell that the pixels changed.
     std::uint64_t WriteCount() const { return _writeCount; }
 
     void Seal() { _isSealed = true; }
     bool IsSealed() const { return _isSealed; }
-    // For a window whose copy of a sealed texture is whole.
+    // For a window whose copy is whole: nothing else reads the pixels once a window draws them from the card.
     void ReleasePixels() const;
 
     // Every new draw list starts a drawing; a texture remembers the last one it went into.
@@ -63,6 +72,7 @@ private:
     bool _isSealed = false;
     mutable bool _isReleased = false;
     mutable RowRange _changedRows;
+    mutable std::vector<Patch> _patches;
     std::uint64_t _writeCount = 0;
     mutable std::uint64_t _lastDrawn = _drawing;
     mutable std::uint64_t _stretch = 0;
@@ -106,7 +116,8 @@ public:
     Atlas& operator=(const Atlas&) = delete;
     ~Atlas();
 
-    // After the graphics card lost its copies: the pages whose pixels a window let go are dropped in every atlas.
+    // After the graphics card lost its copies: the pages whose pixels a window let go, the open ones among them, are
+    // dropped in every atlas.
     static void DropPagesWithoutPixels();
     // The pages of every atlas that no drawing of the last `KeepDrawings` used, without waiting for a new page to be
     // wanted: a window does it now and then, so that what a screen left behind does not stay on the card. So go the

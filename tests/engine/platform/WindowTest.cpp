@@ -132,10 +132,10 @@ TEST(WindowHost, TakesRealClicksKeysAndTextAndLetterboxesWhenResized) {
     EXPECT_LT(Difference(wide, drawnWide), 4) << "the window shows what a picture drawn without it shows";
 }
 
-// Three squares on pages of their own, two of them sealed by the next one.
+// Three squares, on pages of their own by default, two of them sealed by the next one.
 class SquaresApp final : public IHostedApp {
 public:
-    SquaresApp() {
+    explicit SquaresApp(int pageSize = 64) : _atlas(pageSize) {
         for (const Pixel colour : {Pixel{255, 0, 0, 255}, Pixel{0, 255, 0, 255}, Pixel{0, 0, 255, 255}})
             _squares.emplace_back("Square", _atlas, SpriteLayout{}, [this, colour] {
                 ++Paints;
@@ -145,16 +145,17 @@ public:
 
     void Step(float, const std::vector<InputEvent>&) override {}
     void Draw(DrawList& list) override {
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < Shown; ++i)
             list.AddSprite(_squares[i], {-450 + 320.0f * i, -100, 260, 260});
     }
     bool WantsToQuit() const override { return false; }
     const Sprite& Square(int i) const { return _squares[i]; }
 
     int Paints = 0;
+    int Shown = 3;
 
 private:
-    Atlas _atlas{64};
+    Atlas _atlas;
     std::deque<Sprite> _squares;
 };
 
@@ -166,7 +167,7 @@ TEST(WindowHost, LetsPixelsOnTheCardGoAndMakesAgainWhatTheAtlasDropsForIt) {
     SquaresApp app;
     const Bitmap before = host.Capture(app);
     EXPECT_FALSE(app.Square(0).Region().Source->HasPixels()) << "sealed and on the card";
-    EXPECT_TRUE(app.Square(2).Region().Source->HasPixels()) << "the open page may still be written";
+    EXPECT_FALSE(app.Square(2).Region().Source->HasPixels()) << "the open page is on the card as well";
     ASSERT_EQ(app.Paints, 3);
 
     host.Step(app, 1 / 60.0f);
@@ -176,11 +177,38 @@ TEST(WindowHost, LetsPixelsOnTheCardGoAndMakesAgainWhatTheAtlasDropsForIt) {
     // What the window does when the card has lost its copies.
     Atlas::DropPagesWithoutPixels();
     const Bitmap after = host.Capture(app);
-    EXPECT_EQ(app.Paints, 3) << "the two whose pixels had gone are made from the paintings they keep";
+    EXPECT_EQ(app.Paints, 3) << "the pages whose pixels had gone are made from the paintings they keep";
     EXPECT_LT(Difference(before, after), 0.5f);
     const Viewport pixels = host.Pixels();
     const Vec2 red = pixels.ToOutput({-450 + 130, 30});
     EXPECT_EQ(after.At(static_cast<int>(red.X), static_cast<int>(red.Y)), (Pixel{255, 0, 0, 255}));
+}
+
+// A page still open for pictures lets its pixels go once it is on the card; a picture put on it later is sent on
+// its own and leaves the rest of the card's copy as it was.
+TEST(WindowHost, APictureAddedToAPageWhosePixelsWentReachesTheCard) {
+    if (!CanOpenWindows())
+        GTEST_SKIP() << "needs a display and xdotool";
+    WindowHost host({.Title = "Vexel open page", .Width = 540, .Height = 960, .Drawing = WindowDrawing::GraphicsCard});
+    SquaresApp app(256);
+    app.Shown = 1;
+    host.Capture(app);
+    const Texture* page = app.Square(0).Region().Source;
+    ASSERT_FALSE(page->IsSealed());
+    EXPECT_FALSE(page->HasPixels());
+
+    app.Shown = 3;
+    const Bitmap shown = host.Capture(app);
+    EXPECT_EQ(app.Square(2).Region().Source, page) << "the later squares share the open page";
+    EXPECT_FALSE(page->HasPixels());
+    EXPECT_EQ(app.Paints, 3);
+    const Viewport pixels = host.Pixels();
+    for (int i = 0; i < 3; ++i) {
+        const Vec2 centre = pixels.ToOutput({-450 + 320.0f * i + 130, 30});
+        const Pixel colour{static_cast<std::uint8_t>(i == 0 ? 255 : 0), static_cast<std::uint8_t>(i == 1 ? 255 : 0),
+                           static_cast<std::uint8_t>(i == 2 ? 255 : 0), 255};
+        EXPECT_EQ(shown.At(static_cast<int>(centre.X), static_cast<int>(centre.Y)), colour) << "square " << i;
+    }
 }
 
 // Without a graphics card the window's frame is the picture drawn without a window, and the pixels stay in memory.

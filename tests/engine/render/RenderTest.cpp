@@ -1,4 +1,7 @@
+#include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "base/Random.h"
 #include "engine/platform/Host.h"
@@ -381,6 +384,43 @@ TEST(AtlasTest, SmallerCopiesOfAPictureWhosePixelsWereLetGoAreTheSameAndALostCop
     EXPECT_FALSE(lost.IsLive());
     EXPECT_TRUE(open.IsLive()) << "a page that still has its pixels stays";
     EXPECT_TRUE(std::ranges::equal(pixelsOf(letGo.Region()).Pixels(), pixelsOf(whole.Region()).Pixels()));
+}
+
+// A window lets an open page's pixels go once it holds them; what is written to it afterwards is kept only as large
+// as it was written, with the same repeated edge, until the window takes it.
+TEST(AtlasTest, WhatIsWrittenToAPageWhosePixelsWentIsKeptAsAPatchOfItsOwnSize) {
+    Bitmap picture(3, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            picture.At(x, y) = {static_cast<std::uint8_t>(40 * x + 1), static_cast<std::uint8_t>(90 * y + 2), 7, 255};
+    Texture kept(Bitmap(16, 16)), released(Bitmap(16, 16));
+    released.ReleasePixels();
+    ASSERT_FALSE(released.HasPixels()) << "not sealed, but nothing waits to be copied";
+
+    // One patch inside the page and one cut by its corner.
+    for (const auto& [x, y] : {std::pair{5, 6}, std::pair{0, 14}}) {
+        kept.Write(x, y, picture);
+        released.Write(x, y, picture);
+    }
+    const Texture::RowRange rows = released.TakeChangedRows();
+    EXPECT_EQ(rows.Begin, rows.End) << "no rows of a page without pixels";
+    const std::vector<Texture::Patch> patches = released.TakePatches();
+    ASSERT_EQ(patches.size(), 2u);
+    const std::array<std::array<int, 4>, 2> expected{{{4, 5, 5, 4}, {0, 13, 4, 3}}};
+    for (std::size_t index = 0; index < patches.size(); ++index) {
+        const Texture::Patch& patch = patches[index];
+        EXPECT_EQ((std::array{patch.X, patch.Y, patch.Pixels.Width(), patch.Pixels.Height()}), expected[index]);
+        for (int y = 0; y < patch.Pixels.Height(); ++y)
+            for (int x = 0; x < patch.Pixels.Width(); ++x)
+                EXPECT_EQ(patch.Pixels.At(x, y), kept.Pixels().At(patch.X + x, patch.Y + y)) << x << ", " << y;
+    }
+    EXPECT_TRUE(released.TakePatches().empty());
+    EXPECT_EQ(released.WriteCount(), kept.WriteCount());
+
+    released.Write(1, 1, picture);
+    released.ReleasePixels();
+    EXPECT_FALSE(released.HasPixels());
+    EXPECT_EQ(released.TakePatches().size(), 1u) << "a patch not yet taken stays";
 }
 
 // A window without a graphics card draws with several threads, each its own rows: the frame must be the one that a
