@@ -2,7 +2,6 @@
 // volleys of ink that blur the sight, tentacles that slam one after another and burst into homing thorns, and a
 // water laser swept through a fan. Its body and tentacles hurt whatever touches them, and in a fight the tentacles
 // block the way. At 60 % of its hit points it turns enraged: more and bigger ink, more thorns.
-#include <array>
 
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
@@ -136,57 +135,20 @@ struct Slams {
 // tentacle's clip apart: the first three in a random order, the fourth always last. Each slam hurts a circle where
 // its tentacle lands and sends out a ring of homing thorns.
 void SlamTentacles(BossSkill& skill, const Slams& slams) {
-    static constexpr const char* ImpactPath = "Stages/AreaEffects/Egypt_BossAnubisMask_eff2";
-    static constexpr std::array<const char*, 4> Legs{"attack01_a", "attack01_b", "attack01_c", "attack01_d"};
-    static constexpr std::array<const char*, 4> Tips{"arm_rb7", "arm_ra6", "arm_ra12", "arm_rb16"};
-    static constexpr float AreaAttackRadius = 3, LegTimingRatio = 0.25f;
+    static constexpr float AreaAttackRadius = 3;
     const Homing thorn{.Body = "Stages/Projectiles/BlackThorn_Radius0_4",
                        .Radius = 0.4f,
                        .Speed = 10,
                        .HomingPower = slams.HomingPower,
                        .LifeTime = slams.LifeTime};
-    Random& random = skill.GetStage().GetRandom();
-    // The draw leaves out the last one left until it is alone.
-    std::vector<int> left{0, 1, 2, 3}, order;
-    while (!left.empty()) {
-        const int count = static_cast<int>(left.size());
-        const int k = count == 1 ? 0 : random.Range(0, count - 1);
-        order.push_back(left[static_cast<std::size_t>(k)]);
-        left.erase(left.begin() + k);
-    }
-    const float ready = skill.Measure("attack01_ready");
-    const float legLength = skill.Measure(Legs[0]);
-    const float hitTime = ready + skill.MeasureHit(Legs[0]);
-    skill.SetLength(ready + skill.Measure("attack01_act") +
-                    LegTimingRatio * legLength * static_cast<float>(Legs.size()));
-
-    // Every track is cleared again on every exit.
-    Engine::Rig& body = skill.Animator().Body();
-    body.ClearTracks();
-    skill.Guard([&body] { body.ClearTracks(); });
-    body.SetAnimation(1, "attack01_ready", false);
-    body.SetEmptyAnimation(2, 0);
-    body.AddAnimation(2, "attack01_act", false, ready);
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        const auto leg = static_cast<std::size_t>(order[k]);
-        const float lag = skill.Measure(Legs[leg]) * static_cast<float>(k) * LegTimingRatio;
-        body.AddAnimation(static_cast<int>(k) + 3, Legs[leg], false, ready + lag);
-        Engine::Node& impact = skill.Hold(ImpactPath);
-        if (auto* rig = impact.FindComponent<Engine::Rig>())
-            rig->SetAnimation(0, "attacK2_effu", false);
-        impact.SetLocalScale({0.5f, 0.5f});
-        skill.After(skill.Start() + hitTime + lag, [tip = Tips[leg], &impact, slams, thorn](Cast& cast) {
-            const Vec2 at = cast.Bone(tip);
-            impact.SetPosition(at);
-            impact.SetActive(true);
-            CombatSystem::HitOnTargetArea(cast.GetStage(), CircularTargetArea(at, AreaAttackRadius), cast.Owner(),
-                                          {.Damage = cast.SpecialAttack() * slams.AreaDamageCoefficient});
-            const Vec2 base = Vec2::Up.Rotated(cast.Dice().Range(0.0f, 359.9f));
-            for (int i = 0; i < slams.ThornAmount; ++i)
-                Fire(cast, thorn, at, base.Rotated(360.0f / static_cast<float>(slams.ThornAmount) * i),
-                     cast.RangeAttack() * slams.ThornDamageCoefficient);
-        });
-    }
+    SlamTentaclesInTurn(skill, true, [slams, thorn](Cast& cast, Vec2 at) {
+        CombatSystem::HitOnTargetArea(cast.GetStage(), CircularTargetArea(at, AreaAttackRadius), cast.Owner(),
+                                      {.Damage = cast.SpecialAttack() * slams.AreaDamageCoefficient});
+        const Vec2 base = Vec2::Up.Rotated(cast.Dice().Range(0.0f, 359.9f));
+        for (int i = 0; i < slams.ThornAmount; ++i)
+            Fire(cast, thorn, at, base.Rotated(360.0f / static_cast<float>(slams.ThornAmount) * i),
+                 cast.RangeAttack() * slams.ThornDamageCoefficient);
+    });
 }
 
 void EraHard_Boss_KrakenTentacleShockWaveAction(BossSkill& skill) {

@@ -27,9 +27,6 @@ namespace {
 constexpr const char* ReadyClip = "attack02-03-04_ready";
 
 void KrakenTentacleShockWaveAction(BossSkill& skill) {
-    static constexpr const char* ImpactPath = "Stages/AreaEffects/Egypt_BossAnubisMask_eff2";
-    static constexpr std::array<const char*, 4> Legs{"attack01_a", "attack01_b", "attack01_c", "attack01_d"};
-    static constexpr std::array<const char*, 4> Tips{"arm_rb7", "arm_ra6", "arm_ra12", "arm_rb16"};
     static constexpr Straight Thorn{.Body = "Stages/Projectiles/BlackThorn_Radius0_4",
                                     .Radius = 0.4f,
                                     .Speed = 10,
@@ -39,50 +36,14 @@ void KrakenTentacleShockWaveAction(BossSkill& skill) {
                                     .RemovableBySpinBlade = false};
     const float areaDamage = 1.2f * skill.Owner().RangeAttackPower();
     const float thornDamage = 0.5f * skill.Owner().RangeAttackPower();
-    Random& random = skill.GetStage().GetRandom();
-    // Legs a to c in a random order, and d always last.
-    std::vector<int> left{0, 1, 2, 3}, order;
-    while (!left.empty()) {
-        const int count = static_cast<int>(left.size());
-        const int k = count == 1 ? 0 : random.Range(0, count - 1);
-        order.push_back(left[static_cast<std::size_t>(k)]);
-        left.erase(left.begin() + k);
-    }
-    const float ready = skill.Measure("attack01_ready");
-    const float legLength = skill.Measure(Legs[0]);
-    const float hitTime =
-        ready + SkeletalMonsterAnimationController::FindHitTime(skill.Animator().FindAnimation(Legs[0]));
-    skill.SetLength(ready + skill.Measure("attack01_act") + legLength);
-
-    // The body and each tentacle on tracks of their own, all cleared again on every exit.
-    Engine::Rig& body = skill.Animator().Body();
-    body.ClearTracks();
-    skill.Guard([&body] { body.ClearTracks(); });
-    body.SetAnimation(1, "attack01_ready", false);
-    body.SetEmptyAnimation(2, 0);
-    body.AddAnimation(2, "attack01_act", false, ready);
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        const char* leg = Legs[static_cast<std::size_t>(order[i])];
-        const float lag = skill.Measure(leg) * static_cast<float>(i) * 0.25f;
-        body.AddAnimation(static_cast<int>(i) + 3, leg, false, ready + lag);
-        Engine::Node& impact = skill.Hold(ImpactPath);
-        if (auto* rig = impact.FindComponent<Engine::Rig>())
-            rig->SetAnimation(0, "attacK2_effu", false);
-        impact.SetLocalScale({0.5f, 0.5f});
-        skill.At(skill.Start() + hitTime + lag,
-                 [tip = Tips[static_cast<std::size_t>(order[i])], &impact, areaDamage, thornDamage](Cast& cast) {
-                     const Vec2 at = cast.Bone(tip);
-                     impact.SetPosition(at);
-                     impact.SetActive(true);
-                     CombatSystem::HitOnTargetArea(cast.GetStage(), CircularTargetArea(at, 3), cast.Owner(),
-                                                   {.Damage = areaDamage});
-                     const Vec2 base = CombatSystem::GetRandomInsideUnitCirclePos({}, 1, cast.Dice())
-                                           .Rotated(cast.Dice().Range(0.0f, 359.9f))
-                                           .Normalized();
-                     for (const float turn : {0.0f, 120.0f, 240.0f})
-                         Fire(cast, Thorn, at, base.Rotated(turn), thornDamage);
-                 });
-    }
+    SlamTentaclesInTurn(skill, false, [areaDamage, thornDamage](Cast& cast, Vec2 at) {
+        CombatSystem::HitOnTargetArea(cast.GetStage(), CircularTargetArea(at, 3), cast.Owner(), {.Damage = areaDamage});
+        const Vec2 base = CombatSystem::GetRandomInsideUnitCirclePos({}, 1, cast.Dice())
+                              .Rotated(cast.Dice().Range(0.0f, 359.9f))
+                              .Normalized();
+        for (const float turn : {0.0f, 120.0f, 240.0f})
+            Fire(cast, Thorn, at, base.Rotated(turn), thornDamage);
+    });
 }
 
 void KrakenWaterLaserAction(BossSkill& skill) {

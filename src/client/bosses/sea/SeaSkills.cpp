@@ -1,5 +1,8 @@
 #include "client/bosses/sea/SeaSkills.h"
 
+#include <array>
+#include <vector>
+
 #include "client/bosses/kit/Bodies.h"
 #include "client/stage/area_effects/monster/bodies/BeadsAndLasers.h"
 #include "client/stage/characters/MonsterAnimationController.h"
@@ -88,6 +91,54 @@ void FireWaterLaser(BossSkill& skill, const WaterLaser& laser, float damage) {
         skill.After(hit, std::move(fire));
     else
         skill.At(hit, std::move(fire));
+}
+
+void SlamTentaclesInTurn(BossSkill& skill, bool pastTheHit, TentacleSlam slam) {
+    static constexpr const char* ImpactPath = "Stages/AreaEffects/Egypt_BossAnubisMask_eff2";
+    static constexpr std::array<const char*, 4> Legs{"attack01_a", "attack01_b", "attack01_c", "attack01_d"};
+    static constexpr std::array<const char*, 4> Tips{"arm_rb7", "arm_ra6", "arm_ra12", "arm_rb16"};
+    static constexpr float LegTimingRatio = 0.25f;
+    Random& random = skill.GetStage().GetRandom();
+    // The draw leaves out the last one left until it is alone.
+    std::vector<int> left{0, 1, 2, 3}, order;
+    while (!left.empty()) {
+        const int count = static_cast<int>(left.size());
+        const int k = count == 1 ? 0 : random.Range(0, count - 1);
+        order.push_back(left[static_cast<std::size_t>(k)]);
+        left.erase(left.begin() + k);
+    }
+    const float ready = skill.Measure("attack01_ready");
+    const float legLength = skill.Measure(Legs[0]);
+    const float hitTime = ready + skill.MeasureHit(Legs[0]);
+    skill.SetLength(ready + skill.Measure("attack01_act") +
+                    LegTimingRatio * legLength * static_cast<float>(Legs.size()));
+
+    // Every track is cleared again on every exit.
+    Engine::Rig& body = skill.Animator().Body();
+    body.ClearTracks();
+    skill.Guard([&body] { body.ClearTracks(); });
+    body.SetAnimation(1, "attack01_ready", false);
+    body.SetEmptyAnimation(2, 0);
+    body.AddAnimation(2, "attack01_act", false, ready);
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const auto leg = static_cast<std::size_t>(order[k]);
+        const float lag = skill.Measure(Legs[leg]) * static_cast<float>(k) * LegTimingRatio;
+        body.AddAnimation(static_cast<int>(k) + 3, Legs[leg], false, ready + lag);
+        Engine::Node& impact = skill.Hold(ImpactPath);
+        if (auto* rig = impact.FindComponent<Engine::Rig>())
+            rig->SetAnimation(0, "attacK2_effu", false);
+        impact.SetLocalScale({0.5f, 0.5f});
+        const auto strike = [tip = Tips[leg], &impact, slam](Cast& cast) {
+            const Vec2 at = cast.Bone(tip);
+            impact.SetPosition(at);
+            impact.SetActive(true);
+            slam(cast, at);
+        };
+        if (pastTheHit)
+            skill.After(skill.Start() + hitTime + lag, strike);
+        else
+            skill.At(skill.Start() + hitTime + lag, strike);
+    }
 }
 
 }  // namespace Vexel

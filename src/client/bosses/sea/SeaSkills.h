@@ -1,6 +1,8 @@
 // What the Kraken and the giant octopus share: an ink shot that narrows the sight of whoever it hits, and a water
-// laser from the mouth that sweeps a fan in front of the boss.
+// laser from the mouth that sweeps a fan in front of the boss; and what both Krakens share: the slams of the tentacles.
 #pragma once
+
+#include <functional>
 
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
@@ -45,6 +47,13 @@ void FireGiantOctopusWaterLaser(BossSkill& skill, float delay, float damage);
 // glides only up and down, calls in its mirror image on its first idle, and goes after the hero's height when the
 // hero is close in front.
 StrategyPtr CreateGiantOctopusIdle(const BossRow& row);
+
+// The Kraken's tentacle slams. The body winds up and slams on tracks of its own while the four tentacles strike on
+// theirs, a quarter of a tentacle's clip apart: the first three in a random order, the fourth always last. At each
+// tentacle's hit an impact shows where its tip lands and the slam is handed that point: in the first frame at or past
+// the hit, or only past it when asked.
+using TentacleSlam = std::function<void(Cast& cast, Vec2 at)>;
+void SlamTentaclesInTurn(BossSkill& skill, bool pastTheHit, TentacleSlam slam);
 
 // The Kraken's body hurts what touches it, with no push: idle every 0.2 s, and in a fight once a contact period along
 // its tentacles too, each enemy once a check. Its tentacles stand as walls only while it fights, and never outlive it.
