@@ -1,11 +1,13 @@
-// Skills of the mixed-era bosses that must hold when they are cut short: the glory statue's sweeping warnings go by
-// the game's clock and stop with the skill, Loki never stays outside the arena or out of reach, and the crusades
+// Skills of the mixed-era bosses that must hold at their edges: the glory statue's sweeping warnings reach every
+// column of a wide fence without a late step, Loki never stays outside the arena or out of reach, and the crusades
 // captain gives his bow's glows back. Loki's vanishing strike also lasts all of its clips, and some steps wait for
 // their skill's first frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "client/bosses/BossArena.h"
 #include "engine/physics/Collider.h"
@@ -20,7 +22,7 @@ protected:
     }
 };
 
-TEST_F(MixedBossSkillsTest, TheGloryStatuesSweepWarnsAColumnATenthOfAGameSecondApartAndStopsWithTheSkill) {
+TEST_F(MixedBossSkillsTest, TheGloryStatuesSweepWarnsAColumnATenthOfASecondApart) {
     Monster& statue = Spawn(MonsterAIType::EraMix_Boss_GloryStatueAI);
     const int before = TheStage->AliveIndicatorCount();
     Start(statue, "EraMix_GloryStatueAreaEffectAction");
@@ -30,10 +32,29 @@ TEST_F(MixedBossSkillsTest, TheGloryStatuesSweepWarnsAColumnATenthOfAGameSecondA
     EXPECT_EQ(TheStage->AliveIndicatorCount() - before, 5) << "the second a tenth of a second later";
     Frames(2);
     EXPECT_EQ(TheStage->AliveIndicatorCount() - before, 10);
-    CutShort(statue);
-    Seconds(2);
-    EXPECT_EQ(TheStage->AliveIndicatorCount(), before) << "no column warned after the skill ended, none left over";
-    EXPECT_EQ(TheStage->AliveAreaEffectCount(), 0) << "and no pillar";
+    EXPECT_EQ(TakeStageErrors(), std::vector<std::string>{});
+}
+
+// In a wide fence the columns outnumber what 0.1 s apart fits in the skill: the sweep still warns every column, left
+// to right, after the skill has ended, and nothing is left pending in the skill to be reported late.
+TEST_F(MixedBossSkillsTest, TheGloryStatuesSweepWarnsEveryColumnOfAWideFenceWithoutALateStep) {
+    TheStage->SetFenceRect(Rect::FromCenter(TheStage->WalkableArea().Center(), {200, 50}));
+    Monster& statue = Spawn(MonsterAIType::EraMix_Boss_GloryStatueAI);
+    constexpr int Columns = 200 / 4;
+    int laid = 0, previous = TheStage->AliveIndicatorCount();
+    bool endedBeforeTheLastColumn = false;
+    Start(statue, "EraMix_GloryStatueAreaEffectAction");
+    for (int frame = 0; frame < 10 * 50; ++frame) {
+        Frames(1);
+        const int now = TheStage->AliveIndicatorCount();
+        laid += std::max(0, now - previous);
+        previous = now;
+        if (statue.Action().IsIdle() && laid < 5 * Columns)
+            endedBeforeTheLastColumn = true;
+    }
+    EXPECT_TRUE(endedBeforeTheLastColumn) << "the fence is wider than the skill is long";
+    EXPECT_EQ(laid, 5 * Columns);
+    EXPECT_EQ(TakeStageErrors(), std::vector<std::string>{});
 }
 
 TEST_F(MixedBossSkillsTest, LokiCutShortBeyondThePortalsComesBackOntoTheArenaWithinReach) {

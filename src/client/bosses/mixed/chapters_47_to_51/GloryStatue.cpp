@@ -12,6 +12,9 @@
 #include "client/stage/area_effects/monster/strikes/VolleySpawners.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/indicators/IndicatorPool.h"
+#include "client/stage/runtime/DelayedCalls.h"
+#include "client/stage/runtime/Stage.h"
+#include "engine/scene/GameTime.h"
 
 namespace Vexel {
 namespace {
@@ -35,8 +38,8 @@ void CreateFireAreaEffect(Cast& cast, Vec2 at, const FireRing& pillar) {
 }
 
 // Five rows a column, centred on the statue's height but kept a radius inside the arena, the bottom winning in an
-// arena too low for them. The columns' warnings come 0.1 s apart from the start, on the game's clock and only while
-// the skill runs, and the columns burst 0.1 s apart from the attack's hit.
+// arena too low for them. The columns' warnings come 0.1 s apart from the start on the unscaled clock, and run on
+// past the skill's end in an arena wider than the skill is long; the columns burst 0.1 s apart from the attack's hit.
 void EraMix_GloryStatueAreaEffectAction(BossSkill& skill) {
     static constexpr float WaitDuration = 0.5f, AreaEffectRadius = 2, AreaEffectDelay = 0.1f, IndicatorDuration = 0;
     static constexpr int AreaEffectVerticalAmount = 5;
@@ -57,13 +60,18 @@ void EraMix_GloryStatueAreaEffectAction(BossSkill& skill) {
     const auto pillarAt = [leftTop, r](int i, int j) {
         return leftTop + Vec2{2 * r * static_cast<float>(i), -2 * r * static_cast<float>(j)};
     };
-    for (int i = 0; i < horizontalAmount; ++i)
-        skill.After(skill.Start() + static_cast<float>(i) * AreaEffectDelay,
-                    [i, pillarAt, warnFor = WaitDuration + ready.Length()](Cast& cast) {
-                        for (int j = 0; j < AreaEffectVerticalAmount; ++j)
-                            CreateBlinkCircularAttackRangeIndicator(cast.GetStage(), pillarAt(i, j), AreaEffectRadius,
-                                                                    warnFor);
-                    });
+    skill.At(skill.Start(), [horizontalAmount, pillarAt, warnFor = WaitDuration + ready.Length()](Cast& cast) {
+        Stage& stage = cast.GetStage();
+        const auto warn = [&stage, pillarAt, warnFor](int i) {
+            for (int j = 0; j < AreaEffectVerticalAmount; ++j)
+                CreateBlinkCircularAttackRangeIndicator(stage, pillarAt(i, j), AreaEffectRadius, warnFor);
+        };
+        if (horizontalAmount > 0)
+            warn(0);
+        for (int i = 1; i < horizontalAmount; ++i)
+            stage.UnscaledDelays().At(GameTime::UnscaledNow() + static_cast<float>(i) * AreaEffectDelay, cast.Owner(),
+                                      [warn, i] { warn(i); });
+    });
     skill.After(attack.Hit(), [horizontalAmount, pillarAt](Cast& cast) {
         for (int i = 0; i < horizontalAmount; ++i)
             for (int j = 0; j < AreaEffectVerticalAmount; ++j)
