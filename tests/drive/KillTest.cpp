@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -75,10 +76,11 @@ private:
     pid_t _pid = -1;
 };
 
-bool WaitFor(const std::filesystem::path& file, KilledRun& run, std::chrono::seconds longest) {
-    const auto until = std::chrono::steady_clock::now() + longest;
+// Waits for the run to write the file; false when the run ended first. Every step of a script ends within its own
+// number of frames, so a run that never gets there ends too, however slowly a loaded machine plays it.
+bool WaitFor(const std::filesystem::path& file, KilledRun& run) {
     while (!std::filesystem::exists(file)) {
-        if (!run.IsRunning() || std::chrono::steady_clock::now() > until)
+        if (!run.IsRunning())
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -93,9 +95,11 @@ std::filesystem::path WriteScript(const std::filesystem::path& folder, const std
 }
 
 // Lets the run go on for `after`, then waits for `moment`, looking as often as it can; false when the run ended first
-// or the moment did not come within `longest`.
+// or, given the longest wait, the moment did not come within it. Without one it waits as long as the run goes on: the
+// next answer after a kill that falls early in a chapter is the chapter's finish, minutes away when the machine is
+// busy.
 bool WaitForMoment(std::chrono::milliseconds after, const std::function<bool()>& moment, KilledRun& run,
-                   std::chrono::seconds longest) {
+                   std::optional<std::chrono::milliseconds> longest = std::nullopt) {
     const auto from = std::chrono::steady_clock::now() + after;
     while (std::chrono::steady_clock::now() < from)
         if (!run.IsRunning())
@@ -104,7 +108,7 @@ bool WaitForMoment(std::chrono::milliseconds after, const std::function<bool()>&
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     moment();  // what came before does not count
     while (!moment())
-        if (!run.IsRunning() || std::chrono::steady_clock::now() > from + longest)
+        if (!run.IsRunning() || (longest && std::chrono::steady_clock::now() > from + *longest))
             return false;
         else
             std::this_thread::sleep_for(std::chrono::microseconds(100));
@@ -203,7 +207,7 @@ run 600
         KilledRun run(Home, WriteScript(Folder, "tutorial.txt", R"(
 until _mainLobbyPage _skipButton _skillCard0 _continueButton DialogPopup/_nextButton ErrorMessagePopup/_centerButton CommonPopup/_centerButton
 shot )" + (Folder / "lobby.png").string() + "\nrun 600\n"));
-        ASSERT_TRUE(WaitFor(Folder / "lobby.png", run, std::chrono::seconds(300)));
+        ASSERT_TRUE(WaitFor(Folder / "lobby.png", run));
         std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(0, 500)(draw)));
     }
     Relaunch("the lobby", LobbyAsTheTutorialLeftIt);
@@ -219,7 +223,7 @@ shot )" + inChapter.string() + "\nrun 600\n");
         std::filesystem::remove(inChapter);
         {
             KilledRun run(Home, chapter);
-            ASSERT_TRUE(WaitFor(inChapter, run, std::chrono::seconds(300)));
+            ASSERT_TRUE(WaitFor(inChapter, run));
             std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(0, 1500)(draw)));
         }
         if (resume)
@@ -254,9 +258,9 @@ until _mainLobbyPage StageResultPopup/_skipRevealArea StageResultPopup/_confirmB
         FillStamina();
         {
             KilledRun run(Home, roundTrips);
-            ASSERT_TRUE(WaitForMoment(std::chrono::milliseconds(after), atAnAnswer ? serverWrote : gameSaves, run,
-                                      std::chrono::seconds(120)))
-                << (atAnAnswer ? "the server wrote" : "the game saved") << " nothing after " << after << " ms";
+            ASSERT_TRUE(WaitForMoment(std::chrono::milliseconds(after), atAnAnswer ? serverWrote : gameSaves, run))
+                << (atAnAnswer ? "the server wrote" : "the game saved") << " nothing after " << after
+                << " ms, before the run ended";
             std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 3000)(draw)));
         }
         const std::string moment = Format("the first {0} after {1} ms", atAnAnswer ? "answer" : "save", after);
@@ -314,7 +318,7 @@ run 600
     const std::function<bool()> delivered = [&] { return StoredPlayer().PaidGem > 0; };
     {
         KilledRun run(Home, buy);
-        ASSERT_TRUE(WaitForMoment(std::chrono::milliseconds(0), delivered, run, std::chrono::seconds(120)))
+        ASSERT_TRUE(WaitForMoment(std::chrono::milliseconds(0), delivered, run))
             << "the purchase never reached the server";
     }
     const Shared::UserGameData killed = StoredPlayer();
@@ -420,8 +424,8 @@ until !EquipmentCardDetailPopup
         const int after = std::uniform_int_distribution(300, 1'700)(draw);
         {
             KilledRun run(Home, rounds);
-            ASSERT_TRUE(WaitForMoment(std::chrono::milliseconds(after), serverWrote, run, std::chrono::seconds(120)))
-                << "the server wrote nothing after " << after << " ms";
+            ASSERT_TRUE(WaitForMoment(std::chrono::milliseconds(after), serverWrote, run))
+                << "the server wrote nothing after " << after << " ms, before the run ended";
             std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 3000)(draw)));
         }
         const std::string moment = Format("the first answer after {0} ms", after);
@@ -594,8 +598,7 @@ wait RewardDisplayerPopup
         {
             KilledRun run(Home, script);
             ASSERT_TRUE(WaitForMoment(
-                std::chrono::milliseconds(0), [&] { return WalletAndItems(StoredPlayer()) == after; }, run,
-                std::chrono::seconds(120)))
+                std::chrono::milliseconds(0), [&] { return WalletAndItems(StoredPlayer()) == after; }, run))
                 << operation.Operation << " never reached the server";
         }
         const int done = static_cast<int>(
