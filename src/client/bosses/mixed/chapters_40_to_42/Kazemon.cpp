@@ -47,7 +47,8 @@ void EraMix_BossKazemonDashReflectionObjectAction(BossSkill& skill) {
 }
 
 // A throw at the hit of each loop of the attack, three loops; a fourth, a period after the third, would fall past the
-// skill's end.
+// skill's end. "idle" waits out all three loops, not just the one that plays as it is queued, and the skill ends
+// with the third.
 void EraMix_BossKazemonSplitObjectAction(BossSkill& skill) {
     static constexpr int FireCount = 3;
     static constexpr float SPLITOBJECT_DAMAGE_COEFFICIENT = 1, SPLITEDOBJECT_DAMAGE_COEFFICIENT = 0.5f;
@@ -67,7 +68,8 @@ void EraMix_BossKazemonSplitObjectAction(BossSkill& skill) {
                                      .Body = "Stages/Projectiles/BlackSlash_Radius2_5"};
     skill.Play("attack01_ready");
     const Span attack = skill.LoopTimes("attack01_at1", FireCount);
-    skill.ShowNext("idle");
+    skill.Play("idle");
+    skill.SetLength(attack.End - skill.Start());
     const std::optional<float> period = skill.PositivePeriod(attack.Period, "attack01_at1");
     if (!period)
         return;
