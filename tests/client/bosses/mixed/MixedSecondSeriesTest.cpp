@@ -215,7 +215,8 @@ TEST_F(MixedSecondSeriesTest, ColtersHomingBoomerangsCloseStraightAfterTheOneAtt
 }
 
 // A dash that opens its skill turns him to the hero, and lays its lane where it has one, in the skill's first frame:
-// a step at the moment a skill begins comes in the frame after.
+// a step at the moment a skill begins comes in the frame after. The hard Denbei lays his lane then but keeps his
+// facing until he runs.
 TEST(MixedSecondSeriesDashes, ADashThatOpensTheSkillWindsUpInItsFirstFrame) {
     const OpeningDash dashes[] = {
         {MonsterAIType::EraMix_Boss_SivertAI, "EraMix_Boss_SivertDashCircleObjectAction"},
@@ -229,6 +230,7 @@ TEST(MixedSecondSeriesDashes, ADashThatOpensTheSkillWindsUpInItsFirstFrame) {
         {MonsterAIType::EraMix_Boss_DriverHardAI, "EraMix_Boss_DriverHardDashAreaEffectAction"},
         {MonsterAIType::EraMix_Boss_DriverHardAI, "EraMix_Boss_DriverHardDashHomingObjectAction"},
         {MonsterAIType::EraMix_Boss_DriverHardAI, "EraMix_Boss_DriverHardDashSpinMoveObjectAction"},
+        {MonsterAIType::EraMix_Boss_DenbeiHardAI, "EraMix_Boss_DenbeiHardDashAndHomingProjectileAction", true, false},
     };
     for (const OpeningDash& dash : dashes)
         ExpectTheWindUpInItsFirstFrame(dash);

@@ -85,7 +85,8 @@ void ThrowShuriken(Cast& cast, Vec2 direction) {
 }
 
 // Side throws at 0, 0.3, 0.6 and 0.9 s into the 1 s run, left of the way first; the run clip is one pass over the run.
-// The cut's picture goes back to its pool still, however the skill ends.
+// He keeps his facing through the wind-up and turns only as he starts to run. The cut's picture goes back to its pool
+// still, however the skill ends.
 void EraMix_Boss_DenbeiHardDashAndHomingProjectileAction(BossSkill& skill) {
     static constexpr float DashDuration = 1, DashSpeed = 20, ProjectilePeriod = 0.3f, SlashRadius = 5;
     static constexpr FanShape Closing{.Count = 4, .Sector = 60};
@@ -100,6 +101,7 @@ void EraMix_Boss_DenbeiHardDashAndHomingProjectileAction(BossSkill& skill) {
                 .Move = "attack01_dash",
                 .MoveClip = DashMove::OnePassOverTheRun,
                 .Landing = "",
+                .TurnsAtWindUp = false,
                 .WarnsAtFirstFrame = true,
                 .LaneThickness = 2 * skill.Owner().CollisionAttackRadius(),
                 .ShotPeriod = ProjectilePeriod,
