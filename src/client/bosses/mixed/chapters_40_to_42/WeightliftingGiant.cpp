@@ -48,12 +48,14 @@ void EraMix_WeightliftingGiantCircleSplitObjectAction(BossSkill& skill) {
                               .ShardDamageCoefficient = 0.2f});
 }
 
-// Red and green discs by turns; the held clip counts one second whatever its length.
+// Red and green discs by turns. The held clip plays once, the end clip straight after it, but the skill counts one
+// second for it whatever its length.
 void EraMix_WeightliftingGiantSpinBladeAction(BossSkill& skill) {
     static constexpr float WaitDuration = 1;
     const Span ready = skill.Play("SummonExecutionBegin");
-    skill.Loop("SummonExecutionRepeat", WaitDuration);
-    skill.Play("SummonExecutionEnd");
+    skill.Play("SummonExecutionRepeat");
+    const Span end = skill.Play("SummonExecutionEnd");
+    skill.SetLength(ready.Length() + WaitDuration + end.Length());
     skill.After(ready.End + WaitDuration * 0.5f, [](Cast& cast) {
         CircleSpinBlades(cast, {.Count = 6,
                                 .Body = "Stages/Projectiles/FitnessDiscRedRadius0_5",
