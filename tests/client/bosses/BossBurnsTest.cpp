@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -90,6 +91,61 @@ TEST_F(BossBurnsTest, BurnsLeftByAFallenBossAreKnownAsHis) {
         hits.ExpectInNobodysNameKnownAs(kind, HitsTaken::Known::ByEvery);
         Seconds(4);
     }
+}
+
+// Heiyun's arrows burn by his power as they land. Made three times as strong while they fly, he burns the hero as hard
+// as a burn laid by hand at his new power does; the arrows used to take his power as they left.
+TEST_F(BossBurnsTest, HeiyunsArrowsBurnByHisPowerAsTheyLand) {
+    const struct {
+        MonsterAIType Type;
+        const char* Skill;
+    } cases[] = {
+        {MonsterAIType::EraMix_Boss_HeiyunAI, "EraMixHeiyunMultipleRandomPosProjectileAction"},
+        {MonsterAIType::EraHard_Boss_HeiyunAI, "MultipleRandomPosProjectile"},
+    };
+    Hero->Stats().MaxHP.AddModifier(MakeModifier(1e6f, StatModType::Flat));
+    float burnt = 0;
+    const std::int64_t handler = Hero->EventHandlers().AddOnHittedHandler(
+        [&burnt](Stage&, Character&, Character* attacker, float damage, Vec2) { burnt = attacker ? burnt : damage; });
+    // The damage of the next tick of a burn, once the shots are gone.
+    const auto nextTick = [&] {
+        burnt = 0;
+        for (int frame = 0; frame < 50 && burnt == 0; ++frame)
+            Frames(1);
+        return burnt;
+    };
+    const auto burning = [this] { return Hero->StatusEffects().HasStatusEffect(StatusEffectType::Burn); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        Hero->GetNode().SetPosition({12, -12});
+        Monster& boss = Spawn(c.Type);
+        ASSERT_GT(boss.SpecialAttackPower() * 0.5f, 1);
+        Start(boss, c.Skill);
+        for (int frame = 0; frame < 500 && ShotsWithin({0, 0}, 1000).empty(); ++frame)
+            Frames(1);
+        ASSERT_FALSE(ShotsWithin({0, 0}, 1000).empty());
+        boss.Stats().AttackPower.AddModifier(MakeModifier(2, StatModType::PercentAdd));
+        const float power = boss.SpecialAttackPower();
+        for (int frame = 0; frame < 250 && !burning(); ++frame) {
+            const std::vector<Vec2> shots = ShotsWithin({0, 0}, 1000);
+            if (!shots.empty())
+                Hero->GetNode().SetPosition(shots.front() - (Hero->CenterPos() - Hero->Pos()));
+            Frames(1);
+        }
+        ASSERT_TRUE(burning());
+        Sweep();
+        const float byArrow = nextTick();
+        Hero->StatusEffects().Clear(*Hero, *TheStage);
+        Hero->StatusEffects().AddOrUpdateStatusEffect(*TheStage, *Hero, StatusEffectType::Burn, 2, TheStage->Now(),
+                                                      power * 0.5f);
+        const float byHand = nextTick();
+        EXPECT_GT(byHand, 1);
+        EXPECT_FLOAT_EQ(byArrow, byHand);
+        Hero->StatusEffects().Clear(*Hero, *TheStage);
+        boss.ForceKillSelf(*TheStage);
+        Seconds(4);
+    }
+    Hero->EventHandlers().RemoveOnHittedHandler(handler);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ void HeiyunFirePillarAction(BossSkill& skill) {
 }
 
 // Each arrow from 10 to 15 beyond an edge at a point of the arena, its path marked until they fly; one that hits
-// burns for 2 s.
+// burns for 2 s, by his power as it lands.
 void HeiyunMultipleRandomPosProjectileAction(BossSkill& skill) {
     static constexpr int ProjectileAmount = 35;
     static constexpr BeyondTheSides Spawn{.Near = 10, .Far = 15, .Overhang = 15};
@@ -123,12 +123,12 @@ void HeiyunMultipleRandomPosProjectileAction(BossSkill& skill) {
             {.Thickness = Arrow.Radius * 3, .Distance = Arrow.AliveDistance, .Duration = hit - skill.Start()});
     }
     skill.After(hit, [shots = std::move(shots)](Cast& cast) {
-        const float burn = cast.SpecialAttack() * 0.5f;
         const ShotHandlers burning{
             .OnHit =
-                [burn](Stage& stage, const RememberedBoss& boss, Character& hitCharacter, Vec2) {
+                [](Stage& stage, const RememberedBoss& boss, Character& hitCharacter, Vec2) {
                     if (StatusEffect* laid = hitCharacter.StatusEffects().AddOrUpdateStatusEffect(
-                            stage, hitCharacter, StatusEffectType::Burn, 2, stage.Now(), burn, 0))
+                            stage, hitCharacter, StatusEffectType::Burn, 2, stage.Now(), boss.SpecialAttack() * 0.5f,
+                            0))
                         laid->RememberMaker(boss.Kind());
                     return true;
                 },

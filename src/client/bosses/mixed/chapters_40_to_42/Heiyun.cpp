@@ -88,7 +88,7 @@ void EraMixHeiyunFollowUpAttackProjectileAction(BossSkill& skill) {
 }
 
 // Each arrow starts 10 to 15 units beyond a random side and flies at a random point of the arena; its lane warns
-// until the shot, and a hit sets the hero burning.
+// until the shot, and a hit sets the hero burning by Heiyun's power as it lands, not as the arrow left.
 void EraMixHeiyunMultipleRandomPosProjectileAction(BossSkill& skill) {
     static constexpr float DAMAGE_COEFFICIENT = 1;
     static constexpr int ProjectileAmount = 30;
@@ -120,13 +120,13 @@ void EraMixHeiyunMultipleRandomPosProjectileAction(BossSkill& skill) {
             {.Thickness = Arrow.Radius * 3, .Distance = Arrow.AliveDistance, .Duration = attack.Hit() - skill.Start()});
     }
     skill.After(attack.Hit(), [lanes](Cast& cast) {
-        const float burn = cast.SpecialAttack() * BURNDAMAGE_COEFFICIENT;
         for (const Lane& lane : lanes)
             Fire(cast, Arrow, lane.Start, lane.Direction, cast.RangeAttack() * DAMAGE_COEFFICIENT,
-                 [burn, maker = cast.Owner().Type](Stage& stage, Character& hit) {
+                 [boss = RememberedBoss(cast)](Stage& stage, Character& hit) {
+                     const float burn = boss.SpecialAttack() * BURNDAMAGE_COEFFICIENT;
                      if (StatusEffect* laid = hit.StatusEffects().AddOrUpdateStatusEffect(
                              stage, hit, StatusEffectType::Burn, BurnDuration, stage.Now(), burn))
-                         laid->RememberMaker(maker);
+                         laid->RememberMaker(boss.Kind());
                  });
     });
 }
