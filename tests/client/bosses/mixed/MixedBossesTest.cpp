@@ -56,6 +56,49 @@ TEST_F(MixedBossesTest, HeiyunsFireballsDropAnExplosionEveryFifthOfASecondUntilT
     EXPECT_EQ(TheStage->AliveProjectileCount(), 6);
 }
 
+// Kazemon's thrown slashes: the attack clip goes on through all three of its loops, and only then does he stand at
+// ease, as the skill ends. "idle" used to take over after the first loop.
+TEST_F(MixedBossesTest, KazemonThrowsThroughAllThreeLoopsOfHisAttackBeforeHeStandsAtEase) {
+    Monster& kazemon = Spawn(MonsterAIType::EraMix_BossKazemonAI);
+    Hero->GetNode().SetPosition({12, -12});
+    BossSkill& skill = Start(kazemon, "EraMix_BossKazemonSplitObjectAction");
+    const float ready = skill.Measure("attack01_ready"), loop = skill.Measure("attack01_at1");
+    EXPECT_FLOAT_EQ(skill.Duration(), ready + 3 * loop);
+    for (const float loops : {0.5f, 1.5f, 2.5f}) {
+        Seconds(ready + loops * loop - TheStage->Now() + skill.Start());
+        SCOPED_TRACE(loops);
+        EXPECT_EQ(BodyClip(kazemon), "attack01_at1");
+        EXPECT_FALSE(kazemon.Action().IsIdle());
+    }
+    Seconds(loop);
+    EXPECT_TRUE(kazemon.Action().IsIdle());
+}
+
+// The giant's opening plays his held clip once, the end clip straight after it, while the skill counts one second
+// for the hold: a short hold is not looped to fill the second, and a long one is not cut off at it.
+TEST_F(MixedBossesTest, TheGiantsOpeningPlaysItsHeldClipOnceWhateverItsLength) {
+    const struct {
+        float Hold;
+        float Into;
+        const char* Playing;
+    } cases[] = {
+        {0.4f, 0.6f, "SummonExecutionEnd"},
+        {1.6f, 1.2f, "SummonExecutionRepeat"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Hold);
+        Monster& giant = Spawn(MonsterAIType::EraMix_Boss_WeightliftingGiantAI);
+        ReplaceClip(giant, {.Name = "SummonExecutionRepeat", .Duration = c.Hold});
+        BossSkill& skill = Start(giant, "EraMix_WeightliftingGiantSpinBladeAction");
+        const float ready = skill.Measure("SummonExecutionBegin"), end = skill.Measure("SummonExecutionEnd");
+        EXPECT_FLOAT_EQ(skill.Duration(), ready + 1 + end);
+        Seconds(ready + c.Into);
+        EXPECT_EQ(BodyClip(giant), c.Playing);
+        giant.ForceKillSelf(*TheStage);
+        Seconds(3);
+    }
+}
+
 // The druid's puddles used to come on a real-time call owned by nothing, so a pause let them through and a stage
 // that had ended still got them. They are the stage's now, on its clock.
 TEST_F(MixedBossesTest, TheDruidsPuddlesComeThreeSecondsOfStageTimeAfterTheirWarningsAndBelongToTheStage) {
