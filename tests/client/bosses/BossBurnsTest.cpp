@@ -53,7 +53,7 @@ TEST_F(BossBurnsTest, BurnsLeftByAFallenBossAreKnownAsHis) {
         {MonsterAIType::EarthGuardian_Boss_NeoXxperManAI, "Dungeon_Boss_NeoXxperManSectorSequentialFiringAction",
          bodies},
         {MonsterAIType::EraMix_Boss_HeiyunAI, "EraMixHeiyunMultipleRandomPosProjectileAction", shots},
-        {MonsterAIType::EraHard_Boss_HeiyunAI, "MultipleRandomPosProjectile", shots},
+        {MonsterAIType::EraHard_Boss_HeiyunAI, "EraHard_Boss_HeiyunMultipleRandomPosProjectileAction", shots},
         {MonsterAIType::ThreekingdomsHeiyunAI, "ArrowSkill", shots},
         {MonsterAIType::IncaMontevarAI, "MontevarArrowAction", shots},
     };
@@ -101,7 +101,7 @@ TEST_F(BossBurnsTest, HeiyunsArrowsBurnByHisPowerAsTheyLand) {
         const char* Skill;
     } cases[] = {
         {MonsterAIType::EraMix_Boss_HeiyunAI, "EraMixHeiyunMultipleRandomPosProjectileAction"},
-        {MonsterAIType::EraHard_Boss_HeiyunAI, "MultipleRandomPosProjectile"},
+        {MonsterAIType::EraHard_Boss_HeiyunAI, "EraHard_Boss_HeiyunMultipleRandomPosProjectileAction"},
     };
     Hero->Stats().MaxHP.AddModifier(MakeModifier(1e6f, StatModType::Flat));
     float burnt = 0;

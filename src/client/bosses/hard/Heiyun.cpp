@@ -27,7 +27,7 @@ void FirePillar(const Cast& cast, Vec2 at, const FirePillarParameters& pillar) {
 
 // The run stops as far before the dash clip's end as its hit lies after its start; the pillars come where he stops,
 // each within 10 of where he stands as it is placed.
-void HeiyunDashAreaEffectAction(BossSkill& skill) {
+void EraHard_Boss_HeiyunDashAreaEffectAction(BossSkill& skill) {
     static constexpr int AreaEffectAmount = 20;
     static constexpr float AreaEffectCreateDistance = 10;
     const DashSpan run = skill.Dash({.Speed = 20,
@@ -48,7 +48,7 @@ void HeiyunDashAreaEffectAction(BossSkill& skill) {
 // The column has as many steps as the arena is wide and the row as many as it is high, so on a wide arena the column
 // runs on below the floor while the row stops short of the right edge. Both lines are laid out where the hero stands
 // in the skill's first frame.
-void HeiyunFirePillarAction(BossSkill& skill) {
+void EraHard_Boss_HeiyunFirePillarAction(BossSkill& skill) {
     static constexpr float ReadyAnimationDuration = 1, Radius = 2, Step = 2 * Radius, AreaEffectDelay = 0.2f;
     struct Layout {
         Vec2 Up, Left;
@@ -94,7 +94,7 @@ void HeiyunFirePillarAction(BossSkill& skill) {
 
 // Each arrow from 10 to 15 beyond an edge at a point of the arena, its path marked until they fly; one that hits
 // burns for 2 s, by his power as it lands.
-void HeiyunMultipleRandomPosProjectileAction(BossSkill& skill) {
+void EraHard_Boss_HeiyunMultipleRandomPosProjectileAction(BossSkill& skill) {
     static constexpr int ProjectileAmount = 35;
     static constexpr BeyondTheSides Spawn{.Near = 10, .Far = 15, .Overhang = 15};
     static constexpr Straight Arrow{.Body = "Stages/Projectiles/FireArrowRadius0_4",
@@ -138,7 +138,7 @@ void HeiyunMultipleRandomPosProjectileAction(BossSkill& skill) {
     });
 }
 
-void HeiyunAreaAttackCircleReflectionProjectileAction(BossSkill& skill) {
+void BossHeiyunAreaAttackCircleReflectionProjectileAction(BossSkill& skill) {
     BladeSlash slash = HeiyunAreaAttack;
     slash.Amount = 10;
     slash.Speed = 13;
@@ -153,9 +153,11 @@ extern const BossRow HardHeiyunBoss{
     .AIType = MonsterAIType::EraHard_Boss_HeiyunAI,
     .Family = BossFamily::StaticList,
     .CoolTime = 1,
-    .Skills = {{"DashAreaEffect", HeiyunDashAreaEffectAction},
-               {"MultipleRandomPosProjectile", HeiyunMultipleRandomPosProjectileAction},
-               {"FirePillar", HeiyunFirePillarAction},
-               {"AreaAttackCircleReflectionProjectile", HeiyunAreaAttackCircleReflectionProjectileAction}}};
+    .Skills = {{"EraHard_Boss_HeiyunDashAreaEffectAction", EraHard_Boss_HeiyunDashAreaEffectAction},
+               {"EraHard_Boss_HeiyunMultipleRandomPosProjectileAction",
+                EraHard_Boss_HeiyunMultipleRandomPosProjectileAction},
+               {"EraHard_Boss_HeiyunFirePillarAction", EraHard_Boss_HeiyunFirePillarAction},
+               {"BossHeiyunAreaAttackCircleReflectionProjectileAction",
+                BossHeiyunAreaAttackCircleReflectionProjectileAction}}};
 
 }  // namespace Vexel

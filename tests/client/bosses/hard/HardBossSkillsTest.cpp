@@ -306,7 +306,7 @@ TEST(HardDashes, AWindUpThatOpensTheSkillComesInItsFirstFrame) {
         {MonsterAIType::EraHard_Boss_MammothChiefAI, "DashSectorFireProjectile"},
         {MonsterAIType::EraHard_Boss_TriceratopsAI, "DoubleDashFireHomingProjectile"},
         {MonsterAIType::EraHard_Boss_ThunderWarriorAI, "DashAndFireDualLightning"},
-        {MonsterAIType::EraHard_Boss_HeiyunAI, "DashAreaEffect"},
+        {MonsterAIType::EraHard_Boss_HeiyunAI, "EraHard_Boss_HeiyunDashAreaEffectAction"},
         {MonsterAIType::EraHard_Boss_TrickWarriorAI, "DashAreaEffect"},
     };
     for (const auto& c : cases) {
@@ -538,7 +538,7 @@ TEST(HardFirstFrames, TheirStepsWaitForTheSkillsFirstFrame) {
         {MonsterAIType::EraHard_Boss_TrojanHorseAI, "Summon",
          [](BossRowArena& arena, Monster&) { return static_cast<float>(arena.LaidCircles()); }},
         {MonsterAIType::EraHard_Boss_SnakeDruidAI, "MultipleRandomAreaEffect", dice},
-        {MonsterAIType::EraHard_Boss_HeiyunAI, "FirePillar",
+        {MonsterAIType::EraHard_Boss_HeiyunAI, "EraHard_Boss_HeiyunFirePillarAction",
          [](BossRowArena& arena, Monster&) {
              return static_cast<float>(arena.Laid({IndicatorType::SquareAttackRange}));
          }},
