@@ -153,11 +153,11 @@ extern const BossRow HardHeiyunBoss{
     .AIType = MonsterAIType::EraHard_Boss_HeiyunAI,
     .Family = BossFamily::StaticList,
     .CoolTime = 1,
-    .Skills = {{"EraHard_Boss_HeiyunDashAreaEffectAction", EraHard_Boss_HeiyunDashAreaEffectAction},
-               {"EraHard_Boss_HeiyunMultipleRandomPosProjectileAction",
-                EraHard_Boss_HeiyunMultipleRandomPosProjectileAction},
-               {"EraHard_Boss_HeiyunFirePillarAction", EraHard_Boss_HeiyunFirePillarAction},
-               {"BossHeiyunAreaAttackCircleReflectionProjectileAction",
-                BossHeiyunAreaAttackCircleReflectionProjectileAction}}};
+    .Skills = {
+        {"EraHard_Boss_HeiyunDashAreaEffectAction", EraHard_Boss_HeiyunDashAreaEffectAction},
+        {"EraHard_Boss_HeiyunMultipleRandomPosProjectileAction", EraHard_Boss_HeiyunMultipleRandomPosProjectileAction},
+        {"EraHard_Boss_HeiyunFirePillarAction", EraHard_Boss_HeiyunFirePillarAction},
+        {"BossHeiyunAreaAttackCircleReflectionProjectileAction",
+         BossHeiyunAreaAttackCircleReflectionProjectileAction}}};
 
 }  // namespace Vexel
