@@ -199,16 +199,17 @@ TEST(PiecesShopPopup, CountsTheHoursAndMinutesToTheNextUtcMidnight) {
     EXPECT_EQ(PiecesShopPopup::LeftTimeText(midnight + TimeSpan::FromSeconds(1)), "23:59");
 }
 
-// The star candy subscription gives 100 candies at once and 20 a day: each count stands beside its caption.
+// The star candy subscription gives 100 candies at once and 20 a day: each count stands beside its caption, as a
+// plain number.
 TEST_F(KitsTest, TheSubscriptionCardShowsTheCandiesGivenAtOnceAndEveryDay) {
     OpenLobby(Player(40));
     auto& popup = Lobby->AddChild<PiecesShopPopup>(PiecesShopPopup::TEMPLATE_PATH);
     popup.Initialize([](bool) {}, true);
     ASSERT_TRUE(popup._starCandySubscription->IsActive());
     EXPECT_EQ(popup._rightNowStarCandiesText->Text(), "Right now");
-    EXPECT_EQ(popup._rightNowStarCandiesAmountText->Text(), "+100");
+    EXPECT_EQ(popup._rightNowStarCandiesAmountText->Text(), "100");
     EXPECT_EQ(popup._dailyStarCandiesText->Text(), "Every day");
-    EXPECT_EQ(popup._dailyStarCandiesAmountText->Text(), "+20");
+    EXPECT_EQ(popup._dailyStarCandiesAmountText->Text(), "20");
 }
 
 // A single piece stays selectable when the balance pays for none, at a red price and with the buy button off; at S3

@@ -256,9 +256,9 @@ void PiecesShopPopup::InitializeStarCandySubscriptionProduct() {
     _subscribingText->SetText(Localize("UI_SUBSCRIBING"));
     _rightNowStarCandiesText->SetText(Localize("UI_MONTHLY_SUB_PRODUCT_POPUP_SUBREWARD"));
     _rightNowStarCandiesAmountText->SetPlainText(
-        Format("+{0}", row->SubscriptionReward ? row->SubscriptionReward->StarCandies : 0));
+        std::to_string(row->SubscriptionReward ? row->SubscriptionReward->StarCandies : 0));
     _dailyStarCandiesText->SetText(Localize("UI_MONTHLY_SUB_PRODUCT_POPUP_DAILYREWARD"));
-    _dailyStarCandiesAmountText->SetPlainText(Format("+{0}", row->DailyReward ? row->DailyReward->StarCandies : 0));
+    _dailyStarCandiesAmountText->SetPlainText(std::to_string(row->DailyReward ? row->DailyReward->StarCandies : 0));
     _subscribeStarCandyButton->SetInteractable(false);
     _subscribeStarCandyButton->onClick().Clear();
     const Shared::SubscriptionStatusData* status = data->Subscriptions.Find(SubscriptionId::StarCandySubscription);
