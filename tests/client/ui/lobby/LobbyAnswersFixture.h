@@ -19,9 +19,11 @@ struct OneAnswer final : IHttpTransport {
     Task<HttpResponse> Send(HttpRequest request) override {
         if (request.Url.ToString().find(Operation) == std::string::npos)
             throw HttpRequestException("offline");
+        ++Sent;
         co_return HttpResponse{.Body = Body};
     }
     std::string Operation, Body;
+    int Sent = 0;
 };
 
 class LobbyAnswersFixture : public LobbyFixture {
