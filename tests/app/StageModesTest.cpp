@@ -445,8 +445,12 @@ TEST_F(StageModesTest, ARunCutOffByAClosedGameGoesOnFromItsLastSaveAtTheNextLaun
     EXPECT_EQ(Scene()->CurrentStage()->ChapterNumber(), 2);
     EXPECT_EQ(Hero()->Level().Level(), saved->CurrentLevel);
     EXPECT_GE(Scene()->CurrentStage()->StageRunningTime(), saved->StageRunningTime);
-    for (const auto& [id, level] : saved->AcquiredSkills)
+    // The run's deck is drawn anew, and still holds what the hero had, so that it goes on levelling.
+    for (const auto& [id, level] : saved->AcquiredSkills) {
         EXPECT_EQ(Hero()->Skills()->GetSkillLevel(id), level) << EnumName(id);
+        EXPECT_TRUE(Hero()->SkillDeck().ContainsSkill(id)) << EnumName(id);
+    }
+    EXPECT_EQ(Client->ErrorCount(), 0);
     EXPECT_FALSE(GameClient::ReadArchivedStageProgressJson()) << "a resumed run keeps no record";
     // The HUD comes up with the hero, at the level it took back.
     EXPECT_NE(UIProbe::Find("_joystick"), nullptr);

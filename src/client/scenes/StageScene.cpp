@@ -174,6 +174,17 @@ bool IsAutoPlayOpen(const StageSceneInitialData& setup) {
     return setup.Type == StageType::Chapter && data && setup.ChapterNumber <= data->ClearedHighestChapter;
 }
 
+ResumedHeroProgress HeroProgressOf(const PlayerStageProgress& progress) {
+    ResumedHeroProgress hero{.Level = progress.CurrentLevel,
+                             .Exp = progress.CurrentExp,
+                             .CurrentHP = progress.CurrentHP,
+                             .LeftSkillRefreshChances = progress.LeftSkillRefreshChances,
+                             .LeftResurrectCount = progress.LeftResurrectCount};
+    for (const auto& [id, level] : progress.AcquiredSkills)
+        hero.AcquiredSkills.push_back({id, level});
+    return hero;
+}
+
 }  // namespace
 
 std::optional<std::pair<int, int>> SkillCountsOf(const Shared::StaticDataRepository& data,
@@ -280,6 +291,8 @@ void StageScene::Initialize(const SceneInitialDataPtr& initialData) {
     if (setup.UserSkillDeck)
         loadout.UserSkillDeck = *setup.UserSkillDeck;
     PlayerCharacter& hero = _stage->CreatePlayerCharacter(loadout);
+    if (_resumed)
+        hero.ResumeOnEntry(HeroProgressOf(*_resumed));
     CameraController::Current().SetupMainCamera(scene, _stage->WalkableArea(), hero.GetNode());
     _controller = std::make_unique<PlayerCharacterController>(hero, *_root);
     _root->Controller = _controller.get();
@@ -357,33 +370,19 @@ void StageScene::ReportToAnalytics() {
     _wasHeroDead = isDead;
 }
 
-// A resumed run's hero stands in at once and takes back what it held, which entering would reset.
+// A resumed run's hero stands in at once. A run saved during its entry show plays the show again, which brings the hero
+// in: entering it here as well would set its effects up twice. Either way the hero enters with what it held.
 void StageScene::RestoreResumedHeroOnEntry() {
     PlayerCharacter* hero = _stage->PC();
     if (!_resumed || !hero)
         return;
-    // The schedule goes on past the entry, so the hero stands in at once. A run saved during its entry show plays the
-    // show again, and what the hero held waits until the show has brought it in: entering it here as well would set
-    // its effects up twice.
     if (hero->GetEntryStatus() == EntryStatus::NotEntered) {
         if (_entryShowBringsHeroIn)
             return;
         hero->GetNode().SetActive(true);
         hero->OnEnterredIntoStage(*_stage);
     }
-    const PlayerStageProgress progress = *std::exchange(_resumed, std::nullopt);
-    // The skills first: one of them may bring the extra layer of hit points, which the status then spends.
-    for (const auto& [id, level] : progress.AcquiredSkills)
-        hero->ForceAcquireSkill(id, level, *_stage);
-    hero->SetPlayerStatusByArchivedStageProgress({.Level = progress.CurrentLevel,
-                                                  .Exp = static_cast<float>(progress.CurrentExp),
-                                                  .CurrentHP = progress.CurrentHP},
-                                                 progress.LeftResurrectCount);
-    const int refreshes = progress.LeftSkillRefreshChances - hero->LeftSkillRefreshChances();
-    if (refreshes > 0)
-        hero->IncreaseSkillRefreshChances(refreshes);
-    else if (refreshes < 0)
-        hero->DecreaseSkillRefreshChances(-refreshes);
+    _resumed.reset();
     _root->UpdateExp(*hero);
 }
 

@@ -273,11 +273,11 @@ void PlayerCharacter::InitializeEffects() {
     AnimationController().SetToInitialState();
 }
 
-void PlayerCharacter::SetPlayerStatusByArchivedStageProgress(const StageProgressRecord& record,
-                                                             int leftResurrectCount) {
-    _levelCalculator->Initialize(record.Level);
-    _levelCalculator->SetExp(static_cast<std::int64_t>(record.Exp));
-    SetCurrnetHP(record.CurrentHP);
+void PlayerCharacter::SetPlayerStatusByArchivedStageProgress(const ResumedHeroProgress& progress) {
+    const int leftResurrectCount = progress.LeftResurrectCount;
+    _levelCalculator->Initialize(progress.Level);
+    _levelCalculator->SetExp(progress.Exp);
+    SetCurrnetHP(progress.CurrentHP);
     const int maximum = static_cast<int>(HeroStats().MaxResurrectCount.Value());
     if (leftResurrectCount <= maximum) {
         _leftResurrectCount = leftResurrectCount;

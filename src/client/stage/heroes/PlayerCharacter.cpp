@@ -134,6 +134,11 @@ void PlayerCharacter::DestroyHologram() {
 void PlayerCharacter::OnEnterredIntoStage(Stage& stage) {
     _entryStatus = EntryStatus::Entered;
     DestroyHologram();
+    if (_resumedProgress) {
+        const ResumedHeroProgress progress = *std::exchange(_resumedProgress, std::nullopt);
+        OnEnterredIntoStageReconnect(stage, progress);
+        return;
+    }
     Character::OnEnterredIntoStage(stage);
     // A dungeon's hero comes back into sight for the boss with the run it took in the hideout.
     if (stage.IsDungeonStarted())
@@ -149,17 +154,47 @@ void PlayerCharacter::OnEnterredIntoStage(Stage& stage) {
         stage.GetStageType() == StageType::Dungeon ? 0 : static_cast<int>(HeroStats().MaxResurrectCount.Value());
     if (stage.IsTutorialChapter())
         _leftSkillRefreshChances = 0;
-    // An evolution's extra skill choice at the start.
-    if (_customParameters.GetParameterValue(CustomParameterType::LetsBringThisToo) > 0 && !_isAIPC &&
-        stage.GetStageType() != StageType::Dungeon)
-        stage.Delays().At(GameTime::Now() + LETS_BRING_THIS_TOO_DELAY, *this,
-                          [this, &stage] { stage.Host().Prompts.AskSkillChoice(*this, GetSkillCandidates(stage)); });
+    OfferLetsBringThisTooAfterEntry(stage);
     // The player sees which skills this run's deck leaves out, flying off the hero in a fan. The fan is only for
     // show, so it draws from a source of its own: the run plays the same with it as without it.
     if (!_isAIPC) {
         Random fanRandom = CosmeticRandomOf(stage.GetRandom());
         ShowLostSkills(*this, _skillDeck.GetBannedSkills(), fanRandom);
     }
+}
+
+// The deck of a resumed run is drawn afresh, so it takes in the skills the hero held, which it may not have drawn:
+// they stay offered and go on levelling. The skill choice of the start is given only to a run that held no skill yet,
+// and the fan of left-out skills, shown when the run began, is not shown again.
+void PlayerCharacter::OnEnterredIntoStageReconnect(Stage& stage, const ResumedHeroProgress& progress) {
+    Character::OnEnterredIntoStage(stage);
+    // The kit's watch puts its skill into the deck as the effects start; taking the held skills in after it keeps the
+    // deck from refusing the watch as one it already holds.
+    if (_conditionalEffects)
+        _conditionalEffects->EnterredIntoStage(*this, stage);
+    std::vector<Shared::SkillId> heldSkills;
+    for (const Shared::SkillKey& key : progress.AcquiredSkills)
+        heldSkills.push_back(key.Id);
+    _skillDeck.ForceInclude(StaticData().HeroType, heldSkills);
+    if (_skills)
+        _skills->Initialize(*this, stage);
+    if (_conditionalEffects)
+        _conditionalEffects->OnSkillSetInitialized(*this, stage);
+    _leftSkillRefreshChances = progress.LeftSkillRefreshChances;
+    if (progress.AcquiredSkills.empty())
+        OfferLetsBringThisTooAfterEntry(stage);
+    for (const Shared::SkillKey& key : progress.AcquiredSkills)
+        ForceAcquireSkill(key.Id, key.Level, stage);
+    // The skills first: one of them may bring the extra layer of hit points, which the status then spends.
+    SetPlayerStatusByArchivedStageProgress(progress);
+}
+
+void PlayerCharacter::OfferLetsBringThisTooAfterEntry(Stage& stage) {
+    if (_customParameters.GetParameterValue(CustomParameterType::LetsBringThisToo) <= 0 || _isAIPC ||
+        stage.GetStageType() == StageType::Dungeon)
+        return;
+    stage.Delays().At(GameTime::Now() + LETS_BRING_THIS_TOO_DELAY, *this,
+                      [this, &stage] { stage.Host().Prompts.AskSkillChoice(*this, GetSkillCandidates(stage)); });
 }
 
 void PlayerCharacter::OnExitingFromStage(Stage& stage) {
@@ -274,6 +309,7 @@ void PlayerCharacter::AcquireItemsInReach(Stage& stage) {
 }
 
 void PlayerCharacter::PuttingBackToPool() {
+    _resumedProgress.reset();
     ClearSummonedUnits();
     DestroyHologram();
     PutBackEnterEffect();

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "client/stage/characters/Character.h"
@@ -42,6 +44,16 @@ class PlayerCharacterStatCalculators;
 class PlayerCharacterController;
 
 VEXEL_ENUM(EntryStatus, NotEntered = 0, Entering, Entered, Exited);
+
+// What a run kept on the device gives back to its hero when it goes on after a relaunch.
+struct ResumedHeroProgress {
+    int Level = 1;
+    std::int64_t Exp = 0;
+    float CurrentHP = 0;
+    int LeftSkillRefreshChances = 0;
+    int LeftResurrectCount = 0;
+    std::vector<Shared::SkillKey> AcquiredSkills;
+};
 
 class PlayerCharacter : public Character {
 public:
@@ -81,7 +93,7 @@ public:
     // is put on.
     const std::vector<StatModifierRef>& EquipmentStatModifiers() const { return _equipmentStatModifiers; }
     // A resumed run: its level, experience, hit points and revivals left; its HP buffer starts spent.
-    void SetPlayerStatusByArchivedStageProgress(const StageProgressRecord& record, int leftResurrectCount);
+    void SetPlayerStatusByArchivedStageProgress(const ResumedHeroProgress& progress);
     void InitializeEffects() override;
     float ArriveInDefenceSectorAt() const { return _arriveInDefenceSectorAt; }
 
@@ -105,6 +117,10 @@ public:
     // that pushes back what stands around it.
     void EnterIntoStage(Stage& stage);
     void OnEnterredIntoStage(Stage& stage) override;
+    // The hero of a resumed run enters with what it held, whether it stands in at once or the entry show brings it:
+    // the effects and skills start as for any entry, and the saved skills, level and life then take the place of a
+    // new run's.
+    void ResumeOnEntry(ResumedHeroProgress progress) { _resumedProgress = std::move(progress); }
     void OnExitingFromStage(Stage& stage) override;
     void UpdateLogic(Stage& stage) override;
     void PuttingBackToPool() override;
@@ -236,6 +252,9 @@ protected:
 
 private:
     void LandIntoStage(Stage& stage);
+    void OnEnterredIntoStageReconnect(Stage& stage, const ResumedHeroProgress& progress);
+    // The extra skill choice that an evolution gives at the start of a run.
+    void OfferLetsBringThisTooAfterEntry(Stage& stage);
     void PutBackEnterEffect();
     void AcquireItemsInReach(Stage& stage);
     void UpdateSummonedUnits(Stage& stage, float now);
@@ -286,6 +305,8 @@ private:
     Handle<StarCoreDisplayer> _starCoreDisplayer;
     Handle<Character> _previousTarget;
     float _targetChangedAt = 0;
+    // Held from set-up to entry for a resumed run.
+    std::optional<ResumedHeroProgress> _resumedProgress;
 };
 
 }  // namespace Vexel

@@ -6,6 +6,7 @@
 #include "client/stage/characters/HPBar.h"
 #include "client/stage/characters/Shield.h"
 #include "client/stage/characters/Stats.h"
+#include "client/stage/conditional_effects/ConditionalEffectManager.h"
 #include "client/stage/heroes/HPBuffer.h"
 #include "client/stage/heroes/HeroAbilities.h"
 #include "client/stage/heroes/HeroSetup.h"
@@ -14,6 +15,8 @@
 #include "client/stage/heroes/PCAnimationController.h"
 #include "client/stage/objects/SmallStageVisuals.h"
 #include "client/stage/runtime/StageCallbacks.h"
+#include "client/stage/skills/SkillSet.h"
+#include "client/stage/support/HeroAreaEffectsKit.h"
 #include "engine/animation/Rig.h"
 #include "engine/render/AnimatedRenderers.h"
 #include "engine/scene/GameTime.h"
@@ -132,7 +135,7 @@ TEST_F(HeroTest, AResumedRunTakesBackItsLevelAndLifeWithItsHPBufferSpent) {
     PlayerCharacter& hero = SpawnHero();
     hero.CreateHPBuffer(0.5f, 100);
     ASSERT_TRUE(hero.IsHPBufferActive());
-    hero.SetPlayerStatusByArchivedStageProgress({.Level = 4, .Exp = 7, .CurrentHP = 120}, 0);
+    hero.SetPlayerStatusByArchivedStageProgress({.Level = 4, .Exp = 7, .CurrentHP = 120});
     EXPECT_EQ(hero.Level().Level(), 4);
     EXPECT_EQ(hero.Level().CurrentExp(), 7);
     EXPECT_FLOAT_EQ(hero.CurrentHP(), 120);
@@ -325,6 +328,14 @@ protected:
         loadout.ElementBonusRate = 0.5f;
         return loadout;
     }
+    // The left-out skills flying off the hero.
+    std::size_t LostSkillsShown() const {
+        std::size_t shown = 0;
+        for (const auto& root : TheStage->RelatedScene().Roots())
+            if (root->IsActive() && root->FindComponent<LostSkillObject>())
+                ++shown;
+        return shown;
+    }
 };
 
 TEST_F(HeroSetupTest, TheHeroComesFromThePlayersDataWithItsElementBonus) {
@@ -389,22 +400,15 @@ int DrawsBetween(Random from, const Random& to) {
 }
 
 TEST_F(HeroSetupTest, OnEnteringThePlayersHeroThrowsOffTheSkillsItsDeckLeftOutAndACompanionDoesNot) {
-    const auto lostSkills = [this] {
-        std::size_t shown = 0;
-        for (const auto& root : TheStage->RelatedScene().Roots())
-            if (root->IsActive() && root->FindComponent<LostSkillObject>())
-                ++shown;
-        return shown;
-    };
     PlayerCharacter& hero = TheStage->CreatePlayerCharacter(Loadout());
     const std::size_t banned = hero.SkillDeck().GetBannedSkills().size();
     ASSERT_GE(banned, 2u) << "a deck of every skill drawn down to five leaves some out";
     hero.GetNode().SetActive(true);
     hero.OnEnterredIntoStage(*TheStage);
-    EXPECT_EQ(lostSkills(), banned);
+    EXPECT_EQ(LostSkillsShown(), banned);
 
     TheStage->CreateAIPC(PCAIType::FollowLeader, Loadout(), false, {2, 0}, DefenceSector::None, 0);
-    EXPECT_EQ(lostSkills(), banned) << "only the player's own hero shows its deck";
+    EXPECT_EQ(LostSkillsShown(), banned) << "only the player's own hero shows its deck";
 }
 
 // The fan is only for show: the hero's entry takes as many draws from the stage's source with it as a companion's
@@ -431,6 +435,73 @@ TEST_F(HeroSetupTest, TheLostSkillFanDrawsNothingFromTheStagesRandomSource) {
     const int companionDraws = DrawsBetween(beforeCompanion, Rng);
     ASSERT_GE(heroDraws, 0);
     EXPECT_EQ(heroDraws, companionDraws);
+}
+
+// The heroes' skills at work, with the area effects they make.
+class HeroSkillsTest : public HeroAreaEffectsKit, public HeroSetupTest {};
+
+// A resumed run draws its deck afresh: what the hero held stays on offer and goes on levelling, whether the new deck
+// drew it or not. The extra choice of the start and the fan of left-out skills came when the run began, and a
+// resumed run that already holds skills gets neither again; one that held none yet is still owed its choice.
+TEST_F(HeroSkillsTest, AResumedRunKeepsItsSkillsOnOfferAndGetsTheStartsChoiceOnlyIfItHeldNone) {
+    for (const bool heldSkills : {true, false}) {
+        SCOPED_TRACE(heldSkills ? "with skills" : "with none");
+        Recorder.SkillOffers.clear();
+        PlayerCharacter& hero = TheStage->CreatePlayerCharacter(Loadout());
+        const Shared::SkillId basic = hero.StaticData().BasicSkill;
+        const auto& banned = hero.SkillDeck().GetBannedSkills();
+        const auto left = std::ranges::find_if(banned, [](Shared::SkillId id) {
+            return Shared::SampleData().Skills().GetSkillType(id) == Shared::SkillType::Active &&
+                   SkillSet::HasSkillClass(id, 3);
+        });
+        ASSERT_NE(left, banned.end()) << "a deck of every skill drawn down to five leaves some weapon out";
+        const Shared::SkillId leftOut = *left;
+        hero.CustomParameters().ChangeParameterValue(CustomParameterType::LetsBringThisToo, 1);
+        ResumedHeroProgress progress{
+            .Level = 5, .Exp = 3, .CurrentHP = 90, .LeftSkillRefreshChances = 2, .LeftResurrectCount = 0};
+        if (heldSkills)
+            progress.AcquiredSkills = {{basic, 2}, {leftOut, 2}};
+        hero.ResumeOnEntry(progress);
+        hero.GetNode().SetActive(true);
+        hero.OnEnterredIntoStage(*TheStage);
+
+        EXPECT_EQ(hero.GetEntryStatus(), EntryStatus::Entered);
+        EXPECT_EQ(hero.Level().Level(), 5);
+        EXPECT_EQ(hero.Level().CurrentExp(), 3);
+        EXPECT_FLOAT_EQ(hero.CurrentHP(), 90);
+        EXPECT_EQ(hero.LeftSkillRefreshChances(), 2);
+        EXPECT_EQ(LostSkillsShown(), 0u);
+        RunFor(1);
+        EXPECT_EQ(Recorder.SkillOffers.size(), heldSkills ? 0u : 1u) << "the start's extra choice, 0.7 s in";
+        if (heldSkills) {
+            EXPECT_EQ(hero.Skills()->GetSkillLevel(basic), 2);
+            EXPECT_EQ(hero.Skills()->GetSkillLevel(leftOut), 2);
+            EXPECT_TRUE(hero.SkillDeck().ContainsSkill(leftOut));
+            const auto offers = hero.SkillDeck().GetCandidateSkillsToLearnBySkillBox(*hero.Skills());
+            EXPECT_NE(std::ranges::find(offers, Shared::SkillKey{leftOut, 3}), offers.end());
+            hero.AcquireOrUpgradeSkill(leftOut, *TheStage);
+            EXPECT_EQ(hero.Skills()->GetSkillLevel(leftOut), 3);
+        } else {
+            EXPECT_EQ(hero.Skills()->GetSkillLevel(basic), 1) << "as at any entry";
+        }
+        hero.OnExitingFromStage(*TheStage);
+    }
+}
+
+// The kit's watch puts its skill into the deck as the run starts, also when the resumed run already holds the watch.
+TEST_F(HeroSkillsTest, AResumedRunHoldingTheKitsWatchTakesItBackWithoutARefusal) {
+    PlayerCharacter& hero = TheStage->CreatePlayerCharacter(Loadout());
+    // The deck tells its refusals to the shared layer's log, where drawing from every skill has left some.
+    Shared::SampleDataLog().Clear();
+    auto& effects = dynamic_cast<ConditionalEffectManager&>(*hero.ConditionalEffects());
+    effects.AddConditionalEffectByGradeEffect(Shared::GradeEffectType::AddLaserDroneSkillToSkillDeck, 0, 0);
+    hero.ResumeOnEntry({.Level = 3, .CurrentHP = 50, .AcquiredSkills = {{Shared::SkillId::LaserDrone, 1}}});
+    hero.GetNode().SetActive(true);
+    hero.OnEnterredIntoStage(*TheStage);
+    EXPECT_EQ(hero.Skills()->GetSkillLevel(Shared::SkillId::LaserDrone), 1);
+    EXPECT_TRUE(hero.SkillDeck().ContainsSkill(Shared::SkillId::LaserDrone));
+    EXPECT_EQ(Shared::SampleDataLog().Errors(), Lines{});
+    hero.OnExitingFromStage(*TheStage);
 }
 
 // The stage measures the hero's element against its own; raids and laboratories count elements for nothing.
