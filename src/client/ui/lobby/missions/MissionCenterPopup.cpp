@@ -1,5 +1,7 @@
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
 
+#include <algorithm>
+
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
@@ -302,18 +304,17 @@ void MissionCenterPopup::OrderMissionDisplayersAndSetAcquireAllButton() {
 }
 
 void MissionCenterPopup::RequestCompleteAllNormalMissionRewards() {
-    std::vector<NormalMissionDisplayer*> claimable;
-    for (NormalMissionDisplayer* row : _missionDisplayers)
+    std::vector<Shared::NormalMissionId> claimed;
+    for (const NormalMissionDisplayer* row : _missionDisplayers)
         if (row->CanComplete())
-            claimable.push_back(row);
-    if (claimable.empty())
+            claimed.push_back(row->NormalMissionId());
+    if (claimed.empty())
         return;
-    RequestButtonLock::TrySend(*_acquireAllButton, [this, claimable](std::function<void()> unlock) {
+    RequestButtonLock::TrySend(*_acquireAllButton, [this, claimed](std::function<void()> unlock) {
         Shared::CompleteNormalMissionRequest request;
-        for (const NormalMissionDisplayer* row : claimable)
-            request.NormalMissionIds.push_back(row->NormalMissionId());
+        request.NormalMissionIds = claimed;
         const std::optional<NotedMoney> noted = NotedMoney::Of(GameClient::Instance().CS().UserGameData());
-        auto onCompleted = [unlock, noted, claimable,
+        auto onCompleted = [unlock, noted, claimed,
                             self = Handle<MissionCenterPopup>(this)](Shared::CompleteNormalMissionResponse& response) {
             using Code = Shared::CompleteNormalMissionResultCode;
             constexpr const char* Name = "RequestCompleteAllNormalMissionRewards";
@@ -331,8 +332,11 @@ void MissionCenterPopup::RequestCompleteAllNormalMissionRewards() {
                 case Code::Success:
                     popup->_root->AddRewardDisplayerPopup({Shared::RewardItemData{
                         .RewardItemType = RewardItemType::Gem, .Amount = response.RewardGems.value_or(0)}});
-                    for (NormalMissionDisplayer* row : claimable)
-                        row->DisplayNextNormalMission();
+                    // By the missions claimed, not by the rows that showed them: a tab shown while the answer was
+                    // on its way has taken those rows back to the pool and out again for other missions.
+                    for (NormalMissionDisplayer* row : popup->_missionDisplayers)
+                        if (std::ranges::find(claimed, row->NormalMissionId()) != claimed.end())
+                            row->DisplayNextNormalMission();
                     popup->OrderMissionDisplayersAndSetAcquireAllButton();
                     ReinitializeMissionGuide(*popup->_root);
                     return;

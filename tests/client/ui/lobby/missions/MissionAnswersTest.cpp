@@ -1,5 +1,7 @@
 // Mission, pass and harvest claims and the dungeon shop's watch creation, answered after the screen that sent them
-// has gone.
+// has gone, and a claim of all missions answered after its list was built again.
+#include <algorithm>
+
 #include "client/services/GameClient.h"
 #include "client/ui/lobby/LobbyAnswersFixture.h"
 #include "client/ui/lobby/missions/BattlePassPopup.h"
@@ -11,6 +13,7 @@
 #include "shared/protocols/DungeonOperations.h"
 #include "shared/protocols/HarvestOperations.h"
 #include "shared/protocols/MissionOperations.h"
+#include "shared/support/SampleData.h"
 
 namespace Vexel {
 namespace {
@@ -126,9 +129,9 @@ std::vector<Refusal> Refusals() {
     };
 }
 
-class MissionAnswersTest : public LobbyAnswersFixture, public testing::WithParamInterface<Refusal> {
+class ClaimsTest : public LobbyAnswersFixture {
 protected:
-    MissionAnswersTest() : LobbyAnswersFixture(DateTime(2026, 3, 4, 9, 0, 0)) {
+    ClaimsTest() : LobbyAnswersFixture(DateTime(2026, 3, 4, 9, 0, 0)) {
         RegisterMissionsFeature(Features, Resources);
         RegisterShopFeature(Features, Resources);
     }
@@ -156,6 +159,8 @@ protected:
     }
 };
 
+class MissionAnswersTest : public ClaimsTest, public testing::WithParamInterface<Refusal> {};
+
 // Before, each of them dropped the answer with its screen, and the player went on with a dead session or an account
 // that the server had refused.
 TEST_P(MissionAnswersTest, AStaleSessionOrARefusalStillRestartsAfterTheScreenWent) {
@@ -177,6 +182,37 @@ TEST_P(MissionAnswersTest, AStaleSessionOrARefusalStillRestartsAfterTheScreenWen
 
 INSTANTIATE_TEST_SUITE_P(Missions, MissionAnswersTest, testing::ValuesIn(Refusals()),
                          [](const auto& info) { return info.param.Name; });
+
+// Showing the tab again takes its rows back to the pool while the claim of all its missions is on its way. The
+// answer used to move on the rows that had shown the claimed missions, which by then showed others, so the claimed
+// chain stayed on its cleared mission.
+TEST_F(ClaimsTest, ClaimingAllMovesTheClaimedChainsOnEvenAfterTheListWasRebuilt) {
+    Shared::EditedSampleData edited;
+    // Attending twice follows attending once in one chain.
+    edited.Sheets.SetCell("NormalMissions", "TargetAchievement",
+                          edited.Sheets.FindRow("NormalMissions", "Id", "Daily_EnterMainChapter"), "Attend");
+    edited.Load();
+    Server.Operation = "CompleteNormalMission";
+    Server.Body = ToJsonText(CompleteNormalMissionResponse{.ResultCode = CompleteNormalMissionResultCode::Success,
+                                                           .ResultPaidGems = 0,
+                                                           .ResultFreeGems = 10,
+                                                           .RewardGems = 10,
+                                                           .MissionGuideOrder = 1,
+                                                           .UpdatedAchievements = AchievementUpdates{}});
+    LobbySceneUIRoot& lobby = Claimer();
+    MissionCenterPopup* popup = OpenMissionCentre(lobby);
+    const auto shows = [popup](NormalMissionId id) {
+        return std::ranges::any_of(popup->MissionDisplayers(),
+                                   [id](const NormalMissionDisplayer* row) { return row->NormalMissionId() == id; });
+    };
+    ASSERT_TRUE(shows(NormalMissionId::Daily_Attend));
+    popup->_acquireAllButton->onClick().Invoke();
+    popup->_dailyMissionsButton->onClick().Invoke();
+    AnswerRequests(Client);
+    Step();
+    EXPECT_TRUE(shows(NormalMissionId::Daily_EnterMainChapter));
+    EXPECT_FALSE(shows(NormalMissionId::Daily_Attend));
+}
 
 }  // namespace
 }  // namespace Vexel
