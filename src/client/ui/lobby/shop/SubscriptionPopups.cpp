@@ -113,7 +113,7 @@ void ExtensionDisplayer::Initialize(std::int64_t bonusGems, DateTime endAt) {
     _closeButton->onClick().Clear();
     _closeButton->onClick().Add([this] {
         Tweens::Kill(*this);
-        const Vec2 scale = LocalScale();
+        const Vec2 scale{1, 1};
         Tweens::Sequence(*this)
             .Append(Tweens::Scale(*this, scale + Vec2{0.05f, 0.05f}, 0.05f).SetEase(Ease::InCubic))
             .Append(Tweens::Scale(*this, 0, 0.1f).SetEase(Ease::InCubic))
@@ -124,6 +124,8 @@ void ExtensionDisplayer::Initialize(std::int64_t bonusGems, DateTime endAt) {
     _gemAmountText->SetPlainText(Format("+{0}", bonusGems));
     _expiryDescriptionText->SetText(Localize("UI_EXTENSION_EXPIRY_DESCRIPTION"));
     UpdateRemainingTime();
+    // It swells back to its resting size, not to the size it has now: a bubble that was closed stands at nothing,
+    // and swelling to that would leave it a speck after the next refresh.
     const Vec2 scale{1, 1};
     SetLocalScale(0);
     Tweens::Kill(*this);

@@ -34,6 +34,23 @@ TEST_F(SubscriptionTest, TheExtensionCountsDaysOverThreeAndTheClockBelow) {
               Localize("UI_EXTENSION_REMAINING_TIME", 0, 0, 0));
 }
 
+TEST_F(SubscriptionTest, AClosedExtensionBubbleSwellsBackToItsFullSizeWhenShownAgain) {
+    OpenLobby(Player(4));
+    auto& bubble = Lobby->AddChild<ExtensionDisplayer>("_extensionDisplayer");
+    bubble.Initialize(300, Now + TimeSpan::FromDays(2));
+    EXPECT_EQ(bubble.LocalScale().X, 0) << "it waits before it swells";
+    StepSeconds(0.5f);
+    EXPECT_NEAR(bubble.LocalScale().X, 1, 1e-4f);
+    EXPECT_EQ(bubble._gemAmountText->Text(), "+300");
+    bubble._closeButton->onClick().Invoke();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(bubble.IsActive());
+    bubble.SetActive(true);
+    bubble.Initialize(300, Now + TimeSpan::FromDays(2));
+    StepSeconds(0.5f);
+    EXPECT_NEAR(bubble.LocalScale().X, 1, 1e-4f);
+}
+
 TEST_F(SubscriptionTest, TheLastDayCountsAsADayLeft) {
     EXPECT_EQ(MonthlySubscriptionProductPopup::LeftDays(
                   Ending(SubscriptionId::Monthly_Gem_VIP, TimeSpan::FromHours(36)), Now),
