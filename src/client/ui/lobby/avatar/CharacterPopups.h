@@ -16,7 +16,8 @@ class EquipmentCardButton;
 class CharacterPortraitDetailPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/CharacterPortraitDetailPopup/CharacterPortraitDetailPopup";
-    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH};
+    // Its own backdrop covers the screen, so it goes without the shared blocking layer.
+    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH, .UseUIBlocker = false};
     static constexpr float FadeInSeconds = 0.4f;
     static constexpr float FadeOutSeconds = 0.3f;
 

@@ -3,6 +3,7 @@
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/avatar/CharacterLevelInfoGroup.h"
+#include "client/ui/lobby/avatar/CharacterPopups.h"
 #include "client/ui/lobby/avatar/equipment/EquipmentSlotGroup.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIProbe.h"
@@ -150,6 +151,19 @@ TEST_F(AvatarPageLayoutTest, TheIdentityButtonsBadgeLeavesItsLabelWhole) {
         const Rect badge = Page->identityButtonRedDotSensor->NewRedDot().CanvasRect();
         EXPECT_FALSE(badge.Overlaps(letters)) << label;
     }
+}
+
+// The hero's portrait opens over the page without the shared blocking layer, as its own backdrop covers the screen,
+// and it still fades out on its close button.
+TEST_F(AvatarPageLayoutTest, ThePortraitOpensWithoutTheBlockingLayer) {
+    Page->_displayCharacterPortraitDetailButton->onClick().Invoke();
+    StepSeconds(1);
+    auto* portrait = Lobby->OpenPopupOfKind<CharacterPortraitDetailPopup>(CharacterPortraitDetailPopup::Kind);
+    ASSERT_TRUE(portrait);
+    EXPECT_EQ(Lobby->Blocker(), nullptr);
+    portrait->_closeButton->onClick().Invoke();
+    StepSeconds(1);
+    EXPECT_FALSE(Lobby->OpenPopupOfKind<CharacterPortraitDetailPopup>(CharacterPortraitDetailPopup::Kind));
 }
 
 }  // namespace
