@@ -101,7 +101,7 @@ public:
     Task<std::string> DownloadBytes(std::string url, std::size_t maxBytes);
 
     // Downloads the sheet data that the list names and, once every file has arrived whole, replaces the device's copy
-    // and offers to restart. A failed download leaves the device's copy as it was.
+    // and offers to restart. A failed download leaves the device's copy as it was and offers to try again.
     void UpdateSheetDataAndRestart(std::string sheetDataServiceInfoListUrl);
 
     // What each account has been shown, and its run in progress, kept on the device under the account's id. Without a
@@ -170,6 +170,8 @@ public:
 
 private:
     Task<> RunSheetDataUpdate(std::string listUrl);
+    // False when the list or one of its files could not be had; the device's copy is then as it was.
+    Task<bool> TryUpdateSheetData(std::string listUrl);
     Task<> EnterGuildChattingChannel(ChattingServerInfo info, std::int64_t accountId, std::string accessToken,
                                      std::int64_t guildId);
 

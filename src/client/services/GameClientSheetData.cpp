@@ -67,11 +67,29 @@ void GameClient::UpdateSheetDataAndRestart(std::string sheetDataServiceInfoListU
 }
 
 Task<> GameClient::RunSheetDataUpdate(std::string listUrl) {
+    // The server asks for the same data at every start until the device has it, so there is no going on without it:
+    // a failed update asks the player to try again, as a request that could not reach its server does.
+    for (;;) {
+        const bool updated = co_await TryUpdateSheetData(listUrl);
+        if (updated)
+            co_return;
+        co_await EngineGlobal::HandleNetworkErrorAndContinueRetry();
+    }
+}
+
+Task<bool> GameClient::TryUpdateSheetData(std::string listUrl) {
     IHttpTransport* transport = _settings.Transport;
     const std::filesystem::path folder = _settings.SheetDataFolder;
-    const std::string listText = co_await Download(transport, listUrl);
-    // The list refuses sheet names that would lead out of the folder.
-    const SheetDataServiceInfoList list = SheetDataServiceInfoList::Parse(listText);
+    std::string listText;
+    SheetDataServiceInfoList list;
+    try {
+        listText = co_await Download(transport, listUrl);
+        // The list refuses sheet names that would lead out of the folder.
+        list = SheetDataServiceInfoList::Parse(listText);
+    } catch (const std::exception& error) {
+        Log::I().Error(Format("Failed to update datasheet. {0}", error.what()));
+        co_return false;
+    }
 
     // A folder of this job's own: a second update of the same version may run alongside, and must neither clear
     // nor move in what this one has staged.
@@ -92,7 +110,7 @@ Task<> GameClient::RunSheetDataUpdate(std::string listUrl) {
         } catch (const std::exception& error) {
             Log::I().Error(Format("Failed to update datasheet. {0}", error.what()));
             std::filesystem::remove_all(staged);
-            co_return;
+            co_return false;
         }
         Log::I().Info("Updating " + sheetName + " has completed.");
     }
@@ -109,6 +127,7 @@ Task<> GameClient::RunSheetDataUpdate(std::string listUrl) {
     root->AddCommonMessagePopup(Localize("UI_DATASHEET_UPDATE_DONE_TITLE"),
                                 Localize("UI_DATASHEET_UPDATE_DONE_MESSAGE"), Localize("UI_OK"),
                                 [list, folder] { ReloadAndRestart(list, folder); });
+    co_return true;
 }
 
 }  // namespace Vexel

@@ -2,6 +2,7 @@
 // the game client as the app sets them up, and the scenes of the start-up registered.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,19 +36,21 @@ protected:
 
     SignInFixture() {
         SampleData();
+        std::filesystem::remove_all(SheetDataFolder);
+        std::filesystem::create_directories(SheetDataFolder);
         Settings.LocalServerAddress = LocalServer;
         Settings.LiveDefaultServerAddress = Settings.LiveLegacyServerAddress = "https://live.test/";
         Settings.DevServerAddress = Settings.ReviewFallbackServerAddress = "https://review.test/";
         Service.UseServerForThisRun(Uri(Settings.LocalServerAddress));
         Service.OpenAccountLogin = [this] { Told.push_back("account login"); };
-        Client.Initialize({.ServerAddress = Uri(Settings.LocalServerAddress),
-                           .ApplicationVersion = "1",
-                           .Logger = &Logger,
-                           .Transport = &Server,
-                           .Clock = &Clock,
-                           .Delay = [](TimeSpan wait) {
-                               return EngineGlobal::WaitUnscaled(static_cast<float>(wait.TotalSeconds()));
-                           }});
+        Client.Initialize(
+            {.ServerAddress = Uri(Settings.LocalServerAddress),
+             .ApplicationVersion = "1",
+             .Logger = &Logger,
+             .Transport = &Server,
+             .Clock = &Clock,
+             .Delay = [](TimeSpan wait) { return EngineGlobal::WaitUnscaled(static_cast<float>(wait.TotalSeconds())); },
+             .SheetDataFolder = SheetDataFolder});
         EngineGlobal::Hooks().Update = [this](SceneType sceneType) { Client.Update(sceneType); };
         EngineGlobal::Hooks().CheckNetworkAndContinueRetry = [](std::function<void()> retry) {
             GameService::CheckNetworkAndContinueRetry(*EngineGlobal::Scenes().GetCurrentSceneUI(), std::move(retry));
@@ -80,6 +83,7 @@ protected:
             EXPECT_NE(error.find("Request might be retried"), std::string::npos) << error;
     }
 
+    const std::filesystem::path SheetDataFolder = std::filesystem::path(testing::TempDir()) / "sign-in-sheets";
     ClientSettings Settings;
     DeviceKey Key;
     Random Draw{1};

@@ -6,6 +6,7 @@
 #include "client/foundation/Localize.h"
 #include "client/scenes/SignInFixture.h"
 #include "engine/platform/Preferences.h"
+#include "shared/sheet_data/SheetDataServiceInfoList.h"
 
 namespace Vexel {
 namespace {
@@ -39,6 +40,7 @@ struct SignIn {
     bool Stored = false;  // the device holds credentials for the server, so the session is resumed
     std::string Created;  // the server's answer to the guest's account creation
     std::string Read;     // and to the read of the player's data
+    std::string Sheets;   // and the file host's to the newer sheet-data list; unreachable when empty
     std::vector<Press> Presses;
     std::string RestartReason;  // none when the start goes on without one
     SceneType Then = SceneType::Splash;
@@ -99,6 +101,15 @@ std::vector<SignIn> Cases() {
         "Error on processing response. Request[api/Game/ReadUserGameData/] "
         "Exception[ReadUserGameData succeeded without the player's data.]";
     const std::string sheets = "https://files.test/sheets/list.json";
+    const Texts tryAgain = [] {
+        return Localize("UI_TITLE_NOTICE") + "NR " + Localize("UI_ERROR_NETWORK_RETRY") + " " + Localize("UI_RETRY");
+    };
+    const std::string sheetFile = "https://files.test/sheets/GameDataTable.json";
+    const SheetDataServiceInfoList newerSheets{
+        .ServiceName = "Vexel",
+        .VersionNumber = 2,
+        .SheetDataInfos = {{.SheetName = "GameDataTable.json", .ServingUrl = sheetFile, .Note = "0"}}};
+    const std::string updating = "SheetDataVersionUpdateRequired 수신. 시트데이터 업데이트 합니다.";
     return {
         // The stored session.
         {.Name = "Resumed",
@@ -131,12 +142,23 @@ std::vector<SignIn> Cases() {
          .Presses = {{updateAvailable, "CommonPopup/_centerButton"}},
          .Then = SceneType::Lobby,
          .Sent = {Maintenance, ReadPath}},
-        {.Name = "ResumedOnOlderSheets",
+        // Until the newer sheet data is in, the server answers every start the same, so the player can only try again;
+        // the same popup comes back as long as the download fails.
+        {.Name = "ResumedOnOlderSheetsThatCannotBeDownloaded",
          .Stored = true,
          .Read = Read(Code::SheetDataVersionUpdateRequired),
-         .Sent = {Maintenance, ReadPath, sheets},
-         .Errors = {"Error from JobDispatcher [offline: " + sheets + "]"},
-         .Logged = "SheetDataVersionUpdateRequired 수신. 시트데이터 업데이트 합니다."},
+         .Presses = {{tryAgain, "CommonPopup/_centerButton"}, {tryAgain, "CommonPopup/_centerButton"}},
+         .Sent = {Maintenance, ReadPath, sheets, sheets, sheets},
+         .Errors = Lines(3, "Failed to update datasheet. offline: " + sheets),
+         .Logged = updating},
+        {.Name = "ResumedOnOlderSheetsOfWhichAFileCannotBeDownloaded",
+         .Stored = true,
+         .Read = Read(Code::SheetDataVersionUpdateRequired),
+         .Sheets = newerSheets.ToJsonText(),
+         .Presses = {{tryAgain, "CommonPopup/_centerButton"}},
+         .Sent = {Maintenance, ReadPath, sheets, sheetFile, sheets, sheetFile},
+         .Errors = Lines(2, "Failed to update datasheet. offline: " + sheetFile),
+         .Logged = updating},
         {.Name = "StaleSessionLoggedInAgain",
          .Stored = true,
          .Read = Read(Code::InvalidSessionInfo),
@@ -237,13 +259,14 @@ std::vector<SignIn> Cases() {
          .Sent = {Maintenance, CreatePath, ReadPath},
          .SeenEverythingHeld = true,
          .Told = {telemetry}},
-        {.Name = "GuestOnOlderSheets",
+        {.Name = "GuestOnOlderSheetsThatCannotBeDownloaded",
          .Created = Created(Creation::Success_Created),
          .Read = Read(Code::SheetDataVersionUpdateRequired),
-         .Sent = {Maintenance, CreatePath, ReadPath, sheets},
+         .Presses = {{tryAgain, "CommonPopup/_centerButton"}},
+         .Sent = {Maintenance, CreatePath, ReadPath, sheets, sheets},
          .Told = {telemetry},
-         .Errors = {"Error from JobDispatcher [offline: " + sheets + "]"},
-         .Logged = "SheetDataVersionUpdateRequired 수신. 시트데이터 업데이트 합니다."},
+         .Errors = Lines(2, "Failed to update datasheet. offline: " + sheets),
+         .Logged = updating},
         {.Name = "GuestWhoseDataCannotBeRead",
          .Created = Created(Creation::Success_Created),
          .Read = Read(Code::InvalidSessionInfo),
@@ -268,6 +291,8 @@ TEST_P(SignInTest, EachAnswerShowsItsPopupAndGoesOnOrRestartsAsThePlayerChooses)
         Server.Answers["CreateOrLoginAccount"] = c.Created;
     if (!c.Read.empty())
         Server.Answers["ReadUserGameData"] = c.Read;
+    if (!c.Sheets.empty())
+        Server.Answers["files.test/sheets/list.json"] = c.Sheets;
     StartSplash();
 
     for (const Press& press : c.Presses) {
@@ -278,7 +303,7 @@ TEST_P(SignInTest, EachAnswerShowsItsPopupAndGoesOnOrRestartsAsThePlayerChooses)
         Play(1);
         EXPECT_EQ(Showing(), SceneType::Splash);
         UIProbe::Tap(press.Button);
-        Play(0.5f);
+        Play(1.5f);  // a retry goes a second after its press
     }
     Play(2);
 

@@ -2,6 +2,7 @@
 #include <map>
 
 #include "base/Files.h"
+#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/support/FoundationTest.h"
 #include "client/services/GameClient.h"
@@ -63,6 +64,9 @@ protected:
         StartEmptyScene(SceneType::Lobby);
         Root = &Frame.ActiveScene().CreateNode<PopupRoot>(ISceneUIRoot::NodeName);
         Client.Initialize({.Logger = &Logger, .Transport = &Transport, .Clock = &Clock, .SheetDataFolder = Folder});
+        EngineGlobal::Hooks().CheckNetworkAndContinueRetry = [this](std::function<void()> retry) {
+            RetriesOffered.push_back(std::move(retry));
+        };
     }
 
     // The shipped files as a newer release, served from the test host.
@@ -94,6 +98,8 @@ protected:
     SystemClock Clock;
     GameClient Client;
     PopupRoot* Root = nullptr;
+    // What the player was offered to try again with, in order.
+    std::vector<std::function<void()>> RetriesOffered;
 };
 
 TEST_F(SheetDataUpdateTest, ReplacesTheDataOnlyOnceEveryFileHasArrivedAndRestartsOnTheButton) {
@@ -153,26 +159,62 @@ TEST_F(SheetDataUpdateTest, AnInternalServerErrorShowsTheErrorPopupThoughNoCallb
     Logger.Clear();  // the failure is logged on purpose
 }
 
-TEST_F(SheetDataUpdateTest, ABadDownloadChangesNothing) {
+// The list or any one of its files: the device keeps what it had, and the player is asked to try again.
+TEST_F(SheetDataUpdateTest, ABadDownloadChangesNothingAndOffersToTryAgain) {
     const struct {
         std::string Why;
-        HttpResponse Answer;
+        bool OfTheList;
+        std::optional<HttpResponse> Answer;  // none for a host that cannot be reached
     } cases[] = {
-        {"corrupt", {.Body = "{\"truncated"}},
-        {"error status", {.StatusCode = HttpStatusCode::ServiceUnavailable, .Body = "<html>down</html>"}},
+        {"list unreachable", true, std::nullopt},
+        {"not a list", true, HttpResponse{.Body = "<html>sign in to the hotel wifi</html>"}},
+        {"file corrupt", false, HttpResponse{.Body = "{\"truncated"}},
+        {"file error status", false,
+         HttpResponse{.StatusCode = HttpStatusCode::ServiceUnavailable, .Body = "<html>down</html>"}},
+        {"file unreachable", false, std::nullopt},
     };
     for (const auto& c : cases) {
         const SheetDataServiceInfoList list = ServeNewRelease();
-        Transport.Answers[list.SheetDataInfos.back().ServingUrl] = c.Answer;
+        const std::string url = c.OfTheList ? ListUrl : list.SheetDataInfos.back().ServingUrl;
+        if (c.Answer)
+            Transport.Answers[url] = *c.Answer;
+        else
+            Transport.Answers.erase(url);
+        RetriesOffered.clear();
         Client.UpdateSheetDataAndRestart(ListUrl);
         RunJobs();
 
         EXPECT_EQ(OnDevice("GameDataTable.json"), "old GameDataTable.json") << c.Why;
         EXPECT_EQ(OnDevice("SheetDataServiceInfoList.json"), "old list") << c.Why;
         EXPECT_EQ(Root->Titles, Lines{}) << c.Why;
-        ASSERT_EQ(TakeErrors().size(), 1u) << c.Why;
+        EXPECT_EQ(RetriesOffered.size(), 1u) << c.Why;
+        const Lines errors = TakeErrors();
+        ASSERT_EQ(errors.size(), 1u) << c.Why;
+        EXPECT_TRUE(errors[0].starts_with("Failed to update datasheet. ")) << errors[0];
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder), {}), 3) << c.Why;
     }
+}
+
+// Before, a list that could not be had ended the job with nothing on screen, and a player on the splash stayed there.
+TEST_F(SheetDataUpdateTest, TryingAgainAfterAFailedUpdateFinishesIt) {
+    Client.UpdateSheetDataAndRestart(ListUrl);
+    RunJobs();
+    ASSERT_EQ(RetriesOffered.size(), 1u);
+    EXPECT_EQ(TakeErrors(), Lines{"Failed to update datasheet. No route to " + ListUrl});
+    EXPECT_EQ(Transport.Requested, Lines{ListUrl});
+
+    const SheetDataServiceInfoList list = ServeNewRelease();
+    RetriesOffered.front()();
+    Frame.Run(0.5f);
+    RunJobs();
+    EXPECT_EQ(Transport.Requested.size(), 1u);  // a second after the press, not at once
+    Frame.Run(0.6f);
+    RunJobs();
+
+    EXPECT_EQ(Root->Titles, Lines{Localize("UI_DATASHEET_UPDATE_DONE_TITLE")});
+    EXPECT_EQ(RetriesOffered.size(), 1u);
+    EXPECT_EQ(OnDevice("SheetDataServiceInfoList.json"), list.ToJsonText());
+    EXPECT_EQ(Transport.Requested.size(), list.SheetDataInfos.size() + 2);
 }
 
 // A notice's picture, which shares the fixture's transport and dispatcher.
@@ -215,6 +257,7 @@ TEST_F(SheetDataUpdateTest, RefusesAListWhoseSheetNamesLeadOutOfTheFolder) {
     EXPECT_FALSE(std::filesystem::exists(Folder.parent_path() / "escaped.json"));
     EXPECT_EQ(OnDevice("SheetDataServiceInfoList.json"), "old list");
     EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(RetriesOffered.size(), 1u);
     EXPECT_EQ(Transport.Requested, Lines{ListUrl});
 }
 
