@@ -661,6 +661,15 @@ void StageEnterInitEvent::End(Stage& stage) {
 
 // The test of every monster
 
+TEST_SpawnAllMonstersStageEvent::TEST_SpawnAllMonstersStageEvent(const StageEventStaticData& row)
+    : StageEventBase(row) {
+    if (StageEventTickMaxNumber == 0)
+        Log::I().Warn(
+            Format("TEST_SpawnAllMonstersStageEvent는 Update 틱이 없어 몬스터를 소환하지 않습니다. "
+                   "TickPeriod를 확인해주세요. Stage[{0}] [{1}]",
+                   row.StageNumber, row.BeginAt));
+}
+
 bool TEST_SpawnAllMonstersStageEvent::IsSkipped(CharacterType type) {
     return type == CharacterType::None || type == CharacterType::Special_Gold_Goblin ||
            type == CharacterType::Special_Gem_Goblin || type == CharacterType::Defence_Spaceship ||

@@ -268,7 +268,8 @@ public:
     static constexpr float TestTimeScale = 3;
     static constexpr float AttackPowerWeight = 0.001f;
 
-    using StageEventBase::StageEventBase;
+    // Every lot comes on a tick, so a row without ticks is warned of: it would bring nothing.
+    explicit TEST_SpawnAllMonstersStageEvent(const StageEventStaticData& row);
 
     void Begin(Stage& stage) override;
     void Update(Stage& stage, int tick) override;

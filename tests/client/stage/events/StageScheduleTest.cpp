@@ -233,6 +233,23 @@ TEST_F(StageScheduleTest, AJumpThatGrantsTheSkippedWavesTakesUpTheCallsABossLeft
     EXPECT_FLOAT_EQ(schedule.StageRunningTime(), 20);
 }
 
+// Its lots come only on ticks, so a row that has none would stand empty.
+TEST_F(StageScheduleTest, TheTestOfEveryMonsterWarnsOfARowWithoutTicks) {
+    const struct {
+        float TickPeriod;
+        bool Warned;
+    } cases[] = {{1, false}, {0, true}, {3000, true}};  // over an event of 2000 s
+    for (const auto& c : cases) {
+        Install({Row(StageEventType::TEST_SpawnAllMonsters, 0, 2000, c.TickPeriod)});
+        const Lines expected =
+            c.Warned ? Lines{"TEST_SpawnAllMonstersStageEvent는 Update 틱이 없어 몬스터를 소환하지 않습니다. "
+                             "TickPeriod를 확인해주세요. Stage[4] [0]"}
+                     : Lines{};
+        EXPECT_EQ(Logger.Lines(LogLevel::Warn), expected) << c.TickPeriod;
+        Logger.Clear();
+    }
+}
+
 // The stage screen's message popups, held until the test presses their button.
 class RecordingSceneUIRoot final : public Component, public ISceneUIRoot {
 public:
