@@ -2,6 +2,7 @@
 // It is a timeline player; a renderer on the same node draws what it holds. An inactive rig stands still.
 #pragma once
 
+#include "base/PackedHeap.h"
 #include "engine/animation/RigDefinition.h"
 #include "engine/scene/Component.h"
 
@@ -89,7 +90,7 @@ struct RigSlot {
 
 // It starts a cache line, so that a frame's step reads two: the base with the flags and the facing, then the current
 // entries of the first four tracks.
-class alignas(64) Rig : public Component {
+class alignas(64) Rig : public Component, public Base::PackedAllocation {
 public:
     static constexpr int TrackCount = 11;
 

@@ -9,7 +9,7 @@ namespace Engine {
 class Physics;
 
 // What the physics step and a walk read of a body lies in its second cache line, apart from the base.
-class Body final : public Component {
+class Body final : public Component, public Base::PackedAllocation {
 public:
     // The collider is on the same node and lives as long.
     explicit Body(CircleCollider& collider);

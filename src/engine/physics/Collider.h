@@ -1,6 +1,7 @@
 // A circle or box that queries can find and that may block bodies. It follows its node's position, turn and scale.
 #pragma once
 
+#include "base/PackedHeap.h"
 #include "base/Vec2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform2D.h"
@@ -61,7 +62,7 @@ WorldShape CircleShape(const Transform2D& world, Vec2 offset, float radius);
 
 // On a line of its own, where the fields that a move and the physics step look at first lie beside the base's running
 // flag, so that each collider of a moving crowd costs one cache line there.
-class alignas(64) Collider : public Component {
+class alignas(64) Collider : public Component, public Base::PackedAllocation {
 public:
     PhysicsLayer Layer() const { return _layer; }
     Vec2 Offset() const { return _offset; }

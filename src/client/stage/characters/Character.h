@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/Color.h"
+#include "base/PackedHeap.h"
 #include "client/foundation/ObjectPool.h"
 #include "client/stage/characters/AllianceType.h"
 #include "shared/types/CharacterType.h"
@@ -34,7 +35,7 @@ struct BaseStats;
 using Shared::CharacterType;
 
 // It starts a cache line, so that the fields that a frame reads fill as few lines as they can.
-class alignas(64) Character : public PooledComponent<CharacterType> {
+class alignas(64) Character : public PooledComponent<CharacterType>, public Base::PackedAllocation {
 public:
     static constexpr float COLLISION_ATTACK_OFFSET = 0.1f;
     static constexpr float KnockBackForceConversionRate = 10;
