@@ -3,6 +3,7 @@
 #include "client/stage/characters/CharacterAnimationController.h"
 #include "client/stage/characters/Shield.h"
 #include "client/stage/characters/Stats.h"
+#include "client/stage/events/StageEventController.h"
 #include "client/stage/monsters/GenericStrategies.h"
 #include "client/stage/monsters/MonsterFixture.h"
 #include "client/stage/objects/DeadEffects.h"
@@ -12,6 +13,7 @@
 #include "engine/tween/Tweener.h"
 #include "engine/tween/Tweens.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/stages/ChapterStaticDataRepository.h"
 #include "shared/static_data/stages/StageStaticDataRepository.h"
 
 namespace Vexel {
@@ -162,6 +164,61 @@ TEST_F(MonsterStageTest, DeathDropsTheExperienceGoldAndItemsOfTheSpawnOnce) {
     EXPECT_EQ(Drops().DroppedItems(DropItemType::SkillBox), 1);
     EXPECT_EQ(TheStage->EliminatedMonsters(), 1);
     EXPECT_EQ(TakeStageErrors(), Lines{"Bomb은 몬스터에서 스폰할 수 없음"});
+}
+
+// The fourth chapter hands out 4 equipment tickets over its bosses. Each boss gives some as it falls, by the
+// tickets left and the bosses still to come after it.
+class ChapterBossDropsTest : public MonsterStageTest {
+protected:
+    static constexpr std::int64_t Tickets = 4;
+
+    void SetUp() override {
+        ASSERT_EQ(TheStage->Data().Chapters().FindChapterByStageNumber(4)->TotalRandomEquipmentTicket, Tickets);
+        SpawnHero({0, 30});
+    }
+
+    // Kills a schedule's bosses one by one; checks each boss's share with `expectShare(given, left, bossesAfter)`.
+    template <class Check>
+    void KillBosses(int bosses, Check expectShare) {
+        const std::vector<StageEventStaticData> rows(static_cast<std::size_t>(bosses),
+                                                     {.StageNumber = 4,
+                                                      .EventType = Shared::StageEventType::BossSpawn,
+                                                      .BeginAt = 1000,
+                                                      .EndAt = 1001,
+                                                      .MonsterType = Primitive_Boar,
+                                                      .Amount = 1});
+        TheStage->SetSchedule(std::make_unique<StageEventController>(rows, TheStage->StaticData()));
+        for (int i = 0; i < bosses; ++i) {
+            const std::int64_t left = Drops().RemainingRandomEquipmentElements();
+            const std::int64_t bossesAfter = bosses - TheStage->EliminatedBosses() - 1;
+            const int droppedBefore = Drops().DroppedItems(DropItemType::RandomEquipmentElement);
+            CreateMonster(*TheStage, {.Type = Primitive_Boar, .Data = {.SpawnPoint = {0, 0}}, .IsBoss = true})
+                .ForceKillSelf(*TheStage);
+            const int given = Drops().DroppedItems(DropItemType::RandomEquipmentElement) - droppedBefore;
+            EXPECT_EQ(Drops().RemainingRandomEquipmentElements(), left - given);
+            expectShare(given, left, bossesAfter);
+        }
+    }
+};
+
+// Fewer tickets than bosses: one whenever the tickets left outnumber the bosses after it, else one by a coin, so
+// the last boss has handed out every ticket.
+TEST_F(ChapterBossDropsTest, WithFewerTicketsThanBossesEveryTicketIsOutByTheLastBoss) {
+    KillBosses(6, [](int given, std::int64_t left, std::int64_t bossesAfter) {
+        if (left > bossesAfter)
+            EXPECT_EQ(given, 1) << left << " left, " << bossesAfter << " bosses after";
+        else
+            EXPECT_LE(given, 1) << left << " left, " << bossesAfter << " bosses after";
+    });
+    EXPECT_EQ(Drops().RemainingRandomEquipmentElements(), 0);
+}
+
+// Enough tickets: between one and the tickets left less the bosses after it, plus one.
+TEST_F(ChapterBossDropsTest, WithEnoughTicketsEachBossGivesAtLeastOne) {
+    KillBosses(2, [](int given, std::int64_t left, std::int64_t bossesAfter) {
+        EXPECT_GE(given, 1);
+        EXPECT_LE(given, std::min(left, left - bossesAfter + 1));
+    });
 }
 
 bool CatchesShots(const Monster& monster) {
