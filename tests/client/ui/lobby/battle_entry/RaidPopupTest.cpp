@@ -1,6 +1,7 @@
 #include "client/foundation/Localize.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/battle_entry/RaidPopup.h"
+#include "engine/ui/Theme.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/modes/RaidStaticDataRepository.h"
 
@@ -71,6 +72,33 @@ TEST_F(RaidPopupTest, AGemEntryNeedsAChosenRewardAndTheGemsForIt) {
         EXPECT_FALSE(popup._standardEnterRaidText->IsActive());
         popup.SelectReward(RaidRewardType::Gold);
         EXPECT_EQ(popup._enterRaidButton->IsClickable(), gems == 60) << gems;
+        DestroyLobby();
+    }
+}
+
+// A switched-off Enter must not look like one that takes a tap: it turns grey until it does.
+TEST_F(RaidPopupTest, TheEnterButtonIsGreyWhileItTakesNoTap) {
+    const Color grey = Engine::Theme::DisabledButtonShape().Top;
+    const DateTime now = UIServices::Current().UtcNow();
+    const struct {
+        int LeftChances;
+        std::int64_t Gems;
+        Color Chosen;  // the face once gold is chosen
+    } cases[] = {
+        {2, 0, Engine::Theme::Colors::Primary},
+        {0, 60, Engine::Theme::Colors::Negative},
+        {0, 59, grey},
+        {-2, 500, grey},
+    };
+    for (const auto& c : cases) {
+        Shared::RaidStatusData status{.UpdatedAt = now, .LeftChances = c.LeftChances};
+        RaidPopup& popup = Open(Player(6, c.Gems), status);
+        ASSERT_FALSE(popup.SelectedReward().has_value());
+        EXPECT_EQ(popup._enterRaidButton->GetShape()->Top, grey) << c.LeftChances << " " << c.Gems;
+        EXPECT_EQ(popup._standardEnterRaidText->GetColor(), Engine::Theme::Colors::TextDim);
+        popup.SelectReward(RaidRewardType::Gold);
+        EXPECT_EQ(popup._enterRaidButton->GetShape()->Top, c.Chosen) << c.LeftChances << " " << c.Gems;
+        EXPECT_EQ(popup._enterRaidButton->IsClickable(), c.Chosen != grey);
         DestroyLobby();
     }
 }
