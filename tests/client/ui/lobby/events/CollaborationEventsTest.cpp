@@ -2,6 +2,7 @@
 // leftover trophy trade, and Tavick's counters, kit slots and key box.
 #include "client/services/GameClient.h"
 #include "client/ui/common/badges/RedDotSensorBase.h"
+#include "client/ui/common/cards/RewardItemCard.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/events/EventButton.h"
 #include "client/ui/lobby/events/EventsFeature.h"
@@ -9,6 +10,7 @@
 #include "client/ui/lobby/events/banners/RemainingSculptureRandomBoxBanner.h"
 #include "client/ui/lobby/events/collaboration/CollaborationEventPopup.h"
 #include "client/ui/lobby/events/dice_board_games/DiceBoardGamePage.h"
+#include "client/ui/lobby/events/dice_board_games/DiceBoardGamePlayer.h"
 #include "client/ui/lobby/events/sculptures/RemainingSculptureExchangeButton.h"
 #include "client/ui/lobby/events/sculptures/SculptureExchangePage.h"
 #include "client/ui/lobby/events/sculptures/SculptureExchangePopup.h"
@@ -196,6 +198,28 @@ TEST_F(CollaborationEventsTest, EveryBoardSpacesRewardPictureFillsMostOfItsSpace
         ++pictures;
     }
     EXPECT_GE(pictures, 6);
+}
+
+// The token stands on the upper half of its space, so that on every space the amount of the reward stays in sight
+// (on the start space it hid "3.0K").
+TEST_F(CollaborationEventsTest, TheTokenLeavesTheAmountOfItsSpaceInSight) {
+    CollaborationEventPopup& popup = Open("Cindergrave", Player(12));
+    auto& page = Find<DiceBoardGamePage>(popup, "_boardGameAPage");
+    int amounts = 0;
+    for (std::size_t index = 0; index < page.Spaces().size(); ++index) {
+        Widget& space = *page.Spaces()[index];
+        auto* card = dynamic_cast<RewardItemCard*>(space.FindChild("_rewardItemCard"));
+        if (!card || card->AmountText().empty())
+            continue;
+        page.MovePlayerToSpace(static_cast<int>(index), true, {}, {});
+        Step();
+        Label& amount = Find<Label>(*card, "_text");
+        const Rect letters = LettersOf(amount);
+        EXPECT_FALSE(page._player->_skeleton->CanvasRect().Overlaps(letters)) << space.Name() << " " << amount.Text();
+        EXPECT_FALSE(page._player->_groundCircle->CanvasRect().Overlaps(letters)) << space.Name();
+        ++amounts;
+    }
+    EXPECT_GE(amounts, 6);
 }
 
 // The anniversary popup opens on board A with its five tabs; the message of the first opening shows once.

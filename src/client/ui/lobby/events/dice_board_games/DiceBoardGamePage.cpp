@@ -111,8 +111,8 @@ DiceBoardGamePage::DiceBoardGamePage() {
     _leftTimeText = &AddText(*this, "_leftTimeText", "", CaptionText().OnOneLine(),
                              {.Size = {300, 50}, .Pin = {Anchor::Top, {160, -100}}, .Input = false});
 
-    // Low enough that a sculpture or a kit standing on a space of the top row stays clear of the time left.
-    _board = &Place(AddImage(*this, "_board"), {.Size = BoardSize, .Pin = {Anchor::Top, {0, -220}}});
+    // Low enough that the token, a sculpture or a kit standing on a space of the top row stays clear of the time left.
+    _board = &Place(AddImage(*this, "_board"), {.Size = BoardSize, .Pin = {Anchor::Top, {0, -260}}});
     static_cast<Image*>(_board)->SetShape(InsetShape());
     _spaceLayer = &Place(_board->AddChild<Widget>("_spaceLayer"), {.Size = {1, 1}, .Pin = Anchor::Center});
     Widget& middle = Place(AddColumn(*_board, "_boardMiddle"), {.Pin = Anchor::Center});

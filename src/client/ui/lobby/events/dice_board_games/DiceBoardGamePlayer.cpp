@@ -6,13 +6,21 @@ namespace Vexel {
 
 using namespace ScreenKit;
 
+namespace {
+
+// The token stands on the upper half of its space, so that the amount written along the bottom of the space's card
+// stays in sight; the figures of kits and sculptures stand as high.
+constexpr float StandHeight = 56;
+
+}  // namespace
+
 DiceBoardGamePlayer::DiceBoardGamePlayer() {
     SetSize({130, 130});
-    _groundCircle =
-        &Place(AddImage(*this, "_groundCircle"), {.Size = {110, 36}, .Pin = {Anchor::Bottom, {0, 4}}, .Input = false});
+    _groundCircle = &Place(AddImage(*this, "_groundCircle"),
+                           {.Size = {110, 36}, .Pin = {Anchor::Bottom, {0, 4 + StandHeight}}, .Input = false});
     _groundCircle->SetShape(PillShape(Colors::Outline.WithAlpha(0.55f)));
     _skeleton = &Place(AddChild<RigView>("_skeleton", RIG_PATH),
-                       {.Size = {130, 130}, .Pin = {Anchor::Center, {0, 30}}, .Input = false});
+                       {.Size = {130, 130}, .Pin = {Anchor::Center, {0, 30 + StandHeight}}, .Input = false});
 }
 
 void DiceBoardGamePlayer::Initialize() {
