@@ -13,6 +13,7 @@
 #include "network/api/Http.h"
 #include "shared/protocols/EventOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/localization/Localizer.h"
 
 namespace Vexel {
 namespace {
@@ -164,6 +165,29 @@ TEST_F(AttendanceScreens, ABooksDayShowsItsDayItsItemAndTheClaimOnlyWhileItIsThe
     EXPECT_EQ(rows[2]->_redDot->CurrentStatus(), RedDotStatus::None) << "attended, its turn still to come";
     EXPECT_EQ(rows[2]->State(), State::Unlocked);
     EXPECT_FALSE(rows[1]->_redDot->CanvasRect().Overlaps(rows[1]->_claimButton->ButtonText()->CanvasRect()));
+}
+
+// A book's title is a sentence: it takes two lines at the heading's size in English and in Korean, where on one line
+// the Cindergrave book's shrank to small print.
+TEST_F(AttendanceScreens, EveryCollaborationBooksTitleStandsAtFullSize) {
+    Shared::Localizer& texts = Shared::Localizer::Instance();
+    const Shared::LanguageType before = texts.CurrentLanguage();
+    for (const Shared::LanguageType language : {Shared::LanguageType::English, Shared::LanguageType::Korean}) {
+        texts.SetLanguage(language);
+        for (const CollaborationAttendanceBook& book : CollaborationAttendanceBooks::All) {
+            auto& popup = Show<CollaborationAttendancePopup>(book.Kind.TemplatePath, book);
+            popup.Initialize({}, true, Status(book.Event, 0, 0));
+            UISystem::Current().UpdateLayout();
+            Label& title = *popup._titleText;
+            ASSERT_FALSE(title.Text().empty()) << book.Name;
+            const auto& glyphs = title.Arranged().Glyphs;
+            ASSERT_FALSE(glyphs.empty()) << book.Name;
+            for (const PlacedGlyph& glyph : glyphs)
+                ASSERT_FLOAT_EQ(glyph.Size, title.Style().Size) << book.Name << " " << title.Text();
+            DestroyLobby();
+        }
+    }
+    texts.SetLanguage(before);
 }
 
 TEST_F(AttendanceScreens, TheCindergraveBookShowsOneOfItsKits) {

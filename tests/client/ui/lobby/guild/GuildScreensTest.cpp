@@ -16,6 +16,7 @@
 #include "network/api/Http.h"
 #include "shared/game_logic/GuildLogic.h"
 #include "shared/protocols/GuildOperations.h"
+#include "shared/static_data/localization/Localizer.h"
 
 namespace Vexel {
 namespace {
@@ -182,6 +183,29 @@ TEST_F(GuildScreens, TheChatButtonsCaptionEndsShortOfItsBadge) {
     EXPECT_FALSE(chat._redDotSensor->CanvasRect().Overlaps(chat._button->ButtonText()->CanvasRect()));
     EXPECT_TRUE(chat._button->CanvasRect().Overlaps(chat._redDotSensor->CanvasRect()));
     EXPECT_FALSE(chat._button->ButtonText()->Overflows());
+}
+
+// The effect tabs and the chat button had "Reputation effects" and "Guild chat" shrunk well below their neighbours;
+// every one of their captions now stands at its full size, in English and in Korean.
+TEST_F(GuildScreens, TheEffectTabsAndTheChatButtonKeepTheirCaptionsAtFullSize) {
+    Shared::Localizer& texts = Shared::Localizer::Instance();
+    const Shared::LanguageType before = texts.CurrentLanguage();
+    for (const Shared::LanguageType language : {Shared::LanguageType::English, Shared::LanguageType::Korean}) {
+        texts.SetLanguage(language);
+        OpenLobby(Leader());
+        AddGuildPopup(*Lobby, Guild(), Members(), std::nullopt);
+        GuildPopup& popup = Opened<GuildPopup>();
+        UISystem::Current().UpdateLayout();
+        for (VexelButton* button : {popup._reputationEffectsButton, popup._guildRankingEffectsButton,
+                                    popup._guildEffectButton, popup._guildChattingButton->_button}) {
+            Label& caption = *button->ButtonText();
+            ASSERT_FALSE(caption.Text().empty()) << button->Name();
+            EXPECT_LE(caption.PreferredWidth(), caption.Size().X + 0.5f) << caption.Text();
+            EXPECT_LE(caption.PreferredHeight(caption.Size().X), caption.Size().Y + 0.5f) << caption.Text();
+        }
+        DestroyLobby();
+    }
+    texts.SetLanguage(before);
 }
 
 // The bar fills towards the next level; at the top the points read past its requirement and the bar stays full.

@@ -9,6 +9,7 @@
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/events/attendances/AttendanceState.h"
 #include "engine/scene/GameTime.h"
+#include "engine/text/TextLayout.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 
@@ -19,6 +20,10 @@ using namespace ScreenKit;
 CollaborationAttendancePopup::CollaborationAttendancePopup(const CollaborationAttendanceBook& book) : _book(book) {
     auto frame = AddTitledPopupPanel(*this, "_titleText", "_closeButton", 980);
     _titleText = &frame.Title;
+    // A book's title is a whole sentence ("Attend every day with the Cindergrave expedition."), so it takes two lines
+    // at the heading's size rather than shrink to small print on one.
+    _titleText->SetStyle(HeadingText());
+    _titleText->SetHeight(2 * LineHeightPerSize * HeadingText().Size);
     _closeButton = &frame.CloseButton;
     if (book.HasPortrait)
         _portraitGraphic = &Place(frame.Panel.AddChild<RigView>("_portraitGraphic"), {.Size = {420, 420}});

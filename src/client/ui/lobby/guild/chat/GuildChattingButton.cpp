@@ -12,13 +12,22 @@ namespace Vexel {
 
 using namespace ScreenKit;
 
+namespace {
+
+// Wide enough for "Guild chat" at the size of a toggle's caption between the speech bubble and the badge.
+constexpr Vec2 ButtonSize{360, 120};
+constexpr float CaptionSize = 40;
+
+}  // namespace
+
 GuildChattingButton::GuildChattingButton() {
-    SetSize({300, 120});
-    _button = &Place(PrimaryButton(*this, "_button"), {.Size = {300, 120}, .Pin = Anchor::Center});
+    SetSize(ButtonSize);
+    _button = &Place(PrimaryButton(*this, "_button"), {.Size = ButtonSize, .Pin = Anchor::Center});
     // The speech bubble at the left end, the caption beside it.
     _iconImage = &AddImage(*_button, "_iconImage", {.Size = {72, 72}, .Pin = {Anchor::Left, {14, 0}}, .Input = false});
     _iconImage->SetSprite(ResourcePool::Instance().LoadResource<Sprite>(ICON_PATH));
     // The caption ends short of the badge in the top right corner.
+    _button->ButtonText()->SetStyle(ButtonText().Sized(CaptionSize));
     _button->ButtonText()->StretchOverParent(Insets(92, 0, 60, 0));
     _redDotSensor = &_button->AddChild<CustomFuncRedDotSensor>("_redDotSensor");
     _redDotSensor->PinTo(Anchor::TopRight, {-8, -8});

@@ -47,8 +47,12 @@ void ShowTab(VexelButton& button, const char* sprite) {
     button.ButtonImage().SetSprite(ResourcePool::Instance().LoadResource<Sprite>(sprite));
 }
 
+// Three tabs share the panel's width, so a tab keeps only a narrow rim round its caption: at the usual padding of a
+// button "Reputation effects" had to shrink well below its neighbours.
 VexelButton& TabButton(Widget& parent, std::string name) {
+    constexpr float CaptionRim = 14;
     VexelButton& button = Place(SecondaryButton(parent, std::move(name)), {.Size = {290, SmallButtonHeight}});
+    button.ChildLayout.Padding = Insets(CaptionRim, 0, CaptionRim, 12);
     button.ButtonText()->SetStyle(CaptionText().OnOneLine());
     return button;
 }
