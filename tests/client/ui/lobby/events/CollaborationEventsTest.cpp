@@ -150,13 +150,16 @@ TEST_F(CollaborationEventsTest, EveryTabBadgeStandsClearOfItsCaption) {
     }
 }
 
-// The calendar fills its button, so a badge inside the button's corner covered a quarter of it.
+// The calendar fills its button, so a badge inside the button's corner covered a quarter of it; and the calendar
+// stands at its full size, where the button's usual padding shrank it to a speck.
 TEST_F(CollaborationEventsTest, TheCalendarsBadgeStandsClearOfTheCalendar) {
     CollaborationEventPopup& popup = Open("Ostrel2", Player(12));
     ASSERT_TRUE(popup._attendanceButton->IsActive());
     Label& calendar = *popup._attendanceButton->ButtonText();
     ASSERT_EQ(calendar.Text(), "📅");
     EXPECT_FALSE(popup._attendanceButtonRedDotSensor->CanvasRect().Overlaps(LettersOf(calendar)));
+    ASSERT_FALSE(calendar.Arranged().Glyphs.empty());
+    EXPECT_FLOAT_EQ(calendar.Arranged().Glyphs.front().Size, calendar.Style().Size);
 }
 
 // Every tab's caption has the room to stand at its full size in English and in Korean ("Collection" and "Missions"

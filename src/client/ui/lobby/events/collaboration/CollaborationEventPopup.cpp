@@ -58,6 +58,10 @@ CollaborationEventPopup::CollaborationEventPopup(const CollaborationEvent& event
     _attendanceButton = &Place(SecondaryButton(*this, "_attendanceButton", "📅"),
                                {.Size = {110, 110}, .Pin = {Anchor::TopLeft, {20, -30}}});
     _attendanceButton->MinSize = {};
+    // A button's usual padding left the calendar a shrunk speck in the middle of its face; it stands a little left
+    // of the middle, clear of the badge on the corner.
+    _attendanceButton->ChildLayout.Padding = Insets(8, 0, 20, 12);
+    _attendanceButton->ButtonText()->SetStyle(ButtonText().Sized(52));
     _attendanceButtonRedDotSensor = &AddBadge(*_attendanceButton, {});
     // The calendar fills its button, so the badge stands on the corner rather than over the calendar.
     PinBadgeOnCorner(*_attendanceButtonRedDotSensor);
