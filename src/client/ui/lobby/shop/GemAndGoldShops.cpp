@@ -88,9 +88,9 @@ GemIAPProductButton::GemIAPProductButton(GemIAPProductId productId) : _productId
 // The bonus tag is a pill, which narrows away from its middle line. Its three lines are packed about the middle and
 // each is as wide as the pill where that line is farthest from the middle, so a longer text shrinks inside the red.
 void GemIAPProductButton::AddGemBonusTag() {
-    constexpr Vec2 TagSize{196, 146};
+    constexpr Vec2 TagSize{212, 146};
     constexpr float LineHeight = 36;
-    constexpr float Inset = 8;  // the border and a little red beyond the letters
+    constexpr float Inset = 12;  // the border and a rim of red beyond the letters
     const auto widthAt = [&](float fromMiddle) {
         const float radius = TagSize.Y / 2;
         return TagSize.X - 2 * radius + 2 * std::sqrt(radius * radius - fromMiddle * fromMiddle) - 2 * Inset;

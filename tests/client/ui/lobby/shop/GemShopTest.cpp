@@ -19,20 +19,21 @@ protected:
     }
 };
 
-// Whether a point stands on the red of a pill lying in `box`, clear of its border.
+// Whether a point stands on the red of a pill lying in `box`, with a rim of red between it and the border.
 bool OnPill(const Rect& box, Vec2 point) {
     constexpr float Border = 3;
+    constexpr float Rim = 6;
     const float radius = std::min(box.Width, box.Height) / 2;
     const Vec2 middle = box.Center();
     const float reach = std::max(box.Width, box.Height) / 2 - radius;
     const Vec2 nearest = box.Width >= box.Height
                              ? Vec2{std::clamp(point.X, middle.X - reach, middle.X + reach), middle.Y}
                              : Vec2{middle.X, std::clamp(point.Y, middle.Y - reach, middle.Y + reach)};
-    return std::hypot(point.X - nearest.X, point.Y - nearest.Y) <= radius - Border;
+    return std::hypot(point.X - nearest.X, point.Y - nearest.Y) <= radius - Border - Rim;
 }
 
 // The tag is round, so a top line as wide as the middle one stood out over its curve ("First top-up" most of all),
-// in English and in Korean.
+// in English and in Korean; and "Double bonus" ran up to the border, with no red beyond its letters.
 TEST_F(GemShopTest, TheFirstTopUpTagsThreeLinesStandInsideTheTag) {
     GemIAPProductButton& product = *GemGroup()._products.back();  // the largest, whose bonus is the longest number
     ASSERT_TRUE(product._gemBonusTag->IsActive());
