@@ -62,6 +62,14 @@ Tween FadeAll(const TweenOwner& owner, const std::vector<Graphic*>& graphics, fl
 
 }  // namespace
 
+std::string StepIncrementText(float increment) {
+    const std::string whole = Whole(increment);
+    // A loss too small to show reads as nothing lost.
+    if (whole == "-0")
+        return "+0";
+    return whole.starts_with('-') ? whole : "+" + whole;
+}
+
 // The step totals. The grade-effect step takes whatever else changed the hero's stats, so that the last totals are
 // the hero's own.
 HeroStatSteps CalculateHeroStatSteps(const Stage& stage, PlayerCharacter& hero) {
@@ -211,8 +219,8 @@ float PlayerCharacterStatDisplayer::DisplayPlayerCharacterStat(const Stage& stag
         if (attackIncrement <= 0 && hpIncrement <= 0)
             continue;
         StepGroup& group = *stepGroups[step - 1];
-        group.AttackPowerText->SetText("+" + Whole(attackIncrement));
-        group.MaxHpText->SetText("+" + Whole(hpIncrement));
+        group.AttackPowerText->SetText(StepIncrementText(attackIncrement));
+        group.MaxHpText->SetText(StepIncrementText(hpIncrement));
         running->AttackPower = shown.AttackPower;
         running->MaxHp = shown.MaxHp;
         main = main.Append(MakeStepPart(group, running, steps.AttackPowers[step], steps.MaxHps[step]));

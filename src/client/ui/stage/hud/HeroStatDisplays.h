@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "client/stage/characters/Character.h"
@@ -25,6 +26,8 @@ struct HeroStatSteps {
     float ElementAttackIncrement = 0;
 };
 HeroStatSteps CalculateHeroStatSteps(const Stage& stage, PlayerCharacter& hero);
+// What a step adds, as a whole number with its sign: "+120", or "-15" where the step took something away.
+std::string StepIncrementText(float increment);
 
 class PlayerCharacterStatDisplayer : public Widget {
 public:
