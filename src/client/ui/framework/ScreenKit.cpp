@@ -1,7 +1,6 @@
 #include "client/ui/framework/ScreenKit.h"
 
 #include "client/foundation/display/GradeExtension.h"
-#include "engine/tween/Tweens.h"
 
 namespace Vexel::ScreenKit {
 
@@ -96,15 +95,6 @@ Dropdown& Selector(Widget& parent, std::string name) {
 
 Shape GradeCardShape(Grade grade) {
     return CardShape(GradeExtension::ToColor(grade));
-}
-
-Tween ButtonInitialTween(Widget& target, float delay, float scaleUpOffset) {
-    const Vec2 scale = target.LocalScale();
-    return Tweens::Sequence(target)
-        .AppendInterval(delay)
-        .Append(Tweens::Scale(target, scale + Vec2{scaleUpOffset, scaleUpOffset}, 0.07f).SetEase(Ease::OutCubic))
-        .Append(Tweens::Scale(target, scale, 0.03f).SetEase(Ease::InCubic))
-        .SetUnscaled();
 }
 
 }  // namespace Vexel::ScreenKit

@@ -67,7 +67,5 @@ VexelButton& SecondaryButton(Widget& parent, std::string name, const std::string
 InputField& Field(Widget& parent, std::string name);
 Dropdown& Selector(Widget& parent, std::string name);
 Shape GradeCardShape(Grade grade);
-// A button's entrance: after `delay`, a quick swell by `scaleUpOffset` and back, on unscaled time.
-Tween ButtonInitialTween(Widget& target, float delay, float scaleUpOffset);
 
 }  // namespace Vexel::ScreenKit

@@ -5,6 +5,7 @@
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
+#include "client/foundation/display/UITweenExtension.h"
 #include "client/stage/heroes/LevelCalculator.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/runtime/Stage.h"
@@ -128,7 +129,7 @@ void SkillSelectorPopup::InitializeForSkills(const Shared::StaticDataRepository&
     if (!banSkillIds.empty())
         _banSkillGroup->Initialize(&banSkillIds);
     UpdateRefreshButton();
-    ButtonInitialTween(*_skillRefreshButton, 0.11f, 0.1f);
+    UITweenExtension::DOButtonInitialTween(*_skillRefreshButton, 0.11f, {0.1f, 0.1f});
     _refreshButtonInteractableActivateAt = _createdAt + REFRESH_BUTTON_DELAY;
     _skillRefreshButton->SetInteractable(false);
     _selectSkilllText->SetText(Localize("UI_SKILL_SELECT"));
@@ -173,7 +174,7 @@ void SkillSelectorPopup::StartAutoSelect(bool isAutoPlay, AutoSelectPace& pace) 
 
 void SkillSelectorPopup::PlayCardEntrance() {
     for (int i = 0; i < MaxCards; ++i)
-        ButtonInitialTween(*_skillButtons[i], CardEntranceDelays[i], 0.06f);
+        UITweenExtension::DOButtonInitialTween(*_skillButtons[i], CardEntranceDelays[i], {0.06f, 0.06f});
 }
 
 void SkillSelectorPopup::InitializeOneOffEffectButtons(Stage& stage) {

@@ -18,6 +18,7 @@
 #include "client/ui/lobby/kits/disguise/DisguiseKitStatusGroup.h"
 #include "client/ui/lobby/kits/pieces_shop/CharacterPiecePopup.h"
 #include "client/ui/lobby/kits/pieces_shop/PiecesShopPopup.h"
+#include "client/ui/lobby/kits/pieces_shop/RerollMoonCandyShopPopup.h"
 #include "client/ui/lobby/kits/talk/TalkScreen.h"
 #include "client/ui/lobby/kits/talk/TalkTab.h"
 #include "engine/ui/Slider.h"
@@ -210,6 +211,21 @@ TEST_F(KitsTest, TheSubscriptionCardShowsTheCandiesGivenAtOnceAndEveryDay) {
     EXPECT_EQ(popup._rightNowStarCandiesAmountText->Text(), "100");
     EXPECT_EQ(popup._dailyStarCandiesText->Text(), "Every day");
     EXPECT_EQ(popup._dailyStarCandiesAmountText->Text(), "20");
+}
+
+// The redraw's buy button makes the common entrance: it waits 0.185 s, swells by 0.09 and settles. It swelled at
+// once by 0.1 before.
+TEST_F(KitsTest, TheRedrawsBuyButtonMakesTheCommonEntrance) {
+    OpenLobby(Player(5));
+    auto& popup = Lobby->AddChild<RerollMoonCandyShopPopup>(RerollMoonCandyShopPopup::TEMPLATE_PATH);
+    popup.Initialize([](bool) {}, true, "", "", 2, 300, [] {});
+    const VexelButton& buy = *popup._purchaseButton;
+    StepSeconds(0.05f);
+    EXPECT_FLOAT_EQ(buy.LocalScale().X, 1) << "still waiting";
+    StepSeconds(0.2f);
+    EXPECT_NEAR(buy.LocalScale().X, 1.09f, 0.01f) << "at its widest";
+    StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(buy.LocalScale().X, 1);
 }
 
 // A single piece stays selectable when the balance pays for none, at a red price and with the buy button off; at S3

@@ -2,6 +2,7 @@
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
+#include "client/foundation/display/UITweenExtension.h"
 #include "client/ui/common/popups/TitledPopupPanel.h"
 #include "client/ui/lobby/kits/KitRequests.h"
 
@@ -47,7 +48,7 @@ void RerollMoonCandyShopPopup::Initialize(CloseRequester closeRequester, bool is
         Close(false);
         purchaseAction();
     });
-    ButtonInitialTween(*_purchaseButton, 0, 0.1f);
+    UITweenExtension::DOButtonInitialTween(*_purchaseButton);
     _gemPriceText->SetText(std::to_string(price));
     _gemPriceText->SetColor(gems >= price ? Color{1, 1, 1, 1} : Color{1, 0, 0, 1});
 }
