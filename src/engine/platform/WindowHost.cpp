@@ -364,7 +364,7 @@ struct WindowHost::Window {
     void Show(IHostedApp& app) {
         if (SDL_GetWindowFlags(Frame.get()) & SDL_WINDOW_MINIMIZED)
             return;
-        List.Reset(Pixels());
+        List.Reset(Pixels(), Unpainted::ShowLater);
         app.Draw(List);
         Show(List);
     }

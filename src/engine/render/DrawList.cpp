@@ -79,9 +79,12 @@ Vec2 MiterAt(std::span<const DrawList::StrokePoint> points, std::size_t i, bool 
 
 }  // namespace
 
-void DrawList::Reset(Viewport viewport) {
+void DrawList::Reset(Viewport viewport, Unpainted unpainted) {
     Texture::StartDrawing();
+    if (unpainted == Unpainted::ShowLater)
+        Sprite::KeepFinishedPaintings();
     _viewport = viewport;
+    _unpainted = unpainted;
     _opacity = 1;
     _vertices.clear();
     _indices.clear();
@@ -130,6 +133,10 @@ bool DrawList::IsVisible(const Rect& rect) const {
     const PixelRect box = OutputBox(rect), clip = _clips.back();
     return clip.Left < clip.Right && clip.Top < clip.Bottom && box.Right >= clip.Left && box.Left <= clip.Right &&
            box.Bottom >= clip.Top && box.Top <= clip.Bottom;
+}
+
+bool DrawList::IsReady(const Sprite& sprite) const {
+    return _unpainted == Unpainted::PaintNow || sprite.IsReady(0, false);
 }
 
 DrawList::Batch& DrawList::BatchFor(const Texture* source, BlendMode blend) {

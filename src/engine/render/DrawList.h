@@ -39,6 +39,15 @@ struct SpriteStyle {
     bool FlipY = false;
 };
 
+// What a list does with a picture that is not painted yet.
+enum class Unpainted : std::uint8_t {
+    // Paints it at once, for a frame that is kept or compared.
+    PaintNow,
+    // Leaves it out and has it painted on another thread, for a window's frame, which would rather show a picture
+    // a frame or two late than stutter.
+    ShowLater,
+};
+
 // `Uv` runs from (0, 0) at the bottom left of the region to (1, 1).
 struct MeshVertex {
     Vec2 Position;
@@ -71,7 +80,7 @@ public:
     explicit DrawList(Viewport viewport = {}) { Reset(viewport); }
 
     // Starts a new frame: empty, untransformed and clipped to the canvas.
-    void Reset(Viewport viewport);
+    void Reset(Viewport viewport, Unpainted unpainted = Unpainted::PaintNow);
     const Viewport& Output() const { return _viewport; }
 
     // Maps the coordinates of every later call to the canvas.
@@ -91,6 +100,8 @@ public:
     void PopClip();
     // False when nothing inside `rect` can show.
     bool IsVisible(const Rect& rect) const;
+    // False when the sprite is to be left out of this frame, as its full picture is not painted yet.
+    bool IsReady(const Sprite& sprite) const;
 
     void AddRect(const Rect& rect, Color color, BlendMode blend = BlendMode::Normal);
     // Smooth-edged and needing no sprite. A radius past half the shorter side gives a pill or a disc.
@@ -122,6 +133,7 @@ private:
     PixelRect OutputBox(const Rect& rect) const;
 
     Viewport _viewport;
+    Unpainted _unpainted = Unpainted::PaintNow;
     Transform2D _toCanvas;
     Transform2D _toOutput;
     float _opacity = 1;

@@ -21,6 +21,8 @@ struct Band {
 };
 
 void AddBand(DrawList& list, const Band& band, const Sprite* picture, BlendMode blend) {
+    if (picture && !list.IsReady(*picture))
+        return;
     const int segments = Clamp(CeilToInt(band.Degrees / 360 * SegmentsPerTurn), 1, SegmentsPerTurn);
     // The picture's body, without its overhang, spans the outer circle.
     Vec2 uvPerUnit;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -32,12 +33,22 @@ KeptPaintings& Kept() {
     return kept;
 }
 
+// The sprites whose paintings the picture queue has been given and not yet handed back.
+std::vector<const Sprite*>& Queued() {
+    static std::vector<const Sprite*> queued;
+    return queued;
+}
+
 }  // namespace
 
 Sprite::Sprite(std::string name, Atlas& atlas, SpriteLayout layout, std::function<Bitmap()> paint)
     : _name(std::move(name)), _atlas(&atlas), _layout(layout), _paint(std::move(paint)) {}
 
 Sprite::~Sprite() {
+    if (_job) {
+        PictureQueue::Get().Drop(*_job);
+        std::erase(Queued(), this);
+    }
     if (!_isPaintingKept)
         return;
     Kept().Bytes -= BytesOf(_painting);
@@ -66,12 +77,25 @@ std::pair<int, int> Sprite::PaintedSize() const {
 }
 
 const Bitmap& Sprite::Painting() const {
-    KeptPaintings& kept = Kept();
     if (_isPaintingKept) {
+        KeptPaintings& kept = Kept();
         kept.Order.splice(kept.Order.begin(), kept.Order, _keptAt);
         return _painting;
     }
-    _painting = _paint();
+    if (_job) {
+        // Taken off first, so that a painting that failed is started afresh when next wanted.
+        const std::shared_ptr<PictureQueue::Job> job = std::exchange(_job, nullptr);
+        std::erase(Queued(), this);
+        Keep(PictureQueue::Get().Finish(*job));
+    } else {
+        Keep(_paint());
+    }
+    return _painting;
+}
+
+void Sprite::Keep(Bitmap painting) const {
+    KeptPaintings& kept = Kept();
+    _painting = std::move(painting);
     _paintedSize = {_painting.Width(), _painting.Height()};
     kept.Order.push_front(this);
     _keptAt = kept.Order.begin();
@@ -85,7 +109,46 @@ const Bitmap& Sprite::Painting() const {
         oldest._painting = {};
         oldest._isPaintingKept = false;
     }
-    return _painting;
+}
+
+bool Sprite::TakeOrStartPainting() const {
+    if (_isPaintingKept)
+        return true;
+    if (!_job) {
+        _job = PictureQueue::Get().Start(_paint);
+        Queued().push_back(this);
+        return false;
+    }
+    if (!PictureQueue::Get().IsDone(*_job))
+        return false;
+    Painting();
+    return true;
+}
+
+bool Sprite::IsMeasured() const {
+    return _paintedSize.first != 0 || TakeOrStartPainting();
+}
+
+bool Sprite::WouldPaint(int reduction) const {
+    if (_leases.at(reduction).IsLive() && _regions.at(reduction).Source->HasPixels())
+        return false;
+    return reduction > 0 ? WouldPaint(reduction - 1) : !_isPaintingKept;
+}
+
+bool Sprite::IsReady(int reduction, bool flash) const {
+    if (!IsMeasured())
+        return false;
+    const bool paints = (!_leases.at(reduction).IsLive() && WouldPaint(reduction)) ||
+                        (flash && !_silhouetteLease.IsLive() && WouldPaint(0));
+    return !paints || TakeOrStartPainting();
+}
+
+void Sprite::KeepFinishedPaintings() {
+    // A copy, as keeping a painting takes its sprite off the list. One that failed is left for its next drawing,
+    // which throws what it threw.
+    for (const Sprite* sprite : std::vector(Queued()))
+        if (PictureQueue::Get().IsPainted(*sprite->_job))
+            sprite->Painting();
 }
 
 Bitmap Sprite::PixelsOf(int reduction) const {

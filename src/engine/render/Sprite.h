@@ -1,16 +1,19 @@
 // A picture with a size in world (or canvas) units. Its pixels are made when it is first drawn, so a run without a
-// window pays only for the sizes, and made again when the atlas has dropped them for want of use.
+// window pays only for the sizes, and made again when the atlas has dropped them for want of use. A window's frame
+// has them painted on another thread instead and draws the picture once they are ready.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "base/Rect.h"
 #include "base/Vec2.h"
+#include "engine/render/PictureQueue.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -54,12 +57,25 @@ public:
     std::pair<int, int> PaintedSize() const;
     const TextureRegion& SilhouetteRegion() const;
 
+    // Whether `PaintedSize`, and `Region(reduction)` or with `flash` `SilhouetteRegion`, would answer without
+    // painting. If not, the painting is started on the picture queue's thread, to be kept once it is done; a size
+    // unknown so far needs a painting whatever the reduction.
+    bool IsMeasured() const;
+    bool IsReady(int reduction, bool flash) const;
+    // Keeps the paintings that the queue has finished, as `Painting` would have.
+    static void KeepFinishedPaintings();
+
 private:
     // What the region of that reduction holds or would hold, made from the full painting when it is on no page that
     // still has its pixels.
     Bitmap PixelsOf(int reduction) const;
+    bool WouldPaint(int reduction) const;
     // Painted again only when the kept paintings had to let it go.
     const Bitmap& Painting() const;
+    void Keep(Bitmap painting) const;
+    // False, with the painting started, unless one is kept or has just been finished.
+    bool TakeOrStartPainting() const;
+    void ForgetJob() const;
 
     std::string _name;
     Atlas* _atlas;
@@ -73,6 +89,7 @@ private:
     mutable std::list<const Sprite*>::iterator _keptAt;
     mutable TextureRegion _silhouette;
     mutable RegionLease _silhouetteLease;
+    mutable std::shared_ptr<PictureQueue::Job> _job;
 };
 
 }  // namespace Engine

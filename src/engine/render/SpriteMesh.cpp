@@ -166,7 +166,11 @@ int ReductionFor(const Sprite& sprite, const Rect& rect, float pixelsPerUnit) {
 void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, const SpriteStyle& style) {
     if (!(style.Tint.A > 0 && style.FillAmount > 0) || rect.Width == 0 || rect.Height == 0)
         return;
+    if (_unpainted == Unpainted::ShowLater && !sprite.IsMeasured())
+        return;
     const int reduction = style.Mode == SpriteDrawMode::Simple ? ReductionFor(sprite, rect, PixelsPerUnit()) : 0;
+    if (_unpainted == Unpainted::ShowLater && !sprite.IsReady(reduction, style.FlatAmount > 0))
+        return;
     if (style.FlatAmount < 1)
         AddLayer(*this, sprite.Region(reduction), sprite.Layout(), rect, style, style.Tint);
     if (style.FlatAmount > 0) {

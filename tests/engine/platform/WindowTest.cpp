@@ -266,7 +266,8 @@ TEST(WindowHost, OpensAgainAndAgainOnADisplayThatStartsAfreshWhenItsLastClientLe
         {
             WindowHost host({.Title = "Vexel again", .Width = 180, .Height = 320});
             host.Show(app);
-            rasterised.push_back(host.LastPaint().Triangles > 0);
+            // Its pictures are still being painted, but the rasteriser paints the whole of a new window's frame.
+            rasterised.push_back(host.LastPaint().RepaintedPixels > 0);
             size = RunCommand("xdotool getdisplaygeometry");
             ASSERT_FALSE(size.empty());
         }

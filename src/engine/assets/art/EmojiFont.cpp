@@ -1,5 +1,7 @@
 #include <SDL_ttf.h>
 
+#include <mutex>
+
 #include "base/Errors.h"
 #include "engine/assets/art/Picture.h"
 
@@ -30,6 +32,13 @@ Bitmap CroppedCopy(const SDL_Surface& rgba) {
     return bitmap;
 }
 
+// Pictures are painted on a window's picture queue as well as on the main thread, and the font library's state is
+// shared by every font it opened.
+std::mutex& FontLibraryTurn() {
+    static std::mutex turn;
+    return turn;
+}
+
 }  // namespace
 
 struct EmojiFont::Face {
@@ -42,6 +51,7 @@ struct EmojiFont::Face {
     }
     Face(const Face&) = delete;
     ~Face() {
+        const std::scoped_lock turn(FontLibraryTurn());
         TTF_CloseFont(Font);
         TTF_Quit();
     }
@@ -52,6 +62,7 @@ EmojiFont::EmojiFont() = default;
 EmojiFont::~EmojiFont() = default;
 
 Bitmap EmojiFont::Draw(const std::string& emoji) {
+    std::unique_lock turn(FontLibraryTurn());
     if (!_face)
         _face = std::make_unique<Face>();
     using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -59,6 +70,7 @@ Bitmap EmojiFont::Draw(const std::string& emoji) {
     // The font keeps every glyph it drew, some 70 KB each at this size, and a picture is drawn again only after its
     // page was dropped, so setting the one size it has anew empties that cache.
     TTF_SetFontSize(_face->Font, 0);
+    turn.unlock();
     const Surface rgba(drawn ? SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
                        SDL_FreeSurface);
     Bitmap bitmap = rgba ? CroppedCopy(*rgba) : Bitmap();

@@ -6,7 +6,8 @@
 namespace Engine::Art {
 
 RowCrew& RowCrew::Get() {
-    // As many as the window's rasteriser uses: they paint between its frames, never beside them.
+    // As many as the window's rasteriser uses. A window has its pictures painted on a thread of their own, so they
+    // may paint beside its frames.
     static RowCrew crew(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 4));
     return crew;
 }

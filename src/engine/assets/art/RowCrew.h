@@ -1,5 +1,5 @@
 // A few threads that share out the rows of a picture being painted. Stand-in art is painted the first time a picture
-// is shown, inside that frame, and one picture took up to 37 ms on the main thread alone.
+// is shown, and one picture took up to 37 ms on one thread alone.
 #pragma once
 
 #include <atomic>

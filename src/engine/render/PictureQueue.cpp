@@ -1,0 +1,99 @@
+#include "engine/render/PictureQueue.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Engine {
+
+PictureQueue& PictureQueue::Get() {
+    static PictureQueue queue;
+    return queue;
+}
+
+PictureQueue::~PictureQueue() {
+    {
+        const std::scoped_lock lock(_mutex);
+        _isLeaving = true;
+    }
+    _wake.notify_all();
+    if (_thread.joinable())
+        _thread.join();
+}
+
+std::shared_ptr<PictureQueue::Job> PictureQueue::Start(std::function<Bitmap()> paint) {
+    auto job = std::make_shared<Job>();
+    job->_paint = std::move(paint);
+    {
+        const std::scoped_lock lock(_mutex);
+        _queued.push_back(job);
+        if (!_thread.joinable())
+            _thread = std::thread([this] { Work(); });
+    }
+    _wake.notify_one();
+    return job;
+}
+
+bool PictureQueue::IsDone(const Job& job) {
+    const std::scoped_lock lock(_mutex);
+    return job._state == Job::State::Done;
+}
+
+bool PictureQueue::IsPainted(const Job& job) {
+    const std::scoped_lock lock(_mutex);
+    return job._state == Job::State::Done && !job._error;
+}
+
+Bitmap PictureQueue::Finish(Job& job) {
+    std::unique_lock lock(_mutex);
+    if (job._state == Job::State::Queued) {
+        Unqueue(job);
+        lock.unlock();
+        return job._paint();
+    }
+    _done.wait(lock, [&] { return job._state == Job::State::Done; });
+    if (job._error)
+        std::rethrow_exception(job._error);
+    return std::move(job._painting);
+}
+
+void PictureQueue::Drop(Job& job) {
+    std::unique_lock lock(_mutex);
+    if (job._state == Job::State::Queued)
+        return Unqueue(job);
+    _done.wait(lock, [&] { return job._state == Job::State::Done; });
+}
+
+void PictureQueue::Unqueue(const Job& job) {
+    std::erase_if(_queued, [&](const std::shared_ptr<Job>& queued) { return queued.get() == &job; });
+}
+
+void PictureQueue::Work() {
+    for (;;) {
+        std::shared_ptr<Job> job;
+        {
+            std::unique_lock lock(_mutex);
+            _wake.wait(lock, [this] { return _isLeaving || !_queued.empty(); });
+            if (_isLeaving)
+                return;
+            job = std::move(_queued.front());
+            _queued.pop_front();
+            job->_state = Job::State::Painting;
+        }
+        Bitmap painting;
+        std::exception_ptr error;
+        try {
+            painting = job->_paint();
+        } catch (...) {
+            error = std::current_exception();
+        }
+        {
+            const std::scoped_lock lock(_mutex);
+            job->_painting = std::move(painting);
+            job->_error = error;
+            job->_state = Job::State::Done;
+        }
+        _done.notify_all();
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,63 @@
+// Paints pictures on a thread of its own, in the order they were asked for, so that a window's frame need not wait
+// for stand-in art: the frame leaves such a picture out, and a later one shows it once it is painted.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "engine/render/Bitmap.h"
+
+namespace Engine {
+
+class PictureQueue {
+public:
+    class Job;
+
+    // The thread starts with the first job.
+    static PictureQueue& Get();
+    PictureQueue() = default;
+    PictureQueue(const PictureQueue&) = delete;
+    PictureQueue& operator=(const PictureQueue&) = delete;
+    ~PictureQueue();
+
+    // `paint` runs on the queue's thread, so it must touch nothing that another thread changes meanwhile.
+    std::shared_ptr<Job> Start(std::function<Bitmap()> paint);
+    // Done, whether it painted or threw.
+    bool IsDone(const Job& job);
+    bool IsPainted(const Job& job);
+    // The painting, waited for while the thread paints it, or painted here when the thread has not taken it yet.
+    // What the painting threw is thrown here.
+    Bitmap Finish(Job& job);
+    // Takes it off the queue, or waits while the thread paints it, so that nothing it uses is in use once this
+    // returns.
+    void Drop(Job& job);
+
+private:
+    void Work();
+    void Unqueue(const Job& job);
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::condition_variable _done;
+    std::deque<std::shared_ptr<Job>> _queued;
+    bool _isLeaving = false;
+    std::thread _thread;
+};
+
+class PictureQueue::Job {
+    friend class PictureQueue;
+
+    enum class State { Queued, Painting, Done };
+
+    std::function<Bitmap()> _paint;
+    State _state = State::Queued;
+    Bitmap _painting;
+    std::exception_ptr _error;
+};
+
+}  // namespace Engine

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <future>
+#include <thread>
+
+#include "base/Errors.h"
+#include "engine/render/DrawList.h"
+
+namespace Engine {
+namespace {
+
+using namespace std::chrono_literals;
+
+Bitmap Red() {
+    return Bitmap(16, 16, Pixel{255, 0, 0, 255});
+}
+
+// Draws the sprite over the whole of a 32-pixel frame.
+DrawList Drawing(const Sprite& sprite, Unpainted unpainted, SpriteStyle style = {}) {
+    DrawList list;
+    list.Reset({32, 32}, unpainted);
+    list.AddSprite(sprite, {-600, -600, 1200, 1200}, style);
+    return list;
+}
+
+// Draws it in a window's frames until one shows it, as the queue paints it in its own time.
+int FramesUntilShown(const Sprite& sprite, SpriteStyle style = {}) {
+    for (int frame = 1; frame < 500; ++frame) {
+        if (!Drawing(sprite, Unpainted::ShowLater, style).Batches().empty())
+            return frame;
+        std::this_thread::sleep_for(10ms);
+    }
+    return 0;
+}
+
+TEST(PictureQueueTest, AWindowsFrameLeavesOutAPictureUntilAnotherThreadHasPaintedItOnce) {
+    const struct {
+        const char* What;
+        SpriteStyle Style;
+    } cases[] = {{"plain", {}}, {"flashing", {.FlatAmount = 0.5f}}, {"white", {.FlatAmount = 1}}};
+    for (const auto& c : cases) {
+        Atlas atlas(64);
+        std::atomic<int> paints = 0;
+        std::atomic<std::thread::id> painter;
+        const Sprite square("Square", atlas, SpriteLayout{}, [&] {
+            ++paints;
+            painter = std::this_thread::get_id();
+            return Red();
+        });
+        EXPECT_TRUE(Drawing(square, Unpainted::ShowLater, c.Style).Batches().empty()) << c.What;
+        EXPECT_GT(FramesUntilShown(square, c.Style), 0) << c.What;
+        EXPECT_EQ(paints, 1) << c.What;
+        EXPECT_NE(painter.load(), std::this_thread::get_id()) << c.What;
+        const Bitmap shown = Rasterize(Drawing(square, Unpainted::ShowLater, c.Style));
+        const Bitmap paintedAtOnce = Rasterize(Drawing(square, Unpainted::PaintNow, c.Style));
+        EXPECT_TRUE(std::ranges::equal(shown.Pixels(), paintedAtOnce.Pixels()))
+            << c.What << ": the same picture as one painted at once";
+        EXPECT_EQ(paints, 1) << c.What;
+    }
+}
+
+// A frame that is kept, such as a shot of the window, cannot leave the picture out: it takes the painting from the
+// queue, waiting for it if it is under way, and paints it itself if the queue has not begun it.
+TEST(PictureQueueTest, AFrameThatPaintsAtOnceTakesAPaintingTheQueueHasBegunOrPaintsItItself) {
+    Atlas atlas(64);
+    std::promise<void> released;
+    std::shared_future<void> release = released.get_future().share();
+    std::atomic<bool> isBusy = false;
+    std::atomic<int> busyPaints = 0, waitingPaints = 0;
+    const Sprite busy("Busy", atlas, SpriteLayout{}, [&] {
+        ++busyPaints;
+        isBusy = true;
+        release.wait();
+        return Red();
+    });
+    const Sprite waiting("Waiting", atlas, SpriteLayout{}, [&] {
+        ++waitingPaints;
+        return Bitmap(16, 16, Pixel{0, 0, 255, 255});
+    });
+    Drawing(busy, Unpainted::ShowLater);
+    Drawing(waiting, Unpainted::ShowLater);
+    while (!isBusy)
+        std::this_thread::sleep_for(1ms);
+
+    EXPECT_EQ(Rasterize(Drawing(waiting, Unpainted::PaintNow)).At(16, 16), (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(waitingPaints, 1) << "painted here, not left in the queue behind the busy one";
+
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(20ms);
+        released.set_value();
+    });
+    EXPECT_EQ(Rasterize(Drawing(busy, Unpainted::PaintNow)).At(16, 16), (Pixel{255, 0, 0, 255}));
+    releaser.join();
+    EXPECT_EQ(busyPaints, 1) << "waited for, not painted twice";
+    EXPECT_EQ(waitingPaints, 1);
+}
+
+// Its paint may use what belongs to whoever made the sprite, so nothing of it may run once the sprite is gone.
+TEST(PictureQueueTest, ASpriteThatGoesTakesItsPaintingOffTheQueueOrWaitsForIt) {
+    Atlas atlas(64);
+    std::promise<void> released;
+    std::shared_future<void> release = released.get_future().share();
+    std::atomic<bool> isBusy = false, isBusyDone = false;
+    std::atomic<int> queuedPaints = 0;
+    std::deque<Sprite> sprites;
+    sprites.emplace_back("Busy", atlas, SpriteLayout{}, [&] {
+        isBusy = true;
+        release.wait();
+        std::this_thread::sleep_for(20ms);
+        isBusyDone = true;
+        return Red();
+    });
+    sprites.emplace_back("Queued", atlas, SpriteLayout{}, [&] {
+        ++queuedPaints;
+        return Red();
+    });
+    Drawing(sprites[0], Unpainted::ShowLater);
+    Drawing(sprites[1], Unpainted::ShowLater);
+    while (!isBusy)
+        std::this_thread::sleep_for(1ms);
+
+    sprites.pop_back();
+    released.set_value();
+    sprites.pop_back();
+    EXPECT_TRUE(isBusyDone) << "the sprite went only once its painting was done";
+    std::this_thread::sleep_for(30ms);
+    EXPECT_EQ(queuedPaints, 0);
+}
+
+// What a painting throws on the queue's thread comes out of the drawing that would have painted it, as it does where
+// pictures are painted at once, and again at the next try.
+TEST(PictureQueueTest, APaintingThatFailsOnTheQueueFailsTheNextDrawingOfItsPicture) {
+    Atlas atlas(64);
+    std::atomic<int> paints = 0;
+    const Sprite broken("Broken", atlas, SpriteLayout{}, [&]() -> Bitmap {
+        ++paints;
+        throw DataErrorException("no such picture");
+    });
+    Drawing(broken, Unpainted::ShowLater);
+    while (paints == 0)
+        std::this_thread::sleep_for(1ms);
+    std::this_thread::sleep_for(20ms);
+    DrawList list;
+    list.Reset({32, 32}, Unpainted::ShowLater);
+    EXPECT_THROW(list.AddSprite(broken, {-600, -600, 1200, 1200}), DataErrorException);
+    EXPECT_THROW(Drawing(broken, Unpainted::PaintNow), DataErrorException);
+    EXPECT_EQ(paints, 2);
+}
+
+}  // namespace
+}  // namespace Engine
