@@ -366,7 +366,8 @@ struct WindowHost::Window {
             return;
         List.Reset(Pixels(), Unpainted::ShowLater);
         app.Draw(List);
-        Show(List);
+        if (!List.IsUnfinished())
+            Show(List);
     }
 
     void Paint(const DrawList& list) {

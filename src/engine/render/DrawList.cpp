@@ -85,6 +85,7 @@ void DrawList::Reset(Viewport viewport, Unpainted unpainted) {
         Sprite::KeepFinishedPaintings();
     _viewport = viewport;
     _unpainted = unpainted;
+    _isUnfinished = false;
     _opacity = 1;
     _vertices.clear();
     _indices.clear();

@@ -102,6 +102,10 @@ public:
     bool IsVisible(const Rect& rect) const;
     // False when the sprite is to be left out of this frame, as its full picture is not painted yet.
     bool IsReady(const Sprite& sprite) const;
+    // A frame that lacks what the rest stands on, such as the floor of the world: a window goes on showing the frame
+    // before until one is whole.
+    void MarkUnfinished() { _isUnfinished = true; }
+    bool IsUnfinished() const { return _isUnfinished; }
 
     void AddRect(const Rect& rect, Color color, BlendMode blend = BlendMode::Normal);
     // Smooth-edged and needing no sprite. A radius past half the shorter side gives a pill or a disc.
@@ -134,6 +138,7 @@ private:
 
     Viewport _viewport;
     Unpainted _unpainted = Unpainted::PaintNow;
+    bool _isUnfinished = false;
     Transform2D _toCanvas;
     Transform2D _toOutput;
     float _opacity = 1;

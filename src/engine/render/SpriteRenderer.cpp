@@ -82,7 +82,7 @@ void FloorRenderer::Draw(DrawList& list) const {
 
 void FloorRenderer::DrawTiles(DrawList& list, const Rect& area) const {
     if (!list.IsReady(*GetSprite()))
-        return;
+        return list.MarkUnfinished();
     list.PushClip(Rect::FromCenter({}, Size()));
     ForEachCell(area, GetSprite()->Size(),
                 [&](int, int, const Rect& cell) { list.AddQuad(GetSprite()->Region(), cell, GetColor()); });

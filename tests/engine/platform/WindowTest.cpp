@@ -147,12 +147,15 @@ public:
     void Draw(DrawList& list) override {
         for (int i = 0; i < Shown; ++i)
             list.AddSprite(_squares[i], {-450 + 320.0f * i, -100, 260, 260});
+        if (IsUnfinished)
+            list.MarkUnfinished();
     }
     bool WantsToQuit() const override { return false; }
     const Sprite& Square(int i) const { return _squares[i]; }
 
     int Paints = 0;
     int Shown = 3;
+    bool IsUnfinished = false;
 
 private:
     Atlas _atlas;
@@ -223,6 +226,32 @@ TEST(WindowHost, DrawnByTheRasteriserShowsWhatAPictureWithoutAWindowShows) {
     EXPECT_TRUE(app.Square(0).Region().Source->HasPixels()) << "there is no card to hold them";
     const Vec2 red = host.Pixels().ToOutput({-450 + 130, 30});
     EXPECT_EQ(shown.At(static_cast<int>(red.X), static_cast<int>(red.Y)), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(app.Paints, 3);
+}
+
+// A frame that lacks its floor is not shown: the window keeps the one before. The pictures that a frame leaves out
+// come in a later one.
+TEST(WindowHost, GoesOnShowingTheFrameBeforeWhileAFrameIsUnfinished) {
+    if (!CanOpenWindows())
+        GTEST_SKIP() << "needs a display and xdotool";
+    WindowHost host({.Title = "Vexel unfinished", .Width = 540, .Height = 960, .Drawing = WindowDrawing::Rasteriser});
+    SquaresApp app;
+    app.Shown = 1;
+    host.Capture(app);
+    host.Show(app);
+    ASSERT_EQ(host.LastPaint().Triangles, 2);
+
+    app.Shown = 0;
+    app.IsUnfinished = true;
+    host.Show(app);
+    EXPECT_EQ(host.LastPaint().Triangles, 2) << "not painted";
+    app.Shown = 3;
+    app.IsUnfinished = false;
+    for (int frame = 0; frame < 500 && host.LastPaint().Triangles < 6; ++frame) {
+        DesktopHand::Pause(0.01f);
+        host.Show(app);
+    }
+    EXPECT_EQ(host.LastPaint().Triangles, 6);
     EXPECT_EQ(app.Paints, 3);
 }
 

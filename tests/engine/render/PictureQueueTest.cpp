@@ -8,7 +8,10 @@
 #include <thread>
 
 #include "base/Errors.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/support/WorldTest.h"
 
 namespace Engine {
 namespace {
@@ -149,6 +152,34 @@ TEST(PictureQueueTest, APaintingThatFailsOnTheQueueFailsTheNextDrawingOfItsPictu
     EXPECT_THROW(list.AddSprite(broken, {-600, -600, 1200, 1200}), DataErrorException);
     EXPECT_THROW(Drawing(broken, Unpainted::PaintNow), DataErrorException);
     EXPECT_EQ(paints, 2);
+}
+
+// A world drawn without its floor would flash the camera's background, so a window goes on showing the frame before.
+class PictureQueueWorldTest : public WorldTest {};
+
+TEST_F(PictureQueueWorldTest, AWorldWhoseFloorIsNotPaintedYetIsAnUnfinishedFrame) {
+    Node::Create("Camera").AddComponent<Camera>();
+    Atlas atlas(64);
+    std::atomic<int> paints = 0;
+    const Sprite tile("Tile", atlas, SpriteLayout{}, [&] {
+        ++paints;
+        return Bitmap(16, 16, Pixel{0, 255, 0, 255});
+    });
+    Node::Create("Floor").AddComponent<FloorRenderer>(&tile);
+    DrawList list;
+    const auto draw = [&](Unpainted unpainted) {
+        list.Reset({54, 96}, unpainted);
+        DrawWorld(list);
+    };
+    draw(Unpainted::ShowLater);
+    EXPECT_TRUE(list.IsUnfinished());
+    for (int frame = 0; frame < 500 && list.IsUnfinished(); ++frame) {
+        std::this_thread::sleep_for(10ms);
+        draw(Unpainted::ShowLater);
+    }
+    EXPECT_FALSE(list.IsUnfinished()) << "whole once the tile is painted";
+    EXPECT_EQ(Rasterize(list).At(27, 48), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(paints, 1);
 }
 
 }  // namespace
