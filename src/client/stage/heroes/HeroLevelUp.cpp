@@ -7,6 +7,7 @@
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/runtime/Stage.h"
 #include "shared/static_data/GameConstants.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
 
 namespace Vexel {
 
@@ -99,13 +100,20 @@ void PlayerCharacter::AcquireOrUpgradeSkill(Shared::SkillId skillId, Stage& stag
     if (!_skills)
         return;
     _skills->AcquireOrUpgradeSkill(skillId, *this, stage);
-    if (_skills->GetSkillLevel(skillId) == Shared::GameConstants::SKILL_TRANSCENDENT_LEVEL)
-        DisplaySpeechBubble(stage, Shared::HeroSpeechEventType::SkillTranscend);
+    SayIfBasicSkillTranscended(stage, skillId);
 }
 
 void PlayerCharacter::ForceAcquireSkill(Shared::SkillId skillId, int level, Stage& stage) {
-    if (_skills)
-        _skills->ForceAcquireSkill(skillId, level, *this, stage);
+    if (!_skills)
+        return;
+    _skills->ForceAcquireSkill(skillId, level, *this, stage);
+    SayIfBasicSkillTranscended(stage, skillId);
+}
+
+void PlayerCharacter::SayIfBasicSkillTranscended(Stage& stage, Shared::SkillId skillId) {
+    if (_staticData && skillId == _staticData->BasicSkill &&
+        _skills->GetSkillLevel(skillId) >= Shared::GameConstants::SKILL_TRANSCENDENT_LEVEL)
+        DisplaySpeechBubble(stage, Shared::HeroSpeechEventType::SkillTranscend);
 }
 
 void PlayerCharacter::IncreaseSkillRefreshChances(int amount) {

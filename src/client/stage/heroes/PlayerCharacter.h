@@ -255,6 +255,8 @@ private:
     void OnEnterredIntoStageReconnect(Stage& stage, const ResumedHeroProgress& progress);
     // The extra skill choice that an evolution gives at the start of a run.
     void OfferLetsBringThisTooAfterEntry(Stage& stage);
+    // The hero speaks when its own basic skill transcends.
+    void SayIfBasicSkillTranscended(Stage& stage, Shared::SkillId skillId);
     void PutBackEnterEffect();
     void AcquireItemsInReach(Stage& stage);
     void UpdateSummonedUnits(Stage& stage, float now);

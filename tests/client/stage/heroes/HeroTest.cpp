@@ -13,6 +13,7 @@
 #include "client/stage/heroes/LevelCalculator.h"
 #include "client/stage/heroes/PCAIController.h"
 #include "client/stage/heroes/PCAnimationController.h"
+#include "client/stage/heroes/SpeechBubble.h"
 #include "client/stage/objects/SmallStageVisuals.h"
 #include "client/stage/runtime/StageCallbacks.h"
 #include "client/stage/skills/SkillSet.h"
@@ -21,6 +22,7 @@
 #include "engine/render/AnimatedRenderers.h"
 #include "engine/scene/GameTime.h"
 #include "shared/game_logic/AvatarLogic.h"
+#include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/heroes/ExpTable.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
@@ -501,6 +503,48 @@ TEST_F(HeroSkillsTest, AResumedRunHoldingTheKitsWatchTakesItBackWithoutARefusal)
     EXPECT_EQ(hero.Skills()->GetSkillLevel(Shared::SkillId::LaserDrone), 1);
     EXPECT_TRUE(hero.SkillDeck().ContainsSkill(Shared::SkillId::LaserDrone));
     EXPECT_EQ(Shared::SampleDataLog().Errors(), Lines{});
+    hero.OnExitingFromStage(*TheStage);
+}
+
+// The hero says its line when its own basic skill transcends, however the level came; another skill's does not.
+TEST_F(HeroSkillsTest, TheHeroSpeaksWhenItsBasicSkillTranscendsAndNotForAnotherSkill) {
+    namespace GameConstants = Shared::GameConstants;
+    PlayerCharacter& hero = TheStage->CreatePlayerCharacter(Loadout());
+    hero.GetNode().SetActive(true);
+    hero.OnEnterredIntoStage(*TheStage);
+    const Shared::StaticDataRepository& data = Shared::SampleData();
+    const Shared::SkillId basic = hero.StaticData().BasicSkill;
+    const Shared::SkillId partner = data.Skills().Get({basic, GameConstants::SKILL_MAX_LEVEL}).TranscendCondition;
+    const auto lines =
+        data.Heroes().GetHeroSpeechStaticData(hero.DisguiseKitId(), Shared::HeroSpeechEventType::SkillTranscend);
+    ASSERT_EQ(lines.size(), 1u);
+    Shared::SkillId other = Shared::SkillId::Invalid;
+    for (const auto& [key, row] : data.Skills().Skills())
+        if (key.Id != basic && key.Level == GameConstants::SKILL_TRANSCENDENT_LEVEL &&
+            data.Skills().GetSkillType(key.Id) == Shared::SkillType::Active &&
+            SkillSet::HasSkillClass(key.Id, key.Level) && !row.HeroBasicSkillOwner) {
+            other = key.Id;
+            break;
+        }
+    ASSERT_NE(other, Shared::SkillId::Invalid);
+    ASSERT_NE(partner, Shared::SkillId::Invalid);
+
+    const auto saysAfter = [&](const std::function<void()>& act) {
+        hero.DisplaySpeechBubble(std::string("..."));
+        act();
+        RunFor(0.6f);  // typed out
+        return hero.GetSpeechBubble()->SpeechText() == lines.front().SpeechText;
+    };
+    EXPECT_FALSE(saysAfter([&] { hero.ForceAcquireSkill(basic, GameConstants::SKILL_MAX_LEVEL, *TheStage); }));
+    EXPECT_FALSE(saysAfter([&] { hero.ForceAcquireSkill(other, GameConstants::SKILL_TRANSCENDENT_LEVEL, *TheStage); }));
+    EXPECT_TRUE(saysAfter([&] {
+        hero.ForceAcquireSkill(partner, 1, *TheStage);
+        hero.AcquireOrUpgradeSkill(basic, *TheStage);
+    }));
+    ASSERT_EQ(hero.Skills()->GetSkillLevel(basic), GameConstants::SKILL_TRANSCENDENT_LEVEL);
+    // Set back and then straight to the top, as a resumed run takes it back.
+    EXPECT_FALSE(saysAfter([&] { hero.ForceAcquireSkill(basic, GameConstants::SKILL_MAX_LEVEL, *TheStage); }));
+    EXPECT_TRUE(saysAfter([&] { hero.ForceAcquireSkill(basic, GameConstants::SKILL_TRANSCENDENT_LEVEL, *TheStage); }));
     hero.OnExitingFromStage(*TheStage);
 }
 
