@@ -95,9 +95,10 @@ void LogPlayerDead(const StageAnalyticsRun& run, Stage& stage) {
     PlayerCharacter* hero = stage.PC();
     if (!analytics || !hero || (run.Type != StageType::Chapter && run.Type != StageType::ChapterChallenge))
         return;
+    // Every monster around, those dying with the hero too.
     std::vector<Character*> near;
-    stage.FindAliveCharactersInArea(AllianceType::Monsters, CircularTargetArea{hero->Pos(), DeathSurroundingRadius},
-                                    near);
+    stage.FindCharactersInArea(AllianceType::Monsters, CircularTargetArea{hero->Pos(), DeathSurroundingRadius}, {},
+                               near);
     const bool isBoss = std::ranges::any_of(near, [](const Character* c) { return c->IsBoss(); });
     const bool isElite = std::ranges::any_of(near, [](const Character* c) { return c->IsElite(); });
     const int playedSeconds = static_cast<int>(stage.StageRunningTime());
