@@ -10,6 +10,7 @@
 #include "client/stage/conditional_effects/ConditionalEffectManager.h"
 #include "client/stage/heroes/HPBuffer.h"
 #include "client/stage/heroes/LevelCalculator.h"
+#include "client/stage/heroes/PCAnimationController.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/runtime/Stage.h"
 #include "client/stage/skills/SkillSet.h"
@@ -92,6 +93,9 @@ void PlayerCharacter::InitializeCommonResources(Stage& stage, const HeroLoadout&
     _gold = 0;
     _gem = 0;
     AnimationController().PlayIdleAttackActionInfinitely();
+    _aimTarget = nullptr;
+    if (PCAnimationController* animator = HeroAnimator())
+        animator->EndAiming();
     AcquiredRandomEquipmentElement = AcquiredMainHeroElement = AcquiredSubHeroElement = 0;
     AcquiredTemporarySpaceCoin = AcquiredStarCores = 0;
     IsRuneTrapBombLayOnSide = false;

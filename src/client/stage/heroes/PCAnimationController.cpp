@@ -297,6 +297,7 @@ void PCAnimationController::PlayHeal(float healDuration) {
 
 void PCAnimationController::UpdateBodyDirectionByMoveDirection(Vec2 moveDir) {
     Rig& body = *_body;
+    const float wasScaleX = body.ScaleX;
     const bool wasBackward = _isMovingBackward;
     const bool facesMovement = !_aimBone || (!_isAiming && GameTime::Now() - _lastAimingEndAt > AimFacingHold);
     if (facesMovement) {
@@ -306,6 +307,9 @@ void PCAnimationController::UpdateBodyDirectionByMoveDirection(Vec2 moveDir) {
         body.ScaleX = _isAimingToLeft ? 1 : -1;
         _isMovingBackward = _isAimingToLeft != (moveDir.X <= 0);
     }
+    // The bone lives in the rig's unmirrored space, so a turn would swing the arms to the other side of the aim.
+    if (_aimBone && _isAiming && body.ScaleX != wasScaleX)
+        _aimBone->SetWorldPosition(_targetWorldPosition);
     if (wasBackward != _isMovingBackward && _moveVector != Vec2{} && IsPlayingMovement())
         PlayMoveInfinitely(_moveVector);
 }

@@ -222,6 +222,9 @@ void PlayerCharacter::UpdateLogic(Stage& stage) {
     const CharacterActionController& action = Action();
     if (action.IsStunned() || action.IsDead() || action.IsAppearing())
         return;
+    if (const Character* target = _aimTarget.Get())
+        if (PCAnimationController* animator = HeroAnimator())
+            animator->UpdateAimBoneToTargetWorldPosition(target->Pos());
     if (_isAbleToAcquireItem)
         AcquireItemsInReach(stage);
     if (!_isAIPC) {
@@ -309,6 +312,7 @@ void PlayerCharacter::AcquireItemsInReach(Stage& stage) {
 }
 
 void PlayerCharacter::PuttingBackToPool() {
+    _aimTarget = nullptr;
     _resumedProgress.reset();
     ClearSummonedUnits();
     DestroyHologram();
@@ -553,6 +557,36 @@ Character* PlayerCharacter::FindBasicAttackTarget(Stage& stage, float effectiveR
     }
     _previousTarget = nullptr;
     return nullptr;
+}
+
+PCAnimationController* PlayerCharacter::HeroAnimator() const {
+    return dynamic_cast<PCAnimationController*>(&AnimationController());
+}
+
+void PlayerCharacter::BeginAiming(Character& target) {
+    if (_aimTarget.Get() == &target)
+        return;
+    _aimTarget = &target;
+    if (PCAnimationController* animator = HeroAnimator()) {
+        animator->BeginAiming(target.Pos());
+        animator->UpdateBodyDirectionByMoveDirection(MoveDir);
+    }
+}
+
+void PlayerCharacter::BeginAiming(const IStageBreakableItem& target) {
+    if (PCAnimationController* animator = HeroAnimator())
+        animator->BeginAiming(target.Position());
+}
+
+void PlayerCharacter::ForceSetAimPosition(Vec2 position) {
+    if (PCAnimationController* animator = HeroAnimator())
+        animator->UpdateAimBoneToTargetWorldPosition(position);
+}
+
+void PlayerCharacter::EndAiming() {
+    _aimTarget = nullptr;
+    if (PCAnimationController* animator = HeroAnimator())
+        animator->EndAiming();
 }
 
 IStageBreakableItem* PlayerCharacter::FindClosestBreakableItemObjectExceptFence(Stage& stage,

@@ -42,6 +42,7 @@ class IStageBreakableItem;
 class LevelCalculator;
 class PlayerCharacterStatCalculators;
 class PlayerCharacterController;
+class PCAnimationController;
 
 VEXEL_ENUM(EntryStatus, NotEntered = 0, Entering, Entered, Exited);
 
@@ -213,6 +214,14 @@ public:
     Character* FindBasicAttackTarget(Stage& stage, float effectiveRange);
     IStageBreakableItem* FindClosestBreakableItemObjectExceptFence(Stage& stage, float effectiveRange) const;
 
+    // Aiming: the arms point at what the hero aims at while the legs go their own way. A character is followed every
+    // frame until the aim ends; a breakable object or a point is aimed at once.
+    void BeginAiming(Character& target);
+    void BeginAiming(const IStageBreakableItem& target);
+    void ForceSetAimPosition(Vec2 position);
+    void EndAiming();
+    Character* AimTarget() const { return _aimTarget.Get(); }
+
     // The image left at the hero's post until it enters; gone on entry.
     void CreateHologram(Stage& stage, std::function<Vec2()> getUserPlayerCharacterPosition);
     void DestroyHologram();
@@ -257,6 +266,8 @@ private:
     void OfferLetsBringThisTooAfterEntry(Stage& stage);
     // The hero speaks when its own basic skill transcends.
     void SayIfBasicSkillTranscended(Stage& stage, Shared::SkillId skillId);
+    // None for a hero drawn without a rig.
+    PCAnimationController* HeroAnimator() const;
     void PutBackEnterEffect();
     void AcquireItemsInReach(Stage& stage);
     void UpdateSummonedUnits(Stage& stage, float now);
@@ -307,6 +318,7 @@ private:
     Handle<StarCoreDisplayer> _starCoreDisplayer;
     Handle<Character> _previousTarget;
     float _targetChangedAt = 0;
+    Handle<Character> _aimTarget;
     // Held from set-up to entry for a resumed run.
     std::optional<ResumedHeroProgress> _resumedProgress;
 };

@@ -175,6 +175,44 @@ TEST_F(HeroTest, AnAttackRunsIntoTheNextInAFewMillisecondsAndTheArmsGlideBackAft
     EXPECT_NEAR(Distance(at(0.95f), idle), 0, 1e-4f);
 }
 
+// A character aimed at is followed by the arms every frame while the legs go their own way; a point or an object is
+// aimed at once. Once the aim ends the arms no longer follow and glide back.
+TEST_F(HeroTest, TheArmsFollowACharacterAimedAtUntilTheAimEnds) {
+    PlayerCharacter& hero = SpawnHero();
+    TestMonster& monster = SpawnMonster({-6, 3}, {.MaxHP = 100000});
+    auto& animator = static_cast<PCAnimationController&>(hero.AnimationController());
+    Rig& body = *hero.Body().FindComponent<Rig>();
+    RigBone& aim = *body.FindBone("aim");
+    const auto aimedAt = [&aim](Vec2 point) { return Distance(aim.WorldPosition(), point) < 1e-3f; };
+
+    hero.BeginAiming(monster);
+    EXPECT_EQ(hero.AimTarget(), &monster);
+    EXPECT_TRUE(animator.IsAiming());
+    EXPECT_TRUE(aimedAt(monster.Pos()));
+    EXPECT_FLOAT_EQ(body.ScaleX, 1) << "turned to the aim on the left";
+    monster.GetNode().SetPosition({-4, -5});
+    Step();
+    EXPECT_TRUE(aimedAt(monster.Pos())) << "followed as it moves";
+
+    // Turning to an aim on the other side keeps the arms on it.
+    hero.ForceSetAimPosition({7, 1});
+    EXPECT_TRUE(aimedAt({7, 1}));
+    animator.UpdateBodyDirectionByMoveDirection({-1, 0});
+    EXPECT_FLOAT_EQ(body.ScaleX, -1);
+    EXPECT_TRUE(aimedAt({7, 1}));
+
+    hero.EndAiming();
+    EXPECT_EQ(hero.AimTarget(), nullptr);
+    EXPECT_FALSE(animator.IsAiming());
+    const Vec2 lastAim = aim.LocalPosition;
+    monster.GetNode().SetPosition({-8, 0});
+    Step();
+    EXPECT_EQ(aim.LocalPosition, lastAim);
+    RunFor(1);
+    EXPECT_EQ(aim.LocalPosition, aim.SetupPosition());
+    EXPECT_EQ(Logger.Lines(LogLevel::Warn), Lines{}) << "no aim update outside an aim";
+}
+
 TEST_F(HeroTest, DamagePerSecondIsWhatTheHeroDealtOverFiveSecondsWithTheBestKept) {
     PlayerCharacter& hero = SpawnHero();
     TestMonster& monster = SpawnMonster({2, 0}, {.MaxHP = 100000});
@@ -546,6 +584,21 @@ TEST_F(HeroSkillsTest, TheHeroSpeaksWhenItsBasicSkillTranscendsAndNotForAnotherS
     EXPECT_FALSE(saysAfter([&] { hero.ForceAcquireSkill(basic, GameConstants::SKILL_MAX_LEVEL, *TheStage); }));
     EXPECT_TRUE(saysAfter([&] { hero.ForceAcquireSkill(basic, GameConstants::SKILL_TRANSCENDENT_LEVEL, *TheStage); }));
     hero.OnExitingFromStage(*TheStage);
+}
+
+// A pooled hero's next use starts with no aim.
+TEST_F(HeroSetupTest, AHerosNextUseStartsWithNoAim) {
+    PlayerCharacter& hero = TheStage->CreatePlayerCharacter(Loadout());
+    hero.GetNode().SetActive(true);
+    hero.OnEnterredIntoStage(*TheStage);
+    TestMonster& monster = SpawnMonster({3, 0});
+    hero.BeginAiming(monster);
+    auto& animator = static_cast<PCAnimationController&>(hero.AnimationController());
+    ASSERT_TRUE(animator.IsAiming());
+    hero.OnExitingFromStage(*TheStage);
+    hero.InitializePlayerCharacter(*TheStage, Loadout());
+    EXPECT_EQ(hero.AimTarget(), nullptr);
+    EXPECT_FALSE(animator.IsAiming());
 }
 
 // The stage measures the hero's element against its own; raids and laboratories count elements for nothing.
