@@ -151,10 +151,12 @@ void BossSkill::RunDue(Stage& stage, float deltaTime, float now) {
 
 std::unique_ptr<ActionBase> BossSkill::End(Stage* stage) {
     // Steps held back while the target was down are lost at the end, as they should be; so is a step due at the
-    // very end, which runs only when the last frame comes strictly after it. Anything later was written wrong.
+    // very end, which runs only when the last frame comes strictly after it, and one that said it may come too late.
+    // Anything else later was written wrong.
     static constexpr float SameMoment = 1e-4f;
-    const auto late =
-        std::ranges::find_if(_steps, [this](const Pending& step) { return step.At > EndAt() + SameMoment; });
+    const auto late = std::ranges::find_if(_steps, [this](const Pending& step) {
+        return step.IfLate == LateStep::Reported && step.At > EndAt() + SameMoment;
+    });
     if (late != _steps.end() && !_heldBack)
         Log::I().Error(Format("{0}: a step at {1} s comes after the skill's end at {2} s.", _definition.Name,
                               late->At - _start, EndAt() - _start));
@@ -263,24 +265,24 @@ Span BossSkill::Wait(float seconds) {
 
 // Steps
 
-void BossSkill::Add(float moment, bool strict, Step step) {
-    AddInOrder(moment, strict, _nextOrder++, std::move(step));
+void BossSkill::Add(float moment, bool strict, Step step, LateStep late) {
+    AddInOrder(moment, strict, _nextOrder++, late, std::move(step));
 }
 
-void BossSkill::AddInOrder(float moment, bool strict, std::uint64_t order, Step step) {
+void BossSkill::AddInOrder(float moment, bool strict, std::uint64_t order, LateStep late, Step step) {
     const auto after = std::upper_bound(_steps.begin(), _steps.end(), std::pair{moment, order},
                                         [](const std::pair<float, std::uint64_t>& key, const Pending& p) {
                                             return key.first < p.At || (key.first == p.At && key.second < p.Order);
                                         });
-    _steps.insert(after, Pending{moment, strict, order, std::move(step)});
+    _steps.insert(after, Pending{moment, strict, order, late, std::move(step)});
 }
 
-void BossSkill::At(float moment, Step step) {
-    Add(moment, false, std::move(step));
+void BossSkill::At(float moment, Step step, LateStep late) {
+    Add(moment, false, std::move(step), late);
 }
 
-void BossSkill::After(float moment, Step step) {
-    Add(moment, true, std::move(step));
+void BossSkill::After(float moment, Step step, LateStep late) {
+    Add(moment, true, std::move(step), late);
 }
 
 int PeriodicCount(float duration, float period) {
@@ -314,7 +316,7 @@ void BossSkill::Times(const Repeat& repeat, IndexedStep step) {
                 moment = now;
                 strict = true;
             }
-            Skill->AddInOrder(moment, strict, Order, [next = *this, index](Cast& cast) {
+            Skill->AddInOrder(moment, strict, Order, Plan.IfLate, [next = *this, index](Cast& cast) {
                 (*next.Run)(cast, index);
                 next.Schedule(index + 1, cast.Now);
             });
@@ -330,7 +332,8 @@ void BossSkill::Every(const Periodic& periodic, IndexedStep step) {
     Times({.First = periodic.First,
            .Count = PeriodicCount(periodic.Duration, periodic.Period),
            .Period = periodic.Period,
-           .Strict = periodic.Strict},
+           .Strict = periodic.Strict,
+           .IfLate = periodic.IfLate},
           std::move(step));
 }
 
@@ -351,10 +354,11 @@ void BossSkill::During(const Window& window, Step step) {
     });
 }
 
-void BossSkill::AtEachHit(const Span& span, IndexedStep step) {
+void BossSkill::AtEachHit(const Span& span, IndexedStep step, LateStep late) {
     auto shared = std::make_shared<IndexedStep>(std::move(step));
     for (int i = 0; i < span.Loops; ++i)
-        After(span.Hit(i), [shared, i](Cast& cast) { (*shared)(cast, i); });
+        After(
+            span.Hit(i), [shared, i](Cast& cast) { (*shared)(cast, i); }, late);
 }
 
 void BossSkill::OnFinish(Step step) {

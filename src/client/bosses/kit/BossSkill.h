@@ -189,6 +189,11 @@ struct DashSpan : Span {
     std::shared_ptr<const Vec2> Direction;
 };
 
+// What a step that comes due after the skill's end says of the skill. Mostly that it was written wrong, which is
+// reported. But some skills time a step by one clip and their end by others, so that with long enough clips the step
+// falls past the end, where it is dropped like any step still pending; such a step says so, and goes quietly.
+enum class LateStep { Reported, Dropped };
+
 struct SkillDefinition;
 
 class BossSkill final : public ActionBase {
@@ -238,8 +243,8 @@ public:
     // Steps. `At` runs in the first frame at or past the moment, as the actions that poll their moments do; `After`
     // in the first frame past it, as a timeline's one-off steps do. Steps with equal moments run in the order they
     // were added, and may add steps.
-    void At(float moment, Step step);
-    void After(float moment, Step step);
+    void At(float moment, Step step, LateStep late = LateStep::Reported);
+    void After(float moment, Step step, LateStep late = LateStep::Reported);
     struct Repeat {
         float First = 0;
         int Count = 1;
@@ -247,6 +252,7 @@ public:
         bool Strict = false;
         // At most one run a frame: a run that a long frame passed over comes in the next frame, and none is dropped.
         bool OnePerFrame = false;
+        LateStep IfLate = LateStep::Reported;
     };
     void Times(const Repeat& repeat, IndexedStep step);
     // From the first moment every period up to the duration, the end included: the runs are counted by index, as
@@ -256,6 +262,7 @@ public:
         float Duration = 0;
         float Period = 0;
         bool Strict = true;
+        LateStep IfLate = LateStep::Reported;
     };
     void Every(const Periodic& periodic, IndexedStep step);
     // A period worked out from clip lengths, such as the rest of a clip shared among its volleys: the period while it
@@ -273,7 +280,7 @@ public:
     };
     void During(const Window& window, Step step);
     // At the hit of each loop of the span.
-    void AtEachHit(const Span& span, IndexedStep step);
+    void AtEachHit(const Span& span, IndexedStep step, LateStep late = LateStep::Reported);
     // Only when the skill runs its whole length: never on an interruption.
     void OnFinish(Step step);
 
@@ -317,6 +324,7 @@ private:
         bool Strict;
         // Ties run by this: the order in which the step, or the repeat it belongs to, was planned.
         std::uint64_t Order;
+        LateStep IfLate;
         Step Run;
     };
     struct Running {
@@ -324,8 +332,8 @@ private:
         Step Run;
     };
 
-    void Add(float moment, bool strict, Step step);
-    void AddInOrder(float moment, bool strict, std::uint64_t order, Step step);
+    void Add(float moment, bool strict, Step step, LateStep late = LateStep::Reported);
+    void AddInOrder(float moment, bool strict, std::uint64_t order, LateStep late, Step step);
     const Engine::RigClip* Find(std::string_view clip) const;
     Span Append(const Engine::RigClip* clip, bool loop, float seconds, int loops, float period, float playFor);
     void RunDue(Stage& stage, float deltaTime, float now);

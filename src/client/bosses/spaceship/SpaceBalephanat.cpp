@@ -97,13 +97,14 @@ void StampWithRaysOfExplosions(Cast& cast) {
                  .ExplosionParticleScale = EXPLOSION_ATTACK_RADIUS});
 }
 
-// The stamp comes as long after the second run's start as its clip lasts, whatever the run's own time.
+// The stamp comes as long after the second run's start as its clip lasts, whatever the run's own time: a run clip
+// longer than the run and the close together puts it past the skill's end, and there is no stamp.
 void Spaceship_Boss_BalephanatHardMultiDashAction(BossSkill& skill) {
     static constexpr float DASH_SPEED = 20, DASH_DURATION = 0.5f;
     DoubleDash(skill, DASH_SPEED, DASH_DURATION, false);
     const float stampAt =
         skill.Cursor() - skill.Measure("skill01_end") - DASH_DURATION + skill.Measure("skill01_dash02");
-    skill.After(stampAt, StampWithRaysOfExplosions);
+    skill.After(stampAt, StampWithRaysOfExplosions, LateStep::Dropped);
 }
 
 void Spaceship_Boss_BalephanatHardParabolicPoisonObjectAction(BossSkill& skill) {

@@ -105,10 +105,14 @@ void SpiralRings(BossSkill& skill, const SpiralRingsRecord& rings) {
     if (!rings.CountsTheWait)
         skill.SetLength(skill.Cursor() - skill.Start() - wait.Length());
     auto fired = std::make_shared<int>(0);
-    skill.AtEachHit(attack, [ring, fired](Cast& cast, int) {
-        const bool mirrored = (*fired)++ % 2 == 1;
-        FireSpiralRing(cast, ring, cast.Center(), mirrored, cast.SpecialAttack() * DAMAGE_COEFFICIENT);
-    });
+    // Without the wait in its length the skill may end before the last rings, which then never come.
+    skill.AtEachHit(
+        attack,
+        [ring, fired](Cast& cast, int) {
+            const bool mirrored = (*fired)++ % 2 == 1;
+            FireSpiralRing(cast, ring, cast.Center(), mirrored, cast.SpecialAttack() * DAMAGE_COEFFICIENT);
+        },
+        rings.CountsTheWait ? LateStep::Reported : LateStep::Dropped);
 }
 
 void LobPoisonBalls(BossSkill& skill, const char* swing) {
@@ -186,8 +190,10 @@ void RockStream(BossSkill& skill, const VolleyClips& clips, const RockRain& rain
     const float hit = skill.MeasureHit(clips.Attack);
     skill.Loop(clips.Attack, delay * static_cast<float>(rain.Amount));
     skill.Play(clips.End);
-    skill.Times({.First = ready.End + hit, .Count = rain.Amount, .Period = delay, .Strict = true},
-                [rain](Cast& cast, int) { DropRock(cast, rain); });
+    // A hit later than the delay and the end clip together puts the last rocks past the skill's end.
+    skill.Times(
+        {.First = ready.End + hit, .Count = rain.Amount, .Period = delay, .Strict = true, .IfLate = LateStep::Dropped},
+        [rain](Cast& cast, int) { DropRock(cast, rain); });
 }
 
 void CallWavesOfExplosions(BossSkill& skill, const SummonChain& clips, std::function<void(Cast& cast, int wave)> wave) {

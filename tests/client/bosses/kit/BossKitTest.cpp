@@ -242,6 +242,49 @@ TEST_F(BossKitTest, AStepLaterThanTheSkillsEndIsReported) {
     EXPECT_EQ(TakeStageErrors(), std::vector<std::string>{"Late: a step at 2 s comes after the skill's end at 1 s."});
 }
 
+// Steps that long clips may push past the end, of every kind, beside one written wrong.
+void StepsThatMayComeTooLate(BossSkill& skill) {
+    const float t = skill.Start();
+    skill.SetLength(1);
+    skill.After(
+        t + 0.5f, [](Cast&) { Note("in time"); }, LateStep::Dropped);
+    skill.After(
+        t + 2, [](Cast&) { Note("after"); }, LateStep::Dropped);
+    skill.At(
+        t + 2, [](Cast&) { Note("at"); }, LateStep::Dropped);
+    skill.Times({.First = t + 0.9f, .Count = 3, .Period = 0.5f, .IfLate = LateStep::Dropped},
+                [](Cast&, int i) { Note(Format("times {0}", i)); });
+    skill.Every({.First = t + 0.9f, .Duration = 1, .Period = 0.5f, .IfLate = LateStep::Dropped},
+                [](Cast&, int i) { Note(Format("every {0}", i)); });
+    skill.AtEachHit(
+        Span{.Start = t + 0.5f, .End = t + 2.5f, .Loops = 2, .Period = 1},
+        [](Cast&, int i) { Note(Format("hit {0}", i)); }, LateStep::Dropped);
+}
+
+void ALateStepAmongThoseThatMayBe(BossSkill& skill) {
+    StepsThatMayComeTooLate(skill);
+    skill.After(skill.Start() + 3, [](Cast&) { Note("lost"); });
+}
+
+TEST_F(BossKitTest, StepsThatSayTheyMayComeTooLateAreDroppedQuietlyAndOnlyTheOthersAreReported) {
+    static const SkillDefinition quiet{"Quiet", StepsThatMayComeTooLate}, late{"Late", ALateStepAmongThoseThatMayBe};
+    for (const SkillDefinition* skill : {&quiet, &late}) {
+        SCOPED_TRACE(skill->Name);
+        Journal.clear();
+        Monster& boss = SpawnBoss(Golem());
+        StartBossSkill(*TheStage, boss, Hero, *skill);
+        Seconds(1.5f);
+        // A hit without a clip falls at its loop's start.
+        EXPECT_EQ(Journal, (std::vector<std::string>{"in time", "hit 0", "times 0", "every 0"}));
+        const std::vector<std::string> expected =
+            skill == &late ? std::vector<std::string>{"Late: a step at 3 s comes after the skill's end at 1 s."}
+                           : std::vector<std::string>{};
+        EXPECT_EQ(TakeStageErrors(), expected);
+        boss.ForceKillSelf(*TheStage);
+        Seconds(3);
+    }
+}
+
 // A step due at the very end runs only if the last frame comes strictly after it, which is no fault of the skill.
 void StepAtTheEnd(BossSkill& skill) {
     skill.SetLength(1);

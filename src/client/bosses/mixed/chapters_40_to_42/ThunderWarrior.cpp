@@ -72,7 +72,11 @@ void EraMixThunderWarriorLightningObjectAction(BossSkill& skill) {
     const Span attack = skill.Play("PeriodicExecutionRepeat");
     skill.Play("PeriodicExecutionEnd");
     const std::vector<Vec2> drops = DropPositions(skill.Present(), AreaEffectAmount, AreaEffectRadius);
-    skill.Times({.First = attack.Hit(), .Count = AreaEffectAmount, .Period = AreaEffectCreateInterval, .Strict = true},
+    skill.Times({.First = attack.Hit(),
+                 .Count = AreaEffectAmount,
+                 .Period = AreaEffectCreateInterval,
+                 .Strict = true,
+                 .IfLate = LateStep::Dropped},
                 [drops](Cast& cast, int index) {
                     auto& strike = CreateZeusLightningAreaEffectObject(
                         cast.GetStage(), {.Owner = &cast.Owner(),

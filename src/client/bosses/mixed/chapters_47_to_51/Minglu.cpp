@@ -61,7 +61,8 @@ void EraMixMingluSpinMoveObjectAction(BossSkill& skill) {
     const Span fire = skill.Play("attack01_fire");
     skill.Loop("idle", EndAnimationDuration);
     skill.Every(
-        {.First = fire.Hit(), .Duration = FireCount * FireDleay, .Period = FireDleay}, [](Cast& cast, int fireCount) {
+        {.First = fire.Hit(), .Duration = FireCount * FireDleay, .Period = FireDleay, .IfLate = LateStep::Dropped},
+        [](Cast& cast, int fireCount) {
             FireSpiralRing(cast, Orbs, cast.Center(), fireCount % 2 == 1, cast.SpecialAttack() * DAMAGE_COEFFICIENT);
         });
 }

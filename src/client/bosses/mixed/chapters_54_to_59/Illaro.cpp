@@ -1,6 +1,5 @@
 // Illaro of the mixed-era chapters: his old dash that sheds shots, a ring of ten homing stones, eight falling stones
 // that land in rings of thorns, a tentacle under the hero once a second, and eight archers called in.
-#include <algorithm>
 
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BorrowedSkills.h"
@@ -42,7 +41,8 @@ void EraMix_Boss_IllaroCircleHomingProjectileAction(BossSkill& skill) {
     });
 }
 
-// The stones come as the waiting clip's own length is over, though the close waits a second whatever that length.
+// The stones come as the waiting clip's own length is over, though the close waits a second whatever that length: a
+// waiting clip longer than that second and the close together leaves no stones at all.
 void EraMix_Boss_IllaroRandomDropStoneAction(BossSkill& skill) {
     static constexpr float WaitAnimationDuration = 1;
     static constexpr ThornStones Stones{.Count = 8,
@@ -57,9 +57,12 @@ void EraMix_Boss_IllaroRandomDropStoneAction(BossSkill& skill) {
     const float wait = skill.Measure("attack03_idle");
     skill.Loop("attack03_idle", WaitAnimationDuration);
     skill.Play("attack03_finish");
-    skill.After(ready.End + wait, [positions = ThornStonePositions(skill.Present(), Stones)](Cast& cast) {
-        DropThornStones(cast, Stones, positions);
-    });
+    skill.After(
+        ready.End + wait,
+        [positions = ThornStonePositions(skill.Present(), Stones)](Cast& cast) {
+            DropThornStones(cast, Stones, positions);
+        },
+        LateStep::Dropped);
 }
 
 void EraMix_Boss_IllaroSummonAction(BossSkill& skill) {
@@ -89,11 +92,11 @@ void EraMix_Boss_IllaroTentacleAreaEffectAction(BossSkill& skill) {
     const Span ready = skill.Play("attack03_ready");
     const float repeat = skill.Measure("attack03_idle");
     skill.Loop("attack03_idle", AreaEffectCount * AreaEffectCreateInterval);
-    const Span end = skill.Play("attack03_finish");
-    const float first = ready.End + repeat;
-    skill.Every({.First = first,
-                 .Duration = std::min(AreaEffectCount * AreaEffectCreateInterval, end.End - first),
-                 .Period = AreaEffectCreateInterval},
+    skill.Play("attack03_finish");
+    skill.Every({.First = ready.End + repeat,
+                 .Duration = AreaEffectCount * AreaEffectCreateInterval,
+                 .Period = AreaEffectCreateInterval,
+                 .IfLate = LateStep::Dropped},
                 [](Cast& cast, int) {
                     CreateIntiTentacleObject(cast.GetStage(), {.Owner = &cast.Owner(),
                                                                .Position = cast.TargetPos(),
