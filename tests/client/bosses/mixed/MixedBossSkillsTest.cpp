@@ -1,7 +1,7 @@
 // Skills of the mixed-era bosses that must hold at their edges: the glory statue's sweeping warnings reach every
 // column of a wide fence without a late step, Loki never stays outside the arena or out of reach, and the crusades
-// captain gives his bow's glows back. Loki's vanishing strike also lasts all of its clips, and some steps wait for
-// their skill's first frame.
+// captain gives his bow's glows back. Loki's vanishing strike also lasts all of its clips, the thunder warrior holds
+// his pose once, and some steps wait for their skill's first frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -88,6 +88,30 @@ TEST_F(MixedBossSkillsTest, LokisVanishingStrikeLastsItsFourClips) {
     ASSERT_GT(hide, 0.3f) << "else the hiding clip would not tell";
     EXPECT_NEAR(strike.Duration(), strike.Measure("die") + hide + strike.Measure("attack02") + strike.Measure("idle"),
                 1e-4f);
+}
+
+// The thunder warrior's held pose plays once at its own length, and the skill counts one second for it whatever
+// that length: a short pose hands over to the close early, a long one is still held past the second.
+TEST_F(MixedBossSkillsTest, TheThunderWarriorsHeldPosePlaysOnceWhileTheSkillCountsASecondForIt) {
+    const struct {
+        float Held;
+        float At;
+        const char* Playing;
+    } cases[] = {{0.6f, 0.7f, "skill04_end"}, {1.5f, 1.2f, "skill04_idle"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Held);
+        Monster& warrior = Spawn(MonsterAIType::EraMix_Boss_ThunderWarriorAI);
+        ReplaceClip(warrior, {.Name = "skill04_idle", .Duration = c.Held});
+        ASSERT_NE(Row->Opening, nullptr);
+        BossSkill& spin = StartBossSkill(*TheStage, warrior, Hero, *Row->Opening);
+        const float ready = spin.Measure("skill04_ready");
+        EXPECT_FLOAT_EQ(spin.Duration(), ready + 1 + spin.Measure("skill04_end"));
+        while (TheStage->Now() < spin.Start() + ready + c.At)
+            Frames(1);
+        EXPECT_EQ(BodyClip(warrior), c.Playing);
+        TheStage->KillAllMonsterAllianceCharacters();
+        Seconds(3);
+    }
 }
 
 TEST_F(MixedBossSkillsTest, TheCrusadesCaptainsBowSkillsGiveTheirGlowsBackWhenCutShort) {

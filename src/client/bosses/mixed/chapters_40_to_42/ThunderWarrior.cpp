@@ -92,11 +92,13 @@ void EraMixThunderWarriorLightningObjectAction(BossSkill& skill) {
                 });
 }
 
+// The three clips play once each, but the held one counts one second in the skill's length whatever it lasts.
 void EraMixThunderWarriorSpinBladeAction(BossSkill& skill) {
     static constexpr float AttackAnimationDuration = 1;
     const Span ready = skill.Play("skill04_ready");
-    skill.Loop("skill04_idle", AttackAnimationDuration);
-    skill.Play("skill04_end");
+    skill.Play("skill04_idle");
+    const Span end = skill.Play("skill04_end");
+    skill.SetLength(ready.Length() + AttackAnimationDuration + end.Length());
     skill.After(ready.End + 0.5f * AttackAnimationDuration, [](Cast& cast) {
         SpinBladeRing balls = SixCirclingBlades("Stages/Projectiles/LightningBallRadius0_75", 4);
         balls.AttackRadius = 0.75f;
