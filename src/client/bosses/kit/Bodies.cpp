@@ -127,7 +127,7 @@ ReflectionAreaEffectObject& Fire(const Cast& cast, const Reflecting& body, Vec2 
 
 DrHomingMissileAreaEffectObject& Fire(const Cast& cast, const Missile& body, Vec2 from, Vec2 direction, float damage) {
     const HomingMissileParameters parameters{.Body = {.Owner = &cast.Owner(),
-                                                      .Target = cast.Target(),
+                                                      .Target = cast.LastTarget(),
                                                       .ObjectRadius = body.Radius,
                                                       .StartPosition = from,
                                                       .MovingDirection = direction,
@@ -205,7 +205,7 @@ ReflectionHomingAreaEffectObject& Fire(const Cast& cast, const ReflectingHoming&
                                        float damage) {
     return CreateReflectionHomingAreaEffectObject(cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
                                                                              .Type = body.Type,
-                                                                             .Target = cast.Target(),
+                                                                             .Target = cast.LastTarget(),
                                                                              .ObjectRadius = body.Radius,
                                                                              .StartPosition = from,
                                                                              .MovingDirection = direction,
@@ -274,7 +274,7 @@ ExplosionAreaEffect& StrikeAs(Stage& stage, Character* owner, AllianceType side,
 HomingProjectileAreaEffectObject& Fire(const Cast& cast, const Homing& body, Vec2 from, Vec2 direction, float damage) {
     return CreateHomingProjectileAreaEffectObject(
         cast.GetStage(),
-        HomingFrom(&cast.Owner(), cast.Owner().Alliance(), cast.Target(), body, from, direction, damage));
+        HomingFrom(&cast.Owner(), cast.Owner().Alliance(), cast.LastTarget(), body, from, direction, damage));
 }
 
 ExplosionAreaEffect& Strike(const Cast& cast, const Blast& blast, Vec2 at, float damage) {

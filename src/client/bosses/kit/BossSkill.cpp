@@ -505,7 +505,7 @@ DashSpan BossSkill::Dash(const DashRecord& dash) {
         switch (dash.Warning) {
             case DashWarning::None: break;
             case DashWarning::Lane:
-                if (Character* target = cast.Target())
+                if (Character* target = cast.LastTarget())
                     CreateDashAttackRangeIndicator(
                         cast.GetStage(), _owner, *target,
                         {.Thickness = dash.LaneThickness > 0 ? dash.LaneThickness : radius + 2,

@@ -40,8 +40,11 @@ public:
 
     Stage& GetStage() const { return _stage; }
     Monster& Owner() const { return _owner; }
-    // Null once the target is gone; its last position is still known.
+    // Null once the target is dead or gone; its last position is still known.
     Character* Target() const;
+    // The target, dead or alive, until it is gone: what bodies aim and home at, so that they take up the chase again
+    // when a fallen hero gets back up.
+    Character* LastTarget() const { return _target.Get(); }
     Vec2 TargetPos() const { return _target.Pos(); }
     Vec2 TargetCenter() const;
     const CharacterHandle& TargetHandle() const { return _target; }

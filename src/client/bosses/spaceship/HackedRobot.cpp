@@ -123,7 +123,7 @@ void Spaceship_Boss_HackedRobotHardTargetDetectionReflectionObjectAction(BossSki
         for (const Vec2 direction : LopsidedFan(aim, {.Count = REFLECTION_OBJECT_AMOUNT, .Sector = FIRE_SECTOR_ANGLE}))
             CreateTargetDetectionReflectionAreaEffectObject(
                 cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                           .Target = cast.Target(),
+                                           .Target = cast.LastTarget(),
                                            .ObjectRadius = 0.7f,
                                            .StartPosition = cast.Center(),
                                            .MovingDirection = direction,

@@ -30,7 +30,7 @@ void PepperAssaultTrooperBoomerangAction(BossSkill& skill) {
                     CreateReflectionHomingBoomerangObject(
                         cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
                                                    .Type = AreaEffectType::PepperAssaultTrooperBoomerangObject,
-                                                   .Target = cast.Target(),
+                                                   .Target = cast.LastTarget(),
                                                    .ObjectRadius = 0.7f,
                                                    .StartPosition = cast.Center(),
                                                    .MovingDirection = cast.AimFrom(cast.Center()),

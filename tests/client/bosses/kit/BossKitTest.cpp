@@ -7,6 +7,7 @@
 #include "client/bosses/kit/Points.h"
 #include "client/bosses/kit/Summons.h"
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
+#include "client/stage/area_effects/monster/bodies/HomingBodies.h"
 #include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "engine/animation/Rig.h"
@@ -322,6 +323,44 @@ TEST_F(BossKitTest, ASkillThatHoldsWhileItsTargetIsDownRunsTheStepsDueMeanwhileL
     EXPECT_EQ(Journal, (std::vector<std::string>{"@0.6", "@1.2", "@1.4", "shot 0.5", "shot 1", "@2.6"}));
     running.End(TheStage.get());
     EXPECT_TRUE(TakeStageErrors().empty());
+}
+
+// Each straight up from the boss's middle, at a hero who has fallen.
+std::vector<std::function<Vec2()>> Fired;
+void HomingBodiesAtAFallenHero(BossSkill& skill) {
+    static constexpr Homing Thorn{.Body = "Stages/Projectiles/PlantThornRadius0_25",
+                                  .Radius = 0.25f,
+                                  .Speed = 6,
+                                  .HomingPower = 2,
+                                  .LifeTime = 8};
+    // This one turns only as it comes off a wall, so it flies fast to the top of the arena.
+    static constexpr ReflectingHoming Mushroom{
+        .Type = AreaEffectType::FirstMateHardReflectionHomingObject, .Radius = 0.5f, .Speed = 40, .LifeTime = 8};
+    static constexpr Missile Rocket{.Radius = 0.5f, .Speed = 6, .HomingPower = 2, .LifeTime = 8};
+    skill.SetLength(0.5f);
+    skill.After(skill.Start(), [](Cast& cast) {
+        ASSERT_EQ(cast.Target(), nullptr);
+        const auto whereIs = [](const auto& body) { return [&body] { return body.Position(); }; };
+        Fired = {whereIs(Fire(cast, Thorn, cast.Center(), {0, 1}, 1)),
+                 whereIs(Fire(cast, Mushroom, cast.Center(), {0, 1}, 1)),
+                 whereIs(Fire(cast, Rocket, cast.Center(), {0, 1}, 1))};
+    });
+}
+
+TEST_F(BossKitTest, BodiesFiredAtAFallenHeroHomeOnHimOnceHeIsBackOnHisFeet) {
+    static const SkillDefinition skill{"AtTheFallen", HomingBodiesAtAFallenHero};
+    Monster& boss = SpawnBoss(Golem());
+    Hero->Action().ChangeTo(TheStage.get(), std::make_unique<DeadAction>(Vec2{}, *Hero, Hero->AnimationController()));
+    StartBossSkill(*TheStage, boss, Hero, skill);
+    Frames(1);
+    ASSERT_EQ(Fired.size(), 3u);
+    const float startX = Fired[0]().X;
+    Hero->Action().ChangeTo(TheStage.get(), std::make_unique<IdleAction>(Hero->AnimationController()));
+    Hero->GetNode().SetPosition(boss.CenterPos() + Vec2{10, 2});
+    Seconds(1);
+    for (const auto& whereIs : Fired)
+        EXPECT_GT(whereIs().X - startX, 0.2f) << "turned towards the hero on the right";
+    Fired.clear();
 }
 
 void GuardedShot(BossSkill& skill) {
