@@ -206,6 +206,25 @@ TEST_F(SpaceshipBossesTest, TheSlamBesideTheMushroomHeadFlashesAtTheCirclesCentr
     Seconds(5);
 }
 
+// A boss stunned after the slam puts its flash back into the pool.
+TEST_F(SpaceshipBossesTest, TheMushroomHeadsFlashGoesBackToThePoolWhenTheSlamIsCutShort) {
+    static constexpr const char* FlashPath = "Stages/AreaEffects/Egypt_BossAnubisMask_eff2";
+    Monster& head = Spawn(MonsterAIType::SpaceShip_MushroomHead2AI, {0, 4});
+    Engine::Node& lent = ResourcePool::Instance().InstantiateFromResource(FlashPath);
+    ResourcePool::Instance().PutBackInstance(FlashPath, lent);
+    Start(head, "MushroomHead2CircleAreaEffectAction");
+    while (!lent.IsActive() && !head.Action().IsIdle())
+        Frames(1);
+    ASSERT_TRUE(lent.IsActive()) << "the slam has come";
+    Stun(head);
+    EXPECT_FALSE(lent.IsActive());
+    Engine::Node& next = ResourcePool::Instance().InstantiateFromResource(FlashPath);
+    EXPECT_EQ(&next, &lent) << "back in the pool";
+    ResourcePool::Instance().PutBackInstance(FlashPath, next);
+    head.ForceKillSelf(*TheStage);
+    Seconds(5);
+}
+
 // The captain's two bosuns: their places are fixed as the skill begins and their circles show from its first frame;
 // the summoning clip plays once at its own length while the skill counts half a second for it.
 TEST_F(SpaceshipBossesTest, TheCaptainsBosunCirclesShowFromTheFirstFrameAndHisSummoningClipPlaysOnce) {
