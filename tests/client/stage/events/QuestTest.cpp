@@ -265,7 +265,7 @@ TEST_F(QuestTest, AQuestNotTakenUpWithinFifteenSecondsFails) {
     Tick(quest, 0.2f);
     EXPECT_EQ(quest.State(), QuestState::Failed);
     EXPECT_EQ(TheStage->PlayerCharacters().size(), 1u);
-    // The prison lets its captive go and fades away, with no companion coming of it.
+    // The prison lets its captive go and fades away, with no companion coming of it; the empty object stays.
     ASSERT_NE(quest.Prison(), nullptr);
     EXPECT_FALSE(quest.Prison()->Captive().GetNode().IsActive());
     Tick(quest, 0.5f);
@@ -274,7 +274,9 @@ TEST_F(QuestTest, AQuestNotTakenUpWithinFifteenSecondsFails) {
         Engine::KeepPicture(Engine::CaptureWorld({1080, 1920}), "rescue-failed-prison-fading");
     }
     Tick(quest, 1.7f);
-    EXPECT_EQ(quest.Prison(), nullptr);
+    ASSERT_NE(quest.Prison(), nullptr);
+    EXPECT_FALSE(quest.Prison()->Ceiling().GetNode().IsActive());
+    EXPECT_FALSE(quest.Prison()->Floor().GetNode().IsActive());
     EXPECT_EQ(TheStage->PlayerCharacters().size(), 1u);
     EXPECT_EQ(Recorder.Objectives, (std::vector<std::string>{"quest", "quest failed"}));
 }

@@ -37,7 +37,9 @@ TEST_F(EnvironmentTest, APrisonFreesItsCaptiveAtOnceAndFadesTheCeilingBeforeTheF
     EXPECT_GT(prison.Floor().Alpha(), 0.5f);
     const Handle<PrisonObject> left(prison);
     RunFor(1.1f);
-    EXPECT_FALSE(left) << "the empty prison is removed";
+    ASSERT_TRUE(left) << "the empty prison stays until the stage ends";
+    EXPECT_FALSE(prison.Ceiling().GetNode().IsActive());
+    EXPECT_FALSE(prison.Floor().GetNode().IsActive());
 }
 
 }  // namespace

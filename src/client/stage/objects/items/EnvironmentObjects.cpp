@@ -128,7 +128,10 @@ void PrisonObject::LiberateCharacter() {
     Tweens::Sequence(GetNode())
         .Append(Tweens::Fade(*_ceiling, 0, 1))
         .Append(Tweens::Fade(*_floor, 0, 1))
-        .OnComplete([this] { GetNode().Destroy(); });
+        .OnComplete([this] {
+            _ceiling->GetNode().SetActive(false);
+            _floor->GetNode().SetActive(false);
+        });
 }
 
 }  // namespace Vexel
