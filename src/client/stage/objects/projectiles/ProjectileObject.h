@@ -1,6 +1,6 @@
-// The stage's pooled bullet. It flies straight, curves towards a point or weaves sideways, hits each character of the
-// other side at most once, may split into a fan on its first character hit, runs a timeline of its own, fades over
-// the last 0.2 s of its range and goes back to the pool of its body template.
+// The stage's pooled bullet. It flies straight or weaves sideways, hits each character of the other side at most once,
+// may split into a fan on its first character hit, runs a timeline of its own, fades over the last 0.2 s of its range
+// and goes back to the pool of its body template.
 #pragma once
 
 #include <functional>
