@@ -75,7 +75,6 @@ private:
     void Keep(Bitmap painting) const;
     // False, with the painting started, unless one is kept or has just been finished.
     bool TakeOrStartPainting() const;
-    void ForgetJob() const;
 
     std::string _name;
     Atlas* _atlas;
