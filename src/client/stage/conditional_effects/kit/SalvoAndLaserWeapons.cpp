@@ -86,7 +86,7 @@ public:
     static constexpr float REINFORCED_DAMAGE_COEFFICIENT_PER_SECOND = 2;
     static constexpr Vec2 NORMAL_RANGE_SIZE{5, 2};
     static constexpr Vec2 REINFORCED_RANGE_SIZE{7, 3};
-    static constexpr const char* SPRITE_PATH = "Commons/Square";
+    static constexpr const char* SPRITE_PATH = "Commons/Square.png";
 
     explicit FireSliceLaser(const std::vector<float>& arguments) {
         ExpectConditionalEffectArguments("FireSliceLaser", arguments, 0);
