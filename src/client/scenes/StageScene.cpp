@@ -13,6 +13,7 @@
 #include "client/stage/events/Quests.h"
 #include "client/stage/events/StageDifficulty.h"
 #include "client/stage/events/StageEventController.h"
+#include "client/stage/events/StageEvents.h"
 #include "client/stage/heroes/HeroSetup.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/heroes/PlayerCharacterController.h"
@@ -379,8 +380,7 @@ void StageScene::RestoreResumedHeroOnEntry() {
     if (hero->GetEntryStatus() == EntryStatus::NotEntered) {
         if (_entryShowBringsHeroIn)
             return;
-        hero->GetNode().SetActive(true);
-        hero->OnEnterredIntoStage(*_stage);
+        StandResumedHeroIn(*_stage, *hero);
     }
     _resumed.reset();
     _root->UpdateExp(*hero);

@@ -659,6 +659,12 @@ void StageEnterInitEvent::End(Stage& stage) {
     _enterEffect.PutBackUnlessBursting();
 }
 
+void StandResumedHeroIn(Stage& stage, PlayerCharacter& hero) {
+    hero.GetNode().SetActive(true);
+    hero.OnEnterredIntoStage(stage);
+    stage.Extension<StageDifficulty>().OnPlayerEnterredIntoStage(hero);
+}
+
 // The test of every monster
 
 TEST_SpawnAllMonstersStageEvent::TEST_SpawnAllMonstersStageEvent(const StageEventStaticData& row)

@@ -17,6 +17,7 @@
 namespace Vexel {
 
 class Monster;
+class PlayerCharacter;
 using Shared::DropItemType;
 
 // The event for a row, or null for a kind that has none.
@@ -256,6 +257,9 @@ private:
     std::vector<Walker> _monsters;
     StageEnterEffect _enterEffect;
 };
+
+// A run resumed past its opening show has no landing: its hero stands in at once, as the landing leaves a hero.
+void StandResumedHeroIn(Stage& stage, PlayerCharacter& hero);
 
 // A developer's look at every monster of the data, fifty at a time in a fenced square at the middle of the arena,
 // beside the defence rocket: each lot stands for 30 s, unkillable and all but harmless, and is killed off before the

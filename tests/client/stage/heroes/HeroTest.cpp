@@ -6,7 +6,10 @@
 #include "client/stage/characters/HPBar.h"
 #include "client/stage/characters/Shield.h"
 #include "client/stage/characters/Stats.h"
+#include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/conditional_effects/ConditionalEffectManager.h"
+#include "client/stage/events/StageDifficulty.h"
+#include "client/stage/events/StageEvents.h"
 #include "client/stage/heroes/HPBuffer.h"
 #include "client/stage/heroes/HeroAbilities.h"
 #include "client/stage/heroes/HeroSetup.h"
@@ -526,6 +529,29 @@ TEST_F(HeroSkillsTest, AResumedRunKeepsItsSkillsOnOfferAndGetsTheStartsChoiceOnl
         }
         hero.OnExitingFromStage(*TheStage);
     }
+}
+
+// A run resumed past its opening show has no landing, so its hero stands in at once as the landing leaves a hero: open
+// to hits, and under the run's difficulty, here a narrowed sight.
+TEST_F(HeroSetupTest, AHeroResumedPastTheOpeningStandsInHittableAndUnderTheRunsDifficulty) {
+    StageDifficulty& difficulty = TheStage->Extension<StageDifficulty>();
+    difficulty.AddDifficultyEffect(DifficultyEffectType::PlayerBlind);
+    difficulty.InitializeDifficultyEffects();
+    PlayerCharacter& hero = TheStage->CreatePlayerCharacter(Loadout());
+    hero.ResumeOnEntry({.Level = 3, .CurrentHP = 50});
+    StandResumedHeroIn(*TheStage, hero);
+    EXPECT_EQ(hero.GetEntryStatus(), EntryStatus::Entered);
+    EXPECT_TRUE(hero.GetNode().IsActive());
+    EXPECT_TRUE(hero.StatusEffects().HasStatusEffect(StatusEffectType::VisionRestriction));
+    // Untouchable while it appears, like any hero coming in, and no longer after.
+    RunFor(2);
+    EXPECT_FALSE(hero.Action().IsAppearing());
+    EXPECT_FALSE(hero.IsImmuneToHit());
+    const float hp = hero.CurrentHP();
+    ASSERT_FLOAT_EQ(hp, 50);
+    hero.Hitted(*TheStage, nullptr, 10, false, {1, 0}, hero.Pos(), "");
+    EXPECT_LT(hero.CurrentHP(), hp);
+    hero.OnExitingFromStage(*TheStage);
 }
 
 // The kit's watch puts its skill into the deck as the run starts, also when the resumed run already holds the watch.
