@@ -1,9 +1,11 @@
 #include "base/PackedHeap.h"
 
 #include <array>
+#include <cstdint>
 #include <mutex>
 #include <utility>
-#include <vector>
+
+#include <sys/mman.h>
 
 namespace Base {
 
@@ -12,7 +14,10 @@ namespace {
 constexpr std::size_t Line = 64;
 // Larger objects are few enough to come from the ordinary heap.
 constexpr std::size_t LargestPacked = 4096;
-constexpr std::size_t BlockBytes = 256 * 1024;
+constexpr std::size_t BlockBytes = 64 * 1024;
+// The blocks of every size are cut from chunks of one huge page each, so that a horde's thousands of objects are
+// reached through a few page-table entries, not one for each four kilobytes of them.
+constexpr std::size_t ChunkBytes = 2 * 1024 * 1024;
 constexpr std::align_val_t LineAlignment{Line};
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -37,8 +42,7 @@ public:
         }
         const std::size_t size = (sizeClass + 1) * Line;
         if (kind.Next == kind.End) {
-            auto* block = static_cast<std::byte*>(::operator new(BlockBytes, LineAlignment));
-            _blocks.push_back(block);
+            std::byte* block = NewBlock();
             kind.Next = block;
             kind.End = block + BlockBytes / size * size;
         }
@@ -52,6 +56,30 @@ public:
     }
 
 private:
+    std::byte* NewBlock() {
+        if (_chunkNext == _chunkEnd) {
+            _chunkNext = NewChunk();
+            _chunkEnd = _chunkNext + ChunkBytes;
+        }
+        return std::exchange(_chunkNext, _chunkNext + BlockBytes);
+    }
+
+    // On a huge page's boundary; the system may still back it with small pages, which only costs the speed.
+    static std::byte* NewChunk() {
+        void* mapped = mmap(nullptr, 2 * ChunkBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED)
+            throw std::bad_alloc();
+        auto* begin = static_cast<std::byte*>(mapped);
+        const std::size_t misalignment = reinterpret_cast<std::uintptr_t>(begin) % ChunkBytes;
+        std::byte* chunk = misalignment ? begin + (ChunkBytes - misalignment) : begin;
+        if (chunk != begin)
+            munmap(begin, static_cast<std::size_t>(chunk - begin));
+        if (std::byte* end = chunk + ChunkBytes; end != begin + 2 * ChunkBytes)
+            munmap(end, static_cast<std::size_t>(begin + 2 * ChunkBytes - end));
+        madvise(chunk, ChunkBytes, MADV_HUGEPAGE);
+        return chunk;
+    }
+
     struct Kind {
         FreePlace* Free = nullptr;
         std::byte* Next = nullptr;
@@ -60,8 +88,9 @@ private:
 
     std::mutex _mutex;
     std::array<Kind, LargestPacked / Line> _kinds{};
-    // Kept until the process ends, when nothing made here is used any more.
-    std::vector<std::byte*> _blocks;
+    // The chunks are kept until the process ends, when nothing made here is used any more.
+    std::byte* _chunkNext = nullptr;
+    std::byte* _chunkEnd = nullptr;
 };
 
 // Made at the first use and never destroyed, so that objects freed while the process ends find it still there.

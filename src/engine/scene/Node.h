@@ -2,6 +2,7 @@
 // A parent owns its children. Angles are degrees, counter-clockwise; y points up.
 #pragma once
 
+#include "base/PackedHeap.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform2D.h"
 
@@ -20,7 +21,7 @@ class Scene;
 enum class Keep { World, Local };
 
 // On lines of its own, so that what a move or a look at its world transform reads lies in one of them.
-class alignas(64) Node : public Behaviour {
+class alignas(64) Node : public Behaviour, public Base::PackedAllocation {
 public:
     Node();
     ~Node() override;

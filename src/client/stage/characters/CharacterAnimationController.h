@@ -9,6 +9,7 @@
 
 #include "base/Color.h"
 #include "base/Enum.h"
+#include "base/PackedHeap.h"
 #include "base/Vec2.h"
 
 namespace Engine {
@@ -44,7 +45,7 @@ struct CharacterBodyEffect {
                                       std::function<void(float, float)> progressive);
 };
 
-class CharacterAnimationController {
+class CharacterAnimationController : public Base::PackedAllocation {
 public:
     explicit CharacterAnimationController(bool isPlayerOrBoss, Renderer* renderer = nullptr);
     virtual ~CharacterAnimationController() = default;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Enum.h"
+#include "base/PackedHeap.h"
 
 namespace Shared {
 struct HeroData;
@@ -120,7 +121,7 @@ public:
     virtual float ReceivedDamageIncreaseValue() = 0;
 };
 
-class CharacterStatCalculators : public IReadOnlyCharacterStatCalculators {
+class CharacterStatCalculators : public IReadOnlyCharacterStatCalculators, public Base::PackedAllocation {
 public:
     StatCalculator MaxHP;
     StatCalculator AttackPower;

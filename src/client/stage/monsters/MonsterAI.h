@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/Handle.h"
+#include "base/PackedHeap.h"
 
 namespace Vexel {
 
@@ -36,7 +37,7 @@ public:
 class MonsterAIStrategyBase;
 using StrategyPtr = std::unique_ptr<MonsterAIStrategyBase>;
 
-class MonsterAIStrategyBase {
+class MonsterAIStrategyBase : public Base::PackedAllocation {
 public:
     MonsterAIStrategyBase() = default;
     explicit MonsterAIStrategyBase(std::shared_ptr<MonsterAIBlackboardBase> blackboard)

@@ -9,6 +9,7 @@
 #include "base/Enum.h"
 #include "base/Handle.h"
 #include "base/Math.h"
+#include "base/PackedHeap.h"
 #include "base/Vec2.h"
 
 namespace Vexel {
@@ -21,7 +22,7 @@ class Stage;
 
 VEXEL_ENUM(ActionType, Idle = 0, Attack, Skill, Reload, Stunned, Dead, Appearing, Summoned);
 
-class ActionBase {
+class ActionBase : public Base::PackedAllocation {
 public:
     // An action without a time limit.
     static constexpr float INFINITE = MaxFloat;
@@ -68,7 +69,7 @@ private:
 // Holds the running action. A replaced action is kept until the next update, so an action may replace itself.
 // Whether the running action is a death is also written to `ownerIsDead`, which the owner keeps among the fields that
 // a walk over a crowd reads, so that asking it needs no look at the controller or the action.
-class CharacterActionController {
+class CharacterActionController : public Base::PackedAllocation {
 public:
     CharacterActionController(CharacterAnimationController& animationController, bool& ownerIsDead);
     virtual ~CharacterActionController();
