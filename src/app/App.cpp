@@ -348,7 +348,7 @@ void App::Step(float realSeconds, const std::vector<InputEvent>& input) {
         for (const InputEvent& event : input)
             services.Frame.Guard([&] { services.UI.HandleEvent(event); });
     });
-    services.Prefs.Save();
+    services.Prefs.SaveInBackground();
 }
 
 void App::Draw(DrawList& list) {

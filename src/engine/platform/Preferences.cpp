@@ -54,13 +54,23 @@ void Preferences::DeleteKey(std::string_view key) {
 }
 
 void Preferences::Save() {
+    SaveInBackground();
+    if (_writer)
+        _writer->Flush();
+}
+
+void Preferences::SaveInBackground() {
     if (!std::exchange(_hasChanges, false) || _file.empty())
         return;
-    try {
-        WriteFileAtomically(_file, _values.DumpIndented(), FileAccess::OwnerOnly);
-    } catch (const std::exception& error) {
-        _logger->Error("The preferences could not be saved.", error);
-    }
+    if (!_writer)
+        _writer = std::make_unique<BackgroundWriter>([file = _file, logger = _logger](std::string_view text) {
+            try {
+                WriteFileAtomically(file, text, FileAccess::OwnerOnly);
+            } catch (const std::exception& error) {
+                logger->Error("The preferences could not be saved.", error);
+            }
+        });
+    _writer->Hand(_values.DumpIndented());
 }
 
 }  // namespace Engine

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "base/BackgroundWriter.h"
 #include "base/ILogger.h"
 #include "base/Json.h"
 #include "base/ProcessWide.h"
@@ -20,6 +22,8 @@ public:
     Preferences(const std::filesystem::path& folder, ILogger& logger);
     // Saves.
     ~Preferences();
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
 
     static Preferences& Current() { return ProcessWide<Preferences>::Get("Preferences"); }
 
@@ -33,9 +37,12 @@ public:
     void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
     void DeleteKey(std::string_view key);
 
-    // Writes the file if anything changed, so it is cheap to call every frame. A failure is logged and leaves the old
-    // file whole; the next change tries again.
+    // Writes the file if anything changed and returns once it is written. A failure is logged and leaves the old file
+    // whole; the next change tries again.
     void Save();
+    // The same, but the file is written on a thread of its own and this returns at once, so it is cheap to call every
+    // frame. Values set after it are not in that write; a later save, of either kind, never ends in an older file.
+    void SaveInBackground();
 
 private:
     void Set(std::string_view key, JsonValue value);
@@ -44,6 +51,8 @@ private:
     ILogger* _logger = nullptr;
     JsonValue _values{JsonValue::Object{}};
     bool _hasChanges = false;
+    // Made with the first save; destroyed before the values it was handed copies of.
+    std::unique_ptr<BackgroundWriter> _writer;
     ProcessWide<Preferences> _current{*this};
 };
 

@@ -85,6 +85,40 @@ TEST_F(PreferencesTest, ACrashWhileSavingLeavesTheOldFileWhole) {
     EXPECT_EQ(Preferences(_folder.Path(), _logger).GetInt("Volume"), 9);
 }
 
+TEST_F(PreferencesTest, ASaveInTheBackgroundIsOnDiskByTheNextSaveAndAtTheEnd) {
+    {
+        Preferences preferences(_folder.Path(), _logger);
+        for (int volume = 1; volume <= 50; ++volume) {
+            preferences.SetInt("Volume", volume);
+            preferences.SaveInBackground();
+        }
+        preferences.SetString("Name", "용사");
+        preferences.SaveInBackground();
+        preferences.SetInt("Speed", 2);
+        preferences.Save();
+        // The last save's file, never an older one written after it.
+        EXPECT_EQ(Preferences(_folder.Path(), _logger).GetInt("Volume"), 50);
+        EXPECT_EQ(Preferences(_folder.Path(), _logger).GetInt("Speed"), 2);
+        preferences.SetInt("Volume", 51);
+        preferences.SaveInBackground();
+    }
+    const Preferences preferences(_folder.Path(), _logger);
+    EXPECT_EQ(preferences.GetInt("Volume"), 51) << "what was handed to the writer is written before it ends";
+    EXPECT_EQ(preferences.GetString("Name"), "용사");
+
+    // A failed background save is logged like one that waits.
+    Preferences saving(_folder.Path(), _logger);
+    saving.SetInt("Volume", 52);
+    const std::filesystem::path moved = _folder.Path().string() + "-moved";
+    std::filesystem::rename(_folder.Path(), moved);
+    WriteFileAtomically(_folder.Path(), "a file where the folder was");
+    saving.SaveInBackground();
+    saving.Save();
+    EXPECT_EQ(_logger.Errors().size(), 1u);
+    std::filesystem::remove(_folder.Path());
+    std::filesystem::rename(moved, _folder.Path());
+}
+
 TEST(LocalPlatform, SpeaksTheLocaleOpensOnlyWebAddressesAndGrantsAdvertRewards) {
     for (const auto& [locale, language] : {std::pair{"ko_KR.UTF-8", SystemLanguage::Korean},
                                            {"zh_TW", SystemLanguage::ChineseTraditional},
