@@ -113,7 +113,7 @@ void ExtensionDisplayer::Initialize(std::int64_t bonusGems, DateTime endAt) {
     _closeButton->onClick().Clear();
     _closeButton->onClick().Add([this] {
         Tweens::Kill(*this);
-        const Vec2 scale{1, 1};
+        const Vec2 scale = LocalScale();
         Tweens::Sequence(*this)
             .Append(Tweens::Scale(*this, scale + Vec2{0.05f, 0.05f}, 0.05f).SetEase(Ease::InCubic))
             .Append(Tweens::Scale(*this, 0, 0.1f).SetEase(Ease::InCubic))

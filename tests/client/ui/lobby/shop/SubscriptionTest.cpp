@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/Clock.h"
 #include "client/foundation/Localize.h"
 #include "client/ui/lobby/LobbyFixture.h"
@@ -49,6 +51,21 @@ TEST_F(SubscriptionTest, AClosedExtensionBubbleSwellsBackToItsFullSizeWhenShownA
     bubble.Initialize(300, Now + TimeSpan::FromDays(2));
     StepSeconds(0.5f);
     EXPECT_NEAR(bubble.LocalScale().X, 1, 1e-4f);
+}
+
+// Closed before it has swollen, it swells from where it stands and does not pop up to full size on its way out.
+TEST_F(SubscriptionTest, ABubbleClosedBeforeItSwellsGoesOutFromTheSizeItHas) {
+    OpenLobby(Player(4));
+    auto& bubble = Lobby->AddChild<ExtensionDisplayer>("_extensionDisplayer");
+    bubble.Initialize(300, Now + TimeSpan::FromDays(2));
+    bubble._closeButton->onClick().Invoke();
+    float largest = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        StepSeconds(0.02f);
+        largest = std::max(largest, bubble.LocalScale().X);
+    }
+    EXPECT_LE(largest, 0.05f + 1e-4f);
+    EXPECT_FALSE(bubble.IsActive());
 }
 
 TEST_F(SubscriptionTest, TheLastDayCountsAsADayLeft) {
