@@ -54,7 +54,8 @@ void ZaydunAreaAttackAction(BossSkill& skill) {
 }
 
 // Fans of seven over 150 degrees, 0.2 s apart from the attack's hit, all along the way the first took from his centre
-// to the hero; each leaves his centre of its moment.
+// to the hero; each leaves his centre of its moment. The skill ends with the attack clip, so a hit late in a short
+// clip leaves the last fans still to come, and they are lost.
 void ZaydunProjectileAction(BossSkill& skill) {
     static constexpr float WaitDuration = 0.2f, DamageCoefficient = 1, AttackPeriod = 0.2f;
     static constexpr int AttackCount = 3;
@@ -67,7 +68,11 @@ void ZaydunProjectileAction(BossSkill& skill) {
                                       .RotateSpeed = 720};
     const Span attack = ReadyWaitAttack(skill, "attack03_ready", "attack03_ready_idle", WaitDuration, "attack03");
     auto aim = std::make_shared<Vec2>();
-    skill.Times({.First = attack.Hit(), .Count = AttackCount, .Period = AttackPeriod, .Strict = true},
+    skill.Times({.First = attack.Hit(),
+                 .Count = AttackCount,
+                 .Period = AttackPeriod,
+                 .Strict = true,
+                 .IfLate = LateStep::Dropped},
                 [aim](Cast& cast, int) {
                     if (aim->SqrMagnitude() < 1e-10f)
                         *aim = cast.AimFromCenter();

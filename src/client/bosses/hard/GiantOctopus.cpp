@@ -17,7 +17,8 @@ namespace Vexel {
 namespace {
 
 // One shot every 0.1 s from the hit on, 21 degrees apart, towards the middle: the one left of the middle fans
-// about straight right, the other about straight left, its first shot one step further out than its last.
+// about straight right, the other about straight left, its first shot one step further out than its last. The skill
+// ends with the attack clip, so a hit late in a short clip leaves the last shots still to come, and they are lost.
 void EraHard_Boss_GiantOctopusInkShootAction(BossSkill& skill) {
     static constexpr int FireCount = 7;
     static constexpr float AttackDelay = 0.3f, FireInterval = 0.1f, FireRotationAngle = 21, DamageCoefficient = 1;
@@ -37,7 +38,11 @@ void EraHard_Boss_GiantOctopusInkShootAction(BossSkill& skill) {
     const float step = isLeft ? -FireRotationAngle : FireRotationAngle;
     const float offset = step * FireCount * -0.5f;
     const Vec2 base = isLeft ? Vec2{1, 0} : Vec2{-1, 0};
-    skill.Times({.First = attack.Hit(), .Count = FireCount, .Period = FireInterval, .Strict = true},
+    skill.Times({.First = attack.Hit(),
+                 .Count = FireCount,
+                 .Period = FireInterval,
+                 .Strict = true,
+                 .IfLate = LateStep::Dropped},
                 [base, step, offset](Cast& cast, int i) {
                     Fire(cast, Ink, cast.Bone("head3"), base.Rotated(offset + step * static_cast<float>(i)),
                          cast.RangeAttack() * DamageCoefficient, BlurSight(VisionRadius, VisionRestrictionDuration));

@@ -58,24 +58,29 @@ void RongbaoCircleProjectileAction(BossSkill& skill) {
 }
 
 // Rings at 12, 8 and 4 units round where the hero stood at the first, half a second apart; the centre is kept once
-// taken, unless the hero stood exactly on the middle of the arena.
+// taken, unless the hero stood exactly on the middle of the arena. The last ring comes a second after the hit: when
+// the rest of the clips are shorter, it is lost.
 void RongbaoOutsideInAreaEffectAction(BossSkill& skill) {
     static constexpr int DropCount = 3, DropAmount = 8;
     static constexpr float DropDelay = 0.5f, DropStoneDiameter = 4;
     skill.Play("PeriodicExecutionBegin");
     const float hit = skill.Play("PeriodicExecutionRepeat").Hit();
     skill.Play("PeriodicExecutionEnd");
-    CloseInRings(
-        skill,
-        {.First = hit, .Interval = DropDelay, .Count = DropCount, .Members = DropAmount, .Spacing = DropStoneDiameter},
-        [](Cast& cast, Vec2 at) {
-            CreateFallingRockAreaEffect(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                          .Position = at,
-                                                          .IndicatorTime = 1,
-                                                          .DropTime = 0.5f,
-                                                          .Damage = cast.SpecialAttack(),
-                                                          .Radius = 2});
-        });
+    CloseInRings(skill,
+                 {.First = hit,
+                  .Interval = DropDelay,
+                  .Count = DropCount,
+                  .Members = DropAmount,
+                  .Spacing = DropStoneDiameter,
+                  .IfLate = LateStep::Dropped},
+                 [](Cast& cast, Vec2 at) {
+                     CreateFallingRockAreaEffect(cast.GetStage(), {.Owner = &cast.Owner(),
+                                                                   .Position = at,
+                                                                   .IndicatorTime = 1,
+                                                                   .DropTime = 0.5f,
+                                                                   .Damage = cast.SpecialAttack(),
+                                                                   .Radius = 2});
+                 });
 }
 
 void RongbaoProjectileDashAction(BossSkill& skill) {

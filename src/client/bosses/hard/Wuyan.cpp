@@ -22,7 +22,8 @@ namespace Vexel {
 namespace {
 
 // Two slashes of 0.4 s; at each, counted from its start by the slash clip's own unstretched hit, sixteen blades on a
-// ring of 5 round his centre leave for where the hero is: the even ones straight, then the odd ones homing.
+// ring of 5 round his centre leave for where the hero is: the even ones straight, then the odd ones homing. A hit
+// later than the slash's 0.4 s leaves the last ring still to come as the skill ends, and it is lost.
 void EraHard_Boss_WuyanCircleProjectileAction(BossSkill& skill) {
     static constexpr int FireCount = 2, Amount = 16;
     static constexpr float AttackDuration = 0.4f, CircleRadius = 5, Speed = 13;
@@ -42,7 +43,11 @@ void EraHard_Boss_WuyanCircleProjectileAction(BossSkill& skill) {
     for (int i = 0; i < FireCount; ++i)
         skill.Stretch("attack_slash_ation", AttackDuration);
     const float hit = skill.MeasureHit("attack_slash_ation");
-    skill.Times({.First = ready.End + hit, .Count = FireCount, .Period = AttackDuration, .Strict = true},
+    skill.Times({.First = ready.End + hit,
+                 .Count = FireCount,
+                 .Period = AttackDuration,
+                 .Strict = true,
+                 .IfLate = LateStep::Dropped},
                 [](Cast& cast, int) {
                     const std::vector<Vec2> ring = Ring({.Count = Amount});
                     for (const int parity : {0, 1})

@@ -16,6 +16,8 @@ struct ClosingRings {
     int Members = 8;
     // The innermost ring's radius, and the step between rings.
     float Spacing = 0;
+    // What the rings say when long clips push the last of them past the skill's end.
+    LateStep IfLate = LateStep::Reported;
 };
 // `place` makes what stands at each member of a ring. A centre at the very origin counts as not yet taken, so the
 // next ring looks again.

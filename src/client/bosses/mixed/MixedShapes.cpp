@@ -174,10 +174,13 @@ void FireAcrossTheArena(BossSkill& skill, const CrossingSalvo& salvo) {
         warn(now);
     else
         skill.After(salvo.WarnAt, warn);
-    skill.After(salvo.FireAt, [lines, salvo](Cast& cast) {
-        for (const Line& line : *lines)
-            Fire(cast, salvo.Shot, line.From, line.Direction, cast.RangeAttack() * salvo.DamageCoefficient);
-    });
+    skill.After(
+        salvo.FireAt,
+        [lines, salvo](Cast& cast) {
+            for (const Line& line : *lines)
+                Fire(cast, salvo.Shot, line.From, line.Direction, cast.RangeAttack() * salvo.DamageCoefficient);
+        },
+        salvo.IfLate);
 }
 
 void ShoveAwayFromBoss(const Cast& cast, SmartAreaEffectObjectBase& blade, const BladeShove& shove) {

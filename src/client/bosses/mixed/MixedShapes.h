@@ -67,6 +67,8 @@ struct CrossingSalvo {
     // The lines are laid in the skill's start itself rather than at the warning moment.
     bool WarnsInBegin = false;
     float FireAt = 0;
+    // What the salvo says when long clips push its moment past the skill's end.
+    LateStep IfLate = LateStep::Reported;
     // Of the boss's ranged attack power.
     float DamageCoefficient = 1;
 };

@@ -30,7 +30,8 @@ void PlayEffect(Engine::Node& effect, const char* clip, bool facesLeft) {
 }
 
 // The aim is taken as the quickened wind-up ends and kept for all three fans; each fan leaves from his centre of its
-// own moment, 25 degrees between blades, the middle one along the aim.
+// own moment, 25 degrees between blades, the middle one along the aim. An attack clip that ends less than 0.4 s after
+// its hit ends the skill before the last fan, which is lost.
 void GekkouReflectingProjectilesAction(BossSkill& skill) {
     static constexpr int PROJECTILES_COUNT = 3, PROJECTILES_AMOUNT = 7;
     static constexpr float PROJECTILES_TIME_INTERVAL = 0.2f, PROJECTILES_ANGLE_INTERVAL = 25;
@@ -55,13 +56,17 @@ void GekkouReflectingProjectilesAction(BossSkill& skill) {
     });
     skill.After(attack.Hit(),
                 [&effect, fireDirection](Cast&) { PlayEffect(effect, "attack01_eff", fireDirection->X < 0); });
-    skill.Times(
-        {.First = attack.Hit(), .Count = PROJECTILES_COUNT, .Period = PROJECTILES_TIME_INTERVAL, .Strict = true},
-        [fireDirection](Cast& cast, int) {
-            for (const Vec2 direction :
-                 SteppedFan(fireDirection->Normalized(), PROJECTILES_AMOUNT, PROJECTILES_ANGLE_INTERVAL))
-                Fire(cast, Blade, cast.Center(), direction, cast.SpecialAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-        });
+    skill.Times({.First = attack.Hit(),
+                 .Count = PROJECTILES_COUNT,
+                 .Period = PROJECTILES_TIME_INTERVAL,
+                 .Strict = true,
+                 .IfLate = LateStep::Dropped},
+                [fireDirection](Cast& cast, int) {
+                    for (const Vec2 direction :
+                         SteppedFan(fireDirection->Normalized(), PROJECTILES_AMOUNT, PROJECTILES_ANGLE_INTERVAL))
+                        Fire(cast, Blade, cast.Center(), direction,
+                             cast.SpecialAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+                });
 }
 
 // Three orbs 60 degrees apart at the hit, each bursting into six, under the cut.

@@ -38,7 +38,8 @@ void HibikiSectorProjectilesAction(BossSkill& skill) {
 }
 
 // The swings are quicker than their clips, though the skill lasts as long as the clips would; each throws at the
-// hero's place of its moment, within the arena as it was when the skill began.
+// hero's place of its moment, within the arena as it was when the skill began. Clips shorter than the swings end the
+// skill before the last throws, which are lost.
 void HibikiContinuousProjectilesAction(BossSkill& skill) {
     static constexpr float READY_DURATION = 0.2f, ATTACK_DURATION = 0.3f;
     static constexpr int PROJECTILES_AMOUNT = 4;
@@ -49,15 +50,17 @@ void HibikiContinuousProjectilesAction(BossSkill& skill) {
         skill.Face(now.TargetPos() - now.Feet());
         skill.Stretch(READY_ANIMATION_NAME, READY_DURATION);
         const Span attack = skill.Stretch("attack02", ATTACK_DURATION);
-        skill.After(attack.Hit(), [arena](Cast& cast) {
-            Fire(cast, Blade, cast.Center(), cast.AimFromFeet(), BladeDamage(cast), arena);
-        });
+        skill.After(
+            attack.Hit(),
+            [arena](Cast& cast) { Fire(cast, Blade, cast.Center(), cast.AimFromFeet(), BladeDamage(cast), arena); },
+            LateStep::Dropped);
     }
     skill.SetLength((skill.Measure(READY_ANIMATION_NAME) + skill.Measure("attack02")) *
                     static_cast<float>(PROJECTILES_AMOUNT));
 }
 
-// The aim is taken as the wind-up ends; the six blades then leave 0.12 s apart from wherever he stands.
+// The aim is taken as the wind-up ends; the six blades then leave 0.12 s apart from wherever he stands. An attack
+// clip that ends less than 0.6 s after its hit ends the skill before the last blades, which are lost.
 void HibikiStraightProjectilesAction(BossSkill& skill) {
     static constexpr int PROJECTILES_AMOUNT = 6;
     static constexpr float PROJECTILES_TIME_INTERVAL = 0.12f;
@@ -69,11 +72,14 @@ void HibikiStraightProjectilesAction(BossSkill& skill) {
     const Span attack = skill.Play("attack02");
     auto movingDirection = std::make_shared<Vec2>();
     skill.After(ready.End, [movingDirection](Cast& cast) { *movingDirection = cast.AimFromFeet(); });
-    skill.Times(
-        {.First = attack.Hit(), .Count = PROJECTILES_AMOUNT, .Period = PROJECTILES_TIME_INTERVAL, .Strict = true},
-        [movingDirection, arena](Cast& cast, int) {
-            Fire(cast, Blade, cast.Center(), *movingDirection, BladeDamage(cast), arena);
-        });
+    skill.Times({.First = attack.Hit(),
+                 .Count = PROJECTILES_AMOUNT,
+                 .Period = PROJECTILES_TIME_INTERVAL,
+                 .Strict = true,
+                 .IfLate = LateStep::Dropped},
+                [movingDirection, arena](Cast& cast, int) {
+                    Fire(cast, Blade, cast.Center(), *movingDirection, BladeDamage(cast), arena);
+                });
 }
 
 }  // namespace

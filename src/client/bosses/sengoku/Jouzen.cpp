@@ -58,7 +58,8 @@ void JouzenSectorSplitingProjectilesAction(BossSkill& skill) {
 }  // namespace
 
 // Sixteen balls a ring, the first along the x axis; each of the three rings 0.2 s after the last and turned a third
-// of the spacing further.
+// of the spacing further. An attack clip that ends less than 0.4 s after its hit ends the skill before the last ring,
+// which is lost.
 void JouzenCircleProjectilesAction(BossSkill& skill) {
     static constexpr float PROJECTILES_COUNT = 3, PROJECTILES_AMOUNT = 16, PROJECTILES_TIME_INTERVAL = 0.2f;
     static constexpr float PROJECTILE_DAMAGE_COEFFICIENT = 0.5f;
@@ -74,12 +75,15 @@ void JouzenCircleProjectilesAction(BossSkill& skill) {
     skill.Play("attack03_ready");
     const Span attack = skill.Play("attack03");
     for (float k = 0; k < PROJECTILES_COUNT; ++k)
-        skill.After(attack.Hit() + PROJECTILES_TIME_INTERVAL * k, [k](Cast& cast) {
-            const float angleOffset = 360 / PROJECTILES_AMOUNT * k / PROJECTILES_COUNT;
-            for (const Vec2 direction :
-                 Ring({.Count = static_cast<int>(PROJECTILES_AMOUNT), .Offset = angleOffset, .From = Vec2::Right}))
-                Fire(cast, RedBall, cast.Center(), direction, cast.SpecialAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-        });
+        skill.After(
+            attack.Hit() + PROJECTILES_TIME_INTERVAL * k,
+            [k](Cast& cast) {
+                const float angleOffset = 360 / PROJECTILES_AMOUNT * k / PROJECTILES_COUNT;
+                for (const Vec2 direction :
+                     Ring({.Count = static_cast<int>(PROJECTILES_AMOUNT), .Offset = angleOffset, .From = Vec2::Right}))
+                    Fire(cast, RedBall, cast.Center(), direction, cast.SpecialAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+            },
+            LateStep::Dropped);
 }
 
 extern const BossRow JouzenBoss{.Name = "Jouzen",

@@ -79,8 +79,9 @@ void ThorLightningThrowAction(BossSkill& skill) {
     const float hit = skill.Play("attack02").Hit();
     const Cast now = skill.Present();
     const Vec2 attackDirection = (now.TargetCenter() - now.Center()).Normalized();
-    // Row a has a + 1 strikes spread over the sector's share of a + 1, further out with each row.
-    skill.Times({.First = hit, .Count = AttackCount, .Period = AttackDelay},
+    // Row a has a + 1 strikes spread over the sector's share of a + 1, further out with each row. The skill ends with
+    // the throw, so one that ends less than half a second after its hit loses the last rows.
+    skill.Times({.First = hit, .Count = AttackCount, .Period = AttackDelay, .IfLate = LateStep::Dropped},
                 [attackDirection, damage](Cast& cast, int row) {
                     const float distance = LightningDistance * static_cast<float>(row) + LightningStartPositionOffset;
                     for (const Vec2 direction : CentredFan(attackDirection, {.Count = row + 1, .Sector = SectorAngle}))

@@ -94,7 +94,9 @@ void StarCloakMultipleHomingProjectilesAction(BossSkill& skill) {
     }
 }
 
-// Rings of twelve from straight up, every 0.2 s while the attack clip loops, all along the same directions.
+// Rings of twelve from straight up, every 0.2 s while the attack clip loops, all along the same directions. They are
+// timed from the attack's hit, so a hit later than the close leaves the last ring still to come as the skill ends,
+// and it is lost.
 void StarCloakHardCircleProjectileAction(BossSkill& skill) {
     static constexpr int FireCount = 5, FireAmount = 12;
     static constexpr float FireInterval = 0.2f, PROJECTILE_DAMAGE_COEFFICIENT = 1;
@@ -111,7 +113,8 @@ void StarCloakHardCircleProjectileAction(BossSkill& skill) {
     skill.Play("SingleExecutionEnd");
     skill.Every({.First = attack.Start + skill.MeasureHit("SingleExecutionAction"),
                  .Duration = FireInterval * FireCount,
-                 .Period = FireInterval},
+                 .Period = FireInterval,
+                 .IfLate = LateStep::Dropped},
                 [](Cast& cast, int) {
                     const Vec2 firePosition = cast.Center();
                     for (const Vec2 direction : Ring({.Count = FireAmount}))

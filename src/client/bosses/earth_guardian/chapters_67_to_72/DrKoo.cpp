@@ -52,7 +52,8 @@ void DrKooHardDashCircleReflectionObjectActioncs(BossSkill& skill) {
 }
 
 // Six fans, one an attack loop apart from the first hit into the end clip's: all from where the boss stood at the
-// first and along the aim it took then, wherever boss and hero have gone.
+// first and along the aim it took then, wherever boss and hero have gone. The sixth is lost when the attack's hit
+// comes later than the end clip lasts.
 void DrKooHardSectorProjectileAction(BossSkill& skill) {
     static constexpr int FireCount = 5;
     static constexpr FanShape Fan{.Count = 6, .Sector = 150};
@@ -75,14 +76,16 @@ void DrKooHardSectorProjectileAction(BossSkill& skill) {
         Vec2 FireDir;
     };
     auto aim = std::make_shared<Aim>();
-    skill.Every({.First = attack.Hit(), .Duration = attack.Length(), .Period = attack.Period}, [aim](Cast& cast, int) {
-        if (aim->FirePos.SqrMagnitude() < 1e-10f)
-            aim->FirePos = cast.Center();
-        if (aim->FireDir.SqrMagnitude() < 1e-10f)
-            aim->FireDir = cast.AimFrom(aim->FirePos);
-        for (const Vec2 direction : CentredFan(aim->FireDir, Fan))
-            Fire(cast, Ball, aim->FirePos, direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-    });
+    skill.Every(
+        {.First = attack.Hit(), .Duration = attack.Length(), .Period = attack.Period, .IfLate = LateStep::Dropped},
+        [aim](Cast& cast, int) {
+            if (aim->FirePos.SqrMagnitude() < 1e-10f)
+                aim->FirePos = cast.Center();
+            if (aim->FireDir.SqrMagnitude() < 1e-10f)
+                aim->FireDir = cast.AimFrom(aim->FirePos);
+            for (const Vec2 direction : CentredFan(aim->FireDir, Fan))
+                Fire(cast, Ball, aim->FirePos, direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+        });
 }
 
 // Each missile hurts by his special attack as it leaves its launcher, not as the skill began.

@@ -80,7 +80,8 @@ void EarthGuardian_Boss_MonoEyeHardOutsideInAreaEffectAction(BossSkill& skill) {
 }
 
 // One ball every 0.2 s from the attack's hit, each along the aim at the hero's feet turned at random by up to 45
-// degrees either way.
+// degrees either way. A hit late in the held pose leaves the last balls still to come as the skill ends, and they are
+// lost.
 void EarthGuardian_Boss_MonoEyeHardMultipleHomingProjectileAction(BossSkill& skill) {
     static constexpr int HomingProjectileAmount = 10;
     static constexpr float HomingProjectileFireInterval = 0.2f, HomingProjectileDamageRatio = 1;
@@ -92,7 +93,8 @@ void EarthGuardian_Boss_MonoEyeHardMultipleHomingProjectileAction(BossSkill& ski
     skill.Times({.First = ready.End + skill.MeasureHit("PrepareSingleExecutionRepeat"),
                  .Count = HomingProjectileAmount,
                  .Period = HomingProjectileFireInterval,
-                 .Strict = true},
+                 .Strict = true,
+                 .IfLate = LateStep::Dropped},
                 [](Cast& cast, int) {
                     const Vec2 from = cast.Center();
                     const Vec2 aim = cast.AimFrom(from).Rotated(cast.Dice().Range(-45.0f, 45.0f));

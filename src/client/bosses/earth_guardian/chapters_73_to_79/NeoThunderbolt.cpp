@@ -100,7 +100,8 @@ void EarthGuardian_Boss_NeoThunderboltRapidFireReflectionObjectAction(BossSkill&
     skill.Times({.First = ready.End + skill.Measure("PrepareSingleExecutionRepeat"),
                  .Count = SECTOR_FIRE_COUNT,
                  .Period = SECTOR_FIRE_INTERVAL,
-                 .Strict = true},
+                 .Strict = true,
+                 .IfLate = LateStep::Dropped},
                 [fireDir](Cast& cast, int) {
                     if (fireDir->SqrMagnitude() == 0)
                         *fireDir = cast.AimFrom(cast.Bone("Laser_eye_attack02"));

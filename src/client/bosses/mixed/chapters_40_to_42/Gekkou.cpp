@@ -72,7 +72,8 @@ void EraMix_BossGekkouSectorProjectileAction(BossSkill& skill) {
 }
 
 // Two fans of five fireballs half a second apart, each aimed anew; a fireball bounces until its first hit or 8 s,
-// then bursts into eight.
+// then bursts into eight. The skill ends with the attack clip, so the second fan is lost when that clip ends less
+// than half a second after its hit.
 void EraMix_BossGekkouSectorReflectionSplitObjectAction(BossSkill& skill) {
     static constexpr float REFLECTIONOBJECT_DAMAGE_COEFFICIENT = 1, SPLITEDOBJECT_DAMAGE_COEFFICIENT = 1,
                            SectorFireDelay = 0.5f;
@@ -94,12 +95,15 @@ void EraMix_BossGekkouSectorReflectionSplitObjectAction(BossSkill& skill) {
     skill.Play("attack01_03_ready");
     const Span attack = skill.Play("attack03_finish");
     for (const float moment : {attack.Hit(), attack.Hit() + SectorFireDelay})
-        skill.After(moment, [](Cast& cast) {
-            const Vec2 from = cast.Center();
-            for (const Vec2 direction : CentredFan(cast.AimFrom(from), Fan))
-                Fire(cast, Fireball, from, direction, cast.SpecialAttack() * REFLECTIONOBJECT_DAMAGE_COEFFICIENT,
-                     cast.SpecialAttack() * SPLITEDOBJECT_DAMAGE_COEFFICIENT);
-        });
+        skill.After(
+            moment,
+            [](Cast& cast) {
+                const Vec2 from = cast.Center();
+                for (const Vec2 direction : CentredFan(cast.AimFrom(from), Fan))
+                    Fire(cast, Fireball, from, direction, cast.SpecialAttack() * REFLECTIONOBJECT_DAMAGE_COEFFICIENT,
+                         cast.SpecialAttack() * SPLITEDOBJECT_DAMAGE_COEFFICIENT);
+            },
+            LateStep::Dropped);
 }
 
 }  // namespace

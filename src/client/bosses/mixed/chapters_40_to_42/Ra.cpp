@@ -60,7 +60,8 @@ void EraMixRaMultiCircleProjectileAction(BossSkill& skill) {
 }
 
 // A ring at the hit of each loop, the first fixing the centre: 12, 8, 4 and then 0 units out, where all eight fields
-// lie on the one spot. The loop's length sets the period, so a clip of no length lays nothing.
+// lie on the one spot. The loop's length sets the period, so a clip of no length lays nothing. The last ring falls a
+// hit into the close, and is lost when the close is shorter.
 void EraMixRaSandAreaEffectAction(BossSkill& skill) {
     static constexpr int CircleFireAmount = 8, AreaEffectCreateCount = 3;
     static constexpr float AreaEffectMinDistance = 0, AreaEffectDamageRatio = 1, AreaEffectRadius = 2,
@@ -78,7 +79,8 @@ void EraMixRaSandAreaEffectAction(BossSkill& skill) {
     auto rings = std::make_shared<Rings>();
     skill.Every({.First = ready.End + skill.MeasureHit("PeriodicExecutionRepeat"),
                  .Duration = *period * AreaEffectCreateCount,
-                 .Period = *period},
+                 .Period = *period,
+                 .IfLate = LateStep::Dropped},
                 [rings](Cast& cast, int) {
                     if (!rings->Centre)
                         rings->Centre = cast.TargetPos();

@@ -72,6 +72,7 @@ void EraMix_Boss_VoltmarHardFollowUpAttackReflectionObjectAction(BossSkill& skil
 }
 
 // Circles of eight 5 units about his centre every 0.4 s for 1.2 s; each ball flies from its own place at the hero.
+// They are timed from the hit, so a hit later than the close loses the last circle.
 void EraMix_Boss_VoltmarHardReflectingCircleProjectileAction(BossSkill& skill) {
     static constexpr int FIRE_COUNT = 3, CIRCLE_FIRE_AMOUNT = 8;
     static constexpr float FIRE_INTERVAL = 0.4f, CIRCLE_RADIUS = 5, PROJECTILE_DAMAGE_COEFFICIENT = 1;
@@ -84,7 +85,10 @@ void EraMix_Boss_VoltmarHardReflectingCircleProjectileAction(BossSkill& skill) {
     skill.Play("PeriodicExecutionBegin");
     const Span repeat = skill.Loop("PeriodicExecutionRepeat", FIRE_INTERVAL * FIRE_COUNT);
     skill.Play("PeriodicExecutionEnd");
-    skill.Every({.First = repeat.Hit(), .Duration = FIRE_INTERVAL * FIRE_COUNT, .Period = FIRE_INTERVAL},
+    skill.Every({.First = repeat.Hit(),
+                 .Duration = FIRE_INTERVAL * FIRE_COUNT,
+                 .Period = FIRE_INTERVAL,
+                 .IfLate = LateStep::Dropped},
                 [](Cast& cast, int) {
                     const Vec2 centre = cast.Center();
                     for (const Vec2 offset : Ring({.Count = CIRCLE_FIRE_AMOUNT})) {

@@ -32,7 +32,7 @@ void EraMixFreyaCircleHomingObjectAction(BossSkill& skill) {
 }
 
 // One of two slashes closes the dash at random; the skill lasts as long as the left one either way. The fan is aimed
-// as the run ends and leaves at the slash's hit.
+// as the run ends and leaves at the slash's hit, so a right slash whose hit comes after the left one's end loses it.
 void EraMixFreyaDashSplitObjectAction(BossSkill& skill) {
     static constexpr float DashDuration = 0.5f, REFLECTIONOBJECT_DAMAGE_COEFFICIENT = 1,
                            SPLITEDOBJECT_DAMAGE_COEFFICIENT = 1;
@@ -62,11 +62,15 @@ void EraMixFreyaDashSplitObjectAction(BossSkill& skill) {
     auto fireDirection = std::make_shared<Vec2>();
     skill.After(run.End,
                 [fireDirection](Cast& cast) { *fireDirection = (cast.TargetPos() - cast.Center()).Normalized(); });
-    skill.After(slash.Hit(), [fireDirection](Cast& cast) {
-        for (const Vec2 direction : CentredFan(*fireDirection, Fan))
-            Fire(cast, DarkOrb, cast.Center(), direction, cast.SpecialAttack() * REFLECTIONOBJECT_DAMAGE_COEFFICIENT,
-                 cast.SpecialAttack() * SPLITEDOBJECT_DAMAGE_COEFFICIENT);
-    });
+    skill.After(
+        slash.Hit(),
+        [fireDirection](Cast& cast) {
+            for (const Vec2 direction : CentredFan(*fireDirection, Fan))
+                Fire(cast, DarkOrb, cast.Center(), direction,
+                     cast.SpecialAttack() * REFLECTIONOBJECT_DAMAGE_COEFFICIENT,
+                     cast.SpecialAttack() * SPLITEDOBJECT_DAMAGE_COEFFICIENT);
+        },
+        LateStep::Dropped);
 }
 
 // The places are drawn as the skill begins; each circle blinks 1.5 s, then hurts for 5 s.

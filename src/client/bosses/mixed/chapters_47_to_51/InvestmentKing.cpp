@@ -17,7 +17,7 @@ namespace Vexel {
 namespace {
 
 // A ring at the hit of each loop; the period's end counts too, so a fourth ring comes when the hit lies before the
-// closing clip's length.
+// closing clip's length, and is lost otherwise.
 void EraMixInvestmentKingCircleWaveProjectileActioncs(BossSkill& skill) {
     static constexpr int FireCount = 3, FireAmount = 8;
     static constexpr float RotateOffsetAngle = 5, WaveProjectileDamageRatio = 1;
@@ -36,16 +36,19 @@ void EraMixInvestmentKingCircleWaveProjectileActioncs(BossSkill& skill) {
     const std::optional<float> period = skill.PositivePeriod(attack.Period, "skill01_attack");
     if (!period)
         return;
-    skill.Every({.First = attack.Hit(), .Duration = FireCount * *period, .Period = *period}, [](Cast& cast, int ring) {
-        const Vec2 from = cast.Center();
-        for (const Vec2 direction : Ring({.Count = FireAmount, .Offset = RotateOffsetAngle * static_cast<float>(ring)}))
-            CreateWaveProjectile(
-                cast.GetStage(),
-                {.BodyResourcePath = Money.Body,
-                 .SpawnPosition = from,
-                 .Setup = SetupOf(cast, Money, direction, cast.RangeAttack() * WaveProjectileDamageRatio)},
-                Weaving);
-    });
+    skill.Every(
+        {.First = attack.Hit(), .Duration = FireCount * *period, .Period = *period, .IfLate = LateStep::Dropped},
+        [](Cast& cast, int ring) {
+            const Vec2 from = cast.Center();
+            for (const Vec2 direction :
+                 Ring({.Count = FireAmount, .Offset = RotateOffsetAngle * static_cast<float>(ring)}))
+                CreateWaveProjectile(
+                    cast.GetStage(),
+                    {.BodyResourcePath = Money.Body,
+                     .SpawnPosition = from,
+                     .Setup = SetupOf(cast, Money, direction, cast.RangeAttack() * WaveProjectileDamageRatio)},
+                    Weaving);
+        });
 }
 
 // The ring leaves as the run ends, not at the landing's hit.
@@ -127,7 +130,8 @@ void Dungeon_Boss_InvestmentKingHardFollowUpAttackReflectionObjectAction(BossSki
 
 }  // namespace
 
-// A hammer at the hit of each loop, and a third on the period's end when it falls inside the skill.
+// A hammer at the hit of each loop, and a third on the period's end when it falls inside the skill; otherwise it is
+// lost.
 void EraMixInvestmentKingReflectionHomingBoomerangAction(BossSkill& skill) {
     static constexpr int ReflectionHomingBoomerangAmount = 2;
     static constexpr float ReflectionHomingBoomerangDamageRatio = 1;
@@ -144,7 +148,10 @@ void EraMixInvestmentKingReflectionHomingBoomerangAction(BossSkill& skill) {
     const std::optional<float> period = skill.PositivePeriod(attack.Period, "skill03_attack");
     if (!period)
         return;
-    skill.Every({.First = attack.Hit(), .Duration = ReflectionHomingBoomerangAmount * *period, .Period = *period},
+    skill.Every({.First = attack.Hit(),
+                 .Duration = ReflectionHomingBoomerangAmount * *period,
+                 .Period = *period,
+                 .IfLate = LateStep::Dropped},
                 [](Cast& cast, int) {
                     const Vec2 from = cast.Center();
                     Throw(cast, Hammer, from, cast.AimFrom(from),

@@ -43,7 +43,8 @@ void EraMixOrlekDashSectorSplitObjectAction(BossSkill& skill) {
     });
 }
 
-// The shells come one loop of the middle clip in, whatever the wait; each within 15 units of the hero's centre as
+// The shells come one loop of the middle clip in, whatever the wait, so a loop longer than the wait and the close
+// leaves them still to come as the skill ends, and they are lost. Each falls within 15 units of the hero's centre as
 // it is laid, inside the arena or not.
 void EraMixOrlekRandomAreaEffectAction(BossSkill& skill) {
     static constexpr float WaitDuration = 0.5f, DAMAGE_COEFFICIENT = 1, AreaEffectCreateDistance = 15;
@@ -53,11 +54,14 @@ void EraMixOrlekRandomAreaEffectAction(BossSkill& skill) {
     const Span ready = skill.Play("PeriodicExecutionBegin");
     skill.Loop("PeriodicExecutionRepeat", WaitDuration);
     skill.Play("PeriodicExecutionEnd");
-    skill.After(ready.End + skill.Measure("PeriodicExecutionRepeat"), [](Cast& cast) {
-        for (int i = 0; i < AreaEffectAmount; ++i)
-            Strike(cast, Shell, cast.TargetCenter() + cast.Dice().InsideUnitCircle() * AreaEffectCreateDistance,
-                   cast.SpecialAttack() * DAMAGE_COEFFICIENT);
-    });
+    skill.After(
+        ready.End + skill.Measure("PeriodicExecutionRepeat"),
+        [](Cast& cast) {
+            for (int i = 0; i < AreaEffectAmount; ++i)
+                Strike(cast, Shell, cast.TargetCenter() + cast.Dice().InsideUnitCircle() * AreaEffectCreateDistance,
+                       cast.SpecialAttack() * DAMAGE_COEFFICIENT);
+        },
+        LateStep::Dropped);
 }
 
 // One ball at the hit of each of the three loops, from the gun at the hero.

@@ -100,7 +100,8 @@ void EraMix_Boss_LumericSpinMoveCreateCircleProjectileObjectAction(BossSkill& sk
 }
 
 // A square of four strikes about where the hero stands, every 0.25 s from the loop's hit up to and with the end of its
-// 1.5 s: seven squares. Neighbouring circles touch.
+// 1.5 s: seven squares. Neighbouring circles touch. A hit later than the close leaves the last square still to come
+// as the skill ends, and it is lost.
 void EraMix_Boss_LumericTargetAreaEffectAction(BossSkill& skill) {
     static constexpr int AttackCount = 6;
     static constexpr float CreateInterval = 0.25f, AreaEffectDamageRatio = 1, AreaEffectRadius = 1,
@@ -108,7 +109,10 @@ void EraMix_Boss_LumericTargetAreaEffectAction(BossSkill& skill) {
     skill.Play("PeriodicExecutionBegin");
     const Span squares = skill.Loop("PeriodicExecutionRepeat", CreateInterval * AttackCount);
     skill.Play("PeriodicExecutionEnd");
-    skill.Every({.First = squares.Hit(), .Duration = CreateInterval * AttackCount, .Period = CreateInterval},
+    skill.Every({.First = squares.Hit(),
+                 .Duration = CreateInterval * AttackCount,
+                 .Period = CreateInterval,
+                 .IfLate = LateStep::Dropped},
                 [](Cast& cast, int) {
                     const Vec2 at = cast.TargetPos();
                     const float r = AreaEffectRadius;

@@ -24,7 +24,7 @@ void MarshdenCircleSplitObjectAction(BossSkill& skill) {
 }
 
 // A throw at the hit of each of the five shots, and a sixth as far into the close, which comes only when the shot's
-// hit falls before the close is over.
+// hit falls before the close is over, and is lost otherwise.
 void EraMix_Boss_MarshdenBoomerangAction(BossSkill& skill) {
     static constexpr int FireCount = 5;
     static constexpr float ReflectionHomingBoomerangDamageRatio = 1;
@@ -41,10 +41,11 @@ void EraMix_Boss_MarshdenBoomerangAction(BossSkill& skill) {
     const std::optional<float> period = skill.PositivePeriod(shots.Period, "the length of \"SingleExecutionAction\"");
     if (!period)
         return;
-    skill.Every({.First = shots.Hit(), .Duration = shots.Length(), .Period = *period}, [](Cast& cast, int) {
-        Throw(cast, Bullet, cast.Center(), cast.AimFromCenter(),
-              cast.SpecialAttack() * ReflectionHomingBoomerangDamageRatio);
-    });
+    skill.Every({.First = shots.Hit(), .Duration = shots.Length(), .Period = *period, .IfLate = LateStep::Dropped},
+                [](Cast& cast, int) {
+                    Throw(cast, Bullet, cast.Center(), cast.AimFromCenter(),
+                          cast.SpecialAttack() * ReflectionHomingBoomerangDamageRatio);
+                });
 }
 
 // Three salvos of twelve homing bullets, each spread from its hit to the end of its clip, up to 120 degrees off the

@@ -83,7 +83,8 @@ void EraMix_Boss_QuillanFireSpinMoveObjectReflectionObjectAction(BossSkill& skil
 }
 
 // Rings 12, 8 and 4 units about the hero's centre as the first ring is warned of, each warned a second before its
-// pools; the outermost first, half a second apart.
+// pools; the outermost first, half a second apart. The last pools come 2 s after the opening clip, and the skill ends
+// 1.5 s after it and the close: with a close shorter than half a second they are lost.
 void EraMix_Boss_QuillanMultiCircleAreaEffectAction(BossSkill& skill) {
     static constexpr float FireInterval = 0.5f, AreaEffectDamageRatio = 1, IndicatorDuration = 1, AreaEffectRadius = 2,
                            AreaEffectAttackPeriod = 0.25f, AreaEffectLifeTime = 4;
@@ -111,22 +112,26 @@ void EraMix_Boss_QuillanMultiCircleAreaEffectAction(BossSkill& skill) {
                 CreateCircularAttackRangeIndicator(cast.GetStage(), at + direction * (AreaEffectRadius * k * 2),
                                                    AreaEffectRadius, IndicatorDuration);
         });
-        skill.After(t + IndicatorDuration, [rings, centre](Cast& cast) {
-            const Vec2 at = centre(cast);
-            const float k = static_cast<float>(rings->AreaEffectAttackIndex--);
-            for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
-                CreatePoisonousAreaEffect(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                            .Position = at + direction * (AreaEffectRadius * k * 2),
-                                                            .LifeTime = AreaEffectLifeTime,
-                                                            .TickPeriod = AreaEffectAttackPeriod,
-                                                            .Damage = cast.SpecialAttack() * AreaEffectDamageRatio,
-                                                            .Radius = AreaEffectRadius});
-        });
+        skill.After(
+            t + IndicatorDuration,
+            [rings, centre](Cast& cast) {
+                const Vec2 at = centre(cast);
+                const float k = static_cast<float>(rings->AreaEffectAttackIndex--);
+                for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
+                    CreatePoisonousAreaEffect(cast.GetStage(), {.Owner = &cast.Owner(),
+                                                                .Position = at + direction * (AreaEffectRadius * k * 2),
+                                                                .LifeTime = AreaEffectLifeTime,
+                                                                .TickPeriod = AreaEffectAttackPeriod,
+                                                                .Damage = cast.SpecialAttack() * AreaEffectDamageRatio,
+                                                                .Radius = AreaEffectRadius});
+            },
+            LateStep::Dropped);
     }
 }
 
 // Each wave on fresh cells kept apart; as a strike's warning ends, whoever stands in it is stunned for a moment, and
-// its damage follows at its own hit. The skill's length leaves the attack clip out.
+// its damage follows at its own hit. The skill's length leaves the attack clip out, so with a hit later than the close
+// the last wave is lost.
 void EraMix_Boss_QuillanStunLightningAction(BossSkill& skill) {
     static constexpr int CreateAreaEffectCount = 3, AreaEffectAmount = 10;
     static constexpr float CreateInterval = 0.5f, AreaEffectDamageRatio = 1, AreaEffectRadius = 2,
@@ -135,7 +140,10 @@ void EraMix_Boss_QuillanStunLightningAction(BossSkill& skill) {
     const Span attack = skill.Play("SummonExecutionRepeat");
     const Span end = skill.Play("SummonExecutionEnd");
     skill.SetLength(ready.Length() + CreateInterval * CreateAreaEffectCount + end.Length());
-    skill.Every({.First = attack.Hit(), .Duration = CreateInterval * CreateAreaEffectCount, .Period = CreateInterval},
+    skill.Every({.First = attack.Hit(),
+                 .Duration = CreateInterval * CreateAreaEffectCount,
+                 .Period = CreateInterval,
+                 .IfLate = LateStep::Dropped},
                 [](Cast& cast, int) {
                     for (const Vec2 at : DropPositions(cast, AreaEffectAmount, AreaEffectRadius)) {
                         auto& strike = CreateZeusLightningAreaEffectObject(

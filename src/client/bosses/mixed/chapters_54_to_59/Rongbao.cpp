@@ -70,7 +70,8 @@ void EraMix_Boss_RongbaoDashProjectileAction(BossSkill& skill) {
 }
 
 // Rings of radius 12, 8 and 4 about where the hero's centre was at the first ring, 0.5 s apart from the outside in; a
-// centre at the very origin counts as not yet taken.
+// centre at the very origin counts as not yet taken. The last ring comes a second after the hit: when the rest of the
+// clips are shorter, it is lost.
 void EraMix_Boss_RongbaoOutsideInAreaEffectAction(BossSkill& skill) {
     static constexpr int DropCount = 3, DropAmount = 8;
     static constexpr float DropDelay = 0.5f, DropStoneTime = 0.5f, DropStoneIndicatorDuration = 1, DropStoneRadius = 2,
@@ -83,7 +84,8 @@ void EraMix_Boss_RongbaoOutsideInAreaEffectAction(BossSkill& skill) {
                   .Interval = DropDelay,
                   .Count = DropCount,
                   .Members = DropAmount,
-                  .Spacing = DropStoneDiameter},
+                  .Spacing = DropStoneDiameter,
+                  .IfLate = LateStep::Dropped},
                  [](Cast& cast, Vec2 at) {
                      CreateFallingRockAreaEffect(cast.GetStage(),
                                                  {.Owner = &cast.Owner(),

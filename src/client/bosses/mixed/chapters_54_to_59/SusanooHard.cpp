@@ -66,7 +66,7 @@ void EraMix_Boss_SusanooHardCircleLightningAction(BossSkill& skill) {
 }
 
 // A bead every 0.1 s from the throw's hit to its end, each to a random point within 7 of the hero's centre. The skill
-// gives the throw 0.8 s, whatever the clip's length.
+// gives the throw 0.8 s, whatever the clip's length, so the beads of a longer throw that fall past its end are lost.
 void EraMix_Boss_SusanooHardTargetRangeLightningAction(BossSkill& skill) {
     static constexpr int LightningCount = 8;
     static constexpr float BeadThrowingTime = 0.1f, LightningRange = 7, IndicatorTime = 7, LightningRadius = 3,
@@ -75,7 +75,10 @@ void EraMix_Boss_SusanooHardTargetRangeLightningAction(BossSkill& skill) {
     const Span attack = skill.Play("attack04");
     skill.Play("attack04_idle");
     skill.SetLength(ready.Length() + BeadThrowingTime * LightningCount + skill.Measure("attack04_idle"));
-    skill.Every({.First = attack.Hit(), .Duration = attack.End - attack.Hit(), .Period = BeadThrowingTime},
+    skill.Every({.First = attack.Hit(),
+                 .Duration = attack.End - attack.Hit(),
+                 .Period = BeadThrowingTime,
+                 .IfLate = LateStep::Dropped},
                 [](Cast& cast, int) {
                     CreateSusanooBead(cast.GetStage(), {.Owner = &cast.Owner(),
                                                         .StartPosition = cast.Center(),

@@ -21,7 +21,8 @@ void VoltmarDashCircleProjectileAction(BossSkill& skill) {
     RunBorrowedSkill(skill, VoltmarBoss, "VoltmarDashCircleProjectileAction");
 }
 
-// Every ball of a ring aims from its own point at where the hero is as the ring rises.
+// Every ball of a ring aims from its own point at where the hero is as the ring rises. The rings are timed from the
+// hit, so a hit later than the close leaves the last ring still to come as the skill ends, and it is lost.
 void EraMix_Boss_VoltmarCircleProjectileAction(BossSkill& skill) {
     static constexpr int FireCount = 4, CircleFireAmount = 16;
     static constexpr float FireInterval = 0.4f, CircleRadius = 5, PROJECTILE_DAMAGE_COEFFICIENT = 1;
@@ -35,7 +36,10 @@ void EraMix_Boss_VoltmarCircleProjectileAction(BossSkill& skill) {
     skill.Play("PeriodicExecutionBegin");
     const Span attack = skill.Loop("PeriodicExecutionRepeat", FireInterval * FireCount);
     skill.Play("PeriodicExecutionEnd");
-    skill.Every({.First = attack.Hit(), .Duration = FireInterval * FireCount, .Period = FireInterval},
+    skill.Every({.First = attack.Hit(),
+                 .Duration = FireInterval * FireCount,
+                 .Period = FireInterval,
+                 .IfLate = LateStep::Dropped},
                 [](Cast& cast, int) {
                     const Vec2 centre = cast.Center();
                     for (const Vec2 direction : Ring({.Count = CircleFireAmount})) {

@@ -105,7 +105,8 @@ void EraMix_Boss_DustreyMultipleHomingProjectileAction(BossSkill& skill) {
 }
 
 // Three rings 0.4 s apart, timed from the aiming clip's own length; each pass of that clip is squeezed so that it and
-// the shot fill 0.4 s, and is left out when the shot alone is that long.
+// the shot fill 0.4 s, and is left out when the shot alone is that long. A long aiming clip thus leaves the last rings
+// still to come as the skill ends, and they are lost.
 void EraMix_Boss_DustreySpinMoveObjectAction(BossSkill& skill) {
     static constexpr int FireCount = 3, CircleFireAmount = 8;
     static constexpr float FireInterval = 0.4f, FireDurationEpsilon = 0.001f, AreaEffectDamageCoefficient = 1;
@@ -135,7 +136,8 @@ void EraMix_Boss_DustreySpinMoveObjectAction(BossSkill& skill) {
     skill.SetLength(ready.Length() + FireInterval * FireCount + end.Length());
     skill.Every({.First = ready.End + skill.Measure("PrepareSingleExecutionRepeatd2"),
                  .Duration = FireDurationEpsilon + FireInterval * (FireCount - 1),
-                 .Period = FireInterval},
+                 .Period = FireInterval,
+                 .IfLate = LateStep::Dropped},
                 [](Cast& cast, int) {
                     FireSpiralRing(cast, Bullets, cast.Center(), false,
                                    cast.SpecialAttack() * AreaEffectDamageCoefficient);

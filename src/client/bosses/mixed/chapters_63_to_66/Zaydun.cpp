@@ -76,6 +76,8 @@ void EraMixZaydunBoomerangAreaEffectAction(BossSkill& skill) {
 }
 
 // Seven volleys 0.05 s apart from the attack's hit, all along the first volley's aim but each from where he stands.
+// The skill ends with the attack clip, so a hit late in a short clip leaves the last volleys still to come, and they
+// are lost.
 void EraMixZaydunSectorMultiProjectileAction(BossSkill& skill) {
     static constexpr int FireCount = 7;
     static constexpr float DAMAGE_COEFFICIENT = 1, FireDelay = 0.05f;
@@ -92,7 +94,11 @@ void EraMixZaydunSectorMultiProjectileAction(BossSkill& skill) {
     const float hit = skill.MeasureHit("attack03");
     const Span attack = skill.Loop("attack03", skill.Measure("attack03"));
     auto fireDirection = std::make_shared<Vec2>();
-    skill.Times({.First = attack.Start + hit, .Count = FireCount, .Period = FireDelay, .Strict = true},
+    skill.Times({.First = attack.Start + hit,
+                 .Count = FireCount,
+                 .Period = FireDelay,
+                 .Strict = true,
+                 .IfLate = LateStep::Dropped},
                 [fireDirection](Cast& cast, int) {
                     if (fireDirection->SqrMagnitude() < 1e-10f)
                         *fireDirection = cast.AimFromCenter();
