@@ -113,7 +113,8 @@ void ThunderboltHardCircleHomingObjectAndProjectileAction(BossSkill& skill) {
 }
 
 // Eight fans of five 0.1 s apart from the end of the waiting clip, all along the way the first took; they fall in
-// the end clip, and any at or past the skill's end is lost.
+// the end clip, and any past the skill's end is lost. One due at the very end comes only when the last frame passes
+// it.
 void ThunderboltHardSectorReflectionObjectAction(BossSkill& skill) {
     static constexpr int SectorFireCount = 7;
     static constexpr float SectorFireInterval = 0.1f, ReflectionObjectDamageRatio = 1;
@@ -126,19 +127,19 @@ void ThunderboltHardSectorReflectionObjectAction(BossSkill& skill) {
                                         .Body = "Stages/Projectiles/LaserBallRadius0_5"};
     skill.Play("PrepareSingleExecutionBegin");
     const Span wait = skill.Play("PrepareSingleExecutionRepeat");
-    const Span end = skill.Play("SingleExecutionEnd");
+    skill.Play("SingleExecutionEnd");
     auto fireDir = std::make_shared<Vec2>();
-    for (int i = 0; i <= SectorFireCount; ++i) {
-        const float moment = wait.End + SectorFireInterval * static_cast<float>(i);
-        if (moment >= end.End)
-            break;
-        skill.After(moment, [fireDir](Cast& cast) {
-            if (fireDir->SqrMagnitude() < 9.9999994e-11f)
-                *fireDir = cast.AimFromCenter();
-            for (const Vec2 direction : CentredFan(*fireDir, Fan))
-                Fire(cast, Bouncer, cast.Center(), direction, cast.SpecialAttack() * ReflectionObjectDamageRatio);
-        });
-    }
+    skill.Every({.First = wait.End,
+                 .Duration = SectorFireInterval * SectorFireCount,
+                 .Period = SectorFireInterval,
+                 .IfLate = LateStep::Dropped},
+                [fireDir](Cast& cast, int) {
+                    if (fireDir->SqrMagnitude() < 9.9999994e-11f)
+                        *fireDir = cast.AimFromCenter();
+                    for (const Vec2 direction : CentredFan(*fireDir, Fan))
+                        Fire(cast, Bouncer, cast.Center(), direction,
+                             cast.SpecialAttack() * ReflectionObjectDamageRatio);
+                });
 }
 
 // Six lava balls that circle the boss for the rest of the fight.

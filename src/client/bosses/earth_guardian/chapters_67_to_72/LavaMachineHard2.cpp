@@ -132,12 +132,11 @@ void EarthGuardian_Boss_LavaMachineHard2ReflectionBoomerangAction(BossSkill& ski
     static constexpr int FireCount = 2;
     static constexpr Boomerangs Hard2{.FireDelay = 0.3f, .DamageRatio = 1, .Speed = 12, .ReflectionCount = 3};
     const Span attack = skill.Play("attack");
-    const Span idle = skill.Loop("idle", IdleDuration);
-    // Counted by index, the end of the periods included, so that rounding loses none of them.
-    int ticks = 0;
-    while (ticks <= FireCount && attack.Hit() + Hard2.FireDelay * static_cast<float>(ticks) <= idle.End)
-        ++ticks;
-    skill.Times({.First = attack.Hit(), .Count = ticks, .Period = Hard2.FireDelay, .Strict = true},
+    skill.Loop("idle", IdleDuration);
+    skill.Every({.First = attack.Hit(),
+                 .Duration = Hard2.FireDelay * FireCount,
+                 .Period = Hard2.FireDelay,
+                 .IfLate = LateStep::Dropped},
                 [](Cast& cast, int) { ThrowBoomerang(cast, Hard2); });
 }
 

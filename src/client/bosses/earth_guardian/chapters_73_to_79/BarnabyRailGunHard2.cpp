@@ -68,34 +68,33 @@ void EarthGuardian_Boss_BarnabyRailGunHard2SandAreaEffectAction(BossSkill& skill
     static constexpr float AREA_EFFECT_SLOW_MOVE_SPEED_RATE = 0.5f;
     skill.Play("PeriodicExecutionBegin");
     const Span attack = skill.LoopTimes("PeriodicExecutionRepeat", AREA_EFFECT_CREATE_COUNT);
-    const Span end = skill.Play("PeriodicExecutionEnd");
+    skill.Play("PeriodicExecutionEnd");
     const std::optional<float> period = skill.PositivePeriod(attack.Period, "PeriodicExecutionRepeat");
     if (!period)
         return;
-    const float first = attack.Hit();
     auto centre = std::make_shared<Vec2>();
     auto distance =
         std::make_shared<float>(AREA_EFFECT_MIN_DISTANCE + AREA_EFFECT_RADIUS * 2 * AREA_EFFECT_CREATE_COUNT);
-    // Counted by index, the one a loop after the third included while it falls within the skill.
-    int rings = 0;
-    while (rings <= AREA_EFFECT_CREATE_COUNT && first + *period * static_cast<float>(rings) <= end.End)
-        ++rings;
-    skill.Times(
-        {.First = first, .Count = rings, .Period = *period, .Strict = true}, [centre, distance](Cast& cast, int) {
-            if (centre->SqrMagnitude() < 1e-10f)
-                *centre = cast.TargetPos();
-            for (const Vec2 direction : Ring({.Count = CIRCLE_FIRE_AMOUNT}))
-                CreateSandAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                             .Delay = 0,
-                                                             .IndicatorDuration = INDICATOR_DURATION,
-                                                             .Damage = cast.SpecialAttack() * AREA_EFFECT_DAMAGE_RATIO,
-                                                             .AttackPeriod = AREA_EFFECT_ATTACK_PERIOD,
-                                                             .LifeTime = AREA_EFFECT_LIFE_TIME,
-                                                             .ObjectRadius = AREA_EFFECT_RADIUS,
-                                                             .Position = *centre + direction * *distance,
-                                                             .SlowMoveSpeedRate = AREA_EFFECT_SLOW_MOVE_SPEED_RATE});
-            *distance -= AREA_EFFECT_RADIUS * 2;
-        });
+    skill.Every({.First = attack.Hit(),
+                 .Duration = *period * AREA_EFFECT_CREATE_COUNT,
+                 .Period = *period,
+                 .IfLate = LateStep::Dropped},
+                [centre, distance](Cast& cast, int) {
+                    if (centre->SqrMagnitude() < 1e-10f)
+                        *centre = cast.TargetPos();
+                    for (const Vec2 direction : Ring({.Count = CIRCLE_FIRE_AMOUNT}))
+                        CreateSandAreaEffectObject(cast.GetStage(),
+                                                   {.Owner = &cast.Owner(),
+                                                    .Delay = 0,
+                                                    .IndicatorDuration = INDICATOR_DURATION,
+                                                    .Damage = cast.SpecialAttack() * AREA_EFFECT_DAMAGE_RATIO,
+                                                    .AttackPeriod = AREA_EFFECT_ATTACK_PERIOD,
+                                                    .LifeTime = AREA_EFFECT_LIFE_TIME,
+                                                    .ObjectRadius = AREA_EFFECT_RADIUS,
+                                                    .Position = *centre + direction * *distance,
+                                                    .SlowMoveSpeedRate = AREA_EFFECT_SLOW_MOVE_SPEED_RATE});
+                    *distance -= AREA_EFFECT_RADIUS * 2;
+                });
 }
 
 const SkillDefinition SpinBlades{"BarnabyRailGunHardSpinBladeAction", BarnabyRailGunHardSpinBladeAction};

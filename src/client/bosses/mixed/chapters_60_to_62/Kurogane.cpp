@@ -23,26 +23,25 @@ void EraMix_Boss_KuroganeCircleProjectileAction(BossSkill& skill) {
                            ShurikenObjectLifeTime = 5;
     const Span ready = skill.Play("attack01_ready");
     skill.Loop("attack01_s", FireInterval * FireCount);
-    const float first = ready.End + skill.MeasureHit("attack01_s");
-    const float end = skill.Cursor();
-    for (int volley = 0; FireInterval * static_cast<float>(volley) <= FireInterval * FireCount + FireDurationEpsilon &&
-                         first + FireInterval * static_cast<float>(volley) <= end;
-         ++volley)
-        skill.After(first + FireInterval * static_cast<float>(volley), [](Cast& cast) {
-            const Vec2 centre = cast.Center();
-            for (const Vec2 way : Ring({.Count = CircleFireAmount})) {
-                const Vec2 from = centre + way * CircleRadius;
-                CreateEraMixKuroganeRotatingShurikenObject(
-                    cast.GetStage(), {.Owner = &cast.Owner(),
-                                      .StartPosition = from,
-                                      .Direction = (cast.TargetPos() - from).Normalized(),
-                                      .Speed = ShurikenObjectSpeed,
-                                      .Acceleration = ShurikenObjectAcceleration,
-                                      .RotatingSpeed = ShurikenObjectRotatingSpeed,
-                                      .Damage = cast.RangeAttack() * ShurikenObjectDamageCoefficient,
-                                      .LifeTime = ShurikenObjectLifeTime});
-            }
-        });
+    skill.Every({.First = ready.End + skill.MeasureHit("attack01_s"),
+                 .Duration = FireInterval * FireCount + FireDurationEpsilon,
+                 .Period = FireInterval,
+                 .IfLate = LateStep::Dropped},
+                [](Cast& cast, int) {
+                    const Vec2 centre = cast.Center();
+                    for (const Vec2 way : Ring({.Count = CircleFireAmount})) {
+                        const Vec2 from = centre + way * CircleRadius;
+                        CreateEraMixKuroganeRotatingShurikenObject(
+                            cast.GetStage(), {.Owner = &cast.Owner(),
+                                              .StartPosition = from,
+                                              .Direction = (cast.TargetPos() - from).Normalized(),
+                                              .Speed = ShurikenObjectSpeed,
+                                              .Acceleration = ShurikenObjectAcceleration,
+                                              .RotatingSpeed = ShurikenObjectRotatingSpeed,
+                                              .Damage = cast.RangeAttack() * ShurikenObjectDamageCoefficient,
+                                              .LifeTime = ShurikenObjectLifeTime});
+                    }
+                });
 }
 
 // The spots are drawn as the skill begins; the rocks come as the ready clip ends and keep their thorns for their
