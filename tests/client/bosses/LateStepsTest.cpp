@@ -118,6 +118,59 @@ TEST_F(LateStepsTest, StepsThatLongClipsPushPastTheEndNeverComeAndAreNotReported
          {{.Name = "skill03_attack", .Duration = 1, .Events = {{"hit", 0.9f}}},
           {.Name = "skill03_end", .Duration = 0.2f}},
          21},
+        // Rings of pools 2, 2.5 and 3 s in; a close of 0.2 s ends the skill at 2.7, before the last.
+        {MonsterAIType::EraMix_Boss_QuillanAI,
+         "EraMix_Boss_QuillanMultiCircleAreaEffectAction",
+         {},
+         24,
+         {{.Name = "PeriodicExecutionEnd", .Duration = 0.2f}},
+         16},
+        // Waves of ten strikes every 0.5 s from the attack's hit for 1.5 s, while the skill counts 1.5 s and the close
+        // after the opening clip: with the hit at 0.9 s and a close of 0.2 s only the waves at 1.9 and 2.4 s come.
+        {MonsterAIType::EraMix_Boss_QuillanAI,
+         "EraMix_Boss_QuillanStunLightningAction",
+         {},
+         40,
+         {{.Name = "SummonExecutionRepeat", .Duration = 1, .Events = {{"hit", 0.9f}}},
+          {.Name = "SummonExecutionEnd", .Duration = 0.2f}},
+         20},
+        // Sixteen shells one loop of the middle clip in, which the skill gives half a second.
+        {MonsterAIType::EraMix_OrlekAI,
+         "EraMixOrlekRandomAreaEffectAction",
+         {},
+         16,
+         {{.Name = "PeriodicExecutionRepeat", .Duration = 2.5f}},
+         0},
+        // Rock rings at 1.3, 1.8 and 2.3 s; a close of 0.2 s ends the skill at 2.2.
+        {MonsterAIType::EraHard_Boss_RongbaoAI,
+         "OutsideInAreaEffect",
+         {},
+         24,
+         {{.Name = "PeriodicExecutionEnd", .Duration = 0.2f}},
+         16},
+        // Sand rings at the hit of each of three loops and one loop on, at 1.3 to 4.3 s; a close of 0.2 s ends the
+        // skill at 4.2.
+        {MonsterAIType::EarthGuardian_Boss_BarnabyRailGunHard2AI,
+         "EarthGuardian_Boss_BarnabyRailGunHard2SandAreaEffectAction",
+         {},
+         32,
+         {{.Name = "PeriodicExecutionEnd", .Duration = 0.2f}},
+         24},
+        // Eight fans of five every 0.1 s from 2 s, as the close plays; a close of 0.45 s ends the skill at 2.45.
+        {MonsterAIType::EarthGuardian_Boss_ThunderboltHardAI,
+         "ThunderboltHardSectorReflectionObjectAction",
+         {},
+         40,
+         {{.Name = "SingleExecutionEnd", .Duration = 0.45f}},
+         25},
+        // Rings of sixteen every 0.4 s from the hit over 1.6 s, while the skill ends 1.6 s into the loop: from a hit
+        // at 0.3 s four rings come, from one at 0.9 s two.
+        {MonsterAIType::EraMix_Boss_KuroganeAI,
+         "EraMix_Boss_KuroganeCircleProjectileAction",
+         {},
+         64,
+         {{.Name = "attack01_s", .Duration = 1, .Events = {{"hit", 0.9f}}}},
+         32},
     };
     for (const LateCase& c : cases) {
         SCOPED_TRACE(c.Skill);
