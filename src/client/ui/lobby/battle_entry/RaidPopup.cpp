@@ -97,8 +97,8 @@ void RaidRewardItemCard::Initialize(RaidRewardType raidRewardType, int clearedHi
         }
         case RaidRewardType::RandomEquipmentElement: {
             const bool selectable = raid && raid->IsRandomEquipmentElementSelectable();
-            _rewardItemCard->Initialize(
-                Shared::RewardItemType::EquipmentTicket,
+            _rewardItemCard->InitializeForPackageBox(
+                Shared::PackageBoxId::EquipmentElementRandomBox,
                 selectable ? raid->TotalDropRandomEquipmentElement + raid->RewardRandomEquipmentElement : 0);
             _isLocked = !selectable;
             break;

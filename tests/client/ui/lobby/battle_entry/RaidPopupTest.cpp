@@ -1,4 +1,5 @@
 #include "client/foundation/Localize.h"
+#include "client/ui/common/cards/RewardItemCard.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/battle_entry/RaidPopup.h"
 #include "engine/ui/Theme.h"
@@ -123,6 +124,30 @@ TEST_F(RaidPopupTest, OnlyGoldIsChosenForAPlayerBelowTheOtherKinds) {
     EXPECT_EQ(message->Text(),
               Localize("UI_OPTION_POPUP_EFFECT_DESCRIPTION", raids.MainHeroElementUnlockRequiredChapter));
     EXPECT_TRUE(popup._enterRaidButton->IsClickable());
+}
+
+// Each kind shows the item it pays: gold and the main hero's elements as items, the equipment kinds as their boxes.
+TEST_F(RaidPopupTest, EachRewardCardShowsTheItemOfItsKind) {
+    Shared::RaidStatusData status{.UpdatedAt = UIServices::Current().UtcNow(), .LeftChances = 2};
+    RaidPopup& popup = Open(Player(40, 0), status);
+    const struct {
+        RaidRewardType Kind;
+        std::function<void(RewardItemCard&)> Show;
+    } cases[] = {
+        {RaidRewardType::Gold, [](RewardItemCard& card) { card.Initialize(Shared::RewardItemType::Gold, 1); }},
+        {RaidRewardType::MainHeroElement,
+         [](RewardItemCard& card) { card.Initialize(Shared::RewardItemType::MainCharacterTicket, 1); }},
+        {RaidRewardType::RandomEquipmentElement,
+         [](RewardItemCard& card) {
+             card.InitializeForPackageBox(Shared::PackageBoxId::EquipmentElementRandomBox, 1);
+         }},
+    };
+    for (const auto& c : cases) {
+        auto& expected = Lobby->AddChild<RewardItemCard>("_expected");
+        c.Show(expected);
+        EXPECT_EQ(popup.CardOf(c.Kind)._rewardItemCard->GetItemType(), expected.GetItemType()) << EnumName(c.Kind);
+        expected.Destroy();
+    }
 }
 
 }  // namespace
