@@ -48,7 +48,7 @@ void ConfirmEnterLaboratoryPopup::Initialize(CloseRequester closeRequester, bool
     _enterLaboratoryText->SetText(Localize("UI_LABORATORY_POPUP_OK"));
     _enterLaboratoryButton->onClick().Clear();
     _enterLaboratoryButton->onClick().Add([this, enterAction = std::move(enterAction)] {
-        Close(true);
+        Close(false);
         if (enterAction)
             enterAction();
     });

@@ -51,6 +51,9 @@ TEST_F(ConfirmEnterLaboratoryPopupTest, ShowsTheEntriesLeftAndEntersOnlyWithOne)
     EXPECT_TRUE(popup._enterLaboratoryButton->IsActive());
     popup._enterLaboratoryButton->onClick().Invoke();
     EXPECT_EQ(Entered, 1);
+    // It shrinks away while the laboratory's stage is set up.
+    ASSERT_EQ(Lobby->OpenPopupOfKind<ConfirmEnterLaboratoryPopup>(ConfirmEnterLaboratoryPopup::Kind), &popup);
+    EXPECT_TRUE(popup.IsClosing());
     EXPECT_EQ(Closed, 0);
     EXPECT_EQ(GameClient::ReadLaboratoryLeftEnterChances(), 2) << "the caller spends the entry";
     StepSeconds(0.5f);
