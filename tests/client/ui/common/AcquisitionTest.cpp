@@ -112,6 +112,15 @@ TEST_F(AcquisitionTest, ANewRevealReplacesAnUnfinishedPromotionWhichNeverReports
     EXPECT_FALSE(display._characterPromotionPointCard->IsActive()) << "a new hero has no promotion card";
 }
 
+// One display reveals a package's items in turn: a hero after a new kit is not captioned as a kit.
+TEST_F(AcquisitionTest, AHeroAfterANewKitHasTheHerosCaption) {
+    AcquireAnimationDisplay& display = Display();
+    display.InitializeWithNewDisguiseKit({.Id = DisguiseKitId::Zavod_Default, .Grade = DisguiseGrade::A}, {});
+    EXPECT_EQ(display._newAlienText->Text(), "New Disguise Kit");
+    display.InitializeWithNewCharacter(Zavod(), {.HeroType = HeroType::Zavod, .Grade = Grade::D}, {});
+    EXPECT_EQ(display._newAlienText->Text(), AcquireAnimationDisplay::NEW_ALIEN_CAPTION);
+}
+
 TEST_F(AcquisitionTest, ANewHeroShowsNewOnItsBackAndNeverTurns) {
     auto& card = TakeCard<PackageCharacterCard>();
     card.Initialize(Zavod(), {.HeroType = HeroType::Zavod, .Grade = Grade::D}, 10);

@@ -51,7 +51,7 @@ AcquireAnimationDisplay::AcquireAnimationDisplay() {
 void AcquireAnimationDisplay::BuildHeroWidgets() {
     _characterIllust = &Place(AddChild<RigView>("_characterIllust"),
                               {.Size = {820, 1000}, .Pin = {Anchor::Center, {0, 120}}, .Input = false});
-    _newAlienText = &AddText(*this, "_newAlienText", "New Alien", TitleText().Tinted(Theme::Colors::Gold),
+    _newAlienText = &AddText(*this, "_newAlienText", NEW_ALIEN_CAPTION, TitleText().Tinted(Theme::Colors::Gold),
                              {.Size = {900, 110}, .Pin = {Anchor::Top, {0, -250}}, .Input = false});
     _messageText = &AddText(*this, "_messageText", "", HeadingText(),
                             {.Size = {900, 80}, .Pin = {Anchor::Top, {0, -360}}, .Input = false});
@@ -247,6 +247,8 @@ void AcquireAnimationDisplay::InitializeHero(const Shared::HeroStaticData& heroS
     else
         PlayReveal(isSpecial ? "A_Alien_new" : "Alien_new", isSpecial ? "A_Alien_new_yellow" : "Alien_new_blue");
     _nameText->SetText(heroStaticData.HeroName);
+    // A kit shown before on the same display left its own caption.
+    _newAlienText->SetPlainText(NEW_ALIEN_CAPTION);
     _messageText->SetText(Localize(isPromoted ? "UI_SHOP_GOT_DATACHIPS" : "UI_SHOP_GOT_NEW_CHARACTER"));
     LoadPortrait(Data().Disguises().GetDefaultKitId(heroStaticData.HeroType));
     const auto& skills = Data().Skills().GetSkills(heroStaticData.BasicSkill);

@@ -31,6 +31,8 @@ public:
     static constexpr const char* EFFECT_SKELETAL_PATH = "Lobbys/UIs/ShopPages/AcquireAnimationEffect";
     static constexpr const char* CHIP_BAR_BONE = "chip_bar";
     static constexpr const char* EQUIPMENT_ICON_BONE = "icon_new2";
+    // The caption over a hero; a new kit writes its own over it.
+    static constexpr const char* NEW_ALIEN_CAPTION = "New Alien";
     static constexpr float FillSeconds = 1.5f;
     static constexpr float StepSeconds = 0.5f;
     static constexpr float FadeSeconds = 0.3f;
