@@ -49,7 +49,8 @@ ModeGroupHeader AddModeGroupHeader(Widget& group, const std::string& title, std:
     return header;
 }
 
-void SelectChallengeButton::Initialize(const std::string& nameText, const std::string& descriptionText,
+void SelectChallengeButton::Initialize(const std::string& backgroundPath, const std::string& challengeIconPath,
+                                       const std::string& nameText, const std::string& descriptionText,
                                        const std::vector<Shared::RewardItemType>& rewardItemTypes,
                                        const std::vector<Shared::PackageBoxId>& packageBoxIds,
                                        std::function<void()> onButtonClick, std::function<bool()> redDotCustomFunc) {
@@ -57,13 +58,28 @@ void SelectChallengeButton::Initialize(const std::string& nameText, const std::s
         SetSize({960, 420});
         _button = &SecondaryButton(*this, "_button");
         _button->StretchOverParent();
+        // The mode's picture fills the face inside the button's rim, with its emblem in the corner.
+        _background = &_button->AddChild<Image>("_background");
+        _background->StretchOverParent(Insets(10));
+        _background->ReceivesInput = false;
+        _challengeIcon = &_button->AddChild<Image>("_challengeIcon");
+        _challengeIcon->SetSize({130, 130});
+        _challengeIcon->PinTo(Anchor::TopLeft, {24, -24});
+        _challengeIcon->ReceivesInput = false;
         // Packed closely: a description of two lines and a whole card must stay inside the button.
         auto& column = AddColumn(*_button, "Texts");
         column.ChildLayout.Horizontal = Align::Center;
         column.ChildLayout.Spacing = 8;
         column.PinTo(Anchor::Center, {0, 0});
-        _nameText = &AddText(column, "_nameText", "", TitleText());
+        // The name sits on a band as wide as the name itself.
+        Widget& nameRow = column.AddChild<Widget>("_nameRow");
+        nameRow.SetSize({900, 100});
+        _nameBackground = &nameRow.AddChild<Image>("_nameBackground", PillShape(Color{0, 0, 0, 0.45f}));
+        _nameBackground->PinTo(Anchor::Center, {0, 0});
+        _nameBackground->ReceivesInput = false;
+        _nameText = &AddText(nameRow, "_nameText", "", TitleText().OnOneLine());
         _nameText->SetSize({900, 90});
+        _nameText->PinTo(Anchor::Center, {0, 0});
         _descriptionText = &AddText(column, "_descriptionText", "", BodyText().Tinted(Colors::TextDim));
         _descriptionText->SetSize({900, 100});
         _rewardsBackground = &AddRow(column, "_rewardsBackground");
@@ -74,7 +90,10 @@ void SelectChallengeButton::Initialize(const std::string& nameText, const std::s
         _lockedImage->SetActive(false);
         _redDot = &AddBadge(*this, [this] { return _redDotCustomFunc && _redDotCustomFunc(); });
     }
+    _background->SetSprite(ResourcePool::Instance().LoadResource<Sprite>(backgroundPath));
+    _challengeIcon->SetSprite(ResourcePool::Instance().LoadResource<Sprite>(challengeIconPath));
     _nameText->SetText(nameText);
+    _nameBackground->SetSize({_nameText->PreferredWidth() + 50, 100});
     _descriptionText->SetText(descriptionText);
     ReturnCards();
     for (const Shared::RewardItemType type : rewardItemTypes) {
@@ -126,6 +145,7 @@ void ChallengePage::Initialize(LobbySceneUIRoot& root) {
     _selectChallengeGroup->PinTo(Anchor::Left, {0, -60});
     _chapterChallengeButton = &_selectChallengeGroup->AddChild<SelectChallengeButton>("_chapterChallengeButton");
     _chapterChallengeButton->Initialize(
+        "Lobbys/UIs/ChallengePages/ChapterChallengeBackground", "Lobbys/UIs/ChallengePages/ChapterChallengeIcon",
         Localize("UI_CHAPTER_CHALLENGE_NAME"), Localize("UI_CHAPTER_CHALLENGE_DESCRIPTION"),
         {Shared::RewardItemType::Gem, Shared::RewardItemType::SpecialDNA}, {},
         [this] { ScrollToChapterChallengeGroup(true); },
@@ -133,6 +153,7 @@ void ChallengePage::Initialize(LobbySceneUIRoot& root) {
 
     _spaceDefenceButton = &_selectChallengeGroup->AddChild<SelectChallengeButton>("_spaceDefenceButton");
     _spaceDefenceButton->Initialize(
+        "Lobbys/UIs/ChallengePages/SpaceDefenceBackground", "Lobbys/UIs/ChallengePages/SpaceDefenceIcon",
         Localize("UI_SPACE_DEFENCE_NAME"), Localize("UI_SPACE_DEFENCE_DESCRIPTION"),
         {Shared::RewardItemType::StarCandy}, {Shared::PackageBoxId::EpicEquipmentRandomBox},
         [this] { ScrollToSpaceDefenceGroup(true); },
@@ -140,6 +161,7 @@ void ChallengePage::Initialize(LobbySceneUIRoot& root) {
 
     _dungeonButton = &_selectChallengeGroup->AddChild<SelectChallengeButton>("_dungeonButton");
     _dungeonButton->Initialize(
+        "Lobbys/UIs/ChallengePages/DungeonBackground", "Lobbys/UIs/ChallengePages/DungeonIcon",
         Localize("UI_DUNGEON_NAME"), Localize("UI_DUNGEON_DESCRIPTION"),
         {Shared::RewardItemType::StarCandy, Shared::RewardItemType::Gem, Shared::RewardItemType::EnergyCore}, {},
         [this] { ScrollToDungeonGroup(true); },

@@ -32,13 +32,17 @@ ModeGroupHeader AddModeGroupHeader(Widget& group, const std::string& title, std:
 // One big button of the selection group: a mode's picture, name, description and the kinds of its rewards.
 class SelectChallengeButton final : public Widget {
 public:
-    void Initialize(const std::string& nameText, const std::string& descriptionText,
+    void Initialize(const std::string& backgroundPath, const std::string& challengeIconPath,
+                    const std::string& nameText, const std::string& descriptionText,
                     const std::vector<Shared::RewardItemType>& rewardItemTypes,
                     const std::vector<Shared::PackageBoxId>& packageBoxIds, std::function<void()> onButtonClick,
                     std::function<bool()> redDotCustomFunc);
     void SetLocked(bool locked, const std::string& lockedText);
 
     VexelButton* _button = nullptr;
+    Image* _background = nullptr;
+    Image* _challengeIcon = nullptr;
+    Widget* _nameBackground = nullptr;
     Label* _nameText = nullptr;
     Label* _descriptionText = nullptr;
     Widget* _rewardsBackground = nullptr;

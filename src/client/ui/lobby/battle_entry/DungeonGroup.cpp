@@ -2,6 +2,7 @@
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
+#include "client/foundation/display/IconPathExtensions.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/common/cards/RewardItemCard.h"
@@ -53,8 +54,12 @@ void DungeonInformationDisplayer::Build() {
     _dungeonNumberText->SetSize({900, 110});
     AddText(column, "_dungeonAvailableRewardsText", Localize("UI_AVAILABLE_REWARDS"), HeadingText());
     _dungeonRewardsBackground = &AddRow(column, "_dungeonRewardsBackground");
-    _dungeonElementText = &AddText(column, "_dungeonElementText", "", BodyText());
-    _dungeonElementText->SetSize({900, 70});
+    Widget& element = AddRow(column, "_dungeonElement");
+    element.ChildLayout.Vertical = Align::Center;
+    _dungeonElementText = &AddText(element, "_dungeonElementText", Localize("UI_ELEMENT"), BodyText().OnOneLine());
+    _dungeonElementText->SetSize({300, 70});
+    _dungeonElementIcon = &element.AddChild<Image>("_dungeonElementIcon");
+    _dungeonElementIcon->SetSize({70, 70});
     AddText(column, "_dungeonAppearingMonstersText", Localize("UI_DUNGEON_APPEARING_MONSTERS"), HeadingText());
     _appearingMonsters = &AddColumn(column, "_appearingMonsters");
     _appearingMonsters->ChildLayout.Horizontal = Align::Center;
@@ -113,7 +118,8 @@ void DungeonInformationDisplayer::Initialize(const Shared::DungeonStaticData& du
         TakeCard(*_dungeonRewardsBackground, _rewardItemCards)
             .Initialize(Shared::RewardItemType::Gold, dungeon.RepeatClearRewardGold);
     }
-    _dungeonElementText->SetText(Localize("UI_ELEMENT") + ": " + GetDisplayText(dungeon.StageElement));
+    _dungeonElementIcon->SetSprite(
+        ResourcePool::Instance().LoadResource<Sprite>(IconPathExtensions::IconPath(dungeon.StageElement)));
 
     _appearingMonsters->DestroyChildren();
     const std::vector<std::string> names = AppearingMonsterNames(dungeon);

@@ -23,6 +23,7 @@ public:
     Widget* _dimmedScreen = nullptr;
     Widget* _dungeonRewardsBackground = nullptr;
     Label* _dungeonElementText = nullptr;
+    Image* _dungeonElementIcon = nullptr;
     Widget* _appearingMonsters = nullptr;
 
 private:

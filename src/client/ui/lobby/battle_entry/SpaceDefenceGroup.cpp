@@ -3,6 +3,7 @@
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
+#include "client/foundation/display/IconPathExtensions.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/cards/RewardItemCard.h"
 #include "client/ui/common/popups/RewardDisplayerPopup.h"
@@ -94,8 +95,12 @@ void DefenceInformationDisplayer::Initialize(const Shared::DefenceStaticData& de
         column.PinTo(Anchor::Center, {0, 0});
         _defenceNumberText = &AddText(column, "_defenceNumberText", "", TitleText().Tinted(Colors::Gold));
         _defenceNumberText->SetSize({900, 110});
-        _elementText = &AddText(column, "_elementIcon", "", BodyText());
-        _elementText->SetSize({900, 60});
+        Widget& element = AddRow(column, "_element");
+        element.ChildLayout.Vertical = Align::Center;
+        _elementText = &AddText(element, "_elementText", Localize("UI_ELEMENT"), BodyText().OnOneLine());
+        _elementText->SetSize({300, 60});
+        _elementIcon = &element.AddChild<Image>("_elementIcon");
+        _elementIcon->SetSize({60, 60});
         _highestDefenceTimeText = &AddText(column, "_highestDefenceTimeText", "", HeadingText());
         _highestDefenceTimeText->SetSize({900, 70});
         _clearIcon =
@@ -107,7 +112,8 @@ void DefenceInformationDisplayer::Initialize(const Shared::DefenceStaticData& de
         _lockDescriptionText->StretchOverParent(Insets(30, 30, 30, 30));
     }
     _defenceNumberText->SetText(Localize("UI_DEFENCE_NUMBER", defence.DefenceNumber));
-    _elementText->SetText(Localize("UI_ELEMENT") + ": " + GetDisplayText(defence.StageElement));
+    _elementIcon->SetSprite(
+        ResourcePool::Instance().LoadResource<Sprite>(IconPathExtensions::IconPath(defence.StageElement)));
     // The chapter's lock is named before the defence's order.
     if (clearedHighestChapter < defence.OpenConditionChapter || clearedHighestDefenceNumber + 1 < defence.DefenceNumber)
         _state = State::Locked;

@@ -22,6 +22,7 @@ public:
 
     Label* _defenceNumberText = nullptr;
     Label* _elementText = nullptr;
+    Image* _elementIcon = nullptr;
     Label* _highestDefenceTimeText = nullptr;
     Widget* _clearIcon = nullptr;
     Widget* _dimmedScreen = nullptr;

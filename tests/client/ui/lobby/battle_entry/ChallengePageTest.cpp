@@ -1,6 +1,8 @@
 #include <map>
 #include <set>
 #include "client/foundation/Localize.h"
+#include "client/foundation/ResourcePool.h"
+#include "client/foundation/display/IconPathExtensions.h"
 #include "client/services/ClientSettings.h"
 #include "client/services/GameService.h"
 
@@ -15,6 +17,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIProbe.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/modes/DefenceStaticDataRepository.h"
 #include "shared/static_data/modes/DungeonStaticDataRepository.h"
 #include "shared/static_data/stages/ConquestRewardStaticDataRepository.h"
 #include "shared/support/SampleData.h"
@@ -188,6 +191,43 @@ TEST_F(ChallengePageTest, TheBarsShowOnlyWhileTheirGroupIsOnScreen) {
     Step();
     EXPECT_EQ(page.CurrentGroup(), ChallengePage::Group::SelectChallengeGroup);
     EXPECT_FALSE(bar.IsActive());
+}
+
+// Each mode's button wears its own picture and emblem, and its name sits on a band that fits the name.
+TEST_F(ChallengePageTest, EachModeButtonShowsItsPictureAndEmblem) {
+    ChallengePage& page = OpenChallenges(Player(12));
+    const struct {
+        const SelectChallengeButton* Button;
+        const char* Mode;
+    } cases[] = {{page._chapterChallengeButton, "ChapterChallenge"},
+                 {page._spaceDefenceButton, "SpaceDefence"},
+                 {page._dungeonButton, "Dungeon"}};
+    for (const auto& c : cases) {
+        const std::string folder = "Lobbys/UIs/ChallengePages/";
+        EXPECT_EQ(c.Button->_background->GetSprite(),
+                  ResourcePool::Instance().LoadResource<Sprite>(folder + c.Mode + "Background"))
+            << c.Mode;
+        EXPECT_EQ(c.Button->_challengeIcon->GetSprite(),
+                  ResourcePool::Instance().LoadResource<Sprite>(folder + c.Mode + "Icon"))
+            << c.Mode;
+        EXPECT_NE(c.Button->_background->GetSprite(), nullptr) << c.Mode;
+        EXPECT_FLOAT_EQ(c.Button->_nameBackground->Size().X, c.Button->_nameText->PreferredWidth() + 50) << c.Mode;
+        EXPECT_FLOAT_EQ(c.Button->_nameBackground->Size().Y, 100) << c.Mode;
+    }
+}
+
+// The dungeon and the defence on show name their stage's element with its icon.
+TEST_F(ChallengePageTest, TheModeGroupsShowTheElementIconOfTheirStage) {
+    ChallengePage& page = OpenChallenges(Player(12));
+    const auto& data = Shared::StaticDataRepository::Instance();
+    const auto iconOf = [](Shared::ElementType element) {
+        return ResourcePool::Instance().LoadResource<Sprite>(IconPathExtensions::IconPath(element));
+    };
+    const Image* dungeon = page.GetDungeonGroup()._dungeonInformationDisplayer->_dungeonElementIcon;
+    EXPECT_EQ(dungeon->GetSprite(), iconOf(data.Dungeons().FindDungeon(1)->StageElement));
+    const Image* defence = page.GetSpaceDefenceGroup()._defenceInformationDisplayer->_elementIcon;
+    EXPECT_EQ(defence->GetSprite(), iconOf(data.Defences().FindDefence(1)->StageElement));
+    EXPECT_NE(defence->GetSprite(), nullptr);
 }
 
 // Each mode's button holds its name, description and cards, and each mode's group keeps its header in sight: the
