@@ -56,6 +56,7 @@ public:
         .TemplatePath = TEMPLATE_PATH,
         .SkipOpenAnimation = true,
         .PlaySound = false,
+        .FollowUp = LobbyPopupFollowUp::ForgetThenCheck,
         .OpenTwiceError = "패키지 결과창이 이미 있는데 또 열려고 했음. 로직 잘못됨. 수정하세요.",
     };
     static constexpr float RobotMoveSeconds = 0.5f;

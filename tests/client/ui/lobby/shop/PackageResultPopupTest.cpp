@@ -67,6 +67,25 @@ TEST_F(PackageResultPopupTest, TheRobotOpensTheBoxWithAFlourishOnlyForSomethingS
     }
 }
 
+TEST_F(PackageResultPopupTest, ClosedItRunsItsActionAtOnceThenTheLobbysChainOnceItIsGone) {
+    // A purchase can raise the account level or unlock a content, which the chain then announces.
+    std::vector<bool> seenOpen;
+    Features.RegisterAutoPopupCheck(0, [&seenOpen](LobbySceneUIRoot& root) {
+        seenOpen.push_back(root.FindPopupOfKind(PackageResultPopup::Kind) != nullptr);
+        return false;
+    });
+    int after = 0;
+    PackageResultPopup* popup =
+        AddShopPackageResultPopUp(*Lobby, "Supply box", false, Pieces(1), {}, {}, [&after] { ++after; });
+    ASSERT_TRUE(popup);
+    popup->Close(false);
+    EXPECT_EQ(after, 1);
+    EXPECT_TRUE(seenOpen.empty()) << "the chain waits for the close to end";
+    StepSeconds(0.5f);
+    EXPECT_EQ(seenOpen, std::vector<bool>{false});
+    EXPECT_EQ(after, 1);
+}
+
 TEST_F(PackageResultPopupTest, HeroesComeFirstThenKitsThenPieces) {
     PackageResultPopup& popup = Open(Pieces(9), {{.HeroType = HeroType::Alpha, .Grade = Grade::D}});
     EXPECT_FALSE(popup._nextButton->IsActive()) << "not while the robot plays";
