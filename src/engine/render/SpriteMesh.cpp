@@ -169,11 +169,17 @@ void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, const SpriteSty
     if (_unpainted == Unpainted::ShowLater && !sprite.IsMeasured())
         return;
     const int reduction = style.Mode == SpriteDrawMode::Simple ? ReductionFor(sprite, rect, PixelsPerUnit()) : 0;
-    if (_unpainted == Unpainted::ShowLater && !sprite.IsReady(reduction, style.FlatAmount > 0))
-        return;
-    if (style.FlatAmount < 1)
+    bool isFlashing = style.FlatAmount > 0;
+    if (_unpainted == Unpainted::ShowLater && !sprite.IsReady(reduction, isFlashing)) {
+        // A picture already on screen that is struck for the first time since its painting was let go waits for
+        // the silhouette of its flash, but stays on screen meanwhile, unflashed, rather than vanish for a frame.
+        if (!isFlashing || !sprite.IsReady(reduction, false))
+            return;
+        isFlashing = false;
+    }
+    if (style.FlatAmount < 1 || !isFlashing)
         AddLayer(*this, sprite.Region(reduction), sprite.Layout(), rect, style, style.Tint);
-    if (style.FlatAmount > 0) {
+    if (isFlashing) {
         Color flat = style.FlatColor;
         flat.A *= std::min(style.FlatAmount, 1.0f) * style.Tint.A;
         AddLayer(*this, sprite.SilhouetteRegion(), sprite.Layout(), rect, style, flat);

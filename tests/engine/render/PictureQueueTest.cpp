@@ -66,6 +66,44 @@ TEST(PictureQueueTest, AWindowsFrameLeavesOutAPictureUntilAnotherThreadHasPainte
     }
 }
 
+// A monster struck for the first time since its painting was let go needs that painting again for its flash's
+// silhouette; until the queue has it, the monster is drawn as it was, not left out of the frame.
+TEST(PictureQueueTest, APictureOnScreenWhoseFlashIsNotPaintedYetStaysOnScreenUnflashed) {
+    Atlas atlas(256);
+    std::atomic<int> paints = 0;
+    // Drawn over a 32-pixel frame, 256 texels a side take a reduced copy, not the full-size picture.
+    const Sprite monster("Monster", atlas, SpriteLayout{}, [&] {
+        ++paints;
+        return Bitmap(256, 256, Pixel{255, 0, 0, 255});
+    });
+    ASSERT_GT(FramesUntilShown(monster), 0);
+    const Bitmap unflashed = Rasterize(Drawing(monster, Unpainted::ShowLater));
+
+    // Pictures painted since push the monster's painting out of those kept.
+    std::deque<Atlas> atlases;
+    std::deque<Sprite> others;
+    for (int i = 0; i < 3; ++i)
+        Drawing(others.emplace_back("Large", atlases.emplace_back(512), SpriteLayout{},
+                                    [] {
+                                        return Bitmap(2048, 2048, Pixel{0, 0, 255, 255});
+                                    }),
+                Unpainted::PaintNow);
+    const int paintsBefore = paints;
+
+    const SpriteStyle struck{.FlatAmount = 0.5f};
+    const DrawList firstStruck = Drawing(monster, Unpainted::ShowLater, struck);
+    ASSERT_FALSE(firstStruck.Batches().empty()) << "left out while its flash is painted";
+    EXPECT_TRUE(std::ranges::equal(Rasterize(firstStruck).Pixels(), unflashed.Pixels())) << "drawn unflashed";
+    bool isFlashed = false;
+    for (int frame = 0; frame < 500 && !isFlashed; ++frame) {
+        isFlashed =
+            !std::ranges::equal(Rasterize(Drawing(monster, Unpainted::ShowLater, struck)).Pixels(), unflashed.Pixels());
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_TRUE(isFlashed) << "flashed once the queue has painted it";
+    EXPECT_EQ(paints, paintsBefore + 1) << "its painting was needed again, for the flash, and painted once";
+}
+
 // A frame that is kept, such as a shot of the window, cannot leave the picture out: it takes the painting from the
 // queue, waiting for it if it is under way, and paints it itself if the queue has not begun it.
 TEST(PictureQueueTest, AFrameThatPaintsAtOnceTakesAPaintingTheQueueHasBegunOrPaintsItItself) {
