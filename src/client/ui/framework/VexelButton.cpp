@@ -4,6 +4,22 @@
 
 namespace Vexel {
 
+namespace {
+
+Color Greyed(Color color) {
+    const float luma = 0.299f * color.R + 0.587f * color.G + 0.114f * color.B;
+    return {luma, luma, luma, color.A};
+}
+
+// The same face without its colour: the grey tint then darkens it as it would any picture.
+Shape Greyed(Shape shape) {
+    for (Color* color : {&shape.Top, &shape.Bottom, &shape.Border, &shape.Lip, &shape.Halo})
+        *color = Greyed(*color);
+    return shape;
+}
+
+}  // namespace
+
 Label* VexelButton::ButtonText() {
     if (!_buttonText)
         _buttonText = FindComponentInChildren<Label>();
@@ -25,8 +41,9 @@ void VexelButton::InitializeJustOnce() {
 void VexelButton::SetInteractable(bool interactable, bool willDarkenIfNotInteractable) {
     InitializeJustOnce();
     _interactable = interactable;
+    _isGreyed = !interactable && willDarkenIfNotInteractable;
     Button::SetInteractable(interactable);
-    Graphic::SetColor(interactable || !willDarkenIfNotInteractable ? _originColor : NotInteractableColor);
+    Graphic::SetColor(_isGreyed ? NotInteractableColor : _originColor);
 }
 
 void VexelButton::SetButtonScale(Vec2 originLocalScale) {
@@ -43,6 +60,15 @@ void VexelButton::SetColor(Color color) {
 
 bool VexelButton::IsActive() const {
     return Node::IsActive() && IsEnabled() && _interactable;
+}
+
+void VexelButton::Draw(DrawList& list, float opacity) {
+    if (!_isGreyed || !GetShape()) {
+        Button::Draw(list, opacity);
+        return;
+    }
+    DrawShape(list, Greyed(*GetShape()), LocalRect(), TintAt(opacity));
+    DrawSprite(list, opacity);
 }
 
 void VexelButton::ShowRest() {

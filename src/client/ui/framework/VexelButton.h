@@ -1,5 +1,6 @@
 // The game's own pressable button: it shrinks to 96 % and darkens while held, plays the button sound, and clicks on
-// a release inside it. Screens use it instead of the toolkit's stock button.
+// a release inside it. Screens use it instead of the toolkit's stock button. Switched off, it is greyed: its face
+// loses its colour, so an orange or blue button no longer looks as if it took a tap.
 #pragma once
 
 #include "engine/ui/Button.h"
@@ -30,6 +31,10 @@ public:
     // The node itself is active, the component enabled and the button interactable.
     bool IsActive() const;
     bool IsClickable() const override { return IsActive() && IsActiveInHierarchy(); }
+    // Switched off with the grey asked for.
+    bool IsGreyed() const { return _isGreyed; }
+
+    void Draw(DrawList& list, float opacity) override;
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
@@ -46,6 +51,7 @@ private:
     Label* _buttonText = nullptr;
     bool _isInitialized = false;
     bool _interactable = true;
+    bool _isGreyed = false;
 };
 
 }  // namespace Vexel

@@ -1,5 +1,7 @@
+#include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/VexelButton.h"
 #include "client/ui/support/UITesting.h"
+#include "engine/render/Bitmap.h"
 
 namespace Vexel {
 namespace {
@@ -65,6 +67,34 @@ TEST_F(VexelButtonTest, GreysOnlyWhenAskedAndRemembersAColourSetWhileOff) {
     EXPECT_EQ(Button.GetColor(), Color::White);
     UIProbe::TapAt({0, 0});
     EXPECT_EQ(Clicks, 1);
+}
+
+// Halving an orange face gives brown, which still looks pressable; a greyed face has lost its colour.
+TEST_F(VexelButtonTest, ASwitchedOffButtonShowsItsFaceInGrey) {
+    Button.SetActive(false);
+    VexelButton& primary = ScreenKit::PrimaryButton(*Root, "Primary");
+    ScreenKit::Place(primary, {.Size = {400, 160}, .Pin = Anchor::Center});
+    const auto face = [this] {
+        Input.UpdateLayout();
+        DrawList list({540, 960});
+        Input.Draw(list);
+        return Rasterize(list).At(270, 470);
+    };
+    const Pixel on = face();
+    EXPECT_GT(on.R, on.B + 80) << "the primary face is warm";
+
+    primary.SetInteractable(false);
+    const Pixel off = face();
+    EXPECT_LE(std::abs(off.R - off.B), 6);
+    EXPECT_LE(std::abs(off.R - off.G), 6);
+    EXPECT_LT(off.R, on.R) << "and darker";
+    EXPECT_GT(off.R, 60) << "but still a button on the panel";
+    EXPECT_EQ(primary.GetColor(), (Color{0.5f, 0.5f, 0.5f, 1}));
+
+    primary.SetInteractable(false, false);
+    EXPECT_EQ(face(), on) << "switched off without the grey";
+    primary.SetInteractable(true);
+    EXPECT_EQ(face(), on);
 }
 
 }  // namespace

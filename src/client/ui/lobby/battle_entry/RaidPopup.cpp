@@ -197,7 +197,7 @@ void RaidPopup::Initialize(LobbySceneUIRoot& root, CloseRequester closeRequester
     _standardEnterRaidText->SetActive(!isGem);
     _gemEnterRaidText->SetActive(isGem);
     _gemCostText->SetActive(isGem);
-    _enterLook = isGem ? PillShape(Colors::Negative) : PrimaryButtonShape();
+    _enterRaidButton->SetShape(isGem ? PillShape(Colors::Negative) : PrimaryButtonShape());
     _enterRaidButton->onClick().Clear();
     _gemCostText->SetStyle(ButtonText().Tinted(isGem && !CanPayGemEntry() ? Color{1, 0, 0, 1} : Color::White));
     if (HasEntriesLeft()) {
@@ -251,7 +251,6 @@ void RaidPopup::RefreshPopup() {
     if (IsGemEntry())
         interactable = interactable && CanPayGemEntry();
     _enterRaidButton->SetInteractable(interactable);
-    ShowEnterButtonLook(interactable);
     for (const auto& [kind, card] : _cards) {
         if (!_selectedReward) {
             card->_selectionOverlay->SetActive(true);
@@ -260,15 +259,6 @@ void RaidPopup::RefreshPopup() {
             card->SetActiveSelectionOverlay(kind == *_selectedReward);
         }
     }
-}
-
-// An entry that cannot be taken yet wears the grey of every switched-off button, with dimmed words, so that the
-// orange face is kept for the moment a reward is chosen.
-void RaidPopup::ShowEnterButtonLook(bool interactable) {
-    _enterRaidButton->SetShape(interactable ? _enterLook : DisabledButtonShape());
-    const Color caption = interactable ? Colors::Text : Colors::TextDim;
-    _standardEnterRaidText->SetColor(caption);
-    _gemEnterRaidText->SetColor(caption);
 }
 
 void RaidPopup::RequestEnterRaid(Shared::RaidEnterType raidEnterType) {

@@ -60,13 +60,11 @@ private:
     bool HasEntriesLeft() const;
     bool IsGemEntry() const { return _leftChances < 1; }
     bool CanPayGemEntry() const;
-    void ShowEnterButtonLook(bool interactable);
 
     LobbySceneUIRoot* _root = nullptr;
     std::vector<std::pair<Shared::RaidRewardType, RaidRewardItemCard*>> _cards;
     std::optional<Shared::RaidRewardType> _selectedReward;
     int _leftChances = 0;
-    Shape _enterLook;
 };
 
 // "{0}/{1}": the standard entries left out of two, or once they are used the gem entries left out of two.

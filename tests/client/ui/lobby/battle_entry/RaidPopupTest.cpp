@@ -77,29 +77,31 @@ TEST_F(RaidPopupTest, AGemEntryNeedsAChosenRewardAndTheGemsForIt) {
     }
 }
 
-// A switched-off Enter must not look like one that takes a tap: it turns grey until it does.
+// A switched-off Enter must not look like one that takes a tap: it is greyed until it does, and then wears the face
+// of its kind of entry.
 TEST_F(RaidPopupTest, TheEnterButtonIsGreyWhileItTakesNoTap) {
-    const Color grey = Engine::Theme::DisabledButtonShape().Top;
     const DateTime now = UIServices::Current().UtcNow();
     const struct {
         int LeftChances;
         std::int64_t Gems;
-        Color Chosen;  // the face once gold is chosen
+        std::optional<Color> Chosen;  // the face once gold is chosen, none while it stays off
     } cases[] = {
         {2, 0, Engine::Theme::Colors::Primary},
         {0, 60, Engine::Theme::Colors::Negative},
-        {0, 59, grey},
-        {-2, 500, grey},
+        {0, 59, std::nullopt},
+        {-2, 500, std::nullopt},
     };
     for (const auto& c : cases) {
         Shared::RaidStatusData status{.UpdatedAt = now, .LeftChances = c.LeftChances};
         RaidPopup& popup = Open(Player(6, c.Gems), status);
         ASSERT_FALSE(popup.SelectedReward().has_value());
-        EXPECT_EQ(popup._enterRaidButton->GetShape()->Top, grey) << c.LeftChances << " " << c.Gems;
-        EXPECT_EQ(popup._standardEnterRaidText->GetColor(), Engine::Theme::Colors::TextDim);
+        EXPECT_TRUE(popup._enterRaidButton->IsGreyed()) << c.LeftChances << " " << c.Gems;
         popup.SelectReward(RaidRewardType::Gold);
-        EXPECT_EQ(popup._enterRaidButton->GetShape()->Top, c.Chosen) << c.LeftChances << " " << c.Gems;
-        EXPECT_EQ(popup._enterRaidButton->IsClickable(), c.Chosen != grey);
+        EXPECT_EQ(popup._enterRaidButton->IsGreyed(), !c.Chosen) << c.LeftChances << " " << c.Gems;
+        EXPECT_EQ(popup._enterRaidButton->IsClickable(), c.Chosen.has_value());
+        if (c.Chosen) {
+            EXPECT_EQ(popup._enterRaidButton->GetShape()->Top, *c.Chosen) << c.LeftChances << " " << c.Gems;
+        }
         DestroyLobby();
     }
 }
