@@ -52,7 +52,7 @@ WatchAdPopup::WatchAdPopup() {
     Image& panel = frame.Panel;
     _watchAdTitleText = &frame.Title;
     // The cancel button below closes it; the corner button is the same action.
-    frame.CloseButton.SetActive(false);
+    frame.HideCloseButton();
     _watchAdMessageText = &PanelText(panel, "_watchAdMessageText", BodyText(), {840, 120});
     Widget& buttons = AddRow(panel, "_buttons");
     _cancelButton = &SecondaryButton(buttons, "_cancelButton");

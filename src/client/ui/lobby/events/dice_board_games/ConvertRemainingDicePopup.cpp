@@ -9,7 +9,7 @@ using namespace ScreenKit;
 
 ConvertRemainingDicePopup::ConvertRemainingDicePopup() {
     const TitledPopupPanel frame = AddTitledPopupPanel(*this, "_titleText", "_closeButton");
-    frame.CloseButton.SetActive(false);
+    frame.HideCloseButton();
     _titleText = &frame.Title;
     _messageText = &AddText(frame.Panel, "_messageText", "", BodyText(), {.Size = {840, 200}, .Input = false});
     Widget& cards = AddRow(frame.Panel, "_cards");

@@ -4,6 +4,7 @@
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameService.h"
+#include "client/ui/common/popups/TitledPopupPanel.h"
 #include "client/ui/framework/BaseSceneUIRoot.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
@@ -67,17 +68,10 @@ void ServerSelectorBar::Initialize(const Shared::ServiceGroupInformation& servic
 }
 
 ServerSelectorPopup::ServerSelectorPopup() {
-    StretchOverParent();
-    Image& panel = PopupPanel(*this, "_panel", 940);
-    panel.ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = Spacing, .Padding = Padding, .Horizontal = Align::Center};
-    Widget& header = AddRow(panel, "_header");
-    header.ChildLayout.Vertical = Align::Center;
-    _titleText = &AddText(header, "_titleText", "", HeadingText().OnOneLine());
-    _titleText->SetSize({680, 100});
-    _closeButton = &SecondaryButton(header, "_closeButton", "X");
-    _closeButton->MinSize = {};
-    _closeButton->SetWidth(ButtonHeight);
+    const TitledPopupPanel frame = AddTitledPopupPanel(*this, "_titleText", "_closeButton", 940);
+    Image& panel = frame.Panel;
+    _titleText = &frame.Title;
+    _closeButton = &frame.CloseButton;
     _serverChangeWarning = &AddText(panel, "_serverChangeWarning", "", CaptionText().Tinted(Colors::Negative));
     _serverChangeWarning->SetSize({860, 110});
     _serverSelectorContainer = &AddColumn(panel, "_serverSelectorContainer");
