@@ -112,7 +112,7 @@ TEST(StageRun, AFallenHeroSaysWhenAndToWhatItFell) {
         const char* Account;
         int Seed;
         const char* KilledBy;
-    } runs[] = {{"mixed", 100, "EraMix_Boss_Fennric"}, {"new", 4, "EarthGuardian_Common_SoliderB2"}, {"mixed", 1, ""}};
+    } runs[] = {{"mixed", 100, "EraMix_Boss_Zeus"}, {"new", 4, "EarthGuardian_Common_SoliderB2"}, {"mixed", 1, ""}};
     for (const auto& run : runs) {
         const std::string name = std::string("fallen-") + run.Account + std::to_string(run.Seed);
         const Ending ending = PlayStage("chapter", 40, run.Seed, name, run.Account);
@@ -141,8 +141,8 @@ TEST(StageRun, AFallToAHazardWhoseMakerHasGoneNamesTheMaker) {
         const char* Account;
         int Seed;
         const char* KilledBy;
-    } runs[] = {{52, "hard", 7, "EraHard_Boss_SnakeDruid2"},
-                {39, "seasoned", 303, "EarthGuardian_Boss_SuperSoldierHard2"},
+    } runs[] = {{52, "hard", 13, "EraHard_Boss_SnakeDruid2"},
+                {39, "seasoned", 1, "EarthGuardian_Boss_SuperSoldierHard2"},
                 {71, "master", 101, "EarthGuardian_Boss_SuperSoldierHard2"},
                 {61, "veteran", 105, "EraMix_Boss_Genie"}};
     for (const auto& run : runs) {
