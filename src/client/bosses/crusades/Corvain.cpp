@@ -50,8 +50,9 @@ void CorvainAreaAttackAction(BossSkill& skill) {
     burst.SetLocalScale(1);
     const Span ready = skill.Play("attack02_ready");
     const Span strikes[] = {skill.Play("attack02_1"), skill.Play("attack02_2"), skill.Play("attack02_3")};
-    const Cast now = skill.Present();
-    CreateCircularAttackRangeIndicator(now.GetStage(), now.Feet(), AttackRange, strikes[0].Hit() - ready.Start);
+    skill.After(skill.Start(), [warnFor = strikes[0].Hit() - ready.Start](Cast& cast) {
+        CreateCircularAttackRangeIndicator(cast.GetStage(), cast.Feet(), AttackRange, warnFor);
+    });
     for (const Span& strike : strikes)
         skill.After(strike.Hit(), [&burst](Cast& cast) {
             LaySand(cast, Sand, cast.Center());
@@ -95,12 +96,12 @@ void CorvainMaceThrowAction(BossSkill& skill) {
     const Span attack = skill.Play("attack03_attack");
     skill.Loop("attack03_attack_idle", BoomerangDuration - (attack.End - attack.Hit()));
     skill.Play("attack03_catch");
-    const Cast now = skill.Present();
-    auto& body = static_cast<SkeletalMonsterAnimationController&>(now.Owner().AnimationController()).Body();
-    if (Engine::RigBone* hand = body.FindBone("w"); hand && now.Target())
-        CreateBoneToTargetIndicator(
-            now.GetStage(), now.Owner(), *hand, *now.Target(),
-            {.Thickness = BoomerangRadius * 2, .Distance = Reach, .Duration = attack.Hit() - skill.Start()});
+    skill.After(skill.Start(), [warnFor = attack.Hit() - skill.Start()](Cast& cast) {
+        auto& body = static_cast<SkeletalMonsterAnimationController&>(cast.Owner().AnimationController()).Body();
+        if (Engine::RigBone* hand = body.FindBone("w"); hand && cast.Target())
+            CreateBoneToTargetIndicator(cast.GetStage(), cast.Owner(), *hand, *cast.Target(),
+                                        {.Thickness = BoomerangRadius * 2, .Distance = Reach, .Duration = warnFor});
+    });
     auto turn = std::make_shared<Vec2>();
     skill.After(attack.Hit(), [turn](Cast& cast) {
         const Vec2 hand = cast.Bone("w");

@@ -35,7 +35,9 @@ Vec2 Toward(Vec2 a, Vec2 b, float t) {
     return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
 }
 
-// The gun turns towards its aim bone, set 5 along the aim from its muzzle.
+// The gun turns towards its aim bone, set 5 along the aim from its muzzle. Like every bone a skill moves, the aims go
+// back to their set-up pose however the skill ends, a stun included, rather than staying where the last sweep left
+// them.
 void Aim(const Cast& cast, Engine::RigBone& aim, const char* muzzle, Vec2 direction) {
     aim.SetWorldPosition(cast.Bone(muzzle) + direction * 5);
 }

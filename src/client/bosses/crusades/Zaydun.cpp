@@ -27,16 +27,17 @@ Span ReadyWaitAttack(BossSkill& skill, const char* ready, const char* wait, floa
     return skill.Play(attack);
 }
 
-// The warning stays where he stood as it began; the hit takes where he stands then. Whoever it hurts is shoved away
-// from his feet, and the burst is shown on the circle.
+// The warning, laid in the skill's first frame, stays where he stood then; the hit takes where he stands at it.
+// Whoever it hurts is shoved away from his feet, and the burst is shown on the circle.
 void ZaydunAreaAttackAction(BossSkill& skill) {
     static constexpr float WaitDuration = 0.5f, AttackRadius = 10, DamageCoefficient = 1;
     Engine::Node& burst = skill.Hold("Stages/AreaEffects/Egypt_BossAnubisMask_eff2");
     burst.SetLocalScale(1);
     const Span attack = ReadyWaitAttack(skill, "attack04_ready", "attack04_ready_idle", WaitDuration, "attack04");
     skill.Play("attack04_finish");
-    const Cast now = skill.Present();
-    CreateCircularAttackRangeIndicator(now.GetStage(), now.Feet(), AttackRadius, attack.Hit() - skill.Start());
+    skill.After(skill.Start(), [warnFor = attack.Hit() - skill.Start()](Cast& cast) {
+        CreateCircularAttackRangeIndicator(cast.GetStage(), cast.Feet(), AttackRadius, warnFor);
+    });
     skill.After(attack.Hit(), [&burst](Cast& cast) {
         const CircularTargetArea area(cast.Feet(), AttackRadius);
         CombatSystem::CharacterSet hit;

@@ -69,6 +69,29 @@ TEST_F(CrusadesBossesTest, ZaydunsShockWaveLandsOnlyOnceTheFrameIsPastItsMoment)
     EXPECT_TRUE(shoved());
 }
 
+// A warning at a skill's start is laid in its first frame, where the boss stands then, not as the skill begins.
+TEST_F(CrusadesBossesTest, WarningsAtTheStartComeInTheSkillsFirstFrame) {
+    const struct {
+        MonsterAIType Type;
+        const char* Skill;
+        IndicatorType Kind;
+    } cases[] = {
+        {MonsterAIType::Crusades_ZaydunAI, "ZaydunAreaAttackAction", IndicatorType::CircularAttackRange},
+        {MonsterAIType::Crusades_CorvainAI, "CorvainAreaAttackAction", IndicatorType::CircularAttackRange},
+        {MonsterAIType::Crusades_CorvainAI, "CorvainMaceThrowAction", IndicatorType::BoneToTarget},
+    };
+    for (const auto& c : cases) {
+        Monster& boss = Spawn(c.Type, {0, 4});
+        const int before = Laid({c.Kind});
+        Start(boss, c.Skill);
+        EXPECT_EQ(Laid({c.Kind}), before) << c.Skill << " as it begins";
+        Frames(1);
+        EXPECT_EQ(Laid({c.Kind}), before + 1) << c.Skill << " after its first frame";
+        TheStage->KillAllMonsterAllianceCharacters();
+        Seconds(6);
+    }
+}
+
 TEST_F(CrusadesBossesTest, ZaydunsBallistaComesWithinEightOnTheHerosSide) {
     Monster& zaydun = Spawn(MonsterAIType::Crusades_ZaydunAI, {0, 4});
     const Vec2 towardsHero = (Hero->Pos() - zaydun.Pos()).Normalized();
