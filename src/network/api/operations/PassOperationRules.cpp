@@ -43,6 +43,7 @@ void ApplyBattlePassReward(CSClient& client, const Request& request, AcquireBatt
     UserGameData& data = CachedData(client);
     data.AcquireItemsInAcquiredItemWrapper(VEXEL_VALUE(response, AcquiredItemWrapper), client.UtcNow());
     RefreshAchievementsAt(client, response.UpdatedAchievements, now);
+    // A claim in a new season forgets the last season's completed missions too, as the server does.
     data.MissionStatusData.CheckAndClearMissionStatus(now);
     BattlePassStatusData& status = PassInProgress(data, request.TargetBattlePass, now);
     for (const auto& [rewardType, levels] : request.BattlePassLevelsToAcquireRewards)
