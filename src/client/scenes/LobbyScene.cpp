@@ -3,6 +3,7 @@
 #include "client/services/StageAnalytics.h"
 
 #include "client/foundation/EngineGlobal.h"
+#include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/foundation/scenes/SceneInitialData.h"
 #include "client/scenes/StageScene.h"
@@ -24,12 +25,44 @@
 #include "client/ui/lobby/ranking/RankingOpeners.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "client/ui/lobby/shop/ShopPage.h"
+#include "shared/protocols/EquipmentOperations.h"
 
 namespace Vexel {
+namespace {
+
+// A slot can still name a piece that was combined away or lost elsewhere; the lobby empties it on the server, whose
+// answer brings the templates up to date in the player's data.
+void UnequipMissingEquipment(const Shared::UserGameData& data) {
+    if (!GameClient::CachedPlayerData())
+        return;
+    const auto unequipStale = [&data](const Shared::HeroTemplate& heroTemplate) {
+        for (const auto& [slot, equipment] : heroTemplate.EquipmentSlots) {
+            if (equipment == Shared::EquipmentInstanceId::Invalid || data.Equipments.Contains(equipment))
+                continue;
+            Shared::UnequipEquipmentRequest request;
+            request.TargetHero = heroTemplate.SelectedHero;
+            request.EquipmentSlot = slot;
+            GameClient::Instance().CS().Call(
+                std::move(request),
+                [hero = heroTemplate.SelectedHero, slot](Shared::UnequipEquipmentResponse& response) {
+                    if (response.ResultCode != Shared::UnequipEquipmentResultCode::Success)
+                        Log::I().Warn(Format("Could not empty the {0} slot of hero {1} that names a missing piece: {2}",
+                                             slot, hero, response.ResultCode));
+                },
+                GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());
+        }
+    };
+    unequipStale({data.SelectedHero, data.EquipmentSlots});
+    for (const Shared::HeroTemplate& subHero : data.SubHeroTemplates)
+        unequipStale(subHero);
+}
+
+}  // namespace
 
 void LobbyScene::Initialize(const SceneInitialDataPtr& initialData) {
     BaseScene::Initialize(initialData);
     const auto& data = DataAs<LobbySceneInitialData>(initialData);
+    UnequipMissingEquipment(data.UserGameData);
     _root = &GetScene().CreateNode<LobbySceneUIRoot>(ISceneUIRoot::NodeName);
     _root->Initialize(data.UserGameData,
                       {.PlayMainChapter =

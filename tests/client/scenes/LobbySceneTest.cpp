@@ -1,0 +1,115 @@
+// The lobby scene as the game enters it, signed in against a game server that answers what the test writes.
+#include <gmock/gmock.h>
+
+#include "base/JsonBinding.h"
+#include "client/foundation/scenes/SceneInitialData.h"
+#include "client/scenes/LobbyScene.h"
+#include "client/scenes/SignInFixture.h"
+#include "client/services/NotificationService.h"
+#include "client/ui/lobby/shell/LobbyFeatures.h"
+#include "shared/protocols/EquipmentOperations.h"
+
+namespace Vexel {
+namespace {
+
+using Shared::EquipmentInstanceId;
+using Shared::EquipmentSlot;
+using Shared::HeroInstanceId;
+
+class LobbySceneTest : public SignInFixture {
+protected:
+    LobbySceneTest() {
+        RegisterLobbyScene(EngineGlobal::Scenes(), [] {});
+    }
+
+    // Signed in with the player's data read, then the lobby entered as a finished stage enters it.
+    void EnterLobby(const Shared::UserGameData& data) {
+        Client.CS().SetSessionInfo(7, "GV_a", "token");
+        Client.CS().ReplaceCache(std::make_unique<Shared::UserGameData>(data), std::nullopt, std::nullopt, 1);
+        EngineGlobal::Scenes().ChangeTo(SceneType::Lobby, std::make_shared<LobbySceneInitialData>(data), "test");
+        Play(1);
+    }
+
+    // Rook#77 at account level 3, in no guild.
+    static Shared::UserGameData Player() {
+        Shared::UserGameData data;
+        data.Id = 7;
+        data.Nickname = "Rook#77";
+        data.AccountLevel = 3;
+        data.GuildId = -1;
+        return data;
+    }
+
+    std::vector<Shared::UnequipEquipmentRequest> UnequipsSent() const {
+        std::vector<Shared::UnequipEquipmentRequest> sent;
+        for (const auto& [url, body] : Server.Received)
+            if (url.ends_with(Shared::UnequipEquipmentRequest::Path))
+                sent.push_back(FromJsonText<Shared::UnequipEquipmentRequest>(body));
+        return sent;
+    }
+
+    LobbyFeatures Features;
+    NotificationService Notifications;
+};
+
+TEST_F(LobbySceneTest, EnteringEmptiesEverySlotThatNamesAPieceThePlayerNoLongerHas) {
+    Shared::UserGameData data = Player();
+    const HeroInstanceId main = HeroInstanceId::CreateNew(), sub = HeroInstanceId::CreateNew();
+    data.Heroes.Add(main, {.InstanceId = main, .HeroType = HeroType::Zavod});
+    data.Heroes.Add(sub, {.InstanceId = sub, .HeroType = HeroType::Zavod});
+    data.SelectedHero = main;
+    const EquipmentInstanceId owned = EquipmentInstanceId::CreateNew(), ownedBySub = EquipmentInstanceId::CreateNew();
+    for (const EquipmentInstanceId id : {owned, ownedBySub})
+        data.Equipments.Add(id, {.InstanceId = id});
+    data.EquipmentSlots.Set(EquipmentSlot::Armor, EquipmentInstanceId::CreateNew());  // combined away
+    data.EquipmentSlots.Set(EquipmentSlot::Gloves, owned);
+    data.EquipmentSlots.Set(EquipmentSlot::Shoes, EquipmentInstanceId::Invalid);
+    Shared::HeroTemplate subTemplate{.SelectedHero = sub};
+    subTemplate.EquipmentSlots.Set(EquipmentSlot::Necklace, ownedBySub);
+    subTemplate.EquipmentSlots.Set(EquipmentSlot::Ring, EquipmentInstanceId::CreateNew());  // lost elsewhere
+    data.SubHeroTemplates.push_back(subTemplate);
+
+    Shared::UserGameData after = data;
+    after.EquipmentSlots.Remove(EquipmentSlot::Armor);
+    after.SubHeroTemplates[0].EquipmentSlots.Remove(EquipmentSlot::Ring);
+    Server.Answers[std::string(Shared::UnequipEquipmentRequest::Path)] = ToJsonText(Shared::UnequipEquipmentResponse{
+        .ResultCode = Shared::UnequipEquipmentResultCode::Success,
+        .MainHeroTemplate = Shared::HeroTemplate{after.SelectedHero, after.EquipmentSlots},
+        .SubHeroTemplates = after.SubHeroTemplates});
+    EnterLobby(data);
+
+    const std::vector<Shared::UnequipEquipmentRequest> sent = UnequipsSent();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].TargetHero, main);
+    EXPECT_EQ(sent[0].EquipmentSlot, EquipmentSlot::Armor);
+    EXPECT_EQ(sent[1].TargetHero, sub);
+    EXPECT_EQ(sent[1].EquipmentSlot, EquipmentSlot::Ring);
+    for (const Shared::UnequipEquipmentRequest& request : sent)
+        EXPECT_EQ(request.AccountId, 7);
+    // The answers reach the player's data: no slot names a missing piece any more.
+    const Shared::UserGameData& cached = *Client.CS().UserGameData();
+    EXPECT_FALSE(cached.EquipmentSlots.Contains(EquipmentSlot::Armor));
+    EXPECT_TRUE(cached.EquipmentSlots.Contains(EquipmentSlot::Gloves));
+    ASSERT_EQ(cached.SubHeroTemplates.size(), 1u);
+    EXPECT_FALSE(cached.SubHeroTemplates[0].EquipmentSlots.Contains(EquipmentSlot::Ring));
+    ExpectOnlyRetries();
+}
+
+TEST_F(LobbySceneTest, EnteringWithEverySlotEmptyOrOwnedSendsNoUnequip) {
+    Shared::UserGameData data = Player();
+    const HeroInstanceId main = HeroInstanceId::CreateNew();
+    data.Heroes.Add(main, {.InstanceId = main, .HeroType = HeroType::Zavod});
+    data.SelectedHero = main;
+    const EquipmentInstanceId owned = EquipmentInstanceId::CreateNew();
+    data.Equipments.Add(owned, {.InstanceId = owned});
+    data.EquipmentSlots.Set(EquipmentSlot::Armor, owned);
+    data.EquipmentSlots.Set(EquipmentSlot::Watch, EquipmentInstanceId::Invalid);
+    data.SubHeroTemplates.push_back({.SelectedHero = HeroInstanceId::Invalid});
+    EnterLobby(data);
+
+    EXPECT_THAT(UnequipsSent(), testing::IsEmpty());
+    ExpectOnlyRetries();
+}
+
+}  // namespace
+}  // namespace Vexel
