@@ -78,8 +78,8 @@ TEST(FirstGenerationDashes, ADashThatOpensTheSkillWindsUpInItsFirstFrame) {
         {MonsterAIType::ThreekingdomsRongbaoAI, "ProjectileDashSkill", false, false},
         {MonsterAIType::EraHard_Boss_RongbaoAI, "ProjectileDash", false, false},
         {MonsterAIType::EraHard_Boss_Rongbao2AI, "ProjectileDash", false, false},
-        {MonsterAIType::EraHard_Boss_FengshaAI, "DashFireProjectile"},
-        {MonsterAIType::EraHard_Boss_FengshaAI, "DashSlash", false},
+        {MonsterAIType::EraHard_Boss_FengshaAI, "EraHard_Boss_FengshaDashFireProjectileAction"},
+        {MonsterAIType::EraHard_Boss_FengshaAI, "EraHard_Boss_FengshaDashSlashAction", false},
     };
     for (const OpeningDash& dash : dashes)
         ExpectTheWindUpInItsFirstFrame(dash);

@@ -152,9 +152,9 @@ TEST_F(PolledBossStepsTest, TimelineVolleysWaitForTheFramePastTheirMoment) {
          }},
         // The hard lava boss's first ring at the attack's hit, and the first of the hard Trojan horse's second
         // series of rings, 0.8 s after his first ten intervals.
-        {MonsterAIType::EraHard_Boss_LavaAI, "CirculerProjectile",
+        {MonsterAIType::EraHard_Boss_LavaAI, "EraHard_Boss_LavaCirculerProjectileAction",
          [](const BossSkill& s) { return s.Start() + s.MeasureHit("attack"); }},
-        {MonsterAIType::EraHard_Boss_TrojanHorseAI, "MultiCircleProjectile",
+        {MonsterAIType::EraHard_Boss_TrojanHorseAI, "EraHard_Boss_TrojanHorseMultiCircleProjectileAction",
          [](const BossSkill& s) {
              const float interval = (s.Measure("attack1") - 0.8f) / 20;
              return s.Start() + 10 * interval + 0.8f;

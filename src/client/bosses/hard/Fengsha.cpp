@@ -11,19 +11,19 @@
 namespace Vexel {
 namespace {
 
-void FengshaStrikesAndRings(BossSkill& skill) {
+void EraHard_Boss_FengshaAreaEffectProjectileAction(BossSkill& skill) {
     StrikeAndRing(
         skill, {.Ready = "attack_ready", .ReadyTime = 0.8f, .Attack = "attack2", .Volleys = 2, .AreaAttackRadius = 7});
 }
 
-void FengshaCrossSplitObjectAction(BossSkill& skill) {
+void EraHard_Boss_FengshaCrossSplitObjectAction(BossSkill& skill) {
     skill.Play("attack_ready");
     skill.After(skill.Play("attack2").Hit(), [](Cast& cast) { FireCrossOfGreatSlashes(cast); });
 }
 
 // Each charge is shown by a bar that grows through the wind-up; a pair of slashes leaves his centre every 0.2 s of
 // it, its end included, but none while the charge has no way yet, the hero standing on his feet.
-void FengshaDashFireProjectileAction(BossSkill& skill) {
+void EraHard_Boss_FengshaDashFireProjectileAction(BossSkill& skill) {
     static constexpr int DashCount = 3;
     static constexpr Straight Slash{.Body = "Stages/Projectiles/BlackSlash_Radius0_75",
                                     .Radius = 0.75f,
@@ -48,7 +48,7 @@ void FengshaDashFireProjectileAction(BossSkill& skill) {
 }
 
 // The great slash goes on the way of the charge just made, at the swing's hit, wherever the hero has gone.
-void FengshaDashSlashAction(BossSkill& skill) {
+void EraHard_Boss_FengshaDashSlashAction(BossSkill& skill) {
     static constexpr int DashCount = 2;
     static constexpr Splitting Slash{.Radius = 2.5f,
                                      .Speed = 10,
@@ -79,13 +79,14 @@ void FengshaDashSlashAction(BossSkill& skill) {
 
 }  // namespace
 
-extern const BossRow HardFengshaBoss{.Name = "EraHard_Boss_Fengsha",
-                                     .AIType = MonsterAIType::EraHard_Boss_FengshaAI,
-                                     .Family = BossFamily::StaticList,
-                                     .CoolTime = 1,
-                                     .Skills = {{"AreaEffectProjectile", FengshaStrikesAndRings},
-                                                {"DashSlash", FengshaDashSlashAction},
-                                                {"DashFireProjectile", FengshaDashFireProjectileAction},
-                                                {"CrossSplitObject", FengshaCrossSplitObjectAction}}};
+extern const BossRow HardFengshaBoss{
+    .Name = "EraHard_Boss_Fengsha",
+    .AIType = MonsterAIType::EraHard_Boss_FengshaAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1,
+    .Skills = {{"EraHard_Boss_FengshaAreaEffectProjectileAction", EraHard_Boss_FengshaAreaEffectProjectileAction},
+               {"EraHard_Boss_FengshaDashSlashAction", EraHard_Boss_FengshaDashSlashAction},
+               {"EraHard_Boss_FengshaDashFireProjectileAction", EraHard_Boss_FengshaDashFireProjectileAction},
+               {"EraHard_Boss_FengshaCrossSplitObjectAction", EraHard_Boss_FengshaCrossSplitObjectAction}}};
 
 }  // namespace Vexel

@@ -25,7 +25,7 @@ float AttackThenIdle(BossSkill& skill, float lengthAfterHit) {
 }
 
 // Four rings of ten nominally, at the hit and every half second until the skill ends, each 5 degrees on.
-void LavaCirculerProjectileAction(BossSkill& skill) {
+void EraHard_Boss_LavaCirculerProjectileAction(BossSkill& skill) {
     static constexpr int FireCount = 3, FireAmount = 10;
     static constexpr float FireInterval = 0.5f, FireAngleSpacing = 5;
     static constexpr Reflecting Ball{
@@ -42,7 +42,7 @@ void LavaCirculerProjectileAction(BossSkill& skill) {
 }
 
 // The pillars' places are drawn as he starts, wherever he and the hero stand.
-void LavaRandomAreaEffectAction(BossSkill& skill) {
+void EraHard_Boss_LavaRandomAreaEffectAction(BossSkill& skill) {
     static constexpr int AreaEffectAmount = 20;
     static constexpr float AreaEffectRadius = 2, IndicatorDuration = 1, BurnDamageRatio = 0.2f, BurnDuration = 2;
     const float hit = skill.Play("attack").Hit();
@@ -63,7 +63,7 @@ void LavaRandomAreaEffectAction(BossSkill& skill) {
 }
 
 // Volleys 0 and 2 spiral counter-clockwise, 1 and 3 clockwise.
-void LavaSpinAreaEffectAction(BossSkill& skill) {
+void EraHard_Boss_LavaSpinAreaEffectAction(BossSkill& skill) {
     static constexpr int FireCount = 4, FireAmount = 10;
     static constexpr float FireDelay = 0.3f;
     static constexpr SpiralParameters Spiral{
@@ -86,13 +86,14 @@ void LavaSpinAreaEffectAction(BossSkill& skill) {
 
 }  // namespace
 
-extern const BossRow HardLavaBoss{.Name = "EraHard_Boss_Lava",
-                                  .AIType = MonsterAIType::EraHard_Boss_LavaAI,
-                                  .Family = BossFamily::StaticList,
-                                  .CoolTime = 1,
-                                  .Skills = {{"RandomAreaEffect", LavaRandomAreaEffectAction},
-                                             {"CirculerProjectile", LavaCirculerProjectileAction},
-                                             {"SpinAreaEffect", LavaSpinAreaEffectAction}},
-                                  .Mover = BossMover::Stand};
+extern const BossRow HardLavaBoss{
+    .Name = "EraHard_Boss_Lava",
+    .AIType = MonsterAIType::EraHard_Boss_LavaAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1,
+    .Skills = {{"EraHard_Boss_LavaRandomAreaEffectAction", EraHard_Boss_LavaRandomAreaEffectAction},
+               {"EraHard_Boss_LavaCirculerProjectileAction", EraHard_Boss_LavaCirculerProjectileAction},
+               {"EraHard_Boss_LavaSpinAreaEffectAction", EraHard_Boss_LavaSpinAreaEffectAction}},
+    .Mover = BossMover::Stand};
 
 }  // namespace Vexel

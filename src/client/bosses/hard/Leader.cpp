@@ -17,7 +17,7 @@ namespace {
 
 // Each blow is warned from its clip's start to its hit round where he stands then, and strikes where he stands at
 // the hit; the burst effect is one picture for all three, given back however the skill ends.
-void LeaderCircularFireProjectilesAction(BossSkill& skill) {
+void EraHard_Boss_LeaderCircularFireProjectilesAction(BossSkill& skill) {
     static constexpr int AttackCount = 3, ProjectileAmount = 16;
     static constexpr float AreaAttackRadius = 7, ProjectileAngleOffsetPerAttack = 5;
     static constexpr Straight Stone{.Body = "Stages/Projectiles/VikingLeaderStoneProjectile",
@@ -55,13 +55,13 @@ void LeaderCircularFireProjectilesAction(BossSkill& skill) {
 
 // Stones to both sides every quarter second of the charge, its end included; each bursts into six thorns on a hit,
 // at the arena's edge or after 48 units.
-void LeaderDashSideSplitProjectileAction(BossSkill& skill) {
+void EraHard_Boss_LeaderDashSideSplitProjectileAction(BossSkill& skill) {
     ChargeSheddingSplitStones(skill, {.Speed = 23, .Period = 0.25f, .Warning = DashWarning::None});
 }
 
 // Six rows of five stones a diameter apart, each centred 2.5 units out and flying outwards square to itself; each
 // volley is turned 20 degrees on and leaves from where he stands then.
-void LeaderHexagonProjectileAction(BossSkill& skill) {
+void EraHard_Boss_LeaderHexagonProjectileAction(BossSkill& skill) {
     static constexpr int FireCount = 4, SideAmount = 5;
     static constexpr float FireAngleOffsetPerAttack = 20, RowDistance = 2.5f;
     static constexpr const Straight& Stone = HexagonStone;
@@ -84,12 +84,13 @@ void LeaderHexagonProjectileAction(BossSkill& skill) {
 
 }  // namespace
 
-extern const BossRow HardLeaderBoss{.Name = "EraHard_Boss_Leader",
-                                    .AIType = MonsterAIType::EraHard_Boss_LeaderAI,
-                                    .Family = BossFamily::StaticList,
-                                    .CoolTime = 0.5f,
-                                    .Skills = {{"CircularFireProjectiles", LeaderCircularFireProjectilesAction},
-                                               {"DashSideSplitProjectile", LeaderDashSideSplitProjectileAction},
-                                               {"HexagonProjectile", LeaderHexagonProjectileAction}}};
+extern const BossRow HardLeaderBoss{
+    .Name = "EraHard_Boss_Leader",
+    .AIType = MonsterAIType::EraHard_Boss_LeaderAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 0.5f,
+    .Skills = {{"EraHard_Boss_LeaderCircularFireProjectilesAction", EraHard_Boss_LeaderCircularFireProjectilesAction},
+               {"EraHard_Boss_LeaderDashSideSplitProjectileAction", EraHard_Boss_LeaderDashSideSplitProjectileAction},
+               {"EraHard_Boss_LeaderHexagonProjectileAction", EraHard_Boss_LeaderHexagonProjectileAction}}};
 
 }  // namespace Vexel

@@ -20,7 +20,7 @@ namespace Vexel {
 namespace {
 
 // At −45, 0 and +45 degrees from the way to the hero's centre, each with legs and pauses of its own length.
-void LokiHomingSpearAction(BossSkill& skill) {
+void EraHard_Boss_LokiHomingSpearAction(BossSkill& skill) {
     static constexpr int FireAmount = 3;
     static constexpr float FireSectorAngle = 90;
     skill.Play("attack01_ready");
@@ -50,7 +50,7 @@ void LokiHomingSpearAction(BossSkill& skill) {
 // across 0.9 of the stage's width about the middle, the fence or not; the boss can be hurt only between the portals,
 // hurts each hero once a run with his body, and leaves pillars 4 above and below his way every 0.2 s. Unlike the
 // Viking Loki's runs, each run's moments are known as the skill begins.
-void LokiPortalDashAndAreaEffectAction(BossSkill& skill) {
+void EraHard_Boss_LokiPortalDashAndAreaEffectAction(BossSkill& skill) {
     static constexpr int DashCount = 4;
     static constexpr float DashSpeed = 18, DashDelay = LokiPortals::DashDelay, DashStartXOffset = 7,
                            DashEndXOffset = 10, AreaEffectCreateInterval = 0.2f;
@@ -92,7 +92,7 @@ void LokiPortalDashAndAreaEffectAction(BossSkill& skill) {
 
 // Gone for 0.3 s of the hiding clip, then down within 10 of the hero, inside the arena, striking a circle of 8 round
 // where he lands and scattering the circles; out of reach and harmless to touch until the strike.
-void LokiRandomPosAttackAction(BossSkill& skill) {
+void EraHard_Boss_LokiRandomPosAttackAction(BossSkill& skill) {
     static constexpr float WaitDuration = 0.3f, RandomPositionRange = 10, CircleRadius = 8;
     const float hidden = skill.Measure("hide");
     const float vanish = skill.Play("die").End;
@@ -137,13 +137,14 @@ void LokiRandomPosAttackAction(BossSkill& skill) {
 
 }  // namespace
 
-extern const BossRow HardLokiBoss{.Name = "EraHard_Boss_Loki",
-                                  .AIType = MonsterAIType::EraHard_Boss_LokiAI,
-                                  .Family = BossFamily::StaticList,
-                                  .CoolTime = 1,
-                                  .Skills = {{"HomingSpear", LokiHomingSpearAction},
-                                             {"RandomPosAttack", LokiRandomPosAttackAction, 5},
-                                             {"PortalDashAndAreaEffect", LokiPortalDashAndAreaEffectAction}},
-                                  .Picker = BossPicker::AnyReady};
+extern const BossRow HardLokiBoss{
+    .Name = "EraHard_Boss_Loki",
+    .AIType = MonsterAIType::EraHard_Boss_LokiAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1,
+    .Skills = {{"EraHard_Boss_LokiHomingSpearAction", EraHard_Boss_LokiHomingSpearAction},
+               {"EraHard_Boss_LokiRandomPosAttackAction", EraHard_Boss_LokiRandomPosAttackAction, 5},
+               {"EraHard_Boss_LokiPortalDashAndAreaEffectAction", EraHard_Boss_LokiPortalDashAndAreaEffectAction}},
+    .Picker = BossPicker::AnyReady};
 
 }  // namespace Vexel

@@ -18,7 +18,7 @@ namespace Vexel {
 namespace {
 
 // Each arrow from 10 to 15 beyond a side at its own point of the arena, its line shown until they all fly.
-void TrojanHorseConcentratedFireAction(BossSkill& skill) {
+void EraHard_Boss_TrojanHorseConcentratedFireAction(BossSkill& skill) {
     static constexpr int ProjectileAmount = 30;
     static constexpr float AttackAnimationDuration = 2;
     static constexpr BeyondTheSides Spawn{.Near = 10, .Far = 15, .Overhang = 15};
@@ -51,7 +51,7 @@ void TrojanHorseConcentratedFireAction(BossSkill& skill) {
 
 // Two series over the attack clip with a pause of 0.8 s between; every ring is turned 15 degrees on from the last,
 // across both series.
-void TrojanHorseMultiCircleProjectileAction(BossSkill& skill) {
+void EraHard_Boss_TrojanHorseMultiCircleProjectileAction(BossSkill& skill) {
     static constexpr int FireCount = 10;
     static constexpr float FireDelay = 0.8f, RotationAngle = 15;
     static constexpr Straight Fireball{.Body = "Stages/Projectiles/FireBall_Radius1",
@@ -81,7 +81,7 @@ void TrojanHorseMultiCircleProjectileAction(BossSkill& skill) {
 }
 
 // A rock every 0.15 s within 12 of the hero's centre of the moment, each warned for the two seconds it falls.
-void TrojanHorseRandomMultipleAreaEffectAction(BossSkill& skill) {
+void EraHard_Boss_TrojanHorseRandomMultipleAreaEffectAction(BossSkill& skill) {
     static constexpr int AreaEffectAmount = 40;
     static constexpr float AttackDelay = 0.15f, Radius = 2.5f, IndicatorDuration = 2;
     skill.Loop("idle", AttackDelay * AreaEffectAmount);
@@ -102,7 +102,7 @@ void TrojanHorseRandomMultipleAreaEffectAction(BossSkill& skill) {
 // The phalanx comes halfway through the clip and stays in its arrival until the clip's end; only a call that runs
 // its whole length lets the soldiers out, 1.5 below each of ten bones, straight at the hero, each drawn in its place
 // among the others from the frame it comes.
-void TrojanHorseSummonAction(BossSkill& skill) {
+void EraHard_Boss_TrojanHorseSummonAction(BossSkill& skill) {
     static constexpr const char* SoldierABones[] = {"Sol_ud2", "Sol_ud3", "Sol_ud4", "Sol_ud5", "Sol_ud6"};
     static constexpr const char* SoldierBBones[] = {"SolB_ud2", "SolB_ud4", "SolB_ud6", "SolB_ud8", "SolB_ud10"};
     static constexpr float SummonTime = 1;
@@ -146,10 +146,12 @@ extern const BossRow HardTrojanHorseBoss{
     .AIType = MonsterAIType::EraHard_Boss_TrojanHorseAI,
     .Family = BossFamily::StaticList,
     .CoolTime = 1,
-    .Skills = {{"Summon", TrojanHorseSummonAction},
-               {"ConcentratedFire", TrojanHorseConcentratedFireAction},
-               {"RandomMultipleAreaEffect", TrojanHorseRandomMultipleAreaEffectAction},
-               {"MultiCircleProjectile", TrojanHorseMultiCircleProjectileAction}},
+    .Skills = {{"EraHard_Boss_TrojanHorseSummonAction", EraHard_Boss_TrojanHorseSummonAction},
+               {"EraHard_Boss_TrojanHorseConcentratedFireAction", EraHard_Boss_TrojanHorseConcentratedFireAction},
+               {"EraHard_Boss_TrojanHorseRandomMultipleAreaEffectAction",
+                EraHard_Boss_TrojanHorseRandomMultipleAreaEffectAction},
+               {"EraHard_Boss_TrojanHorseMultiCircleProjectileAction",
+                EraHard_Boss_TrojanHorseMultiCircleProjectileAction}},
     .Mover = BossMover::Own,
     .MoveBetween = MoveTrojanHorse};
 

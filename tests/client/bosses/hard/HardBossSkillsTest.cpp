@@ -105,7 +105,7 @@ TEST(HardLava, FiresFourRingsOfTenThoughHisCountIsThree) {
     BossRowArena arena;
     arena.Hero->SetImmuneToHit();
     Monster& lava = arena.Spawn(MonsterAIType::EraHard_Boss_LavaAI);
-    arena.Start(lava, "CirculerProjectile");
+    arena.Start(lava, "EraHard_Boss_LavaCirculerProjectileAction");
     while (!lava.Action().IsIdle())
         arena.Frames(1);
     EXPECT_EQ(arena.TheStage->AliveAreaEffectCount(), 40);
@@ -138,7 +138,7 @@ TEST(HardTrojanHorse, OnlyAWholeCallLetsTheSoldiersOut) {
         SCOPED_TRACE(stunned ? "stunned" : "whole");
         BossRowArena arena;
         Monster& horse = arena.Spawn(MonsterAIType::EraHard_Boss_TrojanHorseAI);
-        arena.Start(horse, "Summon");
+        arena.Start(horse, "EraHard_Boss_TrojanHorseSummonAction");
         arena.Seconds(0.7f);  // the phalanx comes halfway through the clip of 1 s
         if (stunned)
             horse.Action().ChangeTo(arena.TheStage.get(), std::make_unique<StunAction>(horse.AnimationController(), 1));
@@ -157,7 +157,7 @@ TEST(HardFengsha, HisChargesThrowNoSlashesWhileTheyHaveNoWay) {
         // Nor is he pushed off the boss.
         arena.Hero->GetNode().FindComponent<Engine::CircleCollider>()->SetEnabled(false);
         Monster& fengsha = arena.Spawn(MonsterAIType::EraHard_Boss_FengshaAI);
-        arena.Start(fengsha, "DashFireProjectile");
+        arena.Start(fengsha, "EraHard_Boss_FengshaDashFireProjectileAction");
         int thrown = 0;
         while (!fengsha.Action().IsIdle()) {
             if (onHisFeet)
@@ -180,7 +180,7 @@ TEST(TrojanHorses, TheirSoldiersAreDrawnInTheirPlacesFromTheFrameTheyComeOut) {
         Shared::CharacterType Soldiers[2];
     } cases[] = {
         {MonsterAIType::EraHard_Boss_TrojanHorseAI,
-         "Summon",
+         "EraHard_Boss_TrojanHorseSummonAction",
          {Shared::CharacterType::EraHard_GreekSoldier, Shared::CharacterType::EraHard_TrojanAssaultSoldier}},
         {MonsterAIType::TroyTrojanHorseAI,
          "SummonArmySkill",
@@ -273,7 +273,8 @@ TEST(HardAxeLeader, HisBouncingAxesLeaveFromWhereHeStandsAtTheBlow) {
 // The hard Fengsha's wind-up is stretched to 0.8 s, the hard Tiehan's to 0.75 s.
 TEST(HardRings, TheWindUpAndItsCircleComeInTheSkillsFirstFrame) {
     const OpeningClip rings[] = {
-        {MonsterAIType::EraHard_Boss_FengshaAI, "AreaEffectProjectile", "attack_ready", 0.8f, true},
+        {MonsterAIType::EraHard_Boss_FengshaAI, "EraHard_Boss_FengshaAreaEffectProjectileAction", "attack_ready", 0.8f,
+         true},
         {MonsterAIType::EraHard_Boss_TiehanAI, "EraHard_Boss_TiehanAreaEffectProjectileAction", "attack_ready", 0.75f,
          true},
         {MonsterAIType::EraHard_Boss_WuyanAI, "EraHard_Boss_WuyanReflectionAreaEffectObjectAction",
@@ -302,7 +303,7 @@ TEST(HardDashes, AWindUpThatOpensTheSkillComesInItsFirstFrame) {
         {MonsterAIType::EraHard_Boss_AnubisMaskAI, "EraHard_Boss_AnubisMaskDashReflectionObjectAction"},
         {MonsterAIType::EraHard_Boss_AchillesAI, "EraHard_Boss_AchillesMultiDashAction"},
         {MonsterAIType::EraHard_Boss_AchillesAI, "EraHard_Boss_AchillesEnragedMultiDashAction"},
-        {MonsterAIType::EraHard_Boss_LeaderAI, "DashSideSplitProjectile"},
+        {MonsterAIType::EraHard_Boss_LeaderAI, "EraHard_Boss_LeaderDashSideSplitProjectileAction"},
         {MonsterAIType::EraHard_Boss_MammothChiefAI, "DashSectorFireProjectile"},
         {MonsterAIType::EraHard_Boss_TriceratopsAI, "DoubleDashFireHomingProjectile"},
         {MonsterAIType::EraHard_Boss_ThunderWarriorAI, "DashAndFireDualLightning"},
@@ -430,7 +431,7 @@ TEST(HardTrojanHorse, EachRockDrawsItsDirectionBeforeItsDistance) {
     arena.Hero->SetImmuneToHit();
     Monster& horse = arena.Spawn(MonsterAIType::EraHard_Boss_TrojanHorseAI);
     Random dice = arena.TheStage->GetRandom();
-    arena.Start(horse, "RandomMultipleAreaEffect");
+    arena.Start(horse, "EraHard_Boss_TrojanHorseRandomMultipleAreaEffectAction");
     const Vec2 centre = arena.Hero->CenterPos();
     arena.Frames(1);
     const Vec2 direction = dice.InsideUnitCircle().Normalized();
@@ -529,13 +530,13 @@ TEST(HardFirstFrames, TheirStepsWaitForTheSkillsFirstFrame) {
         const char* Skill;
         std::function<float(BossRowArena&, Monster&)> Measure;
     } cases[] = {
-        {MonsterAIType::EraHard_Boss_LokiAI, "RandomPosAttack",
+        {MonsterAIType::EraHard_Boss_LokiAI, "EraHard_Boss_LokiRandomPosAttackAction",
          [](BossRowArena&, Monster& loki) {
              const auto* collider = loki.GetNode().FindComponent<Engine::CircleCollider>();
              return (loki.IsImmuneToHit() ? 1.0f : 0.0f) + (collider->IsEnabled() ? 0.0f : 2.0f) +
                     (loki.IsCheckHitOnCollisionArea() ? 0.0f : 4.0f);
          }},
-        {MonsterAIType::EraHard_Boss_TrojanHorseAI, "Summon",
+        {MonsterAIType::EraHard_Boss_TrojanHorseAI, "EraHard_Boss_TrojanHorseSummonAction",
          [](BossRowArena& arena, Monster&) { return static_cast<float>(arena.LaidCircles()); }},
         {MonsterAIType::EraHard_Boss_SnakeDruidAI, "MultipleRandomAreaEffect", dice},
         {MonsterAIType::EraHard_Boss_HeiyunAI, "EraHard_Boss_HeiyunFirePillarAction",

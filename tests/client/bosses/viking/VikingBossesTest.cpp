@@ -148,7 +148,7 @@ TEST(LokiSpeedLine, ThePortalRunsDrawTheSpeedLineAtOrderTen) {
     } lokis[] = {
         {MonsterAIType::VikingLokiAI, "PortalDashSkill"},
         {MonsterAIType::EraMix_Boss_LokiAI, "EraMixLokiPortalDashAndAreaEffectAction"},
-        {MonsterAIType::EraHard_Boss_LokiAI, "PortalDashAndAreaEffect"},
+        {MonsterAIType::EraHard_Boss_LokiAI, "EraHard_Boss_LokiPortalDashAndAreaEffectAction"},
     };
     for (const auto& loki : lokis) {
         SCOPED_TRACE(loki.Skill);
