@@ -138,6 +138,7 @@ void StageMeteorAreaEffectObject::Boom(Stage& stage) {
                                                       Vec2::One * (0.8f * _use.AttackRadius));
     const CircularTargetArea area(_use.DropPosition, _use.AttackRadius);
     const float now = Now();
+    // Each one caught is hit at its own centre; the lightning, by contrast, marks the middle of its circle.
     for (Character* character : EnemiesIn(stage, Alliance(), area)) {
         character->Hitted(stage, nullptr, _use.AttackDamage, false, {}, character->CenterPos(), {});
         character->StatusEffects().AddOrUpdateStatusEffect(stage, *character, StatusEffectType::Burn, _use.BurnDuration,
