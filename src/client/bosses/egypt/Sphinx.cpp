@@ -24,7 +24,9 @@ bool TargetIsToTheRight(const BossSkill& skill) {
 
 }  // namespace
 
-// The half of the arena on the hero's side, swept by columns 3 apart that fall from its top edge at the speed.
+// The half of the arena on the hero's side, swept by columns 3 apart that fall from its top edge at the speed. The
+// skill lasts as long as the left hand's clips, whichever hand strikes, so a right hand slower to wind up than the
+// left's whole chain strikes after the end, and nothing falls.
 void SphinxFenceHalfProjectileAction(BossSkill& skill, float speed) {
     static constexpr float ProjectileRadius = 1.5f;
     const float damage = skill.Owner().RangeAttackPower();
@@ -54,18 +56,21 @@ void SphinxFenceHalfProjectileAction(BossSkill& skill, float speed) {
             indicators.CreateDirectionalIndicator({x, arena.YMax()}, {0, -1}, 0.7f * arena.Height, 2 * ProjectileRadius,
                                                   warnFor);
     });
-    skill.At(repeat.End, [columns, top = arena.YMax(), damage, handBone, speed, &pawEffect](Cast& cast) {
-        for (const float x : columns)
-            CreateEgyptSphinxVerticalAreaEffect(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                                  .StartPosition = {x, top},
-                                                                  .LifeTime = 15,
-                                                                  .MoveSpeed = speed,
-                                                                  .Radius = ProjectileRadius,
-                                                                  .Damage = damage});
-        pawEffect.SetPosition(cast.Bone(handBone));
-        pawEffect.SetLocalScale(0.8f);
-        pawEffect.SetActive(true);
-    });
+    skill.At(
+        repeat.End,
+        [columns, top = arena.YMax(), damage, handBone, speed, &pawEffect](Cast& cast) {
+            for (const float x : columns)
+                CreateEgyptSphinxVerticalAreaEffect(cast.GetStage(), {.Owner = &cast.Owner(),
+                                                                      .StartPosition = {x, top},
+                                                                      .LifeTime = 15,
+                                                                      .MoveSpeed = speed,
+                                                                      .Radius = ProjectileRadius,
+                                                                      .Damage = damage});
+            pawEffect.SetPosition(cast.Bone(handBone));
+            pawEffect.SetLocalScale(0.8f);
+            pawEffect.SetActive(true);
+        },
+        LateStep::Dropped);
 }
 
 namespace {

@@ -23,7 +23,8 @@ void StrikeWithoutWarning(Stage& stage, const RememberedBoss& boss, Vec2 at, flo
     CallLightning(stage, boss, {.Radius = radius, .Delay = delay}, at, damage);
 }
 
-// The clip is played over 1.5 s but the skill lasts its own length; the ring leaves at the stretched hit.
+// The clip is played over 1.5 s but the skill lasts its own length; the ring leaves at the stretched hit, so a clip
+// whose own length is shorter than that hit ends the skill before the ring can leave.
 void ZeusCircleWaveFollowUpProjectileAction(BossSkill& skill) {
     static constexpr float AttackAnimationDuration = 1.5f, WaveProjectileSpeed = 8, WaveProjectileAliveDistance = 20;
     static constexpr Straight Ball{.Body = "Stages/Projectiles/LightningBall2Radius1_0",
@@ -35,21 +36,25 @@ void ZeusCircleWaveFollowUpProjectileAction(BossSkill& skill) {
     const float natural = skill.Measure("attack01");
     const Span attack = skill.Stretch("attack01", AttackAnimationDuration);
     skill.SetLength(natural);
-    skill.After(attack.Hit(), [](Cast& cast) {
-        for (const Vec2 direction : Ring({.Count = 6})) {
-            ProjectileObject& ball = CreateWaveProjectile(cast.GetStage(),
-                                                          {.BodyResourcePath = Ball.Body,
-                                                           .SpawnPosition = cast.Center(),
-                                                           .Setup = SetupOf(cast, Ball, direction, cast.RangeAttack())},
-                                                          {.WaveFrequency = 4, .WaveAmplitude = 1});
-            RideEveryRemembering(
-                cast, ball,
-                {.First = cast.Now, .Duration = WaveProjectileAliveDistance / WaveProjectileSpeed, .Period = 0.1f},
-                [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
-                    StrikeWithoutWarning(stage, boss, at, 2, boss.SpecialAttack() * 0.5f);
-                });
-        }
-    });
+    skill.After(
+        attack.Hit(),
+        [](Cast& cast) {
+            for (const Vec2 direction : Ring({.Count = 6})) {
+                ProjectileObject& ball =
+                    CreateWaveProjectile(cast.GetStage(),
+                                         {.BodyResourcePath = Ball.Body,
+                                          .SpawnPosition = cast.Center(),
+                                          .Setup = SetupOf(cast, Ball, direction, cast.RangeAttack())},
+                                         {.WaveFrequency = 4, .WaveAmplitude = 1});
+                RideEveryRemembering(
+                    cast, ball,
+                    {.First = cast.Now, .Duration = WaveProjectileAliveDistance / WaveProjectileSpeed, .Period = 0.1f},
+                    [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                        StrikeWithoutWarning(stage, boss, at, 2, boss.SpecialAttack() * 0.5f);
+                    });
+            }
+        },
+        LateStep::Dropped);
 }
 
 // Every portal fires as the wind-up ends and then after random gaps of 0.1 to 0.5 s up to the end of its 5 s, each

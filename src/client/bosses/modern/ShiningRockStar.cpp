@@ -27,7 +27,8 @@ void ShiningRockStarDashAreaEffectAction(BossSkill& skill) {
 }
 
 // Four waves 0.3 s apart from the attack's hit, all from where he stood at the first and along the aim it took; wave
-// n is an arc of n pillars 60 / n degrees apart, 5.25 × n out.
+// n is an arc of n pillars 60 / n degrees apart, 5.25 × n out. A hit late in the attack leaves the last waves to come
+// after the skill's end, and they are lost.
 void ShiningRockStarSectorFireAreaEffectAction(BossSkill& skill) {
     static constexpr float SectorAngle = 60, AttackDelay = 0.3f, AreaEffectRadius = 2.5f, SectorOffset = 0.25f;
     static constexpr float AreaEffectIndicatorDuration = 3;
@@ -41,18 +42,23 @@ void ShiningRockStarSectorFireAreaEffectAction(BossSkill& skill) {
         int Amount = 1;
     };
     auto fire = std::make_shared<Fire>();
-    skill.Times({.First = attack.Hit(), .Count = AttackCount, .Period = AttackDelay, .Strict = true}, [fire](Cast& cast,
-                                                                                                             int) {
-        if (fire->Position.SqrMagnitude() < 1e-10f)
-            fire->Position = cast.Center();
-        if (fire->Direction.SqrMagnitude() < 1e-10f)
-            fire->Direction = cast.AimFrom(fire->Position);
-        const int n = fire->Amount;
-        const float distance = (2 * AreaEffectRadius + SectorOffset) * static_cast<float>(n);
-        for (const Vec2 direction : CentredFan(fire->Direction, {.Count = n, .Sector = SectorAngle}))
-            RaiseFirePillar(cast, fire->Position + direction * distance, AreaEffectRadius, AreaEffectIndicatorDuration);
-        fire->Amount += AddAreaEffectAmount;
-    });
+    skill.Times({.First = attack.Hit(),
+                 .Count = AttackCount,
+                 .Period = AttackDelay,
+                 .Strict = true,
+                 .IfLate = LateStep::Dropped},
+                [fire](Cast& cast, int) {
+                    if (fire->Position.SqrMagnitude() < 1e-10f)
+                        fire->Position = cast.Center();
+                    if (fire->Direction.SqrMagnitude() < 1e-10f)
+                        fire->Direction = cast.AimFrom(fire->Position);
+                    const int n = fire->Amount;
+                    const float distance = (2 * AreaEffectRadius + SectorOffset) * static_cast<float>(n);
+                    for (const Vec2 direction : CentredFan(fire->Direction, {.Count = n, .Sector = SectorAngle}))
+                        RaiseFirePillar(cast, fire->Position + direction * distance, AreaEffectRadius,
+                                        AreaEffectIndicatorDuration);
+                    fire->Amount += AddAreaEffectAmount;
+                });
 }
 
 // Eight pillars of 2.5, 5 out round the hero's centre at the attack's hit, straight above it first; each rises a

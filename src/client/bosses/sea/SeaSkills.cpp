@@ -134,10 +134,11 @@ void SlamTentaclesInTurn(BossSkill& skill, bool pastTheHit, TentacleSlam slam) {
             impact.SetActive(true);
             slam(cast, at);
         };
+        // A tentacle whose lag takes its strike past the skill's end never strikes.
         if (pastTheHit)
-            skill.After(skill.Start() + hitTime + lag, strike);
+            skill.After(skill.Start() + hitTime + lag, strike, LateStep::Dropped);
         else
-            skill.At(skill.Start() + hitTime + lag, strike);
+            skill.At(skill.Start() + hitTime + lag, strike, LateStep::Dropped);
     }
 }
 

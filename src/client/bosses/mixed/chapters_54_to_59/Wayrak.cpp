@@ -18,7 +18,9 @@ void WayrakDashProjectileAction(BossSkill& skill) {
     RunBorrowedSkill(skill, WayrakBoss, "WayrakDashProjectileAction");
 }
 
-// A fan at each loop's hit, aimed anew each time; the loop's length spaces them, so a clip of no length fires none.
+// A fan at each loop's hit, aimed anew each time; the loop's length spaces them, so a clip of no length fires none. A
+// fourth fan, one loop after the third, comes when the loop's hit is sooner than the finish is long; otherwise it
+// would fall past the skill's end, and it is lost.
 void EraMix_Boss_WayrakMultipleSectorReflectionObjectAction(BossSkill& skill) {
     static constexpr int AttackCount = 3;
     static constexpr FanShape Fan{.Count = 3, .Sector = 90};
@@ -36,11 +38,13 @@ void EraMix_Boss_WayrakMultipleSectorReflectionObjectAction(BossSkill& skill) {
     const std::optional<float> period = skill.PositivePeriod(attack.Period, "the fan's loop");
     if (!period)
         return;
-    skill.Every({.First = attack.Hit(), .Duration = *period * AttackCount, .Period = *period}, [](Cast& cast, int) {
-        const Vec2 from = cast.Center();
-        for (const Vec2 direction : CentredFan(cast.AimFrom(from), Fan))
-            Fire(cast, Slash, from, direction, cast.SpecialAttack() * ReflectionObjectDamageRatio);
-    });
+    skill.Every(
+        {.First = attack.Hit(), .Duration = *period * AttackCount, .Period = *period, .IfLate = LateStep::Dropped},
+        [](Cast& cast, int) {
+            const Vec2 from = cast.Center();
+            for (const Vec2 direction : CentredFan(cast.AimFrom(from), Fan))
+                Fire(cast, Slash, from, direction, cast.SpecialAttack() * ReflectionObjectDamageRatio);
+        });
 }
 
 void EraMix_Boss_WayrakSectorReflectionSplitObjectAction(BossSkill& skill) {

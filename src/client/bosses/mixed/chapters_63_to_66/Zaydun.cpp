@@ -42,7 +42,8 @@ void EraMixZaydunMultiRandomAreaEffectAction(BossSkill& skill) {
 
 // The boomerang turns 15 units out, at the hero's feet as thrown; half its flight later ten zones rise within 10 of
 // where it is. Its place is kept as it flies, so the zones rise about its last place even if it is gone by then, and
-// never about whatever its pool has made of it since.
+// never about whatever its pool has made of it since. They come only while the skill runs: when less than a second of
+// the attack and finish is left after the throw, none rise.
 void EraMixZaydunBoomerangAreaEffectAction(BossSkill& skill) {
     static constexpr float DAMAGE_COEFFICIENT = 1, BoomerangDuration = 2, BoomerangSpeed = 15, BoomerangRadius = 2,
                            BoomerangRotateSpeed = 720, CreateDistance = 10;
@@ -65,14 +66,17 @@ void EraMixZaydunBoomerangAreaEffectAction(BossSkill& skill) {
         *boomerangAt = boomerang.Position();
         RideDuring(cast, boomerang, cast.Now, BoomerangDuration, [boomerangAt](Cast&, Vec2 at) { *boomerangAt = at; });
     });
-    skill.After(attack.Hit() + BoomerangDuration * 0.5f, [boomerangAt](Cast& cast) {
-        if (!*boomerangAt) {
-            Log::I().Error("패턴이 잘못되었습니다. 확인이 필요합니다.");
-            return;
-        }
-        SandAbout(
-            cast, [boomerangAt] { return **boomerangAt; }, CreateDistance);
-    });
+    skill.After(
+        attack.Hit() + BoomerangDuration * 0.5f,
+        [boomerangAt](Cast& cast) {
+            if (!*boomerangAt) {
+                Log::I().Error("패턴이 잘못되었습니다. 확인이 필요합니다.");
+                return;
+            }
+            SandAbout(
+                cast, [boomerangAt] { return **boomerangAt; }, CreateDistance);
+        },
+        LateStep::Dropped);
 }
 
 // Seven volleys 0.05 s apart from the attack's hit, all along the first volley's aim but each from where he stands.
