@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "client/bosses/BossArena.h"
 #include "client/stage/area_effects/AreaEffectObjectBase.h"
+#include "client/stage/objects/projectiles/ProjectileObject.h"
 #include "engine/animation/Rig.h"
 
 namespace Vexel {
@@ -22,36 +24,55 @@ struct LateCase {
     std::size_t Whole;
     std::vector<Engine::RigClip> TooLong;
     std::size_t Cut;
+    // Counts the boss's projectiles rather than its area effects.
+    bool Projectiles = false;
 };
 
 class LateStepsTest : public testing::Test, public BossRowArena {
 protected:
-    // Every area effect that came of the skill: while it ran, and over the next two seconds, for those that come
-    // into play only a while after they are made. One that the pool hands out again in the frame it came back
-    // counts anew.
-    std::size_t MadeByTheSkill(Monster& boss) {
-        std::vector<Handle<AreaEffectObjectBase>> before;
+    // Every area effect, or projectile, that came of the skill: while it ran, and over the next two seconds, for
+    // those that come into play only a while after they are made. One that the pool hands out again in the frame it
+    // came back counts anew.
+    template <class T>
+    std::size_t MadeByTheSkill(Monster& boss, const std::function<std::vector<Handle<T>>()>& alive) {
+        std::vector<Handle<T>> before;
         std::size_t made = 0;
         for (int after = 2 * 50; after > 0; after -= boss.Action().IsIdle() ? 1 : 0) {
             Frames(1);
-            std::vector<Handle<AreaEffectObjectBase>> alive;
-            TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
-                alive.emplace_back(&dynamic_cast<AreaEffectObjectBase&>(effect));
-                return true;
-            });
-            for (const Handle<AreaEffectObjectBase>& effect : alive)
-                made += std::ranges::find(before, effect) == before.end() ? 1 : 0;
-            before = std::move(alive);
+            std::vector<Handle<T>> now = alive();
+            for (const Handle<T>& thing : now)
+                made += std::ranges::find(before, thing) == before.end() ? 1 : 0;
+            before = std::move(now);
         }
         return made;
     }
+    std::vector<Handle<AreaEffectObjectBase>> AliveAreaEffects() {
+        std::vector<Handle<AreaEffectObjectBase>> alive;
+        TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+            alive.emplace_back(&dynamic_cast<AreaEffectObjectBase&>(effect));
+            return true;
+        });
+        return alive;
+    }
+    std::vector<Handle<ProjectileObject>> AliveProjectiles() {
+        std::vector<IStageProjectile*> found;
+        TheStage->FindAliveProjectilesInArea(AllianceType::Monsters, CircularTargetArea({0, 0}, 1000), found);
+        std::vector<Handle<ProjectileObject>> alive;
+        for (IStageProjectile* projectile : found)
+            alive.emplace_back(&dynamic_cast<ProjectileObject&>(*projectile));
+        return alive;
+    }
 
     std::size_t Run(const LateCase& c, const std::vector<Engine::RigClip>& clips) {
+        // Straight below the boss, wherever the skill before pushed him.
+        Hero->GetNode().SetPosition({0, -8});
         Monster& boss = Spawn(c.Boss);
         for (const Engine::RigClip& clip : clips)
             ReplaceClip(boss, clip);
         Start(boss, c.Skill);
-        const std::size_t made = MadeByTheSkill(boss);
+        const std::size_t made =
+            c.Projectiles ? MadeByTheSkill<ProjectileObject>(boss, [this] { return AliveProjectiles(); })
+                          : MadeByTheSkill<AreaEffectObjectBase>(boss, [this] { return AliveAreaEffects(); });
         boss.ForceKillSelf(*TheStage);
         Seconds(16);
         return made;
@@ -171,6 +192,63 @@ TEST_F(LateStepsTest, StepsThatLongClipsPushPastTheEndNeverComeAndAreNotReported
          64,
          {{.Name = "attack01_s", .Duration = 1, .Events = {{"hit", 0.9f}}}},
          32},
+        // Seven columns over the 22-wide half on the hero's side, the left one for a hero right below: the right hand
+        // strikes as its wind-up ends, 5 s in with a held wind-up of 4 s, while the skill lasts the left hand's 4 s.
+        {MonsterAIType::EgyptSphinxAI,
+         "FenceHalfProjectileSkill",
+         {},
+         7,
+         {{.Name = "PrepareSingleExecutionRepeat_r", .Duration = 4}},
+         0},
+        // The boomerang at 2.3 s and ten zones a second later; a finish of 0.2 s ends the skill at 3.2.
+        {MonsterAIType::EraMix_ZaydunAI,
+         "EraMixZaydunBoomerangAreaEffectAction",
+         {},
+         11,
+         {{.Name = "attack02_finish", .Duration = 0.2f}},
+         1},
+        // A ring of six at the 1.5 s clip's hit, 0.45 s in; a clip of its own 0.4 s ends the skill before it.
+        {MonsterAIType::EraHard_Boss_ZeusAI,
+         "CircleWaveFollowUpProjectile",
+         {},
+         6,
+         {{.Name = "attack01", .Duration = 0.4f, .Events = {{"hit", 0.12f}}}},
+         0,
+         true},
+        // Three thorns at each of four tentacles, 1.3 s in and a quarter of each one's clip apart, the fourth always
+        // last; a fourth clip of 4 s puts its slam 3 s later, past the skill's 3 s.
+        {MonsterAIType::VikingKrakenAI, "TentacleShockWave", {}, 12, {{.Name = "attack01_d", .Duration = 4}}, 9, true},
+        {MonsterAIType::EraHard_Boss_KrakenAI,
+         "EraHard_Boss_KrakenTentacleShockWaveAction",
+         {},
+         12,
+         {{.Name = "attack01_d", .Duration = 4}},
+         9},
+        // Arcs of one to four pillars at 1.3 to 2.2 s; with the hit at 0.9 s and a close of 0.3 s the skill ends at
+        // 2.3, after the arcs at 1.9 and 2.2.
+        {MonsterAIType::Modern_ShiningRockStarAI,
+         "ShiningRockStarSectorFireAreaEffectAction",
+         {},
+         10,
+         {{.Name = "skill02_attack", .Duration = 1, .Events = {{"hit", 0.9f}}},
+          {.Name = "skill02_end", .Duration = 0.3f}},
+         3},
+        // Fans of three at each of three loops' hits and one loop on, 2.3 to 5.3 s; a close of 0.2 s ends the skill
+        // at 5.2, before the fourth.
+        {MonsterAIType::EraMix_Boss_WayrakAI,
+         "EraMix_Boss_WayrakMultipleSectorReflectionObjectAction",
+         {},
+         12,
+         {{.Name = "attack03_end", .Duration = 0.2f}},
+         9},
+        // Three waves of three; with a swing of 0.5 s whose hit is at 0.4 each wave waits for its third shot, 0.3 s
+        // past the swing, so the third wave's shots come past the skill's 4.5 s.
+        {MonsterAIType::SengokuKazemonAI,
+         "ContinuousRangeSlashes",
+         {},
+         9,
+         {{.Name = "attack01_at1", .Duration = 0.5f, .Events = {{"hit", 0.4f}}}},
+         6},
     };
     for (const LateCase& c : cases) {
         SCOPED_TRACE(c.Skill);

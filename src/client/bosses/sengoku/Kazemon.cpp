@@ -14,7 +14,9 @@ namespace Vexel {
 namespace {
 
 // Each wave aims anew at the hero as its wind-up begins; its three shots leave 0.2 s apart from the swing's hit, the
-// first turned 15 degrees one way and the last 15 the other.
+// first turned 15 degrees one way and the last 15 the other. A wave begins once the swing before it has ended and its
+// third shot has left, so a swing whose hit lies late puts the later waves back; the skill still lasts three wind-ups
+// and swings, and what that leaves to come after its end is lost.
 void KazemonContinuousRangeSlashesAction(BossSkill& skill) {
     static constexpr float SLASH_PROJECTILE_ANGLE = 30, ProjectilePeriod = 0.2f, ProjectileScaleUpDuration = 0.15f;
     static constexpr int MAX_SLASH_COUNT = 3;
@@ -27,22 +29,30 @@ void KazemonContinuousRangeSlashesAction(BossSkill& skill) {
                                   .FacesItsWay = true};
     const float slashDamage = skill.Owner().RangeAttackPower();
     skill.Owner().StopMovement();
+    skill.SetLength((skill.Measure("attack01_ready") + skill.Measure("attack01_at1")) * MAX_SLASH_COUNT);
     for (int wave = 0; wave < MAX_SLASH_COUNT; ++wave) {
         const Span ready = skill.Play("attack01_ready");
         const Span slash = skill.Play("attack01_at1");
         auto directions = std::make_shared<std::vector<Vec2>>();
-        skill.After(ready.Start, [&skill, directions](Cast& cast) {
-            cast.Owner().StopMovement();
-            const Vec2 aim = cast.AimFromFeet();
-            *directions = {aim.Rotated(SLASH_PROJECTILE_ANGLE / 2), aim, aim.Rotated(-SLASH_PROJECTILE_ANGLE / 2)};
-            skill.Face(aim);
-        });
-        skill.Times({.First = slash.Hit(), .Count = 3, .Period = ProjectilePeriod, .Strict = true},
-                    [directions, slashDamage](Cast& cast, int shot) {
-                        const Vec2 direction = (*directions)[static_cast<std::size_t>(shot)];
-                        GrowIn(Fire(cast, Slash, cast.Center(), direction, slashDamage).GetNode(),
-                               ProjectileScaleUpDuration);
-                    });
+        skill.After(
+            ready.Start,
+            [&skill, directions](Cast& cast) {
+                cast.Owner().StopMovement();
+                const Vec2 aim = cast.AimFromFeet();
+                *directions = {aim.Rotated(SLASH_PROJECTILE_ANGLE / 2), aim, aim.Rotated(-SLASH_PROJECTILE_ANGLE / 2)};
+                skill.Face(aim);
+            },
+            LateStep::Dropped);
+        skill.Times(
+            {.First = slash.Hit(), .Count = 3, .Period = ProjectilePeriod, .Strict = true, .IfLate = LateStep::Dropped},
+            [directions, slashDamage](Cast& cast, int shot) {
+                const Vec2 direction = (*directions)[static_cast<std::size_t>(shot)];
+                GrowIn(Fire(cast, Slash, cast.Center(), direction, slashDamage).GetNode(), ProjectileScaleUpDuration);
+            });
+        // The swing's last frame holds until the third shot has gone.
+        const float thirdShot = slash.Hit() + 2 * ProjectilePeriod;
+        if (thirdShot > slash.End)
+            skill.Wait(thirdShot - slash.End);
     }
 }
 
