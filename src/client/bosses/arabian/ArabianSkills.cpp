@@ -1,5 +1,6 @@
 #include "client/bosses/arabian/ArabianSkills.h"
 
+#include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Points.h"
 #include "client/stage/area_effects/monster/ground/GroundFields.h"
 #include "client/stage/monsters/Monster.h"
@@ -12,6 +13,24 @@ Span ReadyWaitExecution(BossSkill& skill) {
     const Span action = skill.Play("SingleExecutionAction");
     skill.Play("SingleExecutionEnd");
     return action;
+}
+
+void HomingRing(BossSkill& skill, const char* body) {
+    static constexpr float DAMAGE_COEFFICIENT = 1;
+    static constexpr int HomingProjectileAmount = 8;
+    const Homing shot{.Body = body,
+                      .Radius = 0.6f,
+                      .Speed = 12,
+                      .HomingPower = 1,
+                      .LifeTime = 8,
+                      .HitChances = 1,
+                      .FacesItsWay = true};
+    const Span attack = ReadyWaitExecution(skill);
+    skill.After(attack.Hit(), [shot](Cast& cast) {
+        const Vec2 from = cast.Center();
+        for (const Vec2 direction : Ring({.Count = HomingProjectileAmount}))
+            Fire(cast, shot, from, direction, cast.SpecialAttack() * DAMAGE_COEFFICIENT);
+    });
 }
 
 void SandField(Cast& cast, const SandBurst& burst, Vec2 at) {

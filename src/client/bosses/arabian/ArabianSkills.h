@@ -43,6 +43,10 @@ void DashAndStrewSand(BossSkill& skill, const SandDash& dash);
 // The wind-up, its waiting clip once, the action and the end; the span of the action.
 Span ReadyWaitExecution(BossSkill& skill);
 
+// That chain, and at the action's hit eight shots of the body from his centre that turn towards the hero on their
+// way. The ring is not turned at the hero: its first shot leaves straight up.
+void HomingRing(BossSkill& skill, const char* body);
+
 // The genie's three bursts of sand fields about the hero, which his mixed-era self keeps.
 void GenieMultiSandAreaEffectAction(BossSkill& skill);
 

@@ -21,22 +21,8 @@ void DuvedudorAreaEffectAction(BossSkill& skill) {
     skill.AtEachHit(attack, [](Cast& cast, int) { SandField(cast, Sand, cast.TargetPos()); });
 }
 
-// The ring is not turned at the hero: its first shot leaves straight up, and each turns towards the hero on its way.
 void DuvedudorHomingObjectAction(BossSkill& skill) {
-    static constexpr float DAMAGE_COEFFICIENT = 1;
-    static constexpr Homing Shot{.Body = "Stages/AreaEffects/DuvedudorHomingObject",
-                                 .Radius = 0.6f,
-                                 .Speed = 12,
-                                 .HomingPower = 1,
-                                 .LifeTime = 8,
-                                 .HitChances = 1,
-                                 .FacesItsWay = true};
-    const Span attack = ReadyWaitExecution(skill);
-    skill.After(attack.Hit(), [](Cast& cast) {
-        const Vec2 from = cast.Center();
-        for (const Vec2 direction : Ring({.Count = 8}))
-            Fire(cast, Shot, from, direction, cast.SpecialAttack() * DAMAGE_COEFFICIENT);
-    });
+    HomingRing(skill, "Stages/AreaEffects/DuvedudorHomingObject");
 }
 
 // After a wait of 1 s, five fireballs over 120 degrees about the way from his centre to the hero, the outermost at

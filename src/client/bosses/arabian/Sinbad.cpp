@@ -1,8 +1,7 @@
 // Sinbad: a ring of eight homing shots, salvoes of poison potions and single potions thrown in from beyond the left
 // edge of the arena, and two veteran warriors called in at random points of it.
-#include "client/bosses/kit/Bodies.h"
+#include "client/bosses/arabian/ArabianSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
-#include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Points.h"
 #include "client/bosses/kit/Summons.h"
 #include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
@@ -17,26 +16,8 @@ Vec2 PotionStart(const Cast& cast) {
     return {arena.XMin() - 5, arena.YMin() + arena.Height * 0.5f};
 }
 
-// The ring is not turned at the hero: its first shot leaves straight up, and each turns towards the hero on its way.
 void SinbadHomingObjectAction(BossSkill& skill) {
-    static constexpr float DAMAGE_COEFFICIENT = 1;
-    static constexpr RingShape Ring{.Count = 8};
-    static constexpr Homing Shot{.Body = "Stages/AreaEffects/SinbadHomingObject",
-                                 .Radius = 0.6f,
-                                 .Speed = 12,
-                                 .HomingPower = 1,
-                                 .LifeTime = 8,
-                                 .HitChances = 1,
-                                 .FacesItsWay = true};
-    skill.Play("PrepareSingleExecutionBegin");
-    skill.Play("PrepareSingleExecutionRepeatd");
-    const Span attack = skill.Play("SingleExecutionAction");
-    skill.Play("SingleExecutionEnd");
-    skill.After(attack.Hit(), [](Cast& cast) {
-        const Vec2 from = cast.Center();
-        for (const Vec2 direction : Vexel::Ring(Ring))
-            Fire(cast, Shot, from, direction, cast.SpecialAttack() * DAMAGE_COEFFICIENT);
-    });
+    HomingRing(skill, "Stages/AreaEffects/SinbadHomingObject");
 }
 
 // Three salvoes, one at the hit of each throw. The six potions of a salvo share one wait, drawn per salvo, and land

@@ -1,13 +1,15 @@
 // Sinbad's potions, which all fly in from beyond the left edge of the arena, and his veteran warriors, who come at
 // strengths of their own whatever his; Qasimir's warriors, who come at his; the witch queen's orbs, which leave her
 // staff in a circle, a cross or a fan; Duvedudor's sand, which follows the hero; Aladdin's ring of pillars; the black
-// cyclops's smashes on the side he last moved to; Ruvovuru's eighteen fields about one point; and the dashes that open
-// a skill, which wind up in its first frame.
+// cyclops's smashes on the side he last moved to; Ruvovuru's eighteen fields about one point; Sinbad's and Duvedudor's
+// rings of homing shots, which leave straight up whatever the hero does; and the dashes that open a skill, which wind
+// up in its first frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "client/bosses/BossArena.h"
+#include "client/stage/area_effects/monster/bodies/HomingBodies.h"
 #include "client/stage/area_effects/monster/bodies/SplittingBodies.h"
 #include "client/stage/area_effects/monster/ground/GroundFields.h"
 #include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
@@ -143,6 +145,36 @@ TEST_F(ArabianBossesTest, TheWitchQueensOrbsLeaveHerStaffInOneFrame) {
             EXPECT_NEAR(angles[i], c.Angles[i], 1) << c.Skill << " " << i;
         queen.ForceKillSelf(*TheStage);
         Seconds(6);
+    }
+}
+
+TEST_F(ArabianBossesTest, TheHomingRingsLeaveTheCentreStraightUpAndEvery45Degrees) {
+    const struct {
+        MonsterAIType Boss;
+        const char* Skill;
+    } cases[] = {
+        {MonsterAIType::Arabian_SinbadAI, "SinbadHomingObjectAction"},
+        {MonsterAIType::Arabian_DuvedudorAI, "DuvedudorHomingObjectAction"},
+    };
+    for (const auto& c : cases) {
+        Monster& boss = Spawn(c.Boss, {0, 4});
+        // The hero stands to the right, so that a ring turned at the hero would start there.
+        Hero->GetNode().SetPosition({12, 4});
+        Start(boss, c.Skill);
+        while (AreaEffectsOf<HomingProjectileAreaEffectObject>().empty() && !boss.Action().IsIdle())
+            Frames(1);
+        const Vec2 centre = boss.CenterPos();
+        // 0.05 s at 12 units a second: each has left 0.6 out and has barely begun to turn.
+        Seconds(0.05f);
+        const std::vector<Vec2> shots = AreaEffectsOf<HomingProjectileAreaEffectObject>();
+        ASSERT_EQ(shots.size(), 8u) << c.Skill;
+        for (const Vec2 shot : shots)
+            EXPECT_NEAR(Distance(shot, centre), 0.6f, 0.2f) << c.Skill;
+        const std::vector<float> angles = SortedAnglesFrom({0, 1}, centre, shots);
+        for (std::size_t i = 0; i < angles.size(); ++i)
+            EXPECT_NEAR(angles[i], -180 + 45 * static_cast<float>(i), 5) << c.Skill << " " << i;
+        boss.ForceKillSelf(*TheStage);
+        Seconds(9);
     }
 }
 
