@@ -17,7 +17,8 @@ namespace Vexel {
 namespace {
 
 // A second's charge at the hero's centre as it starts to run; as it pulls up it marks the half-disc of 9 in front
-// of it, towards the hero, and slashes it at the hit of its attack.
+// of it, towards the hero, and slashes it at the hit of its attack. The way is taken once, in the charge's first
+// frame: a hero standing right on its centre then leaves it no way, and it stands for the whole charge.
 void EraHard_Boss_DireWolfChiefDashSectorAreaAttackAction(BossSkill& skill) {
     static constexpr float DashDuration = 1, DashSpeed = 18, AttackRange = 9;
     skill.Play("dash_ready");
@@ -26,11 +27,11 @@ void EraHard_Boss_DireWolfChiefDashSectorAreaAttackAction(BossSkill& skill) {
     const Span attack = skill.Play("attack");
     const Cast now = skill.Present();
     skill.Face(now.TargetCenter() - now.Center());
-    auto direction = std::make_shared<Vec2>();
+    auto direction = std::make_shared<std::optional<Vec2>>();
     skill.During({.Start = charge.Start, .End = charge.End}, [direction](Cast& cast) {
-        if (direction->SqrMagnitude() < 1e-10f)
+        if (!*direction)
             *direction = (cast.TargetCenter() - cast.Center()).Normalized();
-        cast.Owner().GetNode().Translate(*direction * (DashSpeed * cast.Delta));
+        cast.Owner().GetNode().Translate(**direction * (DashSpeed * cast.Delta));
     });
     auto area = std::make_shared<std::optional<CircularSectorTargetArea>>();
     skill.After(attack.Start, [area, warning = attack.Hit() - attack.Start](Cast& cast) {

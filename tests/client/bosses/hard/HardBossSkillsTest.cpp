@@ -244,6 +244,36 @@ TEST(HardMammothChief, SplitsOnceAtFortyPercentAndHisCloneDiesWithHim) {
     EXPECT_EQ(chiefs(), 0);
 }
 
+// The slashing charge takes its way once, in its first frame, from the wolf's centre to the hero's: a hero right on
+// that centre leaves it none, and it stands for the whole charge though the hero then steps aside.
+TEST(HardDireWolfChief, HisSlashingChargeKeepsTheWayOfItsFirstFrameEvenWhenThatIsNone) {
+    for (const bool onItsCentre : {true, false}) {
+        SCOPED_TRACE(onItsCentre ? "on its centre" : "aside");
+        BossRowArena arena;
+        arena.Hero->SetImmuneToHit();
+        arena.Hero->GetNode().FindComponent<Engine::CircleCollider>()->SetEnabled(false);
+        Monster& wolf = arena.Spawn(MonsterAIType::EraHard_Boss_DireWolfChiefAI);
+        auto& animator = static_cast<SkeletalMonsterAnimationController&>(wolf.AnimationController());
+        const float ready = animator.FindAnimation("dash_ready")->Duration;
+        const Vec2 aside = wolf.Pos() + Vec2{10, 0};
+        const auto placeHero = [&] {
+            const Vec2 heroCentreOffset = arena.Hero->CenterPos() - arena.Hero->Pos();
+            arena.Hero->GetNode().SetPosition(onItsCentre ? wolf.CenterPos() - heroCentreOffset : aside);
+        };
+        placeHero();
+        arena.Start(wolf, "EraHard_Boss_DireWolfChiefDashSectorAreaAttackAction");
+        for (int frame = 0; frame < static_cast<int>((ready + 0.1f) * 50); ++frame) {
+            placeHero();
+            arena.Frames(1);
+        }
+        const Vec2 early = wolf.Pos();
+        arena.Hero->GetNode().SetPosition(aside);
+        arena.Seconds(0.8f);
+        // 0.8 s at 18 units a second.
+        EXPECT_NEAR(Distance(wolf.Pos(), early), onItsCentre ? 0 : 14.4f, 0.5f);
+    }
+}
+
 // The sector is marked where the axe leader stood as his swing began, but the axes leave from where he stands as it
 // lands.
 TEST(HardAxeLeader, HisBouncingAxesLeaveFromWhereHeStandsAtTheBlow) {
