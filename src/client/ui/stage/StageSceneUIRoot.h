@@ -25,13 +25,15 @@
 #include "shared/types/StageTypes.h"
 
 namespace Shared {
+struct ChapterStaticData;
 struct DungeonStaticData;
-}
+}  // namespace Shared
 
 namespace Vexel {
 
 class BossVSSequencePopup;
 class CartoonPopup;
+class CommentWritePopup;
 class StageObjectivePanels;
 class StagePCStatGroup;
 class CharacterSelectorPopup;
@@ -44,6 +46,7 @@ class ResurrectionPopup;
 class SkillBoxPopup;
 class SkillSelectorPopup;
 class StageResultPopup;
+class StageCommentRequestPopup;
 
 // One popup of a kind at a time.
 template <class T>
@@ -139,6 +142,13 @@ public:
     // The result of the run's mode; the button waits until the server has kept it.
     void AddStageResultPopup(Stage& stage, StagePlayResult result);
     void CloseStageResultPopup(bool skipAnimation);
+    // In place of the result screen, on the first clear of the last chapter by a player who has sent no comment.
+    void AddStageCommentRequestPopup(const Shared::ChapterStaticData& chapter, const StageRunTotals& totals);
+    void CloseStageCommentRequestPopup(bool skipAnimation);
+    StageCommentRequestPopup* OpenStageCommentRequest() const { return _stageCommentRequestPopup.Popup.Get(); }
+    void AddStageCommentWritePopup();
+    void CloseStageCommentWritePopup(bool skipAnimation);
+    CommentWritePopup* OpenStageCommentWrite() const { return _stageCommentWritePopup.Popup.Get(); }
 
     // The stage's host
     void UpdateKillCount(std::int64_t count) override { _killCount->UpdateKillCount(count); }
@@ -290,6 +300,8 @@ private:
     AutoSelectPace _autoSelectPace;
     StageType _stageType = StageType::Chapter;
     std::optional<StageResultRewards> _savedRewards;
+    // A run that ends on the comment request, which saves it itself once it opens.
+    std::optional<StageRunTotals> _commentRequestTotals;
 
     // A talk is opened without asking whether one is open already; the root keeps the last.
     Handle<DialogPopup> _dialogPopup;
@@ -331,6 +343,14 @@ private:
         {},
         "스테이지 결과창이 이미 있는데 또 열려고 했음. 로직 잘못됨. 수정하세요.",
         "스테이지 결과창이 없는데 닫으려했음. 로직 잘못됨 수정하세요."};
+    PopupSlot<StageCommentRequestPopup> _stageCommentRequestPopup{
+        {},
+        "코멘트 요청창이 이미 있는데 또 열려고 했음. 로직 잘못됨. 수정하세요.",
+        "코멘트 요청창이 없는데 닫으려했음. 로직 잘못됨 수정하세요."};
+    PopupSlot<CommentWritePopup> _stageCommentWritePopup{
+        {},
+        "리뷰 작성 창이 있는데 또 열려고 했음. 로직 잘못됨. 수정하세요.",
+        "리뷰 작성 창이 없는데 닫으려했음. 로직 잘못됨 수정하세요."};
 };
 
 }  // namespace Vexel

@@ -22,10 +22,12 @@
 #include "client/ui/stage/hud/TutorialControllerGroup.h"
 #include "client/ui/stage/popups/BossVSSequencePopup.h"
 #include "client/ui/stage/popups/CharacterSelectorPopup.h"
+#include "client/ui/stage/popups/CommentWritePopup.h"
 #include "client/ui/stage/popups/DungeonStartingSkillPopup.h"
 #include "client/ui/stage/popups/GoldRoulettePopup.h"
 #include "client/ui/stage/popups/ResurrectionPopup.h"
 #include "client/ui/stage/popups/SkillBoxPopup.h"
+#include "client/ui/stage/popups/StageCommentRequestPopup.h"
 #include "client/ui/stage/popups/StagePopups.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UISystem.h"
@@ -320,6 +322,10 @@ void StageSceneUIRoot::CloseBossVSSequencePopup(bool skipAnimation) {
 }
 
 void StageSceneUIRoot::AddStageResultPopup(Stage& stage, StagePlayResult result) {
+    if (_stageCommentRequestPopup.IsOpen()) {
+        Log::I().Warn(_stageResultPopup.OpenWarning);
+        return;
+    }
     StageResultPopup* popup = OpenInSlot(_stageResultPopup, StageResultPopup::TEMPLATE_PATH, false);
     if (!popup)
         return;
@@ -331,6 +337,26 @@ void StageSceneUIRoot::AddStageResultPopup(Stage& stage, StagePlayResult result)
 
 void StageSceneUIRoot::CloseStageResultPopup(bool skipAnimation) {
     CloseSlot(_stageResultPopup, skipAnimation);
+}
+
+void StageSceneUIRoot::AddStageCommentRequestPopup(const Shared::ChapterStaticData& chapter,
+                                                   const StageRunTotals& totals) {
+    if (StageCommentRequestPopup* popup =
+            OpenInSlot(_stageCommentRequestPopup, StageCommentRequestPopup::TEMPLATE_PATH, false))
+        popup->Initialize(chapter, totals, [this](bool skip) { CloseStageCommentRequestPopup(skip); });
+}
+
+void StageSceneUIRoot::CloseStageCommentRequestPopup(bool skipAnimation) {
+    CloseSlot(_stageCommentRequestPopup, skipAnimation);
+}
+
+void StageSceneUIRoot::AddStageCommentWritePopup() {
+    if (CommentWritePopup* popup = OpenInSlot(_stageCommentWritePopup, CommentWritePopup::TEMPLATE_PATH, true))
+        popup->Initialize([this](bool skip) { CloseStageCommentWritePopup(skip); });
+}
+
+void StageSceneUIRoot::CloseStageCommentWritePopup(bool skipAnimation) {
+    CloseSlot(_stageCommentWritePopup, skipAnimation);
 }
 
 }  // namespace Vexel

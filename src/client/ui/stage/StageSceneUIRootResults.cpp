@@ -19,6 +19,7 @@
 #include "client/ui/stage/hud/ObjectivePanels.h"
 #include "client/ui/stage/hud/PlayerCharacterBuffDisplayer.h"
 #include "client/ui/stage/hud/TutorialControllerGroup.h"
+#include "client/ui/stage/popups/StageCommentRequestPopup.h"
 #include "client/ui/stage/popups/BossVSSequencePopup.h"
 #include "client/ui/stage/popups/CharacterSelectorPopup.h"
 #include "client/ui/stage/popups/DungeonStartingSkillPopup.h"
@@ -99,6 +100,12 @@ void StageSceneUIRoot::ReportStageResult(const StageReport& report) {
 }
 
 void StageSceneUIRoot::ReportStageResult(const StageRunTotals& totals) {
+    const Shared::UserGameData* data = GameClient::Instance().CS().UserGameData();
+    if (data && StageCommentRequestPopup::IsOffered(Run, totals.Report.Result, *data,
+                                                    StageCommentRequestPopup::LastChapterNumber())) {
+        _commentRequestTotals = totals;
+        return;
+    }
     SendFinish(totals, [this] {
         if (StageResultPopup* popup = _stageResultPopup.Popup.Get())
             popup->OnSaved(*_savedRewards);
@@ -117,7 +124,11 @@ void StageSceneUIRoot::FinishChapterWithoutStageResultPopup(const StageReport& r
 }
 
 void StageSceneUIRoot::ShowStageResult(Stage& stage, StagePlayResult result) {
-    AddStageResultPopup(stage, result);
+    const Shared::ChapterStaticData* chapter = stage.Data().Chapters().FindChapter(Run.ChapterNumber);
+    if (_commentRequestTotals && chapter)
+        AddStageCommentRequestPopup(*chapter, *_commentRequestTotals);
+    else
+        AddStageResultPopup(stage, result);
 }
 
 // What the result screen shows of the run beyond its totals: its name, and the records and goals of its mode.

@@ -8,10 +8,12 @@
 #include "client/ui/stage/hud/PlayerCharacterBuffDisplayer.h"
 #include "client/ui/stage/popups/BossVSSequencePopup.h"
 #include "client/ui/stage/popups/CharacterSelectorPopup.h"
+#include "client/ui/stage/popups/CommentWritePopup.h"
 #include "client/ui/stage/popups/DungeonStartingSkillPopup.h"
 #include "client/ui/stage/popups/GoldRoulettePopup.h"
 #include "client/ui/stage/popups/ResurrectionPopup.h"
 #include "client/ui/stage/popups/SkillBoxPopup.h"
+#include "client/ui/stage/popups/StageCommentRequestPopup.h"
 #include "client/ui/stage/popups/StagePopups.h"
 #include "client/ui/stage/results/StageResultPopup.h"
 #include "engine/tween/Tweens.h"
@@ -52,6 +54,8 @@ void RegisterStageTemplates(ResourcePool& pool) {
     pool.RegisterTemplate<PauseMenuPopup>(PauseMenuPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<StageResultPopup>(StageResultPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<ResurrectionPopup>(ResurrectionPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<StageCommentRequestPopup>(StageCommentRequestPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<CommentWritePopup>(CommentWritePopup::TEMPLATE_PATH);
     pool.RegisterTemplate<SkillBoxPopup>(SkillBoxPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<GoldRoulettePopup>(GoldRoulettePopup::TEMPLATE_PATH);
     pool.RegisterTemplate<BossVSSequencePopup>(BossVSSequencePopup::TEMPLATE_PATH);
@@ -271,6 +275,23 @@ void RegisterStageScreenPreviews(ScreenPreviews& previews) {
         auto& popup = root.CreateAndAddPopup<ResurrectionPopup>(ResurrectionPopup::TEMPLATE_PATH, true);
         popup.Initialize(3, true, nullptr, nullptr, [](bool) {});
         popup.UpdateLogic(3.2f);
+        Settle(root);
+    });
+    // The request's preview saves nothing: it is drawn without a server.
+    previews.Register(StageCommentRequestPopup::TEMPLATE_PATH, [](Scene& scene) {
+        StageSceneUIRoot& root = PreviewRoot(scene);
+        root.ShowHUDForPreview(31, 0.8f, 900);
+        auto& popup =
+            root.CreateAndAddPopup<StageCommentRequestPopup>(StageCommentRequestPopup::TEMPLATE_PATH, false);
+        popup.ShowTexts();
+        Settle(root);
+    });
+    previews.Register(CommentWritePopup::TEMPLATE_PATH, [](Scene& scene) {
+        StageSceneUIRoot& root = PreviewRoot(scene);
+        root.ShowHUDForPreview(31, 0.8f, 900);
+        auto& popup = root.CreateAndAddPopup<CommentWritePopup>(CommentWritePopup::TEMPLATE_PATH, true);
+        popup.Initialize([](bool) {});
+        popup.CommentInputField().SetText("The last boss was worth every run!");
         Settle(root);
     });
     // The account's level: 0 for the highest.
