@@ -99,7 +99,13 @@ TEST(Accounts, TheVersionCheckComparesMajorAndMinorAndAReviewIsTakenOnce) {
     SendCommentReviewRequest review;
     review.CommentReview = std::string(100000, 'x');
     EXPECT_EQ(world.CallRefused(review), SendCommentReviewResultCode::InvalidCommentReview);
-    review.CommentReview = "Great game";
+    // Counted as the client's field counts them: 512 Korean characters are three times as many bytes.
+    std::string korean;
+    for (int i = 0; i < 513; ++i)
+        korean += "좋";
+    review.CommentReview = korean;
+    EXPECT_EQ(world.CallRefused(review), SendCommentReviewResultCode::InvalidCommentReview);
+    review.CommentReview = korean.substr(3);
     ASSERT_EQ(world.Call(review).ResultCode, SendCommentReviewResultCode::Success);
     EXPECT_TRUE(world.Client->UserGameData()->IsWriteReviewComment);
     EXPECT_EQ(world.CallRefused(review), SendCommentReviewResultCode::AlreadyCommentReview);

@@ -16,6 +16,8 @@ namespace {
 
 constexpr int LongestSecret = 128;  // characters, as UTF-16 counts them
 constexpr std::size_t LongestAccountName = 127;
+// As the client's comment field counts them, in UTF-16 code units.
+constexpr int LongestCommentReview = 512;
 
 bool IsValidSecret(const std::string& secret) {
     return !secret.empty() && Utf16Length(secret) <= LongestSecret;
@@ -244,7 +246,7 @@ SendCommentReviewResponse SendCommentReview(OperationContext& context, const Sen
     UserGameData& data = context.Player();
     if (data.IsWriteReviewComment)
         return {.ResultCode = Code::AlreadyCommentReview};
-    if (request.CommentReview.size() > std::size_t{LongestSecret} * 8)
+    if (Utf16Length(request.CommentReview) > LongestCommentReview)
         return {.ResultCode = Code::InvalidCommentReview};
     data.IsWriteReviewComment = !request.CommentReview.empty();
     return {.ResultCode = Code::Success};
