@@ -281,8 +281,7 @@ void RegisterStageScreenPreviews(ScreenPreviews& previews) {
     previews.Register(StageCommentRequestPopup::TEMPLATE_PATH, [](Scene& scene) {
         StageSceneUIRoot& root = PreviewRoot(scene);
         root.ShowHUDForPreview(31, 0.8f, 900);
-        auto& popup =
-            root.CreateAndAddPopup<StageCommentRequestPopup>(StageCommentRequestPopup::TEMPLATE_PATH, false);
+        auto& popup = root.CreateAndAddPopup<StageCommentRequestPopup>(StageCommentRequestPopup::TEMPLATE_PATH, false);
         popup.ShowTexts();
         Settle(root);
     });

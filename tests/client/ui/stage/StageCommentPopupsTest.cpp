@@ -47,9 +47,9 @@ TEST_F(StageCommentPopupsTest, OnlyTheFirstClearOfTheLastChapterByAPlayerWithout
         Shared::UserGameData data;
         data.ClearedHighestChapter = c.ClearedHighest;
         data.IsWriteReviewComment = c.HasWritten;
-        EXPECT_EQ(StageCommentRequestPopup::IsOffered({.Type = c.Type, .ChapterNumber = c.Chapter}, c.Result, data,
-                                                      last),
-                  c.Offered)
+        EXPECT_EQ(
+            StageCommentRequestPopup::IsOffered({.Type = c.Type, .ChapterNumber = c.Chapter}, c.Result, data, last),
+            c.Offered)
             << c.Case;
     }
     EXPECT_EQ(StageCommentRequestPopup::LastChapterNumber(), last);
@@ -76,11 +76,11 @@ TEST_F(StageCommentPopupsTest, TheSendButtonTakesTapsForOneTo512UnitsOnly) {
         bool Sendable;
     } cases[] = {
         {"a", true},
-        {korean511 + "아", true},
-        {korean511 + "아요", false},
+        {korean511 + "아", true},     // 512
+        {korean511 + "아요", false},  // 513
         {korean511, true},
-        {korean511 + "😀", false},
-        {"", false},
+        {korean511 + "😀", false},  // 511 and two
+        {"", false},               // all deleted
     };
     for (const auto& c : cases) {
         popup.CommentInputField().SetText(c.Text);

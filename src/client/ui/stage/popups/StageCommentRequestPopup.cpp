@@ -49,8 +49,8 @@ void StageCommentRequestPopup::ShowTexts() {
     _laterButton->onClick().Add([this] { Later(); });
 }
 
-bool StageCommentRequestPopup::IsOffered(const StageRun& run, StagePlayResult result,
-                                         const Shared::UserGameData& data, int lastChapterNumber) {
+bool StageCommentRequestPopup::IsOffered(const StageRun& run, StagePlayResult result, const Shared::UserGameData& data,
+                                         int lastChapterNumber) {
     return run.Type == StageType::Chapter && result == StagePlayResult::Cleared &&
            run.ChapterNumber == lastChapterNumber && data.ClearedHighestChapter < run.ChapterNumber &&
            !data.IsWriteReviewComment;

@@ -19,8 +19,7 @@ using namespace Engine;
 
 class StageCommentRequestPopup final : public BasePopup {
 public:
-    static constexpr const char* TEMPLATE_PATH =
-        "Stages/UIs/Popups/StageCommentRequestPopup/StageCommentRequestPopup";
+    static constexpr const char* TEMPLATE_PATH = "Stages/UIs/Popups/StageCommentRequestPopup/StageCommentRequestPopup";
     static constexpr const char* SavingMessage = "스테이지 결과를 서버에 반영중입니다. 잠시 후 다시 시도해주세요.";
 
     StageCommentRequestPopup();
