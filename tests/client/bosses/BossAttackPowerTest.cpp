@@ -55,6 +55,12 @@ TEST_F(BossAttackPowerTest, ShotsHurtByTheAttackPowerAsTheyAreMadeUnlessTheSkill
                  stepped = true;
              }
          }},
+        // The hard Kraken's beam sweeps through straight left of it, where the hero stands.
+        {MonsterAIType::EraHard_Boss_KrakenAI, "EraHard_Boss_KrakenWaterLaserAction",
+         [](BossAttackPowerTest& arena, Monster& boss) {
+             const Vec2 heroCentre = arena.Hero->CenterPos() - arena.Hero->Pos();
+             arena.Hero->GetNode().SetPosition(boss.CenterPos() + Vec2{-8, 0} - heroCentre);
+         }},
         {MonsterAIType::TroyZeusAI, "RandomLightningSkill",
          [](BossAttackPowerTest& arena, Monster&) { OnTheNextMark(arena); }, true},
     };

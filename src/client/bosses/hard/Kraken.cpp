@@ -167,7 +167,9 @@ void EraHard_Boss_KrakenEnragedTentacleShockWaveAction(BossSkill& skill) {
                           .LifeTime = 8});
 }
 
+// The beam hurts with the special attack power the Kraken has as it comes out.
 void EraHard_Boss_KrakenWaterLaserAction(BossSkill& skill) {
+    static constexpr float DamageCoefficient = 1;
     FireWaterLaser(skill,
                    {.Ready = ReadyClip,
                     .Hold = "attack02-03-04_idle",
@@ -181,7 +183,7 @@ void EraHard_Boss_KrakenWaterLaserAction(BossSkill& skill) {
                     .VisionRadius = VisionRadius,
                     .VisionRestrictionDuration = VisionRestrictionDuration,
                     .Strict = true},
-                   skill.Owner().SpecialAttackPower());
+                   [](const Cast& cast) { return cast.SpecialAttack() * DamageCoefficient; });
 }
 
 const BossRow EnragedKraken{

@@ -45,6 +45,10 @@ HitRider BlurSight(float visionRadius, float visionDuration) {
 }
 
 void FireWaterLaser(BossSkill& skill, const WaterLaser& laser, float damage) {
+    FireWaterLaser(skill, laser, [damage](const Cast&) { return damage; });
+}
+
+void FireWaterLaser(BossSkill& skill, const WaterLaser& laser, std::function<float(const Cast& cast)> damageAtBeam) {
     static constexpr const char* BeamPath =
         "Stages/Characters/SkeletalSkeletons/Viking/Viking_BossKraken/Viking_BossKraken_effct";
     static constexpr float SectorAngle = 120;
@@ -70,11 +74,11 @@ void FireWaterLaser(BossSkill& skill, const WaterLaser& laser, float damage) {
     const Cast now = skill.Present();
     skill.GetStage().Extension<AreaIndicatorManager>().CreateCircularSectorAttackRangeIndicator(
         now.Bone("select"), facing, SectorAngle, laser.Distance, hitTime);
-    auto fire = [laser, damage, facing, facesRight, beamLength](Cast& cast) {
+    auto fire = [laser, damageAtBeam = std::move(damageAtBeam), facing, facesRight, beamLength](Cast& cast) {
         // From 60 degrees below the facing up through the front.
         LaserAreaEffectObject& beam = CreateLaserAreaEffectObject(
             cast.GetStage(), {.Owner = &cast.Owner(),
-                              .Damage = damage,
+                              .Damage = damageAtBeam(cast),
                               .AttackTickInterval = 0.3f,
                               .Distance = laser.Distance,
                               .Thickness = laser.Thickness,

@@ -37,8 +37,9 @@ struct WaterLaser {
     // The beam in the first frame past the hit, or at it.
     bool Strict = false;
 };
-// Fires the way the boss faces.
+// Fires the way the boss faces, with the damage read as the skill begins, or as the beam comes out.
 void FireWaterLaser(BossSkill& skill, const WaterLaser& laser, float damage);
+void FireWaterLaser(BossSkill& skill, const WaterLaser& laser, std::function<float(const Cast& cast)> damageAtBeam);
 
 // The giant octopus's laser, swept from below its facing up through its front after the held pose.
 void FireGiantOctopusWaterLaser(BossSkill& skill, float delay, float damage);
