@@ -241,6 +241,22 @@ TEST_F(LateStepsTest, StepsThatLongClipsPushPastTheEndNeverComeAndAreNotReported
          12,
          {{.Name = "attack03_end", .Duration = 0.2f}},
          9},
+        // Volleys of eight homing slashes one pass of the attack clip's own length apart from its hit, while the
+        // skill counts 0.4 s a pass: passes of 0.4 s give all four by 2.6 s, passes of 1 s only those at 1.3 and 2.3.
+        {MonsterAIType::EraMix_Boss_WuyanAI,
+         "EraMix_Boss_WuyanCircleProjectileAction",
+         {{.Name = "attack_slash_ation", .Duration = 0.4f, .Events = {{"hit", 0.1f}}}},
+         32,
+         {{.Name = "attack_slash_ation", .Duration = 1, .Events = {{"hit", 0.3f}}}},
+         16},
+        // Waves of one to five strikes 0.2 s apart from the hit; with the hit at 0.5 s the skill ends at 2 s, after the
+        // third at 1.9.
+        {MonsterAIType::EraHard_Boss_ThorAI,
+         "SectorLightningAttack",
+         {{.Name = "attack02", .Duration = 1, .Events = {{"hit", 0.1f}}}},
+         15,
+         {{.Name = "attack02", .Duration = 1, .Events = {{"hit", 0.5f}}}},
+         6},
         // Three waves of three; with a swing of 0.5 s whose hit is at 0.4 each wave waits for its third shot, 0.3 s
         // past the swing, so the third wave's shots come past the skill's 4.5 s.
         {MonsterAIType::SengokuKazemonAI,

@@ -37,7 +37,8 @@ struct InkBalls {
 };
 
 // The balls fall one by one after the throw over a band of 0.8 of the arena's width that starts a fifth of the band
-// left of its edge; each blinks for the last 0.6 of the throw before it is dropped.
+// left of its edge; each blinks for the last 0.6 of the throw before it is dropped. Those that short closing clips
+// leave until after the skill's end never fall.
 void ThrowInkBalls(BossSkill& skill, const InkBalls& balls) {
     static constexpr float DamageCoefficient = 1, DropTime = 1, IndicatorDurationRatio = 0.6f;
     const Span ready = skill.Play(ReadyClip);
@@ -61,25 +62,27 @@ void ThrowInkBalls(BossSkill& skill, const InkBalls& balls) {
     skill.Times({.First = firing.Start + firing.Length() * (1 - IndicatorDurationRatio),
                  .Count = balls.Count,
                  .Period = balls.Delay,
-                 .Strict = true},
+                 .Strict = true,
+                 .IfLate = LateStep::Dropped},
                 [drops, warning, balls](Cast& cast, int i) {
                     if (static_cast<std::size_t>(i) < drops.size())
                         cast.GetStage().Extension<AreaIndicatorManager>().CreateBlinkCircularAttackRangeIndicator(
                             drops[static_cast<std::size_t>(i)], balls.Radius, warning);
                 });
-    skill.Times({.First = firing.End, .Count = balls.Count, .Period = balls.Delay, .Strict = true},
-                [drops, balls](Cast& cast, int i) {
-                    if (static_cast<std::size_t>(i) >= drops.size())
-                        return;
-                    CreateKrakenInkBallAreaEffectObject(cast.GetStage(),
-                                                        {.Owner = &cast.Owner(),
-                                                         .Position = drops[static_cast<std::size_t>(i)],
-                                                         .DropTime = DropTime,
-                                                         .Damage = cast.SpecialAttack() * DamageCoefficient,
-                                                         .Radius = balls.Radius,
-                                                         .VisionRadius = VisionRadius,
-                                                         .VisionRestrictionDuration = VisionRestrictionDuration});
-                });
+    skill.Times(
+        {.First = firing.End, .Count = balls.Count, .Period = balls.Delay, .Strict = true, .IfLate = LateStep::Dropped},
+        [drops, balls](Cast& cast, int i) {
+            if (static_cast<std::size_t>(i) >= drops.size())
+                return;
+            CreateKrakenInkBallAreaEffectObject(cast.GetStage(),
+                                                {.Owner = &cast.Owner(),
+                                                 .Position = drops[static_cast<std::size_t>(i)],
+                                                 .DropTime = DropTime,
+                                                 .Damage = cast.SpecialAttack() * DamageCoefficient,
+                                                 .Radius = balls.Radius,
+                                                 .VisionRadius = VisionRadius,
+                                                 .VisionRestrictionDuration = VisionRestrictionDuration});
+        });
 }
 
 void EraHard_Boss_KrakenInkBallAction(BossSkill& skill) {

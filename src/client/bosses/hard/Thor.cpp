@@ -83,7 +83,8 @@ void ThorMjolnirSwingAction(BossSkill& skill) {
 }
 
 // Wave k has k + 1 strikes over a fan of 90 / (k + 1) steps, 5 units further out each wave; a strike's ring of
-// sparks comes as its warning ends, and none comes once the attack clip is over.
+// sparks comes as its warning ends, and none comes once the attack clip is over, nor does a wave that a hit late in
+// the clip leaves until then.
 void ThorSectorLightningAttackAction(BossSkill& skill) {
     static constexpr int AttackCount = 5;
     static constexpr float AttackDelay = 0.2f, DamageCoefficient = 0.5f, LightningRadius = 2.5f, IndicatorDuration = 1,
@@ -98,22 +99,27 @@ void ThorSectorLightningAttackAction(BossSkill& skill) {
     const float hit = skill.Play("attack02").Hit();
     auto aim = std::make_shared<Vec2>(CentreToCentre(skill.Present()));
     skill.After(hit, [aim](Cast& cast) { *aim = CentreToCentre(cast); });
-    skill.Times({.First = hit, .Count = AttackCount, .Period = AttackDelay, .Strict = true}, [&skill, aim](Cast& cast,
-                                                                                                           int wave) {
-        const float distance = LightningDistance * static_cast<float>(wave) + LightningStartPositionOffset;
-        for (const Vec2 direction : CentredFan(*aim, {.Count = wave + 1, .Sector = SectorAngle})) {
-            const Vec2 at = cast.Center() + direction * distance;
-            CreateZeusLightningAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                                  .AttackPosition = at,
-                                                                  .AttackRadius = LightningRadius,
-                                                                  .Damage = cast.SpecialAttack() * DamageCoefficient,
-                                                                  .IndicatorTime = IndicatorDuration});
-            skill.After(cast.Now + IndicatorDuration, [at](Cast& later) {
-                for (const Vec2 way : Ring({.Count = 5}))
-                    Fire(later, Spark, at, way, later.RangeAttack() * DamageCoefficient);
-            });
-        }
-    });
+    skill.Times(
+        {.First = hit, .Count = AttackCount, .Period = AttackDelay, .Strict = true, .IfLate = LateStep::Dropped},
+        [&skill, aim](Cast& cast, int wave) {
+            const float distance = LightningDistance * static_cast<float>(wave) + LightningStartPositionOffset;
+            for (const Vec2 direction : CentredFan(*aim, {.Count = wave + 1, .Sector = SectorAngle})) {
+                const Vec2 at = cast.Center() + direction * distance;
+                CreateZeusLightningAreaEffectObject(cast.GetStage(),
+                                                    {.Owner = &cast.Owner(),
+                                                     .AttackPosition = at,
+                                                     .AttackRadius = LightningRadius,
+                                                     .Damage = cast.SpecialAttack() * DamageCoefficient,
+                                                     .IndicatorTime = IndicatorDuration});
+                skill.After(
+                    cast.Now + IndicatorDuration,
+                    [at](Cast& later) {
+                        for (const Vec2 way : Ring({.Count = 5}))
+                            Fire(later, Spark, at, way, later.RangeAttack() * DamageCoefficient);
+                    },
+                    LateStep::Dropped);
+            }
+        });
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ void AchillesDashAction(BossSkill& skill) {
 }
 
 // After the dash, three volleys 0.4 s apart, all along the way to the hero as the throw began; each fan of ten
-// leaves one more thorn on the clockwise side.
+// leaves one more thorn on the clockwise side. Volleys that short throwing clips leave past the skill's end are lost.
 void AchillesDashAndRangeAttacksAction(BossSkill& skill) {
     static constexpr int RangeAttacksCount = 3;
     static constexpr float RangeAttacksInterval = 0.4f, DamageCoefficient = 0.5f;
@@ -64,7 +64,11 @@ void AchillesDashAndRangeAttacksAction(BossSkill& skill) {
         *direction = cast.AimFromFeet();
         cast.Owner().AnimationController().UpdateBodyDirectionByMoveDirection(*direction);
     });
-    skill.Times({.First = throwing.Start, .Count = RangeAttacksCount, .Period = RangeAttacksInterval, .Strict = true},
+    skill.Times({.First = throwing.Start,
+                 .Count = RangeAttacksCount,
+                 .Period = RangeAttacksInterval,
+                 .Strict = true,
+                 .IfLate = LateStep::Dropped},
                 [direction](Cast& cast, int) {
                     for (const Vec2 thorn : FloorFan(*direction, Volley))
                         Fire(cast, Thorn, cast.Center(), thorn, cast.RangeAttack() * DamageCoefficient);

@@ -49,7 +49,7 @@ void EraMix_BossGekkouRandomDirectionProjectileAction(BossSkill& skill) {
                 });
 }
 
-// Fans of seven every 0.05 s from the hit for 0.35 s, each aimed anew.
+// Fans of seven every 0.05 s from the hit for 0.35 s, each aimed anew; those past the attack clip's end are lost.
 void EraMix_BossGekkouSectorProjectileAction(BossSkill& skill) {
     static constexpr int SectorFireCount = 7;
     static constexpr float SectorFireInterval = 0.05f, PROJECTILE_DAMAGE_COEFFICIENT = 1;
@@ -63,7 +63,10 @@ void EraMix_BossGekkouSectorProjectileAction(BossSkill& skill) {
                                     .RemovableBySpinBlade = false};
     skill.Play("attack01_03_ready");
     const Span attack = skill.Play("attack01");
-    skill.Every({.First = attack.Hit(), .Duration = SectorFireInterval * SectorFireCount, .Period = SectorFireInterval},
+    skill.Every({.First = attack.Hit(),
+                 .Duration = SectorFireInterval * SectorFireCount,
+                 .Period = SectorFireInterval,
+                 .IfLate = LateStep::Dropped},
                 [](Cast& cast, int) {
                     const Vec2 from = cast.Center();
                     for (const Vec2 direction : CentredFan(cast.AimFrom(from), Fan))

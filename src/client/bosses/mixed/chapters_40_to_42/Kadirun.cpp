@@ -12,7 +12,7 @@ namespace Vexel {
 namespace {
 
 // The fan aims once, at the first slash, and each slash leaves from where his centre is then. The skill lasts one
-// pass of the looping clip, though the close is queued two seconds into it.
+// pass of the looping clip, though the close is queued two seconds into it, so slashes past that are lost.
 void EraMixKadirunSectorRandomProjectileAction(BossSkill& skill) {
     static constexpr int FireAmount = 40;
     static constexpr float PROJECTILE_DAMAGE_COEFFICIENT = 1, FireDelay = 0.05f, SectorAngle = 90;
@@ -29,13 +29,14 @@ void EraMixKadirunSectorRandomProjectileAction(BossSkill& skill) {
     const float finish = skill.Play("attack01_finish").Length();
     skill.SetLength(ready.Length() + dash + finish);
     auto fireDirection = std::make_shared<Vec2>();
-    skill.Times({.First = ready.End, .Count = FireAmount, .Period = FireDelay, .Strict = true},
-                [fireDirection](Cast& cast, int) {
-                    if (fireDirection->SqrMagnitude() < 1e-10f)
-                        *fireDirection = (cast.TargetPos() - cast.Center()).Normalized();
-                    Fire(cast, Slash, cast.Center(), Jitter(*fireDirection, SectorAngle / 2, cast.Dice()),
-                         cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-                });
+    skill.Times(
+        {.First = ready.End, .Count = FireAmount, .Period = FireDelay, .Strict = true, .IfLate = LateStep::Dropped},
+        [fireDirection](Cast& cast, int) {
+            if (fireDirection->SqrMagnitude() < 1e-10f)
+                *fireDirection = (cast.TargetPos() - cast.Center()).Normalized();
+            Fire(cast, Slash, cast.Center(), Jitter(*fireDirection, SectorAngle / 2, cast.Dice()),
+                 cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+        });
 }
 
 // The rocks come 0.1 s apart from the end of the first clip and strike 7 s after each appears. The skill lasts the

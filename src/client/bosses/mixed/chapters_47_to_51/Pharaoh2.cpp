@@ -93,11 +93,12 @@ void SweepFromTheLoop(BossSkill& skill, const Sweep& sweep, std::function<void(C
     const float firing = sweep.FireInterval * static_cast<float>(sweep.FireCount);
     skill.Loop("attack_loop", WaitDuration + firing);
     skill.SetLength(ready.Length() + WaitDuration + firing);
-    skill.Every({.First = ready.End + loop, .Duration = firing, .Period = sweep.FireInterval},
-                [sweep, volley = std::move(volley)](Cast& cast, int index) {
-                    volley(cast, sweep.RotateAngle * static_cast<float>(sweep.FireCount) * -0.5f +
-                                     sweep.RotateAngle * static_cast<float>(index));
-                });
+    skill.Every(
+        {.First = ready.End + loop, .Duration = firing, .Period = sweep.FireInterval, .IfLate = LateStep::Dropped},
+        [sweep, volley = std::move(volley)](Cast& cast, int index) {
+            volley(cast, sweep.RotateAngle * static_cast<float>(sweep.FireCount) * -0.5f +
+                             sweep.RotateAngle * static_cast<float>(index));
+        });
 }
 
 // Six rings about straight up, from 12.5 degrees clockwise to as far the other way, whatever the hero does.

@@ -25,7 +25,8 @@ void EraMixEdmarrSectorSplitObjectAction(BossSkill& skill) {
 }
 
 // Wave n holds n strikes 4.5 × n units out, in the way taken at the first wave; each wave leaves from where he then
-// stands. Every strike bursts into six bolts as its warning ends.
+// stands. Every strike bursts into six bolts as its warning ends. A late hit leaves the last waves past the skill's
+// end, and they are lost.
 void EraMix_Boss_EdmarrHardSectorLightningAction(BossSkill& skill) {
     static constexpr float IdleAnimationDuration = 0.4f, FireInterval = 0.25f, SectorAngle = 90,
                            AreaEffectDamageRatio = 1, AreaEffectRadius = 1.5f, IndicatorDuration = 1, Delay = 0,
@@ -48,7 +49,10 @@ void EraMix_Boss_EdmarrHardSectorLightningAction(BossSkill& skill) {
         int Count = 1;
     };
     auto waves = std::make_shared<Waves>();
-    skill.Every({.First = attack.Hit(), .Duration = FireInterval * FireCount, .Period = FireInterval},
+    skill.Every({.First = attack.Hit(),
+                 .Duration = FireInterval * FireCount,
+                 .Period = FireInterval,
+                 .IfLate = LateStep::Dropped},
                 [waves](Cast& cast, int) {
                     const Vec2 from = cast.Center();
                     if (waves->Direction.SqrMagnitude() < 1e-10f)

@@ -91,7 +91,7 @@ void EraMix_Boss_SusanooHardTargetRangeLightningAction(BossSkill& skill) {
 }
 
 // Four waves 0.3 s apart from the hit, twelve strikes each over the arena, drawn anew for each wave; a strike warns
-// 0.3 s after its wave, falls 0.5 s later and stuns for 1.5 s.
+// 0.3 s after its wave, falls 0.5 s later and stuns for 1.5 s. Waves that a late hit leaves past the end are lost.
 void EraMix_Boss_SusanooHardRandomLightningAction(BossSkill& skill) {
     static constexpr int LightningCount = 3, LightningAmount = 12;
     static constexpr float LightningDelay = 0.3f, LightningRadius = 2, LightningDamageCoefficient = 1,
@@ -101,7 +101,8 @@ void EraMix_Boss_SusanooHardRandomLightningAction(BossSkill& skill) {
     skill.Play("attack04_idle");
     skill.Every({.First = attack.Hit(),
                  .Duration = LightningDurationEpsilon + LightningDelay * LightningCount,
-                 .Period = LightningDelay},
+                 .Period = LightningDelay,
+                 .IfLate = LateStep::Dropped},
                 [](Cast& cast, int) {
                     for (const Vec2 at : DropPositions(cast, LightningAmount, LightningRadius))
                         CreateStunningLightningAreaEffectObject(

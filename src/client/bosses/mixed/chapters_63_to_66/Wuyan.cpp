@@ -37,20 +37,22 @@ void EraMix_Boss_WuyanCircleProjectileAction(BossSkill& skill) {
     const float pass = skill.Measure("attack_slash_ation");
     const Span ready = skill.Play("attack_slash_ready");
     skill.LoopStretched("attack_slash_ation", AttackDuration, FireCount);
-    skill.Times({.First = ready.End + hit, .Count = FireCount, .Period = pass, .Strict = true}, [](Cast& cast, int) {
-        const Vec2 centre = cast.Center();
-        const std::vector<Vec2> ring = Ring({.Count = CircleFireAmount});
-        const float damage = cast.RangeAttack() * ProjectileDamageCoefficient;
-        for (int parity : {0, 1})
-            for (int k = parity; k < CircleFireAmount; k += 2) {
-                const Vec2 point = centre + ring[static_cast<std::size_t>(k)] * CircleRadius;
-                const Vec2 direction = (cast.TargetPos() - point).Normalized();
-                if (parity == 0)
-                    Fire(cast, Slash, point, direction, damage);
-                else
-                    Fire(cast, HomingSlash, point, direction, damage);
-            }
-    });
+    skill.Times(
+        {.First = ready.End + hit, .Count = FireCount, .Period = pass, .Strict = true, .IfLate = LateStep::Dropped},
+        [](Cast& cast, int) {
+            const Vec2 centre = cast.Center();
+            const std::vector<Vec2> ring = Ring({.Count = CircleFireAmount});
+            const float damage = cast.RangeAttack() * ProjectileDamageCoefficient;
+            for (int parity : {0, 1})
+                for (int k = parity; k < CircleFireAmount; k += 2) {
+                    const Vec2 point = centre + ring[static_cast<std::size_t>(k)] * CircleRadius;
+                    const Vec2 direction = (cast.TargetPos() - point).Normalized();
+                    if (parity == 0)
+                        Fire(cast, Slash, point, direction, damage);
+                    else
+                        Fire(cast, HomingSlash, point, direction, damage);
+                }
+        });
 }
 
 // Each stone calls a rock down where it is every 0.15 s, thirty at most, for as long as it rolls, even once Wuyan
