@@ -7,6 +7,10 @@ void BasePopup::InitializeBase(CloseRequester closeRequester, bool isCloseOnOuts
     _isCloseOnOutsideClick = isCloseOnOutsideClick;
 }
 
+void BasePopup::CloseOnClick(Button& button, bool skipAnimation) {
+    button.SetOnClick([this, skipAnimation] { Close(skipAnimation); });
+}
+
 void BasePopup::Close(bool skipAnimation) {
     if (_closeRequester)
         _closeRequester(skipAnimation);

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
 
 namespace Vexel {
@@ -24,6 +25,8 @@ public:
 protected:
     // Every popup's own initialiser calls one of these first.
     void InitializeBase(CloseRequester closeRequester, bool isCloseOnOutsideClick = false);
+    // Makes a tap on the button close this popup, and nothing else, however often the popup is filled again.
+    void CloseOnClick(Button& button, bool skipAnimation);
 
 private:
     friend class BaseSceneUIRoot;

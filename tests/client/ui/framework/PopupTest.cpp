@@ -20,6 +20,7 @@ public:
     void Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick) {
         InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
     }
+    using BasePopup::CloseOnClick;
     void OnPopupOpenAnimationFinished() override {
         ++OpenedCount;
         ++OpenedAnywhere;
@@ -40,6 +41,7 @@ protected:
         popup.Initialize(
             [this, &popup](bool skip) {
                 ++CloseRequests;
+                LastCloseSkipped = skip;
                 Root->CloseAndDestroyPopup(
                     popup, [this] { ++Completions; }, skip);
             },
@@ -58,6 +60,7 @@ protected:
 
     int Completions = 0;
     int CloseRequests = 0;
+    bool LastCloseSkipped = false;
 };
 
 TEST_F(PopupTest, OpensFromASmallScaleAndSaysSoOnlyAfterItsOwnerFilledIt) {
@@ -141,6 +144,30 @@ TEST_F(PopupTest, ATapBesideThePopupClosesItOnlyWhenItAllowsThat) {
     StepSeconds(0.2f);
     EXPECT_EQ(Root->Popups(), (std::vector<BasePopup*>{&stubborn, &loose}));
     EXPECT_FALSE(yielding) << "closed and gone";
+}
+
+// Popups wire their close buttons again every time they are filled; a tap must still close once, the way asked last.
+TEST_F(PopupTest, ACloseButtonWiredAgainClosesOnceAndRunsNothingElse) {
+    for (const bool skipAnimation : {false, true}) {
+        NotingPopup& popup = Open();
+        StepSeconds(0.2f);
+        auto& closeButton = popup.AddChild<VexelButton>("_closeButton");
+        closeButton.SetSize({80, 80});
+        int earlierClicks = 0;
+        closeButton.onClick().Add([&] { ++earlierClicks; });
+        popup.CloseOnClick(closeButton, !skipAnimation);
+        popup.CloseOnClick(closeButton, skipAnimation);
+        Step();
+        const int requestsBefore = CloseRequests;
+
+        UIProbe::TapAt(closeButton.CanvasRect().Center());
+        EXPECT_EQ(CloseRequests, requestsBefore + 1);
+        EXPECT_EQ(LastCloseSkipped, skipAnimation);
+        EXPECT_EQ(earlierClicks, 0) << "the earlier listener is gone";
+        EXPECT_EQ(Root->HasAnyPopup(), !skipAnimation) << "an animated close is still under way";
+        StepSeconds(0.2f);
+        EXPECT_FALSE(Root->HasAnyPopup());
+    }
 }
 
 TEST_F(PopupTest, ASecondCloseIsLoggedAndCompletesNothing) {

@@ -83,8 +83,7 @@ void AccountLoginPopup::Initialize(ServiceGroupList serviceGroupList, CloseReque
 
     _okButton->onClick().Clear();
     _okButton->onClick().Add([this] { TryLogin(); });
-    _cancelButton->onClick().Clear();
-    _cancelButton->onClick().Add([this] { Close(false); });
+    CloseOnClick(*_cancelButton, false);
 }
 
 void AccountLoginPopup::FillServerSelector(int selected) {

@@ -68,8 +68,7 @@ void ConfirmPurchasePopup::Initialize(CloseRequester closeRequester, bool isClos
                                       const std::function<void(RewardItemCard&)>& initializeRewardItemCard,
                                       std::function<void()> purchaseAction) {
     InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(false); });
+    CloseOnClick(*_closeButton, false);
     _nameText->SetPlainText(name);
     _descriptionText->SetPlainText(description);
     const Currency currency = CurrencyOf(currencyType, GameClient::CachedPlayerData());

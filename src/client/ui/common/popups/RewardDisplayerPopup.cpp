@@ -50,7 +50,7 @@ void RewardDisplayerPopup::Initialize(const std::vector<RewardItemData>& acquire
     _titleText->SetText(Localize("UI_REWARD_DISPLAYER_TITLE"));
     _messageText->SetText(Localize("UI_REWARD_DISPLAYER_MESSAGE"));
     _titleTextEffect->Play("Gem_fx", false);
-    _blackBackgroundTouchScreen->SetOnClick([this] { Close(false); });
+    CloseOnClick(*_blackBackgroundTouchScreen, false);
 
     for (RewardItemCard* card : _displayedItems) {
         card->SetParent(nullptr, Keep::Local);

@@ -154,8 +154,7 @@ void ChangeSubCharacterPopup::Initialize(CloseRequester closeRequester, bool isC
     _titleText->SetText(Localize("UI_CHANGE_SUB_ALIEN"));
     _descriptionText->SetText(Localize("UI_CHANGE_SUB_ALIEN_DESCRIPTION"));
     _closeButton->SetInteractable(true);
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(false); });
+    CloseOnClick(*_closeButton, false);
     for (std::size_t i = 0; i < _changeSubCharacterButtons.size(); ++i) {
         ChangeSubCharacterButton& button = *_changeSubCharacterButtons[i];
         button.SetActive(i < subCharacters.size());
@@ -188,8 +187,7 @@ void SubCharacterInformationPopup::Initialize(CloseRequester closeRequester, boo
     _titleText->SetText(Localize("UI_SELECT_SUB_ALIENS"));
     _selectSubCharacterText->SetText(Localize("UI_SELECT_SUB_ALIENS"));
     _descriptionText->SetText(Localize("UI_SELECT_SUB_ALIENS_DESCRIPTION"));
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(false); });
+    CloseOnClick(*_closeButton, false);
     _goToContentDisplayer->Initialize(GoToContentType::Avatar, lobbySceneUIRoot,
                                       [this, closeDeployCharacterPopup](bool skipAnimation) {
                                           closeDeployCharacterPopup(true);

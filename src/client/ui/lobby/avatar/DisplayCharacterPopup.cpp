@@ -59,8 +59,7 @@ void DisplayCharacterPopup::Initialize(CloseRequester closeRequester, LobbyScene
             page->DisplayCharacter(heroData);
         Close(false);
     });
-    _confirmButton->onClick().Clear();
-    _confirmButton->onClick().Add([this] { Close(false); });
+    CloseOnClick(*_confirmButton, false);
 }
 
 void DisplayCharacterPopup::ShowButtons() {

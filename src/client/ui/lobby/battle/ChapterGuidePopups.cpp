@@ -98,8 +98,7 @@ void GrowthGuidePopup::Initialize(CloseRequester closeRequester, std::function<v
     InitializeBase(std::move(closeRequester), false);
     _becomeStrongerText->SetText(Localize("UI_POPUP_UPGRADE_TIPS_TITLE"));
     _ignoreButton->ButtonText()->SetText(Localize("UI_POPUP_UPGRADE_ENTER"));
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(true); });
+    CloseOnClick(*_closeButton, true);
     _ignoreButton->onClick().Clear();
     _ignoreButton->onClick().Add([this, onIgnore = std::move(onIgnoreButtonClicked)] {
         Close(true);
@@ -168,8 +167,7 @@ void ChapterGuidePopup::Initialize(std::function<void(int chapterNumber)> enterC
         _continueButton->SetInteractable(false);
         enterChapter(selectedChapterNumber);
     });
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(false); });
+    CloseOnClick(*_closeButton, false);
 }
 
 void RegisterChapterStartTemplates(ResourcePool& pool) {

@@ -48,8 +48,7 @@ TimeAcceleratorPopup::TimeAcceleratorPopup() {
 void TimeAcceleratorPopup::Initialize(LobbySceneUIRoot& root, CloseRequester closeRequester, bool isCloseOnOutsideClick,
                                       int selectedChapter) {
     InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(false); });
+    CloseOnClick(*_closeButton, false);
     _titleText->SetText(Localize("UI_TIME_ACCELERATOR_TITLE", selectedChapter));
     _descriptionText->SetText(Localize("UI_TIME_ACCELERATOR_DESCRIPTION"));
     _minusButton->onClick().Clear();

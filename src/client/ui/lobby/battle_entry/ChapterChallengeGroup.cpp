@@ -311,8 +311,7 @@ void ChapterChallengeDetailPopup::Initialize(LobbySceneUIRoot& root,
     _startButton->onClick().Clear();
     const ChapterChallengeType type = chapterChallenge.ChallengeType;
     _startButton->onClick().Add([this, chapterNumber, type] { RequestToEnterChallenge(chapterNumber, type); });
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(false); });
+    CloseOnClick(*_closeButton, false);
 }
 
 void ChapterChallengeDetailPopup::Refresh() {
@@ -408,8 +407,7 @@ void ChapterChallengeCharacterQuickSelectPopup::Initialize(LobbySceneUIRoot& roo
         SelectHero();
     });
     _noButton->ButtonText()->SetText(Localize("UI_NO"));
-    _noButton->onClick().Clear();
-    _noButton->onClick().Add([this] { Close(false); });
+    CloseOnClick(*_noButton, false);
 }
 
 void ChapterChallengeCharacterQuickSelectPopup::SelectHero() {

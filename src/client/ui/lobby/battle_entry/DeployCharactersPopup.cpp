@@ -212,8 +212,7 @@ void DeployCharactersPopup::Initialize(LobbySceneUIRoot& root, CloseRequester cl
     _subHeroes = data.CreateUserInventory().SubHeroes();
     if (Shared::UserGameData* cached = GameClient::CachedPlayerData())
         cached->RocketFuelData.CheckAndUpdateFuels(UIServices::Current().UtcNow(), cached->Subscriptions);
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(false); });
+    CloseOnClick(*_closeButton, false);
     _resetButton->onClick().Clear();
     _resetButton->onClick().Add([this] { ResetDeployment(); });
     _autoDeployButton->onClick().Clear();

@@ -311,8 +311,7 @@ void HologramDiscShopPopup::Initialize(LobbySceneUIRoot& root, CloseRequester cl
                                        Shared::HologramDiscData& hologramDiscData) {
     InitializeBase(std::move(closeRequester), true);
     _root = &root;
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(false); });
+    CloseOnClick(*_closeButton, false);
     InitializeBuyHologramDiscButton(hologramDiscData);
 }
 

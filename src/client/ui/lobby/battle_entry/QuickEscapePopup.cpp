@@ -128,8 +128,7 @@ void QuickEscapePopup::Initialize(LobbySceneUIRoot& root, CloseRequester closeRe
         throw DataErrorException(Format("방어전 {0}의 데이터가 없습니다.", std::max(1, clearedHighestDefenceNumber)));
     _titleText->SetText(Localize("UI_LOOT_RETRIEVAL"));
     _rewardsDescriptionText->SetText(Localize("UI_LOOT_RETRIEVAL_REWARDS_DESCRIPTION"));
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(true); });
+    CloseOnClick(*_closeButton, true);
     SetRewards(*defence, player.Subscriptions, now);
     SetAdButton(status);
     SetRocketFuelButton(status, fuel);

@@ -168,8 +168,7 @@ void RaidPopup::Initialize(LobbySceneUIRoot& root, CloseRequester closeRequester
                            Shared::RaidStatusData& raidStatus) {
     InitializeBase(std::move(closeRequester), true);
     _root = &root;
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(true); });
+    CloseOnClick(*_closeButton, true);
     if (!_enterRaidButton->FindDescendant("_redDotSensor"))
         AddBadge(*_enterRaidButton, [this] {
             return _root && CheckRaidBadge(_root->Locker(), GameClient::CachedPlayerData()) == RedDotStatus::Updated;

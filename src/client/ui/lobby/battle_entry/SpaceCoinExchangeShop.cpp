@@ -261,8 +261,7 @@ void SpaceCoinExchangeShopPopup::Initialize(LobbySceneUIRoot& root, CloseRequest
     _root = &root;
     _schedule = &schedule;
     _checkAndOpenResettingPopup = std::move(checkAndOpenResettingPopup);
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(true); });
+    CloseOnClick(*_closeButton, true);
     _descriptionButton->onClick().Clear();
     _descriptionButton->onClick().Add([this] { ShowDescription(); });
     _descriptionPopup->SetActive(false);

@@ -119,8 +119,7 @@ void SelectSpecialDefenceAssignmentPopup::Initialize(
     _root = &root;
     _titleText->SetText(Localize("UI_SPECIAL_DEFENCE_ASSIGNMENT"));
     _descriptionText->SetText(Localize("UI_SPECIAL_DEFENCE_ASSIGNMENT_DESCRIPTION"));
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(false); });
+    CloseOnClick(*_closeButton, false);
     _requiredGemAmountText->SetText(
         std::to_string(Shared::GameConstants::SPECIAL_DEFENCE_ASSIGNMENT_CANDIDATES_REROLL_GEM_COST));
     Refresh(specialDefenceAssignmentStatusData, onStartButtonClick);

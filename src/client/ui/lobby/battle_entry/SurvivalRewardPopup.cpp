@@ -242,8 +242,7 @@ SurvivalRewardPopup::SurvivalRewardPopup() {
 void SurvivalRewardPopup::Initialize(LobbySceneUIRoot& root, CloseRequester closeRequester) {
     InitializeBase(std::move(closeRequester), true);
     _root = &root;
-    _cancleButton->onClick().Clear();
-    _cancleButton->onClick().Add([this] { Close(false); });
+    CloseOnClick(*_cancleButton, false);
     _titleText->SetText(Localize("UI_SURVIVALREWARD_TITLE"));
     _currentSurvivalRewardLabelText->SetText(Localize("UI_SURVIVALREWARD_REWARD"));
     const Shared::UserGameData& data = root.PlayerData();

@@ -101,8 +101,7 @@ void IdentityPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOuts
     _activeTabButtonSprite = ResourcePool::Instance().LoadResource<Sprite>(ACTIVE_TAB_BUTTON_PATH);
     _inactiveTabButtonSprite = ResourcePool::Instance().LoadResource<Sprite>(INACTIVE_TAB_BUTTON_PATH);
     _closeButton->SetInteractable(true);
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(true); });
+    CloseOnClick(*_closeButton, true);
     _talkScreen->Initialize();
     _talkScreen->SetActive(false);
     InitializeContent(_activeTabType, std::move(content));

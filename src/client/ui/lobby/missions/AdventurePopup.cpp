@@ -407,8 +407,7 @@ void AdventurePopup::Initialize(CloseRequester closeRequester, bool isCloseOnOut
     InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
     _root = &root;
     _adventureStatusesData = &adventureStatusesData;
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(false); });
+    CloseOnClick(*_closeButton, false);
     _levelToggle->Caption().SetText(Localize("UI_LEVEL_ADVENTURE"));
     _chapterToggle->Caption().SetText(Localize("UI_CHAPTER_ADVENTURE"));
     _advancedBuyButton->onClick().Clear();

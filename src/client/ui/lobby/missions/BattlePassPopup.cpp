@@ -155,8 +155,7 @@ void BattlePassPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOu
     _boughtText->SetActive(bought);
     if (!bought)
         _buyButton->onClick().Add([this] { RequestPurchasePremiumBattlePass(); });
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(true); });
+    CloseOnClick(*_closeButton, true);
     // The Ostrel event's banner leaves the close button its own corner.
     if (_battlePass->RewardGroup == Shared::BattlePassRewardGroup::OstrelEvent) {
         _closeButton->SetParent(_closeButton->Parent()->Parent(), Keep::Local);

@@ -196,8 +196,7 @@ void DailyRoulettePopup::Initialize(CloseRequester closeRequester, bool isCloseO
     _onDailyRouletteStatusChanged = std::move(onDailyRouletteStatusChanged);
     _closeButton->SetInteractable(true);
     _closeButtonText->SetText(Localize("UI_CLOSE"));
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(true); });
+    CloseOnClick(*_closeButton, true);
     _probabilityButton->SetInteractable(true);
     _probabilityButton->onClick().Clear();
     _probabilityButton->onClick().Add([this] { ShowProbabilities(); });

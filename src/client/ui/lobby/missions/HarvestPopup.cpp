@@ -110,8 +110,7 @@ void HarvestPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOutsi
     _clearedHighestChapter = clearedHighestChapter;
     _quickHarvestText->SetText(Localize("UI_QUICK_HARVEST"));
     _harvestText->SetText(Localize("UI_HARVEST"));
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(true); });
+    CloseOnClick(*_closeButton, true);
     _noRewardsText->SetActive(true);
     _noRewardsText->SetText(Localize("UI_NO_HARVEST_REWARDS"));
     _rewardsDescriptionText->SetText(Localize("UI_HARVEST_REWARDS_DESCRIPTION"));

@@ -302,8 +302,7 @@ void LinearPassPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOu
     _titleText->SetText(Localize("UI_LINEARPASS_OSTREL_FAST_GROWTH_NAME"));
     _descriptionText->SetText(Localize("UI_LINEARPASS_OSTREL_FAST_GROWTH_DESCRIPTION"));
     _closeButton->SetInteractable(true);
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(true); });
+    CloseOnClick(*_closeButton, true);
     _linearPass = Passes().FindLinearPass(linearPassId);
     _focusPointY = ViewportHeight * std::clamp(_displayerFocusRatioFromTop, 0.0f, 1.0f);
     AnimateDecorations();

@@ -197,8 +197,7 @@ void MissionCenterPopup::Initialize(CloseRequester closeRequester, bool isCloseO
     _weeklyMissionsButton->onClick().Clear();
     _weeklyMissionsButton->onClick().Add(
         [this, clearedHighestChapter] { DisplayWeeklyMissions(clearedHighestChapter); });
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(true); });
+    CloseOnClick(*_closeButton, true);
     _acquireAllButton->onClick().Clear();
     _acquireAllButton->onClick().Add([this] { RequestCompleteAllNormalMissionRewards(); });
     _dailyMissionsText->SetText(Localize("UI_DAILY_MISSIONS"));

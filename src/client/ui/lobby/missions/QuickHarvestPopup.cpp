@@ -75,8 +75,7 @@ void QuickHarvestPopup::Initialize(CloseRequester closeRequester, bool isCloseOn
     _quickHarvestText->SetText(Localize("UI_QUICK_HARVEST"));
     _descriptionText->SetText(Localize("UI_QUICK_HARVEST_DESCRIPTION"));
     _requiredStaminaText->SetPlainText(Format("X {0}", QUICK_HARVEST_REQUIRED_STAMINA));
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(true); });
+    CloseOnClick(*_closeButton, true);
     _redDotSensor->Initialize();
     UpdateQuickHarvestPopup();
 }

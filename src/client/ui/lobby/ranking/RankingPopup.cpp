@@ -99,8 +99,7 @@ void RankingPopup::Clear(CloseRequester closeRequester, bool isCloseOnOutsideCli
     _isDisplayingFirst = _isDisplayingLast = false;
     _isRequesting = false;
     _seasonEndAt = DateTime::MinValue();
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(false); });
+    CloseOnClick(*_closeButton, false);
     _rankingTable->OnValueChanged.Clear();
     _rankingTable->OnValueChanged.Add([this](Vec2 position) { CheckToDisplayAdditionalRankings(position); });
     _leftTimeCaptionText->SetText(Localize("RANKING_REMAINING_TIME_UNTILE_SEASON_ENDS"));

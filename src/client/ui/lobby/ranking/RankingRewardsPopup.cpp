@@ -87,8 +87,7 @@ RankingRewardsPopup::RankingRewardsPopup() {
 void RankingRewardsPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick,
                                      const RankingRewardsChoice& choice) {
     InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(false); });
+    CloseOnClick(*_closeButton, false);
     _descriptionText->SetText(
         Localize(choice.ShowDailyRewards ? "UI_DAILY_REWARD_DESCRIPTION" : "UI_SEASON_REWARD_DESCRIPTION"));
     _rewardsText->SetPlainText(choice.ShowDailyRewards ? "Daily Rewards" : "Season Rewards");

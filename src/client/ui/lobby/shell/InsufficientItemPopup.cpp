@@ -153,8 +153,7 @@ void InsufficientItemPopup::Initialize(InsufficientItemType type, int insufficie
                                        bool isCloseOnOutsideClick) {
     InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
     _hotToGetText->SetText(Localize("UI_HOW_TO_GET"));
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(false); });
+    CloseOnClick(*_closeButton, false);
     const Shortage shortage = ShortageOf(type);
     _titleText->SetText(Localize(shortage.TitleKey));
     _descriptionText->SetText(Localize(shortage.DescriptionKey, insufficientAmount));

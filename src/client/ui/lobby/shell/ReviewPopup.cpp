@@ -46,8 +46,7 @@ bool ReviewPopup::HasReviewed() {
 
 void ReviewPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick) {
     InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(false); });
+    CloseOnClick(*_closeButton, false);
     _titleText->SetText(Localize("UI_REVIEW_POPUP_TITLE"));
     _requestText->SetText(Localize("UI_REVIEW_POPUP_REQUEST"));
     _summitButton->ButtonText()->SetText(Localize("UI_REVIEWPOPUP_SUMMIT_BUTTON"));

@@ -146,8 +146,7 @@ void UnifiedRankingPopup::Initialize(CloseRequester closeRequester, bool isClose
                                      const std::string& title, Shared::UnifiedRankingType unifiedRankingType) {
     InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
     _titleText->SetText(title);
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(false); });
+    CloseOnClick(*_closeButton, false);
     _leaderboard->OnValueChanged.Clear();
     _leaderboard->OnValueChanged.Add(
         [this, unifiedRankingType](Vec2 position) { CheckAndAndRankingDisplayers(position, unifiedRankingType); });

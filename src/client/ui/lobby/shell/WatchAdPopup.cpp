@@ -103,8 +103,7 @@ void WatchAdPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOutsi
     _watchAdMessageText->SetText(Localize(WatchAdMessageKey(adContent)));
     _cancelButton->SetInteractable(true);
     _cancelButton->ButtonText()->SetText(Localize("UI_CANCEL"));
-    _cancelButton->onClick().Clear();
-    _cancelButton->onClick().Add([this] { Close(false); });
+    CloseOnClick(*_cancelButton, false);
     _watchAdButton->ButtonText()->SetText(Localize("UI_ADS_POPUP_WATCH"));
     _watchAdButton->SetInteractable(false);
     _watchAdButton->onClick().Clear();

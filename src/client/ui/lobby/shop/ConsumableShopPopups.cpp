@@ -93,8 +93,7 @@ void StaminaShopPopup::Initialize(CloseRequester closeRequester, bool isCloseOnO
                                   Shared::StaminaShopStatusData& statusData) {
     InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
     _isVVIP = IsVVIPNow();
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(true); });
+    CloseOnClick(*_closeButton, true);
     _titleText->SetText(Localize("UI_STAMINASHOP_TITLE"));
     _statusData = &statusData;
     _statusData->CheckAndRefillChances(UIServices::Current().UtcNow());
@@ -197,8 +196,7 @@ void RocketFuelShopPopup::Initialize(CloseRequester closeRequester, bool isClose
                                      Shared::RocketFuelData& data) {
     InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
     _titleText->SetText(Localize("UI_ROCKET_FUEL_SHOP_TITLE"));
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(false); });
+    CloseOnClick(*_closeButton, false);
     SetBuyRocketFuelButton(data);
 }
 

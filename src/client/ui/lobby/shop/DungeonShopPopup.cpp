@@ -188,8 +188,7 @@ void DungeonShopPopup::Initialize(CloseRequester closeRequester, bool isCloseOnO
                                   const Shared::DailyShopStatusData&) {
     InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
     _remainingTimeText->SetPlainText(RemainingTimeText(UIServices::Current().UtcNow()));
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(true); });
+    CloseOnClick(*_closeButton, true);
     _watchCreatorGroup->Initialize([this] { RefreshWatchCreatorGroup(); });
     _dungeonSubscriptionGroup->Initialize([this] { RefreshDungeonSubscriptionGroup(); });
     _specialOfferGroup->Initialize();

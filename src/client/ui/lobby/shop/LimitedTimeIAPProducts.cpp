@@ -346,8 +346,7 @@ void LimitedTimeIAPProductPopup::Initialize(CloseRequester closeRequester, bool 
     if (_staticData)
         for (Label* title : _titleTexts)
             title->SetText(_staticData->Name);
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(true); });
+    CloseOnClick(*_closeButton, true);
     _buyButton->SetInteractable(true);
     _buyButton->onClick().Clear();
     _buyButton->onClick().Add([this] { RequestPurchaseLimitedTimeIAPProduct(); });

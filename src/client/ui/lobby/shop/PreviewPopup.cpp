@@ -351,8 +351,7 @@ void PreviewPopup::Initialize(
     const std::vector<std::pair<Shared::EquipmentId, Shared::Grade>>& equipmentsToDisplayPreview,
     const std::vector<Shared::DisguiseKitId>& disguiseKitsToDisplayPreview) {
     InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(false); });
+    CloseOnClick(*_closeButton, false);
     _baseEffectText->SetText(Localize("UI_BASE_EFFECT"));
     _disguiseEffectsText->SetText(Localize("UI_DISGUISE_EFFECTS"));
     PutBackPreviewItemCards(_previewItemCrads);

@@ -279,8 +279,7 @@ void MonthlySubscriptionProductPopup::ShowState(SubscriptionColumn& column, Subs
 void MonthlySubscriptionProductPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick) {
     _close = closeRequester;
     InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(false); });
+    CloseOnClick(*_closeButton, false);
     _overlapDescriptionText->SetText(Localize("UI_MONTHLY_SUB_PRODUCT_POPUP_OVERLAP"));
     InitializeColumn(_vip, SubscriptionId::Monthly_Gem_VIP);
     ShowState(_vip, SubscriptionId::Monthly_Gem_VIP, false);

@@ -140,8 +140,7 @@ void GoldRoulettePopup::Initialize(CloseRequester closeRequester, Handle<PlayerC
     _continueButton->SetActive(false);
     _continueButton->SetInteractable(true);
     _continueButton->ButtonText()->SetText(Localize("UI_CONTINUE"));
-    _continueButton->onClick().Clear();
-    _continueButton->onClick().Add([this] { Close(false); });
+    CloseOnClick(*_continueButton, false);
 }
 
 void GoldRoulettePopup::SpinRoulette(Handle<PlayerCharacter> playerCharacter, std::int64_t defaultGoldAmount) {

@@ -164,8 +164,7 @@ void AlchemizeEquipmentPopup::Initialize(CloseRequester closeRequester, bool isC
     _page = &page;
     _titleText->SetText(Localize("UI_ALCHEMY"));
     _closeButton->SetInteractable(true);
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(false); });
+    CloseOnClick(*_closeButton, false);
     _materials.Initialize(
         {_focusingIndicators, _materialEquipmentCards, _candidateEquipmentInventory}, *_clearButton,
         [this]() -> const Shared::UserInventory& { return _page->EquipmentInventory(); }, {},

@@ -123,8 +123,7 @@ void ChangeAlchemyAdditionalEffectParameterPopup::Initialize(
     _page = &page;
     _titleText->SetText(Localize("UI_ALCHEMY_CHANGE_ADDITIONAL_EFFECT"));
     _closeButton->SetInteractable(true);
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(false); });
+    CloseOnClick(*_closeButton, false);
     _targetEquipment = targetEquipment;
     _alchemyGrade = alchemyGrade;
     _materials.Initialize(

@@ -32,8 +32,7 @@ void CombinationGuidePopup::Initialize(LobbySceneUIRoot& root, CloseRequester cl
                                        bool isCloseOnOutsideClick) {
     InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
     _root = &root;
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(true); });
+    CloseOnClick(*_closeButton, true);
     _titleText->SetText(Localize("UI_PROMOTION_GUIDE"));
     _epicToggle->Caption().SetText(GradeExtension::ToDisplayText(Grade::A));
     _legendaryToggle->Caption().SetText(GradeExtension::ToDisplayText(Grade::S));

@@ -166,7 +166,7 @@ void CombinePopup::Initialize(AvatarPage& page, Shared::EquipmentSlot targetSlot
     _autoCombineButton->SetEnabled(true);
     bind(*_cancelButton, "UI_CANCEL", [this] { EnterTargetSelecting(); });
     bind(*_combinationGuideButton, nullptr, [this] { AddCombinationGuidePopup(_page->Root()); });
-    bind(*_closeButton, nullptr, [this] { Close(true); });
+    CloseOnClick(*_closeButton, true);
     bind(*_targetSlotButton, nullptr, [this] { EnterTargetSelecting(); });
     bind(*_sourceSlot1Button, nullptr, [this] {
         if (_combineState > CombineState::TargetSelected && _selectedTargetEquipmentCard)

@@ -238,8 +238,7 @@ void EquipmentCardDetailPopup::Initialize(CloseRequester closeRequester, bool is
     _equipmentData = target.Equipment;
     const Shared::EquipmentStaticData& staticData = Equipments().Get(target.Equipment.EquipmentId);
     _titleText->SetText(staticData.Name);
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(false); });
+    CloseOnClick(*_closeButton, false);
     const Shared::EquipmentStatStaticData& stat = Equipments().GetEquipmentStat(target.Equipment);
     _basicEffectIcon->SetSprite(
         ResourcePool::Instance().LoadResource<Sprite>(IconPathExtensions::IconPath(stat.StatType)));

@@ -113,8 +113,7 @@ void ResetEquipmentPopup::Initialize(CloseRequester closeRequester, bool isClose
                                      RefreshEquipmentCardDetail refreshEquipmentCardDetailPopup) {
     InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
     _page = &page;
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(false); });
+    CloseOnClick(*_closeButton, false);
     _refreshEquipmentCardDetailPopup = std::move(refreshEquipmentCardDetailPopup);
     _equipmentData = equipment;
     const Shared::EquipmentStaticData& staticData = Equipments().Get(equipment.EquipmentId);

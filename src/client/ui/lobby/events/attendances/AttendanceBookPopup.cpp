@@ -13,8 +13,7 @@ const Shared::AttendanceEventStaticData* AttendanceBookPopup::InitializeBook(con
                                                                              bool isCloseOnOutsideClick) {
     _close = closeRequester;
     InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(true); });
+    CloseOnClick(*_closeButton, true);
     return FindAttendanceEvent(status.Id);
 }
 

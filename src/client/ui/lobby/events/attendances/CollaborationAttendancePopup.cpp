@@ -48,8 +48,7 @@ void CollaborationAttendancePopup::Initialize(CloseRequester closeRequester, boo
     if (_lastRewardDescriptionText2)
         _lastRewardDescriptionText2->SetText(Localize(_book.LastRewardKey2));
     _closeButton->SetInteractable(true);
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(true); });
+    CloseOnClick(*_closeButton, true);
     if (_book.HasPortrait)
         ShowPortrait();
     Initialize(status);

@@ -141,8 +141,7 @@ void EventRoulettePopup::Initialize(CloseRequester closeRequester, bool isCloseO
     InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
     _titleText->SetText(Localize("UI_EVENT_ROULETTE_NAME_LUNAR_NEW_YEAR_2026"));
     _closeButton->SetInteractable(true);
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(true); });
+    CloseOnClick(*_closeButton, true);
     _probabilityButton->SetInteractable(true);
     _probabilityButton->onClick().Clear();
     _probabilityButton->onClick().Add([this] { ShowProbabilities(); });

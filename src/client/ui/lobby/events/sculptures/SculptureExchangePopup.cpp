@@ -45,8 +45,7 @@ void SculptureExchangePopup::Initialize(CloseRequester closeRequester, bool isCl
                                         Shared::SculptureId sculptureId, Shared::DisguiseKitId targetDisguiseKitId,
                                         std::function<void()> onCompleted) {
     InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(true); });
+    CloseOnClick(*_closeButton, true);
     _previewButton->ButtonText()->SetText(Localize("UI_SHOP_PREVIEW_BUTTON"));
     _previewButton->onClick().Clear();
     _previewButton->onClick().Add([this, targetDisguiseKitId] {

@@ -65,8 +65,7 @@ void GuildChattingPopup::Initialize(CloseRequester closeRequester, bool isCloseO
     InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
     _root = &root;
     _titleText->SetText(Localize("UI_GUILD_CHAT"));
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(false); });
+    CloseOnClick(*_closeButton, false);
     _detailsButton->onClick().Clear();
     _detailsButton->onClick().Add([this] {
         Close(false);

@@ -29,8 +29,7 @@ void ChangeGuildNoticePopup::Initialize(CloseRequester closeRequester, bool isCl
     InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
     _root = &root;
     _titleText->SetText(Localize("UI_CHANGE_GUILD_NOTICE"));
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(false); });
+    CloseOnClick(*_closeButton, false);
     _guildNoticeInputField->Placeholder = Localize("UI_GUILD_NOTICE");
     _guildNoticeInputField->OnValueChanged.Clear();
     _guildNoticeInputField->OnValueChanged.Add(

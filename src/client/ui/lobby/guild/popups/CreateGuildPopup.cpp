@@ -71,8 +71,7 @@ void CreateGuildPopup::Initialize(CloseRequester closeRequester, bool isCloseOnO
     InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
     _root = &root;
     _titleText->SetText(Localize("UI_CREATE_GUILD"));
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(false); });
+    CloseOnClick(*_closeButton, false);
     _guildNameInputField->Placeholder = Localize("UI_GUILD_NAME");
     _guildNoticeInputField->Placeholder = Localize("UI_GUILD_NOTICE");
     for (InputField* field : {_guildNameInputField, _guildNoticeInputField}) {

@@ -34,8 +34,7 @@ GuildEffectPopup::GuildEffectPopup() {
 void GuildEffectPopup::Begin(CloseRequester closeRequester, bool isCloseOnOutsideClick, const char* titleKey) {
     InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
     _titleText->SetText(Localize(titleKey));
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(false); });
+    CloseOnClick(*_closeButton, false);
     for (GuildEffectDisplayer* row : _guildEffects)
         ResourcePool::Instance().PutBackInstance(GuildEffectDisplayer::TEMPLATE_PATH, *row);
     _guildEffects.clear();

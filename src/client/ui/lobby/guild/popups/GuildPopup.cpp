@@ -133,8 +133,7 @@ void GuildPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOutside
     InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
     _root = &root;
     _guildText->SetText(Localize("UI_GUILD"));
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(false); });
+    CloseOnClick(*_closeButton, false);
     _guildDescriptionButton->onClick().Clear();
     _guildDescriptionButton->onClick().Add(
         [this] { AddDescriptionBubblePopup(*_guildDescriptionButton, "UI_GUILD_DESCRIPTION"); });

@@ -84,8 +84,7 @@ void GuildRankingPopup::InitializeHead(CloseRequester closeRequester, bool isClo
     _descriptionButton->onClick().Clear();
     _descriptionButton->onClick().Add(
         [this] { AddDescriptionBubblePopup(*_descriptionButton, "UI_GUILD_RANKING_DESCRIPTION"); });
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(false); });
+    CloseOnClick(*_closeButton, false);
     const std::int64_t rank = userGuildInfo ? userGuildInfo->Rank : -1;
     _guildRankingEffectsButton->onClick().Clear();
     _guildRankingEffectsButton->onClick().Add([this, rank] { AddGuildEffectPopupForGuildRankingEffect(*_root, rank); });

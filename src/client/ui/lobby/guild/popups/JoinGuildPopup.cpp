@@ -86,8 +86,7 @@ void JoinGuildPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOut
     InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
     _root = &root;
     _titleText->SetText(Localize("UI_JOIN_GUILD"));
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(false); });
+    CloseOnClick(*_closeButton, false);
     _guildRankIcon->Initialize(guildInfo.Rank);
     _guildNameText->SetPlainLine(guildInfo.Name);
     const auto& data = Shared::StaticDataRepository::Instance();

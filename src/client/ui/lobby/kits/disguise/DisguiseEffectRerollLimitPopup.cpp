@@ -77,8 +77,7 @@ void DisguiseEffectRerollLimitPopup::Initialize(CloseRequester closeRequester, b
     _titleText->SetText(Localize("UI_REROLL_LIMIT_POPUP_TITLE"));
     _descriptionText->SetText(Localize("UI_REROLL_LIMIT_POPUP_DESCRIPTION"));
     _closeButton->SetInteractable(true);
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(true); });
+    CloseOnClick(*_closeButton, true);
     const auto& pool = *Shared::StaticDataRepository::Instance().Disguises().FindDisguiseEffectPool(disguiseKitData.Id);
     const Shared::DisguiseEffectType crown = pool.CrownDisguiseEffects.At(slotGrade).first;
     SetTierRow({*_tier1TitleText, *_tier1CurrentStatusText, *_tier1GoalText, *_tier1EffectDisplayier}, disguiseKitData,

@@ -57,8 +57,7 @@ void DisguiseEffectSlotResetPopup::Initialize(CloseRequester closeRequester, boo
     InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
     _titleText->SetText(Shared::StaticDataRepository::Instance().Disguises().GetDisguiseKit(disguiseKitId).Name);
     _closeButton->SetInteractable(true);
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(true); });
+    CloseOnClick(*_closeButton, true);
     _probabilityByTierButton->SetInteractable(true);
     _probabilityByTierButton->onClick().Clear();
     _probabilityByTierButton->onClick().Add([] {

@@ -172,8 +172,7 @@ std::string PiecesShopPopup::LeftTimeText(DateTime utcNow) {
 
 void PiecesShopPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick) {
     InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(false); });
+    CloseOnClick(*_closeButton, false);
     CheckAndActivateToggleButtons();
     ActivateCharacterPieceShop();
 }

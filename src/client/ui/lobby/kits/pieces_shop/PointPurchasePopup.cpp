@@ -65,8 +65,7 @@ void PointPurchasePopup::InitializePurchase(const char* balanceIcon, std::functi
     const Sprite* icon = ResourcePool::Instance().LoadResource<Sprite>(balanceIcon);
     static_cast<Image*>(_balanceButton->FindChild("_balanceIcon"))->SetSprite(icon);
     static_cast<Image*>(_buyButton->FindDescendant("_buyPriceIcon"))->SetSprite(icon);
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(false); });
+    CloseOnClick(*_closeButton, false);
     _buyButton->onClick().Clear();
     _buyButton->onClick().Add(std::move(buy));
     _buyText->SetText(Localize("UI_PIECES_SHOP_BUY"));

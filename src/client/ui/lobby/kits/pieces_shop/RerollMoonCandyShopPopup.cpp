@@ -35,8 +35,7 @@ void RerollMoonCandyShopPopup::Initialize(CloseRequester closeRequester, bool is
                                           const std::string& titleText, const std::string& descriptionText,
                                           int leftChance, std::int64_t price, std::function<void()> purchaseAction) {
     InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(false); });
+    CloseOnClick(*_closeButton, false);
     _titleText->SetText(titleText);
     _descriptionText->SetText(descriptionText);
     const std::int64_t gems = KitRequests::PlayerData(*this).GetTotalGemAmount();

@@ -161,8 +161,7 @@ void MailInfoPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOuts
     _hasCompleted = hasCompleted;
     _completeMail = std::move(completeMail);
     InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(false); });
+    CloseOnClick(*_closeButton, false);
     _subjectText->SetPlainText(mailInfo.Subject);
     _bodyText->SetPlainText(mailInfo.Body);
     MailFace{_senderImage, _dateText, _rewardItemCardsBackground, &_rewardItemCards}.Show(
@@ -207,8 +206,7 @@ MailBoxPopup::MailBoxPopup() {
 
 void MailBoxPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick, MailManager& mailManager) {
     InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(false); });
+    CloseOnClick(*_closeButton, false);
     _mailBoxTitleText->SetText(Localize("UI_OPTION_MAILBOX"));
     for (MailDisplayer* row : _mailDisplayers)
         ResourcePool::Instance().PutBackInstance(MailDisplayer::TEMPLATE_PATH, row);

@@ -235,8 +235,7 @@ void OptionPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOutsid
     });
     AddBadge(*_accountTabButton,
              [] { return CheckRecoveryEmailRedDot(GameClient::CachedPlayerData()) != RedDotStatus::None; });
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(false); });
+    CloseOnClick(*_closeButton, false);
     _customerSupportButton->onClick().Clear();
     _customerSupportButton->onClick().Add([] {
         if (const ClientSettings* settings = Settings())

@@ -82,8 +82,7 @@ void ServerSelectorPopup::Initialize(CloseRequester closeRequester, bool isClose
     InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
     _titleText->SetText(Localize("UI_SERVERSELECTOR_TITLE"));
     _serverChangeWarning->SetText(Localize("UI_OPTION_POPUP_CHANGE_SERVER_WARNING"));
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(true); });
+    CloseOnClick(*_closeButton, true);
 
     for (const Handle<ServerSelectorBar>& row : _serverSelectors)
         if (ServerSelectorBar* bar = row.Get())
