@@ -65,7 +65,8 @@ void MissionRow::ShowProgress(const MissionProgress& progress, std::function<voi
         _missionCompleted->SetActive(true);
         _button->SetShape(DisabledButtonShape());
         _buttonText->SetText(Localize("UI_CLEARED"));
-        _button->SetInteractable(false);
+        // Its face is already the grey of a finished mission; greying it again would draw it near black.
+        _button->SetInteractable(false, false);
         return;
     }
     _missionCompleted->SetActive(false);
