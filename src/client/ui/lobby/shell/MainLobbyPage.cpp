@@ -316,18 +316,26 @@ void MainLobbyPage::UpdateSideButtonGroups() {
 
 // A column that would run into the banners, or into the navigation bar without them, is drawn smaller to end above
 // them. Over the banners the beginner attendance button makes the left column the longest, and the left column is
-// drawn at 0.85 at most while it stands there.
+// drawn at 0.85 at most while it stands there. The right column also ends above a shown widget kept below it.
 void MainLobbyPage::FitColumns() {
     const float bottomFromTop = _eventBannerView->IsActive()
                                     ? CanvasHeight - (NavigationBarHeight + EdgeMargin) - BannersHeight - EdgeMargin
                                     : CanvasHeight - NavigationBarHeight - EdgeMargin;
+    float rightBottomFromTop = bottomFromTop;
+    if (const Widget* below = _belowRightColumn.Get(); below && below->IsActive() && Size().Y > 0) {
+        // Measured on the canvas, so wherever the feature pinned it; the page may be drawn scaled while it moves.
+        const Rect page = CanvasRect();
+        const float topFromTop = (page.YMax() - below->CanvasRect().YMax()) * Size().Y / page.Height;
+        rightBottomFromTop = std::min(rightBottomFromTop, topFromTop - EdgeMargin);
+    }
     const auto* beginner =
         dynamic_cast<const Widget*>(_leftSideButtonGroup->FindDescendant(BeginnerAttendanceButtonName));
     const bool crowded = _eventBannerView->IsActive() && beginner && beginner->IsActive();
-    for (auto [column, fromTop, most] : {std::tuple{_leftSideButtonGroup, BelowTopBars, crowded ? 0.85f : 1.0f},
-                                         std::tuple{_rightSideButtonGroup, BelowMailBox, 1.0f}}) {
+    for (auto [column, fromTop, bottom, most] :
+         {std::tuple{_leftSideButtonGroup, BelowTopBars, bottomFromTop, crowded ? 0.85f : 1.0f},
+          std::tuple{_rightSideButtonGroup, BelowMailBox, rightBottomFromTop, 1.0f}}) {
         const float height = column->Size().Y;
-        const float fits = height > 0 ? (bottomFromTop - fromTop) / height : 1;
+        const float fits = height > 0 ? (bottom - fromTop) / height : 1;
         column->SetLocalScale(std::min(most, fits));
     }
 }

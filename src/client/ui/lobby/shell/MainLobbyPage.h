@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "base/Handle.h"
 #include "client/ui/framework/VexelButton.h"
 #include "client/ui/lobby/shell/BattlePageStageScrollIcon.h"
 #include "client/ui/lobby/shell/LobbyFeatures.h"
@@ -36,6 +37,9 @@ public:
     void UpdateSideButtonGroups();
     // The columns' buttons change as features come and go, so their fit is looked at every frame.
     void LateUpdate() override;
+    // A feature's widget of the page's lower right corner, as the guild chat's shortcut: while it shows, the right
+    // column ends above it.
+    void KeepRightColumnAbove(Widget& widget) { _belowRightColumn = Handle<Widget>(widget); }
     // The menu's buttons drop out under its button and fold away again at the next tap.
     void ToggleMenuGroup();
     void HideMenuGroup();
@@ -72,6 +76,7 @@ private:
     void FitColumns();
 
     LobbySceneUIRoot* _root = nullptr;
+    Handle<Widget> _belowRightColumn;
 
     std::vector<std::function<bool()>> _menuBadgeChecks;
     DateTime _lastCheckedAtForMaintenance;

@@ -8,6 +8,7 @@
 #include "client/ui/lobby/events/EventsFeature.h"
 #include "client/ui/lobby/events/attendances/AttendanceFeature.h"
 #include "client/ui/lobby/evolution/EvolutionResearchPage.h"
+#include "client/ui/lobby/guild/GuildOpeners.h"
 #include "client/ui/lobby/kits/KitsFeature.h"
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
 #include "client/ui/lobby/shell/LobbyShellFixture.h"
@@ -290,6 +291,41 @@ TEST_F(LobbyShellTest, AColumnTooLongForItsRoomEndsAboveTheBanners) {
     EXPECT_LT(page._rightSideButtonGroup->LocalScale().X, 1);
     EXPECT_GT(UIProbe::Get("_sideButton8").CanvasRect().Y, page._eventBannerView->CanvasRect().YMax());
     EXPECT_FLOAT_EQ(page._leftSideButtonGroup->LocalScale().X, 1) << "the other column keeps its size";
+}
+
+// The guild chat's shortcut stands in the lower right corner over the banners; while it shows, the right column ends
+// above it instead of under it.
+TEST_F(LobbyShellTest, TheRightColumnEndsAboveTheGuildChatShortcutWhileItShows) {
+    RegisterBattleEntry(Features, Resources);
+    RegisterEventsFeature(Features, Resources);
+    RegisterGuildFeature(Features, Resources);
+    for (int i = 0; i < 6; ++i)
+        Features.RegisterMainPageButton(MainPageSlot::RightColumn, [i](LobbySceneUIRoot& root, Widget&) -> Widget& {
+            return ScreenKit::SecondaryButton(root.MainPage(), Format("_sideButton{0}", i), "Side");
+        });
+    MainLobbyPage& page = OpenLobby(Player(3)).MainPage();
+    auto& shortcut = dynamic_cast<Widget&>(*page.FindChild("_guildChattingButton"));
+    Widget& last = UIProbe::Get("_sideButton5");
+    ASSERT_TRUE(page._eventBannerView->IsActive());
+    float hiddenScale = 0;
+    for (const bool shown : {false, true}) {
+        // As the overlay shows it while messages of the joined channel wait unread.
+        shortcut.SetActive(shown);
+        page.UpdateSideButtonGroups();
+        UISystem::Current().UpdateLayout();
+        const float scale = page._rightSideButtonGroup->LocalScale().X;
+        EXPECT_GT(last.CanvasRect().Y, page._eventBannerView->CanvasRect().YMax()) << shown;
+        if (!shown) {
+            hiddenScale = scale;
+            EXPECT_LT(last.CanvasRect().Y, shortcut.CanvasRect().YMax()) << "the column reaches down beside it";
+            continue;
+        }
+        if (const char* folder = std::getenv("VEXEL_PICTURES"))
+            SavePicture(std::filesystem::path(folder) / "MainPageGuildChatShortcut.png");
+        EXPECT_LT(scale, hiddenScale);
+        EXPECT_GT(last.CanvasRect().Y, shortcut.CanvasRect().YMax());
+        EXPECT_FLOAT_EQ(page._leftSideButtonGroup->LocalScale().X, 1) << "the other column keeps its size";
+    }
 }
 
 // A long name shrinks within its own room on the profile bar instead of running under the level.

@@ -34,6 +34,7 @@ GuildChattingOverlay::GuildChattingOverlay(LobbySceneUIRoot& root) : _root(root)
     _mainPageGuildChattingButton = &root.MainPage().AddChild<GuildChattingButton>("_guildChattingButton");
     _mainPageGuildChattingButton->PinTo(Anchor::BottomRight, {-EdgeMargin, AboveMainPageBanners});
     _mainPageGuildChattingButton->Initialize(root);
+    root.MainPage().KeepRightColumnAbove(*_mainPageGuildChattingButton);
     UpdateLogic();
 }
 
