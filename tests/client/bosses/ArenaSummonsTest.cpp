@@ -65,7 +65,7 @@ TEST(ArenaSummons, TheCirclesShowFromTheSkillsFirstFrameAndEachGetsItsMonster) {
         {MonsterAIType::Arabian_RuvovuruAI, "RuvovuruSummonAction"},
         {MonsterAIType::EraMix_Boss_MarshdenAI, "EraMix_Boss_MarshdenSummonAction"},
         {MonsterAIType::EraMix_Boss_MingluAI, "EraMixMingluSummonAction"},
-        {MonsterAIType::EraHard_Boss_PharaohAI, "Summon"},
+        {MonsterAIType::EraHard_Boss_PharaohAI, "EraHard_Boss_PharaohSummonAction"},
         {MonsterAIType::EraMix_Boss_WhiskerlyHardAI, "EraMix_Boss_WhiskerlyHardSummonAction"},
         {MonsterAIType::EraMix_Boss_SinbadAI, "EraMix_Boss_SinbadSummonAndAreaEffectAction"},
         // The spaceship's own chain.
@@ -170,8 +170,8 @@ TEST(ArenaSummons, SomeCirclesShowAsTheSkillBeginsAndEachGetsItsMonster) {
         const char* Skill;
     } cases[] = {
         {MonsterAIType::CrusadesEdmarrAI, "EdmarrSummonAction"},
-        {MonsterAIType::EraHard_Boss_QiuranAI, "Summon"},
-        {MonsterAIType::EraHard_Boss_SnakeDruidAI, "Summon"},
+        {MonsterAIType::EraHard_Boss_QiuranAI, "EraHard_Boss_QiuranSummonAction"},
+        {MonsterAIType::EraHard_Boss_SnakeDruidAI, "EraHard_Boss_SnakeDruidSummonAction"},
         {MonsterAIType::EarthGuardian_Boss_NeoStarCloakAI, "EarthGuardian_Boss_NeoStarCloakSummonAction"},
         {MonsterAIType::Spaceship_Boss_HackedRobotHardAI, "Spaceship_Boss_HackedRobotHardSummonAction"},
         {MonsterAIType::EraMix_Boss_SinbadHardAI, "EraMix_Boss_SinbadHardSummonAndAreaEffectAction"},

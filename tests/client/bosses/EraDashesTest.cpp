@@ -76,8 +76,8 @@ TEST(FirstGenerationDashes, ADashThatOpensTheSkillWindsUpInItsFirstFrame) {
         {MonsterAIType::ThreekingdomsTiehanAI, "ProjectileDashSkill", false, false},
         {MonsterAIType::ThreeKingdomFengshaAI, "ProjectileDashSkill", false, false},
         {MonsterAIType::ThreekingdomsRongbaoAI, "ProjectileDashSkill", false, false},
-        {MonsterAIType::EraHard_Boss_RongbaoAI, "ProjectileDash", false, false},
-        {MonsterAIType::EraHard_Boss_Rongbao2AI, "ProjectileDash", false, false},
+        {MonsterAIType::EraHard_Boss_RongbaoAI, "RongbaoProjectileDashAction", false, false},
+        {MonsterAIType::EraHard_Boss_Rongbao2AI, "RongbaoProjectileDashAction", false, false},
         {MonsterAIType::EraHard_Boss_FengshaAI, "EraHard_Boss_FengshaDashFireProjectileAction"},
         {MonsterAIType::EraHard_Boss_FengshaAI, "EraHard_Boss_FengshaDashSlashAction", false},
     };

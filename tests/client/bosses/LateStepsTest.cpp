@@ -164,7 +164,7 @@ TEST_F(LateStepsTest, StepsThatLongClipsPushPastTheEndNeverComeAndAreNotReported
          0},
         // Rock rings at 1.3, 1.8 and 2.3 s; a close of 0.2 s ends the skill at 2.2.
         {MonsterAIType::EraHard_Boss_RongbaoAI,
-         "OutsideInAreaEffect",
+         "EraHard_Boss_RongbaoOutsideInAreaEffectAction",
          {},
          24,
          {{.Name = "PeriodicExecutionEnd", .Duration = 0.2f}},
@@ -209,7 +209,7 @@ TEST_F(LateStepsTest, StepsThatLongClipsPushPastTheEndNeverComeAndAreNotReported
          1},
         // A ring of six at the 1.5 s clip's hit, 0.45 s in; a clip of its own 0.4 s ends the skill before it.
         {MonsterAIType::EraHard_Boss_ZeusAI,
-         "CircleWaveFollowUpProjectile",
+         "EraHard_Boss_ZeusCircleWaveFollowUpProjectileAction",
          {},
          6,
          {{.Name = "attack01", .Duration = 0.4f, .Events = {{"hit", 0.12f}}}},
@@ -252,7 +252,7 @@ TEST_F(LateStepsTest, StepsThatLongClipsPushPastTheEndNeverComeAndAreNotReported
         // Waves of one to five strikes 0.2 s apart from the hit; with the hit at 0.5 s the skill ends at 2 s, after the
         // third at 1.9.
         {MonsterAIType::EraHard_Boss_ThorAI,
-         "SectorLightningAttack",
+         "EraHard_Boss_ThorSectorLightningAttackAction",
          {{.Name = "attack02", .Duration = 1, .Events = {{"hit", 0.1f}}}},
          15,
          {{.Name = "attack02", .Duration = 1, .Events = {{"hit", 0.5f}}}},

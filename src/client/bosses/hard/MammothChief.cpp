@@ -16,7 +16,7 @@ namespace {
 
 // Ready, charge, stop, three times, the later wind-ups their own clip; the thorns leave his centre at the end of the
 // last charge towards where the hero is then.
-void MammothChiefDashSectorFireProjectileAction(BossSkill& skill) {
+void EraHard_Boss_MammothChiefDashSectorFireProjectileAction(BossSkill& skill) {
     static constexpr int DashCount = 3;
     static constexpr FanShape Fan{.Count = 10, .Sector = 150};
     static constexpr Straight Thorn{.Body = "Stages/Projectiles/BlackThorn_Radius0_4",
@@ -41,16 +41,18 @@ void MammothChiefDashSectorFireProjectileAction(BossSkill& skill) {
     });
 }
 
-void MammothChiefMultipleRandomAreaEffect(BossSkill& skill) {
+void EraMixMammothChiefMultipleRandomAreaEffectAction(BossSkill& skill) {
     RunBorrowedSkill(skill, EraMixMammothChiefBoss, "EraMixMammothChiefMultipleRandomAreaEffectAction");
 }
-void MammothChiefSectorReflectionObject(BossSkill& skill) {
+void EraMixMammothChiefSectorReflectionObjectAction(BossSkill& skill) {
     RunBorrowedSkill(skill, EraMixMammothChiefBoss, "EraMixMammothChiefSectorReflectionObjectAction");
 }
 
-const std::vector<SkillDefinition> Skills{{"DashSectorFireProjectile", MammothChiefDashSectorFireProjectileAction},
-                                          {"EraMixMultipleRandomAreaEffect", MammothChiefMultipleRandomAreaEffect},
-                                          {"EraMixSectorReflectionObject", MammothChiefSectorReflectionObject}};
+const std::vector<SkillDefinition> Skills{
+    {"EraHard_Boss_MammothChiefDashSectorFireProjectileAction",
+     EraHard_Boss_MammothChiefDashSectorFireProjectileAction},
+    {"EraMixMammothChiefMultipleRandomAreaEffectAction", EraMixMammothChiefMultipleRandomAreaEffectAction},
+    {"EraMixMammothChiefSectorReflectionObjectAction", EraMixMammothChiefSectorReflectionObjectAction}};
 
 }  // namespace
 

@@ -20,7 +20,7 @@ namespace {
 
 // The circles show until the chiefs come after a second of the summoning loop; the chiefs arrive in a summoning
 // circle and smoke, each appearing for that second.
-void PharaohSummonAction(BossSkill& skill) {
+void EraHard_Boss_PharaohSummonAction(BossSkill& skill) {
     static constexpr auto SummonCharacterType = Shared::CharacterType::EraHard_EliteSedanChief;
     static constexpr float SummonTime = 1;
     const float ready = skill.Play("attack_ready").End;
@@ -45,26 +45,27 @@ void PharaohSummonAction(BossSkill& skill) {
     });
 }
 
-void PharaohRandomAreaEffect(BossSkill& skill) {
+void EraMixPharaohRandomAreaEffectAction(BossSkill& skill) {
     RunBorrowedSkill(skill, EraMixPharaohBoss, "EraMixPharaohRandomAreaEffectAction");
 }
-void Pharaoh2MultiSectorProjectile(BossSkill& skill) {
+void EraMixPharaoh2MultiSectorProjectileAction(BossSkill& skill) {
     RunBorrowedSkill(skill, EraMixPharaoh2Boss, "EraMixPharaoh2MultiSectorProjectileAction");
 }
-void Pharaoh2CircleWaveProjectile(BossSkill& skill) {
+void EraMixPharaoh2CircleWaveProjectileAction(BossSkill& skill) {
     RunBorrowedSkill(skill, EraMixPharaoh2Boss, "EraMixPharaoh2CircleWaveProjectileAction");
 }
 
 }  // namespace
 
-extern const BossRow HardPharaohBoss{.Name = "EraHard_Boss_Pharaoh",
-                                     .AIType = MonsterAIType::EraHard_Boss_PharaohAI,
-                                     .Family = BossFamily::StaticList,
-                                     .CoolTime = 1,
-                                     .Skills = {{"EraMixRandomAreaEffect", PharaohRandomAreaEffect},
-                                                {"Summon", PharaohSummonAction},
-                                                {"EraMixMultiSectorProjectile", Pharaoh2MultiSectorProjectile},
-                                                {"EraMixCircleWaveProjectile", Pharaoh2CircleWaveProjectile}},
-                                     .Mover = BossMover::Stand};
+extern const BossRow HardPharaohBoss{
+    .Name = "EraHard_Boss_Pharaoh",
+    .AIType = MonsterAIType::EraHard_Boss_PharaohAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1,
+    .Skills = {{"EraMixPharaohRandomAreaEffectAction", EraMixPharaohRandomAreaEffectAction},
+               {"EraHard_Boss_PharaohSummonAction", EraHard_Boss_PharaohSummonAction},
+               {"EraMixPharaoh2MultiSectorProjectileAction", EraMixPharaoh2MultiSectorProjectileAction},
+               {"EraMixPharaoh2CircleWaveProjectileAction", EraMixPharaoh2CircleWaveProjectileAction}},
+    .Mover = BossMover::Stand};
 
 }  // namespace Vexel

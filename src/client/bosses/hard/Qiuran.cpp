@@ -42,7 +42,7 @@ void StripesOfLightning(const Cast& cast, bool vertical) {
 }
 
 // Up, across, up again, a second apart, each with its own first stripe.
-void QiuranGridAreaEffectAction(BossSkill& skill) {
+void EraHard_Boss_QiuranGridAreaEffectAction(BossSkill& skill) {
     static constexpr float IndicatorInterval = 1, WaitAnimationDuration = 5;
     skill.Stretch("attack02", WaitAnimationDuration);
     for (int pattern = 0; pattern < 3; ++pattern)
@@ -51,7 +51,7 @@ void QiuranGridAreaEffectAction(BossSkill& skill) {
 }
 
 // The militia stay in their arrival until the clip is over.
-void QiuranSummonAction(BossSkill& skill) {
+void EraHard_Boss_QiuranSummonAction(BossSkill& skill) {
     static constexpr int SummonAmount = 12;
     const Span call = skill.Play("_attack01_ready");
     const Cast now = skill.Present();
@@ -76,13 +76,14 @@ void QiuranProjectileCircleAction(BossSkill& skill) {
 
 }  // namespace
 
-extern const BossRow HardQiuranBoss{.Name = "EraHard_Boss_Qiuran",
-                                    .AIType = MonsterAIType::EraHard_Boss_QiuranAI,
-                                    .Family = BossFamily::StaticList,
-                                    .CoolTime = 1,
-                                    .Skills = {{"Summon", QiuranSummonAction},
-                                               {"GridAreaEffect", QiuranGridAreaEffectAction},
-                                               {"ProjectileSector", QiuranProjectileSectorAction},
-                                               {"ProjectileCircle", QiuranProjectileCircleAction}}};
+extern const BossRow HardQiuranBoss{
+    .Name = "EraHard_Boss_Qiuran",
+    .AIType = MonsterAIType::EraHard_Boss_QiuranAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1,
+    .Skills = {{"EraHard_Boss_QiuranSummonAction", EraHard_Boss_QiuranSummonAction},
+               {"EraHard_Boss_QiuranGridAreaEffectAction", EraHard_Boss_QiuranGridAreaEffectAction},
+               {"QiuranProjectileSectorAction", QiuranProjectileSectorAction},
+               {"QiuranProjectileCircleAction", QiuranProjectileCircleAction}}};
 
 }  // namespace Vexel

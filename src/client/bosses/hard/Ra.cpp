@@ -25,7 +25,7 @@ void RaProjectileDash(BossSkill& skill) {
 
 // Rings every 0.1 s for half a second after the wind-up, each turned 5 degrees clockwise from the last: six of them,
 // the sixth on the loop's very end, since the rings are counted by index and no drift of summed periods drops it.
-void RaMultiCircleProjectileAction(BossSkill& skill) {
+void EraHard_Boss_RaMultiCircleProjectileAction(BossSkill& skill) {
     static constexpr int FireCount = 5;
     static constexpr float RotateAngle = -5, FireInterval = 0.1f;
     static constexpr Straight Ball{.Body = "Stages/Projectiles/LavaBallRadius0_5",
@@ -44,14 +44,15 @@ void RaMultiCircleProjectileAction(BossSkill& skill) {
                 });
 }
 
-void RaSandAreaEffect(BossSkill& skill) {
+void EraMixRaSandAreaEffectAction(BossSkill& skill) {
     RunBorrowedSkill(skill, EraMixRaBoss, "EraMixRaSandAreaEffectAction");
 }
 
-const std::vector<SkillDefinition> Skills{{"MultiDash", RaMultiDash},
-                                          {"ProjectileDash", RaProjectileDash},
-                                          {"MultiCircleProjectile", RaMultiCircleProjectileAction},
-                                          {"EraMixSandAreaEffect", RaSandAreaEffect}};
+const std::vector<SkillDefinition> Skills{
+    {"BossRaMultiDashAction", RaMultiDash},
+    {"BossRaProjectileDashAction", RaProjectileDash},
+    {"EraHard_Boss_RaMultiCircleProjectileAction", EraHard_Boss_RaMultiCircleProjectileAction},
+    {"EraMixRaSandAreaEffectAction", EraMixRaSandAreaEffectAction}};
 
 }  // namespace
 

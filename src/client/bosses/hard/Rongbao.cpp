@@ -12,7 +12,7 @@
 namespace Vexel {
 namespace {
 
-void RongbaoAreaEffectProjectileAction(BossSkill& skill) {
+void EraHard_Boss_RongbaoAreaEffectProjectileAction(BossSkill& skill) {
     StrikeAndRing(skill, {.Ready = "PeriodicExecutionBegin",
                           .Attack = "PeriodicExecutionRepeat",
                           .End = "PeriodicExecutionEnd",
@@ -27,7 +27,7 @@ void RongbaoAreaEffectProjectileAction(BossSkill& skill) {
 
 // Sixteen points on a ring of 6 round him, each aiming from where it stands: the even ones fly straight, the odd
 // ones hunt.
-void RongbaoCircleProjectileAction(BossSkill& skill) {
+void EraHard_Boss_RongbaoCircleProjectileAction(BossSkill& skill) {
     static constexpr int FireCount = 4, CircleFireAmount = 16;
     static constexpr float CircleRadius = 6;
     static constexpr Straight Slash{.Body = "Stages/Projectiles/BlackSlash_Radius0_75",
@@ -60,7 +60,7 @@ void RongbaoCircleProjectileAction(BossSkill& skill) {
 // Rings at 12, 8 and 4 units round where the hero stood at the first, half a second apart; the centre is kept once
 // taken, unless the hero stood exactly on the middle of the arena. The last ring comes a second after the hit: when
 // the rest of the clips are shorter, it is lost.
-void RongbaoOutsideInAreaEffectAction(BossSkill& skill) {
+void EraHard_Boss_RongbaoOutsideInAreaEffectAction(BossSkill& skill) {
     static constexpr int DropCount = 3, DropAmount = 8;
     static constexpr float DropDelay = 0.5f, DropStoneDiameter = 4;
     skill.Play("PeriodicExecutionBegin");
@@ -89,7 +89,7 @@ void RongbaoProjectileDashAction(BossSkill& skill) {
 }
 
 // The star's first slash always goes straight up.
-void Rongbao2CrossSplitObjectAction(BossSkill& skill) {
+void EraHard_Boss_Rongbao2CrossSplitObjectAction(BossSkill& skill) {
     skill.Play("PeriodicExecutionBegin");
     const float hit = skill.Play("PeriodicExecutionRepeat").Hit();
     skill.Play("PeriodicExecutionEnd");
@@ -98,22 +98,24 @@ void Rongbao2CrossSplitObjectAction(BossSkill& skill) {
 
 }  // namespace
 
-extern const BossRow HardRongbaoBoss{.Name = "EraHard_Boss_Rongbao",
-                                     .AIType = MonsterAIType::EraHard_Boss_RongbaoAI,
-                                     .Family = BossFamily::StaticList,
-                                     .CoolTime = 1,
-                                     .Skills = {{"AreaEffectProjectile", RongbaoAreaEffectProjectileAction},
-                                                {"CircleProjectile", RongbaoCircleProjectileAction},
-                                                {"OutsideInAreaEffect", RongbaoOutsideInAreaEffectAction},
-                                                {"ProjectileDash", RongbaoProjectileDashAction}}};
+extern const BossRow HardRongbaoBoss{
+    .Name = "EraHard_Boss_Rongbao",
+    .AIType = MonsterAIType::EraHard_Boss_RongbaoAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1,
+    .Skills = {{"EraHard_Boss_RongbaoAreaEffectProjectileAction", EraHard_Boss_RongbaoAreaEffectProjectileAction},
+               {"EraHard_Boss_RongbaoCircleProjectileAction", EraHard_Boss_RongbaoCircleProjectileAction},
+               {"EraHard_Boss_RongbaoOutsideInAreaEffectAction", EraHard_Boss_RongbaoOutsideInAreaEffectAction},
+               {"RongbaoProjectileDashAction", RongbaoProjectileDashAction}}};
 
-extern const BossRow HardRongbao2Boss{.Name = "EraHard_Boss_Rongbao2",
-                                      .AIType = MonsterAIType::EraHard_Boss_Rongbao2AI,
-                                      .Family = BossFamily::StaticList,
-                                      .CoolTime = 1,
-                                      .Skills = {{"CrossSplitObject", Rongbao2CrossSplitObjectAction},
-                                                 {"AreaEffectProjectile", RongbaoAreaEffectProjectileAction},
-                                                 {"ProjectileDash", RongbaoProjectileDashAction},
-                                                 {"CircleProjectile", RongbaoCircleProjectileAction}}};
+extern const BossRow HardRongbao2Boss{
+    .Name = "EraHard_Boss_Rongbao2",
+    .AIType = MonsterAIType::EraHard_Boss_Rongbao2AI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1,
+    .Skills = {{"EraHard_Boss_Rongbao2CrossSplitObjectAction", EraHard_Boss_Rongbao2CrossSplitObjectAction},
+               {"EraHard_Boss_RongbaoAreaEffectProjectileAction", EraHard_Boss_RongbaoAreaEffectProjectileAction},
+               {"RongbaoProjectileDashAction", RongbaoProjectileDashAction},
+               {"EraHard_Boss_RongbaoCircleProjectileAction", EraHard_Boss_RongbaoCircleProjectileAction}}};
 
 }  // namespace Vexel

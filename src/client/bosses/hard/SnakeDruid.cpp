@@ -41,7 +41,7 @@ void PoisonPool(Stage& stage, const RememberedBoss& boss, Vec2 at, float lifeTim
 // The points are drawn in the skill's first frame; the marks show at the end clip's hit, each of its own size, and
 // the pools come two seconds of real time later, each of a size drawn anew. They come after the skill too, and after
 // the druid has fallen, on his side, with his last power and known as his, but not once the stage is gone.
-void SnakeDruidMultipleRandomAreaEffectAction(BossSkill& skill) {
+void EraHardBoss_SnakeDruidMultipleRandomAreaEffectAction(BossSkill& skill) {
     static constexpr int AreaEffectAmount = 20;
     static constexpr float AreaEffectLifeTime = 8, RadiusMin = 1.5f, RadiusMax = 2.5f, IndicatorDuration = 2;
     skill.Play("PeriodicExecutionBegin");
@@ -73,7 +73,7 @@ void SnakeDruidMultipleRandomAreaEffectAction(BossSkill& skill) {
 }
 
 // The fans leave the mouth every 0.2 s along the way taken at the first, wherever the hero goes after.
-void SnakeDruidNarrowSectorReflectionObjectAction(BossSkill& skill) {
+void EraHard_Boss_SnakeDruidNarrowSectorReflectionObjectAction(BossSkill& skill) {
     static constexpr int FireCount = 6;
     static constexpr float FireDelay = 0.2f;
     static constexpr FanShape Fan{.Count = 3, .Sector = 60};
@@ -90,7 +90,7 @@ void SnakeDruidNarrowSectorReflectionObjectAction(BossSkill& skill) {
     });
 }
 
-void SnakeDruidWideSectorReflectionObjectAction(BossSkill& skill) {
+void EraHard_Boss_SnakeDruidWideSectorReflectionObjectAction(BossSkill& skill) {
     static constexpr int FireCount = 3;
     static constexpr float FireDelay = 0.5f;
     static constexpr FanShape Fan{.Count = 6, .Sector = 90};
@@ -105,7 +105,7 @@ void SnakeDruidWideSectorReflectionObjectAction(BossSkill& skill) {
 }
 
 // Two mummies on spread-out spots, their circles one and a half times their size until the clip ends.
-void SnakeDruidSummonAction(BossSkill& skill) {
+void EraHard_Boss_SnakeDruidSummonAction(BossSkill& skill) {
     static constexpr auto SummonCharacterType = Shared::CharacterType::EraHard_EliteMummy;
     const float end = skill.Play("_skill01").End;
     skill.SetLength(end + 0.2f - skill.Start());
@@ -123,7 +123,7 @@ void SnakeDruidSummonAction(BossSkill& skill) {
 
 // Three balls every 0.1 s for 4.8 s after a wind-up played in half a second; the skill counts the wind-up's own
 // length.
-void SnakeDrouid2MassiveRandomDirectionProjectileAction(BossSkill& skill) {
+void EraHard_Boss_SnakeDrouid2MassiveRandomDirectionProjectileAction(BossSkill& skill) {
     static constexpr int ProjectileFireCount = 48, ProjectileFireAmount = 3;
     static constexpr float ReadyAnimationDuration = 0.5f, ProjectileFireDelay = 0.1f;
     static constexpr Straight Ball{.Body = "Stages/Projectiles/BossRa_ProjectileRadius0_5",
@@ -149,7 +149,7 @@ void SnakeDrouid2MassiveRandomDirectionProjectileAction(BossSkill& skill) {
 
 // The ring is turned 22.5 degrees, so no ball goes straight along an axis; each lays a pool every 0.1 s until it
 // ends.
-void SnakeDruid2CircleWaveFollowUpProjectileAction(BossSkill& skill) {
+void EraHard_Boss_SnakeDruid2CircleWaveFollowUpProjectileAction(BossSkill& skill) {
     static constexpr float ProjectileSpeed = 12, ProjectileAliveDistance = 40;
     static constexpr Straight Ball{.Body = "Stages/AreaEffects/PoisonEffects/PoisonBall",
                                    .Radius = 0.8f,
@@ -177,21 +177,27 @@ extern const BossRow HardSnakeDruidBoss{
     .AIType = MonsterAIType::EraHard_Boss_SnakeDruidAI,
     .Family = BossFamily::StaticList,
     .CoolTime = 1,
-    .Skills = {{"WideSectorReflectionObject", SnakeDruidWideSectorReflectionObjectAction},
-               {"NarrowSectorReflectionObject", SnakeDruidNarrowSectorReflectionObjectAction},
-               {"MultipleRandomAreaEffect", SnakeDruidMultipleRandomAreaEffectAction},
-               {"Summon", SnakeDruidSummonAction}},
+    .Skills = {{"EraHard_Boss_SnakeDruidWideSectorReflectionObjectAction",
+                EraHard_Boss_SnakeDruidWideSectorReflectionObjectAction},
+               {"EraHard_Boss_SnakeDruidNarrowSectorReflectionObjectAction",
+                EraHard_Boss_SnakeDruidNarrowSectorReflectionObjectAction},
+               {"EraHardBoss_SnakeDruidMultipleRandomAreaEffectAction",
+                EraHardBoss_SnakeDruidMultipleRandomAreaEffectAction},
+               {"EraHard_Boss_SnakeDruidSummonAction", EraHard_Boss_SnakeDruidSummonAction}},
     .Mover = BossMover::Stand};
 
-extern const BossRow HardSnakeDruid2Boss{
-    .Name = "EraHard_Boss_SnakeDruid2",
-    .AIType = MonsterAIType::EraHard_Boss_SnakeDruid2AI,
-    .Family = BossFamily::StaticList,
-    .CoolTime = 1,
-    .Skills = {{"WideSectorReflectionObject", SnakeDruidWideSectorReflectionObjectAction},
-               {"MassiveRandomDirectionProjectile", SnakeDrouid2MassiveRandomDirectionProjectileAction},
-               {"NarrowSectorReflectionObject", SnakeDruidNarrowSectorReflectionObjectAction},
-               {"CircleWaveFollowUpProjectile", SnakeDruid2CircleWaveFollowUpProjectileAction}},
-    .Mover = BossMover::Stand};
+extern const BossRow HardSnakeDruid2Boss{.Name = "EraHard_Boss_SnakeDruid2",
+                                         .AIType = MonsterAIType::EraHard_Boss_SnakeDruid2AI,
+                                         .Family = BossFamily::StaticList,
+                                         .CoolTime = 1,
+                                         .Skills = {{"EraHard_Boss_SnakeDruidWideSectorReflectionObjectAction",
+                                                     EraHard_Boss_SnakeDruidWideSectorReflectionObjectAction},
+                                                    {"EraHard_Boss_SnakeDrouid2MassiveRandomDirectionProjectileAction",
+                                                     EraHard_Boss_SnakeDrouid2MassiveRandomDirectionProjectileAction},
+                                                    {"EraHard_Boss_SnakeDruidNarrowSectorReflectionObjectAction",
+                                                     EraHard_Boss_SnakeDruidNarrowSectorReflectionObjectAction},
+                                                    {"EraHard_Boss_SnakeDruid2CircleWaveFollowUpProjectileAction",
+                                                     EraHard_Boss_SnakeDruid2CircleWaveFollowUpProjectileAction}},
+                                         .Mover = BossMover::Stand};
 
 }  // namespace Vexel

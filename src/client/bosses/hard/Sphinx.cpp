@@ -24,7 +24,7 @@ namespace {
 
 // Volley v falls at the first wind-up, v attacks and max(0, v − 1) later wind-ups, plus the stretched hit: the
 // second volley counts none of the wind-ups between. Its arrows show a second before.
-void SphinxTopDownVerticalProjectilesAction(BossSkill& skill) {
+void EraHard_Boss_SphinxTopDownVerticalProjectilesAction(BossSkill& skill) {
     static constexpr int LineAmount = 8, FireCount = 2;
     static constexpr float BeginAnimationDuration = 0.75f, BetweenAttackDuration = 0.5f, AttackAnimationDuration = 2,
                            IndicatorDuration = 1;
@@ -67,7 +67,7 @@ void SphinxTopDownVerticalProjectilesAction(BossSkill& skill) {
 }
 
 // Every rock is there from the start and strikes at the attack's hit, blinking until it falls for at most a second.
-void SphinxRandomDropStoneAction(BossSkill& skill) {
+void EraHard_Boss_SphinxRandomDropStoneAction(BossSkill& skill) {
     static constexpr int AreaEffectCreateAmount = 80;
     static constexpr float ReadyAnimationDuration = 2, AreaEffectRadius = 2, DropTime = 1;
     skill.Stretch("PrepareSingleExecutionBegin", ReadyAnimationDuration);
@@ -141,7 +141,7 @@ void ThrowFollowUpStone(const Cast& cast, Vec2 from, Vec2 way) {
 
 // The fist on the hero's side throws, a hero strictly to his right getting the right one; the skill always lasts as
 // long as the left hand's clips.
-void SphinxSectorFollwUpProjectileAction(BossSkill& skill) {
+void EraHard_Boss_SphinxSectorFollwUpProjectileAction(BossSkill& skill) {
     static constexpr FanShape Fan{.Count = 5, .Sector = 100};
     const Cast now = skill.Present();
     const bool right = now.Feet().X < now.TargetPos().X;
@@ -165,14 +165,16 @@ void SphinxFenceHalfProjectileAction(BossSkill& skill) {
 
 }  // namespace
 
-extern const BossRow HardSphinxBoss{.Name = "EraHard_Boss_Sphinx",
-                                    .AIType = MonsterAIType::EraHard_Boss_SphinxAI,
-                                    .Family = BossFamily::StaticList,
-                                    .CoolTime = 1,
-                                    .Skills = {{"FenceHalfProjectile", SphinxFenceHalfProjectileAction},
-                                               {"SectorFollwUpProjectile", SphinxSectorFollwUpProjectileAction},
-                                               {"RandomDropStone", SphinxRandomDropStoneAction},
-                                               {"TopDownVerticalProjectiles", SphinxTopDownVerticalProjectilesAction}},
-                                    .Mover = BossMover::Stand};
+extern const BossRow HardSphinxBoss{
+    .Name = "EraHard_Boss_Sphinx",
+    .AIType = MonsterAIType::EraHard_Boss_SphinxAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1,
+    .Skills = {{"SphinxFenceHalfProjectileAction", SphinxFenceHalfProjectileAction},
+               {"EraHard_Boss_SphinxSectorFollwUpProjectileAction", EraHard_Boss_SphinxSectorFollwUpProjectileAction},
+               {"EraHard_Boss_SphinxRandomDropStoneAction", EraHard_Boss_SphinxRandomDropStoneAction},
+               {"EraHard_Boss_SphinxTopDownVerticalProjectilesAction",
+                EraHard_Boss_SphinxTopDownVerticalProjectilesAction}},
+    .Mover = BossMover::Stand};
 
 }  // namespace Vexel

@@ -25,7 +25,7 @@ Vec2 CentreToCentre(const Cast& cast) {
 
 // Open-ended: Thor waits with empty hands until the hammer is back, then plays the catch out and goes idle. A hammer
 // that comes back to a Thor stunned or dead meanwhile leaves him alone.
-void EraHardThorMjolnirBoomerangAction(BossSkill& skill) {
+void EraHard_Boss_ThorMjolnirBoomerangAction(BossSkill& skill) {
     static constexpr float MjolnirMoveSpeed = 22, MjolnirDistance = 14, ProjectileAnglePeriod = 20, AttackPeriod = 0.3f;
     skill.OpenEnded();
     skill.Play("attack03_ready");
@@ -54,7 +54,7 @@ void EraHardThorMjolnirBoomerangAction(BossSkill& skill) {
 namespace {
 
 // The half-disc is fixed as he winds up, from his feet to the hero's; the balls leave his centre at the hit.
-void ThorMjolnirSwingAction(BossSkill& skill) {
+void EraHard_Boss_ThorMjolnirSwingAction(BossSkill& skill) {
     static constexpr float AreaAttackRange = 10, SectorAngle = 180;
     static constexpr FanShape Balls{.Count = 5, .Sector = SectorAngle};
     skill.Play("attack01_ready");
@@ -85,7 +85,7 @@ void ThorMjolnirSwingAction(BossSkill& skill) {
 // Wave k has k + 1 strikes over a fan of 90 / (k + 1) steps, 5 units further out each wave; a strike's ring of
 // sparks comes as its warning ends, and none comes once the attack clip is over, nor does a wave that a hit late in
 // the clip leaves until then.
-void ThorSectorLightningAttackAction(BossSkill& skill) {
+void EraHard_Boss_ThorSectorLightningAttackAction(BossSkill& skill) {
     static constexpr int AttackCount = 5;
     static constexpr float AttackDelay = 0.2f, DamageCoefficient = 0.5f, LightningRadius = 2.5f, IndicatorDuration = 1,
                            SectorAngle = 90, LightningDistance = 5, LightningStartPositionOffset = 4;
@@ -139,7 +139,7 @@ std::vector<int> ThorHitRows(Random& random) {
 namespace {
 
 // Band 0 is the top one; every band strikes column c at 0.1 s × c, so the sweep runs from the left edge.
-void ThorWideSequenceAreaEffectAction(BossSkill& skill) {
+void EraHard_Boss_ThorWideSequenceAreaEffectAction(BossSkill& skill) {
     static constexpr int RowTotalAmount = 7;
     static constexpr float AreaEffectRadius = 2, IndicatorDuration = 1, AttackInterval = 0.1f, StunDuration = 1;
     skill.Play("attack01_ready");
@@ -165,14 +165,15 @@ void ThorWideSequenceAreaEffectAction(BossSkill& skill) {
 
 }  // namespace
 
-extern const BossRow HardThorBoss{.Name = "EraHard_Boss_Thor",
-                                  .AIType = MonsterAIType::EraHard_Boss_ThorAI,
-                                  .Family = BossFamily::StaticList,
-                                  .CoolTime = 1,
-                                  .Skills = {{"MjolnirSwing", ThorMjolnirSwingAction, 7},
-                                             {"SectorLightningAttack", ThorSectorLightningAttackAction},
-                                             {"MjolnirBoomerang", EraHardThorMjolnirBoomerangAction},
-                                             {"WideSequenceAreaEffect", ThorWideSequenceAreaEffectAction}},
-                                  .Picker = BossPicker::AnyReady};
+extern const BossRow HardThorBoss{
+    .Name = "EraHard_Boss_Thor",
+    .AIType = MonsterAIType::EraHard_Boss_ThorAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1,
+    .Skills = {{"EraHard_Boss_ThorMjolnirSwingAction", EraHard_Boss_ThorMjolnirSwingAction, 7},
+               {"EraHard_Boss_ThorSectorLightningAttackAction", EraHard_Boss_ThorSectorLightningAttackAction},
+               {"EraHard_Boss_ThorMjolnirBoomerangAction", EraHard_Boss_ThorMjolnirBoomerangAction},
+               {"EraHard_Boss_ThorWideSequenceAreaEffectAction", EraHard_Boss_ThorWideSequenceAreaEffectAction}},
+    .Picker = BossPicker::AnyReady};
 
 }  // namespace Vexel

@@ -13,7 +13,7 @@ namespace Vexel {
 namespace {
 
 // A ball lays a puddle every 0.1 s for as long as 40 units would take at its first speed; one that hits stops there.
-void ThreeLeapsBugCircleWaveFollowUpProjectileAction(BossSkill& skill) {
+void EraHard_Boss_ThreeLeapsBugCircleWaveFollowUpProjectileAction(BossSkill& skill) {
     static constexpr float ProjectileSpeed = 12, ProjectileAliveDistance = 40, CreateAreaEffectInterval = 0.1f;
     static constexpr Straight Ball{.Body = "Stages/AreaEffects/PoisonEffects/PoisonBall",
                                    .Radius = 0.8f,
@@ -46,7 +46,7 @@ void ThreeLeapsBugCircleWaveFollowUpProjectileAction(BossSkill& skill) {
 }
 
 // The fan runs from −15 to +5 degrees about the aim, in steps of a third of 30: no orb flies straight at the hero.
-void ThreeLeapsBugSectorFirePoisonHomingObjectAction(BossSkill& skill) {
+void EraHard_Boss_ThreeLeapsBugSectorFirePoisonHomingObjectAction(BossSkill& skill) {
     static constexpr int FireAmount = 3;
     static constexpr float FireSectorAngle = 30;
     const float hit = skill.Play("attack_2").Hit();
@@ -99,9 +99,11 @@ extern const BossRow HardThreeLeapsBugBoss{
     .AIType = MonsterAIType::EraHard_Boss_ThreeLeapsBugAI,
     .Family = BossFamily::StaticList,
     .CoolTime = 1,
-    .Skills = {{"SectorFirePoisonHomingObject", ThreeLeapsBugSectorFirePoisonHomingObjectAction},
-               {"CircleWaveFollowUpProjectile", ThreeLeapsBugCircleWaveFollowUpProjectileAction},
-               {"Poison", ThreeLeapsBugPoisonAction},
-               {"MultipleDirectionFiring", ThreeLeapsBugMultipleDirectionFiringAction}}};
+    .Skills = {{"EraHard_Boss_ThreeLeapsBugSectorFirePoisonHomingObjectAction",
+                EraHard_Boss_ThreeLeapsBugSectorFirePoisonHomingObjectAction},
+               {"EraHard_Boss_ThreeLeapsBugCircleWaveFollowUpProjectileAction",
+                EraHard_Boss_ThreeLeapsBugCircleWaveFollowUpProjectileAction},
+               {"IceThreeLeapsBugPoisonAction", ThreeLeapsBugPoisonAction},
+               {"IceThreeLeapsBugMultipleDirectionFiringAction", ThreeLeapsBugMultipleDirectionFiringAction}}};
 
 }  // namespace Vexel

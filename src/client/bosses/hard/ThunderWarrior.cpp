@@ -23,7 +23,7 @@ void Strike(const Cast& cast, const ZeusLightningParameters& lightning) {
 }
 
 // Pairs every 0.2 s of each charge, its end included, 2.5 units to either side of his feet.
-void ThunderWarriorDashAndFireDualLightningAction(BossSkill& skill) {
+void EraHard_Boss_ThunderWarriorDashAndFireDualLightningAction(BossSkill& skill) {
     static constexpr int DashCount = 3;
     static constexpr float LightningDistanceFromOwner = 2.5f;
     for (int dash = 0; dash < DashCount; ++dash)
@@ -43,7 +43,7 @@ void ThunderWarriorDashAndFireDualLightningAction(BossSkill& skill) {
 }
 
 // Thrown from his centre at the hero's feet; a ring of ten bolts at once and every second while it lives.
-void ThunderWarriorFollowUpAttackObjectAction(BossSkill& skill) {
+void EraHard_Boss_ThunderWarriorFollowUpAttackObjectAction(BossSkill& skill) {
     static constexpr float ReflectionObjectLifeTime = 14;
     static constexpr Straight Bolt{.Body = "Stages/Projectiles/LightningYellowRadius0_3",
                                    .Radius = 0.3f,
@@ -88,7 +88,7 @@ void LightningSpokes(const Cast& cast, Vec2 centre) {
 }
 
 // Halfway through the hammer's flight, all but at its far point, the spokes spread from where it is.
-void ThunderWarriorLightningHammerAction(BossSkill& skill) {
+void EraHard_Boss_ThunderWarriorLightningHammerAction(BossSkill& skill) {
     const ThrownHammer thrown = ThrowLightningHammer(skill, {.AfterTheHit = true});
     skill.After(thrown.ThrownAt + thrown.Flight / 2, [hammer = thrown.Hammer](Cast& cast) {
         if (const Engine::Node* flying = hammer->Get())
@@ -97,7 +97,7 @@ void ThunderWarriorLightningHammerAction(BossSkill& skill) {
 }
 
 // Three distinct safe lanes of twelve, drawn until there are three; neighbours may both be safe.
-void ThunderWarriorLightningObjectAction(BossSkill& skill) {
+void EraHard_Boss_ThunderWarriorLightningObjectAction(BossSkill& skill) {
     static constexpr int VerticalIndicatorAmount = 9, SafeAreaAmount = 3,
                          Lanes = VerticalIndicatorAmount + SafeAreaAmount;
     static constexpr float VerticalIndicatorWidth = 2.6f, VerticalIndicatorDuration = 1, Spacing = 2;
@@ -135,9 +135,11 @@ extern const BossRow HardThunderWarriorBoss{
     .AIType = MonsterAIType::EraHard_Boss_ThunderWarriorAI,
     .Family = BossFamily::StaticList,
     .CoolTime = 1,
-    .Skills = {{"LightningHammer", ThunderWarriorLightningHammerAction},
-               {"FollowUpAttackObject", ThunderWarriorFollowUpAttackObjectAction},
-               {"DashAndFireDualLightning", ThunderWarriorDashAndFireDualLightningAction},
-               {"LightningObject", ThunderWarriorLightningObjectAction}}};
+    .Skills = {{"EraHard_Boss_ThunderWarriorLightningHammerAction", EraHard_Boss_ThunderWarriorLightningHammerAction},
+               {"EraHard_Boss_ThunderWarriorFollowUpAttackObjectAction",
+                EraHard_Boss_ThunderWarriorFollowUpAttackObjectAction},
+               {"EraHard_Boss_ThunderWarriorDashAndFireDualLightningAction",
+                EraHard_Boss_ThunderWarriorDashAndFireDualLightningAction},
+               {"EraHard_Boss_ThunderWarriorLightningObjectAction", EraHard_Boss_ThunderWarriorLightningObjectAction}}};
 
 }  // namespace Vexel

@@ -12,7 +12,7 @@ namespace Vexel {
 namespace {
 
 // The rings 0.3 s apart from the hit, each 5 degrees on; the skill lasts at least until the last one.
-void TriceratopsCircularFireProjectileAction(BossSkill& skill) {
+void EraHard_Boss_TriceratopsCircularFireProjectileAction(BossSkill& skill) {
     static constexpr int ProjectileFireCount = 3, ProjectileAmount = 16;
     static constexpr float ProjectileFireAngleSpacing = 5, ProjectileFireDelay = 0.3f;
     static constexpr Straight Thorn{.Body = "Stages/Projectiles/fx_thorn_misile", .Radius = 0.3f, .Speed = 7};
@@ -35,7 +35,7 @@ void TriceratopsCircularFireProjectileAction(BossSkill& skill) {
 }
 
 // Each charge takes its way at its first frame; only the second ends in the thorns.
-void TriceratopsDoubleDashFireHomingProjectileAction(BossSkill& skill) {
+void EraHard_Boss_TriceratopsDoubleDashFireHomingProjectileAction(BossSkill& skill) {
     static constexpr float DashSpeed = 20, DashDuration = 0.5f, HomingProjectileCreateDistance = 2;
     static constexpr Homing BlackThorn{
         .Body = "Stages/Projectiles/BlackThorn_Radius0_4", .Radius = 0.4f, .Speed = 8, .HomingPower = 2, .LifeTime = 8};
@@ -60,12 +60,13 @@ void TriceratopsDoubleDashFireHomingProjectileAction(BossSkill& skill) {
 
 }  // namespace
 
-extern const BossRow HardTriceratopsBoss{
-    .Name = "EraHard_Boss_Triceratops",
-    .AIType = MonsterAIType::EraHard_Boss_TriceratopsAI,
-    .Family = BossFamily::StaticList,
-    .CoolTime = 1,
-    .Skills = {{"DoubleDashFireHomingProjectile", TriceratopsDoubleDashFireHomingProjectileAction},
-               {"CircularFireProjectile", TriceratopsCircularFireProjectileAction}}};
+extern const BossRow HardTriceratopsBoss{.Name = "EraHard_Boss_Triceratops",
+                                         .AIType = MonsterAIType::EraHard_Boss_TriceratopsAI,
+                                         .Family = BossFamily::StaticList,
+                                         .CoolTime = 1,
+                                         .Skills = {{"EraHard_Boss_TriceratopsDoubleDashFireHomingProjectileAction",
+                                                     EraHard_Boss_TriceratopsDoubleDashFireHomingProjectileAction},
+                                                    {"EraHard_Boss_TriceratopsCircularFireProjectileAction",
+                                                     EraHard_Boss_TriceratopsCircularFireProjectileAction}}};
 
 }  // namespace Vexel

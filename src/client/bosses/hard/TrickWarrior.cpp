@@ -14,7 +14,7 @@ namespace Vexel {
 namespace {
 
 // Each ring's lines show as its clip starts and go as the spears leave at the clip's hit, stretched with the clip.
-void TrickWarriorCircularFireProjectilesAction(BossSkill& skill) {
+void EraHard_Boss_TrickWarriorCircularFireProjectilesAction(BossSkill& skill) {
     static constexpr int FireCount = 2, ProjectileAmount = 12;
     static constexpr float AttackAnimationDuration = 1.5f, AngleOffsetPerFire = 22.5f;
     static constexpr Straight Spear{.Body = "Stages/AreaEffects/Trick_spear",
@@ -39,7 +39,7 @@ void TrickWarriorCircularFireProjectilesAction(BossSkill& skill) {
 }
 
 // The circles lie within 10 of where the charge ends, wherever the hero is.
-void TrickWarriorDashAreaEffectAction(BossSkill& skill) {
+void EraHard_Boss_TrickWarriorDashAreaEffectAction(BossSkill& skill) {
     static constexpr int AreaEffectAmount = 10;
     static constexpr float AreaEffectCreateDistance = 10;
     const DashSpan run = skill.Dash({.Speed = 18,
@@ -63,7 +63,7 @@ void TrickWarriorDashAreaEffectAction(BossSkill& skill) {
 }
 
 // Aimed from his centre at the hero's at each throw: −20, 0 and +20 degrees.
-void TrickWarriorReflectionObjectAction(BossSkill& skill) {
+void EraHard_Boss_TrickWarriorReflectionObjectAction(BossSkill& skill) {
     static constexpr int AttackCount = 2;
     static constexpr FanShape Fan{.Count = 3, .Sector = 60};
     skill.Play("PeriodicExecutionBegin2");
@@ -89,7 +89,7 @@ void TrickWarriorReflectionObjectAction(BossSkill& skill) {
 }
 
 // On the circle round the hero's centre through his throwing hand: at the hand and 45 degrees to either side.
-void TrickWarriorSlowHomingSpearAction(BossSkill& skill) {
+void EraHard_Boss_TrickWarriorSlowHomingSpearAction(BossSkill& skill) {
     static constexpr int FireAmount = 3;
     static constexpr float FireSectorAngle = 90;
     skill.Play("attack01_ready");
@@ -121,10 +121,12 @@ extern const BossRow HardTrickWarriorBoss{
     .AIType = MonsterAIType::EraHard_Boss_TrickWarriorAI,
     .Family = BossFamily::StaticList,
     .CoolTime = 1,
-    .Skills = {{"SlowHomingSpear", TrickWarriorSlowHomingSpearAction},
-               {"DashAreaEffect", TrickWarriorDashAreaEffectAction},
-               {"CircularFireProjectiles", TrickWarriorCircularFireProjectilesAction},
-               {"ReflectionObject", TrickWarriorReflectionObjectAction, 10}},
+    .Skills = {{"EraHard_Boss_TrickWarriorSlowHomingSpearAction", EraHard_Boss_TrickWarriorSlowHomingSpearAction},
+               {"EraHard_Boss_TrickWarriorDashAreaEffectAction", EraHard_Boss_TrickWarriorDashAreaEffectAction},
+               {"EraHard_Boss_TrickWarriorCircularFireProjectilesAction",
+                EraHard_Boss_TrickWarriorCircularFireProjectilesAction},
+               {"EraHard_Boss_TrickWarriorReflectionObjectAction", EraHard_Boss_TrickWarriorReflectionObjectAction,
+                10}},
     .Picker = BossPicker::AnyReady};
 
 }  // namespace Vexel

@@ -25,7 +25,7 @@ void StrikeWithoutWarning(Stage& stage, const RememberedBoss& boss, Vec2 at, flo
 
 // The clip is played over 1.5 s but the skill lasts its own length; the ring leaves at the stretched hit, so a clip
 // whose own length is shorter than that hit ends the skill before the ring can leave.
-void ZeusCircleWaveFollowUpProjectileAction(BossSkill& skill) {
+void EraHard_Boss_ZeusCircleWaveFollowUpProjectileAction(BossSkill& skill) {
     static constexpr float AttackAnimationDuration = 1.5f, WaveProjectileSpeed = 8, WaveProjectileAliveDistance = 20;
     static constexpr Straight Ball{.Body = "Stages/Projectiles/LightningBall2Radius1_0",
                                    .Radius = 2,
@@ -59,7 +59,7 @@ void ZeusCircleWaveFollowUpProjectileAction(BossSkill& skill) {
 
 // Every portal fires as the wind-up ends and then after random gaps of 0.1 to 0.5 s up to the end of its 5 s, each
 // bolt within 45 degrees of straight down; all of it is drawn as he begins, portal by portal, angle before gap.
-void ZeusCreateFireProjectilePortalsAction(BossSkill& skill) {
+void EraHard_Boss_ZeusCreateFireProjectilePortalsAction(BossSkill& skill) {
     static constexpr const char* PortalBodyPath =
         "Stages/Characters/SkeletalSkeletons/Viking/Viking_BossFreya/Viking_BossFreya_eff";
     static constexpr int PortalAmount = 7;
@@ -129,7 +129,7 @@ void LightningStar(Stage& stage, const RememberedBoss& boss, Vec2 centre) {
 }
 
 // Thrown from his centre at the hero's feet; the stars come at 0, 2, ... 16 s while the ball lives.
-void ZeusFollowUpAttackReflectionObjectAction(BossSkill& skill) {
+void EraHard_Boss_ZeusFollowUpAttackReflectionObjectAction(BossSkill& skill) {
     static constexpr float ReflectionObjectLifeTime = 17;
     const float hit = skill.Play("attack01").Hit();
     skill.After(hit, [](Cast& cast) {
@@ -151,15 +151,17 @@ void ZeusFollowUpAttackReflectionObjectAction(BossSkill& skill) {
 
 }  // namespace
 
-extern const BossRow HardZeusBoss{
-    .Name = "EraHard_Boss_Zeus",
-    .AIType = MonsterAIType::EraHard_Boss_ZeusAI,
-    .Family = BossFamily::StaticList,
-    .CoolTime = 0.4f,
-    .Skills = {{"FollowUpAttackReflectionObject", ZeusFollowUpAttackReflectionObjectAction},
-               {"CircleWaveFollowUpProjectile", ZeusCircleWaveFollowUpProjectileAction},
-               {"CreateFireProjectilePortals", ZeusCreateFireProjectilePortalsAction},
-               {"CircleLightning", ZeusCircleLightningAction}},
-    .Mover = BossMover::Stand};
+extern const BossRow HardZeusBoss{.Name = "EraHard_Boss_Zeus",
+                                  .AIType = MonsterAIType::EraHard_Boss_ZeusAI,
+                                  .Family = BossFamily::StaticList,
+                                  .CoolTime = 0.4f,
+                                  .Skills = {{"EraHard_Boss_ZeusFollowUpAttackReflectionObjectAction",
+                                              EraHard_Boss_ZeusFollowUpAttackReflectionObjectAction},
+                                             {"EraHard_Boss_ZeusCircleWaveFollowUpProjectileAction",
+                                              EraHard_Boss_ZeusCircleWaveFollowUpProjectileAction},
+                                             {"EraHard_Boss_ZeusCreateFireProjectilePortalsAction",
+                                              EraHard_Boss_ZeusCreateFireProjectilePortalsAction},
+                                             {"ZeusCircleLightningAction", ZeusCircleLightningAction}},
+                                  .Mover = BossMover::Stand};
 
 }  // namespace Vexel

@@ -170,7 +170,7 @@ TEST_F(EgyptBossesTest, TheSideFiringRunsTurnToTheHeroAsTheyStartToMove) {
         {MonsterAIType::EgyptAnubisMaskHardAI, "Dash", "attack_ready"},
         {MonsterAIType::EgyptRaAI, "ProjectileDash", "DashBegin"},
         {MonsterAIType::Dungeon_Boss_RaAI, "DoRaProjectileDashAction", "DashBegin"},
-        {MonsterAIType::EraHard_Boss_RaAI, "ProjectileDash", "DashBegin"},
+        {MonsterAIType::EraHard_Boss_RaAI, "BossRaProjectileDashAction", "DashBegin"},
     };
     Hero->SetImmuneToHit();
     for (const auto& run : runs) {

@@ -28,21 +28,26 @@ TEST_F(HardAfterDeathTest, RidersGoOnOnceTheirBossIsGone) {
     const auto sand = SpotsOf<SkeletalBodyAreaEffectObject>();
     const std::vector<RiderCase> cases{
         // The hammer rings every second of its 14, Zeus's ball lays a star every 2 s of its 17.
-        {MonsterAIType::EraHard_Boss_ThunderWarriorAI, "FollowUpAttackObject", projectiles, 0.5f, 1.1f},
-        {MonsterAIType::EraHard_Boss_ZeusAI, "FollowUpAttackReflectionObject", strikes, 0.5f, 2.1f},
+        {MonsterAIType::EraHard_Boss_ThunderWarriorAI, "EraHard_Boss_ThunderWarriorFollowUpAttackObjectAction",
+         projectiles, 0.5f, 1.1f},
+        {MonsterAIType::EraHard_Boss_ZeusAI, "EraHard_Boss_ZeusFollowUpAttackReflectionObjectAction", strikes, 0.5f,
+         2.1f},
         // The poison machine's balls lay a puddle every 0.5 s of their 15.
         {MonsterAIType::EarthGuardian_Boss_PoisonMachineHardAI, "PoisonMachineHardReflectionFollowUpAttackObjectAction",
          puddles, 0.5f, 0.6f},
         // Zeus's weaving balls strike every 0.1 s of the 20 / 8 s they could fly.
-        {MonsterAIType::EraHard_Boss_ZeusAI, "CircleWaveFollowUpProjectile", strikes, 0.6f, 0.2f},
+        {MonsterAIType::EraHard_Boss_ZeusAI, "EraHard_Boss_ZeusCircleWaveFollowUpProjectileAction", strikes, 0.6f,
+         0.2f},
         // Each of the balls lays a puddle every 0.1 s of the 40 / 12 s it could fly.
-        {MonsterAIType::EraHard_Boss_ThreeLeapsBugAI, "CircleWaveFollowUpProjectile", puddles, 0.5f, 0.2f},
-        {MonsterAIType::EraHard_Boss_SnakeDruid2AI, "CircleWaveFollowUpProjectile", puddles, 1.2f, 0.2f},
+        {MonsterAIType::EraHard_Boss_ThreeLeapsBugAI, "EraHard_Boss_ThreeLeapsBugCircleWaveFollowUpProjectileAction",
+         puddles, 0.5f, 0.2f},
+        {MonsterAIType::EraHard_Boss_SnakeDruid2AI, "EraHard_Boss_SnakeDruid2CircleWaveFollowUpProjectileAction",
+         puddles, 1.2f, 0.2f},
         // Odin's spears call a strike every 0.2 s for 3 s.
         {MonsterAIType::EraHard_Boss_OdinAI, "EraHard_Boss_OdinSectorFollowupProjectileAction", strikes, 1.5f, 0.3f},
         // Ares's stones lay sand every 0.1 s of the 60 / 12 s they could roll, the sphinx's every 0.4 s.
         {MonsterAIType::EraHard_Boss_AresAI, "EraHard_Boss_AresLandingAttackAction", sand, 2.2f, 0.2f},
-        {MonsterAIType::EraHard_Boss_SphinxAI, "SectorFollwUpProjectile", sand, 1.5f, 0.5f},
+        {MonsterAIType::EraHard_Boss_SphinxAI, "EraHard_Boss_SphinxSectorFollwUpProjectileAction", sand, 1.5f, 0.5f},
         // Balephanat's ball lays poison every 0.1 s as it flies.
         {MonsterAIType::Spaceship_Boss_SpaceBalephantHardAI, "Spaceship_Boss_BalephanatHardFollowUpProjectileAction",
          puddles, 2.4f, 0.2f},
@@ -70,7 +75,8 @@ TEST_F(HardAfterDeathTest, WhatEndsOnceTheBossIsGoneStillBursts) {
         float Within;
     } cases[] = {
         // The sphinx's stones fly 60 units, 5 s, and burst into pebbles.
-        {MonsterAIType::EraHard_Boss_SphinxAI, "SectorFollwUpProjectile", projectiles, pebbles, 5},
+        {MonsterAIType::EraHard_Boss_SphinxAI, "EraHard_Boss_SphinxSectorFollwUpProjectileAction", projectiles, pebbles,
+         5},
         // The Anubis masks' stones break into spirals after 8 and 20 units.
         {MonsterAIType::EraHard_Boss_AnubisMaskAI, "EraHard_Boss_AnubisMaskSplitSpinMoveObjectAction", projectiles,
          spirals, 2},
@@ -106,7 +112,7 @@ TEST_F(HardAfterDeathTest, PuddlesLaidOnceTheBossIsGoneAreStillABosss) {
     const auto puddles = [this] { return AreaEffectsOf<PoisonousAreaEffectObject>().size(); };
     Hero->GetNode().SetPosition({10, -10});
     Monster& bug = Spawn(MonsterAIType::EraHard_Boss_ThreeLeapsBugAI);
-    Start(bug, "CircleWaveFollowUpProjectile");
+    Start(bug, "EraHard_Boss_ThreeLeapsBugCircleWaveFollowUpProjectileAction");
     Seconds(0.5f);
     KillAndTakeAway(bug);
     Seconds(2.5f);  // past the 40 / 12 s the balls could fly

@@ -65,7 +65,7 @@ TEST(HardThor, TheBoomerangEndsWithTheCatchAndLeavesAStunnedThorAlone) {
         BossRowArena arena;
         arena.Hero->GetNode().SetPosition({0, -4});
         Monster& thor = arena.Spawn(MonsterAIType::EraHard_Boss_ThorAI);
-        arena.Start(thor, "MjolnirBoomerang");
+        arena.Start(thor, "EraHard_Boss_ThorMjolnirBoomerangAction");
         // Thrown at 1.3 s; a loop of diameter 14 at 22 takes 14π / 22 ≈ 2 s.
         arena.Seconds(1.4f);
         ASSERT_EQ(arena.TheStage->AliveAreaEffectCount(), 1);
@@ -90,7 +90,7 @@ TEST(HardThor, EveryStrikeOfHisLightningWavesSendsOutItsRing) {
     BossRowArena arena;
     arena.Hero->SetImmuneToHit();
     Monster& thor = arena.Spawn(MonsterAIType::EraHard_Boss_ThorAI);
-    arena.Start(thor, "SectorLightningAttack");
+    arena.Start(thor, "EraHard_Boss_ThorSectorLightningAttackAction");
     arena.Seconds(1.34f);
     arena.Hero->GetNode().SetPosition({40, 40});  // out of the sparks' way once the waves are aimed
     arena.Seconds(1.8f);
@@ -117,7 +117,7 @@ TEST(HardSnakeDruid, HisPoolsComeTwoRealSecondsAfterTheMarksEvenWithTheGameStopp
     BossRowArena arena;
     arena.Hero->SetImmuneToHit();
     Monster& druid = arena.Spawn(MonsterAIType::EraHard_Boss_SnakeDruidAI);
-    arena.Start(druid, "MultipleRandomAreaEffect");
+    arena.Start(druid, "EraHardBoss_SnakeDruidMultipleRandomAreaEffectAction");
     arena.Seconds(2.32f);  // the marks at the end clip's hit, 2.3 s in
     ASSERT_TRUE(arena.AreaEffectsOf<PoisonousAreaEffectObject>().empty());
     ASSERT_EQ(arena.TheStage->UnscaledDelays().PendingCount(), 1);
@@ -309,8 +309,10 @@ TEST(HardRings, TheWindUpAndItsCircleComeInTheSkillsFirstFrame) {
          true},
         {MonsterAIType::EraHard_Boss_WuyanAI, "EraHard_Boss_WuyanReflectionAreaEffectObjectAction",
          "attack_slash_ready", 0, true},
-        {MonsterAIType::EraHard_Boss_RongbaoAI, "AreaEffectProjectile", "PeriodicExecutionBegin", 0, true},
-        {MonsterAIType::EraHard_Boss_Rongbao2AI, "AreaEffectProjectile", "PeriodicExecutionBegin", 0, true},
+        {MonsterAIType::EraHard_Boss_RongbaoAI, "EraHard_Boss_RongbaoAreaEffectProjectileAction",
+         "PeriodicExecutionBegin", 0, true},
+        {MonsterAIType::EraHard_Boss_Rongbao2AI, "EraHard_Boss_RongbaoAreaEffectProjectileAction",
+         "PeriodicExecutionBegin", 0, true},
     };
     for (const OpeningClip& ring : rings)
         ExpectTheFirstClipInTheSkillsFirstFrame(ring);
@@ -334,11 +336,11 @@ TEST(HardDashes, AWindUpThatOpensTheSkillComesInItsFirstFrame) {
         {MonsterAIType::EraHard_Boss_AchillesAI, "EraHard_Boss_AchillesMultiDashAction"},
         {MonsterAIType::EraHard_Boss_AchillesAI, "EraHard_Boss_AchillesEnragedMultiDashAction"},
         {MonsterAIType::EraHard_Boss_LeaderAI, "EraHard_Boss_LeaderDashSideSplitProjectileAction"},
-        {MonsterAIType::EraHard_Boss_MammothChiefAI, "DashSectorFireProjectile"},
-        {MonsterAIType::EraHard_Boss_TriceratopsAI, "DoubleDashFireHomingProjectile"},
-        {MonsterAIType::EraHard_Boss_ThunderWarriorAI, "DashAndFireDualLightning"},
+        {MonsterAIType::EraHard_Boss_MammothChiefAI, "EraHard_Boss_MammothChiefDashSectorFireProjectileAction"},
+        {MonsterAIType::EraHard_Boss_TriceratopsAI, "EraHard_Boss_TriceratopsDoubleDashFireHomingProjectileAction"},
+        {MonsterAIType::EraHard_Boss_ThunderWarriorAI, "EraHard_Boss_ThunderWarriorDashAndFireDualLightningAction"},
         {MonsterAIType::EraHard_Boss_HeiyunAI, "EraHard_Boss_HeiyunDashAreaEffectAction"},
-        {MonsterAIType::EraHard_Boss_TrickWarriorAI, "DashAreaEffect"},
+        {MonsterAIType::EraHard_Boss_TrickWarriorAI, "EraHard_Boss_TrickWarriorDashAreaEffectAction"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Skill);
@@ -435,7 +437,7 @@ TEST(HardSnakeDruid, HisPoolsComeThoughHeFallsBeforeThem) {
     });
     auto& blinks = arena.TheStage->Extension<AreaIndicatorManager>();
     const int before = blinks.AliveCount();
-    arena.Start(druid, "MultipleRandomAreaEffect");
+    arena.Start(druid, "EraHardBoss_SnakeDruidMultipleRandomAreaEffectAction");
     while (blinks.AliveCount() < before + 20)
         arena.Frames(1);
     arena.KillAndTakeAway(druid);
@@ -568,7 +570,7 @@ TEST(HardFirstFrames, TheirStepsWaitForTheSkillsFirstFrame) {
          }},
         {MonsterAIType::EraHard_Boss_TrojanHorseAI, "EraHard_Boss_TrojanHorseSummonAction",
          [](BossRowArena& arena, Monster&) { return static_cast<float>(arena.LaidCircles()); }},
-        {MonsterAIType::EraHard_Boss_SnakeDruidAI, "MultipleRandomAreaEffect", dice},
+        {MonsterAIType::EraHard_Boss_SnakeDruidAI, "EraHardBoss_SnakeDruidMultipleRandomAreaEffectAction", dice},
         {MonsterAIType::EraHard_Boss_HeiyunAI, "EraHard_Boss_HeiyunFirePillarAction",
          [](BossRowArena& arena, Monster&) {
              return static_cast<float>(arena.Laid({IndicatorType::SquareAttackRange}));
