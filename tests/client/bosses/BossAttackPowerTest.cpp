@@ -61,6 +61,10 @@ TEST_F(BossAttackPowerTest, ShotsHurtByTheAttackPowerAsTheyAreMadeUnlessTheSkill
              const Vec2 heroCentre = arena.Hero->CenterPos() - arena.Hero->Pos();
              arena.Hero->GetNode().SetPosition(boss.CenterPos() + Vec2{-8, 0} - heroCentre);
          }},
+        // The hard thunder warrior's hammer, thrown at the hero, hurts by his power at the throw; the Viking one's
+        // is fixed as the skill begins.
+        {MonsterAIType::EraHard_Boss_ThunderWarriorAI, "EraHard_Boss_ThunderWarriorLightningHammerAction", nullptr},
+        {MonsterAIType::VikingThunderWarriorAI, "ThrowLightningHammer", nullptr, true},
         {MonsterAIType::TroyZeusAI, "RandomLightningSkill",
          [](BossAttackPowerTest& arena, Monster&) { OnTheNextMark(arena); }, true},
     };

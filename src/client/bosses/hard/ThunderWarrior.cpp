@@ -87,9 +87,10 @@ void LightningSpokes(const Cast& cast, Vec2 centre) {
                           .Delay = Delay * static_cast<float>(j)});
 }
 
-// Halfway through the hammer's flight, all but at its far point, the spokes spread from where it is.
+// The hammer hurts by his special attack power as he throws it. Halfway through its flight, all but at its far
+// point, the spokes spread from where it is.
 void EraHard_Boss_ThunderWarriorLightningHammerAction(BossSkill& skill) {
-    const ThrownHammer thrown = ThrowLightningHammer(skill, {.AfterTheHit = true});
+    const ThrownHammer thrown = ThrowLightningHammer(skill, {.AfterTheHit = true, .PowerAtTheThrow = true});
     skill.After(thrown.ThrownAt + thrown.Flight / 2, [hammer = thrown.Hammer](Cast& cast) {
         if (const Engine::Node* flying = hammer->Get())
             LightningSpokes(cast, flying->Position());

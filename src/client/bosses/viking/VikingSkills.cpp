@@ -77,8 +77,9 @@ ThrownHammer ThrowLightningHammer(BossSkill& skill, const HammerThrow& how) {
     const ThrownHammer thrown{.ThrownAt = hit,
                               .Flight = attack.End - hit + AttackDuration,
                               .Hammer = std::make_shared<Handle<Engine::Node>>()};
-    const float damage = skill.Owner().RangeAttackPower();
-    const auto toss = [thrown, damage](Cast& cast) {
+    const float began = skill.Owner().RangeAttackPower();
+    const auto toss = [thrown, began, atTheThrow = how.PowerAtTheThrow](Cast& cast) {
+        const float damage = atTheThrow ? cast.SpecialAttack() : began;
         const Vec2 start = cast.Center();
         auto& hammer = CreateVikingThunderHammerAreaEffectObject(
             cast.GetStage(), {.Owner = &cast.Owner(),

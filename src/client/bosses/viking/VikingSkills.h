@@ -111,6 +111,8 @@ void ThunderWarriorDashProjectileAttackAction(BossSkill& skill);
 struct HammerThrow {
     // The throw strictly after the hit, rather than at it.
     bool AfterTheHit = false;
+    // The hammer and its strikes hurt by the power he has as he throws, rather than by what he had as he began.
+    bool PowerAtTheThrow = false;
 };
 struct ThrownHammer {
     float ThrownAt = 0;
