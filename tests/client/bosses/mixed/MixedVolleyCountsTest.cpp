@@ -111,5 +111,111 @@ TEST_F(MixedVolleyCountsTest, EachSkillLoosesItsVolleysWholeAndOnce) {
     }
 }
 
+// The second series of the mixed era, counted from its skills the same way. The ranges are volleys that come or not
+// as the boss's clips fall: a last periodic volley on the span's end, or rings a body throws while the skill still
+// runs.
+TEST_F(MixedVolleyCountsTest, EachSecondSeriesSkillLoosesItsVolleysWholeAndOnce) {
+    const struct {
+        MonsterAIType Type;
+        const char* Skill;
+        std::size_t Projectiles = 0;
+        std::size_t AreaEffects = 0;
+        std::size_t MoreProjectiles = 0;
+        std::size_t MoreAreaEffects = 0;
+    } cases[] = {
+        // Rings of 6 and 4 orbs and a fan of 5.
+        {MonsterAIType::EraMix_Boss_WitchQueenAI, "EraMix_Boss_WitchQueenReflectionCircleSplitObjectAction", 0, 6},
+        {MonsterAIType::EraMix_Boss_WitchQueenAI, "EraMix_Boss_WitchQueenReflectionCrossSplitObjectAction", 0, 4},
+        {MonsterAIType::EraMix_Boss_WitchQueenAI, "EraMix_Boss_WitchQueenReflectionSectorSplitObjectAction", 0, 5},
+        // Eight fans of three discs.
+        {MonsterAIType::EraMix_Boss_WeightliftingGiantHardAI,
+         "EraMix_Boss_WeightliftingGiantHardSectorProjectileAction", 8 * 3, 0},
+        // 30 bullets at the end of the warnings; five wheels, four of which burst into 8 wrenches 1.5 s on while the
+        // close still runs (the fifth comes at the hit of the close's time).
+        {MonsterAIType::EraMix_Boss_WatchManAI, "EraMix_Boss_WatchManConcentratedProjectileAction", 30, 0},
+        {MonsterAIType::EraMix_Boss_WatchManAI, "EraMix_Boss_WatchManReflectionSpinMoveObjectAction", 0, 5 + 4 * 8},
+        // Two hexagons of 6 sides of 4; three rings of 8 rocks; 10 rocks; stones to both sides at 0, 0.5, 1 and
+        // 1.5 s of the charge, any of which may burst into 6 thorns at the arena's edge before the skill ends.
+        {MonsterAIType::EraMix_Boss_VikingLeaderAI, "EraMix_Boss_VikingLeaderHexagonProjectileAction", 2 * 6 * 4, 0},
+        {MonsterAIType::EraMix_Boss_VikingLeaderAI, "EraMix_Boss_VikingLeaderOutsideInAreaEffectAction", 0, 3 * 8},
+        {MonsterAIType::EraMix_Boss_VikingLeaderAI, "EraMix_Boss_VikingLeaderRandomMultiAreaEffectAction", 0, 10},
+        {MonsterAIType::EraMix_Boss_VikingLeaderAI, "EraMix_Boss_VikingLeaderDashSideSplitProjectileAction", 0, 4 * 2,
+         4 * 2 * 6},
+        // A ring of 8 homing stones; three rings of 8 tentacles.
+        {MonsterAIType::EraMix_Boss_QollanAI, "EraMix_Boss_QollanCircleHomingObjectAction", 0, 8},
+        {MonsterAIType::EraMix_Boss_QollanAI, "EraMix_Boss_QollanOutsideInCircleAreaEffectAction", 0, 3 * 8},
+        // Over an arena 44 wide, 11 columns of 5 strikes.
+        {MonsterAIType::EraMix_Boss_ThorAI, "EraMixThorWideSequenceAreaEffectAction", 0, 11 * 5},
+        // 10 and 15 strikes, each ringing 6 bolts as it falls when that is still within the skill; a half-disc's 7
+        // homing bolts; 6 balls.
+        {MonsterAIType::EraMix_Boss_ThorAI, "EraMixThorMultiAreaEffectAction", 0, 10, 10 * 6},
+        {MonsterAIType::EraMix_Boss_ThorHardAI, "EraMix_Boss_ThorHardMultiAreaEffectAction", 0, 15, 15 * 6},
+        {MonsterAIType::EraMix_Boss_ThorHardAI, "EraMix_Boss_ThorHardSectorHomingObjectAreaEffectAction", 0, 7},
+        {MonsterAIType::EraMix_Boss_ThorHardAI, "EraMix_Boss_ThorHardSpinBladeAction", 0, 6},
+        // Strike pairs at 0, 0.25, 0.5, 0.75 and 1 s of the charge; 6 squares of 4; 4 balls that ring out 6 bolts at
+        // once and every 2 s after.
+        {MonsterAIType::EraMix_Boss_LumericHardAI, "EraMix_Boss_LumericHardDashAndFireDualLightningAction", 0, 5 * 2},
+        {MonsterAIType::EraMix_Boss_LumericHardAI, "EraMix_Boss_LumericHardFollowingQuadrantLightningAction", 0, 6 * 4},
+        {MonsterAIType::EraMix_Boss_LumericHardAI, "EraMix_Boss_LumericHardSpinAreaEffectAction", 4 * 6, 4, 9 * 4 * 6},
+        // The same pairs; 4 balls that ring out 6 bolts at once and every 1.5 s after; squares of 4 every 0.25 s
+        // from the loop's hit to 1.5 s after it, the last only when the hit comes before the close's length.
+        {MonsterAIType::EraMix_Boss_LumericAI, "EraMix_Boss_LumericDashSideAreaEffectAction", 0, 5 * 2},
+        {MonsterAIType::EraMix_Boss_LumericAI, "EraMix_Boss_LumericSpinMoveCreateCircleProjectileObjectAction", 4 * 6,
+         4, 13 * 4 * 6},
+        {MonsterAIType::EraMix_Boss_LumericAI, "EraMix_Boss_LumericTargetAreaEffectAction", 0, 6 * 4, 0, 4},
+        // One bullet; four lanes of 3 bolts.
+        {MonsterAIType::EraMix_Boss_ShootingChampionAI, "EraMix_Boss_ShootingChampionAimedProjectileAction", 1, 0},
+        {MonsterAIType::EraMix_Boss_ShootingChampionAI, "EraMix_Boss_ShootingChampionVerticalGridProjectileAction",
+         4 * 3, 0},
+        // Two fans of 7.
+        {MonsterAIType::EraMix_Boss_QuillanHardAI, "EraMix_Boss_QuillanHardDashSectorProjectileAction", 2 * 7, 0},
+        // Three waves of 17 arrows; one ball.
+        {MonsterAIType::EraMix_Boss_RuvovuruAI, "EraMix_Boss_RuvovuruMultiRectProjectileAction", 3 * 17, 0},
+        {MonsterAIType::EraMix_Boss_RuvovuruAI, "EraMix_Boss_RuvovuruSplitReflectionObjectAction", 0, 1},
+        // The fireball and its rings of 10 at once and a second on.
+        {MonsterAIType::EraMix_Boss_RuvovuruAI, "EraMix_Boss_RuvovuruReflectionObjectMultiSplitAction", 2 * 10, 1},
+        // A slash every 0.02 s over 2 s; rings of 8 every 0.85 s over 3.4 s.
+        {MonsterAIType::EraMix_Boss_KadirunHardAI, "EraMix_Boss_KadirunHardSectorRandomProjectileAction", 100, 0, 1},
+        {MonsterAIType::EraMix_Boss_KadirunHardAI, "EraMix_Boss_KadirunHardSpinMoveObjectAction", 0, 4 * 8, 0, 8},
+        // Waves of 1, 2, 3, 4 (and 5) strikes, each ringing 6 bolts as it falls within the skill.
+        {MonsterAIType::EraMix_Boss_EdmarrHardAI, "EraMix_Boss_EdmarrHardSectorLightningAction", 0, 1 + 2 + 3 + 4,
+         15 * 6, 5},
+        // Three fans of 3 slashes (and a fourth); a fan of 5 fireballs.
+        {MonsterAIType::EraMix_Boss_WayrakAI, "EraMix_Boss_WayrakMultipleSectorReflectionObjectAction", 0, 3 * 3, 0, 3},
+        {MonsterAIType::EraMix_Boss_WayrakAI, "EraMix_Boss_WayrakSectorReflectionSplitObjectAction", 0, 5},
+        // Two fans of 3 fireballs, of which those of the first that reach the hero before the skill ends burst into 8;
+        // 8 stones, whose thorns come only as they land 7 s on.
+        {MonsterAIType::EraMix_Boss_GekkouHardAI, "EraMix_Boss_GekkouHardSectorReflectionSplitObjectAction", 0, 2 * 3,
+         3 * 8},
+        {MonsterAIType::EraMix_Boss_GekkouHardAI, "EraMix_Boss_GekkouHardRandomDropStoneAction", 0, 8},
+        // A slash every 0.1 s over a second, both ends included.
+        {MonsterAIType::EraMix_Boss_GekkouHardAI, "EraMix_Boss_GekkouHardDirectedMultipleProjectileAction", 11, 0},
+        // Rings of 16 every 0.4 s over 1.6 s; the ball and its first burst of 6 rays of 6 strikes.
+        {MonsterAIType::EraMix_Boss_VoltmarAI, "EraMix_Boss_VoltmarCircleProjectileAction", 4 * 16, 0, 16},
+        {MonsterAIType::EraMix_Boss_VoltmarAI, "EraMix_Boss_VoltmarFollowUpAttackReflectionObjectAction", 0, 1 + 6 * 6},
+        // Twenty rings of 30.
+        {MonsterAIType::EraMix_Boss_QuillanHard2AI, "EraMix_Boss_QuillanHard2MassiveCircleProjectileAction", 20 * 30,
+         0},
+        // Three waves over four of five lanes 8 wide, each a column of 6 strikes up the 44 of the arena's height.
+        {MonsterAIType::EraMix_Boss_QuillanHard2AI, "EraMix_Boss_QuillanHard2VerticalGridAreaEffectAction", 0,
+         3 * 4 * 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        Monster& boss = Spawn(c.Type);
+        Hero->GetNode().SetPosition({12, -12});
+        Start(boss, c.Skill);
+        const Came came = CountUntilIdle(boss);
+        EXPECT_TRUE(boss.Action().IsIdle());
+        EXPECT_GE(came.Projectiles, c.Projectiles);
+        EXPECT_LE(came.Projectiles, c.Projectiles + c.MoreProjectiles);
+        EXPECT_GE(came.AreaEffects, c.AreaEffects);
+        EXPECT_LE(came.AreaEffects, c.AreaEffects + c.MoreAreaEffects);
+        boss.ForceKillSelf(*TheStage);
+        // The bouncing balls that outlive their boss ring out bolts for 20 s.
+        Seconds(30);
+    }
+}
+
 }  // namespace
 }  // namespace Vexel
