@@ -40,18 +40,39 @@ protected:
         }
         return came;
     }
-};
 
-// Counts worked out from each skill's volleys: fans, rings and drops times their members, one body each.
-TEST_F(MixedVolleyCountsTest, EachSkillLoosesItsVolleysWholeAndOnce) {
-    const struct {
+    // The ranges are volleys that come or not as the boss's clips fall: a last periodic volley on the span's end, or
+    // what a body looses while the skill still runs.
+    struct Case {
         MonsterAIType Type;
         const char* Skill;
         std::size_t Projectiles = 0;
         std::size_t AreaEffects = 0;
-        // Periodic volleys whose last one falls on the span's end come once more when the sum lands on it.
         std::size_t MoreProjectiles = 0;
-    } cases[] = {
+        std::size_t MoreAreaEffects = 0;
+    };
+
+    void ExpectVolleys(const Case& c) {
+        SCOPED_TRACE(c.Skill);
+        Monster& boss = Spawn(c.Type);
+        Hero->GetNode().SetPosition({12, -12});
+        Start(boss, c.Skill);
+        const Came came = CountUntilIdle(boss);
+        EXPECT_TRUE(boss.Action().IsIdle());
+        EXPECT_GE(came.Projectiles, c.Projectiles);
+        EXPECT_LE(came.Projectiles, c.Projectiles + c.MoreProjectiles);
+        EXPECT_GE(came.AreaEffects, c.AreaEffects);
+        EXPECT_LE(came.AreaEffects, c.AreaEffects + c.MoreAreaEffects);
+        boss.ForceKillSelf(*TheStage);
+        // The bouncing balls that outlive their boss ring out bolts for 20 s.
+        Seconds(30);
+    }
+};
+
+// Counts worked out from each skill's volleys: fans, rings and drops times their members, one body each.
+TEST_F(MixedVolleyCountsTest, EachSkillLoosesItsVolleysWholeAndOnce) {
+    // Periodic volleys whose last one falls on the span's end come once more when the sum lands on it.
+    const Case cases[] = {
         // 2 fans of 5 fireballs; 8 fans of 7 slashes 0.05 s apart; 50 or 51 slashes over a second; 10 tentacles.
         {MonsterAIType::EraMix_BossGekkouAI, "EraMix_BossGekkouSectorReflectionSplitObjectAction", 0, 10},
         {MonsterAIType::EraMix_BossGekkouAI, "EraMix_BossGekkouSectorProjectileAction", 8 * 7, 0},
@@ -96,33 +117,13 @@ TEST_F(MixedVolleyCountsTest, EachSkillLoosesItsVolleysWholeAndOnce) {
         {MonsterAIType::EraMix_CrusadesCaptainAI, "EraMixCrusadesCaptainSectorReflectionObjectAction", 0, 6},
         {MonsterAIType::EraMix_Boss_LokiAI, "EraMixLokiReflectionHomingSplitObjectAction", 0, 4},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Skill);
-        Monster& boss = Spawn(c.Type);
-        Hero->GetNode().SetPosition({12, -12});
-        Start(boss, c.Skill);
-        const Came came = CountUntilIdle(boss);
-        EXPECT_TRUE(boss.Action().IsIdle());
-        EXPECT_GE(came.Projectiles, c.Projectiles);
-        EXPECT_LE(came.Projectiles, c.Projectiles + c.MoreProjectiles);
-        EXPECT_EQ(came.AreaEffects, c.AreaEffects);
-        boss.ForceKillSelf(*TheStage);
-        Seconds(20);
-    }
+    for (const Case& c : cases)
+        ExpectVolleys(c);
 }
 
-// The second series of the mixed era, counted from its skills the same way. The ranges are volleys that come or not
-// as the boss's clips fall: a last periodic volley on the span's end, or rings a body throws while the skill still
-// runs.
+// The second series of the mixed era, counted from its skills the same way.
 TEST_F(MixedVolleyCountsTest, EachSecondSeriesSkillLoosesItsVolleysWholeAndOnce) {
-    const struct {
-        MonsterAIType Type;
-        const char* Skill;
-        std::size_t Projectiles = 0;
-        std::size_t AreaEffects = 0;
-        std::size_t MoreProjectiles = 0;
-        std::size_t MoreAreaEffects = 0;
-    } cases[] = {
+    const Case cases[] = {
         // Rings of 6 and 4 orbs and a fan of 5.
         {MonsterAIType::EraMix_Boss_WitchQueenAI, "EraMix_Boss_WitchQueenReflectionCircleSplitObjectAction", 0, 6},
         {MonsterAIType::EraMix_Boss_WitchQueenAI, "EraMix_Boss_WitchQueenReflectionCrossSplitObjectAction", 0, 4},
@@ -200,21 +201,8 @@ TEST_F(MixedVolleyCountsTest, EachSecondSeriesSkillLoosesItsVolleysWholeAndOnce)
         {MonsterAIType::EraMix_Boss_QuillanHard2AI, "EraMix_Boss_QuillanHard2VerticalGridAreaEffectAction", 0,
          3 * 4 * 6},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Skill);
-        Monster& boss = Spawn(c.Type);
-        Hero->GetNode().SetPosition({12, -12});
-        Start(boss, c.Skill);
-        const Came came = CountUntilIdle(boss);
-        EXPECT_TRUE(boss.Action().IsIdle());
-        EXPECT_GE(came.Projectiles, c.Projectiles);
-        EXPECT_LE(came.Projectiles, c.Projectiles + c.MoreProjectiles);
-        EXPECT_GE(came.AreaEffects, c.AreaEffects);
-        EXPECT_LE(came.AreaEffects, c.AreaEffects + c.MoreAreaEffects);
-        boss.ForceKillSelf(*TheStage);
-        // The bouncing balls that outlive their boss ring out bolts for 20 s.
-        Seconds(30);
-    }
+    for (const Case& c : cases)
+        ExpectVolleys(c);
 }
 
 }  // namespace
