@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "client/bosses/BossArena.h"
+#include "client/foundation/EngineGlobal.h"
+#include "client/foundation/SpriteAnimations.h"
 #include "client/stage/area_effects/monster/MakerMemory.h"
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
 #include "client/stage/area_effects/monster/bodies/HomingBodies.h"
@@ -287,6 +289,27 @@ TEST_F(MixedAfterDeathTest, WuyansRollingStonesBringRocksDownAfterHeHasFallen) {
     Hero->GetNode().SetPosition(spot);
     Seconds(1.2f);
     hits.ExpectInNobodysNameKnownAs(wuyan, HitsTaken::Known::ByEvery);
+}
+
+// Raizen is gone as his three ninjas appear: they are only pictures, and each still throws its fan of four
+// at the hero half a second later, on his side.
+TEST_F(MixedAfterDeathTest, RaizensNinjasThrowOnceHeHasFallen) {
+    Hero->GetNode().SetPosition({10, -10});
+    Monster& raizen = Spawn(MonsterAIType::EraMix_BossRaizenAI);
+    const int before = EngineGlobal::SpriteAnimations().AliveCount();
+    Start(raizen, "EraMix_BossRaizenSectorProjectileAction");
+    while (EngineGlobal::SpriteAnimations().AliveCount() < before + 3)
+        Frames(1);
+    ASSERT_EQ(TheStage->AliveProjectileCount(), 0);
+    // His body would lie longer than the ninjas wait; here it is taken away at once.
+    const CharacterHandle handle(raizen);
+    raizen.ForceKillSelf(*TheStage);
+    raizen.WillBeRemovedFromStageAt = TheStage->Now();
+    Frames(1);
+    ASSERT_EQ(handle.Get(), nullptr);
+    ASSERT_EQ(TheStage->AliveProjectileCount(), 0);
+    Seconds(1);
+    EXPECT_EQ(TheStage->AliveProjectileCount(), 3 * 4);
 }
 
 // The battle golem falls and is gone as his first boomerang leaves: the boomerang flies on, and half its flight on six

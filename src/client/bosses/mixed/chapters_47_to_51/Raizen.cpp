@@ -89,8 +89,8 @@ void EraMix_BossRaizenSectorFollowUpAttackObjectAction(BossSkill& skill) {
 }
 
 // Three ninjas 5 out, 50 degrees apart about the aim; each throws at its own clip's hit, from 4.5 above where it
-// stands, at where the hero is then. The throws belong to the stage: they come after the skill if need be, never
-// after the stage has ended, and not once the boss has left the stage.
+// stands, at where the hero is then. The ninjas are only pictures: their throws come after the skill and after
+// Raizen has fallen, with the attack he last had, but never after the stage has ended.
 void EraMix_BossRaizenSectorProjectileAction(BossSkill& skill) {
     static constexpr int SectorSummonAmount = 3;
     static constexpr float SummonSectorAngle = 150, SummonDistance = 5, PROJECTILE_DAMAGE_COEFFICIENT = 1;
@@ -109,16 +109,11 @@ void EraMix_BossRaizenSectorProjectileAction(BossSkill& skill) {
                                          {.Count = SectorSummonAmount, .Sector = SummonSectorAngle})) {
             const Vec2 spot = centre + way * SummonDistance;
             Stage& stage = cast.GetStage();
-            auto toss =
-                WhileAlive(stage, [&stage, owner = CharacterHandle(cast.Owner()), target = cast.TargetHandle(), spot] {
-                    auto* boss = dynamic_cast<Monster*>(owner.Get());
-                    if (!boss)
-                        return;
-                    const Cast now(stage, *boss, target, stage.Now(), 0);
-                    const Vec2 from = spot + Vec2{0, 4.5f};
-                    for (const Vec2 direction : CentredFan((now.TargetPos() - from).Normalized(), Fan))
-                        Fire(now, Shuriken, from, direction, now.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-                });
+            auto toss = WhileAlive(stage, [&stage, boss = RememberedBoss(cast), spot] {
+                const Vec2 from = spot + Vec2{0, 4.5f};
+                for (const Vec2 direction : CentredFan((boss.TargetPos() - from).Normalized(), Fan))
+                    Fire(stage, boss, Shuriken, from, direction, boss.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+            });
             EngineGlobal::SpriteAnimations().CreateAndPlaySpriteAnimation(
                 "Stages/AreaEffects/SengokuNinjaAttack/SengokuNinjaAttack",
                 {.Position = spot, .FlipX = way.X > 0, .OnHit = std::move(toss)});
