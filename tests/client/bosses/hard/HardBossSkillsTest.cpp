@@ -1,8 +1,9 @@
 // Hard-era skills shot by shot: Thor's hammer that he must catch to end his skill, his sweep's free bands, the
 // lightning waves whose rings of sparks must all come before his clip ends, the lava boss's last ring on his skill's
 // very end, the snake druid's pools on the real clock and after his fall, the horse's soldiers and rocks, Fengsha's
-// charges that have no way yet, where the axe leader's axes leave, the aims of Odin's spears and Minglu's rays, and the
-// steps that wait for a skill's first frame.
+// charges that have no way yet, where the axe leader's axes leave, the aims of Odin's spears and Minglu's rays, the
+// steps that wait for a skill's first frame, and the lanes that the sphinx's and the thunder warrior's sweeps leave
+// free.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +16,9 @@
 
 #include "client/bosses/BossArena.h"
 #include "client/stage/area_effects/monster/MakerMemory.h"
+#include "client/stage/area_effects/monster/bodies/IceAndEgyptBodies.h"
 #include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
+#include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
 #include "client/stage/characters/CharacterEventHandlers.h"
@@ -586,6 +589,68 @@ TEST(HardFirstFrames, TheirStepsWaitForTheSkillsFirstFrame) {
         EXPECT_EQ(c.Measure(arena, boss), before);
         arena.Frames(1);
         EXPECT_NE(c.Measure(arena, boss), before);
+    }
+}
+
+// The lanes that each sweep strikes, by the frame its bodies came in: the sphinx's strips run down six of eight
+// lanes, one lane of each half left free, anew for each of his two sweeps; the thunder warrior's columns of strikes
+// run down nine of twelve lanes, a strike every 2 units from the top, any three lanes left free.
+struct Sweep {
+    std::set<int> Lanes;
+    std::size_t Bodies = 0;
+};
+template <class Body>
+std::vector<Sweep> LanesStruck(BossRowArena& arena, Monster& boss, int lanes) {
+    const Rect area = ArenaOf(*arena.TheStage);
+    const float laneWidth = area.Width / static_cast<float>(lanes);
+    std::vector<Sweep> sweeps;
+    std::set<const IStageAreaEffect*> seen;
+    while (!boss.Action().IsIdle()) {
+        arena.Frames(1);
+        Sweep sweep;
+        arena.TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+            if (!dynamic_cast<Body*>(&effect) || !seen.insert(&effect).second)
+                return true;
+            sweep.Lanes.insert(static_cast<int>(std::lround((effect.Position().X - area.XMin()) / laneWidth - 0.5f)));
+            ++sweep.Bodies;
+            return true;
+        });
+        if (sweep.Bodies > 0)
+            sweeps.push_back(std::move(sweep));
+    }
+    return sweeps;
+}
+
+TEST(HardLanes, EachSweepLeavesItsOwnLanesFree) {
+    BossRowArena arena;
+    arena.Hero->SetImmuneToHit();
+    Monster& sphinx = arena.Spawn(MonsterAIType::EraHard_Boss_SphinxAI);
+    for (int use = 0; use < 4; ++use) {
+        arena.Start(sphinx, "EraHard_Boss_SphinxTopDownVerticalProjectilesAction");
+        const std::vector<Sweep> sweeps = LanesStruck<EgyptSphinxVerticalAreaEffect>(arena, sphinx, 8);
+        ASSERT_EQ(sweeps.size(), 2u);
+        for (const Sweep& sweep : sweeps) {
+            const std::set<int>& struck = sweep.Lanes;
+            ASSERT_EQ(struck.size(), 6u);
+            EXPECT_EQ(sweep.Bodies, 6u);
+            EXPECT_GE(*struck.begin(), 0);
+            EXPECT_LE(*struck.rbegin(), 7);
+            const auto leftHalf = std::ranges::count_if(struck, [](int lane) { return lane < 4; });
+            EXPECT_EQ(leftHalf, 3) << "one lane of each half is free";
+        }
+        arena.Seconds(16);
+    }
+    Monster& warrior = arena.Spawn(MonsterAIType::EraHard_Boss_ThunderWarriorAI);
+    const Rect area = ArenaOf(*arena.TheStage);
+    for (int use = 0; use < 4; ++use) {
+        arena.Start(warrior, "EraHard_Boss_ThunderWarriorLightningObjectAction");
+        const std::vector<Sweep> sweeps = LanesStruck<ZeusLightningAreaEffectObject>(arena, warrior, 12);
+        ASSERT_EQ(sweeps.size(), 1u);
+        EXPECT_EQ(sweeps[0].Lanes.size(), 9u);
+        EXPECT_GE(*sweeps[0].Lanes.begin(), 0);
+        EXPECT_LE(*sweeps[0].Lanes.rbegin(), 11);
+        EXPECT_EQ(sweeps[0].Bodies, 9 * static_cast<std::size_t>(area.Height / 2));
+        arena.Seconds(5);
     }
 }
 
