@@ -18,11 +18,6 @@
 namespace Vexel {
 namespace {
 
-void StrikeWithoutWarning(Stage& stage, const RememberedBoss& boss, Vec2 at, float radius, float damage,
-                          float delay = 0) {
-    CallLightning(stage, boss, {.Radius = radius, .Delay = delay}, at, damage);
-}
-
 // The clip is played over 1.5 s but the skill lasts its own length; the ring leaves at the stretched hit, so a clip
 // whose own length is shorter than that hit ends the skill before the ring can leave.
 void EraHard_Boss_ZeusCircleWaveFollowUpProjectileAction(BossSkill& skill) {
@@ -49,9 +44,7 @@ void EraHard_Boss_ZeusCircleWaveFollowUpProjectileAction(BossSkill& skill) {
                 RideEveryRemembering(
                     cast, ball,
                     {.First = cast.Now, .Duration = WaveProjectileAliveDistance / WaveProjectileSpeed, .Period = 0.1f},
-                    [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
-                        StrikeWithoutWarning(stage, boss, at, 2, boss.SpecialAttack() * 0.5f);
-                    });
+                    LightningBehind({.Radius = 2}, 0.5f));
             }
         },
         LateStep::Dropped);
@@ -117,18 +110,8 @@ void EraHard_Boss_ZeusCreateFireProjectilePortalsAction(BossSkill& skill) {
     });
 }
 
-// Eight lines of ten strikes, 1.5 to 15 units out, a strike a quarter second further each step.
-void LightningStar(Stage& stage, const RememberedBoss& boss, Vec2 centre) {
-    static constexpr int CreateLightningAmount = 10;
-    static constexpr float AreaEffectRadius = 1.5f, LightningDelay = 0.25f;
-    for (const Vec2 direction : Ring({.Count = 8}))
-        for (int j = 0; j < CreateLightningAmount; ++j)
-            StrikeWithoutWarning(stage, boss,
-                                 centre + direction * (AreaEffectRadius + AreaEffectRadius * static_cast<float>(j)),
-                                 AreaEffectRadius, boss.SpecialAttack(), LightningDelay * static_cast<float>(j));
-}
-
-// Thrown from his centre at the hero's feet; the stars come at 0, 2, ... 16 s while the ball lives.
+// Thrown from his centre at the hero's feet; the stars of eight lines of ten strikes come at 0, 2, ... 16 s while the
+// ball lives.
 void EraHard_Boss_ZeusFollowUpAttackReflectionObjectAction(BossSkill& skill) {
     static constexpr float ReflectionObjectLifeTime = 17;
     const float hit = skill.Play("attack01").Hit();
@@ -145,7 +128,7 @@ void EraHard_Boss_ZeusFollowUpAttackReflectionObjectAction(BossSkill& skill) {
                                        .BodyImagePath = "Stages/Projectiles/LightningBall2Radius1_5"},
                               .HitChances = 999});
         RideEveryRemembering(cast, ball, {.First = cast.Now, .Duration = ReflectionObjectLifeTime, .Period = 2},
-                             [](Stage& stage, const RememberedBoss& boss, Vec2 at) { LightningStar(stage, boss, at); });
+                             CreatLightningCircleShape(8, 10));
     });
 }
 
