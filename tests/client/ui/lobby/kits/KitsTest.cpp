@@ -1,5 +1,8 @@
 // The disguise kit screens on their own: the slot and pool displayers, the status group's grades, the slot reset
 // group's refusals, the reroll counters and the talk screen's playbacks.
+#include <cmath>
+#include <set>
+
 #include "base/Clock.h"
 #include "client/foundation/Localize.h"
 #include "client/services/GameClient.h"
@@ -21,6 +24,7 @@
 #include "client/ui/lobby/kits/pieces_shop/RerollMoonCandyShopPopup.h"
 #include "client/ui/lobby/kits/talk/TalkScreen.h"
 #include "client/ui/lobby/kits/talk/TalkTab.h"
+#include "engine/text/RichText.h"
 #include "engine/ui/Slider.h"
 #include "network/api/Http.h"
 #include "shared/protocols/PiecesShopOperations.h"
@@ -75,6 +79,48 @@ TEST(DisguiseEffectRerollLimitPopup, ShowsTheCrownsOfATierUpToItsLimit) {
     EXPECT_EQ(DisguiseEffectRerollLimitPopup::ShownCount(kit, DisguiseGrade::A, DisguiseEffectTier::Low), 3);
     EXPECT_EQ(DisguiseEffectRerollLimitPopup::ShownCount(kit, DisguiseGrade::C, DisguiseEffectTier::Low), 0);
     EXPECT_EQ(DisguiseEffectRerollLimitPopup::GetTierColor(DisguiseEffectTier::Medium), "blue");
+}
+
+// WCAG's contrast of two colours, from 1 (the same) to 21 (black on white).
+float ContrastOf(Color a, Color b) {
+    const auto luminance = [](Color c) {
+        const auto linear = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * linear(c.R) + 0.7152f * linear(c.G) + 0.0722f * linear(c.B);
+    };
+    const auto [dark, light] = std::minmax(luminance(a), luminance(b));
+    return (light + 0.05f) / (dark + 0.05f);
+}
+
+// The tier lines name Medium in blue and High in red; the surface they stand on must let both read, as the purple
+// panel did not for blue. Green, the Low word, has a dark edge of its own on the light surface.
+TEST_F(KitsTest, TheCrownCountersColourWordsReadOnTheSurfaceBehindThem) {
+    OpenLobby(Player(5));
+    Shared::DisguiseKitData kit = Kit(DisguiseGrade::C);
+    kit.CrownDisguiseEffectAcquireCounts.Set(DisguiseGrade::C, {});
+    kit.CrownDisguiseEffectAcquireCounts.At(DisguiseGrade::C).Set(DisguiseEffectTier::Low, 4);
+    AddRerollLimitPopup(*Lobby, DisguiseGrade::C, kit);
+    auto* popup = Lobby->OpenPopupOfKind<DisguiseEffectRerollLimitPopup>(DisguiseEffectRerollLimitPopup::Kind);
+    ASSERT_NE(popup, nullptr);
+    const Color green = *Color::TryParse("#00ff00");
+    std::set<std::string> readWords;
+    for (const Label* line : {popup->_tier1TitleText, popup->_tier1CurrentStatusText, popup->_tier1GoalText,
+                              popup->_tier2TitleText, popup->_tier2CurrentStatusText, popup->_tier2GoalText}) {
+        SCOPED_TRACE(line->Name());
+        const auto* surface = dynamic_cast<const Image*>(line->Parent());
+        ASSERT_TRUE(surface && surface->GetShape());
+        const RichText text = ParseRichText(line->Text());
+        for (std::size_t i = 0; i < text.Characters.size(); ++i) {
+            const Color ink = text.Styles[i].Tint.value_or(line->Style().Tint);
+            if (ink == green)
+                continue;
+            const float least = text.Styles[i].Tint ? 3.0f : 4.5f;
+            for (const Color tone : {surface->GetShape()->Top, surface->GetShape()->Bottom})
+                ASSERT_GE(ContrastOf(ink, tone), least) << "character " << i;
+            if (text.Styles[i].Tint)
+                readWords.insert(Format("{0} {1} {2}", ink.R, ink.G, ink.B));
+        }
+    }
+    EXPECT_EQ(readWords.size(), 2u) << "both blue and red were looked at";
 }
 
 TEST_F(KitsTest, TheStatusGroupShowsThePromotionAndLocksTheSlotsNotReached) {

@@ -17,6 +17,18 @@ using Shared::DisguiseEffectTier;
 
 namespace {
 
+constexpr Shape TierWellShape{.Top = Color::FromHex(0xf4f1ff),
+                              .Bottom = Color::FromHex(0xebe7f8),
+                              .Radius = 28,
+                              .Border = Color{0, 0, 0, 0.5f},
+                              .BorderWidth = 3};
+// Dark text on the light well; a thin edge keeps the bright green tier word readable there too.
+TextStyle OnTierWell(TextStyle style) {
+    style.Tint = Theme::Colors::TextOnLight;
+    style.Outline = {.Tint = Theme::Colors::Outline, .Width = 0.04f};
+    return style;
+}
+
 DisguiseEffectTier Next(DisguiseEffectTier tier) {
     return static_cast<DisguiseEffectTier>(static_cast<int>(tier) + 1);
 }
@@ -29,13 +41,19 @@ DisguiseEffectRerollLimitPopup::DisguiseEffectRerollLimitPopup() {
     _closeButton = &frame.CloseButton;
     _descriptionText = &AddText(frame.Panel, "_descriptionText", "", BodyText().Tinted(Theme::Colors::TextDim),
                                 {.Size = {940, 110}, .Input = false});
+    // The tier words come in the rich-text colours that the kits' white pills are drawn for, so a tier's lines stand
+    // on a light well of their own as well; pure blue does not show on the purple panel.
     const auto addRow = [&](const std::string& prefix, Label*& title, Label*& status, Label*& goal,
                             DisguiseEffectDisplayer*& effect) {
-        title = &AddText(frame.Panel, prefix + "TitleText", "", HeadingText().Sized(36).OnOneLine(),
-                         {.Size = {940, 60}, .Input = false});
-        status = &AddText(frame.Panel, prefix + "CurrentStatusText", "", BodyText().OnOneLine(),
-                          {.Size = {940, 56}, .Input = false});
-        goal = &AddText(frame.Panel, prefix + "GoalText", "", CaptionText(), {.Size = {940, 70}, .Input = false});
+        Image& well = AddImage(frame.Panel, prefix + "Well", {.Size = {940, 0}, .Input = false});
+        well.SetShape(TierWellShape);
+        well.HeightMode = Sizing::Fit;
+        well.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 4, .Padding = Insets(20, 12, 20, 12)};
+        title = &AddText(well, prefix + "TitleText", "", OnTierWell(HeadingText().Sized(36).OnOneLine()),
+                         {.Size = {900, 56}, .Input = false});
+        status = &AddText(well, prefix + "CurrentStatusText", "", OnTierWell(BodyText().OnOneLine()),
+                          {.Size = {900, 52}, .Input = false});
+        goal = &AddText(well, prefix + "GoalText", "", OnTierWell(CaptionText()), {.Size = {900, 64}, .Input = false});
         effect = &frame.Panel.AddChild<DisguiseEffectDisplayer>(prefix + "EffectDisplayier");
     };
     addRow("_tier1", _tier1TitleText, _tier1CurrentStatusText, _tier1GoalText, _tier1EffectDisplayier);
