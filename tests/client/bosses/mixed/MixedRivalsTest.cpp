@@ -4,6 +4,7 @@
 
 #include "client/bosses/BossArena.h"
 #include "client/stage/area_effects/monster/strikes/ClosestTargetSpawners.h"
+#include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
 #include "client/stage/characters/Shield.h"
 #include "engine/physics/Collider.h"
@@ -188,6 +189,35 @@ TEST_F(MixedRivalsTest, TheDashesAcrossEndWithADashOntoTheHero) {
         ASSERT_TRUE(boss.Action().IsIdle());
         EXPECT_LT((boss.Pos() - arena.Hero->Pos()).Magnitude(), 1.0f);
     }
+}
+
+// Wave n holds n strikes 4.5 × n out in a fan of 90 degrees, a quarter of a second after the last, all in the way
+// taken at the first.
+TEST_F(MixedRivalsTest, TheHardEdmarrsLightningMarchesOutAlongTheWayOfItsFirstWave) {
+    Monster& boss = Spawn(MonsterAIType::EraMix_Boss_EdmarrHardAI);
+    Hero->GetNode().SetPosition(boss.CenterPos() + Vec2{10, 0});
+    Start(boss, "EraMix_Boss_EdmarrHardSectorLightningAction");
+    while (AreaEffectsOf<ZeusLightningAreaEffectObject>().empty() && !boss.Action().IsIdle())
+        Frames(1);
+    const std::vector<Vec2> first = AreaEffectsOf<ZeusLightningAreaEffectObject>();
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_NEAR((first[0] - boss.CenterPos()).Magnitude(), 4.5f, 1e-3f);
+    EXPECT_NEAR(SortedAnglesFrom({1, 0}, boss.CenterPos(), first)[0], 0, 1e-2f);
+    // The hero goes below him; the next waves keep to the right.
+    Hero->GetNode().SetPosition(boss.CenterPos() + Vec2{0, -10});
+    Seconds(0.25f);
+    std::vector<Vec2> second;
+    for (const Vec2 at : AreaEffectsOf<ZeusLightningAreaEffectObject>())
+        if ((at - first[0]).Magnitude() > 1e-3f)
+            second.push_back(at);
+    ASSERT_EQ(second.size(), 2u);
+    for (const Vec2 at : second)
+        EXPECT_NEAR((at - boss.CenterPos()).Magnitude(), 9, 1e-3f);
+    const std::vector<float> angles = SortedAnglesFrom({1, 0}, boss.CenterPos(), second);
+    EXPECT_NEAR(angles[0], -22.5f, 1e-2f);
+    EXPECT_NEAR(angles[1], 22.5f, 1e-2f);
+    Seconds(0.5f);
+    EXPECT_EQ(AreaEffectsOf<ZeusLightningAreaEffectObject>().size(), 1u + 2 + 3 + 4);
 }
 
 }  // namespace
