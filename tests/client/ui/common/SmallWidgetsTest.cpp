@@ -1,6 +1,7 @@
 #include "client/ui/common/CommonWidgets.h"
 #include "client/ui/common/DebugInfoScreen.h"
 #include "client/ui/common/SmallComponents.h"
+#include "client/ui/common/cards/MissionRow.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/support/UITesting.h"
 #include "engine/render/Bitmap.h"
@@ -140,6 +141,29 @@ TEST_F(SmallWidgetsTest, TheDebugScreenLendsItsLinesFromThePool) {
     EXPECT_EQ(&Root->GetOrCreateDebugInfoScreen(), &next);
     EXPECT_TRUE(next.DebugInfoTexts.empty());
     EXPECT_TRUE(kept->IsDestroyed());
+}
+
+// A cleared mission's button reads as switched off, grey like any other, and not near black under the row's veil.
+TEST_F(SmallWidgetsTest, AClearedMissionsButtonIsAsGreyAsAnyButtonSwitchedOff) {
+    MissionRow& row = ScreenKit::Place(Root->AddChild<MissionRow>("row", false), {.Pin = Anchor::Center});
+    const auto faceBesideTheCaption = [&] {
+        Input.UpdateLayout();
+        DrawList list({540, 960});
+        Input.Draw(list);
+        const Rect canvas = Root->CanvasRect(), button = row._button->CanvasRect();
+        const float x = button.X + button.Width * 0.1f, y = button.Y + button.Height / 2;
+        return Rasterize(list).At(static_cast<int>((x - canvas.X) * 540 / canvas.Width),
+                                  static_cast<int>((canvas.YMax() - y) * 960 / canvas.Height));
+    };
+    row.ShowProgress({.AchievedAmount = 3, .TargetAmount = 3}, {}, [] {});
+    const Pixel claimable = faceBesideTheCaption();
+    EXPECT_GT(claimable.R, claimable.B + 80) << "the warm face of a claimable mission";
+
+    row.ShowProgress({.AchievedAmount = 3, .TargetAmount = 3, .HasCompleted = true}, {}, [] {});
+    const Pixel cleared = faceBesideTheCaption();
+    EXPECT_FALSE(row._button->Interactable());
+    EXPECT_LE(std::abs(cleared.R - cleared.B), 8) << "grey";
+    EXPECT_GT(cleared.R, 38) << "and still a button on its darkened row";
 }
 
 // A former price has a line through its text: drawn over the gap between two figures, where a plain label leaves the

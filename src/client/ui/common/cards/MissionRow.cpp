@@ -63,10 +63,10 @@ void MissionRow::ShowProgress(const MissionProgress& progress, std::function<voi
     _missionProgressStatusText->SetPlainText(Format("{0}/{1}", progress.TargetAmount, progress.TargetAmount));
     if (progress.HasCompleted) {
         _missionCompleted->SetActive(true);
-        _button->SetShape(DisabledButtonShape());
+        // Switched off, the button greys its face itself; a face already grey would come out near black.
+        _button->SetShape(PrimaryButtonShape());
         _buttonText->SetText(Localize("UI_CLEARED"));
-        // Its face is already the grey of a finished mission; greying it again would draw it near black.
-        _button->SetInteractable(false, false);
+        _button->SetInteractable(false);
         return;
     }
     _missionCompleted->SetActive(false);

@@ -141,7 +141,6 @@ TEST_F(MissionCenterTest, RowsShowTheirStateAndSortClaimableFirstAndClaimedLast)
     EXPECT_EQ(rows.back()->NormalMissionId(), NormalMissionId::Daily_Attend);
     EXPECT_TRUE(rows.back()->_missionCompleted->IsActive());
     EXPECT_FALSE(rows.back()->_button->Interactable());
-    EXPECT_FALSE(rows.back()->_button->IsGreyed()) << "its grey face is not darkened again";
     EXPECT_TRUE(popup._acquireAllButton->Interactable());
     // Screen order follows the sort.
     for (std::size_t i = 1; i < rows.size(); ++i)
