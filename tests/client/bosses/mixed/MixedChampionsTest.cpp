@@ -8,6 +8,7 @@
 #include <string>
 
 #include "client/bosses/BossArena.h"
+#include "client/stage/area_effects/monster/ground/GroundFields.h"
 #include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
@@ -122,6 +123,35 @@ TEST_F(MixedChampionsTest, RongbaosRockRingsCloseInOnWhereTheHeroStoodAtTheFirst
     EXPECT_EQ(onEachRing[0], 8);
     EXPECT_EQ(onEachRing[1], 8);
     EXPECT_EQ(onEachRing[2], 8);
+}
+
+// Ra's sand rings keep the centre the first of them took, unless the hero stood on the very origin then: a centre of
+// nothing counts as not yet taken, and the next ring looks again.
+TEST_F(MixedChampionsTest, RasSandRingsLookAgainForAHeroWhoStoodOnTheOrigin) {
+    const auto fields = [this] { return AreaEffectsOf<SkeletalBodyAreaEffectObject>(); };
+    const auto onRing = [](const std::vector<Vec2>& at, Vec2 centre, float distance) {
+        return std::count_if(at.begin(), at.end(),
+                             [&](Vec2 field) { return std::abs(Distance(field, centre) - distance) < 1e-3f; });
+    };
+    Monster& boss = Spawn(MonsterAIType::EraMix_Boss_RaAI, {0, 6});
+    Hero->GetNode().SetPosition({0, 0});
+    Start(boss, "EraMixRaSandAreaEffectAction");
+    for (int frame = 0; frame < 250 && fields().size() < 8; ++frame)
+        Frames(1);
+    ASSERT_EQ(fields().size(), 8u);
+    EXPECT_EQ(onRing(fields(), {0, 0}, 12), 8);
+
+    Hero->GetNode().SetPosition({6, 0});
+    for (int frame = 0; frame < 250 && fields().size() < 16; ++frame)
+        Frames(1);
+    ASSERT_EQ(fields().size(), 16u);
+    EXPECT_EQ(onRing(fields(), {6, 0}, 8), 8) << "the second ring looks again";
+
+    Hero->GetNode().SetPosition({-6, 0});
+    for (int frame = 0; frame < 250 && fields().size() < 24; ++frame)
+        Frames(1);
+    ASSERT_EQ(fields().size(), 24u);
+    EXPECT_EQ(onRing(fields(), {6, 0}, 4), 8) << "the third keeps the centre the second took";
 }
 
 TEST_F(MixedChampionsTest, MarshdenThrowsASixthBulletIntoHisCloseWhenTheShotsHitComesBeforeItEnds) {

@@ -60,8 +60,9 @@ void EraMixRaMultiCircleProjectileAction(BossSkill& skill) {
 }
 
 // A ring at the hit of each loop, the first fixing the centre: 12, 8, 4 and then 0 units out, where all eight fields
-// lie on the one spot. The loop's length sets the period, so a clip of no length lays nothing. The last ring falls a
-// hit into the close, and is lost when the close is shorter.
+// lie on the one spot. A centre at the very origin counts as not yet taken, and the next ring looks again. The loop's
+// length sets the period, so a clip of no length lays nothing. The last ring falls a hit into the close, and is lost
+// when the close is shorter.
 void EraMixRaSandAreaEffectAction(BossSkill& skill) {
     static constexpr int CircleFireAmount = 8, AreaEffectCreateCount = 3;
     static constexpr float AreaEffectMinDistance = 0, AreaEffectDamageRatio = 1, AreaEffectRadius = 2,
@@ -73,7 +74,7 @@ void EraMixRaSandAreaEffectAction(BossSkill& skill) {
     if (!period)
         return;
     struct Rings {
-        std::optional<Vec2> Centre;
+        Vec2 Centre;
         float Distance = AreaEffectMinDistance + AreaEffectRadius * 2 * AreaEffectCreateCount;
     };
     auto rings = std::make_shared<Rings>();
@@ -82,7 +83,7 @@ void EraMixRaSandAreaEffectAction(BossSkill& skill) {
                  .Period = *period,
                  .IfLate = LateStep::Dropped},
                 [rings](Cast& cast, int) {
-                    if (!rings->Centre)
+                    if (rings->Centre.SqrMagnitude() < 1e-10f)
                         rings->Centre = cast.TargetPos();
                     for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
                         CreateSandAreaEffectObject(cast.GetStage(),
@@ -93,7 +94,7 @@ void EraMixRaSandAreaEffectAction(BossSkill& skill) {
                                                     .AttackPeriod = AreaEffectAttackPeriod,
                                                     .LifeTime = AreaEffectLifeTime,
                                                     .ObjectRadius = AreaEffectRadius,
-                                                    .Position = *rings->Centre + direction * rings->Distance});
+                                                    .Position = rings->Centre + direction * rings->Distance});
                     rings->Distance -= AreaEffectRadius * 2;
                 });
 }
