@@ -20,6 +20,14 @@
 namespace Vexel {
 namespace {
 
+// Plain side buttons "_sideButton0" onwards, enough of them to make the right column long.
+void AddRightColumnButtons(LobbyFeatures& features, int count) {
+    for (int i = 0; i < count; ++i)
+        features.RegisterMainPageButton(MainPageSlot::RightColumn, [i](LobbySceneUIRoot& root, Widget&) -> Widget& {
+            return ScreenKit::SecondaryButton(root.MainPage(), Format("_sideButton{0}", i), "Side");
+        });
+}
+
 // However a feature builds its button, the page stands it in the place it names, clear of the others.
 TEST_F(LobbyShellTest, FeatureButtonsStandInTheirPlacesClearOfEachOther) {
     RegisterBattleEntry(Features, Resources);
@@ -280,10 +288,7 @@ TEST_F(LobbyShellTest, TheLeftColumnIsDrawnSmallerOverTheBannersWhileTheBeginner
 TEST_F(LobbyShellTest, AColumnTooLongForItsRoomEndsAboveTheBanners) {
     RegisterBattleEntry(Features, Resources);
     RegisterEventsFeature(Features, Resources);
-    for (int i = 0; i < 9; ++i)
-        Features.RegisterMainPageButton(MainPageSlot::RightColumn, [i](LobbySceneUIRoot& root, Widget&) -> Widget& {
-            return ScreenKit::SecondaryButton(root.MainPage(), Format("_sideButton{0}", i), "Side");
-        });
+    AddRightColumnButtons(Features, 9);
     MainLobbyPage& page = OpenLobby(Player(3)).MainPage();
     Step();
     UISystem::Current().UpdateLayout();
@@ -299,10 +304,7 @@ TEST_F(LobbyShellTest, TheRightColumnEndsAboveTheGuildChatShortcutWhileItShows) 
     RegisterBattleEntry(Features, Resources);
     RegisterEventsFeature(Features, Resources);
     RegisterGuildFeature(Features, Resources);
-    for (int i = 0; i < 6; ++i)
-        Features.RegisterMainPageButton(MainPageSlot::RightColumn, [i](LobbySceneUIRoot& root, Widget&) -> Widget& {
-            return ScreenKit::SecondaryButton(root.MainPage(), Format("_sideButton{0}", i), "Side");
-        });
+    AddRightColumnButtons(Features, 6);
     MainLobbyPage& page = OpenLobby(Player(3)).MainPage();
     auto& shortcut = dynamic_cast<Widget&>(*page.FindChild("_guildChattingButton"));
     Widget& last = UIProbe::Get("_sideButton5");
