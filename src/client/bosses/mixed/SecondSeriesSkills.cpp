@@ -2,8 +2,8 @@
 
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/kit/FallingRocks.h"
 #include "client/bosses/mixed/MixedShapes.h"
-#include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {
@@ -14,30 +14,20 @@ std::vector<Vec2> ThornStonePositions(const Cast& cast, const ThornStones& stone
 
 void DropThornStones(Cast& cast, const ThornStones& stones, const std::vector<Vec2>& positions) {
     static constexpr float AreaEffectDamageRatio = 1;
-    const Straight thorn{.Body = stones.ThornBody,
-                         .Radius = stones.ThornRadius,
-                         .Speed = 12,
-                         .Acceleration = 0.1f,
-                         .KnockBack = 0.1f,
-                         .AliveDistance = 60,
-                         .RemovableBySpinBlade = false};
-    for (const Vec2 at : positions) {
-        auto& stone =
-            CreateFallingRockAreaEffect(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                          .Position = at,
-                                                          .Delay = 0,
-                                                          .IndicatorTime = stones.IndicatorTime,
-                                                          .DropTime = stones.DropTime,
-                                                          .Damage = cast.SpecialAttack() * AreaEffectDamageRatio,
-                                                          .Radius = stones.Radius});
-        // The thorns are the stone's own: they still spring from it once the boss has fallen.
-        RideAtRemembering(cast, stone, {cast.Now + stones.IndicatorTime + stones.DropTime},
-                          [thorn, count = stones.Thorns, coefficient = stones.ThornDamageCoefficient](
-                              Stage& stage, const RememberedBoss& boss, Vec2 landed) {
-                              for (const Vec2 way : Ring({.Count = count}))
-                                  Fire(stage, boss, thorn, landed, way, boss.RangeAttack() * coefficient);
-                          });
-    }
+    const ThornRock rock{.DropTime = stones.DropTime,
+                         .Radius = stones.Radius,
+                         .DamageRatio = AreaEffectDamageRatio,
+                         .Thorns = stones.Thorns,
+                         .Thorn = {.Body = stones.ThornBody,
+                                   .Radius = stones.ThornRadius,
+                                   .Speed = 12,
+                                   .Acceleration = 0.1f,
+                                   .KnockBack = 0.1f,
+                                   .AliveDistance = 60,
+                                   .RemovableBySpinBlade = false},
+                         .ThornDamageRatio = stones.ThornDamageCoefficient};
+    for (const Vec2 at : positions)
+        DropThornRock(cast, at, stones.IndicatorTime, rock);
 }
 
 void FireRingSpiral(BossSkill& skill, float from, const RingSpiral& spiral) {
