@@ -14,6 +14,8 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mix
 # The desktop's keyboard, which the tests' hand binds keys on.
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(Text REQUIRED IMPORTED_TARGET freetype2 harfbuzz icu-uc)
+# Kept paintings are held packed.
+pkg_check_modules(Zstd REQUIRED IMPORTED_TARGET libzstd)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 # SDL asks for feature macros that g++ sets anyway, and that would make the precompiled header unusable.
 set_property(TARGET PkgConfig::SDL PROPERTY INTERFACE_COMPILE_OPTIONS "")

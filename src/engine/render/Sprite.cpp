@@ -18,8 +18,9 @@ Bitmap Halved(const Bitmap& bitmap) {
     return bitmap.Resized((bitmap.Width() + 1) / 2, (bitmap.Height() + 1) / 2);
 }
 
-std::int64_t BytesOf(const Bitmap& bitmap) {
-    return std::int64_t{bitmap.Width()} * bitmap.Height() * static_cast<std::int64_t>(sizeof(Pixel));
+// What a kept painting counts against the budget: its full size, whatever it packs to.
+std::int64_t BytesOf(const PackedBitmap& painting) {
+    return std::int64_t{painting.Width()} * painting.Height() * static_cast<std::int64_t>(sizeof(Pixel));
 }
 
 // The sprites whose paintings are kept, the most lately used first.
@@ -76,26 +77,28 @@ std::pair<int, int> Sprite::PaintedSize() const {
     return _paintedSize;
 }
 
-const Bitmap& Sprite::Painting() const {
+Bitmap Sprite::Painting() const {
     if (_isPaintingKept) {
         KeptPaintings& kept = Kept();
         kept.Order.splice(kept.Order.begin(), kept.Order, _keptAt);
-        return _painting;
+        return _painting.Unpacked();
     }
+    Bitmap painting;
     if (_job) {
         // Taken off first, so that a painting that failed is started afresh when next wanted.
         const std::shared_ptr<PictureQueue::Job> job = std::exchange(_job, nullptr);
         std::erase(Queued(), this);
-        Keep(PictureQueue::Get().Finish(*job));
+        painting = PictureQueue::Get().Finish(*job);
     } else {
-        Keep(_paint());
+        painting = _paint();
     }
-    return _painting;
+    Keep(painting);
+    return painting;
 }
 
-void Sprite::Keep(Bitmap painting) const {
+void Sprite::Keep(const Bitmap& painting) const {
     KeptPaintings& kept = Kept();
-    _painting = std::move(painting);
+    _painting = PackedBitmap(painting);
     _paintedSize = {_painting.Width(), _painting.Height()};
     kept.Order.push_front(this);
     _keptAt = kept.Order.begin();

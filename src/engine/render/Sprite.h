@@ -13,6 +13,7 @@
 
 #include "base/Rect.h"
 #include "base/Vec2.h"
+#include "engine/render/PackedBitmap.h"
 #include "engine/render/PictureQueue.h"
 #include "engine/render/Texture.h"
 
@@ -34,7 +35,9 @@ public:
     static constexpr int MaxReduction = 3;
     // The full paintings that all sprites keep together, the most lately used, so that a smaller copy, a white flash
     // or a picture whose page the atlas dropped is made from the painting rather than painted again. Painting the
-    // stand-in art takes milliseconds a picture; a chapter's pictures and its lobby's take some 20 MB.
+    // stand-in art takes milliseconds a picture; a chapter's pictures and its lobby's take some 20 MB. They are
+    // counted at their full size but kept packed, in about a twelfth of it, since unpacking one is far quicker
+    // than painting it.
     static constexpr std::int64_t KeptPaintingBytes = std::int64_t{32} << 20;
 
     Sprite(std::string name, Atlas& atlas, SpriteLayout layout, std::function<Bitmap()> paint);
@@ -71,8 +74,8 @@ private:
     Bitmap PixelsOf(int reduction) const;
     bool WouldPaint(int reduction) const;
     // Painted again only when the kept paintings had to let it go.
-    const Bitmap& Painting() const;
-    void Keep(Bitmap painting) const;
+    Bitmap Painting() const;
+    void Keep(const Bitmap& painting) const;
     // False, with the painting started, unless one is kept or has just been finished.
     bool TakeOrStartPainting() const;
 
@@ -83,7 +86,7 @@ private:
     mutable std::array<TextureRegion, MaxReduction + 1> _regions;
     mutable std::array<RegionLease, MaxReduction + 1> _leases;
     mutable std::pair<int, int> _paintedSize{0, 0};
-    mutable Bitmap _painting;
+    mutable PackedBitmap _painting;
     mutable bool _isPaintingKept = false;
     mutable std::list<const Sprite*>::iterator _keptAt;
     mutable TextureRegion _silhouette;
