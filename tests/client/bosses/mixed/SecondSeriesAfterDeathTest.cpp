@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "client/bosses/BossArena.h"
+#include "client/foundation/EngineGlobal.h"
+#include "client/foundation/SpriteAnimations.h"
+#include "client/stage/area_effects/monster/bodies/HomingBodies.h"
 #include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 #include "client/stage/area_effects/monster/ground/GroundFields.h"
 #include "client/stage/area_effects/monster/strikes/ClosestTargetSpawners.h"
@@ -55,6 +58,28 @@ TEST_F(SecondSeriesAfterDeathTest, RidersGoOnOnceTheirBossIsGone) {
         {MonsterAIType::EraMix_Boss_SorajinAI, "EraMix_Boss_SorajinRandomDropStoneAction", projectiles, 3.5f, 7},
     };
     ExpectRidersGoOn(cases, 21);
+}
+
+// Raizen is gone as his first four ninjas appear: they are only pictures, and each still throws its three homing
+// shurikens half a second later, on his side.
+TEST_F(SecondSeriesAfterDeathTest, RaizensNinjasThrowOnceHeHasFallen) {
+    const auto shurikens = [this] { return AreaEffectsOf<HomingProjectileAreaEffectObject>().size(); };
+    Hero->GetNode().SetPosition({10, -10});
+    Monster& raizen = Spawn(MonsterAIType::EraMix_Boss_RaizenAI);
+    const int before = EngineGlobal::SpriteAnimations().AliveCount();
+    Start(raizen, "EraMix_Boss_RaizenNinjaAttackAction");
+    for (int frame = 0; frame < 250 && EngineGlobal::SpriteAnimations().AliveCount() < before + 4; ++frame)
+        Frames(1);
+    ASSERT_EQ(EngineGlobal::SpriteAnimations().AliveCount(), before + 4);
+    ASSERT_EQ(shurikens(), 0u);
+    // His body would lie longer than the ninjas wait; here it is taken away at once.
+    const CharacterHandle handle(raizen);
+    raizen.ForceKillSelf(*TheStage);
+    raizen.WillBeRemovedFromStageAt = TheStage->Now();
+    Frames(1);
+    ASSERT_EQ(handle.Get(), nullptr);
+    Seconds(1);
+    EXPECT_EQ(shurikens(), 4u * 3);
 }
 
 }  // namespace

@@ -104,8 +104,8 @@ void EraMix_Boss_RaizenReflectionHomingBoomerangAction(BossSkill& skill) {
 
 // Four ninjas 4 from his feet, 30 degrees apart about the hero, each throwing three shurikens at his centre, each
 // within 75 degrees of him, at its own clip's hit; three rounds, each begun once the last one's throw clip is over.
-// The throws belong to the stage: they come after the skill if need be, never after the stage has ended, and not once
-// Raizen has left the stage.
+// The ninjas are only pictures: their throws come after the skill and after Raizen has fallen, with the attack he last
+// had, but never after the stage has ended.
 void EraMix_Boss_RaizenNinjaAttackAction(BossSkill& skill) {
     static constexpr int MaxSpawnCount = 3, ShurikenAmount = 3;
     static constexpr float NinjaAttackDamageCoefficient = 0.3f, ShurikenFiringRange = 150, NinjaDistance = 4;
@@ -153,16 +153,12 @@ void EraMix_Boss_RaizenNinjaAttackAction(BossSkill& skill) {
                     break;
                 for (const Vec2 spot : m.Spots) {
                     Stage& stage = cast.GetStage();
-                    auto toss = WhileAlive(stage, [&stage, owner = CharacterHandle(cast.Owner()),
-                                                   target = cast.TargetHandle(), spot] {
-                        auto* boss = dynamic_cast<Monster*>(owner.Get());
-                        if (!boss)
-                            return;
-                        const Cast now(stage, *boss, target, stage.Now(), 0);
+                    auto toss = WhileAlive(stage, [&stage, boss = RememberedBoss(cast), spot] {
+                        const Character* target = boss.Target();
+                        const Vec2 aim = ((target ? target->CenterPos() : boss.TargetPos()) - spot).Normalized();
                         for (int i = 0; i < ShurikenAmount; ++i)
-                            Fire(now, Shuriken, spot,
-                                 Jitter((now.TargetCenter() - spot).Normalized(), ShurikenFiringRange / 2, now.Dice()),
-                                 now.SpecialAttack() * NinjaAttackDamageCoefficient);
+                            Fire(stage, boss, Shuriken, spot, Jitter(aim, ShurikenFiringRange / 2, stage.GetRandom()),
+                                 boss.SpecialAttack() * NinjaAttackDamageCoefficient);
                     });
                     EngineGlobal::SpriteAnimations().CreateAndPlaySpriteAnimation(
                         "Stages/AreaEffects/SengokuNinjaAttack/SengokuNinjaAttack",
