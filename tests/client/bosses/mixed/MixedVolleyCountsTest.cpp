@@ -205,5 +205,69 @@ TEST_F(MixedVolleyCountsTest, EachSecondSeriesSkillLoosesItsVolleysWholeAndOnce)
         ExpectVolleys(c);
 }
 
+// The mixed era's bosses from the alchemy guild leader to Zaydun, of both series, counted the same way.
+TEST_F(MixedVolleyCountsTest, EachAToCSkillLoosesItsVolleysWholeAndOnce) {
+    const Case cases[] = {
+        // The great fireball, whose rings of 10 start a second after it and so may come before the attack ends; a
+        // ring of 8 slashes; six blades.
+        {MonsterAIType::EraMix_Boss_TheodrinHardAI,
+         "EraMix_Boss_TheodrinHardCircleFireProjectileReflectionObjectAction", 0, 1, 10},
+        {MonsterAIType::EraMix_Boss_TheodrinHardAI, "EraMix_Boss_TheodrinHardWaveProjectileAction", 8, 0},
+        {MonsterAIType::EraMix_Boss_TheodrinHardAI, "EraMix_Boss_TheodrinHardSpinBladeAction", 0, 6},
+        // Three boomerangs; 8 and 10 strikes, whose rings of 6 bolts come only as their 6 and 3 s warnings end.
+        {MonsterAIType::EraMix_Boss_AlchemyGuildLeaderAI, "EraMix_Boss_AlchemyGuildLeaderBoomerangAction", 0, 3},
+        {MonsterAIType::EraMix_Boss_AlchemyGuildLeaderAI, "EraMix_Boss_AlchemyGuildLeaderRandomLightningAction", 0, 8},
+        {MonsterAIType::EraMix_Boss_AlchemyGuildLeaderHardAI, "EraMix_Boss_AlchemyGuildLeaderHardRandomLightningAction",
+         0, 10, 10 * 6},
+        // Five potions, each leaving a pool where it stops 9 units on.
+        {MonsterAIType::EraMix_Boss_AlchemyGuildLeaderHardAI,
+         "EraMix_Boss_AlchemyGuildLeaderHardSectorPoisonPotionFireAction", 5, 0, 0, 5},
+        // Four rings of 8 and three of 10, twice.
+        {MonsterAIType::EraMix_Boss_AbandonedSpeciMenAI, "EraMix_Boss_AbandonedSpeciMenSpinAreaEffectAction", 0, 4 * 8},
+        {MonsterAIType::EraMix_Boss_AbandonedSpeciMenHardAI, "EraMix_Boss_AbandonedSpeciMenHardSpinAreaEffectAction", 0,
+         3 * 10},
+        {MonsterAIType::EraMix_Boss_AbandonedSpeciMenHardAI,
+         "EraMix_Boss_AbandonedSpeciMenHardFastSpinAreaEffectAction", 0, 3 * 10},
+        // Two slow balls, each bursting into a ring of 8 where it stops 10 units on, when that is within the skill.
+        {MonsterAIType::EraMix_Boss_AbandonedSpeciMenAI, "EraMix_Boss_AbandonedSpeciMenSplitSpinMoveObjectAction", 2, 0,
+         0, 2 * 8},
+        // Three bombardments of 6; two squares of 16 with 4 bullets each.
+        {MonsterAIType::EraMix_TorvaneAI, "EraMixTorvaneMultipleRandomAreaEffectAction", 0, 3 * 6},
+        {MonsterAIType::EraMix_TorvaneAI, "EraMixTorvaneSpinObjectAction", 0, 2 * (16 + 4)},
+        // Three heavy shots, which burst into 8 at the arena's edge or 30 units on; 10 rocks; four volleys of two
+        // burning balls and an arrow.
+        {MonsterAIType::EraMix_Boss_BatteringRamAI, "EraMix_BatteringRamSplitObjectAction", 0, 3, 3 * 8},
+        {MonsterAIType::EraMix_Boss_BatteringRamAI, "EraMix_BatteringRamDashMultiAreaEffectAction", 0, 10},
+        {MonsterAIType::EraMix_Boss_BatteringRamAI, "EraMix_BatteringRamSectorMixFireAction", 4, 4 * 2},
+        // Three axes; three rings of 8.
+        {MonsterAIType::EraMix_Boss_AxeLeaderAI, "EraMixAxeLeaderBoomerangAction", 0, 3},
+        {MonsterAIType::EraMix_Boss_AxeLeaderAI, "EraMixAxeLeaderSpinMoveObjectAction", 0, 3 * 8},
+        // Three spears that burst into 6 after 20 units; stones to both sides at 0, 0.3, 0.6 and 0.9 s of the run;
+        // 25 rocks.
+        {MonsterAIType::EraMix_AresAI, "EraMixAresDashSectorSplitObjectAction", 0, 3, 3 * 6},
+        {MonsterAIType::EraMix_AresAI, "EraMixAresDashSideReflectionObjectAction", 0, 4 * 2},
+        {MonsterAIType::EraMix_AresAI, "EraMixAresJumpMultiAreaEffectAction", 0, 25},
+        // Three pillars; a great slash after each of two charges, bursting into 6 after 20 units; 16 sand zones.
+        {MonsterAIType::EraMix_TheodrinAI, "EraMixTheodrinCircleAreaEffectAction", 0, 3},
+        {MonsterAIType::EraMix_TheodrinAI, "EraMixTheodrinMultiDashSplitObjectAction", 0, 2, 2 * 6},
+        {MonsterAIType::EraMix_TheodrinAI, "EraMixTheodrinRandomMultiAreaEffectAction", 0, 16},
+        // Three waves of 10 zones; the boomerang and the 10 zones about it a second on, while the skill runs; seven
+        // fans of 7 arrows 0.05 s apart.
+        {MonsterAIType::EraMix_ZaydunAI, "EraMixZaydunMultiRandomAreaEffectAction", 0, 3 * 10},
+        {MonsterAIType::EraMix_ZaydunAI, "EraMixZaydunBoomerangAreaEffectAction", 0, 1, 0, 10},
+        {MonsterAIType::EraMix_ZaydunAI, "EraMixZaydunSectorMultiProjectileAction", 7 * 7, 0},
+        // Thirty pillars; three fans of 3 homing bullets.
+        {MonsterAIType::EraMix_GrimwaldAI, "EraMixGrimwaldMultipleRandomAreaEffectAction", 0, 30},
+        {MonsterAIType::EraMix_GrimwaldAI, "EraMixGrimwaldSectorHomingProjectileAction", 0, 3 * 3},
+        // Shields every 0.24 s over 0.72 s, the last when the sum lands on the end; volleys of 10 fireballs every
+        // 0.15 s over 2.25 s, likewise; six blades.
+        {MonsterAIType::EraMix_BossAchillesAI, "EraMix_BossAchillesBigReflectionObjectAction", 0, 3, 0, 1},
+        {MonsterAIType::EraMix_BossAchillesAI, "EraMix_BossAchillesCircleProjectileAction", 15 * 10, 0, 10},
+        {MonsterAIType::EraMix_BossAchillesAI, "EraMix_BossAchillesSpinBladeAction", 0, 6},
+    };
+    for (const Case& c : cases)
+        ExpectVolleys(c);
+}
+
 }  // namespace
 }  // namespace Vexel

@@ -108,10 +108,9 @@ void EraMixAresJumpMultiAreaEffectAction(BossSkill& skill) {
             collider->SetEnabled(false);
         *outOfPlay = true;
     });
-    skill.Times({.First = leap.End + WaitTime,
-                 .Count = static_cast<int>(dropPositions.size()),
-                 .Period = AreaEffectDelay,
-                 .Strict = true},
+    // Counted before the positions move into the step: the order in which a call's arguments are made is not fixed.
+    const int rocks = static_cast<int>(dropPositions.size());
+    skill.Times({.First = leap.End + WaitTime, .Count = rocks, .Period = AreaEffectDelay, .Strict = true},
                 [dropPositions = std::move(dropPositions)](Cast& cast, int i) {
                     CreateFallingRockAreaEffect(cast.GetStage(),
                                                 {.Owner = &cast.Owner(),
