@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "client/bosses/BossArena.h"
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
@@ -42,23 +43,39 @@ TEST_F(EarthGuardianHardSecondTest, DrLeesBlowLandsItsHitTimeAfterTheChargeWhate
     EXPECT_EQ(BodyClip(lee), "DashEnd");
 }
 
-// The second hard lightning machine's homing attack clip queues behind what the body plays, while the ball leaves on
-// time, the clip's hit time after the skill begins.
-TEST_F(EarthGuardianHardSecondTest, TheSecondHardLightningMachinesHomingAttackWaitsBehindWhatItPlays) {
-    Monster& machine = Spawn(MonsterAIType::EarthGuardian_Boss_LightningMachineHard2AI, {0, 4});
-    ReplaceClip(machine, {.Name = "idle", .Duration = 2});
-    static_cast<SkeletalMonsterAnimationController&>(machine.AnimationController())
-        .Body()
-        .SetAnimation(3, "idle", false);
-    BossSkill& skill = Start(machine, "EarthGuardian_Boss_LightningMachineHard2HomingSplitSpinMoveObjectAction");
-    const float hit = skill.MeasureHit("attack");
-    ASSERT_GT(hit, 0.1f);
-    EXPECT_FLOAT_EQ(skill.Duration(), skill.Measure("attack"));
-    Seconds(hit - 0.04f);
-    EXPECT_EQ(BodyClip(machine), "idle");
-    EXPECT_TRUE(AreaEffectsOf<LightningMachineHard2HomingSplitSpinMoveObject>().empty());
-    Seconds(0.08f);
-    EXPECT_EQ(AreaEffectsOf<LightningMachineHard2HomingSplitSpinMoveObject>().size(), 1u);
+// The hard lightning machines' homing attack clip queues behind what the body plays, while the ball leaves on time,
+// the clip's hit time after the skill begins.
+TEST_F(EarthGuardianHardSecondTest, TheHardLightningMachinesHomingAttackWaitsBehindWhatItPlays) {
+    const struct {
+        MonsterAIType Type;
+        const char* Skill;
+        std::function<std::size_t()> Balls;
+    } cases[] = {
+        {MonsterAIType::EarthGuardian_LightningMachineHardAI, "LightningMachineHardHomingSplitSpinMoveObjectAction",
+         [this] { return AreaEffectsOf<LightningMachineHardHomingSplitSpinMoveObject>().size(); }},
+        {MonsterAIType::EarthGuardian_Boss_LightningMachineHard2AI,
+         "EarthGuardian_Boss_LightningMachineHard2HomingSplitSpinMoveObjectAction",
+         [this] { return AreaEffectsOf<LightningMachineHard2HomingSplitSpinMoveObject>().size(); }},
+    };
+    for (const auto& machineCase : cases) {
+        SCOPED_TRACE(machineCase.Skill);
+        Monster& machine = Spawn(machineCase.Type, {0, 4});
+        ReplaceClip(machine, {.Name = "idle", .Duration = 2});
+        static_cast<SkeletalMonsterAnimationController&>(machine.AnimationController())
+            .Body()
+            .SetAnimation(3, "idle", false);
+        BossSkill& skill = Start(machine, machineCase.Skill);
+        const float hit = skill.MeasureHit("attack");
+        ASSERT_GT(hit, 0.1f);
+        EXPECT_FLOAT_EQ(skill.Duration(), skill.Measure("attack"));
+        Seconds(hit - 0.04f);
+        EXPECT_EQ(BodyClip(machine), "idle");
+        EXPECT_EQ(machineCase.Balls(), 0u);
+        Seconds(0.08f);
+        EXPECT_EQ(machineCase.Balls(), 1u);
+        TheStage->KillAllMonsterAllianceCharacters();
+        Seconds(13);
+    }
 }
 
 // The stone dropper's second of idling plays the idle clip at its own pace, however long the clip is, and the skill

@@ -39,10 +39,12 @@ void LightningMachineHardAreaEffectAction(BossSkill& skill) {
     }
 }
 
-// Thrown from the launcher at the hero's feet at the attack's hit.
+// Thrown from the launcher at the hero's feet. The attack clip waits its turn behind what the body plays rather than
+// cutting it off; the ball still leaves the clip's hit time after the skill begins, and the skill lasts the clip.
 void LightningMachineHardHomingSplitSpinMoveObjectAction(BossSkill& skill) {
-    const Span attack = skill.Play("attack");
-    skill.After(attack.Hit(), [](Cast& cast) {
+    skill.ShowNext("attack");
+    skill.SetLength(skill.Measure("attack"));
+    skill.After(skill.Start() + skill.MeasureHit("attack"), [](Cast& cast) {
         const Vec2 from = cast.Bone(FireBone);
         CreateLightningMachineHardHomingSplitSpinMoveObject(cast.GetStage(), {.Owner = &cast.Owner(),
                                                                               .Target = cast.Target(),
