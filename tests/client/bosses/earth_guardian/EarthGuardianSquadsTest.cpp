@@ -276,5 +276,19 @@ TEST_F(EarthGuardianSquadsTest, TheThirdHardSuppressionCaptainsShellsCannotBeSwe
     }
 }
 
+// The hard lightning machine's warning circles come every 0.1 s, the moments summed one upon another, while before
+// 0.3 s ahead of its last strike. With the attack's hit at 0.3 s that bound is 2 s: the summed moments pass it after
+// the circle at 1.9 s, where twenty tenths would still lay one more at 2 s.
+TEST_F(EarthGuardianSquadsTest, TheHardLightningMachinesWarningCirclesComeAtSummedTenths) {
+    Monster& machine = Spawn(MonsterAIType::EarthGuardian_LightningMachineHardAI, {0, 4});
+    Hero->GetNode().SetPosition({0, -8});
+    BossSkill& skill = Start(machine, "LightningMachineHardAreaEffectAction");
+    ASSERT_FLOAT_EQ(skill.MeasureHit("attack"), 0.3f);
+    Frames(108);
+    EXPECT_EQ(Laid({IndicatorType::CircularAttackRange}), 1);
+    Frames(5);
+    EXPECT_EQ(Laid({IndicatorType::CircularAttackRange}), 0);
+}
+
 }  // namespace
 }  // namespace Vexel

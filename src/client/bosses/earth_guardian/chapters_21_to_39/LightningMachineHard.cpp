@@ -21,9 +21,10 @@ void LightningMachineHardAreaEffectAction(BossSkill& skill) {
     static constexpr float IndicatorDealy = 0.1f, IndicatorDuration = 0.3f, AimLead = 0.3f;
     const Span attack = skill.Play("attack");
     skill.Loop("idle", FireDelay * FireCount);
-    const float hit = attack.Hit() - attack.Start;
-    for (int i = 0; IndicatorDealy * static_cast<float>(i) < hit + FireDelay * (FireCount - 1) - IndicatorDuration; ++i)
-        skill.After(attack.Start + IndicatorDealy * static_cast<float>(i), [](Cast& cast) {
+    // The moments are summed one upon another, as the circles have always been timed.
+    const float hit = skill.MeasureHit("attack");
+    for (float s = 0; s < hit + FireDelay * (FireCount - 1) - IndicatorDuration; s += IndicatorDealy)
+        skill.After(attack.Start + s, [](Cast& cast) {
             CreateCircularAttackRangeIndicator(cast.GetStage(), cast.TargetPos(), AreaEffectRadius, IndicatorDuration);
         });
     auto attackPos = std::make_shared<Vec2>();
