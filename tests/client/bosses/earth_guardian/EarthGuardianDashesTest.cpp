@@ -100,5 +100,35 @@ TEST(EarthGuardianDashes, TheImpactChargersRunClipIsOnePassOverTheRun) {
     }
 }
 
+// The plain LeaderB and StarCloak take their charge's way once, as the run begins: standing on the hero then, they stay
+// put for the whole run even once the hero steps away. The hard LeaderB takes it again each frame until it has one.
+TEST(EarthGuardianDashes, ThePlainSideFiringChargersTakeTheirWayOnceTheHardLeaderBUntilItHasOne) {
+    const struct {
+        MonsterAIType Type;
+        const char* Skill;
+        bool StaysPut;
+    } chargers[] = {
+        {MonsterAIType::EarthGuardianLeaderBAI, "DashAndProjectiles", true},
+        {MonsterAIType::EarthGuardianStarCloakAI, "DashAndProjectiles", true},
+        {MonsterAIType::EarthGuardian_LeaderBHardAI, "LeaderBHardDashProjectileAction", false},
+    };
+    for (const auto& charger : chargers) {
+        SCOPED_TRACE(charger.Skill);
+        BossRowArena arena;
+        arena.Hero->SetImmuneToHit();
+        Monster& boss = arena.Spawn(charger.Type, {0, 0});
+        arena.Hero->GetNode().SetPosition(boss.Pos());
+        BossSkill& running = arena.Start(boss, charger.Skill);
+        // Frames driven by hand, so that nothing else moves either of them.
+        const float runStart = running.Start() + running.Measure("DashBegin");
+        running.Update(arena.TheStage.get(), 0.02f, runStart + 0.01f);
+        arena.Hero->GetNode().SetPosition({0, -20});
+        for (int frame = 1; frame <= 10; ++frame)
+            running.Update(arena.TheStage.get(), 0.02f, runStart + 0.01f + 0.02f * static_cast<float>(frame));
+        EXPECT_NEAR(boss.Pos().Y, charger.StaysPut ? 0 : -3, 0.01f);
+        EXPECT_NEAR(boss.Pos().X, 0, 0.01f);
+    }
+}
+
 }  // namespace
 }  // namespace Vexel

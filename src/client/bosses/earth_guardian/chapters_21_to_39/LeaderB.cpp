@@ -53,8 +53,8 @@ void LeaderBFanShapeProjectilesAction(BossSkill& skill) {
     });
 }
 
-// The lane warns from where he stands, but the charge takes its aim only as it starts to move; a pair leaves at its
-// start and every half second, the last as it ends.
+// The lane warns from where he stands, but the charge takes its aim only as it starts to move, once: standing on the
+// hero then, he stays put for the run. A pair leaves at its start and every half second, the last as it ends.
 void LeaderBDashAndProjectilesAction(BossSkill& skill) {
     static constexpr float PROJECTILE_DAMAGE_COEFFICIENT = 1;
     static constexpr Straight LaserBall{.Body = "Stages/Projectiles/LaserBallRadius0_7",
@@ -65,6 +65,7 @@ void LeaderBDashAndProjectilesAction(BossSkill& skill) {
     skill.Owner().StopMovement();
     skill.Dash({.Speed = 15,
                 .Duration = 1.5f,
+                .Aim = DashAim::FirstMoveOnce,
                 .WarnsAtFirstFrame = true,
                 .ShotPeriod = 0.5f,
                 .ShotsToTheEnd = true,

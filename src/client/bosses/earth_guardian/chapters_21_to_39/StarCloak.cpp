@@ -17,8 +17,8 @@ namespace {
 
 constexpr const char* ATTACK_BONE_NAME = "Laser_eye_attack02";
 
-// The charge takes its aim as it starts to move; a pair of orbs leaves at its start and every half second, the last
-// as it ends, each orb growing in.
+// The charge takes its aim as it starts to move, once: standing on the hero then, he stays put for the run. A pair of
+// orbs leaves at its start and every half second, the last as it ends, each orb growing in.
 void StarCloakDashAndProjectilesAction(BossSkill& skill) {
     static constexpr float PROJECTILE_DAMAGE_COEFFICIENT = 1, SPLIT_PROJECTILE_DAMAGE_COEFFICIENT = 1;
     static constexpr float PROJECTILE_SIZE_UP_DURATION = 0.25f;
@@ -33,6 +33,7 @@ void StarCloakDashAndProjectilesAction(BossSkill& skill) {
     skill.Dash({.Speed = 15,
                 .Duration = 1.5f,
                 .Landing = "DashEnd_3",
+                .Aim = DashAim::FirstMoveOnce,
                 .WarnsAtFirstFrame = true,
                 .ShotPeriod = 0.5f,
                 .ShotsToTheEnd = true,
