@@ -2,6 +2,9 @@
 // hand-laid squares start, what the skills loose, and what a stun leaves behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -15,6 +18,7 @@
 #include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/area_effects/monster/strikes/VolleySpawners.h"
 #include "client/stage/characters/MonsterAnimationController.h"
+#include "client/stage/objects/projectiles/ProjectileObject.h"
 #include "engine/animation/Rig.h"
 #include "engine/animation/RigDefinition.h"
 
@@ -224,6 +228,49 @@ TEST_F(EarthGuardianSpecialistsTest, EachVolleyLoosesItsCountOfShots) {
         EXPECT_EQ(CountOverOneUse(c.Boss, c.Skill, [&](Monster& boss) { return ShotsAsTheyCome(boss).size(); }),
                   c.Expected)
             << c.Skill;
+}
+
+// The hard XxperMan's seven layers leave together along the same five ways, 24 degrees apart; they differ only in how
+// fast they speed up, so on each way one ball gains 2.5 units per second each second, the next 3.5, and so on to 8.5.
+TEST_F(EarthGuardianSpecialistsTest, TheHardXxperMansLayersShareTheirWaysAndSpeedUpEachByItsOwn) {
+    Monster& boss = Spawn(MonsterAIType::EarthGuardian_XxperManHardAI, {0, 12});
+    Start(boss, "XxperManHardDashSectorProjectileAction");
+    std::vector<const ProjectileObject*> balls;
+    while (balls.empty() && !boss.Action().IsIdle()) {
+        Frames(1);
+        std::vector<IStageProjectile*> alive;
+        TheStage->FindAliveProjectilesInArea(AllianceType::Monsters, CircularTargetArea({}, 500), alive);
+        for (const IStageProjectile* shot : alive)
+            if (const auto* ball = dynamic_cast<const ProjectileObject*>(shot))
+                balls.push_back(ball);
+    }
+    ASSERT_EQ(balls.size(), 35u);
+    std::vector<float> firstSpeeds;
+    for (const ProjectileObject* ball : balls)
+        firstSpeeds.push_back(ball->Speed());
+    static constexpr float Elapsed = 0.2f;
+    Seconds(Elapsed);
+
+    // Each way, as degrees off the middle one, with the speeding-up of the balls that took it.
+    const Vec2 middle = (Hero->Pos() - boss.CenterPos()).Normalized();
+    std::map<int, std::vector<float>> accelerationsByWay;
+    for (std::size_t i = 0; i < balls.size(); ++i) {
+        const Vec2 way = balls[i]->Direction();
+        const float degrees =
+            std::atan2(middle.X * way.Y - middle.Y * way.X, middle.X * way.X + middle.Y * way.Y) * 180 / 3.14159265f;
+        accelerationsByWay[static_cast<int>(std::lround(degrees))].push_back((balls[i]->Speed() - firstSpeeds[i]) /
+                                                                             Elapsed);
+    }
+    const std::vector<int> ways = {-48, -24, 0, 24, 48};
+    std::vector<int> seen;
+    for (auto& [way, accelerations] : accelerationsByWay) {
+        seen.push_back(way);
+        std::ranges::sort(accelerations);
+        ASSERT_EQ(accelerations.size(), 7u) << way;
+        for (int layer = 0; layer < 7; ++layer)
+            EXPECT_NEAR(accelerations[layer], 2.5f + static_cast<float>(layer), 0.05f) << "way " << way;
+    }
+    EXPECT_EQ(seen, ways);
 }
 
 // The fans after the first leave where the first did, though the boss has been moved away meanwhile.
