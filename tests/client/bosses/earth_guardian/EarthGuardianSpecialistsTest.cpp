@@ -273,6 +273,55 @@ TEST_F(EarthGuardianSpecialistsTest, TheHardXxperMansLayersShareTheirWaysAndSpee
     EXPECT_EQ(seen, ways);
 }
 
+// The hard XxperMan's three waves of spirals: the first and the third alike, turning counter-clockwise, the second
+// their mirror image, turning clockwise.
+TEST_F(EarthGuardianSpecialistsTest, TheHardXxperMansSecondSpiralMirrorsTheOthers) {
+    Monster& boss = Spawn(MonsterAIType::EarthGuardian_XxperManHardAI, {0, 0});
+    Hero->GetNode().SetPosition({0, -20});
+    Start(boss, "XxperManHardSpinAreaEffectAction");
+    const Vec2 centre = boss.CenterPos();
+    struct Ball {
+        int Wave;
+        Vec2 Last;
+    };
+    std::map<const IStageAreaEffect*, Ball> balls;
+    std::vector<std::vector<Vec2>> waves;
+    std::vector<float> turning;
+    while (!boss.Action().IsIdle()) {
+        Frames(1);
+        bool newWave = false;
+        TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+            if (!dynamic_cast<SpinMoveObject*>(&effect))
+                return true;
+            const Vec2 at = effect.Position() - centre;
+            if (auto known = balls.find(&effect); known != balls.end()) {
+                turning[known->second.Wave] += known->second.Last.X * at.Y - known->second.Last.Y * at.X;
+                known->second.Last = at;
+                return true;
+            }
+            if (!newWave) {
+                waves.emplace_back();
+                turning.push_back(0);
+                newWave = true;
+            }
+            balls[&effect] = {static_cast<int>(waves.size()) - 1, at};
+            waves.back().push_back(at);
+            return true;
+        });
+    }
+    ASSERT_EQ(waves.size(), 3u);
+    EXPECT_GT(turning[0], 0) << "counter-clockwise";
+    EXPECT_LT(turning[1], 0) << "clockwise";
+    EXPECT_GT(turning[2], 0) << "counter-clockwise";
+    for (const std::vector<Vec2>& wave : waves)
+        ASSERT_EQ(wave.size(), 8u);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_TRUE(NearOneOf(waves[2][i], waves[0], 0.05f)) << waves[2][i].X << ", " << waves[2][i].Y;
+        const Vec2 mirrored{-waves[1][i].X, waves[1][i].Y};
+        EXPECT_TRUE(NearOneOf(mirrored, waves[0], 0.05f)) << waves[1][i].X << ", " << waves[1][i].Y;
+    }
+}
+
 // The fans after the first leave where the first did, though the boss has been moved away meanwhile.
 TEST_F(EarthGuardianSpecialistsTest, TheHardDrKoosFansAllLeaveFromTheFirstOnesPlace) {
     Monster& boss = Spawn(MonsterAIType::EarthGuardian_Boss_Dr_KooHardAI);
