@@ -4,6 +4,7 @@
 // of laser balls begin, when the callers' signal closes, and how far the captains' rows of fire pillars reach.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <set>
 
@@ -18,6 +19,7 @@
 #include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/area_effects/monster/strikes/VolleySpawners.h"
 #include "client/stage/characters/Shield.h"
+#include "client/stage/objects/projectiles/ProjectileObject.h"
 #include "engine/animation/Rig.h"
 #include "engine/animation/RigDefinition.h"
 
@@ -203,6 +205,39 @@ TEST_F(EarthGuardianCaptainsTest, TheSecondHardCaptainsRunClipIsOnePassOverHisRu
     const float clip = skill.Measure("DashRepeat");
     EXPECT_NEAR(run->TimeScale, clip / DashDuration, 1e-4f);
     EXPECT_NEAR(run->TrackTime, clip / 2, 0.03f * clip / DashDuration);
+}
+
+// The hard captain's four rings of eight, each turned 15 degrees further than the one before, the first from straight
+// up: 0, 15, 30 and 45 degrees, so the last flies along the first one's ways.
+TEST_F(EarthGuardianCaptainsTest, TheHardCaptainsRingsTurnBy15DegreesEach) {
+    Monster& boss = Spawn(MonsterAIType::EarthGuardian_CaptainMilitaryHardAI, {0, 0});
+    Hero->GetNode().SetPosition({0, -20});
+    Start(boss, "CaptainMilitaryHardMultiCircleProjectileAction");
+    // A spent ball may come back from its pool, so a new one is one that the frame before lacked.
+    std::set<const IStageProjectile*> before;
+    std::vector<std::vector<float>> rings;
+    while (!boss.Action().IsIdle()) {
+        Frames(1);
+        std::vector<IStageProjectile*> alive;
+        TheStage->FindAliveProjectilesInArea(AllianceType::Monsters, CircularTargetArea({}, 500), alive);
+        std::vector<float> ring;
+        for (const IStageProjectile* shot : alive)
+            if (const auto* ball = dynamic_cast<const ProjectileObject*>(shot); ball && !before.contains(shot)) {
+                // Degrees counter-clockwise from straight up, in [0, 45).
+                const Vec2 way = ball->Direction();
+                const float degrees = std::atan2(-way.X, way.Y) * 180 / 3.14159265f + 360;
+                ring.push_back(std::fmod(degrees + 0.5f, 45.0f) - 0.5f);
+            }
+        if (!ring.empty())
+            rings.push_back(ring);
+        before = {alive.begin(), alive.end()};
+    }
+    ASSERT_EQ(rings.size(), 4u);
+    for (std::size_t r = 0; r < rings.size(); ++r) {
+        ASSERT_EQ(rings[r].size(), 8u) << r;
+        for (const float degrees : rings[r])
+            EXPECT_NEAR(degrees, std::fmod(15.0f * static_cast<float>(r), 45.0f), 0.1f) << "ring " << r;
+    }
 }
 
 // Rings of ten at 1, 2, ... 11 s of the ball's 12-s life, the first a second after it leaves, all eleven even when
