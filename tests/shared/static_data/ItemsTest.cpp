@@ -360,6 +360,21 @@ TEST(Affinity, TalksWithLinesOfTheLevelAndTheOnesJustBelow) {
     EXPECT_FALSE(root.ValidateData(data.Logger));
 }
 
+TEST(Affinity, KeepsTheLaterVoiceOfARepeatedKeyAndReportsEveryRepeat) {
+    EditedSampleData data;
+    data.Sheets.SetCell("AffinityAudios", "messageKey", 1, "AFFINITY_YOYO_PUDLO_0_1");
+    data.Sheets.SetCell("AffinityAudios", "messageKey", 4, "AFFINITY_DICE_MIREL_0_1");
+    const StaticDataRepository& root = data.Load();
+    EXPECT_THAT(*root.Affinities().FindAffinityAudioPaths("AFFINITY_YOYO_PUDLO_0_1"),
+                testing::ElementsAre("Sounds/Voices/Affinity/Yoyo_Pudlo_2_1"));
+    // Loading has validated the data once, and told every repeat, not only the first.
+    EXPECT_THAT(
+        data.Logger.Errors(),
+        testing::ElementsAre("AffinityAudios에 중복된 messageKey가 있습니다. messageKey: [AFFINITY_YOYO_PUDLO_0_1]",
+                             "AffinityAudios에 중복된 messageKey가 있습니다. messageKey: [AFFINITY_DICE_MIREL_0_1]"));
+    EXPECT_FALSE(root.ValidateData(data.Logger));
+}
+
 }  // namespace
 }  // namespace Shared
 

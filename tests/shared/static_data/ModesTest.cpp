@@ -6,9 +6,12 @@
 #include "shared/static_data/account/AccountLevelStaticDataRepository.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
 #include "shared/static_data/modes/DefenceStaticDataRepository.h"
+#include "shared/static_data/modes/DominionStaticDataRepository.h"
 #include "shared/static_data/modes/RaidStaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 #include "shared/static_data/stages/ConquestRewardStaticDataRepository.h"
+#include "shared/static_data/stages/QuestStaticDataRepository.h"
+#include "shared/static_data/stages/RewardGoblinStaticDataRepository.h"
 #include "shared/support/SampleData.h"
 
 namespace Shared {
@@ -162,6 +165,94 @@ TEST(ConquestRewards, OpenByTimeOrBossInTheChapterBeingPlayed) {
                   "]개입니다. 생존 보상 데이터 확인이 필요합니다. "
                   "챕터가 추가되었는데 생존 보상이 추가되지 않은 것으로 추정됩니다. 구현된 마지막 챕터[" +
                   std::to_string(lastChapter) + "]");
+}
+
+TEST(RewardGoblins, ComeInOrderOfTheirTimeAndRefuseAChanceOutsideZeroToOne) {
+    EditedSampleData data;
+    // Chapter 1's gold goblin comes at 75 s; pushed past its gem goblin it comes second.
+    data.Sheets.SetCell("RewardGoblins", "spawnAt", 0, "300");
+    const RewardGoblinStaticDataRepository& goblins = data.Load().RewardGoblins();
+    const auto chapterOne = goblins.GetRewardGoblinsOnChapter(1);
+    ASSERT_EQ(chapterOne.size(), 2u);
+    EXPECT_EQ(chapterOne[0].GoblinType, RewardGoblinType::Gem);
+    EXPECT_EQ(chapterOne[1].SpawnAt, 300);
+    EXPECT_TRUE(goblins.GetRewardGoblinsOnChapter(9999).empty());
+
+    const struct {
+        std::string Rate;
+        std::string Failure;
+    } cases[] = {
+        {"1", "loaded"},
+        {"0",
+         "RewardGoblin테이블의 SpawnRate은 0보다 크고 1보다 작거나 같아야 함. Index[1] SpawnRate[0] "
+         "ChapterNumber[1] GoblinType[Gold] SpawnAt[75] CultureInfo[] IsInvariantCulture[True]"},
+        {"1.01",
+         "RewardGoblin테이블의 SpawnRate은 0보다 크고 1보다 작거나 같아야 함. Index[1] SpawnRate[1.01] "
+         "ChapterNumber[1] GoblinType[Gold] SpawnAt[75] CultureInfo[] IsInvariantCulture[True]"},
+    };
+    for (const auto& c : cases) {
+        EditedSampleData edited;
+        edited.Sheets.SetCell("RewardGoblins", "spawnRate", 0, c.Rate);
+        EXPECT_EQ(edited.LoadFailure(), c.Failure) << c.Rate;
+        // The fault is also written to the log before it ends the load.
+        if (c.Failure != "loaded") {
+            EXPECT_THAT(edited.Logger.Errors(), testing::Contains(c.Failure)) << c.Rate;
+        }
+    }
+}
+
+TEST(Quests, DrawOnlyAmongTheQuestsOfTheObjective) {
+    EditedSampleData data;
+    // Leave Zavod the only rescue.
+    for (std::size_t row = 10; row < 18; ++row)
+        data.Sheets.SetCell("Quests", "quest_objective", row, "KillBoss");
+    const QuestStaticDataRepository& quests = data.Load().Quests();
+    Random random(5);
+    std::set<QuestId> killed;
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(quests.GetRandomQuestByObjective(QuestObjective::RescueCharacter, random),
+                  QuestId::RescueCharacter_Zavod);
+        killed.insert(quests.GetRandomQuestByObjective(QuestObjective::KillBoss, random));
+    }
+    EXPECT_EQ(killed.size(), 17u);
+    EXPECT_FALSE(killed.contains(QuestId::RescueCharacter_Zavod));
+}
+
+TEST(Dominions, PlaceMonstersOnlyInSlotsOfTheirKind) {
+    const OrderedMap<DominionSlotType, CharacterType> placed{
+        {DominionSlotType::Normal1_B, CharacterType::Primitive_Boar}};
+    EXPECT_EQ(DominionStaticDataRepository::ResolveMonsterType(DominionSlotType::Normal1_B, placed,
+                                                               CharacterType::Primitive_Raptor),
+              CharacterType::Primitive_Boar);
+    EXPECT_EQ(DominionStaticDataRepository::ResolveMonsterType(DominionSlotType::Normal1_A, placed,
+                                                               CharacterType::Primitive_Caveman),
+              CharacterType::Primitive_Caveman);
+
+    const struct {
+        std::string Sheet;
+        std::string Column;
+        std::size_t Row;
+        std::string Text;
+        std::string Failure;
+    } cases[] = {
+        // A slot of none may name any monster at all.
+        {"DominionStageEvents", "DefaultMonsterType", 0, "Primitive_BossLava", "loaded"},
+        {"DominionStageEvents", "Slot", 3, "Boss2",
+         "점령전 스폰 행의 기본 몬스터 종류가 슬롯 종류와 일치하지 않습니다. Stage[5001] Slot[Boss2] "
+         "DefaultMonsterType[Primitive_EliteSabertooth] MonsterSlotType[Elite]"},
+        {"DominionStageEvents", "DefaultMonsterType", 1, "Primitive_BossLava",
+         "점령전 스폰 행의 기본 몬스터가 DominionMonsters에 등록되어 있지 않습니다. Stage[5001] Slot[Normal1_A] "
+         "DefaultMonsterType[Primitive_BossLava]"},
+        {"DominionMonsters", "Cost", 0, "0",
+         "점령전 몬스터의 Cost는 1 이상이어야 합니다. Index[1] MonsterType[Primitive_Caveman] Cost[0]"},
+        {"Dominions", "StageNumber", 0, "1",
+         "점령전 구역의 스테이지는 DominionStageEvents로 구성되어야 합니다. DominionAreaNumber[1] StageNumber[1]"},
+    };
+    for (const auto& c : cases) {
+        EditedSampleData data;
+        data.Sheets.SetCell(c.Sheet, c.Column, c.Row, c.Text);
+        EXPECT_EQ(data.LoadFailure(), c.Failure) << c.Column << " " << c.Text;
+    }
 }
 
 }  // namespace
