@@ -83,6 +83,11 @@ TEST(Shops, RefuseOffersSoldTwiceOverOrCheaperThanFree) {
     EXPECT_EQ(
         FailureOf("ShopRewardDataTable.PeriodicProducts", "Id", "Ostrel_Package_Free", {{"PurchaseChances", "-1"}}),
         "Id[Ostrel_Package_Free] PurchaseChances[-1] ResetPeriod[Daily]");
+    // All periodic rows are read before any is filed: a later faulty row is told before an earlier repeated id.
+    EditedSampleData repeated;
+    repeated.Sheets.SetCell("ShopRewardDataTable.PeriodicProducts", "Id", 1, "Ostrel_Package_Free");
+    repeated.Sheets.SetCell("ShopRewardDataTable.PeriodicProducts", "PurchaseChances", 6, "-1");
+    EXPECT_EQ(repeated.LoadFailure(), "Id[Tavick_Package_Free] PurchaseChances[-1] ResetPeriod[Daily]");
     EXPECT_EQ(
         FailureOf("ShopRewardDataTable.StaminaShopProducts", "Id", "ByWatchingAd", {{"RequiredGems", "1"}}),
         "광고를 보고 스태미나를 얻을 수 있는 스태미나 상점 상품 ByWatchingAd는 필요한 보석이 반드시 0개여야 하는데 "

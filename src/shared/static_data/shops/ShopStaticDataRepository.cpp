@@ -305,6 +305,8 @@ void ShopStaticDataRepository::LoadStaminaAndGold(const StaticDataSource& source
 
 void ShopStaticDataRepository::LoadPeriodicProducts(const StaticDataSource& source,
                                                     const ItemWrapperStaticDataRepository& itemWrappers) {
+    // Every row is read and checked before the first is filed, so a faulty row is told before a repeated id.
+    std::vector<PeriodicProductStaticData> products;
     for (const auto& row : source.Rows<ShopRewardDataTable::PeriodicProducts>()) {
         PeriodicProductStaticData product{.Id = row.Id};
         product.StartAt = ReadDate(row.Id, "StartAt", row.StartAt);
@@ -324,7 +326,11 @@ void ShopStaticDataRepository::LoadPeriodicProducts(const StaticDataSource& sour
         if (product.PurchaseChances < 0 && product.ResetPeriod != PeriodicContentType::Lifetime)
             FailValidation("Id[{0}] PurchaseChances[{1}] ResetPeriod[{2}]", row.Id, product.PurchaseChances,
                            product.ResetPeriod);
-        _periodicProducts.Add(row.Id, std::move(product));
+        products.push_back(std::move(product));
+    }
+    for (PeriodicProductStaticData& product : products) {
+        const PeriodicProductId id = product.Id;
+        _periodicProducts.Add(id, std::move(product));
     }
 }
 
