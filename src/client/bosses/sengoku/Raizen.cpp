@@ -79,15 +79,12 @@ void RaizenNinjaAttackAction(BossSkill& skill) {
         });
         skill.After(spawn.Hit(), [spots, damage](Cast& cast) {
             for (const Vec2 spot : *spots) {
-                // The ninja throws on its own clock, after the skill if need be, while its boss is still about.
-                auto toss = WhileAlive(cast.Owner(), [stage = &cast.GetStage(), owner = CharacterHandle(cast.Owner()),
-                                                      target = cast.TargetHandle(), spot, damage] {
-                    auto* boss = dynamic_cast<Monster*>(owner.Get());
-                    if (!boss)
-                        return;
-                    const Cast now(*stage, *boss, target, stage->Now(), 0);
+                // The ninja is only a picture: it throws on its own clock, after the skill and after Raizen has
+                // fallen if need be, but never after the stage has ended.
+                Stage& stage = cast.GetStage();
+                auto toss = WhileAlive(stage, [&stage, boss = RememberedBoss(cast), spot, damage] {
                     const Vec2 from = spot + Vec2{0, ShurikenHeight};
-                    Fire(now, Shuriken, from, (now.TargetPos() - from).Normalized(), damage);
+                    Fire(stage, boss, Shuriken, from, (boss.TargetPos() - from).Normalized(), damage);
                 });
                 EngineGlobal::SpriteAnimations().CreateAndPlaySpriteAnimation(
                     "Stages/AreaEffects/SengokuNinjaAttack/SengokuNinjaAttack",

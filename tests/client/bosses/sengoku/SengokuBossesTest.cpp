@@ -67,6 +67,31 @@ TEST_F(SengokuBossesTest, RaizensNinjasStandInAFanBeforeHimAndEachThrowsAtTheHer
         EXPECT_NEAR(angles[k], expected[k], 8) << k;
 }
 
+// Raizen is gone as his four ninjas appear: they are only pictures, and each still throws its shuriken at the hero.
+TEST_F(SengokuBossesTest, RaizensNinjasThrowOnceHeHasFallen) {
+    Monster& raizen = Spawn(MonsterAIType::SengokuRaizenAI, {0, 4});
+    Hero->GetNode().SetPosition({0, -6});
+    const Vec2 at = raizen.Pos();
+    const int before = EngineGlobal::SpriteAnimations().AliveCount();
+    Start(raizen, "NinjaAttack");
+    for (int frame = 0; frame < 150 && EngineGlobal::SpriteAnimations().AliveCount() < before + 4; ++frame)
+        Frames(1);
+    ASSERT_EQ(EngineGlobal::SpriteAnimations().AliveCount(), before + 4);
+    ASSERT_TRUE(AreaEffectsWithin(at, 12).empty());
+    // His body would lie longer than the ninjas wait; here it is taken away at once.
+    const CharacterHandle handle(raizen);
+    raizen.ForceKillSelf(*TheStage);
+    raizen.WillBeRemovedFromStageAt = TheStage->Now();
+    Frames(1);
+    ASSERT_EQ(handle.Get(), nullptr);
+    std::vector<Vec2> shurikens;
+    for (int frame = 0; frame < 100 && shurikens.size() < 4; ++frame) {
+        Frames(1);
+        shurikens = AreaEffectsWithin(at, 12);
+    }
+    EXPECT_EQ(shurikens.size(), 4u);
+}
+
 TEST_F(SengokuBossesTest, SorajinWalksOutOfTheArenaDashesBackToWhereTheHeroStoodAndEndsHimself) {
     Monster& sorajin = Spawn(MonsterAIType::SengokuSorajinAI, {0, 4});
     Hero->GetNode().SetPosition({3, -6});
