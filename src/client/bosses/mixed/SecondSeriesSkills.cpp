@@ -2,33 +2,9 @@
 
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/Directions.h"
-#include "client/bosses/kit/FallingRocks.h"
-#include "client/bosses/mixed/MixedShapes.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {
-
-std::vector<Vec2> ThornStonePositions(const Cast& cast, const ThornStones& stones) {
-    return DropPositions(cast, stones.Count, stones.Radius);
-}
-
-void DropThornStones(Cast& cast, const ThornStones& stones, const std::vector<Vec2>& positions) {
-    static constexpr float AreaEffectDamageRatio = 1;
-    const ThornRock rock{.DropTime = stones.DropTime,
-                         .Radius = stones.Radius,
-                         .DamageRatio = AreaEffectDamageRatio,
-                         .Thorns = stones.Thorns,
-                         .Thorn = {.Body = stones.ThornBody,
-                                   .Radius = stones.ThornRadius,
-                                   .Speed = 12,
-                                   .Acceleration = 0.1f,
-                                   .KnockBack = 0.1f,
-                                   .AliveDistance = 60,
-                                   .RemovableBySpinBlade = false},
-                         .ThornDamageRatio = stones.ThornDamageCoefficient};
-    for (const Vec2 at : positions)
-        DropThornRock(cast, at, stones.IndicatorTime, rock);
-}
 
 void FireRingSpiral(BossSkill& skill, float from, const RingSpiral& spiral) {
     const Straight shot{.Body = spiral.Body,

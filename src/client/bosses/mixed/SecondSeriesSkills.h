@@ -3,25 +3,30 @@
 
 #include <vector>
 
+#include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossSkill.h"
+#include "client/bosses/kit/FallingRocks.h"
 #include "client/bosses/kit/OutsideDash.h"
 
 namespace Vexel {
 
-// Stones that warn, fall and, as they land, throw a ring of thorns whether or not they hit anyone.
-struct ThornStones {
-    int Count = 8;
-    float Radius = 2;
-    float IndicatorTime = 6;
-    float DropTime = 1;
-    int Thorns = 6;
-    float ThornDamageCoefficient = 0.5f;
-    const char* ThornBody = "Stages/Projectiles/BlackThorn_Radius0_3";
-    float ThornRadius = 0.3f;
-};
-// The stones' spots on cells kept apart in the middle nine tenths of the arena, drawn now.
-std::vector<Vec2> ThornStonePositions(const Cast& cast, const ThornStones& stones);
-void DropThornStones(Cast& cast, const ThornStones& stones, const std::vector<Vec2>& positions);
+// A thorn of the later chapters' falling stones, thrown out as its stone lands.
+constexpr Straight StoneThorn(const char* body, float radius) {
+    return {.Body = body,
+            .Radius = radius,
+            .Speed = 12,
+            .Acceleration = 0.1f,
+            .KnockBack = 0.1f,
+            .AliveDistance = 60,
+            .RemovableBySpinBlade = false};
+}
+// Their common stone: a second's fall onto a radius of 2 and a ring of six small thorns.
+inline constexpr ThornRock ThornStone{.DropTime = 1,
+                                      .Radius = 2,
+                                      .DamageRatio = 1,
+                                      .Thorns = 6,
+                                      .Thorn = StoneThorn("Stages/Projectiles/BlackThorn_Radius0_3", 0.3f),
+                                      .ThornDamageRatio = 0.5f};
 
 // Rings of slow shots from the boss's centre, one every interval from the moment on, each turned a step further
 // counter-clockwise than the last, so that together they make a spiral.

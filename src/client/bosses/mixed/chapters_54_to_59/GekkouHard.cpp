@@ -7,6 +7,7 @@
 #include "client/bosses/kit/BorrowedSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/mixed/MixedShapes.h"
 #include "client/bosses/mixed/SecondSeriesSkills.h"
 #include "client/stage/monsters/Monster.h"
 
@@ -17,7 +18,8 @@ extern const BossRow EraMixGekkouBoss;
 namespace {
 
 // Eight stones warned 6 s, each landing in six thorns.
-constexpr ThornStones Stones{};
+constexpr int StoneCount = 8;
+constexpr float StoneWarning = 6;
 
 void EraMix_BossGekkouSectorProjectileAction(BossSkill& skill) {
     RunBorrowedSkill(skill, EraMixGekkouBoss, "EraMix_BossGekkouSectorProjectileAction");
@@ -56,8 +58,9 @@ void EraMix_Boss_GekkouHardSectorReflectionSplitObjectAction(BossSkill& skill) {
 void EraMix_Boss_GekkouHardRandomDropStoneAction(BossSkill& skill) {
     const Span ready = skill.Play("attack03_finish");
     skill.Play("attack02_finish");
-    skill.After(ready.End, [positions = ThornStonePositions(skill.Present(), Stones)](Cast& cast) {
-        DropThornStones(cast, Stones, positions);
+    skill.After(ready.End, [positions = DropPositions(skill.Present(), StoneCount, ThornStone.Radius)](Cast& cast) {
+        for (const Vec2 at : positions)
+            DropThornRock(cast, at, StoneWarning, ThornStone);
     });
 }
 

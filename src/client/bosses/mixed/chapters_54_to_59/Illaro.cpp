@@ -7,6 +7,7 @@
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Points.h"
 #include "client/bosses/kit/Summons.h"
+#include "client/bosses/mixed/MixedShapes.h"
 #include "client/bosses/mixed/SecondSeriesSkills.h"
 #include "client/stage/area_effects/monster/strikes/ClosestTargetSpawners.h"
 #include "client/stage/monsters/Monster.h"
@@ -45,22 +46,23 @@ void EraMix_Boss_IllaroCircleHomingProjectileAction(BossSkill& skill) {
 // waiting clip longer than that second and the close together leaves no stones at all.
 void EraMix_Boss_IllaroRandomDropStoneAction(BossSkill& skill) {
     static constexpr float WaitAnimationDuration = 1;
-    static constexpr ThornStones Stones{.Count = 8,
-                                        .Radius = 2,
-                                        .IndicatorTime = 5,
-                                        .DropTime = 1,
-                                        .Thorns = 8,
-                                        .ThornDamageCoefficient = 1,
-                                        .ThornBody = "Stages/Projectiles/BlackThorn_Radius0_4",
-                                        .ThornRadius = 0.4f};
+    static constexpr int StoneCount = 8;
+    static constexpr float IndicatorTime = 5;
+    static constexpr ThornRock Stone{.DropTime = 1,
+                                     .Radius = 2,
+                                     .DamageRatio = 1,
+                                     .Thorns = 8,
+                                     .Thorn = StoneThorn("Stages/Projectiles/BlackThorn_Radius0_4", 0.4f),
+                                     .ThornDamageRatio = 1};
     const Span ready = skill.Play("attack03_ready");
     const float wait = skill.Measure("attack03_idle");
     skill.Loop("attack03_idle", WaitAnimationDuration);
     skill.Play("attack03_finish");
     skill.After(
         ready.End + wait,
-        [positions = ThornStonePositions(skill.Present(), Stones)](Cast& cast) {
-            DropThornStones(cast, Stones, positions);
+        [positions = DropPositions(skill.Present(), StoneCount, Stone.Radius)](Cast& cast) {
+            for (const Vec2 at : positions)
+                DropThornRock(cast, at, IndicatorTime, Stone);
         },
         LateStep::Dropped);
 }

@@ -4,6 +4,7 @@
 #include "client/bosses/kit/BorrowedSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/mixed/MixedShapes.h"
 #include "client/bosses/mixed/SecondSeriesSkills.h"
 #include "client/stage/monsters/Monster.h"
 
@@ -21,19 +22,20 @@ void EraMix_Boss_MiningKingMultiDashAction(BossSkill& skill) {
 }
 
 void EraMix_Boss_MiningKingMultipleRandomStoneDropAction(BossSkill& skill) {
-    static constexpr ThornStones Stones{.Count = 8,
-                                        .Radius = 2,
-                                        .IndicatorTime = 5,
-                                        .DropTime = 1,
-                                        .Thorns = 6,
-                                        .ThornDamageCoefficient = 0.2f,
-                                        .ThornBody = "Stages/Projectiles/BlackThorn_Radius0_4",
-                                        .ThornRadius = 0.4f};
+    static constexpr int StoneCount = 8;
+    static constexpr float IndicatorTime = 5;
+    static constexpr ThornRock Stone{.DropTime = 1,
+                                     .Radius = 2,
+                                     .DamageRatio = 1,
+                                     .Thorns = 6,
+                                     .Thorn = StoneThorn("Stages/Projectiles/BlackThorn_Radius0_4", 0.4f),
+                                     .ThornDamageRatio = 0.2f};
     skill.Play("SummonExecutionBegin");
     const Span attack = skill.Play("SummonExecutionRepeat");
     skill.Play("SummonExecutionEnd");
-    skill.After(attack.Hit(), [positions = ThornStonePositions(skill.Present(), Stones)](Cast& cast) {
-        DropThornStones(cast, Stones, positions);
+    skill.After(attack.Hit(), [positions = DropPositions(skill.Present(), StoneCount, Stone.Radius)](Cast& cast) {
+        for (const Vec2 at : positions)
+            DropThornRock(cast, at, IndicatorTime, Stone);
     });
 }
 

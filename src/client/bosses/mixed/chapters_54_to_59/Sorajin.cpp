@@ -4,6 +4,7 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/mixed/MixedShapes.h"
 #include "client/bosses/mixed/SecondSeriesSkills.h"
 #include "client/bosses/sengoku/SengokuSkills.h"
 #include "client/stage/monsters/Monster.h"
@@ -12,7 +13,8 @@ namespace Vexel {
 namespace {
 
 // Eight stones warned 6 s, each landing in six thorns.
-constexpr ThornStones Stones{};
+constexpr int StoneCount = 8;
+constexpr float StoneWarning = 6;
 
 // Both the blades and the cut take his special attack here.
 void SorajinCircleReflectionObjectAction(BossSkill& skill) {
@@ -46,8 +48,9 @@ void EraMix_Boss_SorajinRandomDropStoneAction(BossSkill& skill) {
     skill.Play("attack01_idle");
     const Span attack = skill.Play("attack01_fire");
     skill.Play("attack01");
-    skill.After(attack.Hit(), [positions = ThornStonePositions(skill.Present(), Stones)](Cast& cast) {
-        DropThornStones(cast, Stones, positions);
+    skill.After(attack.Hit(), [positions = DropPositions(skill.Present(), StoneCount, ThornStone.Radius)](Cast& cast) {
+        for (const Vec2 at : positions)
+            DropThornRock(cast, at, StoneWarning, ThornStone);
     });
 }
 
