@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <thread>
 
 #include "app/App.h"
@@ -136,6 +137,7 @@ TEST_F(DevToolsTest, TheDamageViewersWindowsAddUpToTheDamageTheDummiesTook) {
     ASSERT_TRUE(Shows("_spawnMonsterButton"));
     ASSERT_NE(scene->Hero(), nullptr);
     EXPECT_EQ(scene->Hero()->Loadout().HeroData.Grade, Shared::Grade::S);
+    EXPECT_EQ(scene->Hero()->Loadout().GuildRank, std::numeric_limits<std::int64_t>::max());
     EXPECT_TRUE(scene->Hero()->IsInvincible());
     // Skills that strike from thrown, falling and lingering bodies, besides the basic attack.
     UIProbe::Tap("_learnSkillButton");

@@ -1,5 +1,7 @@
 #include "client/devtools/DPSViewerScene.h"
 
+#include <limits>
+
 #include "client/devtools/DPSViewerUIRoot.h"
 #include "client/foundation/CameraController.h"
 #include "client/services/GameClient.h"
@@ -67,7 +69,9 @@ void DPSViewerScene::SpawnPlayerCharacter(Shared::HeroType heroType, Shared::Gra
                      .Grade = grade,
                      .PromotionPoint = 0,
                      .Level = 1},
-        .DisguiseKitId = Shared::HeroTypeExtension::ToDefaultDisguiseKitId(heroType)};
+        .DisguiseKitId = Shared::HeroTypeExtension::ToDefaultDisguiseKitId(heroType),
+        // Ranked past every ranking reward, so that the guild adds nothing to what is measured.
+        .GuildRank = std::numeric_limits<std::int64_t>::max()};
     // The HUD without the speed button, which is the player's to earn.
     _stageRoot->InitializeHUD(SceneType::DPSViewer, heroType, StageType::Chapter, FloorChapter);
     PlayerCharacter& hero = _stage->CreatePlayerCharacter(loadout);
