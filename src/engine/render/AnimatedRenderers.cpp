@@ -33,6 +33,15 @@ void DrawPosed(DrawList& list, const Sprite& sprite, Vec2 size, const Pose& pose
 
 }  // namespace
 
+void RigLook::PaintAhead() const {
+    for (const Sprite* frame : Frames)
+        frame->PaintAhead();
+    for (const auto& [clip, picture] : ClipPictures)
+        picture->PaintAhead();
+    if (Shadow)
+        Shadow->PaintAhead();
+}
+
 SpriteClipRenderer::SpriteClipRenderer(const SpriteClip& clip)
     : SpriteRenderer(clip.Definition().Look->Frames.at(0), SortingLayer::HighParticle), _clip(clip) {}
 

@@ -34,6 +34,9 @@ struct RigLook {
     // Set when the rig lists an "aim" bone: the picture turns round the rig's origin by as much as that bone has
     // turned from its set-up place, as a real rig bends its art along such a bone.
     bool TurnsWithAim = false;
+
+    // Has its frames, its clips' pictures and its shadow painted ahead (`Sprite::PaintAhead`); skins are worn later.
+    void PaintAhead() const;
 };
 
 class SpriteClipRenderer : public SpriteRenderer {

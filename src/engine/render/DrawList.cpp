@@ -85,7 +85,10 @@ void DrawList::Reset(Viewport viewport, Unpainted unpainted) {
         Sprite::KeepFinishedPaintings();
     _viewport = viewport;
     _unpainted = unpainted;
+    if (_heldFrames > 0)
+        _heldFrames = _hasLeftOut ? _heldFrames - 1 : 0;
     _isUnfinished = false;
+    _hasLeftOut = false;
     _opacity = 1;
     _vertices.clear();
     _indices.clear();
@@ -136,8 +139,10 @@ bool DrawList::IsVisible(const Rect& rect) const {
            box.Bottom >= clip.Top && box.Top <= clip.Bottom;
 }
 
-bool DrawList::IsReady(const Sprite& sprite) const {
-    return _unpainted == Unpainted::PaintNow || sprite.IsReady(0, false);
+bool DrawList::IsReady(const Sprite& sprite) {
+    const bool isReady = _unpainted == Unpainted::PaintNow || sprite.IsReady(0, false);
+    _hasLeftOut = _hasLeftOut || !isReady;
+    return isReady;
 }
 
 DrawList::Batch& DrawList::BatchFor(const Texture* source, BlendMode blend) {

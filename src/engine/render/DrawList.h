@@ -101,11 +101,19 @@ public:
     // False when nothing inside `rect` can show.
     bool IsVisible(const Rect& rect) const;
     // False when the sprite is to be left out of this frame, as its full picture is not painted yet.
-    bool IsReady(const Sprite& sprite) const;
+    bool IsReady(const Sprite& sprite);
     // A frame that lacks what the rest stands on, such as the floor of the world: a window goes on showing the frame
     // before until one is whole.
     void MarkUnfinished() { _isUnfinished = true; }
-    bool IsUnfinished() const { return _isUnfinished; }
+    bool IsUnfinished() const { return _isUnfinished || (_heldFrames > 0 && _hasLeftOut); }
+    // Whether a picture was left out of this frame for want of its painting.
+    bool HasLeftOut() const { return _hasLeftOut; }
+    // For the first frame of a screen that comes in whole behind a loading screen or an effect: this frame and those
+    // after it count as unfinished while they leave a picture out, until one is whole or `MostHeldFrames` have
+    // passed. Kept across `Reset`.
+    void HoldUntilWhole() { _heldFrames = MostHeldFrames; }
+    // Some 0.6 s at 50 frames a second, past which a screen that cannot come in whole shows what it has.
+    static constexpr int MostHeldFrames = 30;
 
     void AddRect(const Rect& rect, Color color, BlendMode blend = BlendMode::Normal);
     // Smooth-edged and needing no sprite. A radius past half the shorter side gives a pill or a disc.
@@ -139,6 +147,8 @@ private:
     Viewport _viewport;
     Unpainted _unpainted = Unpainted::PaintNow;
     bool _isUnfinished = false;
+    bool _hasLeftOut = false;
+    int _heldFrames = 0;
     Transform2D _toCanvas;
     Transform2D _toOutput;
     float _opacity = 1;

@@ -21,16 +21,35 @@ PictureQueue::~PictureQueue() {
 }
 
 std::shared_ptr<PictureQueue::Job> PictureQueue::Start(std::function<Bitmap()> paint) {
+    return Queue(std::move(paint), _queued);
+}
+
+std::shared_ptr<PictureQueue::Job> PictureQueue::StartAhead(std::function<Bitmap()> paint) {
+    return Queue(std::move(paint), _queuedAhead);
+}
+
+std::shared_ptr<PictureQueue::Job> PictureQueue::Queue(std::function<Bitmap()> paint,
+                                                       std::deque<std::shared_ptr<Job>>& lane) {
     auto job = std::make_shared<Job>();
     job->_paint = std::move(paint);
     {
         const std::scoped_lock lock(_mutex);
-        _queued.push_back(job);
+        lane.push_back(job);
         if (!_thread.joinable())
             _thread = std::thread([this] { Work(); });
     }
     _wake.notify_one();
     return job;
+}
+
+void PictureQueue::Hurry(const Job& job) {
+    const std::scoped_lock lock(_mutex);
+    const auto ahead =
+        std::ranges::find_if(_queuedAhead, [&](const std::shared_ptr<Job>& queued) { return queued.get() == &job; });
+    if (ahead == _queuedAhead.end())
+        return;
+    _queued.push_back(std::move(*ahead));
+    _queuedAhead.erase(ahead);
 }
 
 bool PictureQueue::IsDone(const Job& job) {
@@ -64,7 +83,9 @@ void PictureQueue::Drop(Job& job) {
 }
 
 void PictureQueue::Unqueue(const Job& job) {
-    std::erase_if(_queued, [&](const std::shared_ptr<Job>& queued) { return queued.get() == &job; });
+    const auto isJob = [&](const std::shared_ptr<Job>& queued) { return queued.get() == &job; };
+    std::erase_if(_queued, isJob);
+    std::erase_if(_queuedAhead, isJob);
 }
 
 void PictureQueue::Work() {
@@ -72,11 +93,12 @@ void PictureQueue::Work() {
         std::shared_ptr<Job> job;
         {
             std::unique_lock lock(_mutex);
-            _wake.wait(lock, [this] { return _isLeaving || !_queued.empty(); });
+            _wake.wait(lock, [this] { return _isLeaving || !_queued.empty() || !_queuedAhead.empty(); });
             if (_isLeaving)
                 return;
-            job = std::move(_queued.front());
-            _queued.pop_front();
+            std::deque<std::shared_ptr<Job>>& lane = _queued.empty() ? _queuedAhead : _queued;
+            job = std::move(lane.front());
+            lane.pop_front();
             job->_state = Job::State::Painting;
         }
         Bitmap painting;

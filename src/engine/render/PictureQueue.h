@@ -1,5 +1,6 @@
 // Paints pictures on a thread of its own, in the order they were asked for, so that a window's frame need not wait
-// for stand-in art: the frame leaves such a picture out, and a later one shows it once it is painted.
+// for stand-in art: the frame leaves such a picture out, and a later one shows it once it is painted. Pictures asked
+// for ahead of their first showing wait behind those that a frame is already leaving out.
 #pragma once
 
 #include <condition_variable>
@@ -27,6 +28,10 @@ public:
 
     // `paint` runs on the queue's thread, so it must touch nothing that another thread changes meanwhile.
     std::shared_ptr<Job> Start(std::function<Bitmap()> paint);
+    // The same, behind every job started with `Start`.
+    std::shared_ptr<Job> StartAhead(std::function<Bitmap()> paint);
+    // Moves a job started ahead to the end of those started with `Start`, as a frame now wants it.
+    void Hurry(const Job& job);
     // Done, whether it painted or threw.
     bool IsDone(const Job& job);
     bool IsPainted(const Job& job);
@@ -38,6 +43,7 @@ public:
     void Drop(Job& job);
 
 private:
+    std::shared_ptr<Job> Queue(std::function<Bitmap()> paint, std::deque<std::shared_ptr<Job>>& lane);
     void Work();
     void Unqueue(const Job& job);
 
@@ -45,6 +51,7 @@ private:
     std::condition_variable _wake;
     std::condition_variable _done;
     std::deque<std::shared_ptr<Job>> _queued;
+    std::deque<std::shared_ptr<Job>> _queuedAhead;
     bool _isLeaving = false;
     std::thread _thread;
 };

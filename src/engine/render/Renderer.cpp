@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
@@ -42,6 +43,11 @@ void Renderer::DrawInto(DrawList& list, const Transform2D& worldToCanvas, float 
         Draw(list);
         list.SetOpacity(1);
     }
+}
+
+void WholeFirstFrame::Draw(DrawList& list) const {
+    if (!std::exchange(_hasHeld, true))
+        list.HoldUntilWhole();
 }
 
 void DrawWorld(DrawList& list) {

@@ -55,6 +55,19 @@ public:
 // Keeps its node and everything below out of the world pass; the UI draws its own tree.
 class OutsideWorld : public Component {};
 
+// For a scene that comes in behind a loading screen: the first frame that draws it is held, as the frames after it
+// are, while it leaves out a picture still being painted (`DrawList::HoldUntilWhole`), so that a window shows the
+// scene whole instead of filling it in over its first frames.
+class WholeFirstFrame final : public Renderer {
+protected:
+    Rect LocalBounds() const override { return Everywhere; }
+    bool IsInWorldSpace() const override { return true; }
+    void Draw(DrawList& list) const override;
+
+private:
+    mutable bool _hasHeld = false;
+};
+
 // Draws the loaded scenes as the main camera sees them; without one, nothing.
 void DrawWorld(DrawList& list);
 

@@ -40,6 +40,12 @@ std::vector<const Sprite*>& Queued() {
     return queued;
 }
 
+// Set once a window's frame has left a picture out.
+bool& IsAWindowShowingLater() {
+    static bool isShowingLater = false;
+    return isShowingLater;
+}
+
 }  // namespace
 
 Sprite::Sprite(std::string name, Atlas& atlas, SpriteLayout layout, std::function<Bitmap()> paint)
@@ -87,6 +93,7 @@ Bitmap Sprite::Painting() const {
     if (_job) {
         // Taken off first, so that a painting that failed is started afresh when next wanted.
         const std::shared_ptr<PictureQueue::Job> job = std::exchange(_job, nullptr);
+        _isJobAhead = false;
         std::erase(Queued(), this);
         painting = PictureQueue::Get().Finish(*job);
     } else {
@@ -122,10 +129,21 @@ bool Sprite::TakeOrStartPainting() const {
         Queued().push_back(this);
         return false;
     }
-    if (!PictureQueue::Get().IsDone(*_job))
+    if (!PictureQueue::Get().IsDone(*_job)) {
+        if (std::exchange(_isJobAhead, false))
+            PictureQueue::Get().Hurry(*_job);
         return false;
+    }
     Painting();
     return true;
+}
+
+void Sprite::PaintAhead() const {
+    if (!IsAWindowShowingLater() || _isPaintingKept || _job || (_paintedSize.first != 0 && !WouldPaint(0)))
+        return;
+    _job = PictureQueue::Get().StartAhead(_paint);
+    _isJobAhead = true;
+    Queued().push_back(this);
 }
 
 bool Sprite::IsMeasured() const {
@@ -147,6 +165,7 @@ bool Sprite::IsReady(int reduction, bool flash) const {
 }
 
 void Sprite::KeepFinishedPaintings() {
+    IsAWindowShowingLater() = true;
     // A copy, as keeping a painting takes its sprite off the list. One that failed is left for its next drawing,
     // which throws what it threw.
     for (const Sprite* sprite : std::vector(Queued()))

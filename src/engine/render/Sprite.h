@@ -65,8 +65,12 @@ public:
     // unknown so far needs a painting whatever the reduction.
     bool IsMeasured() const;
     bool IsReady(int reduction, bool flash) const;
-    // Keeps the paintings that the queue has finished, as `Painting` would have.
+    // Keeps the paintings that the queue has finished, as `Painting` would have. Called by a window's frames only.
     static void KeepFinishedPaintings();
+    // Hands the painting to the picture queue now, behind what frames are waiting for, for a picture that a window
+    // is about to show, so that it is ready by its first showing. Nothing happens before a window has drawn a frame
+    // that leaves pictures out: a run that paints at once would only paint more.
+    void PaintAhead() const;
 
 private:
     // What the region of that reduction holds or would hold, made from the full painting when it is on no page that
@@ -92,6 +96,8 @@ private:
     mutable TextureRegion _silhouette;
     mutable RegionLease _silhouetteLease;
     mutable std::shared_ptr<PictureQueue::Job> _job;
+    // Whether `_job` was started ahead and no frame has wanted it since.
+    mutable bool _isJobAhead = false;
 };
 
 }  // namespace Engine

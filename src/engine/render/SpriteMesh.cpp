@@ -166,15 +166,19 @@ int ReductionFor(const Sprite& sprite, const Rect& rect, float pixelsPerUnit) {
 void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, const SpriteStyle& style) {
     if (!(style.Tint.A > 0 && style.FillAmount > 0) || rect.Width == 0 || rect.Height == 0)
         return;
-    if (_unpainted == Unpainted::ShowLater && !sprite.IsMeasured())
+    if (_unpainted == Unpainted::ShowLater && !sprite.IsMeasured()) {
+        _hasLeftOut = true;
         return;
+    }
     const int reduction = style.Mode == SpriteDrawMode::Simple ? ReductionFor(sprite, rect, PixelsPerUnit()) : 0;
     bool isFlashing = style.FlatAmount > 0;
     if (_unpainted == Unpainted::ShowLater && !sprite.IsReady(reduction, isFlashing)) {
         // A picture already on screen that is struck for the first time since its painting was let go waits for
         // the silhouette of its flash, but stays on screen meanwhile, unflashed, rather than vanish for a frame.
-        if (!isFlashing || !sprite.IsReady(reduction, false))
+        if (!isFlashing || !sprite.IsReady(reduction, false)) {
+            _hasLeftOut = true;
             return;
+        }
         isFlashing = false;
     }
     if (style.FlatAmount < 1 || !isFlashing)

@@ -5,11 +5,14 @@
 #include <chrono>
 #include <deque>
 #include <future>
+#include <mutex>
+#include <string>
 #include <thread>
 
 #include "base/Errors.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/support/WorldTest.h"
 
@@ -192,8 +195,141 @@ TEST(PictureQueueTest, APaintingThatFailsOnTheQueueFailsTheNextDrawingOfItsPictu
     EXPECT_EQ(paints, 2);
 }
 
+// Pictures wanted soon are painted after those that a frame is leaving out now, and one of them that a frame comes to
+// want goes to the end of those instead of waiting its turn; once painted, it shows at its first drawing.
+TEST(PictureQueueTest, APictureAskedForAheadIsPaintedBehindThoseAFrameWantsAndShowsAtItsFirstDrawing) {
+    Atlas atlas(64);
+    std::promise<void> released;
+    std::shared_future<void> release = released.get_future().share();
+    std::atomic<bool> isBusy = false;
+    std::mutex orderMutex;
+    std::vector<std::string> order;
+    const auto painting = [&](std::string name) {
+        return [&, name] {
+            const std::scoped_lock lock(orderMutex);
+            order.push_back(name);
+            return Red();
+        };
+    };
+    const Sprite busy("Busy", atlas, SpriteLayout{}, [&] {
+        isBusy = true;
+        release.wait();
+        return Red();
+    });
+    const Sprite soon("Soon", atlas, SpriteLayout{}, painting("soon"));
+    const Sprite later("Later", atlas, SpriteLayout{}, painting("later"));
+    const Sprite now("Now", atlas, SpriteLayout{}, painting("now"));
+    Drawing(busy, Unpainted::ShowLater);
+    while (!isBusy)
+        std::this_thread::sleep_for(1ms);
+
+    soon.PaintAhead();
+    later.PaintAhead();
+    EXPECT_TRUE(Drawing(now, Unpainted::ShowLater).Batches().empty());
+    EXPECT_TRUE(Drawing(later, Unpainted::ShowLater).Batches().empty()) << "still to be painted";
+    later.PaintAhead();  // no second job
+    released.set_value();
+    for (int frame = 0; frame < 500; ++frame) {
+        {
+            const std::scoped_lock lock(orderMutex);
+            if (order.size() >= 3)
+                break;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(order, (std::vector<std::string>{"now", "later", "soon"}));
+    EXPECT_FALSE(Drawing(soon, Unpainted::ShowLater).Batches().empty()) << "shown at its first drawing";
+    soon.PaintAhead();  // kept already: nothing to paint
+    std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(order.size(), 3U);
+}
+
+// A screen that comes in whole holds its frames while they leave a picture out, until one is whole; after that a new
+// picture is left out of a frame that is shown, as in any frame.
+TEST(PictureQueueTest, AFrameHeldUntilWholeIsUnfinishedWhileItLeavesAPictureOut) {
+    Atlas atlas(64);
+    const Sprite first("First", atlas, SpriteLayout{}, Red);
+    const Sprite second("Second", atlas, SpriteLayout{}, Red);
+    DrawList list;
+    const auto draw = [&](const Sprite& sprite) {
+        list.Reset({32, 32}, Unpainted::ShowLater);
+        list.AddSprite(sprite, {-600, -600, 1200, 1200});
+    };
+    draw(first);
+    list.HoldUntilWhole();
+    EXPECT_TRUE(list.HasLeftOut());
+    EXPECT_TRUE(list.IsUnfinished());
+    int heldFrames = 1;
+    for (; heldFrames < 500 && list.IsUnfinished(); ++heldFrames) {
+        std::this_thread::sleep_for(10ms);
+        draw(first);
+    }
+    ASSERT_FALSE(list.IsUnfinished());
+    EXPECT_LT(heldFrames, DrawList::MostHeldFrames) << "the picture was painted in that time";
+    EXPECT_FALSE(list.Batches().empty());
+
+    draw(second);
+    EXPECT_TRUE(list.HasLeftOut());
+    EXPECT_FALSE(list.IsUnfinished()) << "the hold ended with the whole frame";
+}
+
+// A picture that takes long to paint holds the screen no longer than `MostHeldFrames`.
+TEST(PictureQueueTest, AFrameHeldUntilWholeIsShownAfterTheMostHeldFramesWhateverItLacks) {
+    Atlas atlas(64);
+    std::promise<void> released;
+    std::shared_future<void> release = released.get_future().share();
+    const Sprite slow("Slow", atlas, SpriteLayout{}, [&] {
+        release.wait();
+        return Red();
+    });
+    DrawList list;
+    int unfinished = 0;
+    for (int frame = 0; frame < DrawList::MostHeldFrames + 5; ++frame) {
+        list.Reset({32, 32}, Unpainted::ShowLater);
+        if (frame == 0)
+            list.HoldUntilWhole();
+        list.AddSprite(slow, {-600, -600, 1200, 1200});
+        EXPECT_TRUE(list.HasLeftOut());
+        unfinished += list.IsUnfinished() ? 1 : 0;
+    }
+    released.set_value();
+    EXPECT_EQ(unfinished, DrawList::MostHeldFrames);
+}
+
 // A world drawn without its floor would flash the camera's background, so a window goes on showing the frame before.
 class PictureQueueWorldTest : public WorldTest {};
+
+// The first frame of a scene marked to come in whole waits for its pictures; a picture that comes later is left out
+// of a frame that shows, as in any frame.
+TEST_F(PictureQueueWorldTest, ASceneThatComesInWholeHoldsItsFirstFrameUntilItsPicturesArePainted) {
+    Node::Create("Camera").AddComponent<Camera>();
+    Atlas atlas(64);
+    const Sprite hero("Hero", atlas, SpriteLayout{}, Red);
+    const Sprite monster("Monster", atlas, SpriteLayout{}, [] { return Bitmap(16, 16, Pixel{0, 0, 255, 255}); });
+    Node& scene = Node::Create("Scene");
+    scene.AddComponent<WholeFirstFrame>();
+    scene.AddChild("Hero").AddComponent<SpriteRenderer>(&hero).SetSize({2, 2});
+    DrawList list;
+    const auto draw = [&] {
+        list.Reset({54, 96}, Unpainted::ShowLater);
+        DrawWorld(list);
+    };
+    draw();
+    EXPECT_TRUE(list.IsUnfinished());
+    for (int frame = 0; frame < 500 && list.IsUnfinished(); ++frame) {
+        std::this_thread::sleep_for(10ms);
+        draw();
+    }
+    ASSERT_FALSE(list.IsUnfinished());
+    EXPECT_EQ(Rasterize(list).At(27, 48), (Pixel{255, 0, 0, 255}));
+
+    scene.AddChild("Monster").AddComponent<SpriteRenderer>(&monster, SortingLayer::Object, 1).SetSize({2, 2});
+    draw();
+    EXPECT_TRUE(list.HasLeftOut());
+    EXPECT_FALSE(list.IsUnfinished());
+    EXPECT_EQ(Rasterize(list).At(27, 48), (Pixel{255, 0, 0, 255}));
+}
 
 TEST_F(PictureQueueWorldTest, AWorldWhoseFloorIsNotPaintedYetIsAnUnfinishedFrame) {
     Node::Create("Camera").AddComponent<Camera>();
