@@ -17,6 +17,7 @@
 #include "client/stage/heroes/HeroSetup.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/heroes/PlayerCharacterController.h"
+#include "client/stage/heroes/SpeechBubble.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/MonsterAIRegistry.h"
 #include "client/stage/monsters/MonsterDrops.h"
@@ -27,7 +28,12 @@
 #include "client/ui/stage/StageSceneUIRoot.h"
 #include "client/ui/stage/StageScreens.h"
 #include "client/ui/stage/popups/DungeonStartingSkillPopup.h"
+#include "client/ui/stage/popups/SkillSelectorButton.h"
+#include "engine/animation/RigDefinition.h"
+#include "engine/render/AnimatedRenderers.h"
+#include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/PaintAhead.h"
 #include "shared/game_logic/DisguiseExtension.h"
 #include "shared/game_logic/HeroTypeExtension.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -37,6 +43,7 @@
 #include "shared/static_data/modes/LaboratoryStaticDataRepository.h"
 #include "shared/static_data/modes/RaidStaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
+#include "shared/static_data/stages/MonsterStaticDataRepository.h"
 #include "shared/static_data/stages/StageStaticDataRepository.h"
 
 namespace Vexel {
@@ -184,6 +191,24 @@ ResumedHeroProgress HeroProgressOf(const PlayerStageProgress& progress) {
     for (const auto& [id, level] : progress.AcquiredSkills)
         hero.AcquiredSkills.push_back({id, level});
     return hero;
+}
+
+// The monsters that the schedule brings in while the hero's entry plays and just after it.
+constexpr float FirstMonstersSeconds = 10;
+
+void PaintFirstMonstersAhead(const Stage& stage) {
+    const Shared::StageStaticDataRepository::Schedule* schedule =
+        stage.Data().Stages().FindStageEvents(stage.StageNumber());
+    if (!schedule)
+        return;
+    for (const Shared::StageEventStaticData& event : *schedule) {
+        const Shared::MonsterStaticData* monster = stage.Data().Monsters().Find(event.MonsterType);
+        if (event.BeginAt >= FirstMonstersSeconds || !monster || !monster->SkeletonDataPath.ends_with(".asset"))
+            continue;
+        if (const auto rig = ResourcePool::Instance().LoadResource<RigDefinition>(monster->SkeletonDataPath);
+            rig && rig->Look)
+            rig->Look->PaintAhead();
+    }
 }
 
 }  // namespace
@@ -336,6 +361,21 @@ void StageScene::Initialize(const SceneInitialDataPtr& initialData) {
     if (_resumed)
         _root->IsResumedRun = true;
     _isAutoPlayOpen = IsAutoPlayOpen(setup);
+    ComeInWhole(hero);
+}
+
+// The run comes in whole from behind the loading screen: its first frame waits for the pictures it shows, and what
+// comes up a moment later (the HUD once the hero has landed, the hero's speech bubble, the first level-up's cards) is
+// painted meanwhile.
+void StageScene::ComeInWhole(PlayerCharacter& hero) {
+    GetNode().AddComponent<WholeFirstFrame>();
+    PaintAheadUnder(*_root);
+    PaintAheadUnder(hero.GetNode());
+    const Shared::StaticDataRepository& data = _stage->Data();
+    if (const Sprite* portrait = SpeechBubble::PortraitOf(data, hero.DisguiseKitId()))
+        portrait->PaintAhead();
+    SkillSelectorButton::PaintAhead(data, hero.SkillDeck());
+    PaintFirstMonstersAhead(*_stage);
 }
 
 void StageScene::UpdateScene() {

@@ -11,6 +11,7 @@
 
 namespace Vexel {
 
+class PlayerCharacter;
 class PlayerCharacterController;
 class StageSceneUIRoot;
 
@@ -60,6 +61,7 @@ protected:
     void UpdateScene() override;
 
 private:
+    void ComeInWhole(PlayerCharacter& hero);
     void OpenDungeonStartingSkillsOnEntry();
     // A minute of running time, and the hero's fall.
     void ReportToAnalytics();

@@ -63,6 +63,11 @@ void SpeechBubble::Initialize() {
     GetNode().SetLocalScale(0);
 }
 
+const Sprite* SpeechBubble::PortraitOf(const Shared::StaticDataRepository& data, Shared::DisguiseKitId disguiseKitId) {
+    const std::string& portrait = data.Disguises().GetDisguiseKitImagePath(disguiseKitId).LD_WholeBodyImagePath;
+    return portrait.empty() ? nullptr : ResourcePool::Instance().LoadResource<Sprite>(portrait);
+}
+
 const std::string& SpeechBubble::SpeechText() const {
     return _speechText->Text();
 }
@@ -92,9 +97,7 @@ void SpeechBubble::DisplaySpeechBubble(const Shared::StaticDataRepository& data,
 
 void SpeechBubble::Show(const Shared::StaticDataRepository& data, Shared::DisguiseKitId disguiseKitId,
                         const std::string& speech, float holdSeconds, bool isUnscaled) {
-    const std::string& portrait = data.Disguises().GetDisguiseKitImagePath(disguiseKitId).LD_WholeBodyImagePath;
-    _profileImage->GetComponent<SpriteRenderer>().SetSprite(
-        portrait.empty() ? nullptr : ResourcePool::Instance().LoadResource<Sprite>(portrait));
+    _profileImage->GetComponent<SpriteRenderer>().SetSprite(PortraitOf(data, disguiseKitId));
     FitTo(speech);
     _speechText->SetText(std::string());
     _sequence.Kill();

@@ -18,6 +18,7 @@ class StaticDataRepository;
 }
 
 namespace Engine {
+class Sprite;
 class SpriteRenderer;
 class WorldText;
 }  // namespace Engine
@@ -42,6 +43,10 @@ public:
     // An empty line says nothing.
     void DisplaySpeechBubble(const Shared::StaticDataRepository& data, Shared::DisguiseKitId disguiseKitId,
                              const std::string& speech);
+
+    // The kit's portrait beside its lines; null for a kit without one.
+    static const Engine::Sprite* PortraitOf(const Shared::StaticDataRepository& data,
+                                            Shared::DisguiseKitId disguiseKitId);
 
     const std::string& SpeechText() const;
     bool IsShown() const;

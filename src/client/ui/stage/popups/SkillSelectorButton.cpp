@@ -12,6 +12,7 @@
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/stage/LevelUpBonusGold.h"
 #include "engine/tween/Tweens.h"
+#include "shared/game_logic/SkillDeck.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/heroes/SkillStaticDataRepository.h"
@@ -140,6 +141,18 @@ SkillSelectorButton::Look SkillSelectorButton::LookOf(const Shared::SkillStaticD
     }
     throw NotImplementedException(
         Format("스킬 타입 [{0}]에 대한 처리가 구현되지 않았습니다.", EnumName(skill.skillType)));
+}
+
+void SkillSelectorButton::PaintAhead(const Shared::StaticDataRepository& data, const Shared::SkillDeck& deck) {
+    for (const char* path :
+         {_activeBackgroundPath, _passiveBackgroundPath, _transcendBackgroundPath, _watchBackgroundPath,
+          _watchTranscendBackgroundPath, _goldBackgroundPath, _recoveryBackgroundPath, _activeSymbolPath,
+          _passiveSymbolPath, _transcendSymbolPath, _watchSymbolPath, _activeTranscendConditionGroupBackgroundPath,
+          _passiveTranscendConditionGroupBackgroundPath, _goldIconPath, _recoveryIconPath})
+        LoadSprite(path)->PaintAhead();
+    for (const auto& [key, skill] : data.Skills().Skills())
+        if (deck.ContainsSkill(skill.Id) && !skill.IconResourcePath.empty())
+            LoadSprite(skill.IconResourcePath)->PaintAhead();
 }
 
 void SkillSelectorButton::ShowSkill(const Shared::SkillStaticData& skill) {

@@ -18,8 +18,10 @@
 #include "shared/types/SkillTypes.h"
 
 namespace Shared {
+class SkillDeck;
+class StaticDataRepository;
 struct SkillStaticData;
-}
+}  // namespace Shared
 
 namespace Vexel {
 
@@ -82,6 +84,10 @@ public:
     // Display-only cards of the skill box.
     void InitializeForSkillBox(const Shared::SkillStaticData& skillStaticData);
     void InitialzieForSkillBox(RewardType rewardType, std::int64_t goldAmount);
+
+    // Has the pictures of the cards painted ahead: their faces and corner symbols, the reward cards' icons and the
+    // icons of every level of the deck's skills, so that the first level-up's cards come in whole.
+    static void PaintAhead(const Shared::StaticDataRepository& data, const Shared::SkillDeck& deck);
 
     Image& BackgroundImage() const { return *_backgroundImage; }
     const GradeStarDisplayer& GradeStars() const { return *_gradeStarDisplayer; }
