@@ -38,6 +38,7 @@
 #include "shared/game_logic/HeroTypeExtension.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
+#include "shared/static_data/heroes/ImagePathRepositories.h"
 #include "shared/static_data/modes/DefenceStaticDataRepository.h"
 #include "shared/static_data/modes/DungeonStaticDataRepository.h"
 #include "shared/static_data/modes/LaboratoryStaticDataRepository.h"
@@ -365,8 +366,8 @@ void StageScene::Initialize(const SceneInitialDataPtr& initialData) {
 }
 
 // The run comes in whole from behind the loading screen: its first frame waits for the pictures it shows, and what
-// comes up a moment later (the HUD once the hero has landed, the hero's speech bubble, the first level-up's cards) is
-// painted meanwhile.
+// comes up a moment later is painted meanwhile, about in the order it comes: the HUD and the hero once it has landed,
+// the hero's speech bubble, the first level-up and skill box, the monsters of the first seconds.
 void StageScene::ComeInWhole(PlayerCharacter& hero) {
     GetNode().AddComponent<WholeFirstFrame>();
     PaintAheadUnder(*_root);
@@ -374,6 +375,16 @@ void StageScene::ComeInWhole(PlayerCharacter& hero) {
     const Shared::StaticDataRepository& data = _stage->Data();
     if (const Sprite* portrait = SpeechBubble::PortraitOf(data, hero.DisguiseKitId()))
         portrait->PaintAhead();
+    // The level-up's title and the stickers that drift behind its cards are the hero's own.
+    const auto paintAhead = [](const std::string& path) {
+        if (const Sprite* sprite = ResourcePool::Instance().LoadResource<Sprite>(path))
+            sprite->PaintAhead();
+    };
+    const Shared::CharacterImagePathStaticData& heroPictures =
+        data.CharacterImagePaths().Get(hero.StaticData().HeroType);
+    paintAhead(heroPictures.SkillSelectorTitleStickerGroupPath);
+    for (const std::string& path : heroPictures.SkillSelectorBackParticleImagePaths)
+        paintAhead(path);
     SkillSelectorButton::PaintAhead(data, hero.SkillDeck());
     PaintFirstMonstersAhead(*_stage);
 }

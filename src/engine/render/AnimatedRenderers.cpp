@@ -60,6 +60,16 @@ const RigLook* RigRenderer::Look() const {
     return _rig.Definition().Look.get();
 }
 
+void RigRenderer::PaintAhead() const {
+    const RigLook* look = Look();
+    if (!look)
+        return;
+    for (const std::string& skin : _rig.Skins())
+        if (const auto found = look->Skins.find(skin); found != look->Skins.end())
+            found->second->PaintAhead();
+    look->PaintAhead();
+}
+
 Rect RigRenderer::BodyBounds() const {
     return Look() ? CurrentSprite().Bounds() : Rect{};
 }

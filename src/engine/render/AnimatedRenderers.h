@@ -58,6 +58,8 @@ public:
 
     // The body at rest in the node's units, for placing things above it or fitting it into a box.
     Rect BodyBounds() const;
+    // Has the pictures of its look and of the skins it wears painted ahead (`Sprite::PaintAhead`).
+    void PaintAhead() const;
 
 protected:
     Rect LocalBounds() const override;

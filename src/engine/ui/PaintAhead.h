@@ -6,7 +6,7 @@ namespace Engine {
 
 class Node;
 
-// The pictures of every image and sprite renderer at or under the node, shown or hidden.
+// The pictures of every image, sprite renderer and rig at or under the node, shown or hidden.
 void PaintAheadUnder(const Node& node);
 
 }  // namespace Engine

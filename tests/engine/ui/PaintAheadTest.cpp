@@ -6,6 +6,8 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/animation/Rig.h"
+#include "engine/render/AnimatedRenderers.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -19,7 +21,7 @@ using namespace std::chrono_literals;
 class PaintAheadTest : public UIFixture {};
 
 // A HUD hidden until the hero lands and a speech bubble hidden until the hero speaks have their pictures painted, those
-// of images and of sprite renderers alike, without a frame drawing them.
+// of images, sprite renderers and rigs (with the skins they wear) alike, without a frame drawing them.
 TEST_F(PaintAheadTest, PaintsThePicturesOfHiddenImagesAndRenderersWithoutDrawingThem) {
     // Painting ahead is for a window that leaves unpainted pictures out of its frames.
     DrawList window;
@@ -33,21 +35,34 @@ TEST_F(PaintAheadTest, PaintsThePicturesOfHiddenImagesAndRenderersWithoutDrawing
     };
     const Sprite icon("Icon", atlas, SpriteLayout{}, red);
     const Sprite badge("Badge", atlas, SpriteLayout{}, red);
+    const Sprite body("Body", atlas, SpriteLayout{}, red);
+    const Sprite costume("Costume", atlas, SpriteLayout{}, red);
+    const Sprite otherCostume("OtherCostume", atlas, SpriteLayout{}, red);
     Widget& hud = _canvas.AddChild<Widget>("Hud");
     hud.SetActive(false);
     hud.AddChild<Image>("Icon").SetSprite(&icon);
+    auto rigLook = std::make_shared<RigLook>();
+    rigLook->Frames = {&body};
+    rigLook->Skins = {{"costume", &costume}, {"other", &otherCostume}};
+    auto definition = std::make_shared<RigDefinition>();
+    definition->DefaultClip = RigDefinition::StandInClip();
+    definition->Look = rigLook;
     Node& hero = Node::Create("Hero");
+    Rig& rig = hero.AddComponent<Rig>(definition);
+    rig.SetSkins({"costume"});
+    hero.AddComponent<RigRenderer>(rig);
     hero.AddChild("Bubble").AddComponent<SpriteRenderer>(&badge);
     hero.Child(0).SetActive(false);
 
     PaintAheadUnder(_canvas);
     PaintAheadUnder(hero);
-    for (int wait = 0; wait < 500 && paints < 2; ++wait)
+    for (int wait = 0; wait < 500 && paints < 4; ++wait)
         std::this_thread::sleep_for(10ms);
-    EXPECT_EQ(paints, 2);
-    EXPECT_TRUE(icon.IsReady(0, false));
-    EXPECT_TRUE(badge.IsReady(0, false));
-    EXPECT_EQ(paints, 2) << "not painted again when first drawn";
+    std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(paints, 4) << "the icon, the bubble, the rig's frame and the skin it wears";
+    for (const Sprite* sprite : {&icon, &badge, &body, &costume})
+        EXPECT_TRUE(sprite->IsReady(0, false)) << sprite->Name();
+    EXPECT_EQ(paints, 4) << "not painted again when first drawn";
 }
 
 }  // namespace

@@ -150,9 +150,10 @@ void SkillSelectorButton::PaintAhead(const Shared::StaticDataRepository& data, c
           _passiveSymbolPath, _transcendSymbolPath, _watchSymbolPath, _activeTranscendConditionGroupBackgroundPath,
           _passiveTranscendConditionGroupBackgroundPath, _goldIconPath, _recoveryIconPath})
         LoadSprite(path)->PaintAhead();
-    for (const auto& [key, skill] : data.Skills().Skills())
-        if (deck.ContainsSkill(skill.Id) && !skill.IconResourcePath.empty())
-            LoadSprite(skill.IconResourcePath)->PaintAhead();
+    for (const bool isInDeck : {true, false})
+        for (const auto& [key, skill] : data.Skills().Skills())
+            if (deck.ContainsSkill(skill.Id) == isInDeck && !skill.IconResourcePath.empty())
+                LoadSprite(skill.IconResourcePath)->PaintAhead();
 }
 
 void SkillSelectorButton::ShowSkill(const Shared::SkillStaticData& skill) {

@@ -85,8 +85,9 @@ public:
     void InitializeForSkillBox(const Shared::SkillStaticData& skillStaticData);
     void InitialzieForSkillBox(RewardType rewardType, std::int64_t goldAmount);
 
-    // Has the pictures of the cards painted ahead: their faces and corner symbols, the reward cards' icons and the
-    // icons of every level of the deck's skills, so that the first level-up's cards come in whole.
+    // Has the pictures of the cards painted ahead, so that the first level-up's cards and the skill box come in
+    // whole: their faces and corner symbols, the reward cards' icons, the icons of the deck's skills and then those
+    // of every other skill, as the skill box's drum turns through skills from outside the deck too.
     static void PaintAhead(const Shared::StaticDataRepository& data, const Shared::SkillDeck& deck);
 
     Image& BackgroundImage() const { return *_backgroundImage; }
