@@ -14,6 +14,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/support/HeldFrames.h"
 #include "engine/support/WorldTest.h"
 
 namespace Engine {
@@ -315,12 +316,7 @@ TEST_F(PictureQueueWorldTest, ASceneThatComesInWholeHoldsItsFirstFrameUntilItsPi
         list.Reset({54, 96}, Unpainted::ShowLater);
         DrawWorld(list);
     };
-    draw();
-    EXPECT_TRUE(list.IsUnfinished());
-    for (int frame = 0; frame < 500 && list.IsUnfinished(); ++frame) {
-        std::this_thread::sleep_for(10ms);
-        draw();
-    }
+    EXPECT_GT(FramesUntilFinished(list, draw), 1) << "the first frame was held";
     ASSERT_FALSE(list.IsUnfinished());
     EXPECT_EQ(Rasterize(list).At(27, 48), (Pixel{255, 0, 0, 255}));
 
