@@ -1,6 +1,6 @@
 // vexel-drive boss: fights one boss, or each in turn, against a hero who cannot die, until the boss has used every
 // one of its skills; then kills it, lets what it left behind run out, and prints a JSON line per boss. With --shots
-// it draws each skill three times, early as its warnings show, halfway and near its end.
+// it draws each skill three times: as it first shows, at its most and as it dies away.
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -98,20 +98,73 @@ void KeepTheViewOnTheArena(const Stage& stage) {
         {onFloor(at.X, arena.XMin(), arena.XMax(), half.X), onFloor(at.Y, arena.YMin(), arena.YMax(), half.Y)});
 }
 
-// A picture of the arena at each moment, named after the skill.
-struct Shots {
-    std::filesystem::path Folder;
-    std::vector<std::pair<float, std::string>> Due;
+// How much the arena shows beside the boss: warnings, bodies in flight or lying, and the monsters it called in.
+int Showing(Stage& stage) {
+    return stage.AliveProjectileCount() + stage.AliveAreaEffectCount() + stage.AliveIndicatorCount() +
+           stage.Extension<AreaIndicatorManager>().AliveCount() +
+           static_cast<int>(stage.CharactersOf(AllianceType::Monsters).size());
+}
 
-    void Take(float now) {
-        for (auto shot = Due.begin(); shot != Due.end();)
-            if (now >= shot->first) {
-                std::filesystem::create_directories(Folder);
-                CaptureWorld().SavePng(Folder / (shot->second + ".png"));
-                shot = Due.erase(shot);
+// Three pictures of the boss's latest skill, taken where it shows something: as its first warning or body appears,
+// when most of it is out, and once that has fallen by half. It is watched until the boss's next skill or for a while
+// after its end, since much of what a skill leaves comes after it. Until then each picture is stood in for by one
+// early in the skill, halfway and near its end, which is all a skill that shows nothing but the boss gets.
+struct Shots {
+    static constexpr float WatchAfter = 10;
+    std::filesystem::path Folder;
+    std::string Name;
+    float Start = 0;
+    float Length = 0;
+    int Before = 0;
+    int Most = 0;
+    bool Appeared = false;
+    bool FellAfterMost = false;
+    std::vector<std::pair<float, int>> StandIns;
+
+    bool Watching(float now) const { return !Name.empty() && now < Start + Length + WatchAfter; }
+
+    void Begin(Stage& stage, std::string name, float start, float length) {
+        Name = std::move(name);
+        Start = start;
+        Length = length;
+        Before = Showing(stage);
+        Most = 0;
+        Appeared = FellAfterMost = false;
+        StandIns = {
+            {start + std::min(0.5f, length * 0.3f), 1}, {start + length * 0.5f, 2}, {start + length * 0.85f, 3}};
+    }
+
+    void Take(Stage& stage, float now) {
+        if (!Watching(now))
+            return;
+        const int shown = Showing(stage) - Before;
+        if (shown > 0 && !Appeared) {
+            Appeared = true;
+            Save(1);
+            std::erase_if(StandIns, [](const auto& standIn) { return standIn.second == 1; });
+        }
+        if (shown > Most) {
+            Most = shown;
+            FellAfterMost = false;
+            Save(2);
+            std::erase_if(StandIns, [](const auto& standIn) { return standIn.second == 2; });
+        } else if (Most > 0 && !FellAfterMost && shown * 2 <= Most) {
+            FellAfterMost = true;
+            Save(3);
+            std::erase_if(StandIns, [](const auto& standIn) { return standIn.second == 3; });
+        }
+        for (auto standIn = StandIns.begin(); standIn != StandIns.end();)
+            if (now >= standIn->first) {
+                Save(standIn->second);
+                standIn = StandIns.erase(standIn);
             } else {
-                ++shot;
+                ++standIn;
             }
+    }
+
+    void Save(int picture) const {
+        std::filesystem::create_directories(Folder);
+        CaptureWorld().SavePng(Folder / Format("{0}_{1}.png", Name, picture));
     }
 };
 
@@ -166,19 +219,16 @@ BossReport FightBoss(HeadlessStageWorld& world, std::uint64_t seed, const BossRo
     const std::vector<const SkillDefinition*> bossSkills = SkillsOf(row);
     std::set<std::string> used;
     const BossSkill* seen = nullptr;
-    Shots shots{folder, {}};
+    Shots shots{.Folder = folder};
     const float startedAt = GameTime::Now();
     float newSkillAt = startedAt;
     while (GameTime::Now() - startedAt < FightLimit) {
         world.Step();
         const auto* skill = dynamic_cast<const BossSkill*>(&boss.Action().CurrentAction());
         if (skill && skill != seen && !folder.empty()) {
-            const std::string name = Format("{0}_{1}", row.Name, skill->Name());
             // A skill that ends itself is pictured over its first seconds.
             const float length = skill->Duration() >= ActionBase::INFINITE ? 3.0f : std::min(skill->Duration(), 20.0f);
-            shots.Due.emplace_back(skill->Start() + std::min(0.5f, length * 0.3f), name + "_1");
-            shots.Due.emplace_back(skill->Start() + length * 0.5f, name + "_2");
-            shots.Due.emplace_back(skill->Start() + length * 0.85f, name + "_3");
+            shots.Begin(stage, Format("{0}_{1}", row.Name, skill->Name()), skill->Start(), length);
         }
         // Each skill the boss may take up is counted once by name, its opening and its enraged list included, so that
         // none stands in for another.
@@ -193,11 +243,12 @@ BossReport FightBoss(HeadlessStageWorld& world, std::uint64_t seed, const BossRo
             newSkillAt = GameTime::Now();
         }
         seen = skill;
-        shots.Take(GameTime::Now());
+        if (!folder.empty())
+            shots.Take(stage, GameTime::Now());
         // Once its first list is used up, a boss with an enraged one is brought down to its threshold.
         if (row.Enrage && used.size() == row.Skills.size() && boss.CurrentHP() / boss.MaxHP() > row.Enrage->Threshold)
             boss.SetCurrnetHP(boss.MaxHP() * row.Enrage->Threshold);
-        if (used.size() == bossSkills.size() && boss.Action().IsIdle() && shots.Due.empty())
+        if (used.size() == bossSkills.size() && boss.Action().IsIdle() && !shots.Watching(GameTime::Now()))
             break;
     }
     // Killed monsters may leave others behind (a rider drops its gunmen as it dies), so the killing goes on.
