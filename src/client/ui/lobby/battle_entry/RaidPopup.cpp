@@ -331,7 +331,7 @@ void RegisterRaidEntry(LobbyFeatures& features, ResourcePool& pool) {
         Shared::ContentType::Raid,
         [](LobbySceneUIRoot& root, bool unlocked) {
             if (auto* button = dynamic_cast<VexelButton*>(root.MainPage().FindDescendant("_raidButton")))
-                ShowNavigationLock(*button, !unlocked);
+                ShowButtonLock(*button, !unlocked);
         },
         {.Picture = "Lobbys/UIs/Raids/RaidButtonIcon", .Target = [](LobbySceneUIRoot& root) {
              return dynamic_cast<Widget*>(root.MainPage().FindDescendant("_raidButton"));

@@ -613,6 +613,15 @@ void RegisterEvolutionFeature(LobbyFeatures& features, ResourcePool& /*pool*/) {
         page.Initialize(root, data.EvolutionData(), data.AccountLevel, data.Gold, data.SpecialDNA);
         return page;
     });
+    features.RegisterContentLook(
+        Shared::ContentType::Evolution,
+        [](LobbySceneUIRoot& root, bool unlocked) {
+            if (VexelButton* button = root.NavigationBar().ButtonOf(LobbyPageType::EvolutionPage))
+                ShowNavigationLock(*button, !unlocked);
+        },
+        {.Picture = "Lobbys/UIs/NavigationBar/Evolution_Icon", .Target = [](LobbySceneUIRoot& root) -> Widget* {
+             return root.NavigationBar().IconTargetOf(LobbyPageType::EvolutionPage);
+         }});
 }
 
 }  // namespace Vexel

@@ -42,7 +42,7 @@ void RegisterPiecesShop(LobbyFeatures& features, ResourcePool& pool) {
     features.RegisterContentLook(Shared::ContentType::PiecesShop,
                                  [](LobbySceneUIRoot& root, bool unlocked) {
                                      if (VexelButton* button = PiecesShopButton(root))
-                                         ShowNavigationLock(*button, !unlocked);
+                                         ShowButtonLock(*button, !unlocked);
                                  },
                                  {.Picture = PiecesShopButtonIcon,
                                   .Target = [](LobbySceneUIRoot& root) -> Widget* { return PiecesShopButton(root); }});

@@ -23,12 +23,8 @@ void RegisterHarvest(LobbyFeatures& features, ResourcePool& pool) {
         Shared::ContentType::Harvest,
         [](LobbySceneUIRoot& root, bool unlocked) {
             if (auto* button = dynamic_cast<VexelButton*>(root.MainPage().FindDescendant("_harvestButton"))) {
-                ShowNavigationLock(*button, !unlocked);
                 // The crop is greyed, not the button.
-                button->SetColor(Color::White);
-                if (auto* harvest = button->FindComponent<HarvestButton>())
-                    harvest->IconAnimation().SetColor(unlocked ? Color::White
-                                                               : Color{50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1});
+                ShowNavigationLock(*button, !unlocked);
                 // A locked harvest cannot be collected, so it shows no time piling up.
                 if (auto* time = dynamic_cast<Widget*>(button->FindDescendant("_timeText")))
                     time->SetActive(unlocked);
@@ -92,8 +88,10 @@ void RegisterMissionsFeature(LobbyFeatures& features, ResourcePool& pool) {
     features.RegisterContentLook(
         Shared::ContentType::MissionCenter,
         [](LobbySceneUIRoot& root, bool unlocked) {
-            if (auto* button = dynamic_cast<VexelButton*>(root.MainPage().FindDescendant("_missionCenterButton")))
-                ShowNavigationLock(*button, !unlocked);
+            if (auto* button = dynamic_cast<VexelButton*>(root.MainPage().FindDescendant("_missionCenterButton"))) {
+                button->SetActive(unlocked);
+                button->SetInteractable(unlocked);
+            }
         },
         {.Picture = "Lobbys/UIs/MissionCenters/MissionCenterButtonIcon", .Target = [](LobbySceneUIRoot& root) {
              return dynamic_cast<Widget*>(root.MainPage().FindDescendant("_missionCenterButton"));

@@ -82,7 +82,9 @@ void PinBadgesClearOfLock(VexelButton& button) {
         }
 }
 
-void ShowNavigationLock(VexelButton& button, bool locked) {
+namespace {
+
+void ShowLockIcon(VexelButton& button, bool locked) {
     auto* icon = dynamic_cast<Widget*>(button.FindDescendant("_lockerIcon"));
     if (!icon && locked) {
         // The lock stands on the button's upper right corner, as a badge does, clear of a caption that takes the
@@ -95,11 +97,19 @@ void ShowNavigationLock(VexelButton& button, bool locked) {
     if (icon)
         icon->SetActive(locked);
     PinBadgesClearOfLock(button);
-    // 50 of 255 in each channel, the locked grey; a navigation button's icon dims with it.
-    const Color shade = locked ? Color{50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1} : Color::White;
-    button.SetColor(shade);
+}
+
+}  // namespace
+
+void ShowNavigationLock(VexelButton& button, bool locked) {
+    ShowLockIcon(button, locked);
     if (auto* icon = dynamic_cast<RigView*>(button.FindDescendant("_iconAnimation")))
-        icon->SetColor(shade);
+        icon->SetColor(locked ? LOCKED_COLOR : UNLOCKED_COLOR);
+}
+
+void ShowButtonLock(VexelButton& button, bool locked) {
+    ShowLockIcon(button, locked);
+    button.SetColor(locked ? LOCKED_COLOR : UNLOCKED_COLOR);
 }
 
 // The locker

@@ -45,8 +45,15 @@ struct ContentIcon {
     std::string Picture;
     std::function<Widget*(LobbySceneUIRoot& root)> Target;
 };
-// The lock over the upper right of a content's button, and the button darkened, while it is locked.
+// 50 of 255 in each channel, a dark grey: what a locked content's picture or button is tinted.
+inline constexpr Color LOCKED_COLOR{50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1};
+inline constexpr Color UNLOCKED_COLOR{1, 1, 1, 1};
+
+// The lock over the upper right of a content's button while it is locked, and the button's moving icon darkened: the
+// look of the navigation bar's pages and of the harvest.
 void ShowNavigationLock(VexelButton& button, bool locked);
+// The lock, and the whole button darkened: the look of the raid and the pieces shop.
+void ShowButtonLock(VexelButton& button, bool locked);
 // Stands the button's badges on the corner that its lock leaves free.
 void PinBadgesClearOfLock(VexelButton& button);
 

@@ -206,8 +206,18 @@ ShopPage* ShopPageOf(LobbySceneUIRoot& root) {
     return dynamic_cast<ShopPage*>(root.PageOf(LobbyPageType::ShopPage));
 }
 
-// The shop's contents that open with the player's progress: the daily shop, the legendary box and the rate-ups.
+// The shop's contents that open with the player's progress: the shop itself, the daily shop, the level-up packages,
+// the legendary box and the rate-ups.
 void RegisterShopContentLooks(LobbyFeatures& features) {
+    features.RegisterContentLook(
+        Shared::ContentType::Shop,
+        [](LobbySceneUIRoot& root, bool unlocked) {
+            if (VexelButton* button = root.NavigationBar().ButtonOf(LobbyPageType::ShopPage))
+                ShowNavigationLock(*button, !unlocked);
+        },
+        {.Picture = "Lobbys/UIs/NavigationBar/Shop_Icon", .Target = [](LobbySceneUIRoot& root) -> Widget* {
+             return root.NavigationBar().IconTargetOf(LobbyPageType::ShopPage);
+         }});
     features.RegisterContentLook(Shared::ContentType::DailyShop, [](LobbySceneUIRoot& root, bool unlocked) {
         if (ShopPage* page = ShopPageOf(root))
             page->SetLockDailyShop(unlocked ? ShopContentLockState::Unlocked : ShopContentLockState::Hidden);

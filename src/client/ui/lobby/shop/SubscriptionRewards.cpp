@@ -403,6 +403,19 @@ void RegisterSubscriptions(LobbyFeatures& features, ResourcePool& pool) {
         button.Initialize();
         return button;
     });
+    features.RegisterContentLook(
+        Shared::ContentType::MonthlySubscription,
+        [](LobbySceneUIRoot& root, bool unlocked) {
+            if (MonthlySubscriptionProduct* product = SubscriptionButtonOf(root)) {
+                product->SetActive(unlocked);
+                product->Button().SetInteractable(unlocked);
+                root.MainPage().UpdateSideButtonGroups();
+            }
+        },
+        {.Picture = MonthlySubscriptionProduct::DISABLE_ICON_PATH, .Target = [](LobbySceneUIRoot& root) -> Widget* {
+             MonthlySubscriptionProduct* product = SubscriptionButtonOf(root);
+             return product ? product->_icon : nullptr;
+         }});
     features.RegisterAutoPopupCheck(10, [](LobbySceneUIRoot& root) {
         MonthlySubscriptionProduct* button = SubscriptionButtonOf(root);
         return root.CurrentPage() == LobbyPageType::MainLobbyPage && button && button->CheckDailyRewardNotifyPopup();

@@ -1,6 +1,16 @@
 #include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/avatar/AvatarPage.h"
+#include "client/ui/lobby/battle/BattlePage.h"
+#include "client/ui/lobby/battle_entry/ChallengePage.h"
+#include "client/ui/lobby/battle_entry/RaidPopup.h"
+#include "client/ui/lobby/evolution/EvolutionResearchPage.h"
+#include "client/ui/lobby/kits/KitsFeature.h"
+#include "client/ui/lobby/missions/MissionCenterPopup.h"
 #include "client/ui/lobby/shell/ContentLocker.h"
+#include "client/ui/lobby/shop/ShopPage.h"
+#include "client/ui/lobby/shop/Subscriptions.h"
 #include "client/ui/support/UITesting.h"
+#include "engine/ui/RigView.h"
 #include "engine/ui/UIProbe.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/account/ContentRepositories.h"
@@ -164,6 +174,131 @@ TEST_F(ContentLockerTest, ARowThatAsksForAnAnnouncementIsAnnouncedAndEndsThePass
     StepSeconds(1.5f);
     EXPECT_TRUE(Lobby->Locker().IsUnlocked(ContentType::Challenge));
     EXPECT_FALSE(Lobby->Locker().IsUnlocked(ContentType::Raid));
+}
+
+// Every feature that gives its entry point a look, on a lobby of a level-1 player who has cleared nothing.
+class ContentLookTest : public LobbyFixture {
+protected:
+    ContentLookTest() {
+        RegisterBattleEntry(Features, Resources);
+        RegisterShopFeature(Features, Resources);
+        RegisterAvatarFeature(Features, Resources);
+        RegisterEvolutionFeature(Features, Resources);
+        RegisterChallengeEntry(Features, Resources);
+        RegisterRaidEntry(Features, Resources);
+        RegisterMissionsFeature(Features, Resources);
+        RegisterKitsFeature(Features, Resources);
+        Shared::UserGameData data = Player(0);
+        data.AccountLevel = 1;
+        OpenLobby(data);
+    }
+
+    // What a player sees of an entry point: whether it shows and takes taps, its lock, and what is darkened.
+    struct EntryLook {
+        bool Shown = true;
+        bool Interactable = true;
+        bool Lock = false;
+        bool ButtonDark = false;
+        bool IconDark = false;
+        bool operator==(const EntryLook&) const = default;
+    };
+
+    EntryLook LookOf(const std::string& entryName, const char* buttonName) const {
+        auto* entry = dynamic_cast<Widget*>(Lobby->FindDescendant(entryName));
+        EXPECT_TRUE(entry) << entryName;
+        if (!entry)
+            return {};
+        auto* button = dynamic_cast<VexelButton*>(buttonName ? entry->FindDescendant(buttonName) : entry);
+        EXPECT_TRUE(button) << entryName;
+        if (!button)
+            return {};
+        const auto* lock = dynamic_cast<const Widget*>(button->FindDescendant("_lockerIcon"));
+        const auto* icon = dynamic_cast<const RigView*>(button->FindDescendant("_iconAnimation"));
+        return {.Shown = entry->IsActive(),
+                .Interactable = button->Interactable(),
+                .Lock = lock && lock->IsActive(),
+                .ButtonDark = button->GetColor() == LOCKED_COLOR,
+                .IconDark = icon && icon->GetColor() == LOCKED_COLOR};
+    }
+};
+
+// A navigation page and the harvest darken only their moving icon; the raid and the pieces shop their whole button;
+// the others are hidden while locked. Each look undoes itself when the content opens.
+TEST_F(ContentLookTest, EachEntryPointWearsItsContentsLockedAndUnlockedLook) {
+    const EntryLook open;
+    const EntryLook navigationLocked{.Lock = true, .IconDark = true};
+    const EntryLook buttonLocked{.Lock = true, .ButtonDark = true};
+    const EntryLook hidden{.Shown = false, .Interactable = false};
+    const struct {
+        ContentType Type;
+        std::string Entry;
+        const char* Button;
+        EntryLook Locked;
+    } cases[] = {
+        {ContentType::Shop, "_goToShopPageButton", nullptr, navigationLocked},
+        {ContentType::Avatar, "_goToAvatarPageButton", nullptr, navigationLocked},
+        {ContentType::Evolution, "_goToEvolutionPageButton", nullptr, navigationLocked},
+        {ContentType::Challenge, "_goToChallengePageButton", nullptr, navigationLocked},
+        {ContentType::Harvest, "_harvestButton", nullptr, navigationLocked},
+        {ContentType::Raid, "_raidButton", nullptr, buttonLocked},
+        {ContentType::PiecesShop, "_piecesShopButton", nullptr, buttonLocked},
+        {ContentType::MonthlySubscription, "_monthlySubscriptionProduct", "_button", hidden},
+        {ContentType::MissionCenter, "_missionCenterButton", nullptr, hidden},
+        {ContentType::DailyRoulette, "_dailyRouletteButton", nullptr, hidden},
+    };
+    for (const auto& c : cases) {
+        const ContentLook* look = Features.FindContentLook(c.Type);
+        ASSERT_TRUE(look) << EnumName(c.Type);
+        // As the lobby is built, as a check opens it, and as a rebuilt page is locked again.
+        for (const bool unlocked : {false, true, false}) {
+            (*look)(*Lobby, unlocked);
+            EXPECT_EQ(LookOf(c.Entry, c.Button), unlocked ? open : c.Locked)
+                << EnumName(c.Type) << (unlocked ? " unlocked" : " locked");
+        }
+    }
+}
+
+// The unlock popup flies an opened page's icon to its button on the navigation bar, and the subscription's to its
+// picture.
+TEST_F(ContentLookTest, AnOpenedContentsIconFliesToItsEntryPoint) {
+    const NavigationBarGroup& bar = Lobby->NavigationBar();
+    const struct {
+        ContentType Type;
+        const Widget* Target;
+    } cases[] = {
+        {ContentType::Shop, bar.IconTargetOf(LobbyPageType::ShopPage)},
+        {ContentType::Avatar, bar.IconTargetOf(LobbyPageType::AvatarPage)},
+        {ContentType::Evolution, bar.IconTargetOf(LobbyPageType::EvolutionPage)},
+        {ContentType::Challenge, bar.IconTargetOf(LobbyPageType::ChallengePage)},
+        {ContentType::MonthlySubscription,
+         dynamic_cast<MonthlySubscriptionProduct&>(*Lobby->FindDescendant("_monthlySubscriptionProduct"))._icon},
+    };
+    for (const auto& c : cases) {
+        const ContentIcon* icon = Features.FindContentIcon(c.Type);
+        ASSERT_TRUE(icon && icon->Target) << EnumName(c.Type);
+        ASSERT_NE(c.Target, nullptr) << EnumName(c.Type);
+        EXPECT_EQ(icon->Target(*Lobby), c.Target) << EnumName(c.Type);
+        EXPECT_NO_THROW(Resources.LoadResource<Sprite>(icon->Picture)) << EnumName(c.Type);
+    }
+}
+
+// A level-1 player sees the evolution page locked until the account reaches level 2; then the main page's check opens
+// it with its announcement.
+TEST_F(ContentLookTest, TheEvolutionPageStaysLockedUntilTheCheckOpensIt) {
+    EXPECT_EQ(LookOf("_goToEvolutionPageButton", nullptr), (EntryLook{.Lock = true, .IconDark = true}));
+    EXPECT_TRUE(LookOf("_goToShopPageButton", nullptr).Lock);
+    EXPECT_FALSE(LookOf("_missionCenterButton", nullptr).Shown);
+    // What opens at level 1 opens silently.
+    EXPECT_FALSE(Lobby->CheckAndOpenContentUnlockPopup());
+    EXPECT_TRUE(LookOf("_goToEvolutionPageButton", nullptr).Lock);
+    EXPECT_FALSE(LookOf("_goToShopPageButton", nullptr).Lock);
+    EXPECT_FALSE(LookOf("_missionCenterButton", nullptr).Lock);
+    EXPECT_TRUE(LookOf("_missionCenterButton", nullptr).Shown);
+
+    Lobby->MutablePlayerData().AccountLevel = 2;
+    ASSERT_TRUE(Lobby->CheckAndOpenContentUnlockPopup());
+    EXPECT_TRUE(Lobby->Locker().IsUnlocked(ContentType::Evolution));
+    EXPECT_EQ(LookOf("_goToEvolutionPageButton", nullptr), EntryLook{});
 }
 
 }  // namespace

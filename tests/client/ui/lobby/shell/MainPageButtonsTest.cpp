@@ -176,6 +176,7 @@ TEST_F(LobbyShellTest, TheSideButtonsCarryTheMainPagesCaptions) {
     RegisterMissionsFeature(Features, Resources);
     RegisterKitsFeature(Features, Resources);
     OpenLobby(Player(3));
+    UnlockDueContents();
     const struct {
         const char* Button;
         const char* Key;
@@ -229,6 +230,7 @@ TEST_F(LobbyShellTest, TheSideButtonsBadgesStandClearOfTheirCaptions) {
     Shared::UserGameData data = Player(3);
     data.AccountLevel = 12;
     MainLobbyPage& page = OpenLobby(data).MainPage();
+    UnlockDueContents();
     StepSeconds(1);
     UISystem::Current().UpdateLayout();
     std::vector<const VexelButton*> buttons;
