@@ -1,5 +1,3 @@
-#include <memory>
-
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/badges/CharacterCardRedDotSensor.h"
@@ -22,14 +20,16 @@ namespace Vexel {
 
 namespace {
 
-// The combining scan walks every piece, so the navigation badge asks it again at most every 3 s.
-struct CombineCache {
+// The combining scan walks every piece, so the navigation badge asks it again at most every 3 s. Each lobby keeps its
+// own, so that a new lobby scans at once what was combined just before it.
+class CombineCache final : public Component {
+public:
     static constexpr float Period = 3;
     float CheckedAt = 0;
     RedDotStatus Status = RedDotStatus::None;
 };
 
-RedDotStatus CheckAvatarNavigation(LobbySceneUIRoot& root, CombineCache& cache) {
+RedDotStatus CheckAvatarNavigation(LobbySceneUIRoot& root) {
     const Shared::UserGameData* data = GameClient::CachedPlayerData();
     if (!data || !root.Locker().IsUnlocked(Shared::ContentType::Avatar))
         return RedDotStatus::None;
@@ -40,13 +40,16 @@ RedDotStatus CheckAvatarNavigation(LobbySceneUIRoot& root, CombineCache& cache) 
     for (const auto& [id, hero] : data->Heroes)
         if (const RedDotStatus status = CharacterCardRedDotSensor::Check(hero, data); status != RedDotStatus::None)
             return status;
+    auto* cache = root.FindComponent<CombineCache>();
+    if (!cache)
+        cache = &root.AddComponent<CombineCache>();
     const float now = GameTime::Now();
-    if (cache.CheckedAt != 0 && now - cache.CheckedAt < CombineCache::Period)
-        return cache.Status;
-    cache.CheckedAt = now;
-    cache.Status = CombiningButtonRedDotSensor::Check(Shared::EquipmentSlot::Invalid,
-                                                      data->CreateUserInventory().EquipmentsGroup());
-    return cache.Status;
+    if (cache->CheckedAt != 0 && now - cache->CheckedAt < CombineCache::Period)
+        return cache->Status;
+    cache->CheckedAt = now;
+    cache->Status = CombiningButtonRedDotSensor::Check(Shared::EquipmentSlot::Invalid,
+                                                       data->CreateUserInventory().EquipmentsGroup());
+    return cache->Status;
 }
 
 }  // namespace
@@ -69,10 +72,7 @@ void RegisterAvatarFeature(LobbyFeatures& features, ResourcePool& pool) {
         page.Initialize(root);
         return page;
     });
-    features.RegisterNavigationBadge(LobbyPageType::AvatarPage,
-                                     [cache = std::make_shared<CombineCache>()](LobbySceneUIRoot& root) {
-                                         return CheckAvatarNavigation(root, *cache);
-                                     });
+    features.RegisterNavigationBadge(LobbyPageType::AvatarPage, &CheckAvatarNavigation);
     features.RegisterContentLook(
         Shared::ContentType::Avatar,
         [](LobbySceneUIRoot& root, bool unlocked) {
