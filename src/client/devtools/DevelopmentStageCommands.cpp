@@ -1,5 +1,7 @@
 #include "client/devtools/DevelopmentStageCommands.h"
 
+#include <limits>
+
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Log.h"
 #include "client/foundation/scenes/SceneInitialData.h"
@@ -10,8 +12,10 @@
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/ui/framework/BaseSceneUIRoot.h"
 #include "client/ui/stage/StageSceneUIRoot.h"
+#include "shared/game_logic/HeroTypeExtension.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/heroes/SkillStaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 
@@ -43,17 +47,37 @@ Task<bool> WaitForScene() {
     co_return false;
 }
 
+}  // namespace
+
 void CloseBlockingStagePopups(StageSceneUIRoot& root) {
     if (root.OpenSkillBoxPopup())
         root.CloseSkillBoxPopup(true);
     if (root.OpenSkillSelector())
         root.CloseSkillSelectorPopup(true);
-    // An open talk pauses the stage, whose running time would then never reach the end of the test.
+    // An open talk or cartoon pauses the stage, whose running time would then never reach the end of the test.
     if (root.OpenDialog())
         root.CloseDialogPopup(true);
+    if (root.OpenCartoon())
+        root.CloseCartoonPopup(true);
 }
 
-}  // namespace
+HeroLoadout StageTestLoadout(const Shared::StaticDataRepository& data, const Shared::UserGameData* player,
+                             int chapterNumber) {
+    const Shared::HeroData* selected = player ? player->GetSelectedHeroData() : nullptr;
+    Shared::HeroData hero = selected && selected->HeroType != Shared::HeroType::Invalid
+                                ? *selected
+                                : Shared::HeroData{.HeroType = Shared::HeroType::Zavod, .Level = 1};
+    const Shared::HeroType heroType = hero.HeroType;
+    return {.UserSkillDeck = data.Skills().GetUserSkillDeck(Shared::GameConstants::SKILLDECK_DEFAULT_SEASON_SKILLDECK,
+                                                            chapterNumber - 1),
+            .StaticData = &data.Heroes().Get(heroType),
+            .HeroData = std::move(hero),
+            .DisguiseKitId = Shared::HeroTypeExtension::ToDefaultDisguiseKitId(heroType),
+            .EvolutionData = {.HighestBasicEvolutionID = 0, .HighestSpecialEvolutionID = 0},
+            .AffinityLevel = 0,
+            .GuildReputationLevel = 0,
+            .GuildRank = std::numeric_limits<std::int64_t>::max()};
+}
 
 void RunDevelopmentStageCommand(const std::string& command) {
     if (command == "EnterDevelopmentStage") {
@@ -79,8 +103,7 @@ Task<> RunStageTestJob() {
         Log::I().Info(Format("스테이지 테스트. 챕터 [{0}] 입장.", chapterNumber));
         auto setup = std::make_shared<StageSceneInitialData>();
         setup->ChapterNumber = chapterNumber;
-        setup->UserSkillDeck = data.Skills().GetUserSkillDeck(Shared::GameConstants::SKILLDECK_DEFAULT_SEASON_SKILLDECK,
-                                                              chapterNumber - 1);
+        setup->LentHero = StageTestLoadout(data, GameClient::Instance().CS().UserGameData(), chapterNumber);
         EngineGlobal::Scenes().ChangeTo(SceneType::Stage, std::move(setup), "Stage Test 실행");
         if (!co_await WaitForScene<StageScene>())
             throw LogicErrorException(

@@ -315,8 +315,6 @@ void StageScene::Initialize(const SceneInitialDataPtr& initialData) {
     GivePlayerRecord(*_stage);
     HeroLoadout loadout = setup.LentHero ? *setup.LentHero : LoadoutOf(data, setup.Type, heroType);
     loadout.SkillCounts = SkillCountsOf(data, setup);
-    if (setup.UserSkillDeck)
-        loadout.UserSkillDeck = *setup.UserSkillDeck;
     PlayerCharacter& hero = _stage->CreatePlayerCharacter(loadout);
     if (_resumed)
         hero.ResumeOnEntry(HeroProgressOf(*_resumed));

@@ -24,8 +24,6 @@ struct StageSceneInitialData final : ISceneInitialData {
     // The raid, defence or dungeon.
     int ModeNumber = 0;
     Shared::RaidRewardType RaidRewardType{};
-    // In place of the player's own deck, for a developer's test run.
-    std::optional<std::vector<SkillId>> UserSkillDeck;
     bool IsSpawnUserStatue = false;
     // A challenge's side quests, which the server drew for the run.
     std::vector<Shared::QuestId> QuestIds;
@@ -33,7 +31,7 @@ struct StageSceneInitialData final : ISceneInitialData {
     Shared::SpecialDefenceAssignmentId SpecialDefenceAssignmentId{};
     // A defence's sub heroes, who guard the top, left and right sectors in that order.
     std::vector<Shared::HeroData> SectorHeroes;
-    // A laboratory lends a prepared hero in place of the player's own.
+    // A laboratory lends a prepared hero in place of the player's own, and a developer's test run a bare one.
     std::optional<HeroLoadout> LentHero;
 };
 

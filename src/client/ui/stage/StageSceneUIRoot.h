@@ -116,6 +116,9 @@ public:
     // Popups
     void AddDialogPopup(int dialogIndex, std::function<void()> onDialogEnded) override;
     void AddCartoonPopup(const std::string& cartoonGroupPath, std::function<void()> onCartoonEnded) override;
+    // As the cartoon's own end would, the cartoon's end action included.
+    void CloseCartoonPopup(bool skipAnimation);
+    CartoonPopup* OpenCartoon() const { return _cartoonPopup.Popup.Get(); }
     void CloseDialogPopup(bool skipAnimation);
     DialogPopup* OpenDialog() const { return _dialogPopup.Get(); }
     void AddPausePopup();

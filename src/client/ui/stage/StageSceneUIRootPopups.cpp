@@ -121,6 +121,13 @@ void StageSceneUIRoot::AddCartoonPopup(const std::string& cartoonGroupPath, std:
                       });
 }
 
+void StageSceneUIRoot::CloseCartoonPopup(bool skipAnimation) {
+    if (CartoonPopup* popup = _cartoonPopup.Popup.Get())
+        popup->Close(skipAnimation);
+    else
+        Log::I().Warn(_cartoonPopup.CloseWarning);
+}
+
 void StageSceneUIRoot::AddPausePopup() {
     PauseMenuPopup* popup = OpenInSlot(_pausePopup, PauseMenuPopup::TEMPLATE_PATH, true);
     if (!popup)
