@@ -190,6 +190,15 @@ void ContentLocker::WriteRecords() const {
 
 // Several openings due together are announced one after another: each announcement's end runs the pass again.
 bool ContentLocker::CheckAndUnlockContents(LobbySceneUIRoot& root, const Shared::UserGameData& data) {
+    return UnlockDueContents(root, data, Announcement::FirstDue);
+}
+
+void ContentLocker::UnlockDueContentsSilently(LobbySceneUIRoot& root, const Shared::UserGameData& data) {
+    UnlockDueContents(root, data, Announcement::None);
+}
+
+bool ContentLocker::UnlockDueContents(LobbySceneUIRoot& root, const Shared::UserGameData& data,
+                                      Announcement announcement) {
     const auto& locks = Shared::StaticDataRepository::Instance().ContentLocks();
     for (std::size_t index = 0; index < _contentLockers.size();) {
         const ContentType type = _contentLockers[index];
@@ -204,7 +213,7 @@ bool ContentLocker::CheckAndUnlockContents(LobbySceneUIRoot& root, const Shared:
         _unlockedContents.insert(type);
         WriteRecords();
         // A content that no feature shows is announced too, without an icon to fly.
-        if (row.DisplayContentOpenPopup) {
+        if (row.DisplayContentOpenPopup && announcement == Announcement::FirstDue) {
             if (UnlockContentPopup* popup = _unlockContentPopup.Get()) {
                 const ContentIcon* icon = LobbyFeatures::Current().FindContentIcon(type);
                 const Widget* target = icon && icon->Target ? icon->Target(root) : nullptr;
@@ -225,7 +234,7 @@ bool ContentLocker::CheckAndUnlockContents(LobbySceneUIRoot& root, const Shared:
         _skillLockers.erase(_skillLockers.begin() + static_cast<std::ptrdiff_t>(index));
         _unlockedSkills.insert(skill);
         WriteRecords();
-        if (lock->RequiredChapter > 0) {
+        if (lock->RequiredChapter > 0 && announcement == Announcement::FirstDue) {
             if (UnlockContentPopup* popup = _unlockContentPopup.Get()) {
                 popup->InitializeForSkill(*lock, _onContentUnlocked);
                 return true;

@@ -66,6 +66,9 @@ public:
     void Initialize(LobbySceneUIRoot& root, std::int64_t accountId, std::function<void()> onContentUnlocked);
     // True when it started an announcement, which ends the automatic popups' pass.
     bool CheckAndUnlockContents(LobbySceneUIRoot& root, const Shared::UserGameData& data);
+    // Opens at once, announcing none, every content and skill whose conditions the player meets: a screen preview's
+    // lobby, which shows the player as the main page's checks would have left it.
+    void UnlockDueContentsSilently(LobbySceneUIRoot& root, const Shared::UserGameData& data);
     bool IsUnlocked(Shared::ContentType type) const { return _unlockedContents.contains(type); }
     // Locks again a content's buttons that were built anew, such as the battle passes' on a return to the main page.
     void ReapplyLook(LobbySceneUIRoot& root, Shared::ContentType type) const {
@@ -74,6 +77,8 @@ public:
     UnlockContentPopup* OpenPopup() const;
 
 private:
+    enum class Announcement { FirstDue, None };
+    bool UnlockDueContents(LobbySceneUIRoot& root, const Shared::UserGameData& data, Announcement announcement);
     void ApplyLook(LobbySceneUIRoot& root, Shared::ContentType type, bool unlocked) const;
     void WriteRecords() const;
 

@@ -132,6 +132,7 @@ public:
     void SkipAutoRequestForThisVisit(const std::string& key) { _refusedAutoRequests.insert(key); }
     bool IsAutoRequestSkipped(const std::string& key) const { return _refusedAutoRequests.contains(key); }
     const ContentLocker& Locker() const { return _contentLocker; }
+    ContentLocker& MutableLocker() { return _contentLocker; }
     // The short notice of a locked content, at the given height.
     void DisplayContentLockedToastMessage(const std::string& message, float anchoredPositionY);
     // The locked content's notice; true when the content is locked.

@@ -39,6 +39,7 @@ Shared::UserGameData SamplePlayer() {
 LobbySceneUIRoot& PreviewLobby(Scene& scene, const Shared::UserGameData& player) {
     auto& root = scene.CreateNode<LobbySceneUIRoot>(ISceneUIRoot::NodeName);
     root.Initialize(player, {});
+    root.MutableLocker().UnlockDueContentsSilently(root, root.PlayerData());
     return root;
 }
 

@@ -64,8 +64,11 @@ LobbySceneUIRoot& OpenSubscriberRoot(Scene& scene) {
     return root;
 }
 
+// The level-up packages, which the content locker has just opened, stand where their slide in ends.
 ShopPage& OpenShopPage(Scene& scene) {
-    return static_cast<ShopPage&>(*OpenShopRoot(scene).PageOf(LobbyPageType::ShopPage));
+    auto& page = static_cast<ShopPage&>(*OpenShopRoot(scene).PageOf(LobbyPageType::ShopPage));
+    Tweens::Complete(*page._levelUpPackageProducts->_productsBackground, true);
+    return page;
 }
 
 // A ten-pack's worth: Zavod again (now C with 5 chips), a new Alpha, a kit at B and two pieces.
@@ -154,13 +157,8 @@ void RegisterShopScreenPreviews(ScreenPreviews& previews) {
                       [](Scene& scene) { OpenShopPage(scene).ScrollTo(ShopPageGroup::SupplyBox); });
     previews.Register(std::string(ShopPage::TEMPLATE_PATH) + "/RateUp",
                       [](Scene& scene) { OpenShopPage(scene).ScrollTo(ShopPageGroup::RateUpPackage); });
-    previews.Register(std::string(ShopPage::TEMPLATE_PATH) + "/LevelUp", [](Scene& scene) {
-        // The preview's player has not been through the content locker, which opens the group at level 3.
-        ShopPage& page = OpenShopPage(scene);
-        page.ShowLevelUpPackageProducts(true);
-        Tweens::Complete(*page._levelUpPackageProducts->_productsBackground, true);
-        page.ScrollTo(ShopPageGroup::LevelUpPackage);
-    });
+    previews.Register(std::string(ShopPage::TEMPLATE_PATH) + "/LevelUp",
+                      [](Scene& scene) { OpenShopPage(scene).ScrollTo(ShopPageGroup::LevelUpPackage); });
     previews.Register(std::string(ShopPage::TEMPLATE_PATH) + "/LaboratoryRateUp", [](Scene& scene) {
         ShopPage& page = OpenShopPage(scene);
         for (const PackageShopBulkProductButton* product : page._rateUpPackageShopProducts->_products)

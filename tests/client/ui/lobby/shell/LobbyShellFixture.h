@@ -20,11 +20,8 @@ protected:
                                        {.PlayMainChapter = [this](int chapter, bool) { Entered.push_back(chapter); }});
     }
 
-    // Opens every content whose conditions the player meets, as the main page's checks do one announcement at a time.
-    void UnlockDueContents() {
-        while (Lobby->CheckAndOpenContentUnlockPopup()) {
-        }
-    }
+    // Opens every content whose conditions the player meets, as the main page's checks would.
+    void UnlockDueContents() { Lobby->MutableLocker().UnlockDueContentsSilently(*Lobby, Lobby->PlayerData()); }
 
     // The battle entry, and one button in the right column, made when the lobby opens.
     void RegisterBattleEntryWithASideButton() {
