@@ -114,7 +114,7 @@ void GoNowForContent(LobbySceneUIRoot& root, const char* closing, MetaGameConten
             return;
         case MetaGameContent::ConquestRewardPoup:
             close();
-            PressMainPageButton(root, "_rewardShowButton");
+            PressMainPageButton(root, "_survivalRewardButton");
             return;
         case MetaGameContent::BattlePassPopup:
             close();

@@ -6,10 +6,13 @@
 #include "client/ui/common/popups/BriefPopup.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/battle_entry/SurvivalRewardPopup.h"
 #include "client/ui/lobby/missions/BattlePassButton.h"
 #include "client/ui/lobby/missions/BattlePassPopup.h"
+#include "client/ui/lobby/missions/HarvestPopup.h"
 #include "client/ui/lobby/missions/MissionBadges.h"
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
+#include "client/ui/lobby/missions/MissionGoNow.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Theme.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -564,6 +567,32 @@ TEST_F(MissionCenterTest, APassButtonShowsItsPassAndOpensItsPopupOnlyWhileThePas
     button.Button().onClick().Invoke();
     Step();
     EXPECT_FALSE(Lobby->OpenPopupOfKind<BattlePassPopup>(Kind));
+}
+
+// A go-now to a popup of the main page closes the mission centre and opens that popup through its button.
+TEST_F(MissionCenterTest, GoNowToAMainPagePopupClosesTheCentreAndOpensThePopup) {
+    RegisterSurvivalRewardEntry(Features, Resources);
+    const struct {
+        Shared::MetaGameContent Content;
+        LobbyPopupKind Opens;
+    } cases[] = {
+        {Shared::MetaGameContent::ConquestRewardPoup, SurvivalRewardPopup::Kind},
+        {Shared::MetaGameContent::HarvestPopup, HarvestPopup::Kind},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(EnumName(row.Content));
+        Shared::UserGameData data = Today(20);
+        data.AccountLevel = 40;
+        Open(data);
+        while (Lobby->CheckAndOpenContentUnlockPopup()) {
+        }
+        GoNowForContent(*Lobby, MissionCenterPopup::TEMPLATE_PATH, row.Content,
+                        Shared::AchievementId::ClearMainChapter);
+        StepSeconds(0.5f);
+        EXPECT_FALSE(Lobby->FindPopupOfKind(MissionCenterPopup::Kind));
+        EXPECT_TRUE(Lobby->FindPopupOfKind(row.Opens));
+        DestroyLobby();
+    }
 }
 
 }  // namespace
