@@ -114,15 +114,23 @@ DailyShopProductButton::DailyShopProductButton(LobbySceneUIRoot& root, int slotN
     _redDotSensor->PinTo(Anchor::TopRight, {-6, -6});
 }
 
+namespace {
+
+// What the slot sells now: today's schedule by the chances it has left, the product the server checks a purchase
+// against.
+const Shared::DailyShopProductStaticData& ProductOnSlotNow(int slotNumber, const Shared::DailyShopStatusData& status) {
+    const SystemClock system;
+    const IClock& clock = UIServices::Current().Clock ? *UIServices::Current().Clock : system;
+    return Shared::StaticDataRepository::Instance().Shops().GetDailyShopScheduleForToday(clock).GetProductOnSlot(
+        slotNumber, status.GetLeftChance(slotNumber));
+}
+
+}  // namespace
+
 void DailyShopProductButton::Initialize(Shared::DailyShopStatusData& userDailyShopStatus) {
     SetLocalScale(1);
     _availability.reset();
-    const SystemClock system;
-    const IClock& clock = UIServices::Current().Clock ? *UIServices::Current().Clock : system;
-    const auto& shops = Shared::StaticDataRepository::Instance().Shops();
-    _productDay = clock.UtcNow().Date();
-    _productStaticData = &shops.GetDailyShopScheduleForToday(clock).GetProductOnSlot(
-        _slotNumber, userDailyShopStatus.GetLeftChance(_slotNumber));
+    _productStaticData = &ProductOnSlotNow(_slotNumber, userDailyShopStatus);
     _productTitleText->SetPlainText(_productStaticData->ProductName);
     if (const Shared::UserGameData* data = GameClient::CachedPlayerData())
         UpdateVVIPSubscription(*data);
@@ -225,12 +233,12 @@ void DailyShopProductButton::Update() {
             _vvipIcon->SetActive(true);
         }
     }
-    // Past midnight the slot sells the new day's product, which is the one the server takes.
-    if (UIServices::Current().UtcNow().Date() != _productDay && _buttonWidget->IsEnabled()) {
-        Initialize(data->DailyShopStatusData);
-        return;
-    }
     UpdateProductAvailabilityAndPrice(data->DailyShopStatusData);
+    // The slot follows what it sells now: past midnight the new day's product, and in the seconds before it, when the
+    // refill has given the star candies back their chances, the first candy again. The server takes no other.
+    if (_buttonWidget->IsEnabled() &&
+        ProductOnSlotNow(_slotNumber, data->DailyShopStatusData).Id != _productStaticData->Id)
+        Initialize(data->DailyShopStatusData);
     bool affordable = _availability != DailyShopProductAvailability::NotAvailable;
     if (_availability == DailyShopProductAvailability::Available)
         affordable = data->GetTotalGemAmount() >= _productStaticData->RequiredGem &&

@@ -99,8 +99,6 @@ private:
     void RequestBuyProduct();
 
     LobbySceneUIRoot& _root;
-    // The UTC day whose schedule chose the product; a refill into another day chooses again.
-    DateTime _productDay;
 };
 
 class DailyShopProductGroup final : public Widget {
