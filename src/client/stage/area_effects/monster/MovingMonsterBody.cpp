@@ -1,6 +1,7 @@
 #include "client/stage/area_effects/monster/MovingMonsterBody.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
@@ -36,7 +37,8 @@ void MovingMonsterBody::InitializeBody(const MonsterBodyParameters& parameters, 
     _lifeTime = parameters.LifeTime;
     _createdAt = Now();
     _hittedCharacters.clear();
-    _hitsClearAt = _createdAt;
+    // The first update always opens a period, even when it runs in the frame the body was made.
+    _hitsClearAt = std::numeric_limits<float>::lowest();
     _leftHitChances = std::numeric_limits<int>::max();
     GetNode().SetPosition(parameters.StartPosition);
     if (!parameters.BodyImagePath.empty() && !(_bodyImage.Get() && KeepsAttachedBody()))

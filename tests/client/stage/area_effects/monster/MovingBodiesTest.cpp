@@ -3,6 +3,7 @@
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
+#include "client/stage/area_effects/monster/bodies/EraMixBossBodies.h"
 #include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
 #include "client/stage/area_effects/monster/bodies/SplittingBodies.h"
 #include "client/stage/objects/projectiles/ProjectileObject.h"
@@ -93,6 +94,40 @@ TEST_F(MovingBodiesTest, AMultiHitBodyHitsAHeroInsideItOnceAPeriodUpToItsChances
     Step(2);
     EXPECT_FALSE(once.IsAlive());
 }
+
+// A boss's body gets its first update in the frame it was made; the next frame must not clear its hits.
+class FirstFrameHitTest : public MovingBodiesTest, public ::testing::WithParamInterface<int> {
+protected:
+    MovingMonsterBody& Make(Character& boss) {
+        switch (GetParam()) {
+        case 0:
+            return CreateReflectionHomingAreaEffectObject(*TheStage,
+                                                          {.Body = Body(boss, {0, 0}, {1, 0}, 0), .AttackPeriod = 0.5f});
+        case 1:
+            return CreateReflectionHomingBoomerangObject(
+                *TheStage, {.Body = Body(boss, {0, 0}, {1, 0}, 0), .ReflectionCount = 3, .AttackPeriod = 0.5f});
+        case 2:
+            return CreateReactiveReflectionHomingAreaEffectObject(
+                *TheStage, {.Body = Body(boss, {0, 0}, {1, 0}, 0), .AttackPeriod = 0.5f});
+        default:
+            return CreateEraMixZeusSpecialReflectionHomingObject(
+                *TheStage, {.Owner = &boss, .StartPosition = {0, 0}, .MoveRect = {-10, -10, 20, 20}});
+        }
+    }
+};
+
+TEST_P(FirstFrameHitTest, ABodyMadeThisFrameHitsAHeroInsideItOnceInItsFirstPeriod) {
+    SpawnHero({0, 0});
+    TestMonster& boss = SpawnMonster({0, 9});
+    CountHeroHits();
+    MovingMonsterBody& body = Make(boss);
+    body.UpdateLogic(*TheStage, 0.02f);
+    RunFor(0.3f);
+    EXPECT_EQ(HeroHits, 1);
+}
+
+// The homing body, the homing boomerang, the reactive homing body and Zeus's ball.
+INSTANTIATE_TEST_SUITE_P(StrictlyClearingBodies, FirstFrameHitTest, ::testing::Range(0, 4));
 
 TEST_F(MovingBodiesTest, OnlyTheBodiesThatSaySoEndWithTheirOwner) {
     TestMonster& boss = SpawnMonster({0, 9});
