@@ -112,7 +112,7 @@ TEST(StageRun, AFallenHeroSaysWhenAndToWhatItFell) {
         const char* Account;
         int Seed;
         const char* KilledBy;
-    } runs[] = {{"mixed", 100, "EraMix_Boss_Zeus"}, {"new", 4, "EarthGuardian_Common_SoliderB2"}, {"mixed", 1, ""}};
+    } runs[] = {{"mixed", 104, "EraMix_Boss_Fennric"}, {"new", 4, "EarthGuardian_Common_SoliderB2"}, {"mixed", 1, ""}};
     for (const auto& run : runs) {
         const std::string name = std::string("fallen-") + run.Account + std::to_string(run.Seed);
         const Ending ending = PlayStage("chapter", 40, run.Seed, name, run.Account);
