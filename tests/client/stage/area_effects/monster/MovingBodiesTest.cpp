@@ -100,18 +100,18 @@ class FirstFrameHitTest : public MovingBodiesTest, public ::testing::WithParamIn
 protected:
     MovingMonsterBody& Make(Character& boss) {
         switch (GetParam()) {
-        case 0:
-            return CreateReflectionHomingAreaEffectObject(*TheStage,
-                                                          {.Body = Body(boss, {0, 0}, {1, 0}, 0), .AttackPeriod = 0.5f});
-        case 1:
-            return CreateReflectionHomingBoomerangObject(
-                *TheStage, {.Body = Body(boss, {0, 0}, {1, 0}, 0), .ReflectionCount = 3, .AttackPeriod = 0.5f});
-        case 2:
-            return CreateReactiveReflectionHomingAreaEffectObject(
-                *TheStage, {.Body = Body(boss, {0, 0}, {1, 0}, 0), .AttackPeriod = 0.5f});
-        default:
-            return CreateEraMixZeusSpecialReflectionHomingObject(
-                *TheStage, {.Owner = &boss, .StartPosition = {0, 0}, .MoveRect = {-10, -10, 20, 20}});
+            case 0:
+                return CreateReflectionHomingAreaEffectObject(
+                    *TheStage, {.Body = Body(boss, {0, 0}, {1, 0}, 0), .AttackPeriod = 0.5f});
+            case 1:
+                return CreateReflectionHomingBoomerangObject(
+                    *TheStage, {.Body = Body(boss, {0, 0}, {1, 0}, 0), .ReflectionCount = 3, .AttackPeriod = 0.5f});
+            case 2:
+                return CreateReactiveReflectionHomingAreaEffectObject(
+                    *TheStage, {.Body = Body(boss, {0, 0}, {1, 0}, 0), .AttackPeriod = 0.5f});
+            default:
+                return CreateEraMixZeusSpecialReflectionHomingObject(
+                    *TheStage, {.Owner = &boss, .StartPosition = {0, 0}, .MoveRect = {-10, -10, 20, 20}});
         }
     }
 };
