@@ -826,6 +826,55 @@ TEST_F(StageModesTest, ALaboratoryPlaysItsLentHeroInPlaceOfThePlayersOwn) {
     EXPECT_EQ(Hero()->DisguiseKitId(), Shared::DisguiseKitId::Gum_Spy);
 }
 
+// A challenge whose objective is to take a skill always has that skill in the hero's deck, whatever the draw.
+TEST_F(StageModesTest, AChallengeThatAsksForASkillPutsItInTheHerosDeck) {
+    const auto& data = Shared::StaticDataRepository::Instance();
+    const auto* challenge = data.Chapters().FindChapterChallenge(2, Shared::ChapterChallengeType::Nightmare);
+    ASSERT_NE(challenge, nullptr);
+    ASSERT_EQ(challenge->ChallengeObjectiveType, Shared::ChallengeObjectiveType::AcquireTargetSkill);
+    const SkillId skill = challenge->ChallengeObjectiveTargetSkill;
+    ASSERT_NE(skill, SkillId::Invalid);
+    const auto* hard = data.Chapters().FindChapterChallenge(2, Shared::ChapterChallengeType::Hard);
+    ASSERT_NE(hard, nullptr);
+    ASSERT_NE(hard->ChallengeObjectiveType, Shared::ChallengeObjectiveType::AcquireTargetSkill);
+    // Only a challenge with a skill to take forces one.
+    const struct {
+        StageType Type;
+        Shared::ChapterChallengeType ChallengeType;
+        std::optional<SkillId> Forced;
+    } cases[] = {{StageType::ChapterChallenge, Shared::ChapterChallengeType::Nightmare, skill},
+                 {StageType::ChapterChallenge, Shared::ChapterChallengeType::Hard, std::nullopt},
+                 {StageType::Chapter, Shared::ChapterChallengeType::Nightmare, std::nullopt}};
+    for (const auto& c : cases) {
+        StageSceneInitialData setup;
+        setup.Type = c.Type;
+        setup.ChapterNumber = 2;
+        setup.ChallengeType = c.ChallengeType;
+        EXPECT_EQ(ForcedSkillOf(data, setup), c.Forced) << EnumName(c.Type) << " " << EnumName(c.ChallengeType);
+    }
+
+    // The player's season deck leaves the skill out, so no draw can bring it.
+    StartRun({{.Type = StageType::ChapterChallenge,
+               .ChapterNumber = 2,
+               .ChallengeType = Shared::ChapterChallengeType::Nightmare},
+              [&] {
+                  Shared::EnterChapterChallengeRequest request;
+                  request.ChapterNumber = 2;
+                  request.ChallengeType = Shared::ChapterChallengeType::Nightmare;
+                  request.EnterChapterOption = Shared::EnterChapterOption::ForcePlay;
+                  const int code = Enter(request);
+                  CSClient& cs = GameClient::Instance().CS();
+                  std::vector<SkillId> season(Shared::GameConstants::SKILLDECK_DEFAULT_SEASON_SKILLDECK.begin(),
+                                              Shared::GameConstants::SKILLDECK_DEFAULT_SEASON_SKILLDECK.end());
+                  std::erase(season, skill);
+                  cs.ReplaceCache(std::make_unique<Shared::UserGameData>(*cs.UserGameData()), cs.GuildInfo(),
+                                  season, cs.ServiceFinalChapterNumber());
+                  EXPECT_EQ(std::ranges::count(cs.UserSkillDeck(), skill), 0);
+                  return code;
+              }});
+    EXPECT_TRUE(Hero()->SkillDeck().ContainsSkill(skill));
+}
+
 // The run's hero fights with what the account adds to it: the alchemy of what it wears, its kit's affinity, the
 // completed collections and the guild.
 TEST_F(StageModesTest, TheHeroBringsItsAlchemyAffinityCollectionsAndGuildIntoTheRun) {

@@ -239,6 +239,16 @@ std::optional<std::pair<int, int>> SkillCountsOf(const Shared::StaticDataReposit
     }
 }
 
+std::optional<Shared::SkillId> ForcedSkillOf(const Shared::StaticDataRepository& data,
+                                             const StageSceneInitialData& setup) {
+    if (setup.Type != StageType::ChapterChallenge)
+        return std::nullopt;
+    const auto* challenge = data.Chapters().FindChapterChallenge(setup.ChapterNumber, setup.ChallengeType);
+    if (!challenge || challenge->ChallengeObjectiveTargetSkill == Shared::SkillId::Invalid)
+        return std::nullopt;
+    return challenge->ChallengeObjectiveTargetSkill;
+}
+
 // The element that the run's heroes are measured against; raids and laboratories give no bonus either way.
 std::optional<Shared::ElementType> StageElementOf(const Shared::StaticDataRepository& data,
                                                   const StageSceneInitialData& setup) {
@@ -315,6 +325,7 @@ void StageScene::Initialize(const SceneInitialDataPtr& initialData) {
     GivePlayerRecord(*_stage);
     HeroLoadout loadout = setup.LentHero ? *setup.LentHero : LoadoutOf(data, setup.Type, heroType);
     loadout.SkillCounts = SkillCountsOf(data, setup);
+    loadout.ForcedSkill = ForcedSkillOf(data, setup);
     PlayerCharacter& hero = _stage->CreatePlayerCharacter(loadout);
     if (_resumed)
         hero.ResumeOnEntry(HeroProgressOf(*_resumed));

@@ -39,6 +39,9 @@ struct StageSceneInitialData final : ISceneInitialData {
 // hero itself: a challenge draws as its chapter does, a raid as the chapter that opens it.
 std::optional<std::pair<int, int>> SkillCountsOf(const Shared::StaticDataRepository& data,
                                                  const StageSceneInitialData& setup);
+// The skill that a challenge's objective asks the hero to take, which its deck then always holds.
+std::optional<Shared::SkillId> ForcedSkillOf(const Shared::StaticDataRepository& data,
+                                             const StageSceneInitialData& setup);
 // The element of the run's chapter, challenge, defence or dungeon, which each hero's element is measured against.
 std::optional<Shared::ElementType> StageElementOf(const Shared::StaticDataRepository& data,
                                                   const StageSceneInitialData& setup);

@@ -347,12 +347,6 @@ void ChapterChallengeDetailPopup::RequestToEnterChallenge(int chapterNumber, Cha
                 entry.ChapterNumber = chapterNumber;
                 entry.ChallengeType = challengeType;
                 entry.QuestIds = response.QuestIdsToProgress;
-                // The run draws as many skills as its chapter, and the objective's skill is always in the deck.
-                const auto& challenge = ChallengeOf(chapterNumber, challengeType);
-                entry.Hero.SkillCounts =
-                    std::pair{challenge.TargetChapter->ActiveSkillCount, challenge.TargetChapter->PassiveSkillCount};
-                if (challenge.ChallengeObjectiveTargetSkill != Shared::SkillId::Invalid)
-                    entry.Hero.ForcedSkill = challenge.ChallengeObjectiveTargetSkill;
                 // The scene changes; the button stays off and the popup goes with the lobby.
                 _startButton->SetEnabled(false);
                 LobbySceneUIRoot& root = *_root;

@@ -287,10 +287,6 @@ void RaidPopup::RequestEnterRaid(Shared::RaidEnterType raidEnterType) {
                     entry.Type = Shared::StageType::Raid;
                     entry.ModeNumber = raidNumber;
                     entry.RaidRewardType = response.RaidRewardType;
-                    // A raid draws as many skills as the chapter it asks for.
-                    if (const auto* chapter = Shared::StaticDataRepository::Instance().Chapters().FindChapter(
-                            raid->RequiredChapterNumber))
-                        entry.Hero.SkillCounts = std::pair{chapter->ActiveSkillCount, chapter->PassiveSkillCount};
                     LobbySceneUIRoot& root = *_root;
                     Close(true);
                     root.PlayStage(entry, "습격 시작");
