@@ -867,8 +867,8 @@ TEST_F(StageModesTest, AChallengeThatAsksForASkillPutsItInTheHerosDeck) {
                   std::vector<SkillId> season(Shared::GameConstants::SKILLDECK_DEFAULT_SEASON_SKILLDECK.begin(),
                                               Shared::GameConstants::SKILLDECK_DEFAULT_SEASON_SKILLDECK.end());
                   std::erase(season, skill);
-                  cs.ReplaceCache(std::make_unique<Shared::UserGameData>(*cs.UserGameData()), cs.GuildInfo(),
-                                  season, cs.ServiceFinalChapterNumber());
+                  cs.ReplaceCache(std::make_unique<Shared::UserGameData>(*cs.UserGameData()), cs.GuildInfo(), season,
+                                  cs.ServiceFinalChapterNumber());
                   EXPECT_EQ(std::ranges::count(cs.UserSkillDeck(), skill), 0);
                   return code;
               }});
