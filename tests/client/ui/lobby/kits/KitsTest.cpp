@@ -87,7 +87,9 @@ float ContrastOf(Color a, Color b) {
         const auto linear = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
         return 0.2126f * linear(c.R) + 0.7152f * linear(c.G) + 0.0722f * linear(c.B);
     };
-    const auto [dark, light] = std::minmax(luminance(a), luminance(b));
+    // By value: the two-argument minmax would hand back references to the two temporaries.
+    const float first = luminance(a), second = luminance(b);
+    const float dark = std::min(first, second), light = std::max(first, second);
     return (light + 0.05f) / (dark + 0.05f);
 }
 
