@@ -144,6 +144,10 @@ constexpr IdleRecord ShieldHookedChaserIdle{.SearchPeriod = 1, .RaisesShield = t
 constexpr IdleRecord BurningZoneIdle{.SearchPeriod = 1, .WakeOnHit = true, .SearchesWhileSummoned = true};
 constexpr ChaseRecord BurningZoneChase{.StartsOver = true};
 
+// The poisonous-area monster looks and wakes as a melee monster does, even while it is still being summoned, and
+// turns on whoever hits it.
+constexpr IdleRecord PoisonousAreaIdle{.SearchPeriod = 1, .WakeOnHit = true, .SearchesWhileSummoned = true};
+
 MonsterAIFactory HookedChaser(DeathHook hook, const IdleRecord& first = HookedChaserIdle,
                               const IdleRecord& later = HookedChaserIdle, ChaseRecord chase = {}) {
     return [hook, &first, &later, chase](Monster&, std::unique_ptr<MonsterAIBlackboardBase>) {
@@ -173,7 +177,7 @@ void RegisterDeathHookMonsterAIs() {
     RegisterMonsterAI(MonsterAIType::PassByMultipleRangeAttackOnDie,
                       Hooked(MonsterAIType::PassByAI, {.OnDead = FireRowDeathVolley}));
     RegisterMonsterAI(MonsterAIType::PoisonousAreaAI,
-                      Hooked(MonsterAIType::MeleeAttackAI, {.OnDead = LeavePoisonousArea}));
+                      HookedChaser({.OnDead = LeavePoisonousArea}, PoisonousAreaIdle, PoisonousAreaIdle));
     RegisterMonsterAI(MonsterAIType::AreaEffectOnDieAI,
                       HookedChaser({.OnDead = LeaveBurningZone}, BurningZoneIdle, BurningZoneIdle, BurningZoneChase));
 }

@@ -42,8 +42,9 @@ struct IdleRecord {
     bool SearchesWhileSummoned = false;
 };
 
-// Stands two seconds, then looks every frame for the nearest enemy it could hit; hits do not wake it.
-inline constexpr IdleRecord WaitThenWatchIdle{.FirstDelay = 2};
+// Stands two seconds, then looks every frame for the nearest enemy it could hit, even while it is still being
+// summoned; hits do not wake it.
+inline constexpr IdleRecord WaitThenWatchIdle{.FirstDelay = 2, .SearchesWhileSummoned = true};
 
 class GenericIdleAIStrategy final : public MonsterAIStrategyBase {
 public:

@@ -63,8 +63,11 @@ StrategyPtr VolleyCombatAIStrategy::Update(Stage& stage, Monster& owner) {
     }
     if (!_record.AtRocket && now > _findTargetCheckAt) {
         Character* found = FindTarget(stage, owner, _record.Filter);
-        if (found != _target.Get())
-            return found ? Against(stage, *found) : _idle();
+        if (!found)
+            return _idle();
+        if (found != _target.Get() && !_record.RetargetsInPlace)
+            return Against(stage, *found);
+        _target = found;
         _findTargetCheckAt = now + TARGET_CHECK_PERIOD;
     }
     Character* target = _target.Get();
@@ -155,11 +158,11 @@ constexpr VolleyRecord MultiShot{.Scatters = true};
 constexpr VolleyRecord EliteMultiShot{};
 constexpr VolleyRecord Reflecting{.Filter = SearchFilter::Hittable, .Delay = VolleyDelay::Fixed};
 
-// Invisible elites ignore hits.
-constexpr VolleyRecord InvisibleEliteMultiShot{.Invisible = true, .IgnoresHits = true};
+// Invisible elites ignore hits and turn on a nearer enemy without breaking their rhythm.
+constexpr VolleyRecord InvisibleEliteMultiShot{.Invisible = true, .IgnoresHits = true, .RetargetsInPlace = true};
 // The invisible bouncer fires its first ring at its first chance, then every four seconds.
 constexpr VolleyRecord InvisibleReflecting{
-    .Delay = VolleyDelay::Fixed, .FirstAtOnce = true, .Invisible = true, .IgnoresHits = true};
+    .Delay = VolleyDelay::Fixed, .FirstAtOnce = true, .Invisible = true, .IgnoresHits = true, .RetargetsInPlace = true};
 
 // A shielded kind begins with its own idle and comes back to the plain one.
 StrategyPtr VolleyIdleStrategy(const IdleRecord& first, const IdleRecord& later, const VolleyRecord& combat,

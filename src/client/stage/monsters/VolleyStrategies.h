@@ -37,6 +37,9 @@ struct VolleyRecord {
     bool Invisible = false;
     // Hits never turn it on the attacker.
     bool IgnoresHits = false;
+    // A new nearest enemy becomes its target and the fight goes on, its countdown and cycle running on; otherwise
+    // it starts a fresh fight against the new find.
+    bool RetargetsInPlace = false;
 };
 
 // Starts the volley through its gate; false when the gate refused.

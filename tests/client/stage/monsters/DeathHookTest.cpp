@@ -2,6 +2,7 @@
 
 #include "client/foundation/EngineGlobal.h"
 #include "client/stage/characters/TargetAreas.h"
+#include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/monsters/DeathHookStrategies.h"
 #include "client/stage/monsters/MonsterFixture.h"
@@ -139,6 +140,41 @@ TEST_F(DeathHookTest, AZoneMonsterKeepsToTheNearestEnemyAndDropsOneItCannotHit) 
     const Vec2 droppedAt = zone.Pos();
     Step(5);
     EXPECT_EQ(zone.Pos(), droppedAt) << "idle, it stands";
+}
+
+// Called up by a summon, the poisonous-area monster looks for the hero, and turns on one that hits it, while it is
+// still arriving; a plain melee monster waits its arrival out.
+TEST_F(DeathHookTest, APoisonousAreaMonsterFightsWhileItIsStillBeingSummoned) {
+    const struct {
+        MonsterAIType Type;
+        bool Hit;
+        bool Fights;
+    } cases[] = {
+        {MonsterAIType::PoisonousAreaAI, false, true},
+        {MonsterAIType::PoisonousAreaAI, true, true},
+        {MonsterAIType::MeleeAttackAI, false, false},
+        {MonsterAIType::MeleeAttackAI, true, false},
+    };
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(EnumName(c.Type) + (c.Hit ? " hit" : " seen"));
+        // A hero who cannot be hit is found by no search, so only the hit can wake the monster.
+        if (c.Hit)
+            hero.SetImmuneToHit();
+        Monster& monster = Spawn(CharacterType::Primitive_Caveman, {6, 0});
+        monster.Action().ChangeTo(TheStage.get(),
+                                  std::make_unique<SummonedAction>(monster.AnimationController(), monster, 3));
+        monster.Controller()->ChangeTo(*TheStage, CreateAIStrategy(monster, c.Type, nullptr));
+        RunFor(1.5f);
+        ASSERT_TRUE(monster.Action().IsBeingSummoned());
+        // Its chase drops a hero who cannot be hit at its next search, so the hit's effect is read at once.
+        if (c.Hit)
+            monster.Hitted(*TheStage, &hero, 1, false, {}, monster.Pos(), {});
+        EXPECT_EQ(monster.Controller()->Current()->Target() == &hero, c.Fights);
+        monster.ForceKillSelf(*TheStage);
+        hero.UnsetImmuneToHit();
+        RunFor(2.5f);
+    }
 }
 
 TEST_F(DeathHookTest, ADeathVolleyComesOnlyFromAMonsterThatWasFightingAfterItsDelayFromWhereItFell) {

@@ -349,5 +349,92 @@ TEST_F(GenericAITest, SummoningDashersAndShootersStandTwoSecondsBeforeTheyLook) 
     }
 }
 
+// Called up by a summon whose arrival outlasts their two seconds, these look for the hero as soon as those are over.
+TEST_F(GenericAITest, TheTwoSecondWaitersLookEvenWhileTheyAreStillBeingSummoned) {
+    const struct {
+        MonsterAIType Type;
+        CharacterType Body;
+    } cases[] = {
+        {MonsterAIType::InvisibleMultipleHorizontalEliteRangeAttackAI, Primitive_StoneThrower},
+        {MonsterAIType::InvisibleMultipleVerticalEliteRangeAttackAI, Primitive_StoneThrower},
+        {MonsterAIType::InvisibleReflectionRangeAttackAI, Primitive_StoneThrower},
+        {MonsterAIType::MultipleHorizontalEliteRangeAttackAndSummonerAI, Primitive_StoneThrower},
+        {MonsterAIType::MultipleVerticalEliteRangeAttackAndSummonerAI, Primitive_StoneThrower},
+        {MonsterAIType::DashAttackAndSummonerAI, Primitive_EliteSabertooth},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(EnumName(c.Type));
+        MonsterStageFixture stage;
+        PlayerCharacter& hero = stage.SpawnHero({0, 0});
+        Monster& monster = stage.Spawn(c.Body, {5, 0});
+        TuneShooterRow(monster);
+        monster.Action().ChangeTo(stage.TheStage.get(),
+                                  std::make_unique<SummonedAction>(monster.AnimationController(), monster, 3));
+        monster.Controller()->ChangeTo(*stage.TheStage, CreateAIStrategy(monster, c.Type, nullptr));
+        stage.RunFor(1.8f);
+        ASSERT_TRUE(monster.Action().IsBeingSummoned());
+        EXPECT_EQ(monster.Controller()->Current()->Target(), nullptr);
+        // Still a second short of its arrival; the bouncer's first ring, fired at once, may cut that short.
+        stage.RunFor(0.4f);
+        EXPECT_EQ(monster.Controller()->Current()->Target(), &hero);
+        EXPECT_EQ(stage.TakeStageErrors(), std::vector<std::string>{});
+    }
+}
+
+// An invisible elite that finds a nearer enemy turns on it and fights on: it does not vanish again before its five
+// seconds have come round, and the bouncer fires no extra ring.
+TEST_F(GenericAITest, AnInvisibleEliteTurnsOnANearerEnemyWithoutStartingItsFightOver) {
+    const struct {
+        MonsterAIType Type;
+        bool Rings;
+    } cases[] = {
+        {MonsterAIType::InvisibleMultipleHorizontalEliteRangeAttackAI, false},
+        {MonsterAIType::InvisibleMultipleVerticalEliteRangeAttackAI, false},
+        {MonsterAIType::InvisibleReflectionRangeAttackAI, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(EnumName(c.Type));
+        MonsterStageFixture stage;
+        PlayerCharacter& hero = stage.SpawnHero({0, 0});
+        Monster& elite = SpawnWithAI(stage, c.Type, Primitive_StoneThrower, {15, 0});
+        TuneShooterRow(elite);
+        elite.StaticData.SpecialAttack1EffectiveRange = 20;
+        elite.SetCheckHitOnCollisionArea(false);
+        // Quick enough on the draw that only its own countdown holds the next ring back.
+        elite.Stats().CharacterAttackSpeed.AddModifier(MakeModifier(3, StatModType::PercentAdd));
+        for (int frame = 0; frame < 5 * 60 && !elite.Controller()->Current()->Target(); ++frame)
+            stage.Step();
+        ASSERT_EQ(elite.Controller()->Current()->Target(), &hero);
+        const float fightFrom = GameTime::Now();
+        stage.RunFor(2.6f);
+        ASSERT_FALSE(elite.StatusEffects().HasStatusEffect(StatusEffectType::Invisible));
+
+        // One of the hero's side, sturdy and still, comes up right beside it.
+        Monster& ally =
+            CreateMonster(*stage.TheStage, {.Alliance = AllianceType::Players,
+                                            .Type = Primitive_Boar,
+                                            .Data = {.SpawnPoint = elite.Pos() + Vec2{0, 1}, .HpWeight = 1000}});
+        ally.Controller()->ChangeTo(*stage.TheStage,
+                                    std::make_unique<GenericIdleAIStrategy>(
+                                        IdleRecord{}, [](Stage&, Monster&, Character&) { return nullptr; }));
+        bool vanished = false;
+        int newRings = 0;
+        int effects = stage.TheStage->AliveAreaEffectCount();
+        while (GameTime::Now() < fightFrom + 3.9f) {
+            stage.Step();
+            vanished |= elite.StatusEffects().HasStatusEffect(StatusEffectType::Invisible);
+            newRings += stage.TheStage->AliveAreaEffectCount() > effects ? 1 : 0;
+            effects = stage.TheStage->AliveAreaEffectCount();
+            hero.RecoverHP(*stage.TheStage, hero.MaxHP());
+        }
+        EXPECT_EQ(elite.Controller()->Current()->Target(), &ally);
+        EXPECT_FALSE(vanished) << "it stays visible until five seconds into its fight";
+        if (c.Rings) {
+            EXPECT_EQ(newRings, 0) << "its next ring is due four seconds after the first";
+        }
+        EXPECT_EQ(stage.TakeStageErrors(), std::vector<std::string>{});
+    }
+}
+
 }  // namespace
 }  // namespace Vexel
