@@ -139,6 +139,8 @@ void HandleAreaEffectCollisionWithCharacter(AllianceType areaEffectAlliance, con
         if (character && character->Alliance() != areaEffectAlliance)
             onHitCharacter(*character);
     };
+    // Every collider is seen, however crowded the circle: a body in a throng of monsters' hit boxes still finds the
+    // hero among them.
     for (Collider* collider : Physics::Current().OverlapCircle(position, radius, ProjectileTargets)) {
         if (!isAlive())
             return;

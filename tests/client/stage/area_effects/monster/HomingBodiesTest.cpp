@@ -4,6 +4,7 @@
 #include "client/stage/area_effects/monster/bodies/HomingBodies.h"
 #include "client/stage/area_effects/monster/bodies/LightningMachineBodies.h"
 #include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
+#include "engine/animation/Rig.h"
 #include "engine/scene/GameTime.h"
 
 namespace Vexel {
@@ -62,6 +63,28 @@ TEST_F(HomingBodiesTest, AHomingShotStayingOnTheHeroHitsEveryPassAndEndsWithItsC
     EXPECT_EQ(&again, &once);
     Step();
     EXPECT_EQ(HeroHits, 2);
+}
+
+// A shot whose body is a skeleton fades it out over its last fifth of a second as a sprite body does, and its body
+// goes back whole.
+TEST_F(HomingBodiesTest, AHomingShotsSkeletalBodyFadesOutAtItsEndAndIsPutBackWhole) {
+    TestMonster& boss = SpawnMonster({0, 9});
+    MonsterBodyParameters body = Body(boss, nullptr, {-6, 0}, {1, 0}, 0, 1);
+    body.BodyImagePath = "Stages/AreaEffects/BossRa_field";
+    auto& shot = CreateHomingProjectileAreaEffectObject(*TheStage, {.Body = body, .HitChances = 1});
+    Node* image = shot.BodyImage();
+    ASSERT_NE(image, nullptr);
+    auto* skeleton = image->FindComponentInChildren<Engine::Rig>();
+    ASSERT_NE(skeleton, nullptr);
+    RunFor(0.7f);
+    EXPECT_NEAR(skeleton->Alpha(), 1, 1e-5f);
+    // Half-way through the fade, which starts 0.2 s before the end.
+    RunFor(0.2f);
+    EXPECT_NEAR(skeleton->Alpha(), 0.5f, 0.1f);
+    RunFor(0.2f);
+    ASSERT_FALSE(shot.IsAlive());
+    Step(2);
+    EXPECT_NEAR(skeleton->Alpha(), 1, 1e-5f) << "its colour is given back with the body";
 }
 
 TEST_F(HomingBodiesTest, AHomingShotFollowsItsTargetAndOutlivesItsBoss) {

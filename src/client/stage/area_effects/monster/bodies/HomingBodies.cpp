@@ -3,6 +3,7 @@
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/SpriteAnimations.h"
 #include "client/stage/characters/Character.h"
+#include "engine/animation/Rig.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace Vexel {
@@ -38,19 +39,25 @@ void HomingProjectileAreaEffectObject::Initialize(const HomingProjectileParamete
     _hitChances = parameters.HitChances;
     // A reused shot must not remember the last pass of its last use.
     _lastAttackAt = std::numeric_limits<float>::lowest();
-    _spriteRenderer = _bodyImage.Get() ? _bodyImage.Get()->FindComponent<SpriteRenderer>() : nullptr;
+    Node* body = _bodyImage.Get();
+    _spriteRenderer = body ? body->FindComponent<SpriteRenderer>() : nullptr;
+    _skeleton = body && !_spriteRenderer ? body->FindComponentInChildren<Engine::Rig>() : nullptr;
     if (_spriteRenderer)
         _saveBodyColor = _spriteRenderer->GetColor();
+    else if (_skeleton)
+        _saveBodyColor = _skeleton->GetColor();
 }
 
 void HomingProjectileAreaEffectObject::UpdateLogic(Stage& stage, float deltaTime) {
     HomeAndMove(GetNode(), _bodyImage, _flight, _target.Get(), _homingPowerRate, _willRotateInMoveDirection, deltaTime);
-    // The body fades out over the last 0.2 s of its life.
-    if (_spriteRenderer) {
-        const float fadeFrom = _createdAt + _lifeTime - FADE_OUT_DURATION;
-        const float now = Now();
-        if (now >= fadeFrom)
-            SetAlpha(*_spriteRenderer, _saveBodyColor.A * Clamp01(1 - (now - fadeFrom) / FADE_OUT_DURATION));
+    // The body fades out over the last 0.2 s of its life: a sprite from its own alpha, a skeleton from full.
+    const float fadeFrom = _createdAt + _lifeTime - FADE_OUT_DURATION;
+    if (const float now = Now(); now >= fadeFrom) {
+        const float left = Clamp01(1 - (now - fadeFrom) / FADE_OUT_DURATION);
+        if (_spriteRenderer)
+            SetAlpha(*_spriteRenderer, _saveBodyColor.A * left);
+        else if (_skeleton)
+            _skeleton->SetAlpha(left);
     }
     const float now = Now();
     if (now < _lastAttackAt + AttackPeriod)
@@ -69,7 +76,10 @@ void HomingProjectileAreaEffectObject::PuttingBackToPool() {
     GetNode().SetLocalRotation(0);
     if (_spriteRenderer)
         _spriteRenderer->SetColor(_saveBodyColor);
+    else if (_skeleton)
+        _skeleton->SetColor(_saveBodyColor);
     _spriteRenderer = nullptr;
+    _skeleton = nullptr;
     _reported.clear();
     MovingMonsterBody::PuttingBackToPool();
 }

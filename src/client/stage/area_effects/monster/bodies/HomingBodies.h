@@ -9,8 +9,9 @@
 #include "client/stage/area_effects/monster/MovingMonsterBody.h"
 
 namespace Engine {
+class Rig;
 class SpriteRenderer;
-}
+}  // namespace Engine
 
 namespace Vexel {
 
@@ -41,7 +42,9 @@ private:
     bool _willRotateInMoveDirection = true;
     int _hitChances = 0;
     float _lastAttackAt = std::numeric_limits<float>::lowest();
+    // What fades at the end: the body's sprite, or its skeleton when it has no sprite.
     SpriteRenderer* _spriteRenderer = nullptr;
+    Engine::Rig* _skeleton = nullptr;
     Color _saveBodyColor = Color::White;
 };
 
