@@ -31,8 +31,15 @@ std::vector<Case> AllSkills() {
     return cases;
 }
 
-bool IsHoldingNothing(const Monster& boss) {
-    return !boss.IsImmuneToHit() && !boss.AnimationController().IsSkipHitAnimation() &&
+// The three-leaps bug's two old skills, of every era, stop its hit clip for good.
+bool LeavesTheHitClipOff(const Case& c) {
+    const std::string& skill = c.Skill->Name;
+    return c.Row->Name == "ThreeLeapsBug" || skill.ends_with("ThreeLeapsBugPoisonAction") ||
+           skill.ends_with("ThreeLeapsBugMultipleDirectionFiringAction");
+}
+
+bool IsHoldingNothing(const Monster& boss, const Case& c) {
+    return !boss.IsImmuneToHit() && boss.AnimationController().IsSkipHitAnimation() == LeavesTheHitClipOff(c) &&
            boss.IsCheckHitOnCollisionArea();
 }
 
@@ -101,7 +108,7 @@ TEST(BossRegistry, EverySkillEndsHavingDoneSomethingAndLeavesTheBossAsItWas) {
         most = std::max(most, arena.Things());
         // It fired, warned or called in something, or at least ran somewhere or raised a shield.
         EXPECT_TRUE(most > before || farthest > 1 || shielded) << "nothing happened";
-        EXPECT_TRUE(IsHoldingNothing(boss));
+        EXPECT_TRUE(IsHoldingNothing(boss, c));
         EXPECT_EQ(IsSolid(boss), solid);
         EXPECT_TRUE(ComesBackOntoTheArena(arena, boss, *c.Row));
         // A step that would come after the skill's end is reported as an error.
@@ -133,7 +140,7 @@ TEST(BossRegistry, EverySkillCutShortGivesEverythingBack) {
             // Halfway, or a few seconds into one that ends itself.
             arena.Seconds(std::min(skill.Duration(), 6.0f) / 2);
             boss.Action().ChangeTo(arena.TheStage.get(), std::make_unique<StunAction>(boss.AnimationController(), 1));
-            EXPECT_TRUE(IsHoldingNothing(boss));
+            EXPECT_TRUE(IsHoldingNothing(boss, c));
             EXPECT_EQ(IsSolid(boss), solid);
             arena.Seconds(1.5f);
             EXPECT_TRUE(boss.Action().IsIdle());

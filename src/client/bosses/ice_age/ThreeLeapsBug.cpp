@@ -1,7 +1,12 @@
 // The three-leaps bug: wall-bouncing poison balls that turn after the hero's way, and poison dropped all around it.
 #include "client/bosses/ice_age/ThreeLeapsBugSkills.h"
+
+#include <memory>
+#include <vector>
+
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/stage/area_effects/monster/bodies/IceAndEgyptBodies.h"
+#include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/indicators/IndicatorPool.h"
@@ -13,6 +18,12 @@ float AttackPower(const BossSkill& skill, bool special) {
     return special ? skill.Owner().SpecialAttackPower() : skill.Owner().Stats().AttackPower.Value();
 }
 
+// Once the bug has used either skill it no longer plays its hit clip when struck, for the rest of its life: nothing
+// gives this back, neither the skill's end nor a stun.
+void StopFlinching(BossSkill& skill) {
+    skill.Animator().SkipHitAnimation(true);
+}
+
 }  // namespace
 
 // The balls, the first at the hero, each next turned further to the side the hero is heading.
@@ -22,7 +33,7 @@ void IceThreeLeapsBugMultipleDirectionFiringAction(BossSkill& skill, const Three
     const float MoveSpeed = thorns.MoveSpeed, AreaEffectLifeTime = thorns.AreaEffectLifeTime;
     const float damage = AttackPower(skill, thorns.OfSpecialAttack) * thorns.DamageRatio;
     const float puddleDamage = AttackPower(skill, thorns.OfSpecialAttack) * thorns.AreaEffectDamageRatio;
-    skill.SkipHitAnimation();
+    StopFlinching(skill);
     const Span attack = skill.Play("attack_2");
     skill.Loop("idle", FirePeriod * AttackCount + 0.5f);
     skill.SetLength(FirePeriod * AttackCount + (attack.Hit() - attack.Start) + 0.5f);
@@ -60,15 +71,19 @@ void IceThreeLeapsBugMultipleDirectionFiringAction(BossSkill& skill, const Three
 // Drops marked on random points round the bug, each falling as its blinking circle runs out.
 void IceThreeLeapsBugPoisonAction(BossSkill& skill, const ThreeLeapsBugPoison& poison) {
     const float damage = AttackPower(skill, poison.OfSpecialAttack) * poison.DamageRatio;
-    skill.SkipHitAnimation();
+    StopFlinching(skill);
     skill.Play("attack_1");
     skill.Loop("idle", poison.AnimationDelayTime + poison.ExplosionWaitTime + poison.AttackCount * poison.FirePeriod);
     skill.SetLength(poison.AnimationDelayTime + poison.ExplosionWaitTime + poison.AttackCount * poison.FirePeriod);
 
+    // Every drop's size is drawn as the skill begins, its spot only as it is marked.
+    auto radii = std::make_shared<std::vector<float>>();
+    for (int drop = 0; drop < poison.AttackCount; ++drop)
+        radii->push_back(poison.AttackAreaRange * skill.Present().Dice().Range(0.6f, 1.0f));
     const float first = skill.Start() + poison.AnimationDelayTime;
     skill.Times({.First = first, .Count = poison.AttackCount, .Period = poison.FirePeriod, .Strict = true},
-                [&skill, first, damage, poison](Cast& cast, int drop) {
-                    const float radius = poison.AttackAreaRange * cast.Dice().Range(0.6f, 1.0f);
+                [&skill, first, damage, poison, radii](Cast& cast, int drop) {
+                    const float radius = (*radii)[static_cast<std::size_t>(drop)];
                     const Vec2 at = cast.Feet() + cast.Dice().InsideUnitCircle() * poison.AttackFiringRange;
                     CreateBlinkCircularAttackRangeIndicator(cast.GetStage(), at, radius, poison.ExplosionWaitTime);
                     const float fallsAt = first + poison.FirePeriod * static_cast<float>(drop) +
