@@ -94,6 +94,7 @@ TEST(FirstGenerationDashes, ALaneLaidAsTheSkillBeginsLeavesTheTurnToTheRun) {
         {MonsterAIType::EarthGuardianSolderManAI, "SplitProjectileSkill", true, false},
         {MonsterAIType::EarthGuardianSuppressionCaptainAI, "DashProjectileSkill", true, false},
         {MonsterAIType::TroyAresAI, "DashSkill", true, false},
+        {MonsterAIType::EgyptAnubisMaskAI, "Dash", true, false},
     };
     for (const OpeningDash& dash : dashes)
         ExpectTheWindUpAsTheSkillBegins(dash);

@@ -14,6 +14,7 @@
 namespace Vexel {
 namespace {
 
+// The mask keeps its facing through the wind-up and turns to the hero as it starts to run.
 void AnubisMaskDashAction(BossSkill& skill) {
     const Character* target = skill.Target();
     skill.Dash({.Speed = 15,
@@ -22,6 +23,7 @@ void AnubisMaskDashAction(BossSkill& skill) {
                 .Move = "attack",
                 .Frames = DashFrames::PolledToItsLastFrame,
                 .Landing = "",
+                .TurnsAtWindUp = false,
                 .LaneThickness = skill.Owner().CollisionAttackRadius() + (target ? target->ColliderRadius() : 0)});
 }
 
