@@ -1,5 +1,5 @@
 // The timeline bosses' strikes and shots hurt by the boss's attack power as each is made, so that a change during the
-// skill counts; the older gods fix theirs as the skill begins.
+// skill counts; the older gods and Rongbao fix theirs as the skill begins.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -28,6 +28,17 @@ void OnTheNextMark(BossAttackPowerTest& arena) {
         arena.Hero->GetNode().SetPosition(mark);
 }
 
+// Once a charge's first shots have left, the hero steps into its slash to the right; the run goes on downwards.
+std::function<void(BossAttackPowerTest&, Monster&)> IntoTheSlashToTheRight() {
+    return [stepped = false](BossAttackPowerTest& arena, Monster& boss) mutable {
+        if (!stepped && arena.TheStage->AliveProjectileCount() > 0) {
+            const Vec2 heroCentre = arena.Hero->CenterPos() - arena.Hero->Pos();
+            arena.Hero->GetNode().SetPosition(boss.CenterPos() + Vec2{5, 0} - heroCentre);
+            stepped = true;
+        }
+    };
+}
+
 TEST_F(BossAttackPowerTest, ShotsHurtByTheAttackPowerAsTheyAreMadeUnlessTheSkillFixedIt) {
     const struct {
         MonsterAIType Type;
@@ -46,15 +57,11 @@ TEST_F(BossAttackPowerTest, ShotsHurtByTheAttackPowerAsTheyAreMadeUnlessTheSkill
          [](BossAttackPowerTest& arena, Monster&) { OnTheNextMark(arena); }},
         {MonsterAIType::IncaViracochaAI, "ViracochaHomingProjectileAction", nullptr},
         {MonsterAIType::IncaWayrakAI, "WayrakProjectileAction", nullptr},
-        // Once the run's first ring has left, the hero steps into its slash to the right; the run goes on downwards.
-        {MonsterAIType::IncaWayrakAI, "WayrakDashProjectileAction",
-         [stepped = false](BossAttackPowerTest& arena, Monster& boss) mutable {
-             if (!stepped && arena.TheStage->AliveProjectileCount() > 0) {
-                 const Vec2 heroCentre = arena.Hero->CenterPos() - arena.Hero->Pos();
-                 arena.Hero->GetNode().SetPosition(boss.CenterPos() + Vec2{5, 0} - heroCentre);
-                 stepped = true;
-             }
-         }},
+        {MonsterAIType::IncaWayrakAI, "WayrakDashProjectileAction", IntoTheSlashToTheRight()},
+        // Tiehan's rings and Fengsha's side slashes along their charges; Rongbao's strategy fixes his as he begins.
+        {MonsterAIType::ThreekingdomsTiehanAI, "ProjectileDashSkill", IntoTheSlashToTheRight()},
+        {MonsterAIType::ThreeKingdomFengshaAI, "ProjectileDashSkill", IntoTheSlashToTheRight()},
+        {MonsterAIType::ThreekingdomsRongbaoAI, "ProjectileDashSkill", IntoTheSlashToTheRight(), true},
         // The hard Kraken's beam sweeps through straight left of it, where the hero stands.
         {MonsterAIType::EraHard_Boss_KrakenAI, "EraHard_Boss_KrakenWaterLaserAction",
          [](BossAttackPowerTest& arena, Monster& boss) {

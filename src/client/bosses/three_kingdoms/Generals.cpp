@@ -55,7 +55,8 @@ void RongbaoProjectileDashAction(BossSkill& skill, const RongbaoCharge& charge) 
                            .Speed = charge.DashSpeed,
                            .Duration = charge.DashDuration,
                            .ProjectileSpeed = charge.ProjectileSpeed,
-                           .Polled = true});
+                           .Polled = true,
+                           .DamageFixedAtStart = true});
     const Span attack = skill.Play("PeriodicExecutionRepeat");
     skill.Play("PeriodicExecutionEnd");
     skill.At(attack.Hit(), [damage, charge](Cast& cast) {

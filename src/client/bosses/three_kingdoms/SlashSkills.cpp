@@ -112,7 +112,7 @@ void StrikeAndRing(BossSkill& skill, const SlashRing& ring) {
 
 Span ChargeShedding(BossSkill& skill, const SlashDash& dash) {
     static constexpr float RingPeriod = 0.5f, SidesPeriod = 0.3f;
-    const float damage = skill.Owner().RangeAttackPower();
+    const float damageAtStart = skill.Owner().RangeAttackPower();
     const bool ring = dash.Shed == DashShed::Ring;
     const Span run = skill.Dash({.Speed = dash.Speed,
                                  .Duration = dash.Duration,
@@ -124,7 +124,9 @@ Span ChargeShedding(BossSkill& skill, const SlashDash& dash) {
                                  .ShotPeriod = ring ? RingPeriod : SidesPeriod,
                                  .ShotsStrict = !dash.Polled,
                                  .ShotsBeforeMove = dash.Polled,
-                                 .Shot = [ring, damage, speed = dash.ProjectileSpeed](Cast& cast, Vec2 direction) {
+                                 .Shot = [ring, damageAtStart, fixed = dash.DamageFixedAtStart,
+                                          speed = dash.ProjectileSpeed](Cast& cast, Vec2 direction) {
+                                     const float damage = fixed ? damageAtStart : cast.RangeAttack();
                                      for (const Vec2 way : ring ? Ring({.Count = 8}) : Sides(direction))
                                          FireSlash(cast, way, speed, damage);
                                  }});

@@ -53,6 +53,8 @@ struct SlashDash {
     // before the boss moves on; otherwise the run and each volley are timeline steps, run in the frame past their
     // moment.
     bool Polled = false;
+    // Every shot carries the range attack the boss had as the skill began; otherwise the one it has at the shot.
+    bool DamageFixedAtStart = false;
 };
 // The charge, aimed and faced as it starts to run and warned of by nothing; the span of the run.
 Span ChargeShedding(BossSkill& skill, const SlashDash& dash);
