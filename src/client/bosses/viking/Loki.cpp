@@ -256,11 +256,12 @@ void LokiPortalReflectionObjectAction(BossSkill& skill) {
         for (Engine::Node* portal : portals)
             Tweens::Scale(*portal, 0, PortalDelay);
     });
-    // Each shot at the hero's middle as it leaves.
+    // Each shot at the hero's middle as it leaves, bouncing in the arena the portals were placed in.
     skill.Times({.First = hit + PortalDelay + AttackDelay, .Count = AttackCount, .Period = AttackDelay},
-                [corners, damage](Cast& cast, int i) {
+                [corners, damage, arena](Cast& cast, int i) {
                     const Vec2 from = corners[static_cast<std::size_t>(i)];
-                    GrowIn(Fire(cast, Shot, from, (cast.TargetCenter() - from).Normalized(), damage).GetNode(), 0.25f);
+                    GrowIn(Fire(cast, Shot, from, (cast.TargetCenter() - from).Normalized(), damage, arena).GetNode(),
+                           0.25f);
                 });
 }
 

@@ -166,6 +166,36 @@ TEST(LokiSpeedLine, ThePortalRunsDrawTheSpeedLineAtOrderTen) {
     }
 }
 
+// A fence put up round the hero while the portals stand does not change the walls of what they shoot: the first
+// shot leaves the top left portal, outside the fence, and flies straight through its edge to the hero.
+TEST_F(VikingBossesTest, LokisPortalShotsBounceInTheArenaAsTheSkillBegan) {
+    Hero->SetImmuneToHit();
+    Monster& loki = SpawnBoss(*FindBoss(MonsterAIType::VikingLokiAI));
+    ASSERT_FALSE(TheStage->FenceRect());
+    const Rect arena = TheStage->WalkableArea();
+    StartBossSkill(*TheStage, loki, Hero, SkillOf(MonsterAIType::VikingLokiAI, "PortalReflectionProjectileSkill"));
+    Frames(1);
+    const Vec2 aim = Hero->CenterPos();
+    const Rect fence = Rect::FromCenter(aim, {10, 10});
+    TheStage->SetFenceRect(fence);
+    const int before = TheStage->AliveAreaEffectCount();
+    for (int frame = 0; frame < 10 * 50 && TheStage->AliveAreaEffectCount() == before; ++frame)
+        Frames(1);
+    ASSERT_EQ(TheStage->AliveAreaEffectCount(), before + 1);
+    const Vec2 corner{arena.XMin(), arena.YMax()};
+    const std::vector<Vec2> shots = AreaEffectsWithin(corner, 2);
+    ASSERT_EQ(shots.size(), 1u) << "the shot should leave the top left portal";
+    ASSERT_FALSE(fence.Contains(shots[0]));
+    // At 10 units a second, less a frame, it reaches the hero's middle; the next shot is still half a second off.
+    bool reached = false;
+    for (int frame = 0; frame < static_cast<int>(Distance(shots[0], aim) / 10 * 50) + 5 && !reached; ++frame) {
+        Frames(1);
+        reached = !AreaEffectsWithin(aim, 1).empty();
+    }
+    EXPECT_TRUE(reached);
+    TheStage->SetFenceRect(std::nullopt);
+}
+
 TEST_F(VikingBossesTest, LokiRunsThreeTimesAcrossHittingTheHeroOncePerRunAndCanBeHurtOnlyBetweenThePortals) {
     Monster& loki = SpawnBoss(*FindBoss(MonsterAIType::VikingLokiAI));
     int hits = 0;
