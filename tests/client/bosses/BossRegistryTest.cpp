@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,14 @@ TEST(BossRegistry, EveryBossHasABodyAndSkills) {
         EXPECT_NE(BossBodyOf(*arena.TheStage, *row), CharacterType::None) << row->Name;
         EXPECT_FALSE(row->Skills.empty()) << row->Name;
     }
+}
+
+// The boss tool finds a boss by its row's name, so no two rows may share one.
+TEST(BossRegistry, EveryBossRowHasANameOfItsOwn) {
+    BossArena arena;
+    std::set<std::string> names;
+    for (const BossRow* row : RegisteredBosses())
+        EXPECT_TRUE(names.insert(row->Name).second) << row->Name;
 }
 
 TEST(BossRegistry, EverySkillEndsHavingDoneSomethingAndLeavesTheBossAsItWas) {

@@ -89,7 +89,7 @@ void BatteringRamProjectileAction(BossSkill& skill) {
 
 }  // namespace
 
-extern const BossRow BatteringRamBoss{.Name = "BatteringRam",
+extern const BossRow BatteringRamBoss{.Name = "BatteringRamAIStrategy",
                                       .AIType = MonsterAIType::Crusades_BatteringRamAI,
                                       .Family = BossFamily::StaticList,
                                       .CoolTime = 1.5f,

@@ -119,7 +119,7 @@ void CorvainMaceThrowAction(BossSkill& skill) {
 
 }  // namespace
 
-extern const BossRow CorvainBoss{.Name = "Corvain",
+extern const BossRow CorvainBoss{.Name = "CorvainAIStrategy",
                                  .AIType = MonsterAIType::Crusades_CorvainAI,
                                  .Family = BossFamily::StaticList,
                                  .Skills = {{"CorvainBoomerangArrowAction", CorvainBoomerangArrowAction},

@@ -383,7 +383,7 @@ StrategyPtr ShipCombat::Update(Stage& stage, Monster& owner) {
 }  // namespace
 
 extern const BossRow EasternEmpireShipBoss{
-    .Name = "EasternEmpireShip",
+    .Name = "BossEasternEmpireShip",
     .AIType = MonsterAIType::Crusades_EasternEmpireShipAI,
     .Family = BossFamily::StaticList,
     .CoolTime = 1.5f,

@@ -117,7 +117,7 @@ void EdmarrSummonAction(BossSkill& skill) {
 
 }  // namespace
 
-extern const BossRow EdmarrBoss{.Name = "Edmarr",
+extern const BossRow EdmarrBoss{.Name = "BossEdmarr",
                                 .AIType = MonsterAIType::CrusadesEdmarrAI,
                                 .Family = BossFamily::StaticList,
                                 .Skills = {{"EdmarrDashAndProjectilesAction", EdmarrDashAndProjectilesAction},

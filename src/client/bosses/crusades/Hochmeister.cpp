@@ -103,7 +103,7 @@ void HochmeisterHardMultipleDashesAction(BossSkill& skill) {
 
 }  // namespace
 
-extern const BossRow HochmeisterBoss{.Name = "Hochmeister",
+extern const BossRow HochmeisterBoss{.Name = "BossHochmeister",
                                      .AIType = MonsterAIType::CrusadesHochmeisterAI,
                                      .Family = BossFamily::StaticList,
                                      .CoolTime = 1.5f,
@@ -111,7 +111,7 @@ extern const BossRow HochmeisterBoss{.Name = "Hochmeister",
                                                 {"HochmeisterAreaAttackAction", HochmeisterAreaAttackAction}}};
 
 extern const BossRow HochmeisterHardBoss{
-    .Name = "HochmeisterHard",
+    .Name = "BossHochmeisterHard",
     .AIType = MonsterAIType::CrusadesHochmeisterHardAI,
     .Family = BossFamily::StaticList,
     .CoolTime = 1.5f,

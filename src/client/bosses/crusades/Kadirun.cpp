@@ -105,7 +105,7 @@ void KadirunCircleProjectilesAction(BossSkill& skill) {
                 });
 }
 
-extern const BossRow KadirunBoss{.Name = "Kadirun",
+extern const BossRow KadirunBoss{.Name = "BossKadirun",
                                  .AIType = MonsterAIType::CrusadesKadirunAI,
                                  .Family = BossFamily::StaticList,
                                  .Skills = {{"KadirunDashAndProjectilesAction", KadirunDashAndProjectilesAction},

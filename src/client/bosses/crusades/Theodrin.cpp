@@ -107,7 +107,7 @@ void TheodrinThrowPoisonPotionAction(BossSkill& skill) {
 
 }  // namespace
 
-extern const BossRow TheodrinBoss{.Name = "Theodrin",
+extern const BossRow TheodrinBoss{.Name = "BossTheodrin",
                                   .AIType = MonsterAIType::Crusades_TheodrinAI,
                                   .Family = BossFamily::StaticList,
                                   .CoolTime = 1.5f,

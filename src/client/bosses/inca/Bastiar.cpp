@@ -66,7 +66,7 @@ void BastiarReflectionProjectileAction(BossSkill& skill) {
     });
 }
 
-extern const BossRow BastiarBoss{.Name = "Bastiar",
+extern const BossRow BastiarBoss{.Name = "IncaBastiar",
                                  .AIType = MonsterAIType::IncaBastiarAI,
                                  .Family = BossFamily::StaticList,
                                  .Skills = {{"BastiarDashAction", BastiarDashAction},

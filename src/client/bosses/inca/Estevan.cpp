@@ -65,7 +65,7 @@ void EstevanDashProjectileAction(BossSkill& skill) {
                 }});
 }
 
-extern const BossRow EstevanBoss{.Name = "Estevan",
+extern const BossRow EstevanBoss{.Name = "Inca_BossEstevan",
                                  .AIType = MonsterAIType::IncaEstevanAI,
                                  .Family = BossFamily::StaticList,
                                  .CoolTime = 3,

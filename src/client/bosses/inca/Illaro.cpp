@@ -100,7 +100,7 @@ void IllaroDashProjectileAction(BossSkill& skill) {
 
 }  // namespace
 
-extern const BossRow IllaroBoss{.Name = "Illaro",
+extern const BossRow IllaroBoss{.Name = "Inca_BossIllaro",
                                 .AIType = MonsterAIType::IncaIllaroAI,
                                 .Family = BossFamily::StaticList,
                                 .Skills = {{"IllaroCircleProjectileAction", IllaroCircleProjectileAction},

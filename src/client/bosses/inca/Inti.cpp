@@ -125,7 +125,7 @@ void IntiHomingProjectileAction(BossSkill& skill) {
 
 }  // namespace
 
-extern const BossRow IntiBoss{.Name = "Inti",
+extern const BossRow IntiBoss{.Name = "Inca_BossInti",
                               .AIType = MonsterAIType::IncaIntiAI,
                               .Family = BossFamily::StaticList,
                               .CoolTime = 1,

@@ -116,7 +116,7 @@ void MontevarDashProjectileAction(BossSkill& skill) {
 
 }  // namespace
 
-extern const BossRow MontevarBoss{.Name = "Montevar",
+extern const BossRow MontevarBoss{.Name = "IncaMontevar",
                                   .AIType = MonsterAIType::IncaMontevarAI,
                                   .Family = BossFamily::StaticList,
                                   .CoolTime = 2.5f,

@@ -82,7 +82,7 @@ void QollanFireAction(BossSkill& skill) {
 
 }  // namespace
 
-extern const BossRow QollanBoss{.Name = "Qollan",
+extern const BossRow QollanBoss{.Name = "Inca_BossQollan",
                                 .AIType = MonsterAIType::IncaQollanAI,
                                 .Family = BossFamily::StaticList,
                                 .Skills = {{"QollanRandomSandAttackAction", QollanRandomSandAttackAction},

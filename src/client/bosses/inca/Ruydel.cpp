@@ -96,7 +96,7 @@ void RuydelDashAction(BossSkill& skill) {
 
 }  // namespace
 
-extern const BossRow RuydelBoss{.Name = "Ruydel",
+extern const BossRow RuydelBoss{.Name = "IncaRuydel",
                                 .AIType = MonsterAIType::IncaRuydelAI,
                                 .Family = BossFamily::StaticList,
                                 .CoolTime = 1.5f,

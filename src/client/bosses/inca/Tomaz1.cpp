@@ -78,7 +78,7 @@ void Tomaz1SummonAction(BossSkill& skill) {
 
 }  // namespace
 
-extern const BossRow Tomaz1Boss{.Name = "Tomaz1",
+extern const BossRow Tomaz1Boss{.Name = "Inca_BossTomaz1",
                                 .AIType = MonsterAIType::IncaTomaz1AI,
                                 .Family = BossFamily::StaticList,
                                 .Skills = {{"Tomaz1DashAction", Tomaz1DashAction},

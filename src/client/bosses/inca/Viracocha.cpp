@@ -74,7 +74,7 @@ void Dungeon_Boss_ViracochaSummonAction(BossSkill& skill) {
 
 }  // namespace
 
-extern const BossRow ViracochaBoss{.Name = "Viracocha",
+extern const BossRow ViracochaBoss{.Name = "Inca_BossViracocha",
                                    .AIType = MonsterAIType::IncaViracochaAI,
                                    .Family = BossFamily::StaticList,
                                    .Skills = {{"ViracochaSummonAction", ViracochaSummonAction},

@@ -47,7 +47,7 @@ void WayrakProjectileAction(BossSkill& skill) {
 
 }  // namespace
 
-extern const BossRow WayrakBoss{.Name = "Wayrak",
+extern const BossRow WayrakBoss{.Name = "Inca_BossWayrak",
                                 .AIType = MonsterAIType::IncaWayrakAI,
                                 .Family = BossFamily::StaticList,
                                 .Skills = {{"WayrakDashProjectileAction", WayrakDashProjectileAction},

@@ -98,7 +98,7 @@ void BeggarKingSectorPoisonObjectAction(BossSkill& skill) {
 }  // namespace
 
 extern const BossRow BeggarKingBoss{
-    .Name = "BeggarKing",
+    .Name = "Modern_Boss_BeggarKing",
     .AIType = MonsterAIType::Modern_BeggarKingAI,
     .Family = BossFamily::StaticList,
     .Skills = {{"BeggarKingDashAction", BeggarKingDashAction},

@@ -92,7 +92,7 @@ void CroonerSectorMultiReflectionObjectFireAction(BossSkill& skill) {
 }
 
 extern const BossRow CroonerBoss{
-    .Name = "Crooner",
+    .Name = "Modern_Boss_Crooner",
     .AIType = MonsterAIType::Modern_CroonerAI,
     .Family = BossFamily::StaticList,
     .Skills = {{"CroonerSectorReflectionObjectDelayFireAction", CroonerSectorReflectionObjectDelayFireAction},

@@ -97,7 +97,7 @@ void DriverDashSectorProjectileAction(BossSkill& skill) {
     });
 }
 
-extern const BossRow DriverBoss{.Name = "Driver",
+extern const BossRow DriverBoss{.Name = "Modern_Boss_Driver",
                                 .AIType = MonsterAIType::Modern_DriverAI,
                                 .Family = BossFamily::StaticList,
                                 .Skills = {{"DriverDashSectorProjectileAction", DriverDashSectorProjectileAction},

@@ -72,7 +72,7 @@ void GloryStatueRandomHomingObjectAction(BossSkill& skill) {
 }
 
 extern const BossRow GloryStatueBoss{
-    .Name = "GloryStatue",
+    .Name = "Modern_Boss_GloryStatue",
     .AIType = MonsterAIType::Modern_GloryStatueAI,
     .Family = BossFamily::StaticList,
     .CoolTime = 1.5f,

@@ -98,7 +98,7 @@ void InvestmentSummonAction(BossSkill& skill) {
 
 }  // namespace
 
-extern const BossRow InvestmentKingBoss{.Name = "InvestmentKing",
+extern const BossRow InvestmentKingBoss{.Name = "Modern_Boss_InvestmentKing",
                                         .AIType = MonsterAIType::Modern_InvestmentKingAI,
                                         .Family = BossFamily::StaticList,
                                         .Skills = {{"InvestmentSpinAreaEffectAction", InvestmentSpinAreaEffectAction},

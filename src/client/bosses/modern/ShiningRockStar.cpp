@@ -79,7 +79,7 @@ void ShiningRockStarCircleAreaEffectAction(BossSkill& skill) {
 }  // namespace
 
 extern const BossRow ShiningRockStarBoss{
-    .Name = "ShiningRockStar",
+    .Name = "Modern_Boss_ShiningRockStar",
     .AIType = MonsterAIType::Modern_ShiningRockStarAI,
     .Family = BossFamily::StaticList,
     .Skills = {{"ShiningRockStarDashAreaEffectAction", ShiningRockStarDashAreaEffectAction},

@@ -69,7 +69,7 @@ void ShootingChampionHomingProjectileAction(BossSkill& skill) {
 }  // namespace
 
 extern const BossRow ShootingChampionBoss{
-    .Name = "ShootingChampion",
+    .Name = "Modern_Boss_ShootingChampion",
     .AIType = MonsterAIType::Modern_ShootingChampionAI,
     .Family = BossFamily::StaticList,
     .Skills = {{"ShootingChampionSplitProjectileAction", ShootingChampionSplitProjectileAction},

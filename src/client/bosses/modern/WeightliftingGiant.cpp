@@ -64,7 +64,7 @@ void WeightliftingGiantSummonAction(BossSkill& skill) {
 }  // namespace
 
 extern const BossRow WeightliftingGiantBoss{
-    .Name = "WeightliftingGiant",
+    .Name = "Modern_Boss_WeightliftingGiant",
     .AIType = MonsterAIType::Modern_WeightliftingGiantAI,
     .Family = BossFamily::StaticList,
     .Skills = {{"WeightliftingGiantRandomDirectionProjectileFireAction",

@@ -81,7 +81,7 @@ void WhiskerlyMultiSplitObjectAction(BossSkill& skill) {
                 });
 }
 
-extern const BossRow WhiskerlyBoss{.Name = "Whiskerly",
+extern const BossRow WhiskerlyBoss{.Name = "Modern_Boss_Whiskerly",
                                    .AIType = MonsterAIType::Modern_WhiskerlyAI,
                                    .Family = BossFamily::StaticList,
                                    .Skills = {{"WhiskerlyMultiDashAction", WhiskerlyMultiDashAction},

@@ -55,7 +55,7 @@ void AbandonedSpeciMenThrowPoisonAction(BossSkill& skill) {
 }  // namespace
 
 extern const BossRow AbandonedSpeciMenBoss{
-    .Name = "AbandonedSpeciMen",
+    .Name = "Steampunk_AbandonedSpeciMen",
     .AIType = MonsterAIType::Steampunk_AbandonedSpeciMenAI,
     .Family = BossFamily::StaticList,
     .Skills = {{"AbandonedSpeciMenSpinAreaEffectAction", AbandonedSpeciMenSpinAreaEffectAction},

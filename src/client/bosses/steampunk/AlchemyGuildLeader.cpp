@@ -76,7 +76,7 @@ void AlchemyGuildLeaderSummonAction(BossSkill& skill) {
 }  // namespace
 
 extern const BossRow AlchemyGuildLeaderBoss{
-    .Name = "AlchemyGuildLeader",
+    .Name = "Steampunk_AlchemyGuildLeader",
     .AIType = MonsterAIType::Steampunk_AlchemyGuildLeaderAI,
     .Family = BossFamily::StaticList,
     .Skills = {{"AlchemyGuildLeaderDashAreaEffectAction", AlchemyGuildLeaderDashAreaEffectAction},
@@ -84,7 +84,7 @@ extern const BossRow AlchemyGuildLeaderBoss{
                {"AlchemyGuildLeaderSummonAction", AlchemyGuildLeaderSummonAction}}};
 
 extern const BossRow AlchemyGuildLeaderHardBoss{
-    .Name = "AlchemyGuildLeaderHard",
+    .Name = "Steampunk_AlchemyGuildLeaderHard",
     .AIType = MonsterAIType::Steampunk_AlchemyGuildLeaderHardAI,
     .Family = BossFamily::StaticList,
     .CoolTime = 1.5f,

@@ -41,7 +41,7 @@ void BattleGolemMultiDashAction(BossSkill& skill) {
 
 }  // namespace
 
-extern const BossRow BattleGolemBoss{.Name = "BattleGolem",
+extern const BossRow BattleGolemBoss{.Name = "Steampunk_BattleGolem",
                                      .AIType = MonsterAIType::Steampunk_BattleGolemAI,
                                      .Family = BossFamily::StaticList,
                                      .CoolTime = 1.5f,

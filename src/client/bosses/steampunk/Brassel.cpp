@@ -60,7 +60,7 @@ void BrasselSectorReflectionObject(BossSkill& skill) {
     });
 }
 
-extern const BossRow BrasselBoss{.Name = "Brassel",
+extern const BossRow BrasselBoss{.Name = "Steampunk_Brassel",
                                  .AIType = MonsterAIType::Steampunk_BrasselAI,
                                  .Family = BossFamily::StaticList,
                                  .Skills = {{"BrasselMultiDashAction", BrasselMultiDashAction},

@@ -83,7 +83,7 @@ void LumericSummonAction(BossSkill& skill) {
 
 }  // namespace
 
-extern const BossRow LumericBoss{.Name = "Lumeric",
+extern const BossRow LumericBoss{.Name = "Steampunk_Lumeric",
                                  .AIType = MonsterAIType::Steampunk_LumericAI,
                                  .Family = BossFamily::StaticList,
                                  .Skills = {{"LumericDashAction", LumericDashAction},

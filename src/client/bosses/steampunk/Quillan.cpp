@@ -174,7 +174,7 @@ void QuillanSummonAction(BossSkill& skill) {
 extern const SkillDefinition QuillanCircleProjectile{"QuillanCircleProjectileAction", QuillanCircleProjectileAction};
 
 extern const BossRow QuillanBoss{
-    .Name = "Quillan",
+    .Name = "Steampunk_Quillan",
     .AIType = MonsterAIType::Steampunk_QuillanAI,
     .Family = BossFamily::StaticList,
     .Skills = {{"QuillanDashSectorProjectileAction", QuillanDashSectorProjectileAction},
@@ -183,7 +183,7 @@ extern const BossRow QuillanBoss{
                {"QuillanSummonAction", QuillanSummonAction}}};
 
 extern const BossRow QuillanHardBoss{
-    .Name = "QuillanHard",
+    .Name = "Steampunk_QuillanHard",
     .AIType = MonsterAIType::Steampunk_QuillanHardAI,
     .Family = BossFamily::StaticList,
     .CoolTime = 1.5f,

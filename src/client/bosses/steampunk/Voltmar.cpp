@@ -102,7 +102,7 @@ void VoltmarSummonAction(BossSkill& skill) {
 
 }  // namespace
 
-extern const BossRow VoltmarBoss{.Name = "Voltmar",
+extern const BossRow VoltmarBoss{.Name = "Steampunk_Voltmar",
                                  .AIType = MonsterAIType::Steampunk_VoltmarAI,
                                  .Family = BossFamily::StaticList,
                                  .Skills = {{"VoltmarDashCircleProjectileAction", VoltmarDashCircleProjectileAction},

@@ -63,7 +63,7 @@ void WatchManSummonAction(BossSkill& skill) {
 
 }  // namespace
 
-extern const BossRow WatchManBoss{.Name = "WatchMan",
+extern const BossRow WatchManBoss{.Name = "Steampunk_WatchMan",
                                   .AIType = MonsterAIType::Steampunk_WatchManAI,
                                   .Family = BossFamily::StaticList,
                                   .Skills = {{"WatchManDashReflectionObjectAction", WatchManDashReflectionObjectAction},

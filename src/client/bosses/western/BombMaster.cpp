@@ -51,14 +51,14 @@ void BombMasterHardBombCircleThrowAction(BossSkill& skill) {
 
 }  // namespace
 
-extern const BossRow BombMasterBoss{.Name = "BombMaster",
+extern const BossRow BombMasterBoss{.Name = "WesternBombMaster",
                                     .AIType = MonsterAIType::WesternBombMasterAI,
                                     .Family = BossFamily::StaticList,
                                     .Skills = {{"BombMasterDashAction", BombMasterDashAction},
                                                {"BombMasterBombThrowAction", BombMasterBombThrowAction}}};
 
 extern const BossRow BombMasterHardBoss{
-    .Name = "BombMasterHard",
+    .Name = "WesternBombMasterHard",
     .AIType = MonsterAIType::WesternBombMasterHardAI,
     .Family = BossFamily::StaticList,
     .Skills = {{"BombMasterDashAction", BombMasterDashAction},

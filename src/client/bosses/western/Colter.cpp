@@ -56,7 +56,7 @@ void ColterReflectionHomingBoomerangAction(BossSkill& skill) {
 }  // namespace
 
 extern const BossRow ColterBoss{
-    .Name = "Colter",
+    .Name = "WesternColter",
     .AIType = MonsterAIType::WesternColterAI,
     .Family = BossFamily::StaticList,
     .CoolTime = 4,

@@ -71,7 +71,7 @@ void DustreySectorRandomProjectileAction(BossSkill& skill) {
 }  // namespace
 
 extern const BossRow DustreyBoss{
-    .Name = "Dustrey",
+    .Name = "WesternDustrey",
     .AIType = MonsterAIType::WesternDustreyAI,
     .Family = BossFamily::StaticList,
     .Skills = {{"DustreyDashProjectileAction", DustreyDashProjectileAction},

@@ -77,14 +77,14 @@ void HeadMinerHardSummonAction(BossSkill& skill) {
 
 }  // namespace
 
-extern const BossRow HeadMinerBoss{.Name = "HeadMiner",
+extern const BossRow HeadMinerBoss{.Name = "WesternHeadMiner",
                                    .AIType = MonsterAIType::WesternHeadMinerAI,
                                    .Family = BossFamily::StaticList,
                                    .Skills = {{"HeadMinerReflectionObjectAction", HeadMinerReflectionObjectAction},
                                               {"HeadMinerSummonAction", HeadMinerSummonAction}}};
 
 extern const BossRow HeadMinerHardBoss{
-    .Name = "HeadMinerHard",
+    .Name = "WesternHeadMinerHard",
     .AIType = MonsterAIType::WesternHeadMinerHardAI,
     .Family = BossFamily::StaticList,
     .CoolTime = 1.5f,

@@ -245,7 +245,7 @@ void KidOutSideDashReflectionObjetAction(BossSkill& skill) {
     });
 }
 
-extern const BossRow KidBoss{.Name = "Kid",
+extern const BossRow KidBoss{.Name = "WesternKid",
                              .AIType = MonsterAIType::WesternKidAI,
                              .Family = BossFamily::StaticList,
                              .Skills = {{"KidEliteSummonAction", KidEliteSummonAction},

@@ -106,7 +106,7 @@ void MarshdenHomingObjectAction(BossSkill& skill) {
 
 }  // namespace
 
-extern const BossRow MarshdenBoss{.Name = "Marshden",
+extern const BossRow MarshdenBoss{.Name = "WesternMarshden",
                                   .AIType = MonsterAIType::WesternMarshdenAI,
                                   .Family = BossFamily::StaticList,
                                   .CoolTime = 1.7f,

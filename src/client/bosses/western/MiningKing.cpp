@@ -60,7 +60,7 @@ void MiningKingSummonAction(BossSkill& skill) {
 }  // namespace
 
 extern const BossRow MiningKingBoss{
-    .Name = "MiningKing",
+    .Name = "WesternMiningKing",
     .AIType = MonsterAIType::WesternMiningKingAI,
     .Family = BossFamily::StaticList,
     .Skills = {{"MiningKingSummonAction", MiningKingSummonAction},

@@ -51,12 +51,12 @@ void DravinSpinAreaEffectAction(BossSkill& skill) {
 }
 
 extern const BossRow DravinBoss{
-    .Name = "Dravin",
+    .Name = "WorldWar_Dravin",
     .AIType = MonsterAIType::WorldWar_DravinAI,
     .Family = BossFamily::StaticList,
     .Skills = {{"DravinDashAction", DravinDashAction}, {"DravinSpinAreaEffectAction", DravinSpinAreaEffectAction}}};
 
-extern const BossRow DravinHardBoss{.Name = "DravinHard",
+extern const BossRow DravinHardBoss{.Name = "WorldWar_DravinHard",
                                     .AIType = MonsterAIType::WorldWar_DravinHardAI,
                                     .Family = BossFamily::StaticList,
                                     .Skills = {{"DravinDashAction", DravinDashAction},

@@ -66,7 +66,7 @@ void FennricDashCircleSplitObjectAction(BossSkill& skill) {
 }
 
 extern const BossRow FennricBoss{
-    .Name = "Fennric",
+    .Name = "WorldWar_Fennric",
     .AIType = MonsterAIType::WorldWar_FennricAI,
     .Family = BossFamily::StaticList,
     .Skills = {{"FennricDashCircleSplitObjectAction", FennricDashCircleSplitObjectAction},

@@ -75,7 +75,7 @@ void GrimwaldSummonAction(BossSkill& skill) {
 }  // namespace
 
 extern const BossRow GrimwaldBoss{
-    .Name = "Grimwald",
+    .Name = "WorldWar_Grimwald",
     .AIType = MonsterAIType::WorldWar_GrimwaldAI,
     .Family = BossFamily::StaticList,
     .Skills = {{"GrimwaldSectorReflectionObjectAction", GrimwaldSectorReflectionObjectAction},

@@ -47,7 +47,7 @@ void HalvardSectorReflectionObjectAction(BossSkill& skill) {
 }  // namespace
 
 extern const BossRow HalvardBoss{
-    .Name = "Halvard",
+    .Name = "WorldWar_Halvard",
     .AIType = MonsterAIType::WorldWar_HalvardAI,
     .Family = BossFamily::StaticList,
     .Skills = {{"HalvardSectorReflectionObjectAction", HalvardSectorReflectionObjectAction},

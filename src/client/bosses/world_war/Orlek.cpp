@@ -84,7 +84,7 @@ void OrlekHardSummonAction(BossSkill& skill) {
 
 }  // namespace
 
-extern const BossRow OrlekBoss{.Name = "Orlek",
+extern const BossRow OrlekBoss{.Name = "WorldWar_Orlek",
                                .AIType = MonsterAIType::WorldWar_OrlekAI,
                                .Family = BossFamily::StaticList,
                                .Skills = {{"OrlekSectorReflectionObjectAction", OrlekSectorReflectionObjectAction},
@@ -93,7 +93,7 @@ extern const BossRow OrlekBoss{.Name = "Orlek",
                                           {"OrlekSummonAction", OrlekSummonAction}}};
 
 extern const BossRow OrlekHardBoss{
-    .Name = "OrlekHard",
+    .Name = "WorldWar_OrlekHard",
     .AIType = MonsterAIType::WorldWar_OrlekHardAI,
     .Family = BossFamily::StaticList,
     .Skills = {{"OrlekSectorReflectionObjectAction", OrlekSectorReflectionObjectAction},

@@ -48,7 +48,7 @@ void SivertDashAreaEffectAction(BossSkill& skill) {
 
 }  // namespace
 
-extern const BossRow SivertBoss{.Name = "Sivert",
+extern const BossRow SivertBoss{.Name = "WorldWar_Sivert",
                                 .AIType = MonsterAIType::WorldWar_SivertAI,
                                 .Family = BossFamily::StaticList,
                                 .Skills = {{"SivertDashAreaEffectAction", SivertDashAreaEffectAction},

@@ -55,7 +55,7 @@ void TorvaneSummonAction(BossSkill& skill) {
 
 }  // namespace
 
-extern const BossRow TorvaneBoss{.Name = "Torvane",
+extern const BossRow TorvaneBoss{.Name = "WorldWar_Torvane",
                                  .AIType = MonsterAIType::WorldWar_TorvaneAI,
                                  .Family = BossFamily::StaticList,
                                  .Skills = {{"TorvaneDashAreaEffectAction", TorvaneDashAreaEffectAction},

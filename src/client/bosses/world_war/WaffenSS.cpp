@@ -58,7 +58,7 @@ void WaffenSSSectorReflectionObjectAction(BossSkill& skill) {
 }  // namespace
 
 extern const BossRow WaffenSSBoss{
-    .Name = "WaffenSS",
+    .Name = "WorldWar_WaffenSS",
     .AIType = MonsterAIType::WorldWar_WaffenSSAI,
     .Family = BossFamily::StaticList,
     .Skills = {{"WaffenSSMultipleReflectionObjectAction", WaffenSSMultipleReflectionObjectAction},

@@ -152,7 +152,7 @@ extern const BossRow DrBinBoss{.Name = "DrBin",
                                           {"MultiDashSkill", DrBinMultiDashAction}}};
 
 extern const BossRow DrBinHardBoss{
-    .Name = "DrBinHard",
+    .Name = "EarthGuardian_DrBinHard",
     .AIType = MonsterAIType::EarthGuardian_DrBinHardAI,
     .Family = BossFamily::StaticList,
     .Skills = {{"DrBinHardMultipleRandomAreaEffectAction", DrBinHardMultipleRandomAreaEffectAction},

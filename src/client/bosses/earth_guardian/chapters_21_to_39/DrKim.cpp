@@ -174,7 +174,7 @@ extern const BossRow DrKimHardBoss{
                {"DrKimHardProjectileAction", DrKimHardProjectileAction}}};
 
 extern const BossRow DrKimHard2Boss{
-    .Name = "Dr_KimHard2",
+    .Name = "EarthGuardian_Dr_KimHard2",
     .AIType = MonsterAIType::EarthGuardian_Dr_KimHard2AI,
     .Family = BossFamily::StaticList,
     .Skills = {{"DrKimHardProjectileAction", DrKimHardProjectileAction},

@@ -154,7 +154,7 @@ extern const BossRow DungeonHelmetRiderBoss{
                {"DoHelmetRiderProjectileDashAction", HelmetRiderProjectileDashAction}}};
 
 extern const BossRow HelmetRiderHardBoss{
-    .Name = "HelmetRiderHard",
+    .Name = "EarthGuardian_HelmetRiderHard",
     .AIType = MonsterAIType::EarthGuardian_HelmetRiderHardAI,
     .Family = BossFamily::StaticList,
     .Skills = {

@@ -129,7 +129,7 @@ extern const BossRow LavaMachineBoss{
     .Mover = BossMover::Stand};
 
 extern const BossRow LavaMachineHardBoss{
-    .Name = "LavaMachineHard",
+    .Name = "EarthGuardianLavaMachineHard",
     .AIType = MonsterAIType::EarthGuardian_LavaMachineHardAI,
     .Family = BossFamily::StaticList,
     .Skills = {{"DoLavaMachineSectorCrossSplitProjectileAction", LavaMachineSectorCrossSplitProjectileAction},

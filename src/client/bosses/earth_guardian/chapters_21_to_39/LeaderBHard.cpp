@@ -77,7 +77,7 @@ void LeaderBHardDashProjectileAction(BossSkill& skill) {
 }  // namespace
 
 extern const BossRow LeaderBHardBoss{
-    .Name = "LeaderBHard",
+    .Name = "EarthGuardian_LeaderBHard",
     .AIType = MonsterAIType::EarthGuardian_LeaderBHardAI,
     .Family = BossFamily::StaticList,
     .Skills = {{"LeaderBHardCircleReflectionObjectAction", LeaderBHardCircleReflectionObjectAction},

@@ -94,7 +94,7 @@ void LightningMachineHardSpinMoveObjectAction(BossSkill& skill) {
 }  // namespace
 
 extern const BossRow LightningMachineHardBoss{
-    .Name = "LightningMachineHard",
+    .Name = "EarthGuardian_LightningMachineHard",
     .AIType = MonsterAIType::EarthGuardian_LightningMachineHardAI,
     .Family = BossFamily::StaticList,
     .CoolTime = 1.5f,

@@ -159,7 +159,7 @@ extern const BossRow PoisonMachineBoss{
     .Mover = BossMover::Stand};
 
 extern const BossRow PoisonMachineHardBoss{
-    .Name = "PoisonMachineHard",
+    .Name = "EarthGuardian_PoisonMachineHard",
     .AIType = MonsterAIType::EarthGuardian_Boss_PoisonMachineHardAI,
     .Family = BossFamily::StaticList,
     .CoolTime = 1.5f,

@@ -89,14 +89,14 @@ void SearchLeaderHardSplitSpinMoveObjectAction(BossSkill& skill) {
 }
 
 extern const BossRow SearchLeaderBoss{
-    .Name = "SearchLeader",
+    .Name = "EarthGuardian_SearchLeader",
     .AIType = MonsterAIType::EarthGuardian_SearchLeaderAI,
     .Family = BossFamily::StaticList,
     .Skills = {{"SearchLeaderCircleProjectileAction", SearchLeaderCircleProjectileAction},
                {"SearchLeaderMultipleHomingProjectionAction", SearchLeaderMultipleHomingProjectionAction}}};
 
 extern const BossRow SearchLeaderHardBoss{
-    .Name = "SearchLeaderHard",
+    .Name = "EarthGuardian_SearchLeaderHard",
     .AIType = MonsterAIType::EarthGuardian_SearchLeaderHardAI,
     .Family = BossFamily::StaticList,
     .CoolTime = 1.5f,

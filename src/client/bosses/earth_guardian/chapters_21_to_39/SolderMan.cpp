@@ -181,7 +181,7 @@ extern const BossRow DungeonSolderManBoss{
                {"Dungeon_Boss_SolderManSummonAction", Dungeon_Boss_SolderManSummonAction}}};
 
 extern const BossRow SolderManHardBoss{
-    .Name = "SolderManHard",
+    .Name = "EarthGuardian_SolderManHard",
     .AIType = MonsterAIType::EarthGuardian_SolderManHardAI,
     .Family = BossFamily::StaticList,
     .CoolTime = 1.5f,

@@ -208,7 +208,7 @@ extern const BossRow StarCloakBoss{.Name = "StarCloak",
                                               {"MultipleHomingProjectiles", StarCloakMultipleHomingProjectilesAction}}};
 
 extern const BossRow StarCloakHardBoss{
-    .Name = "StarCloakHard",
+    .Name = "EarthGuardian_StarCloakHard",
     .AIType = MonsterAIType::EarthGuardian_Boss_StarCloakHardAI,
     .Family = BossFamily::StaticList,
     .CoolTime = 1,

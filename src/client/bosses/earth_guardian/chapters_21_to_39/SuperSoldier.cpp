@@ -211,7 +211,7 @@ const SkillDefinition SpinBlade{"EarthGuardian_Boss_SuperSoldierHard3SpinBladeOb
 
 }  // namespace
 
-extern const BossRow SuperSoldierBoss{.Name = "SuperSoldier",
+extern const BossRow SuperSoldierBoss{.Name = "BossSuperSoldier",
                                       .AIType = MonsterAIType::EarthGuardianSuperSoldierAI,
                                       .Family = BossFamily::StaticList,
                                       .CoolTime = 1.5f,
@@ -219,14 +219,14 @@ extern const BossRow SuperSoldierBoss{.Name = "SuperSoldier",
                                                  {"SuperSoldierBoomerangAction", SuperSoldierBoomerangAction}}};
 
 extern const BossRow SuperSoldierHardBoss{
-    .Name = "SuperSoldierHard",
+    .Name = "EarthGuardian_SuperSoldierHard",
     .AIType = MonsterAIType::EarthGuardian_SuperSoldierHardAI,
     .Family = BossFamily::StaticList,
     .Skills = {{"SuperSoldierHomingProjectileAction", SuperSoldierHomingProjectileAction},
                {"SuperSoldierBoomerangAction", SuperSoldierBoomerangAction}}};
 
 extern const BossRow SuperSoldierHard2Boss{
-    .Name = "SuperSoldierHard2",
+    .Name = "EarthGuardian_SuperSoldierHard2",
     .AIType = MonsterAIType::EarthGuardian_Boss_SuperSoldierHard2AI,
     .Family = BossFamily::StaticList,
     .CoolTime = 1.5f,

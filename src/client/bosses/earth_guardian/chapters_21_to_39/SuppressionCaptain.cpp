@@ -146,7 +146,7 @@ extern const BossRow SuppressionCaptainHardBoss{
                {"SuppressionCaptainHardReflectionObjectAction", SuppressionCaptainHardReflectionObjectAction}}};
 
 extern const BossRow SuppressionCaptainHard2Boss{
-    .Name = "SuppressionCaptainHard2",
+    .Name = "EarthGuardian_SuppressionCaptainHard2",
     .AIType = MonsterAIType::EarthGuardian_SuppressionCaptainHard2AI,
     .Family = BossFamily::StaticList,
     .Skills = {{"SuppressionCaptainHardDashProjectileAction", SuppressionCaptainHardDashProjectileAction},

@@ -157,7 +157,7 @@ const SkillDefinition SpinBlade{"ThunderboltHardSpinBladeAction", ThunderboltHar
 }  // namespace
 
 extern const BossRow ThunderboltBoss{
-    .Name = "Thunderbolt",
+    .Name = "BossThunderbolt",
     .AIType = MonsterAIType::EarthGuardianThunderboltAI,
     .Family = BossFamily::StaticList,
     .Skills = {{"ThunderboltDashAreaEffectAction", ThunderboltDashAreaEffectAction},
@@ -166,7 +166,7 @@ extern const BossRow ThunderboltBoss{
                {"ThunderboltSummonAction", ThunderboltSummonAction}}};
 
 extern const BossRow ThunderboltHardBoss{
-    .Name = "ThunderboltHard",
+    .Name = "EarthGuardian_ThunderboltHard",
     .AIType = MonsterAIType::EarthGuardian_Boss_ThunderboltHardAI,
     .Family = BossFamily::StaticList,
     .Skills = {{"ThunderboltHardCircleHomingObjectAndProjectileAction",

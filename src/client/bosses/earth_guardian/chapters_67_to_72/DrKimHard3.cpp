@@ -81,7 +81,7 @@ void DoDrKimWeekHomingMissileAction(BossSkill& skill) {
 }  // namespace
 
 extern const BossRow DrKimHard3Boss{
-    .Name = "DrKimHard3",
+    .Name = "Dr_KimHard3",
     .AIType = MonsterAIType::EarthGuardian_Boss_Dr_KimHard3AI,
     .Family = BossFamily::StaticList,
     .CoolTime = 1,

@@ -176,7 +176,7 @@ extern const BossRow DrKooBoss{.Name = "DrKoo",
                                           {"DrKooReflectionObjectAction", DrKooReflectionObjectAction}}};
 
 extern const BossRow DrKooHardBoss{
-    .Name = "DrKooHard",
+    .Name = "EarthGuardian_DrKooHard",
     .AIType = MonsterAIType::EarthGuardian_Boss_Dr_KooHardAI,
     .Family = BossFamily::StaticList,
     .CoolTime = 1.5f,

@@ -129,7 +129,7 @@ const SkillDefinition DropStone{"EarthGuardian_Boss_Dr_LeeHard2CreateDropStoneCr
 
 }  // namespace
 
-extern const BossRow DrLeeHard2Boss{.Name = "DrLeeHard2",
+extern const BossRow DrLeeHard2Boss{.Name = "Dr_LeeHard2",
                                     .AIType = MonsterAIType::EarthGuardian_Boss_Dr_LeeHard2AI,
                                     .Family = BossFamily::StaticList,
                                     .CoolTime = 1.5f,

@@ -73,7 +73,7 @@ void MonoEyeSummonAction(BossSkill& skill) {
 }  // namespace
 
 extern const BossRow MonoEyeBoss{
-    .Name = "MonoEye",
+    .Name = "EarthGuardian_MonoEye",
     .AIType = MonsterAIType::EarthGuardian_MonoEyeAI,
     .Family = BossFamily::StaticList,
     .Skills = {{"MonoEyeAreaEffectAction", MonoEyeAreaEffectAction},

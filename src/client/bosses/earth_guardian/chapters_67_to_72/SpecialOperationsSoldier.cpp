@@ -155,7 +155,7 @@ void SpecialOperationsSoldierHardSquareProjectileAction(BossSkill& skill) {
 }  // namespace
 
 extern const BossRow SpecialOperationsSoldierBoss{
-    .Name = "SpecialOperationsSoldier",
+    .Name = "EarthGuardian_SpecialOperationsSoldier",
     .AIType = MonsterAIType::EarthGuardian_SpecialOperationsSoldierAI,
     .Family = BossFamily::StaticList,
     .Skills = {
@@ -164,7 +164,7 @@ extern const BossRow SpecialOperationsSoldierBoss{
         {"SpecialOperationSoldierDashAction", SpecialOperationSoldierDashAction}}};
 
 extern const BossRow SpecialOperationsSoldierHardBoss{
-    .Name = "SpecialOperationsSoldierHard",
+    .Name = "EarthGuardian_SpecialOperationsSoldierHard",
     .AIType = MonsterAIType::EarthGuardian_SpecialOperationsSoldierHardAI,
     .Family = BossFamily::StaticList,
     .Skills = {

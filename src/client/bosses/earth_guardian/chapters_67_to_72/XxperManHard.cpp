@@ -93,7 +93,7 @@ void XxperManHardSummonAction(BossSkill& skill) {
 }  // namespace
 
 extern const BossRow XxperManHardBoss{
-    .Name = "XxperManHard",
+    .Name = "BossXxperManHard",
     .AIType = MonsterAIType::EarthGuardian_XxperManHardAI,
     .Family = BossFamily::StaticList,
     .Skills = {{"XxperManHardDashSplitObjectAction", XxperManHardDashSplitObjectAction},

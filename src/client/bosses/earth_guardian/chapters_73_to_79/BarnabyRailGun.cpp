@@ -114,7 +114,7 @@ const SkillDefinition SpinBlade{"BarnabyRailGunHardSpinBladeAction", BarnabyRail
 }  // namespace
 
 extern const BossRow BarnabyRailGunBoss{
-    .Name = "BarnabyRailGun",
+    .Name = "BossBarnabyRailGun",
     .AIType = MonsterAIType::EarthGuardianBarnabyRailGunAI,
     .Family = BossFamily::StaticList,
     .Skills = {{"BarnabyRailGunMultiDashAction", BarnabyRailGunMultiDashAction},
@@ -122,7 +122,7 @@ extern const BossRow BarnabyRailGunBoss{
                {"BarnabyRailGunReflectionObjectAction", BarnabyRailGunReflectionObjectAction}}};
 
 extern const BossRow BarnabyRailGunHardBoss{
-    .Name = "BarnabyRailGunHard",
+    .Name = "EarthGuardian_BarnabyRailGunHard",
     .AIType = MonsterAIType::EarthGuardian_Boss_BarnabyRailGunHardAI,
     .Family = BossFamily::StaticList,
     .Skills = {{"BarnabyRailGunHardAreaEffectAction", BarnabyRailGunHardAreaEffectAction},

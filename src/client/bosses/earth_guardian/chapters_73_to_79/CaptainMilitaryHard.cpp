@@ -100,7 +100,7 @@ void CaptainMilitaryHardSummonAction(BossSkill& skill) {
 }  // namespace
 
 extern const BossRow CaptainMilitaryHardBoss{
-    .Name = "CaptainMilitaryHard",
+    .Name = "EarthGuardian_CaptainMilitaryHard",
     .AIType = MonsterAIType::EarthGuardian_CaptainMilitaryHardAI,
     .Family = BossFamily::StaticList,
     .CoolTime = 1.5f,

@@ -115,7 +115,7 @@ void DashThenBoomerangFan(BossSkill& skill, const BoomerangFan& fan) {
 }
 
 extern const BossRow DrBinHard2Boss{
-    .Name = "DrBinHard2",
+    .Name = "Dr_BinHard2",
     .AIType = MonsterAIType::EarthGuardian_Boss_Dr_BinHard2AI,
     .Family = BossFamily::StaticList,
     .CoolTime = 2,

@@ -34,7 +34,7 @@ void EarthGuardian_Boss_Dr_BinHard3GridAreaEffectAction(BossSkill& skill) {
 
 }  // namespace
 
-extern const BossRow DrBinHard3Boss{.Name = "DrBinHard3",
+extern const BossRow DrBinHard3Boss{.Name = "Dr_BinHard3",
                                     .AIType = MonsterAIType::EarthGuardian_Boss_Dr_BinHard3AI,
                                     .Family = BossFamily::StaticList,
                                     .CoolTime = 1,

@@ -121,7 +121,7 @@ void EarthGuardian_Boss_SpecialOperationsSoldierHard2RandomAreaEffectAction(Boss
 }  // namespace
 
 extern const BossRow SpecialOperationsSoldierHard2Boss{
-    .Name = "SpecialOperationsSoldierHard2",
+    .Name = "EarthGuardian_Boss_SpecialOperationsSoldierHard2",
     .AIType = MonsterAIType::EarthGuardian_Boss_SpecialOperationsSoldierHard2AI,
     .Family = BossFamily::StaticList,
     .FirstWait = 2,
