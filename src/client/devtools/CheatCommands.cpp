@@ -228,9 +228,11 @@ void CheatCommandConsole::CheatSpawnHero(const std::string& data) {
                                      .Level = 1,
                                      .CreatedAt = SystemClock().UtcNow()},
                         .DisguiseKitId = Shared::DisguiseExtension::GetDefaultKitId(*type)};
-    // The player's deck and the kit the player's selection shows, when the client is signed in.
+    // The player's deck, guild and the kit the player's selection shows, when the client is signed in.
     if (GameClient* client = ProcessWide<GameClient>::TryGet()) {
         loadout.UserSkillDeck = client->CS().UserSkillDeck();
+        loadout.GuildReputationLevel = client->CS().GuildReputationLevel();
+        loadout.GuildRank = client->CS().GuildRank();
         if (const Shared::UserGameData* user = client->CS().UserGameData())
             loadout.DisguiseKitId = Shared::DisguiseExtension::GetDisplayedDisguiseKitId(
                 user->SelectedDisguiseKits, user->HiddenDisguiseKits, *type);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Clock.h"
+#include "base/support/RecordingLogger.h"
+#include "client/services/GameClient.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/conditional_effects/ConditionalEffectManager.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
@@ -11,6 +14,7 @@
 #include "client/stage/monsters/MonsterFixture.h"
 #include "client/stage/objects/items/RunPickups.h"
 #include "engine/scene/GameTime.h"
+#include "network/api/Http.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/account/AccountLevelStaticDataRepository.h"
 #include "shared/static_data/heroes/ExpTable.h"
@@ -292,13 +296,28 @@ TEST_F(CheatCommandConsoleTest, GrantsTheExperienceOfTheSkippedWaves) {
     EXPECT_EQ(Monsters(), 0);  // the wave itself never came
 }
 
-TEST_F(CheatCommandConsoleTest, SpawnsACompanionThatFollowsTheHero) {
+// Answers nothing: the companion needs only what the client already holds.
+struct Offline final : IHttpTransport {
+    Task<HttpResponse> Send(HttpRequest) override { throw HttpRequestException("offline"); }
+};
+
+TEST_F(CheatCommandConsoleTest, SpawnsACompanionThatFollowsTheHeroWithThePlayersGuild) {
+    RecordingLogger logger;
+    Offline offline;
+    ManualClock clock{DateTime(2026, 3, 4, 9, 0, 0)};
+    GameClient client;
+    client.Initialize({.Logger = &logger, .Transport = &offline, .Clock = &clock});
+    // 600 reputation points lie past the 500 of the first level.
+    client.CS().SetGuildInfo(Shared::PublicGuildInfo{.Rank = 3, .ReputationPoint = 600});
+
     EXPECT_EQ(Type("spawnhero direraz"), Lines{"Direraz Spawn"});
     ASSERT_EQ(TheStage->PlayerCharacters().size(), 2u);
     PlayerCharacter& companion = *TheStage->PlayerCharacters()[1];
     EXPECT_EQ(companion.StaticData().HeroType, Shared::HeroType::Direraz);
     EXPECT_TRUE(companion.IsAIPC());
     EXPECT_EQ(companion.Pos(), Hero->Pos());
+    EXPECT_EQ(companion.Loadout().GuildReputationLevel, 2);
+    EXPECT_EQ(companion.Loadout().GuildRank, 3);
 }
 
 TEST_F(CheatCommandConsoleTest, AddsANamedEffectToTheHero) {
