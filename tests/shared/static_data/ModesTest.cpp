@@ -4,6 +4,7 @@
 #include "base/support/RecordingLogger.h"
 #include "shared/static_data/StaticDataErrors.h"
 #include "shared/static_data/account/AccountLevelStaticDataRepository.h"
+#include "shared/static_data/heroes/ExpTable.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
 #include "shared/static_data/modes/DefenceStaticDataRepository.h"
 #include "shared/static_data/modes/DominionStaticDataRepository.h"
@@ -132,6 +133,37 @@ TEST(AccountLevels, NeverLeaveTheLastLevelAndNameAMissingReward) {
     EXPECT_EQ(
         data.LoadFailure(),
         "계정 레벨 [2]에 입력된 accountLevelUpReward[NoSuchReward]의 보상 데이터의 아이템 정보가 존재하지 않습니다.");
+}
+
+TEST(AccountLevels, AndTheRunsExperienceTableStopAtALevelOutOfSequence) {
+    // A row taken out leaves a gap; a level of its own may not begin the sheet either.
+    const struct {
+        std::string Sheet;
+        std::size_t Row;
+        std::optional<std::string> Level;  // the row is removed without one
+        std::string Failure;
+    } cases[] = {
+        {"AccountLevels", 2, std::nullopt,
+         "3데이터가 없이 4 데이터가 나옴. AccountLevel이 단조증가하도록 테이블의 데이터를 확인해주세요."},
+        {"AccountLevels", 0, "0",
+         "1데이터가 없이 0 데이터가 나옴. AccountLevel이 단조증가하도록 테이블의 데이터를 확인해주세요."},
+        {"Exps", 2, std::nullopt, "3데이터 없이 4데이터가 나옴. 데이터 확인해주세요."},
+        {"Exps", 0, std::nullopt, "1데이터 없이 2데이터가 나옴. 데이터 확인해주세요."},
+    };
+    for (const auto& c : cases) {
+        EditedSampleData data;
+        if (c.Level)
+            data.Sheets.SetCell(c.Sheet, "level", c.Row, *c.Level);
+        else
+            data.Sheets.RemoveRow(c.Sheet, c.Row);
+        EXPECT_EQ(data.LoadFailure(), c.Failure) << c.Sheet << " row " << c.Row;
+    }
+
+    // The highest level of a run is never left either.
+    const ExpTable& exps = SampleData().ExpTable();
+    EXPECT_EQ(exps.GetExpForLevelUp(exps.MaxLevel()), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(exps.GetExpForLevelUp(exps.MaxLevel() + 1), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(exps.GetExpForLevelUp(1), 410);  // what leaving the first level takes
 }
 
 TEST(ConquestRewards, OpenByTimeOrBossInTheChapterBeingPlayed) {

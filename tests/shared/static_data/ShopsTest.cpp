@@ -217,6 +217,15 @@ TEST(MoonCandyAndPiecesShops, OfferPresetsOfKitsAndTheHeroesOfTheWeekday) {
 
     EXPECT_EQ(FailureOf("PiecesShopSchedules", "DayNumber", "2", {{"Heroes", "Dice, Zavid"}}),
               "PiecesShopSchedules 테이블 데이터의 요일 번호 [2]번이 잘못됨. [Zavid]은 잘못된 영웅 타입임.");
+    EXPECT_EQ(FailureOf("PiecesShopSchedules", "DayNumber", "3", {{"Heroes", ""}}),
+              "PiecesShopSchedules 테이블 데이터의 요일 번호 [3]번이 잘못됨. []은 잘못된 영웅 타입임.");
+    EXPECT_EQ(FailureOf("CharacterPieces", "Rarity", "Special", {{"Rarity", "Common"}}),
+              "[Common]에 대한 캐릭터 조각 데이터가 중복되어 있습니다.");
+    EditedSampleData sixDays;
+    sixDays.Sheets.RemoveRow("PiecesShopSchedules", 6);
+    EXPECT_EQ(sixDays.LoadFailure(),
+              "PiecesShopSchedules 테이블의 데이터는 요일별로 하나씩 총 7개가 등록되어 있어야 합니다. 지금은 [6]개가 "
+              "등록되어 있습니다.");
 }
 
 // Only an empty cell or "Invalid" as written has no offer; blanks and brackets only separate the pieces.
@@ -243,6 +252,8 @@ TEST(MoonCandyAndPiecesShops, ReadAnOfferCellAsPairsOfKitAndCount) {
          "달사탕 상점 카탈로그 1에 기본 키트 Yoyo_Default는 포함될 수 없습니다.",
          {}},
         {"(Yoyo_Pudlo, 1)(Yoyo_Pudlo, 2)", "달사탕 상점 카탈로그 1에 변장 키트 Yoyo_Pudlo가 중복됩니다.", {}},
+        {"(yoyo_pudlo, 1)", "달사탕 상점 카탈로그 1의 변장 키트 식별자가 잘못되었습니다. [yoyo_pudlo]", {}},
+        {"(Yoyo_Pudlo, 1.5)", "달사탕 상점 카탈로그 1의 구매 가능 수량 값이 잘못되었습니다. [1.5]", {}},
         {"  ", "", {}},
         {"()", "", {}},
         {" ( ) ", "", {}},
