@@ -401,8 +401,8 @@ struct OpeningClip {
     const char* Clip;
     // Seconds the clip is stretched to; 0 when it plays at its own speed.
     float PlaysFor = 0;
-    // A circle on the ground warns of the strike with it.
-    bool Circle = false;
+    // The circles on the ground that warn of the strike with it.
+    int Circles = 0;
 };
 
 // The first clip of such a skill, and its warning, come in the skill's first frame, not as it begins: a step at the
@@ -422,7 +422,7 @@ inline void ExpectTheFirstClipInTheSkillsFirstFrame(const OpeningClip& opening) 
     ASSERT_EQ(BodyClip(boss), opening.Clip);
     const Engine::TrackEntry& entry = *BodyTrack(boss);
     EXPECT_FLOAT_EQ(entry.TimeScale, opening.PlaysFor > 0 ? entry.Clip->Duration / opening.PlaysFor : 1);
-    EXPECT_EQ(arena.LaidCircles(), circles + (opening.Circle ? 1 : 0));
+    EXPECT_EQ(arena.LaidCircles(), circles + opening.Circles);
     EXPECT_EQ(arena.TakeStageErrors(), std::vector<std::string>{});
 }
 

@@ -25,15 +25,16 @@ void ShowEffect(Engine::Node& effect, const char* clip) {
     effect.GetComponent<Engine::Rig>().SetAnimation(0, clip, true);
 }
 
-// A second's dash at 15, aimed as it starts to run, with the trail mirrored to the side it runs to.
+// A second's dash at 15, aimed once as it starts to run, with the trail mirrored to the side it runs to. A hero on
+// his feet at that moment gives no way, and he stands for the run.
 Span DashWithTrail(BossSkill& skill) {
     static constexpr float DashSpeed = 15, DashDuration = 1;
     Engine::Node& effect = skill.HoldOnBoss(EffectPath);
-    const Span run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .WarnsAtFirstFrame = true});
-    skill.After(run.Start, [&effect](Cast& cast) {
+    const DashSpan run = skill.Dash(
+        {.Speed = DashSpeed, .Duration = DashDuration, .Aim = DashAim::FirstMoveOnce, .WarnsAtFirstFrame = true});
+    skill.After(run.Start, [&effect, direction = run.Direction](Cast&) {
         ShowEffect(effect, "attack03_eff");
-        const Vec2 direction = cast.AimFromFeet();
-        effect.SetLocalScale({direction.X < 0 ? 1.0f : -1.0f, 1});
+        effect.SetLocalScale({direction->X < 0 ? 1.0f : -1.0f, 1});
     });
     skill.After(run.End, [&effect](Cast&) { effect.SetActive(false); });
     return run;

@@ -15,7 +15,7 @@ namespace Vexel {
 namespace {
 
 // Two soldiers at random points of the arena, drawn and marked in the skill's first frame until the hit of
-// "attack_2", and appearing till its end.
+// "attack_2", and appearing till its end. Like the throws, the clip is set by a step in the skill's first frame.
 void GreekGeneralSummonAction(BossSkill& skill) {
     static constexpr int SummonCount = 2;
     static const SummonRecord Soldier{.Type = CharacterType::Summon_TrojanAssaultSoldier,
@@ -25,6 +25,7 @@ void GreekGeneralSummonAction(BossSkill& skill) {
                                       .Strategy = MonsterAIType::RangeAttackAI,
                                       .Smoke = "Stages/ETCEffects/SummonSmokeChapter4",
                                       .SmokeScale = 1};
+    skill.SetsClipsBySteps();
     const Span summon = skill.Play("attack_2");
     auto points = std::make_shared<std::vector<Vec2>>();
     skill.After(summon.Start, [points, markFor = summon.Hit() - summon.Start](Cast& cast) {
@@ -38,12 +39,14 @@ void GreekGeneralSummonAction(BossSkill& skill) {
 
 }  // namespace
 
-// Each throw squeezes "attack_1" into half a second, and the spear leaves at its hit; he then stands till 3.5 s.
+// Each throw sets "attack_1" by a step, squeezed into half a second, and the spear leaves at its hit; he then stands
+// till 3.5 s.
 // All three spears turn back at the arena as it was when the skill began.
 void GreekGeneralReturningSpearAction(BossSkill& skill) {
     static constexpr int AttackCount = 3;
     static constexpr float AttackDuration = 0.5f, PostDelay = 2, DamageCoefficient = 1;
     static constexpr Returning Spear{.Type = AreaEffectType::GreekGeneralReturningSpear, .Radius = 1, .Speed = 12};
+    skill.SetsClipsBySteps();
     skill.Owner().StopMovement();
     const Rect arena = skill.Present().Arena();
     for (int k = 0; k < AttackCount; ++k) {

@@ -43,12 +43,14 @@ void HectorLinearReflectiveShieldsAction(BossSkill& skill) {
                 });
 }
 
-// Two dashes of 0.8 s at 12, each aimed as it starts to run.
+// Two dashes of 0.8 s at 12, each clip set by a step of its own and each run aimed once as it starts: a hero on his
+// feet at that moment gives no way, and he stands for that run.
 void HectorMultipleDashAction(BossSkill& skill) {
     static constexpr int DashCount = 2;
+    skill.SetsClipsBySteps();
     skill.Owner().StopMovement();
     for (int dash = 0; dash < DashCount; ++dash)
-        skill.Dash({.Speed = 12, .Duration = 0.8f, .WarnsAtFirstFrame = true});
+        skill.Dash({.Speed = 12, .Duration = 0.8f, .Aim = DashAim::FirstMoveOnce, .WarnsAtFirstFrame = true});
 }
 
 }  // namespace

@@ -298,11 +298,47 @@ TEST_F(TroyBossesTest, SpearsAndShieldsKeepTheArenaOfTheSkillsStart) {
     }
 }
 
-// Hector's wind-up, set by a step of its own, shows from the skill's first frame.
+// The dashes of Achilles and Hector take their way once, as the run starts: a hero standing on the boss's feet then
+// gives none, and the boss stays put for the whole run, wherever the hero goes.
+TEST_F(TroyBossesTest, ADashThatStartsOnTheHeroStaysPut) {
+    const struct {
+        MonsterAIType Type;
+        const char* Skill;
+    } cases[] = {
+        {MonsterAIType::TroyAchillesAI, "Dash"},
+        {MonsterAIType::TroyAchillesAI, "DashAndRangeAttacks"},
+        {MonsterAIType::TroyHectorAI, "MultipleDash"},
+    };
+    Hero->SetImmuneToHit();
+    Hero->EnableColliders(false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        Monster& boss = Spawn(c.Type);
+        BossSkill& skill = Start(boss, c.Skill);
+        const float start = skill.Start() + skill.Measure("DashBegin");
+        skill.Update(TheStage.get(), 0.02f, start - 0.01f);
+        const Vec2 stand = boss.Pos();
+        Hero->GetNode().SetPosition(stand);
+        skill.Update(TheStage.get(), 0.02f, start + 0.01f);
+        Hero->GetNode().SetPosition(stand + Vec2{8, 0});
+        for (float t = start + 0.03f; t < start + 0.7f; t += 0.02f)
+            skill.Update(TheStage.get(), 0.02f, t);
+        EXPECT_LT(Distance(boss.Pos(), stand), 1e-4f);
+        EXPECT_EQ(TakeStageErrors(), std::vector<std::string>{});
+        boss.ForceKillSelf(*TheStage);
+        TheStage->KillAllMonsterAllianceCharacters();
+        Seconds(3);
+    }
+}
+
+// The Troy skills that set each clip by a step of their own show the first from the skill's first frame.
 TEST(TroyHector, HisShieldThrowsWindUpInTheSkillsFirstFrame) {
     const OpeningClip throws[] = {
         {MonsterAIType::TroyHectorAI, "FanShapeReflectiveShields", "PrepareSingleExecutionBegin"},
         {MonsterAIType::TroyHectorAI, "LinearReflectiveShields", "PrepareSingleExecutionBegin"},
+        {MonsterAIType::TroyHectorAI, "MultipleDash", "DashBegin"},
+        {MonsterAIType::TroyGreekGeneralAI, "ReturningSpear", "attack_1", 0.5f},
+        {MonsterAIType::TroyGreekGeneralAI, "Summon", "attack_2", 0, 2},
     };
     for (const OpeningClip& thrown : throws)
         ExpectTheFirstClipInTheSkillsFirstFrame(thrown);
