@@ -1,6 +1,7 @@
 // The Troy bosses: the horse's stars of spears, its army and gait, Achilles's lopsided fans, Ares's vanishing leap and
-// Zeus's lightning; Achilles's spray and the general's call take their aim in the skill's first frame, and spears
-// and shields keep the arena of the skill's start.
+// Zeus's lightning; Achilles's spray and the general's call take their aim in the skill's first frame, spears and
+// shields keep the arena of the skill's start, the dashes of Achilles and Hector take their way once, and the clips
+// set by steps show from the skill's first frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -332,7 +333,7 @@ TEST_F(TroyBossesTest, ADashThatStartsOnTheHeroStaysPut) {
 }
 
 // The Troy skills that set each clip by a step of their own show the first from the skill's first frame.
-TEST(TroyHector, HisShieldThrowsWindUpInTheSkillsFirstFrame) {
+TEST(TroyClips, ThoseSetByStepsShowFromTheSkillsFirstFrame) {
     const OpeningClip throws[] = {
         {MonsterAIType::TroyHectorAI, "FanShapeReflectiveShields", "PrepareSingleExecutionBegin"},
         {MonsterAIType::TroyHectorAI, "LinearReflectiveShields", "PrepareSingleExecutionBegin"},
