@@ -43,7 +43,8 @@ void BattlePassMissionDisplayer::GoNowForMission() {
 void BattlePassMissionDisplayer::RequestCompleteBattlePassMission() {
     RequestButtonLock::TrySend(*_button, [this](std::function<void()> unlock) {
         SendCompleteBattlePassMissions(*_root, _targetBattlePass, {_mission->Id}, "RequestCompleteBattlePassMission",
-                                       std::move(unlock), [self = Handle<BattlePassMissionDisplayer>(this)] {
+                                       PassMissionRefusals::ByCode, std::move(unlock),
+                                       [self = Handle<BattlePassMissionDisplayer>(this)] {
                                            if (BattlePassMissionDisplayer* row = self.Get()) {
                                                row->DisplayNextBattlePassMission();
                                                if (row->_onMissionCompleted)
@@ -55,11 +56,12 @@ void BattlePassMissionDisplayer::RequestCompleteBattlePassMission() {
 
 void SendCompleteBattlePassMissions(LobbySceneUIRoot& root, Shared::BattlePassId pass,
                                     std::vector<Shared::BattlePassMissionId> ids, const char* name,
-                                    std::function<void()> unlock, std::function<void()> onSucceeded) {
+                                    PassMissionRefusals refusals, std::function<void()> unlock,
+                                    std::function<void()> onSucceeded) {
     Shared::CompleteBattlePassMissionRequest request;
     request.TargetBattlePass = pass;
     request.BattlePassMissionIds = std::move(ids);
-    auto onCompleted = [lobby = Handle<LobbySceneUIRoot>(&root), name, unlock = std::move(unlock),
+    auto onCompleted = [lobby = Handle<LobbySceneUIRoot>(&root), name, refusals, unlock = std::move(unlock),
                         onSucceeded = std::move(onSucceeded)](Shared::CompleteBattlePassMissionResponse& response) {
         using Code = Shared::CompleteBattlePassMissionResultCode;
         unlock();
@@ -68,6 +70,10 @@ void SendCompleteBattlePassMissions(LobbySceneUIRoot& root, Shared::BattlePassId
         LobbySceneUIRoot* root = lobby.Get();
         if (!root && response.ResultCode == Code::Success)
             return;
+        if (refusals == PassMissionRefusals::AllAsAbuse && response.ResultCode != Code::Success) {
+            ReactToAbuse(name);
+            return;
+        }
         switch (response.ResultCode) {
             case Code::Success:
                 root->AddRewardDisplayerPopup(

@@ -39,9 +39,14 @@ private:
     std::function<void()> _onMissionCompleted;
 };
 
+// How a refused completion is met. One mission's refusal tells a stale session and a server fault apart from a
+// forged request; a refusal of all the claimable missions at once restarts as a forged request whatever its code.
+enum class PassMissionRefusals { ByCode, AllAsAbuse };
+
 // Completes the pass's missions of `ids` in one request; `onSucceeded` runs after the reward popup opened.
 void SendCompleteBattlePassMissions(LobbySceneUIRoot& root, Shared::BattlePassId pass,
                                     std::vector<Shared::BattlePassMissionId> ids, const char* name,
-                                    std::function<void()> unlock, std::function<void()> onSucceeded);
+                                    PassMissionRefusals refusals, std::function<void()> unlock,
+                                    std::function<void()> onSucceeded);
 
 }  // namespace Vexel

@@ -175,15 +175,18 @@ void BattlePassPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOu
 void BattlePassPopup::Update() {
     BasePopup::Update();
     SetLeftTime();
-    if (!_isPriceTextUpdated && StoreService::Instance().HasInitialized() &&
-        !_battlePassStatus->HasPurchasedPremiumBattlePass) {
-        const std::string price =
-            StoreService::Instance().GetLocalizedPriceString(_battlePass->PremiumPassIAPProductId);
-        if (!price.empty()) {
-            _priceText->SetPlainText(price);
-            _buyButton->SetInteractable(true);
-            _isPriceTextUpdated = true;
-        }
+    SetPriceText();
+}
+
+void BattlePassPopup::SetPriceText() {
+    if (_isPriceTextUpdated || !StoreService::Instance().HasInitialized() ||
+        _battlePassStatus->HasPurchasedPremiumBattlePass)
+        return;
+    const std::string price = StoreService::Instance().GetLocalizedPriceString(_battlePass->PremiumPassIAPProductId);
+    if (!price.empty()) {
+        _priceText->SetPlainText(price);
+        _buyButton->SetInteractable(true);
+        _isPriceTextUpdated = true;
     }
 }
 
@@ -205,11 +208,10 @@ void BattlePassPopup::SetBattlePassLevelAndExps() {
 void BattlePassPopup::SetLeftTime() {
     const DateTime now = UIServices::Current().UtcNow();
     const TimeSpan span = BattlePassLeftTime(_battlePass->SeasonEndAt(now), now);
-    _leftTimeText->SetText(span > TimeSpan::FromDays(1)
-                               ? Localize("UI_LEFT_TIME_DAYS_HOURS", span.Days(), span.Hours())
-                               : Localize("UI_LEFT_TIME_HOURS_MINUTES", span.Hours(), span.Minutes()));
+    _leftTimeText->SetText(span > ONE_DAY ? Localize("UI_LEFT_TIME_DAYS_HOURS", span.Days(), span.Hours())
+                                          : Localize("UI_LEFT_TIME_HOURS_MINUTES", span.Hours(), span.Minutes()));
     // The premium pass is sold until two hours before the pass ends.
-    if (span < TimeSpan::FromHours(2) && _buyButton->IsActive() && _buyButton->Interactable()) {
+    if (span < TWO_HOURS && _buyButton->IsActive() && _buyButton->Interactable()) {
         _buyButton->onClick().Clear();
         _buyButton->SetInteractable(false);
         _buyText->SetText(Localize("UI_BATTLE_PASS_SALE_ENDED"));
@@ -342,6 +344,7 @@ void BattlePassPopup::RequestAcquireAllBattlePassRewards() {
             levels.Set(BattlePassRewardType::Premium,
                        UnclaimedBattlePassLevels(*_battlePassStatus, BattlePassRewardType::Premium));
         SendAcquireBattlePassReward(*_root, _battlePass->Id, std::move(levels), "RequestAcquireAllBattlePassRewards",
+                                    BattlePassClaimMoneyLog::Logged,
                                     [unlock, self = Handle<BattlePassPopup>(this)](bool) {
                                         unlock();
                                         if (BattlePassPopup* popup = self.Get())
@@ -362,7 +365,8 @@ void BattlePassPopup::RequestCompleteAllBattlePassMissions() {
         return;
     RequestButtonLock::TrySend(*_acquireAllButton, [this, claimable, ids](std::function<void()> unlock) {
         SendCompleteBattlePassMissions(*_root, _battlePass->Id, ids, "RequestCompleteAllBattlePassMissions",
-                                       std::move(unlock), [claimable, self = Handle<BattlePassPopup>(this)] {
+                                       PassMissionRefusals::AllAsAbuse, std::move(unlock),
+                                       [claimable, self = Handle<BattlePassPopup>(this)] {
                                            BattlePassPopup* popup = self.Get();
                                            if (!popup)
                                                return;
@@ -404,7 +408,7 @@ void BattlePassPopup::ClaimPremiumFirstLevel() {
     OrderedMap<BattlePassRewardType, std::vector<int>> levels;
     levels.Set(BattlePassRewardType::Premium, {1});
     SendAcquireBattlePassReward(*_root, _battlePass->Id, std::move(levels), "RequestAcquireAllBattlePassRewards",
-                                [self = Handle<BattlePassPopup>(this)](bool) {
+                                BattlePassClaimMoneyLog::NotLogged, [self = Handle<BattlePassPopup>(this)](bool) {
                                     if (BattlePassPopup* popup = self.Get())
                                         popup->UpdateRewardsDisplayersAndSetAcquireAllButton();
                                 });

@@ -38,6 +38,9 @@ public:
         "Lobbys/UIs/BattlePasses/BattlePassNotInteractableButton.png";
     static constexpr Color INTERACTABLE_BUTTON_COLOR{1, 1, 1, 1};
     static constexpr Color NOT_INTERACTABLE_BUTTON_COLOR{4 / 255.0f, 24 / 255.0f, 35 / 255.0f, 1};
+    // Beyond a day the time left reads in days and hours; in the last two hours the premium pass is no longer sold.
+    static constexpr TimeSpan ONE_DAY = TimeSpan::FromDays(1);
+    static constexpr TimeSpan TWO_HOURS = TimeSpan::FromHours(2);
 
     BattlePassPopup();
     void Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick, LobbySceneUIRoot& root,
@@ -51,6 +54,8 @@ public:
     void UpdateRewardsDisplayersAndSetAcquireAllButton();
     void OrderMissionDisplayersAndSetAcquireAllButton();
     void SetLeftTime();
+    // Once the store has named its price, the price shows and the premium pass can be bought.
+    void SetPriceText();
     void RequestPurchasePremiumBattlePass();
     void RequestAcquireAllBattlePassRewards();
     void RequestCompleteAllBattlePassMissions();

@@ -36,17 +36,17 @@ std::vector<int> UnclaimedBattlePassLevels(const Shared::BattlePassStatusData& s
 
 void SendAcquireBattlePassReward(LobbySceneUIRoot& root, Shared::BattlePassId pass,
                                  OrderedMap<BattlePassRewardType, std::vector<int>> levels, const char* name,
-                                 std::function<void(bool succeeded)> onAnswer) {
+                                 BattlePassClaimMoneyLog moneyLog, std::function<void(bool succeeded)> onAnswer) {
     Shared::AcquireBattlePassRewardRequest request;
     request.TargetBattlePass = pass;
     request.BattlePassLevelsToAcquireRewards = std::move(levels);
     const std::optional<NotedMoney> noted = NotedMoney::Of(GameClient::Instance().CS().UserGameData());
     LobbySceneUIRoot* lobby = &root;
-    auto onCompleted = [lobby, pass, noted, name, onAnswer = std::move(onAnswer),
+    auto onCompleted = [lobby, pass, noted, name, moneyLog, onAnswer = std::move(onAnswer),
                         alive = Handle<LobbySceneUIRoot>(&root)](Shared::AcquireBattlePassRewardResponse& response) {
         CSClient& cs = GameClient::Instance().CS();
         const bool succeeded = response.ResultCode == Shared::AcquireBattlePassRewardResultCode::Success;
-        if (succeeded)
+        if (succeeded && moneyLog == BattlePassClaimMoneyLog::Logged)
             AnalyticsClient::CheckAndLogMoneyChanged(MoneyChangeReason::BattlePassReward, MoneyChangeCategory::IAP,
                                                      EnumName(pass), ToNumber(pass), noted, cs.UserGameData());
         // A refusal is handled even when the lobby has gone; only the rewards it would show are lost.
@@ -203,7 +203,7 @@ void BattlePassRewardsDisplayer::RequestAcquireBattlePassReward() {
             levels.Set(BattlePassRewardType::Premium, {_rewardLevel});
         SendAcquireBattlePassReward(
             *_root, status.TargetBattlePass, std::move(levels), "RequestAcquireBattlePassReward",
-            [unlock, self = Handle<BattlePassRewardsDisplayer>(this)](bool) {
+            BattlePassClaimMoneyLog::Logged, [unlock, self = Handle<BattlePassRewardsDisplayer>(this)](bool) {
                 unlock();
                 if (BattlePassRewardsDisplayer* row = self.Get(); row && row->_onRewardsAcquired)
                     row->_onRewardsAcquired();

@@ -15,10 +15,14 @@ namespace Vexel {
 std::vector<int> UnclaimedBattlePassLevels(const Shared::BattlePassStatusData& status,
                                            Shared::BattlePassRewardType type);
 
+// Whether a granted claim reports the gold and gems it brought. A claim of rows does; the level-one premium reward
+// claimed right after the pass's purchase does not.
+enum class BattlePassClaimMoneyLog { Logged, NotLogged };
+
 // Claims the rewards of `levels` in one request; `onAnswer` runs once the lobby has shown what came.
 void SendAcquireBattlePassReward(LobbySceneUIRoot& root, Shared::BattlePassId pass,
                                  OrderedMap<Shared::BattlePassRewardType, std::vector<int>> levels, const char* name,
-                                 std::function<void(bool succeeded)> onAnswer);
+                                 BattlePassClaimMoneyLog moneyLog, std::function<void(bool succeeded)> onAnswer);
 
 class BattlePassRewardsDisplayer final : public Widget {
 public:

@@ -2,7 +2,10 @@
 // has gone, and a claim of all missions answered after its list was built again.
 #include <algorithm>
 
+#include "base/Text.h"
+#include "client/services/AnalyticsClient.h"
 #include "client/services/GameClient.h"
+#include "client/services/support/RecordingAnalytics.h"
 #include "client/ui/lobby/LobbyAnswersFixture.h"
 #include "client/ui/lobby/missions/BattlePassPopup.h"
 #include "client/ui/lobby/missions/HarvestPopup.h"
@@ -13,6 +16,7 @@
 #include "shared/protocols/DungeonOperations.h"
 #include "shared/protocols/HarvestOperations.h"
 #include "shared/protocols/MissionOperations.h"
+#include "shared/protocols/StoreOperations.h"
 #include "shared/support/SampleData.h"
 
 namespace Vexel {
@@ -76,14 +80,28 @@ std::vector<Refusal> Refusals() {
         popup->_acquireAllButton->onClick().Invoke();
         return popup;
     };
-    const Claim passMissions = [](LobbySceneUIRoot& root) -> BasePopup* {
+    // The pass's missions tab with the attendance mission reached, within the pass's season, which the list's reset
+    // rules keep.
+    const auto openPassMissions = [](LobbySceneUIRoot& root) {
         BattlePassPopup* popup = AddBattlePassPopup(root, BattlePassId::ZodovevoFestival);
         popup->_missionsButton->onClick().Invoke();
-        // Reached within the pass's season, which the list's reset rules keep.
         root.MutablePlayerData()
             .Achievement.BattlePassAchievements.GetOrAdd(BattlePassId::ZodovevoFestival)
             .Set(AchievementId::Attend, 2);
         popup->OrderMissionDisplayersAndSetAcquireAllButton();
+        return popup;
+    };
+    const Claim passMission = [openPassMissions](LobbySceneUIRoot& root) -> BasePopup* {
+        BattlePassPopup* popup = openPassMissions(root);
+        const auto& rows = popup->MissionDisplayers();
+        const auto row = std::ranges::find_if(rows, [](auto* r) { return r->CanComplete(); });
+        EXPECT_NE(row, rows.end());
+        if (row != rows.end())
+            (*row)->_button->onClick().Invoke();
+        return popup;
+    };
+    const Claim passMissions = [openPassMissions](LobbySceneUIRoot& root) -> BasePopup* {
+        BattlePassPopup* popup = openPassMissions(root);
         popup->_acquireAllButton->onClick().Invoke();
         return popup;
     };
@@ -100,6 +118,7 @@ std::vector<Refusal> Refusals() {
                       abuse = "어뷰징 유저 적발. 재시작합니다.";
     const std::string restarting = "UI_INVALID_REQUEST_AND_RESTARTING", internal = "UI_ERROR_INTERNAL_ERROR";
     using MissionCode = CompleteNormalMissionResultCode;
+    using PassCode = CompleteBattlePassMissionResultCode;
     return {
         {"OneMission", "CompleteNormalMission",
          ToJsonText(CompleteNormalMissionResponse{.ResultCode = MissionCode::InvalidSession}), oneMission,
@@ -113,13 +132,21 @@ std::vector<Refusal> Refusals() {
         {"PassRewards", "AcquireBattlePassReward",
          ToJsonText(AcquireBattlePassRewardResponse{.ResultCode = AcquireBattlePassRewardResultCode::InvalidSession}),
          passReward, Leaves::WithTheLobby, "[RequestAcquireAllBattlePassRewards] " + abuse, restarting},
-        {"PassMissions", "CompleteBattlePassMission",
-         ToJsonText(
-             CompleteBattlePassMissionResponse{.ResultCode = CompleteBattlePassMissionResultCode::InvalidSession}),
-         passMissions, Leaves::WithTheLobby, "[RequestCompleteAllBattlePassMissions] " + staleSession, restarting},
-        // A code this client does not know, from a newer server, restarts as an internal error does.
-        {"PassMissionsWithAnUnknownCode", "CompleteBattlePassMission", R"({"ResultCode":10})", passMissions,
+        // One pass mission tells a stale session and a code this client does not know, from a newer server, from a
+        // forged request; a claim of all of them meets every refusal as a forged request.
+        {"PassMission", "CompleteBattlePassMission",
+         ToJsonText(CompleteBattlePassMissionResponse{.ResultCode = PassCode::InvalidSession}), passMission,
+         Leaves::WithTheLobby, "[RequestCompleteBattlePassMission] " + staleSession, restarting},
+        {"PassMissionWithAnUnknownCode", "CompleteBattlePassMission", R"({"ResultCode":10})", passMission,
          Leaves::WithTheLobby, "", internal},
+        {"PassMissions", "CompleteBattlePassMission",
+         ToJsonText(CompleteBattlePassMissionResponse{.ResultCode = PassCode::InvalidSession}), passMissions,
+         Leaves::WithTheLobby, "[RequestCompleteAllBattlePassMissions] " + abuse, restarting},
+        {"PassMissionsWithASystemError", "CompleteBattlePassMission",
+         ToJsonText(CompleteBattlePassMissionResponse{.ResultCode = PassCode::SystemError}), passMissions,
+         Leaves::WithTheLobby, "[RequestCompleteAllBattlePassMissions] " + abuse, restarting},
+        {"PassMissionsWithAnUnknownCode", "CompleteBattlePassMission", R"({"ResultCode":10})", passMissions,
+         Leaves::WithTheLobby, "[RequestCompleteAllBattlePassMissions] " + abuse, restarting},
         {"WatchCreation", "CreateWatch",
          ToJsonText(CreateWatchResponse{.ResultCode = CreateWatchResultCode::InvalidSessionInfo}), watch,
          Leaves::ByClosingThePopup, "[CreateWatchResultCode] " + staleSession, restarting},
@@ -212,6 +239,73 @@ TEST_F(ClaimsTest, ClaimingAllMovesTheClaimedChainsOnEvenAfterTheListWasRebuilt)
     Step();
     EXPECT_TRUE(shows(NormalMissionId::Daily_EnterMainChapter));
     EXPECT_FALSE(shows(NormalMissionId::Daily_Attend));
+}
+
+// Delivers the premium pass and grants 100 gold for every claim of a pass's rewards.
+struct PassShop final : IHttpTransport {
+    Task<HttpResponse> Send(HttpRequest request) override {
+        const std::string url = request.Url.ToString();
+        if (url.find("DeliverStorePurchase") != std::string::npos) {
+            Account.BattlePassStatuses.At(BattlePassId::ZodovevoFestival).HasPurchasedPremiumBattlePass = true;
+            co_return HttpResponse{
+                .Body = ToJsonText(DeliverStorePurchaseResponse{.ResultCode = DeliverStorePurchaseResultCode::Success,
+                                                                .PlatformProductId = "vexel.festival_pass",
+                                                                .AcquiredItemWrapper = AcquiredItemWrapper{},
+                                                                .UserGameData = Account})};
+        }
+        if (url.find("AcquireBattlePassReward") == std::string::npos)
+            throw HttpRequestException("offline");
+        Claims.push_back(FromJsonText<AcquireBattlePassRewardRequest>(request.Body));
+        co_return HttpResponse{.Body = ToJsonText(AcquireBattlePassRewardResponse{
+                                   .ResultCode = AcquireBattlePassRewardResultCode::Success,
+                                   .AcquiredItemWrapper = AcquiredItemWrapper{.AcquiredGolds = 100},
+                                   .UpdatedAchievements = AchievementUpdates{}})};
+    }
+    UserGameData Account;
+    std::vector<AcquireBattlePassRewardRequest> Claims;
+};
+
+// The level-one premium reward that comes with the purchase of the pass reports no money change; a claimed row does.
+TEST_F(ClaimsTest, OnlyAClaimOfRowsReportsTheGoldItBrought) {
+    UserGameData data = Player(10);
+    data.Id = 31;
+    data.AccountLevel = 10;
+    OpenLobbyAsTheScene(data).UpdateLogic();
+    PassShop shop;
+    Client.Initialize({.Logger = &Logger, .Transport = &shop, .Clock = &Clock});
+    Client.CS().SetSessionInfo(data.Id, "GV_a", "token");
+    Client.CS().ReplaceCache(std::make_unique<UserGameData>(data), std::nullopt, std::nullopt, 100);
+    RecordingAnalytics analytics{IPlatform::Current()};
+    AnalyticsClient reports{{.AttributionEventTokens = {{"gainMoney", "g41n"}}}};
+    const auto reportedClaims = [&analytics] {
+        return std::ranges::count_if(analytics.Sent, [](const std::string& line) {
+            return line.find("gainMoney") != std::string::npos && line.find("BattlePassReward") != std::string::npos;
+        });
+    };
+
+    BattlePassPopup* popup = AddBattlePassPopup(*Lobby, BattlePassId::ZodovevoFestival);
+    ASSERT_TRUE(popup);
+    shop.Account = *GameClient::CachedPlayerData();
+    Step();
+    ASSERT_TRUE(popup->_buyButton->Interactable());
+    popup->_buyButton->onClick().Invoke();
+    AnswerRequests(Client);
+    Step();
+    ASSERT_EQ(shop.Claims.size(), 1u);
+    const std::vector<int>* premium =
+        shop.Claims[0].BattlePassLevelsToAcquireRewards.Find(BattlePassRewardType::Premium);
+    ASSERT_TRUE(premium);
+    EXPECT_EQ(*premium, (std::vector<int>{1}));
+    EXPECT_EQ(GameClient::CachedPlayerData()->Gold, data.Gold + 100);
+    EXPECT_EQ(reportedClaims(), 0) << Join(analytics.Sent, "\n");
+
+    const auto& rows = popup->RewardsDisplayers();
+    const auto row = std::ranges::find_if(rows, [](auto* r) { return r->CanAcquire(); });
+    ASSERT_NE(row, rows.end());
+    (*row)->_acquireButton->onClick().Invoke();
+    AnswerRequests(Client);
+    ASSERT_EQ(shop.Claims.size(), 2u);
+    EXPECT_EQ(reportedClaims(), 1) << Join(analytics.Sent, "\n");
 }
 
 }  // namespace
