@@ -331,8 +331,9 @@ void AvatarPage::DetachEquipmentSidePopup() {
 }
 
 void AvatarPage::UpdateContentSizeByOpenedTabContentHeight() {
-    const float height = _characterDetailTabGroup->IsActive() ? _characterDetailTabGroup->TabContentHeight()
-                                                              : _equipmentCardTabGroup->TabContentHeight();
+    const float height = _characterDetailTabGroup->IsActive()
+                             ? _characterDetailTabGroup->TabContentHeight()
+                             : _equipmentCardTabGroup->TabContentHeight() - EquipmentCardTabGroup::ExtraHeight;
     _dynamicBottomSizeTracker->SetHeight(height);
     _contentSize->SetHeight(std::max(height + _fixedRatioTopSizeTracker->Size().Y, MinContentHeight));
 }

@@ -4,6 +4,7 @@
 #include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/avatar/CharacterLevelInfoGroup.h"
 #include "client/ui/lobby/avatar/CharacterPopups.h"
+#include "client/ui/lobby/avatar/equipment/EquipmentCardTabGroup.h"
 #include "client/ui/lobby/avatar/equipment/EquipmentSlotGroup.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIProbe.h"
@@ -95,6 +96,36 @@ TEST_F(AvatarPageLayoutTest, TheSlotPanelStaysAsTheLastTapLeftItHoweverQuickTheT
     StepSeconds(1);
     EXPECT_FALSE(panel.IsActiveInHierarchy());
     EXPECT_EQ(panel.TargetSlot, EquipmentSlot::Invalid);
+}
+
+// The card list's lower part is as tall as its grid: the room the tab keeps over the grid for its buttons is not
+// counted twice, so the page does not scroll on into empty space under the last row. That row still shows whole above
+// the navigation bar.
+TEST_F(AvatarPageLayoutTest, ThePageEndsUnderTheLastCardRowAboveTheNavigationBar) {
+    UserGameData& data = Lobby->MutablePlayerData();
+    for (int i = 0; i < 24; ++i) {
+        const EquipmentInstanceId id = EquipmentInstanceId::CreateNew();
+        data.Equipments.Add(id, {.InstanceId = id,
+                                 .EquipmentId = EquipmentId::InvaderArmor,
+                                 .Grade = Grade::C,
+                                 .Level = 1,
+                                 .CreateAt = Services.UtcNow()});
+    }
+    Page->Refresh(false);
+    Page->_equipmentSlotGroup->EquipmentSlotTouched(EquipmentSlot::Armor);
+    StepSeconds(1);
+    const float lower = Page->_equipmentCardTabGroup->TabContentHeight() - EquipmentCardTabGroup::ExtraHeight;
+    EXPECT_EQ(Page->_dynamicBottomSizeTracker->Size().Y, lower);
+    const float content = lower + Page->_fixedRatioTopSizeTracker->Size().Y;
+    ASSERT_GT(content, AvatarPage::MinContentHeight) << "enough cards to run past the page's least height";
+    EXPECT_EQ(Page->_contentSize->Size().Y, content);
+
+    Page->_pageScroll->ScrollToEnd();
+    StepSeconds(1);
+    UISystem::Current().UpdateLayout();
+    const Rect bar = UIProbe::Get("_navigationBarGroup").CanvasRect();
+    const Rect last = UIProbe::Get("_equipmentCardTabGroup/EquipmentCardButton[23]").CanvasRect();
+    EXPECT_GE(last.Y, bar.YMax()) << "the last row shows whole above the bar";
 }
 
 // On opening, the grade panel stands clear of the level panel above it, and its stars and its drawn gauge show whole
