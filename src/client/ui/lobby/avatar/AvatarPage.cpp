@@ -479,6 +479,11 @@ void AvatarPage::RequestSelectCharacter(Shared::HeroInstanceId heroToSelect, Sha
         std::move(request),
         [this, handle = Handle<AvatarPage>(this), sent](Shared::SelectHeroResponse& response) {
             using Code = Shared::SelectHeroResultCode;
+            // Any answer gives the buttons back, a stale session's too.
+            if (handle.Get()) {
+                _selectMainCharacterButton->SetEnabled(true);
+                _selectSubCharacterButton->SetEnabled(true);
+            }
             if (response.ResultCode == Code::InvalidSessionInfo) {
                 ReactToInvalidSession("SelectHeroRequest");
                 return;
@@ -495,8 +500,6 @@ void AvatarPage::RequestSelectCharacter(Shared::HeroInstanceId heroToSelect, Sha
 
 void AvatarPage::OnSelectHeroAnswered(const Shared::SelectHeroRequest& request,
                                       Shared::SelectHeroResultCode resultCode) {
-    _selectMainCharacterButton->SetEnabled(true);
-    _selectSubCharacterButton->SetEnabled(true);
     if (resultCode != Shared::SelectHeroResultCode::Success)
         return;
     Refresh(false);
