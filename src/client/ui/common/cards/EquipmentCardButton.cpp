@@ -253,6 +253,8 @@ void EquipmentCardButton::InitializeEmptySlot(Shared::EquipmentSlot slot,
     if (slot != Shared::EquipmentSlot::Invalid)
         SetSlotIcon(slot);
     SetGradeEffect(Shared::Grade::D, false);
+    // All slots have no symbol of their own, and a pooled card would still hold the last slot's: the plate stands
+    // empty.
     _slotIcon->SetActive(slot != Shared::EquipmentSlot::Invalid);
     SetPicture(*_slotBackground, GradeExtension::SlotBackgroundPath(Shared::Grade::D));
     _slotBackground->SetActive(true);

@@ -71,6 +71,9 @@ void EquipmentCardDetailPopup::UpdateAlchemyEffectGroup(const Shared::EquipmentD
     const bool offered = Alchemies().IsAlchemyTargetEquipment(equipment.EquipmentId) && OwnsAlchemizablePiece(Data());
     _alchemyToggleButton->SetActive(offered);
     if (!offered) {
+        // The popup is drawn again for other pieces: the toggle keeps nothing of an alchemy piece shown before.
+        _alchemyToggleButton->SetInteractable(false);
+        _alchemyToggleButton->onClick().Clear();
         ShowAlchemyEffectGroup(false);
         return;
     }

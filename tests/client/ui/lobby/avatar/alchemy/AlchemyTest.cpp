@@ -4,6 +4,7 @@
 #include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/avatar/alchemy/AlchemizeEquipmentPopup.h"
 #include "client/ui/lobby/avatar/alchemy/ChangeAlchemyAdditionalEffectParameterPopup.h"
+#include "client/ui/lobby/avatar/equipment/EquipmentCardDetailPopup.h"
 #include "engine/scene/GameTime.h"
 #include "engine/tween/Tweens.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -67,6 +68,27 @@ protected:
     EquipmentData Worn;
     std::vector<EquipmentData> Materials;
 };
+
+// Once the player no longer owns a piece that alchemy takes (the SS piece combined away, say), the detail popup drawn
+// again for another piece hides its alchemy toggle and leaves it without the tap that switched the groups.
+TEST_F(AlchemyTest, TheDetailPopupDrawnAgainWithoutAnAlchemyPieceKeepsNoAlchemyToggle) {
+    const EquipmentDetailTarget shown{.TargetHero = Lobby->PlayerData().SelectedHero, .Equipment = Target};
+    AddOrUpdateEquipmentCardDetailPopup(*Lobby, *Page, shown);
+    auto* popup = Lobby->OpenPopupOfKind<EquipmentCardDetailPopup>(EquipmentCardDetailPopup::Kind);
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(popup->_alchemyToggleButton->IsActive());
+    ASSERT_TRUE(popup->_alchemyToggleButton->Interactable());
+    ASSERT_FALSE(popup->_alchemyToggleButton->onClick().IsEmpty());
+
+    Lobby->MutablePlayerData().Equipments.Remove(Target.InstanceId);
+    AddOrUpdateEquipmentCardDetailPopup(*Lobby, *Page,
+                                        {.TargetHero = Lobby->PlayerData().SelectedHero, .Equipment = Materials[0]});
+    ASSERT_EQ(Lobby->OpenPopupOfKind<EquipmentCardDetailPopup>(EquipmentCardDetailPopup::Kind), popup);
+    EXPECT_FALSE(popup->_alchemyToggleButton->IsActive());
+    EXPECT_FALSE(popup->_alchemyToggleButton->Interactable());
+    EXPECT_TRUE(popup->_alchemyToggleButton->onClick().IsEmpty());
+    EXPECT_TRUE(popup->_gradeEffectGroup->IsActive());
+}
 
 TEST_F(AlchemyTest, AFourthPickTakesTheLastSlotAndAPickedPieceLeavesOnASecondTap) {
     AlchemyMaterialPicker& picker = OpenAlchemy().Materials();
