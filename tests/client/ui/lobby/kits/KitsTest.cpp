@@ -1,5 +1,6 @@
 // The disguise kit screens on their own: the slot and pool displayers, the status group's grades, the slot reset
 // group's refusals, the reroll counters and the talk screen's playbacks.
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -20,12 +21,14 @@
 #include "client/ui/lobby/kits/disguise/DisguiseEffectSlotResetGroup.h"
 #include "client/ui/lobby/kits/disguise/DisguiseKitStatusGroup.h"
 #include "client/ui/lobby/kits/pieces_shop/CharacterPiecePopup.h"
+#include "client/ui/lobby/kits/pieces_shop/DisguiseKitPromotionPointPopup.h"
 #include "client/ui/lobby/kits/pieces_shop/PiecesShopPopup.h"
 #include "client/ui/lobby/kits/pieces_shop/RerollMoonCandyShopPopup.h"
 #include "client/ui/lobby/kits/talk/TalkScreen.h"
 #include "client/ui/lobby/kits/talk/TalkTab.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UIProbe.h"
 #include "network/api/Http.h"
 #include "shared/protocols/PiecesShopOperations.h"
 #include "shared/static_data/GameConstants.h"
@@ -454,6 +457,93 @@ TEST_F(KitsTest, APiecePurchaseThatCrossesAGradeRevealsThePromotedHeroAfterTheRe
         DestroyLobby();
     }
 }
+
+// Answers both purchases of the pieces shop with the one body it is given.
+struct PiecesShopAnswer final : IHttpTransport {
+    Task<HttpResponse> Send(HttpRequest request) override {
+        const std::string url = request.Url.ToString();
+        if (url.find("PurchaseCharacterPiece") == std::string::npos &&
+            url.find("BuyDisguiseKitPromotionPoint") == std::string::npos)
+            throw HttpRequestException("offline");
+        ++Sent;
+        co_return HttpResponse{.Body = Body};
+    }
+    std::string Body;
+    int Sent = 0;
+};
+
+struct PiecesShopRefusal {
+    const char* Name;
+    bool Kit;  // a kit's promotion points, or a hero's pieces
+    const char* Body;
+    const char* Warning;  // none when nothing happens
+};
+
+void PrintTo(const PiecesShopRefusal& refusal, std::ostream* out) {
+    *out << refusal.Name;
+}
+
+class PiecesShopAnswersTest : public KitsTest, public testing::WithParamInterface<PiecesShopRefusal> {};
+
+// A refusal the server names as a forged purchase restarts the game; a code this client does not know, from a newer
+// server, leaves the popup as it was, its buy button back.
+TEST_P(PiecesShopAnswersTest, APurchaseRestartsOnlyOnTheRefusalsItKnows) {
+    const PiecesShopRefusal& c = GetParam();
+    Shared::UserGameData data = Player(5);
+    data.StarCandy = data.MoonCandy = 100000;
+    const Shared::HeroData zavod{.InstanceId = Shared::HeroInstanceId::CreateNew(),
+                                 .HeroType = HeroType::Zavod,
+                                 .Grade = Grade::C,
+                                 .Level = 1,
+                                 .CreatedAt = DateTime(2026, 3, 4, 9, 0, 0)};
+    data.Heroes.Add(zavod.InstanceId, zavod);
+    data.SelectedHero = zavod.InstanceId;
+    data.DisguiseKits.Set(DisguiseKitId::Zavod_Tesk, Kit(DisguiseGrade::C));
+    OpenLobby(data);
+    PiecesShopAnswer server;
+    server.Body = c.Body;
+    ManualClock clock{DateTime(2026, 3, 4, 9, 0, 0)};
+    GameClient client;
+    client.Initialize({.Logger = &Logger, .Transport = &server, .Clock = &clock});
+    client.CS().SetSessionInfo(1234, "GV_a", "token");
+    client.CS().ReplaceCache(std::make_unique<Shared::UserGameData>(data), std::nullopt, std::nullopt, 100);
+    PointPurchasePopup* popup = nullptr;
+    if (c.Kit) {
+        auto& kit = Lobby->AddChild<DisguiseKitPromotionPointPopup>(DisguiseKitPromotionPointPopup::TEMPLATE_PATH);
+        kit.Initialize([](bool) {}, true, Kit(DisguiseGrade::C), 10, {});
+        popup = &kit;
+    } else {
+        auto& pieces = Lobby->AddChild<CharacterPiecePopup>(CharacterPiecePopup::TEMPLATE_PATH);
+        pieces.Initialize([](bool) {}, true, zavod, 10, {});
+        popup = &pieces;
+    }
+    popup->_slider->SetValue(1);
+    ASSERT_TRUE(popup->BuyButton().Interactable());
+    Logger.Clear();
+    popup->BuyButton().onClick().Invoke();
+    AnswerRequests(client);
+    EXPECT_EQ(server.Sent, 1);
+    StepSeconds(0.3f);
+    const Lines warnings = Logger.Lines(LogLevel::Warn);
+    const auto* message = UIProbe::Find("_messageText");
+    EXPECT_EQ(message && UIProbe::TextOf(*message) == Localize("UI_INVALID_REQUEST_AND_RESTARTING"),
+              c.Warning != nullptr);
+    if (c.Warning) {
+        EXPECT_NE(std::ranges::find(warnings, c.Warning), warnings.end());
+    } else {
+        EXPECT_EQ(warnings, Lines{});
+        EXPECT_TRUE(popup->BuyButton().IsEnabled());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kits, PiecesShopAnswersTest,
+    testing::Values(PiecesShopRefusal{"PiecesOverTheDaysLimit", false, R"({"ResultCode":3})",
+                                      "ExceededMaxPiecesPerDay"},
+                    PiecesShopRefusal{"PiecesWithANewerCode", false, R"({"ResultCode":99})", nullptr},
+                    PiecesShopRefusal{"KitPointsOverTheLimit", true, R"({"ResultCode":7})", "ExceedsPurchaseLimit"},
+                    PiecesShopRefusal{"KitPointsWithANewerCode", true, R"({"ResultCode":99})", nullptr}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace Vexel

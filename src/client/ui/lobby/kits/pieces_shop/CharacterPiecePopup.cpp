@@ -186,9 +186,16 @@ void CharacterPiecePopup::RequestPurchaseCharacterPiece() {
                     case Code::Success: break;
                     case Code::InvalidSession: ReactToInvalidSession("RequestPurchaseCharacterPiece"); return;
                     case Code::SystemError: ReactToSystemError("RequestPurchaseCharacterPiece"); return;
-                    default:
+                    case Code::ExceededMaxPiecesPerDay:
+                    case Code::NotEnoughStarCandies:
+                    case Code::NotOwnedTargetHero:
+                    case Code::NotSaleDayForTargetHero:
+                    case Code::InvalidCharacterPiece:
+                    case Code::ExceededMaxGrade:
                         KitRequests::WarnAndHandleAbusingUser("RequestPurchaseCharacterPiece", response.ResultCode);
                         return;
+                    // A code of a newer server: the purchase did not go through, and the popup stays as it was.
+                    default: return;
                 }
                 const HeroType heroType = response.ResultHeroData ? response.ResultHeroData->HeroType : HeroType{};
                 if (handle.Get() && response.ResultHeroData) {

@@ -183,9 +183,15 @@ void DisguiseKitPromotionPointPopup::RequestBuyPromotionPoint() {
                         return;
                     case Code::InvalidSession: ReactToInvalidSession("RequestBuyPromotionPoint"); return;
                     case Code::SystemError: ReactToSystemError("RequestBuyPromotionPoint"); return;
-                    default:
+                    case Code::InvalidPurchaseAmount:
+                    case Code::DisguiseKitNotInCatalogue:
+                    case Code::NotOwnedDisguiseKit:
+                    case Code::ExceedsPurchaseLimit:
+                    case Code::InsufficientMoonCandy:
                         KitRequests::WarnAndHandleAbusingUser("RequestBuyPromotionPoint", response.ResultCode);
                         return;
+                    // A code of a newer server: the purchase did not go through, and the popup stays as it was.
+                    default: return;
                 }
                 if (!response.TargetDisguiseKit)
                     return;
