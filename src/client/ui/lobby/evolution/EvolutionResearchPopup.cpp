@@ -1,6 +1,7 @@
 #include "client/ui/lobby/evolution/EvolutionResearchPopup.h"
 
 #include "base/Format.h"
+#include "base/Math.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/AnalyticsClient.h"
@@ -253,6 +254,8 @@ void EvolutionResearchPopup::ResearchBasicEvolutionRequest(const Shared::BasicEv
                                 response.HighestBasicEvolutionID);
                         if (gained && _page) {
                             float value = gained->param1;
+                            // The floater counts whole units, and these two rise by fractions of a percent (the
+                            // sheet's 0.5 is 0.5 %): it shows them in hundredths of a percent, 0.5 as +50.
                             if (gained->basicEvolutionType == Shared::EvolutionType::Tenacity ||
                                 gained->basicEvolutionType == Shared::EvolutionType::Restoration)
                                 value *= 100;
@@ -262,7 +265,9 @@ void EvolutionResearchPopup::ResearchBasicEvolutionRequest(const Shared::BasicEv
                             PlayStatChangeAnimation(_page->Root().UserInfoGroup(),
                                                     {.IconPath = icon,
                                                      .From = 0,
-                                                     .To = static_cast<int>(value + 0.0001f),
+                                                     // A hair over, so that 0.29 × 100, a float just short
+                                                     // of 29, still shows 29.
+                                                     .To = ToInt(value + 0.0001f),
                                                      .Offset = {},
                                                      .PlayTime = 1.5f});
                         }
