@@ -257,6 +257,8 @@ void EvolutionResearchPage::Initialize(LobbySceneUIRoot& root, Shared::Evolution
     PlaceWave(H + H * static_cast<float>(_highestBasicEvolutionID));
     _evolutionWaveBubble = &AddImage(*_evolutionWave, "_evolutionWaveBubble", {.Size = {200, 200}, .Input = false});
     _evolutionWaveBubble->SetSprite(SpriteAt("Lobbys/UIs/EvolutionPages/EvolutionBubble"));
+    // It rides the wave's crest, where a research has just raised it: a fixed point 200 above the screen's foot would
+    // put half the bubble under the navigation bar.
     _evolutionWaveBubble->PinTo(Anchor::Top, {0, 0});
     _evolutionWaveBubble->SetActive(false);
 
@@ -271,6 +273,7 @@ void EvolutionResearchPage::Initialize(LobbySceneUIRoot& root, Shared::Evolution
     BuildSpecialButtons();
 
     _specialEvolutionNavigationPopup = &AddChild<SpecialEvolutionNavigationPopup>("_specialEvolutionNavigationPopup");
+    // Just above the navigation bar rather than in the page's middle, where it would stand over the chart's buttons.
     _specialEvolutionNavigationPopup->PinTo(Anchor::Bottom, {0, 260});
     _specialEvolutionNavigationPopup->SetActive(false);
 }
