@@ -143,6 +143,10 @@ void AvatarPage::BuildLayout() {
     _characterDetailTabGroup =
         &_dynamicBottomSizeTracker->AddChild<CharacterDetailTabGroup>("_characterDetailTabGroup");
     _equipmentCardTabGroup = &_dynamicBottomSizeTracker->AddChild<EquipmentCardTabGroup>("_equipmentCardTabGroup");
+    // The tab stands from the part's top and is taller than the part by the room it keeps over its grid for its
+    // buttons, which the page does not count; the page's foot leaves room for it.
+    _equipmentCardTabGroup->IgnoresLayout = true;
+    _equipmentCardTabGroup->PinTo(Anchor::Top);
 }
 
 void AvatarPage::RebuildInventory() {
