@@ -208,6 +208,8 @@ void LimitedTimeIAPProductButton::Initialize(const LimitedTimeIAPProductStatusDa
     const LimitedTimeIAPProductStaticData* product = FindOffer(status.TargetLimitedTimeIAPProduct);
     if (!product)
         throw ArgumentException(Format("No limited-time offer {0}.", status.TargetLimitedTimeIAPProduct));
+    // No plate: the offer's icon floats over the page with its time left.
+    _button->SetShape(Shape{.Top = {0, 0, 0, 0}});
     _button->SetInteractable(true);
     _button->onClick().Clear();
     _button->onClick().Add([this] { AddLimitedTimeIAPProductPopup(_root, Status()); });

@@ -53,7 +53,8 @@ private:
 class LimitedTimeIAPProductButton final : public Widget {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/LimitedTimeIAPProducts/LimitedTimeIAPProductButton";
-    // As wide as the main page's side buttons, and taller, for the icon over the time left.
+    // As wide as the main page's side buttons, and taller, for the icon over the time left. A wider button would
+    // reach into the chapter card, which the side columns are kept clear of.
     static constexpr Vec2 Size{200, 160};
 
     explicit LimitedTimeIAPProductButton(LobbySceneUIRoot& root);

@@ -291,6 +291,9 @@ TEST_F(LimitedTimeOfferTest, TheMainPageShowsTheTwoFirstRunningOffersAndDropsOne
     EXPECT_EQ(buttons[0]->Product(), Id::AlphaPowerUp) << "by priority; the bought one is left out";
     EXPECT_EQ(buttons[1]->Product(), Id::WeekendTimeRulerRing);
     EXPECT_EQ(buttons[0]->_leftTimeText->Text(), "00:00:30");
+    // No plate behind an offer: its icon floats over the page with its time left.
+    ASSERT_TRUE(buttons[0]->_button->GetShape());
+    EXPECT_EQ(buttons[0]->_button->GetShape()->Top.A, 0);
     Clock.Advance(TimeSpan::FromSeconds(31));
     Step(2);
     EXPECT_EQ(buttons[0]->Product(), Id::WeekendTimeRulerRing);
