@@ -129,6 +129,7 @@ void StaminaShopPopup::SetButtonsInteratable() {
 }
 
 void StaminaShopPopup::RequestBuyStaminaShopProduct(StaminaShopProductId productId) {
+    // A second tap before the answer would be refused once the first had spent the last chance, as tampering.
     if (_isRequesting)
         return;
     auto* root = CurrentLobby();
@@ -165,7 +166,9 @@ void StaminaShopPopup::RequestBuyStaminaShopProduct(StaminaShopProductId product
             case Code::InvalidSessionInfo: ReactToInvalidSession("RequestBuyStaminaShopProduct"); return;
             case Code::SystemError: ReactToSystemError("RequestBuyStaminaShopProduct"); return;
             case Code::InsufficientGems:
-                // The buttons stay as the request left them; the shortfall's popup leads to the gems.
+                // The buttons stay as the request left them; the shortfall's popup leads to the gems. The shortfall
+                // counted before sending was not above zero, or the request would not have gone: at least one is
+                // missing by the server's count.
                 if (root)
                     root->AddInsufficientItemPopup(InsufficientItemType::Gem,
                                                    static_cast<int>(std::max<std::int64_t>(missing, 1)));

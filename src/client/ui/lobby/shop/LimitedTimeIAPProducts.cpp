@@ -400,6 +400,8 @@ void LimitedTimeIAPProductPopup::ShowPrice() {
     _buyButton->SetInteractable(_isOpened);
 }
 
+// The buy button takes taps only once the popup stands open: a popup that opens on its own would otherwise take the
+// tap that was meant for the page beneath.
 void LimitedTimeIAPProductPopup::OnPopupOpenAnimationFinished() {
     _isOpened = true;
     if (_isPriceShown)

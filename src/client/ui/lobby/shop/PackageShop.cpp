@@ -289,7 +289,8 @@ void PackageShopProductButton::RequestBuyPackageShopProduct() {
 }
 
 void PackageShopProductButton::RequestGetPackageShopProductByWatchingAds() {
-    // One free box per advert: a second reward while the first is unanswered would be taken for a forged repeat.
+    // One free box per advert: a second advert while the first is unanswered would only earn the "Already Got
+    // AdReward" message.
     if (_isAdRewardRequested)
         return;
     _isAdRewardRequested = true;
