@@ -1,7 +1,12 @@
 // A hero's level-up answered by the server after the avatar page has gone.
+#include <algorithm>
+
 #include "base/Clock.h"
 #include "client/foundation/Localize.h"
+#include "client/services/ClientSettings.h"
 #include "client/services/GameClient.h"
+#include "client/services/GameService.h"
+#include "client/ui/lobby/LobbyAnswersFixture.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/avatar/CharacterLevelInfoGroup.h"
@@ -50,6 +55,65 @@ TEST_F(LobbyFixture, AStaleSessionAnsweredAfterTheAvatarPageWentStillRestarts) {
     EXPECT_NE(std::ranges::find(warnings, "[ReinforceHeroRequest] 세션정보가 유효하지 않음. 재시작합니다."),
               warnings.end());
 }
+
+struct ResetAnswer {
+    ResetHeroLevelResultCode Code;
+    bool NewLogin;        // a stale session, which logs its warning
+    const char* Message;  // the popup's message key, or none
+};
+
+void PrintTo(const ResetAnswer& answer, std::ostream* out) {
+    *out << EnumName(answer.Code);
+}
+
+class ResetHeroLevelAnswersTest : public LobbyAnswersFixture, public testing::WithParamInterface<ResetAnswer> {
+protected:
+    ResetHeroLevelAnswersTest() : LobbyAnswersFixture(DateTime(2026, 3, 4, 9, 0, 0)) {
+        RegisterAvatarFeature(Features, Resources);
+    }
+
+    // The page marks the pieces the player has seen, which the game service keeps.
+    const ClientSettings Settings;
+    GameService Game{GameServiceDevice{.Settings = &Settings}};
+};
+
+// Each refusal of a level reset by its own code: a stale session to a new login, a server fault and an unknown hero to
+// the restart, a hero that is no longer selected to nothing, a hero at level one to its message.
+TEST_P(ResetHeroLevelAnswersTest, EachRefusalMeetsItsOwnReaction) {
+    const ResetAnswer& c = GetParam();
+    UserGameData data = Player(5);
+    data.Id = 31;
+    const HeroData hero = AddMainHero(data);
+    OpenLobbyAsTheScene(data);
+    SignIn(data);
+    ASSERT_TRUE(Lobby->ChangeToPage(LobbyPageType::AvatarPage));
+    Step();
+    auto& group = static_cast<CharacterLevelInfoGroup&>(UIProbe::Get("_characterLevelInfoGroup"));
+    Server.Operation = "ResetHeroLevel";
+    Server.Body = ToJsonText(ResetHeroLevelResponse{.ResultCode = c.Code});
+    Logger.Clear();
+    group.RequestResetHeroLevel(hero);
+    AnswerRequests(Client);
+    StepSeconds(0.3f);
+    EXPECT_EQ(Server.Sent, 1);
+    const auto* message = UIProbe::Find("_messageText");
+    EXPECT_EQ(message ? UIProbe::TextOf(*message) : "", c.Message ? Localize(c.Message) : "");
+    const Lines warnings = Logger.Lines(LogLevel::Warn);
+    EXPECT_EQ(std::ranges::find(warnings, "[ResetHeroLevelRequest] 세션정보가 유효하지 않음. 재시작합니다.") !=
+                  warnings.end(),
+              c.NewLogin);
+    TakeErrors();  // a restart logs the code it met
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Avatar, ResetHeroLevelAnswersTest,
+    testing::Values(
+        ResetAnswer{ResetHeroLevelResultCode::InvalidSessionInfo, true, "UI_INVALID_REQUEST_AND_RESTARTING"},
+        ResetAnswer{ResetHeroLevelResultCode::SystemError, false, "UI_INVALID_REQUEST_AND_RESTARTING"},
+        ResetAnswer{ResetHeroLevelResultCode::InvalidHeroInstanceId, false, "UI_INVALID_REQUEST_AND_RESTARTING"},
+        ResetAnswer{ResetHeroLevelResultCode::NotSelectedHero, false, nullptr},
+        ResetAnswer{ResetHeroLevelResultCode::HeroLevelOne, false, "UI_CHARACTER_LEVEL_ONE_POPUP_MESSAGE"}),
+    [](const auto& info) { return EnumName(info.param.Code); });
 
 }  // namespace
 }  // namespace Vexel
