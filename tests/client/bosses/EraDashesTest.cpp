@@ -65,6 +65,16 @@ TEST(SengokuModernIncaDashes, ADashThatOpensTheSkillWindsUpInItsFirstFrame) {
         ExpectTheWindUpInItsFirstFrame(dash);
 }
 
+// Denbei's and Kazemon's charges lay their lane as the skill begins and keep the boss's facing through the wind-up.
+TEST(SengokuModernIncaDashes, ALaneLaidAsTheSkillBeginsLeavesTheTurnToTheRun) {
+    const OpeningDash dashes[] = {
+        {MonsterAIType::SengokuDenbeiAI, "DashAndHomingProjectile", true, false},
+        {MonsterAIType::SengokuKazemonAI, "DashAndSlash", true, false},
+    };
+    for (const OpeningDash& dash : dashes)
+        ExpectTheWindUpAsTheSkillBegins(dash);
+}
+
 // The first-generation charges whose first update aims and warns (the primitive and ice-age chiefs), or which do
 // nothing before their run but take up the clip (the Three Kingdoms generals and the hard Rongbaos that borrow the
 // generals' charge: no lane, and no turn before the run).

@@ -27,7 +27,8 @@ void FireHomingSlash(const Cast& cast, Vec2 direction, float damage) {
 }
 
 // 1.5 s at 20 along the way to the hero as the run begins, a pair of slashes every half second of it; then, at the
-// finishing clip's hit, the cut and a fan of three at the hero.
+// finishing clip's hit, the cut and a fan of three at the hero. He keeps his facing through the wind-up and turns to
+// the hero only as he sets off.
 void DenbeiDashAndHomingProjectileAction(BossSkill& skill) {
     static constexpr float DashDuration = 1.5f, DashSpeed = 20, ProjectilePeriod = 0.5f, SlashRadius = 7;
     static constexpr FanShape LastProjectiles{.Count = 3, .Sector = 60};
@@ -39,6 +40,7 @@ void DenbeiDashAndHomingProjectileAction(BossSkill& skill) {
                                  .Ready = "attack01_ready",
                                  .Move = "attack01_dash",
                                  .Landing = "attack01_slash",
+                                 .TurnsAtWindUp = false,
                                  .LaneThickness = 2 * skill.Owner().CollisionAttackRadius(),
                                  .ShotPeriod = ProjectilePeriod,
                                  .ShotsStrict = false,

@@ -112,6 +112,7 @@ void KazemonDashProjectileAction(BossSkill& skill) {
                     .Ready = "attack02_ready",
                     .Move = "attack02_idle",
                     .Landing = "attack02_finish",
+                    .TurnsAtWindUp = false,
                     .LaneThickness = 2 * skill.Owner().CollisionAttackRadius(),
                     .ShotPeriod = ProjectilePeriod,
                     .ShotsStrict = false,
