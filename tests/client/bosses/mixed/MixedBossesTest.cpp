@@ -12,6 +12,7 @@
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/runtime/DelayedCalls.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/GameTime.h"
 #include "engine/scene/Scene.h"
 
 namespace Vexel {
@@ -99,37 +100,33 @@ TEST_F(MixedBossesTest, TheGiantsOpeningPlaysItsHeldClipOnceWhateverItsLength) {
     }
 }
 
-// The druid's puddles used to come on a real-time call owned by nothing, so a pause let them through and a stage
-// that had ended still got them. They are the stage's now, on its clock.
-TEST_F(MixedBossesTest, TheDruidsPuddlesComeThreeSecondsOfStageTimeAfterTheirWarningsAndBelongToTheStage) {
+// The druid's puddles keep real time: with the game stopped they still come 3 s after their warnings. The call is
+// the stage's, so a stage that has ended never gets them.
+TEST_F(MixedBossesTest, TheDruidsPuddlesComeThreeRealSecondsAfterTheirWarningsEvenWithTheGameStopped) {
     Monster& druid = Spawn(MonsterAIType::EraMix_SnakeDruidAI);
     Start(druid, "EraMixSnakeDruidMultipleRandomAreaEffectAction");
-    const auto puddles = [this] {
-        int count = 0;
-        TheStage->ForAllAliveAreaEffects([&count](IStageAreaEffect& effect) {
-            count += dynamic_cast<PoisonousAreaEffectObject*>(&effect) != nullptr;
-            return true;
-        });
-        return count;
-    };
+    const auto puddles = [this] { return AreaEffectsOf<PoisonousAreaEffectObject>().size(); };
     // The warnings come at the closing clip's hit, 2.3 s in.
     Seconds(2.4f);
-    EXPECT_EQ(TheStage->Delays().PendingCount(), 1);
-    EXPECT_EQ(puddles(), 0);
+    EXPECT_EQ(TheStage->UnscaledDelays().PendingCount(), 1);
+    EXPECT_EQ(puddles(), 0u);
+    GameTime::SetScale(0);
     Seconds(2.8f);
-    EXPECT_EQ(puddles(), 0);
+    EXPECT_EQ(TheStage->UnscaledDelays().PendingCount(), 1);
     Seconds(0.3f);
-    EXPECT_EQ(puddles(), 16);
-    EXPECT_EQ(TheStage->Delays().PendingCount(), 0);
+    EXPECT_EQ(TheStage->UnscaledDelays().PendingCount(), 0);
+    GameTime::SetScale(1);
+    Frames(1);  // a stopped stage takes in what was made only once it runs again
+    EXPECT_EQ(puddles(), 16u);
 }
 
 TEST_F(MixedBossesTest, TheDruidsPuddlesNeverComeToAStageThatHasEnded) {
     Monster& druid = Spawn(MonsterAIType::EraMix_SnakeDruidAI);
     Start(druid, "EraMixSnakeDruidMultipleRandomAreaEffectAction");
     Seconds(2.4f);
-    ASSERT_EQ(TheStage->Delays().PendingCount(), 1);
+    ASSERT_EQ(TheStage->UnscaledDelays().PendingCount(), 1);
     TheStage->ClearBeforeChangingScene(TheStage->RelatedScene());
-    EXPECT_EQ(TheStage->Delays().PendingCount(), 0);
+    EXPECT_EQ(TheStage->UnscaledDelays().PendingCount(), 0);
 }
 
 // Cut short while it is out of the arena, the dash used to leave Susanoo stranded outside: it comes back in now,

@@ -10,13 +10,15 @@
 #include "client/stage/objects/indicators/AreaIndicatorManager.h"
 #include "client/stage/runtime/DelayedCalls.h"
 #include "client/stage/runtime/Stage.h"
+#include "engine/scene/GameTime.h"
 
 namespace Vexel {
 namespace {
 
 // Each puddle's radius is drawn with its point at the start and serves its warning and the puddle alike. The puddles
-// come 3 s of game time after the warnings, on the stage's clock: a pause holds them back, and a stage that ends
-// first never sees them. A druid who has fallen by then still brings them, on his side and with his last power.
+// come 3 s of real time after the warnings, so they come through a pause too; the call is the stage's, and a stage
+// that ends first never sees them. A druid who has fallen by then still brings them, on his side and with his last
+// power.
 void EraMixSnakeDruidMultipleRandomAreaEffectAction(BossSkill& skill) {
     static constexpr float DAMAGE_COEFFICIENT = 1, AreaEffectLifeTime = 5, AreaEffectRadiusMin = 2,
                            AreaEffectRadiusMax = 2.5f, IndicatorDuration = 3;
@@ -52,7 +54,7 @@ void EraMixSnakeDruidMultipleRandomAreaEffectAction(BossSkill& skill) {
                                                   .Damage = druid.SpecialAttack() * DAMAGE_COEFFICIENT,
                                                   .Radius = puddle.Radius});
         };
-        stage.Delays().At(cast.Now + IndicatorDuration, stage, pools);
+        stage.UnscaledDelays().At(GameTime::UnscaledNow() + IndicatorDuration, stage, pools);
     });
 }
 
