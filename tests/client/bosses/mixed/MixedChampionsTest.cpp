@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "client/bosses/BossArena.h"
+#include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 #include "client/stage/area_effects/monster/ground/GroundFields.h"
 #include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
@@ -18,6 +20,9 @@
 #include "engine/animation/Rig.h"
 
 namespace Vexel {
+
+extern const SkillDefinition EraMixRaizen2SpinBlade;
+
 namespace {
 
 class MixedChampionsTest : public testing::Test, public BossRowArena {
@@ -387,6 +392,54 @@ TEST_F(MixedChampionsTest, RaizensNinjasComeInThreeRoundsOfFourAndThrowThreeShur
         alive = TheStage->AliveAreaEffectCount();
     }
     EXPECT_EQ(thrown, 3 * 4 * 3);
+}
+
+// Raizen's circling stones, which no strategy of his draws: six come a quarter second in, 60 degrees apart about his
+// centre, each hitting within 0.4; a hero who steps onto one is shoved straight away from him, and they all go when he
+// falls.
+TEST_F(MixedChampionsTest, RaizensSixStonesCircleHimShoveTheHeroAwayAndGoWhenHeFalls) {
+    Hero->GetNode().SetPosition({12, -12});
+    Monster& raizen = Spawn(MonsterAIType::EraMix_Boss_RaizenAI);
+    const BossSkill& skill = StartBossSkill(*TheStage, raizen, Hero, EraMixRaizen2SpinBlade);
+    EXPECT_FLOAT_EQ(skill.Duration(), 0.5f);
+    const auto stones = [this] {
+        std::vector<const MonsterInfinitySpinBladeObject*> found;
+        TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+            if (const auto* stone = dynamic_cast<const MonsterInfinitySpinBladeObject*>(&effect))
+                found.push_back(stone);
+            return true;
+        });
+        return found;
+    };
+    Seconds(0.2f);
+    EXPECT_TRUE(stones().empty());
+    Seconds(0.1f);
+    const std::vector<const MonsterInfinitySpinBladeObject*> six = stones();
+    ASSERT_EQ(six.size(), 6u);
+    std::vector<Vec2> at;
+    for (const MonsterInfinitySpinBladeObject* stone : six) {
+        EXPECT_FLOAT_EQ(stone->ObjectRadius(), 0.4f);
+        at.push_back(stone->Position());
+    }
+    const std::vector<float> angles = SortedAnglesFrom({1, 0}, raizen.CenterPos(), at);
+    for (std::size_t i = 1; i < angles.size(); ++i)
+        EXPECT_NEAR(angles[i] - angles[i - 1], 60, 0.5f) << i;
+
+    const Vec2 centre = raizen.CenterPos();
+    Hero->GetNode().SetPosition(six.front()->Position());
+    const Vec2 from = Hero->Pos();
+    const Vec2 away = (Hero->CenterPos() - centre).Normalized();
+    Frames(1);
+    EXPECT_TRUE(Hero->StatusEffects().HasStatusEffect(StatusEffectType::PushedBack));
+    Frames(5);
+    const Vec2 moved = Hero->Pos() - from;
+    EXPECT_GT(moved.Magnitude(), 0.3f);
+    EXPECT_GT(Dot(moved.Normalized(), away), 0.98f) << "shoved along the line from his centre";
+
+    raizen.ForceKillSelf(*TheStage);
+    Frames(1);
+    EXPECT_TRUE(stones().empty());
+    EXPECT_EQ(TakeStageErrors(), std::vector<std::string>{});
 }
 
 }  // namespace

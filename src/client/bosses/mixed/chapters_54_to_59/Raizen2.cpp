@@ -8,6 +8,7 @@
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Trails.h"
 #include "client/bosses/mixed/FirstSeriesSkills.h"
+#include "client/bosses/mixed/MixedShapes.h"
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/SpriteAnimations.h"
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
@@ -176,7 +177,26 @@ void EraMix_Boss_RaizenNinjaAttackAction(BossSkill& skill) {
     });
 }
 
+// Six small stones circle him from a quarter second in, on an orbit that widens to 4, until he falls; each stuns
+// whoever it touches and shoves them straight away from him at 5 a second.
+void EraMix_Boss_RaizenSpinBladeAction(BossSkill& skill) {
+    static constexpr float WaitDuration = 0.5f, SpinBladeAttackRadius = 0.4f, SpinBladePushPower = 5,
+                           SpinBladeMaxRadius = 4;
+    static constexpr const char* SpinBladeBodyPath = "Stages/Projectiles/StoneSmall_Radius0_4";
+    skill.LoopStretched("idle", WaitDuration, 1);
+    skill.After(skill.Start() + 0.5f * WaitDuration, [](Cast& cast) {
+        SpinBladeRing stones = SixCirclingBlades(SpinBladeBodyPath, SpinBladeMaxRadius);
+        stones.AttackRadius = SpinBladeAttackRadius;
+        stones.PushPower = SpinBladePushPower;
+        CircleSpinBlades(cast, stones);
+    });
+}
+
 }  // namespace
+
+// The circling stones are no strategy's, but stay a skill that can be started by name.
+extern const SkillDefinition EraMixRaizen2SpinBlade{"EraMix_Boss_RaizenSpinBladeAction",
+                                                    EraMix_Boss_RaizenSpinBladeAction};
 
 extern const BossRow EraMixRaizen2Boss{
     .Name = "EraMix_Boss_Raizen",
