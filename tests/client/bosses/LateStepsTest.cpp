@@ -257,6 +257,14 @@ TEST_F(LateStepsTest, StepsThatLongClipsPushPastTheEndNeverComeAndAreNotReported
          15,
          {{.Name = "attack02", .Duration = 1, .Events = {{"hit", 0.5f}}}},
          6},
+        // Fans of three every 0.2 s from the swing's hit for 1.2 s, while the skill ends half a second after the
+        // swing: the 2 s swing with its hit at 0.6 s gives all seven, a swing of 1 s with its hit at 0.85 s only four.
+        {MonsterAIType::EraMix_BossHibikiAI,
+         "EraMix_BossHibikiSectorReflectionObjectAction",
+         {},
+         21,
+         {{.Name = "attack02", .Duration = 1, .Events = {{"hit", 0.85f}}}},
+         12},
         // Three waves of three; with a swing of 0.5 s whose hit is at 0.4 each wave waits for its third shot, 0.3 s
         // past the swing, so the third wave's shots come past the skill's 4.5 s.
         {MonsterAIType::SengokuKazemonAI,

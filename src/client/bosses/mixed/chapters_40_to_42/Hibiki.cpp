@@ -51,7 +51,8 @@ void EraMix_BossHibikiHomingObjectAction(BossSkill& skill) {
 }
 
 // Up to seven fans 0.2 s apart, the end of the run included, all about the way the first one took; each from where
-// his centre is then. The closing idle counts half a second whatever its length.
+// his centre is then. The closing idle counts half a second whatever its length, so a swing whose hit comes late
+// leaves the last fans past the skill's end, and they never come.
 void EraMix_BossHibikiSectorReflectionObjectAction(BossSkill& skill) {
     static constexpr int SectorFireCount = 6;
     static constexpr float SectorFireInterval = 0.2f, IdleAnimationDuration = 0.5f, ReflectionObjectDamageRatio = 1;
@@ -66,7 +67,10 @@ void EraMix_BossHibikiSectorReflectionObjectAction(BossSkill& skill) {
     skill.Play("idle");
     skill.SetLength(attack.End - skill.Start() + IdleAnimationDuration);
     auto fireDirection = std::make_shared<Vec2>();
-    skill.Every({.First = attack.Hit(), .Duration = SectorFireInterval * SectorFireCount, .Period = SectorFireInterval},
+    skill.Every({.First = attack.Hit(),
+                 .Duration = SectorFireInterval * SectorFireCount,
+                 .Period = SectorFireInterval,
+                 .IfLate = LateStep::Dropped},
                 [fireDirection](Cast& cast, int) {
                     if (fireDirection->SqrMagnitude() < 1e-10f)
                         *fireDirection = (cast.TargetPos() - cast.Center()).Normalized();
