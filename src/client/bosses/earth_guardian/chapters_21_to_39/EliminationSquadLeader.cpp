@@ -35,8 +35,8 @@ void EliminationSquadLeaderRandomDirHomingObjectAction(BossSkill& skill) {
 
 // Five at −72, −36, 0, 36 and 72 degrees about the way from the boss's middle to the hero.
 void EliminationSquadLeaderSectorSplitObjectAction(BossSkill& skill) {
-    static constexpr float REFLECTIONOBJECT_SPEED = 10;
-    SectorSplitStars(skill, REFLECTIONOBJECT_SPEED);
+    static constexpr float ReflectionObjectSpeed = 10;
+    SectorSplitStars(skill, ReflectionObjectSpeed);
 }
 
 }  // namespace
