@@ -379,11 +379,8 @@ TEST_F(StageModesTest, ADungeonDrawsItsStartingSkillsFreeThenForGemsAndStartsOnl
 
     // The hero fights with the last draw, as far as its skills are in the game.
     const IHeroSkillSet& skills = *Hero()->Skills();
-    for (const auto& reveal : popup.Skills().LastReveals()) {
-        if (SkillSet::HasSkillClass(reveal.Skill.Id, reveal.Skill.Level)) {
-            EXPECT_TRUE(skills.HasSkill(reveal.Skill.Id)) << EnumName(reveal.Skill.Id);
-        }
-    }
+    for (const auto& reveal : popup.Skills().LastReveals())
+        EXPECT_TRUE(skills.HasSkill(reveal.Skill.Id)) << EnumName(reveal.Skill.Id);
     std::vector<Shared::SkillKey> popupSkills;
     for (const auto& reveal : popup.Skills().LastReveals())
         popupSkills.push_back(reveal.Skill);
@@ -397,11 +394,8 @@ TEST_F(StageModesTest, ADungeonDrawsItsStartingSkillsFreeThenForGemsAndStartsOnl
     // The hero comes into sight with its boss, and still fights with the draw and what it learnt since.
     ASSERT_TRUE(RunUntilTheDungeonHeroComesIntoSight()) << UIProbe::DumpTree();
     RunUntil([] { return false; }, 0.1f);
-    for (const auto& reveal : popupSkills) {
-        if (SkillSet::HasSkillClass(reveal.Id, reveal.Level)) {
-            EXPECT_GE(Hero()->Skills()->GetSkillLevel(reveal.Id), reveal.Level) << EnumName(reveal.Id);
-        }
-    }
+    for (const auto& reveal : popupSkills)
+        EXPECT_GE(Hero()->Skills()->GetSkillLevel(reveal.Id), reveal.Level) << EnumName(reveal.Id);
 }
 
 TEST_F(StageModesTest, ARunCutOffByAClosedGameGoesOnFromItsLastSaveAtTheNextLaunch) {

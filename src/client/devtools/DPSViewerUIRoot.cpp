@@ -7,7 +7,6 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/stage/heroes/HeroAbilities.h"
 #include "client/stage/heroes/PlayerCharacter.h"
-#include "client/stage/skills/SkillSet.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
@@ -153,8 +152,8 @@ void LearnSkillGroup::Initialize(DPSViewerScene& scene, std::function<void()> cl
     BuildButtons();
 }
 
-// Skills that the game cannot play yet have no button, and nor have the basic skills of other heroes: they fire only
-// through their own hero's disguise kit, and another hero would fail to use them in every frame.
+// The basic skills of other heroes have no button: they fire only through their own hero's disguise kit, and another
+// hero would fail to use them in every frame.
 void LearnSkillGroup::BuildButtons() {
     _activeSkillArea->DestroyChildren();
     _passiveSkillArea->DestroyChildren();
@@ -162,8 +161,7 @@ void LearnSkillGroup::BuildButtons() {
     const auto& skills = Shared::StaticDataRepository::Instance().Skills();
     const PlayerCharacter* hero = _scene->Hero();
     for (Shared::SkillId id : EnumValues<Shared::SkillId>()) {
-        if (id == Shared::SkillId::Invalid || !SkillSet::HasSkillClass(id) ||
-            !skills.Skills().Contains(Shared::SkillKey{id, 1}))
+        if (id == Shared::SkillId::Invalid || !skills.Skills().Contains(Shared::SkillKey{id, 1}))
             continue;
         if (const auto owner = skills.Get(Shared::SkillKey{id, 1}).HeroBasicSkillOwner;
             hero && owner && *owner != hero->StaticData().HeroType)

@@ -3,7 +3,6 @@
 
 #include <map>
 #include <memory>
-#include <set>
 
 #include "client/stage/skills/SkillBase.h"
 
@@ -12,8 +11,6 @@ namespace Vexel {
 using SkillBuilder = std::unique_ptr<SkillBase> (*)(const SkillInputs& inputs);
 struct SkillBuilders {
     std::map<Shared::SkillId, SkillBuilder> Builders;
-    // Skills whose transcendent level the game cannot play yet: they stop at the top ordinary level.
-    std::set<Shared::SkillId> WithoutTranscendentLevel;
 };
 
 void AddStatSkills(SkillBuilders& builders);

@@ -40,15 +40,6 @@ const SkillBuilders& Builders() {
 
 }  // namespace
 
-bool SkillSet::HasSkillClass(SkillId id) {
-    return Builders().Builders.contains(id);
-}
-
-bool SkillSet::HasSkillClass(SkillId id, int level) {
-    return HasSkillClass(id) &&
-           (level < GameConstants::SKILL_TRANSCENDENT_LEVEL || !Builders().WithoutTranscendentLevel.contains(id));
-}
-
 SkillSet::SkillSet() = default;
 SkillSet::~SkillSet() = default;
 
@@ -58,7 +49,7 @@ std::unique_ptr<SkillBase> SkillSet::CreateSkill(SkillId id, int level, PlayerCh
         throw ArgumentException(Format("SkillId {0} is invalid", id));
     const Shared::SkillStaticData& row = Shared::StaticDataRepository::Instance().Skills().Get({id, level});
     const auto builder = Builders().Builders.find(id);
-    if (!HasSkillClass(id, level))
+    if (builder == Builders().Builders.end())
         throw NotImplementedException(Format("{0} {1} 구현해주세요.", id, level));
     return builder->second({.Row = row, .Stats = stats, .Parameters = parameters});
 }
@@ -208,8 +199,7 @@ bool SkillSet::IsMaxLevelOrTranscended(SkillId id) const {
 
 bool SkillSet::IsAbleToTranscend(SkillId id) const {
     const SkillBase* skill = Find(id);
-    if (!skill || skill->Level() != GameConstants::SKILL_MAX_LEVEL ||
-        !HasSkillClass(id, GameConstants::SKILL_TRANSCENDENT_LEVEL))
+    if (!skill || skill->Level() != GameConstants::SKILL_MAX_LEVEL)
         return false;
     if (skill->SkillType() == SkillType::Watch)
         return true;
@@ -217,8 +207,6 @@ bool SkillSet::IsAbleToTranscend(SkillId id) const {
 }
 
 bool SkillSet::IsAcquirableSkill(SkillId id) const {
-    if (!HasSkillClass(id))
-        return false;
     if (HasSkill(id))
         return IsMaxLevelOrTranscended(id) ? IsAbleToTranscend(id) : true;
     switch (Shared::StaticDataRepository::Instance().Skills().GetSkillType(id)) {

@@ -49,9 +49,6 @@ public:
     int NumberOfMaxLevelPassiveSkills() const;
     SkillBase* Find(Shared::SkillId id) const;
 
-    // Whether the game can play the skill yet; one it cannot is neither offered nor learnt on entry.
-    static bool HasSkillClass(Shared::SkillId id);
-    static bool HasSkillClass(Shared::SkillId id, int level);
     static std::unique_ptr<SkillBase> CreateSkill(Shared::SkillId id, int level, PlayerCharacterStatCalculators& stats,
                                                   CustomParameterManager& parameters);
 

@@ -494,8 +494,7 @@ TEST_F(HeroSkillsTest, AResumedRunKeepsItsSkillsOnOfferAndGetsTheStartsChoiceOnl
         const Shared::SkillId basic = hero.StaticData().BasicSkill;
         const auto& banned = hero.SkillDeck().GetBannedSkills();
         const auto left = std::ranges::find_if(banned, [](Shared::SkillId id) {
-            return Shared::SampleData().Skills().GetSkillType(id) == Shared::SkillType::Active &&
-                   SkillSet::HasSkillClass(id, 3);
+            return Shared::SampleData().Skills().GetSkillType(id) == Shared::SkillType::Active;
         });
         ASSERT_NE(left, banned.end()) << "a deck of every skill drawn down to five leaves some weapon out";
         const Shared::SkillId leftOut = *left;
@@ -585,8 +584,7 @@ TEST_F(HeroSkillsTest, TheHeroSpeaksWhenItsBasicSkillTranscendsAndNotForAnotherS
     Shared::SkillId other = Shared::SkillId::Invalid;
     for (const auto& [key, row] : data.Skills().Skills())
         if (key.Id != basic && key.Level == GameConstants::SKILL_TRANSCENDENT_LEVEL &&
-            data.Skills().GetSkillType(key.Id) == Shared::SkillType::Active &&
-            SkillSet::HasSkillClass(key.Id, key.Level) && !row.HeroBasicSkillOwner) {
+            data.Skills().GetSkillType(key.Id) == Shared::SkillType::Active && !row.HeroBasicSkillOwner) {
             other = key.Id;
             break;
         }

@@ -43,13 +43,8 @@ void ReplaceSkillsWithDungeonStartingSkills(Stage& stage, PlayerCharacter& hero,
     if (!held)
         return;
     held->DeactivateAndClearAllSkills(hero, stage);
-    for (const Shared::SkillKey& key : skills) {
-        if (!SkillSet::HasSkillClass(key.Id, key.Level)) {
-            Log::I().Warn(Format("{0} {1} 스킬은 아직 없어서 지하 은신처에서 쓸 수 없습니다.", key.Id, key.Level));
-            continue;
-        }
+    for (const Shared::SkillKey& key : skills)
         hero.ForceAcquireSkill(key.Id, key.Level, stage);
-    }
 }
 
 // Monster names
