@@ -8,6 +8,7 @@
 #include "base/Random.h"
 #include "base/Vec2.h"
 #include "client/stage/characters/Character.h"
+#include "client/stage/objects/ObjectShadow.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "shared/types/SkillTypes.h"
@@ -88,7 +89,7 @@ public:
     static constexpr const char* ActiveSkillBackgroundPath = "Stages/UIs/Popups/SkillBoxPopup/ball_active.png";
     static constexpr const char* PassiveSkillBackgroundPath = "Stages/UIs/Popups/SkillBoxPopup/ball_passive.png";
     static constexpr const char* BanIconPath = "Stages/ETCEffects/ban.png";
-    static constexpr const char* ShadowPath = "Stages/Items/ItemShadow.png";
+    static constexpr const char* ShadowPath = ObjectShadowSpritePath;
 
     static Node& MakeTemplate();
     // Throws the not-implemented error for a skill type it has no background for.

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
+#include "client/stage/objects/ObjectShadow.h"
 #include "engine/animation/Rig.h"
 #include "engine/animation/RigDefinition.h"
 #include "engine/physics/Collider.h"
@@ -48,7 +49,7 @@ void EnvironmentObject::AllocateSharedResources(EnvironmentObjectType environmen
     Node& body = GetNode().AddChild("EnvironmentObjectBody");
     _body = &AddSprite(body, GetBodySpritePath(environmentObjectType), SortingLayer::Object);
     Node& shadow = GetNode().AddChild("EnvironmentObjectShadow");
-    _shadow = &AddSprite(shadow, "Stages/Items/ItemShadow.png", SortingLayer::LowShadow);
+    _shadow = &AddSprite(shadow, ObjectShadowSpritePath, SortingLayer::LowShadow);
     shadow.SetLocalScale(Vec2{1, 0.65f});
     _shadow->SetAlpha(0.5f);
 }

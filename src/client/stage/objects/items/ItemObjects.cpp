@@ -4,6 +4,7 @@
 
 #include "client/foundation/ResourcePool.h"
 #include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/objects/ObjectShadow.h"
 #include "client/stage/objects/items/ItemObjectPool.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
@@ -84,7 +85,7 @@ void ItemObjectBase::InitializeBase(Vec2 spawnPosition) {
 Engine::SpriteRenderer& ItemObjectBase::AddShadow(const char* name, Vec2 localPosition, Vec2 localScale, float alpha) {
     Node& shadow = GetNode().AddChild(name);
     auto& renderer = shadow.AddComponent<Engine::SpriteRenderer>(
-        ResourcePool::Instance().LoadResource<Engine::Sprite>(ShadowSpritePath), SortingLayer::LowShadow);
+        ResourcePool::Instance().LoadResource<Engine::Sprite>(ObjectShadowSpritePath), SortingLayer::LowShadow);
     renderer.DrawMode = Engine::SpriteDrawMode::Simple;
     renderer.SetAlpha(alpha);
     shadow.SetLocalPosition(localPosition);

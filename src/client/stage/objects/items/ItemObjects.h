@@ -27,8 +27,6 @@ const char* ItemBodyTemplatePath(DropItemType dropItemType);
 
 class ItemObjectBase : public PooledComponent<DropItemType> {
 public:
-    static constexpr const char* ShadowSpritePath = "Stages/Items/ItemShadow.png";
-
     // The pool key, set once.
     DropItemType ItemKey = DropItemType::ExpS;
 

@@ -2,6 +2,7 @@
 
 #include "base/Errors.h"
 #include "client/foundation/ResourcePool.h"
+#include "client/stage/objects/ObjectShadow.h"
 #include "engine/animation/Rig.h"
 #include "engine/animation/RigDefinition.h"
 #include "engine/render/AnimatedRenderers.h"
@@ -64,7 +65,7 @@ void ProjectileSkeletonAnimationBody::AllocateSharedResources(Engine::Rig& skele
 
     _shadow = &_body->AddChild("Shadow");
     auto& shadowRenderer = _shadow->AddComponent<Engine::SpriteRenderer>(
-        ResourcePool::Instance().LoadResource<Engine::Sprite>(ShadowSpritePath), Engine::SortingLayer::LowShadow);
+        ResourcePool::Instance().LoadResource<Engine::Sprite>(ObjectShadowSpritePath), Engine::SortingLayer::LowShadow);
     shadowRenderer.SetAlpha(0.5f);
     shadowRenderer.DrawMode = Engine::SpriteDrawMode::Simple;
     const float width = shadowRenderer.Size().X;

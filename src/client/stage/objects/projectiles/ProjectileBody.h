@@ -58,8 +58,6 @@ private:
 
 class ProjectileSkeletonAnimationBody final : public ProjectileBodyBase {
 public:
-    static constexpr const char* ShadowSpritePath = "Stages/Items/ItemShadow.png";
-
     void AllocateSharedResources(Engine::Rig& skeletonAnimation);
     // Also loops "idle".
     void Initialize(float bodyResourceSizeRate) override;

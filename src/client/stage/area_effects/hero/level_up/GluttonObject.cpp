@@ -6,6 +6,7 @@
 #include "client/stage/area_effects/hero/HeroEffectHits.h"
 #include "client/stage/area_effects/hero/HeroEffectLooks.h"
 #include "client/stage/characters/TargetAreas.h"
+#include "client/stage/objects/ObjectShadow.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/animation/Rig.h"
 #include "engine/render/Renderer.h"
@@ -32,7 +33,7 @@ void GluttonObject::AllocateSharedResources() {
     }
     Node& shadow = GetNode().AddChild("Shadow");
     auto& renderer = shadow.AddComponent<Engine::SpriteRenderer>(
-        ResourcePool::Instance().LoadResource<Engine::Sprite>(SHADOW_PATH), SortingLayer::LowShadow);
+        ResourcePool::Instance().LoadResource<Engine::Sprite>(ObjectShadowSpritePath), SortingLayer::LowShadow);
     renderer.DrawMode = Engine::SpriteDrawMode::Simple;
     shadow.SetLocalScale({1.5f, 1});
     shadow.SetLocalPosition({0, -1});

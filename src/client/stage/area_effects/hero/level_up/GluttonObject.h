@@ -32,7 +32,6 @@ class GluttonObject final : public AreaEffectObjectBase {
 public:
     static constexpr const char* NORMAL_SKELETON_PATH = "Stages/AreaEffects/Glutton/Blade_Drone_SkeletonData";
     static constexpr const char* TRANSCENDENT_PATH = "Stages/AreaEffects/Glutton/Glutton_S";
-    static constexpr const char* SHADOW_PATH = "Stages/Items/ItemShadow";
     // The turn starts while the drone is this many turn lengths short of standing still.
     static constexpr float TURN_LEAD = 0.4f;
     static constexpr float SHADOW_ALPHA = 0.5f;
