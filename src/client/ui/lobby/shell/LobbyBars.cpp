@@ -169,12 +169,12 @@ void LobbyWalletBarGroup::SetAvatarPageCharacterMode(bool showMainHeroElement) {
 
 void LobbyWalletBarGroup::SetAvatarPageEquipmentMode(Shared::EquipmentSlot targetSlot) {
     PlaceAt(AvatarPageY);
-    Label* element = _showsMainHeroElement ? _heroElementAmountText : _subHeroElementAmountText;
+    // One slot's list shows only that slot's scrolls; the list of every slot shows the hero's elixir instead.
     const int slot = static_cast<int>(targetSlot);
     if (slot < 0 || slot >= std::ssize(_equipmentElementAmountTexts))
-        ShowGroups({_goldAmountText, element});
+        ShowGroups({_goldAmountText, _showsMainHeroElement ? _heroElementAmountText : _subHeroElementAmountText});
     else
-        ShowGroups({_goldAmountText, element, _equipmentElementAmountTexts[slot]});
+        ShowGroups({_goldAmountText, _equipmentElementAmountTexts[slot]});
 }
 
 void LobbyWalletBarGroup::BindShopButtons(const std::function<void(GoToContentType)>& goTo) {

@@ -403,9 +403,9 @@ void LobbySceneUIRoot::ShowWalletBarGroup(bool show) {
 }
 
 void LobbySceneUIRoot::UpdateLogic() {
+    // Hidden pages tick as well: a page tidies what it left open once it is no longer shown.
     for (const auto& [type, built] : _pages)
-        if (built->IsActiveInHierarchy())
-            built->UpdateLogic();
+        built->UpdateLogic();
     for (LobbyOverlay* overlay : _overlays)
         overlay->UpdateLogic();
     _walletBarGroup->UpdateLogic(MutablePlayerData(), UIServices::Current().UtcNow());
@@ -648,7 +648,8 @@ bool LobbySceneUIRoot::CheckAndCloseAnyPopup() {
     return true;
 }
 
-// With no popup open, the back key asks whether to quit.
+// With no popup open, the back key asks whether to quit. The level-up celebration stands outside the popups and takes
+// every tap until it is dismissed; the question waits until then rather than stacking a second modal over it.
 void LobbySceneUIRoot::HandleBackKey() {
     if (CheckAndCloseAnyPopup() || HasAnyPopup() || _levelUpPopup.Get())
         return;

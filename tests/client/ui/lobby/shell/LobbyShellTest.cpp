@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "client/foundation/Localize.h"
 #include "client/services/StoreService.h"
 #include "client/ui/common/badges/RedDotSensorBase.h"
@@ -9,6 +11,7 @@
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
 #include "client/ui/lobby/battle_entry/SpaceCoinExchangeShop.h"
 #include "client/ui/lobby/battle_entry/SurvivalRewardPopup.h"
+#include "client/ui/lobby/evolution/EvolutionResearchPage.h"
 #include "client/ui/lobby/kits/pieces_shop/CharacterPiecePopup.h"
 #include "client/ui/lobby/kits/pieces_shop/DisguiseKitPromotionPointPopup.h"
 #include "client/ui/lobby/ranking/RankingRewardsPopup.h"
@@ -71,6 +74,69 @@ TEST_F(LobbyShellTest, TheWalletBarAppliesTheDueDiscRefillToThePlayersData) {
     Step();
     EXPECT_EQ(Lobby->PlayerData().HologramDiscData.HologramDiscs, Shared::GameConstants::HOLOGRAM_DISC_REFILL_AMOUNT);
     EXPECT_EQ(UIProbe::TextOf(*Lobby->WalletBarGroup()._hologramDiscAmountText), "2 / 2");
+}
+
+// A slot's equipment list shows gold and that slot's scrolls only; the list of every slot shows the elixir of the
+// hero the character list last showed. The slot's list showed the elixir beside its scrolls.
+TEST_F(LobbyShellTest, TheAvatarWalletShowsTheSlotsScrollsOrElseTheChosenElixir) {
+    OpenLobby(Player(4));
+    LobbyWalletBarGroup& wallet = Lobby->WalletBarGroup();
+    const auto shown = [&wallet] {
+        std::vector<const Label*> labels;
+        for (Label* counter :
+             {wallet._staminaAmountText, wallet._gemAmountText, wallet._goldAmountText, wallet._heroElementAmountText,
+              wallet._subHeroElementAmountText, wallet._specialDNAAmountText})
+            if (counter->Parent()->IsActive())
+                labels.push_back(counter);
+        for (Label* counter : wallet._equipmentElementAmountTexts)
+            if (counter->Parent()->IsActive())
+                labels.push_back(counter);
+        return labels;
+    };
+    using Shared::EquipmentSlot;
+    const struct {
+        bool MainHero;
+        EquipmentSlot Slot;
+        std::vector<const Label*> Shown;
+    } cases[] = {
+        {true, EquipmentSlot::Armor, {wallet._goldAmountText, wallet._equipmentElementAmountTexts[0]}},
+        {false, EquipmentSlot::Watch, {wallet._goldAmountText, wallet._equipmentElementAmountTexts[5]}},
+        {true, EquipmentSlot::Invalid, {wallet._goldAmountText, wallet._heroElementAmountText}},
+        {false, EquipmentSlot::Invalid, {wallet._goldAmountText, wallet._subHeroElementAmountText}},
+    };
+    for (const auto& c : cases) {
+        wallet.SetAvatarPageCharacterMode(c.MainHero);
+        EXPECT_EQ(shown(),
+                  (std::vector<const Label*>{wallet._goldAmountText, c.MainHero ? wallet._heroElementAmountText
+                                                                                : wallet._subHeroElementAmountText}));
+        wallet.SetAvatarPageEquipmentMode(c.Slot);
+        EXPECT_EQ(shown(), c.Shown) << c.MainHero << " " << static_cast<int>(c.Slot);
+        if (const char* folder = std::getenv("VEXEL_PICTURES"); folder && c.Slot == EquipmentSlot::Armor) {
+            Step();
+            SavePicture(std::filesystem::path(folder) / "WalletArmorScrolls.png");
+        }
+    }
+}
+
+// A page that is no longer shown still ticks: the evolution chart folds away the hint it had open when the player
+// left it, instead of showing it again on the return.
+TEST_F(LobbyShellTest, TheEvolutionPageClosesItsHintOnceItIsLeft) {
+    RegisterEvolutionFeature(Features, Resources);
+    Shared::UserGameData data = Player(5);
+    data.AccountLevel = 30;
+    OpenLobby(data);
+    ASSERT_TRUE(Lobby->ChangeToPage(LobbyPageType::EvolutionPage));
+    Step();
+    auto& page = static_cast<EvolutionResearchPage&>(*Lobby->PageOf(LobbyPageType::EvolutionPage));
+    ASSERT_FALSE(page._specialEvolutionButtons.empty());
+    page.OpenSpecialEvolutionNavigationPopup(page._specialEvolutionButtons[0]->ButtonSpecialEvolutionStaticData(),
+                                             true);
+    Lobby->ChangeToMainLobbyPage();
+    // As the lobby's scene drives its root in every frame.
+    Lobby->UpdateLogic();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(page._isOpenSpecialEvolutionNavigationPopup);
+    EXPECT_FALSE(page._specialEvolutionNavigationPopup->IsActive());
 }
 
 TEST_F(LobbyShellTest, GemsAreWrittenInFullUpToTheThreshold) {
