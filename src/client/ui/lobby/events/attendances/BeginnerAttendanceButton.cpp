@@ -5,6 +5,8 @@
 #include "client/services/GameClient.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/events/attendances/BeginnerAttendancePopup.h"
+#include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "client/ui/lobby/shell/MainLobbyPage.h"
 #include "shared/static_data/StaticDataRepository.h"
 
 namespace Vexel {
@@ -54,6 +56,13 @@ bool BeginnerAttendanceButton::IsOffered(const Shared::UserGameData* data) {
     const Shared::AttendanceStatus* status = FindAttendanceStatus(data, AttendanceEventId::Beginner);
     const auto* event = Shared::StaticDataRepository::Instance().Attendances().Get(AttendanceEventId::Beginner);
     return status && event && status->RewardedCount < event->DayCount();
+}
+
+void BeginnerAttendanceButton::Update() {
+    if (IsOffered(GameClient::CachedPlayerData()))
+        return;
+    SetActive(false);
+    _root.MainPage().UpdateSideButtonGroups();
 }
 
 void BeginnerAttendanceButton::OnClick() {

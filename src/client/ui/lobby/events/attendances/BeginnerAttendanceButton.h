@@ -28,6 +28,8 @@ public:
     VexelButton& Button() const { return *_button; }
     // Whether the main page carries the button: the player has the book and days of it are unclaimed.
     static bool IsOffered(const Shared::UserGameData* data);
+    // Once the book's last day is claimed the button leaves the page, and the columns close up behind it.
+    void Update() override;
 
     VexelButton* _button = nullptr;
     Label* _labelText = nullptr;
