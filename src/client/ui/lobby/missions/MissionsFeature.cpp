@@ -96,19 +96,32 @@ void RegisterMissionsFeature(LobbyFeatures& features, ResourcePool& pool) {
         {.Picture = "Lobbys/UIs/MissionCenters/MissionCenterButtonIcon", .Target = [](LobbySceneUIRoot& root) {
              return dynamic_cast<Widget*>(root.MainPage().FindDescendant("_missionCenterButton"));
          }});
-    features.RegisterMainPageButton(MainPageSlot::RightColumn, [](LobbySceneUIRoot& root, Widget& parent) -> Widget& {
-        VexelButton& button = ScreenKit::SecondaryButton(parent, "_missionCenterButton", Localize("UI_MISSION_CENTER"));
-        button.SetWidth(620);
-        auto& badge = button.AddChild<MissionCenterButtonRedDotSensor>("_missionCenterButtonRedDotSensor");
-        badge.PinTo(Anchor::TopRight, {-10, -10});
+    // The badge's walk edits its list as it goes, so every return to the main page starts it afresh from the day's
+    // records: a reset in the meantime brings the day's first missions back.
+    static constexpr const char* MissionCenterBadgeName = "_missionCenterButtonRedDotSensor";
+    const auto restartBadge = [](LobbySceneUIRoot& root, MissionCenterButtonRedDotSensor& badge) {
         badge.Initialize(root.MutablePlayerData(), true, true, false);
-        button.onClick().Clear();
-        button.onClick().Add([&root, &badge] {
-            if (AddMissionCenterPopup(root))
-                badge.Initialize(root.MutablePlayerData(), true, true, false);
+    };
+    features.RegisterMainPageButton(
+        MainPageSlot::RightColumn,
+        [restartBadge](LobbySceneUIRoot& root, Widget& parent) -> Widget& {
+            VexelButton& button =
+                ScreenKit::SecondaryButton(parent, "_missionCenterButton", Localize("UI_MISSION_CENTER"));
+            button.SetWidth(620);
+            auto& badge = button.AddChild<MissionCenterButtonRedDotSensor>(MissionCenterBadgeName);
+            badge.PinTo(Anchor::TopRight, {-10, -10});
+            restartBadge(root, badge);
+            button.onClick().Clear();
+            button.onClick().Add([&root, &badge, restartBadge] {
+                if (AddMissionCenterPopup(root))
+                    restartBadge(root, badge);
+            });
+            return button;
+        },
+        [restartBadge](LobbySceneUIRoot& root, Widget& built) {
+            if (auto* badge = dynamic_cast<MissionCenterButtonRedDotSensor*>(built.FindChild(MissionCenterBadgeName)))
+                restartBadge(root, *badge);
         });
-        return button;
-    });
 }
 
 }  // namespace Vexel

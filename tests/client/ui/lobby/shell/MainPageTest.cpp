@@ -1,4 +1,6 @@
 // The main page's chapter card, its buttons that follow the player's data, and the lobby's bars around it.
+#include <cstdlib>
+
 #include "base/Clock.h"
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
@@ -9,6 +11,7 @@
 #include "client/ui/lobby/battle/BattlePage.h"
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
 #include "client/ui/lobby/battle_entry/DungeonGroup.h"
+#include "client/ui/lobby/events/attendances/AttendanceFeature.h"
 #include "client/ui/lobby/guild/GuildOpeners.h"
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
 #include "client/ui/lobby/shell/MainLobbyPage.h"
@@ -17,6 +20,7 @@
 #include "engine/ui/UIProbe.h"
 #include "network/api/Http.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/events/AttendanceStaticDataRepository.h"
 #include "shared/static_data/shops/BattlePassStaticDataRepository.h"
 #include "shared/static_data/shops/LinearPassStaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
@@ -223,6 +227,65 @@ TEST_F(MainPageTest, AMissingMainHeroIsLoggedAndTheMainPageStillOpens) {
     AddMainHero(*GameClient::CachedPlayerData());
     ReturnToTheMainPage();
     EXPECT_EQ(Logger.Errors(), Lines{});
+}
+
+// Once the beginner book's last day is claimed its button leaves the left column within a frame, and the arrows come
+// back where the emptied column stood. It stayed, and did nothing when tapped, until the lobby was built again.
+TEST_F(MainPageTest, TheBeginnerButtonLeavesThePageOnceTheLastDayIsClaimed) {
+    RegisterAttendanceFeature(Features, Resources);
+    const AttendanceEventStaticData* book =
+        StaticDataRepository::Instance().Attendances().Get(AttendanceEventId::Beginner);
+    ASSERT_TRUE(book);
+    UserGameData data = Player(3);
+    data.AttendanceStatuses = {
+        {.Id = AttendanceEventId::Beginner, .AttendedDays = book->DayCount(), .RewardedCount = book->DayCount() - 1}};
+    MainLobbyPage& page = OpenLobby(data).MainPage();
+    SignIn(data);
+    auto& button = dynamic_cast<Widget&>(*page.FindDescendant("_beginnerAttendanceButton"));
+    // As the automatic popups show it with the book.
+    button.SetActive(true);
+    page.UpdateSideButtonGroups();
+    StepSeconds(1);
+    ASSERT_TRUE(button.IsActive()) << "a day is still to claim";
+    ASSERT_TRUE(page._leftSideButtonGroup->IsActive());
+
+    GameClient::CachedPlayerData()->AttendanceStatuses[0].RewardedCount = book->DayCount();
+    Step();
+    EXPECT_FALSE(button.IsActive());
+    EXPECT_FALSE(page._leftSideButtonGroup->IsActive()) << "the button was the column's only one";
+    EXPECT_TRUE(page._prevChapterButton->IsActive());
+    if (const char* folder = std::getenv("VEXEL_PICTURES"))
+        SavePicture(std::filesystem::path(folder) / "MainPageAfterTheLastBeginnerClaim.png");
+}
+
+// The mission centre's badge starts its walk afresh on each return to the main page. Over a daily reset its list
+// still stood past the day's first mission, claimed the day before, and the badge stayed dark for that day.
+TEST_F(MainPageTest, TheMissionCentresBadgeLightsForTheNewDaysMissionsOnTheReturnAfterAReset) {
+    RegisterShopFeature(Features, Resources);
+    RegisterMissionsFeature(Features, Resources);
+    const DateTime today = Clock.UtcNow();
+    UserGameData data = Player(10);
+    data.Achievement.DailyAchievementsUpdatedAt = data.Achievement.WeeklyAchievementsUpdatedAt = today;
+    data.MissionStatusData.DailyMissionsUpdatedAt = data.MissionStatusData.WeeklyMissionsUpdatedAt = today;
+    data.Achievement.DailyAchievements.Set(AchievementId::Attend, 1);
+    data.MissionStatusData.CompletedDailyMissions.insert(NormalMissionId::Daily_Attend);
+    AddMainHero(data);
+    OpenUnlocked(data);
+    SignIn(data);
+    ReturnToTheMainPage();
+    auto* badge = dynamic_cast<RedDotSensorBase*>(
+        Lobby->MainPage().FindDescendant("_missionCenterButton")->FindChild("_missionCenterButtonRedDotSensor"));
+    ASSERT_NE(badge, nullptr);
+    ASSERT_EQ(badge->Check(), RedDotStatus::None) << "today's attendance is claimed";
+
+    // The next morning the player has attended again; yesterday's claims are cleared by the reset.
+    Clock.Set(today + TimeSpan::FromDays(1));
+    UserGameData& player = *GameClient::CachedPlayerData();
+    player.Achievement.DailyAchievementsUpdatedAt = Clock.UtcNow();
+    player.Achievement.DailyAchievements.Set(AchievementId::Attend, 1);
+    EXPECT_EQ(badge->Check(), RedDotStatus::None) << "the page is not yet entered again";
+    ReturnToTheMainPage();
+    EXPECT_EQ(badge->Check(), RedDotStatus::Updated);
 }
 
 // In the dungeon's mode the wallet's hologram discs open their shop, as the gems and the stamina open theirs.
