@@ -2,6 +2,7 @@
 #include "client/services/GameClient.h"
 #include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/events/attendances/AttendanceAutoPopups.h"
 #include "client/ui/lobby/events/attendances/AttendanceFeature.h"
 #include "client/ui/lobby/events/attendances/AttendancePopup.h"
 #include "client/ui/lobby/events/attendances/AttendanceRequests.h"
@@ -294,6 +295,37 @@ TEST_F(AttendanceScreens, ACollaborationBookLogsAForgedClaimOnce) {
         Logger.Clear();
         button.Destroy();
     }
+}
+
+// A refused refresh of the books still lets the day's book open, from the statuses that the login brought; before, no
+// book opened for the rest of the visit.
+TEST_F(AttendanceScreens, ARefusedRefreshOfTheBooksOpensTheDailyBookFromTheLoginsStatus) {
+    Shared::UserGameData data = Player(4);
+    data.AttendanceStatuses = {Status(AttendanceEventId::Basic, 3, 2)};
+    OneBody server;
+    server.Body = ToJsonText(
+        Shared::CheckAttendanceStatusesResponse{.ResultCode = Shared::CheckAttendanceStatusesResultCode::SystemError});
+    SystemClock clock;
+    GameClient client;
+    client.Initialize({.Logger = &Logger, .Transport = &server, .Clock = &clock});
+    client.CS().SetSessionInfo(1234, "GV_a", "token");
+    LobbySceneUIRoot& root = OpenLobby(data);
+    client.CS().ReplaceCache(std::make_unique<Shared::UserGameData>(data), std::nullopt, std::nullopt, 100);
+    root.MutableLocker().UnlockDueContentsSilently(root, root.PlayerData());
+    ASSERT_TRUE(root.Locker().IsUnlocked(Shared::ContentType::Attendance));
+
+    AttendanceAutoPopups& books = AttendanceAutoPopups::Of(root);
+    ASSERT_TRUE(books.CheckAttendanceStatuses(root));
+    EXPECT_FALSE(books.CheckAndOpenAttendancePopup(root, AttendanceEventId::Basic)) << "not before the answer";
+    AnswerRequests(client);
+    EXPECT_EQ(Logger.Errors(), Lines{"출석부 정보를 가져오는데 실패했습니다. ResultCode[SystemError]"});
+    Logger.Clear();
+    EXPECT_TRUE(root.Popups().empty()) << "the refusal runs no pass of its own";
+    EXPECT_FALSE(books.CheckAttendanceStatuses(root)) << "asked once per visit";
+    EXPECT_TRUE(books.CheckAndOpenAttendancePopup(root, AttendanceEventId::Basic));
+    StepSeconds(0.5f);
+    ASSERT_EQ(root.Popups().size(), 1u);
+    EXPECT_NE(dynamic_cast<AttendancePopup*>(root.Popups()[0]), nullptr);
 }
 
 using Shared::EventRouletteId;

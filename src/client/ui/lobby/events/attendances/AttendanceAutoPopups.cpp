@@ -65,15 +65,17 @@ bool AttendanceAutoPopups::CheckAttendanceStatuses(LobbySceneUIRoot& root) {
         return false;
     _isAttendanceStatusesChecked = true;
     auto onAnswer = [handle = Handle<LobbySceneUIRoot>(&root)](Shared::CheckAttendanceStatusesResponse& response) {
+        LobbySceneUIRoot* lobby = handle.Get();
+        // A refused refresh leaves the books as the login brought them; the next pass goes on with those.
+        if (lobby)
+            Of(*lobby)._areAttendanceStatusesAnswered = true;
         if (response.ResultCode != Shared::CheckAttendanceStatusesResultCode::Success) {
             Log::I().Error(
                 Format("출석부 정보를 가져오는데 실패했습니다. ResultCode[{0}]", EnumName(response.ResultCode)));
             return;
         }
-        if (LobbySceneUIRoot* lobby = handle.Get()) {
-            Of(*lobby)._areAttendanceStatusesFetched = true;
+        if (lobby)
             lobby->CheckAndOpenAutoPopups();
-        }
     };
     GameClient::Instance().CS().Call(Shared::CheckAttendanceStatusesRequest{}, std::move(onAnswer),
                                      GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());
@@ -92,7 +94,7 @@ bool AttendanceAutoPopups::CheckAndOpenAttendancePopup(LobbySceneUIRoot& root, A
     if (root.FindPopupOfKind(KindOf(id)))
         return true;
     if (!root.Locker().IsUnlocked(Shared::ContentType::Attendance) ||
-        root.CurrentPage() != LobbyPageType::MainLobbyPage || !_areAttendanceStatusesFetched)
+        root.CurrentPage() != LobbyPageType::MainLobbyPage || !_areAttendanceStatusesAnswered)
         return false;
     const Shared::UserGameData* data = GameClient::CachedPlayerData();
     // A collaboration book waits for the third chapter, and is considered again once it is cleared.

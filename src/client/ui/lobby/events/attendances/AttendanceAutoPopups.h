@@ -28,8 +28,9 @@ private:
     bool TakeTurn(LobbySceneUIRoot& root, Shared::AttendanceEventId id);
 
     bool _isAttendanceStatusesChecked = false;
-    // The books wait for the answer: a pass that another trigger starts meanwhile would show yesterday's status.
-    bool _areAttendanceStatusesFetched = false;
+    // The books wait for the answer, refused or not: a pass that another trigger starts meanwhile would show
+    // yesterday's status.
+    bool _areAttendanceStatusesAnswered = false;
     int _mainPageEntry = -1;
     std::set<Shared::AttendanceEventId> _opened;
 };
