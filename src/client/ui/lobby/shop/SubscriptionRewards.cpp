@@ -13,8 +13,11 @@
 #include "client/ui/lobby/shell/MainLobbyPage.h"
 #include "client/ui/lobby/shop/Subscriptions.h"
 #include "shared/protocols/OfferOperations.h"
+#include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
+#include "shared/user_data/AcquiredItemWrapper.h"
 
 namespace Vexel {
 
@@ -151,6 +154,7 @@ bool MonthlySubscriptionProduct::CheckDailyRewardNotifyPopup() {
         return false;
     _saveSubscriptionIds.clear();
     _saveDailyRewardItemWrapperIds.clear();
+    _saveAcquisitions = {};
     return AcquireSubscriptionDailyReward();
 }
 
@@ -166,9 +170,11 @@ bool MonthlySubscriptionProduct::AcquireSubscriptionDailyReward() {
         }
     }
     if (!_saveDailyRewardItemWrapperIds.empty()) {
-        DisplaySubscriptionRewardDisplayerPopup(_root, _saveSubscriptionIds, _saveDailyRewardItemWrapperIds);
+        DisplaySubscriptionRewardDisplayerPopup(_root, _saveSubscriptionIds, _saveDailyRewardItemWrapperIds,
+                                                _saveAcquisitions);
         _saveSubscriptionIds.clear();
         _saveDailyRewardItemWrapperIds.clear();
+        _saveAcquisitions = {};
     }
     _dailyRewardRequestLock = false;
     return false;
@@ -188,9 +194,11 @@ void MonthlySubscriptionProduct::AcquireSubscriptionDailyReward(SubscriptionId s
         AnalyticsClient::CheckAndLogMoneyChanged(MoneyChangeReason::SubscriptionReward, MoneyChangeCategory::IAP,
                                                  EnumName(subscriptionId), static_cast<int>(subscriptionId), noted,
                                                  player);
-        if (response.AcquiredItemWrapper)
+        if (response.AcquiredItemWrapper) {
             AnalyticsClient::LogGainEquipments(response.AcquiredItemWrapper->AcquiredEquipments,
                                                MoneyChangeReason::SubscriptionReward, MoneyChangeCategory::IAP, player);
+            _saveAcquisitions.Add(*response.AcquiredItemWrapper);
+        }
         _saveSubscriptionIds.push_back(subscriptionId);
         for (const std::string& id : response.DailyRewardItemWrapperIds.value_or(std::vector<std::string>{}))
             _saveDailyRewardItemWrapperIds.push_back(id);
@@ -334,13 +342,48 @@ void UpdateMonthlySubscriptionProductPopup(LobbySceneUIRoot& root) {
         popup->Refresh();
 }
 
-void DisplaySubscriptionRewardDisplayerPopup(LobbySceneUIRoot& root, const std::vector<SubscriptionId>& subscriptionIds,
-                                             const std::vector<std::string>& dailyRewardItemWrapperIds) {
-    std::vector<Shared::RewardItemData> rewards;
-    const auto& bundles = Shared::StaticDataRepository::Instance().ItemWrappers();
+void SubscriptionAcquisitions::Add(const Shared::AcquiredItemWrapper& acquired) {
+    AddedHeroes.insert(AddedHeroes.end(), acquired.AcquiredHeroes.begin(), acquired.AcquiredHeroes.end());
+    for (const auto& [hero, points] : acquired.PromotedHeroes)
+        if (std::int64_t* sum = PromotedHeroes.Find(hero))
+            *sum += points;
+        else
+            PromotedHeroes.Add(hero, points);
+    AddedEquipments.insert(AddedEquipments.end(), acquired.AcquiredEquipments.begin(),
+                           acquired.AcquiredEquipments.end());
+    for (const auto& [slot, amount] : acquired.AcquiredEquipmentElements)
+        if (std::int64_t* sum = AcquiredEquipmentElements.Find(slot))
+            *sum += amount;
+        else
+            AcquiredEquipmentElements.Add(slot, amount);
+}
+
+std::vector<Shared::RewardItemData> SubscriptionDailyRewardItems(
+    const std::vector<std::string>& dailyRewardItemWrapperIds, const SubscriptionAcquisitions& acquisitions) {
+    using Shared::RewardItemData;
+    std::vector<RewardItemData> rewards;
+    const Shared::StaticDataRepository& repository = Shared::StaticDataRepository::Instance();
     for (const std::string& id : dailyRewardItemWrapperIds)
-        AppendSubscriptionDailyRewards(bundles.Get(id), rewards);
-    AddSubscriptionDailyRewardPopup(root, subscriptionIds, rewards);
+        AppendSubscriptionDailyRewards(repository.ItemWrappers().Get(id), rewards);
+    for (const Shared::EquipmentData& piece : acquisitions.AddedEquipments)
+        rewards.push_back(RewardItemData::CreateForEquipment(piece.EquipmentId, piece.Grade, 1));
+    const auto initialGrade = [&repository](HeroType hero) {
+        return Shared::GameConstants::InitialGrade(repository.Heroes().Get(hero).Rarity);
+    };
+    for (const HeroType hero : acquisitions.AddedHeroes)
+        rewards.push_back(RewardItemData::CreateForCharacter(hero, initialGrade(hero), 1));
+    for (const auto& [hero, points] : acquisitions.PromotedHeroes)
+        rewards.push_back(RewardItemData::CreateForCharacter(hero, initialGrade(hero), points));
+    for (const auto& [slot, amount] : acquisitions.AcquiredEquipmentElements)
+        rewards.push_back(RewardItemData::CreateForEquipmentTicket(slot, amount));
+    return rewards;
+}
+
+void DisplaySubscriptionRewardDisplayerPopup(LobbySceneUIRoot& root, const std::vector<SubscriptionId>& subscriptionIds,
+                                             const std::vector<std::string>& dailyRewardItemWrapperIds,
+                                             const SubscriptionAcquisitions& acquisitions) {
+    AddSubscriptionDailyRewardPopup(root, subscriptionIds,
+                                    SubscriptionDailyRewardItems(dailyRewardItemWrapperIds, acquisitions));
 }
 
 void AddSubscriptionDailyRewardPopup(LobbySceneUIRoot& root, const std::vector<SubscriptionId>& subscriptionIds,
@@ -384,8 +427,12 @@ bool CheckAndOpenSubscriptionRewardPopup(LobbySceneUIRoot& root, SubscriptionId 
             return;
         if (auto* claims = lobby->FindComponent<PendingSubscriptionClaims>())
             claims->Ids.erase(subscriptionId);
-        DisplaySubscriptionRewardDisplayerPopup(
-            *lobby, {response.SubscriptionId}, response.DailyRewardItemWrapperIds.value_or(std::vector<std::string>{}));
+        SubscriptionAcquisitions acquisitions;
+        if (response.AcquiredItemWrapper)
+            acquisitions.Add(*response.AcquiredItemWrapper);
+        DisplaySubscriptionRewardDisplayerPopup(*lobby, {response.SubscriptionId},
+                                                response.DailyRewardItemWrapperIds.value_or(std::vector<std::string>{}),
+                                                acquisitions);
     };
     GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),
                                      GameClient::StandardWaitBeforeRetry());

@@ -8,6 +8,7 @@
 #include "client/ui/common/cards/RewardItemCard.h"
 #include "client/ui/framework/BasePopup.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "shared/user_data/AcquiredItemWrapper.h"
 #include "shared/user_data/SubscriptionStatusData.h"
 
 namespace Shared {
@@ -15,6 +16,17 @@ struct ItemWrapperStaticData;
 }
 
 namespace Vexel {
+
+// What the server granted beside the bundles' amounts, gathered over one or more claims: an amount of a hero or a slot
+// met twice is added up.
+struct SubscriptionAcquisitions {
+    std::vector<HeroType> AddedHeroes;
+    OrderedMap<HeroType, std::int64_t> PromotedHeroes;
+    std::vector<Shared::EquipmentData> AddedEquipments;
+    OrderedMap<Shared::EquipmentSlot, std::int64_t> AcquiredEquipmentElements;
+
+    void Add(const Shared::AcquiredItemWrapper& acquired);
+};
 
 class LobbyFeatures;
 class ResourcePool;
@@ -134,6 +146,7 @@ public:
     bool _dailyRewardRequestLock = false;
     std::vector<Shared::SubscriptionId> _saveSubscriptionIds;
     std::vector<std::string> _saveDailyRewardItemWrapperIds;
+    SubscriptionAcquisitions _saveAcquisitions;
 
 private:
     void AcquireSubscriptionDailyReward(Shared::SubscriptionId subscriptionId);
@@ -180,10 +193,15 @@ void UpdateMonthlySubscriptionProductPopup(LobbySceneUIRoot& root);
 // Appends what the bundle gives to the day's reward list, each kind only when above zero.
 void AppendSubscriptionDailyRewards(const Shared::ItemWrapperStaticData& bundle,
                                     std::vector<Shared::RewardItemData>& rewards);
+// The day's reward list: the bundles' amounts in their order, then the pieces of equipment, the heroes, the heroes'
+// promotion points (shown as the hero) and the equipment tickets.
+std::vector<Shared::RewardItemData> SubscriptionDailyRewardItems(
+    const std::vector<std::string>& dailyRewardItemWrapperIds, const SubscriptionAcquisitions& acquisitions);
 // The day's rewards of the bundles that the server granted, in one popup.
 void DisplaySubscriptionRewardDisplayerPopup(LobbySceneUIRoot& root,
                                              const std::vector<Shared::SubscriptionId>& subscriptionIds,
-                                             const std::vector<std::string>& dailyRewardItemWrapperIds);
+                                             const std::vector<std::string>& dailyRewardItemWrapperIds,
+                                             const SubscriptionAcquisitions& acquisitions = {});
 // One at a time: does nothing while one is open.
 void AddSubscriptionDailyRewardPopup(LobbySceneUIRoot& root, const std::vector<Shared::SubscriptionId>& subscriptionIds,
                                      const std::vector<Shared::RewardItemData>& rewards);

@@ -5,6 +5,9 @@
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/shop/ShopPage.h"
 #include "client/ui/lobby/shop/Subscriptions.h"
+#include "shared/static_data/GameConstants.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
 
 namespace Vexel {
@@ -150,6 +153,35 @@ TEST_F(SubscriptionTest, ABundlesDailyRewardsListEveryShownKindAboveZeroInTheRew
     ASSERT_EQ(rewards.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(rewards[i], expected[i]) << "entry " << i;
+}
+
+// After the bundles' amounts come what the server granted beside them: the pieces of equipment, the heroes and their
+// promotion points at the hero's first grade, and the equipment tickets. A hero or a slot met in two claims is added
+// up. The claim dropped all four.
+TEST_F(SubscriptionTest, TheDailyRewardListFollowsTheBundlesWithTheGrantedEquipmentHeroesAndTickets) {
+    const auto& repository = StaticDataRepository::Instance();
+    const Grade zavod = GameConstants::InitialGrade(repository.Heroes().Get(HeroType::Zavod).Rarity);
+    const Grade alpha = GameConstants::InitialGrade(repository.Heroes().Get(HeroType::Alpha).Rarity);
+    AcquiredItemWrapper first;
+    first.AcquiredEquipments = {{.EquipmentId = EquipmentId::PredatorArmor, .Grade = Grade::B}};
+    first.AcquiredHeroes = {HeroType::Alpha};
+    first.PromotedHeroes.Add(HeroType::Zavod, 30);
+    first.AcquiredEquipmentElements.Add(EquipmentSlot::Ring, 2);
+    AcquiredItemWrapper second;
+    second.PromotedHeroes.Add(HeroType::Zavod, 5);
+    second.AcquiredEquipmentElements.Add(EquipmentSlot::Ring, 1);
+    SubscriptionAcquisitions acquisitions;
+    acquisitions.Add(first);
+    acquisitions.Add(second);
+    const std::vector<RewardItemData> expected{
+        RewardItemData::Create(RewardItemType::Gem, 100),
+        RewardItemData::CreateForEquipment(EquipmentId::PredatorArmor, Grade::B, 1),
+        RewardItemData::CreateForCharacter(HeroType::Alpha, alpha, 1),
+        RewardItemData::CreateForCharacter(HeroType::Zavod, zavod, 35),
+        RewardItemData::CreateForEquipmentTicket(EquipmentSlot::Ring, 3)};
+    EXPECT_EQ(SubscriptionDailyRewardItems({"Subscription_Monthly_Gem_VIP_Daily"}, acquisitions), expected);
+    EXPECT_EQ(SubscriptionDailyRewardItems({"Subscription_Monthly_Gem_VIP_Daily"}, {}),
+              std::vector<RewardItemData>{expected[0]});
 }
 
 TEST_F(SubscriptionTest, ClosingTheDailyRewardPopupRunsTheLobbysChainWhileItStillCountsAsOpen) {
