@@ -339,6 +339,9 @@ void AvatarPage::UpdateContentSizeByOpenedTabContentHeight() {
                              ? _characterDetailTabGroup->TabContentHeight()
                              : _equipmentCardTabGroup->TabContentHeight() - EquipmentCardTabGroup::ExtraHeight;
     _dynamicBottomSizeTracker->SetHeight(height);
+    // The backdrop reaches down under the card tab that hangs below the part.
+    _dynamicBottomBackground->StretchOverParent(
+        Insets(0, 0, 0, _characterDetailTabGroup->IsActive() ? 0 : -EquipmentCardTabGroup::ExtraHeight));
     _contentSize->SetHeight(std::max(height + _fixedRatioTopSizeTracker->Size().Y, MinContentHeight));
 }
 
