@@ -3,6 +3,7 @@
 #include "server/support/GameServerTesting.h"
 #include "shared/protocols/AccountOperations.h"
 #include "shared/protocols/ChapterOperations.h"
+#include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 #include "shared/static_data/stages/ConquestRewardStaticDataRepository.h"
 #include "shared/static_data/stages/QuestStaticDataRepository.h"
@@ -121,6 +122,7 @@ TEST(Chapters, ASurvivalRewardIsPaidOnceItsTimeIsReached) {
     const auto paid = world.Call(request);
     ASSERT_EQ(paid.ResultCode, Code::Success);
     EXPECT_EQ(*paid.AcquiredConquestRewardIds, std::vector<ConquestRewardId>{first.ConquestRewardID});
+    EXPECT_EQ(paid.ConquestRewardItemWrapperId, first.ConquestRewardItems->Id);
     EXPECT_EQ(world.Call(request).ResultCode, Code::AlreadyAcquired);
     EXPECT_EQ(world.CachedData(), world.StoredData());
 }

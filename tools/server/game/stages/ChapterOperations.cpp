@@ -10,9 +10,11 @@
 #include "shared/protocols/ChapterOperations.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 #include "shared/static_data/stages/ConquestRewardStaticDataRepository.h"
 #include "shared/static_data/stages/QuestStaticDataRepository.h"
+#include "shared/user_data/ItemWrapperId.h"
 
 namespace Server {
 namespace {
@@ -411,7 +413,9 @@ AcquireConquestRewardResponse AcquireConquestReward(OperationContext& context,
     using Code = AcquireConquestRewardResultCode;
     UserGameData& data = context.Player();
     const auto refuse = [&](Code code) {
-        return AcquireConquestRewardResponse{.ResultCode = code, .ConquestRewardId = request.ConquestRewardID};
+        return AcquireConquestRewardResponse{.ResultCode = code,
+                                             .ConquestRewardId = request.ConquestRewardID,
+                                             .ConquestRewardItemWrapperId = ItemWrapperId::Invalid};
     };
     const auto* reward =
         StaticDataRepository::Instance().ConquestReward().FindConquestRewardData(request.ConquestRewardID);
@@ -426,6 +430,7 @@ AcquireConquestRewardResponse AcquireConquestReward(OperationContext& context,
     if (!reward->IsConditionClear(data.ClearedHighestChapter, data.HighestStageTimeInSeconds))
         return refuse(Code::ConditionsFail);
     AcquireConquestRewardResponse response = refuse(Code::Success);
+    response.ConquestRewardItemWrapperId = reward->ConquestRewardItems->Id;
     response.AcquiredItemWrapper = GrantItemWrapper(context, *reward->ConquestRewardItems);
     data.AcquiredConquestRewardIds.push_back(request.ConquestRewardID);
     response.AcquiredConquestRewardIds = data.AcquiredConquestRewardIds;
