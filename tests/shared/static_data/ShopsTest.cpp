@@ -221,6 +221,8 @@ TEST(MoonCandyAndPiecesShops, OfferPresetsOfKitsAndTheHeroesOfTheWeekday) {
               "PiecesShopSchedules 테이블 데이터의 요일 번호 [3]번이 잘못됨. []은 잘못된 영웅 타입임.");
     EXPECT_EQ(FailureOf("CharacterPieces", "Rarity", "Special", {{"Rarity", "Common"}}),
               "[Common]에 대한 캐릭터 조각 데이터가 중복되어 있습니다.");
+    EXPECT_EQ(FailureOf("PiecesShopEquipmentBoxes", "EquipmentBoxType", "Rare", {{"EquipmentBoxType", "Advanced"}}),
+              "An item with the same key has already been added. Key: Advanced");
     EditedSampleData sixDays;
     sixDays.Sheets.RemoveRow("PiecesShopSchedules", 6);
     EXPECT_EQ(sixDays.LoadFailure(),
