@@ -6,6 +6,7 @@
 #include "client/foundation/CameraController.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
+#include "client/stage/characters/HPBar.h"
 #include "client/stage/heroes/DefenceHeroAI.h"
 #include "client/stage/heroes/Hologram.h"
 #include "client/stage/heroes/PCAIController.h"
@@ -151,6 +152,8 @@ Monster& CreateRocket(Stage& stage, float hpWeight) {
     MonsterInstanceInitialData data{.HpWeight = hpWeight, .IsHitOnCollision = false};
     Monster& rocket = CreateMonster(
         stage, {.Alliance = AllianceType::Players, .Type = CharacterType::Defence_Spaceship, .Data = std::move(data)});
+    // Wide and well below the hull, so the bar reads at a glance among the fighters around it.
+    rocket.ShowHPBar({0, -2}, {2, 2}, HPBar::PC_COLOR);
     stage.SetRocket(&rocket);
     return rocket;
 }

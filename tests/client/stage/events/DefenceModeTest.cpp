@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "client/stage/characters/HPBar.h"
 #include "client/stage/conditional_effects/ConditionalEffectManager.h"
 #include "client/stage/events/DefenceAssignments.h"
 #include "client/stage/events/DefenceEvents.h"
@@ -175,6 +176,19 @@ TEST_F(DefenceModeTest, TheRocketStandsInTheMiddleOnTheHeroesSideAndItsFallFails
     ASSERT_NE(rocket, nullptr);
     EXPECT_EQ(rocket->Alliance(), AllianceType::Players);
     EXPECT_FLOAT_EQ(rocket->MaxHP(), Defence().SpaceShipMaxHP);
+    // Its bar hangs wide below the hull, sorted among the other fighters' bars, and drains with its HP.
+    const HPBar* bar = rocket->GetHPBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->IsShown());
+    EXPECT_EQ(bar->FillColor(), HPBar::PC_COLOR);
+    const Node* barNode = rocket->GetNode().FindChild("HPBar");
+    ASSERT_NE(barNode, nullptr);
+    EXPECT_EQ(barNode->LocalPosition(), (Vec2{0, -2}));
+    EXPECT_EQ(barNode->LocalScale(), (Vec2{2, 2}));
+    rocket->ForceAdjustCurrentHP(-0.25f * rocket->MaxHP());
+    Step();
+    EXPECT_FLOAT_EQ(bar->FillAmount(), 0.75f);
+    EXPECT_EQ(bar->SortingOrder(), static_cast<int>(-100 * rocket->Pos().Y));
     Step(5);
     EXPECT_FALSE(TheStage->HasStagePlayResult());
     rocket->ForceKillSelf(*TheStage);
