@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
+#include "client/foundation/display/UITweenExtension.h"
 #include "client/services/GameClient.h"
 #include "client/stage/characters/HPBar.h"
 #include "client/stage/heroes/HeroAbilities.h"
@@ -12,7 +13,6 @@
 #include "client/ui/stage/hud/StageHUD.h"
 #include "client/ui/stage/popups/SkillLevelDisplayer.h"
 #include "engine/assets/AssetLibrary.h"
-#include "engine/tween/Tweens.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
@@ -286,19 +286,16 @@ void CharacterSelectorPopup::Initialize(const std::string& title, const std::str
         card.SetActive(i < cards.size());
         if (i >= cards.size())
             continue;
-        std::function<void(PlayerCharacter&)> clicked;
-        if (onClicked)
-            clicked = [this, onClicked](PlayerCharacter& chosen) {
+        // Every card of the popup can be chosen and closes it, so a choice without a listener never leaves play
+        // paused; only the pause menu's party view builds cards without a handler.
+        auto clicked = [this, onClicked](PlayerCharacter& chosen) {
+            if (onClicked)
                 onClicked(chosen);
-                Close(true);
-            };
+            Close(true);
+        };
         card.Initialize(color, stageRunningTime, cards[i], std::move(clicked));
         if (!card.IsDimmed())
-            Tweens::Sequence(card)
-                .AppendInterval(TWEEN_DELAYS[i])
-                .Append(Tweens::Scale(card, 1.06f, 0.07f))
-                .Append(Tweens::Scale(card, 1.0f, 0.03f))
-                .SetUnscaled();
+            UITweenExtension::DOButtonInitialTween(card, TWEEN_DELAYS[i], {0.06f, 0.06f});
     }
 }
 
