@@ -69,11 +69,9 @@ TEST_F(StageSceneTest, ALevelUpCardRestoresTheSpeedAndAClearIsSavedBeforeTheGame
     const Shared::UserGameData& data = *GameClient::Instance().CS().UserGameData();
     EXPECT_GE(data.ClearedHighestChapter, 0);
     EXPECT_EQ(data.Gold, goldBefore + *root.SavedGold);
-    // A tap plays the reveal to its end; a second one adds nothing.
+    // The reveal counts the gold on the screen only; the account keeps what the server answered.
     StageResultPopup& result = *root.OpenResult();
-    UIProbe::Tap("_skipRevealArea");
-    UIProbe::Tap("_skipRevealArea");
-    EXPECT_FALSE(result.IsRevealing());
+    ASSERT_TRUE(RunUntil([&] { return !result.IsRevealing(); }, 60));
     EXPECT_EQ(data.Gold, goldBefore + *root.SavedGold);
     const std::int64_t clearGold = Shared::StaticDataRepository::Instance().Chapters().FindChapter(0)->RewardGold;
     EXPECT_EQ(result.FindDescendant("_clearResultText")->FindComponent<Label>()->Text(), ToText(clearGold, "N0"));

@@ -243,7 +243,7 @@ TEST_F(KillTest, AKillAsTheServerAnswersOrTheGameSavesLosesNothing) {
     const std::string roundTrip = R"(
 until _pauseButton _battleStartButton GrowthGuidePopup/_ignoreButton ReviewPopup/_closeButton CommonPopup/_leftButton ErrorMessagePopup/_centerButton UnlockContentPopup/_backgroundButton ChapterGuidePopup/_continueButton
 pilot StageResultPopup _skillCard0 SkillBoxPopup/_continueButton GoldRoulettePopup/_skipButton ResurrectionPopup/_exitButton ErrorMessagePopup/_centerButton
-until _mainLobbyPage StageResultPopup/_skipRevealArea StageResultPopup/_confirmButton ErrorMessagePopup/_centerButton
+until _mainLobbyPage StageResultPopup/_confirmButton ErrorMessagePopup/_centerButton
 )";
     // More round trips than the latest kill can need: however fast the runs go, answers and saves go on past it.
     const std::filesystem::path roundTrips =
@@ -275,7 +275,7 @@ until _mainLobbyPage StageResultPopup/_skipRevealArea StageResultPopup/_confirmB
 expect CommonPopup/_messageText A chapter is still under way
 tap CommonPopup/_leftButton
 until _homeButton _pauseButton _skillCard0 SkillBoxPopup/_continueButton
-until _mainLobbyPage _homeButton CommonPopup/_leftButton StageResultPopup/_skipRevealArea StageResultPopup/_confirmButton
+until _mainLobbyPage _homeButton CommonPopup/_leftButton StageResultPopup/_confirmButton
 )") + R"(
 until !CommonPopup CommonPopup/_centerButton ErrorMessagePopup/_centerButton
 until !UnlockContentPopup UnlockContentPopup/_backgroundButton

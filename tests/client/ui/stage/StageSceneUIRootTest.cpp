@@ -728,6 +728,21 @@ TEST_F(StageResultPopupTest, ACardForEveryRewardAboveZeroInItsFixedOrder) {
     EXPECT_TRUE(Shown("_rewardItemBackground"));
 }
 
+// Nothing cuts the reveal short: a tap on the popup while it plays leaves the buttons hidden until its end.
+TEST_F(StageResultPopupTest, ATapDuringTheRevealChangesNothingAndTheButtonsComeAtItsEnd) {
+    StageResultPopup& popup = Open(StagePlayResult::Cleared);
+    popup.OnSaved({.IncrementAccountExp = 10, .RewardGold = 100, .IncrementGold = 300});
+    StepSeconds(0.5f);
+    ASSERT_TRUE(popup.IsRevealing());
+    UIProbe::Tap(popup);
+    Step();
+    EXPECT_TRUE(popup.IsRevealing());
+    EXPECT_FALSE(popup.ConfirmButton().IsActiveInHierarchy());
+    StepSeconds(30);
+    EXPECT_FALSE(popup.IsRevealing());
+    EXPECT_TRUE(popup.ConfirmButton().IsActiveInHierarchy());
+}
+
 TEST_F(StageResultPopupTest, ARunThatEarnedOnlyGoldShowsNoFrameForCards) {
     StageResultPopup& popup = Open(StagePlayResult::Failed);
     popup.OnSaved({.GainedGem = 0});

@@ -70,7 +70,8 @@ public:
     // The server has kept the run: the cards are built, the reveal plays, and the buttons come at its end.
     void OnSaved(const StageResultRewards& rewards);
     bool IsSaved() const { return _isServerRequestCompleted; }
-    // Plays the reveal to its end at once, buttons and all.
+    // Plays the reveal to its end at once, buttons and all: for the screen previews and tests. A player always
+    // watches the whole reveal.
     void SkipReveal();
     bool IsRevealing() const { return _timeline.IsActive() && !_timeline.IsComplete(); }
 

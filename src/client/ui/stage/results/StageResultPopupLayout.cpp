@@ -35,12 +35,6 @@ Label& AddValue(Widget& line, const std::string& name) {
 }  // namespace
 
 void StageResultPopup::BuildLayout() {
-    // A tap anywhere while the result comes in shows all of it at once.
-    Button& skip = AddChild<Button>("_skipRevealArea");
-    skip.SetColor(Color::Clear);
-    skip.StretchOverParent();
-    skip.IgnoresLayout = true;
-    skip.SetOnClick([this] { SkipReveal(); });
     Image& panel = PopupPanel(*this, "_panel", 980);
     panel.ChildLayout.Spacing = 14;
     // A cleared run's trophy stands above its word; the failed title has the whole band.
