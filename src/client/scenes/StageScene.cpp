@@ -188,7 +188,9 @@ ResumedHeroProgress HeroProgressOf(const PlayerStageProgress& progress) {
                              .Exp = progress.CurrentExp,
                              .CurrentHP = progress.CurrentHP,
                              .LeftSkillRefreshChances = progress.LeftSkillRefreshChances,
-                             .LeftResurrectCount = progress.LeftResurrectCount};
+                             .LeftResurrectCount = progress.LeftResurrectCount,
+                             .AccountId = GameClient::Instance().CS().CachedAccountId(),
+                             .AccountName = GameClient::Instance().CS().AccountName()};
     for (const auto& [id, level] : progress.AcquiredSkills)
         hero.AcquiredSkills.push_back({id, level});
     return hero;

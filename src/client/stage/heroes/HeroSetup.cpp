@@ -288,7 +288,8 @@ void PlayerCharacter::SetPlayerStatusByArchivedStageProgress(const ResumedHeroPr
     } else {
         Log::I().Error(
             Format("어뷰징 유저. AccountId[{0}][{1}] 저장된 최대부활횟수[{2}]가 플레이어 최대부활가능횟수[{3}]를 넘음.",
-                   0, "", leftResurrectCount, maximum));
+                   progress.AccountId, progress.AccountName, leftResurrectCount, maximum));
+        // The device's record is not corrected here: the next save writes the hero's count over it.
         _leftResurrectCount = 0;
     }
     // What the extra layer of hit points held was not saved, so the run goes on with it spent.

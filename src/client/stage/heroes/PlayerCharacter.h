@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -54,6 +55,9 @@ struct ResumedHeroProgress {
     int LeftSkillRefreshChances = 0;
     int LeftResurrectCount = 0;
     std::vector<Shared::SkillKey> AcquiredSkills;
+    // Whose run it is, for the report of a record that claims more revivals than the hero has.
+    std::int64_t AccountId = 0;
+    std::string AccountName;
 };
 
 class PlayerCharacter : public Character {

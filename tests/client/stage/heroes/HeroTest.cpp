@@ -530,6 +530,25 @@ TEST_F(HeroSkillsTest, AResumedRunKeepsItsSkillsOnOfferAndGetsTheStartsChoiceOnl
     }
 }
 
+// A kept run that claims more revivals than the hero can have names its account in the report and plays on with none.
+TEST_F(HeroSetupTest, AResumedRunClaimingTooManyRevivalsIsReportedWithItsAccountAndKeepsNone) {
+    PlayerCharacter& hero = TheStage->CreatePlayerCharacter(Loadout());
+    const int maximum = static_cast<int>(hero.HeroStats().MaxResurrectCount.Value());
+    hero.ResumeOnEntry({.Level = 3,
+                        .CurrentHP = 50,
+                        .LeftResurrectCount = maximum + 2,
+                        .AccountId = 4821,
+                        .AccountName = "Starfarer#4821"});
+    hero.GetNode().SetActive(true);
+    hero.OnEnterredIntoStage(*TheStage);
+    EXPECT_EQ(hero.LeftResurrectCount(), 0);
+    EXPECT_EQ(TakeStageErrors(),
+              Lines{Format("어뷰징 유저. AccountId[4821][Starfarer#4821] 저장된 최대부활횟수[{0}]가 플레이어 "
+                           "최대부활가능횟수[{1}]를 넘음.",
+                           maximum + 2, maximum)});
+    hero.OnExitingFromStage(*TheStage);
+}
+
 // A run resumed past its opening show has no landing, so its hero stands in at once as the landing leaves a hero: open
 // to hits, and under the run's difficulty, here a narrowed sight.
 TEST_F(HeroSetupTest, AHeroResumedPastTheOpeningStandsInHittableAndUnderTheRunsDifficulty) {
