@@ -64,10 +64,13 @@ void Hologram::Initialize(const Setup& setup) {
         renderer->SetSorting(SortingLayer::Object, static_cast<int>(GetNode().Position().Y * -100));
     if (!_speechBubble) {
         Node& bubble = GetNode().AddChild("SpeechBubble");
-        bubble.SetLocalPosition({0, 2});
         _speechText = bubble.AddComponent<WorldText>(std::string(), 0.4f);
         _speechBubble = bubble;
     }
+    // The image takes the hero body's scale; its words stay as large as any other line over the arena, 2 units up.
+    const float scale = setup.LocalScale > 0 ? setup.LocalScale : 1;
+    _speechBubble->SetLocalScale(1 / scale);
+    _speechBubble->SetLocalPosition({0, 2 / scale});
     _speechBubbleDisappearsAt = 0;
     _speechBubble->SetActive(false);
 }

@@ -116,7 +116,7 @@ void PlayerCharacter::CreateHologram(Stage& stage, std::function<Vec2()> getUser
     hologram.Initialize(
         {.DisguiseKitId = _disguiseKitId,
          .Position = Pos(),
-         .LocalScale = 1,
+         .LocalScale = AnimationController().BodyLocalScale(),
          .GetUserPlayerCharacterPosition = std::move(getUserPlayerCharacterPosition),
          .GetStageRunningTime =
              [&stage, life = stage.CurrentLifetime()] { return life.IsAlive() ? stage.StageRunningTime() : 0; },

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "client/stage/characters/CharacterAnimationController.h"
 #include "client/stage/characters/HPBar.h"
 #include "client/stage/conditional_effects/ConditionalEffectManager.h"
 #include "client/stage/events/DefenceAssignments.h"
@@ -14,6 +15,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/platform/Host.h"
+#include "engine/support/Pictures.h"
 #include "engine/text/WorldText.h"
 #include "shared/game_logic/HeroTypeExtension.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -324,6 +327,29 @@ TEST_F(DefenceModeTest, GuardsArriveAtTheirPostsAndAtTheFinaleEveryoneBoardsBefo
     EXPECT_EQ(TheStage->Rocket(), nullptr);
     ASSERT_TRUE(TheStage->HasStagePlayResult());
     EXPECT_EQ(*TheStage->Result(), StagePlayResult::Cleared);
+}
+
+// A guard's hologram waits at its post at the hero body's scale and as tall as a hero; the line it says when the hero
+// comes near stands 2 units over it at the size of any line over the arena.
+TEST_F(DefenceModeTest, AGuardsHologramIsAsLargeAsAHeroAndItsLineKeepsItsSize) {
+    PlayerCharacter& hero = SpawnHero({0, -4});
+    Start();
+    PlayerCharacter& left = TheStage->Extension<DefenceGuardPosts>().PostGuard(*TheStage, Guard(), DefenceSector::Left);
+    Hologram* hologram = nullptr;
+    for (const auto& root : TheStage->RelatedScene().Roots())
+        if (auto* found = root->FindComponent<Hologram>(); found && root->IsActive())
+            hologram = found;
+    ASSERT_NE(hologram, nullptr);
+    EXPECT_FLOAT_EQ(hologram->GetNode().LocalScale().X, left.AnimationController().BodyLocalScale());
+    hero.GetNode().SetPosition(hologram->GetNode().Position() + Vec2{1, 0});
+    RunFor(0.5f);
+    ASSERT_TRUE(hologram->IsSpeaking());
+    const Node& bubble = *hologram->GetNode().FindChild("SpeechBubble");
+    EXPECT_NEAR(bubble.Position().Y - hologram->GetNode().Position().Y, 2, 1e-4f);
+    EXPECT_NEAR(bubble.WorldScale().X, 1, 1e-4f);
+    Cameras.SetupMainCamera(TheStage->RelatedScene(), TheStage->WalkableArea(), hero.GetNode());
+    RunFor(0.1f);
+    KeepPicture(CaptureWorld({270, 480}), "defence_hologram");
 }
 
 // A guard comes down on its post over a second, out of reach until it lands, and the landing strikes what stands
