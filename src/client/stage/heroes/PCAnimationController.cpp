@@ -52,6 +52,8 @@ PCAnimationController::PCAnimationController(Rig& body, Renderer* renderer, bool
     if (!_runBackward)
         _runBackward = _run;
     SetMixes();
+    // The whole hero, "Character": its body and its head worn together.
+    body.SetSkins({"BasicBody", "BasicHead"});
     body.SetToSetupPose();
     _aimBone = body.FindBone("aim");
     if (_aimBone) {

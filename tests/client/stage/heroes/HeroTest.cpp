@@ -133,6 +133,7 @@ TEST_F(HeroTest, AHeroBuiltWithoutAKitOrWithAnotherHerosWearsItsOwnDefaultKit) {
         const Rig* body = hero.Body().FindComponent<Rig>();
         ASSERT_NE(body, nullptr);
         EXPECT_EQ(body->Definition().Address, c.Body) << EnumName(c.Kit);
+        EXPECT_EQ(body->Skins(), (std::vector<std::string>{"BasicBody", "BasicHead"})) << EnumName(c.Kit);
     }
 }
 
