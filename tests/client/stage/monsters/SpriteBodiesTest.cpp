@@ -152,6 +152,44 @@ TEST_F(SpriteBodiesTest, AForwardStrikeBurnsOnlyTheStripTowardsTheTargetAtItsHit
     EXPECT_TRUE(near.Action().IsIdle()) << "the strike lasts its clip";
 }
 
+// A striker pushed aside during its wind-up still burns the strip it laid out when it began; the elite lays each of
+// its strips out from where it stands at that strike.
+TEST_F(SpriteBodiesTest, AStrikerPushedDuringItsWindUpBurnsTheStripOfItsStartAndTheEliteThatOfWhereItStands) {
+    const struct {
+        bool Elite;
+        Vec2 HeroAtTheHit;
+        bool Hit;
+    } cases[] = {
+        {false, {0, 0}, true},
+        {false, {0, 2}, false},
+        {true, {0, 0}, false},
+        {true, {0, 2}, true},
+    };
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.Elite ? "elite " : "") << c.HeroAtTheHit.Y);
+        hero.GetNode().SetPosition({0, 0});
+        Monster& striker = Idle(Spawn(WorldWar_Flamethrower, {6, 0}));
+        const float full = hero.MaxHP();
+        hero.SetCurrnetHP(full);
+        if (c.Elite) {
+            auto series = std::make_unique<ForwardAreaAttackEliteAction>();
+            series->Initialize(striker, hero, ClipsOf(striker));
+            striker.Do(*TheStage, std::move(series));
+        } else {
+            ASSERT_TRUE(DoForwardAreaAttack(*TheStage, striker, hero, false));
+        }
+        Step();
+        // Pushed 2 up before the hit moment at 0.25 s, with the hero standing in one strip or the other.
+        striker.GetNode().SetPosition({6, 2});
+        hero.GetNode().SetPosition(c.HeroAtTheHit);
+        RunFor(0.3f);
+        EXPECT_EQ(hero.CurrentHP() < full, c.Hit);
+        striker.ForceKillSelf(*TheStage);
+        RunFor(0.5f);
+    }
+}
+
 TEST_F(SpriteBodiesTest, TheEliteStrikesAsManyTimesAsWholeClipsFitInTwoSecondsAimingAgainEachTime) {
     PlayerCharacter& hero = SpawnHero({0, 0});
     Monster& elite = Idle(Spawn(WorldWar_Flamethrower, {5, 0}));

@@ -30,9 +30,10 @@ void ForwardAreaAttackAction::Begin(Stage* stage, float now) {
     TimelineAction::Begin(stage, now);
     _owner->StopMovement();
     Aim();
+    _stripOrigin = _owner->CenterPos();
     AddOneOffSubAction(now + _hitOffset, [this](Stage* running, float, float) {
         if (running)
-            Strike(*running);
+            Strike(*running, _stripOrigin);
     });
 }
 
@@ -44,16 +45,15 @@ void ForwardAreaAttackAction::Aim() {
     _animator->UpdateBodyDirectionByMoveDirection(_direction);
 }
 
-void ForwardAreaAttackAction::Strike(Stage& stage) {
+void ForwardAreaAttackAction::Strike(Stage& stage, Vec2 stripOrigin) {
     const float length = _owner->StaticData.Param1;
     const float width = _owner->StaticData.Param2;
-    const Vec2 origin = _owner->CenterPos();
-    const Vec2 center = origin + _direction * (length / 2);
+    const Vec2 center = stripOrigin + _direction * (length / 2);
     const float angle = std::atan2(_direction.Y, _direction.X) * Rad2Deg;
     CombatSystem::HitOnTargetArea(stage, SquareTargetArea(center, length, width, angle), *_owner,
                                   {.Damage = _owner->SpecialAttackPower(),
                                    .KnockBack = CombatSystem::KnockBackType::Pivot,
-                                   .KnockBackPivot = origin,
+                                   .KnockBackPivot = _owner->CenterPos(),
                                    .KnockBackPower = 0});
     if (!_owner->StaticData.SpecialAttack1ResourcePath.empty())
         EngineGlobal::SpriteAnimations().CreateAndPlaySpriteAnimation(
@@ -76,7 +76,7 @@ void ForwardAreaAttackEliteAction::Begin(Stage* stage, float now) {
         AddOneOffSubAction(startAt, [this](Stage*, float, float) { Aim(); });
         AddOneOffSubAction(startAt + _hitOffset, [this](Stage* running, float, float) {
             if (running)
-                Strike(*running);
+                Strike(*running, _owner->CenterPos());
         });
     }
 }

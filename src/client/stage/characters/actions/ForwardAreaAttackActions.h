@@ -20,8 +20,8 @@ protected:
     void Keep(Monster& owner, Character& target, SpriteMonsterAnimationController& animationController);
     // Turns to the target as it stands now and plays the attack once.
     void Aim();
-    // Every enemy in the strip ahead of the owner's centre, along the latest aim.
-    void Strike(Stage& stage);
+    // Every enemy in the strip ahead of `stripOrigin`, along the latest aim; the push is from where the owner stands.
+    void Strike(Stage& stage, Vec2 stripOrigin);
 
     Monster* _owner = nullptr;
     Handle<Character> _target;
@@ -29,6 +29,8 @@ protected:
     float _attackLength = 0;
     float _hitOffset = 0;
     Vec2 _direction{1, 0};
+    // Where the single strike's strip was laid out at its start: a push during the wind-up does not move it.
+    Vec2 _stripOrigin{};
 };
 
 class ForwardAreaAttackEliteAction final : public ForwardAreaAttackAction {
