@@ -218,6 +218,7 @@ void MultipleVerticalRangeAttackAction::Begin(Stage* stage, float now) {
     if (const Character* target = _target.Get())
         _attackDirection = target->CenterPos() - _owner.CenterPos();
     FaceUsual(_owner, Animator(), _attackDirection);
+    // The series has no end of its own; stretched over it, a sprite body's clip would stand on its first frame.
     Animator().PlayAttackForce(Animator().AttackAnimationDuration());
     if (_series.WithIndicator && stage)
         WarnOfVolley(*stage, _owner.CenterPos(), {_attackDirection}, AliveDistance);
