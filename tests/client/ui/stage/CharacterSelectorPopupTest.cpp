@@ -33,16 +33,16 @@ protected:
 
     // The hero, an ally still on its way and two allies in the sector.
     CharacterSelectorPopup& Open(std::function<void(PlayerCharacter&)> onClicked) {
-        auto& popup = Root->CreateAndAddPopup<CharacterSelectorPopup>(CharacterSelectorPopup::TEMPLATE_PATH, true,
-                                                                      false);
+        auto& popup =
+            Root->CreateAndAddPopup<CharacterSelectorPopup>(CharacterSelectorPopup::TEMPLATE_PATH, true, false);
         const std::vector<CharacterSelectorCard> cards = {
             CardOf(&Hero, false, EntryStatus::Entered), CardOf(&Ally, true, EntryStatus::Entering),
             CardOf(&Ally, true, EntryStatus::Entered), CardOf(&Ally, true, EntryStatus::Entered)};
         popup.Initialize("title", "description", "Stages/UIs/Popups/CharacterSelectorPopup/SkillBoxStickerGroup",
-                         CharacterSelectorButtonColor::Mint, 0, cards,
-                         std::move(onClicked), [this, &popup](bool skip) {
+                         CharacterSelectorButtonColor::Mint, 0, cards, std::move(onClicked), [this, &popup](bool skip) {
                              CloseSkipped.push_back(skip);
-                             Root->CloseAndDestroyPopup(popup, [] {}, skip);
+                             Root->CloseAndDestroyPopup(
+                                 popup, [] {}, skip);
                          });
         return popup;
     }
