@@ -6,7 +6,6 @@
 #include "client/stage/runtime/Stage.h"
 #include "client/stage/runtime/StageObjects.h"
 #include "engine/scene/GameTime.h"
-#include "shared/game_logic/DropItemExtension.h"
 
 namespace Vexel {
 
@@ -24,23 +23,6 @@ float SideOfCentre(Vec2 toCentre, Vec2 w) {
 // Away from the monster, and the more sideways the farther it is.
 Vec2 Sidestep(Vec2 w, float coefficient) {
     return (-w + (w.SqrMagnitude() * coefficient) * Perp(w)).Normalized();
-}
-
-std::pair<IStageAcquirableItem*, IStageAcquirableItem*> FindExpAndOtherPickup(Stage& stage, Vec2 position,
-                                                                              float distance) {
-    IStageAcquirableItem* exp = nullptr;
-    IStageAcquirableItem* other = nullptr;
-    float bestExp = 99999, bestOther = 99999;
-    for (IStageAcquirableItem* item : stage.ForAcquirableItemObjectsInDistance(position, distance)) {
-        const float distanceSquared = SqrDistance(item->Position(), position);
-        const bool isExp = Shared::DropItemExtension::IsExpItem(item->ItemType());
-        float& best = isExp ? bestExp : bestOther;
-        if (distanceSquared < best) {
-            best = distanceSquared;
-            (isExp ? exp : other) = item;
-        }
-    }
-    return {exp, other};
 }
 
 }  // namespace
@@ -149,9 +131,11 @@ std::optional<Vec2> DefenceStageCombatAIStrategy::Hunt(Stage& stage, PlayerChara
         return direction;
 
     if (!found.Boss) {
-        auto [exp, other] = FindExpAndOtherPickup(stage, position, 3);
+        auto [exp, other] = PlayerCharacterController::FindExpAndAcquirableItemObjectInDistance(stage, position, 3);
         if (!exp && !other)
-            exp = FindExpAndOtherPickup(stage, area.Center, 0.66f * area.Radius).first;
+            exp = PlayerCharacterController::FindExpAndAcquirableItemObjectInDistance(stage, area.Center,
+                                                                                      0.66f * area.Radius)
+                      .first;
         if (exp)
             return (exp->Position() - position).Normalized();
     }

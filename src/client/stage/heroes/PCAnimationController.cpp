@@ -312,7 +312,7 @@ void PCAnimationController::UpdateBodyDirectionByMoveDirection(Vec2 moveDir) {
     // The bone lives in the rig's unmirrored space, so a turn would swing the arms to the other side of the aim.
     if (_aimBone && _isAiming && body.ScaleX != wasScaleX)
         _aimBone->SetWorldPosition(_targetWorldPosition);
-    if (wasBackward != _isMovingBackward && _moveVector != Vec2{} && IsPlayingMovement())
+    if (wasBackward != _isMovingBackward && _moveVector.SqrMagnitude() >= 1e-10f && IsPlayingMovement())
         PlayMoveInfinitely(_moveVector);
 }
 

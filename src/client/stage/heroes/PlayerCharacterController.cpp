@@ -159,11 +159,11 @@ PlayerCharacterController::ClosestMonsters FindClosestMonsters(Stage& stage, All
 }
 
 std::pair<IStageAcquirableItem*, IStageAcquirableItem*>
-PlayerCharacterController::FindExpAndAcquirableItemObjectInDistance(Stage& stage, Vec2 position, float) const {
+PlayerCharacterController::FindExpAndAcquirableItemObjectInDistance(Stage& stage, Vec2 position, float distance) {
     IStageAcquirableItem* exp = nullptr;
     IStageAcquirableItem* other = nullptr;
     float bestExp = 99999, bestOther = 99999;
-    for (IStageAcquirableItem* item : stage.ForAcquirableItemObjectsInDistance(position, 10)) {
+    for (IStageAcquirableItem* item : stage.ForAcquirableItemObjectsInDistance(position, distance)) {
         const float distanceSquared = SqrDistance(item->Position(), position);
         if (Shared::DropItemExtension::IsExpItem(item->ItemType())) {
             if (distanceSquared < bestExp) {

@@ -65,9 +65,9 @@ public:
     };
     ClosestMonsters FindClosestMonsterInDistance(Stage& stage, AllianceType enemyAlliance, Vec2 position,
                                                  float distance);
-    // Within 10, whatever the distance asked for.
-    std::pair<IStageAcquirableItem*, IStageAcquirableItem*> FindExpAndAcquirableItemObjectInDistance(
-        Stage& stage, Vec2 position, float distance) const;
+    // The nearest experience pickup and the nearest other pickup within the distance; the defence heroes look too.
+    static std::pair<IStageAcquirableItem*, IStageAcquirableItem*> FindExpAndAcquirableItemObjectInDistance(
+        Stage& stage, Vec2 position, float distance);
 
 private:
     void ReadJoystickAndControlPlayer(Stage& stage);
