@@ -734,7 +734,9 @@ TEST_F(StageResultPopupTest, ATapDuringTheRevealChangesNothingAndTheButtonsComeA
     popup.OnSaved({.IncrementAccountExp = 10, .RewardGold = 100, .IncrementGold = 300});
     StepSeconds(0.5f);
     ASSERT_TRUE(popup.IsRevealing());
-    UIProbe::Tap(popup);
+    // Beside the panel, on the popup's own ground.
+    const Rect ground = popup.CanvasRect();
+    UIProbe::TapAt({ground.XMin() + 20, ground.YMin() + 20});
     Step();
     EXPECT_TRUE(popup.IsRevealing());
     EXPECT_FALSE(popup.ConfirmButton().IsActiveInHierarchy());
