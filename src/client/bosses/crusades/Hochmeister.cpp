@@ -35,19 +35,20 @@ void RedSlash(const Cast& cast, Vec2 way) {
     Fire(cast, Slash, cast.Center(), way, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
 }
 
-// The warning blinks through the wind-up; as it ends, not at the attack's hit, everyone within 10 is shoved away and
-// then hurt.
+// The warning blinks through the wind-up from the skill's first frame, when he also turns to the hero; as the wind-up
+// ends, not at the attack's hit, everyone within 10 is shoved away and then hurt.
 void AreaAttack(BossSkill& skill, HochmeisterStyle style) {
     static constexpr float AttackRadius = 10, DamageCoefficient = 1;
     static constexpr int ProjectileAmount = 8;
     skill.Owner().StopMovement();
     const Span ready = skill.Play("attack02_ready");
     skill.Play("attack02");
-    const Cast now = skill.Present();
-    const Vec2 from = style.FromCentre ? now.Center() : now.Feet();
-    now.GetStage().Extension<AreaIndicatorManager>().CreateBlinkCircularAttackRangeIndicator(from, AttackRadius,
-                                                                                             ready.Length());
-    skill.Face((style.FromCentre ? now.TargetCenter() : now.TargetPos()) - from);
+    skill.After(skill.Start(), [&skill, style, warnFor = ready.Length()](Cast& cast) {
+        const Vec2 from = style.FromCentre ? cast.Center() : cast.Feet();
+        cast.GetStage().Extension<AreaIndicatorManager>().CreateBlinkCircularAttackRangeIndicator(from, AttackRadius,
+                                                                                                  warnFor);
+        skill.Face((style.FromCentre ? cast.TargetCenter() : cast.TargetPos()) - from);
+    });
     skill.After(ready.End, [style](Cast& cast) {
         const Vec2 centre = style.FromCentre ? cast.Center() : cast.Feet();
         std::vector<Character*> caught;

@@ -92,6 +92,28 @@ TEST_F(CrusadesBossesTest, WarningsAtTheStartComeInTheSkillsFirstFrame) {
     }
 }
 
+// Hochmeister's blinking warning comes in the skill's first frame, not as it begins.
+TEST_F(CrusadesBossesTest, HochmeistersWaveIsWarnedFromTheSkillsFirstFrame) {
+    const struct {
+        MonsterAIType Type;
+        const char* Skill;
+    } cases[] = {
+        {MonsterAIType::CrusadesHochmeisterAI, "HochmeisterAreaAttackAction"},
+        {MonsterAIType::CrusadesHochmeisterHardAI, "HochmeisterHardAreaAttackAction"},
+    };
+    auto& blinking = TheStage->Extension<AreaIndicatorManager>();
+    for (const auto& c : cases) {
+        Monster& boss = Spawn(c.Type, {0, 4});
+        const int before = blinking.AliveCount();
+        Start(boss, c.Skill);
+        EXPECT_EQ(blinking.AliveCount(), before) << c.Skill << " as it begins";
+        Frames(1);
+        EXPECT_EQ(blinking.AliveCount(), before + 1) << c.Skill << " after its first frame";
+        TheStage->KillAllMonsterAllianceCharacters();
+        Seconds(6);
+    }
+}
+
 TEST_F(CrusadesBossesTest, ZaydunsBallistaComesWithinEightOnTheHerosSide) {
     Monster& zaydun = Spawn(MonsterAIType::Crusades_ZaydunAI, {0, 4});
     const Vec2 towardsHero = (Hero->Pos() - zaydun.Pos()).Normalized();
