@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "client/bosses/BossArena.h"
+#include "client/foundation/ResourcePool.h"
 #include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 #include "client/stage/area_effects/monster/ground/GroundFields.h"
 #include "client/stage/area_effects/monster/strikes/ClosestTargetSpawners.h"
+#include "client/stage/characters/actions/ActionBase.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Node.h"
 
 namespace Vexel {
 namespace {
@@ -85,6 +91,26 @@ TEST_F(MixedAToCBossesTest, TheHardBlackCyclopsMakesHisStonesAngleByAngleInnerFi
         EXPECT_NEAR(turnedIn, turnedOut, 1e-2f);
         EXPECT_NEAR(turnedIn, 45 * 1.5f, 1);
     }
+    EXPECT_EQ(TakeStageErrors(), std::vector<std::string>{});
+}
+
+// The sword trail of Yukimon's combination is taken from its pool as he begins and must go back however the skill
+// ends: a stun in the middle of it leaves no trail standing in the arena, and the next use takes the same one again.
+TEST_F(MixedAToCBossesTest, YukimonsSwordTrailGoesBackToItsPoolWhenHisCombinationIsCutShort) {
+    static constexpr const char* Trail = "Stages/AttackActionEffects/SengokuYukimonAttackEffects";
+    Monster& yukimon = Spawn(MonsterAIType::EraMix_BossYukimonAI);
+    Hero->GetNode().SetPosition({12, -12});
+    // The pool hands out the instance put back last, so the skill takes this one.
+    Engine::Node& trail = ResourcePool::Instance().InstantiateFromResource(Trail);
+    ResourcePool::Instance().PutBackInstance(Trail, trail);
+    Start(yukimon, "EraMix_BossYukimonTripleProjectileAction");
+    Seconds(1.5f);
+    ASSERT_TRUE(trail.IsActive()) << "the trail plays through the strokes";
+    yukimon.Action().ChangeTo(TheStage.get(), std::make_unique<StunAction>(yukimon.AnimationController(), 1));
+    EXPECT_FALSE(trail.IsActive());
+    Engine::Node& again = ResourcePool::Instance().InstantiateFromResource(Trail);
+    EXPECT_EQ(&again, &trail) << "back on its pool's stack";
+    ResourcePool::Instance().PutBackInstance(Trail, again);
     EXPECT_EQ(TakeStageErrors(), std::vector<std::string>{});
 }
 

@@ -269,5 +269,51 @@ TEST_F(MixedVolleyCountsTest, EachAToCSkillLoosesItsVolleysWholeAndOnce) {
         ExpectVolleys(c);
 }
 
+// The black cyclops, Dustrey, the battle golem, Aladdin, the hard Grimwald and Yukimon, on the stand-in clips: 1 s
+// each with the hit at 0.3 s, but for the golem's 1.2 s throw with its three events at 0.3, 0.6 and 0.9 s, Dustrey's
+// 0.3 s attack with its hit at 0.1 s and the cyclops's 0.8 s swing with its hit at 0.4 s.
+TEST_F(MixedVolleyCountsTest, EachLaterAToCSkillLoosesItsVolleysWholeAndOnce) {
+    const Case cases[] = {
+        // A fan of 5 homing orbs after the charge, both cyclopes; three rings of 8 tentacles; 6 circling stones, and
+        // two rings of 6 for the hard one.
+        {MonsterAIType::EraMix_Boss_BlackCyclopsAI, "EraMix_Boss_BlackCyclopsDashSectorProjectileAction", 0, 5},
+        {MonsterAIType::EraMix_Boss_BlackCyclopsHardAI, "EraMix_Boss_BlackCyclopsHardDashSectorProjectileAction", 0, 5},
+        {MonsterAIType::EraMix_Boss_BlackCyclopsAI, "EraMix_Boss_BlackCyclopsOutSideInAreaEffectAction", 0, 3 * 8},
+        {MonsterAIType::EraMix_Boss_BlackCyclopsAI, "EraMix_Boss_BlackCyclopsSpinBladeAction", 0, 6},
+        {MonsterAIType::EraMix_Boss_BlackCyclopsHardAI, "EraMix_Boss_BlackCyclopsHardSpinBladeAction", 0, 2 * 6},
+        // Rings of 16 at the hits of the 0.3 s clip played twice; two charges with a bullet to each side at 0, 0.5,
+        // 1 and 1.5 s of each run; two bursts of 8 homing bullets; three rings of 8 spirals 0.4 s apart.
+        {MonsterAIType::EraMix_Boss_DustreyAI, "EraMix_Boss_DustreyCircleWaveFollowUpProjectileAction", 2 * 16, 0},
+        {MonsterAIType::EraMix_Boss_DustreyAI, "EraMix_Boss_DustreyDashProjectileAction", 0, 2 * 4 * 2},
+        {MonsterAIType::EraMix_Boss_DustreyAI, "EraMix_Boss_DustreyMultipleHomingProjectileAction", 0, 2 * 8},
+        {MonsterAIType::EraMix_Boss_DustreyAI, "EraMix_Boss_DustreySpinMoveObjectAction", 0, 3 * 8},
+        // Three boomerangs and the 6 strikes each brings down a second after its throw, all before the close ends;
+        // their bolts come 2 s after the throws. Strikes to both sides at 0, 0.3, 0.6, 0.9 and 1.2 s of the run,
+        // each bursting into 8 a second later, of which the last pair's come only after the skill.
+        {MonsterAIType::EraMix_Boss_BattleGolemAI, "EraMix_Boss_BattleGolemBoomerangWithAreaEffectction", 0, 3 + 3 * 6},
+        {MonsterAIType::EraMix_Boss_BattleGolemAI,
+         "EraMix_Boss_BattleGolemDashSideAreaEffectWithCircleProjectileAction", 4 * 2 * 8, 5 * 2, 2 * 8},
+        // A ball as the charge starts, a second in and as it ends, both Aladdins; 6 stones, each laying sand every
+        // 0.1 s of the half second left; 4 rocks; three waves of 8 fields; the great stone, which bursts only later.
+        {MonsterAIType::EraMix_Boss_AladdinAI, "EraMix_Boss_AladdinDashReflectionObjectAction", 0, 3},
+        {MonsterAIType::EraMix_Boss_AladdinHardAI, "EraMix_Boss_AladdinHardDashReflectionObjectAction", 0, 3},
+        {MonsterAIType::EraMix_Boss_AladdinAI, "EraMix_Boss_AladdinCircleFollowUpProjectileAction", 6, 6 * 5, 0, 6},
+        {MonsterAIType::EraMix_Boss_AladdinAI, "EraMix_Boss_AladdinDropStoneAction", 0, 4},
+        {MonsterAIType::EraMix_Boss_AladdinHardAI, "EraMix_Boss_AladdinHardMultiSandAreaEffectAction", 0, 3 * 8},
+        {MonsterAIType::EraMix_Boss_AladdinHardAI, "EraMix_Boss_AladdinHardReflectionSplitReflectionObjectAction", 0,
+         1},
+        // Three fans of 7 bouncing bullets after the charge; three volleys of 3 homing bullets.
+        {MonsterAIType::EraMix_Boss_GrimwaldHardAI, "EraMix_Boss_GrimwaldHardDashSectorReflectionObjectAction", 0,
+         3 * 7},
+        {MonsterAIType::EraMix_Boss_GrimwaldHardAI, "EraMix_Boss_GrimwaldHardSectorHomingObjectAction", 0, 3 * 3},
+        // One great slash; a fan of 3 shurikens; three slashes, one a stroke.
+        {MonsterAIType::EraMix_BossYukimonAI, "EraMix_BossYukimonBigProjectileAction", 1, 0},
+        {MonsterAIType::EraMix_BossYukimonAI, "EraMix_BossYukimonSplitReflectionObjectAction", 0, 3},
+        {MonsterAIType::EraMix_BossYukimonAI, "EraMix_BossYukimonTripleProjectileAction", 0, 3},
+    };
+    for (const Case& c : cases)
+        ExpectVolleys(c);
+}
+
 }  // namespace
 }  // namespace Vexel
