@@ -11,62 +11,7 @@ namespace {
 
 class MixedVolleyCountsTest : public testing::Test, public BossRowArena {
 protected:
-    struct Came {
-        std::size_t Projectiles = 0;
-        std::size_t AreaEffects = 0;
-    };
-
-    // Each frame's living bodies that the frame before lacked, from the start until the boss is idle again.
-    Came CountUntilIdle(Monster& boss) {
-        Came came;
-        std::set<const void*> projectilesBefore, effectsBefore;
-        for (int frame = 0; frame < 50 * 30 && !boss.Action().IsIdle(); ++frame) {
-            Frames(1);
-            std::set<const void*> projectiles, effects;
-            std::vector<IStageProjectile*> found;
-            TheStage->FindAliveProjectilesInArea(AllianceType::Monsters, CircularTargetArea({0, 0}, 1000), found);
-            for (const IStageProjectile* projectile : found)
-                projectiles.insert(projectile);
-            TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
-                effects.insert(&effect);
-                return true;
-            });
-            for (const void* p : projectiles)
-                came.Projectiles += projectilesBefore.contains(p) ? 0 : 1;
-            for (const void* e : effects)
-                came.AreaEffects += effectsBefore.contains(e) ? 0 : 1;
-            projectilesBefore = std::move(projectiles);
-            effectsBefore = std::move(effects);
-        }
-        return came;
-    }
-
-    // The ranges are volleys that come or not as the boss's clips fall: a last periodic volley on the span's end, or
-    // what a body looses while the skill still runs.
-    struct Case {
-        MonsterAIType Type;
-        const char* Skill;
-        std::size_t Projectiles = 0;
-        std::size_t AreaEffects = 0;
-        std::size_t MoreProjectiles = 0;
-        std::size_t MoreAreaEffects = 0;
-    };
-
-    void ExpectVolleys(const Case& c) {
-        SCOPED_TRACE(c.Skill);
-        Monster& boss = Spawn(c.Type);
-        Hero->GetNode().SetPosition({12, -12});
-        Start(boss, c.Skill);
-        const Came came = CountUntilIdle(boss);
-        EXPECT_TRUE(boss.Action().IsIdle());
-        EXPECT_GE(came.Projectiles, c.Projectiles);
-        EXPECT_LE(came.Projectiles, c.Projectiles + c.MoreProjectiles);
-        EXPECT_GE(came.AreaEffects, c.AreaEffects);
-        EXPECT_LE(came.AreaEffects, c.AreaEffects + c.MoreAreaEffects);
-        boss.ForceKillSelf(*TheStage);
-        // The bouncing balls that outlive their boss ring out bolts for 20 s.
-        Seconds(30);
-    }
+    using Case = VolleyCase;
 };
 
 // Counts worked out from each skill's volleys: fans, rings and drops times their members, one body each.
