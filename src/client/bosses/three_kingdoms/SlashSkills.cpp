@@ -75,7 +75,6 @@ void FireCrossOfGreatSlashes(const Cast& cast) {
 }
 
 void FireSlash(Cast& cast, Vec2 direction, float speed, float damage) {
-    static constexpr float SizeUpDuration = 0.15f;
     const Straight slash{.Body = "Stages/Projectiles/BlackSlash_Radius1",
                          .Radius = 1,
                          .Speed = speed,
@@ -83,7 +82,7 @@ void FireSlash(Cast& cast, Vec2 direction, float speed, float damage) {
                          .KnockBack = 0.1f,
                          .AliveDistance = 50,
                          .RemovableBySpinBlade = false};
-    GrowIn(Fire(cast, slash, cast.Center(), direction, damage).GetNode(), SizeUpDuration);
+    Fire(cast, slash, cast.Center(), direction, damage);
 }
 
 void StrikeAndRing(BossSkill& skill, const SlashRing& ring) {

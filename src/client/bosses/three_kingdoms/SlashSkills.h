@@ -72,7 +72,8 @@ void RongbaoProjectileDashAction(BossSkill& skill, const RongbaoCharge& charge);
 // hit, at the arena's edge or after 21 units.
 void FireCrossOfGreatSlashes(const Cast& cast);
 
-// The slashes the generals shed: from the boss's centre, growing in.
+// The slashes of the generals' charges, Rongbao's last ring among them: from the boss's centre and at their full
+// size as they leave, where the slashes of the rings grow in.
 void FireSlash(Cast& cast, Vec2 direction, float speed, float damage);
 
 // Wuyan's rain of arrows, which his mixed-era self also shoots: twelve archers along the arena's right or top edge,

@@ -94,6 +94,31 @@ TEST_F(ThreeKingdomsBossesTest, FengshaShedsASlashToEachSideOfHisCharge) {
     EXPECT_NEAR(angles[1], 90, 10);
 }
 
+// Only the rings' slashes grow in; those shed along a charge leave at the size they fly at.
+TEST_F(ThreeKingdomsBossesTest, TheSlashesShedAlongAChargeLeaveAtTheirFullSize) {
+    for (const MonsterAIType type : {MonsterAIType::ThreekingdomsTiehanAI, MonsterAIType::ThreeKingdomFengshaAI,
+                                     MonsterAIType::ThreekingdomsRongbaoAI}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Monster& general = Spawn(type, {-8, 4});
+        Start(general, "ProjectileDashSkill");
+        std::vector<IStageProjectile*> slashes;
+        for (int frame = 0; frame < 150 && slashes.empty(); ++frame) {
+            Frames(1);
+            TheStage->FindAliveProjectilesInArea(AllianceType::Monsters, CircularTargetArea(general.CenterPos(), 2),
+                                                 slashes);
+        }
+        ASSERT_FALSE(slashes.empty());
+        std::vector<float> leaving;
+        for (IStageProjectile* slash : slashes)
+            leaving.push_back(slash->SceneObject().LocalScale().X);
+        Seconds(0.2f);
+        for (std::size_t i = 0; i < slashes.size(); ++i)
+            EXPECT_NEAR(slashes[i]->SceneObject().LocalScale().X, leaving[i], 1e-4f) << i;
+        KillAndTakeAway(general);
+        Seconds(2);
+    }
+}
+
 TEST(ThreeKingdomsRocks, FewerRocksFallWhereTheGridHasTooFewCellsThatDoNotTouch) {
     // 4 columns by 3 rows of 7: at most six cells are pairwise apart.
     const Rect arena{0, 0, 28, 21};
