@@ -282,13 +282,14 @@ void PlayerCharacter::SetPlayerStatusByArchivedStageProgress(const ResumedHeroPr
     _levelCalculator->Initialize(progress.Level);
     _levelCalculator->SetExp(progress.Exp);
     SetCurrnetHP(progress.CurrentHP);
-    const int maximum = static_cast<int>(HeroStats().MaxResurrectCount.Value());
+    const float maximumStat = HeroStats().MaxResurrectCount.Value();
+    const int maximum = static_cast<int>(maximumStat);
     if (leftResurrectCount <= maximum) {
         _leftResurrectCount = leftResurrectCount;
     } else {
         Log::I().Error(
             Format("어뷰징 유저. AccountId[{0}][{1}] 저장된 최대부활횟수[{2}]가 플레이어 최대부활가능횟수[{3}]를 넘음.",
-                   progress.AccountId, progress.AccountName, leftResurrectCount, maximum));
+                   progress.AccountId, progress.AccountName, leftResurrectCount, maximumStat));
         // The device's record is not corrected here: the next save writes the hero's count over it.
         _leftResurrectCount = 0;
     }

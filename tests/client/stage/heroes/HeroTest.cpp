@@ -534,7 +534,10 @@ TEST_F(HeroSkillsTest, AResumedRunKeepsItsSkillsOnOfferAndGetsTheStartsChoiceOnl
 // A kept run that claims more revivals than the hero can have names its account in the report and plays on with none.
 TEST_F(HeroSetupTest, AResumedRunClaimingTooManyRevivalsIsReportedWithItsAccountAndKeepsNone) {
     PlayerCharacter& hero = TheStage->CreatePlayerCharacter(Loadout());
-    const int maximum = static_cast<int>(hero.HeroStats().MaxResurrectCount.Value());
+    // Half a revival more counts for nothing, but the report names the stat as it stands.
+    hero.HeroStats().MaxResurrectCount.AddModifier(MakeModifier(0.5f, StatModType::Flat));
+    const float stat = hero.HeroStats().MaxResurrectCount.Value();
+    const int maximum = static_cast<int>(stat);
     hero.ResumeOnEntry({.Level = 3,
                         .CurrentHP = 50,
                         .LeftResurrectCount = maximum + 2,
@@ -546,7 +549,7 @@ TEST_F(HeroSetupTest, AResumedRunClaimingTooManyRevivalsIsReportedWithItsAccount
     EXPECT_EQ(TakeStageErrors(),
               Lines{Format("어뷰징 유저. AccountId[4821][Starfarer#4821] 저장된 최대부활횟수[{0}]가 플레이어 "
                            "최대부활가능횟수[{1}]를 넘음.",
-                           maximum + 2, maximum)});
+                           maximum + 2, stat)});
     hero.OnExitingFromStage(*TheStage);
 }
 
