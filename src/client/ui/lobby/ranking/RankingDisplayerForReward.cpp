@@ -22,6 +22,15 @@ RankingDisplayerForReward::RankingDisplayerForReward() {
     back.StretchOverParent();
     back.SetShape(InsetShape());
     back.ReceivesInput = false;
+    // The league's purple comes in over the plain well, behind everything else of the panel.
+    _championsLeagueRewardBackground = &AddImage(*this, "_championsLeagueRewardBackground");
+    _championsLeagueRewardBackground->IgnoresLayout = true;
+    _championsLeagueRewardBackground->StretchOverParent();
+    Shape league = InsetShape();
+    league.Top = RankingColors::ChampionsLeague * Color::Gray;
+    league.Bottom = RankingColors::ChampionsLeague * Color{0.3f, 0.3f, 0.3f};
+    _championsLeagueRewardBackground->SetShape(league);
+    _championsLeagueRewardBackground->ReceivesInput = false;
     Widget& head = AddRow(*this, "_head");
     _rankButton = &Place(SecondaryButton(head, "_rankButton"), {.Size = {110, 110}});
     _rankButton->MinSize = {};
@@ -54,10 +63,13 @@ RankingDisplayerForReward::RankingDisplayerForReward() {
     _descriptionButton = &Place(SecondaryButton(buttons, "_descriptionButton", "?"), {.Size = {84, 84}});
     _descriptionButton->MinSize = {};
     _descriptionButton->ButtonText()->SetStyle(HeadingText().OnOneLine());
-    _seasonRewardsButton = &Place(SecondaryButton(buttons, "_seasonRewardsButton"), {.Size = {220, 90}});
-    _dailyRewardsButton = &Place(SecondaryButton(buttons, "_dailyRewardsButton"), {.Size = {220, 90}});
+    _seasonRewardsButton = &Place(SecondaryButton(buttons, "_seasonRewardsButton"), {.Size = {260, 90}});
+    _dailyRewardsButton = &Place(SecondaryButton(buttons, "_dailyRewardsButton"), {.Size = {260, 90}});
     for (VexelButton* button : {_seasonRewardsButton, _dailyRewardsButton})
         button->ButtonText()->SetStyle(CaptionText().OnOneLine());
+    _seasonRewardsIcon = &AddImage(*_seasonRewardsButton, "_seasonRewardsIcon",
+                                   {.Size = {56, 56}, .Pin = {Anchor::Left, {12, 6}}, .Input = false});
+    _seasonRewardsIcon->SetSprite(ResourcePool::Instance().LoadResource<Sprite>(SEASON_REWARDS_ICON_PATH));
     // Above the buttons, over the reward strip while it is open.
     _descriptionBubble = &Place(AddImage(*this, "_descriptionBubble"),
                                 {.Size = {640, 130}, .Pin = {Anchor::Bottom, {-60, 110}}, .Input = false});
@@ -90,6 +102,8 @@ void RankingDisplayerForReward::Clear(std::int64_t rank, bool showMyRankInfo) {
     for (RewardItemCard* card : _rewards)
         ResourcePool::Instance().PutBackInstance(RewardItemCard::TEMPLATE_PATH, *card);
     _rewards.clear();
+    Tweens::Kill(*_championsLeagueRewardBackground);
+    _championsLeagueRewardBackground->SetColor(RankingColors::Transparent);
     _groupBackground->SetColor(RankingColors::Normal);
     _groupText->SetPlainText("");
     _rewardsText->SetPlainText("");
@@ -98,6 +112,7 @@ void RankingDisplayerForReward::Clear(std::int64_t rank, bool showMyRankInfo) {
     _seasonRewardsButton->onClick().Clear();
     _seasonRewardsButton->ButtonText()->SetText(Localize("UI_SEASON_REWARD"));
     _seasonRewardsButton->SetActive(true);
+    ShowSeasonRewardsIcon(true);
     _dailyRewardsButton->SetInteractable(false, false);
     _dailyRewardsButton->SetColor(RankingColors::Normal);
     _dailyRewardsButton->onClick().Clear();
@@ -177,10 +192,18 @@ void RankingDisplayerForReward::ShowRewards(std::int64_t rankingSeasonId, bool i
 void RankingDisplayerForReward::ShowChampionsLeagueLook() {
     constexpr float Duration = RankingColors::ChampionsLeagueChangeDuration;
     _groupText->SetText(Localize("UI_CHAMPIONS_LEAGUE"));
+    Tweens::Fade(*_championsLeagueRewardBackground, 1, Duration);
     Tweens::Tint(*_groupBackground, RankingColors::ChampionsLeague, Duration);
     Tweens::Tint(*_seasonRewardsButton, RankingColors::ChampionsLeague, Duration);
     Tweens::Tint(*_dailyRewardsButton, RankingColors::ChampionsLeagueLight, Duration);
+    ShowSeasonRewardsIcon(false);
     _dailyRewardsButton->SetActive(true);
+}
+
+// The caption keeps clear of the icon while it is shown, and takes the whole face when it is not.
+void RankingDisplayerForReward::ShowSeasonRewardsIcon(bool show) {
+    _seasonRewardsIcon->SetActive(show);
+    _seasonRewardsButton->ButtonText()->StretchOverParent(Insets(show ? 66 : 12, 0, 12, 12));
 }
 
 // Any touch closes the open description, wherever it lands.

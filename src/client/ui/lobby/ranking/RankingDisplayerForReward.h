@@ -20,6 +20,8 @@ class LobbySceneUIRoot;
 
 class RankingDisplayerForReward final : public Widget {
 public:
+    static constexpr const char* SEASON_REWARDS_ICON_PATH = "Lobbys/UIs/RankingPopups/SeasonRewardsIcon.png";
+
     RankingDisplayerForReward();
     void Clear(std::int64_t rank, bool showMyRankInfo);
     void Initialize(LobbySceneUIRoot& root, std::function<void()> scrollToMyRankInfo, std::int64_t rankingSeasonId,
@@ -43,11 +45,14 @@ public:
     Widget* _descriptionBubble = nullptr;
     Label* _descriptionText = nullptr;
     VexelButton* _seasonRewardsButton = nullptr;
+    Image* _seasonRewardsIcon = nullptr;
     VexelButton* _dailyRewardsButton = nullptr;
+    Image* _championsLeagueRewardBackground = nullptr;
 
 private:
     void ShowRewards(std::int64_t rankingSeasonId, bool isChampionsLeague, std::int64_t rank);
     void ShowChampionsLeagueLook();
+    void ShowSeasonRewardsIcon(bool show);
     void Pulse(VexelButton& button, float high, float low);
 
     std::vector<RewardItemCard*> _rewards;

@@ -22,7 +22,8 @@ class RankingPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/RankingPopups/RankingPopup";
     static constexpr std::int64_t RETRIEVAL_COUNT = 15;
-    // The season's popup and the champions league's are separate kinds from one template.
+    // One popup in two kinds, so that the champions league can stand open over the season's ranking. Kinds are told
+    // apart by their address, so the league's has one of its own; both build the same popup.
     static constexpr LobbyPopupKind Kind{
         .TemplatePath = TEMPLATE_PATH, .SkipOpenAnimation = true, .BackKeyOrder = BackKeyOrder::Ranking};
     static constexpr LobbyPopupKind ChampionsLeagueKind{.TemplatePath = "Lobbys/UIs/RankingPopups/ChampionsLeague",

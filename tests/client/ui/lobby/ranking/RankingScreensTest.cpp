@@ -1,5 +1,6 @@
 #include "base/Clock.h"
 #include "client/foundation/Localize.h"
+#include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/ranking/RankingDisplayerForReward.h"
@@ -180,6 +181,46 @@ TEST_F(RankingScreens, TheRewardsListMarksTheRangeThatHoldsTheRank) {
         EXPECT_TRUE(rows[4]->_endRankIcon->IsActive());
         EXPECT_EQ(rows[4]->_endRankIcon->_rankText->Text(), "∞");
         popup->Close(true);
+        StepSeconds(0.5f);
+    }
+}
+
+// The league's purple comes in behind the whole reward panel over two seconds and its season-rewards button loses its
+// trophy; the season's view keeps the plain panel and the trophy, and a new clearing takes the purple away again.
+TEST_F(RankingScreens, TheRewardPanelTakesTheLeaguesBackgroundAndDropsTheSeasonIcon) {
+    OpenLobby(Player(9));
+    enum class View { Season, SeatInLeague, WatchedLeague };
+    const struct {
+        View Shown;
+        float Alpha;
+        bool ShowsIcon;
+    } cases[] = {{View::Season, 0, true}, {View::SeatInLeague, 1, false}, {View::WatchedLeague, 1, false}};
+    for (const auto& c : cases) {
+        const bool watched = c.Shown == View::WatchedLeague;
+        RankingPopup& popup = Open(!watched);
+        RankingDisplayerForReward& panel = *popup._rankingDisplayerForReward;
+        EXPECT_EQ(panel._championsLeagueRewardBackground->GetColor().A, 0);
+        EXPECT_TRUE(panel._seasonRewardsIcon->IsActive());
+        std::vector<PublicRankingMemberInfo> rows = Rows(0, 4);
+        if (watched)
+            popup.InitializeChampionsLeague(SeasonId(), rows, Rows(0, 3), UIServices::Current().UtcNow());
+        else
+            popup.InitializeRanking(SeasonId(), 1, rows[2], rows, Rows(0, 3), UIServices::Current().UtcNow(),
+                                    c.Shown == View::SeatInLeague);
+        StepSeconds(1);
+        if (c.Alpha > 0) {  // halfway through the change
+            EXPECT_GT(panel._championsLeagueRewardBackground->GetColor().A, 0.2f);
+            EXPECT_LT(panel._championsLeagueRewardBackground->GetColor().A, 0.8f);
+        }
+        StepSeconds(1.1f);
+        EXPECT_FLOAT_EQ(panel._championsLeagueRewardBackground->GetColor().A, c.Alpha) << static_cast<int>(c.Shown);
+        EXPECT_EQ(panel._seasonRewardsIcon->IsActive(), c.ShowsIcon) << static_cast<int>(c.Shown);
+        EXPECT_EQ(panel._seasonRewardsIcon->GetSprite(),
+                  ResourcePool::Instance().LoadResource<Sprite>(RankingDisplayerForReward::SEASON_REWARDS_ICON_PATH));
+        panel.Clear(-1, !watched);
+        EXPECT_EQ(panel._championsLeagueRewardBackground->GetColor().A, 0) << static_cast<int>(c.Shown);
+        EXPECT_TRUE(panel._seasonRewardsIcon->IsActive());
+        popup.Close(true);
         StepSeconds(0.5f);
     }
 }
