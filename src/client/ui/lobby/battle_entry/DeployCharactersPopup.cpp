@@ -32,8 +32,9 @@ using namespace ScreenKit;
 
 namespace {
 
-// A hero's button: its face on the left, its name and level on the right, its grade underneath. A deployed hero's
-// button is darkened and names the place it holds on a band across its foot, clear of the name and level.
+// A hero's button: its face on the left with its element at the face's corner, its level on the right, its grade
+// underneath. A deployed hero's button is darkened and names the place it holds on a band across its foot, clear of
+// the level.
 VexelButton& AddHeroButton(Widget& parent, std::string name) {
     VexelButton& button = SecondaryButton(parent, std::move(name));
     button.SetSize({280, 160});
@@ -41,6 +42,7 @@ VexelButton& AddHeroButton(Widget& parent, std::string name) {
     face.SetSize({100, 100});
     face.PinTo(Anchor::Left, {14, 12});
     face.ReceivesInput = false;
+    AddImage(face, "_elementIcon", {.Size = {44, 44}, .Pin = {Anchor::TopRight, {8, 8}}, .Input = false});
     button.ButtonText()->SetSize({160, 110});
     button.ButtonText()->PinTo(Anchor::Right, {-10, 18});
     auto& stars = button.AddChild<CharacterGradeStarDisplayer>("_characterGradeStarDisplayer");
@@ -64,16 +66,18 @@ void ShowDimmedScreen(VexelButton& button, const std::string& text) {
     static_cast<Label&>(*dimmed.FindDescendant("_sectorText")).SetText(text);
 }
 
-// The hero's face, name, level and grade on its button.
+// The hero's face, element, level and grade on its button.
 void ShowHero(VexelButton& button, const Shared::HeroData& hero, const Shared::UserGameData& data) {
-    button.ButtonText()->SetText(Format(
-        "{0}\nLV.{1}", Shared::StaticDataRepository::Instance().Heroes().Get(hero.HeroType).HeroName, hero.Level));
+    button.ButtonText()->SetText(Format("LV.{0}", hero.Level));
     const Shared::DisguiseKitId kit = Shared::DisguiseExtension::GetDisplayedDisguiseKitId(
         data.SelectedDisguiseKits, data.HiddenDisguiseKits, hero.HeroType);
     auto& face = static_cast<Image&>(*button.FindChild("_characterImage"));
     face.SetActive(true);
     face.SetSprite(ResourcePool::Instance().LoadResource<Sprite>(
         Shared::StaticDataRepository::Instance().Disguises().GetDisguiseKitImagePath(kit).SD_FaceImagePath));
+    static_cast<Image&>(*face.FindChild("_elementIcon"))
+        .SetSprite(ResourcePool::Instance().LoadResource<Sprite>(IconPathExtensions::IconPath(
+            Shared::StaticDataRepository::Instance().Heroes().Get(hero.HeroType).ElementType)));
     auto& stars = static_cast<CharacterGradeStarDisplayer&>(*button.FindChild("_characterGradeStarDisplayer"));
     stars.SetActive(true);
     stars.Initialize(hero.Grade, false);
@@ -189,7 +193,12 @@ DeployCharactersPopup::DeployCharactersPopup() {
     _subCharacterInformationButton = &SecondaryButton(tools, "_subCharacterInformationButton", "?");
     _subCharacterInformationButton->MinSize = {};
     _subCharacterInformationButton->SetWidth(SmallButtonHeight);
-    _requiredFuelText = &AddText(panel, "_requiredFuelText", "🚀 1", NumberText());
+    // The entry costs one rocket fuel, shown as the wallet shows the fuel.
+    Widget& fuel = AddRow(panel, "_requiredFuel");
+    AddImage(fuel, "_requiredFuelIcon", {.Size = {56, 56}, .Input = false})
+        .SetSprite(ResourcePool::Instance().LoadResource<Sprite>(REQUIRED_FUEL_ICON_PATH));
+    _requiredFuelText =
+        &AddText(fuel, "_requiredFuelText", "1", NumberText().OnOneLine(), {.Size = {60, 56}, .Input = false});
     Widget& buttons = AddRow(panel, "_buttons");
     _closeButton = &SecondaryButton(buttons, "_closeButton", Localize("UI_CANCEL"));
     _enterDefenceStageButton =

@@ -38,6 +38,7 @@ public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/DeployCharactersPopups/DeployCharactersPopup";
     static constexpr LobbySceneUIRoot::PopupKind Kind{.TemplatePath = TEMPLATE_PATH, .SkipOpenAnimation = true};
     static constexpr int SectorCount = 3;
+    static constexpr const char* REQUIRED_FUEL_ICON_PATH = "Commons/Icon/RocketFuelIcon";
 
     DeployCharactersPopup();
     void Initialize(LobbySceneUIRoot& root, CloseRequester closeRequester, const Shared::DefenceStaticData& defence,

@@ -23,6 +23,7 @@
 #include "shared/protocols/OfferOperations.h"
 #include "shared/static_data/NumericText.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/modes/DefenceStaticDataRepository.h"
 #include "shared/static_data/shops/SpaceCoinExchangeShopStaticDataRepository.h"
 
@@ -243,9 +244,45 @@ TEST_F(SpaceDefenceTest, TheLeaderIsShownMarkedAndTheRecommendedElementIsTheDefe
                   IconPathExtensions::IconPath(Shared::ElementLogic::GetEvenElement(defence.StageElement))));
 }
 
-// Without a rocket fuel the entry asks for the missing one and offers the way to get it.
+// Each hero's button shows its face, its element at the face's corner and "LV." with its level; the empty place shows
+// only its plus.
+TEST_F(SpaceDefenceTest, AHeroButtonShowsTheElementAndTheLevelAndAnEmptyOneOnlyItsPlus) {
+    DeployCharactersPopup& popup = OpenDeployment(Player({3, 30}), 1);
+    const auto& heroes = Shared::StaticDataRepository::Instance().Heroes();
+    const struct {
+        VexelButton* Button;
+        Shared::HeroType Hero;
+        const char* Text;
+    } cases[] = {
+        {popup._deployMainCharacterButton, Shared::HeroType::Zavod, "LV.1"},
+        {popup._subHeroButtons[0], Shared::HeroType::Direraz, "LV.3"},
+        {popup._subHeroButtons[1], Shared::HeroType::Alpha, "LV.30"},
+    };
+    for (const auto& c : cases) {
+        const auto* icon = dynamic_cast<const Image*>(c.Button->FindDescendant("_elementIcon"));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(icon->IsActiveInHierarchy()) << c.Text;
+        EXPECT_EQ(icon->GetSprite(), ResourcePool::Instance().LoadResource<Sprite>(
+                                         IconPathExtensions::IconPath(heroes.Get(c.Hero).ElementType)))
+            << c.Text;
+        EXPECT_EQ(UIProbe::TextOf(*c.Button->ButtonText()), c.Text);
+    }
+    VexelButton& empty = *popup._subHeroButtons[2];
+    EXPECT_EQ(UIProbe::TextOf(*empty.ButtonText()), "+");
+    EXPECT_FALSE(dynamic_cast<const Widget&>(*empty.FindDescendant("_elementIcon")).IsActiveInHierarchy());
+}
+
+// Without a rocket fuel the cost of one, beside the fuel's icon, turns red, and the entry asks for the missing one and
+// offers the way to get it.
 TEST_F(SpaceDefenceTest, AnEntryWithoutFuelOpensTheInsufficientItemPopup) {
     DeployCharactersPopup& popup = OpenDeployment(Player({5, 6, 7}), 1);
+    Step();
+    EXPECT_EQ(UIProbe::TextOf(*popup._requiredFuelText), "1");
+    EXPECT_EQ(popup._requiredFuelText->Style().Tint, (Color{1, 0, 0, 1}));
+    const auto* icon = dynamic_cast<const Image*>(popup.FindDescendant("_requiredFuelIcon"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->GetSprite(),
+              ResourcePool::Instance().LoadResource<Sprite>(DeployCharactersPopup::REQUIRED_FUEL_ICON_PATH));
     popup.AutoDeploy();
     StepSeconds(0.5f);
     UIProbe::Tap(*popup._enterDefenceStageButton);
