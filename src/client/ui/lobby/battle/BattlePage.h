@@ -67,6 +67,9 @@ public:
     Widget& RightSide() const { return *_rightSide; }
     Widget& GetChapterIconRectTransform(int chapterNumber) const;
     void Animate() override;
+    // A tap in the left or right quarter of the screen, in its middle half from top to bottom, steps one chapter.
+    bool TakesPresses() const override { return true; }
+    void OnPointerUp(const PointerEvent& event) override;
     void GotoBookmarkedChapter();
     // Below 1 when none is.
     int BookmarkedChapterNumber() const { return _bookmarkedChapterNumber; }
@@ -77,6 +80,13 @@ public:
     VexelButton* _gotoBookmarkButton = nullptr;
 
 private:
+    // The swing that a tap plays as if the strip had been swiped: its end comes 0.2 s later, or at once when the next
+    // tap to the same side starts it again.
+    struct TouchSwipe {
+        Tracked Owner;
+        bool IsEndPending = false;
+    };
+
     BattlePageStageScrollIcon& IconOf(int chapterNumber) const;
     float OffsetOf(int chapterNumber) const;
     int NearestChapterNumber() const;
@@ -90,6 +100,7 @@ private:
     void ShowGotoBookmarkButton(bool show);
     void NotifyDrags();
     void PlaySwipe(float deltaX);
+    void RestartTouchSwipe(TouchSwipe& swipe, float deltaX);
 
     void UpdateStageIcon();
 
@@ -113,6 +124,7 @@ private:
     float _moveElapsed = 0;
     bool _isMoving = false;
     bool _showsBookmarkButtons = true;
+    TouchSwipe _touchLeftSequence, _touchRightSequence;
 };
 
 class FirstClearSpecialRewardIcon;
@@ -198,7 +210,7 @@ private:
 // A main chapter's start button: it shows the stamina cost at its reward multiplier, runs the checks that come before
 // a chapter and enters it. The main page's follows the lobby's selected chapter at the plain reward and offers the time
 // accelerator for a cleared chapter; the time accelerator's own enters its chapter at the chosen multiplier.
-class BattleStartButton final : public Widget {
+class MainChapterStartButton final : public Widget {
 public:
     // Without a chapter it follows the lobby's selected one.
     void Initialize(LobbySceneUIRoot& root, std::optional<int> selectedChapter = std::nullopt,
@@ -208,7 +220,7 @@ public:
     void EnterChapter(int chapterNumber);
     int SelectedChapter() const;
     // Both clamp into 1 up to the guild's maximum.
-    int MainChapterRewardMultiplier() const { return _mainChapterRewardMultiplier; }
+    int MainChapterRewardMultiplier() const;
     void SetMainChapterRewardMultiplier(int multiplier);
     // The multiplier's cost; an unlimited-stamina event waives one chapter's cost of it.
     int RequiredStamina() const;

@@ -1,11 +1,13 @@
 #include "client/ui/lobby/battle/BattlePage.h"
 
 #include <cmath>
+#include <utility>
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
 #include "client/ui/framework/ScreenKit.h"
+#include "engine/render/Viewport.h"
 #include "engine/scene/GameTime.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
@@ -80,10 +82,11 @@ void BattlePageStageScroll::Initialize(int clearedHighestChapter, std::function<
     for (int number = _firstChapterNumber; number <= _lastChapterNumber; ++number) {
         auto& icon = _scroll->Content().AddChild<BattlePageStageScrollIcon>(Format("ChapterIcon{0}", number));
         icon.Initialize(number, false);
-        icon._button->SetOnClick([this, number] { SetSelectedChapterNumberAndPlayMoveSequence(number); });
+        // Taps go to the strip, which steps by the screen's quarters, not to the icon under the finger.
+        icon._button->ReceivesInput = false;
         _icons.push_back(&icon);
     }
-    // Arrows that breathe at both sides, where a tap on the next icon steps to it.
+    // Arrows that breathe at both sides, where a tap steps one chapter.
     for (const bool left : {true, false}) {
         Label& arrow =
             Theme::AddText(*this, left ? "_leftSide" : "_rightSide", left ? "◀" : "▶", Theme::TitleText().OnOneLine());
@@ -187,6 +190,40 @@ void BattlePageStageScroll::PlaySwipe(float deltaX) {
     }).SetUnscaled();
 }
 
+void BattlePageStageScroll::RestartTouchSwipe(TouchSwipe& swipe, float deltaX) {
+    Tweens::Kill(swipe.Owner);
+    if (std::exchange(swipe.IsEndPending, false) && _drag.OnEndDrag)
+        _drag.OnEndDrag();
+    if (_drag.OnBeginDrag)
+        _drag.OnBeginDrag();
+    if (_drag.OnDrag)
+        _drag.OnDrag(deltaX);
+    swipe.IsEndPending = true;
+    Tweens::Delay(swipe.Owner, 0.2f, [this, &swipe] {
+        swipe.IsEndPending = false;
+        if (_drag.OnEndDrag)
+            _drag.OnEndDrag();
+    }).SetUnscaled();
+}
+
+// Quarters of the whole screen, whatever part of it the strip covers. A press counts where it went down.
+void BattlePageStageScroll::OnPointerUp(const PointerEvent& event) {
+    if (event.IsDragging || _scroll->IsDragging())
+        return;
+    const float x = (event.PressPosition.X + CanvasWidth / 2) / CanvasWidth;
+    const float y = (event.PressPosition.Y + CanvasHeight / 2) / CanvasHeight;
+    if (y < 0.25f || y > 0.75f)
+        return;
+    // At either end the strip stays, but the airships still swing.
+    if (x < 0.25f) {
+        SetSelectedChapterNumberAndPlayMoveSequence(_selectedChapterNumber - 1);
+        RestartTouchSwipe(_touchLeftSequence, 1);
+    } else if (x > 0.75f) {
+        SetSelectedChapterNumberAndPlayMoveSequence(_selectedChapterNumber + 1);
+        RestartTouchSwipe(_touchRightSequence, -1);
+    }
+}
+
 Widget& BattlePageStageScroll::GetChapterIconRectTransform(int chapterNumber) const {
     if (chapterNumber < _firstChapterNumber || chapterNumber > _lastChapterNumber)
         throw ArgumentOutOfRangeException(Format(
@@ -235,8 +272,7 @@ void BattlePageStageScroll::SetSelectedChapterNumber(int chapterNumber) {
     UpdateStageIcon();
     const bool here = !IsBookmarked() || _selectedChapterNumber == _bookmarkedChapterNumber;
     _bookmarkButton->SetInteractable(here);
-    Tweens::Kill(*_gotoBookmarkButton);
-    _gotoBookmarkButton->SetLocalScale(here ? 0.0f : 0.75f);
+    ShowGotoBookmarkButton(!here);
     Tweens::Kill(*_bookmarkButton);
     _bookmarkButton->SetLocalScale(1);
     if (_onChapterScrollChanged)

@@ -42,7 +42,7 @@ TimeAcceleratorPopup::TimeAcceleratorPopup() {
     _rewardMultiplierText = &AddText(stepper, "_rewardMultiplierText", "", TitleText().OnOneLine());
     _rewardMultiplierText->SetSize({300, 120});
     _plusButton = &StepButton(stepper, "_plusButton", "+");
-    _mainChapterStartButton = &panel.AddChild<BattleStartButton>("_mainChapterStartButton");
+    _mainChapterStartButton = &panel.AddChild<MainChapterStartButton>("_mainChapterStartButton");
 }
 
 void TimeAcceleratorPopup::Initialize(LobbySceneUIRoot& root, CloseRequester closeRequester, bool isCloseOnOutsideClick,

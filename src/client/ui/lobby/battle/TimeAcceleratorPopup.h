@@ -23,7 +23,7 @@ public:
     VexelButton* _minusButton = nullptr;
     VexelButton* _plusButton = nullptr;
     Label* _rewardMultiplierText = nullptr;
-    BattleStartButton* _mainChapterStartButton = nullptr;
+    MainChapterStartButton* _mainChapterStartButton = nullptr;
 };
 
 }  // namespace Vexel

@@ -1,10 +1,13 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/ui/common/cards/RewardItemCard.h"
+#include "client/ui/lobby/LobbyAnswersFixture.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/battle/BattlePage.h"
 #include "client/ui/lobby/battle/FirstClearSpecialRewardIcon.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "engine/render/Viewport.h"
 #include "engine/ui/UIProbe.h"
+#include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 
 namespace Vexel {
@@ -122,6 +125,68 @@ TEST_F(BattlePageTest, TheAirshipsStartTheirSwingOncePerDirectionAndSettleAtTheE
     EXPECT_STREQ(UpperAirshipClip(page), "ui_u_idle");
 }
 
+// A tap steps one chapter when it lands in the left or right quarter of the screen and in the middle half of its
+// height, and plays the swing of a swipe the other way: the airships start at once and settle 0.2 s later. At the
+// first chapter a tap to the left leaves the strip where it is but still swings them.
+TEST_F(BattlePageTest, ATapInAnOuterQuarterStepsOneChapterAndSwingsTheAirships) {
+    using State = BattlePage::BattlePageScrollAnimationState;
+    BattlePage& page = OpenBattlePage(6, 4);
+    StepSeconds(1);
+    BattlePageStageScroll& strip = *page._battlePageStageScroll;
+    const struct {
+        int From;
+        Vec2 Share;  // of the screen's width and height
+        int To;
+        State Swing;
+    } cases[] = {
+        {4, {0.1f, 0.5f}, 3, State::RIGHT}, {4, {0.9f, 0.5f}, 5, State::LEFT}, {4, {0.5f, 0.5f}, 4, State::STOP},
+        {4, {0.1f, 0.1f}, 4, State::STOP},  {4, {0.1f, 0.9f}, 4, State::STOP}, {1, {0.1f, 0.5f}, 1, State::RIGHT},
+        {4, {0.2f, 0.3f}, 3, State::RIGHT}, {4, {0.8f, 0.7f}, 5, State::LEFT},
+    };
+    for (const auto& c : cases) {
+        strip.SetSelectedChapterNumber(c.From);
+        StepSeconds(0.5f);
+        const Vec2 at{(c.Share.X - 0.5f) * CanvasWidth, (c.Share.Y - 0.5f) * CanvasHeight};
+        strip.OnPointerUp({.Position = at, .PressPosition = at});
+        Step();
+        EXPECT_EQ(page.ScrollAnimationState(), c.Swing) << c.Share.X << " " << c.Share.Y;
+        StepSeconds(0.3f);
+        EXPECT_EQ(strip.GetCurrentSelectedChapterNumber(), c.To) << c.Share.X << " " << c.Share.Y;
+        EXPECT_EQ(page.ScrollAnimationState(), State::STOP) << c.Share.X << " " << c.Share.Y;
+    }
+    // A real tap on the icon beside the middle one reaches the strip, and the end of a drag is no tap.
+    strip.SetSelectedChapterNumber(4);
+    StepSeconds(0.5f);
+    UIProbe::Tap("ChapterIcon5");
+    StepSeconds(0.5f);
+    EXPECT_EQ(strip.GetCurrentSelectedChapterNumber(), 5);
+    const Vec2 left{-0.4f * CanvasWidth, 0};
+    strip.OnPointerUp({.Position = left, .PressPosition = left, .IsDragging = true});
+    StepSeconds(0.5f);
+    EXPECT_EQ(strip.GetCurrentSelectedChapterNumber(), 5);
+}
+
+// The reward multiplier is clamped when it is read as well as when it is set: a player whose guild allowed four and who
+// has left it since enters with three and pays for three.
+TEST_F(BattlePageTest, TheRewardMultiplierFallsWithTheGuildsMaximum) {
+    OneAnswer server;
+    SystemClock clock;
+    GameClient client;
+    client.Initialize({.Logger = &Logger, .Transport = &server, .Clock = &clock});
+    // Reputation level 9 raises the maximum from three to four.
+    client.CS().SetGuildInfo(Shared::PublicGuildInfo{.ReputationPoint = 18000});
+    ASSERT_EQ(MaxMainChapterRewardMultiplier(), 4);
+    OpenBattlePage(6, 4);
+    auto& button = dynamic_cast<MainChapterStartButton&>(UIProbe::Get("BattleStartButton"));
+    const int cost = Shared::StaticDataRepository::Instance().Chapters().FindChapter(button.SelectedChapter())->RequiredStamina;
+    button.SetMainChapterRewardMultiplier(4);
+    EXPECT_EQ(button.MainChapterRewardMultiplier(), 4);
+    EXPECT_EQ(button.RequiredStamina(), 4 * cost);
+    client.CS().SetGuildInfo(std::nullopt);
+    EXPECT_EQ(button.MainChapterRewardMultiplier(), 3);
+    EXPECT_EQ(button.RequiredStamina(), 3 * cost);
+}
+
 }  // namespace
 }  // namespace Vexel
 
@@ -159,13 +224,16 @@ TEST_F(BattlePageTest, EachChapterReadsItsRecordAndANewPlayerStartsAtChapterZero
     }
 }
 
-// However the strip comes to another chapter, here by a tap on its icon, the title names the chapter in the middle,
-// which is the one that "Select" takes.
+// However the strip comes to another chapter, here by two taps on the screen's right quarter, the title names the
+// chapter in the middle, which is the one that "Select" takes.
 TEST_F(BattlePageTest, TheTitleFollowsTheChapterInTheMiddle) {
     BattlePage& page = OpenBattlePage(6, 4);
     StepSeconds(1);
     EXPECT_EQ(UIProbe::TextOf(*page._chapterNumberText), "Chapter 4");
-    UIProbe::Tap(*UIProbe::Find("ChapterIcon6/_button"));
+    const Vec2 right{0.4f * CanvasWidth, page._battlePageStageScroll->CanvasRect().Center().Y};
+    UIProbe::TapAt(right);
+    StepSeconds(0.1f);
+    UIProbe::TapAt(right);
     StepSeconds(1);
     EXPECT_EQ(page._battlePageStageScroll->GetCurrentSelectedChapterNumber(), 6);
     EXPECT_EQ(UIProbe::TextOf(*page._chapterNumberText), "Chapter 6");

@@ -38,9 +38,12 @@ TEST_F(LobbyShellTest, TheBookmarkMarksOneChapterAndLeadsBackToIt) {
     EXPECT_EQ(strip.BookmarkedChapterNumber(), 5);
     EXPECT_FLOAT_EQ(strip._gotoBookmarkButton->LocalScale().X, 0);
 
+    // The way back grows in over 0.2 s.
     strip.SetSelectedChapterNumber(7);
     Step();
     EXPECT_FALSE(strip._bookmarkButton->_button->Interactable());
+    EXPECT_LT(strip._gotoBookmarkButton->LocalScale().X, 0.7f);
+    StepSeconds(0.25f);
     EXPECT_FLOAT_EQ(strip._gotoBookmarkButton->LocalScale().X, 0.75f);
     UIProbe::Tap(*strip._gotoBookmarkButton);
     StepSeconds(1);

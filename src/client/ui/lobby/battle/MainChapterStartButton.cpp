@@ -90,7 +90,7 @@ int MaxMainChapterRewardMultiplier() {
     return Shared::ChapterLogic::GetMaxMainChapterRewardMultiplier(reputation);
 }
 
-void BattleStartButton::Initialize(LobbySceneUIRoot& root, std::optional<int> selectedChapter,
+void MainChapterStartButton::Initialize(LobbySceneUIRoot& root, std::optional<int> selectedChapter,
                                    int mainChapterRewardMultiplier, bool showTimeAccelerator) {
     _root = &root;
     _selectedChapter = selectedChapter;
@@ -141,26 +141,40 @@ RedDotStatus CheckChapterStartButtonRedDotStatus(LobbySceneUIRoot& root, const S
     return next && data->Stamina >= next->RequiredStamina ? RedDotStatus::Updated : RedDotStatus::None;
 }
 
-int BattleStartButton::SelectedChapter() const {
+int MainChapterStartButton::SelectedChapter() const {
     return _selectedChapter.value_or(_root->SeletedChapterNumber());
 }
 
-void BattleStartButton::SetMainChapterRewardMultiplier(int multiplier) {
+namespace {
+
+int ClampedRewardMultiplier(int multiplier) {
     const int max = MaxMainChapterRewardMultiplier();
     if (max < 1)
         throw ArgumentException(Format("The highest reward multiplier is {0}.", max));
-    _mainChapterRewardMultiplier = std::clamp(multiplier, 1, max);
+    return std::clamp(multiplier, 1, max);
 }
 
-int BattleStartButton::RequiredStamina() const {
+}  // namespace
+
+// Read through the clamp too: the guild that allowed a higher multiplier may be gone since it was set.
+int MainChapterStartButton::MainChapterRewardMultiplier() const {
+    return ClampedRewardMultiplier(_mainChapterRewardMultiplier);
+}
+
+void MainChapterStartButton::SetMainChapterRewardMultiplier(int multiplier) {
+    _mainChapterRewardMultiplier = ClampedRewardMultiplier(multiplier);
+}
+
+int MainChapterStartButton::RequiredStamina() const {
     const auto* chapter = Shared::StaticDataRepository::Instance().Chapters().FindChapter(SelectedChapter());
     const int cost = chapter ? chapter->RequiredStamina : 0;
     const bool unlimited =
         _root->PlayerData().UnlimitedStaminaEventStatusData.IsActivated(UIServices::Current().UtcNow());
-    return (unlimited ? _mainChapterRewardMultiplier - 1 : _mainChapterRewardMultiplier) * cost;
+    const int multiplier = MainChapterRewardMultiplier();
+    return (unlimited ? multiplier - 1 : multiplier) * cost;
 }
 
-void BattleStartButton::Animate() {
+void MainChapterStartButton::Animate() {
     if (!_root)
         return;
     const int required = RequiredStamina();
@@ -169,7 +183,7 @@ void BattleStartButton::Animate() {
     _staminaText->SetStyle(Theme::NumberText().OnOneLine().Tinted(isEnough ? Color::White : Color{1, 0, 0, 1}));
 }
 
-void BattleStartButton::OnBattleStartButtonClickEvent() {
+void MainChapterStartButton::OnBattleStartButtonClickEvent() {
     if (_hasEntered || !_button->IsEnabled())
         return;
     EngineGlobal::Sounds().PlayBySoundTemplate(GameStartSound, {});
@@ -182,9 +196,9 @@ void BattleStartButton::OnBattleStartButtonClickEvent() {
         return;
     }
     BasePopup::CloseRequester close;
-    const Handle<BattleStartButton> self(this);
+    const Handle<MainChapterStartButton> self(this);
     const auto enter = [self](int chapter) {
-        if (BattleStartButton* button = self.Get())
+        if (MainChapterStartButton* button = self.Get())
             button->EnterChapter(chapter);
     };
     if (const std::vector<GrowthGuideData> tips = FirstGrowthGuide::GetGrowthGuideDatas(*_root); !tips.empty()) {
@@ -206,14 +220,14 @@ void BattleStartButton::OnBattleStartButtonClickEvent() {
     EnterChapter(chapterNumber);
 }
 
-void BattleStartButton::EnterChapter(int chapterNumber) {
+void MainChapterStartButton::EnterChapter(int chapterNumber) {
     RequestButtonLock::TrySend(*_button, [this, chapterNumber](std::function<void()> unlock) {
         Shared::EnterChapterRequest request;
         request.ChapterNumber = chapterNumber;
-        request.MainChapterRewardMultiplier = _mainChapterRewardMultiplier;
+        request.MainChapterRewardMultiplier = MainChapterRewardMultiplier();
         request.EnterChapterOption = Shared::EnterChapterOption::ForcePlay;
         auto onCompleted = [this, chapterNumber, unlock,
-                            handle = Handle<BattleStartButton>(this)](Shared::EnterChapterResponse& response) {
+                            handle = Handle<MainChapterStartButton>(this)](Shared::EnterChapterResponse& response) {
             using Code = Shared::EnterChapterResultCode;
             Log::I().Debug(Format("{0} {1} {2} ", EnumName(response.ResultCode), response.ResultStamina.value_or(0),
                                   response.StagePlayStatus ? EnumName(*response.StagePlayStatus) : std::string()));
@@ -272,7 +286,8 @@ void RegisterBattleEntry(LobbyFeatures& features, ResourcePool& pool) {
             page->_battlePageStageScroll->ShowBookmarkButtons(unlocked);
     });
     features.RegisterMainPageButton(MainPageSlot::UnderChapter, [](LobbySceneUIRoot& root, Widget& parent) -> Widget& {
-        auto& button = parent.AddChild<BattleStartButton>("BattleStartButton");
+        // The node keeps the name that scripts and tests have always found it by.
+        auto& button = parent.AddChild<MainChapterStartButton>("BattleStartButton");
         button.Initialize(root);
         return button;
     });
