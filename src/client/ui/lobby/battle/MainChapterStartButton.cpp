@@ -91,7 +91,7 @@ int MaxMainChapterRewardMultiplier() {
 }
 
 void MainChapterStartButton::Initialize(LobbySceneUIRoot& root, std::optional<int> selectedChapter,
-                                   int mainChapterRewardMultiplier, bool showTimeAccelerator) {
+                                        int mainChapterRewardMultiplier, bool showTimeAccelerator) {
     _root = &root;
     _selectedChapter = selectedChapter;
     _showTimeAccelerator = showTimeAccelerator;

@@ -77,7 +77,8 @@ void PreviewRanking(Scene& scene, RankingView view) {
     RankingDisplayerForReward& panel = *popup->_rankingDisplayerForReward;
     for (const Widget* part :
          {static_cast<Widget*>(panel._groupBackground), static_cast<Widget*>(panel._seasonRewardsButton),
-          static_cast<Widget*>(panel._dailyRewardsButton), static_cast<Widget*>(panel._championsLeagueRewardBackground)})
+          static_cast<Widget*>(panel._dailyRewardsButton),
+          static_cast<Widget*>(panel._championsLeagueRewardBackground)})
         Tweens::Complete(*part, true);
     popup->UpdateLeftTimeText();
 }

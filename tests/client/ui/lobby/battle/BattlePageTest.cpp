@@ -178,7 +178,8 @@ TEST_F(BattlePageTest, TheRewardMultiplierFallsWithTheGuildsMaximum) {
     ASSERT_EQ(MaxMainChapterRewardMultiplier(), 4);
     OpenBattlePage(6, 4);
     auto& button = dynamic_cast<MainChapterStartButton&>(UIProbe::Get("BattleStartButton"));
-    const int cost = Shared::StaticDataRepository::Instance().Chapters().FindChapter(button.SelectedChapter())->RequiredStamina;
+    const int cost =
+        Shared::StaticDataRepository::Instance().Chapters().FindChapter(button.SelectedChapter())->RequiredStamina;
     button.SetMainChapterRewardMultiplier(4);
     EXPECT_EQ(button.MainChapterRewardMultiplier(), 4);
     EXPECT_EQ(button.RequiredStamina(), 4 * cost);
