@@ -149,6 +149,8 @@ run 1
 until !UnlockContentPopup UnlockContentPopup/_backgroundButton
 tap _chapterButton
 wait _selectButton
+tap ChapterIcon10
+run 0.5
 tap ChapterIcon9
 run 1
 expect _battlePage/_chapterNumberText Chapter 9
@@ -189,6 +191,8 @@ wait _mainLobbyPage
 run 1
 tap _chapterButton
 wait _selectButton
+tap ChapterIcon10
+run 0.5
 tap ChapterIcon9
 run 1
 tap _gotoBookmarkButton
