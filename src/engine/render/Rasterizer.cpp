@@ -5,6 +5,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#ifdef __x86_64__
+#include <immintrin.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -263,13 +266,160 @@ struct TexelPair {
     return {first, std::min(first + 1, size - 1), across, 1 - across};
 }
 
+// One row of an upright picture: the pixels from `Pixels` on, their texel columns, the two texel rows that they filter
+// between and the row's tint.
+struct UprightRow {
+    const TexelPair* Columns;
+    const Pixel* Upper;
+    const Pixel* Lower;
+    // How far the row lies from `Upper` towards `Lower`, and 1 less that.
+    float Down, Up;
+    Channels Tint;
+    BlendMode Mode;
+    Pixel* Pixels;
+    int Count;
+};
+
+// Paints pixel `i` of the row; false where its texels are clear.
+[[gnu::always_inline]] inline bool PaintUprightPixel(const UprightRow& row, int i) {
+    const auto [left, right, across, rest] = row.Columns[i];
+    const Pixel& topLeft = row.Upper[left];
+    Channels texel;
+    if (across == 0 && row.Down == 0) {
+        // On a texel's centre the filter gives that texel exactly, and where it is clear nothing is blended.
+        if (topLeft.A == 0)
+            return false;
+        texel = ToChannels(topLeft);
+    } else {
+        const Pixel& topRight = row.Upper[right];
+        const Pixel &bottomLeft = row.Lower[left], &bottomRight = row.Lower[right];
+        if ((topLeft.A | topRight.A | bottomLeft.A | bottomRight.A) == 0)
+            return false;
+        const Channels upper = ToChannels(topLeft) * rest + ToChannels(topRight) * across;
+        const Channels lower = ToChannels(bottomLeft) * rest + ToChannels(bottomRight) * across;
+        texel = upper * row.Up + lower * row.Down;
+    }
+    Channels color = row.Tint;
+    color *= texel * (1 / 255.0f);
+    Blend(row.Pixels[i], color, row.Mode);
+    return true;
+}
+
+// Returns how many of the row's pixels had only clear texels.
+std::int64_t PaintUprightRow(const UprightRow& span) {
+    // A copy in locals, or it would be read again after every pixel written.
+    const UprightRow row = span;
+    // Counted apart, as a pixel written could be the count for all the compiler knows.
+    std::int64_t clear = 0;
+    for (int i = 0; i < row.Count; ++i)
+        clear += PaintUprightPixel(row, i) ? 0 : 1;
+    return clear;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+
+// Two pixels' channels side by side.
+using PairedChannels = float __attribute__((vector_size(32)));
+
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256 PairOf(std::uint32_t first, std::uint32_t second) {
+    const __m128i bytes =
+        _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(first)), _mm_cvtsi32_si128(static_cast<int>(second)));
+    return _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(bytes));
+}
+
+[[gnu::target("avx2"), gnu::always_inline]] inline PairedChannels PairOf(const Pixel& first, const Pixel& second) {
+    return reinterpret_cast<PairedChannels>(
+        PairOf(std::bit_cast<std::uint32_t>(first), std::bit_cast<std::uint32_t>(second)));
+}
+
+[[gnu::target("avx2"), gnu::always_inline]] inline PairedChannels Spread(float first, float second) {
+    return PairedChannels{first, first, first, first, second, second, second, second};
+}
+
+// The same steps as `PaintUprightPixel` for two pixels at once, each lane rounded as that one rounds it, so the bytes
+// are the same.
+[[gnu::target("avx2")]] std::int64_t PaintUprightRowInPairs(const UprightRow& span) {
+    const UprightRow row = span;
+    std::int64_t clear = 0;
+    const PairedChannels tint =
+        reinterpret_cast<PairedChannels>(_mm256_broadcast_ps(reinterpret_cast<const __m128*>(&row.Tint)));
+    const PairedChannels up = Spread(row.Up, row.Up), down = Spread(row.Down, row.Down);
+    const PairedChannels half = Spread(0.5f, 0.5f);
+    int i = 0;
+    for (; i + 1 < row.Count; i += 2) {
+        const TexelPair& one = row.Columns[i];
+        const TexelPair& two = row.Columns[i + 1];
+        const Pixel &topLeft1 = row.Upper[one.First], &topRight1 = row.Upper[one.Second];
+        const Pixel &bottomLeft1 = row.Lower[one.First], &bottomRight1 = row.Lower[one.Second];
+        const Pixel &topLeft2 = row.Upper[two.First], &topRight2 = row.Upper[two.Second];
+        const Pixel &bottomLeft2 = row.Lower[two.First], &bottomRight2 = row.Lower[two.Second];
+        const bool isClear1 = row.Down == 0 && one.Across == 0
+                                  ? topLeft1.A == 0
+                                  : (topLeft1.A | topRight1.A | bottomLeft1.A | bottomRight1.A) == 0;
+        const bool isClear2 = row.Down == 0 && two.Across == 0
+                                  ? topLeft2.A == 0
+                                  : (topLeft2.A | topRight2.A | bottomLeft2.A | bottomRight2.A) == 0;
+        clear += static_cast<int>(isClear1) + static_cast<int>(isClear2);
+        if (isClear1 && isClear2)
+            continue;
+        // On a texel's centre these steps give that texel exactly, as `PaintUprightPixel` takes it.
+        const PairedChannels rest = Spread(one.Rest, two.Rest), across = Spread(one.Across, two.Across);
+        const PairedChannels upper = PairOf(topLeft1, topLeft2) * rest + PairOf(topRight1, topRight2) * across;
+        const PairedChannels lower =
+            PairOf(bottomLeft1, bottomLeft2) * rest + PairOf(bottomRight1, bottomRight2) * across;
+        const PairedChannels texel = upper * up + lower * down;
+        PairedChannels color = tint;
+        color *= texel * (1 / 255.0f);
+        const PairedChannels alpha =
+            reinterpret_cast<PairedChannels>(_mm256_permute_ps(reinterpret_cast<__m256>(color), 0xff)) / 255.0f;
+        const bool isFaint1 = alpha[0] < 1 / 512.0f, isFaint2 = alpha[4] < 1 / 512.0f;
+        const bool paints1 = !isClear1 && !isFaint1, paints2 = !isClear2 && !isFaint2;
+        if (!paints1 && !paints2)
+            continue;
+        Pixel* const target = row.Pixels + i;
+        std::uint64_t belowWord;
+        std::memcpy(&belowWord, target, sizeof belowWord);
+        const PairedChannels below = reinterpret_cast<PairedChannels>(
+            _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(belowWord)))));
+        const PairedChannels result =
+            row.Mode == BlendMode::Normal ? below + (color - below) * alpha : below + color * alpha;
+        const __m256i whole = _mm256_cvttps_epi32(reinterpret_cast<__m256>(result + half));
+        const __m256i bytes = _mm256_packus_epi16(_mm256_packs_epi32(whole, whole), _mm256_setzero_si256());
+        constexpr std::uint32_t Opaque = std::uint32_t{0xff} << 24;
+        if (paints1)
+            target[0] = std::bit_cast<Pixel>(
+                static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm256_castsi256_si128(bytes))) | Opaque);
+        if (paints2)
+            target[1] = std::bit_cast<Pixel>(
+                static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm256_extracti128_si256(bytes, 1))) | Opaque);
+    }
+    if (i < row.Count)
+        clear += PaintUprightPixel(row, i) ? 0 : 1;
+    return clear;
+}
+
+// Whether this processor can paint upright pictures two pixels at a time.
+bool PairsPixels() {
+    static const bool pairs = __builtin_cpu_supports("avx2");
+    return pairs;
+}
+#else
+std::int64_t PaintUprightRowInPairs(const UprightRow& span) {
+    return PaintUprightRow(span);
+}
+
+bool PairsPixels() {
+    return false;
+}
+#endif
+
 // A picture that is neither turned nor slanted, which is nearly every sprite, tile and glyph, under a tint that
 // changes from the top down if at all: the texture's column then follows from the pixel's column alone, and its row
 // and the tint from the pixel's row, so each is worked out once for the triangle or the row instead of at every
 // pixel, in the same steps as `Sample`, which keeps every byte the same.
 void DrawUprightTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, const DrawList::Batch& batch,
                          const RowShare& rows, const FrameDamage& damage, int firstRow, const Plane<float>& u,
-                         const Plane<float>& v, const Plane<Channels>& tints, PaintCount& count) {
+                         const Plane<float>& v, const Plane<Channels>& tints, PaintCount& count, bool widePixels) {
     const Bitmap& source = batch.Source->Pixels();
     const Vertex& a = corners[0];
     const DrawList::PixelRect box = TriangleBox(corners, batch.Clip);
@@ -288,43 +438,23 @@ void DrawUprightTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, c
         const float down = texelRows.Across, up = texelRows.Rest;
         const TexelPair* const spanColumns = columns.data() + (first - box.Left);
         Pixel* const pixels = &target.At(first, row);
-        // A local, or it would be read again after every pixel written.
-        const BlendMode mode = batch.Blend;
-        // Counted apart, as a pixel written could be the count for all the compiler knows.
-        std::int64_t clear = 0;
-        for (int i = 0; i < end - first; ++i) {
-            const auto [left, right, across, rest] = spanColumns[i];
-            const Pixel& topLeft = upperRow[left];
-            Channels texel;
-            if (across == 0 && down == 0) {
-                // On a texel's centre the filter gives that texel exactly, and where it is clear nothing is blended.
-                if (topLeft.A == 0) {
-                    ++clear;
-                    continue;
-                }
-                texel = ToChannels(topLeft);
-            } else {
-                const Pixel& topRight = upperRow[right];
-                const Pixel &bottomLeft = lowerRow[left], &bottomRight = lowerRow[right];
-                if ((topLeft.A | topRight.A | bottomLeft.A | bottomRight.A) == 0) {
-                    ++clear;
-                    continue;
-                }
-                const Channels upper = ToChannels(topLeft) * rest + ToChannels(topRight) * across;
-                const Channels lower = ToChannels(bottomLeft) * rest + ToChannels(bottomRight) * across;
-                texel = upper * up + lower * down;
-            }
-            Channels color = tint;
-            color *= texel * (1 / 255.0f);
-            Blend(pixels[i], color, mode);
-        }
+        const UprightRow span{.Columns = spanColumns,
+                              .Upper = upperRow,
+                              .Lower = lowerRow,
+                              .Down = down,
+                              .Up = up,
+                              .Tint = tint,
+                              .Mode = batch.Blend,
+                              .Pixels = pixels,
+                              .Count = end - first};
+        const std::int64_t clear = widePixels ? PaintUprightRowInPairs(span) : PaintUprightRow(span);
         count.ClearTexels += clear;
     });
 }
 
 // Draws the triangle's pixels in the rows of `rows`, the first of which is `firstRow`.
 void DrawTriangle(Bitmap& target, std::array<Vertex, 3> corners, const DrawList::Batch& batch, const RowShare& rows,
-                  const FrameDamage& damage, int firstRow, PaintCount& count) {
+                  const FrameDamage& damage, int firstRow, PaintCount& count, bool widePixels) {
     std::ranges::sort(corners, {}, &Vertex::Y);
     const auto& [a, b, c] = corners;
     if (damage.Misses(TriangleBox(corners, batch.Clip)))
@@ -342,7 +472,7 @@ void DrawTriangle(Bitmap& target, std::array<Vertex, 3> corners, const DrawList:
     if (!batch.Source)
         return DrawShadedTriangle(target, corners, batch, rows, damage, firstRow, tint, count);
     if (u.PerY == 0 && v.PerX == 0 && isTintedDownwards)
-        return DrawUprightTriangle(target, corners, batch, rows, damage, firstRow, u, v, tint, count);
+        return DrawUprightTriangle(target, corners, batch, rows, damage, firstRow, u, v, tint, count, widePixels);
     const Texels source(batch.Source->Pixels());
     ForEachSpan(corners, batch.Clip, rows, damage, firstRow, [&](int row, float y, int first, int end) {
         if (first >= end)
@@ -449,7 +579,7 @@ struct Keeping {
 
 // Without `kept` the frame is new, and black already.
 void DrawShare(const DrawList& list, Bitmap& frame, const RowShare& rows, const FrameDamage& damage, PaintCount& count,
-               const std::optional<Keeping>& kept = std::nullopt) {
+               const std::optional<Keeping>& kept, bool widePixels) {
     if (kept)
         ClearShare(frame, rows, damage, count);
     const std::span<const DrawList::PixelRect> boxes = kept ? kept->Boxes : std::span<const DrawList::PixelRect>{};
@@ -475,7 +605,7 @@ void DrawShare(const DrawList& list, Bitmap& frame, const RowShare& rows, const 
             const auto [top, bottom] = std::minmax({a.Y, b.Y, c.Y});
             const int firstRow = rows.FirstAtOrAfter(FirstPixel(top, batch.Clip.Top, batch.Clip.Bottom));
             if (firstRow < FirstPixel(bottom, batch.Clip.Top, batch.Clip.Bottom))
-                DrawTriangle(frame, {a, b, c}, batch, rows, damage, firstRow, count);
+                DrawTriangle(frame, {a, b, c}, batch, rows, damage, firstRow, count, widePixels);
         }
     }
 }
@@ -486,11 +616,15 @@ Bitmap BlankFrame(const DrawList& list) {
 
 }  // namespace
 
-Bitmap Rasterize(const DrawList& list) {
+Bitmap Rasterize(const DrawList& list, PixelLoops loops) {
     Bitmap frame = BlankFrame(list);
     PaintCount count;
-    DrawShare(list, frame, {}, {}, count);
+    DrawShare(list, frame, {}, {}, count, std::nullopt, loops == PixelLoops::Fastest && PairsPixels());
     return frame;
+}
+
+Bitmap Rasterize(const DrawList& list) {
+    return Rasterize(list, PixelLoops::Fastest);
 }
 
 PaintCount& PaintCount::operator+=(const PaintCount& other) {
@@ -528,7 +662,7 @@ struct ParallelRasterizer::Crew {
         PaintCount& count = Counts[static_cast<std::size_t>(painter)] = {};
         for (int share = 0; (share = NextShare.fetch_add(1, std::memory_order_relaxed)) < Shares;)
             DrawShare(*List, *Frame, {.Share = share, .Shares = Shares}, *Damage, count,
-                      Keeping{.Boxes = *Boxes, .Marks = Marks});
+                      Keeping{.Boxes = *Boxes, .Marks = Marks}, PairsPixels());
     }
 
     void Help(int painter) {
@@ -575,7 +709,7 @@ const Bitmap& ParallelRasterizer::Draw(const DrawList& list) {
     const bool isSmall =
         !damage.IsWhole && damage.DamagedTiles * TileArea <= _frame.Width() * _frame.Height() / SmallDamageParts;
     if (!_crew || isSmall) {
-        DrawShare(list, _frame, {}, damage, _painted, Keeping{.Boxes = _memory->BatchBoxes()});
+        DrawShare(list, _frame, {}, damage, _painted, Keeping{.Boxes = _memory->BatchBoxes()}, PairsPixels());
         return _frame;
     }
     _crew->List = &list;

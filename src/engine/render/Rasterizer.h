@@ -26,6 +26,13 @@ struct PaintCount {
     PaintCount& operator+=(const PaintCount& other);
 };
 
+// Which pixel loops a drawing in software paints with. Both give the same bytes; the portable ones run on any
+// processor, and the fastest where it has the instructions for them.
+enum class PixelLoops : std::uint8_t { Fastest, Portable };
+
+// `Rasterize` with the given loops.
+Bitmap Rasterize(const DrawList& list, PixelLoops loops);
+
 // Each painter draws whole shares of the frame's rows, so the pixels are exactly those that `Rasterize` gives. The
 // painters other than the calling thread wait between frames. The frame is kept, and only where the list differs
 // from the last one is it painted again.

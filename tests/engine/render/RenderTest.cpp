@@ -598,5 +598,45 @@ TEST(RasterizerTest, AnUprightPictureFiltersBetweenItsNearestTexelsAndTakesATint
         }
 }
 
+// Upright pictures of clear, faint and opaque texels, at sizes and offsets that put pixels on texel centres and between
+// them, under tints from the top down in both blend modes, over a ground of many colours: the fastest loops give the
+// bytes of the portable ones.
+TEST(RasterizerTest, TheFastestLoopsPaintTheBytesOfThePortableOnes) {
+    Random random(11);
+    Bitmap noisy(37, 29);
+    // A quarter each of clear texels, of the faintest, of any alpha and of opaque ones.
+    constexpr std::array<int, 4> Alphas{0, 1, -1, 255};
+    for (Pixel& pixel : noisy.Pixels()) {
+        const auto byte = [&] { return static_cast<std::uint8_t>(random.Range(0, 256)); };
+        const int alpha = Alphas[static_cast<std::size_t>(random.Range(0, 4))];
+        pixel = {byte(), byte(), byte(), alpha < 0 ? byte() : static_cast<std::uint8_t>(alpha)};
+    }
+    const auto sheet = std::make_shared<Texture>(noisy);
+    const TextureRegion whole{.Source = sheet.get(), .Width = 37, .Height = 29};
+    // Ten canvas units to a pixel.
+    DrawList list({108, 192});
+    for (int stripe = 0; stripe < 12; ++stripe)
+        list.AddRect({-540.0f + stripe * 90, -960, 90, 1920},
+                     Color{random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f), 1});
+    const auto tint = [&] {
+        return Color{random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f),
+                     random.Range(0, 5) == 0 ? 0.001f : random.Range(0.0f, 1.0f)};
+    };
+    for (int picture = 0; picture < 80; ++picture) {
+        // Every fourth picture is drawn a texel to a pixel on whole pixels.
+        const bool onTexels = picture % 4 == 0;
+        const Vec2 size = onTexels ? Vec2{370, 290} : Vec2{random.Range(3.0f, 900.0f), random.Range(3.0f, 900.0f)};
+        const Vec2 corner = onTexels ? Vec2{-540.0f + 10 * random.Range(0, 80), -960.0f + 10 * random.Range(0, 170)}
+                                     : Vec2{random.Range(-700.0f, 500.0f), random.Range(-1100.0f, 900.0f)};
+        const Rect box{corner.X, corner.Y, size.X, size.Y};
+        if (picture % 3 == 1)
+            list.AddQuad(whole, box, tint(), BlendMode::Additive);
+        else
+            list.AddQuad(whole, box, tint(), tint());
+    }
+    const Bitmap fastest = Rasterize(list, PixelLoops::Fastest), portable = Rasterize(list, PixelLoops::Portable);
+    EXPECT_TRUE(std::ranges::equal(fastest.Pixels(), portable.Pixels()));
+}
+
 }  // namespace
 }  // namespace Engine
