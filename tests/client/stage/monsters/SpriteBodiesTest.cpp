@@ -6,6 +6,7 @@
 #include "client/stage/monsters/ForwardAreaStrategies.h"
 #include "client/stage/monsters/GenericStrategies.h"
 #include "client/stage/monsters/MonsterAIRegistry.h"
+#include "client/stage/monsters/MonsterAttackStarts.h"
 #include "client/stage/monsters/MonsterFixture.h"
 #include "engine/render/AnimatedRenderers.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -89,6 +90,20 @@ TEST_F(SpriteBodiesTest, OneClipPlaysAtATimeAndAHitReturnsToWhatPlayedBefore) {
     EXPECT_FLOAT_EQ(clips.FindClip("attack")->Player->Speed, 0.5f);
     clips.StopAttack();
     EXPECT_EQ(clips.GetCurrentAnimation(), clips.FindClip("idle"));
+}
+
+// A series of shots has no end of its own: a body of clips that fires one plays its attack once at its own speed, where
+// stretched over the endless series the clip would stand on its first frame. No body of clips shoots a series today,
+// so the sabertooth is handed a summoner's series.
+TEST_F(SpriteBodiesTest, ASeriesOnABodyOfClipsPlaysItsAttackClipAtItsOwnSpeed) {
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    Monster& summoner = Idle(Spawn(Primitive_EliteSabertooth, {5, 0}));
+    SpriteMonsterAnimationController& clips = ClipsOf(summoner);
+    DoMultipleVerticalRangeAttackAndMonsterSummonAction(
+        *TheStage, summoner, hero, {.ProjectileAmount = 3, .FirePeriod = 0.3f},
+        SummonOf(summoner, 1, summoner.InitialAttackPowerWeight, summoner.InitialHPWeight));
+    ASSERT_EQ(clips.GetCurrentAnimation(), clips.FindClip("attack"));
+    EXPECT_FLOAT_EQ(clips.FindClip("attack")->Player->Speed, 1);
 }
 
 TEST_F(SpriteBodiesTest, TheAttacksOfClipBodiesDoNotStartOnARigAndSayWhy) {

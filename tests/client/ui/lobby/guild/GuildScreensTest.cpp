@@ -446,6 +446,60 @@ TEST_F(GuildScreens, TheGuildRankingPagesToAShortLastPageAndFiltersOnlyTheLeader
     EXPECT_TRUE(cards[4]->IsActive());
 }
 
+// Counts what it is sent and answers each with the body of the moment.
+struct CountingBody final : IHttpTransport {
+    Task<HttpResponse> Send(HttpRequest) override {
+        ++Sent;
+        co_return HttpResponse{.Body = Body};
+    }
+    std::string Body;
+    int Sent = 0;
+};
+
+// The ranking asks for one page at a time, and a page past what the server ranks takes its blank cards away and ends
+// the paging: scrolling on near the bottom asks for nothing more and leaves the first page as it was.
+TEST_F(GuildScreens, TheGuildRankingAsksOnePageAtATimeAndARefusedPageLeavesNoBlankCards) {
+    Shared::UserGameData data = Leader();
+    data.GuildId = -1;
+    OpenLobby(data);
+    CountingBody server;
+    SystemClock clock;
+    GameClient client;
+    client.Initialize({.Logger = &Logger, .Transport = &server, .Clock = &clock});
+    client.CS().SetSessionInfo(10, "GV_a", "token");
+    using Code = Shared::GetGuildInfosInRankingRangeResultCode;
+    std::vector<PublicGuildInfo> guilds;
+    for (int rank = 0; rank < 20; ++rank)
+        guilds.push_back({.Rank = rank, .Id = rank + 1, .Name = "Guild" + std::to_string(rank), .MemberCount = 3});
+    server.Body =
+        ToJsonText(Shared::GetGuildInfosInRankingRangeResponse{.ResultCode = Code::Success, .GuildInfos = guilds});
+    BasePopup::CloseRequester close;
+    auto* popup = Lobby->AddPopupOfKind<GuildRankingPopup>(GuildRankingPopup::Kind, close);
+    popup->Initialize(close, true, *Lobby, std::nullopt);
+    const auto scrollToBottom = [&] { popup->_leaderboard->OnValueChanged.Invoke(Vec2{0, 0}); };
+    ASSERT_TRUE(popup->IsRequesting());
+    scrollToBottom();
+    EXPECT_EQ(popup->Cards().size(), 20u) << "a second page while the first is on its way";
+    AnswerRequests(client);
+    EXPECT_EQ(server.Sent, 1);
+
+    server.Body = ToJsonText(Shared::GetGuildInfosInRankingRangeResponse{.ResultCode = Code::InvalidRankingRange});
+    scrollToBottom();
+    EXPECT_EQ(popup->Cards().size(), 40u);
+    AnswerRequests(client);
+    EXPECT_EQ(server.Sent, 2);
+    EXPECT_TRUE(popup->HasEnd());
+    const std::vector<GuildDisplayer*> cards = popup->Cards();
+    ASSERT_EQ(cards.size(), 20u);
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        EXPECT_EQ(cards[i]->_guildNameText->Text(), guilds[i].Name);
+    scrollToBottom();
+    AnswerRequests(client);
+    EXPECT_EQ(server.Sent, 2);
+    EXPECT_EQ(popup->Cards().size(), 20u);
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 // The longest names a guild may take, of the widest letters, fit the guild's screens.
 TEST_F(GuildScreens, TheLongestGuildNamesFitThePopupAndTheChat) {
     OpenLobby(Leader());

@@ -248,6 +248,53 @@ TEST_F(RankingScreens, AFailedPageRestartsWithOneErrorLine) {
     EXPECT_EQ(TakeErrors(), Lines{"ReadRankingRequest"});
 }
 
+// Counts what it is sent and answers each with the body of the moment.
+struct CountingBody final : IHttpTransport {
+    Task<HttpResponse> Send(HttpRequest) override {
+        ++Sent;
+        co_return HttpResponse{.Body = Body};
+    }
+    std::string Body;
+    int Sent = 0;
+};
+
+// One page at a time: a scroll to the bottom while a page is on its way asks for nothing more, so that the short page
+// that ends the table trims only its own rows.
+TEST_F(RankingScreens, AScrollWhileAPageIsOnItsWayAsksForNothingAndAShortPageTrimsOnlyItsOwnRows) {
+    OpenLobby(Player(9));
+    CountingBody server;
+    SystemClock clock;
+    GameClient client;
+    client.Initialize({.Logger = &Logger, .Transport = &server, .Clock = &clock});
+    client.CS().SetSessionInfo(31, "GV_a", "token");
+    RankingPopup& popup = Open();
+    std::vector<PublicRankingMemberInfo> rows = Rows(0, 15);
+    popup.InitializeRanking(SeasonId(), 1, rows[2], rows, Rows(0, 3), UIServices::Current().UtcNow(), false);
+    client.CS().ReplaceCache(std::make_unique<Shared::UserGameData>(Player(9)), std::nullopt, std::nullopt, 100);
+    server.Body = ToJsonText(Shared::ReadRankingResponse{
+        .ResultCode = Shared::ReadRankingResultCode::Success, .RankingGroupId = 1, .MemberInfos = Rows(15, 4)});
+    const Vec2 bottom{0, 0};
+    popup.CheckToDisplayAdditionalRankings(bottom);
+    ASSERT_TRUE(popup.IsRequesting());
+    EXPECT_EQ(popup.Rows().size(), 30u);
+    popup.CheckToDisplayAdditionalRankings(bottom);
+    EXPECT_EQ(popup.Rows().size(), 30u);
+    EXPECT_EQ(popup.EndRank(), 29);
+
+    AnswerRequests(client);
+    EXPECT_EQ(server.Sent, 1);
+    EXPECT_FALSE(popup.IsRequesting());
+    EXPECT_EQ(popup.Rows().size(), 19u);
+    EXPECT_EQ(popup.EndRank(), 18);
+    EXPECT_TRUE(popup.IsDisplayingLast());
+    for (const RankingDisplayerForTable* row : popup.Rows())
+        EXPECT_NE(row->_nicknameText->Text(), "LOADING...") << "a blank row stayed";
+    popup.CheckToDisplayAdditionalRankings(bottom);
+    AnswerRequests(client);
+    EXPECT_EQ(server.Sent, 1);
+    EXPECT_EQ(popup.Rows().size(), 19u);
+}
+
 // The season's rules wait behind their button; the tap that opens them does not close them, the next touch does.
 TEST_F(RankingScreens, TheRewardDescriptionOpensFromItsButtonAndAnyTouchClosesIt) {
     OpenLobby(Player(9));
