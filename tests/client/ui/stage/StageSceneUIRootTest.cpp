@@ -745,6 +745,42 @@ TEST_F(StageResultPopupTest, ATapDuringTheRevealChangesNothingAndTheButtonsComeA
     EXPECT_TRUE(popup.ConfirmButton().IsActiveInHierarchy());
 }
 
+// The panel has the room of the whole result from the first line on, so the title and each line stay where they come
+// in (the panel used to grow with every line and push all above it up).
+TEST_F(StageResultPopupTest, ThePanelAndItsTitleStandStillThroughTheReveal) {
+    for (const StagePlayResult result : {StagePlayResult::Cleared, StagePlayResult::Failed}) {
+        StageResultPopup& popup = Open(result);
+        popup.OnSaved({.IncrementAccountExp = 10, .RewardGold = 100, .IncrementGold = 300, .GainedGem = 30});
+        const auto rectOf = [&popup](const char* name) {
+            return popup.FindDescendant(name)->FindComponent<Widget>()->CanvasRect();
+        };
+        const char* title = result == StagePlayResult::Cleared ? "_titles" : "_failTitle";
+        // Past the popup's own opening scale.
+        StepSeconds(0.4f);
+        const Rect panel = rectOf("_panel"), titleAtFirst = rectOf(title);
+        Rect chapterName;
+        bool chapterNameSeen = false;
+        for (int frame = 0; frame < 1000 && popup.IsRevealing(); ++frame) {
+            Step();
+            const Rect now = rectOf("_panel");
+            ASSERT_FLOAT_EQ(now.Y, panel.Y) << frame;
+            ASSERT_FLOAT_EQ(now.Height, panel.Height) << frame;
+            ASSERT_FLOAT_EQ(rectOf(title).Y, titleAtFirst.Y) << frame;
+            if (Shown("_chapterNameLabel") && !chapterNameSeen) {
+                chapterName = rectOf("_chapterNameLabel");
+                chapterNameSeen = true;
+            }
+        }
+        EXPECT_FALSE(popup.IsRevealing());
+        ASSERT_TRUE(chapterNameSeen);
+        EXPECT_FLOAT_EQ(rectOf("_chapterNameLabel").Y, chapterName.Y);
+        // Everything fits: the buttons lie inside the panel.
+        EXPECT_GE(popup.ConfirmButton().CanvasRect().Y, panel.Y);
+        popup.Close(true);
+        Step();
+    }
+}
+
 TEST_F(StageResultPopupTest, ARunThatEarnedOnlyGoldShowsNoFrameForCards) {
     StageResultPopup& popup = Open(StagePlayResult::Failed);
     popup.OnSaved({.GainedGem = 0});

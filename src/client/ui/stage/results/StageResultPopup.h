@@ -113,6 +113,7 @@ private:
     void AppendGoldCounters(const Tween& line, bool cleared);
     void AppendCards(const Tween& line);
     void AppendButtons(const Tween& line);
+    void HoldPanelHeight(bool cleared);
     void Play(bool cleared);
 
     // Template widgets

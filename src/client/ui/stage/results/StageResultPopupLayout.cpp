@@ -37,6 +37,8 @@ Label& AddValue(Widget& line, const std::string& name) {
 void StageResultPopup::BuildLayout() {
     Image& panel = PopupPanel(*this, "_panel", 980);
     panel.ChildLayout.Spacing = 14;
+    // The lines stack from the title down while the panel already holds their room.
+    panel.ChildLayout.Vertical = Align::Start;
     // A cleared run's trophy stands above its word; the failed title has the whole band.
     constexpr float TrophyHeight = 150, TitleTextHeight = 100;
     Widget& titles = panel.AddChild<Widget>("_titles");

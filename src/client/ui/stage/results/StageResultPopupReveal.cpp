@@ -78,7 +78,49 @@ void StageResultPopup::PlayFailAnimation() {
     Play(false);
 }
 
+// The panel takes at once the height that the whole result will need, so that the lines come in below the title
+// instead of the panel growing and every line above moving up as each one shows.
+void StageResultPopup::HoldPanelHeight(bool cleared) {
+    std::vector<Widget*> lines = {_chapterNameLabel, _killIconLabel, _rewardBackground,
+                                  _rewardTitleText,  _goldLabel,     _confirmButton};
+    if (cleared)
+        lines.push_back(_clearLabel);
+    else
+        lines.push_back(FindDescendant("_survivalTime")->FindComponent<Widget>());
+    if (!cleared && _showPreviousBestRecored)
+        lines.push_back(_bestRecordLabel);
+    if (_showSpecialDefenceAssignment)
+        lines.push_back(_specialDefenceAssignmentLabel);
+    if (_showChallengeObjective)
+        lines.push_back(_challengeObjectiveLabel);
+    if (_showConquerorPointAndExpBar) {
+        lines.push_back(_conquerorLabel);
+        lines.push_back(_expLabel);
+    }
+    if (!_rewardItems.empty())
+        lines.push_back(_rewardItemBackground);
+    if (_isOneMoreButtonEnable)
+        lines.push_back(_oneMoreButton);
+
+    Widget& panel = *FindDescendant("_panel")->FindComponent<Widget>();
+    panel.MinSize.Y = 0;
+    std::vector<Widget*> hidden;
+    for (Widget* line : lines) {
+        if (!line->IsActive()) {
+            line->SetActive(true);
+            hidden.push_back(line);
+        }
+    }
+    panel.RebuildLayout();
+    const float height = panel.Size().Y;
+    for (Widget* line : hidden)
+        line->SetActive(false);
+    panel.MinSize.Y = height;
+    panel.RebuildLayout();
+}
+
 void StageResultPopup::Play(bool cleared) {
+    HoldPanelHeight(cleared);
     _timeline.Kill();
     _timeline = Tweens::Sequence(*this);
     _timeline.Append(TitleLine(cleared));
