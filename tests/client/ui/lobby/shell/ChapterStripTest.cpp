@@ -1,4 +1,6 @@
 // The main page's chapters: the strip and its bookmark, the chapter card, the start button and what it checks first.
+#include "base/Clock.h"
+#include "client/services/GameClient.h"
 #include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/battle/ChapterGuidePopups.h"
@@ -6,6 +8,7 @@
 #include "client/ui/lobby/battle_entry/SurvivalRewardPopup.h"
 #include "client/ui/lobby/shell/LobbyShellFixture.h"
 #include "engine/ui/UIProbe.h"
+#include "network/api/Http.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 
@@ -59,6 +62,43 @@ TEST_F(LobbyShellTest, TheBookmarkMarksOneChapterAndLeadsBackToIt) {
     EXPECT_EQ(strip.GetCurrentSelectedChapterNumber(), 10);
     EXPECT_FALSE(strip._bookmarkButton->_button->Interactable());
     EXPECT_NEAR(strip._bookmarkButton->LocalScale().X, 0, 1e-3f);
+}
+
+// Never answers: the account's stored records are all that is read here.
+struct Offline final : IHttpTransport {
+    Task<HttpResponse> Send(HttpRequest) override { throw HttpRequestException("offline"); }
+};
+
+// The strip takes up the account's stored bookmark, and one past its last chapter, as an older build could leave,
+// counts as none.
+TEST_F(LobbyShellTest, AStoredBookmarkPastTheLastChapterCountsAsNone) {
+    RegisterBattleEntry(Features, Resources);
+    Offline network;
+    SystemClock clock;
+    GameClient client;
+    client.Initialize({.Logger = &Logger, .Transport = &network, .Clock = &clock});
+    client.CS().SetSessionInfo(31, "GV_a", "token");
+    const int last = FinalChapterNumber();
+    const struct {
+        int Stored;
+        bool Kept;
+    } cases[] = {{5, true}, {last, true}, {last + 1, false}, {last + 40, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Stored);
+        GameClient::WriteBookmarkedChapterNumber(c.Stored);
+        LobbySceneUIRoot& root = OpenLobby(Player(last));
+        root.ChangeToBattlePage();
+        Step();
+        BattlePageStageScroll& strip =
+            *static_cast<BattlePage&>(*root.PageOf(LobbyPageType::BattlePage))._battlePageStageScroll;
+        if (c.Kept) {
+            EXPECT_EQ(strip.BookmarkedChapterNumber(), c.Stored);
+        } else {
+            EXPECT_LT(strip.BookmarkedChapterNumber(), 1);
+            EXPECT_FLOAT_EQ(strip._gotoBookmarkButton->LocalScale().X, 0);
+        }
+        DestroyLobby();
+    }
 }
 
 TEST_F(LobbyShellTest, TheBattlePageHidesTheBarsAndItsChoiceComesBackToTheMainPage) {

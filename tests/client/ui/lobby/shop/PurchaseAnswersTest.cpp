@@ -160,5 +160,32 @@ TEST_F(PurchaseAnswersTest, AGemShortageLeavesTheStaminaShopsButtonsOff) {
 INSTANTIATE_TEST_SUITE_P(Shop, PurchaseAnswersTest, testing::ValuesIn(Refusals()),
                          [](const auto& info) { return info.param.Name; });
 
+// The stamina and rocket-fuel shops take one purchase at a time: a second tap before the answer would be refused once
+// the first had spent the last chance, and the refusal would restart the game as tampering.
+class PurchaseDoubleTapTest : public PurchaseAnswersTest {};
+
+TEST_P(PurchaseDoubleTapTest, ASecondTapBeforeTheAnswerSendsNothing) {
+    const Refusal& c = GetParam();
+    Server.Operation = c.Operation;
+    Server.Body = c.Body;
+    ShopPage& shop = Shop();
+    VexelButton& buy = c.Buy(shop, *Lobby);
+    buy.onClick().Invoke();
+    buy.onClick().Invoke();
+    AnswerRequests(Client);
+    EXPECT_EQ(Server.Sent, 1);
+}
+
+std::vector<Refusal> OneChanceShops() {
+    std::vector<Refusal> shops;
+    for (const Refusal& refusal : Refusals())
+        if (refusal.Name == "Stamina" || refusal.Name == "RocketFuelWithNoChanceLeft")
+            shops.push_back(refusal);
+    return shops;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shop, PurchaseDoubleTapTest, testing::ValuesIn(OneChanceShops()),
+                         [](const auto& info) { return info.param.Name; });
+
 }  // namespace
 }  // namespace Vexel
