@@ -7,6 +7,7 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/stage/area_effects/monster/MovingMonsterBody.h"
 #include "client/stage/area_effects/monster/bodies/IceAndEgyptBodies.h"
 #include "client/stage/area_effects/monster/ground/GroundFields.h"
 #include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
@@ -90,7 +91,7 @@ void BurstIntoPebbles(Stage& stage, const RememberedBoss& sphinx, Vec2 at, Vec2 
     static constexpr Reflecting Pebble{
         .Radius = 0.4f, .Speed = 10, .LifeTime = 8, .RotateSpeed = 720, .Body = "Stages/Projectiles/Stone_Radius0_4"};
     for (const Vec2 direction : Ring({.Count = 3, .From = way}))
-        Fire(stage, sphinx, Pebble, at, direction, sphinx.RangeAttack() * 0.5f, ArenaOf(stage));
+        Fire(stage, sphinx, Pebble, at, direction, sphinx.RangeAttack() * 0.5f, MonsterBodies::ArenaOf(stage));
 }
 
 // A stone bursts once: on the hero it hits, on a fence, or where its 60 units run out; other boxes it passes by.

@@ -7,6 +7,7 @@
 #include "base/Format.h"
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
+#include "client/stage/area_effects/monster/MovingMonsterBody.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/characters/Shield.h"
 #include "client/stage/monsters/Monster.h"
@@ -49,8 +50,8 @@ Vec2 Cast::AimFrom(Vec2 origin) const {
     return toTarget.Magnitude() <= 0.00001f ? Vec2{} : toTarget.Normalized();
 }
 
-Rect ArenaOf(const Stage& stage) {
-    return stage.FenceRect().value_or(stage.WalkableArea());
+Rect Cast::Arena() const {
+    return MonsterBodies::ArenaOf(_stage);
 }
 
 Random& Cast::Dice() const {
@@ -418,7 +419,7 @@ void BossSkill::ComeBackInside() {
         Character* boss = owner.Get();
         if (!boss)
             return;
-        const Rect inside = ArenaOf(*stage).Expanded(-boss->ColliderRadius());
+        const Rect inside = MonsterBodies::ArenaOf(*stage).Expanded(-boss->ColliderRadius());
         const Vec2 at = boss->Pos();
         const Vec2 back{Clamp(at.X, inside.XMin(), inside.XMax()), Clamp(at.Y, inside.YMin(), inside.YMax())};
         if (back != at)

@@ -29,9 +29,6 @@ class BossSkill;
 class Monster;
 class SkeletalMonsterAnimationController;
 
-// The fence while one is up, otherwise the stage's walkable area.
-Rect ArenaOf(const Stage& stage);
-
 // The present frame as a step sees it. It holds the boss and the stage for this call only.
 class Cast {
 public:
@@ -58,7 +55,8 @@ public:
     Vec2 AimFromCenter() const { return AimFrom(Center()); }
     Vec2 AimFrom(Vec2 origin) const;
 
-    Rect Arena() const { return ArenaOf(_stage); }
+    // The fence while one is up, otherwise the stage's walkable area.
+    Rect Arena() const;
     Random& Dice() const;
     float SpecialAttack() const;
     float RangeAttack() const;

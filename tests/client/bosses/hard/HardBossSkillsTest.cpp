@@ -601,7 +601,7 @@ struct Sweep {
 };
 template <class Body>
 std::vector<Sweep> LanesStruck(BossRowArena& arena, Monster& boss, int lanes) {
-    const Rect area = ArenaOf(*arena.TheStage);
+    const Rect area = MonsterBodies::ArenaOf(*arena.TheStage);
     const float laneWidth = area.Width / static_cast<float>(lanes);
     std::vector<Sweep> sweeps;
     std::set<const IStageAreaEffect*> seen;
@@ -641,7 +641,7 @@ TEST(HardLanes, EachSweepLeavesItsOwnLanesFree) {
         arena.Seconds(16);
     }
     Monster& warrior = arena.Spawn(MonsterAIType::EraHard_Boss_ThunderWarriorAI);
-    const Rect area = ArenaOf(*arena.TheStage);
+    const Rect area = MonsterBodies::ArenaOf(*arena.TheStage);
     for (int use = 0; use < 4; ++use) {
         arena.Start(warrior, "EraHard_Boss_ThunderWarriorLightningObjectAction");
         const std::vector<Sweep> sweeps = LanesStruck<ZeusLightningAreaEffectObject>(arena, warrior, 12);

@@ -8,6 +8,7 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Trails.h"
+#include "client/stage/area_effects/monster/MovingMonsterBody.h"
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
 #include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
 #include "client/stage/monsters/Monster.h"
@@ -133,7 +134,7 @@ void EraMix_Boss_AladdinHardReflectionSplitReflectionObjectAction(BossSkill& ski
     skill.Play("PeriodicExecutionEnd");
     skill.After(attack.Hit(), [](Cast& cast) {
         const auto burst = [boss = RememberedBoss(cast)](Stage& stage, ReactiveReflectionAreaEffectObject& stone) {
-            const Rect arena = ArenaOf(stage);
+            const Rect arena = MonsterBodies::ArenaOf(stage);
             for (const Vec2 way : TurnedRing(stage, SPLITTED_OBJECT_AMOUNT))
                 Fire(stage, boss, Small, stone.Position(), way,
                      boss.SpecialAttack() * SPLITTED_OBJECT_DAMAGE_COEFFICIENT, arena);
