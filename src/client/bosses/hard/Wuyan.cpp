@@ -5,7 +5,6 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/FallingRocks.h"
-#include "client/bosses/kit/Points.h"
 #include "client/bosses/kit/Summons.h"
 #include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
 #include "client/stage/area_effects/monster/strikes/VolleySpawners.h"
@@ -144,8 +143,9 @@ void EraHard_Boss_WuyanReflectionAreaEffectObjectAction(BossSkill& skill) {
 // Three grounds at random points of the arena and a larger one under him; after a second of casting the elites come
 // out of them in smoke, appearing for as long as his close: a dashing Hucheng, a shooting Leping, a dashing Gaoshu.
 void EraHard_Boss_WuyanSummonAction(BossSkill& skill) {
+    static constexpr int SummonAmount = 3;
     static constexpr float SummonTime = 1;
-    static const SummonRecord Elites[] = {
+    static const std::vector<SummonRecord> Elites = {
         {.Type = CharacterType::EraHard_EliteHucheng,
          .InheritWeights = true,
          .MarkerRadius = -1,
@@ -165,19 +165,13 @@ void EraHard_Boss_WuyanSummonAction(BossSkill& skill) {
          .Smoke = "Stages/ETCEffects/SummonSmokeChapter4",
          .SmokeScale = 1},
     };
-    skill.Owner().StopMovement();
-    const Span ready = skill.Play("SummonExecutionBegin");
-    skill.Loop("SummonExecutionRepeat", SummonTime);
-    const Span end = skill.Play("SummonExecutionEnd");
-    const Cast now = skill.Present();
-    const std::vector<Vec2> spots = PointsInRect(now.Arena(), 3, now.Dice());
-    for (const Vec2 spot : spots)
-        MarkSummonGround(skill, spot, 0.3f, SummonTime + end.Length());
-    MarkSummonGround(skill, now.Feet(), 0.9f, SummonTime + ready.Length() + end.Length());
-    skill.After(ready.End + SummonTime, [spots, appearFor = end.Length()](Cast& cast) {
-        for (std::size_t i = 0; i < spots.size(); ++i)
-            Summon(cast, Elites[i % 3], {spots[i]}, appearFor);
-    });
+    SummonUnderGrounds(skill,
+                       {.Ready = "SummonExecutionBegin",
+                        .Repeat = "SummonExecutionRepeat",
+                        .End = "SummonExecutionEnd",
+                        .SummonTime = SummonTime,
+                        .StopsBoss = true},
+                       Elites, SummonAmount);
 }
 
 const SkillDefinition RainOfArrows{"EraHard_Boss_WuyanPeriodicRainOfArrowsAttackAction",

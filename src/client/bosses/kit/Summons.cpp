@@ -193,7 +193,8 @@ void MarkSummonGround(BossSkill& skill, Vec2 at, float scale, float seconds, con
     });
 }
 
-void SummonUnderGrounds(BossSkill& skill, const GroundSummon& call, const SummonRecord& summon, int count) {
+void SummonUnderGrounds(BossSkill& skill, const GroundSummon& call, const std::vector<SummonRecord>& summons,
+                        int count) {
     if (call.StopsBoss)
         skill.Owner().StopMovement();
     const Span ready = skill.Play(call.Ready);
@@ -204,8 +205,10 @@ void SummonUnderGrounds(BossSkill& skill, const GroundSummon& call, const Summon
     for (const Vec2 spot : spots)
         MarkSummonGround(skill, spot, 0.3f, call.SummonTime + end.Length(), call.Ground);
     MarkSummonGround(skill, now.Feet(), 0.9f, call.SummonTime + ready.Length() + end.Length(), call.Ground);
-    skill.After(ready.End + call.SummonTime,
-                [summon, spots, appearFor = end.Length()](Cast& cast) { Summon(cast, summon, spots, appearFor); });
+    skill.After(ready.End + call.SummonTime, [summons, spots, appearFor = end.Length()](Cast& cast) {
+        for (std::size_t i = 0; i < spots.size(); ++i)
+            Summon(cast, summons[i % summons.size()], {spots[i]}, appearFor);
+    });
 }
 
 SummonPlace OnPoints(std::vector<Vec2> points) {

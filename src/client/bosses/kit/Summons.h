@@ -107,8 +107,10 @@ struct GroundSummon {
 };
 // The boss calls: the ready clip, the repeat for the summoning time and the end clip. Grounds lie under
 // `count` random points of the arena until the end is over, and a larger one under the boss for the whole call; as
-// the end clip begins the monsters come on the points, appearing for as long as it lasts.
-void SummonUnderGrounds(BossSkill& skill, const GroundSummon& call, const SummonRecord& summon, int count);
+// the end clip begins the monsters come on the points, appearing for as long as it lasts. The monster of point i is
+// of record i mod the number of records.
+void SummonUnderGrounds(BossSkill& skill, const GroundSummon& call, const std::vector<SummonRecord>& summons,
+                        int count);
 
 // Where the monster of that index comes, asked at its own moment (and at its herald's).
 using SummonPlace = std::function<Vec2(const Cast& cast, int index)>;

@@ -110,7 +110,7 @@ void RaizenSummonMonstersAction(BossSkill& skill) {
                         .End = "attack03_finish",
                         .SummonTime = 1,
                         .StopsBoss = true},
-                       Naginata, count);
+                       {Naginata}, count);
 }
 
 // The dungeon's call: ten cave bats at random points of the arena, weighted as Raizen is, a second after the wind-up.
@@ -123,7 +123,7 @@ void Dungeon_Boss_RaizenSummonAction(BossSkill& skill) {
                                   .Smoke = "Stages/ETCEffects/SummonSmokeChapter4",
                                   .SmokeScale = 1};
     SummonUnderGrounds(
-        skill, {.Ready = "attack03_ready", .Repeat = "attack03_idle", .End = "attack03_finish", .SummonTime = 1}, Bat,
+        skill, {.Ready = "attack03_ready", .Repeat = "attack03_idle", .End = "attack03_finish", .SummonTime = 1}, {Bat},
         SummonAmount);
 }
 

@@ -71,7 +71,7 @@ void WuyanSummonAction(BossSkill& skill) {
                                       .Strategy = MonsterAIType::MeleeAttackAI,
                                       .Smoke = "Stages/ETCEffects/SummonSmokeChapter4",
                                       .SmokeScale = 1};
-    SummonUnderGrounds(skill, StandingWuyanCall, Soldier, SummonCount);
+    SummonUnderGrounds(skill, StandingWuyanCall, {Soldier}, SummonCount);
 }
 
 // The dungeon's call: ten relic keepers at random points of the arena, weighted as Wuyan is, under the same grounds.
@@ -83,7 +83,7 @@ void Dungeon_Boss_WuyanSummonAction(BossSkill& skill) {
                                      .Strategy = MonsterAIType::MeleeAttackAI,
                                      .Smoke = "Stages/ETCEffects/SummonSmokeChapter4",
                                      .SmokeScale = 1};
-    SummonUnderGrounds(skill, WuyanCall, Keeper, SummonCount);
+    SummonUnderGrounds(skill, WuyanCall, {Keeper}, SummonCount);
 }
 
 }  // namespace

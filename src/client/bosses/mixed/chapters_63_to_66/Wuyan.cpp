@@ -137,7 +137,7 @@ void EraMix_Boss_WuyanSummonAction(BossSkill& skill) {
                                     .Strategy = MonsterAIType::ParentWeightedSummonerAI,
                                     .Smoke = "Stages/ETCEffects/SummonSmokeChapter4",
                                     .SmokeScale = 1.5f};
-    SummonUnderGrounds(skill, Call, Rider, SummonAmount);
+    SummonUnderGrounds(skill, Call, {Rider}, SummonAmount);
 }
 
 }  // namespace
