@@ -3,29 +3,23 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
-#include "client/stage/objects/projectiles/ProjectileFactories.h"
 
 namespace Vexel {
 
 void WaveBallRing(const Cast& cast, float offset) {
     static constexpr int CircleFireAmount = 8;
     static constexpr float WaveProjectileDamageRatio = 1;
-    static constexpr Straight WaveBall{.Body = "Stages/Projectiles/LightningBall2Radius1_0",
-                                       .Radius = 1,
-                                       .Speed = 12,
-                                       .Acceleration = 0.1f,
-                                       .KnockBack = 0.1f,
-                                       .AliveDistance = 60,
-                                       .RemovableBySpinBlade = false};
-    static constexpr WaveSetup Waving{.WaveFrequency = 6, .WaveAmplitude = 1};
-    const Vec2 from = cast.Center();
-    for (const Vec2 direction : Ring({.Count = CircleFireAmount, .Offset = offset}))
-        CreateWaveProjectile(
-            cast.GetStage(),
-            {.BodyResourcePath = WaveBall.Body,
-             .SpawnPosition = from,
-             .Setup = SetupOf(cast, WaveBall, direction, cast.RangeAttack() * WaveProjectileDamageRatio)},
-            Waving);
+    static constexpr Wave WaveBall{.Flight = {.Body = "Stages/Projectiles/LightningBall2Radius1_0",
+                                              .Radius = 1,
+                                              .Speed = 12,
+                                              .Acceleration = 0.1f,
+                                              .KnockBack = 0.1f,
+                                              .AliveDistance = 60,
+                                              .RemovableBySpinBlade = false},
+                                   .Frequency = 6,
+                                   .Amplitude = 1};
+    Fire(cast, {.Bullet = WaveBall, .Shape = {.Count = CircleFireAmount, .Offset = offset}}, cast.Center(),
+         cast.RangeAttack() * WaveProjectileDamageRatio);
 }
 
 void ThrowBurstingStar(const Cast& cast, Vec2 from, Vec2 direction) {

@@ -9,7 +9,6 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/objects/projectiles/ProjectileFactories.h"
 #include "engine/animation/Rig.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
@@ -22,30 +21,28 @@ namespace {
 // whose own length is shorter than that hit ends the skill before the ring can leave.
 void EraHard_Boss_ZeusCircleWaveFollowUpProjectileAction(BossSkill& skill) {
     static constexpr float AttackAnimationDuration = 1.5f, WaveProjectileSpeed = 8, WaveProjectileAliveDistance = 20;
-    static constexpr Straight Ball{.Body = "Stages/Projectiles/LightningBall2Radius1_0",
-                                   .Radius = 2,
-                                   .Speed = WaveProjectileSpeed,
-                                   .Acceleration = 1,
-                                   .AliveDistance = WaveProjectileAliveDistance,
-                                   .RemovableBySpinBlade = false};
+    static constexpr Wave Ball{.Flight = {.Body = "Stages/Projectiles/LightningBall2Radius1_0",
+                                          .Radius = 2,
+                                          .Speed = WaveProjectileSpeed,
+                                          .Acceleration = 1,
+                                          .AliveDistance = WaveProjectileAliveDistance,
+                                          .RemovableBySpinBlade = false},
+                               .Frequency = 4,
+                               .Amplitude = 1};
     const float natural = skill.Measure("attack01");
     const Span attack = skill.Stretch("attack01", AttackAnimationDuration);
     skill.SetLength(natural);
     skill.After(
         attack.Hit(),
         [](Cast& cast) {
-            for (const Vec2 direction : Ring({.Count = 6})) {
-                ProjectileObject& ball =
-                    CreateWaveProjectile(cast.GetStage(),
-                                         {.BodyResourcePath = Ball.Body,
-                                          .SpawnPosition = cast.Center(),
-                                          .Setup = SetupOf(cast, Ball, direction, cast.RangeAttack())},
-                                         {.WaveFrequency = 4, .WaveAmplitude = 1});
-                RideEveryRemembering(
-                    cast, ball,
-                    {.First = cast.Now, .Duration = WaveProjectileAliveDistance / WaveProjectileSpeed, .Period = 0.1f},
-                    LightningBehind({.Radius = 2}, 0.5f));
-            }
+            Fire(cast, {.Bullet = Ball, .Shape = {.Count = 6}}, cast.Center(), cast.RangeAttack(),
+                 [&cast](ProjectileObject& ball) {
+                     RideEveryRemembering(cast, ball,
+                                          {.First = cast.Now,
+                                           .Duration = WaveProjectileAliveDistance / WaveProjectileSpeed,
+                                           .Period = 0.1f},
+                                          LightningBehind({.Radius = 2}, 0.5f));
+                 });
         },
         LateStep::Dropped);
 }

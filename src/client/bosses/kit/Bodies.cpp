@@ -90,6 +90,15 @@ ProjectileObject& Fire(const Cast& cast, const Wave& body, Vec2 from, Vec2 direc
                                 {.WaveFrequency = body.Frequency, .WaveAmplitude = body.Amplitude});
 }
 
+void Fire(const Cast& cast, const WaveRing& ring, Vec2 centre, float damage,
+          const std::function<void(ProjectileObject&)>& each) {
+    for (const Vec2 direction : Ring(ring.Shape)) {
+        ProjectileObject& bullet = Fire(cast, ring.Bullet, centre + direction * ring.StartDistance, direction, damage);
+        if (each)
+            each(bullet);
+    }
+}
+
 ProjectileObject& Fire(const Cast& cast, const Straight& body, Vec2 from, Vec2 direction, float damage,
                        FinishRider onFinish) {
     ProjectileSetup setup = SetupOf(cast, body, direction, damage);

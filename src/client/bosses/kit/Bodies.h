@@ -4,6 +4,7 @@
 #pragma once
 
 #include "client/bosses/kit/BossSkill.h"
+#include "client/bosses/kit/Directions.h"
 #include "client/stage/area_effects/AreaEffectType.h"
 #include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 
@@ -63,6 +64,16 @@ struct Wave {
     float Amplitude = 0;
 };
 ProjectileObject& Fire(const Cast& cast, const Wave& body, Vec2 from, Vec2 direction, float damage);
+
+// A ring of weaving bullets about a centre, each starting `StartDistance` out along its own way.
+struct WaveRing {
+    Wave Bullet;
+    RingShape Shape;
+    float StartDistance = 0;
+};
+// The bullets leave in the ring's order; `each`, when given, takes every one as it leaves, before the next.
+void Fire(const Cast& cast, const WaveRing& ring, Vec2 centre, float damage,
+          const std::function<void(ProjectileObject&)>& each = {});
 
 // Bounces off the edges of the arena until it hits someone or its time is up.
 struct Reflecting {

@@ -10,6 +10,7 @@
 #include "client/stage/area_effects/monster/bodies/HomingBodies.h"
 #include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
 #include "client/stage/characters/MonsterAnimationController.h"
+#include "client/stage/objects/projectiles/ProjectileObject.h"
 #include "engine/animation/Rig.h"
 #include "engine/scene/GameTime.h"
 
@@ -709,6 +710,37 @@ TEST_F(BossKitTest, AShotsRiderFiresFromWhereTheShotIsUntilTheShotIsSpent) {
     // The ball flies its 50 units in 25 s, far past the rider's 5 s: ten periods and the end, then no more.
     Seconds(6);
     EXPECT_EQ(TheStage->AliveProjectileCount(), 12);
+}
+
+// Where each bullet of the ring stood as it was handed on.
+std::vector<Vec2> RingBullets;
+
+// Four weaving bullets, the first to the left, each leaving 3 units out from the boss's centre.
+void FourWeavingBullets(BossSkill& skill) {
+    static constexpr Wave Bullet{
+        .Flight = {.Body = "Stages/Projectiles/BulletSmallRadius0_2", .Radius = 0.2f, .Speed = 2},
+        .Frequency = 4,
+        .Amplitude = 0.5f};
+    skill.SetLength(0.2f);
+    const Cast now = skill.Present();
+    Fire(now, {.Bullet = Bullet, .Shape = {.Count = 4, .Offset = 90}, .StartDistance = 3}, now.Center(), 1,
+         [](ProjectileObject& bullet) { RingBullets.push_back(bullet.Position()); });
+}
+
+TEST_F(BossKitTest, ARingOfWeavingBulletsLeavesInTheRingsOrderFromItsStartDistance) {
+    static const SkillDefinition skill{"WeavingRing", FourWeavingBullets};
+    RingBullets.clear();
+    Monster& boss = SpawnBoss(Golem());
+    const Vec2 centre = boss.CenterPos();
+    StartBossSkill(*TheStage, boss, Hero, skill);
+    const Vec2 expected[] = {{-3, 0}, {0, -3}, {3, 0}, {0, 3}};
+    ASSERT_EQ(RingBullets.size(), std::size(expected));
+    for (std::size_t i = 0; i < RingBullets.size(); ++i) {
+        EXPECT_NEAR(RingBullets[i].X, centre.X + expected[i].X, 0.001f) << i;
+        EXPECT_NEAR(RingBullets[i].Y, centre.Y + expected[i].Y, 0.001f) << i;
+    }
+    Seconds(0.1f);
+    EXPECT_EQ(TheStage->AliveProjectileCount(), 4);
 }
 
 // A bouncer that drops a ball every half second; each ball, a fifth of a second later, fires a spark from where it

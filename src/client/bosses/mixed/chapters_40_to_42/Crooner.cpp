@@ -9,7 +9,6 @@
 #include "client/stage/area_effects/monster/bodies/EraMixBossBodies.h"
 #include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/objects/projectiles/ProjectileFactories.h"
 
 namespace Vexel {
 namespace {
@@ -27,24 +26,19 @@ Span SongOfFourClips(BossSkill& skill) {
 void EraMixCroonerCircleWaveProjectileAction(BossSkill& skill) {
     static constexpr int FireAmount = 8;
     static constexpr float PROJECTILE_DAMAGE_COEFFICIENT = 1, StartDistance = 3;
-    static constexpr Straight Impulse{.Body = "Stages/Projectiles/SoundImpulseRadius0_9",
-                                      .Radius = 0.9f,
-                                      .Speed = 12,
-                                      .Acceleration = 1,
-                                      .KnockBack = 0.1f,
-                                      .AliveDistance = 20,
-                                      .RemovableBySpinBlade = false};
-    static constexpr WaveSetup Waving{.WaveFrequency = 6, .WaveAmplitude = 1};
+    static constexpr Wave Impulse{.Flight = {.Body = "Stages/Projectiles/SoundImpulseRadius0_9",
+                                             .Radius = 0.9f,
+                                             .Speed = 12,
+                                             .Acceleration = 1,
+                                             .KnockBack = 0.1f,
+                                             .AliveDistance = 20,
+                                             .RemovableBySpinBlade = false},
+                                  .Frequency = 6,
+                                  .Amplitude = 1};
     const Span attack = SongOfFourClips(skill);
     skill.After(attack.At(0.5f), [](Cast& cast) {
-        const Vec2 centre = cast.Center();
-        for (const Vec2 direction : Ring({.Count = FireAmount}))
-            CreateWaveProjectile(
-                cast.GetStage(),
-                {.BodyResourcePath = Impulse.Body,
-                 .SpawnPosition = centre + direction * StartDistance,
-                 .Setup = SetupOf(cast, Impulse, direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT)},
-                Waving);
+        Fire(cast, {.Bullet = Impulse, .Shape = {.Count = FireAmount}, .StartDistance = StartDistance}, cast.Center(),
+             cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
     });
 }
 

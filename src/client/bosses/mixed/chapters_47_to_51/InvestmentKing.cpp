@@ -11,7 +11,6 @@
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
 #include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/objects/projectiles/ProjectileFactories.h"
 
 namespace Vexel {
 namespace {
@@ -21,14 +20,15 @@ namespace {
 void EraMixInvestmentKingCircleWaveProjectileActioncs(BossSkill& skill) {
     static constexpr int FireCount = 3, FireAmount = 8;
     static constexpr float RotateOffsetAngle = 5, WaveProjectileDamageRatio = 1;
-    static constexpr Straight Money{.Body = "Stages/Projectiles/MoneyRadius0_8",
-                                    .Radius = 0.8f,
-                                    .Speed = 12,
-                                    .Acceleration = 1,
-                                    .KnockBack = 0.1f,
-                                    .AliveDistance = 100,
-                                    .RemovableBySpinBlade = false};
-    static constexpr WaveSetup Weaving{.WaveFrequency = 6, .WaveAmplitude = 1};
+    static constexpr Wave Money{.Flight = {.Body = "Stages/Projectiles/MoneyRadius0_8",
+                                           .Radius = 0.8f,
+                                           .Speed = 12,
+                                           .Acceleration = 1,
+                                           .KnockBack = 0.1f,
+                                           .AliveDistance = 100,
+                                           .RemovableBySpinBlade = false},
+                                .Frequency = 6,
+                                .Amplitude = 1};
     skill.Play("skill01_ready");
     skill.Play("skill01_ready_idle");
     const Span attack = skill.LoopTimes("skill01_attack", FireCount);
@@ -39,15 +39,10 @@ void EraMixInvestmentKingCircleWaveProjectileActioncs(BossSkill& skill) {
     skill.Every(
         {.First = attack.Hit(), .Duration = FireCount * *period, .Period = *period, .IfLate = LateStep::Dropped},
         [](Cast& cast, int ring) {
-            const Vec2 from = cast.Center();
-            for (const Vec2 direction :
-                 Ring({.Count = FireAmount, .Offset = RotateOffsetAngle * static_cast<float>(ring)}))
-                CreateWaveProjectile(
-                    cast.GetStage(),
-                    {.BodyResourcePath = Money.Body,
-                     .SpawnPosition = from,
-                     .Setup = SetupOf(cast, Money, direction, cast.RangeAttack() * WaveProjectileDamageRatio)},
-                    Weaving);
+            Fire(cast,
+                 {.Bullet = Money,
+                  .Shape = {.Count = FireAmount, .Offset = RotateOffsetAngle * static_cast<float>(ring)}},
+                 cast.Center(), cast.RangeAttack() * WaveProjectileDamageRatio);
         });
 }
 

@@ -7,7 +7,6 @@
 #include "client/bosses/mixed/MixedShapes.h"
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/objects/projectiles/ProjectileFactories.h"
 
 namespace Vexel {
 namespace {
@@ -24,23 +23,19 @@ Span ReadyHoldAttack(BossSkill& skill) {
 void EraMixPharaoh2CircleWaveProjectileAction(BossSkill& skill) {
     static constexpr int CircleFireAmount = 8;
     static constexpr float WaveProjectileDamageRatio = 1;
-    static constexpr Straight Stone{.Body = "Stages/Projectiles/BossRa_ProjectileRadius1_0",
-                                    .Radius = 1,
-                                    .Speed = 12,
-                                    .Acceleration = 1,
-                                    .KnockBack = 0.1f,
-                                    .AliveDistance = 40,
-                                    .RemovableBySpinBlade = false};
-    static constexpr WaveSetup Waving{.WaveFrequency = 6, .WaveAmplitude = 1};
+    static constexpr Wave Stone{.Flight = {.Body = "Stages/Projectiles/BossRa_ProjectileRadius1_0",
+                                           .Radius = 1,
+                                           .Speed = 12,
+                                           .Acceleration = 1,
+                                           .KnockBack = 0.1f,
+                                           .AliveDistance = 40,
+                                           .RemovableBySpinBlade = false},
+                                .Frequency = 6,
+                                .Amplitude = 1};
     const Span attack = ReadyHoldAttack(skill);
     skill.After(attack.Hit(), [](Cast& cast) {
-        for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
-            CreateWaveProjectile(
-                cast.GetStage(),
-                {.BodyResourcePath = Stone.Body,
-                 .SpawnPosition = cast.Center(),
-                 .Setup = SetupOf(cast, Stone, direction, cast.RangeAttack() * WaveProjectileDamageRatio)},
-                Waving);
+        Fire(cast, {.Bullet = Stone, .Shape = {.Count = CircleFireAmount}}, cast.Center(),
+             cast.RangeAttack() * WaveProjectileDamageRatio);
     });
 }
 

@@ -10,7 +10,6 @@
 #include "client/stage/area_effects/monster/bodies/HomingBodies.h"
 #include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/objects/projectiles/ProjectileFactories.h"
 #include "engine/animation/Rig.h"
 #include "engine/scene/Node.h"
 
@@ -40,33 +39,28 @@ void EraMix_Boss_DenbeiHardCircleWaveFollowUpProjectileAction(BossSkill& skill) 
     static constexpr int CircleFireAmount = 8;
     static constexpr float WaveProjectileDamageRatio = 1, CreateAreaEffectInterval = 0.1f, AreaEffectDamageRatio = 0.5f,
                            AreaEffectRadius = 2, IndicatorDuration = 0, Delay = 0;
-    static constexpr Straight Shuriken{.Body = "Stages/Projectiles/ShurikenBlueRotate1_3",
-                                       .Radius = 1,
-                                       .Speed = 12,
-                                       .Acceleration = 0.1f,
-                                       .KnockBack = 0.1f,
-                                       .AliveDistance = 40,
-                                       .RemovableBySpinBlade = false};
-    static constexpr WaveSetup Weaving{.WaveFrequency = 4, .WaveAmplitude = 1};
+    static constexpr Wave Shuriken{.Flight = {.Body = "Stages/Projectiles/ShurikenBlueRotate1_3",
+                                              .Radius = 1,
+                                              .Speed = 12,
+                                              .Acceleration = 0.1f,
+                                              .KnockBack = 0.1f,
+                                              .AliveDistance = 40,
+                                              .RemovableBySpinBlade = false},
+                                   .Frequency = 4,
+                                   .Amplitude = 1};
     skill.Play("attack02_ready");
     const Span attack = skill.Play("attack02_slash");
     skill.After(attack.Hit(), [](Cast& cast) {
-        const Vec2 from = cast.Center();
-        for (const Vec2 direction : Ring({.Count = CircleFireAmount})) {
-            auto& shuriken = CreateWaveProjectile(
-                cast.GetStage(),
-                {.BodyResourcePath = Shuriken.Body,
-                 .SpawnPosition = from,
-                 .Setup = SetupOf(cast, Shuriken, direction, cast.SpecialAttack() * WaveProjectileDamageRatio)},
-                Weaving);
-            RideEveryRemembering(
-                cast, shuriken,
-                {.First = cast.Now,
-                 .Duration = Shuriken.AliveDistance / Shuriken.Speed,
-                 .Period = CreateAreaEffectInterval},
-                LightningBehind({.Radius = AreaEffectRadius, .Delay = Delay, .Warning = IndicatorDuration},
-                                AreaEffectDamageRatio));
-        }
+        Fire(cast, {.Bullet = Shuriken, .Shape = {.Count = CircleFireAmount}}, cast.Center(),
+             cast.SpecialAttack() * WaveProjectileDamageRatio, [&cast](ProjectileObject& shuriken) {
+                 RideEveryRemembering(
+                     cast, shuriken,
+                     {.First = cast.Now,
+                      .Duration = Shuriken.Flight.AliveDistance / Shuriken.Flight.Speed,
+                      .Period = CreateAreaEffectInterval},
+                     LightningBehind({.Radius = AreaEffectRadius, .Delay = Delay, .Warning = IndicatorDuration},
+                                     AreaEffectDamageRatio));
+             });
     });
 }
 

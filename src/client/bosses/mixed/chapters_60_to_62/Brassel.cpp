@@ -15,7 +15,6 @@
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/indicators/IndicatorPool.h"
-#include "client/stage/objects/projectiles/ProjectileFactories.h"
 #include "client/stage/objects/projectiles/ProjectileObject.h"
 
 namespace Vexel {
@@ -130,14 +129,15 @@ void EraMix_Boss_BrasselHardCircleWaveFollowUpProjectileAction(BossSkill& skill)
     static constexpr int WAVE_PROJECTILE_AMOUNT = 6;
     static constexpr float WAVE_PROJECTILE_DAMAGE_RATIO = 1, AREA_EFFECT_CREATE_INTERVAL = 0.1f,
                            AREA_EFFECT_DAMAGE_RATIO = 0.5f, AREA_EFFECT_RADIUS = 2;
-    static constexpr Straight Ball{.Body = "Stages/Projectiles/LightningBall2Radius1_0",
-                                   .Radius = 2,
-                                   .Speed = 8,
-                                   .Acceleration = 1,
-                                   .KnockBack = 0,
-                                   .AliveDistance = 20,
-                                   .RemovableBySpinBlade = false};
-    static constexpr WaveSetup Weaving{.WaveFrequency = 4, .WaveAmplitude = 1};
+    static constexpr Wave Ball{.Flight = {.Body = "Stages/Projectiles/LightningBall2Radius1_0",
+                                          .Radius = 2,
+                                          .Speed = 8,
+                                          .Acceleration = 1,
+                                          .KnockBack = 0,
+                                          .AliveDistance = 20,
+                                          .RemovableBySpinBlade = false},
+                               .Frequency = 4,
+                               .Amplitude = 1};
     skill.Play("PrepareSingleExecutionBegin");
     const Span attack = skill.Play("SingleExecutionAction");
     skill.Play("SingleExecutionAction");
@@ -145,21 +145,15 @@ void EraMix_Boss_BrasselHardCircleWaveFollowUpProjectileAction(BossSkill& skill)
     const float hit = attack.Hit() - attack.Start;
     for (int ring = 0; ring < 2; ++ring)
         skill.After(skill.Start() + hit + attack.Length() * static_cast<float>(ring), [ring](Cast& cast) {
-            const Vec2 from = cast.Center();
             const float offset = 360.0f / WAVE_PROJECTILE_AMOUNT * 0.5f * static_cast<float>(ring);
-            for (const Vec2 direction : Ring({.Count = WAVE_PROJECTILE_AMOUNT, .Offset = offset})) {
-                auto& ball = CreateWaveProjectile(
-                    cast.GetStage(),
-                    {.BodyResourcePath = Ball.Body,
-                     .SpawnPosition = from,
-                     .Setup = SetupOf(cast, Ball, direction, cast.RangeAttack() * WAVE_PROJECTILE_DAMAGE_RATIO)},
-                    Weaving);
-                RideEveryRemembering(cast, ball,
-                                     {.First = cast.Now,
-                                      .Duration = Ball.AliveDistance / Ball.Speed,
-                                      .Period = AREA_EFFECT_CREATE_INTERVAL},
-                                     LightningBehind({.Radius = AREA_EFFECT_RADIUS}, AREA_EFFECT_DAMAGE_RATIO));
-            }
+            Fire(cast, {.Bullet = Ball, .Shape = {.Count = WAVE_PROJECTILE_AMOUNT, .Offset = offset}}, cast.Center(),
+                 cast.RangeAttack() * WAVE_PROJECTILE_DAMAGE_RATIO, [&cast](ProjectileObject& ball) {
+                     RideEveryRemembering(cast, ball,
+                                          {.First = cast.Now,
+                                           .Duration = Ball.Flight.AliveDistance / Ball.Flight.Speed,
+                                           .Period = AREA_EFFECT_CREATE_INTERVAL},
+                                          LightningBehind({.Radius = AREA_EFFECT_RADIUS}, AREA_EFFECT_DAMAGE_RATIO));
+                 });
         });
 }
 

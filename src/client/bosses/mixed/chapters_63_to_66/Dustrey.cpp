@@ -7,7 +7,6 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/objects/projectiles/ProjectileFactories.h"
 #include "client/stage/objects/projectiles/ProjectileObject.h"
 
 namespace Vexel {
@@ -17,14 +16,15 @@ namespace {
 void EraMix_Boss_DustreyCircleWaveFollowUpProjectileAction(BossSkill& skill) {
     static constexpr int FireCount = 2, CircleFireAmount = 16;
     static constexpr float WaveProjectileDamageCoefficient = 1;
-    static constexpr Straight Bullet{.Body = "Stages/Projectiles/BulletBigRadius0_4",
-                                     .Radius = 0.4f,
-                                     .Speed = 12,
-                                     .Acceleration = 1,
-                                     .KnockBack = 0.1f,
-                                     .AliveDistance = 100,
-                                     .RemovableBySpinBlade = false};
-    static constexpr WaveSetup Weave{.WaveFrequency = 4, .WaveAmplitude = 0.2f};
+    static constexpr Wave Bullet{.Flight = {.Body = "Stages/Projectiles/BulletBigRadius0_4",
+                                            .Radius = 0.4f,
+                                            .Speed = 12,
+                                            .Acceleration = 1,
+                                            .KnockBack = 0.1f,
+                                            .AliveDistance = 100,
+                                            .RemovableBySpinBlade = false},
+                                 .Frequency = 4,
+                                 .Amplitude = 0.2f};
     Span attack{};
     for (int i = 0; i < FireCount; ++i)
         attack = skill.Play("SingleExecutionAction2");
@@ -32,17 +32,11 @@ void EraMix_Boss_DustreyCircleWaveFollowUpProjectileAction(BossSkill& skill) {
     if (!length)
         return;
     const float hit = skill.MeasureHit("SingleExecutionAction2");
-    skill.Every(
-        {.First = skill.Start() + hit, .Duration = *length * FireCount - hit, .Period = *length}, [](Cast& cast, int) {
-            const Vec2 centre = cast.Center();
-            for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
-                CreateWaveProjectile(
-                    cast.GetStage(),
-                    {.BodyResourcePath = Bullet.Body,
-                     .SpawnPosition = centre,
-                     .Setup = SetupOf(cast, Bullet, direction, cast.SpecialAttack() * WaveProjectileDamageCoefficient)},
-                    Weave);
-        });
+    skill.Every({.First = skill.Start() + hit, .Duration = *length * FireCount - hit, .Period = *length},
+                [](Cast& cast, int) {
+                    Fire(cast, {.Bullet = Bullet, .Shape = {.Count = CircleFireAmount}}, cast.Center(),
+                         cast.SpecialAttack() * WaveProjectileDamageCoefficient);
+                });
 }
 
 // Each charge aims anew; every half second of its run, its end included, a bouncing bullet to his left and one to his

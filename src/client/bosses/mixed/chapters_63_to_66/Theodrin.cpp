@@ -14,7 +14,6 @@
 #include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/objects/projectiles/ProjectileFactories.h"
 #include "client/stage/objects/projectiles/ProjectileObject.h"
 #include "engine/animation/Rig.h"
 #include "engine/scene/Node.h"
@@ -167,23 +166,18 @@ void EraMix_Boss_TheodrinHardSpinBladeAction(BossSkill& skill) {
 void EraMix_Boss_TheodrinHardWaveProjectileAction(BossSkill& skill) {
     static constexpr int CircleFireAmount = 8;
     static constexpr float WaveProjectileDamageRatio = 1;
-    static constexpr Straight Slash{.Body = "Stages/Projectiles/RedSlashObject_Radius1",
-                                    .Radius = 1,
-                                    .Speed = 12,
-                                    .Acceleration = 1,
-                                    .KnockBack = 0.1f,
-                                    .AliveDistance = 20,
-                                    .RemovableBySpinBlade = false};
-    static constexpr WaveSetup Weave{.WaveFrequency = 6, .WaveAmplitude = 1};
+    static constexpr Wave Slash{.Flight = {.Body = "Stages/Projectiles/RedSlashObject_Radius1",
+                                           .Radius = 1,
+                                           .Speed = 12,
+                                           .Acceleration = 1,
+                                           .KnockBack = 0.1f,
+                                           .AliveDistance = 20,
+                                           .RemovableBySpinBlade = false},
+                                .Frequency = 6,
+                                .Amplitude = 1};
     skill.After(FlamedClips(skill, true), [](Cast& cast) {
-        const Vec2 centre = cast.Center();
-        for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
-            CreateWaveProjectile(
-                cast.GetStage(),
-                {.BodyResourcePath = Slash.Body,
-                 .SpawnPosition = centre,
-                 .Setup = SetupOf(cast, Slash, direction, cast.RangeAttack() * WaveProjectileDamageRatio)},
-                Weave);
+        Fire(cast, {.Bullet = Slash, .Shape = {.Count = CircleFireAmount}}, cast.Center(),
+             cast.RangeAttack() * WaveProjectileDamageRatio);
     });
 }
 
