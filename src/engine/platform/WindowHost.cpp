@@ -5,10 +5,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <thread>
@@ -206,6 +212,34 @@ int SoftwarePainters() {
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 4);
 }
 
+// The frame in the byte order of a window surface of the screen's usual kind, blue first, where SDL's general
+// conversion would take several times as long on the main thread, in every frame.
+void CopyWithRedAndBlueSwapped(const Bitmap& frame, std::uint8_t* surface, int pitch) {
+    const auto swapped = [](std::uint32_t pixel) {
+        return (pixel & 0xff00ff00u) | (pixel >> 16 & 0xffu) | (pixel & 0xffu) << 16;
+    };
+    for (int row = 0; row < frame.Height(); ++row) {
+        const Pixel* from = &frame.At(0, row);
+        std::uint8_t* const to = surface + static_cast<std::ptrdiff_t>(row) * pitch;
+        int column = 0;
+#ifdef __SSE2__
+        const __m128i greenAndAlpha = _mm_set1_epi32(static_cast<int>(0xff00ff00u));
+        for (; column + 4 <= frame.Width(); column += 4) {
+            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + column));
+            // Red and blue are the two halves of each pixel's other bytes, so they trade places as 16-bit words.
+            const __m128i redAndBlue = _mm_andnot_si128(greenAndAlpha, four);
+            const __m128i traded = _mm_shufflehi_epi16(_mm_shufflelo_epi16(redAndBlue, 0xb1), 0xb1);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + column * 4),
+                             _mm_or_si128(traded, _mm_and_si128(four, greenAndAlpha)));
+        }
+#endif
+        for (; column < frame.Width(); ++column) {
+            const std::uint32_t pixel = swapped(std::bit_cast<std::uint32_t>(from[column]));
+            std::memcpy(to + column * 4, &pixel, sizeof pixel);
+        }
+    }
+}
+
 }  // namespace
 
 struct WindowHost::Window {
@@ -393,9 +427,12 @@ struct WindowHost::Window {
             return;
         if (SDL_LockSurface(surface) != 0)
             return;
-        SDL_ConvertPixels(frame.Width(), frame.Height(), SDL_PIXELFORMAT_RGBA32, frame.Pixels().data(),
-                          frame.Width() * static_cast<int>(sizeof(Pixel)), surface->format->format, surface->pixels,
-                          surface->pitch);
+        const std::uint32_t format = surface->format->format;
+        if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888)
+            CopyWithRedAndBlueSwapped(frame, static_cast<std::uint8_t*>(surface->pixels), surface->pitch);
+        else
+            SDL_ConvertPixels(frame.Width(), frame.Height(), SDL_PIXELFORMAT_RGBA32, frame.Pixels().data(),
+                              frame.Width() * static_cast<int>(sizeof(Pixel)), format, surface->pixels, surface->pitch);
         SDL_UnlockSurface(surface);
         SDL_UpdateWindowSurface(Frame.get());
     }

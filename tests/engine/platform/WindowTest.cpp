@@ -227,6 +227,17 @@ TEST(WindowHost, DrawnByTheRasteriserShowsWhatAPictureWithoutAWindowShows) {
     const Vec2 red = host.Pixels().ToOutput({-450 + 130, 30});
     EXPECT_EQ(shown.At(static_cast<int>(red.X), static_cast<int>(red.Y)), (Pixel{255, 0, 0, 255}));
     EXPECT_EQ(app.Paints, 3);
+    // The screen shows the frame's colours, whatever byte order the window's surface takes.
+    const TemporaryFolder folder;
+    const Bitmap onScreen = DesktopHand::FindWindow("Vexel rasterised", [] {
+                                return Vec2(540, 960);
+                            }).Screenshot(folder.Path() / "shown.png");
+    ASSERT_EQ(onScreen.Width(), shown.Width());
+    for (int i = 0; i < 3; ++i) {
+        const Vec2 centre = host.Pixels().ToOutput({-450 + 320.0f * i + 130, 30});
+        const Pixel pixel = shown.At(static_cast<int>(centre.X), static_cast<int>(centre.Y));
+        EXPECT_EQ(onScreen.At(static_cast<int>(centre.X), static_cast<int>(centre.Y)), pixel) << "square " << i;
+    }
 }
 
 // A frame that lacks its floor is not shown: the window keeps the one before. The pictures that a frame leaves out
