@@ -1,7 +1,7 @@
 #include "base/Clock.h"
 #include "base/Text.h"
 #include "client/services/GameClient.h"
-#include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/LobbyAnswersFixture.h"
 #include "client/ui/lobby/guild/GuildOpeners.h"
 #include "client/ui/lobby/guild/chat/GuildChattingButton.h"
 #include "client/ui/lobby/guild/chat/GuildChattingOverlay.h"
@@ -446,23 +446,14 @@ TEST_F(GuildScreens, TheGuildRankingPagesToAShortLastPageAndFiltersOnlyTheLeader
     EXPECT_TRUE(cards[4]->IsActive());
 }
 
-// Counts what it is sent and answers each with the body of the moment.
-struct CountingBody final : IHttpTransport {
-    Task<HttpResponse> Send(HttpRequest) override {
-        ++Sent;
-        co_return HttpResponse{.Body = Body};
-    }
-    std::string Body;
-    int Sent = 0;
-};
-
 // The ranking asks for one page at a time, and a page past what the server ranks takes its blank cards away and ends
 // the paging: scrolling on near the bottom asks for nothing more and leaves the first page as it was.
 TEST_F(GuildScreens, TheGuildRankingAsksOnePageAtATimeAndARefusedPageLeavesNoBlankCards) {
     Shared::UserGameData data = Leader();
     data.GuildId = -1;
     OpenLobby(data);
-    CountingBody server;
+    OneAnswer server;
+    server.Operation = "GetGuildInfosInRankingRange";
     SystemClock clock;
     GameClient client;
     client.Initialize({.Logger = &Logger, .Transport = &server, .Clock = &clock});

@@ -2,7 +2,7 @@
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
-#include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/LobbyAnswersFixture.h"
 #include "client/ui/lobby/ranking/RankingDisplayerForReward.h"
 #include "client/ui/lobby/ranking/RankingDisplayerForTable.h"
 #include "client/ui/lobby/ranking/RankingOpeners.h"
@@ -62,12 +62,21 @@ protected:
         return *popup;
     }
 
+    // Signed in once the lobby stands, with the server's answers from the given transport.
+    void SignIn(IHttpTransport& server) {
+        Client.Initialize({.Logger = &Logger, .Transport = &server, .Clock = &Clock});
+        Client.CS().SetSessionInfo(31, "GV_a", "token");
+    }
+
     static std::int64_t SeasonId() {
         return Shared::StaticDataRepository::Instance()
             .Rankings()
             .FindRankingSeasonAt(UIServices::Current().UtcNow())
             ->RankingSeasonId;
     }
+
+    SystemClock Clock;
+    GameClient Client;
 };
 
 TEST_F(RankingScreens, AShortFirstPageEndsTheTableAndAFullOneLeavesMoreBelow) {
@@ -236,41 +245,26 @@ TEST_F(RankingScreens, AFailedPageRestartsWithOneErrorLine) {
     OpenLobby(Player(9));
     OneBody server;
     server.Body = ToJsonText(Shared::ReadRankingResponse{.ResultCode = Shared::ReadRankingResultCode::SystemError});
-    SystemClock clock;
-    GameClient client;
-    client.Initialize({.Logger = &Logger, .Transport = &server, .Clock = &clock});
-    client.CS().SetSessionInfo(31, "GV_a", "token");
+    SignIn(server);
     RankingPopup& popup = Open();
     std::vector<PublicRankingMemberInfo> rows = Rows(0, 15);
     popup.InitializeRanking(SeasonId(), 1, rows[2], rows, Rows(0, 3), UIServices::Current().UtcNow(), false);
     popup.DisplayAdditionalLowerRankings();
-    AnswerRequests(client);
+    AnswerRequests(Client);
     EXPECT_EQ(TakeErrors(), Lines{"ReadRankingRequest"});
 }
-
-// Counts what it is sent and answers each with the body of the moment.
-struct CountingBody final : IHttpTransport {
-    Task<HttpResponse> Send(HttpRequest) override {
-        ++Sent;
-        co_return HttpResponse{.Body = Body};
-    }
-    std::string Body;
-    int Sent = 0;
-};
 
 // One page at a time: a scroll to the bottom while a page is on its way asks for nothing more, so that the short page
 // that ends the table trims only its own rows.
 TEST_F(RankingScreens, AScrollWhileAPageIsOnItsWayAsksForNothingAndAShortPageTrimsOnlyItsOwnRows) {
     OpenLobby(Player(9));
-    CountingBody server;
-    SystemClock clock;
-    GameClient client;
-    client.Initialize({.Logger = &Logger, .Transport = &server, .Clock = &clock});
-    client.CS().SetSessionInfo(31, "GV_a", "token");
+    OneAnswer server;
+    server.Operation = "ReadRanking";
+    SignIn(server);
     RankingPopup& popup = Open();
     std::vector<PublicRankingMemberInfo> rows = Rows(0, 15);
     popup.InitializeRanking(SeasonId(), 1, rows[2], rows, Rows(0, 3), UIServices::Current().UtcNow(), false);
-    client.CS().ReplaceCache(std::make_unique<Shared::UserGameData>(Player(9)), std::nullopt, std::nullopt, 100);
+    Client.CS().ReplaceCache(std::make_unique<Shared::UserGameData>(Player(9)), std::nullopt, std::nullopt, 100);
     server.Body = ToJsonText(Shared::ReadRankingResponse{
         .ResultCode = Shared::ReadRankingResultCode::Success, .RankingGroupId = 1, .MemberInfos = Rows(15, 4)});
     const Vec2 bottom{0, 0};
@@ -281,7 +275,7 @@ TEST_F(RankingScreens, AScrollWhileAPageIsOnItsWayAsksForNothingAndAShortPageTri
     EXPECT_EQ(popup.Rows().size(), 30u);
     EXPECT_EQ(popup.EndRank(), 29);
 
-    AnswerRequests(client);
+    AnswerRequests(Client);
     EXPECT_EQ(server.Sent, 1);
     EXPECT_FALSE(popup.IsRequesting());
     EXPECT_EQ(popup.Rows().size(), 19u);
@@ -290,7 +284,7 @@ TEST_F(RankingScreens, AScrollWhileAPageIsOnItsWayAsksForNothingAndAShortPageTri
     for (const RankingDisplayerForTable* row : popup.Rows())
         EXPECT_NE(row->_nicknameText->Text(), "LOADING...") << "a blank row stayed";
     popup.CheckToDisplayAdditionalRankings(bottom);
-    AnswerRequests(client);
+    AnswerRequests(Client);
     EXPECT_EQ(server.Sent, 1);
     EXPECT_EQ(popup.Rows().size(), 19u);
 }
