@@ -422,7 +422,6 @@ void DeployCharactersPopup::EnterDefenceStage(Shared::SpecialDefenceAssignmentId
                         BuildStageEntryLoadout(data, cs.UserSkillDeck(), cs.GuildReputationLevel(), cs.GuildRank());
                     entry.Type = Shared::StageType::Defence;
                     entry.ModeNumber = _defence->DefenceNumber;
-                    entry.Hero.SkillCounts = std::pair{_defence->ActiveSkillCount, _defence->PassiveSkillCount};
                     for (const std::optional<int>& hero : _sectors)
                         entry.SectorHeroes.push_back(_subHeroes.at(hero.value()));
                     entry.IsSpaceDefenceBuffActivated = Shared::IsSubscriptionActivated(

@@ -272,7 +272,6 @@ void DungeonGroup::RequestEnterDungeon() {
                     entry.ModeNumber = _currentDungeonNumber;
                     // A dungeon run counts no affinity.
                     entry.Hero.AffinityLevel = 0;
-                    entry.Hero.SkillCounts = std::pair{-1, -1};
                     _root->PlayStage(entry, "지하 은신처 시작");
                     return;
                 }
