@@ -97,6 +97,9 @@ TEST_F(DailyShopRefillTest, TheStarCandySlotSellsTheFirstCandyOnceTheRefillBefor
     StepSeconds(0.5f);
     auto* confirm = dynamic_cast<ConfirmPurchasePopup*>(Lobby->Popups().back());
     ASSERT_TRUE(confirm);
+    // The first candy is priced in gems once its free chances are gone; a free chance asks for none, as the slot says.
+    EXPECT_EQ(confirm->_priceText->Text(), Localize("UI_SHOP_DAILYSHOP_FREE"));
+    EXPECT_FALSE(confirm->_priceIcon->IsActive());
     confirm->_purchaseButton->onClick().Invoke();
     AnswerRequests(Client);
     ASSERT_EQ(server.Bought.size(), 1u);
