@@ -92,9 +92,12 @@ TEST_F(StageCommentPopupsTest, TheLastChaptersFirstClearIsSavedAsClearedAndASent
     StageSceneUIRoot& root = Scene()->UIRootOfStage();
     ASSERT_NE(Request(), nullptr);
     EXPECT_EQ(root.OpenResult(), nullptr);
-    // The result screen is refused while the request stands.
+    // The result screen is refused while the request stands, with an error: the result flow has run twice.
+    const int errorsBefore = Client->ErrorCount();
     root.AddStageResultPopup(*Scene()->CurrentStage(), StagePlayResult::Cleared);
     EXPECT_EQ(root.OpenResult(), nullptr);
+    EXPECT_EQ(Client->ErrorCount(), errorsBefore + 1);
+    ExpectedErrors = 1;
 
     // Before the server has answered, both buttons only say that the result is on its way. The answer is handed
     // over between frames, and none passes here.

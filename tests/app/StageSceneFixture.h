@@ -74,9 +74,12 @@ protected:
     void TearDown() override {
         const int errors = Client->ErrorCount();
         Client.reset();
-        EXPECT_EQ(errors, MissingMonsterAIErrors());
+        EXPECT_EQ(errors, MissingMonsterAIErrors() + ExpectedErrors);
         std::filesystem::remove_all(Home.parent_path());
     }
+
+    // Errors a test provokes on purpose.
+    int ExpectedErrors = 0;
 
     // Bosses whose fighting is not in the game yet stand idle; each logs that once it is due to act. The bosses of the
     // first chapters fight, and log nothing.

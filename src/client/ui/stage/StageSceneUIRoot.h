@@ -54,6 +54,8 @@ struct PopupSlot {
     Handle<T> Popup;
     const char* OpenWarning;
     const char* CloseWarning;
+    // A second result or comment screen means the result flow ran twice, which is logged as an error, not a warning.
+    bool RefusedOpenIsError = false;
 
     bool IsOpen() const { return Popup.Get() != nullptr; }
 };
@@ -345,7 +347,8 @@ private:
     PopupSlot<StageResultPopup> _stageResultPopup{
         {},
         "스테이지 결과창이 이미 있는데 또 열려고 했음. 로직 잘못됨. 수정하세요.",
-        "스테이지 결과창이 없는데 닫으려했음. 로직 잘못됨 수정하세요."};
+        "스테이지 결과창이 없는데 닫으려했음. 로직 잘못됨 수정하세요.",
+        true};
     PopupSlot<StageCommentRequestPopup> _stageCommentRequestPopup{
         {},
         "코멘트 요청창이 이미 있는데 또 열려고 했음. 로직 잘못됨. 수정하세요.",
@@ -353,7 +356,8 @@ private:
     PopupSlot<CommentWritePopup> _stageCommentWritePopup{
         {},
         "리뷰 작성 창이 있는데 또 열려고 했음. 로직 잘못됨. 수정하세요.",
-        "리뷰 작성 창이 없는데 닫으려했음. 로직 잘못됨 수정하세요."};
+        "리뷰 작성 창이 없는데 닫으려했음. 로직 잘못됨 수정하세요.",
+        true};
 };
 
 }  // namespace Vexel

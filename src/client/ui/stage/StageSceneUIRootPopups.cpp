@@ -47,10 +47,22 @@ namespace Vexel {
 
 using namespace ScreenKit;
 
+namespace {
+
+template <class T>
+void LogRefusedOpen(const PopupSlot<T>& slot) {
+    if (slot.RefusedOpenIsError)
+        Log::I().Error(slot.OpenWarning);
+    else
+        Log::I().Warn(slot.OpenWarning);
+}
+
+}  // namespace
+
 template <class T>
 T* StageSceneUIRoot::OpenInSlot(PopupSlot<T>& slot, const char* templatePath, bool playSound) {
     if (slot.IsOpen()) {
-        Log::I().Warn(slot.OpenWarning);
+        LogRefusedOpen(slot);
         return nullptr;
     }
     T& popup = CreateAndAddPopup<T>(templatePath, playSound);
@@ -330,7 +342,7 @@ void StageSceneUIRoot::CloseBossVSSequencePopup(bool skipAnimation) {
 
 void StageSceneUIRoot::AddStageResultPopup(Stage& stage, StagePlayResult result) {
     if (_stageCommentRequestPopup.IsOpen()) {
-        Log::I().Warn(_stageResultPopup.OpenWarning);
+        LogRefusedOpen(_stageResultPopup);
         return;
     }
     StageResultPopup* popup = OpenInSlot(_stageResultPopup, StageResultPopup::TEMPLATE_PATH, false);

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "client/foundation/Localize.h"
 #include "client/ui/stage/StageSceneUIRoot.h"
 #include "client/ui/stage/StageScreens.h"
@@ -86,12 +84,9 @@ TEST_F(StageCommentPopupsTest, TheSendButtonTakesTapsForOneTo512UnitsOnly) {
         popup.CommentInputField().SetText(c.Text);
         EXPECT_EQ(popup.SendButton().Interactable(), c.Sendable) << c.Text.size() << " bytes";
     }
-    const Lines warnings = Logger.Lines(LogLevel::Warn);
-    EXPECT_EQ(std::ranges::count_if(warnings,
-                                    [](const std::string& line) {
-                                        return line.find("리뷰 작성 창이 있는데 또 열려고 했음") != std::string::npos;
-                                    }),
-              1);
+    // The refused second one is a fault of the result flow, and says so as an error.
+    EXPECT_EQ(Logger.Errors(), Lines{"리뷰 작성 창이 있는데 또 열려고 했음. 로직 잘못됨. 수정하세요."});
+    Logger.Clear();
 }
 
 }  // namespace
