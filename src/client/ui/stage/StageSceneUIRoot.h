@@ -312,7 +312,7 @@ private:
     Handle<DialogPopup> _dialogPopup;
     PopupSlot<CartoonPopup> _cartoonPopup{{},
                                           "카툰 팝업이 이미 있는데 또 열려고 했음. 로직 잘못됨. 수정하세요.",
-                                          "카툰 팝업이 없는데 닫으려했음. 로직 잘못됨 수정하세요."};
+                                          "_cartoonPopup 팝업이 없는데 닫으려했음. 로직 잘못됨 수정하세요."};
     PopupSlot<PauseMenuPopup> _pausePopup{{},
                                           "일시정지 메뉴창이 이미 있는데 또 열려고 했음. 로직 잘못됨. 수정하세요.",
                                           "일시정지 메뉴창이 없는데 닫으려했음. 로직 잘못됨 수정하세요."};

@@ -154,6 +154,24 @@ TEST_F(StageSceneUIRootTest, PauseMenuHasOneSlotAndClosingItResumesTheChosenSpee
     EXPECT_EQ(Warnings().size(), 2u);
 }
 
+TEST_F(StageSceneUIRootTest, ClosingAPopupThatIsNotOpenWarnsWithItsOwnText) {
+    const struct {
+        void (StageSceneUIRoot::*Close)(bool);
+        const char* Warning;
+    } cases[] = {
+        {&StageSceneUIRoot::CloseCartoonPopup, "_cartoonPopup 팝업이 없는데 닫으려했음. 로직 잘못됨 수정하세요."},
+        {&StageSceneUIRoot::CloseStageCommentRequestPopup,
+         "코멘트 요청창이 없는데 닫으려했음. 로직 잘못됨 수정하세요."},
+        {&StageSceneUIRoot::CloseStageCommentWritePopup, "리뷰 작성 창이 없는데 닫으려했음. 로직 잘못됨 수정하세요."},
+    };
+    std::vector<std::string> expected;
+    for (const auto& c : cases) {
+        (StageRoot->*c.Close)(true);
+        expected.push_back(c.Warning);
+        EXPECT_EQ(Warnings(), expected);
+    }
+}
+
 TEST_F(StageSceneUIRootTest, TheLevelBadgeIsTheHerosOwnFromItsRowOfStageArt) {
     const auto& paths = Shared::StaticDataRepository::Instance().CharacterImagePaths();
     for (const Shared::HeroType hero : {Shared::HeroType::Zavod, Shared::HeroType::Gum}) {
