@@ -100,6 +100,7 @@ void LobbyScene::Initialize(const SceneInitialDataPtr& initialData) {
                        .QuitApplication = _quit});
 }
 
+// The base scene hands the end of the loading screen to the root, which opens the automatic popups.
 void LobbyScene::OnLoadingSceneRemoved() {
     BaseScene::OnLoadingSceneRemoved();
     // A run the player has come back to the lobby from is over, whether it was finished, given up or declined.
@@ -108,12 +109,13 @@ void LobbyScene::OnLoadingSceneRemoved() {
     // Adverts take a while to load, so every unit is asked for as soon as the lobby shows.
     if (AdvertisementService* ads = GameService::Instance().Ads())
         ads->PreloadAndCacheAllAdUnits();
-    _root->OnLoadingSceneRemoved();
 }
 
+// A root whose set-up failed (its error logged once on the way out) stays as far as it got: ticking it would fail
+// again on every frame on what it never built.
 void LobbyScene::UpdateScene() {
     BaseScene::UpdateScene();
-    if (_root)
+    if (_root && _root->IsCompleteInitialize())
         _root->UpdateLogic();
 }
 

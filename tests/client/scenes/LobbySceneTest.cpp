@@ -111,5 +111,42 @@ TEST_F(LobbySceneTest, EnteringWithEverySlotEmptyOrOwnedSendsNoUnequip) {
     ExpectOnlyRetries();
 }
 
+TEST_F(LobbySceneTest, ALobbyWhoseSetUpFailsLogsItOnceAndLeavesTheHalfBuiltScreenAlone) {
+    Features.RegisterMainPageButton(MainPageSlot::LeftColumn, [](LobbySceneUIRoot&, Widget&) -> Widget& {
+        throw DataErrorException("The button's sheet names no picture for row 4.");
+    });
+    int autoPopupPasses = 0;
+    Features.RegisterAutoPopupCheck(0, [&autoPopupPasses](LobbySceneUIRoot&) {
+        ++autoPopupPasses;
+        return false;
+    });
+    EnterLobby(Player());
+    Play(2);
+
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_EQ(std::ranges::count_if(errors,
+                                    [](const std::string& error) { return error.find("row 4") != std::string::npos; }),
+              1);
+    // Neither the frames nor the end of the loading screen reach a root that never finished its set-up.
+    EXPECT_EQ(autoPopupPasses, 0);
+    EXPECT_EQ(Showing(), SceneType::Lobby);
+}
+
+// A feature's popup is not among those the chain waits for itself, so a second pass would open the next one over it.
+TEST_F(LobbySceneTest, TheAutomaticPopupsRunOnceWhenTheLoadingScreenGoes) {
+    int autoPopupPasses = 0;
+    Features.RegisterAutoPopupCheck(0, [&autoPopupPasses](LobbySceneUIRoot&) {
+        ++autoPopupPasses;
+        return true;
+    });
+    Shared::UserGameData data = Player();
+    data.SelectedHero = HeroInstanceId::CreateNew();
+    data.Heroes.Add(data.SelectedHero, {.InstanceId = data.SelectedHero, .HeroType = HeroType::Zavod});
+    EnterLobby(data);
+    Play(2);
+    EXPECT_EQ(autoPopupPasses, 1);
+    ExpectOnlyRetries();
+}
+
 }  // namespace
 }  // namespace Vexel

@@ -529,6 +529,8 @@ bool LobbySceneUIRoot::MayOpenKind(const PopupKind& kind) {
 }
 
 void LobbySceneUIRoot::OnLoadingSceneRemoved() {
+    if (!_isCompleteInitialize)
+        return;
     CheckAndOpenAutoPopups();
     if (GameClient::CachedPlayerData())
         GameClient::Instance().CheckAndEnterGuildChattingChannel();
