@@ -55,10 +55,9 @@ public:
 // Keeps its node and everything below out of the world pass; the UI draws its own tree.
 class OutsideWorld : public Component {};
 
-// For a scene that comes in behind a loading screen, or a popup that opens while the game stands still: the first
-// frame that draws it is held, as the frames after it are, while it leaves out a picture still being painted
-// (`DrawList::HoldUntilWhole`), so that a window shows it whole instead of filling it in over its first frames. A
-// canvas draws it too.
+// For a scene that comes in behind a loading screen: the first frame that draws it is held, as the frames after it
+// are, while it leaves out a picture still being painted (`DrawList::HoldUntilWhole`), so that a window shows the
+// scene whole instead of filling it in over its first frames.
 class WholeFirstFrame final : public Renderer {
 protected:
     Rect LocalBounds() const override { return Everywhere; }
