@@ -328,6 +328,7 @@ void RegisterRaidEntry(LobbyFeatures& features, ResourcePool& pool) {
         [](LobbySceneUIRoot& root, bool unlocked) {
             if (auto* button = dynamic_cast<VexelButton*>(root.MainPage().FindDescendant("_raidButton")))
                 ShowButtonLock(*button, !unlocked);
+            root.MainPage().UpdateSideButtonGroups();
         },
         {.Picture = "Lobbys/UIs/Raids/RaidButtonIcon", .Target = [](LobbySceneUIRoot& root) {
              return dynamic_cast<Widget*>(root.MainPage().FindDescendant("_raidButton"));

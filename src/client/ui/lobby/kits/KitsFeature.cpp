@@ -43,6 +43,7 @@ void RegisterPiecesShop(LobbyFeatures& features, ResourcePool& pool) {
                                  [](LobbySceneUIRoot& root, bool unlocked) {
                                      if (VexelButton* button = PiecesShopButton(root))
                                          ShowButtonLock(*button, !unlocked);
+                                     root.MainPage().UpdateSideButtonGroups();
                                  },
                                  {.Picture = PiecesShopButtonIcon,
                                   .Target = [](LobbySceneUIRoot& root) -> Widget* { return PiecesShopButton(root); }});

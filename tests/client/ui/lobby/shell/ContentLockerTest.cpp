@@ -258,6 +258,28 @@ TEST_F(ContentLookTest, EachEntryPointWearsItsContentsLockedAndUnlockedLook) {
     }
 }
 
+// A look that shows or locks a side button leaves the side columns as their refresh would: columns left stale by
+// hand are brought back by the look itself, so a second refresh changes nothing.
+TEST_F(ContentLookTest, ASideButtonsLookRefreshesTheSideColumns) {
+    MainLobbyPage& page = Lobby->MainPage();
+    auto& left = dynamic_cast<Widget&>(*page.FindDescendant("_leftSideButtonGroup"));
+    auto& right = dynamic_cast<Widget&>(*page.FindDescendant("_rightSideButtonGroup"));
+    for (const ContentType type : {ContentType::Raid, ContentType::PiecesShop, ContentType::DailyRoulette,
+                                   ContentType::MonthlySubscription, ContentType::BattlePass}) {
+        const ContentLook* look = Features.FindContentLook(type);
+        ASSERT_TRUE(look) << EnumName(type);
+        for (const bool unlocked : {true, false}) {
+            left.SetActive(false);
+            right.SetActive(false);
+            (*look)(*Lobby, unlocked);
+            const std::pair<bool, bool> afterLook{left.IsActive(), right.IsActive()};
+            page.UpdateSideButtonGroups();
+            EXPECT_EQ(afterLook, std::make_pair(left.IsActive(), right.IsActive()))
+                << EnumName(type) << (unlocked ? " unlocked" : " locked");
+        }
+    }
+}
+
 // The unlock popup flies an opened page's icon to its button on the navigation bar, and the subscription's to its
 // picture.
 TEST_F(ContentLookTest, AnOpenedContentsIconFliesToItsEntryPoint) {
