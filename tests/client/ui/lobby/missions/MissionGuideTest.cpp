@@ -8,6 +8,7 @@
 #include "client/ui/lobby/avatar/equipment/EquipmentCardTabGroup.h"
 #include "client/ui/lobby/avatar/equipment/EquipmentSlotGroup.h"
 #include "client/ui/lobby/battle/BattlePage.h"
+#include "client/ui/lobby/battle_entry/SurvivalRewardPopup.h"
 #include "client/ui/lobby/missions/HarvestPopup.h"
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
 #include "client/ui/lobby/missions/guide/MissionGuide.h"
@@ -217,6 +218,21 @@ TEST_F(MissionGuideTest, TheHarvestIsLedFromItsMainPageButtonToThePopupsButtons)
         MakeMissionGuideRoutine(Guide(), NormalMissionId::Lifetime_AcquireQuickHarvestReward_Level1);
     EXPECT_EQ(quick()->GetTarget(), popup->QuickHarvestButton());
     EXPECT_EQ(quick()->GetPointerRotation(), 225);
+}
+
+// The conquest rewards are led from the button inside the chapter reward group, which is what a tap opens them with.
+TEST_F(MissionGuideTest, TheConquestRewardsAreLedFromTheirButton) {
+    RegisterSurvivalRewardEntry(Features, Resources);
+    Shared::UserGameData data = NewPlayer();
+    data.ClearedHighestChapter = 10;
+    data.AccountLevel = 8;
+    OpenLobby(data);
+    MissionGuide::StepSelector chain =
+        MakeMissionGuideRoutine(Guide(), NormalMissionId::Lifetime_AcquireConquestReward_Level1);
+    auto* button = dynamic_cast<VexelButton*>(Lobby->MainPage().FindDescendant("_survivalRewardButton"));
+    ASSERT_TRUE(button);
+    EXPECT_EQ(chain()->GetTarget(), button);
+    EXPECT_EQ(chain()->GetPointerRotation(), 135);
 }
 
 TEST_F(MissionGuideTest, ReachingTheTargetEndsTheChainAndOffersTheClaim) {
