@@ -14,7 +14,8 @@ void GenieDashAction(BossSkill& skill) {
     DashAndStrewSand(skill, {.Warning = DashWarning::None});
 }
 
-// One big ball thrown at the hit of the last clip; it chases the hero for 8 s, long after the skill, dropping sand.
+// One big ball thrown at the hit of the last clip; it chases the hero for 8 s, long after the skill, dropping sand. A
+// hero who is down when it leaves is still chased, as every homing body chases one.
 void GenieHomingSandObjectAction(BossSkill& skill) {
     static constexpr float HOMING_OBJECT_DAMAGE_COEFFICIENT = 2, AREAEFFECT_DAMAGE_COEFFICIENT = 1;
     static constexpr float HomingObjectMoveSpeed = 6, HomingPower = 1.5f, HomingObjectLifeTime = 8,
@@ -26,7 +27,7 @@ void GenieHomingSandObjectAction(BossSkill& skill) {
     skill.After(attack.Hit(), [](Cast& cast) {
         const float power = cast.SpecialAttack();
         CreateGenieSandHomingObject(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                      .Target = cast.Target(),
+                                                      .Target = cast.LastTarget(),
                                                       .StartPosition = cast.Center(),
                                                       .MoveSpeed = HomingObjectMoveSpeed,
                                                       .Lifetime = HomingObjectLifeTime,

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "client/bosses/BossArena.h"
+#include "client/stage/area_effects/monster/bodies/GroundLeavingBodies.h"
 #include "client/stage/area_effects/monster/bodies/HomingBodies.h"
 #include "client/stage/area_effects/monster/bodies/SplittingBodies.h"
 #include "client/stage/area_effects/monster/ground/GroundFields.h"
@@ -176,6 +177,26 @@ TEST_F(ArabianBossesTest, TheHomingRingsLeaveTheCentreStraightUpAndEvery45Degree
         boss.ForceKillSelf(*TheStage);
         Seconds(9);
     }
+}
+
+// The ball that leaves the Genie while the hero is down still chases the hero, who may get back up; with no one to
+// chase it would hang where it was thrown.
+TEST_F(ArabianBossesTest, TheGeniesBallThrownAtAFallenHeroChasesTheHero) {
+    Monster& genie = Spawn(MonsterAIType::Arabian_GenieAI, {0, 4});
+    Hero->GetNode().SetPosition({12, 4});
+    Start(genie, "GenieHomingSandObjectAction");
+    Frames(1);
+    Hero->Action().ChangeTo(TheStage.get(), std::make_unique<DeadAction>(Vec2{}, *Hero, Hero->AnimationController()));
+    while (AreaEffectsOf<GenieSandHomingObject>().empty() && !genie.Action().IsIdle())
+        Frames(1);
+    ASSERT_EQ(AreaEffectsOf<GenieSandHomingObject>().size(), 1u);
+    const Vec2 thrown = AreaEffectsOf<GenieSandHomingObject>()[0];
+    Seconds(1);
+    ASSERT_EQ(AreaEffectsOf<GenieSandHomingObject>().size(), 1u);
+    const Vec2 ball = AreaEffectsOf<GenieSandHomingObject>()[0];
+    // 6 units a second, turning from a standstill towards the hero on the right.
+    EXPECT_GT(ball.X - thrown.X, 1);
+    EXPECT_LT(Distance(ball, Hero->Pos()), Distance(thrown, Hero->Pos()));
 }
 
 TEST_F(ArabianBossesTest, DuvedudorsSandFallsWhereTheHeroStoodAtEachHit) {
