@@ -150,9 +150,14 @@ void SkillSelectorButton::PaintAhead(const Shared::StaticDataRepository& data, c
           _passiveSymbolPath, _transcendSymbolPath, _watchSymbolPath, _activeTranscendConditionGroupBackgroundPath,
           _passiveTranscendConditionGroupBackgroundPath, _goldIconPath, _recoveryIconPath})
         LoadSprite(path)->PaintAhead();
-    for (const bool isInDeck : {true, false})
+    // A watch joins the deck only as the hero lands, through the effect that grants it, and the first level-up offers
+    // it ahead of the rest; so every watch goes with the deck's skills.
+    const auto isOfferedSoon = [&deck](const Shared::SkillStaticData& skill) {
+        return deck.ContainsSkill(skill.Id) || skill.skillType == Shared::SkillType::Watch;
+    };
+    for (const bool soon : {true, false})
         for (const auto& [key, skill] : data.Skills().Skills())
-            if (deck.ContainsSkill(skill.Id) == isInDeck && !skill.IconResourcePath.empty())
+            if (isOfferedSoon(skill) == soon && !skill.IconResourcePath.empty())
                 LoadSprite(skill.IconResourcePath)->PaintAhead();
 }
 

@@ -86,8 +86,8 @@ public:
     void InitialzieForSkillBox(RewardType rewardType, std::int64_t goldAmount);
 
     // Has the pictures of the cards painted ahead, so that the first level-up's cards and the skill box come in
-    // whole: their faces and corner symbols, the reward cards' icons, the icons of the deck's skills and then those
-    // of every other skill, as the skill box's drum turns through skills from outside the deck too.
+    // whole: their faces and corner symbols, the reward cards' icons, the icons of the deck's skills and the watches
+    // and then those of every other skill, as the skill box's drum turns through skills from outside the deck too.
     static void PaintAhead(const Shared::StaticDataRepository& data, const Shared::SkillDeck& deck);
 
     Image& BackgroundImage() const { return *_backgroundImage; }
