@@ -15,6 +15,7 @@
 #include "client/stage/characters/Stats.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/characters/actions/ActionBase.h"
+#include "client/stage/objects/ObjectShadow.h"
 #include "client/stage/runtime/DynamicMonsterBaseStatsAdjuster.h"
 #include "client/stage/runtime/Stage.h"
 #include "client/stage/runtime/StageObjects.h"
@@ -58,7 +59,7 @@ void Character::AllocateSharedResources(CharacterType characterType, const std::
 
     _shadow = &node.AddChild("Shadow");
     if (shadowSize != 0) {
-        const Sprite* shadow = ResourcePool::Instance().LoadResource<Sprite>("Stages/Characters/characterShadow.png");
+        const Sprite* shadow = ResourcePool::Instance().LoadResource<Sprite>(CharacterShadowSpritePath);
         _shadow->AddComponent<SpriteRenderer>(shadow, SortingLayer::LowShadow);
     }
     _shadow->SetLocalScale(shadowSize);

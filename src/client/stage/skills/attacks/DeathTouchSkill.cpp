@@ -10,6 +10,7 @@
 #include "client/stage/characters/CharacterAnimationController.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/objects/ObjectShadow.h"
 #include "client/stage/runtime/Stage.h"
 #include "client/stage/skills/SkillBuilders.h"
 #include "engine/animation/Rig.h"
@@ -83,8 +84,7 @@ void DeathTouchSkill::BuildDrone(PlayerCharacter& owner, const Stage& stage) {
     rig.SetToSetupPose();
     Node& shadow = drone.AddChild("Shadow");
     auto& renderer = shadow.AddComponent<Engine::SpriteRenderer>(
-        ResourcePool::Instance().LoadResource<Engine::Sprite>("Stages/Characters/characterShadow.png"),
-        SortingLayer::LowShadow);
+        ResourcePool::Instance().LoadResource<Engine::Sprite>(CharacterShadowSpritePath), SortingLayer::LowShadow);
     renderer.SetAlpha(0.9f);
     shadow.SetLocalScale({1.5f, 1});
     if (stage.IsPlayerEffectWeakActivated()) {

@@ -10,6 +10,7 @@
 #include "client/stage/area_effects/AreaEffectObjectBase.h"
 #include "client/stage/characters/Character.h"
 #include "client/stage/characters/CombatSystem.h"
+#include "client/stage/objects/ObjectShadow.h"
 #include "shared/types/DisguiseTypes.h"
 
 namespace Vexel {
@@ -40,7 +41,7 @@ struct StickySlimeUse {
 class StickySlimeObject final : public AreaEffectObjectBase {
 public:
     enum class SlimeState { ForwardMove = 0, Turn, BackwardJump, BackLanding };
-    static constexpr const char* SHADOW_PATH = "Stages/Characters/characterShadow";
+    static constexpr const char* SHADOW_PATH = CharacterShadowSpritePath;
     static constexpr float SHADOW_ALPHA = 0.9f;
     // The transcendent slime swells to its size over this long.
     static constexpr float TRANSCENDENT_GROW_DURATION = 0.4f;

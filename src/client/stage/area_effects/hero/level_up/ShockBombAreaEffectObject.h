@@ -9,6 +9,7 @@
 #include "client/stage/area_effects/AreaEffectObjectBase.h"
 #include "client/stage/characters/Character.h"
 #include "client/stage/characters/CombatSystem.h"
+#include "client/stage/objects/ObjectShadow.h"
 
 namespace Engine {
 class Rig;
@@ -38,7 +39,7 @@ public:
     static constexpr float JUMP_HEIGHT = 5;
     static constexpr const char* BODY_PATH = "Stages/AreaEffects/ShockBomb/ShockBomb";
     static constexpr const char* EFFECT_PATH = "Stages/AreaEffects/ShockBomb/ShockBomb_eff";
-    static constexpr const char* SHADOW_PATH = "Stages/Characters/characterShadow";
+    static constexpr const char* SHADOW_PATH = CharacterShadowSpritePath;
 
     void AllocateSharedResources();
     void Initialize(Character& owner, const ShockBombThrow& bomb);
