@@ -11,6 +11,7 @@
 #include "base/Format.h"
 #include "client/bosses/Bosses.h"
 #include "client/bosses/kit/BossStrategy.h"
+#include "client/bosses/kit/UncalledSkills.h"
 #include "client/foundation/CameraController.h"
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/scenes/BaseScene.h"
@@ -216,7 +217,11 @@ BossReport FightBoss(HeadlessStageWorld& world, std::uint64_t seed, const BossRo
         KeepTheViewOnTheArena(stage);
     };
 
-    const std::vector<const SkillDefinition*> bossSkills = SkillsOf(row);
+    // The skills that no strategy of the boss draws are started by hand, one by one, once it has used its own.
+    std::vector<const SkillDefinition*> bossSkills = SkillsOf(row);
+    const std::vector<const SkillDefinition*> uncalled = UncalledSkillsOf(row);
+    const std::size_t drawn = bossSkills.size();
+    bossSkills.insert(bossSkills.end(), uncalled.begin(), uncalled.end());
     std::set<std::string> used;
     const BossSkill* seen = nullptr;
     Shots shots{.Folder = folder};
@@ -248,8 +253,13 @@ BossReport FightBoss(HeadlessStageWorld& world, std::uint64_t seed, const BossRo
         // Once its first list is used up, a boss with an enraged one is brought down to its threshold.
         if (row.Enrage && used.size() == row.Skills.size() && boss.CurrentHP() / boss.MaxHP() > row.Enrage->Threshold)
             boss.SetCurrnetHP(boss.MaxHP() * row.Enrage->Threshold);
-        if (used.size() == bossSkills.size() && boss.Action().IsIdle() && !shots.Watching(GameTime::Now()))
-            break;
+        if (used.size() >= drawn && boss.Action().IsIdle() && !shots.Watching(GameTime::Now())) {
+            const auto next = std::ranges::find_if(
+                uncalled, [&used](const SkillDefinition* definition) { return !used.contains(definition->Name); });
+            if (next == uncalled.end())
+                break;
+            StartBossSkill(stage, boss, &hero, **next);
+        }
     }
     // Killed monsters may leave others behind (a rider drops its gunmen as it dies), so the killing goes on.
     for (const float killedAt = GameTime::Now(); GameTime::Now() - killedAt < AfterMath ||
@@ -279,7 +289,7 @@ int FightBosses(const DriveOptions& options, std::uint64_t seed, const BossRun& 
     HeadlessStageWorld world(options.App, seed);
     for (const BossRow* row : rows) {
         const BossReport report = FightBoss(world, seed, *row, run.Shots);
-        const int total = static_cast<int>(SkillsOf(*row).size());
+        const int total = static_cast<int>(SkillsOf(*row).size() + UncalledSkillsOf(*row).size());
         std::cout << "{\"boss\":\"" << row->Name << "\",\"skills_used\":" << report.SkillsUsed
                   << ",\"skills_total\":" << total << ",\"errors\":" << report.Errors
                   << ",\"pools_at_baseline\":" << (report.PoolsAtBaseline ? "true" : "false") << "}" << std::endl;

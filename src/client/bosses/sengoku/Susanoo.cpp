@@ -1,13 +1,18 @@
 // Susanoo: walks out of the arena and dashes back through it three times dropping lightning beads to both sides,
 // brings down lightning beads round the hero or in a ring round where it stood, and between skills rolls about the
-// arena like a ball, burning from his first moment to his death.
+// arena like a ball, burning from his first moment to his death. He can also call a wind god and a lightning god to
+// his sides, a skill that no strategy of his draws.
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Lightning.h"
 #include "client/bosses/kit/OutsideDash.h"
+#include "client/bosses/kit/Points.h"
+#include "client/bosses/kit/Summons.h"
 #include "client/stage/area_effects/monster/bodies/BeadsAndLasers.h"
 #include "client/stage/monsters/Monster.h"
+#include "client/stage/runtime/Stage.h"
+#include "shared/static_data/stages/StageStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -43,7 +48,49 @@ void SusanooOutsideDashAction(BossSkill& skill) {
                 }});
 }
 
+// The wind god 8 units to his left and the lightning god 8 to his right. A side that would pass the stage's edge
+// (its full width, fence or not) moves 8 below him when he stands in the upper half, else 8 above.
+SidePoints SusanooEliteSummonSpots(Vec2 boss, float stageWidth) {
+    static constexpr float SummonDistance = 8;
+    const Vec2 inward = boss + Vec2{0, boss.Y > 0 ? -SummonDistance : SummonDistance};
+    const Vec2 left = boss + Vec2{-SummonDistance, 0}, right = boss + Vec2{SummonDistance, 0};
+    return {.Left = left.X < -stageWidth / 2 ? inward : left, .Right = right.X > stageWidth / 2 ? inward : right};
+}
+
+// The call, a second's idle and the close; the gods come as the close begins, weighted as he is, appear for as long
+// as it lasts and go for his target. Summoning grounds lie under both spots and under him until they come.
+void SusanooEliteSummonAction(BossSkill& skill) {
+    static constexpr float SUMMON_IDLE_DURATION = 1;
+    static constexpr const char* Smoke = "Stages/ETCEffects/SummonSmokeChapter4";
+    const Span ready = skill.Play("attack03_04_ready");
+    skill.Loop("attack03_idle", SUMMON_IDLE_DURATION);
+    const Span end = skill.Play("attack03_finish");
+    const SummonRecord god{.InheritWeights = true,
+                           .MarkerRadius = -1,
+                           .AppearTime = end.Length(),
+                           .ChasesTarget = true,
+                           .Smoke = Smoke,
+                           .SmokeScale = 2};
+    SummonRecord windGod = god, lightningGod = god;
+    windGod.Type = CharacterType::Susanoo_Summon_WindGod;
+    lightningGod.Type = CharacterType::Susanoo_Summon_LightningGod;
+
+    const Cast now = skill.Present();
+    const SidePoints spots = SusanooEliteSummonSpots(now.Feet(), skill.GetStage().StaticData().Width);
+    const float grounds = ready.Length() + SUMMON_IDLE_DURATION;
+    MarkSummonGround(skill, spots.Left, 0.5f, grounds);
+    MarkSummonGround(skill, spots.Right, 0.5f, grounds);
+    MarkSummonGround(skill, now.Feet() + Vec2{0, 0.5f}, 1, grounds);
+    skill.At(ready.End + SUMMON_IDLE_DURATION, [windGod, lightningGod, spots](Cast& cast) {
+        Summon(cast, windGod, {spots.Left});
+        Summon(cast, lightningGod, {spots.Right});
+    });
+}
+
 }  // namespace
+
+// No strategy of his calls the gods, but the skill can still be started by name.
+extern const SkillDefinition SusanooEliteSummon{"SusanooEliteSummonAction", SusanooEliteSummonAction};
 
 extern const BossRow SusanooBoss{
     .Name = "Susanoo",

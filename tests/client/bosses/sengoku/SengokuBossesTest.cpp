@@ -15,6 +15,9 @@
 #include "shared/static_data/stages/StageStaticDataRepository.h"
 
 namespace Vexel {
+
+extern const SkillDefinition SusanooEliteSummon;
+
 namespace {
 
 class SengokuBossesTest : public testing::Test, public BossRowArena {};
@@ -291,6 +294,63 @@ TEST_F(SengokuBossesTest, GekkousSoldiersComeAQuarterSecondApartAndAllWakeInOneF
     EXPECT_NEAR(comings.back() - comings.front(), 7 * 0.25f, 0.03f);
     EXPECT_EQ(awake, 8);
     EXPECT_EQ(wakingFrames, 1);
+}
+
+// The wind god comes on his left and the lightning god on his right, 8 units off; a side past the stage's edge moves 8
+// below him in the upper half and 8 above him otherwise. Both come a second after the call, weighted as he is, and go
+// for the hero once the close is over.
+TEST_F(SengokuBossesTest, SusanoosGodsComeBesideHimOrAboveOrBelowHimAtTheStagesEdge) {
+    const float w = TheStage->StaticData().Width;
+    const struct {
+        Vec2 Boss;
+        Vec2 WindGod;
+        Vec2 LightningGod;
+    } cases[] = {
+        {{0, 4}, {-8, 4}, {8, 4}},
+        {{-w / 2 + 3, 4}, {-w / 2 + 3, -4}, {-w / 2 + 11, 4}},
+        {{w / 2 - 3, 4}, {w / 2 - 11, 4}, {w / 2 - 3, -4}},
+        {{-w / 2 + 3, 0}, {-w / 2 + 3, 8}, {-w / 2 + 11, 0}},  // the middle line counts as the lower half
+        {{w / 2 - 3, -2}, {w / 2 - 11, -2}, {w / 2 - 3, 6}},
+    };
+    Hero->SetInvincible(true);
+    for (const auto& c : cases) {
+        Monster& susanoo = Spawn(MonsterAIType::SengokuSusanooAI, c.Boss);
+        susanoo.InitialHPWeight = 3;
+        ASSERT_NEAR(Distance(susanoo.Pos(), c.Boss), 0, 0.01f) << c.Boss.X << " " << c.Boss.Y;
+        // Near enough that no god comes out of the hero's sight, where the stage would bring it back to him.
+        Hero->GetNode().SetPosition(c.Boss + Vec2{0, -4});
+        const float startedAt = GameTime::Now();
+        BossSkill& skill = StartBossSkill(*TheStage, susanoo, Hero, SusanooEliteSummon);
+        const float comeAfter = skill.Measure("attack03_04_ready") + 1;
+        const float appearFor = skill.Measure("attack03_finish");
+        EXPECT_NEAR(skill.Duration(), comeAfter + appearFor, 1e-4f);
+        const auto godOf = [&](CharacterType type) -> Character* {
+            for (Character* monster : TheStage->CharactersOf(AllianceType::Monsters))
+                if (monster->Type == type && !monster->IsDead())
+                    return monster;
+            return nullptr;
+        };
+        while (!godOf(CharacterType::Susanoo_Summon_WindGod) && GameTime::Now() - startedAt < 5)
+            Frames(1);
+        Character* wind = godOf(CharacterType::Susanoo_Summon_WindGod);
+        Character* lightning = godOf(CharacterType::Susanoo_Summon_LightningGod);
+        ASSERT_NE(wind, nullptr);
+        ASSERT_NE(lightning, nullptr);
+        EXPECT_NEAR(GameTime::Now() - startedAt, comeAfter, 0.021f);
+        EXPECT_NEAR(Distance(wind->Pos(), c.WindGod), 0, 0.01f) << c.Boss.X << " " << c.Boss.Y;
+        EXPECT_NEAR(Distance(lightning->Pos(), c.LightningGod), 0, 0.01f) << c.Boss.X << " " << c.Boss.Y;
+        EXPECT_EQ(static_cast<Monster*>(wind)->InitialHPWeight, 3);
+        EXPECT_EQ(static_cast<Monster*>(lightning)->InitialHPWeight, 3);
+        EXPECT_TRUE(wind->Action().IsBeingSummoned());
+        // Once the close is over they walk at the hero.
+        const float before = Distance(wind->Pos(), Hero->Pos());
+        Seconds(appearFor + 1);
+        EXPECT_FALSE(wind->Action().IsBeingSummoned());
+        EXPECT_LT(Distance(wind->Pos(), Hero->Pos()), before - 0.5f);
+        EXPECT_TRUE(susanoo.Action().IsIdle());
+        TheStage->KillAllMonsterAllianceCharacters();
+        Seconds(1);
+    }
 }
 
 TEST_F(SengokuBossesTest, TheChaptersStrategyStartsTheNextSkillAsSoonAsItsCoolTimeIsOver) {
