@@ -392,17 +392,18 @@ void AvatarPage::MoveDownDynamicBottom(bool animate) {
 void AvatarPage::UpdateAvatarStats(int attackPower, int maxHp) {
     const Vec2 offset{0, _controlStatus == AvatarPageControlStatus::DisplayingEquipment ? 500.0f : 80.0f};
     if (_currentAttackPower != 0 && _currentAttackPower != attackPower) {
-        PlayStatChangeAnimation(*_attackPowerChangeAnimationStartPoint, {.IconPath = "Commons/Icon/AttackPower_Icon",
-                                                                         .From = _currentAttackPower,
-                                                                         .To = attackPower,
-                                                                         .Offset = offset,
-                                                                         .PlayTime = StatChangeSeconds});
+        PlayStatChangeAnimation(*_attackPowerChangeAnimationStartPoint,
+                                {.IconPath = "Commons/Icon/AttackPower_Icon",
+                                 .From = static_cast<double>(_currentAttackPower),
+                                 .To = static_cast<double>(attackPower),
+                                 .Offset = offset,
+                                 .PlayTime = StatChangeSeconds});
         _characterLevelInfoGroup->PlayChangeAttackPowerStat(attackPower, StatChangeSeconds);
     }
     if (_currentHP != 0 && _currentHP != maxHp) {
         PlayStatChangeAnimation(*_maxHPChangeAnimationStartPoint, {.IconPath = "Commons/Icon/HP_Icon",
-                                                                   .From = _currentHP,
-                                                                   .To = maxHp,
+                                                                   .From = static_cast<double>(_currentHP),
+                                                                   .To = static_cast<double>(maxHp),
                                                                    .Offset = offset,
                                                                    .PlayTime = StatChangeSeconds});
         _characterLevelInfoGroup->PlayChangeMaxHpPowerStat(maxHp, StatChangeSeconds);

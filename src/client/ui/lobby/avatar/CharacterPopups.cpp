@@ -213,7 +213,7 @@ StatChangeAnimationPopup::StatChangeAnimationPopup() {
     _changeAmountStatText = &AddText(*this, "_changeAmountStatText", "", NumberText().OnOneLine(), {.Size = {220, 70}});
 }
 
-void StatChangeAnimationPopup::InitializeAndPlay(const std::string& iconPath, int currentStat, int changeStat,
+void StatChangeAnimationPopup::InitializeAndPlay(const std::string& iconPath, double currentStat, double changeStat,
                                                  Widget& parentTransform, Vec2 offsetStartPosition, float playTime) {
     float travel = 0;
     if (changeStat > currentStat) {

@@ -36,14 +36,15 @@ private:
     void ShowPortrait(bool show);
 };
 
-// A pooled floater: an arrow with the difference, rising for a gain and sinking for a loss while it fades.
+// A pooled floater: an arrow with the difference, rising for a gain and sinking for a loss while it fades. Stats are
+// whole numbers; a rate that rises by a fraction of a percent shows its fraction.
 class StatChangeAnimationPopup final : public Widget {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/StatChangeAnimation";
     static constexpr float Travel = 30;
 
     StatChangeAnimationPopup();
-    void InitializeAndPlay(const std::string& iconPath, int currentStat, int changeStat, Widget& parentTransform,
+    void InitializeAndPlay(const std::string& iconPath, double currentStat, double changeStat, Widget& parentTransform,
                            Vec2 offsetStartPosition, float playTime);
     void Putback();
 
@@ -117,8 +118,8 @@ void AddSubCharacterInformationPopup(
 
 struct StatChange {
     const char* IconPath;
-    int From = 0;
-    int To = 0;
+    double From = 0;
+    double To = 0;
     Vec2 Offset;
     float PlayTime = 0.5f;
 };

@@ -1,5 +1,7 @@
 #include "client/ui/lobby/evolution/EvolutionResearchPopup.h"
 
+#include <cmath>
+
 #include "base/Format.h"
 #include "base/Math.h"
 #include "client/foundation/Localize.h"
@@ -253,23 +255,20 @@ void EvolutionResearchPopup::ResearchBasicEvolutionRequest(const Shared::BasicEv
                             Shared::StaticDataRepository::Instance().BasicEvolutions().FindBasicEvolutionStaticData(
                                 response.HighestBasicEvolutionID);
                         if (gained && _page) {
-                            float value = gained->param1;
-                            // The floater counts whole units, and these two rise by fractions of a percent (the
-                            // sheet's 0.5 is 0.5 %): it shows them in hundredths of a percent, 0.5 as +50.
-                            if (gained->basicEvolutionType == Shared::EvolutionType::Tenacity ||
-                                gained->basicEvolutionType == Shared::EvolutionType::Restoration)
-                                value *= 100;
+                            // Tenacity and Restoration are kept in percent, as their texts and the stage read
+                            // them (0.5 is 0.5 %), and the floater shows that percent: +0.5, not +50. It is taken
+                            // to hundredths, or the float's 0.29 would show as 0.28999999. The other stats rise by
+                            // whole units.
+                            const bool isRate = gained->basicEvolutionType == Shared::EvolutionType::Tenacity ||
+                                                gained->basicEvolutionType == Shared::EvolutionType::Restoration;
+                            const double value = isRate ? std::round(gained->param1 * 100.0) / 100.0
+                                                        : static_cast<double>(ToInt(gained->param1));
                             const char* icon = gained->basicEvolutionType == Shared::EvolutionType::Strength
                                                    ? "Commons/Icon/AttackPower_Icon"
                                                    : "Commons/Icon/HP_Icon";
-                            PlayStatChangeAnimation(_page->Root().UserInfoGroup(),
-                                                    {.IconPath = icon,
-                                                     .From = 0,
-                                                     // A hair over, so that 0.29 × 100, a float just short
-                                                     // of 29, still shows 29.
-                                                     .To = ToInt(value + 0.0001f),
-                                                     .Offset = {},
-                                                     .PlayTime = 1.5f});
+                            PlayStatChangeAnimation(
+                                *_page->Root().UserInfoGroup()._statUpStartTransform,
+                                {.IconPath = icon, .From = 0, .To = value, .Offset = {}, .PlayTime = 1.5f});
                         }
                         break;
                     }

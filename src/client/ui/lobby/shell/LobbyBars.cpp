@@ -281,6 +281,11 @@ LobbyUserInfoGroup::LobbyUserInfoGroup() {
     well.PinTo(Anchor::Right, {-30, 0});
     _expInImage = &well.AddChild<Image>("_expInImage", Theme::PillShape(Theme::Colors::Secondary));
     _expInImage->PinTo(Anchor::Left, {0, 0});
+    // Below the wallet bar that hangs under this one, beside the picture's column: the gain's plate is some 90 high
+    // and travels 30 either way about this point, so it rises up to the wallet bar's foot and never under it.
+    _statUpStartTransform = &AddChild<Widget>("_statUpStartTransform");
+    _statUpStartTransform->ReceivesInput = false;
+    _statUpStartTransform->PinTo(Anchor::BottomLeft, {320, -235});
 }
 
 void LobbyUserInfoGroup::Initialize(const std::string& nickname, int accountLevel, std::int64_t accountExp) {

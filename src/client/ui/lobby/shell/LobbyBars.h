@@ -80,6 +80,8 @@ public:
     Label* _nickname = nullptr;
     Label* _level = nullptr;
     Image* _expInImage = nullptr;
+    // Where a stat gain rises from: under the wallet bar, beside the profile picture's column.
+    Widget* _statUpStartTransform = nullptr;
 };
 
 // How much of the screen's foot the navigation bar takes.

@@ -1,6 +1,10 @@
+#include <cstdlib>
+#include <filesystem>
+
 #include "base/Clock.h"
 #include "client/services/GameClient.h"
 #include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/avatar/CharacterPopups.h"
 #include "client/ui/lobby/evolution/EvolutionResearchPage.h"
 #include "client/ui/lobby/evolution/EvolutionResearchPopup.h"
 #include "engine/tween/Tweens.h"
@@ -256,6 +260,64 @@ TEST_F(EvolutionResearchPageTest, ARefusedSessionEndsInTheFixedFailureMessage) {
         for (BasePopup* popup : Root->Popups())
             Root->CloseAndDestroyPopup(*popup, nullptr, true);
         StepSeconds(0.3f);
+    }
+}
+
+// Grants every basic research it is asked for, as the next one in line.
+struct ResearchGranter final : IHttpTransport {
+    Task<HttpResponse> Send(HttpRequest request) override {
+        if (request.Url.ToString().find("ResearchBasicEvolution") != std::string::npos)
+            co_return HttpResponse{.Body = ToJsonText(Shared::ResearchBasicEvolutionResponse{
+                                       .ResultCode = Shared::ResearchBasicEvolutionResultCode::Success,
+                                       .HighestBasicEvolutionID = Granted,
+                                       .ResultGold = 50000,
+                                       .UpdatedAchievements = Shared::AchievementUpdates{}})};
+        throw HttpRequestException("offline");
+    }
+    int Granted = 0;
+};
+
+// The gain rises from under the user-info bar, beside the picture. Tenacity and Restoration are percents in the
+// sheet (0.5 is 0.5 %), so they rise by that percent, not by a hundred times it; strength rises by its whole amount.
+TEST_F(EvolutionResearchPageTest, AResearchsGainRisesFromTheUserBarsStartPointInTheStatsOwnUnit) {
+    const struct {
+        int HighestBefore;
+        int AccountLevel;
+        const char* Text;
+    } cases[] = {
+        {0, 2, "▲ (+5)"},    // Strength 5
+        {2, 2, "▲ (+1)"},    // Restoration 1 %
+        {5, 3, "▲ (+0.5)"},  // Tenacity 0.5 %
+    };
+    // The floater is the avatar page's.
+    RegisterCharacterPopupTemplates(Resources);
+    for (const auto& c : cases) {
+        const Shared::UserGameData data = Researcher(c.AccountLevel, c.HighestBefore, 0);
+        EvolutionResearchPage& page = OpenPage(data);
+        ResearchGranter server;
+        server.Granted = c.HighestBefore + 1;
+        ManualClock clock{DateTime(2026, 3, 4, 9, 0, 0)};
+        GameClient client;
+        client.Initialize({.Logger = &Logger, .Transport = &server, .Clock = &clock});
+        client.CS().SetSessionInfo(1234, "GV_a", "token");
+        client.CS().ReplaceCache(std::make_unique<Shared::UserGameData>(data), std::nullopt, std::nullopt, 100);
+        page.OnBasicEvolutionButtonClick(
+            *static_cast<BasicEvolutionResearchButton*>(page.FindBasicEvolutionButton(server.Granted)));
+        ASSERT_TRUE(page.ResearchPopup().ResearchButton().Interactable()) << c.Text;
+        page.ResearchPopup().ResearchButton().onClick().Invoke();
+        AnswerRequests(client);
+        const auto* floater =
+            dynamic_cast<StatChangeAnimationPopup*>(UIProbe::Find(StatChangeAnimationPopup::TEMPLATE_PATH));
+        ASSERT_NE(floater, nullptr) << c.Text;
+        EXPECT_EQ(floater->ParentWidget(), Lobby->UserInfoGroup()._statUpStartTransform) << c.Text;
+        EXPECT_EQ(UIProbe::TextOf(*floater->_changeAmountStatText), c.Text);
+        if (c.HighestBefore == 5)
+            if (const char* folder = std::getenv("VEXEL_PICTURES")) {
+                StepSeconds(0.3f);
+                SavePicture(std::filesystem::path(folder) / "EvolutionPageJustAfterATenacityResearch.png");
+            }
+        StepSeconds(2);
+        DestroyLobby();
     }
 }
 
