@@ -283,6 +283,17 @@ TEST_F(LobbyShellTest, TheLeftColumnIsDrawnSmallerOverTheBannersWhileTheBeginner
         page.UpdateSideButtonGroups();
         EXPECT_FLOAT_EQ(page._leftSideButtonGroup->LocalScale().X, shown ? 0.85f : 1) << shown;
     }
+    // Its button is fitted as its neighbours are, so its caption is drawn at its full size on one line.
+    beginner.SetActive(true);
+    page.UpdateSideButtonGroups();
+    UISystem::Current().UpdateLayout();
+    if (const char* folder = std::getenv("VEXEL_PICTURES"))
+        SavePicture(std::filesystem::path(folder) / "MainPageWithTheBeginnerAttendanceButton.png");
+    auto& button = dynamic_cast<VexelButton&>(*beginner.FindDescendant("_button"));
+    EXPECT_EQ(button.Size(), MainLobbyPage::SideButtonSize);
+    Label& caption = *button.ButtonText();
+    EXPECT_EQ(caption.Arranged().LineCount, 1);
+    EXPECT_NEAR(caption.Arranged().Size.X, caption.PreferredWidth(), 1) << caption.Text();
 }
 
 // A column with more buttons than its room, as the right one with two offers, is drawn smaller so that its last

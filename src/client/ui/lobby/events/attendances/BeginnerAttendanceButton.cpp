@@ -34,12 +34,15 @@ RedDotStatus BeginnerAttendanceRedDot::Check(const Shared::UserGameData* data) {
 }
 
 BeginnerAttendanceButton::BeginnerAttendanceButton(LobbySceneUIRoot& root) : _root(root) {
-    SetSize({190, 110});
+    // A column of its one button, so the main page fits it to the side buttons' size as it does a group of buttons.
+    ChildLayout.Kind = LayoutKind::Column;
     _button = &SecondaryButton(*this, "_button");
     _button->MinSize = {};
-    _button->SetSize({190, 110});
+    _button->SetSize(MainLobbyPage::SideButtonSize);
     _button->ButtonText()->SetStyle(CaptionText().OnOneLine());
     _labelText = _button->ButtonText();
+    // One word with no picture beside it: it takes the button's width, not the padded middle, to keep its letter size.
+    _labelText->StretchOverParent(Insets(12, 0, 12, 0));
     _redDot = &_button->AddChild<BeginnerAttendanceRedDot>("_redDotSensor");
     // On the corner, as the other side buttons have theirs, clear of the caption's last letter.
     PinBadgeOnCorner(*_redDot);
