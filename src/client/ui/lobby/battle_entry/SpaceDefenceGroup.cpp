@@ -271,11 +271,17 @@ void SpaceDefenceGroup::Initialize(LobbySceneUIRoot& root, std::function<void()>
     column.PinTo(Anchor::Top, {0, -450});
     _defenceInformationDisplayer = &column.AddChild<DefenceInformationDisplayer>("_defenceInformationDisplayer");
     _defenceRewardsDisplayer = &column.AddChild<DefenceRewardsDisplayer>("_defenceRewardsDisplayer");
-    _specialDefenceAssignment = &AddText(column, "_specialDefenceAssignment", Localize("UI_SPECIAL_DEFENCE_ASSIGNMENT"),
-                                         HeadingText().Tinted(Colors::Gold));
-    StartSpecialDefenceAssignmentPulse(*_specialDefenceAssignment);
     _deployCharactersButton = &PrimaryButton(column, "_deployCharactersButton", Localize("UI_DEPLOY_ALIENS"));
     _deployCharactersButton->SetWidth(520);
+    // Beside Deploy, on its left: in the column it would push the buttons below it under the navigation bar.
+    _specialDefenceAssignment =
+        &AddText(*_deployCharactersButton, "_specialDefenceAssignment", Localize("UI_SPECIAL_DEFENCE_ASSIGNMENT"),
+                 BodyText().Tinted(Colors::Gold));
+    _specialDefenceAssignment->SetSize({250, 110});
+    _specialDefenceAssignment->PinTo(Anchor::Left, {-10, 0});
+    _specialDefenceAssignment->SetPivot(Anchor::Right);
+    _specialDefenceAssignment->ReceivesInput = false;
+    StartSpecialDefenceAssignmentPulse(*_specialDefenceAssignment);
     _deployCharactersButton->onClick().Clear();
     _deployCharactersButton->onClick().Add([this] {
         const Shared::DefenceStaticData* defence = Defences().FindDefence(_displayingDefenceNumber);

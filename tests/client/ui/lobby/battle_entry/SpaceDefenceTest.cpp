@@ -599,6 +599,35 @@ protected:
 
 // The buff card of a shop put away in its pool outlives the lobby; before, the answer refreshed it from the lobby
 // that was gone.
+// After a first clear the special assignment's tag stands on Deploy, and the column still ends above the navigation
+// bar, its last button, the space-coin exchange, included.
+TEST_F(AnswersAfterTheLobby, WithTheSpecialAssignmentEveryButtonStaysAboveTheNavigationBar) {
+    Shared::UserGameData data = Player({});
+    data.ClearedHighestDefenceNumber = 1;
+    OpenCurrentLobby(data);
+    SignIn(data);
+    ASSERT_TRUE(Lobby->ChangeToPage(LobbyPageType::ChallengePage));
+    auto& page = static_cast<ChallengePage&>(*Lobby->PageOf(LobbyPageType::ChallengePage));
+    page.ScrollToSpaceDefenceGroup(false);
+    SpaceDefenceGroup& group = page.GetSpaceDefenceGroup();
+    group.DisplayDefaultSpaceDefenceInformationAndRewards();
+    Step();
+    UISystem::Current().UpdateLayout();
+    ASSERT_TRUE(group._specialDefenceAssignment->IsActive());
+    if (const char* folder = std::getenv("VEXEL_PICTURES"))
+        SavePicture(std::filesystem::path(folder) / "SpaceDefenceWithTheSpecialAssignment.png");
+    const float barTop = Lobby->NavigationBar().CanvasRect().YMax();
+    for (const Widget* button : {static_cast<const Widget*>(group._deployCharactersButton),
+                                 static_cast<const Widget*>(group._quickEscapeButton),
+                                 static_cast<const Widget*>(group._spaceCoinExchangeShopButton)})
+        EXPECT_GE(button->CanvasRect().Y, barTop) << button->Name();
+    const Rect tag = group._specialDefenceAssignment->CanvasRect();
+    EXPECT_FALSE(tag.Overlaps(group._deployCharactersButton->CanvasRect()));
+    EXPECT_FALSE(tag.Overlaps(group._defenceRewardsDisplayer->CanvasRect()));
+    EXPECT_GE(tag.Y, group._quickEscapeButton->CanvasRect().YMax());
+    EXPECT_GE(tag.X, page.CanvasRect().X);
+}
+
 TEST_F(AnswersAfterTheLobby, TheBuffIsKeptAndTheCardOfAClosedShopIsLeftAlone) {
     Shared::UserGameData data = Player({});
     data.Id = 41;
