@@ -274,9 +274,8 @@ void SpaceDefenceGroup::Initialize(LobbySceneUIRoot& root, std::function<void()>
     _deployCharactersButton = &PrimaryButton(column, "_deployCharactersButton", Localize("UI_DEPLOY_ALIENS"));
     _deployCharactersButton->SetWidth(520);
     // Beside Deploy, on its left: in the column it would push the buttons below it under the navigation bar.
-    _specialDefenceAssignment =
-        &AddText(*_deployCharactersButton, "_specialDefenceAssignment", Localize("UI_SPECIAL_DEFENCE_ASSIGNMENT"),
-                 BodyText().Tinted(Colors::Gold));
+    _specialDefenceAssignment = &AddText(*_deployCharactersButton, "_specialDefenceAssignment",
+                                         Localize("UI_SPECIAL_DEFENCE_ASSIGNMENT"), BodyText().Tinted(Colors::Gold));
     _specialDefenceAssignment->SetSize({250, 110});
     _specialDefenceAssignment->PinTo(Anchor::Left, {-10, 0});
     _specialDefenceAssignment->SetPivot(Anchor::Right);
