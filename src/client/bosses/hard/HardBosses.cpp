@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "client/bosses/kit/BossStrategy.h"
+#include "client/bosses/kit/UncalledSkills.h"
 
 namespace Vexel {
 
@@ -44,6 +45,7 @@ extern const BossRow HardLokiBoss;
 extern const BossRow HardMammothChiefBoss;
 extern const BossRow HardRaBoss;
 extern const BossRow HardPharaohBoss;
+extern const SkillDefinition OdinMassMonsterSummon;
 extern const BossRow HardOdinBoss;
 extern const BossRow HardMingluBoss;
 
@@ -92,6 +94,7 @@ void RegisterHardBosses() {
     };
     for (const BossRow* row : rows)
         RegisterBoss(*row);
+    RegisterUncalledSkill(HardOdinBoss, OdinMassMonsterSummon);
 }
 
 }  // namespace Vexel

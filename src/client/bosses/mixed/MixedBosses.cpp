@@ -1,9 +1,11 @@
 // The bosses of the mixed-era chapters, each in its own file in the folder of the chapters it first appears in, and
 // the twins that some of them have in the dungeons' hard vaults.
 #include "client/bosses/kit/BossStrategy.h"
+#include "client/bosses/kit/UncalledSkills.h"
 
 namespace Vexel {
 
+extern const SkillDefinition EraMixRaizen2SpinBlade;
 extern const BossRow EraMixGekkouBoss, DungeonGekkouHardBoss, EraMixVoltmarHardBoss, EraMixKazemonBoss,
     EraMixDenbeiBoss, EraMixCroonerBoss, DungeonCroonerHardBoss, EraMixMammothChiefBoss, EraMixHochmeisterBoss,
     EraMixFengshaBoss, EraMixTiehanBoss, EraMixHectorBoss, EraMixJouzenBoss, EraMixOrlekBoss, DungeonOrlekHardBoss,
@@ -172,6 +174,7 @@ void RegisterMixedBosses() {
           &EraMixKuroganeBoss, &EraMixBastiarBoss, &EraMixHeadMinerBoss, &EraMixQasimirBoss, &EraMixQasimirHardBoss,
           &EraMixEstevanBoss, &EraMixGenieBoss, &EraMixDriverHardBoss, &EraMixBaolinBoss})
         RegisterBoss(*row);
+    RegisterUncalledSkill(EraMixRaizen2Boss, EraMixRaizen2SpinBlade);
 }
 
 }  // namespace Vexel

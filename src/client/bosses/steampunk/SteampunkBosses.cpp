@@ -1,8 +1,10 @@
 // The bosses of the steampunk chapter.
 #include "client/bosses/kit/BossStrategy.h"
+#include "client/bosses/kit/UncalledSkills.h"
 
 namespace Vexel {
 
+extern const SkillDefinition QuillanCircleProjectile;
 extern const BossRow AbandonedSpeciMenBoss;
 extern const BossRow AlchemyGuildLeaderBoss;
 extern const BossRow AlchemyGuildLeaderHardBoss;
@@ -19,6 +21,7 @@ void RegisterSteampunkBosses() {
          {&AbandonedSpeciMenBoss, &AlchemyGuildLeaderBoss, &AlchemyGuildLeaderHardBoss, &BattleGolemBoss, &BrasselBoss,
           &LumericBoss, &QuillanBoss, &QuillanHardBoss, &VoltmarBoss, &WatchManBoss})
         RegisterBoss(*row);
+    RegisterUncalledSkill(QuillanBoss, QuillanCircleProjectile);
 }
 
 }  // namespace Vexel
