@@ -1,4 +1,6 @@
+#include <functional>
 #include <set>
+#include <utility>
 
 #include "base/Text.h"
 #include "client/foundation/Localize.h"
@@ -155,19 +157,18 @@ TEST_F(StageSceneUIRootTest, PauseMenuHasOneSlotAndClosingItResumesTheChosenSpee
 }
 
 TEST_F(StageSceneUIRootTest, ClosingAPopupThatIsNotOpenWarnsWithItsOwnText) {
-    const struct {
-        void (StageSceneUIRoot::*Close)(bool);
-        const char* Warning;
-    } cases[] = {
-        {&StageSceneUIRoot::CloseCartoonPopup, "_cartoonPopup 팝업이 없는데 닫으려했음. 로직 잘못됨 수정하세요."},
-        {&StageSceneUIRoot::CloseStageCommentRequestPopup,
+    StageSceneUIRoot& root = *StageRoot;
+    const std::vector<std::pair<std::function<void()>, std::string>> cases{
+        {[&root] { root.CloseCartoonPopup(true); }, "_cartoonPopup 팝업이 없는데 닫으려했음. 로직 잘못됨 수정하세요."},
+        {[&root] { root.CloseStageCommentRequestPopup(true); },
          "코멘트 요청창이 없는데 닫으려했음. 로직 잘못됨 수정하세요."},
-        {&StageSceneUIRoot::CloseStageCommentWritePopup, "리뷰 작성 창이 없는데 닫으려했음. 로직 잘못됨 수정하세요."},
+        {[&root] { root.CloseStageCommentWritePopup(true); },
+         "리뷰 작성 창이 없는데 닫으려했음. 로직 잘못됨 수정하세요."},
     };
     std::vector<std::string> expected;
-    for (const auto& c : cases) {
-        (StageRoot->*c.Close)(true);
-        expected.push_back(c.Warning);
+    for (const auto& [close, warning] : cases) {
+        close();
+        expected.push_back(warning);
         EXPECT_EQ(Warnings(), expected);
     }
 }
