@@ -3,11 +3,9 @@
 
 #include "base/Clock.h"
 #include "client/foundation/Localize.h"
-#include "client/services/ClientSettings.h"
 #include "client/services/GameClient.h"
-#include "client/services/GameService.h"
-#include "client/ui/lobby/LobbyAnswersFixture.h"
 #include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/avatar/AvatarAnswersFixture.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/avatar/CharacterLevelInfoGroup.h"
 #include "engine/ui/UIProbe.h"
@@ -66,16 +64,7 @@ void PrintTo(const ResetAnswer& answer, std::ostream* out) {
     *out << EnumName(answer.Code);
 }
 
-class ResetHeroLevelAnswersTest : public LobbyAnswersFixture, public testing::WithParamInterface<ResetAnswer> {
-protected:
-    ResetHeroLevelAnswersTest() : LobbyAnswersFixture(DateTime(2026, 3, 4, 9, 0, 0)) {
-        RegisterAvatarFeature(Features, Resources);
-    }
-
-    // The page marks the pieces the player has seen, which the game service keeps.
-    const ClientSettings Settings;
-    GameService Game{GameServiceDevice{.Settings = &Settings}};
-};
+class ResetHeroLevelAnswersTest : public AvatarAnswersFixture, public testing::WithParamInterface<ResetAnswer> {};
 
 // Each refusal of a level reset by its own code: a stale session to a new login, a server fault and an unknown hero to
 // the restart, a hero that is no longer selected to nothing, a hero at level one to its message.

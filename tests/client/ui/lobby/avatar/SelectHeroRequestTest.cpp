@@ -1,11 +1,8 @@
 // Choosing a sub hero, answered by a server that refuses it.
 #include <algorithm>
 
-#include "client/services/ClientSettings.h"
 #include "client/services/GameClient.h"
-#include "client/services/GameService.h"
-#include "client/ui/lobby/LobbyAnswersFixture.h"
-#include "client/ui/lobby/avatar/AvatarPage.h"
+#include "client/ui/lobby/avatar/AvatarAnswersFixture.h"
 #include "shared/protocols/HeroOperations.h"
 
 namespace Vexel {
@@ -23,16 +20,7 @@ void PrintTo(const Refusal& refusal, std::ostream* out) {
     *out << EnumName(refusal.Code);
 }
 
-class SelectHeroRequestTest : public LobbyAnswersFixture, public testing::WithParamInterface<Refusal> {
-protected:
-    SelectHeroRequestTest() : LobbyAnswersFixture(DateTime(2026, 3, 4, 9, 0, 0)) {
-        RegisterAvatarFeature(Features, Resources);
-    }
-
-    // The page marks the pieces the player has seen, which the game service keeps.
-    const ClientSettings Settings;
-    GameService Game{GameServiceDevice{.Settings = &Settings}};
-};
+class SelectHeroRequestTest : public AvatarAnswersFixture, public testing::WithParamInterface<Refusal> {};
 
 // Both select buttons take taps again after any answer: a stale session left them off, behind the new login.
 TEST_P(SelectHeroRequestTest, EveryAnswerGivesBothSelectButtonsBack) {

@@ -1,9 +1,6 @@
 // Taking a piece off from the panel beside its slot, while the server has not answered yet.
-#include "client/services/ClientSettings.h"
 #include "client/services/GameClient.h"
-#include "client/services/GameService.h"
-#include "client/ui/lobby/LobbyAnswersFixture.h"
-#include "client/ui/lobby/avatar/AvatarPage.h"
+#include "client/ui/lobby/avatar/AvatarAnswersFixture.h"
 #include "client/ui/lobby/avatar/equipment/EquipmentSlotGroup.h"
 #include "shared/protocols/EquipmentOperations.h"
 
@@ -12,19 +9,11 @@ namespace {
 
 using namespace Shared;
 
-class UnequipRequestTest : public LobbyAnswersFixture {
-protected:
-    UnequipRequestTest() : LobbyAnswersFixture(DateTime(2026, 3, 4, 9, 0, 0)) {}
-
-    // The slots mark the pieces the player has seen, which the game service keeps.
-    const ClientSettings Settings;
-    GameService Game{GameServiceDevice{.Settings = &Settings}};
-};
+using UnequipRequestTest = AvatarAnswersFixture;
 
 // The button is off from the first tap until the answer, and a tap fired at it meanwhile sends nothing more; the
 // server's refusal then restarts the game.
 TEST_F(UnequipRequestTest, ASecondTapWhileTheRequestRunsSendsNothing) {
-    RegisterAvatarFeature(Features, Resources);
     UserGameData data = Player(5);
     AddMainHero(data);
     const EquipmentData armour{.InstanceId = EquipmentInstanceId::CreateNew(),
