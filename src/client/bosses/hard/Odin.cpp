@@ -8,6 +8,7 @@
 #include "client/bosses/kit/BorrowedSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/kit/Points.h"
 #include "client/bosses/kit/Summons.h"
 #include "client/bosses/kit/Trails.h"
 #include "client/bosses/mixed/MixedShapes.h"
@@ -19,20 +20,6 @@
 namespace Vexel {
 
 extern const BossRow EraMixOdinBoss;
-
-// The two points 5 to either side of him; a side past the stage's width about the origin moves 5 towards the middle
-// row instead, so that both can land on one point on a narrow stage.
-std::pair<Vec2, Vec2> OdinEliteSummonPositions(Vec2 boss, float stageWidth) {
-    static constexpr float SummonXOffset = 5, SummonYOffset = 5;
-    const Vec2 towardsMiddle{0, boss.Y > 0 ? -SummonYOffset : SummonYOffset};
-    Vec2 left = boss - Vec2{SummonXOffset, 0};
-    Vec2 right = boss + Vec2{SummonXOffset, 0};
-    if (left.X < -stageWidth / 2)
-        left = boss + towardsMiddle;
-    if (right.X > stageWidth / 2)
-        right = boss + towardsMiddle;
-    return {left, right};
-}
 
 // A column at 0.4 of the width, from 0.4 of the height below the middle up in steps of a fifth of 0.8 of it.
 std::vector<Vec2> OdinRavenSpawnPositions(float stageWidth, float stageHeight) {
@@ -68,7 +55,9 @@ void EraHard_Boss_OdinEliteSummonAction(BossSkill& skill) {
                                     .SmokeScale = 2};
     const Span ready = skill.Play("attack02_04_05_ready");
     skill.Play("attack02_04_05_end");
-    const auto [left, right] = OdinEliteSummonPositions(skill.Present().Feet(), skill.GetStage().StaticData().Width);
+    static constexpr float SummonDistance = 5;
+    const auto [left, right] =
+        BesideInside(skill.Present().Feet(), SummonDistance, StageRect(skill.GetStage().StaticData()));
     const float hit = ready.Hit() - ready.Start;
     for (const Vec2 point : {left, right})
         ShowSummonCircle(

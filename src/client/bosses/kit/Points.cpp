@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shared/static_data/stages/StageStaticDataRepository.h"
+
 namespace Vexel {
+
+Rect StageRect(const Shared::StageStaticData& stage) {
+    return Rect::FromCenter({0, 0}, {stage.Width, stage.Height});
+}
 
 std::vector<Vec2> PointsInRect(const Rect& rect, int count, Random& random) {
     std::vector<Vec2> points;

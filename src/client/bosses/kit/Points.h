@@ -8,7 +8,14 @@
 #include "base/Rect.h"
 #include "client/stage/characters/CombatSystem.h"
 
+namespace Shared {
+struct StageStaticData;
+}
+
 namespace Vexel {
+
+// The stage's whole walkable area about the origin, fence or not.
+Rect StageRect(const Shared::StageStaticData& stage);
 
 // Each point x first, then y, uniform over the rectangle.
 std::vector<Vec2> PointsInRect(const Rect& rect, int count, Random& random);
@@ -36,7 +43,7 @@ std::vector<int> SafeLaneCandidates(int lanes, std::optional<int> last, int reac
 std::vector<int> SafeLanes(int lanes, int waves, int reach, Random& random);
 
 // Beside a point on the left and right at the distance; a side past the rectangle's edge moves the distance down
-// instead when the point is above the rectangle's middle, else up.
+// instead when the point is above the rectangle's middle, else up, so that on a narrow stage both may end on one spot.
 struct SidePoints {
     Vec2 Left;
     Vec2 Right;

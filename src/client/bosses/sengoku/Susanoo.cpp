@@ -48,19 +48,12 @@ void SusanooOutsideDashAction(BossSkill& skill) {
                 }});
 }
 
-// The wind god 8 units to his left and the lightning god 8 to his right. A side that would pass the stage's edge
-// (its full width, fence or not) moves 8 below him when he stands in the upper half, else 8 above.
-SidePoints SusanooEliteSummonSpots(Vec2 boss, float stageWidth) {
-    static constexpr float SummonDistance = 8;
-    const Vec2 inward = boss + Vec2{0, boss.Y > 0 ? -SummonDistance : SummonDistance};
-    const Vec2 left = boss + Vec2{-SummonDistance, 0}, right = boss + Vec2{SummonDistance, 0};
-    return {.Left = left.X < -stageWidth / 2 ? inward : left, .Right = right.X > stageWidth / 2 ? inward : right};
-}
-
 // The call, a second's idle and the close; the gods come as the close begins, weighted as he is, appear for as long
-// as it lasts and go for his target. Summoning grounds lie under both spots and under him until they come.
+// as it lasts and go for his target. Summoning grounds lie under both spots and under him until they come. The wind
+// god stands 8 units to his left and the lightning god 8 to his right, within the stage's full rectangle.
 void SusanooEliteSummonAction(BossSkill& skill) {
     static constexpr float SUMMON_IDLE_DURATION = 1;
+    static constexpr float SummonDistance = 8;
     static constexpr const char* Smoke = "Stages/ETCEffects/SummonSmokeChapter4";
     const Span ready = skill.Play("attack03_04_ready");
     skill.Loop("attack03_idle", SUMMON_IDLE_DURATION);
@@ -76,7 +69,7 @@ void SusanooEliteSummonAction(BossSkill& skill) {
     lightningGod.Type = CharacterType::Susanoo_Summon_LightningGod;
 
     const Cast now = skill.Present();
-    const SidePoints spots = SusanooEliteSummonSpots(now.Feet(), skill.GetStage().StaticData().Width);
+    const SidePoints spots = BesideInside(now.Feet(), SummonDistance, StageRect(skill.GetStage().StaticData()));
     const float grounds = ready.Length() + SUMMON_IDLE_DURATION;
     MarkSummonGround(skill, spots.Left, 0.5f, grounds);
     MarkSummonGround(skill, spots.Right, 0.5f, grounds);

@@ -3,6 +3,7 @@
 // the arena's edges and turns on the hero. The dungeon's own Odin calls fast runners out of the circles instead.
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Lightning.h"
+#include "client/bosses/kit/Points.h"
 #include "client/bosses/kit/Summons.h"
 #include "client/bosses/viking/VikingSkills.h"
 #include "client/stage/monsters/Monster.h"
@@ -34,16 +35,10 @@ void OdinEliteSummonAction(BossSkill& skill) {
     const Span ready = skill.Play(ReadyClip);
     skill.Play(EndClip);
 
-    // Left and right of him; a side past the arena's edge moves below him when he stands above the middle line,
-    // else above him, so that both may end on one spot.
-    const Cast now = skill.Present();
-    const float halfWidth = 0.5f * skill.GetStage().StaticData().Width;
-    const Vec2 inward = now.Feet() + Vec2{0, now.Feet().Y > 0 ? -5.0f : 5.0f};
-    Vec2 left = now.Feet() + Vec2{-5, 0}, right = now.Feet() + Vec2{5, 0};
-    if (left.X < -halfWidth)
-        left = inward;
-    if (right.X > halfWidth)
-        right = inward;
+    // 5 to the left and right of him within the stage's full rectangle, so that both may end on one spot.
+    static constexpr float SummonDistance = 5;
+    const auto [left, right] =
+        BesideInside(skill.Present().Feet(), SummonDistance, StageRect(skill.GetStage().StaticData()));
     const float hold = ready.Hit() - skill.Start() + SummonDelay;
     for (const Vec2 point : {left, right})
         ShowSummonCircle(point, {.In = SummonEffectFadeInDuration, .Hold = hold, .Out = SummonEffectFadeOutDuration});

@@ -1,5 +1,5 @@
-// The hard Odin: where his two elites land beside the stage's edges, and the flock of ravens that keeps coming from
-// its column for five seconds and then stops.
+// The hard Odin: his two elites, and the flock of ravens that keeps coming from its column for five seconds and then
+// stops.
 #include <gtest/gtest.h>
 
 #include "client/bosses/BossArena.h"
@@ -8,7 +8,6 @@ namespace Vexel {
 
 extern const BossRow HardOdinBoss;
 extern const SkillDefinition OdinMassMonsterSummon;
-std::pair<Vec2, Vec2> OdinEliteSummonPositions(Vec2 boss, float stageWidth);
 std::vector<Vec2> OdinRavenSpawnPositions(float stageWidth, float stageHeight);
 
 namespace {
@@ -19,25 +18,6 @@ int CountOf(Stage& stage, CharacterType type) {
         if (static_cast<Monster*>(character)->Type == type)
             ++count;
     return count;
-}
-
-// A side past half the width about the origin moves 5 towards the middle row; y = 0 counts as below it.
-TEST(HardOdin, HisElitesStepTowardsTheMiddleRowWhereASideLeavesTheStage) {
-    struct Case {
-        Vec2 Boss;
-        float Width;
-        Vec2 Left, Right;
-    };
-    for (const Case& c : {Case{{0, 3}, 30, {-5, 3}, {5, 3}}, Case{{-12, 3}, 30, {-12, -2}, {-7, 3}},
-                          Case{{-12, 0}, 30, {-12, 5}, {-7, 0}}, Case{{13, -4}, 30, {8, -4}, {13, 1}},
-                          Case{{0, 2}, 8, {0, -3}, {0, -3}}}) {
-        SCOPED_TRACE(testing::Message() << c.Boss.X << "," << c.Boss.Y << " in " << c.Width);
-        const auto [left, right] = OdinEliteSummonPositions(c.Boss, c.Width);
-        EXPECT_NEAR(left.X, c.Left.X, 1e-4f);
-        EXPECT_NEAR(left.Y, c.Left.Y, 1e-4f);
-        EXPECT_NEAR(right.X, c.Right.X, 1e-4f);
-        EXPECT_NEAR(right.Y, c.Right.Y, 1e-4f);
-    }
 }
 
 TEST(HardOdin, TheRavensColumnStandsAtFourTenthsOfTheWidthAndEndsShortOfTheTop) {

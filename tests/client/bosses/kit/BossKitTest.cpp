@@ -13,6 +13,7 @@
 #include "client/stage/objects/projectiles/ProjectileObject.h"
 #include "engine/animation/Rig.h"
 #include "engine/scene/GameTime.h"
+#include "shared/static_data/stages/StageStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -83,6 +84,15 @@ TEST(BossPoints, SummonsBesideTheBossMoveInwardWhereASideLeavesTheArena) {
         EXPECT_EQ(sides.Left, c.Left);
         EXPECT_EQ(sides.Right, c.Right);
     }
+}
+
+// The stage's own rectangle stands about the origin whatever its fence, so a narrow one sends both summons to one spot.
+TEST(BossPoints, OnANarrowStageBothSummonsBesideTheBossMoveToOneSpot) {
+    const Shared::StageStaticData narrow{.Width = 8, .Height = 30};
+    EXPECT_EQ(StageRect(narrow), (Rect{-4, -15, 8, 30}));
+    const SidePoints sides = BesideInside({0, 2}, 5, StageRect(narrow));
+    EXPECT_EQ(sides.Left, (Vec2{0, -3}));
+    EXPECT_EQ(sides.Right, (Vec2{0, -3}));
 }
 
 TEST(BossPoints, PointsBeyondTheSidesLieOutsideWithinTheirBandAndReachEverySide) {
