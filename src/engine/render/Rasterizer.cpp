@@ -55,19 +55,32 @@ struct Texels {
     const Pixel& At(int x, int y) const { return First[static_cast<std::size_t>(y) * Width + x]; }
 };
 
-// Null where all four texels are clear: whatever the tint, nothing would be blended there.
-[[gnu::always_inline]] inline std::optional<Channels> Sample(const Texels& bitmap, float u, float v) {
+// The four texels that a point of a picture filters between, and how far it lies from the top left one.
+struct Taps {
+    const Pixel *TopLeft, *TopRight, *BottomLeft, *BottomRight;
+    float Across, Down;
+
+    // Whatever the tint, nothing would be blended where all four are clear.
+    bool IsClear() const { return (TopLeft->A | TopRight->A | BottomLeft->A | BottomRight->A) == 0; }
+};
+
+[[gnu::always_inline]] inline Taps TapsAt(const Texels& bitmap, float u, float v) {
     const float x = std::clamp(u * bitmap.Width - 0.5f, 0.0f, bitmap.Width - 1.0f);
     const float y = std::clamp(v * bitmap.Height - 0.5f, 0.0f, bitmap.Height - 1.0f);
     const int left = static_cast<int>(x), top = static_cast<int>(y);
     const int right = std::min(left + 1, bitmap.Width - 1), bottom = std::min(top + 1, bitmap.Height - 1);
-    const Pixel &topLeft = bitmap.At(left, top), &topRight = bitmap.At(right, top);
-    const Pixel &bottomLeft = bitmap.At(left, bottom), &bottomRight = bitmap.At(right, bottom);
-    if ((topLeft.A | topRight.A | bottomLeft.A | bottomRight.A) == 0)
-        return std::nullopt;
-    const float across = x - left, down = y - top;
-    const Channels upper = ToChannels(topLeft) * (1 - across) + ToChannels(topRight) * across;
-    const Channels lower = ToChannels(bottomLeft) * (1 - across) + ToChannels(bottomRight) * across;
+    return {&bitmap.At(left, top),
+            &bitmap.At(right, top),
+            &bitmap.At(left, bottom),
+            &bitmap.At(right, bottom),
+            x - left,
+            y - top};
+}
+
+[[gnu::always_inline]] inline Channels Filter(const Taps& taps) {
+    const float across = taps.Across, down = taps.Down;
+    const Channels upper = ToChannels(*taps.TopLeft) * (1 - across) + ToChannels(*taps.TopRight) * across;
+    const Channels lower = ToChannels(*taps.BottomLeft) * (1 - across) + ToChannels(*taps.BottomRight) * across;
     return upper * (1 - down) + lower * down;
 }
 
@@ -92,16 +105,134 @@ struct Texels {
 #endif
 }
 
-// Written two pixels to a store: filled member by member, a pixel costs three.
+// Written four pixels to a store: filled member by member, a pixel costs three.
 void FillPixels(Pixel* first, std::ptrdiff_t count, Pixel color) {
     const auto word = std::bit_cast<std::uint32_t>(color);
-    const std::uint64_t two = std::uint64_t{word} << 32 | word;
     std::ptrdiff_t i = 0;
-    for (; i + 1 < count; i += 2)
-        std::memcpy(static_cast<void*>(first + i), &two, sizeof two);
-    if (i < count)
+#ifdef __SSE2__
+    const __m128i four = _mm_set1_epi32(static_cast<int>(word));
+    for (; i + 3 < count; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(first + i), four);
+#endif
+    for (; i < count; ++i)
         std::memcpy(static_cast<void*>(first + i), &word, sizeof word);
 }
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define VEXEL_WIDE_PIXEL_LOOPS 1
+
+// The loops below that paint two pixels or more at a time take the same float steps in the same order as the
+// one-pixel loops, lane by lane, and round as they round, so every byte is the same.
+
+// Two pixels' channels side by side.
+using PairedChannels = float __attribute__((vector_size(32)));
+
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256 PairOf(std::uint32_t first, std::uint32_t second) {
+    const __m128i bytes =
+        _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(first)), _mm_cvtsi32_si128(static_cast<int>(second)));
+    return _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(bytes));
+}
+
+[[gnu::target("avx2"), gnu::always_inline]] inline PairedChannels PairOf(const Pixel& first, const Pixel& second) {
+    return reinterpret_cast<PairedChannels>(
+        PairOf(std::bit_cast<std::uint32_t>(first), std::bit_cast<std::uint32_t>(second)));
+}
+
+[[gnu::target("avx2"), gnu::always_inline]] inline PairedChannels PairOf(Channels first, Channels second) {
+    return reinterpret_cast<PairedChannels>(
+        _mm256_set_m128(reinterpret_cast<__m128>(second), reinterpret_cast<__m128>(first)));
+}
+
+[[gnu::target("avx2"), gnu::always_inline]] inline PairedChannels Spread(float first, float second) {
+    return PairedChannels{first, first, first, first, second, second, second, second};
+}
+
+[[gnu::target("avx2"), gnu::always_inline]] inline PairedChannels Spread(Channels both) {
+    return PairOf(both, both);
+}
+
+// `Blend` of two pixels side by side, of which it writes those that `paints` says. The alphas are `AlphasOf`'s.
+[[gnu::target("avx2"), gnu::always_inline]] inline void BlendPair(Pixel* target, PairedChannels color,
+                                                                  PairedChannels alpha, BlendMode mode, bool paints1,
+                                                                  bool paints2) {
+    std::uint64_t belowWord;
+    std::memcpy(&belowWord, target, sizeof belowWord);
+    const PairedChannels below = reinterpret_cast<PairedChannels>(
+        _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(belowWord)))));
+    const PairedChannels result = mode == BlendMode::Normal ? below + (color - below) * alpha : below + color * alpha;
+    const __m256i whole = _mm256_cvttps_epi32(reinterpret_cast<__m256>(result + Spread(0.5f, 0.5f)));
+    const __m256i bytes = _mm256_packus_epi16(_mm256_packs_epi32(whole, whole), _mm256_setzero_si256());
+    constexpr std::uint32_t Opaque = std::uint32_t{0xff} << 24;
+    if (paints1)
+        target[0] =
+            std::bit_cast<Pixel>(static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm256_castsi256_si128(bytes))) | Opaque);
+    if (paints2)
+        target[1] = std::bit_cast<Pixel>(
+            static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm256_extracti128_si256(bytes, 1))) | Opaque);
+}
+
+// Each pixel's alpha from 0 to 1 in all four of its lanes, as `Blend` works it out.
+[[gnu::target("avx2"), gnu::always_inline]] inline PairedChannels AlphasOf(PairedChannels color) {
+    return reinterpret_cast<PairedChannels>(_mm256_permute_ps(reinterpret_cast<__m256>(color), 0xff)) / 255.0f;
+}
+
+// Whether `Blend` leaves a pixel of this alpha alone.
+[[gnu::always_inline]] inline bool IsFaint(float alpha) {
+    return alpha < 1 / 512.0f;
+}
+
+// The four texels under each of two pixels side by side, and how far each pixel lies across and down from the top
+// left one, with 1 less each.
+struct PairedTexels {
+    PairedChannels TopLeft, TopRight, BottomLeft, BottomRight;
+    PairedChannels Across, Rest, Down, Up;
+};
+
+// Filters two pixels' texels, tints them and blends them, as a picture's one-pixel loops do, leaving those whose
+// texels are clear.
+[[gnu::target("avx2"), gnu::always_inline]] inline void FilterAndBlendPair(Pixel* target, PairedChannels tint,
+                                                                           const PairedTexels& texels, BlendMode mode,
+                                                                           bool isClear1, bool isClear2) {
+    const PairedChannels upper = texels.TopLeft * texels.Rest + texels.TopRight * texels.Across;
+    const PairedChannels lower = texels.BottomLeft * texels.Rest + texels.BottomRight * texels.Across;
+    const PairedChannels texel = upper * texels.Up + lower * texels.Down;
+    PairedChannels color = tint;
+    color *= texel * (1 / 255.0f);
+    const PairedChannels alpha = AlphasOf(color);
+    const bool paints1 = !isClear1 && !IsFaint(alpha[0]), paints2 = !isClear2 && !IsFaint(alpha[4]);
+    if (paints1 || paints2)
+        BlendPair(target, color, alpha, mode, paints1, paints2);
+}
+
+// Plain colour of one tint blended over eight pixels at a time, a channel of each to a lane, in the steps of `Blend`
+// (whose every result the one-pixel loop takes from a table). Returns how many pixels from the start it painted.
+[[gnu::target("avx2")]] std::ptrdiff_t BlendEvenly(Pixel* pixels, std::ptrdiff_t count, Channels color,
+                                                   BlendMode mode) {
+    const float alpha = color[3] / 255;
+    const __m256 alphas = _mm256_set1_ps(alpha), half = _mm256_set1_ps(0.5f);
+    const __m256 colors[3]{_mm256_set1_ps(color[0]), _mm256_set1_ps(color[1]), _mm256_set1_ps(color[2])};
+    const __m256i low = _mm256_set1_epi32(0xff), zero = _mm256_setzero_si256();
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(std::uint32_t{0xff} << 24));
+    std::ptrdiff_t i = 0;
+    for (; i + 7 < count; i += 8) {
+        const __m256i below = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + i));
+        __m256i result = opaque;
+        for (int channel = 0; channel < 3; ++channel) {
+            const __m256 value = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(below, 8 * channel), low));
+            const __m256 blended =
+                mode == BlendMode::Normal
+                    ? _mm256_add_ps(value, _mm256_mul_ps(_mm256_sub_ps(colors[channel], value), alphas))
+                    : _mm256_add_ps(value, _mm256_mul_ps(colors[channel], alphas));
+            // Saturated to 0 and 255, as packing into bytes saturates.
+            const __m256i whole = _mm256_cvttps_epi32(_mm256_add_ps(blended, half));
+            const __m256i byte = _mm256_min_epi32(_mm256_max_epi32(whole, zero), low);
+            result = _mm256_or_si256(result, _mm256_slli_epi32(byte, 8 * channel));
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels + i), result);
+    }
+    return i;
+}
+#endif
 
 // A value that changes evenly over a triangle, measured from its first corner.
 template <class T>
@@ -174,7 +305,8 @@ void ForEachSpan(const std::array<Vertex, 3>& corners, const DrawList::PixelRect
 // Plain colour of one tint, the backgrounds, panels and dimming: the colour is the same at every pixel, and where it
 // is opaque it simply replaces what lies below.
 void DrawEvenTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, const DrawList::Batch& batch,
-                      const RowShare& rows, const FrameDamage& damage, int firstRow, PaintCount& count) {
+                      const RowShare& rows, const FrameDamage& damage, int firstRow, PaintCount& count,
+                      [[maybe_unused]] bool widePixels) {
     const Pixel tint = corners[0].Tint;
     if (tint.A == 255 && batch.Blend == BlendMode::Normal) {
         const Pixel opaque{tint.R, tint.G, tint.B, 255};
@@ -219,8 +351,13 @@ void DrawEvenTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, cons
             return;
         count.PlainPixels += end - first;
         Pixel* const spanEnd = &target.At(first, row) + (end - first);
+        Pixel* blended = &target.At(first, row);
+#ifdef VEXEL_WIDE_PIXEL_LOOPS
+        if (widePixels)
+            blended += BlendEvenly(blended, end - first, ToChannels(tint), batch.Blend);
+#endif
         // Written as one word, or the compiler stores each byte on its own.
-        for (Pixel* pixel = &target.At(first, row); pixel < spanEnd; ++pixel) {
+        for (Pixel* pixel = blended; pixel < spanEnd; ++pixel) {
             const Pixel below = *pixel;
             *pixel = std::bit_cast<Pixel>(std::uint32_t{table.Channel[0][below.R]} |
                                           std::uint32_t{table.Channel[1][below.G]} << 8 |
@@ -229,11 +366,30 @@ void DrawEvenTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, cons
     });
 }
 
+#ifdef VEXEL_WIDE_PIXEL_LOOPS
+// The shaded loop's steps for two pixels at once. Returns how many pixels from the start it painted.
+[[gnu::target("avx2")]] int ShadeInPairs(Pixel* pixels, int count, int firstColumn, float cornerX,
+                                         const Plane<Channels>& tints, Channels down, BlendMode mode) {
+    const PairedChannels atCorner = Spread(tints.AtCorner), perX = Spread(tints.PerX), downwards = Spread(down);
+    int i = 0;
+    for (; i + 1 < count; i += 2) {
+        const float dx1 = static_cast<float>(firstColumn + i) + 0.5f - cornerX;
+        const float dx2 = static_cast<float>(firstColumn + i + 1) + 0.5f - cornerX;
+        const PairedChannels color = atCorner + perX * Spread(dx1, dx2) + downwards;
+        const PairedChannels alpha = AlphasOf(color);
+        const bool paints1 = !IsFaint(alpha[0]), paints2 = !IsFaint(alpha[4]);
+        if (paints1 || paints2)
+            BlendPair(pixels + i, color, alpha, mode, paints1, paints2);
+    }
+    return i;
+}
+#endif
+
 // Plain colour whose tint changes over the triangle: smooth edges, fades and glows. Worked out in the same steps as
 // for a picture, less the texels.
 void DrawShadedTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, const DrawList::Batch& batch,
                         const RowShare& rows, const FrameDamage& damage, int firstRow, const Plane<Channels>& tints,
-                        PaintCount& count) {
+                        PaintCount& count, [[maybe_unused]] bool widePixels) {
     const Vertex& a = corners[0];
     ForEachSpan(corners, batch.Clip, rows, damage, firstRow, [&](int row, float y, int first, int end) {
         if (first >= end)
@@ -243,7 +399,12 @@ void DrawShadedTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, co
         Pixel* const pixels = &target.At(first, row);
         // A local, or it would be read again after every pixel written.
         const BlendMode mode = batch.Blend;
-        for (int i = 0; i < end - first; ++i) {
+        int i = 0;
+#ifdef VEXEL_WIDE_PIXEL_LOOPS
+        if (widePixels)
+            i = ShadeInPairs(pixels, end - first, first, a.X, tints, down, mode);
+#endif
+        for (; i < end - first; ++i) {
             const float dx = static_cast<float>(first + i) + 0.5f - a.X;
             Blend(pixels[i], tints.AtCorner + tints.PerX * dx + down, mode);
         }
@@ -305,36 +466,20 @@ struct UprightRow {
     return true;
 }
 
-// Returns how many of the row's pixels had only clear texels.
-std::int64_t PaintUprightRow(const UprightRow& span) {
+// Paints a row a pixel at a time with `PaintPixel`, which is false where a pixel's texels are clear. Returns how many
+// of the row's pixels had only clear texels.
+template <class Row, bool (*PaintPixel)(const Row&, int)>
+std::int64_t PaintRow(const Row& span) {
     // A copy in locals, or it would be read again after every pixel written.
-    const UprightRow row = span;
+    const Row row = span;
     // Counted apart, as a pixel written could be the count for all the compiler knows.
     std::int64_t clear = 0;
     for (int i = 0; i < row.Count; ++i)
-        clear += PaintUprightPixel(row, i) ? 0 : 1;
+        clear += PaintPixel(row, i) ? 0 : 1;
     return clear;
 }
 
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-
-// Two pixels' channels side by side.
-using PairedChannels = float __attribute__((vector_size(32)));
-
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256 PairOf(std::uint32_t first, std::uint32_t second) {
-    const __m128i bytes =
-        _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(first)), _mm_cvtsi32_si128(static_cast<int>(second)));
-    return _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(bytes));
-}
-
-[[gnu::target("avx2"), gnu::always_inline]] inline PairedChannels PairOf(const Pixel& first, const Pixel& second) {
-    return reinterpret_cast<PairedChannels>(
-        PairOf(std::bit_cast<std::uint32_t>(first), std::bit_cast<std::uint32_t>(second)));
-}
-
-[[gnu::target("avx2"), gnu::always_inline]] inline PairedChannels Spread(float first, float second) {
-    return PairedChannels{first, first, first, first, second, second, second, second};
-}
+#ifdef VEXEL_WIDE_PIXEL_LOOPS
 
 // The same steps as `PaintUprightPixel` for two pixels at once, each lane rounded as that one rounds it, so the bytes
 // are the same.
@@ -344,7 +489,6 @@ using PairedChannels = float __attribute__((vector_size(32)));
     const PairedChannels tint =
         reinterpret_cast<PairedChannels>(_mm256_broadcast_ps(reinterpret_cast<const __m128*>(&row.Tint)));
     const PairedChannels up = Spread(row.Up, row.Up), down = Spread(row.Down, row.Down);
-    const PairedChannels half = Spread(0.5f, 0.5f);
     int i = 0;
     for (; i + 1 < row.Count; i += 2) {
         const TexelPair& one = row.Columns[i];
@@ -363,49 +507,29 @@ using PairedChannels = float __attribute__((vector_size(32)));
         if (isClear1 && isClear2)
             continue;
         // On a texel's centre these steps give that texel exactly, as `PaintUprightPixel` takes it.
-        const PairedChannels rest = Spread(one.Rest, two.Rest), across = Spread(one.Across, two.Across);
-        const PairedChannels upper = PairOf(topLeft1, topLeft2) * rest + PairOf(topRight1, topRight2) * across;
-        const PairedChannels lower =
-            PairOf(bottomLeft1, bottomLeft2) * rest + PairOf(bottomRight1, bottomRight2) * across;
-        const PairedChannels texel = upper * up + lower * down;
-        PairedChannels color = tint;
-        color *= texel * (1 / 255.0f);
-        const PairedChannels alpha =
-            reinterpret_cast<PairedChannels>(_mm256_permute_ps(reinterpret_cast<__m256>(color), 0xff)) / 255.0f;
-        const bool isFaint1 = alpha[0] < 1 / 512.0f, isFaint2 = alpha[4] < 1 / 512.0f;
-        const bool paints1 = !isClear1 && !isFaint1, paints2 = !isClear2 && !isFaint2;
-        if (!paints1 && !paints2)
-            continue;
-        Pixel* const target = row.Pixels + i;
-        std::uint64_t belowWord;
-        std::memcpy(&belowWord, target, sizeof belowWord);
-        const PairedChannels below = reinterpret_cast<PairedChannels>(
-            _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(belowWord)))));
-        const PairedChannels result =
-            row.Mode == BlendMode::Normal ? below + (color - below) * alpha : below + color * alpha;
-        const __m256i whole = _mm256_cvttps_epi32(reinterpret_cast<__m256>(result + half));
-        const __m256i bytes = _mm256_packus_epi16(_mm256_packs_epi32(whole, whole), _mm256_setzero_si256());
-        constexpr std::uint32_t Opaque = std::uint32_t{0xff} << 24;
-        if (paints1)
-            target[0] = std::bit_cast<Pixel>(
-                static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm256_castsi256_si128(bytes))) | Opaque);
-        if (paints2)
-            target[1] = std::bit_cast<Pixel>(
-                static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm256_extracti128_si256(bytes, 1))) | Opaque);
+        const PairedTexels texels{.TopLeft = PairOf(topLeft1, topLeft2),
+                                  .TopRight = PairOf(topRight1, topRight2),
+                                  .BottomLeft = PairOf(bottomLeft1, bottomLeft2),
+                                  .BottomRight = PairOf(bottomRight1, bottomRight2),
+                                  .Across = Spread(one.Across, two.Across),
+                                  .Rest = Spread(one.Rest, two.Rest),
+                                  .Down = down,
+                                  .Up = up};
+        FilterAndBlendPair(row.Pixels + i, tint, texels, row.Mode, isClear1, isClear2);
     }
     if (i < row.Count)
         clear += PaintUprightPixel(row, i) ? 0 : 1;
     return clear;
 }
 
-// Whether this processor can paint upright pictures two pixels at a time.
+// Whether this processor has the instructions of the loops that paint several pixels at a time.
 bool PairsPixels() {
     static const bool pairs = __builtin_cpu_supports("avx2");
     return pairs;
 }
 #else
 std::int64_t PaintUprightRowInPairs(const UprightRow& span) {
-    return PaintUprightRow(span);
+    return PaintRow<UprightRow, PaintUprightPixel>(span);
 }
 
 bool PairsPixels() {
@@ -416,7 +540,7 @@ bool PairsPixels() {
 // A picture that is neither turned nor slanted, which is nearly every sprite, tile and glyph, under a tint that
 // changes from the top down if at all: the texture's column then follows from the pixel's column alone, and its row
 // and the tint from the pixel's row, so each is worked out once for the triangle or the row instead of at every
-// pixel, in the same steps as `Sample`, which keeps every byte the same.
+// pixel, in the same steps as `TapsAt` and `Filter`, which keeps every byte the same.
 void DrawUprightTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, const DrawList::Batch& batch,
                          const RowShare& rows, const FrameDamage& damage, int firstRow, const Plane<float>& u,
                          const Plane<float>& v, const Plane<Channels>& tints, PaintCount& count, bool widePixels) {
@@ -447,10 +571,75 @@ void DrawUprightTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, c
                               .Mode = batch.Blend,
                               .Pixels = pixels,
                               .Count = end - first};
-        const std::int64_t clear = widePixels ? PaintUprightRowInPairs(span) : PaintUprightRow(span);
+        const std::int64_t clear =
+            widePixels ? PaintUprightRowInPairs(span) : PaintRow<UprightRow, PaintUprightPixel>(span);
         count.ClearTexels += clear;
     });
 }
+
+// One row of a picture that is turned or slanted, or whose tint changes across: every pixel works out its own place
+// in the picture and its own tint.
+struct TurnedRow {
+    Texels Source;
+    Plane<float> U, V;
+    Plane<Channels> Tints;
+    bool IsEven;
+    // The row's centre below the triangle's first corner, and that corner's column.
+    float Dy, Left;
+    BlendMode Mode;
+    Pixel* Pixels;
+    int First, Count;
+
+    float Dx(int i) const { return static_cast<float>(First + i) + 0.5f - Left; }
+};
+
+// Paints pixel `i` of the row; false where its texels are clear.
+[[gnu::always_inline]] inline bool PaintTurnedPixel(const TurnedRow& row, int i) {
+    const float dx = row.Dx(i);
+    Channels color = row.IsEven ? row.Tints.AtCorner : row.Tints.At(dx, row.Dy);
+    const Taps taps = TapsAt(row.Source, row.U.At(dx, row.Dy), row.V.At(dx, row.Dy));
+    if (taps.IsClear())
+        return false;
+    color *= Filter(taps) * (1 / 255.0f);
+    Blend(row.Pixels[i], color, row.Mode);
+    return true;
+}
+
+#ifdef VEXEL_WIDE_PIXEL_LOOPS
+// The steps of `PaintTurnedPixel` for two pixels at once.
+[[gnu::target("avx2")]] std::int64_t PaintTurnedRowInPairs(const TurnedRow& span) {
+    const TurnedRow row = span;
+    std::int64_t clear = 0;
+    int i = 0;
+    for (; i + 1 < row.Count; i += 2) {
+        const float dx1 = row.Dx(i), dx2 = row.Dx(i + 1);
+        const Taps one = TapsAt(row.Source, row.U.At(dx1, row.Dy), row.V.At(dx1, row.Dy));
+        const Taps two = TapsAt(row.Source, row.U.At(dx2, row.Dy), row.V.At(dx2, row.Dy));
+        const bool isClear1 = one.IsClear(), isClear2 = two.IsClear();
+        clear += static_cast<int>(isClear1) + static_cast<int>(isClear2);
+        if (isClear1 && isClear2)
+            continue;
+        const PairedChannels tint =
+            row.IsEven ? Spread(row.Tints.AtCorner) : PairOf(row.Tints.At(dx1, row.Dy), row.Tints.At(dx2, row.Dy));
+        const PairedTexels texels{.TopLeft = PairOf(*one.TopLeft, *two.TopLeft),
+                                  .TopRight = PairOf(*one.TopRight, *two.TopRight),
+                                  .BottomLeft = PairOf(*one.BottomLeft, *two.BottomLeft),
+                                  .BottomRight = PairOf(*one.BottomRight, *two.BottomRight),
+                                  .Across = Spread(one.Across, two.Across),
+                                  .Rest = Spread(1 - one.Across, 1 - two.Across),
+                                  .Down = Spread(one.Down, two.Down),
+                                  .Up = Spread(1 - one.Down, 1 - two.Down)};
+        FilterAndBlendPair(row.Pixels + i, tint, texels, row.Mode, isClear1, isClear2);
+    }
+    if (i < row.Count)
+        clear += PaintTurnedPixel(row, i) ? 0 : 1;
+    return clear;
+}
+#else
+std::int64_t PaintTurnedRowInPairs(const TurnedRow& span) {
+    return PaintRow<TurnedRow, PaintTurnedPixel>(span);
+}
+#endif
 
 // Draws the triangle's pixels in the rows of `rows`, the first of which is `firstRow`.
 void DrawTriangle(Bitmap& target, std::array<Vertex, 3> corners, const DrawList::Batch& batch, const RowShare& rows,
@@ -464,13 +653,13 @@ void DrawTriangle(Bitmap& target, std::array<Vertex, 3> corners, const DrawList:
         return;
     const bool isEven = a.Tint == b.Tint && b.Tint == c.Tint;
     if (isEven && !batch.Source)
-        return DrawEvenTriangle(target, corners, batch, rows, damage, firstRow, count);
+        return DrawEvenTriangle(target, corners, batch, rows, damage, firstRow, count, widePixels);
     const Plane<float> u(corners, area, a.U, b.U, c.U), v(corners, area, a.V, b.V, c.V);
     const Plane<Channels> tint(corners, area, ToChannels(a.Tint), ToChannels(b.Tint), ToChannels(c.Tint));
     const bool isTintedDownwards =
         std::ranges::all_of(std::array{0, 1, 2, 3}, [&](int channel) { return tint.PerX[channel] == 0; });
     if (!batch.Source)
-        return DrawShadedTriangle(target, corners, batch, rows, damage, firstRow, tint, count);
+        return DrawShadedTriangle(target, corners, batch, rows, damage, firstRow, tint, count, widePixels);
     if (u.PerY == 0 && v.PerX == 0 && isTintedDownwards)
         return DrawUprightTriangle(target, corners, batch, rows, damage, firstRow, u, v, tint, count, widePixels);
     const Texels source(batch.Source->Pixels());
@@ -478,27 +667,18 @@ void DrawTriangle(Bitmap& target, std::array<Vertex, 3> corners, const DrawList:
         if (first >= end)
             return;
         count.TexturedPixels += end - first;
-        const float dy = y - a.Y;
-        // Locals, or they would be read again after every pixel written.
-        const Texels texels = source;
-        const Plane<float> across = u, down = v;
-        const Plane<Channels> tints = tint;
-        const BlendMode mode = batch.Blend;
-        const float left = a.X;
-        Pixel* const pixels = &target.At(first, row);
-        std::int64_t clear = 0;
-        for (int i = 0; i < end - first; ++i) {
-            const float dx = static_cast<float>(first + i) + 0.5f - left;
-            Channels color = isEven ? tints.AtCorner : tints.At(dx, dy);
-            const std::optional<Channels> texel = Sample(texels, across.At(dx, dy), down.At(dx, dy));
-            if (!texel) {
-                ++clear;
-                continue;
-            }
-            color *= *texel * (1 / 255.0f);
-            Blend(pixels[i], color, mode);
-        }
-        count.ClearTexels += clear;
+        const TurnedRow span{.Source = source,
+                             .U = u,
+                             .V = v,
+                             .Tints = tint,
+                             .IsEven = isEven,
+                             .Dy = y - a.Y,
+                             .Left = a.X,
+                             .Mode = batch.Blend,
+                             .Pixels = &target.At(first, row),
+                             .First = first,
+                             .Count = end - first};
+        count.ClearTexels += widePixels ? PaintTurnedRowInPairs(span) : PaintRow<TurnedRow, PaintTurnedPixel>(span);
     });
 }
 

@@ -1,5 +1,6 @@
 #include <array>
 #include <cmath>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -598,30 +599,56 @@ TEST(RasterizerTest, AnUprightPictureFiltersBetweenItsNearestTexelsAndTakesATint
         }
 }
 
-// Upright pictures of clear, faint and opaque texels, at sizes and offsets that put pixels on texel centres and between
-// them, under tints from the top down in both blend modes, over a ground of many colours: the fastest loops give the
-// bytes of the portable ones.
-TEST(RasterizerTest, TheFastestLoopsPaintTheBytesOfThePortableOnes) {
-    Random random(11);
-    Bitmap noisy(37, 29);
-    // A quarter each of clear texels, of the faintest, of any alpha and of opaque ones.
+// A picture of random colours, a quarter each of its texels clear, of the faintest, of any alpha and opaque.
+std::shared_ptr<Texture> NoisyPicture(Random& random, int width, int height) {
+    Bitmap noisy(width, height);
     constexpr std::array<int, 4> Alphas{0, 1, -1, 255};
     for (Pixel& pixel : noisy.Pixels()) {
         const auto byte = [&] { return static_cast<std::uint8_t>(random.Range(0, 256)); };
         const int alpha = Alphas[static_cast<std::size_t>(random.Range(0, 4))];
         pixel = {byte(), byte(), byte(), alpha < 0 ? byte() : static_cast<std::uint8_t>(alpha)};
     }
-    const auto sheet = std::make_shared<Texture>(noisy);
+    return std::make_shared<Texture>(noisy);
+}
+
+Color RandomTint(Random& random) {
+    return Color{random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f),
+                 random.Range(0, 5) == 0 ? 0.001f : random.Range(0.0f, 1.0f)};
+}
+
+// An opaque picture of a different colour at every texel, to lie under the others a texel to a pixel.
+std::shared_ptr<Texture> NoisyGround(Random& random) {
+    Bitmap noise(108, 192);
+    for (Pixel& pixel : noise.Pixels())
+        pixel = {static_cast<std::uint8_t>(random.Range(0, 256)), static_cast<std::uint8_t>(random.Range(0, 256)),
+                 static_cast<std::uint8_t>(random.Range(0, 256)), 255};
+    return std::make_shared<Texture>(noise);
+}
+
+// Ten canvas units to a pixel, over the ground.
+DrawList ListOver(const Texture& ground) {
+    DrawList list({108, 192});
+    list.AddQuad({.Source = &ground, .Width = 108, .Height = 192}, {-540, -960, 1080, 1920}, Color{1, 1, 1, 1});
+    return list;
+}
+
+void ExpectTheFastestLoopsPaintThePortableBytes(const DrawList& list) {
+    const Bitmap fastest = Rasterize(list, PixelLoops::Fastest), portable = Rasterize(list, PixelLoops::Portable);
+    EXPECT_TRUE(std::ranges::equal(fastest.Pixels(), portable.Pixels()));
+}
+
+// Upright pictures of clear, faint and opaque texels, at sizes and offsets that put pixels on texel centres and between
+// them, under tints from the top down in both blend modes, over a ground of many colours: the fastest loops give the
+// bytes of the portable ones.
+TEST(RasterizerTest, TheFastestLoopsPaintTheBytesOfThePortableOnes) {
+    Random random(11);
+    const auto sheet = NoisyPicture(random, 37, 29);
     const TextureRegion whole{.Source = sheet.get(), .Width = 37, .Height = 29};
     // Ten canvas units to a pixel.
     DrawList list({108, 192});
     for (int stripe = 0; stripe < 12; ++stripe)
         list.AddRect({-540.0f + stripe * 90, -960, 90, 1920},
                      Color{random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f), 1});
-    const auto tint = [&] {
-        return Color{random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f),
-                     random.Range(0, 5) == 0 ? 0.001f : random.Range(0.0f, 1.0f)};
-    };
     for (int picture = 0; picture < 80; ++picture) {
         // Every fourth picture is drawn a texel to a pixel on whole pixels.
         const bool onTexels = picture % 4 == 0;
@@ -630,12 +657,66 @@ TEST(RasterizerTest, TheFastestLoopsPaintTheBytesOfThePortableOnes) {
                                      : Vec2{random.Range(-700.0f, 500.0f), random.Range(-1100.0f, 900.0f)};
         const Rect box{corner.X, corner.Y, size.X, size.Y};
         if (picture % 3 == 1)
-            list.AddQuad(whole, box, tint(), BlendMode::Additive);
+            list.AddQuad(whole, box, RandomTint(random), BlendMode::Additive);
         else
-            list.AddQuad(whole, box, tint(), tint());
+            list.AddQuad(whole, box, RandomTint(random), RandomTint(random));
     }
-    const Bitmap fastest = Rasterize(list, PixelLoops::Fastest), portable = Rasterize(list, PixelLoops::Portable);
-    EXPECT_TRUE(std::ranges::equal(fastest.Pixels(), portable.Pixels()));
+    ExpectTheFastestLoopsPaintThePortableBytes(list);
+}
+
+// Translucent plain colour of one tint, a pixel to many wide so that every length of a row's end is met, and plain
+// colour whose tint changes over each triangle down to clear and to the faintest, in both blend modes.
+TEST(RasterizerTest, TheFastestLoopsPaintTheBytesOfThePortableOnesInPlainColour) {
+    Random random(12);
+    const auto ground = NoisyGround(random);
+    DrawList list = ListOver(*ground);
+    for (int rect = 0; rect < 60; ++rect) {
+        const Rect box{random.Range(-600.0f, 500.0f), random.Range(-1000.0f, 900.0f), 10.0f * random.Range(1, 40),
+                       random.Range(5.0f, 500.0f)};
+        // Opaque added colour goes through the same loop as translucent colour.
+        Color tint = RandomTint(random);
+        if (rect % 7 == 0)
+            tint = tint.WithAlpha(1);
+        list.AddRect(box, tint, rect % 2 == 0 ? BlendMode::Normal : BlendMode::Additive);
+    }
+    for (int mesh = 0; mesh < 60; ++mesh) {
+        std::array<MeshVertex, 3> corners;
+        for (MeshVertex& corner : corners) {
+            corner.Position = {random.Range(-600.0f, 600.0f), random.Range(-1000.0f, 1000.0f)};
+            corner.Tint = random.Range(0, 4) == 0 ? RandomTint(random).WithAlpha(0) : RandomTint(random);
+        }
+        const std::array indices{0, 1, 2};
+        list.AddMesh({}, corners, indices, mesh % 2 == 0 ? BlendMode::Normal : BlendMode::Additive);
+    }
+    list.AddRoundedRect({-400, -300, 700, 500}, 80, RandomTint(random), Color{1, 1, 1, 0.5f});
+    ExpectTheFastestLoopsPaintThePortableBytes(list);
+}
+
+// Pictures turned and slanted, some tinted the same all over and some with a tint that changes across, in both blend
+// modes.
+TEST(RasterizerTest, TheFastestLoopsPaintTheBytesOfThePortableOnesInTurnedPictures) {
+    Random random(13);
+    const auto ground = NoisyGround(random);
+    DrawList list = ListOver(*ground);
+    const auto sheet = NoisyPicture(random, 37, 29);
+    const TextureRegion whole{.Source = sheet.get(), .Width = 37, .Height = 29};
+    for (int mesh = 0; mesh < 80; ++mesh) {
+        const bool isEven = mesh % 2 == 0;
+        const Color tint = RandomTint(random);
+        const Vec2 centre{random.Range(-600.0f, 600.0f), random.Range(-1000.0f, 1000.0f)};
+        const float angle = random.Range(0.0f, 6.3f), half = random.Range(20.0f, 500.0f);
+        std::array<MeshVertex, 4> corners;
+        const std::array<Vec2, 4> uvs{Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}};
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const float turn = angle + static_cast<float>(i) * 1.5708f;
+            corners[i] = {.Position = centre + Vec2{std::cos(turn), std::sin(turn)} * half,
+                          .Uv = uvs[i],
+                          .Tint = isEven ? tint : RandomTint(random)};
+        }
+        const std::array indices{0, 1, 2, 0, 2, 3};
+        list.AddMesh(whole, corners, indices, mesh % 3 == 1 ? BlendMode::Additive : BlendMode::Normal);
+    }
+    ExpectTheFastestLoopsPaintThePortableBytes(list);
 }
 
 }  // namespace
