@@ -253,12 +253,15 @@ BossReport FightBoss(HeadlessStageWorld& world, std::uint64_t seed, const BossRo
         // Once its first list is used up, a boss with an enraged one is brought down to its threshold.
         if (row.Enrage && used.size() == row.Skills.size() && boss.CurrentHP() / boss.MaxHP() > row.Enrage->Threshold)
             boss.SetCurrnetHP(boss.MaxHP() * row.Enrage->Threshold);
-        if (used.size() >= drawn && boss.Action().IsIdle() && !shots.Watching(GameTime::Now())) {
+        // A skill started by hand comes at the first moment the boss stands free, as its strategy's next would, and
+        // so ends the pictures of the one before; only the last is watched to its end.
+        if (used.size() >= drawn && boss.Action().IsIdle()) {
             const auto next = std::ranges::find_if(
                 uncalled, [&used](const SkillDefinition* definition) { return !used.contains(definition->Name); });
-            if (next == uncalled.end())
+            if (next != uncalled.end())
+                StartBossSkill(stage, boss, &hero, **next);
+            else if (!shots.Watching(GameTime::Now()))
                 break;
-            StartBossSkill(stage, boss, &hero, **next);
         }
     }
     // Killed monsters may leave others behind (a rider drops its gunmen as it dies), so the killing goes on.
