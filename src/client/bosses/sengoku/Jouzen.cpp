@@ -1,11 +1,17 @@
 // Jouzen: two strings of beads that spiral out of his rosary far beyond the arena, a fan of five great orbs that
-// burst into fours, and three rings of red balls, each turned a little further.
+// burst into fours, and three rings of red balls, each turned a little further. He can also bring rocks down all over
+// the stage, a skill that no strategy of his draws.
+#include <algorithm>
+
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/sengoku/SengokuSkills.h"
 #include "client/stage/area_effects/monster/bodies/BeadsAndLasers.h"
+#include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
+#include "client/stage/characters/CombatSystem.h"
 #include "client/stage/monsters/Monster.h"
+#include "client/stage/objects/indicators/AreaIndicatorManager.h"
 #include "client/stage/objects/projectiles/ProjectileObject.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/scene/Node.h"
@@ -55,6 +61,44 @@ void JouzenSectorSplitingProjectilesAction(BossSkill& skill) {
     skill.After(attack.Hit(), [](Cast& cast) { ThrowSplitFan(cast, Fan); });
 }
 
+// The rocks are spread as the skill starts over 90 % of the stage about its middle, whatever fence stands, on cells
+// twice their average radius across: no two in one cell or in cells side by side, until 100 draws are spent and the
+// rest go anywhere on the grid. The first lands at the attack's hit and the others follow at equal steps through the
+// rest of the skill but one warning's time; each blinks for its second before it lands, at a size of its own between
+// half and one and a half of the average. No strategy passes the rocks, so he drops eight of 3 on average, dealing his
+// range attack, as Kurogane does.
+void JouzenFallingRocksAction(BossSkill& skill) {
+    static constexpr int AreaEffectAmount = 8;
+    static constexpr float AverageRockRadius = 3, IndicatorDuration = 1;
+    const float areaEffectDamage = skill.Owner().RangeAttackPower();
+    const Span ready = skill.Play("attack03_ready");
+    const Span attack = skill.Play("attack03");
+    const float hitTimeOnAnimation = ready.Length() + skill.MeasureHit("attack03");
+    const float hitAt = skill.Start() + hitTimeOnAnimation - IndicatorDuration;
+    const Cast begun = skill.Present();
+    const StageStaticData& stage = begun.GetStage().StaticData();
+    const std::vector<Vec2> drops =
+        CombatSystem::GetRandomInsideRectPositions({-stage.Width / 2, -stage.Height / 2, stage.Width, stage.Height},
+                                                   AverageRockRadius, AreaEffectAmount, begun.Dice());
+    const float step = (ready.Length() + attack.Length() - hitTimeOnAnimation - IndicatorDuration) /
+                       static_cast<float>(std::max<std::size_t>(drops.size(), 1));
+    // The drops are taken in turn, so one whose moment is already past waits for the one before it.
+    float dropAt = hitAt;
+    for (std::size_t i = 0; i < drops.size(); ++i) {
+        dropAt = std::max(dropAt, hitAt + step * static_cast<float>(i));
+        skill.After(dropAt, [drop = drops[i], areaEffectDamage](Cast& cast) {
+            const float radius = cast.Dice().Range(0.5f * AverageRockRadius, 1.5f * AverageRockRadius);
+            cast.GetStage().Extension<AreaIndicatorManager>().CreateBlinkCircularAttackRangeIndicator(
+                drop, radius, IndicatorDuration);
+            CreateIceFallingRockAreaEffect(cast.GetStage(), {.Owner = &cast.Owner(),
+                                                             .Position = drop,
+                                                             .DropTime = IndicatorDuration,
+                                                             .Damage = areaEffectDamage,
+                                                             .Radius = radius});
+        });
+    }
+}
+
 }  // namespace
 
 // Sixteen balls a ring, the first along the x axis; each of the three rings 0.2 s after the last and turned a third
@@ -85,6 +129,9 @@ void JouzenCircleProjectilesAction(BossSkill& skill) {
             },
             LateStep::Dropped);
 }
+
+// No strategy of his drops the rocks, but the skill can still be started by name.
+extern const SkillDefinition JouzenFallingRocks{"JouzenFallingRocksAction", JouzenFallingRocksAction};
 
 extern const BossRow JouzenBoss{.Name = "Jouzen",
                                 .AIType = MonsterAIType::SengokuJouzenAI,

@@ -1,5 +1,8 @@
 // Raizen: a short warned dash that ends in a cut round him and a ring of eight black slashes, three waves of four
-// ninjas that each throw a homing shuriken, and red-naginata soldiers called in all over the arena.
+// ninjas that each throw a homing shuriken, and red-naginata soldiers called in all over the arena. He also has a
+// longer dash that ends in a wide cut, a skill that no strategy of his draws.
+#include <algorithm>
+
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
@@ -9,6 +12,7 @@
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/monsters/Monster.h"
+#include "client/stage/objects/indicators/AreaIndicatorManager.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/animation/Rig.h"
 #include "engine/scene/Node.h"
@@ -48,6 +52,69 @@ void RaizenDashAndProjectileAction(BossSkill& skill) {
         rig.ScaleX = direction->X < 0 ? -1 : 1;
         for (const Vec2 way : Ring({.Count = ProjectileAmount}))
             Fire(cast, BlackSlash, cast.Center(), way, cast.RangeAttack());
+    });
+}
+
+// 10 units at 15 along the way to the hero as the skill starts, fixed whatever the hero then does, and warned of
+// through the wind-up by a strip and an arrow; where the dash ends a blinking circle stands until the finish's hit,
+// which cuts everyone within 9 of him, pushing nobody. A state machine: each state begins in the frame after the one
+// that switched to it, so each waits for the frame past the later of its moment and the switch; they are written last
+// first, as each one starts the next. Its moments are fixed as it starts, so the cut keeps to them even when a long
+// frame ends the dash late. No strategy passes the cut's damage, so it deals his touch's power, as the finish of his
+// other dash does.
+void RaizenDashAndSlashAction(BossSkill& skill) {
+    static constexpr float DASH_DISTANCE = 10, DASH_SPEED = 15, SLASH_RADIUS = 9;
+    static constexpr const char* SLASH_EFFECT_PATH = "Stages/AttackActionEffects/Tiehan_Pen_effect";
+    static constexpr const char *ReadyAnimation = "attack01_02_ready", *DashAnimation = "attack01_dash",
+                                *SlashAnimation = "attack01_finish";
+    const float slashDamage = skill.Owner().CollisionAttackPower();
+    Engine::Node& slashEffect = skill.Hold(SLASH_EFFECT_PATH);
+    skill.Guard([&slashEffect] { slashEffect.GetComponent<Engine::Rig>().SetEmptyAnimation(0); });
+    const float readyLength = skill.Measure(ReadyAnimation);
+    const float slashHitTime = skill.MeasureHit(SlashAnimation);
+    skill.SetLength(readyLength + DASH_DISTANCE / DASH_SPEED + skill.Measure(SlashAnimation));
+    skill.Owner().StopMovement();
+    const Cast begun = skill.Present();
+    const Vec2 dashDirection = (begun.TargetPos() - begun.Feet()).Normalized();
+    const float startDashAt = skill.Start() + readyLength;
+    const float endDashAt = startDashAt + DASH_DISTANCE / DASH_SPEED;
+    const float slashHitAt = endDashAt + slashHitTime;
+
+    const auto slash = [&slashEffect, dashDirection, slashDamage](Cast& cast) {
+        CombatSystem::HitOnTargetArea(cast.GetStage(), CircularTargetArea(cast.Feet(), SLASH_RADIUS), cast.Owner(),
+                                      {.Damage = slashDamage, .KnockBackPivot = cast.Feet()});
+        slashEffect.SetActive(true);
+        slashEffect.SetPosition(cast.Feet());
+        slashEffect.SetLocalScale(1);
+        auto& rig = slashEffect.GetComponent<Engine::Rig>();
+        rig.SetAnimation(0, "slash_eff", false);
+        rig.ScaleX = dashDirection.X < 0 ? -1 : 1;
+    };
+    const auto dash = [&skill, dashDirection, endDashAt, slashHitAt, slashHitTime, slash](Cast& ready) {
+        skill.Show(DashAnimation, true);
+        // Each frame moves him before it asks whether the dash is over, the frame past its end included.
+        skill.During({.Start = ready.Now, .End = endDashAt, .ClosingFrame = true, .ClosesPastEnd = true},
+                     [dashDirection](Cast& cast) {
+                         cast.Owner().GetNode().Translate(dashDirection * (DASH_SPEED * cast.Delta));
+                     });
+        skill.After(std::max(endDashAt, ready.Now), [&skill, slashHitAt, slashHitTime, slash](Cast& landed) {
+            landed.Owner().StopMovement();
+            skill.Show(SlashAnimation);
+            landed.GetStage().Extension<AreaIndicatorManager>().CreateBlinkCircularAttackRangeIndicator(
+                landed.Feet(), SLASH_RADIUS, slashHitTime);
+            skill.After(std::max(slashHitAt, landed.Now), slash);
+        });
+    };
+    skill.After(skill.Start(), [&skill, dashDirection, readyLength, startDashAt, dash](Cast& first) {
+        first.Owner().StopMovement();
+        skill.Show(ReadyAnimation);
+        skill.Face(dashDirection);
+        auto& indicators = first.GetStage().Extension<AreaIndicatorManager>();
+        const float thickness = 2 * first.Owner().CollisionAttackRadius();
+        indicators.CreateSquareAttackRangeIndicator(first.Feet() + dashDirection * (DASH_DISTANCE / 2), DASH_DISTANCE,
+                                                    thickness, dashDirection.Angle(), readyLength);
+        indicators.CreateDirectionalIndicator(first.Feet(), dashDirection, DASH_DISTANCE, thickness, readyLength);
+        skill.After(std::max(startDashAt, first.Now), dash);
     });
 }
 
@@ -128,6 +195,9 @@ void Dungeon_Boss_RaizenSummonAction(BossSkill& skill) {
 }
 
 }  // namespace
+
+// No strategy of his draws this dash, but it can still be started by name.
+extern const SkillDefinition RaizenDashAndSlash{"RaizenDashAndSlashAction", RaizenDashAndSlashAction};
 
 extern const BossRow RaizenBoss{.Name = "Raizen",
                                 .AIType = MonsterAIType::SengokuRaizenAI,

@@ -4,7 +4,7 @@
 
 namespace Vexel {
 
-extern const SkillDefinition SusanooEliteSummon;
+extern const SkillDefinition SusanooEliteSummon, RaizenDashAndSlash, JouzenFallingRocks;
 extern const BossRow DenbeiBoss, SorajinBoss, RaizenBoss, KuroganeBoss, SusanooBoss, YukimonBoss, KazemonBoss,
     HibikiBoss, JouzenBoss, GekkouBoss;
 
@@ -13,6 +13,8 @@ void RegisterSengokuBosses() {
                                &KazemonBoss, &HibikiBoss, &JouzenBoss, &GekkouBoss})
         RegisterBoss(*row);
     RegisterUncalledSkill(SusanooBoss, SusanooEliteSummon);
+    RegisterUncalledSkill(RaizenBoss, RaizenDashAndSlash);
+    RegisterUncalledSkill(JouzenBoss, JouzenFallingRocks);
 }
 
 }  // namespace Vexel

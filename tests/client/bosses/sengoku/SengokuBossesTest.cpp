@@ -2,13 +2,17 @@
 // share.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <vector>
 
 #include "client/bosses/BossArena.h"
 #include "client/foundation/EngineGlobal.h"
+#include "client/foundation/ResourcePool.h"
 #include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
@@ -16,7 +20,7 @@
 
 namespace Vexel {
 
-extern const SkillDefinition SusanooEliteSummon;
+extern const SkillDefinition SusanooEliteSummon, RaizenDashAndSlash, JouzenFallingRocks;
 
 namespace {
 
@@ -350,6 +354,140 @@ TEST_F(SengokuBossesTest, SusanoosGodsComeBesideHimOrAboveOrBelowHimAtTheStagesE
         EXPECT_TRUE(susanoo.Action().IsIdle());
         TheStage->KillAllMonsterAllianceCharacters();
         Seconds(1);
+    }
+}
+
+// The dash is aimed at where the hero stands as the skill starts and covers 10 units whatever he does next; the cut
+// reaches 9 round where it ended, and its picture is mirrored for a dash to the left.
+TEST_F(SengokuBossesTest, RaizensDashAndSlashRunsTenUnitsAtTheHerosFirstSpotAndCutsNineRoundItsEnd) {
+    const struct {
+        Vec2 Hero;
+        Vec2 Way;
+        float PictureScaleX;
+    } cases[] = {
+        {{20, 4}, {1, 0}, 1},
+        {{-6, -4}, Vec2{-6, -8}.Normalized(), -1},
+        {{0, 4}, {0, 0}, 1},  // on his very spot he cuts where he stands
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Way.X);
+        Monster& raizen = Spawn(MonsterAIType::SengokuRaizenAI, {0, 4});
+        Hero->GetNode().SetPosition(c.Hero);
+        const Vec2 start = raizen.Pos();
+        const float startedAt = GameTime::Now();
+        auto& indicators = TheStage->Extension<AreaIndicatorManager>();
+        const int quiet = indicators.AliveCount();
+        BossSkill& skill = StartBossSkill(*TheStage, raizen, Hero, RaizenDashAndSlash);
+        const float ready = skill.Measure("attack01_02_ready");
+        const float hit = skill.MeasureHit("attack01_finish");
+        EXPECT_NEAR(skill.Duration(), ready + 10.0f / 15 + skill.Measure("attack01_finish"), 1e-4f);
+        // The strip and the arrow lie along the dash through the wind-up.
+        Frames(2);
+        EXPECT_EQ(indicators.AliveCount(), quiet + 2);
+        EXPECT_EQ(BodyClip(raizen), "attack01_02_ready");
+        Hero->GetNode().SetPosition({-c.Hero.X, -c.Hero.Y});
+        while (BodyClip(raizen) != "attack01_finish" && GameTime::Now() - startedAt < 5)
+            Frames(1);
+        EXPECT_EQ(indicators.AliveCount(), quiet + 1) << "the blinking circle in place of the strip and the arrow";
+        const Vec2 end = raizen.Pos();
+        // A frame's move of slack: the last frame of the dash runs past its end.
+        EXPECT_NEAR(Distance(end, start + c.Way * 10), 0, 0.31f);
+        // The hero stands just inside the cut as it comes.
+        Hero->SetInvincible(false);
+        Hero->GetNode().SetPosition(end + Vec2{0, 8.5f});
+        HitsTaken inside(*Hero);
+        while (GameTime::Now() < startedAt + ready + 10.0f / 15 + hit + 0.05f)
+            Frames(1);
+        EXPECT_EQ(inside.Hits.size(), 1u);
+        Engine::Node* picture = nullptr;
+        for (const auto& root : TheStage->RelatedScene().Roots())
+            if (FirstTrackClip(*root) == "slash_eff" && root->IsActive())
+                picture = root.get();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->GetComponent<Engine::Rig>().ScaleX, c.PictureScaleX);
+        EXPECT_NEAR(Distance(picture->Position(), end), 0, 1e-3f);
+        Seconds(skill.Duration());
+        EXPECT_TRUE(raizen.Action().IsIdle());
+        EXPECT_FALSE(picture->IsActive()) << "the picture goes back as the skill ends";
+        TheStage->KillAllMonsterAllianceCharacters();
+        Seconds(1);
+    }
+}
+
+// The cut's picture goes back to the pool with nothing playing on it, whether the skill runs out or is cut short while
+// the picture still shows.
+TEST_F(SengokuBossesTest, RaizensCutPictureGoesBackHoweverTheDashAndSlashEnds) {
+    static constexpr const char* Path = "Stages/AttackActionEffects/Tiehan_Pen_effect";
+    for (const bool cutShort : {false, true}) {
+        SCOPED_TRACE(cutShort);
+        // The pool hands the skill this very picture, as it was the last put back.
+        Engine::Node& picture = ResourcePool::Instance().InstantiateFromResource(Path);
+        ResourcePool::Instance().PutBackInstance(Path, picture);
+        Monster& raizen = Spawn(MonsterAIType::SengokuRaizenAI, {0, 4});
+        Hero->GetNode().SetPosition({12, 4});
+        BossSkill& skill = StartBossSkill(*TheStage, raizen, Hero, RaizenDashAndSlash);
+        const float cutAt = skill.Start() + skill.Measure("attack01_02_ready") + 10.0f / 15 +
+                            skill.MeasureHit("attack01_finish") + 0.05f;
+        while (GameTime::Now() < cutAt)
+            Frames(1);
+        ASSERT_TRUE(picture.IsActive());
+        EXPECT_EQ(FirstTrackClip(picture), "slash_eff");
+        if (cutShort)
+            raizen.Action().ChangeTo(TheStage.get(), std::make_unique<StunAction>(raizen.AnimationController(), 0.5f));
+        else
+            Seconds(skill.Duration());
+        EXPECT_FALSE(picture.IsActive());
+        EXPECT_EQ(FirstTrackClip(picture), "");
+        TheStage->KillAllMonsterAllianceCharacters();
+        Seconds(1);
+    }
+}
+
+// Eight rocks on cells of 6 over 90 % of the stage about its middle: none in a cell beside another's, each within a
+// quarter cell of its cell's corner plus 3. The first is called down a second before the attack's hit, so that it
+// lands on it, and the others follow at equal steps through the rest of the skill but that second.
+TEST_F(SengokuBossesTest, JouzensRocksFallOnSpacedCellsFromTheAttacksHitAtEqualSteps) {
+    static constexpr float Radius = 3, Cell = 6, Warning = 1;
+    Monster& jouzen = Spawn(MonsterAIType::SengokuJouzenAI, {0, 4});
+    Hero->SetInvincible(true);
+    BossSkill& skill = StartBossSkill(*TheStage, jouzen, Hero, JouzenFallingRocks);
+    const float ready = skill.Measure("attack03_ready"), attack = skill.Measure("attack03");
+    const float hit = ready + skill.MeasureHit("attack03");
+    EXPECT_NEAR(skill.Duration(), ready + attack, 1e-4f);
+    struct Drop {
+        Vec2 At;
+        float Time;
+    };
+    std::vector<Drop> drops;
+    std::set<std::pair<float, float>> seen;
+    while (!jouzen.Action().IsIdle()) {
+        Frames(1);
+        for (const Vec2 at : AreaEffectsOf<FallingRockAreaEffectObject>())
+            if (seen.insert({at.X, at.Y}).second)
+                drops.push_back({at, GameTime::Now() - skill.Start()});
+    }
+    ASSERT_EQ(drops.size(), 8u);
+    const float step = (ready + attack - hit - Warning) / 8;
+    float due = hit - Warning;
+    const float w = TheStage->StaticData().Width, h = TheStage->StaticData().Height;
+    std::vector<std::pair<int, int>> cells;
+    for (std::size_t i = 0; i < drops.size(); ++i) {
+        SCOPED_TRACE(i);
+        due = std::max(due, hit - Warning + step * static_cast<float>(i));
+        EXPECT_GT(drops[i].Time, due);
+        EXPECT_LE(drops[i].Time, std::max(due, 0.0f) + 0.021f);
+        const float column = (drops[i].At.X + 0.45f * w - Radius) / Cell;
+        const float row = (drops[i].At.Y + 0.45f * h - Radius) / Cell;
+        const auto cell = std::pair{static_cast<int>(std::lround(column)), static_cast<int>(std::lround(row))};
+        EXPECT_LE(std::abs(column - static_cast<float>(cell.first)) * Cell, Radius / 2 + 1e-3f);
+        EXPECT_LE(std::abs(row - static_cast<float>(cell.second)) * Cell, Radius / 2 + 1e-3f);
+        EXPECT_GE(cell.first, 0);
+        EXPECT_LE(static_cast<float>(cell.first), std::ceil((0.9f * w - Cell) / Cell));
+        for (const auto& other : cells) {
+            const int dx = other.first - cell.first, dy = other.second - cell.second;
+            EXPECT_GT(dx * dx + dy * dy, 1);
+        }
+        cells.push_back(cell);
     }
 }
 
