@@ -9,9 +9,11 @@
 #include "client/bosses/BossArena.h"
 #include "client/bosses/three_kingdoms/MingluFormation.h"
 #include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
+#include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/monsters/MonsterActions.h"
 #include "client/stage/monsters/SummonedMonsterStrategy.h"
 #include "client/stage/objects/projectiles/ProjectileObject.h"
+#include "engine/scene/GameTime.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/stages/MonsterStaticDataRepository.h"
 
@@ -331,6 +333,91 @@ TEST_F(HardMingluSkillsTest, TheRaysFallInsideTheSectorTowardsTheHero) {
         EXPECT_NEAR(out / 3, std::round(out / 3), 0.05f);
         EXPECT_LE(out, 60.05f);
     }
+}
+
+}  // namespace
+}  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+struct MingluSkillsTest : testing::Test, BossRowArena {
+    std::vector<Character*> Living(CharacterType type) const {
+        std::vector<Character*> found;
+        for (Character* character : TheStage->CharactersOf(AllianceType::Monsters))
+            if (character->Type == type && !character->IsDead())
+                found.push_back(character);
+        return found;
+    }
+};
+
+// The boss only signals: every archer of its formation looses one arrow, all in the same frame, at the boss's own
+// wind-up and hit plus the archer's attack hit, each straight away from the boss along a lane of 70.
+TEST_F(MingluSkillsTest, EveryArcherLoosesOneArrowStraightAwayFromTheBossAtTheBossesHitPlusItsOwn) {
+    Monster& boss = Spawn(MonsterAIType::ThreekingdomsMingluAI);
+    Frames(1);
+    const std::vector<Character*> archers = Living(CharacterType::Threekingdoms_MingluArcher);
+    ASSERT_EQ(archers.size(), 28u);
+    BossSkill& skill = Start(boss, "FireArrowSkill");
+    const float archersHit =
+        static_cast<MonsterAnimationController&>(archers.front()->AnimationController()).FindHitTimeOnAttackAnimation();
+    const float due =
+        skill.Start() + skill.Measure("attack03_ready") + skill.MeasureHit("attack03_statart") + archersHit;
+    std::vector<IStageProjectile*> arrows;
+    float before = GameTime::Now();
+    while (arrows.empty() && GameTime::Now() < due + 1) {
+        before = GameTime::Now();
+        Frames(1);
+        TheStage->FindAliveProjectilesInArea(AllianceType::Monsters, CircularTargetArea({0, 0}, 200), arrows);
+    }
+    ASSERT_EQ(arrows.size(), archers.size());
+    EXPECT_LT(before, due);
+    EXPECT_GE(GameTime::Now(), due);
+    std::set<const Character*> shooters;
+    for (IStageProjectile* flying : arrows) {
+        const auto& arrow = dynamic_cast<ProjectileObject&>(*flying);
+        const Character* archer = arrow.Owner();
+        ASSERT_NE(archer, nullptr);
+        shooters.insert(archer);
+        const Vec2 away = (archer->CenterPos() - boss.CenterPos()).Normalized();
+        EXPECT_NEAR(arrow.Direction().X, away.X, 1e-3f);
+        EXPECT_NEAR(arrow.Direction().Y, away.Y, 1e-3f);
+        EXPECT_FLOAT_EQ(arrow.Speed(), 12);
+        EXPECT_NEAR(arrow.LeftAliveDistance(), 70, 12 * 0.05f);
+    }
+    EXPECT_EQ(shooters.size(), archers.size()) << "one arrow each";
+}
+
+// Five shield soldiers come one by one from the start of the wind clip, on a circle of 12 round the arena's middle
+// wherever the boss stands, and all of them wake together as the clip ends. The boss stands off the middle but far
+// enough inside the circle that his body shoulders nobody off a spot, and his formation is felled first.
+TEST_F(MingluSkillsTest, TheShieldSoldiersComeOnACircleRoundTheMiddleAndWakeTogetherAsTheWindEnds) {
+    Monster& boss = Spawn(MonsterAIType::ThreekingdomsMingluAI, {3, 0});
+    const std::vector<Character*> formation = TheStage->CharactersOf(AllianceType::Monsters);
+    for (Character* member : formation)
+        if (member != &boss)
+            member->ForceKillSelf(*TheStage);
+    while (TheStage->CharactersOf(AllianceType::Monsters).size() > 1)
+        Frames(1);
+    BossSkill& skill = Start(boss, "SummonSkill");
+    const float windStart = skill.Start() + skill.Measure("attack02_ready");
+    const float wakeAt = windStart + skill.Measure("attack02_wind");
+    Seconds(0.01f);
+    while (GameTime::Now() < windStart)
+        Frames(1);
+    EXPECT_LE(Living(CharacterType::Threekingdoms_MingluSummonShield).size(), 1u) << "not all at once";
+    while (GameTime::Now() < wakeAt - 0.05f)
+        Frames(1);
+    const std::vector<Character*> shields = Living(CharacterType::Threekingdoms_MingluSummonShield);
+    ASSERT_EQ(shields.size(), 5u);
+    for (const Character* shield : shields) {
+        EXPECT_NEAR(shield->Pos().Magnitude(), 12, 0.01f);
+        EXPECT_TRUE(shield->Action().IsBeingSummoned());
+    }
+    while (GameTime::Now() < wakeAt + 0.05f)
+        Frames(1);
+    for (const Character* shield : shields)
+        EXPECT_FALSE(shield->Action().IsBeingSummoned());
 }
 
 }  // namespace
