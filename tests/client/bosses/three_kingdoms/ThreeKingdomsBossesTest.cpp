@@ -10,6 +10,7 @@
 #include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/runtime/StageObjects.h"
+#include "engine/scene/GameTime.h"
 #include "shared/static_data/stages/StageStaticDataRepository.h"
 
 namespace Vexel {
@@ -247,6 +248,32 @@ TEST_F(ThreeKingdomsBossesTest, ChapterNineBladesLeaveInRingsFromStraightUpOrInA
             EXPECT_NEAR(angles[i], c.Angles[i], 1) << i;
         Seconds(1);
     }
+}
+
+// Heiyun's dash ends in three bursting orbs from his middle, 60 degrees apart, the middle one at the hero's middle as
+// it stands then: the hero steps aside between the end of the dash and the slash.
+TEST_F(ThreeKingdomsBossesTest, HeiyunsDashEndsInThreeOrbsSixtyDegreesApartTheMiddleOneAtTheHerosMiddle) {
+    Monster& heiyun = Spawn(MonsterAIType::ThreekingdomsHeiyunAI, {0, 10});
+    BossSkill& skill = Start(heiyun, "DashSlashSectorSkill");
+    const float dashEnd = skill.Start() + skill.Measure("attack02_ready") + skill.Measure("attack02") - 0.2f;
+    std::vector<Vec2> orbs;
+    Vec2 axis;
+    bool stepped = false;
+    for (int frame = 0; frame < 250 && orbs.empty(); ++frame) {
+        if (!stepped && GameTime::Now() > dashEnd + 0.05f) {
+            Hero->GetNode().Translate({7, 0});
+            stepped = true;
+        }
+        axis = Hero->CenterPos() - heiyun.CenterPos();
+        Frames(1);
+        orbs = AreaEffectsWithin(heiyun.CenterPos(), 1.5f);
+    }
+    ASSERT_TRUE(stepped) << "the orbs came before the dash was over";
+    const std::vector<float> angles = SortedAnglesFrom(axis, heiyun.CenterPos(), orbs);
+    ASSERT_EQ(angles.size(), 3u);
+    EXPECT_NEAR(angles[0], -60, 1);
+    EXPECT_NEAR(angles[1], 0, 1);
+    EXPECT_NEAR(angles[2], 60, 1);
 }
 
 TEST_F(ThreeKingdomsBossesTest, PanshisPillarsStandInCellsOfTheStageThatNeverShareASide) {
