@@ -22,6 +22,9 @@ TEST(OptionPopupNickname, KeepsTheLongestBeginningOfWeightSixteen) {
         {"ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMNOP"},
         // Twenty Hangul syllables weigh 40: the first eight are kept, not none.
         {hangul20, "가나다라마바사아"},
+        // Typed one at a time, the ninth syllable goes and the eighth, which fits, stays.
+        {"가나다라마바사아자", "가나다라마바사아"},
+        {"가나다라마바사아자차카", "가나다라마바사아"},
         // A two-unit character that would cross 16 is left out whole.
         {"ABCDEFGHIJKLMNO가", "ABCDEFGHIJKLMNO"},
         {"", ""},
