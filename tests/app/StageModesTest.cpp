@@ -130,6 +130,28 @@ protected:
         ASSERT_TRUE(RunUntil([this] { return IsStartedUp(); })) << UIProbe::DumpTree();
     }
 
+    // Dresses the selected hero in a kit of its own with affinity rows, at the highest level they ask, and gives back
+    // those rows; none when the hero has no such kit.
+    static const std::vector<Shared::AffinityEffectStaticData>* PutTheHeroInAKitWithAffinity(
+        Shared::UserGameData& data) {
+        const auto& staticData = Shared::StaticDataRepository::Instance();
+        const HeroType heroType = data.GetSelectedHeroData()->HeroType;
+        std::optional<Shared::DisguiseKitId> kit;
+        for (const Shared::DisguiseKitId id : EnumValues<Shared::DisguiseKitId>())
+            if (staticData.Affinities().FindAffinityEffects(id) &&
+                staticData.Disguises().GetDisguiseKit(id).TargetHero == heroType)
+                kit = id;
+        EXPECT_TRUE(kit) << EnumName(heroType) << " has no kit with affinity";
+        if (!kit)
+            return nullptr;
+        const auto* rows = staticData.Affinities().FindAffinityEffects(*kit);
+        if (!data.DisguiseKits.Contains(*kit))
+            data.DisguiseKits.Set(*kit, {.Id = *kit});
+        data.DisguiseKits.Find(*kit)->AffinityLevel = rows->back().AffinityLevel;
+        data.SelectedDisguiseKits.Set(heroType, *kit);
+        return rows;
+    }
+
     // Plays the run until its hero stands in the arena.
     void StartRun(const Mode& mode) {
         ASSERT_EQ(mode.Enter(), 0);
@@ -872,22 +894,11 @@ TEST_F(StageModesTest, AChallengeThatAsksForASkillPutsItInTheHerosDeck) {
 // The run's hero fights with what the account adds to it: the alchemy of what it wears, its kit's affinity, the
 // completed collections and the guild.
 TEST_F(StageModesTest, TheHeroBringsItsAlchemyAffinityCollectionsAndGuildIntoTheRun) {
-    const auto& staticData = Shared::StaticDataRepository::Instance();
     CSClient& cs = GameClient::Instance().CS();
     Shared::UserGameData& data = *cs.UserGameData();
-    const HeroType heroType = data.GetSelectedHeroData()->HeroType;
-    // A kit of the hero with affinity rows, at the highest level they ask.
-    std::optional<Shared::DisguiseKitId> kit;
-    for (const Shared::DisguiseKitId id : EnumValues<Shared::DisguiseKitId>())
-        if (staticData.Affinities().FindAffinityEffects(id) &&
-            staticData.Disguises().GetDisguiseKit(id).TargetHero == heroType)
-            kit = id;
-    ASSERT_TRUE(kit) << EnumName(heroType) << " has no kit with affinity";
-    const auto& affinityRows = *staticData.Affinities().FindAffinityEffects(*kit);
-    if (!data.DisguiseKits.Contains(*kit))
-        data.DisguiseKits.Set(*kit, {.Id = *kit});
-    data.DisguiseKits.Find(*kit)->AffinityLevel = affinityRows.back().AffinityLevel;
-    data.SelectedDisguiseKits.Set(heroType, *kit);
+    const auto* rows = PutTheHeroInAKitWithAffinity(data);
+    ASSERT_TRUE(rows);
+    const auto& affinityRows = *rows;
     // The first piece worn has opened alchemy grades C and B.
     const Shared::EquipmentInstanceId piece =
         data.EquipmentInventory().GetEquippedEquipments().begin()->second.InstanceId;
@@ -916,6 +927,16 @@ TEST_F(StageModesTest, TheHeroBringsItsAlchemyAffinityCollectionsAndGuildIntoThe
             equipment.AlchemyData.reset();
     hero.InitializePlayerCharacter(*Scene()->CurrentStage(), plain);
     EXPECT_EQ(withAll, effectCount() + 2 * 2 + affinityRows.size());
+}
+
+// A dungeon run leaves the kit's affinity out, however high it stands.
+TEST_F(StageModesTest, ADungeonRunCountsNoAffinity) {
+    ASSERT_TRUE(PutTheHeroInAKitWithAffinity(*GameClient::Instance().CS().UserGameData()));
+    const Mode dungeon = Modes()[4];
+    ASSERT_EQ(dungeon.Setup.Type, StageType::Dungeon);
+    StartRun(dungeon);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Hero()->Loadout().AffinityLevel, 0);
 }
 
 // The sub heroes deployed in a defence guard the top, left and right sectors with their own kits and pieces, and with

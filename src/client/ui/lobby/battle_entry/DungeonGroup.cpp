@@ -270,8 +270,6 @@ void DungeonGroup::RequestEnterDungeon() {
                                                               cs.GuildReputationLevel(), cs.GuildRank());
                     entry.Type = Shared::StageType::Dungeon;
                     entry.ModeNumber = _currentDungeonNumber;
-                    // A dungeon run counts no affinity.
-                    entry.Hero.AffinityLevel = 0;
                     _root->PlayStage(entry, "지하 은신처 시작");
                     return;
                 }
