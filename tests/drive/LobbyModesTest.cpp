@@ -343,7 +343,7 @@ run 1
 until !UnlockContentPopup UnlockContentPopup/_backgroundButton
 run 1
 until !DisplayCharacterPopup DisplayCharacterPopup/_confirmButton
-tap _survivalRewardButton
+tap _conquestRewardButton
 wait SurvivalRewardPopup/_acquireButton
 tap SurvivalRewardPopup/_acquireButton
 tap SurvivalRewardPopup/_acquireButton

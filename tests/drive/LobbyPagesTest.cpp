@@ -124,7 +124,7 @@ TEST_F(LobbyPages, EveryVisibleButtonOfTheLobbysPagesDoesSomething) {
         // A player who wears no equipment gets the growth tips first, one of which leads to the avatar page.
         {"", "_battleStartButton", "GrowthGuidePopup"},
         {"", "_raidButton", "RaidPopup"},
-        {"", "_survivalRewardButton", "SurvivalRewardPopup"},
+        {"", "_conquestRewardButton", "SurvivalRewardPopup"},
         {"", "_goToChallengePageButton", "_chapterChallengeButton"},
         {"_goToChallengePageButton", "_chapterChallengeButton/_button", "ChapterChallengeBar1"},
         {"_goToChallengePageButton", "_spaceDefenceButton/_button", "_spaceCoinExchangeShopButton"},

@@ -353,13 +353,14 @@ void SurvivalRewardPopup::AcquireConquestRewardRequest() {
 
 RewardShowGroup::RewardShowGroup() {
     ChildLayout = {.Kind = LayoutKind::Row, .Spacing = Spacing, .Vertical = Align::Center};
-    _button = &SecondaryButton(*this, "_survivalRewardButton", Localize("UI_CHAPTER_REWARD"));
-    _buttonAnimation = &_button->AddChild<RigView>("_buttonAnimation", BUTTON_ANIMATION_PATH);
-    _buttonAnimation->SetSize({64, 64});
-    _buttonAnimation->PinTo(Anchor::Left, {10, 0});
-    _buttonAnimation->ReceivesInput = false;
+    _conquestRewardButton = &SecondaryButton(*this, "_conquestRewardButton", Localize("UI_CHAPTER_REWARD"));
+    _conquestRewardSkeletal =
+        &_conquestRewardButton->AddChild<RigView>("_conquestRewardSkeletal", BUTTON_ANIMATION_PATH);
+    _conquestRewardSkeletal->SetSize({64, 64});
+    _conquestRewardSkeletal->PinTo(Anchor::Left, {10, 0});
+    _conquestRewardSkeletal->ReceivesInput = false;
     // Right of the trophy.
-    _button->ButtonText()->StretchOverParent(Insets(78, 0, 8, 0));
+    _conquestRewardButton->ButtonText()->StretchOverParent(Insets(78, 0, 8, 0));
     // The card and under it what it is, as narrow as the side column.
     _specialReward = &Theme::AddColumn(*this, "_specialReward");
     _specialReward->ChildLayout.Spacing = 4;
@@ -372,16 +373,16 @@ RewardShowGroup::RewardShowGroup() {
 
 void RewardShowGroup::Initialize(LobbySceneUIRoot& root) {
     _root = &root;
-    _buttonAnimation->SetActive(true);
+    _conquestRewardSkeletal->SetActive(true);
     _specialRewardText->SetText(Localize("UI_SPECIAL_REWARD"));
     HideSpecialReward();
-    _button->onClick().Clear();
-    _button->onClick().Add([&root] {
+    _conquestRewardButton->onClick().Clear();
+    _conquestRewardButton->onClick().Add([&root] {
         BasePopup::CloseRequester close;
         if (auto* popup = root.AddPopupOfKind<SurvivalRewardPopup>(SurvivalRewardPopup::Kind, close))
             popup->Initialize(root, close);
     });
-    AddBadge(*_button, [&root] { return CheckConquestRewardRedDotStatus(root.PlayerData()); });
+    AddBadge(*_conquestRewardButton, [&root] { return CheckConquestRewardRedDotStatus(root.PlayerData()); });
     UpdateConquestRewardPopupButtonAnimation();
 }
 
@@ -390,7 +391,7 @@ void RewardShowGroup::UpdateConquestRewardPopupButtonAnimation() {
     if (_isAnimatedAsClaimable == claimable)
         return;
     _isAnimatedAsClaimable = claimable;
-    _buttonAnimation->Play(claimable ? "idle" : "unidle", true);
+    _conquestRewardSkeletal->Play(claimable ? "idle" : "unidle", true);
 }
 
 void RewardShowGroup::ShowSpecialReward(const Shared::ChapterStaticData& chapter) {

@@ -123,8 +123,8 @@ public:
     void UpdateConquestRewardPopupButtonAnimation();
     void Animate() override;
 
-    VexelButton* _button = nullptr;
-    RigView* _buttonAnimation = nullptr;
+    VexelButton* _conquestRewardButton = nullptr;
+    RigView* _conquestRewardSkeletal = nullptr;
     Widget* _specialReward = nullptr;
     RewardItemCard* _specialRewardCard = nullptr;
     Label* _specialRewardText = nullptr;

@@ -114,7 +114,7 @@ void GoNowForContent(LobbySceneUIRoot& root, const char* closing, MetaGameConten
             return;
         case MetaGameContent::ConquestRewardPoup:
             close();
-            PressMainPageButton(root, "_survivalRewardButton");
+            PressMainPageButton(root, "_conquestRewardButton");
             return;
         case MetaGameContent::BattlePassPopup:
             close();

@@ -424,7 +424,7 @@ TEST_F(ChallengePageTest, TheMainPageShowsItsChaptersFirstClearRewardUntilItIsCl
     }
     EXPECT_EQ(UIProbe::TextOf(*group->_specialRewardCard), "3");
     // Three chapters cleared leave their survival rewards to take, so the trophy moves.
-    const auto* clip = group->_buttonAnimation->GetRig().CurrentAnimation(0);
+    const auto* clip = group->_conquestRewardSkeletal->GetRig().CurrentAnimation(0);
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->Name, "idle");
 }
@@ -436,7 +436,7 @@ TEST_F(ChallengePageTest, TheSurvivalRewardTrophyRestsWhileNoRewardCanBeTaken) {
     Step();
     auto* group = dynamic_cast<RewardShowGroup*>(UIProbe::Find("_rewardShowButton"));
     ASSERT_NE(group, nullptr);
-    const auto* clip = group->_buttonAnimation->GetRig().CurrentAnimation(0);
+    const auto* clip = group->_conquestRewardSkeletal->GetRig().CurrentAnimation(0);
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->Name, "unidle");
 }

@@ -229,7 +229,7 @@ TEST_F(MissionGuideTest, TheConquestRewardsAreLedFromTheirButton) {
     OpenLobby(data);
     MissionGuide::StepSelector chain =
         MakeMissionGuideRoutine(Guide(), NormalMissionId::Lifetime_AcquireConquestReward_Level1);
-    auto* button = dynamic_cast<VexelButton*>(Lobby->MainPage().FindDescendant("_survivalRewardButton"));
+    auto* button = dynamic_cast<VexelButton*>(Lobby->MainPage().FindDescendant("_conquestRewardButton"));
     ASSERT_TRUE(button);
     EXPECT_EQ(chain()->GetTarget(), button);
     EXPECT_EQ(chain()->GetPointerRotation(), 135);

@@ -150,7 +150,7 @@ TEST_F(LobbyShellTest, TheLeftColumnsPicturesLeaveTheirCaptionsAndALockedHarvest
         StepSeconds(1);
         UISystem::Current().UpdateLayout();
         for (const auto& [buttonName, pictureName] :
-             {std::pair{"_survivalRewardButton", "_buttonAnimation"}, {"_harvestButton", "_iconAnimation"}}) {
+             {std::pair{"_conquestRewardButton", "_conquestRewardSkeletal"}, {"_harvestButton", "_iconAnimation"}}) {
             auto& button = dynamic_cast<VexelButton&>(UIProbe::Get(buttonName));
             const Rect picture = UIProbe::Get(std::string(buttonName) + "/" + pictureName).CanvasRect();
             EXPECT_FALSE(picture.Overlaps(LettersOf(*button.ButtonText()))) << buttonName;
@@ -181,7 +181,7 @@ TEST_F(LobbyShellTest, TheSideButtonsCarryTheMainPagesCaptions) {
         const char* Button;
         const char* Key;
     } cases[] = {
-        {"_survivalRewardButton", "UI_CHAPTER_REWARD"}, {"_raidButton", "UI_RAID"},
+        {"_conquestRewardButton", "UI_CHAPTER_REWARD"}, {"_raidButton", "UI_RAID"},
         {"_piecesShopButton", "UI_PIECES_SHOP"},        {"_missionCenterButton", "UI_MISSION_CENTER"},
         {"_adventureButton", "UI_ADVENTURE"},
     };

@@ -86,7 +86,7 @@ MissionGuide::StepSelector GuideAcquireConquestRewardTime(MissionGuide& guide) {
     MainChain chain = StartMainChain(guide);
     LobbySceneUIRoot& root = chain.Steps->Root;
     const Step* openConquestRewardPopup =
-        chain.Steps->Add([&root] { return MainPageButton(root, "_survivalRewardButton"); }, 135);
+        chain.Steps->Add([&root] { return MainPageButton(root, "_conquestRewardButton"); }, 135);
     const Step* acquireConquestReward = chain.Steps->Add(
         [&root]() -> Widget* {
             auto* popup = Open<SurvivalRewardPopup>(root);
