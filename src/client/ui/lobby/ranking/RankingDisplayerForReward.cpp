@@ -14,6 +14,21 @@ namespace Vexel {
 
 using namespace ScreenKit;
 
+namespace {
+
+// The reward buttons' face in white and greys, so that the colour they are given, the ranking's orange or the
+// league's purples, is the colour they show; the theme's blue face would turn them dark.
+Shape TintedButtonFace() {
+    Shape face = SecondaryButtonShape();
+    face.Top = Color::White;
+    face.Bottom = Color{0.8f, 0.8f, 0.8f};
+    face.Lip = Color{0.45f, 0.45f, 0.45f};
+    face.Border = Color{0.36f, 0.36f, 0.36f};
+    return face;
+}
+
+}  // namespace
+
 RankingDisplayerForReward::RankingDisplayerForReward() {
     SetSize({920, 440});
     ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 8, .Padding = 14};
@@ -65,8 +80,10 @@ RankingDisplayerForReward::RankingDisplayerForReward() {
     _descriptionButton->ButtonText()->SetStyle(HeadingText().OnOneLine());
     _seasonRewardsButton = &Place(SecondaryButton(buttons, "_seasonRewardsButton"), {.Size = {260, 90}});
     _dailyRewardsButton = &Place(SecondaryButton(buttons, "_dailyRewardsButton"), {.Size = {260, 90}});
-    for (VexelButton* button : {_seasonRewardsButton, _dailyRewardsButton})
+    for (VexelButton* button : {_seasonRewardsButton, _dailyRewardsButton}) {
+        button->SetShape(TintedButtonFace());
         button->ButtonText()->SetStyle(CaptionText().OnOneLine());
+    }
     _seasonRewardsIcon = &AddImage(*_seasonRewardsButton, "_seasonRewardsIcon",
                                    {.Size = {56, 56}, .Pin = {Anchor::Left, {12, 6}}, .Input = false});
     _seasonRewardsIcon->SetSprite(ResourcePool::Instance().LoadResource<Sprite>(SEASON_REWARDS_ICON_PATH));

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "base/Clock.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
@@ -194,8 +196,20 @@ TEST_F(RankingScreens, TheRewardsListMarksTheRangeThatHoldsTheRank) {
     }
 }
 
+// The colour a button's face shows: its face under the colour it is given.
+Color FaceOf(const VexelButton& button) {
+    return button.GetShape().value().Top * button.GetColor();
+}
+
+void ExpectColour(Color shown, Color expected, const char* what) {
+    EXPECT_NEAR(shown.R, expected.R, 1e-3f) << what;
+    EXPECT_NEAR(shown.G, expected.G, 1e-3f) << what;
+    EXPECT_NEAR(shown.B, expected.B, 1e-3f) << what;
+}
+
 // The league's purple comes in behind the whole reward panel over two seconds and its season-rewards button loses its
 // trophy; the season's view keeps the plain panel and the trophy, and a new clearing takes the purple away again.
+// The season-rewards button shows the ranking's orange, or the league's purple beside the daily button's lighter one.
 TEST_F(RankingScreens, TheRewardPanelTakesTheLeaguesBackgroundAndDropsTheSeasonIcon) {
     OpenLobby(Player(9));
     enum class View { Season, SeatInLeague, WatchedLeague };
@@ -203,7 +217,13 @@ TEST_F(RankingScreens, TheRewardPanelTakesTheLeaguesBackgroundAndDropsTheSeasonI
         View Shown;
         float Alpha;
         bool ShowsIcon;
-    } cases[] = {{View::Season, 0, true}, {View::SeatInLeague, 1, false}, {View::WatchedLeague, 1, false}};
+        Color Season;
+        std::optional<Color> Daily;  // none where the daily button is hidden
+    } cases[] = {
+        {View::Season, 0, true, RankingColors::Normal, std::nullopt},
+        {View::SeatInLeague, 1, false, RankingColors::ChampionsLeague, RankingColors::ChampionsLeagueLight},
+        {View::WatchedLeague, 1, false, RankingColors::ChampionsLeague, RankingColors::ChampionsLeagueLight},
+    };
     for (const auto& c : cases) {
         const bool watched = c.Shown == View::WatchedLeague;
         RankingPopup& popup = Open(!watched);
@@ -224,6 +244,9 @@ TEST_F(RankingScreens, TheRewardPanelTakesTheLeaguesBackgroundAndDropsTheSeasonI
         StepSeconds(1.1f);
         EXPECT_FLOAT_EQ(panel._championsLeagueRewardBackground->GetColor().A, c.Alpha) << static_cast<int>(c.Shown);
         EXPECT_EQ(panel._seasonRewardsIcon->IsActive(), c.ShowsIcon) << static_cast<int>(c.Shown);
+        ExpectColour(FaceOf(*panel._seasonRewardsButton), c.Season, "season rewards");
+        if (c.Daily)
+            ExpectColour(FaceOf(*panel._dailyRewardsButton), *c.Daily, "daily rewards");
         EXPECT_EQ(panel._seasonRewardsIcon->GetSprite(),
                   ResourcePool::Instance().LoadResource<Sprite>(RankingDisplayerForReward::SEASON_REWARDS_ICON_PATH));
         panel.Clear(-1, !watched);
