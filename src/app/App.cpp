@@ -237,10 +237,11 @@ struct App::Services {
             Shared::SetDataYear(Clock.UtcNow());
         if (!SharedInitializer::Initialize(Logger, list, device, LocalizedText::GetCurrentLanguageSetting()))
             throw LogicErrorException("The shared layer was started twice.");
-        // A language chosen in the options rebuilds the texts and static data from the same files before the restart.
-        Screens.ReinitializeForLanguage = [this, list](LanguageType language) {
+        // A language chosen in the options rebuilds the texts and static data before the restart, from the files and
+        // the list on the device then: an update since the start has replaced both.
+        Screens.ReinitializeForLanguage = [this](LanguageType language) {
             DeviceLocalDataFileReader reader(Home / "SheetData");
-            SharedInitializer::ForceReInitialize(Logger, list, reader, language);
+            SharedInitializer::ForceReInitialize(Logger, SheetDataServiceInfoList::Read(reader), reader, language);
         };
         Client.Initialize(
             {.ServerAddress = StartUp.GetOrDecideServerAddress(),

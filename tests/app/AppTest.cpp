@@ -8,10 +8,13 @@
 #include "client/foundation/display/LocalizedText.h"
 #include "client/services/GameClient.h"
 #include "client/services/GameService.h"
+#include "client/ui/framework/UIServices.h"
 #include "engine/scene/GameTime.h"
 #include "engine/ui/UIProbe.h"
 #include "server/game/GameServer.h"
 #include "server/game/HttpGameServer.h"
+#include "shared/sheet_data/SheetDataServiceInfoList.h"
+#include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/localization/Localizer.h"
 
 namespace Vexel {
@@ -90,6 +93,25 @@ TEST_F(AppTest, AChangedLanguageSurvivesARestart) {
     ASSERT_TRUE(RunUntil([] { return Shows("Title"); }));
     EXPECT_EQ(Localizer::Instance().CurrentLanguage(), LanguageType::Korean);
     EXPECT_EQ(LocalizedText::GetCurrentLanguageSetting(), LanguageType::Korean);
+}
+
+// Sheet data updated since the start is on the device with its own list; a language chosen afterwards rebuilds from
+// that list, and so reports the version the device holds rather than the one the process started with.
+TEST_F(AppTest, ALanguageChosenAfterASheetDataUpdateKeepsTheUpdatedVersion) {
+    Launch({.Home = Home("player")});
+    ASSERT_TRUE(RunUntil([] { return Shows("_introGroup"); })) << UIProbe::DumpTree();
+    const std::filesystem::path listFile = Home("player") / "SheetData" / SheetDataServiceInfoList::FILE_NAME;
+    std::ifstream in(listFile);
+    SheetDataServiceInfoList list = SheetDataServiceInfoList::Parse(
+        std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    in.close();
+    ASSERT_EQ(Shared::StaticDataRepository::Instance().VersionNumber(), list.VersionNumber);
+    ++list.VersionNumber;
+    std::ofstream(listFile) << list.ToJsonText();
+
+    UIServices::Current().ReinitializeForLanguage(LanguageType::Korean);
+    EXPECT_EQ(Shared::StaticDataRepository::Instance().VersionNumber(), list.VersionNumber);
+    EXPECT_EQ(Localizer::Instance().CurrentLanguage(), LanguageType::Korean);
 }
 
 class SharedServerTest : public AppTest {
