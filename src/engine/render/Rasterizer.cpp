@@ -389,7 +389,7 @@ void DrawEvenTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, cons
 // for a picture, less the texels.
 void DrawShadedTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, const DrawList::Batch& batch,
                         const RowShare& rows, const FrameDamage& damage, int firstRow, const Plane<Channels>& tints,
-                        PaintCount& count, [[maybe_unused]] bool widePixels) {
+                        [[maybe_unused]] bool isTintedDownwards, PaintCount& count, [[maybe_unused]] bool widePixels) {
     const Vertex& a = corners[0];
     ForEachSpan(corners, batch.Clip, rows, damage, firstRow, [&](int row, float y, int first, int end) {
         if (first >= end)
@@ -401,8 +401,16 @@ void DrawShadedTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, co
         const BlendMode mode = batch.Blend;
         int i = 0;
 #ifdef VEXEL_WIDE_PIXEL_LOOPS
-        if (widePixels)
+        if (widePixels && isTintedDownwards) {
+            // The same tint all along the row, as a gradient from the top down gives.
+            const float dx = static_cast<float>(first) + 0.5f - a.X;
+            const Channels color = tints.AtCorner + tints.PerX * dx + down;
+            if (IsFaint(color[3] / 255))
+                return;
+            i = static_cast<int>(BlendEvenly(pixels, end - first, color, mode));
+        } else if (widePixels) {
             i = ShadeInPairs(pixels, end - first, first, a.X, tints, down, mode);
+        }
 #endif
         for (; i < end - first; ++i) {
             const float dx = static_cast<float>(first + i) + 0.5f - a.X;
@@ -659,7 +667,8 @@ void DrawTriangle(Bitmap& target, std::array<Vertex, 3> corners, const DrawList:
     const bool isTintedDownwards =
         std::ranges::all_of(std::array{0, 1, 2, 3}, [&](int channel) { return tint.PerX[channel] == 0; });
     if (!batch.Source)
-        return DrawShadedTriangle(target, corners, batch, rows, damage, firstRow, tint, count, widePixels);
+        return DrawShadedTriangle(target, corners, batch, rows, damage, firstRow, tint, isTintedDownwards, count,
+                                  widePixels);
     if (u.PerY == 0 && v.PerX == 0 && isTintedDownwards)
         return DrawUprightTriangle(target, corners, batch, rows, damage, firstRow, u, v, tint, count, widePixels);
     const Texels source(batch.Source->Pixels());

@@ -664,8 +664,9 @@ TEST(RasterizerTest, TheFastestLoopsPaintTheBytesOfThePortableOnes) {
     ExpectTheFastestLoopsPaintThePortableBytes(list);
 }
 
-// Translucent plain colour of one tint, a pixel to many wide so that every length of a row's end is met, and plain
-// colour whose tint changes over each triangle down to clear and to the faintest, in both blend modes.
+// Translucent plain colour of one tint, a pixel to many wide so that every length of a row's end is met, plain colour
+// whose tint changes over each triangle down to clear and to the faintest, and gradients from the top down, in both
+// blend modes.
 TEST(RasterizerTest, TheFastestLoopsPaintTheBytesOfThePortableOnesInPlainColour) {
     Random random(12);
     const auto ground = NoisyGround(random);
@@ -687,6 +688,21 @@ TEST(RasterizerTest, TheFastestLoopsPaintTheBytesOfThePortableOnesInPlainColour)
         }
         const std::array indices{0, 1, 2};
         list.AddMesh({}, corners, indices, mesh % 2 == 0 ? BlendMode::Normal : BlendMode::Additive);
+    }
+    // Gradients from the top down, one of them from clear.
+    for (int gradient = 0; gradient < 20; ++gradient) {
+        const Color top = gradient % 5 == 0 ? RandomTint(random).WithAlpha(0) : RandomTint(random);
+        const Color bottom = RandomTint(random);
+        const Rect box{random.Range(-600.0f, 500.0f), random.Range(-1000.0f, 900.0f), random.Range(5.0f, 700.0f),
+                       random.Range(5.0f, 700.0f)};
+        const std::array<MeshVertex, 4> corners{
+            MeshVertex{.Position = {box.X, box.Y + box.Height}, .Tint = top},
+            {.Position = {box.X + box.Width, box.Y + box.Height}, .Tint = top},
+            {.Position = {box.X + box.Width, box.Y}, .Tint = bottom},
+            {.Position = {box.X, box.Y}, .Tint = bottom},
+        };
+        const std::array indices{0, 1, 2, 0, 2, 3};
+        list.AddMesh({}, corners, indices, gradient % 2 == 0 ? BlendMode::Normal : BlendMode::Additive);
     }
     list.AddRoundedRect({-400, -300, 700, 500}, 80, RandomTint(random), Color{1, 1, 1, 0.5f});
     ExpectTheFastestLoopsPaintThePortableBytes(list);
