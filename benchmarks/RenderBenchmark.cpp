@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <deque>
+#include <functional>
 
 #include "base/Random.h"
 #include "base/support/RecordingLogger.h"
@@ -95,7 +96,7 @@ BENCHMARK(RasterizeAScreen)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecon
 // A window's frame without a graphics card while the camera follows the hero: every frame moves the whole world by a
 // fraction of a pixel, so all of it is painted again. A floor of opaque tiles, and over it pictures with clear
 // margins, some turned as a leaning character is, drawn by as many painters as the argument.
-void RasterizeAMovingWorld(benchmark::State& state) {
+void RasterizeAMovingWorldUnder(benchmark::State& state, const std::function<void(DrawList&)>& over) {
     RecordingLogger logger;
     World world(logger);
     Node& eye = Node::Create("Camera");
@@ -143,13 +144,29 @@ void RasterizeAMovingWorld(benchmark::State& state) {
         eye.SetPosition({0.3f * std::sin(step), step * 0.05f});
         list.Reset({540, 960});
         DrawWorld(list);
+        over(list);
         benchmark::DoNotOptimize(painters.Draw(list).Pixels().data());
     }
     const PaintCount& painted = painters.LastPaint();
     state.counters["pixels of pictures"] = static_cast<double>(painted.TexturedPixels);
     state.counters["pixels of plain colour"] = static_cast<double>(painted.PlainPixels);
 }
+
+void RasterizeAMovingWorld(benchmark::State& state) {
+    RasterizeAMovingWorldUnder(state, [](DrawList&) {});
+}
 BENCHMARK(RasterizeAMovingWorld)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same with a popup over the arena, as at a level-up: the whole world dimmed, and a panel shaded from the top
+// down with rounded corners.
+void RasterizeAPopupOverAMovingWorld(benchmark::State& state) {
+    RasterizeAMovingWorldUnder(state, [](DrawList& list) {
+        list.AddRect({-540, -960, 1080, 1920}, Color{0.02f, 0.01f, 0.06f, 0.72f});
+        list.AddRoundedRect({-460, -600, 920, 1100}, 40, Color{0.16f, 0.12f, 0.3f, 0.95f},
+                            Color{0.08f, 0.06f, 0.2f, 0.95f});
+    });
+}
+BENCHMARK(RasterizeAPopupOverAMovingWorld)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace Engine
