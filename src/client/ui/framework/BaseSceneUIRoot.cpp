@@ -154,6 +154,10 @@ std::vector<BasePopup*> BaseSceneUIRoot::Popups() const {
 }
 
 void BaseSceneUIRoot::ClearBeforeChangingScene(Scene&) {
+    // A popup in its close animation was closed as it should be: a button that closes its popup and leaves the scene
+    // in the same tap, as the stage's result does, leaves before the animation ends. It goes with the scene, and its
+    // completion, which was meant for this scene, never runs.
+    std::erase_if(_popups, [](const PopupEntry& entry) { return entry.Popup && entry.Popup->IsClosing(); });
     if (!_popups.empty()) {
         Log::I().Warn(
             Format("SceneUIRoot가 정리되는데 팝업이 정상적으로 정리되지 않은 것 같습니다. _popups.Count:[{0}]",

@@ -235,7 +235,8 @@ TEST_F(PopupTest, LeavingTheSceneWithPopupsOpenWarns) {
 }
 
 // The stage's result popup starts its close animation and leaves the scene in the same step: the scene's unload
-// destroys the popup mid-animation, and nothing of it may run afterwards.
+// destroys the popup mid-animation, and nothing of it may run afterwards. Only the popup that nobody closed counts
+// as left behind.
 TEST_F(PopupTest, APopupLeftMidAnimationRunsNothingOnceTheSceneIsGone) {
     NotingPopup& opening = Open();
     NotingPopup& closing = Open(true, false, true);
@@ -244,7 +245,8 @@ TEST_F(PopupTest, APopupLeftMidAnimationRunsNothingOnceTheSceneIsGone) {
     Logger.Clear();
     Root->ClearBeforeChangingScene(Root->GetScene());
     EXPECT_EQ(Logger.Lines(LogLevel::Warn),
-              Lines{"SceneUIRoot가 정리되는데 팝업이 정상적으로 정리되지 않은 것 같습니다. _popups.Count:[2]"});
+              Lines{"SceneUIRoot가 정리되는데 팝업이 정상적으로 정리되지 않은 것 같습니다. _popups.Count:[1]"});
+    EXPECT_FALSE(Root->HasAnyPopup());
     const int openedBefore = NotingPopup::OpenedAnywhere;
     opening.Destroy();
     closing.Destroy();

@@ -878,5 +878,58 @@ TEST_F(StageResultPopupTest, AtTheHighestLevelTheBarStandsFullWithoutFigures) {
     }
 }
 
+// The result popup in a stage scene of its own, which its confirm button leaves for the next scene.
+class StageResultExitTest : public UITest {
+protected:
+    StageResultExitTest() {
+        SampleData();
+        RegisterStageTemplates(Resources);
+        SceneChanger& scenes = EngineGlobal::Scenes();
+        scenes.RegisterScene(SceneType::Stage, [this](Scene& scene) -> BaseScene& {
+            StageRoot = &scene.CreateNode<StageSceneUIRoot>(ISceneUIRoot::NodeName);
+            StageRoot->Initialize(SceneType::Stage, Shared::HeroType::Zavod, StageType::Chapter, 1, std::nullopt);
+            return scene.CreateNode("@Scene").AddComponent<BaseScene>(SceneType::Stage);
+        });
+        scenes.RegisterScene(SceneType::Restarter, [](Scene& scene) -> BaseScene& {
+            return scene.CreateNode("@Scene").AddComponent<BaseScene>(SceneType::Restarter);
+        });
+        scenes.ChangeTo(SceneType::Stage, nullptr, "play");
+        StepSeconds(0.1f);
+    }
+
+    StageSceneUIRoot* StageRoot = nullptr;
+};
+
+// The confirm button closes the popup with its animation and changes scene in the same tap. The stage scene goes
+// before the animation ends; that is still a popup closed as it should be, and leaving logs nothing about it.
+TEST_F(StageResultExitTest, ConfirmingLeavesTheStageWithNoPopupBehindAndNoWarning) {
+    ASSERT_EQ(EngineGlobal::Scenes().GetCurrentScene()->GetSceneType(), SceneType::Stage);
+    auto& popup = StageRoot->CreateAndAddPopup<StageResultPopup>(StageResultPopup::TEMPLATE_PATH, false);
+    int completions = 0;
+    popup.Initialize({.PlayResult = StagePlayResult::Cleared, .Type = StageType::Chapter, .ChapterName = "Chapter 2"},
+                     [this, &popup, &completions](bool skip) {
+                         StageRoot->CloseAndDestroyPopup(
+                             popup, [&completions] { ++completions; }, skip);
+                     });
+    popup.SetPreviousAccountForPreview(2, 50, 0);
+    popup.OnSaved({.RewardGold = 100, .IncrementGold = 300});
+    StepSeconds(30);
+    ASSERT_TRUE(popup.ConfirmButton().IsActiveInHierarchy());
+    const Handle<StageResultPopup> result(popup);
+    Logger.Clear();
+
+    UIProbe::Tap("_confirmButton");
+    EXPECT_TRUE(StageRoot->HasAnyPopup()) << "closing, it is still in the list";
+    StepSeconds(0.5f);
+
+    EXPECT_NE(EngineGlobal::Scenes().GetCurrentScene()->GetSceneType(), SceneType::Stage);
+    EXPECT_FALSE(result) << "the popup went with its scene";
+    EXPECT_EQ(Logger.Lines(LogLevel::Warn), Lines{});
+    EXPECT_EQ(Logger.Lines(LogLevel::Info),
+              Lines{"Stage 씬에서 Restarter 씬으로 전환합니다. 씬 전환 이유: 스테이지 종료"})
+        << "and no removal ran for it afterwards";
+    EXPECT_EQ(completions, 0);
+}
+
 }  // namespace
 }  // namespace Vexel
