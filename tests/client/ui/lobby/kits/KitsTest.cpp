@@ -19,6 +19,7 @@
 #include "client/ui/lobby/kits/disguise/DisguiseEffectDisplayer.h"
 #include "client/ui/lobby/kits/disguise/DisguiseEffectRerollLimitPopup.h"
 #include "client/ui/lobby/kits/disguise/DisguiseEffectSlotResetGroup.h"
+#include "client/ui/lobby/kits/disguise/DisguiseEffectSlotResetPopup.h"
 #include "client/ui/lobby/kits/disguise/DisguiseKitStatusGroup.h"
 #include "client/ui/lobby/kits/pieces_shop/CharacterPiecePopup.h"
 #include "client/ui/lobby/kits/pieces_shop/DisguiseKitPromotionPointPopup.h"
@@ -172,6 +173,16 @@ TEST_F(KitsTest, TheResetGroupRefusesALockedSlotAndWhatThePlayerCannotPay) {
     EXPECT_TRUE(group._checkIcon->IsActive());
     EXPECT_FALSE(group._requiredCurrencies->IsActive());
     EXPECT_EQ(group._resetText->Text(), "Locked");
+}
+
+// Shown where no player's data has come yet, the slot popup leaves the balances blank and offers no reroll.
+TEST_F(KitsTest, TheSlotResetPopupWaitsForThePlayersData) {
+    auto& popup = Frame.ActiveScene().CreateNode<DisguiseEffectSlotResetPopup>("_popup");
+    popup.Initialize([](bool) {}, false, DisguiseKitId::Zavod_Tesk, {}, DisguiseGrade::C, [](DisguiseKitId) {});
+    ASSERT_NO_THROW(Step(3));
+    EXPECT_EQ(popup._remainingGoldAmountText->Text(), "");
+    EXPECT_FALSE(popup._disguiseEffectSlotResetGroup->_resetButton->Interactable());
+    EXPECT_EQ(popup._disguiseEffectSlotResetGroup->_requiredGoldAmountText->GetColor(), (Color{1, 0, 0, 1}));
 }
 
 // A playback that a newer one replaced ends at its next check without stopping the newer one, so the talk the

@@ -138,7 +138,8 @@ void DisguiseEffectSlotResetGroup::Initialize(Shared::DisguiseGrade slotGrade) {
     _checkIcon->SetActive(false);
 
     const auto& price = *Shared::StaticDataRepository::Instance().Disguises().FindDisguiseEffectSlotReset(slotGrade);
-    const Shared::UserGameData* data = &KitRequests::PlayerData(*this);
+    // Without the player's data nothing reads as paid for.
+    const Shared::UserGameData* data = KitRequests::FindPlayerData(*this);
     const bool gold = data && data->Gold >= price.RequiredGold;
     const bool gem = data && data->GetTotalGemAmount() >= price.RequiredGem;
     const bool starCandy = data && data->StarCandy >= price.RequiredStarCandy;

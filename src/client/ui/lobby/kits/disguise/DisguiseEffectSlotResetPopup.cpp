@@ -80,7 +80,9 @@ void DisguiseEffectSlotResetPopup::Initialize(CloseRequester closeRequester, boo
 
 void DisguiseEffectSlotResetPopup::Update() {
     BasePopup::Update();
-    const Shared::UserGameData* data = &KitRequests::PlayerData(*this);
+    const Shared::UserGameData* data = KitRequests::FindPlayerData(*this);
+    if (!data)
+        return;
     using Shared::GameConstants::GEM_THRESHOLD_TO_SHORTEN;
     _remainingGoldAmountText->SetText(Shared::NumericText::ToShortNumericText(data->Gold, GEM_THRESHOLD_TO_SHORTEN));
     _remainingGemAmountText->SetText(
