@@ -500,7 +500,7 @@ DashSpan BossSkill::Dash(const DashRecord& dash) {
         const Vec2 aim = cast.AimFromFeet();
         if (dash.TurnsAtWindUp)
             _animator->UpdateBodyDirectionByMoveDirection(cast.TargetPos() - cast.Feet());
-        if (dash.Aim == DashAim::WindUp)
+        if (dash.Aim == DashAim::WindUp || dash.Aim == DashAim::WindUpThenFirstMove)
             *direction = aim;
         const float radius = _owner.CollisionAttackRadius();
         switch (dash.Warning) {
@@ -540,8 +540,9 @@ DashSpan BossSkill::Dash(const DashRecord& dash) {
     // Takes the run's aim when it is still to be taken.
     const auto takeAim = [this, aim = dash.Aim, centres = dash.AimsBetweenCentres, direction,
                           taken = std::make_shared<bool>(false)](Cast& cast) {
-        const bool open =
-            aim == DashAim::FirstMove ? direction->SqrMagnitude() < 1e-10f : aim == DashAim::FirstMoveOnce && !*taken;
+        const bool open = aim == DashAim::FirstMove || aim == DashAim::WindUpThenFirstMove
+                              ? direction->SqrMagnitude() < 1e-10f
+                              : aim == DashAim::FirstMoveOnce && !*taken;
         if (!open)
             return;
         *taken = true;

@@ -101,6 +101,8 @@ enum class DashAim {
     FirstMoveOnce,
     // Towards the target as the wind-up begins, with the warning.
     WindUp,
+    // As the wind-up begins; when that is nothing, taken again each frame of the move until there is one.
+    WindUpThenFirstMove,
 };
 enum class DashWarning {
     None,

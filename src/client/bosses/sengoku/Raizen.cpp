@@ -20,8 +20,9 @@
 namespace Vexel {
 namespace {
 
-// He dashes 7.5 units along the way he looks as the wind-up ends; at the finish's hit he cuts everything within 6 of
-// him, without a push, and throws the slashes out from straight up.
+// He dashes 7.5 units along the way he looks as the wind-up ends, taken once: standing on the hero then, he stays
+// put for the whole dash. At the finish's hit he cuts everything within 6 of him, without a push, and throws the
+// slashes out from straight up.
 void RaizenDashAndProjectileAction(BossSkill& skill) {
     static constexpr float DashDuration = 0.5f, DashSpeed = 15, AreaAttackRadius = 6;
     static constexpr int ProjectileAmount = 8;
@@ -38,6 +39,7 @@ void RaizenDashAndProjectileAction(BossSkill& skill) {
                                      .Ready = "attack01_02_ready",
                                      .Move = "attack01_dash",
                                      .Landing = "attack01_finish",
+                                     .Aim = DashAim::FirstMoveOnce,
                                      .WarnsAtFirstFrame = true});
     const float hit =
         SkeletalMonsterAnimationController::FindHitTime(skill.Animator().FindAnimation("attack01_finish"));

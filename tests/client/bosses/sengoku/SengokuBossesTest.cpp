@@ -47,6 +47,25 @@ TEST_F(SengokuBossesTest, RaizenDashesHisSevenAndAHalfUnitsAndThrowsEightSlashes
         EXPECT_NEAR(angles[k], -180 + 45.0f * static_cast<float>(k), 2) << k;
 }
 
+// His way is taken once, as the wind-up ends: standing on the hero then, he has none, and keeps to it through the
+// dash even when the hero steps off at once.
+TEST_F(SengokuBossesTest, RaizenOnTheHeroAsTheWindUpEndsStaysPutThroughTheDash) {
+    Hero->SetImmuneToHit();
+    Hero->GetNode().FindComponent<Engine::CircleCollider>()->SetEnabled(false);
+    Monster& raizen = Spawn(MonsterAIType::SengokuRaizenAI, {0, 4});
+    const BossSkill& skill = Start(raizen, "DashAndProjectile");
+    const float windUpEnds = skill.Start() + skill.Measure("attack01_02_ready");
+    while (GameTime::Now() <= windUpEnds) {
+        Hero->GetNode().SetPosition(raizen.Pos());
+        Frames(1);
+    }
+    const Vec2 stood = raizen.Pos();
+    Hero->GetNode().SetPosition(stood + Vec2{10, 0});
+    while (GameTime::Now() < windUpEnds + 0.6f)
+        Frames(1);
+    EXPECT_LT(Distance(raizen.Pos(), stood), 1e-3f);
+}
+
 TEST_F(SengokuBossesTest, RaizensNinjasStandInAFanBeforeHimAndEachThrowsAtTheHero) {
     Monster& raizen = Spawn(MonsterAIType::SengokuRaizenAI, {0, 4});
     Hero->GetNode().SetPosition({0, -6});
