@@ -191,7 +191,7 @@ void ChargeThreeTimes(BossSkill& skill, const TripleCharge& charge) {
                     .Move = charge.Move,
                     .Frames = DashFrames::ThroughEnd,
                     .Landing = last ? charge.End : "",
-                    .Aim = last ? DashAim::FirstMove : DashAim::WindUp,
+                    .Aim = last ? DashAim::FirstMove : DashAim::WindUpThenFirstMove,
                     .Warning = last ? DashWarning::Lane : DashWarning::Strip,
                     .WarnsAtFirstFrame = true,
                     .WarningWidth = BandWidth,

@@ -92,6 +92,7 @@ void LaunchFromBones(BossSkill& skill, const MissileVolley& volley, Launch launc
 
 // Three charges of one length at the hero. The first is aimed in the skill's first frame and the second at the first
 // landing, each under a band along its way; the last only as it starts to move, under a lane that follows the hero.
+// A charge whose aim came to nothing, the hero standing on the boss, aims again in each of its frames until it has one.
 // Each landing clip is the wind-up of the next charge.
 struct TripleCharge {
     const char* Ready = "DashBegin";

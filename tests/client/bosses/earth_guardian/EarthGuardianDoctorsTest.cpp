@@ -10,6 +10,7 @@
 #include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "engine/animation/Rig.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/GameTime.h"
 
 namespace Vexel {
@@ -62,6 +63,32 @@ TEST_F(EarthGuardianDoctorsTest, TheTripleChargeAimsAtTheStartAtTheFirstLandingA
     ASSERT_EQ(ways.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i)
         EXPECT_NEAR(Dot(ways[i], aims[i].Normalized()), 1, 0.02f) << i;
+}
+
+// With the hero on the boss as the first charge winds up, its aim is nothing; the charge takes one in its own frames,
+// as soon as the hero has stepped off, rather than standing through its whole run.
+TEST_F(EarthGuardianDoctorsTest, ATripleChargeThatFindsTheHeroUnderItAimsAgainAsItRuns) {
+    Hero->SetImmuneToHit();
+    Hero->GetNode().FindComponent<Engine::CircleCollider>()->SetEnabled(false);
+    for (const MonsterAIType type : {MonsterAIType::EarthGuardianDrBinAI, MonsterAIType::EarthGuardianDrKimAI,
+                                     MonsterAIType::EarthGuardianDrLeeAI}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Monster& boss = Spawn(type, {0, 0});
+        Hero->GetNode().SetPosition(boss.Pos());
+        const BossSkill& skill = Start(boss, "MultiDashSkill");
+        Frames(1);
+        Hero->GetNode().SetPosition(boss.Pos() + Vec2{6, 0});
+        const bool isKim = type == MonsterAIType::EarthGuardianDrKimAI;
+        const float runEnds = skill.Start() + skill.Measure(isKim ? "3/DashBegin" : "DashBegin") +
+                              (type == MonsterAIType::EarthGuardianDrBinAI ? 1.35f : 1.0f);
+        const Vec2 from = boss.Pos();
+        while (GameTime::Now() < runEnds - 0.1f)
+            Frames(1);
+        EXPECT_GT(boss.Pos().X - from.X, 5) << "the first charge stood still";
+        EXPECT_NEAR(boss.Pos().Y, from.Y, 0.1f);
+        TheStage->KillAllMonsterAllianceCharacters();
+        Seconds(3);
+    }
 }
 
 TEST_F(EarthGuardianDoctorsTest, DrKimsGunsFollowTheHeroWithTwoFansOfTwoFromEachGunAndLetTheMuzzleGoWhenCutShort) {
