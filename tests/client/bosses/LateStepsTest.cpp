@@ -218,6 +218,14 @@ TEST_F(LateStepsTest, StepsThatLongClipsPushPastTheEndNeverComeAndAreNotReported
         // Three thorns at each of four tentacles, 1.3 s in and a quarter of each one's clip apart, the fourth always
         // last; a fourth clip of 4 s puts its slam 3 s later, past the skill's 3 s.
         {MonsterAIType::VikingKrakenAI, "TentacleShockWave", {}, 12, {{.Name = "attack01_d", .Duration = 4}}, 9, true},
+        // Six ink balls 0.1 s apart as the one throwing loop ends; a wait of 0.1 s and a close of 0.15 s end the skill
+        // 0.25 s later, after the third.
+        {MonsterAIType::VikingKrakenAI,
+         "InkBallThrow",
+         {},
+         6,
+         {{.Name = "attack03_idle", .Duration = 0.1f}, {.Name = "attack03_end", .Duration = 0.15f}},
+         3},
         {MonsterAIType::EraHard_Boss_KrakenAI,
          "EraHard_Boss_KrakenTentacleShockWaveAction",
          {},

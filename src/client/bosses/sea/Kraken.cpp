@@ -89,17 +89,22 @@ void KrakenInkBallThrowAction(BossSkill& skill) {
     const std::vector<Vec2> drops =
         ScatteredOnGrid(field, ThrowCount, AttackRadius, 1.5f * AttackRadius, skill.GetStage().GetRandom());
     const float warning = throwing.Length();
-    skill.Times({.First = ready.End, .Count = ThrowCount, .Period = 0.1f}, [drops, warning](Cast& cast, int i) {
-        cast.GetStage().Extension<AreaIndicatorManager>().CreateBlinkCircularAttackRangeIndicator(
-            drops[static_cast<std::size_t>(i)], AttackRadius, warning);
-    });
-    skill.Times({.First = throwing.End, .Count = ThrowCount, .Period = 0.1f}, [drops, damage](Cast& cast, int i) {
-        CreateKrakenInkBallAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                              .Position = drops[static_cast<std::size_t>(i)],
-                                                              .DropTime = 1,
-                                                              .Damage = damage,
-                                                              .Radius = AttackRadius});
-    });
+    // The balls are timed by the throwing loop and the skill's end by the clips after it: with a short wait and close
+    // the last ones fall past the end and are never thrown.
+    skill.Times({.First = ready.End, .Count = ThrowCount, .Period = 0.1f, .IfLate = LateStep::Dropped},
+                [drops, warning](Cast& cast, int i) {
+                    cast.GetStage().Extension<AreaIndicatorManager>().CreateBlinkCircularAttackRangeIndicator(
+                        drops[static_cast<std::size_t>(i)], AttackRadius, warning);
+                });
+    skill.Times({.First = throwing.End, .Count = ThrowCount, .Period = 0.1f, .IfLate = LateStep::Dropped},
+                [drops, damage](Cast& cast, int i) {
+                    CreateKrakenInkBallAreaEffectObject(cast.GetStage(),
+                                                        {.Owner = &cast.Owner(),
+                                                         .Position = drops[static_cast<std::size_t>(i)],
+                                                         .DropTime = 1,
+                                                         .Damage = damage,
+                                                         .Radius = AttackRadius});
+                });
 }
 
 void KrakenInkShootAction(BossSkill& skill) {
