@@ -7,6 +7,7 @@
 #include "base/JsonBinding.h"
 #include "drive/DriveClock.h"
 #include "drive/Driver.h"
+#include "drive/TestHomes.h"
 #include "server/game/GameDatabase.h"
 #include "shared/user_data/UserGameData.h"
 
@@ -14,8 +15,7 @@ namespace Vexel {
 namespace {
 
 TEST(SubscriptionClaim, TheStarCandyRewardIsAskedForOnceOnALaunch) {
-    const std::filesystem::path home = std::filesystem::path(testing::TempDir()) / "subscription-claim";
-    std::filesystem::remove_all(home);
+    const std::filesystem::path home = FreshHome("subscription-claim");
     {
         // Through the popups that the account's first launch opens, so that the next one has none of them left.
         std::ostringstream out;
