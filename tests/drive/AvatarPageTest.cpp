@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <sstream>
 
-#include "base/Files.h"
 #include "base/Math.h"
 #include "drive/LobbyModes.h"
 #include "engine/ui/UIProbe.h"
@@ -19,23 +17,6 @@
 
 namespace Vexel {
 namespace {
-
-// The sections of the script, by their heading line ("## name").
-std::map<std::string, std::string> ScriptSections() {
-    std::ifstream in(ShareFolder() / "tests" / "drive" / "scripts" / "avatar.txt");
-    std::map<std::string, std::string> sections;
-    std::string line;
-    std::string* current = nullptr;
-    while (std::getline(in, line)) {
-        if (line.starts_with("## ")) {
-            current = &sections[line.substr(3)];
-            continue;
-        }
-        if (current)
-            *current += line + "\n";
-    }
-    return sections;
-}
 
 class AvatarPageDrive : public LobbyModes {
 protected:
@@ -87,7 +68,7 @@ protected:
         return Shared::AvatarLogic::CalculateHeroBattlePower(hero, nullptr, data.EquipmentSlots, data.Equipments);
     }
 
-    std::map<std::string, std::string> Sections = ScriptSections();
+    std::map<std::string, std::string> Sections = DriveScriptSections("avatar.txt");
     std::unique_ptr<Driver> _driver;
 };
 
