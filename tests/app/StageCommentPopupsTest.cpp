@@ -15,27 +15,13 @@ protected:
     void SetUp() override {
         StageSceneTest::SetUp();
         LastChapter = StageCommentRequestPopup::LastChapterNumber();
-        EditServerRecord([this](Shared::UserGameData& data) {
+        EditPlayerAndRestart([this](Shared::UserGameData& data) {
             data.ClearedHighestChapter = LastChapter - 1;
             data.Stamina = 100;
         });
     }
 
     static LobbyScene* Lobby() { return EngineGlobal::Scenes().GetCurrentScene<LobbyScene>(); }
-
-    // Changes the player's record on the server while the client is closed, then starts the client again.
-    void EditServerRecord(const std::function<void(Shared::UserGameData&)>& edit) {
-        const std::int64_t accountId = GameClient::Instance().CS().CachedAccountId();
-        Client.reset();
-        {
-            Server::GameDatabase database((Home / "LocalServer.sqlite").string());
-            auto data = Shared::UserGameData::FromJson(JsonValue::Parse(database.LoadAccountData(accountId).value()));
-            edit(data);
-            database.SaveAccountData(accountId, data.ToJson().Dump());
-        }
-        Client = std::make_unique<App>(AppOptions{.Home = Home, .Headless = true}, &Host);
-        ASSERT_TRUE(RunUntil([this] { return IsStartedUp(); })) << UIProbe::DumpTree();
-    }
 
     // Plays the last chapter, entered on the server unless `enter` is false, until its hero stands in the arena.
     void PlayLastChapter(bool enter = true) {
@@ -142,7 +128,7 @@ TEST_F(StageCommentPopupsTest, TheLastChaptersFirstClearIsSavedAsClearedAndASent
 // A comment that the server refuses (it had one from this player already) is not reported: the lobby follows all
 // the same. A player whose data already says so sends nothing.
 TEST_F(StageCommentPopupsTest, ARefusedCommentStillLeadsToTheLobbyAndAWrittenOneIsNotSentAgain) {
-    EditServerRecord([](Shared::UserGameData& data) { data.IsWriteReviewComment = true; });
+    EditPlayerAndRestart([](Shared::UserGameData& data) { data.IsWriteReviewComment = true; });
     for (const bool cacheKnows : {false, true}) {
         SCOPED_TRACE(cacheKnows ? "known on the device" : "known on the server only");
         PlayLastChapter();
@@ -161,7 +147,7 @@ TEST_F(StageCommentPopupsTest, ARefusedCommentStillLeadsToTheLobbyAndAWrittenOne
         ASSERT_TRUE(RunUntil([] { return Lobby() != nullptr; }, 120)) << UIProbe::DumpTree();
         // Refused, the answer leaves the device's record as it was.
         EXPECT_EQ(GameClient::Instance().CS().UserGameData()->IsWriteReviewComment, cacheKnows);
-        EditServerRecord([&](Shared::UserGameData& data) {
+        EditPlayerAndRestart([&](Shared::UserGameData& data) {
             data.ClearedHighestChapter = LastChapter - 1;
             data.Stamina = 100;
         });

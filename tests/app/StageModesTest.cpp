@@ -115,21 +115,6 @@ protected:
         });
     }
 
-    // Changes the player's record on the server inside the program while the client is closed, then starts it again.
-    // The same account logs in again from its stored credentials.
-    void EditPlayerAndRestart(const std::function<void(Shared::UserGameData&)>& edit) {
-        const std::int64_t accountId = GameClient::Instance().CS().CachedAccountId();
-        Client.reset();
-        {
-            Server::GameDatabase database((Home / "LocalServer.sqlite").string());
-            auto data = Shared::UserGameData::FromJson(JsonValue::Parse(database.LoadAccountData(accountId).value()));
-            edit(data);
-            database.SaveAccountData(accountId, data.ToJson().Dump());
-        }
-        Client = std::make_unique<App>(AppOptions{.Home = Home, .Headless = true}, &Host);
-        ASSERT_TRUE(RunUntil([this] { return IsStartedUp(); })) << UIProbe::DumpTree();
-    }
-
     // Dresses the selected hero in a kit of its own with affinity rows, at the highest level they ask, and gives back
     // those rows; none when the hero has no such kit.
     static const std::vector<Shared::AffinityEffectStaticData>* PutTheHeroInAKitWithAffinity(

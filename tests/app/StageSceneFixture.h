@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include <unistd.h>
@@ -76,6 +77,21 @@ protected:
         Client.reset();
         EXPECT_EQ(errors, MissingMonsterAIErrors() + ExpectedErrors);
         std::filesystem::remove_all(Home.parent_path());
+    }
+
+    // Changes the player's record on the server inside the program while the client is closed, then starts it again.
+    // The same account logs in again from its stored credentials.
+    void EditPlayerAndRestart(const std::function<void(Shared::UserGameData&)>& edit) {
+        const std::int64_t accountId = GameClient::Instance().CS().CachedAccountId();
+        Client.reset();
+        {
+            Server::GameDatabase database((Home / "LocalServer.sqlite").string());
+            auto data = Shared::UserGameData::FromJson(JsonValue::Parse(database.LoadAccountData(accountId).value()));
+            edit(data);
+            database.SaveAccountData(accountId, data.ToJson().Dump());
+        }
+        Client = std::make_unique<App>(AppOptions{.Home = Home, .Headless = true}, &Host);
+        ASSERT_TRUE(RunUntil([this] { return IsStartedUp(); })) << UIProbe::DumpTree();
     }
 
     // Errors a test provokes on purpose.
