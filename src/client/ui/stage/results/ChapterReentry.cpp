@@ -1,5 +1,7 @@
 #include "client/ui/stage/results/ChapterReentry.h"
 
+#include <string>
+
 #include "base/Format.h"
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Log.h"
@@ -26,7 +28,9 @@ struct Reentry {
 
 void OnEntered(const Reentry& entry, const PlayMainChapterHook& play, Shared::EnterChapterResponse& response) {
     CSClient& cs = GameClient::Instance().CS();
-    Log::I().Info(Format("{0} {1} {2} ", EnumName(response.ResultCode), response.ResultStamina.value_or(0),
+    // What the answer lacks stands blank.
+    Log::I().Info(Format("{0} {1} {2} ", EnumName(response.ResultCode),
+                         response.ResultStamina ? std::to_string(*response.ResultStamina) : std::string(),
                          response.StagePlayStatus ? EnumName(*response.StagePlayStatus) : std::string()));
     SceneChanger& scenes = EngineGlobal::Scenes();
     switch (response.ResultCode) {
