@@ -204,33 +204,54 @@ struct PairedTexels {
         BlendPair(target, color, alpha, mode, paints1, paints2);
 }
 
-// Plain colour of one tint blended over eight pixels at a time, a channel of each to a lane, in the steps of `Blend`
-// (whose every result the one-pixel loop takes from a table). Returns how many pixels from the start it painted.
-[[gnu::target("avx2")]] std::ptrdiff_t BlendEvenly(Pixel* pixels, std::ptrdiff_t count, Channels color,
-                                                   BlendMode mode) {
-    const float alpha = color[3] / 255;
-    const __m256 alphas = _mm256_set1_ps(alpha), half = _mm256_set1_ps(0.5f);
-    const __m256 colors[3]{_mm256_set1_ps(color[0]), _mm256_set1_ps(color[1]), _mm256_set1_ps(color[2])};
-    const __m256i low = _mm256_set1_epi32(0xff), zero = _mm256_setzero_si256();
-    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(std::uint32_t{0xff} << 24));
-    std::ptrdiff_t i = 0;
-    for (; i + 7 < count; i += 8) {
-        const __m256i below = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + i));
-        __m256i result = opaque;
+// `Blend` of one colour over eight pixels at a time, a channel of each to a lane.
+struct EvenBlend {
+    __m256 Alpha, Half;
+    __m256 Colors[3];
+    __m256i Low, Zero, Opaque;
+    BlendMode Mode;
+
+    [[gnu::target("avx2"), gnu::always_inline]] inline EvenBlend(Channels color, BlendMode mode)
+        : Alpha(_mm256_set1_ps(color[3] / 255)),
+          Half(_mm256_set1_ps(0.5f)),
+          Colors{_mm256_set1_ps(color[0]), _mm256_set1_ps(color[1]), _mm256_set1_ps(color[2])},
+          Low(_mm256_set1_epi32(0xff)),
+          Zero(_mm256_setzero_si256()),
+          Opaque(_mm256_set1_epi32(static_cast<int>(std::uint32_t{0xff} << 24))),
+          Mode(mode) {}
+
+    [[gnu::target("avx2"), gnu::always_inline]] inline __m256i Over(__m256i below) const {
+        __m256i result = Opaque;
         for (int channel = 0; channel < 3; ++channel) {
-            const __m256 value = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(below, 8 * channel), low));
+            const __m256 value = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(below, 8 * channel), Low));
             const __m256 blended =
-                mode == BlendMode::Normal
-                    ? _mm256_add_ps(value, _mm256_mul_ps(_mm256_sub_ps(colors[channel], value), alphas))
-                    : _mm256_add_ps(value, _mm256_mul_ps(colors[channel], alphas));
+                Mode == BlendMode::Normal
+                    ? _mm256_add_ps(value, _mm256_mul_ps(_mm256_sub_ps(Colors[channel], value), Alpha))
+                    : _mm256_add_ps(value, _mm256_mul_ps(Colors[channel], Alpha));
             // Saturated to 0 and 255, as packing into bytes saturates.
-            const __m256i whole = _mm256_cvttps_epi32(_mm256_add_ps(blended, half));
-            const __m256i byte = _mm256_min_epi32(_mm256_max_epi32(whole, zero), low);
+            const __m256i whole = _mm256_cvttps_epi32(_mm256_add_ps(blended, Half));
+            const __m256i byte = _mm256_min_epi32(_mm256_max_epi32(whole, Zero), Low);
             result = _mm256_or_si256(result, _mm256_slli_epi32(byte, 8 * channel));
         }
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels + i), result);
+        return result;
     }
-    return i;
+};
+
+// Plain colour of one tint blended over a row eight pixels at a time, in the steps of `Blend`; the last few pixels
+// through a mask.
+[[gnu::target("avx2")]] void BlendEvenly(Pixel* pixels, std::ptrdiff_t count, Channels color, BlendMode mode) {
+    const EvenBlend blend(color, mode);
+    std::ptrdiff_t i = 0;
+    for (; i + 7 < count; i += 8) {
+        __m256i* const eight = reinterpret_cast<__m256i*>(pixels + i);
+        _mm256_storeu_si256(eight, blend.Over(_mm256_loadu_si256(eight)));
+    }
+    if (i == count)
+        return;
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(static_cast<int>(count - i)), lanes);
+    int* const rest = reinterpret_cast<int*>(pixels + i);
+    _mm256_maskstore_epi32(rest, mask, blend.Over(_mm256_maskload_epi32(rest, mask)));
 }
 #endif
 
@@ -318,6 +339,21 @@ void DrawEvenTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, cons
         });
         return;
     }
+    // `Blend` leaves a pixel alone under a tint this faint, alpha included.
+    if (tint.A < 1)
+        return;
+#ifdef VEXEL_WIDE_PIXEL_LOOPS
+    if (widePixels) {
+        const Channels color = ToChannels(tint);
+        ForEachSpan(corners, batch.Clip, rows, damage, firstRow, [&](int row, float, int first, int end) {
+            if (first >= end)
+                return;
+            count.PlainPixels += end - first;
+            BlendEvenly(&target.At(first, row), end - first, color, batch.Blend);
+        });
+        return;
+    }
+#endif
     // Each channel of the result depends on that channel below alone, so one blend of every value below, made by
     // `Blend` itself, gives the same bytes as blending each pixel. Triangles of one tint come in runs, so the table
     // is kept for the next.
@@ -342,22 +378,14 @@ void DrawEvenTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, cons
         table.Mode = batch.Blend;
         table.IsMade = true;
     }
-    // `Blend` leaves a pixel alone under a tint this faint, alpha included.
-    if (tint.A < 1)
-        return;
     ForEachSpan(corners, batch.Clip, rows, damage, firstRow, [&](int row, float, int first, int end) {
         // An empty span may start just past the bitmap's last pixel.
         if (first >= end)
             return;
         count.PlainPixels += end - first;
         Pixel* const spanEnd = &target.At(first, row) + (end - first);
-        Pixel* blended = &target.At(first, row);
-#ifdef VEXEL_WIDE_PIXEL_LOOPS
-        if (widePixels)
-            blended += BlendEvenly(blended, end - first, ToChannels(tint), batch.Blend);
-#endif
         // Written as one word, or the compiler stores each byte on its own.
-        for (Pixel* pixel = blended; pixel < spanEnd; ++pixel) {
+        for (Pixel* pixel = &target.At(first, row); pixel < spanEnd; ++pixel) {
             const Pixel below = *pixel;
             *pixel = std::bit_cast<Pixel>(std::uint32_t{table.Channel[0][below.R]} |
                                           std::uint32_t{table.Channel[1][below.G]} << 8 |
@@ -407,8 +435,10 @@ void DrawShadedTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, co
             const Channels color = tints.AtCorner + tints.PerX * dx + down;
             if (IsFaint(color[3] / 255))
                 return;
-            i = static_cast<int>(BlendEvenly(pixels, end - first, color, mode));
-        } else if (widePixels) {
+            BlendEvenly(pixels, end - first, color, mode);
+            return;
+        }
+        if (widePixels) {
             i = ShadeInPairs(pixels, end - first, first, a.X, tints, down, mode);
         }
 #endif
