@@ -1,5 +1,6 @@
 // A new account's first hour, the script tests/drive/scripts/first-hour.txt played section by section on one client,
-// with the account that the server keeps checked after each: through the fourth chapter and into a guild.
+// with the account that the server keeps checked after each: through the fourth chapter and into a guild. A run of the
+// fourth chapter that falls is tried again with tests/drive/scripts/first-hour-walls-again.txt.
 #include <gtest/gtest.h>
 
 #include "drive/GuidedMissions.h"
@@ -36,7 +37,11 @@ protected:
     }
 
     const std::filesystem::path Home = FreshHome("first-hour");
-    const std::map<std::string, std::string> Sections = DriveScriptSections("first-hour.txt");
+    const std::map<std::string, std::string> Sections = [] {
+        std::map<std::string, std::string> sections = DriveScriptSections("first-hour.txt");
+        sections.merge(DriveScriptSections("first-hour-walls-again.txt"));
+        return sections;
+    }();
     std::ostringstream Out;
 
 private:
@@ -118,7 +123,12 @@ TEST_F(FirstHour, ANewAccountPlaysItsFirstHourWithEveryStepKeptOnTheServer) {
     for (const Shared::EquipmentSlot slot : {Shared::EquipmentSlot::Ring, Shared::EquipmentSlot::Gloves})
         EXPECT_EQ(data.Equipments.At(data.EquipmentSlots.At(slot)).Level, 2) << EnumName(slot);
 
+    // A run of the walls may still fall to one of the generals; the player tries again, twice at most, and the walls
+    // must then be cleared.
     ASSERT_EQ(Play("chapter 4"), 0) << Out.str();
+    for (int again = 0; again < 2 && Stored().ClearedHighestChapter < 4; ++again)
+        ASSERT_EQ(Play("chapter 4 again"), 0) << Out.str();
+    ASSERT_EQ(Play("walls cleared"), 0) << Out.str();
     data = Stored();
     EXPECT_EQ(data.ClearedHighestChapter, 4);
     EXPECT_EQ(data.GuildId, -1);
