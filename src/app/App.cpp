@@ -49,6 +49,7 @@
 #include "client/ui/lobby/shell/LobbyScreenPreviews.h"
 #include "client/ui/lobby/shop/ShopScreenPreviews.h"
 #include "client/ui/stage/StageScreens.h"
+#include "client/ui/stage/popups/StagePopups.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Platform.h"
@@ -320,6 +321,9 @@ struct App::Services {
     ScreenPreviews Previews;
     LobbyFeatures Lobby;
     UIServices Screens;
+    // How soon auto-play takes a level-up card, carried from one stage into the next.
+    AutoSelectPace LevelUpPace;
+    ProcessWide<AutoSelectPace> LevelUpPaceSlot{LevelUpPace};
     bool WantsToQuit = false;
     std::optional<std::string> SampleAccount;
 };

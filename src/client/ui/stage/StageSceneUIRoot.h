@@ -231,7 +231,7 @@ public:
     SkillSelectorPopup* OpenSkillSelector() const { return _skillSelectorPopup.Popup.Get(); }
     StageResultPopup* OpenResult() const { return _stageResultPopup.Popup.Get(); }
     const NavigationArrow* FindNavigationArrow(int arrowId) const;
-    AutoSelectPace& SkillAutoSelectPace() { return _autoSelectPace; }
+    AutoSelectPace& SkillAutoSelectPace();
     bool IsAutoPlayActivated() const { return _autoPlayButton->IsAutoPlayActivated(); }
     AccelerationButton& Acceleration() const { return *_accelerationButton; }
     AutoPlayButton& AutoPlay() const { return *_autoPlayButton; }
@@ -302,6 +302,7 @@ private:
     bool _hasAddedTutorialController = false;
     StageChattingWindow* _stageChattingWindow;
     Image* _sceneFadeOutScreen;
+    // A root with no client about it, as a preview's, keeps a pace of its own.
     AutoSelectPace _autoSelectPace;
     StageType _stageType = StageType::Chapter;
     std::optional<StageResultRewards> _savedRewards;

@@ -162,6 +162,11 @@ void StageSceneUIRoot::ClosePauseMenuPopup(bool skipAnimation) {
     CloseSlot(_pausePopup, skipAnimation);
 }
 
+AutoSelectPace& StageSceneUIRoot::SkillAutoSelectPace() {
+    AutoSelectPace* game = ProcessWide<AutoSelectPace>::TryGet();
+    return game ? *game : _autoSelectPace;
+}
+
 void StageSceneUIRoot::AskSkillChoice(PlayerCharacter& hero, const std::vector<std::vector<Shared::SkillKey>>& offers) {
     Stage* stage = Stage::Current();
     // With nothing left to learn the offer is of meat and gold.
@@ -174,7 +179,7 @@ void StageSceneUIRoot::AskSkillChoice(PlayerCharacter& hero, const std::vector<s
     if (const IHeroSkillSet* held = hero.Skills())
         acquired = held->GetAcquiredSkillKeys();
     popup->InitializeForSkills(stage->Data(), Handle<PlayerCharacter>(hero), offers, acquired,
-                               hero.SkillDeck().GetBannedSkills(), IsAutoPlayActivated(), _autoSelectPace,
+                               hero.SkillDeck().GetBannedSkills(), IsAutoPlayActivated(), SkillAutoSelectPace(),
                                [this](bool skip) { CloseSkillSelectorPopup(skip); });
 }
 
@@ -291,7 +296,7 @@ void StageSceneUIRoot::OpenOneOffEffectChoice(PlayerCharacter& owner, const std:
     if (!popup)
         return;
     popup->InitializeForOneOffEffencts(*stage, Handle<PlayerCharacter>(owner), offers, IsAutoPlayActivated(),
-                                       _autoSelectPace, [this](bool skip) { CloseSkillSelectorPopup(skip); });
+                                       SkillAutoSelectPace(), [this](bool skip) { CloseSkillSelectorPopup(skip); });
 }
 
 void StageSceneUIRoot::ChooseCharacter(CharacterChoice choice, std::function<void(PlayerCharacter&)> onChosen) {

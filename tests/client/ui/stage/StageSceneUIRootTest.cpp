@@ -418,6 +418,63 @@ TEST_F(StageSceneUIRootTest, AcquiredSkillsFillTheirKindsSlotsInOrderAndPulseFor
     EXPECT_FALSE(group.ActiveSkills()[0]->IsScaling());
 }
 
+// Auto-play lets a level-up offer stand 15 s, half as long after each choice of its own down to 5 s, and 15 s again
+// once the player has chosen. The pace belongs to the game, not to one stage: the next stage's first offer goes on
+// from where the last one left it.
+TEST_F(StageSceneUIRootTest, AutoPlayChoosesSoonerAfterEachOfItsOwnChoicesAndTheNextStageKeepsThePace) {
+    // The client's own, as the app keeps it.
+    AutoSelectPace pace;
+    const ProcessWide<AutoSelectPace> published{pace};
+    Random random(5);
+    const std::vector<Shared::SkillKey> offer = {
+        {Shared::SkillId::SpinBlade, 1}, {Shared::SkillId::Glutton, 1}, {Shared::SkillId::AttackSpeedUp, 1}};
+    struct Shown {
+        std::string Message;
+        float Stood = 0;
+    };
+    // Opens an offer on the root and lets it stand until auto-play takes a card, or has the player take one at once.
+    const auto stand = [&](StageSceneUIRoot& root, bool isAutoPlay) {
+        auto& popup = root.CreateAndAddPopup<SkillSelectorPopup>(SkillSelectorPopup::TEMPLATE_PATH, true, false);
+        bool chosen = false;
+        popup.InitializeForSkills(Shared::StaticDataRepository::Instance(), {}, {offer}, {}, {}, isAutoPlay,
+                                  root.SkillAutoSelectPace(), [&chosen](bool) { chosen = true; });
+        Shown shown{popup.FindDescendant("_autoPlayMessageText")->FindComponent<Label>()->Text()};
+        if (!isAutoPlay)
+            popup.Select(0);
+        const float opened = GameTime::UnscaledNow();
+        while (!chosen && shown.Stood < 20) {
+            Step();
+            shown.Stood = GameTime::UnscaledNow() - opened;
+            popup.UpdateLogic(random);
+        }
+        EXPECT_TRUE(chosen);
+        root.CloseAndDestroyPopup(popup, nullptr, true);
+        return shown;
+    };
+    const struct {
+        bool IsAutoPlay;
+        const char* Message;
+        float Wait;
+    } offers[] = {{true, "15", 15}, {true, "8", 7.5f},   {true, "5", 5},
+                  {true, "5", 5},   {false, nullptr, 0}, {true, "15", 15}};
+    for (const auto& expected : offers) {
+        const Shown shown = stand(*StageRoot, expected.IsAutoPlay);
+        if (expected.Message) {
+            EXPECT_NE(shown.Message.find(std::string(" ") + expected.Message + " "), std::string::npos)
+                << shown.Message;
+        }
+        EXPECT_NEAR(shown.Stood, expected.Wait, 0.1f) << shown.Message;
+    }
+
+    // The last offer was chosen by auto-play after 15 s; the next stage's first waits half of that.
+    auto& next = Frame.ActiveScene().CreateNode<StageSceneUIRoot>("@NextStageUIRoot");
+    next.Initialize(SceneType::Stage, Shared::HeroType::Zavod, StageType::Chapter, 2, std::nullopt);
+    Step();
+    const Shown first = stand(next, true);
+    EXPECT_NE(first.Message.find(" 8 "), std::string::npos) << first.Message;
+    EXPECT_NEAR(first.Stood, 7.5f, 0.1f);
+}
+
 }  // namespace
 }  // namespace Vexel
 

@@ -24,7 +24,8 @@ namespace Vexel {
 using namespace Engine;
 
 // How long auto-play lets the next offer stand: 15 s, halved after each automatic choice down to 5 s, and 15 s again
-// once the player chooses.
+// once the player chooses. The app keeps one for as long as the client runs, so that a stage's first offer goes on
+// at the pace the last stage left.
 struct AutoSelectPace {
     static constexpr float AUTO_SELECT_WAIT_DURATION_MAX = 15;
     static constexpr float AUTO_SELECT_WAIT_DURATION_MIN = 5;
