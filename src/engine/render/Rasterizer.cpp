@@ -692,13 +692,13 @@ void DrawTriangle(Bitmap& target, std::array<Vertex, 3> corners, const DrawList:
     const bool isEven = a.Tint == b.Tint && b.Tint == c.Tint;
     if (isEven && !batch.Source)
         return DrawEvenTriangle(target, corners, batch, rows, damage, firstRow, count, widePixels);
-    const Plane<float> u(corners, area, a.U, b.U, c.U), v(corners, area, a.V, b.V, c.V);
     const Plane<Channels> tint(corners, area, ToChannels(a.Tint), ToChannels(b.Tint), ToChannels(c.Tint));
     const bool isTintedDownwards =
         std::ranges::all_of(std::array{0, 1, 2, 3}, [&](int channel) { return tint.PerX[channel] == 0; });
     if (!batch.Source)
         return DrawShadedTriangle(target, corners, batch, rows, damage, firstRow, tint, isTintedDownwards, count,
                                   widePixels);
+    const Plane<float> u(corners, area, a.U, b.U, c.U), v(corners, area, a.V, b.V, c.V);
     if (u.PerY == 0 && v.PerX == 0 && isTintedDownwards)
         return DrawUprightTriangle(target, corners, batch, rows, damage, firstRow, u, v, tint, count, widePixels);
     const Texels source(batch.Source->Pixels());
