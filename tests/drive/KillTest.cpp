@@ -267,11 +267,12 @@ until _mainLobbyPage StageResultPopup/_confirmButton ErrorMessagePopup/_centerBu
         const Shared::UserGameData killed = StoredPlayer();
         EXPECT_GE(killed.Gold, goldBefore) << "killed at " << moment;
         // A run that is offered is resumed, then given up; the lobby then shows what the server keeps.
-        std::ostringstream out;
-        Driver driver({.App = {.Home = Home}}, out);
-        std::istringstream start("run 3\n");
-        ASSERT_EQ(driver.RunSteps(start, "relaunch after a kill at " + moment), 0) << out.str();
-        std::istringstream toLobby(std::string(UIProbe::Find("_mainLobbyPage") ? "" : R"(
+        {
+            std::ostringstream out;
+            Driver driver({.App = {.Home = Home}}, out);
+            std::istringstream start("run 3\n");
+            ASSERT_EQ(driver.RunSteps(start, "relaunch after a kill at " + moment), 0) << out.str();
+            std::istringstream toLobby(std::string(UIProbe::Find("_mainLobbyPage") ? "" : R"(
 expect CommonPopup/_messageText A chapter is still under way
 tap CommonPopup/_leftButton
 until _homeButton _pauseButton _skillCard0 SkillBoxPopup/_continueButton
@@ -280,10 +281,13 @@ until _mainLobbyPage _homeButton CommonPopup/_leftButton StageResultPopup/_confi
 until !CommonPopup CommonPopup/_centerButton ErrorMessagePopup/_centerButton
 until !UnlockContentPopup UnlockContentPopup/_backgroundButton
 )");
-        ASSERT_EQ(driver.Continue(toLobby, "relaunch after a kill at " + moment), 0) << out.str();
-        std::istringstream shown("expect _goldAmountText " +
-                                 Shared::NumericText::ToShortNumericText(StoredPlayer().Gold) + "\n");
-        EXPECT_EQ(driver.Continue(shown, "the lobby after a kill at " + moment), 0) << out.str();
+            ASSERT_EQ(driver.Continue(toLobby, "relaunch after a kill at " + moment), 0) << out.str();
+            std::istringstream shown("expect _goldAmountText " +
+                                     Shared::NumericText::ToShortNumericText(StoredPlayer().Gold) + "\n");
+            EXPECT_EQ(driver.Continue(shown, "the lobby after a kill at " + moment), 0) << out.str();
+        }
+        // The launch clears away what the killed save left, and its own saves, which run on a thread of their own, have
+        // all ended with it: a copy still beside the preferences is one that nothing will ever finish.
         EXPECT_FALSE(gameSaves()) << "a save cut short left its copy beside the preferences after " << moment;
         goldBefore = StoredPlayer().Gold;
         EXPECT_GE(goldBefore, killed.Gold) << "after the launch that followed a kill at " << moment;
