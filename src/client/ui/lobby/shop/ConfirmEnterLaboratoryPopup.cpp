@@ -56,7 +56,7 @@ void ConfirmEnterLaboratoryPopup::Initialize(CloseRequester closeRequester, bool
         cancel->SetText(Localize("UI_CANCEL"));
     _closeButton->onClick().Clear();
     _closeButton->onClick().Add([this, closeAction = std::move(closeAction)] {
-        Close(true);
+        Close(false);
         if (closeAction)
             closeAction();
     });

@@ -66,6 +66,11 @@ TEST_F(ConfirmEnterLaboratoryPopupTest, ShowsTheEntriesLeftAndEntersOnlyWithOne)
     spent._closeButton->onClick().Invoke();
     EXPECT_EQ(Closed, 1);
     EXPECT_EQ(Entered, 1);
+    // Cancelling shrinks it away as well.
+    ASSERT_EQ(Lobby->OpenPopupOfKind<ConfirmEnterLaboratoryPopup>(ConfirmEnterLaboratoryPopup::Kind), &spent);
+    EXPECT_TRUE(spent.IsClosing());
+    StepSeconds(0.5f);
+    EXPECT_EQ(Lobby->OpenPopupOfKind<ConfirmEnterLaboratoryPopup>(ConfirmEnterLaboratoryPopup::Kind), nullptr);
 }
 
 TEST_F(ConfirmEnterLaboratoryPopupTest, ANewUtcDayRefillsTheEntriesBeforeTheyAreShown) {
