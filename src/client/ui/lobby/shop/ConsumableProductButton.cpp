@@ -1,5 +1,6 @@
 #include "client/ui/lobby/shop/ConsumableProductButton.h"
 
+#include "base/Errors.h"
 #include "base/Format.h"
 #include "client/services/AnalyticsClient.h"
 #include "client/services/GameClient.h"
@@ -17,7 +18,7 @@ void ConsumableProductButton::Initialize(ConsumableProductId productId) {
     switch (productId) {
         case ConsumableProductId::StaminaPackage: _buttonText->SetPlainText("스태미너 상자"); break;
         case ConsumableProductId::GoldPackage: _buttonText->SetPlainText("골드 상자"); break;
-        default: throw std::logic_error(Format("{0} 프로덕트 버튼 구현 안 됨.", productId));
+        default: throw NotImplementedException(Format("{0} 프로덕트 버튼 구현 안 됨.", productId));
     }
     _button.onClick().Clear();
     _button.onClick().Add([this] { RequestBuy(); });
