@@ -196,11 +196,15 @@ void EquipmentSlotGroup::Initialize(AvatarPage& page, Shared::HeroInstanceId her
     _displaySequence.Kill();
     const float seconds = hide && show ? QuickSlideSeconds : SlideSeconds;
     Tween sequence = Tweens::Sequence(*this);
-    if (hide)
+    // The cards are refilled while the columns are out of sight, or at once when they stay where they are: the page
+    // marks the selected slot right after this, and a later refill would bring back the level it hides.
+    if (hide) {
         sequence.Append(Slide(SlideDistance, seconds));
-    // The cards are refilled while the columns are out of sight.
-    sequence.AppendCallback(
-        [this, equipped, equipmentsGroup] { InitializeEquipmentSlotButtons(equipped, equipmentsGroup); });
+        sequence.AppendCallback(
+            [this, equipped, equipmentsGroup] { InitializeEquipmentSlotButtons(equipped, equipmentsGroup); });
+    } else {
+        InitializeEquipmentSlotButtons(equipped, equipmentsGroup);
+    }
     if (show)
         sequence.Append(Slide(0, seconds));
     _displaySequence = sequence;
