@@ -99,5 +99,21 @@ TEST_F(EquipmentSlotGroupTest, ARedrawOnTheSameHeroKeepsTheSelectedSlotsLook) {
     EXPECT_FALSE(ArmourSlot()._slotIcon->IsActive());
 }
 
+// The Watch slot comes with the first watch the player owns; until then the all-slots button takes its place.
+TEST_F(EquipmentSlotGroupTest, TheWatchSlotComesWithTheFirstWatch) {
+    EXPECT_FALSE(Slots().GetSlotButton(EquipmentSlot::Watch).IsActive());
+    EXPECT_EQ(Slots()._allButton->Size(), Vec2(180, 180));
+    const EquipmentData watch{.InstanceId = EquipmentInstanceId::CreateNew(),
+                              .EquipmentId = EquipmentId::LaserDroneWatch,
+                              .Grade = Grade::D,
+                              .Level = 1,
+                              .CreateAt = Services.UtcNow()};
+    Lobby->MutablePlayerData().Equipments.Add(watch.InstanceId, watch);
+    Page->Refresh(false);
+    StepSeconds(1);
+    EXPECT_TRUE(Slots().GetSlotButton(EquipmentSlot::Watch).IsActive());
+    EXPECT_EQ(Slots()._allButton->Size(), Vec2(180, 90));
+}
+
 }  // namespace
 }  // namespace Vexel
