@@ -41,10 +41,11 @@ std::string GemText(std::int64_t gems) {
                                                                   : std::to_string(gems);
 }
 
-// Answers that break the page's own checks are taken as a forged request.
+// Answers that break the page's own checks are taken as a forged request. A server fault restarts with the request's
+// own name as the reason.
 void HandleRefusal(int code, const std::string& codeName, const char* requestName, const char* warning) {
     if (code == 2) {
-        ReactToSystemError(requestName, codeName);
+        ReactToSystemError(requestName);
     } else if (code == 1) {
         ReactToInvalidSession(requestName);
     } else {
