@@ -63,6 +63,7 @@ void RegisterGuildFeature(LobbyFeatures& features, ResourcePool& pool) {
         [](LobbySceneUIRoot& root, bool unlocked) {
             if (VexelButton* button = GuildButton(root))
                 button->SetActive(unlocked);
+            root.MainPage().UpdateSideButtonGroups();
         },
         {.Picture = "Lobbys/UIs/Guilds/Sprites/GuildButtonIcon",
          .Target = [](LobbySceneUIRoot& root) { return static_cast<Widget*>(GuildButton(root)); }});

@@ -4,6 +4,7 @@
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
 #include "client/ui/lobby/battle_entry/RaidPopup.h"
 #include "client/ui/lobby/evolution/EvolutionResearchPage.h"
+#include "client/ui/lobby/guild/GuildOpeners.h"
 #include "client/ui/lobby/kits/KitsFeature.h"
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
 #include "client/ui/lobby/shell/ContentLocker.h"
@@ -188,6 +189,7 @@ protected:
         RegisterRaidEntry(Features, Resources);
         RegisterMissionsFeature(Features, Resources);
         RegisterKitsFeature(Features, Resources);
+        RegisterGuildFeature(Features, Resources);
         Shared::UserGameData data = Player(0);
         data.AccountLevel = 1;
         OpenLobby(data);
@@ -265,7 +267,7 @@ TEST_F(ContentLookTest, ASideButtonsLookRefreshesTheSideColumns) {
     auto& left = dynamic_cast<Widget&>(*page.FindDescendant("_leftSideButtonGroup"));
     auto& right = dynamic_cast<Widget&>(*page.FindDescendant("_rightSideButtonGroup"));
     for (const ContentType type : {ContentType::Raid, ContentType::PiecesShop, ContentType::DailyRoulette,
-                                   ContentType::MonthlySubscription, ContentType::BattlePass}) {
+                                   ContentType::MonthlySubscription, ContentType::BattlePass, ContentType::Guild}) {
         const ContentLook* look = Features.FindContentLook(type);
         ASSERT_TRUE(look) << EnumName(type);
         for (const bool unlocked : {true, false}) {
