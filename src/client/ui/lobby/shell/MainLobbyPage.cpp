@@ -221,11 +221,8 @@ void MainLobbyPage::Initialize(LobbySceneUIRoot& root) {
     _mailBoxButton = &ScreenKit::SecondaryButton(*_menuGroup, "_mailBoxButton", Localize("UI_OPTION_MAILBOX"));
     _mailBoxButton->onClick().Clear();
     _mailBoxButton->onClick().Add([&root] { root.AddMailBoxPopup(); });
-    // Lit while a mail of the open mailbox waits to be completed.
-    AddBadge(*_mailBoxButton, [&root] {
-        return root.Locker().IsUnlocked(Shared::ContentType::MailBox) && root.Mails() &&
-               root.Mails()->HasAnyUncompletedMails();
-    });
+    // Lit while a mail waits to be completed, as the menu's badge is.
+    AddBadge(*_mailBoxButton, [&root] { return root.Mails() && root.Mails()->HasAnyUncompletedMails(); });
     for (VexelButton* button : {_optionButton, _mailBoxButton})
         FitSideButton(*button);
     _menuGroup->SetActive(false);

@@ -203,6 +203,31 @@ TEST_F(LobbyShellTest, ATapBeforeAnyRevealClosesTheLevelUpAtOnce) {
     EXPECT_EQ(closed, 1);
 }
 
+// The mailbox's badge says what the menu's does: a mail waits to be completed, whether or not the mailbox has opened
+// for the player yet.
+TEST_F(LobbyShellTest, TheMailboxButtonIsBadgedWhileAMailWaitsAsTheMenuIs) {
+    ManualClock clock(DateTime(2026, 12, 29, 9, 0, 0));
+    Services.Clock = &clock;
+    Shared::UserGameData data = Player(0);
+    data.AccountLevel = 1;
+    data.MailListData.UnrewardedMails = {9};
+    LobbySceneUIRoot& root = OpenLobby(data);
+    root.Mails()->ApplyMailInfos({{.Id = 9, .RewardItemWrapperId = "Invalid", .Subject = "Hello"}});
+    ASSERT_FALSE(root.Locker().IsUnlocked(Shared::ContentType::MailBox));
+    UIProbe::Tap("_menuButton");
+    for (const bool unlocked : {false, true}) {
+        if (unlocked)
+            root.CheckAndOpenContentUnlockPopup();
+        StepSeconds(RedDotSensorBase::CHECK_PERIOD + 0.1f);
+        for (const char* badge : {"_menuButton", "_mailBoxButton"}) {
+            auto* sensor =
+                dynamic_cast<RedDotSensorBase*>(root.MainPage().FindDescendant(badge)->FindChild("_redDotSensor"));
+            ASSERT_NE(sensor, nullptr) << badge;
+            EXPECT_EQ(sensor->CurrentStatus(), RedDotStatus::Updated) << badge << (unlocked ? " unlocked" : " locked");
+        }
+    }
+}
+
 // Opening a mail that carries nothing is reading it: the mail, its row and the manager mark it at once.
 TEST_F(LobbyShellTest, AMailIsReadFromTheMailboxOnceAndTheBackKeyClosesTheMailFirst) {
     // A Tuesday morning, when none of the lunch, dinner or weekend mails is out to sit above this one.
