@@ -52,8 +52,13 @@ void DungeonInformationDisplayer::Build() {
     column.PinTo(Anchor::Top, {0, -24});
     _dungeonNumberText = &AddText(column, "_dungeonNumberText", "", TitleText().Tinted(Colors::Gold));
     _dungeonNumberText->SetSize({900, 110});
-    AddText(column, "_dungeonAvailableRewardsText", Localize("UI_AVAILABLE_REWARDS"), HeadingText());
-    _dungeonRewardsBackground = &AddRow(column, "_dungeonRewardsBackground");
+    _dungeonAvailableRewardsBackgroundImage = &column.AddChild<Image>("_dungeonAvailableRewardsBackgroundImage");
+    _dungeonAvailableRewardsBackgroundImage->SetSize({900, 300});
+    _dungeonAvailableRewardsBackgroundImage->ChildLayout = {
+        .Kind = LayoutKind::Column, .Spacing = 6, .Padding = 12, .Horizontal = Align::Center};
+    AddText(*_dungeonAvailableRewardsBackgroundImage, "_dungeonAvailableRewardsText", Localize("UI_AVAILABLE_REWARDS"),
+            HeadingText());
+    _dungeonRewardsBackground = &AddRow(*_dungeonAvailableRewardsBackgroundImage, "_dungeonRewardsBackground");
     Widget& element = AddRow(column, "_dungeonElement");
     element.ChildLayout.Vertical = Align::Center;
     _dungeonElementText = &AddText(element, "_dungeonElementText", Localize("UI_ELEMENT"), BodyText().OnOneLine());
@@ -61,8 +66,32 @@ void DungeonInformationDisplayer::Build() {
     _dungeonElementIcon = &element.AddChild<Image>("_dungeonElementIcon");
     _dungeonElementIcon->SetSize({70, 70});
     AddText(column, "_dungeonAppearingMonstersText", Localize("UI_DUNGEON_APPEARING_MONSTERS"), HeadingText());
-    _appearingMonsters = &AddColumn(column, "_appearingMonsters");
-    _appearingMonsters->ChildLayout.Horizontal = Align::Center;
+    // Bright and bold on the dark pills, so the names read at a glance.
+    TextStyle nameStyle = CaptionText().Sized(28).Tinted(Color::White);
+    nameStyle.Weight = FontWeight::Bold;
+    Widget& monsters = AddColumn(column, "_appearingMonsters");
+    monsters.ChildLayout.Horizontal = Align::Center;
+    monsters.ChildLayout.Spacing = 8;
+    for (std::size_t row = 0; row < _appearingMonsterNameRows.size(); ++row) {
+        Widget& names = AddRow(monsters, Format("_appearingMonsterNameRow{0}", row));
+        names.ChildLayout.Spacing = 8;
+        _appearingMonsterNameRows[row] = &names;
+        for (int i = 0; i < MonsterSlotsPerRow; ++i) {
+            const std::size_t index = row * MonsterSlotsPerRow + static_cast<std::size_t>(i);
+            Image& slot = names.AddChild<Image>(Format("_appearingMonsterImageObject{0}", index));
+            slot.SetSize({170, 96});
+            slot.ChildLayout = {
+                .Kind = LayoutKind::Row, .Spacing = 2, .Padding = Insets(6, 4), .Horizontal = Align::Center};
+            Label& boss = AddText(slot, Format("_bossIcon{0}", index), "👑", BodyText().OnOneLine());
+            boss.SetSize({40, 40});
+            Label& name = AddText(slot, Format("_appearingMonsterName{0}", index), "", nameStyle);
+            name.WidthMode = Sizing::Fill;
+            name.SetHeight(88);
+            _appearingMonsterImageObject.push_back(&slot);
+            _appearingMonsterNames.push_back(&name);
+            _bossIcons.push_back(&boss);
+        }
+    }
     _dimmedScreen = &AddPanel(*this, "_dimmedScreen");
     _dimmedScreen->StretchOverParent();
     _dimmedScreen->Opacity = 0.6f;
@@ -92,6 +121,8 @@ void DungeonInformationDisplayer::Initialize(const Shared::DungeonStaticData& du
                                              int clearedHighestDungeonNumber) {
     if (!_dungeonNumberText)
         Build();
+    _dungeonAvailableRewardsBackgroundImage->SetSprite(
+        ResourcePool::Instance().LoadResource<Sprite>(DUNGEON_AVAILABLE_REWARDS_BACKGROUND_IMAGE_PATH));
     _dungeonNumberText->SetText(Localize("UI_DUNGEON_SELECTED_DUNGEON_NUMBER", dungeon.DungeonNumber));
     _dimmedScreen->SetActive(isDimmed);
 
@@ -121,17 +152,21 @@ void DungeonInformationDisplayer::Initialize(const Shared::DungeonStaticData& du
     _dungeonElementIcon->SetSprite(
         ResourcePool::Instance().LoadResource<Sprite>(IconPathExtensions::IconPath(dungeon.StageElement)));
 
-    _appearingMonsters->DestroyChildren();
+    for (Image* slot : _appearingMonsterImageObject)
+        slot->SetActive(false);
+    // The boss is the last name; with more names than slots it still takes the last slot, and the names before it
+    // that find no slot go unshown.
     const std::vector<std::string> names = AppearingMonsterNames(dungeon);
-    if (names.empty())
-        return;
-    std::string monsters;
-    for (std::size_t index = 0; index + 1 < names.size(); ++index)
-        monsters += (index ? " · " : "") + names[index];
-    if (!monsters.empty())
-        AddText(*_appearingMonsters, "_appearingMonsterNames", monsters, BodyText()).SetSize({900, 110});
-    AddText(*_appearingMonsters, "_bossName", "👑 " + names.back(), HeadingText().Tinted(Colors::Negative))
-        .SetSize({900, 70});
+    const std::size_t count = std::min(names.size(), _appearingMonsterImageObject.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool isBoss = i + 1 == count;
+        _appearingMonsterImageObject[i]->SetSprite(ResourcePool::Instance().LoadResource<Sprite>(
+            isBoss ? APPEARING_BOSS_IMAGE_PATH : APPEARING_MONSTER_IMAGE_PATH));
+        _appearingMonsterImageObject[i]->SetActive(true);
+        _appearingMonsterNames[i]->SetText(isBoss ? names.back() : names[i]);
+        _bossIcons[i]->SetActive(isBoss);
+    }
+    _appearingMonsterNameRows[1]->SetActive(static_cast<std::size_t>(MonsterSlotsPerRow) < names.size());
 }
 
 // The group
@@ -150,6 +185,12 @@ void DungeonGroup::Initialize(LobbySceneUIRoot& root, std::function<void()> scro
         AddModeGroupHeader(*this, Localize("UI_DUNGEON_NAME"), std::move(scrollToSelectChallengeGroup));
     _titleText = header.TitleText;
     _backButton = header.BackButton;
+    // Behind the title, which keeps its place in the header.
+    _titleImage = &AddChild<Image>("_titleImage");
+    _titleImage->SetSize({600, 110});
+    _titleImage->PinTo(Anchor::Top, {0, -330});
+    _titleImage->ReceivesInput = false;
+    _titleImage->SetSiblingIndex(_titleText->SiblingIndex());
     _hologramDiscsText = &AddText(*this, "_hologramDiscsText", "", NumberText());
     _hologramDiscsText->SetSize({260, 80});
     _hologramDiscsText->PinTo(Anchor::TopRight, {-30, -345});
@@ -208,6 +249,8 @@ void DungeonGroup::UpdateDungeonInformation(int dungeonNumber) {
     const Shared::DungeonStaticData* dungeon = Dungeons().FindDungeon(dungeonNumber);
     if (!dungeon)
         return;
+    _titleText->SetText(Localize("UI_DUNGEON_NAME"));
+    _titleImage->SetSprite(ResourcePool::Instance().LoadResource<Sprite>(TITLE_BACKGROUND_PATH));
     _currentDungeonNumber = dungeonNumber;
     _isDimmed = _clearedHighestChapter < dungeon->OpenConditionChapter || dungeonNumber > _maxDungeonNumberToEnter;
     _dungeonInformationDisplayer->Initialize(*dungeon, _isDimmed, _clearedHighestDungeonNumber);

@@ -2,6 +2,10 @@
 // disc. The group shows one dungeon at a time, its rewards, element and monsters, and enters it.
 #pragma once
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "client/ui/framework/BasePopup.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 
@@ -15,16 +19,27 @@ class RewardItemCard;
 
 class DungeonInformationDisplayer final : public Widget {
 public:
+    static constexpr const char* APPEARING_MONSTER_IMAGE_PATH = "Lobbys/UIs/ChallengePages/RewardsBackground";
+    static constexpr const char* APPEARING_BOSS_IMAGE_PATH = "Lobbys/UIs/DungeonGroups/BossBackground";
+    static constexpr const char* DUNGEON_AVAILABLE_REWARDS_BACKGROUND_IMAGE_PATH =
+        "Lobbys/UIs/DungeonGroups/DungeonAvailableRewardBackground";
+    static constexpr int MonsterSlotsPerRow = 5;
+
     void Initialize(const Shared::DungeonStaticData& dungeon, bool isDimmed, int clearedHighestDungeonNumber);
     // The monsters' names in the order the stage brings them, each once; the last is the boss.
     static std::vector<std::string> AppearingMonsterNames(const Shared::DungeonStaticData& dungeon);
 
     Label* _dungeonNumberText = nullptr;
     Widget* _dimmedScreen = nullptr;
+    Image* _dungeonAvailableRewardsBackgroundImage = nullptr;
     Widget* _dungeonRewardsBackground = nullptr;
     Label* _dungeonElementText = nullptr;
     Image* _dungeonElementIcon = nullptr;
-    Widget* _appearingMonsters = nullptr;
+    // Two rows of monster slots; slot i of the list stands in row i / MonsterSlotsPerRow.
+    std::vector<Image*> _appearingMonsterImageObject;
+    std::array<Widget*, 2> _appearingMonsterNameRows{};
+    std::vector<Label*> _appearingMonsterNames;
+    std::vector<Label*> _bossIcons;
 
 private:
     void Build();
@@ -34,6 +49,7 @@ private:
 
 class DungeonGroup final : public Widget {
 public:
+    static constexpr const char* TITLE_BACKGROUND_PATH = "Lobbys/UIs/DungeonGroups/BlueTitleBackground";
     static constexpr int RequiredEntryHologramDiscCount = 1;
 
     void Initialize(LobbySceneUIRoot& root, std::function<void()> scrollToSelectChallengeGroup,
@@ -45,6 +61,7 @@ public:
     // The highest dungeon the player may enter has its chapter cleared, and lies beyond the one in view that way.
     bool PointsTowardsEnterable(bool forward) const;
 
+    Image* _titleImage = nullptr;
     Label* _titleText = nullptr;
     VexelButton* _backButton = nullptr;
     DungeonInformationDisplayer* _dungeonInformationDisplayer = nullptr;

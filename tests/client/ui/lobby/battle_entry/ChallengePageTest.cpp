@@ -230,6 +230,42 @@ TEST_F(ChallengePageTest, TheModeGroupsShowTheElementIconOfTheirStage) {
     EXPECT_NE(defence->GetSprite(), nullptr);
 }
 
+// The dungeon's title stands on its plate and its rewards on their panel; its monsters stand each once on a pill in the
+// order the stage brings them, the last on the boss's pill with the boss's mark, and the second row shows only for
+// more names than the first row holds.
+TEST_F(ChallengePageTest, TheDungeonShowsItsMonstersOnPillsWithTheBossLast) {
+    const auto sprite = [](const char* address) { return ResourcePool::Instance().LoadResource<Sprite>(address); };
+    DungeonGroup& group = OpenChallenges(Player(12)).GetDungeonGroup();
+    EXPECT_EQ(group._titleImage->GetSprite(), sprite(DungeonGroup::TITLE_BACKGROUND_PATH));
+    const auto& dungeons = Shared::StaticDataRepository::Instance().Dungeons();
+    for (int number = 1; number <= dungeons.FINAL_DUNGEON_NUMBER(); ++number) {
+        group.UpdateDungeonInformation(number);
+        const DungeonInformationDisplayer& shown = *group._dungeonInformationDisplayer;
+        EXPECT_EQ(shown._dungeonAvailableRewardsBackgroundImage->GetSprite(),
+                  sprite(DungeonInformationDisplayer::DUNGEON_AVAILABLE_REWARDS_BACKGROUND_IMAGE_PATH));
+        const std::vector<std::string> names =
+            DungeonInformationDisplayer::AppearingMonsterNames(*dungeons.FindDungeon(number));
+        ASSERT_FALSE(names.empty()) << number;
+        ASSERT_LE(names.size(), shown._appearingMonsterImageObject.size()) << number;
+        for (std::size_t i = 0; i < shown._appearingMonsterImageObject.size(); ++i) {
+            const std::string at = Format("dungeon {0}, slot {1}", number, i);
+            const Image& slot = *shown._appearingMonsterImageObject[i];
+            ASSERT_EQ(slot.IsActive(), i < names.size()) << at;
+            if (i >= names.size())
+                continue;
+            const bool isBoss = i + 1 == names.size();
+            EXPECT_EQ(UIProbe::TextOf(*shown._appearingMonsterNames[i]), names[i]) << at;
+            EXPECT_EQ(shown._bossIcons[i]->IsActive(), isBoss) << at;
+            EXPECT_EQ(slot.GetSprite(), sprite(isBoss ? DungeonInformationDisplayer::APPEARING_BOSS_IMAGE_PATH
+                                                      : DungeonInformationDisplayer::APPEARING_MONSTER_IMAGE_PATH))
+                << at;
+        }
+        EXPECT_EQ(shown._appearingMonsterNameRows[1]->IsActive(),
+                  names.size() > static_cast<std::size_t>(DungeonInformationDisplayer::MonsterSlotsPerRow))
+            << number;
+    }
+}
+
 // Each mode's button holds its name, description and cards, and each mode's group keeps its header in sight: the
 // back button takes a tap and its title clears the defence's panel.
 TEST_F(ChallengePageTest, TheModesFitTheirButtonsAndTheirGroupsKeepTheirHeaderInSight) {
