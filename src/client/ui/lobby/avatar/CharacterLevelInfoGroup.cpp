@@ -172,10 +172,10 @@ void CharacterLevelInfoGroup::SetLevelUpButtonAndResetLevelButton(const Shared::
         const Shared::HeroStatStaticData& stat = Heroes().GetHeroStat(heroData);
         _attackPowerLevelUpText->SetActive(true);
         _maxHPLevelUpText->SetActive(true);
+        // The sheet's gains may have a fraction, which shows: a grade C hero gains 9.2 attack power a level.
         _attackPowerLevelUpText->SetText(
-            "(+" + Shared::NumericText::ToShortNumericText(ToInt(stat.AttackPowerIncrementalValue)) + ")");
-        _maxHPLevelUpText->SetText("(+" + Shared::NumericText::ToShortNumericText(ToInt(stat.MaxHpIncrementalValue)) +
-                                   ")");
+            "(+" + Shared::NumericText::ToShortNumericText(stat.AttackPowerIncrementalValue) + ")");
+        _maxHPLevelUpText->SetText("(+" + Shared::NumericText::ToShortNumericText(stat.MaxHpIncrementalValue) + ")");
         _levelUpCostIcon->SetEnabled(true);
         _levelUpCostText->SetEnabled(true);
         const std::int64_t elements = showMainHeroElement ? data.HeroElement : data.SubHeroElement;

@@ -9,6 +9,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIProbe.h"
 #include "shared/static_data/GameConstants.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -169,6 +171,25 @@ TEST_F(AvatarPageLayoutTest, MaxLevelStandsInTheMiddleOfTheLevelUpButton) {
     const auto [aboveWithCost, belowWithCost] = roomAboveAndBelow();
     EXPECT_GT(belowWithCost, aboveWithCost + 40) << "the cost stands under the label";
     EXPECT_TRUE(group._levelUpCostText->IsEnabled());
+}
+
+// What the next level adds reads as the sheet gives it, its fraction too: the gains of a common hero by grade.
+TEST_F(AvatarPageLayoutTest, TheNextLevelsGainShowsItsFraction) {
+    HeroData hero = *Lobby->MutablePlayerData().Heroes.Find(Lobby->MutablePlayerData().SelectedHero);
+    ASSERT_EQ(StaticDataRepository::Instance().Heroes().Get(hero.HeroType).Rarity, Rarity::Common);
+    CharacterLevelInfoGroup& group = *Page->_characterLevelInfoGroup;
+    const struct {
+        Shared::Grade HeroGrade;
+        const char* AttackPower;
+        const char* MaxHP;
+    } cases[] = {{Grade::D, "(+8)", "(+80)"}, {Grade::C, "(+9.2)", "(+92)"}, {Grade::B, "(+10.8)", "(+108)"}};
+    for (const auto& c : cases) {
+        hero.Grade = c.HeroGrade;
+        hero.Level = 3;
+        group.RefreshLevelInfo(hero);
+        EXPECT_EQ(group._attackPowerLevelUpText->Text(), c.AttackPower) << EnumName(c.HeroGrade);
+        EXPECT_EQ(group._maxHPLevelUpText->Text(), c.MaxHP) << EnumName(c.HeroGrade);
+    }
 }
 
 // The identity button's "N" stands beside its label, in English and in Korean, where "아이덴티티" fills the button: the
