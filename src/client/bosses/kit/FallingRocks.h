@@ -1,4 +1,4 @@
-// Rocks that a boss calls down on the arena and that burst into a ring of thorns where they land.
+// Rocks that a boss calls down on the arena: plain ice, or rocks that burst into a ring of thorns where they land.
 #pragma once
 
 #include "client/bosses/kit/Bodies.h"
@@ -17,6 +17,9 @@ struct ThornRock {
     // Of the boss's range attack as the rock lands.
     float ThornDamageRatio = 0;
 };
+
+// One rock of ice on the spot, which blinks for the warning and lands as it ends.
+void DropBlinkingIceRock(const Cast& cast, Vec2 spot, float radius, float warning, float damage);
 
 // One rock on the spot, blinking for the warning before it falls; as it lands the thorns leave in a ring from straight
 // up, even once the skill or the boss is gone.

@@ -6,12 +6,11 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/kit/FallingRocks.h"
 #include "client/bosses/sengoku/SengokuSkills.h"
 #include "client/stage/area_effects/monster/bodies/BeadsAndLasers.h"
-#include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/objects/indicators/AreaIndicatorManager.h"
 #include "client/stage/objects/projectiles/ProjectileObject.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/scene/Node.h"
@@ -88,13 +87,7 @@ void JouzenFallingRocksAction(BossSkill& skill) {
         dropAt = std::max(dropAt, hitAt + step * static_cast<float>(i));
         skill.After(dropAt, [drop = drops[i], areaEffectDamage](Cast& cast) {
             const float radius = cast.Dice().Range(0.5f * AverageRockRadius, 1.5f * AverageRockRadius);
-            cast.GetStage().Extension<AreaIndicatorManager>().CreateBlinkCircularAttackRangeIndicator(
-                drop, radius, IndicatorDuration);
-            CreateIceFallingRockAreaEffect(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                             .Position = drop,
-                                                             .DropTime = IndicatorDuration,
-                                                             .Damage = areaEffectDamage,
-                                                             .Radius = radius});
+            DropBlinkingIceRock(cast, drop, radius, IndicatorDuration, areaEffectDamage);
         });
     }
 }

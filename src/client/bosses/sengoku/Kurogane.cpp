@@ -3,12 +3,11 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/kit/FallingRocks.h"
 #include "client/bosses/kit/Points.h"
 #include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
 #include "client/stage/area_effects/monster/bodies/SplittingBodies.h"
-#include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/objects/indicators/AreaIndicatorManager.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/scene/Node.h"
 #include "shared/static_data/stages/StageStaticDataRepository.h"
@@ -80,13 +79,7 @@ void KuroganeFallingRock(BossSkill& skill) {
     for (std::size_t i = 0; i < drops.size(); ++i)
         skill.After(hitAt + step * static_cast<float>(i), [drop = drops[i], damage](Cast& cast) {
             const float radius = cast.Dice().Range(0.5f * RockRadius, 1.5f * RockRadius);
-            cast.GetStage().Extension<AreaIndicatorManager>().CreateBlinkCircularAttackRangeIndicator(
-                drop, radius, IndicatorDuration);
-            CreateIceFallingRockAreaEffect(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                             .Position = drop,
-                                                             .DropTime = IndicatorDuration,
-                                                             .Damage = damage,
-                                                             .Radius = radius});
+            DropBlinkingIceRock(cast, drop, radius, IndicatorDuration, damage);
         });
 }
 
