@@ -168,5 +168,24 @@ void RasterizeAPopupOverAMovingWorld(benchmark::State& state) {
 }
 BENCHMARK(RasterizeAPopupOverAMovingWorld)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A popup as the lobby's are: a panel of rows of rounded cards, each with its outline and a rounded button, whose
+// smooth edges are thousands of triangles a pixel or two wide.
+void RasterizeAPopupOfCardsOverAMovingWorld(benchmark::State& state) {
+    RasterizeAMovingWorldUnder(state, [](DrawList& list) {
+        list.AddRect({-540, -960, 1080, 1920}, Color{0.02f, 0.01f, 0.06f, 0.72f});
+        list.AddRoundedRect({-460, -600, 920, 1100}, 40, Color{0.16f, 0.12f, 0.3f, 0.95f},
+                            Color{0.08f, 0.06f, 0.2f, 0.95f});
+        for (int row = 0; row < 8; ++row)
+            for (int column = 0; column < 4; ++column) {
+                const Rect card{-420.0f + column * 210, -560.0f + row * 130, 190, 115};
+                list.AddRoundedRect(card, 14, Color{0.3f, 0.26f, 0.45f, 1}, Color{0.2f, 0.18f, 0.34f, 1});
+                list.AddRoundedOutline(card, 14, 3, Color{0.9f, 0.8f, 0.4f, 0.8f});
+                list.AddRoundedRect({card.X + 20, card.Y + 12, 150, 36}, 18, Color{0.4f, 0.8f, 0.3f, 1},
+                                    Color{0.2f, 0.55f, 0.15f, 1});
+            }
+    });
+}
+BENCHMARK(RasterizeAPopupOfCardsOverAMovingWorld)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 }  // namespace Engine

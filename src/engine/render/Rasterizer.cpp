@@ -293,13 +293,61 @@ struct RowShare {
     }
 };
 
+// Where each of eight rows one after another begins and ends, the columns that `ForEachSpan` works out for them.
+struct EightSpans {
+    static constexpr int Rows = 8;
+    int FromRow = 0, EndRow = 0;
+    alignas(32) std::array<std::int32_t, Rows> First{}, End{};
+};
+
+#ifdef VEXEL_WIDE_PIXEL_LOOPS
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256 EdgesAt(const Vertex& upper, const Vertex& lower, __m256 y) {
+    const __m256 run = _mm256_sub_ps(_mm256_set1_ps(lower.X), _mm256_set1_ps(upper.X));
+    const __m256 fall = _mm256_sub_ps(_mm256_set1_ps(lower.Y), _mm256_set1_ps(upper.Y));
+    return _mm256_add_ps(_mm256_set1_ps(upper.X),
+                         _mm256_div_ps(_mm256_mul_ps(run, _mm256_sub_ps(y, _mm256_set1_ps(upper.Y))), fall));
+}
+
+// `std::clamp(std::ceil(edge - 0.5f), low, high)`, the same comparisons in the same order.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i FirstPixels(__m256 edges, __m256 low, __m256 high) {
+    const __m256 up = _mm256_ceil_ps(_mm256_sub_ps(edges, _mm256_set1_ps(0.5f)));
+    const __m256 below = _mm256_blendv_ps(up, high, _mm256_cmp_ps(high, up, _CMP_LT_OQ));
+    return _mm256_cvttps_epi32(_mm256_blendv_ps(below, low, _mm256_cmp_ps(up, low, _CMP_LT_OQ)));
+}
+
+// The spans of the eight rows from `row` on, in the float steps of the one-row loop, eight rows at once: a sliver
+// of a smooth edge reaches hundreds of rows with a pixel or none in each, so working its rows out is most of its
+// cost.
+[[gnu::target("avx2")]] void SpansFrom(int row, const std::array<Vertex, 3>& corners, const DrawList::PixelRect& clip,
+                                       EightSpans& spans) {
+    const auto& [a, b, c] = corners;
+    const __m256 y = _mm256_add_ps(
+        _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(row), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7))),
+        _mm256_set1_ps(0.5f));
+    const __m256 longEdge = EdgesAt(a, c, y);
+    const __m256 shortEdge =
+        _mm256_blendv_ps(EdgesAt(b, c, y), EdgesAt(a, b, y), _mm256_cmp_ps(y, _mm256_set1_ps(b.Y), _CMP_LT_OQ));
+    // `std::min(long, short)` is `short < long ? short : long`, and `std::max(long, short)` `long < short ? short :
+    // long`, which differ from the instructions' choice between equal values.
+    const __m256 left = _mm256_blendv_ps(longEdge, shortEdge, _mm256_cmp_ps(shortEdge, longEdge, _CMP_LT_OQ));
+    const __m256 right = _mm256_blendv_ps(longEdge, shortEdge, _mm256_cmp_ps(longEdge, shortEdge, _CMP_LT_OQ));
+    const __m256 low = _mm256_set1_ps(static_cast<float>(clip.Left));
+    const __m256 high = _mm256_set1_ps(static_cast<float>(clip.Right));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(spans.First.data()), FirstPixels(left, low, high));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(spans.End.data()), FirstPixels(right, low, high));
+    spans.FromRow = row;
+    spans.EndRow = row + EightSpans::Rows;
+}
+#endif
+
 // Calls `paint(row, y, firstColumn, endColumn)` for each of the triangle's rows in `rows`, its corners sorted from
 // the top down; outside a whole frame only for the damaged pieces of those rows.
 template <class Paint>
 void ForEachSpan(const std::array<Vertex, 3>& corners, const DrawList::PixelRect& clip, const RowShare& rows,
-                 const FrameDamage& damage, int firstRow, Paint paint) {
+                 const FrameDamage& damage, int firstRow, [[maybe_unused]] bool widePixels, Paint paint) {
     const auto& [a, b, c] = corners;
     const int endRow = FirstPixel(c.Y, clip.Top, clip.Bottom);
+    [[maybe_unused]] EightSpans spans;
     for (int row = firstRow; row < endRow; row = rows.FirstAtOrAfter(row + 1)) {
         const std::vector<std::pair<int, int>>* runs = nullptr;
         if (!damage.IsWhole) {
@@ -310,9 +358,20 @@ void ForEachSpan(const std::array<Vertex, 3>& corners, const DrawList::PixelRect
             }
         }
         const float y = row + 0.5f;
-        const float longEdge = EdgeAt(a, c, y), shortEdge = y < b.Y ? EdgeAt(a, b, y) : EdgeAt(b, c, y);
-        const int first = FirstPixel(std::min(longEdge, shortEdge), clip.Left, clip.Right);
-        const int end = FirstPixel(std::max(longEdge, shortEdge), clip.Left, clip.Right);
+        int first = 0, end = 0;
+#ifdef VEXEL_WIDE_PIXEL_LOOPS
+        if (widePixels) {
+            if (row >= spans.EndRow)
+                SpansFrom(row, corners, clip, spans);
+            first = spans.First[static_cast<std::size_t>(row - spans.FromRow)];
+            end = spans.End[static_cast<std::size_t>(row - spans.FromRow)];
+        } else
+#endif
+        {
+            const float longEdge = EdgeAt(a, c, y), shortEdge = y < b.Y ? EdgeAt(a, b, y) : EdgeAt(b, c, y);
+            first = FirstPixel(std::min(longEdge, shortEdge), clip.Left, clip.Right);
+            end = FirstPixel(std::max(longEdge, shortEdge), clip.Left, clip.Right);
+        }
         if (!runs) {
             paint(row, y, first, end);
             continue;
@@ -331,7 +390,7 @@ void DrawEvenTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, cons
     const Pixel tint = corners[0].Tint;
     if (tint.A == 255 && batch.Blend == BlendMode::Normal) {
         const Pixel opaque{tint.R, tint.G, tint.B, 255};
-        ForEachSpan(corners, batch.Clip, rows, damage, firstRow, [&](int row, float, int first, int end) {
+        ForEachSpan(corners, batch.Clip, rows, damage, firstRow, widePixels, [&](int row, float, int first, int end) {
             if (first >= end)
                 return;
             count.PlainPixels += end - first;
@@ -345,7 +404,7 @@ void DrawEvenTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, cons
 #ifdef VEXEL_WIDE_PIXEL_LOOPS
     if (widePixels) {
         const Channels color = ToChannels(tint);
-        ForEachSpan(corners, batch.Clip, rows, damage, firstRow, [&](int row, float, int first, int end) {
+        ForEachSpan(corners, batch.Clip, rows, damage, firstRow, widePixels, [&](int row, float, int first, int end) {
             if (first >= end)
                 return;
             count.PlainPixels += end - first;
@@ -378,7 +437,7 @@ void DrawEvenTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, cons
         table.Mode = batch.Blend;
         table.IsMade = true;
     }
-    ForEachSpan(corners, batch.Clip, rows, damage, firstRow, [&](int row, float, int first, int end) {
+    ForEachSpan(corners, batch.Clip, rows, damage, firstRow, widePixels, [&](int row, float, int first, int end) {
         // An empty span may start just past the bitmap's last pixel.
         if (first >= end)
             return;
@@ -419,7 +478,7 @@ void DrawShadedTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, co
                         const RowShare& rows, const FrameDamage& damage, int firstRow, const Plane<Channels>& tints,
                         [[maybe_unused]] bool isTintedDownwards, PaintCount& count, [[maybe_unused]] bool widePixels) {
     const Vertex& a = corners[0];
-    ForEachSpan(corners, batch.Clip, rows, damage, firstRow, [&](int row, float y, int first, int end) {
+    ForEachSpan(corners, batch.Clip, rows, damage, firstRow, widePixels, [&](int row, float y, int first, int end) {
         if (first >= end)
             return;
         count.PlainPixels += end - first;
@@ -589,7 +648,7 @@ void DrawUprightTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, c
     columns.resize(static_cast<std::size_t>(std::max(box.Right - box.Left, 0)));
     for (int column = box.Left; column < box.Right; ++column)
         columns[static_cast<std::size_t>(column - box.Left)] = TexelsAt(u.At(column + 0.5f - a.X, 0), source.Width());
-    ForEachSpan(corners, batch.Clip, rows, damage, firstRow, [&](int row, float y, int first, int end) {
+    ForEachSpan(corners, batch.Clip, rows, damage, firstRow, widePixels, [&](int row, float y, int first, int end) {
         if (first >= end)
             return;
         count.TexturedPixels += end - first;
@@ -702,7 +761,7 @@ void DrawTriangle(Bitmap& target, std::array<Vertex, 3> corners, const DrawList:
     if (u.PerY == 0 && v.PerX == 0 && isTintedDownwards)
         return DrawUprightTriangle(target, corners, batch, rows, damage, firstRow, u, v, tint, count, widePixels);
     const Texels source(batch.Source->Pixels());
-    ForEachSpan(corners, batch.Clip, rows, damage, firstRow, [&](int row, float y, int first, int end) {
+    ForEachSpan(corners, batch.Clip, rows, damage, firstRow, widePixels, [&](int row, float y, int first, int end) {
         if (first >= end)
             return;
         count.TexturedPixels += end - first;

@@ -735,5 +735,60 @@ TEST(RasterizerTest, TheFastestLoopsPaintTheBytesOfThePortableOnesInTurnedPictur
     ExpectTheFastestLoopsPaintThePortableBytes(list);
 }
 
+// Slivers a pixel or less across and hundreds of rows tall, triangles of a few pixels and ones less than a row tall,
+// in and past the frame's edges and a clip, in every kind of triangle: each row begins and ends where the one-row
+// loop puts it.
+TEST(RasterizerTest, TheFastestLoopsFindTheRowsOfSliversAndTinyTrianglesAsThePortableOnes) {
+    Random random(14);
+    const auto ground = NoisyGround(random);
+    const auto sheet = NoisyPicture(random, 37, 29);
+    const TextureRegion whole{.Source = sheet.get(), .Width = 37, .Height = 29};
+    struct Kind {
+        bool IsPicture, IsEven, IsOpaque;
+        BlendMode Mode;
+    };
+    const std::array kinds{
+        Kind{false, true, true, BlendMode::Normal},     Kind{false, true, false, BlendMode::Normal},
+        Kind{false, true, false, BlendMode::Additive},  Kind{false, false, false, BlendMode::Normal},
+        Kind{false, false, false, BlendMode::Additive}, Kind{true, true, true, BlendMode::Normal},
+        Kind{true, false, false, BlendMode::Additive},
+    };
+    for (const Kind& kind : kinds) {
+        DrawList list = ListOver(*ground);
+        for (int clipped = 0; clipped < 2; ++clipped) {
+            if (clipped)
+                list.PushClip({-313, -427, 581, 806});
+            for (int mesh = 0; mesh < 120; ++mesh) {
+                // A sliver from near the top to near the bottom, or a triangle a few pixels across, or one lower
+                // than a row.
+                const int shape = mesh % 3;
+                const Vec2 at{random.Range(-700.0f, 700.0f), random.Range(-1100.0f, 1100.0f)};
+                std::array<Vec2, 3> points{at, at + Vec2{random.Range(-15.0f, 15.0f), random.Range(-30.0f, 30.0f)},
+                                           at + Vec2{random.Range(-30.0f, 30.0f), random.Range(-6.0f, 6.0f)}};
+                if (shape == 0) {
+                    points[1] = at + Vec2{random.Range(-200.0f, 200.0f), random.Range(-1800.0f, 1800.0f)};
+                    points[2] = points[random.Range(0, 2)] + Vec2{random.Range(-12.0f, 12.0f), 0};
+                } else if (shape == 2) {
+                    for (Vec2& point : points)
+                        point.Y = at.Y + random.Range(-4.0f, 4.0f);
+                }
+                const Color tint = kind.IsOpaque ? RandomTint(random).WithAlpha(1) : RandomTint(random);
+                std::array<MeshVertex, 3> corners;
+                for (std::size_t i = 0; i < corners.size(); ++i)
+                    corners[i] = {.Position = points[i],
+                                  .Uv = {random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f)},
+                                  .Tint = kind.IsEven ? tint : RandomTint(random)};
+                const std::array indices{0, 1, 2};
+                list.AddMesh(kind.IsPicture ? whole : TextureRegion{}, corners, indices, kind.Mode);
+                // Upright pictures a pixel or two wide, tinted from the top down.
+                if (kind.IsPicture)
+                    list.AddQuad(whole, {at.X, at.Y, random.Range(2.0f, 25.0f), random.Range(5.0f, 1500.0f)}, tint,
+                                 RandomTint(random));
+            }
+        }
+        ExpectTheFastestLoopsPaintThePortableBytes(list);
+    }
+}
+
 }  // namespace
 }  // namespace Engine
