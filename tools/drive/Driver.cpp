@@ -226,14 +226,16 @@ void Driver::StepWindow() {
     const bool draws = stepped >= _nextDrawing;
     if (draws)
         ShowWindow();
-    if (_options.FrameTimes.empty())
-        return;
-    const bool inStage = StageController() != nullptr;
-    _frameTimes.Add({.InStage = inStage && _wasInStage,
-                     .StepMs = Milliseconds(stepped - start).count(),
-                     .DrawMs = draws ? Milliseconds(std::chrono::steady_clock::now() - stepped).count() : 0,
-                     .Painted = draws ? _window->LastPaint() : PaintCount{}});
-    _wasInStage = inStage;
+    if (!_options.FrameTimes.empty()) {
+        const bool inStage = StageController() != nullptr;
+        _frameTimes.Add({.InStage = inStage && _wasInStage,
+                         .StepMs = Milliseconds(stepped - start).count(),
+                         .DrawMs = draws ? Milliseconds(std::chrono::steady_clock::now() - stepped).count() : 0,
+                         .Painted = draws ? _window->LastPaint() : PaintCount{}});
+        _wasInStage = inStage;
+    }
+    // As the game's own loop does, after the frame.
+    _window->ReturnFreedMemory();
 }
 
 void Driver::ReportFrameTimes() {

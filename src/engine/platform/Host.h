@@ -57,6 +57,9 @@ public:
     void Step(IHostedApp& app, float seconds);
     // Draws the app's frame as it stands.
     void Show(IHostedApp& app);
+    // Between frames, once some frames have been shown since the last time: hands the memory that drawing let go
+    // back to the system. `Run` does it after each frame; a caller that keeps its own time does it outside its frames.
+    void ReturnFreedMemory();
     // What the desktop has sent since the last frame, taken now, so that the next frame does not get it.
     std::vector<InputEvent> TakeInput();
     // The app's frame as the window shows it, drawn now.

@@ -444,15 +444,16 @@ struct WindowHost::Window {
             Paint(list);
             SDL_RenderPresent(Graphics.get());
         }
-        ReturnFreedMemory();
+        ++FramesSinceTrim;
     }
 
     // Pictures painted and let go, pages dropped and the renderer's copies of them leave tens of megabytes free
     // inside the heap within a few seconds, which the allocator keeps until it is told to hand them back. The pages
     // that no recent frame drew go first, with their copies, or a screen left behind would keep them until some
-    // atlas next wants a page.
+    // atlas next wants a page. Handing the memory back takes up to half a millisecond, so it is done once a frame
+    // has been shown, in the time left before the next.
     void ReturnFreedMemory() {
-        if (++FramesSinceTrim < FramesBetweenTrims)
+        if (FramesSinceTrim < FramesBetweenTrims)
             return;
         FramesSinceTrim = 0;
         Atlas::DropUnusedPagesEverywhere();
@@ -474,6 +475,7 @@ void WindowHost::Run(IHostedApp& app) {
         Step(app, std::chrono::duration<float>(now - std::exchange(lastStep, now)).count());
         if (!_window->IsClosed)
             Show(app);
+        ReturnFreedMemory();
         due = std::max(due + FrameLength, Steady::now());
         std::this_thread::sleep_until(due);
     }
@@ -488,6 +490,10 @@ void WindowHost::Step(IHostedApp& app, float seconds) {
 
 void WindowHost::Show(IHostedApp& app) {
     _window->Show(app);
+}
+
+void WindowHost::ReturnFreedMemory() {
+    _window->ReturnFreedMemory();
 }
 
 std::vector<InputEvent> WindowHost::TakeInput() {
