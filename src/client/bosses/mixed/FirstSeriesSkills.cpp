@@ -1,13 +1,12 @@
 #include "client/bosses/mixed/FirstSeriesSkills.h"
 
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/kit/FallingRocks.h"
 #include "client/bosses/kit/Trails.h"
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
 #include "client/stage/area_effects/monster/strikes/ClosestTargetSpawners.h"
-#include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/objects/indicators/AreaIndicatorManager.h"
 #include "client/stage/objects/indicators/IndicatorPool.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/scene/Node.h"
@@ -48,13 +47,8 @@ std::shared_ptr<const Vec2> DashAfterWindUp(BossSkill& skill, const TwoClipDash&
 }
 
 void DropRocks(const Cast& cast, const std::vector<Vec2>& points, float radius, float dropTime, float damage) {
-    for (const Vec2 point : points) {
-        cast.GetStage().Extension<AreaIndicatorManager>().CreateBlinkCircularAttackRangeIndicator(point, radius,
-                                                                                                  dropTime);
-        CreateIceFallingRockAreaEffect(
-            cast.GetStage(),
-            {.Owner = &cast.Owner(), .Position = point, .DropTime = dropTime, .Damage = damage, .Radius = radius});
-    }
+    for (const Vec2 point : points)
+        DropBlinkingIceRock(cast, point, radius, dropTime, damage);
 }
 
 namespace {

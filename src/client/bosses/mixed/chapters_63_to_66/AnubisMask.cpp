@@ -8,13 +8,12 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/kit/FallingRocks.h"
 #include "client/bosses/kit/ShotHandlers.h"
 #include "client/bosses/mixed/MixedShapes.h"
-#include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/objects/indicators/AreaIndicatorManager.h"
 #include "client/stage/objects/indicators/IndicatorPool.h"
 #include "client/stage/objects/projectiles/ProjectileObject.h"
 #include "client/stage/runtime/Stage.h"
@@ -88,15 +87,8 @@ void EraMixAnubisMaskDashRandomAreaEffectAction(BossSkill& skill) {
                  .Period = AreaEffectDelay,
                  .Strict = true},
                 [positions](Cast& cast, int index) {
-                    const Vec2 at = positions[static_cast<std::size_t>(index)];
-                    cast.GetStage().Extension<AreaIndicatorManager>().CreateBlinkCircularAttackRangeIndicator(
-                        at, AreaEffectRadius, IndicatorDuration);
-                    CreateIceFallingRockAreaEffect(cast.GetStage(),
-                                                   {.Owner = &cast.Owner(),
-                                                    .Position = at,
-                                                    .DropTime = IndicatorDuration,
-                                                    .Damage = cast.SpecialAttack() * DAMAGE_COEFFICIENT,
-                                                    .Radius = AreaEffectRadius});
+                    DropBlinkingIceRock(cast, positions[static_cast<std::size_t>(index)], AreaEffectRadius,
+                                        IndicatorDuration, cast.SpecialAttack() * DAMAGE_COEFFICIENT);
                 });
     const DashSpan run = skill.Dash({.Speed = DashSpeed,
                                      .Duration = DashDuration,
