@@ -93,7 +93,8 @@ void PackageTotalResultDisplayer::ReturnCards() {
 
 void PackageTotalResultDisplayer::Initialize(const std::vector<Shared::HeroData>& acquiredHeroes,
                                              const std::vector<Shared::DisguiseKitData>& acquiredDisguiseKits,
-                                             const std::vector<Shared::EquipmentData>& acquiredEquipments) {
+                                             const std::vector<Shared::EquipmentData>& acquiredEquipments,
+                                             const Shared::SlotAmounts& acquiredEquipmentElements) {
     ReturnCards();
     _resultMessageText->SetText(Localize("SHOP_PRODUCT_CLAIMED"));
     for (Tween& sequence : _itemDisplaySequences)
@@ -120,6 +121,15 @@ void PackageTotalResultDisplayer::Initialize(const std::vector<Shared::HeroData>
         card.InitializeForEquipment(equipment.EquipmentId, equipment.Grade, 1);
         _resultEquipmentCards.push_back(&card);
         CreateItemDisplaySequence(card, equipment.Grade > Grade::B);
+    }
+    for (const auto& [slot, amount] : acquiredEquipmentElements) {
+        if (amount <= 0)
+            continue;
+        auto& card = pool.InstantiateFromResource<RewardItemCard>(RewardItemCard::TEMPLATE_PATH);
+        card.SetSize({ItemCardCellWidth, ItemCardCellWidth});
+        card.InitializeForEquipmentTicket(slot, amount);
+        _resultEquipmentCards.push_back(&card);
+        CreateItemDisplaySequence(card, false);
     }
     _resultItemGroup->RebuildLayout();
 }
@@ -227,13 +237,14 @@ void PackageResultPopup::Initialize(std::string packageName, bool isRarePackage,
                                     std::vector<Shared::EquipmentData> acquiredEquipments,
                                     std::vector<Shared::HeroData> acquiredHeroes,
                                     std::vector<Shared::DisguiseKitData> acquiredDisguiseKits,
-                                    CloseRequester closeRequester) {
+                                    Shared::SlotAmounts acquiredEquipmentElements, CloseRequester closeRequester) {
     InitializeBase(std::move(closeRequester), false);
     _packageName = std::move(packageName);
     _isRarePackage = isRarePackage;
     _acquiredEquipments = std::move(acquiredEquipments);
     _acquiredHeroes = std::move(acquiredHeroes);
     _acquiredDisguiseKits = std::move(acquiredDisguiseKits);
+    _acquiredEquipmentElements = std::move(acquiredEquipmentElements);
     _nextOpeningIndex = 0;
     _acquiredItemCount =
         static_cast<int>(_acquiredHeroes.size() + _acquiredDisguiseKits.size() + _acquiredEquipments.size());
@@ -243,7 +254,8 @@ void PackageResultPopup::Initialize(std::string packageName, bool isRarePackage,
     _nextButton->onClick().Add([this] { OnNextButton(); });
     _skipAllButton->onClick().Clear();
     _skipAllButton->onClick().Add([this] { OnSkipAllButton(); });
-    _totalResultDisplayer->Initialize(_acquiredHeroes, _acquiredDisguiseKits, _acquiredEquipments);
+    _totalResultDisplayer->Initialize(_acquiredHeroes, _acquiredDisguiseKits, _acquiredEquipments,
+                                      _acquiredEquipmentElements);
     _totalResultDisplayer->SetActive(false);
     _titleText->SetText(_packageName);
     _revealCutsceneBoxRobot->SetActive(false);
@@ -344,13 +356,14 @@ PackageResultPopup* AddShopPackageResultPopUp(LobbySceneUIRoot& root, std::strin
                                               std::vector<Shared::EquipmentData> acquiredEquipments,
                                               std::vector<Shared::HeroData> acquiredHeroes,
                                               std::vector<Shared::DisguiseKitData> acquiredDisguiseKits,
+                                              Shared::SlotAmounts acquiredEquipmentElements,
                                               std::function<void()> afterClosing) {
     BasePopup::CloseRequester close;
     auto* popup = root.AddPopupOfKind<PackageResultPopup>(PackageResultPopup::Kind, close);
     if (!popup)
         return nullptr;
     popup->Initialize(std::move(packageName), isRarePackage, std::move(acquiredEquipments), std::move(acquiredHeroes),
-                      std::move(acquiredDisguiseKits), [close, after = std::move(afterClosing)](bool skipAnimation) {
+                      std::move(acquiredDisguiseKits), std::move(acquiredEquipmentElements), [close, after = std::move(afterClosing)](bool skipAnimation) {
                           close(skipAnimation);
                           if (after)
                               after();

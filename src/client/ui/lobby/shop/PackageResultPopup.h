@@ -9,6 +9,7 @@
 #include "client/ui/common/popups/AcquireAnimationDisplay.h"
 #include "client/ui/framework/BasePopup.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "shared/protocols/Protocol.h"
 #include "shared/user_data/EquipmentData.h"
 
 namespace Shared {
@@ -27,9 +28,11 @@ public:
     static constexpr float NextCardStart = 0.8f;
 
     PackageTotalResultDisplayer();
+    // Chips come last, as ordinary cards with their amounts: a box may give nothing else.
     void Initialize(const std::vector<Shared::HeroData>& acquiredHeroes,
                     const std::vector<Shared::DisguiseKitData>& acquiredDisguiseKits,
-                    const std::vector<Shared::EquipmentData>& acquiredEquipments);
+                    const std::vector<Shared::EquipmentData>& acquiredEquipments,
+                    const Shared::SlotAmounts& acquiredEquipmentElements = {});
     void PlayResultDisplaySequence(std::function<void()> onCompleted);
     void Update() override;
 
@@ -64,7 +67,8 @@ public:
     PackageResultPopup();
     void Initialize(std::string packageName, bool isRarePackage, std::vector<Shared::EquipmentData> acquiredEquipments,
                     std::vector<Shared::HeroData> acquiredHeroes,
-                    std::vector<Shared::DisguiseKitData> acquiredDisguiseKits, CloseRequester closeRequester);
+                    std::vector<Shared::DisguiseKitData> acquiredDisguiseKits, Shared::SlotAmounts acquiredEquipmentElements,
+                    CloseRequester closeRequester);
     // Whether a kit, a piece above C or a hero that starts above C is among the items.
     bool HasSpecialItem() const;
     // The next item on the acquisition display, or the total once every item was shown.
@@ -88,6 +92,8 @@ public:
     std::vector<Shared::HeroData> _acquiredHeroes;
     std::vector<Shared::DisguiseKitData> _acquiredDisguiseKits;
     std::vector<Shared::EquipmentData> _acquiredEquipments;
+    // Chips are not revealed one by one; they show among the cards of the total.
+    Shared::SlotAmounts _acquiredEquipmentElements;
 
 private:
     void PlayRevealCutscene(bool hasSpecialItem);
@@ -103,6 +109,7 @@ PackageResultPopup* AddShopPackageResultPopUp(LobbySceneUIRoot& root, std::strin
                                               std::vector<Shared::EquipmentData> acquiredEquipments,
                                               std::vector<Shared::HeroData> acquiredHeroes,
                                               std::vector<Shared::DisguiseKitData> acquiredDisguiseKits,
+                                              Shared::SlotAmounts acquiredEquipmentElements = {},
                                               std::function<void()> afterClosing = {});
 
 // One item out of a package on a panel of its own: its card, its name and its grade in the grade's colour.

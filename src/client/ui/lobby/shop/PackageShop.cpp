@@ -250,7 +250,7 @@ void ShowOpenedPackages(LobbySceneUIRoot& root, const Shared::PackageShopProduct
                                              static_cast<int>(product.Id), noted, player);
     AnalyticsClient::LogGainEquipments(opened.Equipments, MoneyChangeReason::BuyPackageShopProduct, category, player);
     AddShopPackageResultPopUp(root, product.ProductName, product.Id != PackageShopProductId::NormalSupplyBox,
-                              opened.Equipments, opened.Heroes, opened.Kits);
+                              opened.Equipments, opened.Heroes, opened.Kits, opened.Elements);
 }
 
 void PackageShopProductButton::RequestBuyPackageShopProduct() {

@@ -32,6 +32,7 @@ struct OpenedPackages {
     std::vector<Shared::EquipmentData> Equipments;
     std::vector<Shared::HeroData> Heroes;
     std::vector<Shared::DisguiseKitData> Kits;
+    Shared::SlotAmounts Elements;
 };
 // `byAdvert` marks a free box; `noted` is the purse as it was at the tap, if anybody was signed in.
 void ShowOpenedPackages(LobbySceneUIRoot& root, const Shared::PackageShopProductStaticData& product, bool byAdvert,
@@ -41,7 +42,8 @@ template <class Response>
 OpenedPackages OpenedBy(const Response& response) {
     return {.Equipments = response.AcquiredEquipments.value_or(std::vector<Shared::EquipmentData>{}),
             .Heroes = response.AcquiredHeroes.value_or(std::vector<Shared::HeroData>{}),
-            .Kits = response.AcquiredDisguiseKits.value_or(std::vector<Shared::DisguiseKitData>{})};
+            .Kits = response.AcquiredDisguiseKits.value_or(std::vector<Shared::DisguiseKitData>{}),
+            .Elements = response.AcquiredEquipmentElements};
 }
 
 // The addresses of a package box's probability and crown-effect pages, in the player's language.

@@ -76,7 +76,7 @@ TEST_F(PackageResultPopupTest, ClosedItRunsItsActionAtOnceThenTheLobbysChainOnce
     });
     int after = 0;
     PackageResultPopup* popup =
-        AddShopPackageResultPopUp(*Lobby, "Supply box", false, Pieces(1), {}, {}, [&after] { ++after; });
+        AddShopPackageResultPopUp(*Lobby, "Supply box", false, Pieces(1), {}, {}, {}, [&after] { ++after; });
     ASSERT_TRUE(popup);
     popup->Close(false);
     EXPECT_EQ(after, 1);
@@ -136,6 +136,25 @@ TEST_F(PackageResultPopupTest, CardsPopInOneAfterAnotherAndOwnedHeroesTurnEveryT
     EXPECT_FALSE(card.IsShowingForeground());
     StepSeconds(3);
     EXPECT_TRUE(card.IsShowingForeground());
+}
+
+TEST_F(PackageResultPopupTest, ChipsOutOfTheBoxShowAmongTheCardsOfTheTotal) {
+    // A free supply box may give nothing but chips: the total must not stand empty under "Items claimed".
+    SlotAmounts chips;
+    chips.GetOrAdd(EquipmentSlot::Shoes) = 3;
+    PackageResultPopup* popup =
+        AddShopPackageResultPopUp(*Lobby, "Supply box", false, Pieces(1), {}, {}, std::move(chips));
+    ASSERT_TRUE(popup);
+    PlayCutscene(*popup);
+    EXPECT_EQ(UIProbe::TextOf(*popup->_titleText), "Supply box 1/1") << "chips are not revealed one by one";
+    popup->ShowTotalResult();
+    StepSeconds(1);
+    const auto& cards = popup->_totalResultDisplayer->_resultEquipmentCards;
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(cards[1]->Parent(), popup->_totalResultDisplayer->_resultItemGroup);
+    EXPECT_FLOAT_EQ(cards[1]->LocalScale().X, 1) << "popped in after the piece";
+    EXPECT_EQ(cards[1]->GetItemType(), ItemType::EquipmentElementShoes);
+    EXPECT_EQ(cards[1]->AmountText(), "3");
 }
 
 TEST_F(PackageResultPopupTest, TheSingleItemPanelShowsOneCardAtATimeWithItsGrade) {

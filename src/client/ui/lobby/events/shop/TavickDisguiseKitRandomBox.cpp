@@ -131,7 +131,8 @@ void TavickDisguiseKitRandomBox::RequestBuyPackageShopProduct() {
                 case Code::Success:
                     if (auto* lobby = EventLobby())
                         AddShopPackageResultPopUp(*lobby, name, rare, Taken(response.AcquiredEquipments),
-                                                  Taken(response.AcquiredHeroes), Taken(response.AcquiredDisguiseKits));
+                                                  Taken(response.AcquiredHeroes), Taken(response.AcquiredDisguiseKits),
+                                                  response.AcquiredEquipmentElements);
                     break;
                 case Code::InvalidSessionInfo: ReactToInvalidSession(RequestName); break;
                 case Code::SystemError: {
