@@ -3,6 +3,10 @@
 #include "server/support/GameServerTesting.h"
 #include "shared/protocols/DungeonOperations.h"
 #include "shared/protocols/ShopOperations.h"
+#include "shared/static_data/GameConstants.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
+#include "shared/static_data/items/PackageBoxStaticDataRepository.h"
 
 namespace Server {
 namespace {
@@ -73,6 +77,40 @@ TEST(PackageShop, TheLegendaryBoxGivesAnEpicPieceWhenItsPityRunsOut) {
     EXPECT_EQ(pity.SpecialCharacterFailureCount, 1);
     EXPECT_EQ(world.Client->UserGameData()->GetTotalGemAmount(), 0);
     EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
+TEST(PackageShop, AHeroTheAccountOwnsComesOutOfABoxAsPoints) {
+    GameWorld world;
+    world.StartGuest();
+    const PackageBoxStaticData& box =
+        StaticDataRepository::Instance().PackageBoxes().Get(PackageBoxId::NormalSupplyBox);
+    world.EditStoredData([&box](UserGameData& data) {
+        data.PackageBoxKeys.Set(PackageBoxKey::NormalSupplyBox, 100);
+        for (const HeroChanceInfo& hero : box.Heroes)
+            if (std::ranges::none_of(data.Heroes, [&](const auto& e) { return e.second.HeroType == hero.HeroType; })) {
+                const HeroData owned{.InstanceId = HeroInstanceId::CreateNew(),
+                                     .HeroType = hero.HeroType,
+                                     .Grade = GameConstants::InitialGrade(
+                                         StaticDataRepository::Instance().Heroes().Get(hero.HeroType).Rarity),
+                                     .Level = 1};
+                data.Heroes.Set(owned.InstanceId, owned);
+            }
+    });
+    int promoted = 0;
+    for (int purchase = 0; purchase < 20; ++purchase) {
+        const auto answer =
+            world.Call(Package(PackageShopProductId::NormalSupplyBox, PackageShopProductBuyingType::HalfBulk, true));
+        ASSERT_EQ(answer.ResultCode, BuyPackageShopProductResultCode::Success);
+        EXPECT_GT(PrizesOf(answer), 0u) << "purchase " << purchase << " gave nothing";
+        for (const HeroData& hero : *answer.AcquiredHeroes) {
+            const Grade first =
+                GameConstants::InitialGrade(StaticDataRepository::Instance().Heroes().Get(hero.HeroType).Rarity);
+            EXPECT_TRUE(hero.PromotionPoint > 0 || hero.Grade != first) << EnumName(hero.HeroType);
+            EXPECT_EQ(world.Client->UserGameData()->Heroes.At(hero.InstanceId).PromotionPoint, hero.PromotionPoint);
+            ++promoted;
+        }
+    }
+    EXPECT_GT(promoted, 0) << "a hundred openings draw some hero";
 }
 
 TEST(PackageShop, AnAdvertOpensASupplyBoxOncePerPeriod) {

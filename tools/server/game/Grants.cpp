@@ -8,8 +8,10 @@
 #include "shared/game_logic/DisguiseExtension.h"
 #include "shared/game_logic/RandomDraws.h"
 #include "shared/game_logic/StaminaLogic.h"
+#include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/account/AccountLevelStaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
 #include "shared/static_data/items/PackageBoxStaticDataRepository.h"
 
@@ -222,12 +224,23 @@ PackagePrizeKind DrawPackagePrize(OperationContext& context, const PackageBoxSta
         if (!only || *only == kind)
             prizes.push_back({kind, std::max<std::int64_t>(0, weight), std::move(add)});
     };
+    // A hero the player has already, or has drawn out of an earlier box of this purchase, comes as the points of
+    // its first grade: dropped, it would leave the opening empty-handed.
+    const auto drawHero = [&context, &into](HeroType heroType) {
+        const auto isThisHero = [heroType](const auto& entry) { return entry.second.HeroType == heroType; };
+        if (std::ranges::none_of(context.Player().Heroes, isThisHero) &&
+            std::ranges::find(into.HeroesToAcquire, heroType) == into.HeroesToAcquire.end()) {
+            into.HeroesToAcquire.push_back(heroType);
+            return;
+        }
+        const HeroStaticDataRepository& heroes = StaticDataRepository::Instance().Heroes();
+        const Grade first = GameConstants::InitialGrade(heroes.Get(heroType).Rarity);
+        into.HeroesToPromote.emplace_back(heroType, heroes.GetHeroPromotionData(first).CompensationPromotionPoint);
+    };
     for (const HeroChanceInfo& hero : box.Heroes)
-        offer(PackagePrizeKind::Hero, hero.ChanceWeight,
-              [&into, hero] { into.HeroesToAcquire.push_back(hero.HeroType); });
+        offer(PackagePrizeKind::Hero, hero.ChanceWeight, [drawHero, hero] { drawHero(hero.HeroType); });
     for (const HeroChanceInfo& hero : box.SpecialHeroes)
-        offer(PackagePrizeKind::SpecialHero, hero.ChanceWeight,
-              [&into, hero] { into.HeroesToAcquire.push_back(hero.HeroType); });
+        offer(PackagePrizeKind::SpecialHero, hero.ChanceWeight, [drawHero, hero] { drawHero(hero.HeroType); });
     for (const DisguiseKitChanceInfo& kit : box.DisguiseKits)
         offer(PackagePrizeKind::DisguiseKit, kit.ChanceWeight,
               [&into, kit] { into.DisguiseKitsToAcquire.push_back(kit.DisguiseKitId); });

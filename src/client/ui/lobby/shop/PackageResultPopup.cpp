@@ -363,7 +363,8 @@ PackageResultPopup* AddShopPackageResultPopUp(LobbySceneUIRoot& root, std::strin
     if (!popup)
         return nullptr;
     popup->Initialize(std::move(packageName), isRarePackage, std::move(acquiredEquipments), std::move(acquiredHeroes),
-                      std::move(acquiredDisguiseKits), std::move(acquiredEquipmentElements), [close, after = std::move(afterClosing)](bool skipAnimation) {
+                      std::move(acquiredDisguiseKits), std::move(acquiredEquipmentElements),
+                      [close, after = std::move(afterClosing)](bool skipAnimation) {
                           close(skipAnimation);
                           if (after)
                               after();

@@ -67,8 +67,8 @@ public:
     PackageResultPopup();
     void Initialize(std::string packageName, bool isRarePackage, std::vector<Shared::EquipmentData> acquiredEquipments,
                     std::vector<Shared::HeroData> acquiredHeroes,
-                    std::vector<Shared::DisguiseKitData> acquiredDisguiseKits, Shared::SlotAmounts acquiredEquipmentElements,
-                    CloseRequester closeRequester);
+                    std::vector<Shared::DisguiseKitData> acquiredDisguiseKits,
+                    Shared::SlotAmounts acquiredEquipmentElements, CloseRequester closeRequester);
     // Whether a kit, a piece above C or a hero that starts above C is among the items.
     bool HasSpecialItem() const;
     // The next item on the acquisition display, or the total once every item was shown.
