@@ -71,16 +71,18 @@ ShopPage& OpenShopPage(Scene& scene) {
     return page;
 }
 
-// A ten-pack's worth: Zavod again (now C with 5 chips), a new Alpha, a kit at B and two pieces.
+// A ten-pack's worth: Zavod again (now C with 5 chips), a new Alpha, a kit at B, two pieces and three shoe chips.
 PackageResultPopup& OpenPackageResult(Scene& scene) {
     using namespace Shared;
-    PackageResultPopup* popup =
-        AddShopPackageResultPopUp(OpenShopRoot(scene), Localize("SHOP_PRODUCT_LEGENDARYSUPPLYBOX"), true,
-                                  {{.EquipmentId = EquipmentId::TimeRulerArmor, .Grade = Grade::S},
-                                   {.EquipmentId = EquipmentId::PredatorArmor, .Grade = Grade::C}},
-                                  {{.HeroType = HeroType::Zavod, .Grade = Grade::C, .PromotionPoint = 5, .Level = 12},
-                                   {.HeroType = HeroType::Alpha, .Grade = Grade::D}},
-                                  {{.Id = DisguiseKitId::Zavod_Tesk, .Grade = DisguiseGrade::B, .PromotionPoint = 30}});
+    SlotAmounts chips;
+    chips.GetOrAdd(EquipmentSlot::Shoes) = 3;
+    PackageResultPopup* popup = AddShopPackageResultPopUp(
+        OpenShopRoot(scene), Localize("SHOP_PRODUCT_LEGENDARYSUPPLYBOX"), true,
+        {{.EquipmentId = EquipmentId::TimeRulerArmor, .Grade = Grade::S},
+         {.EquipmentId = EquipmentId::PredatorArmor, .Grade = Grade::C}},
+        {{.HeroType = HeroType::Zavod, .Grade = Grade::C, .PromotionPoint = 5, .Level = 12},
+         {.HeroType = HeroType::Alpha, .Grade = Grade::D}},
+        {{.Id = DisguiseKitId::Zavod_Tesk, .Grade = DisguiseGrade::B, .PromotionPoint = 30}}, std::move(chips));
     Tweens::Complete(*popup, true);
     return *popup;
 }
