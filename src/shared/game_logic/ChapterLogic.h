@@ -16,5 +16,16 @@ int GetMaxMainChapterRewardMultiplier(int guildReputationLevel);
 // answer to entering the run.
 bool IsSpawnUserStatue(int clearedHighestChapter, std::optional<std::int64_t> dailyEnterMainChapterCount);
 
+// The gem goblin that the tutorial sends once its hero has chosen the second level's skill. It brings its own gems, as
+// the tutorial chapter has none to share out, so the run's gems may exceed the chapter's by what it can pay.
+struct TutorialGemGoblin {
+    static constexpr int HpCount = 3;
+    static constexpr int HitRewardMin = 1;
+    static constexpr int HitRewardMax = 3;
+    static constexpr int DeadRewardMin = 4;
+    static constexpr int DeadRewardMax = 6;
+    static constexpr std::int64_t MostGems = (HpCount - 1) * HitRewardMax + DeadRewardMax;
+};
+
 }  // namespace ChapterLogic
 }  // namespace Shared

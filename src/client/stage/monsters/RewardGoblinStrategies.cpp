@@ -13,6 +13,7 @@
 #include "client/stage/runtime/Stage.h"
 #include "engine/animation/Rig.h"
 #include "engine/scene/GameTime.h"
+#include "shared/game_logic/ChapterLogic.h"
 #include "shared/static_data/StaticDataRepository.h"
 
 namespace Vexel {
@@ -71,6 +72,15 @@ RewardGoblinAIBlackboard::RewardGoblinAIBlackboard(RewardGoblinType goblinType, 
       _deadRewardMin(deadRewardMin),
       _deadRewardMax(deadRewardMax) {}
 
+std::unique_ptr<RewardGoblinAIBlackboard> RewardGoblinAIBlackboard::CreateForTutorial() {
+    using Goblin = Shared::ChapterLogic::TutorialGemGoblin;
+    auto board = std::make_unique<RewardGoblinAIBlackboard>(RewardGoblinType::Gem, Goblin::HpCount,
+                                                            Goblin::HitRewardMin, Goblin::HitRewardMax,
+                                                            Goblin::DeadRewardMin, Goblin::DeadRewardMax);
+    board->_bringsOwnGems = true;
+    return board;
+}
+
 // The arrow comes two and a half seconds after the goblin, unless the goblin is gone by then.
 void RewardGoblinAIBlackboard::OnEnterredIntoStage(Stage& stage, Monster& owner) {
     const char* path = ArrowPathOf(GoblinType);
@@ -124,7 +134,8 @@ std::int64_t RewardGoblinAIBlackboard::DropRewards(Stage& stage, Vec2 position, 
             }
             [[fallthrough]];
         case RewardGoblinType::Gem: {
-            const std::int64_t granted = drops.TakeMonsterDropGems(requestedAmount);
+            const std::int64_t granted =
+                _bringsOwnGems ? requestedAmount : drops.TakeMonsterDropGems(requestedAmount);
             for (std::int64_t i = 0; i < granted; ++i)
                 CreateGemObject(stage, 1, scattered());
             return granted;
@@ -338,6 +349,12 @@ void RewardGoblinSpawner::CheckAndSpawn(Stage& stage) {
     Spawn(stage, type, at,
           std::make_unique<RewardGoblinAIBlackboard>(row.GoblinType, row.HpCount, row.HitRewardMin, row.HitRewardMax,
                                                      row.DeadRewardMin, row.DeadRewardMax));
+}
+
+void RewardGoblinSpawner::SpawnTutorialGemGoblin(Stage& stage) {
+    if (const PlayerCharacter* hero = stage.PC())
+        Spawn(stage, CharacterType::Special_Gem_Goblin, hero->Pos() + Vec2{0, 8},
+              RewardGoblinAIBlackboard::CreateForTutorial());
 }
 
 void RewardGoblinSpawner::Spawn(Stage& stage, CharacterType type, Vec2 at,

@@ -32,6 +32,8 @@ public:
 
     RewardGoblinAIBlackboard(RewardGoblinType goblinType, int maxHpCount, int hitRewardMin, int hitRewardMax,
                              int deadRewardMin, int deadRewardMax);
+    // The tutorial's gem goblin, which pays its gems without asking the stage for them.
+    static std::unique_ptr<RewardGoblinAIBlackboard> CreateForTutorial();
 
     void OnEnterredIntoStage(Stage& stage, Monster& owner) override;
     // Counts a hit and drops its reward; within a second of the last hit nothing more is counted.
@@ -50,6 +52,7 @@ private:
     float _lastHittedAt = 0;
     std::optional<int> _navigationArrow;
     bool _isGone = false;
+    bool _bringsOwnGems = false;
 };
 
 class RewardGoblinIdleAIStrategy final : public MonsterAIStrategyBase {
@@ -115,6 +118,8 @@ public:
     explicit RewardGoblinSpawner(Stage& stage);
 
     void CheckAndSpawn(Stage& stage);
+    // The tutorial's gem goblin, eight units above the hero; none without a hero.
+    static void SpawnTutorialGemGoblin(Stage& stage);
 
     // Whether the event roulette may be paid now: the player has cleared chapter 1 and the roulette still hands out
     // tickets today. Then half of the gem rows bring the ticket goblin instead. The stage scene asks the player's

@@ -11,6 +11,7 @@
 #include "client/stage/heroes/HeroAbilities.h"
 #include "client/stage/heroes/LevelCalculator.h"
 #include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/monsters/RewardGoblinStrategies.h"
 #include "client/stage/runtime/Stage.h"
 #include "client/ui/common/story/CartoonPopup.h"
 #include "client/ui/common/story/DialogPopup.h"
@@ -183,7 +184,30 @@ void StageSceneUIRoot::AskSkillChoice(PlayerCharacter& hero, const std::vector<s
                                [this](bool skip) { CloseSkillSelectorPopup(skip); });
 }
 
+namespace {
+
+// Two seconds of play after the tutorial's hero has chosen its second level's skill, the gem goblin comes, unless
+// that run has ended meanwhile.
+void SendTutorialGemGoblin(Stage& stage) {
+    GameClient::Instance().AsyncDispatcher().RunOrReserveAsyncJob([run = Handle<Stage>(stage)]() -> Task<> {
+        const TaskCompletionSource<> waited;
+        Tweens::Delay(EngineGlobal::Scenes(), 2, [waited] { waited.TrySetResult(); });
+        co_await waited.GetTask();
+        Stage* current = Stage::Current();
+        if (current && current == run.Get())
+            RewardGoblinSpawner::SpawnTutorialGemGoblin(*current);
+    });
+}
+
+}  // namespace
+
 void StageSceneUIRoot::CloseSkillSelectorPopup(bool skipAnimation) {
+    // A close asked for again while the popup scales out sends no second goblin.
+    if (const SkillSelectorPopup* closing = _skillSelectorPopup.Popup.Get(); closing && !closing->IsClosing())
+        if (Stage* stage = Stage::Current())
+            if (const PlayerCharacter* hero = stage->PC();
+                hero && stage->IsTutorialChapter() && hero->Level().Level() == 2)
+                SendTutorialGemGoblin(*stage);
     CloseSlot(_skillSelectorPopup, skipAnimation, [this] {
         UpdateAcquiredSkills();
         // Levels gained while the popup was open ask for their skills now.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "base/Random.h"
 #include "client/foundation/CameraController.h"
 #include "client/stage/heroes/PlayerCharacter.h"
@@ -65,6 +68,65 @@ TEST_F(RewardGoblinTest, EachHitPaysUntilTheLastPaysItsFinalRewardTakesTheArrowA
     EXPECT_LE(paid, 6);
     // The two empty-handed attempts: the extra hit, and no gems left to pay the first ones, if the stage had none.
     TakeStageErrors();
+}
+
+// The tutorial's goblin pays its own gems, where a chapter's gem goblin shares the chapter's: with none left in the
+// stage, the one still pays 1 to 3 a hit and 4 to 6 at the end, the other pays nothing and says so on every hit.
+TEST_F(RewardGoblinTest, TheTutorialsGoblinPaysItsOwnGemsWhereTheStageHasNoneLeft) {
+    PlayerCharacter& hero = SpawnHero({2, 3});
+    Drops().TakeMonsterDropGems(std::numeric_limits<std::int64_t>::max());
+    const std::string refused = "RewardGoblin의 보상 드롭 실패";
+    for (const bool isTutorial : {true, false}) {
+        SCOPED_TRACE(isTutorial ? "tutorial" : "chapter");
+        if (isTutorial) {
+            RewardGoblinSpawner::SpawnTutorialGemGoblin(*TheStage);
+        } else {
+            SpawnGoblin(hero.Pos() + Vec2{0, 8}, RewardGoblinType::Gem);
+        }
+        Step();
+        std::vector<Character*> goblins;
+        for (Character* character : TheStage->CharactersOf(AllianceType::Monsters))
+            if (!character->IsDead())
+                goblins.push_back(character);
+        ASSERT_EQ(goblins.size(), 1u);
+        auto& goblin = dynamic_cast<Monster&>(*goblins[0]);
+        EXPECT_EQ(goblin.Type, CharacterType::Special_Gem_Goblin);
+        EXPECT_EQ(goblin.DropExp, 1505);
+        EXPECT_NEAR(goblin.Pos().X, 2, 0.5f);
+        EXPECT_NEAR(goblin.Pos().Y, 11, 0.5f);
+        const auto& board = dynamic_cast<RewardGoblinAIBlackboard&>(*goblin.Controller()->Current()->Blackboard());
+        EXPECT_EQ(board.MaxHpCount, 3);
+
+        const int gemsBefore = Pickups(DropItemType::Gem);
+        const std::size_t warned = Logger.Lines(LogLevel::Warn).size();
+        std::vector<int> paid;
+        for (int hit = 0; hit < 3; ++hit) {
+            const int before = Pickups(DropItemType::Gem);
+            Hit(goblin, hero);
+            paid.push_back(Pickups(DropItemType::Gem) - before);
+            if (hit < 2) {
+                EXPECT_FALSE(goblin.IsDead()) << hit;
+                RunFor(1.1f);
+            }
+        }
+        EXPECT_TRUE(goblin.IsDead());
+        const Lines warnings = Logger.Lines(LogLevel::Warn);
+        const auto refusals = std::count_if(
+            warnings.begin() + static_cast<std::ptrdiff_t>(warned), warnings.end(), [&](const std::string& line) { return line.find(refused) != std::string::npos; });
+        if (isTutorial) {
+            for (int hit = 0; hit < 2; ++hit) {
+                EXPECT_GE(paid[hit], 1) << hit;
+                EXPECT_LE(paid[hit], 3) << hit;
+            }
+            EXPECT_GE(paid[2], 4);
+            EXPECT_LE(paid[2], 6);
+            EXPECT_EQ(refusals, 0);
+        } else {
+            EXPECT_EQ(Pickups(DropItemType::Gem), gemsBefore);
+            EXPECT_EQ(refusals, 3);
+        }
+        RunFor(2);
+    }
 }
 
 TEST_F(RewardGoblinTest, AGoblinThatLeavesTheStageTakesItsArrowAndOneThatLeavesEarlyNeverShowsIt) {

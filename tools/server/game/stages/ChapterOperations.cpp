@@ -121,9 +121,15 @@ bool IsWithin(std::int64_t amount, std::int64_t most) {
     return amount >= 0 && amount <= most;
 }
 
+// The tutorial's gem goblin pays on top of the chapter's gems.
+std::int64_t MostGemsOf(const ChapterStaticData& chapter) {
+    return chapter.PossibleMaximumGemGaining() +
+           (chapter.ChapterNumber == 0 ? ChapterLogic::TutorialGemGoblin::MostGems : 0);
+}
+
 bool IsBelievable(const FinishChapterRequest& request, const ChapterStaticData& chapter) {
     return IsWithin(request.GainedGolds, chapter.PossibleMaximumGoldGaining()) &&
-           IsWithin(request.GainedGems, chapter.PossibleMaximumGemGaining()) &&
+           IsWithin(request.GainedGems, MostGemsOf(chapter)) &&
            IsWithin(request.GainedRandomEquipmentElement, chapter.TotalRandomEquipmentTicket) &&
            IsWithin(request.GainedEventRouletteTickets, MostMonstersPerRun) &&
            IsWithin(request.EliminatedBosses, MostMonstersPerRun) &&
