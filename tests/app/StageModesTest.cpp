@@ -1002,3 +1002,48 @@ TEST_F(StageModesTest, TheDefenceGuardsFightWithTheirOwnBuildAndWhatTheAccountAd
 
 }  // namespace
 }  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+// Only the tutorial sends its gem goblin after the second level's skill: no other chapter, nor a challenge of the
+// first chapter, nor a raid.
+TEST_F(StageModesTest, TheSecondLevelsSkillOfAnyRunButTheTutorialSendsNoGemGoblin) {
+    for (const Mode& mode : Modes()) {
+        if (mode.Setup.Type != StageType::Chapter && mode.Setup.Type != StageType::ChapterChallenge &&
+            mode.Setup.Type != StageType::Raid)
+            continue;
+        SCOPED_TRACE(EnumName(mode.Setup.Type));
+        StartRun(mode);
+        ASSERT_FALSE(HasFatalFailure());
+        StageSceneUIRoot& root = Scene()->UIRootOfStage();
+        const LevelCalculator& level = Hero()->Level();
+        Hero()->ReserveToGainExp(level.ExpToNextLevel() - level.CurrentExp());
+        // A run may open with an offer of its own before the level-up's.
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                SkillSelectorPopup* offer = root.OpenSkillSelector();
+                if (offer && !offer->IsClosing() && level.Level() < 2)
+                    offer->Select(0);
+                return offer && !offer->IsClosing() && level.Level() == 2;
+            },
+            10));
+        root.OpenSkillSelector()->Select(0);
+        ASSERT_TRUE(RunUntil([&] { return root.OpenSkillSelector() == nullptr; }, 10));
+        const float chosen = GameTime::Now();
+        bool isGoblinSeen = false;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                for (const Character* monster : Scene()->CurrentStage()->CharactersOf(AllianceType::Monsters))
+                    isGoblinSeen |= monster->Type == CharacterType::Special_Gem_Goblin;
+                return GameTime::Now() - chosen > 3;
+            },
+            10));
+        EXPECT_FALSE(isGoblinSeen);
+        TapGiveUp();
+        ASSERT_TRUE(RunUntil([] { return EngineGlobal::Scenes().GetCurrentScene<LobbyScene>() != nullptr; }));
+    }
+}
+
+}  // namespace
+}  // namespace Vexel
