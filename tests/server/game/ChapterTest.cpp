@@ -127,6 +127,37 @@ TEST(Chapters, ASurvivalRewardIsPaidOnceItsTimeIsReached) {
     EXPECT_EQ(world.CachedData(), world.StoredData());
 }
 
+// The tutorial's gem goblin pays on top of the chapter's gems, at most its twelve; no other chapter has it.
+TEST(Chapters, TheTutorialsGemsMayReachWhatItsGoblinCanPayAndNoMore) {
+    const auto& chapters = StaticDataRepository::Instance().Chapters();
+    const std::int64_t most = chapters.FindChapter(0)->PossibleMaximumGemGaining() + 12;
+    const struct {
+        int Chapter;
+        std::int64_t Gems;
+        FinishChapterResultCode Expected;
+    } finishes[] = {
+        {0, most, FinishChapterResultCode::Success},
+        {0, most + 1, FinishChapterResultCode::SystemError},
+        {1, chapters.FindChapter(1)->PossibleMaximumGemGaining() + 1, FinishChapterResultCode::SystemError},
+    };
+    for (const auto& finish : finishes) {
+        SCOPED_TRACE(finish.Gems);
+        GameWorld world;
+        world.StartGuest();
+        world.EditStoredData([&](UserGameData& data) { data.ClearedHighestChapter = finish.Chapter - 1; });
+        ASSERT_EQ(world.Call(Enter(finish.Chapter)).ResultCode, EnterChapterResultCode::Success);
+        const std::int64_t gemsBefore = world.Client->UserGameData()->FreeGem;
+        FinishChapterRequest request = Finish(finish.Chapter, StagePlayResult::Cleared);
+        request.GainedGems = finish.Gems;
+        if (finish.Expected == FinishChapterResultCode::Success) {
+            ASSERT_EQ(world.Call(request).ResultCode, finish.Expected);
+            EXPECT_EQ(world.Client->UserGameData()->FreeGem, gemsBefore + finish.Gems);
+        } else {
+            EXPECT_EQ(world.CallRefused(request), finish.Expected);
+        }
+    }
+}
+
 TEST(Chapters, RefusalsChangeNothing) {
     GameWorld world;
     world.StartGuest();
