@@ -39,10 +39,12 @@ TEST_F(TutorialGemGoblinTest, TwoSecondsAfterTheSecondLevelsSkillTheGoblinComesA
     ASSERT_EQ(Hero()->Level().Level(), 2);
     EXPECT_TRUE(GemGoblins().empty());
     Vec2 heroAt;
-    ASSERT_TRUE(RunUntil([&] {
-        heroAt = Hero()->Pos();
-        return !GemGoblins().empty();
-    }, 5));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            heroAt = Hero()->Pos();
+            return !GemGoblins().empty();
+        },
+        5));
     EXPECT_NEAR(GameTime::Now() - chosen, 2, 0.1f);
     ASSERT_EQ(GemGoblins().size(), 1u);
     Monster& goblin = *GemGoblins().front();

@@ -74,9 +74,9 @@ RewardGoblinAIBlackboard::RewardGoblinAIBlackboard(RewardGoblinType goblinType, 
 
 std::unique_ptr<RewardGoblinAIBlackboard> RewardGoblinAIBlackboard::CreateForTutorial() {
     using Goblin = Shared::ChapterLogic::TutorialGemGoblin;
-    auto board = std::make_unique<RewardGoblinAIBlackboard>(RewardGoblinType::Gem, Goblin::HpCount,
-                                                            Goblin::HitRewardMin, Goblin::HitRewardMax,
-                                                            Goblin::DeadRewardMin, Goblin::DeadRewardMax);
+    auto board =
+        std::make_unique<RewardGoblinAIBlackboard>(RewardGoblinType::Gem, Goblin::HpCount, Goblin::HitRewardMin,
+                                                   Goblin::HitRewardMax, Goblin::DeadRewardMin, Goblin::DeadRewardMax);
     board->_bringsOwnGems = true;
     return board;
 }
@@ -134,8 +134,7 @@ std::int64_t RewardGoblinAIBlackboard::DropRewards(Stage& stage, Vec2 position, 
             }
             [[fallthrough]];
         case RewardGoblinType::Gem: {
-            const std::int64_t granted =
-                _bringsOwnGems ? requestedAmount : drops.TakeMonsterDropGems(requestedAmount);
+            const std::int64_t granted = _bringsOwnGems ? requestedAmount : drops.TakeMonsterDropGems(requestedAmount);
             for (std::int64_t i = 0; i < granted; ++i)
                 CreateGemObject(stage, 1, scattered());
             return granted;

@@ -111,8 +111,9 @@ TEST_F(RewardGoblinTest, TheTutorialsGoblinPaysItsOwnGemsWhereTheStageHasNoneLef
         }
         EXPECT_TRUE(goblin.IsDead());
         const Lines warnings = Logger.Lines(LogLevel::Warn);
-        const auto refusals = std::count_if(
-            warnings.begin() + static_cast<std::ptrdiff_t>(warned), warnings.end(), [&](const std::string& line) { return line.find(refused) != std::string::npos; });
+        const auto refusals =
+            std::count_if(warnings.begin() + static_cast<std::ptrdiff_t>(warned), warnings.end(),
+                          [&](const std::string& line) { return line.find(refused) != std::string::npos; });
         if (isTutorial) {
             for (int hit = 0; hit < 2; ++hit) {
                 EXPECT_GE(paid[hit], 1) << hit;
