@@ -4,6 +4,8 @@
 #include <iterator>
 #include <thread>
 
+#include <unistd.h>
+
 #include "app/App.h"
 #include "client/foundation/display/LocalizedText.h"
 #include "client/services/GameClient.h"
@@ -20,11 +22,12 @@
 namespace Vexel {
 namespace {
 
-// The whole client without a window, as a player would start it, on a home folder of the test's own.
+// The whole client without a window, as a player would start it, on a home folder of the test's own: another run of
+// these tests at the same time, from this checkout or another, has folders of its own.
 class AppTest : public testing::Test {
 protected:
     std::filesystem::path Home(const std::string& name) const {
-        return std::filesystem::path(testing::TempDir()) / "app-test" /
+        return std::filesystem::path(testing::TempDir()) / ("app-test-" + std::to_string(getpid())) /
                testing::UnitTest::GetInstance()->current_test_info()->name() / name;
     }
 

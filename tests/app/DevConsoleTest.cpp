@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include <unistd.h>
+
 #include "app/App.h"
 #include "client/devtools/CheatCommandConsole.h"
 #include "client/devtools/CheatCommandConsoleCanvas.h"
@@ -20,7 +22,8 @@ namespace {
 class DevConsoleTest : public testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
-        Home = std::filesystem::path(testing::TempDir()) / "dev-console-test" / (GetParam() ? "dev" : "production");
+        Home = std::filesystem::path(testing::TempDir()) / ("dev-console-test-" + std::to_string(getpid())) /
+               (GetParam() ? "dev" : "production");
         std::filesystem::remove_all(Home);
         Client = std::make_unique<App>(AppOptions{.Home = Home, .Headless = true, .Development = GetParam()}, &Host);
         if (GetParam()) {

@@ -5,6 +5,8 @@
 #include <limits>
 #include <thread>
 
+#include <unistd.h>
+
 #include "app/App.h"
 #include "base/Format.h"
 #include "client/devtools/DPSViewerScene.h"
@@ -36,7 +38,7 @@ namespace {
 class DevToolsTest : public testing::Test {
 protected:
     void Launch(bool development, std::optional<std::string> sampleAccount = std::nullopt) {
-        Home = std::filesystem::path(testing::TempDir()) / "dev-tools-test" /
+        Home = std::filesystem::path(testing::TempDir()) / ("dev-tools-test-" + std::to_string(getpid())) /
                testing::UnitTest::GetInstance()->current_test_info()->name();
         Client.reset();
         std::filesystem::remove_all(Home);
