@@ -1032,6 +1032,8 @@ TEST_F(StageModesTest, TheSecondLevelsSkillOfAnyRunButTheTutorialSendsNoGemGobli
         ASSERT_TRUE(RunUntil([&] { return root.OpenSkillSelector() == nullptr; }, 10));
         const float chosen = GameTime::Now();
         bool isGoblinSeen = false;
+        // The hero's kills may bring the third level meanwhile, and its offer stops the clock: take its first card.
+        TakingCards = true;
         ASSERT_TRUE(RunUntil(
             [&] {
                 for (const Character* monster : Scene()->CurrentStage()->CharactersOf(AllianceType::Monsters))
@@ -1039,6 +1041,7 @@ TEST_F(StageModesTest, TheSecondLevelsSkillOfAnyRunButTheTutorialSendsNoGemGobli
                 return GameTime::Now() - chosen > 3;
             },
             10));
+        TakingCards = false;
         EXPECT_FALSE(isGoblinSeen);
         TapGiveUp();
         ASSERT_TRUE(RunUntil([] { return EngineGlobal::Scenes().GetCurrentScene<LobbyScene>() != nullptr; }));
