@@ -2,13 +2,6 @@
 // made without a window have to look like the window.
 #include "engine/render/Rasterizer.h"
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-#ifdef __x86_64__
-#include <immintrin.h>
-#endif
-
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -22,88 +15,12 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameDamage.h"
+#include "engine/render/RasterizerPixels.h"
 
 namespace Engine {
 namespace {
 
-using Vertex = DrawList::Vertex;
-// Red, green, blue and alpha from 0 to 255.
-using Channels = float __attribute__((vector_size(16)));
-using Bytes = std::uint8_t __attribute__((vector_size(4)));
-using Wholes = std::int32_t __attribute__((vector_size(16)));
-
-// These run for every pixel of every frame in a window without a graphics card, so they work on all four channels
-// at once and are always inlined; the values are those of converting one channel at a time.
-[[gnu::always_inline]] inline Channels ToChannels(Pixel pixel) {
-#ifdef __SSE2__
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i bytes = _mm_cvtsi32_si128(std::bit_cast<int>(pixel));
-    return reinterpret_cast<Channels>(_mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(bytes, zero), zero)));
-#else
-    return __builtin_convertvector(std::bit_cast<Bytes>(pixel), Channels);
-#endif
-}
-
-// A picture's pixels as the painters read them. Kept in locals: a pixel written is bytes, which could be any part of a
-// bitmap for all the compiler knows, so its size and address would be read again after every pixel.
-struct Texels {
-    const Pixel* First;
-    int Width, Height;
-
-    explicit Texels(const Bitmap& bitmap)
-        : First(bitmap.Pixels().data()), Width(bitmap.Width()), Height(bitmap.Height()) {}
-    const Pixel& At(int x, int y) const { return First[static_cast<std::size_t>(y) * Width + x]; }
-};
-
-// The four texels that a point of a picture filters between, and how far it lies from the top left one.
-struct Taps {
-    const Pixel *TopLeft, *TopRight, *BottomLeft, *BottomRight;
-    float Across, Down;
-
-    // Whatever the tint, nothing would be blended where all four are clear.
-    bool IsClear() const { return (TopLeft->A | TopRight->A | BottomLeft->A | BottomRight->A) == 0; }
-};
-
-[[gnu::always_inline]] inline Taps TapsAt(const Texels& bitmap, float u, float v) {
-    const float x = std::clamp(u * bitmap.Width - 0.5f, 0.0f, bitmap.Width - 1.0f);
-    const float y = std::clamp(v * bitmap.Height - 0.5f, 0.0f, bitmap.Height - 1.0f);
-    const int left = static_cast<int>(x), top = static_cast<int>(y);
-    const int right = std::min(left + 1, bitmap.Width - 1), bottom = std::min(top + 1, bitmap.Height - 1);
-    return {&bitmap.At(left, top),
-            &bitmap.At(right, top),
-            &bitmap.At(left, bottom),
-            &bitmap.At(right, bottom),
-            x - left,
-            y - top};
-}
-
-[[gnu::always_inline]] inline Channels Filter(const Taps& taps) {
-    const float across = taps.Across, down = taps.Down;
-    const Channels upper = ToChannels(*taps.TopLeft) * (1 - across) + ToChannels(*taps.TopRight) * across;
-    const Channels lower = ToChannels(*taps.BottomLeft) * (1 - across) + ToChannels(*taps.BottomRight) * across;
-    return upper * (1 - down) + lower * down;
-}
-
-[[gnu::always_inline]] inline void Blend(Pixel& target, Channels source, BlendMode mode) {
-    const float alpha = source[3] / 255;
-    if (alpha < 1 / 512.0f)
-        return;
-    const Channels below = ToChannels(target);
-    const Channels result = mode == BlendMode::Normal ? below + (source - below) * alpha : below + source * alpha;
-    const Channels rounded = result + 0.5f;
-#ifdef __SSE2__
-    // Truncated, then saturated to 0 and 255 as they are packed into bytes, which is the same as clamping first.
-    const __m128i whole = _mm_cvttps_epi32(reinterpret_cast<__m128>(rounded));
-    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(whole, whole), _mm_setzero_si128());
-    const std::uint32_t opaque = static_cast<std::uint32_t>(_mm_cvtsi128_si32(bytes)) | std::uint32_t{0xff} << 24;
-    target = std::bit_cast<Pixel>(opaque);
-#else
-    constexpr Channels Black{0, 0, 0, 0}, White{255, 255, 255, 255};
-    const Channels clamped = rounded < Black ? Black : (White < rounded ? White : rounded);
-    const Bytes bytes = __builtin_convertvector(__builtin_convertvector(clamped, Wholes), Bytes);
-    target = {bytes[0], bytes[1], bytes[2], 255};
-#endif
-}
+using namespace Raster;
 
 // Written four pixels to a store: filled member by member, a pixel costs three.
 void FillPixels(Pixel* first, std::ptrdiff_t count, Pixel color) {
@@ -117,156 +34,6 @@ void FillPixels(Pixel* first, std::ptrdiff_t count, Pixel color) {
     for (; i < count; ++i)
         std::memcpy(static_cast<void*>(first + i), &word, sizeof word);
 }
-
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define VEXEL_WIDE_PIXEL_LOOPS 1
-
-// The loops below that paint two pixels or more at a time take the same float steps in the same order as the
-// one-pixel loops, lane by lane, and round as they round, so every byte is the same.
-
-// Two pixels' channels side by side.
-using PairedChannels = float __attribute__((vector_size(32)));
-
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256 PairOf(std::uint32_t first, std::uint32_t second) {
-    const __m128i bytes =
-        _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(first)), _mm_cvtsi32_si128(static_cast<int>(second)));
-    return _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(bytes));
-}
-
-[[gnu::target("avx2"), gnu::always_inline]] inline PairedChannels PairOf(const Pixel& first, const Pixel& second) {
-    return reinterpret_cast<PairedChannels>(
-        PairOf(std::bit_cast<std::uint32_t>(first), std::bit_cast<std::uint32_t>(second)));
-}
-
-[[gnu::target("avx2"), gnu::always_inline]] inline PairedChannels PairOf(Channels first, Channels second) {
-    return reinterpret_cast<PairedChannels>(
-        _mm256_set_m128(reinterpret_cast<__m128>(second), reinterpret_cast<__m128>(first)));
-}
-
-[[gnu::target("avx2"), gnu::always_inline]] inline PairedChannels Spread(float first, float second) {
-    return PairedChannels{first, first, first, first, second, second, second, second};
-}
-
-[[gnu::target("avx2"), gnu::always_inline]] inline PairedChannels Spread(Channels both) {
-    return PairOf(both, both);
-}
-
-// `Blend` of two pixels side by side, of which it writes those that `paints` says. The alphas are `AlphasOf`'s.
-[[gnu::target("avx2"), gnu::always_inline]] inline void BlendPair(Pixel* target, PairedChannels color,
-                                                                  PairedChannels alpha, BlendMode mode, bool paints1,
-                                                                  bool paints2) {
-    std::uint64_t belowWord;
-    std::memcpy(&belowWord, target, sizeof belowWord);
-    const PairedChannels below = reinterpret_cast<PairedChannels>(
-        _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(belowWord)))));
-    const PairedChannels result = mode == BlendMode::Normal ? below + (color - below) * alpha : below + color * alpha;
-    const __m256i whole = _mm256_cvttps_epi32(reinterpret_cast<__m256>(result + Spread(0.5f, 0.5f)));
-    const __m256i bytes = _mm256_packus_epi16(_mm256_packs_epi32(whole, whole), _mm256_setzero_si256());
-    constexpr std::uint32_t Opaque = std::uint32_t{0xff} << 24;
-    if (paints1)
-        target[0] =
-            std::bit_cast<Pixel>(static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm256_castsi256_si128(bytes))) | Opaque);
-    if (paints2)
-        target[1] = std::bit_cast<Pixel>(
-            static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm256_extracti128_si256(bytes, 1))) | Opaque);
-}
-
-// Each pixel's alpha from 0 to 1 in all four of its lanes, as `Blend` works it out.
-[[gnu::target("avx2"), gnu::always_inline]] inline PairedChannels AlphasOf(PairedChannels color) {
-    return reinterpret_cast<PairedChannels>(_mm256_permute_ps(reinterpret_cast<__m256>(color), 0xff)) / 255.0f;
-}
-
-// Whether `Blend` leaves a pixel of this alpha alone.
-[[gnu::always_inline]] inline bool IsFaint(float alpha) {
-    return alpha < 1 / 512.0f;
-}
-
-// The four texels under each of two pixels side by side, and how far each pixel lies across and down from the top
-// left one, with 1 less each.
-struct PairedTexels {
-    PairedChannels TopLeft, TopRight, BottomLeft, BottomRight;
-    PairedChannels Across, Rest, Down, Up;
-};
-
-// Filters two pixels' texels, tints them and blends them, as a picture's one-pixel loops do, leaving those whose
-// texels are clear.
-[[gnu::target("avx2"), gnu::always_inline]] inline void FilterAndBlendPair(Pixel* target, PairedChannels tint,
-                                                                           const PairedTexels& texels, BlendMode mode,
-                                                                           bool isClear1, bool isClear2) {
-    const PairedChannels upper = texels.TopLeft * texels.Rest + texels.TopRight * texels.Across;
-    const PairedChannels lower = texels.BottomLeft * texels.Rest + texels.BottomRight * texels.Across;
-    const PairedChannels texel = upper * texels.Up + lower * texels.Down;
-    PairedChannels color = tint;
-    color *= texel * (1 / 255.0f);
-    const PairedChannels alpha = AlphasOf(color);
-    const bool paints1 = !isClear1 && !IsFaint(alpha[0]), paints2 = !isClear2 && !IsFaint(alpha[4]);
-    if (paints1 || paints2)
-        BlendPair(target, color, alpha, mode, paints1, paints2);
-}
-
-// `Blend` of one colour over eight pixels at a time, a channel of each to a lane.
-struct EvenBlend {
-    __m256 Alpha, Half;
-    __m256 Colors[3];
-    __m256i Low, Zero, Opaque;
-    BlendMode Mode;
-
-    [[gnu::target("avx2"), gnu::always_inline]] inline EvenBlend(Channels color, BlendMode mode)
-        : Alpha(_mm256_set1_ps(color[3] / 255)),
-          Half(_mm256_set1_ps(0.5f)),
-          Colors{_mm256_set1_ps(color[0]), _mm256_set1_ps(color[1]), _mm256_set1_ps(color[2])},
-          Low(_mm256_set1_epi32(0xff)),
-          Zero(_mm256_setzero_si256()),
-          Opaque(_mm256_set1_epi32(static_cast<int>(std::uint32_t{0xff} << 24))),
-          Mode(mode) {}
-
-    [[gnu::target("avx2"), gnu::always_inline]] inline __m256i Over(__m256i below) const {
-        __m256i result = Opaque;
-        for (int channel = 0; channel < 3; ++channel) {
-            const __m256 value = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(below, 8 * channel), Low));
-            const __m256 blended =
-                Mode == BlendMode::Normal
-                    ? _mm256_add_ps(value, _mm256_mul_ps(_mm256_sub_ps(Colors[channel], value), Alpha))
-                    : _mm256_add_ps(value, _mm256_mul_ps(Colors[channel], Alpha));
-            // Saturated to 0 and 255, as packing into bytes saturates.
-            const __m256i whole = _mm256_cvttps_epi32(_mm256_add_ps(blended, Half));
-            const __m256i byte = _mm256_min_epi32(_mm256_max_epi32(whole, Zero), Low);
-            result = _mm256_or_si256(result, _mm256_slli_epi32(byte, 8 * channel));
-        }
-        return result;
-    }
-};
-
-// Plain colour of one tint blended over a row eight pixels at a time, in the steps of `Blend`; the last few pixels
-// through a mask.
-[[gnu::target("avx2")]] void BlendEvenly(Pixel* pixels, std::ptrdiff_t count, Channels color, BlendMode mode) {
-    const EvenBlend blend(color, mode);
-    std::ptrdiff_t i = 0;
-    for (; i + 7 < count; i += 8) {
-        __m256i* const eight = reinterpret_cast<__m256i*>(pixels + i);
-        _mm256_storeu_si256(eight, blend.Over(_mm256_loadu_si256(eight)));
-    }
-    if (i == count)
-        return;
-    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(static_cast<int>(count - i)), lanes);
-    int* const rest = reinterpret_cast<int*>(pixels + i);
-    _mm256_maskstore_epi32(rest, mask, blend.Over(_mm256_maskload_epi32(rest, mask)));
-}
-#endif
-
-// A value that changes evenly over a triangle, measured from its first corner.
-template <class T>
-struct Plane {
-    T AtCorner, PerX, PerY;
-
-    Plane(const std::array<Vertex, 3>& corners, float area, T a, T b, T c)
-        : AtCorner(a),
-          PerX(((b - a) * (corners[2].Y - corners[0].Y) - (c - a) * (corners[1].Y - corners[0].Y)) / area),
-          PerY(((c - a) * (corners[1].X - corners[0].X) - (b - a) * (corners[2].X - corners[0].X)) / area) {}
-
-    T At(float x, float y) const { return AtCorner + PerX * x + PerY * y; }
-};
 
 float EdgeAt(const Vertex& upper, const Vertex& lower, float y) {
     return upper.X + (lower.X - upper.X) * (y - upper.Y) / (lower.Y - upper.Y);
@@ -292,53 +59,6 @@ struct RowShare {
         return bandsToWait == 0 ? row : (band + bandsToWait) * BandRows;
     }
 };
-
-// Where each of eight rows one after another begins and ends, the columns that `ForEachSpan` works out for them.
-struct EightSpans {
-    static constexpr int Rows = 8;
-    int FromRow = 0, EndRow = 0;
-    alignas(32) std::array<std::int32_t, Rows> First{}, End{};
-};
-
-#ifdef VEXEL_WIDE_PIXEL_LOOPS
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256 EdgesAt(const Vertex& upper, const Vertex& lower, __m256 y) {
-    const __m256 run = _mm256_sub_ps(_mm256_set1_ps(lower.X), _mm256_set1_ps(upper.X));
-    const __m256 fall = _mm256_sub_ps(_mm256_set1_ps(lower.Y), _mm256_set1_ps(upper.Y));
-    return _mm256_add_ps(_mm256_set1_ps(upper.X),
-                         _mm256_div_ps(_mm256_mul_ps(run, _mm256_sub_ps(y, _mm256_set1_ps(upper.Y))), fall));
-}
-
-// `std::clamp(std::ceil(edge - 0.5f), low, high)`, the same comparisons in the same order.
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256i FirstPixels(__m256 edges, __m256 low, __m256 high) {
-    const __m256 up = _mm256_ceil_ps(_mm256_sub_ps(edges, _mm256_set1_ps(0.5f)));
-    const __m256 below = _mm256_blendv_ps(up, high, _mm256_cmp_ps(high, up, _CMP_LT_OQ));
-    return _mm256_cvttps_epi32(_mm256_blendv_ps(below, low, _mm256_cmp_ps(up, low, _CMP_LT_OQ)));
-}
-
-// The spans of the eight rows from `row` on, in the float steps of the one-row loop, eight rows at once: a sliver
-// of a smooth edge reaches hundreds of rows with a pixel or none in each, so working its rows out is most of its
-// cost.
-[[gnu::target("avx2")]] void SpansFrom(int row, const std::array<Vertex, 3>& corners, const DrawList::PixelRect& clip,
-                                       EightSpans& spans) {
-    const auto& [a, b, c] = corners;
-    const __m256 y = _mm256_add_ps(
-        _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(row), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7))),
-        _mm256_set1_ps(0.5f));
-    const __m256 longEdge = EdgesAt(a, c, y);
-    const __m256 shortEdge =
-        _mm256_blendv_ps(EdgesAt(b, c, y), EdgesAt(a, b, y), _mm256_cmp_ps(y, _mm256_set1_ps(b.Y), _CMP_LT_OQ));
-    // `std::min(long, short)` is `short < long ? short : long`, and `std::max(long, short)` `long < short ? short :
-    // long`, which differ from the instructions' choice between equal values.
-    const __m256 left = _mm256_blendv_ps(longEdge, shortEdge, _mm256_cmp_ps(shortEdge, longEdge, _CMP_LT_OQ));
-    const __m256 right = _mm256_blendv_ps(longEdge, shortEdge, _mm256_cmp_ps(longEdge, shortEdge, _CMP_LT_OQ));
-    const __m256 low = _mm256_set1_ps(static_cast<float>(clip.Left));
-    const __m256 high = _mm256_set1_ps(static_cast<float>(clip.Right));
-    _mm256_store_si256(reinterpret_cast<__m256i*>(spans.First.data()), FirstPixels(left, low, high));
-    _mm256_store_si256(reinterpret_cast<__m256i*>(spans.End.data()), FirstPixels(right, low, high));
-    spans.FromRow = row;
-    spans.EndRow = row + EightSpans::Rows;
-}
-#endif
 
 // Calls `paint(row, y, firstColumn, endColumn)` for each of the triangle's rows in `rows`, its corners sorted from
 // the top down; outside a whole frame only for the damaged pieces of those rows.
@@ -453,25 +173,6 @@ void DrawEvenTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, cons
     });
 }
 
-#ifdef VEXEL_WIDE_PIXEL_LOOPS
-// The shaded loop's steps for two pixels at once. Returns how many pixels from the start it painted.
-[[gnu::target("avx2")]] int ShadeInPairs(Pixel* pixels, int count, int firstColumn, float cornerX,
-                                         const Plane<Channels>& tints, Channels down, BlendMode mode) {
-    const PairedChannels atCorner = Spread(tints.AtCorner), perX = Spread(tints.PerX), downwards = Spread(down);
-    int i = 0;
-    for (; i + 1 < count; i += 2) {
-        const float dx1 = static_cast<float>(firstColumn + i) + 0.5f - cornerX;
-        const float dx2 = static_cast<float>(firstColumn + i + 1) + 0.5f - cornerX;
-        const PairedChannels color = atCorner + perX * Spread(dx1, dx2) + downwards;
-        const PairedChannels alpha = AlphasOf(color);
-        const bool paints1 = !IsFaint(alpha[0]), paints2 = !IsFaint(alpha[4]);
-        if (paints1 || paints2)
-            BlendPair(pixels + i, color, alpha, mode, paints1, paints2);
-    }
-    return i;
-}
-#endif
-
 // Plain colour whose tint changes over the triangle: smooth edges, fades and glows. Worked out in the same steps as
 // for a picture, less the texels.
 void DrawShadedTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, const DrawList::Batch& batch,
@@ -507,132 +208,6 @@ void DrawShadedTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, co
         }
     });
 }
-
-// Where a texel row or column lies under the pixels of an upright picture: the two that a pixel filters between,
-// and how far it lies from the first.
-struct TexelPair {
-    int First, Second;
-    float Across;
-    // 1 - Across.
-    float Rest;
-};
-
-[[gnu::always_inline]] inline TexelPair TexelsAt(float coordinate, int size) {
-    const float at = std::clamp(coordinate * size - 0.5f, 0.0f, size - 1.0f);
-    const int first = static_cast<int>(at);
-    const float across = at - first;
-    return {first, std::min(first + 1, size - 1), across, 1 - across};
-}
-
-// One row of an upright picture: the pixels from `Pixels` on, their texel columns, the two texel rows that they filter
-// between and the row's tint.
-struct UprightRow {
-    const TexelPair* Columns;
-    const Pixel* Upper;
-    const Pixel* Lower;
-    // How far the row lies from `Upper` towards `Lower`, and 1 less that.
-    float Down, Up;
-    Channels Tint;
-    BlendMode Mode;
-    Pixel* Pixels;
-    int Count;
-};
-
-// Paints pixel `i` of the row; false where its texels are clear.
-[[gnu::always_inline]] inline bool PaintUprightPixel(const UprightRow& row, int i) {
-    const auto [left, right, across, rest] = row.Columns[i];
-    const Pixel& topLeft = row.Upper[left];
-    Channels texel;
-    if (across == 0 && row.Down == 0) {
-        // On a texel's centre the filter gives that texel exactly, and where it is clear nothing is blended.
-        if (topLeft.A == 0)
-            return false;
-        texel = ToChannels(topLeft);
-    } else {
-        const Pixel& topRight = row.Upper[right];
-        const Pixel &bottomLeft = row.Lower[left], &bottomRight = row.Lower[right];
-        if ((topLeft.A | topRight.A | bottomLeft.A | bottomRight.A) == 0)
-            return false;
-        const Channels upper = ToChannels(topLeft) * rest + ToChannels(topRight) * across;
-        const Channels lower = ToChannels(bottomLeft) * rest + ToChannels(bottomRight) * across;
-        texel = upper * row.Up + lower * row.Down;
-    }
-    Channels color = row.Tint;
-    color *= texel * (1 / 255.0f);
-    Blend(row.Pixels[i], color, row.Mode);
-    return true;
-}
-
-// Paints a row a pixel at a time with `PaintPixel`, which is false where a pixel's texels are clear. Returns how many
-// of the row's pixels had only clear texels.
-template <class Row, bool (*PaintPixel)(const Row&, int)>
-std::int64_t PaintRow(const Row& span) {
-    // A copy in locals, or it would be read again after every pixel written.
-    const Row row = span;
-    // Counted apart, as a pixel written could be the count for all the compiler knows.
-    std::int64_t clear = 0;
-    for (int i = 0; i < row.Count; ++i)
-        clear += PaintPixel(row, i) ? 0 : 1;
-    return clear;
-}
-
-#ifdef VEXEL_WIDE_PIXEL_LOOPS
-
-// The same steps as `PaintUprightPixel` for two pixels at once, each lane rounded as that one rounds it, so the bytes
-// are the same.
-[[gnu::target("avx2")]] std::int64_t PaintUprightRowInPairs(const UprightRow& span) {
-    const UprightRow row = span;
-    std::int64_t clear = 0;
-    const PairedChannels tint =
-        reinterpret_cast<PairedChannels>(_mm256_broadcast_ps(reinterpret_cast<const __m128*>(&row.Tint)));
-    const PairedChannels up = Spread(row.Up, row.Up), down = Spread(row.Down, row.Down);
-    int i = 0;
-    for (; i + 1 < row.Count; i += 2) {
-        const TexelPair& one = row.Columns[i];
-        const TexelPair& two = row.Columns[i + 1];
-        const Pixel &topLeft1 = row.Upper[one.First], &topRight1 = row.Upper[one.Second];
-        const Pixel &bottomLeft1 = row.Lower[one.First], &bottomRight1 = row.Lower[one.Second];
-        const Pixel &topLeft2 = row.Upper[two.First], &topRight2 = row.Upper[two.Second];
-        const Pixel &bottomLeft2 = row.Lower[two.First], &bottomRight2 = row.Lower[two.Second];
-        const bool isClear1 = row.Down == 0 && one.Across == 0
-                                  ? topLeft1.A == 0
-                                  : (topLeft1.A | topRight1.A | bottomLeft1.A | bottomRight1.A) == 0;
-        const bool isClear2 = row.Down == 0 && two.Across == 0
-                                  ? topLeft2.A == 0
-                                  : (topLeft2.A | topRight2.A | bottomLeft2.A | bottomRight2.A) == 0;
-        clear += static_cast<int>(isClear1) + static_cast<int>(isClear2);
-        if (isClear1 && isClear2)
-            continue;
-        // On a texel's centre these steps give that texel exactly, as `PaintUprightPixel` takes it.
-        const PairedTexels texels{.TopLeft = PairOf(topLeft1, topLeft2),
-                                  .TopRight = PairOf(topRight1, topRight2),
-                                  .BottomLeft = PairOf(bottomLeft1, bottomLeft2),
-                                  .BottomRight = PairOf(bottomRight1, bottomRight2),
-                                  .Across = Spread(one.Across, two.Across),
-                                  .Rest = Spread(one.Rest, two.Rest),
-                                  .Down = down,
-                                  .Up = up};
-        FilterAndBlendPair(row.Pixels + i, tint, texels, row.Mode, isClear1, isClear2);
-    }
-    if (i < row.Count)
-        clear += PaintUprightPixel(row, i) ? 0 : 1;
-    return clear;
-}
-
-// Whether this processor has the instructions of the loops that paint several pixels at a time.
-bool PairsPixels() {
-    static const bool pairs = __builtin_cpu_supports("avx2");
-    return pairs;
-}
-#else
-std::int64_t PaintUprightRowInPairs(const UprightRow& span) {
-    return PaintRow<UprightRow, PaintUprightPixel>(span);
-}
-
-bool PairsPixels() {
-    return false;
-}
-#endif
 
 // A picture that is neither turned nor slanted, which is nearly every sprite, tile and glyph, under a tint that
 // changes from the top down if at all: the texture's column then follows from the pixel's column alone, and its row
@@ -673,70 +248,6 @@ void DrawUprightTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, c
         count.ClearTexels += clear;
     });
 }
-
-// One row of a picture that is turned or slanted, or whose tint changes across: every pixel works out its own place
-// in the picture and its own tint.
-struct TurnedRow {
-    Texels Source;
-    Plane<float> U, V;
-    Plane<Channels> Tints;
-    bool IsEven;
-    // The row's centre below the triangle's first corner, and that corner's column.
-    float Dy, Left;
-    BlendMode Mode;
-    Pixel* Pixels;
-    int First, Count;
-
-    float Dx(int i) const { return static_cast<float>(First + i) + 0.5f - Left; }
-};
-
-// Paints pixel `i` of the row; false where its texels are clear.
-[[gnu::always_inline]] inline bool PaintTurnedPixel(const TurnedRow& row, int i) {
-    const float dx = row.Dx(i);
-    Channels color = row.IsEven ? row.Tints.AtCorner : row.Tints.At(dx, row.Dy);
-    const Taps taps = TapsAt(row.Source, row.U.At(dx, row.Dy), row.V.At(dx, row.Dy));
-    if (taps.IsClear())
-        return false;
-    color *= Filter(taps) * (1 / 255.0f);
-    Blend(row.Pixels[i], color, row.Mode);
-    return true;
-}
-
-#ifdef VEXEL_WIDE_PIXEL_LOOPS
-// The steps of `PaintTurnedPixel` for two pixels at once.
-[[gnu::target("avx2")]] std::int64_t PaintTurnedRowInPairs(const TurnedRow& span) {
-    const TurnedRow row = span;
-    std::int64_t clear = 0;
-    int i = 0;
-    for (; i + 1 < row.Count; i += 2) {
-        const float dx1 = row.Dx(i), dx2 = row.Dx(i + 1);
-        const Taps one = TapsAt(row.Source, row.U.At(dx1, row.Dy), row.V.At(dx1, row.Dy));
-        const Taps two = TapsAt(row.Source, row.U.At(dx2, row.Dy), row.V.At(dx2, row.Dy));
-        const bool isClear1 = one.IsClear(), isClear2 = two.IsClear();
-        clear += static_cast<int>(isClear1) + static_cast<int>(isClear2);
-        if (isClear1 && isClear2)
-            continue;
-        const PairedChannels tint =
-            row.IsEven ? Spread(row.Tints.AtCorner) : PairOf(row.Tints.At(dx1, row.Dy), row.Tints.At(dx2, row.Dy));
-        const PairedTexels texels{.TopLeft = PairOf(*one.TopLeft, *two.TopLeft),
-                                  .TopRight = PairOf(*one.TopRight, *two.TopRight),
-                                  .BottomLeft = PairOf(*one.BottomLeft, *two.BottomLeft),
-                                  .BottomRight = PairOf(*one.BottomRight, *two.BottomRight),
-                                  .Across = Spread(one.Across, two.Across),
-                                  .Rest = Spread(1 - one.Across, 1 - two.Across),
-                                  .Down = Spread(one.Down, two.Down),
-                                  .Up = Spread(1 - one.Down, 1 - two.Down)};
-        FilterAndBlendPair(row.Pixels + i, tint, texels, row.Mode, isClear1, isClear2);
-    }
-    if (i < row.Count)
-        clear += PaintTurnedPixel(row, i) ? 0 : 1;
-    return clear;
-}
-#else
-std::int64_t PaintTurnedRowInPairs(const TurnedRow& span) {
-    return PaintRow<TurnedRow, PaintTurnedPixel>(span);
-}
-#endif
 
 // Draws the triangle's pixels in the rows of `rows`, the first of which is `firstRow`.
 void DrawTriangle(Bitmap& target, std::array<Vertex, 3> corners, const DrawList::Batch& batch, const RowShare& rows,

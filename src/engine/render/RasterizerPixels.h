@@ -1,0 +1,254 @@
+// What the rasteriser's pixel loops share, the one-pixel ones and those that paint several pixels or rows at a time:
+// a pixel's channels and its blend, a picture's texels and the rows that both kinds paint. Only the rasteriser's own
+// files include it.
+#pragma once
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/DrawList.h"
+
+// The loops that paint several pixels at a time are chosen at run time, where the processor has AVX2.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define VEXEL_WIDE_PIXEL_LOOPS 1
+#endif
+
+namespace Engine::Raster {
+
+using Vertex = DrawList::Vertex;
+// Red, green, blue and alpha from 0 to 255.
+using Channels = float __attribute__((vector_size(16)));
+using Bytes = std::uint8_t __attribute__((vector_size(4)));
+using Wholes = std::int32_t __attribute__((vector_size(16)));
+
+// These run for every pixel of every frame in a window without a graphics card, so they work on all four channels
+// at once and are always inlined; the values are those of converting one channel at a time.
+[[gnu::always_inline]] inline Channels ToChannels(Pixel pixel) {
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i bytes = _mm_cvtsi32_si128(std::bit_cast<int>(pixel));
+    return reinterpret_cast<Channels>(_mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(bytes, zero), zero)));
+#else
+    return __builtin_convertvector(std::bit_cast<Bytes>(pixel), Channels);
+#endif
+}
+
+// A picture's pixels as the painters read them. Kept in locals: a pixel written is bytes, which could be any part of a
+// bitmap for all the compiler knows, so its size and address would be read again after every pixel.
+struct Texels {
+    const Pixel* First;
+    int Width, Height;
+
+    explicit Texels(const Bitmap& bitmap)
+        : First(bitmap.Pixels().data()), Width(bitmap.Width()), Height(bitmap.Height()) {}
+    const Pixel& At(int x, int y) const { return First[static_cast<std::size_t>(y) * Width + x]; }
+};
+
+// The four texels that a point of a picture filters between, and how far it lies from the top left one.
+struct Taps {
+    const Pixel *TopLeft, *TopRight, *BottomLeft, *BottomRight;
+    float Across, Down;
+
+    // Whatever the tint, nothing would be blended where all four are clear.
+    bool IsClear() const { return (TopLeft->A | TopRight->A | BottomLeft->A | BottomRight->A) == 0; }
+};
+
+[[gnu::always_inline]] inline Taps TapsAt(const Texels& bitmap, float u, float v) {
+    const float x = std::clamp(u * bitmap.Width - 0.5f, 0.0f, bitmap.Width - 1.0f);
+    const float y = std::clamp(v * bitmap.Height - 0.5f, 0.0f, bitmap.Height - 1.0f);
+    const int left = static_cast<int>(x), top = static_cast<int>(y);
+    const int right = std::min(left + 1, bitmap.Width - 1), bottom = std::min(top + 1, bitmap.Height - 1);
+    return {&bitmap.At(left, top),
+            &bitmap.At(right, top),
+            &bitmap.At(left, bottom),
+            &bitmap.At(right, bottom),
+            x - left,
+            y - top};
+}
+
+[[gnu::always_inline]] inline Channels Filter(const Taps& taps) {
+    const float across = taps.Across, down = taps.Down;
+    const Channels upper = ToChannels(*taps.TopLeft) * (1 - across) + ToChannels(*taps.TopRight) * across;
+    const Channels lower = ToChannels(*taps.BottomLeft) * (1 - across) + ToChannels(*taps.BottomRight) * across;
+    return upper * (1 - down) + lower * down;
+}
+
+[[gnu::always_inline]] inline void Blend(Pixel& target, Channels source, BlendMode mode) {
+    const float alpha = source[3] / 255;
+    if (alpha < 1 / 512.0f)
+        return;
+    const Channels below = ToChannels(target);
+    const Channels result = mode == BlendMode::Normal ? below + (source - below) * alpha : below + source * alpha;
+    const Channels rounded = result + 0.5f;
+#ifdef __SSE2__
+    // Truncated, then saturated to 0 and 255 as they are packed into bytes, which is the same as clamping first.
+    const __m128i whole = _mm_cvttps_epi32(reinterpret_cast<__m128>(rounded));
+    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(whole, whole), _mm_setzero_si128());
+    const std::uint32_t opaque = static_cast<std::uint32_t>(_mm_cvtsi128_si32(bytes)) | std::uint32_t{0xff} << 24;
+    target = std::bit_cast<Pixel>(opaque);
+#else
+    constexpr Channels Black{0, 0, 0, 0}, White{255, 255, 255, 255};
+    const Channels clamped = rounded < Black ? Black : (White < rounded ? White : rounded);
+    const Bytes bytes = __builtin_convertvector(__builtin_convertvector(clamped, Wholes), Bytes);
+    target = {bytes[0], bytes[1], bytes[2], 255};
+#endif
+}
+
+// Whether `Blend` leaves a pixel of this alpha alone.
+[[gnu::always_inline]] inline bool IsFaint(float alpha) {
+    return alpha < 1 / 512.0f;
+}
+
+// A value that changes evenly over a triangle, measured from its first corner.
+template <class T>
+struct Plane {
+    T AtCorner, PerX, PerY;
+
+    Plane(const std::array<Vertex, 3>& corners, float area, T a, T b, T c)
+        : AtCorner(a),
+          PerX(((b - a) * (corners[2].Y - corners[0].Y) - (c - a) * (corners[1].Y - corners[0].Y)) / area),
+          PerY(((c - a) * (corners[1].X - corners[0].X) - (b - a) * (corners[2].X - corners[0].X)) / area) {}
+
+    T At(float x, float y) const { return AtCorner + PerX * x + PerY * y; }
+};
+
+// Where each of eight rows one after another begins and ends, the columns that `ForEachSpan` works out for them.
+struct EightSpans {
+    static constexpr int Rows = 8;
+    int FromRow = 0, EndRow = 0;
+    alignas(32) std::array<std::int32_t, Rows> First{}, End{};
+};
+
+// Where a texel row or column lies under the pixels of an upright picture: the two that a pixel filters between,
+// and how far it lies from the first.
+struct TexelPair {
+    int First, Second;
+    float Across;
+    // 1 - Across.
+    float Rest;
+};
+
+[[gnu::always_inline]] inline TexelPair TexelsAt(float coordinate, int size) {
+    const float at = std::clamp(coordinate * size - 0.5f, 0.0f, size - 1.0f);
+    const int first = static_cast<int>(at);
+    const float across = at - first;
+    return {first, std::min(first + 1, size - 1), across, 1 - across};
+}
+
+// One row of an upright picture: the pixels from `Pixels` on, their texel columns, the two texel rows that they filter
+// between and the row's tint.
+struct UprightRow {
+    const TexelPair* Columns;
+    const Pixel* Upper;
+    const Pixel* Lower;
+    // How far the row lies from `Upper` towards `Lower`, and 1 less that.
+    float Down, Up;
+    Channels Tint;
+    BlendMode Mode;
+    Pixel* Pixels;
+    int Count;
+};
+
+// Paints pixel `i` of the row; false where its texels are clear.
+[[gnu::always_inline]] inline bool PaintUprightPixel(const UprightRow& row, int i) {
+    const auto [left, right, across, rest] = row.Columns[i];
+    const Pixel& topLeft = row.Upper[left];
+    Channels texel;
+    if (across == 0 && row.Down == 0) {
+        // On a texel's centre the filter gives that texel exactly, and where it is clear nothing is blended.
+        if (topLeft.A == 0)
+            return false;
+        texel = ToChannels(topLeft);
+    } else {
+        const Pixel& topRight = row.Upper[right];
+        const Pixel &bottomLeft = row.Lower[left], &bottomRight = row.Lower[right];
+        if ((topLeft.A | topRight.A | bottomLeft.A | bottomRight.A) == 0)
+            return false;
+        const Channels upper = ToChannels(topLeft) * rest + ToChannels(topRight) * across;
+        const Channels lower = ToChannels(bottomLeft) * rest + ToChannels(bottomRight) * across;
+        texel = upper * row.Up + lower * row.Down;
+    }
+    Channels color = row.Tint;
+    color *= texel * (1 / 255.0f);
+    Blend(row.Pixels[i], color, row.Mode);
+    return true;
+}
+
+// Paints a row a pixel at a time with `PaintPixel`, which is false where a pixel's texels are clear. Returns how many
+// of the row's pixels had only clear texels.
+template <class Row, bool (*PaintPixel)(const Row&, int)>
+std::int64_t PaintRow(const Row& span) {
+    // A copy in locals, or it would be read again after every pixel written.
+    const Row row = span;
+    // Counted apart, as a pixel written could be the count for all the compiler knows.
+    std::int64_t clear = 0;
+    for (int i = 0; i < row.Count; ++i)
+        clear += PaintPixel(row, i) ? 0 : 1;
+    return clear;
+}
+
+// One row of a picture that is turned or slanted, or whose tint changes across: every pixel works out its own place
+// in the picture and its own tint.
+struct TurnedRow {
+    Texels Source;
+    Plane<float> U, V;
+    Plane<Channels> Tints;
+    bool IsEven;
+    // The row's centre below the triangle's first corner, and that corner's column.
+    float Dy, Left;
+    BlendMode Mode;
+    Pixel* Pixels;
+    int First, Count;
+
+    float Dx(int i) const { return static_cast<float>(First + i) + 0.5f - Left; }
+};
+
+// Paints pixel `i` of the row; false where its texels are clear.
+[[gnu::always_inline]] inline bool PaintTurnedPixel(const TurnedRow& row, int i) {
+    const float dx = row.Dx(i);
+    Channels color = row.IsEven ? row.Tints.AtCorner : row.Tints.At(dx, row.Dy);
+    const Taps taps = TapsAt(row.Source, row.U.At(dx, row.Dy), row.V.At(dx, row.Dy));
+    if (taps.IsClear())
+        return false;
+    color *= Filter(taps) * (1 / 255.0f);
+    Blend(row.Pixels[i], color, row.Mode);
+    return true;
+}
+
+#ifdef VEXEL_WIDE_PIXEL_LOOPS
+// Whether this processor has the instructions of the loops that paint several pixels at a time.
+bool PairsPixels();
+
+// Plain colour of one tint blended over a row eight pixels at a time, in the steps of `Blend`.
+[[gnu::target("avx2")]] void BlendEvenly(Pixel* pixels, std::ptrdiff_t count, Channels color, BlendMode mode);
+// The spans of the eight rows from `row` on, as `ForEachSpan`'s one-row loop finds them.
+[[gnu::target("avx2")]] void SpansFrom(int row, const std::array<Vertex, 3>& corners, const DrawList::PixelRect& clip,
+                                       EightSpans& spans);
+// The shaded loop's steps for two pixels at once. Returns how many pixels from the start it painted.
+[[gnu::target("avx2")]] int ShadeInPairs(Pixel* pixels, int count, int firstColumn, float cornerX,
+                                         const Plane<Channels>& tints, Channels down, BlendMode mode);
+// `PaintRow` of `PaintUprightPixel` and of `PaintTurnedPixel`, two pixels at a time.
+[[gnu::target("avx2")]] std::int64_t PaintUprightRowInPairs(const UprightRow& span);
+[[gnu::target("avx2")]] std::int64_t PaintTurnedRowInPairs(const TurnedRow& span);
+#else
+inline bool PairsPixels() {
+    return false;
+}
+
+inline std::int64_t PaintUprightRowInPairs(const UprightRow& span) {
+    return PaintRow<UprightRow, PaintUprightPixel>(span);
+}
+
+inline std::int64_t PaintTurnedRowInPairs(const TurnedRow& span) {
+    return PaintRow<TurnedRow, PaintTurnedPixel>(span);
+}
+#endif
+
+}  // namespace Engine::Raster
