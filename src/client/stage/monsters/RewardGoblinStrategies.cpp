@@ -278,6 +278,12 @@ void RewardGoblinRunAwayAIStrategy::StartToRecover(Stage& stage, Monster& owner,
     PlayWholeBody(owner, "drained");
 }
 
+// It stops where it is; its rounds, or its next flight, set it going again.
+void RewardGoblinRunAwayAIStrategy::End(Stage&, Monster& owner) {
+    Walk(owner);
+    owner.StopMovement();
+}
+
 void RewardGoblinRunAwayAIStrategy::Walk(Monster& owner) {
     owner.Stats().MoveSpeed.RemoveModifier(_runningSpeed);
     if (_isRunning) {

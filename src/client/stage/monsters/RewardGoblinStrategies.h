@@ -91,7 +91,7 @@ public:
 
     void Begin(Stage& stage, Monster& owner) override;
     StrategyPtr Update(Stage& stage, Monster& owner) override;
-    void End(Stage&, Monster& owner) override { Walk(owner); }
+    void End(Stage& stage, Monster& owner) override;
     StrategyPtr OnHitted(Stage& stage, Monster& owner, Character* attacker) override;
     StrategyPtr OnDead(Stage& stage, Monster& owner) override;
     StrategyPtr OnDisappearing(Stage& stage, Monster& owner) override;

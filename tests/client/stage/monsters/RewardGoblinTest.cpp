@@ -157,6 +157,20 @@ TEST_F(RewardGoblinTest, AGoblinFleesAHeroThatComesNearAndWalksBackToItsRoundsOn
     EXPECT_NE(dynamic_cast<RewardGoblinIdleAIStrategy*>(goblin.Controller()->Current()), nullptr);
 }
 
+TEST_F(RewardGoblinTest, AGoblinThatGivesUpFleeingStopsWhereItIs) {
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    Monster& goblin = SpawnGoblin({2, 0}, RewardGoblinType::Gold);
+    RunFor(0.5f);
+    ASSERT_NE(dynamic_cast<RewardGoblinRunAwayAIStrategy*>(goblin.Controller()->Current()), nullptr);
+    ASSERT_NE(goblin.MoveDir, Vec2{});
+    hero.GetNode().SetPosition(goblin.Pos() - Vec2{12.5f, 0});
+    for (int frame = 0; frame < 60 && !dynamic_cast<RewardGoblinIdleAIStrategy*>(goblin.Controller()->Current());
+         ++frame)
+        Step();
+    ASSERT_NE(dynamic_cast<RewardGoblinIdleAIStrategy*>(goblin.Controller()->Current()), nullptr);
+    EXPECT_EQ(goblin.MoveDir, Vec2{});
+}
+
 // Chapter 1's rows: a gold goblin at 75 s, half the time, and a gem goblin at 200 s, a quarter of the time.
 class RewardGoblinSpawnerTest : public MonsterStageTest {
 protected:
