@@ -214,6 +214,8 @@ float Character::Hitted(Stage& stage, Character* attacker, float inputDamage, bo
                         Vec2 hitVector, Vec2 hitPosition, const std::string& hitSoundPrefabPath) {
     if (_action->IsDead() || _isImmuneToHit)
         return 0;
+    // Taken before anything of this hit can kill: a chain target's fall may take this one down with it.
+    const bool wasStunned = _action->IsStunned();
     const float chance = attacker ? attacker->Stats().CriticalChance.Value() : 0;
     const float coefficient = attacker ? attacker->Stats().CriticalCoefficient.Value() : 0;
     const auto [isCritical, damage] =
@@ -238,7 +240,6 @@ float Character::Hitted(Stage& stage, Character* attacker, float inputDamage, bo
     if (!hitSoundPrefabPath.empty())
         EngineGlobal::Sounds().PlayBySoundPrefab(hitSoundPrefabPath, Pos());
 
-    const bool wasStunned = _action->IsStunned();
     chainTarget = _chainTarget.Get();
     const bool died = chainTarget ? chainTarget->IsDead() : _hp <= 0;
     if (!died)

@@ -72,6 +72,25 @@ TEST_F(CharacterTest, AKillingBlowOnAStunnedMonsterTellsTheAttackerInOrder) {
     EXPECT_FLOAT_EQ(monster.Hitted(*TheStage, &hero, 50, false, {}, {}, {}), 0);  // the dead take nothing
 }
 
+// A stunned guard that shares its life with a leader whose fall takes the guard down as well still counts as a
+// stunned kill for the one who struck it.
+TEST_F(CharacterTest, AStunnedGuardFellingItsLeaderCountsAsAStunnedKill) {
+    RecordingEffects effects;
+    HeroEffects = &effects;
+    PlayerCharacter& hero = SpawnHero();
+    TestMonster& leader = SpawnMonster({6, 0}, {.MaxHP = 5});
+    TestMonster& guard = SpawnMonster({2, 0}, {.MaxHP = 100});
+    Step(2);
+    guard.ChainTarget(&leader);
+    leader.EventHandlers().AddOnDeadHandler([&](Stage& stage, Character&, Vec2) { guard.ForceKillSelf(stage); });
+    guard.StatusEffects().TryAddStatusEffect(*TheStage, guard, StatusEffectType::Stun, 2, TheStage->Now());
+    ASSERT_TRUE(guard.Action().IsStunned());
+    guard.Hitted(*TheStage, &hero, 50, false, {1, 0}, guard.Pos(), {});
+    EXPECT_TRUE(leader.IsDead());
+    EXPECT_TRUE(guard.IsDead());
+    EXPECT_EQ(effects.Calls, (std::vector<std::string>{"AttackedEnemy", "KilledEnemy", "KilledStunnedEnemy"}));
+}
+
 TEST_F(CharacterTest, EventHandlerIdsComeFromOneCounterThatClearingKeeps) {
     TestMonster& monster = SpawnMonster({0, 0});
     CharacterEventHandlerManager& handlers = monster.EventHandlers();
