@@ -221,7 +221,7 @@ PlayerCharacter& DefenceGuardPosts::PostGuard(Stage& stage, const HeroLoadout& l
 void DefenceGuardPosts::Update(Stage& stage, float stageRunningTime) {
     for (Guard& guard : _guards) {
         PlayerCharacter* hero = guard.Hero.Get();
-        if (guard.HasArrived || !hero || stageRunningTime < guard.ArrivesAt)
+        if (guard.HasArrived || !hero || stageRunningTime <= guard.ArrivesAt)
             continue;
         guard.HasArrived = true;
         const CircularTargetArea post = PostOf(stage, guard.Sector);

@@ -352,6 +352,19 @@ TEST_F(DefenceModeTest, AGuardsHologramIsAsLargeAsAHeroAndItsLineKeepsItsSize) {
     KeepPicture(CaptureWorld({270, 480}), "defence_hologram");
 }
 
+// A guard sets off once the run has gone past its time of arrival, not at that very moment.
+TEST_F(DefenceModeTest, AGuardSetsOffOnlyOnceItsTimeOfArrivalHasPassed) {
+    SpawnHero({6, 0});
+    Start();
+    auto& posts = TheStage->Extension<DefenceGuardPosts>();
+    PlayerCharacter& left = posts.PostGuard(*TheStage, Guard(), DefenceSector::Left);
+    const float arrivesAt = Defence().LeftSectorCharacterArrivalTime;
+    posts.Update(*TheStage, arrivesAt);
+    EXPECT_EQ(left.GetEntryStatus(), EntryStatus::NotEntered);
+    posts.Update(*TheStage, arrivesAt + 0.01f);
+    EXPECT_EQ(left.GetEntryStatus(), EntryStatus::Entering);
+}
+
 // A guard comes down on its post over a second, out of reach until it lands, and the landing strikes what stands
 // around the post.
 TEST_F(DefenceModeTest, AGuardFliesInOntoItsPostAndItsLandingStrikesWhatStandsThere) {
