@@ -39,11 +39,6 @@ float EdgeAt(const Vertex& upper, const Vertex& lower, float y) {
     return upper.X + (lower.X - upper.X) * (y - upper.Y) / (lower.Y - upper.Y);
 }
 
-// The first pixel whose centre is at or past `edge`, so that neighbouring triangles share no pixel.
-int FirstPixel(float edge, int low, int high) {
-    return static_cast<int>(std::clamp(std::ceil(edge - 0.5f), static_cast<float>(low), static_cast<float>(high)));
-}
-
 // The rows that one painter draws: bands of `BandRows`, dealt out in turn, so that each painter has some of every
 // part of the screen.
 struct RowShare {
@@ -58,22 +53,30 @@ struct RowShare {
         const int bandsToWait = ((Share - band % Shares) + Shares) % Shares;
         return bandsToWait == 0 ? row : (band + bandsToWait) * BandRows;
     }
+
+    // The row after `row`, one of these rows: within a band simply the next.
+    int NextAfter(int row) const { return (row + 1) % BandRows != 0 ? row + 1 : FirstAtOrAfter(row + 1); }
 };
 
-// Calls `paint(row, y, firstColumn, endColumn)` for each of the triangle's rows in `rows`, its corners sorted from
-// the top down; outside a whole frame only for the damaged pieces of those rows.
+// The rows of a triangle that a painter draws: from the first in its share to the triangle's end.
+struct RowSpan {
+    int First = 0, End = 0;
+};
+
+// Calls `paint(row, y, firstColumn, endColumn)` for each of the triangle's rows in `rows` that `reach` holds, its
+// corners sorted from the top down; outside a whole frame only for the damaged pieces of those rows.
 template <class Paint>
 void ForEachSpan(const std::array<Vertex, 3>& corners, const DrawList::PixelRect& clip, const RowShare& rows,
-                 const FrameDamage& damage, int firstRow, [[maybe_unused]] bool widePixels, Paint paint) {
+                 const FrameDamage& damage, RowSpan reach, [[maybe_unused]] bool widePixels, Paint paint) {
     const auto& [a, b, c] = corners;
-    const int endRow = FirstPixel(c.Y, clip.Top, clip.Bottom);
     [[maybe_unused]] EightSpans spans;
-    for (int row = firstRow; row < endRow; row = rows.FirstAtOrAfter(row + 1)) {
+    for (int row = reach.First; row < reach.End; row = rows.NextAfter(row)) {
         const std::vector<std::pair<int, int>>* runs = nullptr;
         if (!damage.IsWhole) {
             runs = &damage.Runs[static_cast<std::size_t>(row / FrameDamage::TileSize)];
             if (runs->empty()) {
-                row = (row / FrameDamage::TileSize + 1) * FrameDamage::TileSize - 1;
+                // On to this painter's first row past the tile.
+                row = rows.FirstAtOrAfter((row / FrameDamage::TileSize + 1) * FrameDamage::TileSize) - 1;
                 continue;
             }
         }
@@ -105,12 +108,12 @@ void ForEachSpan(const std::array<Vertex, 3>& corners, const DrawList::PixelRect
 // Plain colour of one tint, the backgrounds, panels and dimming: the colour is the same at every pixel, and where it
 // is opaque it simply replaces what lies below.
 void DrawEvenTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, const DrawList::Batch& batch,
-                      const RowShare& rows, const FrameDamage& damage, int firstRow, PaintCount& count,
+                      const RowShare& rows, const FrameDamage& damage, RowSpan reach, PaintCount& count,
                       [[maybe_unused]] bool widePixels) {
     const Pixel tint = corners[0].Tint;
     if (tint.A == 255 && batch.Blend == BlendMode::Normal) {
         const Pixel opaque{tint.R, tint.G, tint.B, 255};
-        ForEachSpan(corners, batch.Clip, rows, damage, firstRow, widePixels, [&](int row, float, int first, int end) {
+        ForEachSpan(corners, batch.Clip, rows, damage, reach, widePixels, [&](int row, float, int first, int end) {
             if (first >= end)
                 return;
             count.PlainPixels += end - first;
@@ -124,7 +127,7 @@ void DrawEvenTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, cons
 #ifdef VEXEL_WIDE_PIXEL_LOOPS
     if (widePixels) {
         const Channels color = ToChannels(tint);
-        ForEachSpan(corners, batch.Clip, rows, damage, firstRow, widePixels, [&](int row, float, int first, int end) {
+        ForEachSpan(corners, batch.Clip, rows, damage, reach, widePixels, [&](int row, float, int first, int end) {
             if (first >= end)
                 return;
             count.PlainPixels += end - first;
@@ -157,7 +160,7 @@ void DrawEvenTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, cons
         table.Mode = batch.Blend;
         table.IsMade = true;
     }
-    ForEachSpan(corners, batch.Clip, rows, damage, firstRow, widePixels, [&](int row, float, int first, int end) {
+    ForEachSpan(corners, batch.Clip, rows, damage, reach, widePixels, [&](int row, float, int first, int end) {
         // An empty span may start just past the bitmap's last pixel.
         if (first >= end)
             return;
@@ -176,10 +179,10 @@ void DrawEvenTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, cons
 // Plain colour whose tint changes over the triangle: smooth edges, fades and glows. Worked out in the same steps as
 // for a picture, less the texels.
 void DrawShadedTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, const DrawList::Batch& batch,
-                        const RowShare& rows, const FrameDamage& damage, int firstRow, const Plane<Channels>& tints,
+                        const RowShare& rows, const FrameDamage& damage, RowSpan reach, const Plane<Channels>& tints,
                         [[maybe_unused]] bool isTintedDownwards, PaintCount& count, [[maybe_unused]] bool widePixels) {
     const Vertex& a = corners[0];
-    ForEachSpan(corners, batch.Clip, rows, damage, firstRow, widePixels, [&](int row, float y, int first, int end) {
+    ForEachSpan(corners, batch.Clip, rows, damage, reach, widePixels, [&](int row, float y, int first, int end) {
         if (first >= end)
             return;
         count.PlainPixels += end - first;
@@ -214,7 +217,7 @@ void DrawShadedTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, co
 // and the tint from the pixel's row, so each is worked out once for the triangle or the row instead of at every
 // pixel, in the same steps as `TapsAt` and `Filter`, which keeps every byte the same.
 void DrawUprightTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, const DrawList::Batch& batch,
-                         const RowShare& rows, const FrameDamage& damage, int firstRow, const Plane<float>& u,
+                         const RowShare& rows, const FrameDamage& damage, RowSpan reach, const Plane<float>& u,
                          const Plane<float>& v, const Plane<Channels>& tints, PaintCount& count, bool widePixels) {
     const Bitmap& source = batch.Source->Pixels();
     const Vertex& a = corners[0];
@@ -223,7 +226,7 @@ void DrawUprightTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, c
     columns.resize(static_cast<std::size_t>(std::max(box.Right - box.Left, 0)));
     for (int column = box.Left; column < box.Right; ++column)
         columns[static_cast<std::size_t>(column - box.Left)] = TexelsAt(u.At(column + 0.5f - a.X, 0), source.Width());
-    ForEachSpan(corners, batch.Clip, rows, damage, firstRow, widePixels, [&](int row, float y, int first, int end) {
+    ForEachSpan(corners, batch.Clip, rows, damage, reach, widePixels, [&](int row, float y, int first, int end) {
         if (first >= end)
             return;
         count.TexturedPixels += end - first;
@@ -249,30 +252,31 @@ void DrawUprightTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, c
     });
 }
 
-// Draws the triangle's pixels in the rows of `rows`, the first of which is `firstRow`.
+// Draws the triangle's pixels in the rows of `rows` that `reach` holds.
 void DrawTriangle(Bitmap& target, std::array<Vertex, 3> corners, const DrawList::Batch& batch, const RowShare& rows,
-                  const FrameDamage& damage, int firstRow, PaintCount& count, bool widePixels) {
-    std::ranges::sort(corners, {}, &Vertex::Y);
+                  const FrameDamage& damage, RowSpan reach, PaintCount& count, bool widePixels) {
+    SortFromTheTop(corners);
     const auto& [a, b, c] = corners;
-    if (damage.Misses(TriangleBox(corners, batch.Clip)))
+    // A frame painted whole misses no triangle, and its box would be worked out for nothing.
+    if (!damage.IsWhole && damage.Misses(TriangleBox(corners, batch.Clip)))
         return;
     const float area = (b.X - a.X) * (c.Y - a.Y) - (c.X - a.X) * (b.Y - a.Y);
     if (!std::isnormal(area))
         return;
     const bool isEven = a.Tint == b.Tint && b.Tint == c.Tint;
     if (isEven && !batch.Source)
-        return DrawEvenTriangle(target, corners, batch, rows, damage, firstRow, count, widePixels);
+        return DrawEvenTriangle(target, corners, batch, rows, damage, reach, count, widePixels);
     const Plane<Channels> tint(corners, area, ToChannels(a.Tint), ToChannels(b.Tint), ToChannels(c.Tint));
     const bool isTintedDownwards =
         std::ranges::all_of(std::array{0, 1, 2, 3}, [&](int channel) { return tint.PerX[channel] == 0; });
     if (!batch.Source)
-        return DrawShadedTriangle(target, corners, batch, rows, damage, firstRow, tint, isTintedDownwards, count,
+        return DrawShadedTriangle(target, corners, batch, rows, damage, reach, tint, isTintedDownwards, count,
                                   widePixels);
     const Plane<float> u(corners, area, a.U, b.U, c.U), v(corners, area, a.V, b.V, c.V);
     if (u.PerY == 0 && v.PerX == 0 && isTintedDownwards)
-        return DrawUprightTriangle(target, corners, batch, rows, damage, firstRow, u, v, tint, count, widePixels);
+        return DrawUprightTriangle(target, corners, batch, rows, damage, reach, u, v, tint, count, widePixels);
     const Texels source(batch.Source->Pixels());
-    ForEachSpan(corners, batch.Clip, rows, damage, firstRow, widePixels, [&](int row, float y, int first, int end) {
+    ForEachSpan(corners, batch.Clip, rows, damage, reach, widePixels, [&](int row, float y, int first, int end) {
         if (first >= end)
             return;
         count.TexturedPixels += end - first;
@@ -317,11 +321,14 @@ bool SkipsBatch(const DrawList::Batch& batch, std::size_t index, const FrameDama
 }
 
 // Which shares of rows each triangle of a frame reaches, one bit a share, and the same for each batch as a whole, so
-// that a painter walks past what lies wholly in the others' rows without reading a corner. Worked out once a frame.
+// that a painter walks past what lies wholly in the others' rows without reading a corner, and the rows that each
+// triangle covers. Worked out once a frame, rather than by every painter whose rows a triangle reaches.
 struct ShareMarks {
     static constexpr int MostShares = 64;
     std::vector<std::uint64_t> Triangles;
     std::vector<std::uint64_t> Batches;
+    // From the triangle's first row to its end; only for the triangles with a mark.
+    std::vector<RowSpan> Reaches;
 
     void Mark(const DrawList& list, int shares, const FrameDamage& damage, std::span<const DrawList::PixelRect> boxes) {
         const auto vertices = list.Vertices();
@@ -333,10 +340,12 @@ struct ShareMarks {
             const DrawList::Batch& batch = batches[index];
             const std::size_t firstTriangle = Triangles.size();
             Triangles.resize(firstTriangle + static_cast<std::size_t>(batch.IndexCount / 3), 0);
+            Reaches.resize(Triangles.size());
             if (SkipsBatch(batch, index, damage, boxes))
                 continue;
             const auto indices = list.Indices().subspan(batch.FirstIndex, batch.IndexCount);
             std::uint64_t* const marks = Triangles.data() + firstTriangle;
+            RowSpan* const reaches = Reaches.data() + firstTriangle;
             std::uint64_t reached = 0;
             for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
                 const auto [top, bottom] =
@@ -349,10 +358,13 @@ struct ShareMarks {
                 std::uint64_t mark = all;
                 if (lastBand - firstBand + 1 < shares) {
                     mark = 0;
-                    for (int band = firstBand; band <= lastBand; ++band)
-                        mark |= std::uint64_t{1} << (band % shares);
+                    for (int band = firstBand, share = firstBand % shares; band <= lastBand; ++band) {
+                        mark |= std::uint64_t{1} << share;
+                        share = share + 1 == shares ? 0 : share + 1;
+                    }
                 }
                 marks[i / 3] = mark;
+                reaches[i / 3] = {.First = first, .End = end};
                 reached |= mark;
             }
             Batches[index] = reached;
@@ -384,17 +396,24 @@ void DrawShare(const DrawList& list, Bitmap& frame, const RowShare& rows, const 
         if (marks ? (marks->Batches[index] & share) == 0 : SkipsBatch(batch, index, damage, boxes))
             continue;
         const auto indices = list.Indices().subspan(batch.FirstIndex, batch.IndexCount);
-        const std::uint64_t* const triangleMarks =
-            marks ? marks->Triangles.data() + (firstTriangle - batchTriangles) : nullptr;
+        const std::size_t batchFirst = firstTriangle - batchTriangles;
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-            if (triangleMarks && (triangleMarks[i / 3] & share) == 0)
-                continue;
-            const Vertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
+            RowSpan reach;
+            if (marks) {
+                if ((marks->Triangles[batchFirst + i / 3] & share) == 0)
+                    continue;
+                reach = marks->Reaches[batchFirst + i / 3];
+            } else {
+                const auto [top, bottom] =
+                    std::minmax({vertices[indices[i]].Y, vertices[indices[i + 1]].Y, vertices[indices[i + 2]].Y});
+                reach = {FirstPixel(top, batch.Clip.Top, batch.Clip.Bottom),
+                         FirstPixel(bottom, batch.Clip.Top, batch.Clip.Bottom)};
+            }
             // A painter skips the triangles that lie wholly in the others' rows before it works anything out.
-            const auto [top, bottom] = std::minmax({a.Y, b.Y, c.Y});
-            const int firstRow = rows.FirstAtOrAfter(FirstPixel(top, batch.Clip.Top, batch.Clip.Bottom));
-            if (firstRow < FirstPixel(bottom, batch.Clip.Top, batch.Clip.Bottom))
-                DrawTriangle(frame, {a, b, c}, batch, rows, damage, firstRow, count, widePixels);
+            reach.First = rows.FirstAtOrAfter(reach.First);
+            if (reach.First < reach.End)
+                DrawTriangle(frame, {vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]}, batch,
+                             rows, damage, reach, count, widePixels);
         }
     }
 }

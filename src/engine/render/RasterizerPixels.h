@@ -11,6 +11,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <utility>
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawList.h"
@@ -104,6 +105,36 @@ struct Taps {
 // Whether `Blend` leaves a pixel of this alpha alone.
 [[gnu::always_inline]] inline bool IsFaint(float alpha) {
     return alpha < 1 / 512.0f;
+}
+
+// The first pixel whose centre is at or past `edge`, so that neighbouring triangles share no pixel: the value of
+// `std::clamp(std::ceil(edge - 0.5f), low, high)`, without the ceil, which the baseline instruction set has no
+// instruction for and which every triangle takes several times. The bounds are pixels, well inside a float's whole
+// numbers.
+inline int FirstPixel(float edge, int low, int high) {
+    const float at = edge - 0.5f;
+    // The ceil is below `low` exactly when `at` is at or below the whole number before it, and above `high` exactly
+    // when `at` is.
+    if (at <= static_cast<float>(low - 1))
+        return low;
+    if (static_cast<float>(high) < at)
+        return high;
+    // Truncated towards zero, which is the ceil below zero and the floor above it.
+    const int whole = static_cast<int>(at);
+    return static_cast<float>(whole) < at ? whole + 1 : whole;
+}
+
+// Sorts the corners from the top down as `std::ranges::sort` does for three, by inserting each in turn, which keeps
+// corners of the same height in their order; the corner that comes first decides how a triangle's colours round.
+inline void SortFromTheTop(std::array<Vertex, 3>& corners) {
+    auto& [a, b, c] = corners;
+    if (b.Y < a.Y)
+        std::swap(a, b);
+    if (c.Y < a.Y) {
+        corners = {c, a, b};
+    } else if (c.Y < b.Y) {
+        std::swap(b, c);
+    }
 }
 
 // A value that changes evenly over a triangle, measured from its first corner.
