@@ -158,6 +158,8 @@ void DropShipSummonAction::ReturnEffects() {
 }
 
 std::unique_ptr<ActionBase> DropShipSummonAction::End(Stage* stage) {
+    // A frame that lands exactly on the end has not run the landing yet (the timeline waits for a later time), and the
+    // monster would be lost.
     if (stage)
         Summon(*stage);
     ReturnEffects();
