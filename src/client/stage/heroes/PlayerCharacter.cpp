@@ -438,10 +438,11 @@ void PlayerCharacter::Dead(Stage& stage, Vec2 /*hitVector*/) {
         _skills->OnPlayerCharacterDead(*this, stage, GameTime::Now());
 }
 
+// The skills hear of it while the hero still counts as fallen; the effects once it stands again.
 void PlayerCharacter::OnResurrected(Stage& stage) {
-    _isFakeDead = false;
     if (_skills)
         _skills->OnPlayerCharacterResurrected(*this, stage, GameTime::Now());
+    _isFakeDead = false;
     if (_conditionalEffects)
         _conditionalEffects->OnResurrected(*this, stage);
 }

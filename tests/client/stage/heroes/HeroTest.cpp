@@ -698,9 +698,27 @@ public:
     void ForceAcquireSkill(Shared::SkillId, int level, PlayerCharacter&, Stage&) override { Levels.push_back(level); }
     void AttackedEnemy(PlayerCharacter&, Stage&, Character&, float) override {}
     void OnPlayerCharacterDead(PlayerCharacter&, Stage&, float) override {}
+    void OnPlayerCharacterResurrected(PlayerCharacter& owner, Stage&, float) override {
+        FallenWhenRevived.push_back(owner.IsFakeDead());
+    }
 
     std::vector<int> Levels;
+    std::vector<bool> FallenWhenRevived;
 };
+
+// The skills learn of a revival while the hero still counts as fallen; the effects hear of it once it stands.
+TEST_F(HeroSetupTest, ARevivedHerosSkillsHearOfItBeforeItStandsAgain) {
+    RecordingSkills skills;
+    HeroSkills = &skills;
+    RecordingEffects effects;
+    HeroEffects = &effects;
+    PlayerCharacter& hero = SpawnHero();
+    hero.SetFakeDead(true);
+    hero.OnResurrected(*TheStage);
+    EXPECT_EQ(skills.FallenWhenRevived, std::vector<bool>{true});
+    EXPECT_FALSE(hero.IsFakeDead());
+    EXPECT_EQ(effects.Calls, std::vector<std::string>{"OnResurrected"});
+}
 
 TEST_F(HeroSetupTest, ACompanionWaitsForAnEnemyThenTrailsItsLeaderAndGrowsItsBasicSkill) {
     PlayerCharacter& leader = SpawnHero();
