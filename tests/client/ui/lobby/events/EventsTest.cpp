@@ -11,6 +11,7 @@
 #include "client/ui/lobby/events/banners/RemainingSculptureRandomBoxBanner.h"
 #include "client/ui/lobby/events/collaboration/CollaborationEvent.h"
 #include "client/ui/lobby/events/dice_board_games/BoardGameCard.h"
+#include "client/ui/lobby/events/dice_board_games/BoardGameCardDisplayer.h"
 #include "client/ui/lobby/events/dice_board_games/BoardGameTeasingPage.h"
 #include "client/ui/lobby/events/dice_board_games/CompletionRewardButton.h"
 #include "client/ui/lobby/events/dice_board_games/DiceBoardGamePage.h"
@@ -88,6 +89,48 @@ TEST_F(EventScreensTest, ACardOfAGameWithoutCardsOfItsOwnFlipsToItsNumber) {
     EXPECT_FALSE(card._backgroundImage->IsActive());
     EXPECT_THROW(card.TurnToForeground(7), NotImplementedException);
     EXPECT_THROW(card.TurnToForeground(0), ArgumentOutOfRangeException);
+}
+
+// The five cards take a pick only once they are dealt; left alone they wait fifteen seconds, counting the last five
+// down in whole seconds, and then take one themselves.
+TEST_F(EventScreensTest, DealtCardsWaitFifteenSecondsForAPickAndCountTheLastFiveDown) {
+    LobbySceneUIRoot& root = OpenLobby(Player(4));
+    const auto deal = [&root](std::optional<int>& picked) -> BoardGameCardDisplayer& {
+        auto& cards = root.AddChild<BoardGameCardDisplayer>("cards");
+        cards.Initialize("CindergraveA");
+        cards.ShowAndWaitForManualSelectCard(false, [&picked](int index) { picked = index; });
+        return cards;
+    };
+    std::optional<int> tapped;
+    BoardGameCardDisplayer& first = deal(tapped);
+    StepSeconds(0.3f);
+    EXPECT_TRUE(first._blockerObject->IsActive()) << "a card still flying in takes no tap";
+    EXPECT_FALSE(first.TrySelectCard(1));
+    StepSeconds(1.0f);
+    EXPECT_FALSE(first._blockerObject->IsActive());
+    UIProbe::Tap(*first.Cards()[3]);
+    Step();
+    EXPECT_EQ(tapped, 3);
+    first.Destroy();
+    Step();
+
+    std::optional<int> timedOut;
+    BoardGameCardDisplayer& cards = deal(timedOut);
+    StepSeconds(0.9f + 9.8f);
+    EXPECT_FALSE(cards._autoSelectDescriptionText->IsActive());
+    EXPECT_TRUE(cards._cardSelectDescriptionText->IsActive());
+    StepSeconds(0.4f);
+    EXPECT_FALSE(cards._cardSelectDescriptionText->IsActive());
+    EXPECT_EQ(cards._autoSelectDescriptionText->Text(),
+              Localize("UI_EVENT_BOARD_GAME_CARD_AUTO_SELECT_NOTICE_DESCRIPTION", "5"));
+    StepSeconds(3.5f);
+    EXPECT_EQ(cards._autoSelectDescriptionText->Text(),
+              Localize("UI_EVENT_BOARD_GAME_CARD_AUTO_SELECT_NOTICE_DESCRIPTION", "1"));
+    EXPECT_FALSE(timedOut);
+    StepSeconds(1.5f);
+    ASSERT_TRUE(timedOut);
+    EXPECT_GE(*timedOut, 0);
+    EXPECT_LT(*timedOut, BoardGameCardDisplayer::CardCount);
 }
 
 // The roll's frame holds the callback, so the callback's captures show when the roll has ended.
