@@ -12,6 +12,7 @@
 #include "client/ui/lobby/shell/MainLobbyPage.h"
 #include "engine/ui/UIProbe.h"
 #include "network/api/Http.h"
+#include "shared/game_logic/ItemTypeExtension.h"
 #include "shared/protocols/EventOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/localization/Localizer.h"
@@ -118,6 +119,13 @@ TEST_F(AttendanceScreens, TheBeginnersLastDayIsToldByTextsAlone) {
     const auto sprite = [](const char* path) { return ResourcePool::Instance().LoadResource<Sprite>(path); };
     EXPECT_EQ(slots[6]->_background->GetSprite(), sprite(DailyBeginnerAttendanceSlot::BACKGROUND_HEADLINE_PATH));
     EXPECT_EQ(slots[2]->_background->GetSprite(), sprite(DailyBeginnerAttendanceSlot::BACKGROUND_BASIC_PATH));
+    // The third and sixth days pay a supply box's key, and their cards show the key rather than the attendance
+    // points that every day adds.
+    EXPECT_EQ(slots[2]->_rewardItemCard->GetItemType(),
+              Shared::ItemTypeExtension::ToItemType(Shared::PackageBoxKey::NormalSupplyBox));
+    EXPECT_EQ(slots[5]->_rewardItemCard->GetItemType(),
+              Shared::ItemTypeExtension::ToItemType(Shared::PackageBoxKey::RareSupplyBox));
+    EXPECT_EQ(slots[2]->_amountLabel->Text(), "x1");
     // The badge stands on the claim button's corner, clear of its caption.
     StepSeconds(0.4f);
     EXPECT_EQ(slots[6]->_redDot->CurrentStatus(), RedDotStatus::Updated);
