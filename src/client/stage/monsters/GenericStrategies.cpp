@@ -304,8 +304,12 @@ StrategyPtr HealCombatAIStrategy::Update(Stage& stage, Monster& owner) {
         const bool tooClose = Distance(target->Pos(), owner.Pos()) < board.MaxEscapeDistance;
         _moveDirection = tooClose ? owner.Pos() - target->Pos() : target->Pos() - owner.Pos();
     }
+    // A cast lasts the whole stand, so the one that ends with it leaves the healer idle for that frame: another
+    // would keep it standing a second too long.
     if (_isMoving) {
         owner.Move(_moveDirection);
+    } else if (now >= _moveAt) {
+        return nullptr;
     } else if (MonsterAnimationController* animator = owner.SpriteAnimator("DoHealAction")) {
         owner.Do(stage, std::make_unique<HealAction>(owner, target, board.HealRange, board.HealPercent, board.StopTime,
                                                      board.HealPeriod, *animator));

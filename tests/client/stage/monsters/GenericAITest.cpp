@@ -269,6 +269,52 @@ Monster& SpawnWithAI(MonsterStageFixture& stage, MonsterAIType type, CharacterTy
     return monster;
 }
 
+// Close to the hero the healer walks two seconds away from it, stands one second while it casts once, and walks
+// again; a cast that ends with the stand is not followed by another.
+TEST_F(GenericAITest, AHealerCastsOnceInEachStandAndThenWalksOn) {
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    Monster& healer = SpawnWithAI(*this, MonsterAIType::HealAI, CharacterType::Dungeon_Elite_Heal, {5, 0});
+    healer.SetCheckHitOnCollisionArea(false);
+    struct Span {
+        float From = 0;
+        float To = 0;
+    };
+    std::vector<Span> casts;
+    std::vector<Span> walks;
+    const ActionBase* cast = nullptr;
+    float firstCastDistance = 0;
+    Vec2 last = healer.Pos();
+    for (int frame = 0; frame < 9 * 60; ++frame) {
+        Step();
+        const float now = GameTime::Now();
+        const ActionBase* current = healer.Action().IsSkilling() ? &healer.Action().CurrentAction() : nullptr;
+        if (current && current != cast) {
+            casts.push_back({now, now});
+            if (casts.size() == 1)
+                firstCastDistance = Distance(healer.Pos(), hero.Pos());
+        }
+        if (current)
+            casts.back().To = now;
+        cast = current;
+        const bool walking = healer.Pos() != last;
+        if (walking && (walks.empty() || walks.back().To < now - 0.05f))
+            walks.push_back({now, now});
+        if (walking)
+            walks.back().To = now;
+        last = healer.Pos();
+        hero.RecoverHP(*TheStage, hero.MaxHP());
+    }
+    ASSERT_GE(casts.size(), 3u);
+    ASSERT_GE(walks.size(), 2u);
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_NEAR(casts[i].To - casts[i].From, 1, 0.05f) << i;
+    // Each cast follows a walk of two seconds, and the next walk follows the cast at once.
+    EXPECT_NEAR(walks[0].To - walks[0].From, 2, 0.1f);
+    EXPECT_NEAR(walks[1].From - casts[0].To, 0, 0.1f);
+    // It walked straight away from the hero it stood five units from.
+    EXPECT_GT(firstCastDistance, 9);
+}
+
 // The runner sees the hero while it cannot be hit and sets off the moment it can, not at its next look.
 TEST_F(GenericAITest, AnAxisRunnerSetsOffAsSoonAsTheEnemyItSawCanBeHit) {
     PlayerCharacter& hero = SpawnHero({0, 0});
