@@ -150,6 +150,37 @@ TEST_F(CollaborationEventsTest, EveryTabBadgeStandsClearOfItsCaption) {
     }
 }
 
+// The chosen tab stands out and takes no press: it grows to 1.2, or in the Ostrel event rises 20 above the others,
+// and the tab left goes back among them.
+TEST_F(CollaborationEventsTest, TheChosenTabGrowsOrRisesAndTheTabLeftReturns) {
+    for (const char* event : {"Cindergrave", "Ostrel"}) {
+        SCOPED_TRACE(event);
+        CollaborationEventPopup& popup = Open(event, Player(12));
+        VexelButton& board = *popup.TabButtons()[0];
+        const CollaborationEvent& record = *FindCollaborationEvent(event);
+        const auto missionsTab = std::ranges::find(record.Tabs, EventTabKind::Missions, &EventTab::Kind);
+        VexelButton& missions = *popup.TabButtons()[static_cast<std::size_t>(missionsTab - record.Tabs.begin())];
+        const bool rises = record.FocusesByPosition;
+        const auto standsOut = [&](VexelButton& chosen, VexelButton& other) {
+            EXPECT_EQ(popup.SelectedButton(), &chosen);
+            EXPECT_FALSE(chosen.Interactable());
+            EXPECT_TRUE(other.Interactable());
+            if (rises) {
+                EXPECT_FLOAT_EQ(chosen.CanvasRect().Y - other.CanvasRect().Y, 20);
+                EXPECT_FLOAT_EQ(chosen.LocalScale().X, 1);
+            } else {
+                EXPECT_FLOAT_EQ(chosen.LocalScale().X, 1.2f);
+                EXPECT_FLOAT_EQ(other.LocalScale().X, 1);
+            }
+        };
+        standsOut(board, missions);
+        missions.onClick().Invoke();
+        StepSeconds(0.2f);
+        standsOut(missions, board);
+        DestroyLobby();
+    }
+}
+
 // The calendar fills its button, so a badge inside the button's corner covered a quarter of it; and the calendar
 // stands at its full size, where the button's usual padding shrank it to a speck.
 TEST_F(CollaborationEventsTest, TheCalendarsBadgeStandsClearOfTheCalendar) {

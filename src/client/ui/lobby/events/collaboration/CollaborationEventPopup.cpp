@@ -252,11 +252,18 @@ void CollaborationEventPopup::ShowTab(std::size_t tab) {
 void CollaborationEventPopup::SelectButton(VexelButton& tab) {
     const Sprite* focused = ResourcePool::Instance().LoadResource<Sprite>(_event.FocusedTabSprite);
     const Sprite* unfocused = ResourcePool::Instance().LoadResource<Sprite>(_event.UnfocusedTabSprite);
+    // The row puts every tab on its place first, the chosen one among them, so that the rise counts from there and
+    // the row's first pass, which comes after the opening's choice, takes nothing back.
+    float unfocusedY = 0;
+    if (_event.FocusesByPosition) {
+        tab.RebuildLayout();
+        unfocusedY = tab.LocalPosition().Y;
+    }
     if (_selectedButton) {
         _selectedButton->SetInteractable(true);
         _selectedButton->SetSprite(unfocused);
         if (_event.FocusesByPosition)
-            _selectedButton->SetLocalPosition({_selectedButton->LocalPosition().X, 0});
+            _selectedButton->SetLocalPosition({_selectedButton->LocalPosition().X, unfocusedY});
         else
             _selectedButton->SetLocalScale(1);
     }
@@ -264,7 +271,7 @@ void CollaborationEventPopup::SelectButton(VexelButton& tab) {
     tab.SetInteractable(false, false);
     tab.SetSprite(focused);
     if (_event.FocusesByPosition) {
-        tab.SetLocalPosition({tab.LocalPosition().X, FOCUSED_TAB_Y - UNFOCUSED_TAB_Y});
+        tab.SetLocalPosition({tab.LocalPosition().X, unfocusedY + FOCUSED_TAB_Y - UNFOCUSED_TAB_Y});
         return;
     }
     tab.SetLocalScale(FOCUSED_TAB_SCALE);
