@@ -16,6 +16,11 @@ void SummonerCombatAIStrategy::Begin(Stage&, Monster& owner) {
 }
 
 StrategyPtr SummonerCombatAIStrategy::Update(Stage& stage, Monster& owner) {
+    // The rocket is looked at before anything else, so one that can no longer be fought sends the summoner back to
+    // its post even in the middle of a summon.
+    if (const Character* rocket = _target.Get();
+        _record.AtRocket && (!rocket || rocket->IsImmuneToHit() || rocket->IsDead()))
+        return _idle();
     // A summon or a hit reaction freezes the summoner.
     if (!owner.Action().IsIdle() || LeaveIfDue(stage, owner, _leaveAt))
         return nullptr;
@@ -25,7 +30,7 @@ StrategyPtr SummonerCombatAIStrategy::Update(Stage& stage, Monster& owner) {
         _target = FindTarget(stage, owner, _record.Filter);
     }
     Character* target = _target.Get();
-    if (!IsEnemyInSearchDistance(owner, target) || (_record.AtRocket && target->IsDead()))
+    if (!IsEnemyInSearchDistance(owner, target))
         return _idle();
     const Vec2 d = target->Pos() - owner.Pos();
     const float range = owner.StaticData.SpecialAttack1EffectiveRange;

@@ -6,6 +6,7 @@
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/events/DefenceEvents.h"
+#include "client/stage/monsters/DefenceStrategies.h"
 #include "client/stage/monsters/GenericStrategies.h"
 #include "client/stage/monsters/MonsterFixture.h"
 #include "client/stage/monsters/RewardGoblinStrategies.h"
@@ -267,6 +268,31 @@ Monster& SpawnWithAI(MonsterStageFixture& stage, MonsterAIType type, CharacterTy
     Monster& monster = stage.Spawn(body, at);
     monster.Controller()->ChangeTo(*stage.TheStage, CreateAIStrategy(monster, type, nullptr));
     return monster;
+}
+
+// The defence summoners look at the rocket before anything else: one that turns immune in the middle of a summon sends
+// them back to their post at once, not when the summon is over.
+TEST_F(GenericAITest, ADefenceSummonerLetsGoOfAnImmuneRocketEvenWhileItSummons) {
+    for (MonsterAIType type : {MonsterAIType::Defence_SummonerAI, MonsterAIType::Defence_EliteSummonAI}) {
+        MonsterStageFixture stage(2001, StageType::Defence);
+        stage.SpawnHero({-12, -12});
+        Monster& rocket = SetUpDefenceStage(*stage.TheStage);
+        Monster& summoner = stage.Spawn(CharacterType::Primitive_StoneThrower, rocket.Pos() + Vec2{6, 0});
+        summoner.StaticData.SpawnMonsterType = CharacterType::Primitive_Raptor;
+        summoner.Controller()->ChangeTo(*stage.TheStage, CreateAIStrategy(summoner, type, nullptr));
+        const auto summoning = [&] {
+            return summoner.Controller()->Current()->Target() == &rocket && !summoner.Action().IsIdle();
+        };
+        for (int frame = 0; frame < 3 * 60 && !summoning(); ++frame)
+            stage.Step();
+        ASSERT_FALSE(summoner.Action().IsIdle()) << EnumName(type);
+        ASSERT_EQ(summoner.Controller()->Current()->Target(), &rocket) << EnumName(type);
+        rocket.SetImmuneToHit();
+        stage.Step();
+        EXPECT_FALSE(summoner.Action().IsIdle()) << EnumName(type);
+        EXPECT_NE(dynamic_cast<DefenceIdleAIStrategy*>(summoner.Controller()->Current()), nullptr) << EnumName(type);
+        EXPECT_EQ(stage.TakeStageErrors(), Lines{}) << EnumName(type);
+    }
 }
 
 // Close to the hero the healer walks two seconds away from it, stands one second while it casts once, and walks
