@@ -234,6 +234,32 @@ TEST_F(CollaborationEventsTest, EveryBoardSpacesRewardPictureFillsMostOfItsSpace
     EXPECT_GE(pictures, 6);
 }
 
+// A walk goes space by space from where the token stands, round past the last space, with the lap rewards out of
+// reach until it ends; a page hidden on the way stops it there, without its end's callback.
+TEST_F(CollaborationEventsTest, TheTokenWalksRoundTheBoardAndStopsWhenThePageIsHidden) {
+    CollaborationEventPopup& popup = Open("Cindergrave", Player(12));
+    auto& page = Find<DiceBoardGamePage>(popup, "_boardGameAPage");
+    const int spaces = static_cast<int>(page.Spaces().size());
+    const Widget& strip = page._completionRewardsScrollRect->Content();
+    page.MovePlayerToSpace(spaces - 2, true, {}, {});
+    int ended = 0;
+    page.MovePlayerToSpace(0, false, {3}, [&ended] { ++ended; });
+    StepSeconds(0.5f);
+    EXPECT_FALSE(strip.ReceivesInput);
+    // 0.45 s of setting off, three steps of 0.45 s and 0.9 s of stopping.
+    StepSeconds(2.4f);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(strip.ReceivesInput);
+    EXPECT_EQ(page._player->LocalPosition(), page.Spaces()[1]->LocalPosition()) << "the walk passes the start";
+
+    page.MovePlayerToSpace(0, false, {5}, [&ended] { ++ended; });
+    StepSeconds(1.0f);
+    page.SetActive(false);
+    StepSeconds(4.0f);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(strip.ReceivesInput);
+}
+
 // The token stands on the upper half of its space, so that on every space the amount of the reward stays in sight
 // (on the start space it hid "3.0K").
 TEST_F(CollaborationEventsTest, TheTokenLeavesTheAmountOfItsSpaceInSight) {
