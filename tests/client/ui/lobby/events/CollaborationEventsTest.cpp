@@ -304,6 +304,34 @@ TEST_F(CollaborationEventsTest, EveryEventButtonKeepsItsNameClearOfItsTimeLeft) 
     }
 }
 
+// Past its 180th lap a Cindergrave board tells of its additional lap rewards once for each account, and lists them.
+TEST_F(CollaborationEventsTest, TheAdditionalLapRewardsAreAnnouncedOnceForEachAccount) {
+    Shared::UserGameData player = Player(12);
+    auto& board = player.DiceBoardGameDatas.GetOrAdd("CindergraveA");
+    board.GameName = "CindergraveA";
+    board.NumberOfCompletions = 185;
+    board.LastRewardedCompletionCount = 150;
+    for (const char* account : {"1234", "5678"})
+        Preferences::Current().SetString(std::string("HasOpenedCindergraveEventPopup_") + account, "True");
+    CollaborationEventPopup& popup = Open("Cindergrave", player);
+    EXPECT_EQ(MessagePopups(), 1);
+    EXPECT_EQ(Preferences::Current().GetString("HasOpenedAdditionalRewardPopup_CindergraveA_1234"), "True");
+    const auto lapsListed = [&popup, this] {
+        return Find<DiceBoardGamePage>(popup, "_boardGameAPage")
+                   ._completionRewardsScrollRect->Content()
+                   .FindChild("CompletionRewardButton200") != nullptr;
+    };
+    EXPECT_TRUE(lapsListed());
+
+    AddCollaborationEventPopup(*Lobby, *FindCollaborationEvent("Cindergrave"));
+    Step();
+    EXPECT_EQ(MessagePopups(), 1) << "told once";
+    Client.CS().SetSessionInfo(5678, "GV_b", "token");
+    AddCollaborationEventPopup(*Lobby, *FindCollaborationEvent("Cindergrave"));
+    Step();
+    EXPECT_EQ(MessagePopups(), 2) << "another account is told in its turn";
+}
+
 TEST_F(CollaborationEventsTest, TheAnniversaryOpensOnBoardAAndGreetsTheAccountOnce) {
     CollaborationEventPopup& popup = Open("FirstYear", Player(4));
     ASSERT_EQ(popup.TabButtons().size(), 5u);

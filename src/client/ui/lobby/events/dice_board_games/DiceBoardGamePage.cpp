@@ -443,7 +443,7 @@ void DiceBoardGamePage::CheckAndOpenAdditionalRewardPopup() {
           "UI_BOARD_GAME_EVENT_POPUP_COMPLETION_REWARD_OPEN_BUTTON"}},
     };
     if (const auto keys = popups.find(game); keys != popups.end())
-        if (auto* root = EngineGlobal::Scenes().GetCurrentSceneUI<LobbySceneUIRoot>())
+        if (auto* root = EventLobby(this))
             root->AddCommonMessagePopup(Localize(keys->second.Title), Localize(keys->second.Message),
                                         Localize(keys->second.Button), {});
     preferences.SetString(key, "True");
