@@ -201,9 +201,9 @@ void DrawShadedTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, co
             BlendEvenly(pixels, end - first, color, mode);
             return;
         }
-        if (widePixels) {
+        // A sliver's rows are mostly a pixel wide, which the pairs would leave to the loop below.
+        if (widePixels && end - first > 1)
             i = ShadeInPairs(pixels, end - first, first, a.X, tints, down, mode);
-        }
 #endif
         for (; i < end - first; ++i) {
             const float dx = static_cast<float>(first + i) + 0.5f - a.X;
@@ -224,11 +224,27 @@ void DrawUprightTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, c
     const DrawList::PixelRect box = TriangleBox(corners, batch.Clip);
     thread_local std::vector<TexelPair> columns;
     columns.resize(static_cast<std::size_t>(std::max(box.Right - box.Left, 0)));
-    for (int column = box.Left; column < box.Right; ++column)
-        columns[static_cast<std::size_t>(column - box.Left)] = TexelsAt(u.At(column + 0.5f - a.X, 0), source.Width());
+    // Only the columns of this painter's rows are worked out, from `madeFirst` to `madeEnd`: a tall picture reaches
+    // every painter's rows, and each would make the whole table.
+    int madeFirst = 0, madeEnd = 0;
+    const auto make = [&](int from, int to) {
+        for (int column = from; column < to; ++column)
+            columns[static_cast<std::size_t>(column - box.Left)] =
+                TexelsAt(u.At(column + 0.5f - a.X, 0), source.Width());
+    };
     ForEachSpan(corners, batch.Clip, rows, damage, reach, widePixels, [&](int row, float y, int first, int end) {
         if (first >= end)
             return;
+        if (madeFirst == madeEnd)
+            madeFirst = madeEnd = first;
+        if (first < madeFirst) {
+            make(first, madeFirst);
+            madeFirst = first;
+        }
+        if (end > madeEnd) {
+            make(madeEnd, end);
+            madeEnd = end;
+        }
         count.TexturedPixels += end - first;
         const TexelPair texelRows = TexelsAt(v.At(0, y - a.Y), source.Height());
         const Channels tint = tints.At(0, y - a.Y);
