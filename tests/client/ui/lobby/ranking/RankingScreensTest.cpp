@@ -312,6 +312,55 @@ TEST_F(RankingScreens, AScrollWhileAPageIsOnItsWayAsksForNothingAndAShortPageTri
     EXPECT_EQ(popup.Rows().size(), 19u);
 }
 
+// Near the top of a table that starts below the first place, the ranks above come in as one page put in front, and
+// the rows on screen stay where they were. A page that reaches the first place stops there and is the last one
+// upwards: from rank 7 it brings ranks 0 to 6, from rank 15 ranks 0 to 14; from rank 16 it brings ranks 1 to 15 and
+// one more page is still to come.
+TEST_F(RankingScreens, APageAboveTheTableStopsAtTheFirstPlaceAndIsThenTheLastOneUpwards) {
+    const struct {
+        std::int64_t FirstRank;
+        int Added;
+        bool ReachesFirst;
+    } cases[] = {{7, 7, true}, {15, 15, true}, {16, 15, false}};
+    OpenLobby(Player(9));
+    OneAnswer server;
+    server.Operation = "ReadRanking";
+    SignIn(server);
+    Client.CS().ReplaceCache(std::make_unique<Shared::UserGameData>(Player(9)), std::nullopt, std::nullopt, 100);
+    const Vec2 top{0, 1};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.FirstRank);
+        RankingPopup& popup = Open();
+        std::vector<PublicRankingMemberInfo> rows = Rows(c.FirstRank, 15);
+        popup.InitializeRanking(SeasonId(), 1, rows[2], rows, Rows(0, 3), UIServices::Current().UtcNow(), false);
+        ASSERT_FALSE(popup.IsDisplayingFirst());
+        const std::int64_t first = c.FirstRank - c.Added;
+        server.Body = ToJsonText(Shared::ReadRankingResponse{.ResultCode = Shared::ReadRankingResultCode::Success,
+                                                             .RankingGroupId = 1,
+                                                             .MemberInfos = Rows(first, c.Added)});
+        const float before = popup._rankingTable->Offset();
+        popup.CheckToDisplayAdditionalRankings(top);
+        EXPECT_EQ(popup.StartRank(), first);
+        EXPECT_EQ(popup.IsDisplayingFirst(), c.ReachesFirst);
+        ASSERT_EQ(popup.Rows().size(), static_cast<std::size_t>(15 + c.Added));
+        for (std::size_t i = 0; i < popup.Rows().size(); ++i)
+            EXPECT_EQ(popup.Rows()[i]->_rankIcon->_rankText->Text(), std::to_string(first + 1 + i)) << "row " << i;
+        const float interval = popup.Rows()[0]->Size().Y + popup._rankingTable->Content().ChildLayout.Spacing;
+        EXPECT_FLOAT_EQ(popup._rankingTable->Offset() - before, static_cast<float>(c.Added) * interval);
+
+        const int sent = server.Sent;
+        AnswerRequests(Client);
+        EXPECT_EQ(server.Sent, sent + 1);
+        EXPECT_EQ(popup.Rows()[0]->_nicknameText->Text(), "Arlo");
+        EXPECT_FALSE(popup.Rows()[0]->IsMyRankInfo());
+        popup.CheckToDisplayAdditionalRankings(top);
+        AnswerRequests(Client);
+        EXPECT_EQ(server.Sent, c.ReachesFirst ? sent + 1 : sent + 2);
+        popup.Close(true);
+        StepSeconds(0.5f);
+    }
+}
+
 // The season's rules wait behind their button; the tap that opens them does not close them, the next touch does.
 TEST_F(RankingScreens, TheRewardDescriptionOpensFromItsButtonAndAnyTouchClosesIt) {
     OpenLobby(Player(9));
