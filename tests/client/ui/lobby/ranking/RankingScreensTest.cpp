@@ -312,6 +312,26 @@ TEST_F(RankingScreens, AScrollWhileAPageIsOnItsWayAsksForNothingAndAShortPageTri
     EXPECT_EQ(popup.Rows().size(), 19u);
 }
 
+// The table opens with the player's own row as the third from the top, and the rank badge of the reward panel
+// brings it back there after a scroll.
+TEST_F(RankingScreens, TheOwnRowStandsThirdFromTheTopAndTheRankBadgeBringsItBack) {
+    OpenLobby(Player(9));
+    for (const std::size_t own : {std::size_t{2}, std::size_t{5}, std::size_t{9}}) {
+        SCOPED_TRACE(own);
+        RankingPopup& popup = Open();
+        std::vector<PublicRankingMemberInfo> rows = Rows(20, 15);
+        popup.InitializeRanking(SeasonId(), 1, rows[own], rows, Rows(0, 3), UIServices::Current().UtcNow(), false);
+        const float interval = popup.Rows()[0]->Size().Y + popup._rankingTable->Content().ChildLayout.Spacing;
+        const float third = (static_cast<float>(own) - 2) * interval;
+        EXPECT_FLOAT_EQ(popup._rankingTable->Offset(), third);
+        popup._rankingTable->SetOffset(0);
+        UIProbe::Tap(*popup._rankingDisplayerForReward->_rankButton);
+        EXPECT_FLOAT_EQ(popup._rankingTable->Offset(), third);
+        popup.Close(true);
+        StepSeconds(0.5f);
+    }
+}
+
 // Near the top of a table that starts below the first place, the ranks above come in as one page put in front, and
 // the rows on screen stay where they were. A page that reaches the first place stops there and is the last one
 // upwards: from rank 7 it brings ranks 0 to 6, from rank 15 ranks 0 to 14; from rank 16 it brings ranks 1 to 15 and
