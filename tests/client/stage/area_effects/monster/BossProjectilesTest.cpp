@@ -93,6 +93,46 @@ TEST_F(BossProjectilesTest, ABugsBallSnapsOntoTheEdgeAndTurnsAtItsTarget) {
     EXPECT_EQ(AliveOf(AreaEffectType::PoisonousArea).size(), 1u);
 }
 
+TEST_F(BossProjectilesTest, GeniesHomingStoneLaysSandOnItsBeatAndALastPatchWhereItEnds) {
+    TestMonster& boss = SpawnMonster({0, 9});
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    const auto sandRadii = [this] {
+        std::vector<float> radii;
+        for (auto* field : AliveOf(AreaEffectType::RaAreaEffectObject))
+            radii.push_back(field->SceneObject().FindComponent<SkeletalBodyAreaEffectObject>()->ObjectRadius());
+        std::sort(radii.begin(), radii.end());
+        return radii;
+    };
+    const auto throwStone = [&](Vec2 from, float speed) -> GenieSandHomingObject& {
+        return CreateGenieSandHomingObject(
+            *TheStage,
+            {.Owner = &boss,
+             .Target = &hero,
+             .StartPosition = from,
+             .MoveSpeed = speed,
+             .Lifetime = 2.2f,
+             .HomingPower = 1,
+             .HomingObjectDamage = 1,
+             .HomingObjectRadius = 0.5f,
+             .Sand = {.CreationPeriod = 0.5f, .Lifetime = 5, .TickPeriod = 0.25f, .DamagePerTick = 1, .Radius = 1},
+             .LastAreaEffectRadius = 4});
+    };
+    // One that reaches the hero before its first beat hits him once and ends there in a patch of twice the radius.
+    auto& fast = throwStone({-3, 0}, 10);
+    while (fast.IsAlive())
+        Step();
+    EXPECT_EQ(HitAt.size(), 1u);
+    Step();
+    EXPECT_EQ(sandRadii(), (std::vector<float>{2}));
+
+    // One too slow to reach him lays a patch each half second past the first, then a last one of its own radius.
+    auto& slow = throwStone({-15, 0}, 0.1f);
+    while (slow.IsAlive())
+        Step();
+    Step();
+    EXPECT_EQ(sandRadii(), (std::vector<float>{1, 1, 1, 1, 2, 4}));
+}
+
 TEST_F(BossProjectilesTest, GeniesBouncingStoneEndsOnItsFirstHitWithAWiderPatch) {
     TestMonster& boss = SpawnMonster({0, 9});
     SpawnHero({4, 0});

@@ -6,6 +6,7 @@
 #include "client/stage/area_effects/monster/bodies/EraMixBossBodies.h"
 #include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
 #include "client/stage/area_effects/monster/bodies/SplittingBodies.h"
+#include "client/stage/characters/StatusEffect.h"
 #include "client/stage/objects/projectiles/ProjectileObject.h"
 #include "client/stage/support/StageTest.h"
 #include "engine/scene/GameTime.h"
@@ -128,6 +129,45 @@ TEST_P(FirstFrameHitTest, ABodyMadeThisFrameHitsAHeroInsideItOnceInItsFirstPerio
 
 // The homing body, the homing boomerang, the reactive homing body and Zeus's ball.
 INSTANTIATE_TEST_SUITE_P(StrictlyClearingBodies, FirstFrameHitTest, ::testing::Range(0, 4));
+
+TEST_F(MovingBodiesTest, AGrowingBodyGrowsToItsLargestAndNeverShrinks) {
+    TestMonster& boss = SpawnMonster({0, 9});
+    const struct {
+        float Speed;
+        float MaxRadius;
+        float After1s;
+    } cases[] = {{0.5f, 3, 1.5f}, {2, 2, 2}, {-1, 3, 1}, {2, 0.5f, 1}};
+    for (const auto& c : cases) {
+        MonsterBodyParameters body = Body(boss, {0, 0}, {1, 0}, 0);
+        body.ObjectRadius = 1;
+        auto& growing = CreateExpandingReflectionMultiHitAreaEffectObject(
+            *TheStage, {.Body = body, .RadiusExpandingSpeed = c.Speed, .MaxRadius = c.MaxRadius});
+        RunFor(1);
+        EXPECT_NEAR(growing.ObjectRadius(), c.After1s, 0.03f) << c.Speed << " up to " << c.MaxRadius;
+        // The picture is drawn at radius 1 and grows with the hit circle.
+        EXPECT_NEAR(growing.GetNode().LocalScale().X, growing.ObjectRadius(), 1e-5f);
+    }
+}
+
+TEST_F(MovingBodiesTest, ABurningBodyRelightsAHerosBurnOnlyOnceItIsTwoThirdsOfASecondOld) {
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    TestMonster& boss = SpawnMonster({0, 9});
+    const auto burnStartedAt = [&] {
+        CreateIgnitingReflectiveObject(
+            *TheStage, {.Body = Typed(boss, AreaEffectType::IgnitingReflectiveAreaEffectObject, {0, 0}, {1, 0}, 1),
+                        .BurnDamage = 1,
+                        .BurnDuration = 3});
+        Step();
+        const StatusEffect* burn = hero.StatusEffects().Find(std::string(EnumName(StatusEffectType::Burn)));
+        return burn ? burn->StartedAt() : -1;
+    };
+    const float lit = burnStartedAt();
+    ASSERT_GE(lit, 0);
+    RunFor(0.5f);
+    EXPECT_EQ(burnStartedAt(), lit);
+    RunFor(0.2f);
+    EXPECT_GT(burnStartedAt(), lit + 0.66f);
+}
 
 TEST_F(MovingBodiesTest, OnlyTheBodiesThatSaySoEndWithTheirOwner) {
     TestMonster& boss = SpawnMonster({0, 9});
