@@ -10,6 +10,7 @@
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 #include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
+#include "shared/static_data/heroes/SkillStaticDataRepository.h"
 #include "shared/static_data/modes/DefenceStaticDataRepository.h"
 
 namespace Vexel {
@@ -564,6 +565,70 @@ TEST_F(StageModesTest, TheHUDComesUpOnceTheHeroHasLandedWithWhatItBroughtIntoThe
             return;
         ASSERT_TRUE(RunUntil([] { return EngineGlobal::Scenes().GetCurrentScene<LobbyScene>() != nullptr; }))
             << UIProbe::DumpTree();
+    }
+}
+
+// The auto-play panel lists what a level-up card or a skill box has taught as soon as the choice is made, while its
+// popup still scales out.
+TEST_F(StageModesTest, TheAutoPlayPanelShowsWhatWasLearntAsThePopupBeginsToClose) {
+    // A chapter challenge plays on auto-play.
+    StartRun(Modes()[1]);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(RunUntil([] { return Hero()->GetEntryStatus() == EntryStatus::Entered; }));
+    StageSceneUIRoot& root = Scene()->UIRootOfStage();
+    const auto& panel =
+        *root.AutoPlayPanel().FindDescendant("_acquiredSkillGroup")->FindComponent<AcquiredSkillGroup>();
+    const auto shown = [&panel] {
+        std::vector<Shared::SkillId> ids;
+        for (const auto* slots : {&panel.ActiveSkills(), &panel.PassiveSkills()})
+            for (const AcquiredSkillSlot* slot : *slots)
+                if (slot->SkillId() != Shared::SkillId::Invalid)
+                    ids.push_back(slot->SkillId());
+        std::ranges::sort(ids);
+        return ids;
+    };
+    const auto held = [] {
+        std::vector<Shared::SkillId> ids;
+        // The watch has a slot of its own, which this test leaves out.
+        const auto& skills = Shared::StaticDataRepository::Instance().Skills();
+        for (const Shared::SkillKey& key : Hero()->Skills()->GetAcquiredSkillKeys())
+            if (skills.GetSkillType(key.Id) != Shared::SkillType::Watch)
+                ids.push_back(key.Id);
+        std::ranges::sort(ids);
+        return ids;
+    };
+
+    root.OpenSkillBox(*Hero(), 3);
+    SkillBoxPopup* box = root.OpenSkillBoxPopup();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return box->IsRevealStarted(); }, 2));
+    UIProbe::Tap("_skipButton");
+    ASSERT_TRUE(RunUntil([&] { return box->IsRevealFinished(); }, 0.5f));
+    // Its grants may all raise skills the panel lists already, so the panel is emptied first.
+    root.AutoPlayPanel().UpdateAcquiredSkillGroup({});
+    ASSERT_TRUE(shown().empty());
+    UIProbe::Tap("_continueButton");
+    ASSERT_TRUE(box->IsClosing());
+    EXPECT_EQ(shown(), held());
+    ASSERT_TRUE(RunUntil([&] { return root.OpenSkillBoxPopup() == nullptr; }, 2));
+
+    // Then level-ups until one offers a skill the hero does not hold yet; the others take their first card.
+    for (int levelUp = 0;; ++levelUp) {
+        ASSERT_LT(levelUp, 5) << "no level-up offered a new skill";
+        Hero()->ReserveToGainExp(Hero()->Level().ExpToNextLevel());
+        ASSERT_TRUE(RunUntil([&] { return root.OpenSkillSelector() != nullptr; }));
+        SkillSelectorPopup& offer = *root.OpenSkillSelector();
+        const std::vector<Shared::SkillId> before = shown();
+        const auto& candidates = offer.Candidates();
+        const auto fresh = std::ranges::find_if(
+            candidates, [&](const Shared::SkillKey& key) { return std::ranges::find(before, key.Id) == before.end(); });
+        offer.Select(fresh == candidates.end() ? 0 : static_cast<int>(fresh - candidates.begin()));
+        ASSERT_TRUE(offer.IsClosing());
+        const bool learntNew = held() != before;
+        EXPECT_EQ(shown(), held()) << "level-up " << levelUp;
+        ASSERT_TRUE(RunUntil([&] { return root.OpenSkillSelector() == nullptr; }, 2));
+        if (learntNew)
+            break;
     }
 }
 

@@ -202,14 +202,17 @@ void SendTutorialGemGoblin(Stage& stage) {
 }  // namespace
 
 void StageSceneUIRoot::CloseSkillSelectorPopup(bool skipAnimation) {
+    const SkillSelectorPopup* closing = _skillSelectorPopup.Popup.Get();
+    // The panel shows the chosen skill while the popup still scales out.
+    if (closing)
+        UpdateAcquiredSkills();
     // A close asked for again while the popup scales out sends no second goblin.
-    if (const SkillSelectorPopup* closing = _skillSelectorPopup.Popup.Get(); closing && !closing->IsClosing())
+    if (closing && !closing->IsClosing())
         if (Stage* stage = Stage::Current())
             if (const PlayerCharacter* hero = stage->PC();
                 hero && stage->IsTutorialChapter() && hero->Level().Level() == 2)
                 SendTutorialGemGoblin(*stage);
-    CloseSlot(_skillSelectorPopup, skipAnimation, [this] {
-        UpdateAcquiredSkills();
+    CloseSlot(_skillSelectorPopup, skipAnimation, [] {
         // Levels gained while the popup was open ask for their skills now.
         if (Stage* stage = Stage::Current())
             if (PlayerCharacter* hero = stage->PC())
@@ -268,7 +271,9 @@ void StageSceneUIRoot::AddSkillBoxPopup(PlayerCharacter& owner, int learnSkillCo
 }
 
 void StageSceneUIRoot::CloseSkillBoxPopup(bool skipAnimation) {
-    CloseSlot(_skillBoxPopup, skipAnimation, [this] { UpdateAcquiredSkills(); });
+    if (_skillBoxPopup.IsOpen())
+        UpdateAcquiredSkills();
+    CloseSlot(_skillBoxPopup, skipAnimation);
 }
 
 void StageSceneUIRoot::AddDungeonStartingSkillSelectionPopup(const Shared::DungeonStaticData& dungeonStaticData) {
@@ -285,9 +290,9 @@ void StageSceneUIRoot::CloseDungeonStartingSkillSelectionPopup(bool skipAnimatio
         _isDungeonStarted = true;
         if (Stage* stage = Stage::Current())
             stage->ActivateDungeonStarted();
-    }
-    CloseSlot(_dungeonStartingSkillSelectionPopup, skipAnimation, [this] {
         UpdateAcquiredSkills();
+    }
+    CloseSlot(_dungeonStartingSkillSelectionPopup, skipAnimation, [] {
         if (const Stage* stage = Stage::Current())
             EngineGlobal::Sounds().PlayBGM(stage->StaticData().BGMPath, BGMPlayRule::ForcePlay);
     });
