@@ -2,10 +2,15 @@
 
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <thread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include "app/AnsweredFrames.h"
 #include "app/App.h"
 #include "client/foundation/display/LocalizedText.h"
 #include "client/services/GameClient.h"
@@ -40,12 +45,12 @@ protected:
         return *Client;
     }
 
-    // Frames of the game's clock; the server answers on its own threads, so real time passes too.
+    // Frames of the game's clock, each followed by the server's answers; real time passes too.
     bool RunUntil(const std::function<bool()>& condition, float seconds = 90) {
         for (int frame = 0; frame < seconds * FrameClock::TargetFrameRate; ++frame) {
             if (condition())
                 return true;
-            Host.Step(*Client);
+            StepAndTakeAnswers(Host, *Client);
             std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
         return condition();
@@ -117,6 +122,33 @@ TEST_F(AppTest, ALanguageChosenAfterASheetDataUpdateKeepsTheUpdatedVersion) {
     EXPECT_EQ(Localizer::Instance().CurrentLanguage(), LanguageType::Korean);
 }
 
+// Keeps a loopback port for the test while no server listens on it: bound, never listening, so a connection is
+// refused, nothing else on the machine is given the port, and a server that reuses addresses may listen on it again.
+class HeldPort {
+public:
+    HeldPort() {
+        _socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int yes = 1;
+        setsockopt(_socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (_socket < 0 || bind(_socket, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw std::runtime_error("no loopback port to hold");
+        _port = ntohs(address.sin_port);
+    }
+    HeldPort(const HeldPort&) = delete;
+    ~HeldPort() { close(_socket); }
+
+    int Port() const { return _port; }
+
+private:
+    int _socket = -1;
+    int _port = 0;
+};
+
 class SharedServerTest : public AppTest {
 protected:
     std::string Address() const { return Address(Http->Port()); }
@@ -124,11 +156,14 @@ protected:
 
     SystemClock Clock;
     Server::GameServer Game{{.Clock = &Clock, .SecretRounds = 10}};
-    std::unique_ptr<Server::HttpGameServer> Http = std::make_unique<Server::HttpGameServer>(Game);
+    // Held for the whole test, so that the server can go down and come back on it.
+    HeldPort Held;
+    std::unique_ptr<Server::HttpGameServer> Http =
+        std::make_unique<Server::HttpGameServer>(Game, "127.0.0.1", Held.Port());
 };
 
 TEST_F(SharedServerTest, WithTheServerDownTheStartWaitsForThePlayerAndGoesOnWhenItIsBack) {
-    const int port = Http->Port();
+    const int port = Held.Port();
     Http.reset();
     Launch({.Server = Address(port), .Home = Home("player")});
     // The maintenance check retries on its own for a while, then offers a restart.

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include "app/AnsweredFrames.h"
 #include "app/App.h"
 #include "client/devtools/CheatCommandConsole.h"
 #include "client/devtools/CheatCommandConsoleCanvas.h"
@@ -46,7 +47,7 @@ protected:
         for (int frame = 0; frame < seconds * FrameClock::TargetFrameRate; ++frame) {
             if (condition())
                 return true;
-            Host.Step(*Client);
+            StepAndTakeAnswers(Host, *Client);
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         return condition();

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "app/AnsweredFrames.h"
 #include "app/App.h"
 #include "base/Format.h"
 #include "client/devtools/DPSViewerScene.h"
@@ -52,7 +53,7 @@ protected:
         for (int frame = 0; frame < seconds * FrameClock::TargetFrameRate; ++frame) {
             if (condition())
                 return true;
-            Host.Step(*Client);
+            StepAndTakeAnswers(Host, *Client);
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         return condition();

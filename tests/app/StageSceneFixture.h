@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "app/AnsweredFrames.h"
 #include "app/App.h"
 #include "base/Text.h"
 #include "client/foundation/CameraController.h"
@@ -154,7 +155,7 @@ protected:
                 if (root.OpenSkillBoxPopup())
                     root.CloseSkillBoxPopup(true);
             }
-            Host.Step(*Client);
+            StepAndTakeAnswers(Host, *Client);
             std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
         return condition();
