@@ -50,7 +50,12 @@ struct RowShare {
         if (Shares == 1)
             return row;
         const int band = row / BandRows;
-        const int bandsToWait = ((Share - band % Shares) + Shares) % Shares;
+        // `(Share - band % Shares + Shares) % Shares`, with one division instead of two.
+        int bandsToWait = Share - band % Shares;
+        if (bandsToWait < 0)
+            bandsToWait += Shares;
+        else if (bandsToWait >= Shares)
+            bandsToWait -= Shares;
         return bandsToWait == 0 ? row : (band + bandsToWait) * BandRows;
     }
 
@@ -70,6 +75,20 @@ void ForEachSpan(const std::array<Vertex, 3>& corners, const DrawList::PixelRect
                  const FrameDamage& damage, RowSpan reach, [[maybe_unused]] bool widePixels, Paint paint) {
     const auto& [a, b, c] = corners;
     [[maybe_unused]] EightSpans spans;
+#ifdef VEXEL_WIDE_PIXEL_LOOPS
+    if (widePixels && damage.IsWhole) {
+        // A frame painted whole, as under a popup: eight rows' spans at a time, each eight within one band of this
+        // painter's, and nothing else asked of a row, as a sliver's rows are many and hold a pixel or none.
+        for (int row = reach.First; row < reach.End; row = rows.FirstAtOrAfter(row)) {
+            SpansFrom(row, corners, clip, spans);
+            const int stop =
+                std::min({reach.End, row + EightSpans::Rows, (row / RowShare::BandRows + 1) * RowShare::BandRows});
+            for (std::size_t i = 0; row < stop; ++row, ++i)
+                paint(row, row + 0.5f, spans.First[i], spans.End[i]);
+        }
+        return;
+    }
+#endif
     for (int row = reach.First; row < reach.End; row = rows.NextAfter(row)) {
         const std::vector<std::pair<int, int>>* runs = nullptr;
         if (!damage.IsWhole) {
@@ -412,24 +431,30 @@ void DrawShare(const DrawList& list, Bitmap& frame, const RowShare& rows, const 
         if (marks ? (marks->Batches[index] & share) == 0 : SkipsBatch(batch, index, damage, boxes))
             continue;
         const auto indices = list.Indices().subspan(batch.FirstIndex, batch.IndexCount);
-        const std::size_t batchFirst = firstTriangle - batchTriangles;
-        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-            RowSpan reach;
-            if (marks) {
-                if ((marks->Triangles[batchFirst + i / 3] & share) == 0)
-                    continue;
-                reach = marks->Reaches[batchFirst + i / 3];
-            } else {
-                const auto [top, bottom] =
-                    std::minmax({vertices[indices[i]].Y, vertices[indices[i + 1]].Y, vertices[indices[i + 2]].Y});
-                reach = {FirstPixel(top, batch.Clip.Top, batch.Clip.Bottom),
-                         FirstPixel(bottom, batch.Clip.Top, batch.Clip.Bottom)};
-            }
-            // A painter skips the triangles that lie wholly in the others' rows before it works anything out.
+        // A painter skips the triangles that lie wholly in the others' rows before it works anything out.
+        const auto draw = [&](std::size_t triangle, RowSpan reach) {
             reach.First = rows.FirstAtOrAfter(reach.First);
             if (reach.First < reach.End)
-                DrawTriangle(frame, {vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]}, batch,
-                             rows, damage, reach, count, widePixels);
+                DrawTriangle(frame,
+                             {vertices[indices[3 * triangle]], vertices[indices[3 * triangle + 1]],
+                              vertices[indices[3 * triangle + 2]]},
+                             batch, rows, damage, reach, count, widePixels);
+        };
+        if (marks) {
+            // In locals, so that the walk past the others' triangles reads nothing else.
+            const std::uint64_t* const batchMarks = marks->Triangles.data() + (firstTriangle - batchTriangles);
+            const RowSpan* const batchReaches = marks->Reaches.data() + (firstTriangle - batchTriangles);
+            for (std::size_t triangle = 0; triangle < batchTriangles; ++triangle)
+                if ((batchMarks[triangle] & share) != 0)
+                    draw(triangle, batchReaches[triangle]);
+            continue;
+        }
+        for (std::size_t triangle = 0; triangle < batchTriangles; ++triangle) {
+            const auto [top, bottom] =
+                std::minmax({vertices[indices[3 * triangle]].Y, vertices[indices[3 * triangle + 1]].Y,
+                             vertices[indices[3 * triangle + 2]].Y});
+            draw(triangle, {FirstPixel(top, batch.Clip.Top, batch.Clip.Bottom),
+                            FirstPixel(bottom, batch.Clip.Top, batch.Clip.Bottom)});
         }
     }
 }

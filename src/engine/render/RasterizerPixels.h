@@ -154,7 +154,8 @@ struct Plane {
 struct EightSpans {
     static constexpr int Rows = 8;
     int FromRow = 0, EndRow = 0;
-    alignas(32) std::array<std::int32_t, Rows> First{}, End{};
+    // Not cleared: only the rows that `SpansFrom` wrote are read.
+    alignas(32) std::array<std::int32_t, Rows> First, End;
 };
 
 // Where a texel row or column lies under the pixels of an upright picture: the two that a pixel filters between,
