@@ -222,6 +222,20 @@ TEST_F(MovingBodiesTest, ASplitterBurstsIntoARingStartingUpwardOnTheWallItReache
     }
 }
 
+TEST_F(MovingBodiesTest, AStraightSplitterThatCannotFlyBurstsWhereItStands) {
+    TestMonster& boss = SpawnMonster({0, 9});
+    const int before = TheStage->AliveProjectileCount();
+    auto& body = CreateSplitAreaEffectObject(
+        *TheStage, {.Body = Typed(boss, AreaEffectType::LavaCrossSplitObject, {2, -5}, {1, 0}, 0),
+                    .AliveDistance = 100,
+                    .Projectiles = {.Amount = 3, .Radius = 0.2f, .Speed = 3, .Damage = 1, .AliveDistance = 3}});
+    Step();
+    EXPECT_FALSE(body.IsAlive());
+    // Its shards join the stage with the next frame.
+    Step();
+    EXPECT_EQ(TheStage->AliveProjectileCount() - before, 3);
+}
+
 TEST_F(MovingBodiesTest, ASplitterThatHitsBurstsOnceWhereItHit) {
     PlayerCharacter& hero = SpawnHero({3, 0});
     TestMonster& boss = SpawnMonster({0, 9});

@@ -65,6 +65,7 @@ void SplitAreaEffectObject::InitializeRing(const ProjectileRing& ring) {
 
 void SplitAreaEffectObject::Initialize(const SplitBodyParameters& parameters) {
     const float speed = parameters.Body.MovingSpeed;
+    // A body that does not fly has no flight to end: it bursts where it stands rather than staying for ever.
     InitializeSplit(parameters.Body, SplitFlight::StraightToWall, speed > 0 ? parameters.AliveDistance / speed : 0);
     InitializeRing(parameters.Projectiles);
 }
@@ -81,6 +82,7 @@ void ReflectionHomingSplitObject::Initialize(const SplitBodyParameters& paramete
 
 void SplitReflectionObject::Initialize(const SplitReflectionParameters& parameters) {
     const float speed = parameters.Body.MovingSpeed;
+    // As the projectile splitter: no flight, no waiting.
     InitializeSplit(parameters.Body, SplitFlight::StraightToWall, speed > 0 ? parameters.AliveDistance / speed : 0);
     _bouncers = parameters.Bouncers;
 }
