@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "base/Format.h"
@@ -67,6 +68,38 @@ TEST_F(StoneCircleZonesTest, AZoneTooShortForAPulseHoldsItsLightAndEndsWithItsLi
         EXPECT_FALSE(zone.IsAlive()) << duration;
         RunFor(0.1f);
         EXPECT_FALSE(Engine::Tweens::IsTweening(zone.Body().GetNode())) << "its animation ended with it";
+    }
+}
+
+TEST_F(StoneCircleZonesTest, TheLightsComeOnAsTheCircleArrivesAndAreOutAsTheZoneEnds) {
+    PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Zavod);
+    RunFor(1);
+    struct Case {
+        const char* Name;
+        std::function<StoneCircleZone&()> Create;
+        float Arrive;
+    };
+    const float duration = 3;
+    for (const Case& c : {Case{"stones",
+                               [&]() -> StoneCircleZone& {
+                                   return CreateProjectileRemovalAreaEffect(*TheStage, hero, {0, 5}, 4, duration);
+                               },
+                               0.6f},
+                          Case{"totem",
+                               [&]() -> StoneCircleZone& {
+                                   return CreateEnemyAttractingTotem(*TheStage, hero, {0, -5}, 4, duration);
+                               },
+                               0.2f}}) {
+        StoneCircleZone& zone = c.Create();
+        const auto area = [&] {
+            return zone.Body().GetNode().FindChild("Area")->GetComponent<Engine::SpriteRenderer>().Alpha();
+        };
+        RunFor(c.Arrive + 0.42f);
+        EXPECT_NEAR(area(), 1, 0.01f) << c.Name << ": fully lit 0.4 s after the circle arrived";
+        RunFor(duration - 0.05f);
+        ASSERT_TRUE(zone.IsAlive()) << c.Name;
+        EXPECT_LT(area(), 0.02f) << c.Name << ": nearly out just before the zone ends";
+        RunFor(1);
     }
 }
 

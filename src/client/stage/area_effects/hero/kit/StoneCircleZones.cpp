@@ -1,5 +1,6 @@
 #include "client/stage/area_effects/hero/kit/StoneCircleZones.h"
-#include "client/stage/runtime/Stage.h"
+
+#include <algorithm>
 
 #include "base/Errors.h"
 #include "base/Format.h"
@@ -10,6 +11,7 @@
 #include "client/stage/area_effects/hero/HeroEffectHits.h"
 #include "client/stage/characters/Character.h"
 #include "client/stage/characters/TargetAreas.h"
+#include "client/stage/runtime/Stage.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameTime.h"
 #include "engine/tween/Tweens.h"
@@ -125,7 +127,12 @@ void StoneCircleBody::Initialize(float duration) {
     Tween sequence = Tweens::Sequence(GetNode()).Append(Tweens::Fade(*_area, 0.2f, _look.ArriveDuration));
     for (std::size_t i = 0; i < _stones.size(); ++i)
         sequence.Insert(_look.DropInterval * static_cast<float>(i), DropStone(_stones[i], 0.2f));
-    sequence.Append(TurnOn(TURN_DURATION)).Append(Loop(duration - TURN_DURATION)).Append(TurnOff(TURN_DURATION));
+    // The lights follow the circle's arrival, not the last stone's settling, which runs on a little past it; so the
+    // fade-out ends as the zone does.
+    const float arrive = _look.ArriveDuration;
+    sequence.Insert(arrive, TurnOn(TURN_DURATION))
+        .Insert(arrive + TURN_DURATION, Loop(duration - TURN_DURATION))
+        .Insert(arrive + std::max(duration, 0.0f), TurnOff(TURN_DURATION));
 }
 
 void StoneCircleBody::Stop() {
