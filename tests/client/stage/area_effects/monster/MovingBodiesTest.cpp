@@ -203,6 +203,16 @@ TEST_F(MovingBodiesTest, ABoomerangWithNoBouncesFliesHomeAndEndsThere) {
     EXPECT_EQ(boomerang.ReflectionCount(), 0);
 }
 
+TEST_F(MovingBodiesTest, ABoomerangsPictureFacesItsWayOnlyWhenItDoesNotSpin) {
+    TestMonster& boss = SpawnMonster({0, 9});
+    MonsterBodyParameters body = Body(boss, {0, 0}, {0, 1}, 5);
+    auto& facing = CreateReflectionHomingBoomerangObject(*TheStage, {.Body = body, .ReflectionCount = 1});
+    body.RotatingSpeed = 720;
+    auto& spinning = CreateReflectionHomingBoomerangObject(*TheStage, {.Body = body, .ReflectionCount = 1});
+    EXPECT_NEAR(facing.BodyImage()->LocalRotation(), 90, 1e-3f);
+    EXPECT_NEAR(spinning.BodyImage()->LocalRotation(), 0, 1e-3f);
+}
+
 TEST_F(MovingBodiesTest, ASplitterBurstsIntoARingStartingUpwardOnTheWallItReaches) {
     TestMonster& boss = SpawnMonster({0, 9});
     const int before = TheStage->AliveProjectileCount();

@@ -128,7 +128,11 @@ TEST_F(TelegraphedStrikesTest, ABombOnAShortWaitBlowsUpOnItsWayNotOnItsMark) {
     EXPECT_NEAR(bomb.Position().X, 0, 0.5f);
     EXPECT_NEAR(bomb.Position().Y, 5, 0.2f);
     EXPECT_LT(Warnings(), warned);
-    RunFor(0.6f);
+    // The blast rides out the rest of the jump onto the mark.
+    RunFor(0.2f);
+    EXPECT_NEAR(bomb.Position().X, 3, 1e-4f);
+    EXPECT_NEAR(bomb.Position().Y, 0, 1e-4f);
+    RunFor(0.4f);
     EXPECT_EQ(HeroHits, 1);
     EXPECT_FALSE(bomb.IsAlive());
 }

@@ -165,7 +165,8 @@ void SpecialOperationsSoldierHardReflectionHomingObject::UpdateLogic(Stage& stag
 }
 
 void ReflectionHomingBoomerangObject::Initialize(const BoomerangBodyParameters& parameters) {
-    InitializeBody(parameters.Body);
+    // A spinning boomerang's picture is not turned to its way.
+    InitializeBody(parameters.Body, parameters.Body.RotatingSpeed == 0);
     _reflectionCount = parameters.ReflectionCount;
     _attackPeriod = parameters.AttackPeriod;
     _currentReflectionCount = 0;

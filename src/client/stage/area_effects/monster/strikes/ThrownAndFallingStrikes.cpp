@@ -46,11 +46,10 @@ void ExplosiveAreaEffectObject::Initialize(Stage& stage, const ExplosiveBombPara
 void ExplosiveAreaEffectObject::UpdateLogic(Stage& stage, float deltaTime) {
     SmartAreaEffectObjectBase::UpdateLogic(stage, deltaTime);
     const float now = Now();
-    if (_explosionAt != Disarmed) {
-        // One linear jump; a short wait blows it up on the way.
-        const float t = Clamp01((now - _createdAt) / JumpDuration);
-        GetNode().SetPosition(_from + (_to - _from) * t + Vec2{0, JumpHeight * 4 * t * (1 - t)});
-    }
+    // One linear jump onto the mark. A short wait blows the bomb up on the way, and the blast rides out the rest of
+    // the jump.
+    const float t = Clamp01((now - _createdAt) / JumpDuration);
+    GetNode().SetPosition(_from + (_to - _from) * t + Vec2{0, JumpHeight * 4 * t * (1 - t)});
     if (now < _explosionAt)
         return;
     _explosionAt = Disarmed;
