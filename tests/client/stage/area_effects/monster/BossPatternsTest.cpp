@@ -216,7 +216,7 @@ TEST_F(BossPatternsTest, PeriodicExplosionsComeAtOnceAndKeepTheirBeat) {
     EXPECT_EQ(explosions(), 40u);
 }
 
-TEST_F(BossPatternsTest, ACircularHomingEmitterStopsAsItsBossDiesThoughItsBodyStaysAWhile) {
+TEST_F(BossPatternsTest, ACircularHomingEmitterRingsThroughItsBossDeathClipAndStopsWhenItsBodyLeaves) {
     PlayerCharacter& hero = SpawnHero({-15, 15});
     TestMonster& boss = SpawnMonster({0, 0});
     auto& emitter = CreatePeriodicCircularFireHomingProjectileAreaEffectObject(
@@ -240,10 +240,14 @@ TEST_F(BossPatternsTest, ACircularHomingEmitterStopsAsItsBossDiesThoughItsBodySt
         EXPECT_NEAR(Distance(shots[i]->Position(), expected), 0, 0.01f) << i;
     }
     Kill(boss);
-    // Its death clip plays for a second before it leaves the stage; no ring comes meanwhile.
+    // Its death clip plays for a second before it leaves the stage; the rings keep coming meanwhile.
     boss.WillBeRemovedFromStageAt = GameTime::Now() + 1;
     RunFor(0.6f);
+    EXPECT_TRUE(emitter.IsAlive());
+    EXPECT_EQ(AliveOf(AreaEffectType::HomingProjectile).size(), 4u);
+    RunFor(0.6f);
     EXPECT_FALSE(emitter.IsAlive());
+    RunFor(0.5f);
     EXPECT_TRUE(AliveOf(AreaEffectType::HomingProjectile).empty());
 }
 

@@ -64,7 +64,8 @@ struct CircularHomingFireParameters {
     int HomingProjectileHitChance = 1;
 };
 
-// Rings its boss from the first frame on, one ring an interval, until the boss dies: a fallen boss fires no more.
+// Rings its boss from the first frame on, one ring an interval, for as long as the boss's body is on the stage: a
+// boss that has fallen still rings through its death clip and stops only once it has left.
 class PeriodicCircularFireHomingProjectileAreaEffectObject : public MovingMonsterBody {
 public:
     void AllocateSharedResources() {
@@ -72,7 +73,7 @@ public:
             AreaEffectType::PeriodicCircularFireHomingProjectileAreaEffectObject);
     }
     void Initialize(const CircularHomingFireParameters& parameters);
-    bool IsAlive() const override { return !IsOwnerDead(); }
+    bool IsAlive() const override { return !HasOwnerLeftTheStage(); }
     void UpdateLogic(Stage& stage, float deltaTime) override;
 
 private:
