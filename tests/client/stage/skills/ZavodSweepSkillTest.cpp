@@ -168,6 +168,30 @@ TEST_F(ZavodSweepSkillTest, OminousStrikesPickEachEnemyOnceAndFillUpAtRandomPoin
     EXPECT_EQ(Idle(T::ZavodOminousAttack), 3);
 }
 
+TEST_F(ZavodSweepSkillTest, AVerticalSlamRisesFromItsPointAndHealsByTheEnemiesItHits) {
+    PlayerCharacter& hero = SpawnHero({-6, 0});
+    Skills.DeactivateAndClearAllSkills(hero, *TheStage);
+    // Twice the 1 x 3.5 strip: 2 wide and 7 tall, its bottom edge centred on (0, 0).
+    std::vector<TestMonster*> inside = {&Dummy({0, 1}), &Dummy({0.5f, 3.5f}), &Dummy({-0.5f, 6})};
+    std::vector<TestMonster*> outside = {&Dummy({0, -1.5f}), &Dummy({2.5f, 3}), &Dummy({0, 8.8f})};
+    Step(2);
+    hero.SetCurrnetHP(hero.MaxHP() * 0.5f);
+    const float hurtHP = hero.CurrentHP();
+    auto& slam = CreateZavodSweepVerticalObject(*TheStage, hero,
+                                                {.AttackPosition = {0, 0}, .Damage = 10, .AreaRatio = 2,
+                                                 .HpDrainPercent = 0.01f});
+    EXPECT_EQ(slam.AttackArea(), (Vec2{2, 7}));
+    // The body stands half a unit above the object, as the art is drawn.
+    ASSERT_EQ(slam.GetNode().ChildCount(), 1);
+    EXPECT_EQ(slam.GetNode().Children()[0]->LocalPosition(), (Vec2{0, 0.5f}));
+    RunFor(1.5f);
+    for (TestMonster* monster : inside)
+        EXPECT_EQ(monster->DamagePopups, 1);
+    for (TestMonster* monster : outside)
+        EXPECT_EQ(monster->DamagePopups, 0);
+    EXPECT_NEAR(hero.CurrentHP(), hurtHP + hero.MaxHP() * 0.03f, 1e-3f);
+}
+
 TEST(ZavodSweepAreaEffects, TakeTheirLookFromZavodsKitsOnly) {
     using Shared::DisguiseKitId;
     EXPECT_EQ(ZavodSweepAreaEffectObject::TypeFor(DisguiseKitId::Zavod_Wyrmlet), T::ZavodSweep_Default);

@@ -228,7 +228,7 @@ void ZavodSweepVerticalObject::AllocateSharedResources(AreaEffectType areaEffect
     AllocateSharedResourcesForBase(areaEffectType);
     const std::string path =
         BodyPathOf(areaEffectType, T::ZavodSweepVertical_Default, T::ZavodSweepVertical_Explorer_Razu);
-    _attackEffectBody.Allocate(GetNode(), path, "animation");
+    _attackEffectBody.Allocate(GetNode(), path, "animation", {0, 0.5f});
     _hittedMonsters.clear();
 }
 
