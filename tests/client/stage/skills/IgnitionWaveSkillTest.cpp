@@ -8,6 +8,8 @@
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/heroes/CustomParameterManager.h"
+#include "client/stage/objects/items/BreakableItems.h"
+#include "client/stage/objects/items/ItemObjectPool.h"
 #include "client/stage/skills/SkillTestKit.h"
 #include "client/stage/skills/attacks/IgnitionWaveSkill.h"
 
@@ -130,6 +132,25 @@ TEST_F(IgnitionWaveSkillTest, TheTranscendentBandTravelsItsRangeStunningAndBurni
     RunFor(2);
     EXPECT_EQ(Alive(T::IgnitionWaveTranscend_Default), 0);
     EXPECT_GE(Idle(T::IgnitionWaveTranscend_Default), 1);
+}
+
+// The band is 5 wide and 3.5 deep; an item's reach of 1 takes its edges to 3.5 across and 2.75 along.
+TEST_F(IgnitionWaveSkillTest, TheTranscendentBandBreaksWhatItSweepsFencePostsToo) {
+    PlayerCharacter& hero = Direraz();
+    ItemBoxObject& box = CreateItemBoxObject(*TheStage, {3.2f, 0});
+    CreateFenceObject(*TheStage, {-3.2f, 0});
+    ItemBoxObject& beside = CreateItemBoxObject(*TheStage, {3.8f, 0});
+    Step(2);
+    const std::size_t damagesBefore = Visuals.Damages.size();
+
+    CreateIgnitionWaveTranscendAreaEffectObject(
+        *TheStage, hero,
+        {.FiringDirection = {0, 1}, .MoveSpeed = 0.001f, .AttackWidth = 5, .AttackRange = 1, .Damage = 3});
+    Step();
+
+    EXPECT_STREQ(box.AnimationState(), "Broken");
+    EXPECT_STRNE(beside.AnimationState(), "Broken") << "beyond the band's grown edge";
+    EXPECT_GT(Visuals.Damages.size(), damagesBefore) << "the fence post shows the blow";
 }
 
 TEST_F(IgnitionWaveSkillTest, ABandThatCannotMoveEndsWhereItStarts) {

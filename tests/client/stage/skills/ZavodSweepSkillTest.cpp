@@ -177,9 +177,8 @@ TEST_F(ZavodSweepSkillTest, AVerticalSlamRisesFromItsPointAndHealsByTheEnemiesIt
     Step(2);
     hero.SetCurrnetHP(hero.MaxHP() * 0.5f);
     const float hurtHP = hero.CurrentHP();
-    auto& slam = CreateZavodSweepVerticalObject(*TheStage, hero,
-                                                {.AttackPosition = {0, 0}, .Damage = 10, .AreaRatio = 2,
-                                                 .HpDrainPercent = 0.01f});
+    auto& slam = CreateZavodSweepVerticalObject(
+        *TheStage, hero, {.AttackPosition = {0, 0}, .Damage = 10, .AreaRatio = 2, .HpDrainPercent = 0.01f});
     EXPECT_EQ(slam.AttackArea(), (Vec2{2, 7}));
     // The body stands half a unit above the object, as the art is drawn.
     ASSERT_EQ(slam.GetNode().ChildCount(), 1);

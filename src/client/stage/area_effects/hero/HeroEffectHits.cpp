@@ -1,5 +1,7 @@
 #include "client/stage/area_effects/hero/HeroEffectHits.h"
 
+#include <algorithm>
+
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/objects/projectiles/ProjectileObject.h"
 #include "client/stage/runtime/Stage.h"
@@ -25,6 +27,30 @@ void HitOncePushingOut(Stage& stage, Character& owner, const CircularTargetArea&
                                    .HittedCharacterCollector = &struck,
                                    .ExceptedCharacters = &struck,
                                    .HitSoundPrefabPath = std::string(hit.HitSound)});
+}
+
+namespace {
+
+template <class Area>
+void BreakItemsReached(Stage& stage, const Area& area, Character& attacker, float damage) {
+    // Breaking may take an item off the stage's list.
+    const std::vector<IStageBreakableItem*> items = stage.BreakableItemObjects();
+    for (IStageBreakableItem* item : items) {
+        const auto& current = stage.BreakableItemObjects();
+        if (std::find(current.begin(), current.end(), item) != current.end() &&
+            area.Contains(item->Position(), ITEM_REACH))
+            item->OnBroken(attacker, damage, stage);
+    }
+}
+
+}  // namespace
+
+void BreakItemsInside(Stage& stage, const SquareTargetArea& area, Character& attacker, float damage) {
+    BreakItemsReached(stage, area, attacker, damage);
+}
+
+void BreakItemsInside(Stage& stage, const CircularTargetArea& area, Character& attacker, float damage) {
+    BreakItemsReached(stage, area, attacker, damage);
 }
 
 }  // namespace Vexel

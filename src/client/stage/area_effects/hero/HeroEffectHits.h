@@ -29,4 +29,10 @@ struct PushingHit {
 void HitOncePushingOut(Stage& stage, Character& owner, const CircularTargetArea& area, const PushingHit& hit,
                        CombatSystem::CharacterSet& struck);
 
+// Breaks, for the attacker and with that damage, every breakable item of the stage (fence posts too) that the area
+// reaches with an item's reach of 1.
+inline constexpr float ITEM_REACH = 1;
+void BreakItemsInside(Stage& stage, const SquareTargetArea& area, Character& attacker, float damage);
+void BreakItemsInside(Stage& stage, const CircularTargetArea& area, Character& attacker, float damage);
+
 }  // namespace Vexel

@@ -1,12 +1,12 @@
 #include "client/stage/area_effects/hero/attacks/EnchantingGlowAreaEffects.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "base/Errors.h"
 #include "base/Format.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/hero/HeroEffectHits.h"
 #include "client/stage/area_effects/hero/HeroViewBounce.h"
 #include "client/stage/area_effects/hero/kit/UnluckySeedAreaEffectObject.h"
 #include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
@@ -164,13 +164,7 @@ void EnchantingGlowNormalAreaEffectObject::UpdateLogic(Stage& stage, float /*del
             _stunnedCharacters.insert(target);
         }
     }
-    // Fence posts too, wherever the beam's corners reach. Breaking may take an item off the stage's list.
-    const std::vector<IStageBreakableItem*> items = stage.BreakableItemObjects();
-    for (IStageBreakableItem* item : items) {
-        const auto& current = stage.BreakableItemObjects();
-        if (std::find(current.begin(), current.end(), item) != current.end() && beam.Contains(item->Position(), 1))
-            item->OnBroken(*owner, _use.Damage, stage);
-    }
+    BreakItemsInside(stage, beam, *owner, _use.Damage);
     if (_use.RemovePoisons)
         DispelPoisons(stage, beam);
     if (_isRepeating)

@@ -7,11 +7,11 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/foundation/SpriteAnimations.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/hero/HeroEffectHits.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/heroes/PlayerCharacter.h"
-#include "client/stage/objects/items/BreakableItems.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameTime.h"
 
@@ -300,11 +300,7 @@ void IgnitionWaveTranscendAreaEffectObject::UpdateLogic(Stage& stage, float delt
                                                                _use.StunDuration, now, 0, 0);
         _hittedAtByCharacter[character] = now;
     }
-    std::vector<IStageBreakableItem*> items;
-    stage.FindBreakableItemObjectsInAreaExceptFence(Position(), std::max(_attackSize.X, _attackSize.Y), items);
-    for (IStageBreakableItem* item : items)
-        if (band.Contains(item->Position(), 1))
-            item->OnBroken(*owner, _use.Damage, stage);
+    BreakItemsInside(stage, band, *owner, _use.Damage);
 }
 
 void IgnitionWaveTranscendAreaEffectObject::PuttingBackToPool() {

@@ -2,6 +2,7 @@
 
 #include "client/foundation/EngineGlobal.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/hero/HeroEffectHits.h"
 #include "client/stage/area_effects/hero/HeroEffectLooks.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/runtime/Stage.h"
@@ -76,11 +77,7 @@ void TornadoAreaEffectObject::Tick(Stage& stage) {
                                     _enemies);
     for (Character* enemy : _enemies)
         enemy->Hitted(stage, owner, _use.AttackDamagePerTick, false, centre - enemy->Pos(), enemy->Pos(), "");
-    const CircularTargetArea area(centre, _use.AttackRadius);
-    std::vector<IStageBreakableItem*> items = stage.BreakableItemObjects();
-    for (IStageBreakableItem* item : items)
-        if (area.Contains(item->Position(), ITEM_COLLIDER_RADIUS))
-            item->OnBroken(*owner, _use.AttackDamagePerTick, stage);
+    BreakItemsInside(stage, CircularTargetArea(centre, _use.AttackRadius), *owner, _use.AttackDamagePerTick);
 }
 
 void TornadoAreaEffectObject::WindDown(Stage& stage) {

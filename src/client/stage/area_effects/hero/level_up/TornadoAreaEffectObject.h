@@ -35,8 +35,6 @@ public:
     static constexpr const char* TRANSCENDENT_LIGHTNING_SFX =
         "Sounds/SoundEffects/PCs/TornadoTranscendentLightning_SFX";
     static constexpr const char* TRANSCENDENT_TOP_LIGHTNING_ANIMATION_NAME = "Stom_S_lightning";
-    // The breakables a tick breaks: within the radius and this much.
-    static constexpr float ITEM_COLLIDER_RADIUS = 1;
 
     void AllocateSharedResources();
     void Initialize(Character& owner, const TornadoSetup& setup);
