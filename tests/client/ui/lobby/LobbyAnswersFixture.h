@@ -20,9 +20,10 @@ struct OneAnswer final : IHttpTransport {
         if (request.Url.ToString().find(Operation) == std::string::npos)
             throw HttpRequestException("offline");
         ++Sent;
+        LastRequestBody = request.Body;
         co_return HttpResponse{.Body = Body};
     }
-    std::string Operation, Body;
+    std::string Operation, Body, LastRequestBody;
     int Sent = 0;
 };
 

@@ -406,33 +406,32 @@ void EquipmentCardDetailPopup::StopLevelUpEffectParticle() {
 }
 
 template <class Code>
-void EquipmentCardDetailPopup::FinishEquipmentChange(Handle<EquipmentCardDetailPopup> handle, Code resultCode,
-                                                     const char* requestName) {
+void EquipmentCardDetailPopup::FinishEquipmentChange(Handle<EquipmentCardDetailPopup> handle, Handle<AvatarPage> page,
+                                                     Code resultCode, const char* requestName) {
     if (EquipmentCardDetailPopup* popup = handle.Get())
         popup->_equipButton->SetEnabled(true);
     if (!IsAnsweredWithSuccess(resultCode, requestName))
         return;
-    if (EquipmentCardDetailPopup* popup = handle.Get()) {
-        popup->_page->Refresh(false);
+    if (AvatarPage* avatarPage = page.Get())
+        avatarPage->Refresh(false);
+    if (EquipmentCardDetailPopup* popup = handle.Get())
         popup->Close(false);
-    }
 }
 
 void EquipmentCardDetailPopup::EquipEquipment(Shared::HeroInstanceId targetHero, const Shared::EquipmentData& toEquip,
                                               const std::optional<Shared::EquipmentData>& toUnequip) {
     _equipButton->SetEnabled(false);
-    const auto send = [handle = Handle<EquipmentCardDetailPopup>(this), targetHero,
+    // The back key may take this popup away under the level question; an answer given after that still equips.
+    const auto send = [handle = Handle<EquipmentCardDetailPopup>(this), page = Handle<AvatarPage>(_page), targetHero,
                        id = toEquip.InstanceId](bool inheritLevel) {
-        if (!handle.Get())
-            return;
         Shared::EquipEquipmentRequest request;
         request.TargetHero = targetHero;
         request.EquipmentToEquip = id;
         request.InheritLevel = inheritLevel;
         GameClient::Instance().CS().Call(
             std::move(request),
-            [handle](Shared::EquipEquipmentResponse& response) {
-                FinishEquipmentChange(handle, response.ResultCode, "EquipEquipmentRequest");
+            [handle, page](Shared::EquipEquipmentResponse& response) {
+                FinishEquipmentChange(handle, page, response.ResultCode, "EquipEquipmentRequest");
             },
             GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());
     };
@@ -453,8 +452,9 @@ void EquipmentCardDetailPopup::UnequipEquipment(Shared::HeroInstanceId targetHer
     request.EquipmentSlot = slot;
     GameClient::Instance().CS().Call(
         std::move(request),
-        [handle = Handle<EquipmentCardDetailPopup>(this)](Shared::UnequipEquipmentResponse& response) {
-            FinishEquipmentChange(handle, response.ResultCode, "UnequipEquipmentRequest");
+        [handle = Handle<EquipmentCardDetailPopup>(this),
+         page = Handle<AvatarPage>(_page)](Shared::UnequipEquipmentResponse& response) {
+            FinishEquipmentChange(handle, page, response.ResultCode, "UnequipEquipmentRequest");
         },
         GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());
 }

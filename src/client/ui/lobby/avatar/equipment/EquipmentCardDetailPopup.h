@@ -130,10 +130,11 @@ private:
     const Shared::UserGameData& Data() const;
     void StopLevelUpEffectParticle();
     // The server's answer to a change of what the hero wears: the button comes back while the popup stands, and a
-    // yes redraws the page and closes the popup.
+    // yes redraws the page and closes the popup. The page is redrawn even when the popup has gone, as the level
+    // question outlives it.
     template <class Code>
-    static void FinishEquipmentChange(Handle<EquipmentCardDetailPopup> handle, Code resultCode,
-                                      const char* requestName);
+    static void FinishEquipmentChange(Handle<EquipmentCardDetailPopup> handle, Handle<AvatarPage> page,
+                                      Code resultCode, const char* requestName);
 
     AvatarPage* _page = nullptr;
     Shared::EquipmentData _equipmentData;

@@ -91,23 +91,45 @@ TEST_F(EquipQuestionTest, ATapBesideTheQuestionKeepsItUntilAnAnswerGivesTheButto
 }
 
 // The back key passes over the question, which it never closes, and takes the detail beneath it away, so no detail
-// stands with its button off. The question's late answer finds the detail gone, and the next detail equips again.
-TEST_F(EquipQuestionTest, TheBackKeyUnderTheQuestionTakesTheDetailAwayAndTheNextOneEquips) {
-    AskToEquipTheSpare();
-    // The lobby's scene runs its per-frame logic, which reads the key, within the frame it is pressed in.
-    UIProbe::PressKey(Key::Escape);
-    Lobby->UpdateLogic();
-    StepSeconds(0.5f);
-    const EquipmentCardDetailPopup* left = Detail();
-    EXPECT_TRUE(!left || left->EquipButton().IsEnabled()) << "no detail stands with its equip button off";
-    EXPECT_EQ(left, nullptr);
-    ASSERT_NE(Question(), nullptr);
+// stands with its button off. The question left over still acts: either answer equips, with its own choice of level.
+TEST_F(EquipQuestionTest, TheBackKeyUnderTheQuestionTakesTheDetailAwayAndTheQuestionStillEquips) {
+    const struct {
+        const char* Button;
+        const char* InheritLevel;
+    } answers[] = {{"_leftButton", "\"InheritLevel\":true"}, {"_rightButton", "\"InheritLevel\":false"}};
+    int sent = 0;
+    for (const auto& answer : answers) {
+        HeroTemplate worn{.SelectedHero = Hero.InstanceId};
+        worn.EquipmentSlots.Set(EquipmentSlot::Gloves, Spare.InstanceId);
+        Server.Body = ToJsonText(EquipEquipmentResponse{.ResultCode = EquipEquipmentResultCode::Success,
+                                                        .MainHeroTemplate = worn,
+                                                        .SubHeroTemplates = std::vector<HeroTemplate>{},
+                                                        .EquippedEquipment = Spare,
+                                                        .UnequippedEquipment = Worn,
+                                                        .ResultGolds = 0,
+                                                        .EquipmentSlot = EquipmentSlot::Gloves,
+                                                        .ResultEquipmentElements = 0,
+                                                        .UpdatedAchievements = AchievementUpdates{}});
+        AskToEquipTheSpare();
+        // The lobby's scene runs its per-frame logic, which reads the key, within the frame it is pressed in.
+        UIProbe::PressKey(Key::Escape);
+        Lobby->UpdateLogic();
+        StepSeconds(0.5f);
+        EXPECT_EQ(Detail(), nullptr);
+        ASSERT_NE(Question(), nullptr);
 
-    UIProbe::Tap("_leftButton");
-    StepSeconds(0.5f);
-    AnswerRequests(Client);
-    EXPECT_EQ(Question(), nullptr);
+        UIProbe::Tap(answer.Button);
+        StepSeconds(0.5f);
+        AnswerRequests(Client);
+        StepSeconds(0.5f);
+        EXPECT_EQ(Question(), nullptr);
+        EXPECT_EQ(Server.Sent, ++sent) << answer.Button;
+        EXPECT_NE(Server.LastRequestBody.find(answer.InheritLevel), std::string::npos) << Server.LastRequestBody;
+        EXPECT_EQ(Client.CS().UserGameData()->EquipmentSlots.At(EquipmentSlot::Gloves), Spare.InstanceId);
+    }
 
+    // The refusal of the earlier fixture: the next detail gets its button back from the reply.
+    Server.Body = ToJsonText(EquipEquipmentResponse{.ResultCode = EquipEquipmentResultCode::InvalidTargetHero});
     EquipmentCardDetailPopup& again = AskToEquipTheSpare();
     UIProbe::Tap("_rightButton");
     AnswerRequests(Client);
