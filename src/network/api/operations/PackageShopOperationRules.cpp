@@ -13,6 +13,9 @@ void TakeTicketTotals(UserGameData& data, const Response& response) {
     data.EquipmentElementShoes = VEXEL_VALUE(response, ResultEquipmentElementShoes);
     data.EquipmentElementNecklace = VEXEL_VALUE(response, ResultEquipmentElementNecklace);
     data.EquipmentElementRing = VEXEL_VALUE(response, ResultEquipmentElementRing);
+    // Watch tickets come without a total: only what was drawn, which is added to what the player held.
+    if (const std::int64_t* watch = response.AcquiredEquipmentElements.Find(EquipmentSlot::Watch))
+        data.EquipmentElementWatch += *watch;
 }
 
 template <class Response>

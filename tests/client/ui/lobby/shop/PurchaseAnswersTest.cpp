@@ -5,6 +5,7 @@
 #include "client/ui/lobby/shell/InsufficientItemPopup.h"
 #include "client/ui/lobby/shop/BulkProductGroups.h"
 #include "client/ui/lobby/shop/ConsumableShopPopups.h"
+#include "client/ui/lobby/shop/PackageResultPopup.h"
 #include "client/ui/lobby/shop/PackageShopGroups.h"
 #include "client/ui/lobby/shop/ShopGroups.h"
 #include "client/ui/lobby/shop/ShopPage.h"
@@ -155,6 +156,73 @@ TEST_F(PurchaseAnswersTest, AGemShortageLeavesTheStaminaShopsButtonsOff) {
     EXPECT_TRUE(std::ranges::any_of(Lobby->Popups(),
                                     [](BasePopup* open) { return dynamic_cast<InsufficientItemPopup*>(open); }));
     EXPECT_FALSE(popup->_gemsButton->Interactable());
+}
+
+// A supply box may hold watch tickets, which the answer gives only as drawn: they are added to what the player held,
+// while the five other kinds are replaced by the answer's totals.
+TEST_F(PurchaseAnswersTest, WatchTicketsFromASupplyBoxAreAddedToTheHeldOnes) {
+    SlotAmounts drawn;
+    drawn.Set(EquipmentSlot::Watch, 3);
+    drawn.Set(EquipmentSlot::Armor, 5);
+    const struct {
+        const char* Operation;
+        std::string Body;
+        bool ByAdvert;
+    } answers[] = {
+        {"BuyPackageShopProduct",
+         ToJsonText(BuyPackageShopProductResponse{.ResultCode = BuyPackageShopProductResultCode::Success,
+                                                  .PackageShopProductId = PackageShopProductId::NormalSupplyBox,
+                                                  .ResultPaidGems = 0,
+                                                  .ResultFreeGems = 100000,
+                                                  .PackageBoxKey = PackageBoxKey::NormalSupplyBox,
+                                                  .ResultPackageBoxKeyAmount = 0,
+                                                  .ResultEquipmentElementArmor = 25,
+                                                  .ResultEquipmentElementGloves = 20,
+                                                  .ResultEquipmentElementShoes = 20,
+                                                  .ResultEquipmentElementNecklace = 20,
+                                                  .ResultEquipmentElementRing = 20,
+                                                  .AcquiredEquipments = std::vector<EquipmentData>{},
+                                                  .AcquiredHeroes = std::vector<HeroData>{},
+                                                  .AcquiredDisguiseKits = std::vector<DisguiseKitData>{},
+                                                  .AcquiredEquipmentElements = drawn,
+                                                  .FailureStatuses = std::vector<PackageFailureStatus>{},
+                                                  .UpdatedAchievements = AchievementUpdates{}}),
+         false},
+        {"GetPackageShopProductByWatchingAd",
+         ToJsonText(GetPackageShopProductByWatchingAdResponse{
+             .ResultCode = GetPackageShopProductByWatchingAdResultCode::Success,
+             .PackageShopProductId = PackageShopProductId::NormalSupplyBox,
+             .ResultEquipmentElementArmor = 25,
+             .ResultEquipmentElementGloves = 20,
+             .ResultEquipmentElementShoes = 20,
+             .ResultEquipmentElementNecklace = 20,
+             .ResultEquipmentElementRing = 20,
+             .AcquiredEquipments = std::vector<EquipmentData>{},
+             .AcquiredHeroes = std::vector<HeroData>{},
+             .AcquiredDisguiseKits = std::vector<DisguiseKitData>{},
+             .AcquiredEquipmentElements = drawn,
+             .AdRewardReceivedAt = Clock.UtcNow(),
+             .UpdatedAchievements = AchievementUpdates{}}),
+         true},
+    };
+    ShopPage& shop = Shop();
+    for (const auto& answer : answers) {
+        Server.Operation = answer.Operation;
+        Server.Body = answer.Body;
+        Client.CS().UserGameData()->EquipmentElementWatch = 7;
+        Client.CS().UserGameData()->EquipmentElementArmor = 20;
+        VexelButton& button = answer.ByAdvert ? *shop._packageShopProducts->NormalSupplyBox()._adButtonWidget
+                                              : shop.NormalSupplyBoxBuyButtonTransform();
+        button.onClick().Invoke();
+        AnswerRequests(Client);
+        StepSeconds(0.5f);
+        EXPECT_EQ(Server.Sent, 1) << answer.Operation;
+        EXPECT_EQ(Client.CS().UserGameData()->EquipmentElementWatch, 10) << answer.Operation;
+        EXPECT_EQ(Client.CS().UserGameData()->EquipmentElementArmor, 25) << answer.Operation;
+        Server.Sent = 0;
+        Lobby->ClosePopupOfKind(PackageResultPopup::TEMPLATE_PATH, true);
+        StepSeconds(0.5f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shop, PurchaseAnswersTest, testing::ValuesIn(Refusals()),
