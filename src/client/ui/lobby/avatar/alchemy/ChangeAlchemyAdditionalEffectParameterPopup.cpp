@@ -161,10 +161,12 @@ void ChangeAlchemyAdditionalEffectParameterPopup::Initialize(
 
 void ChangeAlchemyAdditionalEffectParameterPopup::UpdateProbabilitesByTier() {
     const int points = _materials.Points();
-    const int top = Alchemies().GetGuaranteedTopTierAlchemyPoint(_alchemyGrade);
+    // A grade the change does not take materials for stays at no points, and it may have no top-tier point at all.
+    const bool changeable = Alchemies().CanChangeAlchemyAdditionalEffectParameter(_targetEquipment, _alchemyGrade);
+    const int top = changeable ? Alchemies().GetGuaranteedTopTierAlchemyPoint(_alchemyGrade) : 0;
     const OrderedMap<Shared::AlchemyAdditionalEffectTier, float> chances =
-        Alchemies().CalculateAlchemyAdditionalEffectProbabilitiesByTier(static_cast<float>(points) /
-                                                                        static_cast<float>(top));
+        Alchemies().CalculateAlchemyAdditionalEffectProbabilitiesByTier(
+            changeable ? static_cast<float>(points) / static_cast<float>(top) : 0.0f);
     const Shared::AlchemyAdditionalEffectType type = EffectType();
     const auto& tiers = Shared::GameConstants::ALCHEMY_ADDITIONAL_EFFECT_TIERS;
     for (std::size_t i = 0; i < tiers.size(); ++i) {
@@ -172,7 +174,7 @@ void ChangeAlchemyAdditionalEffectParameterPopup::UpdateProbabilitesByTier() {
         _candidateAlchemyAdditionalEffectsDisplayers[tiers.size() - 1 - i]->Initialize(chance ? *chance : 0, type,
                                                                                        _alchemyGrade, tiers[i]);
     }
-    _topTierProbabilityMaxTag->SetActive(points >= top);
+    _topTierProbabilityMaxTag->SetActive(changeable && points >= top);
     _changeButton->SetInteractable(points > 0);
 }
 

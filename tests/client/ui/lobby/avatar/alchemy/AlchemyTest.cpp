@@ -4,6 +4,7 @@
 #include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/avatar/alchemy/AlchemizeEquipmentPopup.h"
 #include "client/ui/lobby/avatar/alchemy/ChangeAlchemyAdditionalEffectParameterPopup.h"
+#include "shared/support/SampleData.h"
 #include "client/ui/lobby/avatar/equipment/EquipmentCardDetailPopup.h"
 #include "engine/scene/GameTime.h"
 #include "engine/tween/Tweens.h"
@@ -205,6 +206,25 @@ TEST_F(AlchemyTest, AGradeNotReachedShowsLockedAndRefusesMaterials) {
               "Opens when this alchemy grade is reached");
     Toggle(popup.Materials(), Materials[0]);
     EXPECT_TRUE(popup.Materials().MaterialIds().empty());
+    EXPECT_EQ(Lobby->Popups().back()->Name(), "Commons/Popups/CommonPopup");
+}
+
+// An alchemy grade with no guaranteed top-tier point takes no materials; its screen opens with the chances of no
+// points instead of failing on the missing point.
+TEST_F(AlchemyTest, AGradeWithoutATopTierPointOpensAtNoPointsAndRefusesMaterials) {
+    EditedSampleData edited;
+    edited.Sheets.RemoveRow("GuaranteedTopTierAlchemyPoints",
+                            edited.Sheets.FindRow("GuaranteedTopTierAlchemyPoints", "AlchemyGrade", "C"));
+    edited.Load();
+    AddChangeAlchemyAdditionalEffectParameterPopup(*Lobby, *Page, AlchemyGrade::C, Target, {});
+    auto* popup = Lobby->OpenPopupOfKind<ChangeAlchemyAdditionalEffectParameterPopup>(
+        ChangeAlchemyAdditionalEffectParameterPopup::Kind);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->_candidateAlchemyAdditionalEffectsDisplayers.back()->_probabilityText->Text(), "100%");
+    EXPECT_FALSE(popup->_topTierProbabilityMaxTag->IsActive());
+    EXPECT_FALSE(popup->_changeButton->Interactable());
+    Toggle(popup->Materials(), Materials[0]);
+    EXPECT_TRUE(popup->Materials().MaterialIds().empty());
     EXPECT_EQ(Lobby->Popups().back()->Name(), "Commons/Popups/CommonPopup");
 }
 
