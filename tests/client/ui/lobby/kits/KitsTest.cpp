@@ -7,6 +7,7 @@
 #include "base/Clock.h"
 #include "client/foundation/Localize.h"
 #include "client/services/GameClient.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/services/GameService.h"
 #include "client/ui/common/badges/DisguiseBadges.h"
 #include "client/ui/common/grades/CharacterGradeStarDisplayer.h"
@@ -23,6 +24,7 @@
 #include "client/ui/lobby/kits/disguise/DisguiseKitStatusGroup.h"
 #include "client/ui/lobby/kits/pieces_shop/CharacterPiecePopup.h"
 #include "client/ui/lobby/kits/pieces_shop/DisguiseKitPromotionPointPopup.h"
+#include "client/ui/lobby/kits/pieces_shop/CharacterPieceButton.h"
 #include "client/ui/lobby/kits/pieces_shop/PiecesShopPopup.h"
 #include "client/ui/lobby/kits/pieces_shop/RerollMoonCandyShopPopup.h"
 #include "client/ui/lobby/kits/talk/TalkScreen.h"
@@ -404,6 +406,40 @@ struct PieceSeller final : IHttpTransport {
     }
     Shared::PurchaseCharacterPieceResponse Answer;
 };
+
+// A pooled piece button shown again for a hero the player does not own drops the dot of the hero it showed before at
+// once, rather than keeping it over the greyed card until its next check.
+TEST_F(KitsTest, APieceButtonTakenAgainForAnUnownedHeroShowsNoDot) {
+    const DateTime day(2026, 3, 4, 9, 0, 0);
+    const auto& repository = Shared::StaticDataRepository::Instance();
+    const std::vector<HeroType> heroes = repository.PiecesShop().GetTodayPiecesShopHeroes(day);
+    ASSERT_GE(heroes.size(), 2u);
+    Shared::UserGameData data = Player(5);
+    const Shared::HeroData owned{.InstanceId = Shared::HeroInstanceId::CreateNew(),
+                                 .HeroType = heroes[0],
+                                 .Grade = Grade::C,
+                                 .Level = 1,
+                                 .CreatedAt = day};
+    data.Heroes.Add(owned.InstanceId, owned);
+    data.StarCandy = 100000;
+    OpenLobby(data);
+    ManualClock clock{day};
+    PieceSeller offline;
+    GameClient client;
+    client.Initialize({.Logger = &Logger, .Transport = &offline, .Clock = &clock});
+    client.CS().ReplaceCache(std::make_unique<Shared::UserGameData>(data), std::nullopt, std::nullopt, 100);
+
+    auto& button = Lobby->AddChild<CharacterPieceButton>(CharacterPieceButton::TEMPLATE_PATH);
+    const Shared::UserInventory inventory(data);
+    button.Initialize(data.PiecesShopStatusData, inventory, heroes[0]);
+    Step();
+    ASSERT_EQ(button._characterPieceButtonRedDotSensor->CurrentStatus(), RedDotStatus::Updated);
+    button.Initialize(data.PiecesShopStatusData, inventory, heroes[1]);
+    EXPECT_FALSE(button._button->Interactable());
+    EXPECT_EQ(button._characterPieceButtonRedDotSensor->CurrentStatus(), RedDotStatus::None);
+    Step();
+    EXPECT_EQ(button._characterPieceButtonRedDotSensor->CurrentStatus(), RedDotStatus::None);
+}
 
 // The reward popup of a purchase that crossed a grade is followed by the promoted hero's reveal; one that stayed
 // within the grade ends with the reward.

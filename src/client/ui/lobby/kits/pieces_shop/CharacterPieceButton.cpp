@@ -74,6 +74,7 @@ void CharacterPieceButton::UpdateCharacterPieceButtonStatus(const Shared::HeroDa
                 .DailyMaximum = _maxPiecesPerDay,
                 .IsAtHighestGrade = heroData && heroData->Grade >= Grade::SS,
                 .NotOwnedKey = "UI_PIECES_SHOP_CHARACTER_NOT_OWNED"});
+    CheckBadgeNow(*_characterPieceButtonRedDotSensor);
 }
 
 }  // namespace Vexel

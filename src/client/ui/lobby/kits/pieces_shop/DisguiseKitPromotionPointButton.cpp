@@ -64,6 +64,7 @@ void DisguiseKitPromotionPointButton::UpdateCharacterPieceButtonStatus(const Sha
                 .DailyMaximum = _purchaseLimit,
                 .IsAtHighestGrade = disguiseKitData && disguiseKitData->Grade >= Shared::DisguiseGrade::A,
                 .NotOwnedKey = "UI_MOON_CANDY_SHOP_DISGUISE_KIT_NOT_OWNED"});
+    CheckBadgeNow(*_disguiseKitPromotionPointButtonRedDotSensor);
 }
 
 }  // namespace Vexel

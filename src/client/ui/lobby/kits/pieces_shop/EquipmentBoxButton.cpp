@@ -9,6 +9,7 @@
 #include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/kits/KitRequests.h"
+#include "client/ui/lobby/kits/pieces_shop/PieceButtonBase.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "shared/game_logic/ItemTypeExtension.h"
 #include "shared/protocols/PiecesShopOperations.h"
@@ -72,6 +73,7 @@ void EquipmentBoxButton::Initialize(Shared::PiecesShopEquipmentBoxType type, std
     _notAvailableForPurchase->SetActive(soldOut);
     _soldOut->SetActive(soldOut);
     _button->SetInteractable(!soldOut);
+    CheckBadgeNow(*_redDot);
     if (soldOut)
         return;
     _button->onClick().Add([this, type, name, box, brief] {

@@ -3,11 +3,17 @@
 #include "base/Format.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/framework/ScreenKit.h"
 
 namespace Vexel {
 
 using namespace ScreenKit;
+
+void CheckBadgeNow(RedDotSensorBase& badge) {
+    badge.TurnOff();
+    badge.TurnOn();
+}
 
 PieceButtonBase::PieceButtonBase() {
     SetSize({Width, Height});

@@ -8,6 +8,12 @@
 
 namespace Vexel {
 
+class RedDotSensorBase;
+
+// Asks a pooled button's badge again at once: taken from the pool, it still shows the last item's dot, and would keep
+// it for up to a check period over a button that can no longer be pressed.
+void CheckBadgeNow(RedDotSensorBase& badge);
+
 class PieceButtonBase : public Widget {
 public:
     static constexpr float Width = 300;
