@@ -53,15 +53,15 @@ LobbySceneUIRoot& OpenShopRoot(Scene& scene) {
     return root;
 }
 
-// VIP for three more days, so that it may be extended; no VVIP. The subscription's content is open.
+// VIP for three more days, so that it may be extended; no VVIP. The subscription's content is open. Signed in, as the
+// subscription badges read the player's data from the game client.
 LobbySceneUIRoot& OpenSubscriberRoot(Scene& scene) {
     Shared::UserGameData data = SamplePlayer();
     const DateTime now = UIServices::Current().UtcNow();
     data.Subscriptions.Set(Shared::SubscriptionId::Monthly_Gem_VIP, {.Id = Shared::SubscriptionId::Monthly_Gem_VIP,
                                                                      .EndAt = now + TimeSpan::FromHours(74),
                                                                      .RewardReceivedAt = now});
-    LobbySceneUIRoot& root = PreviewLobby(scene, data);
-    return root;
+    return SignedInPreviewLobby(scene, data);
 }
 
 // The level-up packages, which the content locker has just opened, stand where their slide in ends.
@@ -109,8 +109,7 @@ LobbySceneUIRoot& OpenOfferRoot(Scene& scene) {
                                    std::pair{LimitedTimeIAPProductId::WeekendTimeRulerArmor, TimeSpan::FromHours(50)}})
         data.LimitedTimeIAPProductStatusesData.Set(
             id, {.TargetLimitedTimeIAPProduct = id, .EndOfSaleAt = now + left, .HasPurchased = false});
-    LobbySceneUIRoot& root = PreviewLobby(scene, data);
-    return root;
+    return SignedInPreviewLobby(scene, data);
 }
 
 // A box's notable prizes, opened on its first item, then with the card at `card` pressed.
