@@ -133,8 +133,8 @@ private:
     // yes redraws the page and closes the popup. The page is redrawn even when the popup has gone, as the level
     // question outlives it.
     template <class Code>
-    static void FinishEquipmentChange(Handle<EquipmentCardDetailPopup> handle, Handle<AvatarPage> page,
-                                      Code resultCode, const char* requestName);
+    static void FinishEquipmentChange(Handle<EquipmentCardDetailPopup> handle, Handle<AvatarPage> page, Code resultCode,
+                                      const char* requestName);
 
     AvatarPage* _page = nullptr;
     Shared::EquipmentData _equipmentData;

@@ -4,12 +4,12 @@
 #include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/avatar/alchemy/AlchemizeEquipmentPopup.h"
 #include "client/ui/lobby/avatar/alchemy/ChangeAlchemyAdditionalEffectParameterPopup.h"
-#include "shared/support/SampleData.h"
 #include "client/ui/lobby/avatar/equipment/EquipmentCardDetailPopup.h"
 #include "engine/scene/GameTime.h"
 #include "engine/tween/Tweens.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
+#include "shared/support/SampleData.h"
 
 namespace Vexel {
 namespace {
