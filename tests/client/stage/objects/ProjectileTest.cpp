@@ -161,6 +161,44 @@ TEST_F(ProjectileTest, AWaveShotWeavesAboutItsLineAndFacesItsMove) {
     EXPECT_LT(shot.ProjectileBody().Body().Right().Y, 0);  // heading down towards the line
 }
 
+TEST_F(ProjectileTest, ACurvingShotTurnsTowardsItsTargetAndChangesPaceOnceNearlyOnIt) {
+    ProjectileSetup setup = HeroShot(1);
+    setup.Speed = 1;
+    setup.AliveDistance = 100;
+    ProjectileObject& shot = CreateCurveProjectile(*TheStage, {.BodyResourcePath = Body, .Setup = setup},
+                                                   {.TargetPosition = {0, 1000}, .RotateSpeed = 90});
+    shot.CurvedAddPhase(30, 2, 0);
+    const auto frame = [&] {
+        const Vec2 before = shot.GetNode().Position();
+        shot.UpdateLogic(*TheStage, 0.5f);
+        return shot.GetNode().Position() - before;
+    };
+    // The first frame flies the given way; each turns the next one by at most 45 degrees, counter-clockwise here.
+    EXPECT_NEAR(frame().Y, 0, 1e-5f);
+    const Vec2 second = frame();
+    EXPECT_NEAR(second.X, second.Y, 1e-5f);
+    EXPECT_GT(second.Y, 0);
+    // Under 30 degrees from the target the phase takes over, from the frame after.
+    EXPECT_NEAR(frame().Magnitude(), 0.5f, 1e-5f);
+    EXPECT_FLOAT_EQ(shot.Speed(), 2);
+    const Vec2 fourth = frame();
+    EXPECT_NEAR(fourth.Magnitude(), 1, 1e-5f);
+    EXPECT_NEAR(fourth.X, 0, 1e-3f);
+}
+
+TEST_F(ProjectileTest, ACurvingShotThatWouldOverturnLocksOnAndNeverTurnsAgain) {
+    ProjectileSetup setup = HeroShot(1);
+    setup.AliveDistance = 30;
+    ProjectileObject& shot = CreateCurveProjectile(*TheStage, {.BodyResourcePath = Body, .Setup = setup},
+                                                   {.TargetPosition = {0, 10}, .RotateSpeed = 1000});
+    for (int i = 0; i < 20; ++i)
+        shot.UpdateLogic(*TheStage, 0.1f);
+    // Right for one frame, then straight up past the target's side without turning back to it.
+    EXPECT_NEAR(shot.GetNode().Position().X, 1, 1e-4f);
+    EXPECT_NEAR(shot.GetNode().Position().Y, 19, 1e-3f);
+    EXPECT_NEAR(shot.Direction().Y, 1, 1e-5f);
+}
+
 TEST_F(ProjectileTest, AReusedShotCarriesNothingOver) {
     TestMonster& monster = SpawnMonster({1, 0}, {.MaxHP = 100, .KnockBackResistance = 1});
     Step();

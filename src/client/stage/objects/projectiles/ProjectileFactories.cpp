@@ -32,6 +32,12 @@ ProjectileObject& CreateWaveProjectile(Stage& stage, const ProjectileLaunch& lau
     return Place(stage, projectile, launch);
 }
 
+ProjectileObject& CreateCurveProjectile(Stage& stage, const ProjectileLaunch& launch, const CurveSetup& curve) {
+    ProjectileObject& projectile = Take(stage, launch);
+    projectile.InitializeCurveProjectile(launch.Setup, curve);
+    return Place(stage, projectile, launch);
+}
+
 std::vector<ProjectileObject*> CreateMultipleProjectile(Stage& stage, const ProjectileLaunch& launch,
                                                         int projectileCount, float fireAngle) {
     std::vector<ProjectileObject*> projectiles;

@@ -17,6 +17,7 @@ struct ProjectileLaunch {
 
 ProjectileObject& CreateProjectile(Stage& stage, const ProjectileLaunch& launch);
 ProjectileObject& CreateWaveProjectile(Stage& stage, const ProjectileLaunch& launch, const WaveSetup& wave);
+ProjectileObject& CreateCurveProjectile(Stage& stage, const ProjectileLaunch& launch, const CurveSetup& curve);
 
 // A fan of `projectileCount` shots about the launch's direction, `fireAngle` degrees wide in steps of
 // fireAngle / count, counter-clockwise from the right.

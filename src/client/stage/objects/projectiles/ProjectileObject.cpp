@@ -1,5 +1,6 @@
 #include "client/stage/objects/projectiles/ProjectileObject.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "client/foundation/ResourcePool.h"
@@ -62,6 +63,24 @@ void ProjectileObject::InitializeWaveProjectile(const ProjectileSetup& setup, co
     _use.Type = ProjectileType::WaveProjectile;
 }
 
+void ProjectileObject::InitializeCurveProjectile(const ProjectileSetup& setup, const CurveSetup& curve) {
+    ProjectileSetup straight = setup;
+    straight.BodyResourceSizeRate = 1;
+    InitializeProjectile(straight);
+    // Taken as given: the first frame flies along it unnormalised.
+    _use.NextDirection = setup.Direction;
+    _use.TargetPosition = curve.TargetPosition;
+    _use.RotateSpeed = curve.RotateSpeed;
+    _use.RotateAcceleration = curve.RotateAcceleration;
+    _use.Type = ProjectileType::CurveProjectile;
+    _use.CurvePhases.clear();
+}
+
+void ProjectileObject::CurvedAddPhase(float conditionLessAngle, float speed, float acceleration) {
+    _use.CurvePhases.push_back(
+        {.Speed = speed, .Acceleration = acceleration, .ConditionLessAngle = conditionLessAngle});
+}
+
 Vec2 ProjectileObject::Position() const {
     return GetNode().Position();
 }
@@ -74,6 +93,7 @@ void ProjectileObject::UpdateLogic(Stage& stage, float deltaTime) {
     Move move;
     switch (_use.Type) {
         case ProjectileType::WaveProjectile: move = WaveMove(deltaTime); break;
+        case ProjectileType::CurveProjectile: move = CurveMove(deltaTime); break;
         default: move = StraightMove(deltaTime); break;
     }
     const bool hit = HandleCollisions(stage, move.Distance);
@@ -111,6 +131,40 @@ ProjectileObject::Move ProjectileObject::WaveMove(float deltaTime) {
     const Vec2 sideways = _use.Direction.Perpendicular();
     const float offset = _use.WaveAmplitude * (std::sin(k * (travelled + step)) - std::sin(k * travelled));
     return {_use.Direction * step + sideways * offset, step};
+}
+
+ProjectileObject::Move ProjectileObject::CurveMove(float deltaTime) {
+    _use.Speed += _use.Acceleration * deltaTime;
+    const float step = _use.Speed * deltaTime;
+    // This frame flies the way the last one turned it.
+    _use.Direction = _use.NextDirection;
+    _use.RotateSpeed += _use.RotateAcceleration * deltaTime;
+
+    const Vec2 toTarget = _use.TargetPosition - Position();
+    const Vec2 to = toTarget.Magnitude() > 0.00001f ? toTarget.Normalized() : Vec2{};
+    const Vec2 next = _use.NextDirection;
+    // The z of to × next: negative when the target lies counter-clockwise; a zero cross turns as if it did.
+    const float cross = to.X * next.Y - to.Y * next.X;
+    const float axisZ = cross != 0 ? (cross > 0 ? 1.f : -1.f) : -1.f;
+    const float lengths = std::sqrt(to.SqrMagnitude() * next.SqrMagnitude());
+    const float angle = lengths < 1e-15f ? 0 : std::acos(std::clamp(Dot(to, next) / lengths, -1.f, 1.f)) * Rad2Deg;
+
+    if (!_use.CurvePhases.empty() && angle < _use.CurvePhases.front().ConditionLessAngle) {
+        _use.Speed = _use.CurvePhases.front().Speed;
+        _use.Acceleration = _use.CurvePhases.front().Acceleration;
+        _use.CurvePhases.pop_front();
+    }
+    if (_use.RotateSpeed != 0) {
+        float turnStep = _use.RotateSpeed * deltaTime;
+        if (angle < turnStep) {
+            _use.RotateSpeed = 0;
+            _use.RotateAcceleration = 0;
+            turnStep = angle;
+        }
+        // Turning by -step about the axis: about -z that is counter-clockwise.
+        _use.NextDirection = next.Rotated(-turnStep * axisZ);
+    }
+    return {_use.Direction * step, step};
 }
 
 // Hits

@@ -1,8 +1,9 @@
-// The stage's pooled bullet. It flies straight or weaves sideways, hits each character of the other side at most once,
-// may split into a fan on its first character hit, runs a timeline of its own, fades over the last 0.2 s of its range
-// and goes back to the pool of its body template.
+// The stage's pooled bullet. It flies straight, turns towards a point or weaves sideways, hits each character of the
+// other side at most once, may split into a fan on its first character hit, runs a timeline of its own, fades over the
+// last 0.2 s of its range and goes back to the pool of its body template.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -66,6 +67,13 @@ struct WaveSetup {
     float WaveAmplitude = 0;
 };
 
+struct CurveSetup {
+    Vec2 TargetPosition;
+    // Degrees a second, and their growth a second.
+    float RotateSpeed = 0;
+    float RotateAcceleration = 0;
+};
+
 struct ProjectileSubActionParameters {
     Stage* TheStage = nullptr;
     float DeltaTime = 0;
@@ -83,6 +91,11 @@ public:
 
     void InitializeProjectile(const ProjectileSetup& setup);
     void InitializeWaveProjectile(const ProjectileSetup& setup, const WaveSetup& wave);
+    // Flies along the setup's direction and turns towards the target; once the turn would overshoot it flies
+    // straight on the target's line.
+    void InitializeCurveProjectile(const ProjectileSetup& setup, const CurveSetup& curve);
+    // Once the turn still to make is under the angle, speed and acceleration change to these.
+    void CurvedAddPhase(float conditionLessAngle, float speed, float acceleration);
 
     // IStageProjectile
     AllianceType Alliance() const override { return _use.Alliance; }
@@ -120,6 +133,12 @@ public:
     const std::string& BodyProjectileResourcePath() const { return _bodyProjectileResourcePath; }
 
 private:
+    struct CurvePhase {
+        float Speed = 0;
+        float Acceleration = 0;
+        float ConditionLessAngle = 0;
+    };
+
     // Everything one use sets; assigned afresh by every initialiser.
     struct Use {
         CharacterHandle Owner;
@@ -146,6 +165,11 @@ private:
         std::string HitSoundPrefabPath;
         float WaveFrequency = 1;
         float WaveAmplitude = 0;
+        Vec2 NextDirection;
+        Vec2 TargetPosition;
+        float RotateSpeed = 0;
+        float RotateAcceleration = 0;
+        std::deque<CurvePhase> CurvePhases;
     };
 
     struct Move {
@@ -155,6 +179,7 @@ private:
 
     Move StraightMove(float deltaTime);
     Move WaveMove(float deltaTime);
+    Move CurveMove(float deltaTime);
     bool HandleCollisions(Stage& stage, float moveDistance);
     // Whether the collider counted; `split` is set when the hit split the projectile.
     bool TryCollider(Stage& stage, Engine::Collider& collider, std::optional<Vec2> rayPoint, bool& split);
