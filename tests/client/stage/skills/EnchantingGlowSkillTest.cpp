@@ -222,6 +222,24 @@ TEST_P(EnchantingGlowIndicatorTest, AFullChargeShowsTheIndicatorAtHalfOpacityWit
     EXPECT_FLOAT_EQ(indicator->Alpha(), GetParam() ? 0.5f : 1);
 }
 
+TEST_P(EnchantingGlowIndicatorTest, TheReleaseFlashKeepsTheFullChargesOpacity) {
+    PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Ziduv);
+    Skills.ForceAcquireSkill(SkillId::EnchantingGlow, 2, hero, *TheStage);
+    Skills.ForceAcquireSkill(SkillId::EnchantingGlow, 1, hero, *TheStage);
+    Input.Joystick = {1, 0};
+    RunFor(1.2f);
+    // Letting go releases the held charge at once.
+    Input.Joystick = {};
+    RunFor(0.05f);
+    const Engine::Rig* indicator = nullptr;
+    for (const Engine::Rig* rig : hero.GetNode().ComponentsInChildren<Engine::Rig>())
+        if (const Engine::RigClip* clip = rig->CurrentAnimation(0);
+            clip && clip->Name == EnchantingGlowSkill::DIRECTION_INDICATOR_FIRE)
+            indicator = rig;
+    ASSERT_NE(indicator, nullptr);
+    EXPECT_FLOAT_EQ(indicator->Alpha(), GetParam() ? 0.5f : 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(WeakEffects, EnchantingGlowIndicatorTest, testing::Bool());
 
 }  // namespace

@@ -124,9 +124,11 @@ void EnchantingGlowSkill::UpdateIndicator(PlayerCharacter& owner, float now) {
         _ziduvSlider->SetFillAmount(_skillChargingRate);
     if (!_directionIndicator)
         return;
-    const Engine::RigClip* current = _directionIndicator->CurrentAnimation(0);
-    const bool isFull = current && current->Name == DIRECTION_INDICATOR_FULL;
-    const bool isFiring = current && current->Name == DIRECTION_INDICATOR_FIRE;
+    const auto isPlaying = [this](const char* name) {
+        const Engine::RigClip* current = _directionIndicator->CurrentAnimation(0);
+        return current && current->Name == name;
+    };
+    const bool isFull = isPlaying(DIRECTION_INDICATOR_FULL);
     if (_skillChargingRate < 1 && isFull) {
         _directionIndicator->SetAnimation(0, DIRECTION_INDICATOR_FIRE, false);
         _directionIndicator->AddAnimation(0, DIRECTION_INDICATOR_CHARGING, true);
@@ -139,7 +141,8 @@ void EnchantingGlowSkill::UpdateIndicator(PlayerCharacter& owner, float now) {
         _showAdviceAt = std::numeric_limits<float>::max();
         owner.DisplaySpeechBubble(Shared::Localizer::Instance().GetText(ADVICE_TEXT_KEY));
     }
-    if (!isFiring) {
+    // The release flash keeps the opacity the full charge had; only the next charge fades it in again.
+    if (!isPlaying(DIRECTION_INDICATOR_FIRE)) {
         _directionIndicator->SetAlpha(_skillChargingRate < DIRECTION_INDICATOR_DISPLAY_THRESHOLD
                                           ? 0
                                           : _maxOpacity * (_skillChargingRate - 0.5f) / (1 - 0.5f));
