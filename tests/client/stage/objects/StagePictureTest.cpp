@@ -55,6 +55,29 @@ TEST_F(StagePictureTest, AFightWithShotsWarningsAndPickupsReadsAtAGlance) {
     TakeStageErrors();
 }
 
+// Shots that turn at different rates towards one mark: the faster turners lock onto it sooner and fly straight.
+TEST_F(StagePictureTest, CurvingShotsBendTowardsTheirMarkAndStraightenOnceOnIt) {
+    if (!Engine::IsKeepingPictures())
+        GTEST_SKIP() << "only drawn for a person to look at";
+    GetOrCreateMainCamera(TheStage->RelatedScene());
+    SpawnHero({0, -8});
+    const Vec2 mark{0, 6};
+    CreateCircularAttackRangeIndicator(*TheStage, mark, 0.8f, 10);
+    // A shot of each rate every tenth of a second: together they draw each path.
+    for (int i = 0; i < 14; ++i) {
+        for (float rotateSpeed : {40.f, 80.f, 160.f})
+            CreateCurveProjectile(
+                *TheStage,
+                {.BodyResourcePath = "Stages/Projectiles/LaserBallRadius0_7",
+                 .SpawnPosition = {-5, -4},
+                 .Setup = {.Direction = {1, 0}, .Speed = 5, .CollidingRadius = 0.35f, .AliveDistance = 30}},
+                {.TargetPosition = mark, .RotateSpeed = rotateSpeed});
+        RunFor(0.1f);
+    }
+    Engine::KeepPicture(Engine::CaptureWorld({1080, 1920}), "curving-shots");
+    TakeStageErrors();
+}
+
 // Drops of one spot merge into the gem of their sum; the magnet then pulls every gem to the hero at once.
 TEST_F(StagePictureTest, MergedExperienceLiesInItsTierUntilAMagnetSweepsTheFloor) {
     if (!Engine::IsKeepingPictures())
