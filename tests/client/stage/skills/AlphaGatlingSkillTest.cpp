@@ -12,6 +12,7 @@
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/skills/SkillSet.h"
 #include "client/stage/skills/SkillTestKit.h"
+#include "client/stage/skills/attacks/AlphaAim.h"
 #include "client/stage/skills/attacks/AlphaGatlingSkill.h"
 #include "client/stage/support/StageTest.h"
 #include "engine/animation/Rig.h"
@@ -129,6 +130,27 @@ TEST_F(AlphaGatlingSkillTest, HoldsItsAttackSpeedOnlyWhileActive) {
     EXPECT_FLOAT_EQ(hero.HeroStats().CharacterAttackSpeed.Value(), 0);
     Skills.OnPlayerCharacterResurrected(hero, *TheStage, 300);
     EXPECT_FLOAT_EQ(hero.HeroStats().CharacterAttackSpeed.Value(), rate);
+}
+
+// The hero is pooled and plays many stages: each level's gun shows one aim while it fires, and takes it away again.
+TEST_F(AlphaGatlingSkillTest, ShowsOneAimWhileActiveAndLeavesNoneOnTheHeroAfterward) {
+    PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Alpha);
+    const auto aims = [&] { return hero.GetNode().ComponentsInChildren<AlphaAim>().size(); };
+    EXPECT_EQ(aims(), 1u);
+    for (int level = 2; level <= 6; ++level)
+        Skills.ForceAcquireSkill(SkillId::AlphaGatling, level, hero, *TheStage);
+    Step();
+    EXPECT_EQ(aims(), 1u);
+    hero.Dead(*TheStage, {});
+    Skills.OnPlayerCharacterResurrected(hero, *TheStage, 300);
+    // Also when it comes back without having stopped.
+    Skills.OnPlayerCharacterResurrected(hero, *TheStage, 301);
+    Step();
+    EXPECT_EQ(aims(), 1u);
+    Skills.DeactivateAndClearAllSkills(hero, *TheStage);
+    Skills.Clear(hero);
+    Step();
+    EXPECT_EQ(aims(), 0u);
 }
 
 TEST(AlphaGatlingSkill, ChoosesTheBulletByKitAndRefusesAnotherHerosKit) {

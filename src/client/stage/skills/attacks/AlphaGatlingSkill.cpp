@@ -80,9 +80,10 @@ void AlphaGatlingSkill::Activate(PlayerCharacter& owner, Stage& stage, float now
     SkillBase::Activate(owner, stage, now);
     _characterStats.CharacterAttackSpeed.AddModifier(_attackSpeedIncreaser);
     _prevFireDirection = owner.MoveDir;
-    if (!_aim.Get())
-        _aim = Handle<AlphaAim>(AlphaAim::Create(owner.GetNode(), owner.CenterPos() - owner.Pos()));
-    _aim->GetNode().SetActive(true);
+    // A resurrection restarts a gun that never stopped: it keeps one aim.
+    if (AlphaAim* shown = _aim.Get())
+        shown->GetNode().Destroy();
+    _aim = Handle<AlphaAim>(AlphaAim::Create(owner.GetNode(), owner.CenterPos() - owner.Pos()));
     _aim->Initialize();
     _fireAnimations.clear();
     if (auto* body = dynamic_cast<PCAnimationController*>(&owner.AnimationController())) {
@@ -109,8 +110,10 @@ void AlphaGatlingSkill::Deactivate(PlayerCharacter& owner, Stage& stage, float n
         for (int track = FIRE_TRACK_START_INDEX - 1;
              track < FIRE_TRACK_START_INDEX + static_cast<int>(FIRE_ANIMATION_NAMES.size()); ++track)
             body->ClearTrack(track);
+    // The hero is pooled and outlives this level of the gun: the aim goes with the phase that showed it.
     if (AlphaAim* aim = _aim.Get())
-        aim->GetNode().SetActive(false);
+        aim->GetNode().Destroy();
+    _aim = nullptr;
 }
 
 void AlphaGatlingSkill::PlayFireAnimation(PlayerCharacter& owner) {
