@@ -141,13 +141,14 @@ public:
         stage.FindCharactersInArea(ToEnemyAlliance(owner.Alliance()),
                                    CircularTargetArea(owner.Pos(), PROJECTILE_MOVE_DISTANCE), IsHittable, _targets);
         for (int i = 0; i < _amount; ++i) {
-            Vec2 direction = RandomDirection(stage);
-            if (!_targets.empty()) {
-                const std::size_t pick = stage.GetRandom().Index(_targets.size());
-                direction = (_targets[pick]->CenterPos() - owner.CenterPos()).Normalized();
-                _targets.erase(_targets.begin() + static_cast<std::ptrdiff_t>(pick));
+            // Only a ball without an enemy left to aim at draws a direction of its own.
+            if (_targets.empty()) {
+                Throw(stage, owner, RandomDirection(stage));
+                continue;
             }
-            Throw(stage, owner, direction);
+            const std::size_t pick = stage.GetRandom().Index(_targets.size());
+            Throw(stage, owner, (_targets[pick]->CenterPos() - owner.CenterPos()).Normalized());
+            _targets.erase(_targets.begin() + static_cast<std::ptrdiff_t>(pick));
         }
         _targets.clear();
     }

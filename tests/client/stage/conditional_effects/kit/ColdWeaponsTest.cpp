@@ -3,6 +3,7 @@
 #include "client/foundation/CameraController.h"
 #include "client/stage/area_effects/hero/kit/ColdZones.h"
 #include "client/stage/characters/StatusEffect.h"
+#include "client/stage/conditional_effects/ConditionalEffectManager.h"
 #include "client/stage/conditional_effects/kit/KitWeaponTest.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "engine/platform/Host.h"
@@ -75,6 +76,45 @@ TEST_F(ColdWeaponsTest, ASingleSnowBallPicksAnyOfTheEnemiesInRange) {
     RunFor(13);
     EXPECT_LT(above.CurrentHP(), 1e6f);
     EXPECT_LT(below.CurrentHP(), 1e6f);
+}
+
+// How many draws lie between two points of one random sequence, up to a bound.
+int DrawsBetween(Random from, const Random& to) {
+    for (int draws = 0; draws < 1000; ++draws) {
+        Random ahead = from, target = to;
+        if (ahead.NextBits() == target.NextBits())
+            return draws;
+        from.NextBits();
+    }
+    return -1;
+}
+
+TEST_F(ColdWeaponsTest, ASnowBallAimedAtAnEnemyDrawsOnlyTheEnemyAndAStrayOneOnlyItsWay) {
+    PlayerCharacter& hero = SpawnHero();
+    const auto throwDraws = [&](int amount) {
+        ConditionalEffectPtr snow = ConditionalEffectManager::CreateConditionalEffectByDisguiseEffect(
+            DisguiseEffectType::FireSnowBallWithChill, 0, static_cast<float>(amount));
+        snow->Initialize(*TheStage, hero);
+        const Random before = Rng;
+        snow->Update(*TheStage, hero);
+        return DrawsBetween(before, Rng);
+    };
+    const auto drawsOf = [&](const auto& draw) {
+        Random expected = Rng;
+        draw(expected);
+        return DrawsBetween(Rng, expected);
+    };
+    const int strayDraws = drawsOf([](Random& random) { (void)random.InsideUnitCircle(); });
+    EXPECT_EQ(throwDraws(1), strayDraws) << "with nobody in range the ball picks a way";
+    Dummy(hero.CenterPos() + Vec2{0, 8});
+    RunFor(2);  // until it has come into the stage and can be hit
+    const int pickDraws = drawsOf([](Random& random) { (void)random.Index(1); });
+    EXPECT_EQ(throwDraws(1), pickDraws) << "the one enemy is picked, and no way is drawn besides";
+    const int pickThenStray = drawsOf([](Random& random) {
+        (void)random.Index(1);
+        (void)random.InsideUnitCircle();
+    });
+    EXPECT_EQ(throwDraws(2), pickThenStray) << "the second ball has nobody left and picks a way";
 }
 
 TEST_F(ColdWeaponsTest, ColdWeaponsAreDrawnInPlay) {
