@@ -6,6 +6,7 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/foundation/SpriteAnimations.h"
 #include "client/stage/characters/CombatSystem.h"
+#include "engine/tween/Ease.h"
 
 namespace Vexel::MonsterBodies {
 
@@ -165,6 +166,10 @@ void HitTest(const AreaEffectObjectBase& effect, const std::function<bool()>& is
 
 int GroundOrder(float y) {
     return static_cast<int>(-100 * y);
+}
+
+float TweenCurve(float share) {
+    return Engine::Evaluate(Engine::Ease::OutQuad, Clamp01(share));
 }
 
 }  // namespace Vexel::MonsterBodies

@@ -103,5 +103,9 @@ void HitTest(const AreaEffectObjectBase& effect, const std::function<bool()>& is
 // The draw order of a ground-level body at that height: lower ones over higher ones.
 int GroundOrder(float y);
 
+// How far along its way a tween that names no curve of its own is at a share of its time: the tweens' default
+// curve, out-quad. A share past either end is held there.
+float TweenCurve(float share);
+
 }  // namespace MonsterBodies
 }  // namespace Vexel

@@ -145,7 +145,8 @@ void UserStatueAreaEffectObject::UpdateLook(float now) {
             t < REMOVE_GROW_DURATION
                 ? NORMAL_SCALE + (OVERSHOOT_SCALE - NORMAL_SCALE) * OutQuad(t / REMOVE_GROW_DURATION)
                 : OVERSHOOT_SCALE * (1 - InQuad(Clamp01((t - REMOVE_GROW_DURATION) / REMOVE_SHRINK_DURATION))));
-        SetBodyAlpha(_bodyMaxAlpha * (1 - Clamp01(t / (REMOVE_GROW_DURATION + REMOVE_SHRINK_DURATION))));
+        SetBodyAlpha(_bodyMaxAlpha *
+                     (1 - MonsterBodies::TweenCurve(t / (REMOVE_GROW_DURATION + REMOVE_SHRINK_DURATION))));
         return;
     }
     const float t = now - _createdAt;
@@ -158,7 +159,7 @@ void UserStatueAreaEffectObject::UpdateLook(float now) {
         const float wave = 0.5f - 0.5f * std::cos(std::numbers::pi_v<float> * _blinkPhase / BlinkHalfDuration);
         SetBodyAlpha(_bodyMaxAlpha * (1 - (1 - BlinkMinAlphaRatio) * wave));
     } else if (t < APPEAR_GROW_DURATION + APPEAR_SETTLE_DURATION) {
-        SetBodyAlpha(_bodyMaxAlpha * Clamp01(t / (APPEAR_GROW_DURATION + APPEAR_SETTLE_DURATION)));
+        SetBodyAlpha(_bodyMaxAlpha * MonsterBodies::TweenCurve(t / (APPEAR_GROW_DURATION + APPEAR_SETTLE_DURATION)));
     } else {
         SetBodyAlpha(_bodyMaxAlpha);
     }

@@ -1,5 +1,6 @@
 // The fields that the bosses lay on the ground or drop from above: sand, ink, meteors and puddles.
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "client/stage/area_effects/monster/MonsterBodiesFixture.h"
@@ -7,9 +8,12 @@
 #include "client/stage/area_effects/monster/bodies/IceAndEgyptBodies.h"
 #include "client/stage/area_effects/monster/ground/GroundFields.h"
 #include "client/stage/area_effects/monster/ground/StageHazards.h"
+#include "client/stage/area_effects/monster/ground/Walls.h"
 #include "client/stage/characters/CharacterEventHandlers.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/objects/indicators/AreaIndicatorManager.h"
+#include "engine/animation/Rig.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace Vexel {
 namespace {
@@ -221,6 +225,59 @@ TEST_F(BossGroundFieldsTest, APuddleLandsHurtsOnlyFeetInsideAndFadesAtItsEnd) {
     EXPECT_EQ(HitAt.size(), 3u);
     RunFor(1.5f);
     EXPECT_FALSE(puddle.IsAlive());
+}
+
+// The fields and walls fade in and out on the tweens' own curve, fast at first and easing off: 0.3 of the way into a
+// half-second fade they are half there, where an even fade would be under a third.
+TEST_F(BossGroundFieldsTest, FieldsAndWallsFadeOnTheTweensOwnCurve) {
+    TestMonster& boss = SpawnMonster({0, 9});
+    const auto skeletonAlpha = [](const MovingMonsterBody& body) {
+        return body.BodyImage()->FindComponentInChildren<Engine::Rig>()->Alpha();
+    };
+    const auto spriteAlpha = [](const MovingMonsterBody& body) {
+        return body.BodyImage()->FindComponent<SpriteRenderer>()->GetColor().A;
+    };
+    struct Case {
+        const char* Name;
+        std::function<MovingMonsterBody&()> Make;
+        std::function<float(const MovingMonsterBody&)> Alpha;
+        // Seconds from its making to where its fade-out begins.
+        float FadeOutAt;
+        bool FadesIn;
+    };
+    const std::vector<Case> cases{
+        {"boss sand field",
+         [&]() -> MovingMonsterBody& {
+             return CreateSandAreaEffectObject(
+                 *TheStage,
+                 {.Owner = &boss, .AttackPeriod = 0.5f, .LifeTime = 2, .ObjectRadius = 2, .Position = {-8, 0}});
+         },
+         skeletonAlpha, 1.5f, true},
+        {"stage sand",
+         [&]() -> MovingMonsterBody& {
+             return CreateStageSandAreaEffectObject(*TheStage,
+                                                    {.Position = {8, 0}, .ObjectRadius = 2, .ObjectDuration = 2});
+         },
+         skeletonAlpha, 1.5f, true},
+        {"single wall",
+         [&]() -> MovingMonsterBody& {
+             return CreateSingleWallObject(*TheStage, {.CreatePosition = {0, -8}, .LifeTime = 1, .Radius = 1});
+         },
+         spriteAlpha, 1, false},
+    };
+    for (const Case& c : cases) {
+        MovingMonsterBody& body = c.Make();
+        const float madeAt = GameTime::Now();
+        // Its fade starts on the first frame; 0.3 of the way is 0.15 s later.
+        Step();
+        RunFor(0.15f);
+        if (c.FadesIn) {
+            EXPECT_NEAR(c.Alpha(body), 0.51f, 0.06f) << c.Name;
+        }
+        RunFor(c.FadeOutAt + 0.15f - (GameTime::Now() - madeAt));
+        Step();
+        EXPECT_NEAR(c.Alpha(body), 0.49f, 0.06f) << c.Name;
+    }
 }
 
 }  // namespace

@@ -35,6 +35,19 @@ TEST_F(UserStatueTest, AStatueRewardsTheFirstLivingHeroThatComesOnceAndStopsBlin
     EXPECT_EQ(rewards, 1);
 }
 
+// It pops up on the tweens' own curve: 0.3 of the way into its appearing it is already half seen.
+TEST_F(UserStatueTest, AStatueFadesInFastAndEasesOffAsItAppears) {
+    auto& statue = CreateUserStatueAreaEffectObject(*TheStage, {.Position = {0, 0},
+                                                                .BodyPath = "Stages/AreaEffects/UserStatue/DiceBronze",
+                                                                .NameText = "Hero",
+                                                                .SpeechBubbleText = "Hello"});
+    const float madeAt = GameTime::Now();
+    RunFor(0.14f);
+    const float share = (GameTime::Now() - madeAt) / 0.47f;
+    EXPECT_NEAR(statue.BodyAlpha(), 1 - (1 - share) * (1 - share), 0.02f);
+    EXPECT_GT(statue.BodyAlpha(), share + 0.15f);
+}
+
 class StatueStageTest : public testing::Test, public StageFixture {
 protected:
     StatueStageTest() : StageFixture(4, StageType::Chapter, 1, true) { RegisterMonsterAreaEffects(Families); }

@@ -64,7 +64,9 @@ void SusanooBeadObject::Pulse(float now) const {
     // Two beats of 0.2 s up to 1.2 times and back, each followed by 0.1 s still.
     const float base = _use.AttackRadius / BeadRadius * 0.35f;
     const float t = std::fmod(now - _createdAt, 0.3f);
-    const float beat = t < 0.1f ? t / 0.1f : t < 0.2f ? 1 - (t - 0.1f) / 0.1f : 0;
+    const float beat = t < 0.1f   ? MonsterBodies::TweenCurve(t / 0.1f)
+                       : t < 0.2f ? 1 - MonsterBodies::TweenCurve((t - 0.1f) / 0.1f)
+                                  : 0;
     _bodyImage.Get()->SetLocalScale(base * (1 + 0.2f * beat));
 }
 
@@ -141,14 +143,14 @@ void SusanooSpinBead::SetAlpha(float alpha) const {
 void SusanooSpinBead::UpdateLogic(Stage& stage, float deltaTime) {
     const float now = Now();
     if (_fadeOutFrom == Disarmed)
-        SetAlpha(ShareOf(_createdAt, _use.FadeInDuration, now));
+        SetAlpha(MonsterBodies::TweenCurve(ShareOf(_createdAt, _use.FadeInDuration, now)));
     if (_isHitEnd || now < _spinAt)
         return;
     if (!StepSpiral(deltaTime) && _fadeOutFrom == Disarmed)
         _fadeOutFrom = now;
     if (_fadeOutFrom != Disarmed) {
         const float share = ShareOf(_fadeOutFrom, _use.FadeOutDuration, now);
-        SetAlpha(1 - share);
+        SetAlpha(1 - MonsterBodies::TweenCurve(share));
         if (share >= 1) {
             _isHitEnd = true;
             return;
@@ -180,7 +182,7 @@ void JouzenSpinBeads::UpdateLogic(Stage& stage, float deltaTime) {
     const float now = Now();
     if (_isHitEnd) {
         if (_skeleton)
-            _skeleton->SetAlpha(1 - ShareOf(_hitEndAt - DisappearTime, DisappearTime, now));
+            _skeleton->SetAlpha(1 - MonsterBodies::TweenCurve(ShareOf(_hitEndAt - DisappearTime, DisappearTime, now)));
         return;
     }
     if (!StepSpiral(deltaTime)) {
@@ -336,7 +338,7 @@ void QiuranLaserAreaEffectObject::PullBack(float share) {
         const float own = Clamp01(share * 3 - static_cast<float>(_bodies.size() - 1 - i));
         _bodies[i]->SetLocalPosition({SegmentReach * (1 - EaseOutBack(own)), 0});
     }
-    SetAlpha(1 - Clamp01((share - 1.0f / 3) / 0.66f));
+    SetAlpha(1 - MonsterBodies::TweenCurve((share - 1.0f / 3) / 0.66f));
 }
 
 void QiuranLaserAreaEffectObject::SetAlpha(float alpha) const {
@@ -369,7 +371,7 @@ void MingluLaserAreaEffectObject::PullBack(float share) {
     if (!_banner)
         return;
     _banner->SetSize(StretchedSize + (FoldedSize - StretchedSize) * EaseOutBack(share));
-    _banner->SetAlpha(1 - Clamp01((share - 1.0f / 3) / 0.66f));
+    _banner->SetAlpha(1 - MonsterBodies::TweenCurve((share - 1.0f / 3) / 0.66f));
 }
 
 void MingluLaserAreaEffectObject::PuttingBackToPool() {

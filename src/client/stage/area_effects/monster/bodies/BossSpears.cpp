@@ -206,7 +206,7 @@ void DashingSpear::UpdateLogic(Stage& stage, float deltaTime) {
         HitAlong(stage, *this, _hittedCharacters, _damage, Position(), _hitWidth, 0.5f,
                  MonsterBodies::AngleOf(_flight.Direction));
     if (_fadeFrom != Disarmed)
-        SetAlpha(1 - (now - _fadeFrom) / _waitDuration);
+        SetAlpha(_waitDuration > 0 ? 1 - MonsterBodies::TweenCurve((now - _fadeFrom) / _waitDuration) : 0);
     if (now >= _movingAt && now < _waitingAt) {
         const bool isLast = _currentMoveCount + 1 >= _moveCount;
         if (isLast && _fadeFrom == Disarmed) {

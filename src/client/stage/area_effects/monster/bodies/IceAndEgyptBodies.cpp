@@ -145,7 +145,7 @@ void IceThreeLeapsBugPoisonAreaEffect::UpdateLogic(Stage& stage, float /*deltaTi
         const float t = _dropTime > 0 ? Clamp01((now - _createdAt) / _dropTime) : 1;
         _bodyImage.Get()->SetLocalPosition({0, DropHeight * (1 - t * t * t * t)});
         if (auto* sprite = _bodyImage.Get()->FindComponent<SpriteRenderer>())
-            sprite->SetAlpha(t);
+            sprite->SetAlpha(MonsterBodies::TweenCurve(t));
     }
     if (now > _arrivedTimeAt) {
         if (!_isArrived)
@@ -155,9 +155,9 @@ void IceThreeLeapsBugPoisonAreaEffect::UpdateLogic(Stage& stage, float /*deltaTi
     if (_fadeOutFrom == Disarmed && now > _lifeEndTimeAt - FadeOutSequenceDuration)
         _fadeOutFrom = now;
     if (_fadeOutFrom != Disarmed)
-        SetPuddleAlpha(1 - (now - _fadeOutFrom) / FadeOutSequenceDuration);
+        SetPuddleAlpha(1 - MonsterBodies::TweenCurve((now - _fadeOutFrom) / FadeOutSequenceDuration));
     else if (_fadeInFrom != Disarmed)
-        SetPuddleAlpha((now - _fadeInFrom) / FadeInDuration);
+        SetPuddleAlpha(MonsterBodies::TweenCurve((now - _fadeInFrom) / FadeInDuration));
 }
 
 void IceThreeLeapsBugPoisonAreaEffect::ArrivedPoison(float now) {

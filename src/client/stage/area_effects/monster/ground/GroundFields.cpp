@@ -72,9 +72,9 @@ void SkeletalBodyAreaEffectObject::UpdateLogic(Stage& stage, float deltaTime) {
         _fadeOutAt = Disarmed;
     }
     if (_fadeOutFrom != Disarmed)
-        SetAlpha(1 - (now - _fadeOutFrom) / FadeSequenceDuration);
+        SetAlpha(1 - MonsterBodies::TweenCurve((now - _fadeOutFrom) / FadeSequenceDuration));
     else if (_fadeInFrom != Disarmed)
-        SetAlpha((now - _fadeInFrom) / FadeSequenceDuration);
+        SetAlpha(MonsterBodies::TweenCurve((now - _fadeInFrom) / FadeSequenceDuration));
 }
 
 void SkeletalBodyAreaEffectObject::UpdateAttacked(Stage& stage, float now) {

@@ -231,9 +231,9 @@ void AmbientField::UpdateLogic(Stage& stage, float deltaTime) {
     if (_fadeOutFrom == Disarmed && now > _createdAt + _lifeTime + _use.IndicatorDuration - FadeSequenceDuration)
         _fadeOutFrom = now;
     if (_fadeOutFrom != Disarmed)
-        SetAlpha(1 - (now - _fadeOutFrom) / FadeSequenceDuration);
+        SetAlpha(1 - MonsterBodies::TweenCurve((now - _fadeOutFrom) / FadeSequenceDuration));
     else if (_fadeInFrom != Disarmed)
-        SetAlpha((now - _fadeInFrom) / FadeSequenceDuration);
+        SetAlpha(MonsterBodies::TweenCurve((now - _fadeInFrom) / FadeSequenceDuration));
 }
 
 void AmbientField::UpdateAttacked(Stage& stage, float now, float deltaTime) {

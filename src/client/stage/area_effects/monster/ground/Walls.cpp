@@ -162,7 +162,7 @@ void SingleWallObject::UpdateLogic(Stage& stage, float /*deltaTime*/) {
     if (_fadeOutFrom == Disarmed && now > _createdAt + _lifeTime)
         _fadeOutFrom = now;
     if (_fadeOutFrom != Disarmed && _spriteRenderer)
-        _spriteRenderer->SetAlpha(Clamp01(1 - (now - _fadeOutFrom) / FADE_OUT_DURATION));
+        _spriteRenderer->SetAlpha(1 - MonsterBodies::TweenCurve((now - _fadeOutFrom) / FADE_OUT_DURATION));
 }
 
 bool SingleWallObject::IsSolid() const {

@@ -102,6 +102,7 @@ void NeoValorRangerSummonPortalObject::Initialize(Stage& stage, const SummonPort
     _nextSummonAt = _createdAt + GetSummonInterval(stage);
     _isSummonEffectPlayed = _isFadingOut = false;
     _fadeOutEndAt = 0;
+    _fadeOutFromAlpha = 1;
     SetAlpha(0);
 }
 
@@ -116,13 +117,16 @@ void NeoValorRangerSummonPortalObject::SetAlpha(float alpha) const {
 void NeoValorRangerSummonPortalObject::UpdateLogic(Stage& stage, float /*deltaTime*/) {
     const float now = Now();
     if (_isFadingOut) {
-        SetAlpha((_fadeOutEndAt - now) / FADE_OUT_DURATION);
+        const float share = 1 - (_fadeOutEndAt - now) / FADE_OUT_DURATION;
+        SetAlpha(_fadeOutFromAlpha * (1 - MonsterBodies::TweenCurve(share)));
         return;
     }
-    SetAlpha((now - _createdAt) / FADE_IN_DURATION);
+    const float fadedIn = MonsterBodies::TweenCurve((now - _createdAt) / FADE_IN_DURATION);
+    SetAlpha(fadedIn);
     if (IsOwnerDead()) {
         _isFadingOut = true;
         _fadeOutEndAt = now + FADE_OUT_DURATION;
+        _fadeOutFromAlpha = fadedIn;
         return;
     }
     if (!_isSummonEffectPlayed && now >= _nextSummonAt - SUMMON_EFFECT_LEAD_TIME) {

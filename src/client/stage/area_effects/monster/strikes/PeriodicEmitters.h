@@ -131,6 +131,8 @@ private:
     bool _isSummonEffectPlayed = false;
     bool _isFadingOut = false;
     float _fadeOutEndAt = 0;
+    // Where the fade-out took the portal's alpha from, if it cut the fade-in short.
+    float _fadeOutFromAlpha = 1;
 };
 
 PeriodicExplosionAreaEffectObject& CreatePeriodicExplosionAreaEffectObject(
