@@ -89,6 +89,33 @@ TEST_F(Dispatcher, JobsThatStillWaitEndWithIt) {
     EXPECT_EQ(_trace, "");
 }
 
+TEST_F(Dispatcher, AJobPostedWhileDispatchingRunsInTheSamePassBehindWhatCameBefore) {
+    _dispatcher->RunOrReserveJob([this] {
+        _trace += "a";
+        Post("c");
+    });
+    Post("b");
+    _dispatcher->Dispatch();
+    EXPECT_EQ(_trace, "abc");
+}
+
+// The pumping thread gets its own context back however the pass ends, even when the handler itself throws.
+TEST(DispatcherHandler, ThatThrowsLeavesDispatchWithTheThreadsContextRestored) {
+    PassiveSequentialAsyncDispatcher outer([](std::exception_ptr) { return true; });
+    PassiveSequentialAsyncDispatcher dispatcher(
+        [](std::exception_ptr error) -> bool { std::rethrow_exception(error); });
+    std::string trace;
+    dispatcher.RunOrReserveJob([] { throw LogicErrorException("a"); });
+    dispatcher.RunOrReserveJob([&] { trace += "b"; });
+
+    const SynchronizationContext::Scope pumpedFromOuter(outer.Context.get());
+    EXPECT_THROW(dispatcher.Dispatch(), LogicErrorException);
+    EXPECT_EQ(SynchronizationContext::Current(), outer.Context.get());
+    EXPECT_EQ(trace, "");
+    dispatcher.Dispatch();
+    EXPECT_EQ(trace, "b");
+}
+
 TEST_F(Dispatcher, TerminationFailsSendButKeepsTheQueueWorking) {
     std::jthread sender([&] { _dispatcher->Context->Send([&] { _trace += "a"; }); });
     while (_trace.empty())
