@@ -6,11 +6,15 @@
 #include "network/support/NetworkTesting.h"
 #include "shared/protocols/AccountOperations.h"
 #include "shared/protocols/ChapterOperations.h"
+#include "shared/protocols/EquipmentOperations.h"
 #include "shared/protocols/EventOperations.h"
+#include "shared/protocols/HarvestOperations.h"
+#include "shared/protocols/HeroOperations.h"
 #include "shared/protocols/OfferOperations.h"
 #include "shared/protocols/RaidOperations.h"
 #include "shared/static_data/StaticDataErrors.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/account/EvolutionRepositories.h"
 #include "shared/static_data/stages/ConquestRewardStaticDataRepository.h"
 #include "shared/support/SampleData.h"
 
@@ -400,6 +404,181 @@ TEST_F(Client, AFailedReadDropsTheCacheAndTheSession) {
     EXPECT_EQ(Api.UserGameData(), nullptr);
     EXPECT_FALSE(Api.HasSession());
     EXPECT_EQ(Api.CachedAccountId(), -1);
+}
+
+// Within ten minutes of the last calculation the harvest is answered here, and so before any session is asked for.
+TEST_F(Client, TheHarvestIsCalculatedAgainOnlyTenMinutesAfterTheLastTime) {
+    LogIn();
+    struct Case {
+        TimeSpan SinceCalculation;
+        TimeSpan OffsetToFuture;
+        bool IsSent;
+    };
+    const Case cases[] = {
+        {TimeSpan::FromSeconds(-1), {}, true},   {{}, {}, false},
+        {TimeSpan::FromSeconds(599), {}, false}, {TimeSpan::FromMinutes(10), {}, true},
+        {{}, TimeSpan::FromMinutes(10), true},   {{}, TimeSpan::FromSeconds(599), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.SinceCalculation.TotalSeconds() << " s since, offset "
+                                        << c.OffsetToFuture.TotalSeconds() << " s");
+        Server.Urls.clear();
+        Completions = 0;
+        Api.UserGameData()->HarvestStatusData.CalculatedAt = Clock.UtcNow() - c.SinceCalculation;
+        Server.Answers = {{.Body = R"({"ResultCode":3})"}};
+        if (c.OffsetToFuture == TimeSpan()) {
+            Call(CalculateHarvestRewardRequest{});
+        } else {
+            TEST_CalculateHarvestRewardRequest later;
+            later.OffsetToFuture = c.OffsetToFuture;
+            Call(later);
+        }
+        EXPECT_EQ(Completions, c.IsSent ? 0 : 1);  // a local answer comes before the call returns
+        Pump();
+        EXPECT_EQ(Server.Urls.size(), c.IsSent ? 1u : 0u);
+        EXPECT_EQ(Completions, 1);
+    }
+
+    Api.ClearSessionInfo();
+    Api.UserGameData()->HarvestStatusData.CalculatedAt = Clock.UtcNow();
+    Call(CalculateHarvestRewardRequest{});
+    EXPECT_EQ(Completions, 2);
+    Api.UserGameData()->HarvestStatusData.CalculatedAt = Clock.UtcNow() - TimeSpan::FromMinutes(10);
+    EXPECT_THROW(Call(CalculateHarvestRewardRequest{}), InvalidSessionException);
+}
+
+// A research that the server would refuse is refused here with the server's code, in the server's order, and the
+// answer carries the requested id and nothing else; amounts equal to the price pass.
+TEST_F(Client, ResearchIsRefusedHereInTheServersOrder) {
+    ResearchSpecialEvolutionRequest unknown;
+    unknown.ResearchSpecialEvolutionID = -5;
+    EXPECT_THROW(Call(unknown), InvalidSessionException);  // the session comes before the look-up
+    LogIn();
+    const SpecialEvolutionStaticData& special =
+        StaticDataRepository::Instance().SpecialEvolutions().SpecialEvolutionStaticDatas().begin()->second;
+    const BasicEvolutionStaticData& basic =
+        StaticDataRepository::Instance().BasicEvolutions().BasicEvolutionStaticDatas().begin()->second;
+    ASSERT_GT(special.requiredGold, 0);
+    ASSERT_GT(special.requiredSpecialDNA, 0);
+    ASSERT_GT(special.learnLevel, 1);
+    ASSERT_GT(basic.requiredGold, 0);
+    UserGameData& data = *Api.UserGameData();
+
+    using Code = ResearchSpecialEvolutionResultCode;
+    struct Case {
+        int Id;
+        int Highest;
+        int Level;
+        std::int64_t Gold;
+        std::int64_t Dna;
+        std::optional<Code> Local;
+    };
+    const int id = special.specialEvolutionID;
+    const int level = special.learnLevel;
+    const std::int64_t gold = special.requiredGold;
+    const std::int64_t dna = special.requiredSpecialDNA;
+    const Case cases[] = {
+        {-5, id - 1, level, gold, dna, Code::NotFoundEvolution},
+        {id, id, level, gold, dna, Code::InvalidEvolution},
+        {id, id - 2, level, gold, dna, Code::InvalidEvolution},
+        {id, id - 1, level - 1, 0, 0, Code::InsufficientAccountLevel},
+        {id, id - 1, level, gold - 1, dna - 1, Code::InsufficientGold},
+        {id, id - 1, level, gold, dna - 1, Code::InsufficientSpecialDNA},
+        {id, id - 1, level, gold, dna, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "id " << c.Id << ", highest " << c.Highest << ", level " << c.Level
+                                        << ", gold " << c.Gold << ", dna " << c.Dna);
+        Server.Urls.clear();
+        data.HighestSpecialEvolutionID = c.Highest;
+        data.AccountLevel = c.Level;
+        data.Gold = c.Gold;
+        data.SpecialDNA = c.Dna;
+        Server.Answers = {{.Body = R"({"ResultCode":2,"HighestSpecialEvolutionID":0})"}};
+        std::optional<ResearchSpecialEvolutionResponse> answer;
+        ResearchSpecialEvolutionRequest research;
+        research.ResearchSpecialEvolutionID = c.Id;
+        Api.Call(
+            research, [&](ResearchSpecialEvolutionResponse& response) { answer = response; },
+            [](std::string, std::string, std::string, std::int64_t, std::exception_ptr) {},
+            [] { return CompletedTask(); });
+        if (c.Local) {
+            ASSERT_TRUE(answer);
+            EXPECT_EQ(answer->ResultCode, *c.Local);
+            EXPECT_EQ(answer->HighestSpecialEvolutionID, c.Id);
+            EXPECT_FALSE(answer->ResultGold || answer->ResultSpecialDNA || answer->UpdatedAchievements);
+        } else {
+            EXPECT_FALSE(answer);
+        }
+        Pump();
+        EXPECT_EQ(Server.Urls.size(), c.Local ? 0u : 1u);
+        EXPECT_EQ(data.Gold, c.Gold);
+    }
+
+    // The basic track asks the same, with its own numbering.
+    data.HighestBasicEvolutionID = basic.basicEvolutionID - 1;
+    data.AccountLevel = basic.learnLevel;
+    data.Gold = basic.requiredGold - 1;
+    std::vector<ResearchBasicEvolutionResultCode> codes;
+    for (const int requested : {-5, basic.basicEvolutionID}) {
+        ResearchBasicEvolutionRequest research;
+        research.ResearchBasicEvolutionID = requested;
+        Api.Call(
+            research, [&](ResearchBasicEvolutionResponse& response) { codes.push_back(response.ResultCode); },
+            [](std::string, std::string, std::string, std::int64_t, std::exception_ptr) {},
+            [] { return CompletedTask(); });
+    }
+    EXPECT_THAT(codes, ElementsAre(ResearchBasicEvolutionResultCode::NotFoundEvolution,
+                                   ResearchBasicEvolutionResultCode::InsufficientGold));
+    EXPECT_EQ(ToNumber(codes[0]), 6);
+}
+
+// Combining takes the spent pieces out before it stores the result, alchemy after it; a spent piece missing here is
+// only reported by the combination.
+TEST_F(Client, SpentEquipmentLeavesBeforeACombinedPieceIsStoredAndAfterAnAlchemisedOne) {
+    LogIn();
+    UserGameData& data = *Api.UserGameData();
+    const EquipmentInstanceId target = EquipmentInstanceId::CreateNew();
+    const EquipmentInstanceId source = EquipmentInstanceId::CreateNew();
+    const EquipmentInstanceId missing = EquipmentInstanceId::CreateNew();
+    const auto own = [&] {
+        data.Equipments = {};
+        data.Equipments.Set(target, {.InstanceId = target, .Level = 1});
+        data.Equipments.Set(source, {.InstanceId = source, .Level = 1});
+    };
+    const std::string ids =
+        R"([")" + missing.ToString() + R"(",")" + target.ToString() + R"(",")" + source.ToString() + R"("])";
+    const std::string result = R"({"InstanceId":")" + target.ToString() + R"(","Level":2})";
+    const std::string totals = R"("EquipmentSlot":0,"ResultEquipmentElements":4,"UpdatedAchievements":[]})";
+
+    own();
+    Server.Answers = {{.Body = R"({"ResultCode":0,"ResultEquipment":)" + result + R"(,"RemovedEquipments":)" + ids +
+                               R"(,"ResultGold":7,"EquipmentMaterialsGrade":0,"ResultEquipmentMaterials":1,)" +
+                               totals}};
+    Call(CombineEquipmentRequest{});
+    Pump();
+    EXPECT_THAT(Errors, testing::IsEmpty());
+    ASSERT_TRUE(data.Equipments.Contains(target));
+    EXPECT_EQ(data.Equipments.At(target).Level, 2);
+    EXPECT_FALSE(data.Equipments.Contains(source));
+    EXPECT_THAT(
+        Log.Lines(LogLevel::Warn),
+        ElementsAre(Format("강화재료 삭제에 실패하였습니다. 강화재료로 사용된 장비[{0}]를 UserGameData에서 찾을 "
+                           "수 없습니다. 로직은 일단 진행합니다.",
+                           missing.ToString())));
+
+    own();
+    Log.Clear();
+    Server.Answers = {{.Body = R"({"ResultCode":0,"HasSucceeded":false,"ResultEquipment":)" + result +
+                               R"(,"RemovedEquipmentIds":)" + ids + R"(,"ResultGolds":7,)" + totals}};
+    Call(AlchemizeEquipmentRequest{});
+    Pump();
+    EXPECT_THAT(Errors, testing::IsEmpty());
+    EXPECT_FALSE(data.Equipments.Contains(target));
+    EXPECT_FALSE(data.Equipments.Contains(source));
+    EXPECT_EQ(data.Gold, 7);
+    EXPECT_EQ(data.EquipmentElementArmor, 4);
+    EXPECT_THAT(Log.Lines(LogLevel::Warn), testing::IsEmpty());
 }
 
 }  // namespace
