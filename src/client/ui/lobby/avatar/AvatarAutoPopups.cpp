@@ -179,7 +179,7 @@ bool CheckAndOpenConvertExcessDisguiseKitPromotionPointPopup(LobbySceneUIRoot& r
             if (response.ResultCode != Shared::ConvertDisguiseKitPromotionPointResultCode::Success) {
                 current->SkipAutoRequestForThisVisit(key);
                 current->CheckAndOpenAutoPopups();
-                Log::I().Warn(Format("{0}의 초과 변장 숙련도를 달사탕으로 전환하지 못했습니다. 결과 코드: [{1}]",
+                Log::I().Warn(Format("{0}의 초과 변장 숙련도를 별사탕으로 전환하지 못했습니다. 결과 코드: [{1}]",
                                      EnumName(kitId), EnumName(response.ResultCode)));
                 return;
             }
