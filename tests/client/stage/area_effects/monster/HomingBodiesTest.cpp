@@ -65,8 +65,8 @@ TEST_F(HomingBodiesTest, AHomingShotStayingOnTheHeroHitsEveryPassAndEndsWithItsC
     EXPECT_EQ(HeroHits, 2);
 }
 
-// A shot whose body is a skeleton fades it out over its last fifth of a second as a sprite body does, and its body
-// goes back whole.
+// A shot whose body is a skeleton fades it out over its last fifth of a second as a sprite body does, on the tweens'
+// own out-quad curve, and its body goes back whole.
 TEST_F(HomingBodiesTest, AHomingShotsSkeletalBodyFadesOutAtItsEndAndIsPutBackWhole) {
     TestMonster& boss = SpawnMonster({0, 9});
     MonsterBodyParameters body = Body(boss, nullptr, {-6, 0}, {1, 0}, 0, 1);
@@ -78,9 +78,10 @@ TEST_F(HomingBodiesTest, AHomingShotsSkeletalBodyFadesOutAtItsEndAndIsPutBackWho
     ASSERT_NE(skeleton, nullptr);
     RunFor(0.7f);
     EXPECT_NEAR(skeleton->Alpha(), 1, 1e-5f);
-    // Half-way through the fade, which starts 0.2 s before the end.
+    // Half-way through the fade, which starts 0.2 s before the end: a quarter is left, where an even fade would
+    // leave half.
     RunFor(0.2f);
-    EXPECT_NEAR(skeleton->Alpha(), 0.5f, 0.1f);
+    EXPECT_NEAR(skeleton->Alpha(), 0.25f, 0.06f);
     RunFor(0.2f);
     ASSERT_FALSE(shot.IsAlive());
     Step(2);

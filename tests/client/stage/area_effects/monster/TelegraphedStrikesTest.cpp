@@ -81,14 +81,16 @@ TEST_F(TelegraphedStrikesTest, ADelayedStrikesSkeletalBodyDrawsByItsHeightAndFad
     ASSERT_NE(skeleton, nullptr);
     EXPECT_EQ(skeleton->GetNode().GetComponent<Renderer>().Order, 250);
     RunFor(0.45f);
-    // A quarter second into its half-second fade-in.
+    // A quarter second into its half-second fade-in, on the tweens' own out-quad curve: three quarters there, where an
+    // even fade would be half.
     EXPECT_TRUE(strike.BodyImage()->IsActive());
-    EXPECT_NEAR(skeleton->Alpha(), 0.5f, 0.1f);
+    EXPECT_NEAR(skeleton->Alpha(), 0.75f, 0.06f);
     RunFor(0.5f);
     EXPECT_NEAR(skeleton->Alpha(), 1, 1e-5f);
-    // The fade-out starts half a second before the end, at 1.7 s.
+    // The fade-out starts half a second before the end, on the first frame past 1.7 s; some 0.22 s in, (1 - 0.44)^2
+    // is left, where an even fade would leave over half.
     RunFor(1);
-    EXPECT_NEAR(skeleton->Alpha(), 0.5f, 0.1f);
+    EXPECT_NEAR(skeleton->Alpha(), 0.31f, 0.05f);
 }
 
 TEST_F(TelegraphedStrikesTest, AFirePillarHitsAndBurnsEachHeroOnceFromItsMoment) {

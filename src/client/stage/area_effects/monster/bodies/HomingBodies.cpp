@@ -50,10 +50,11 @@ void HomingProjectileAreaEffectObject::Initialize(const HomingProjectileParamete
 
 void HomingProjectileAreaEffectObject::UpdateLogic(Stage& stage, float deltaTime) {
     HomeAndMove(GetNode(), _bodyImage, _flight, _target.Get(), _homingPowerRate, _willRotateInMoveDirection, deltaTime);
-    // The body fades out over the last 0.2 s of its life: a sprite from its own alpha, a skeleton from full.
+    // The body fades out over the last 0.2 s of its life on the tweens' own curve: a sprite from its own alpha, a
+    // skeleton from full.
     const float fadeFrom = _createdAt + _lifeTime - FADE_OUT_DURATION;
     if (const float now = Now(); now >= fadeFrom) {
-        const float left = Clamp01(1 - (now - fadeFrom) / FADE_OUT_DURATION);
+        const float left = 1 - MonsterBodies::TweenCurve((now - fadeFrom) / FADE_OUT_DURATION);
         if (_spriteRenderer)
             SetAlpha(*_spriteRenderer, _saveBodyColor.A * left);
         else if (_skeleton)

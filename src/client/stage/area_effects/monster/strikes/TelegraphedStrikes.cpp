@@ -76,10 +76,11 @@ void DelayAreaEffectObject::UpdateLogic(Stage& stage, float /*deltaTime*/) {
         _fadeOutFrom = now;
         _fadeOutAt = Disarmed;
     }
+    // Both fades run on the tweens' own curve, fast at first and easing off.
     if (_fadeOutFrom != Disarmed)
-        SetBodyAlpha(_bodyImage.Get(), 1 - (now - _fadeOutFrom) / FadeOutSequenceDuration);
+        SetBodyAlpha(_bodyImage.Get(), 1 - MonsterBodies::TweenCurve((now - _fadeOutFrom) / FadeOutSequenceDuration));
     else if (_fadeInFrom != Disarmed)
-        SetBodyAlpha(_bodyImage.Get(), (now - _fadeInFrom) / FadeInSequenceDuration);
+        SetBodyAlpha(_bodyImage.Get(), MonsterBodies::TweenCurve((now - _fadeInFrom) / FadeInSequenceDuration));
     // The hit runs from the first frame on, during the delay too; after it, once a tick.
     ClearHitsWhenPeriodTurns(true);
     HitCircleOncePerPeriod(stage);
