@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "base/support/RecordingLogger.h"
 #include "network/support/NetworkTesting.h"
 #include "shared/protocols/AccountOperations.h"
@@ -15,6 +17,7 @@
 #include "shared/static_data/StaticDataErrors.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/account/EvolutionRepositories.h"
+#include "shared/static_data/stages/ChapterStaticDataRepository.h"
 #include "shared/static_data/stages/ConquestRewardStaticDataRepository.h"
 #include "shared/support/SampleData.h"
 
@@ -393,6 +396,30 @@ TEST_F(Client, AnAttendanceAnswerWithoutAListLeavesTheListEmpty) {
     EXPECT_EQ(Completions, 1);
     EXPECT_TRUE(data.AttendanceStatuses.empty());
     EXPECT_EQ(data.Achievement.DailyAchievementsUpdatedAt, Clock.UtcNow());
+}
+
+TEST_F(Client, BeforeTheFirstReadTheDerivedValuesFallBackAndTheChapterFallbackIsNeverKept) {
+    EXPECT_FALSE(Api.HasSession());
+    EXPECT_EQ(Api.CachedAccountId(), -1);
+    EXPECT_EQ(Api.AccountName(), "");
+    EXPECT_EQ(Api.GuildRank(), -1);
+    EXPECT_EQ(Api.GuildReputationLevel(), 0);
+
+    int highest = 0;
+    for (const auto& [number, chapter] : StaticDataRepository::Instance().Chapters().ImplementedChapters())
+        highest = std::max(highest, chapter.ChapterNumber);
+    ASSERT_GT(highest, 1);
+    EXPECT_EQ(Api.ServiceFinalChapterNumber(), highest);
+    EXPECT_EQ(Api.ServiceFinalChapterNumber(), highest);
+    EXPECT_EQ(Log.Errors().size(), 2u);  // every read before the first user-data read says so
+
+    Api.SetSessionInfo(42, "guest", "token-42");
+    Server.Answers = {{.Body = R"({"ResultCode":4,"UserGameData":{},"ServiceFinalChapterNumber":7})"}};
+    Call(ReadUserGameDataRequest{});
+    Pump();
+    Log.Clear();
+    EXPECT_EQ(Api.ServiceFinalChapterNumber(), 7);
+    EXPECT_TRUE(Log.Errors().empty());
 }
 
 TEST_F(Client, AFailedReadDropsTheCacheAndTheSession) {
