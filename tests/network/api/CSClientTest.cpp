@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
+#include "base/Text.h"
 #include "base/support/RecordingLogger.h"
 #include "network/support/NetworkTesting.h"
 #include "shared/protocols/AccountOperations.h"
 #include "shared/protocols/ChapterOperations.h"
+#include "shared/protocols/DefenceOperations.h"
 #include "shared/protocols/EquipmentOperations.h"
 #include "shared/protocols/EventOperations.h"
 #include "shared/protocols/HarvestOperations.h"
@@ -20,6 +22,7 @@
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 #include "shared/static_data/stages/ConquestRewardStaticDataRepository.h"
 #include "shared/support/SampleData.h"
+#include "shared/user_data/EventStatusData.h"
 
 namespace VexelClient {
 namespace {
@@ -420,6 +423,83 @@ TEST_F(Client, BeforeTheFirstReadTheDerivedValuesFallBackAndTheChapterFallbackIs
     Log.Clear();
     EXPECT_EQ(Api.ServiceFinalChapterNumber(), 7);
     EXPECT_TRUE(Log.Errors().empty());
+}
+
+// The totals of a finished chapter, with the first clear's boxes and a level-up's star candy and gold.
+constexpr std::string_view FinishedChapterAnswer = R"({"ResultCode":0,"ClearedHighestChapter":5,"ResultAccountLevel":3,
+    "ResultAccountExp":10,"ResultGold":100,"HighestStageTimeInSeconds":60,"ResultPaidGem":1,"ResultFreeGem":2,
+    "ResultResurrectionCoin":3,"ResultStamina":4,"StaminaLastUsedAt":"2026-03-02T08:59:00Z","ResultNormalSupplyBoxes":5,
+    "ResultRareSupplyBoxes":6,"ResultEquipmentTickets":{"Armor":1,"Gloves":2,"Shoes":3,"Necklace":4,"Ring":5},
+    "ResultCharacterTickets":9,"ResultEventRouletteTickets":11,"ResultDailyAcquiredTickets":12,
+    "FirstClearRewardData":{"FirstClearRewardEquipments":[EQUIPMENT],"ResultNormalSupplyBoxes":50,
+    "ResultRareSupplyBoxes":60},"LevelUpRewardData":{"IncrementStarCandy":7,"IncrementGold":1000,"IncrementGem":99,
+    "Equipments":[]},"UpdatedAchievements":[]})";
+
+TEST_F(Client, AFinishedChapterTakesTheFirstClearsBoxesAndOfALevelUpOnlyItsStarCandy) {
+    LogIn();
+    UserGameData& data = *Api.UserGameData();
+    data.StarCandy = 20;
+    data.EquipmentElementWatch = 17;
+    data.StageResurrectCount = 2;
+    data.CurrentStageNumber = 5;
+    Server.Answers = {{.Body = Replace(std::string(FinishedChapterAnswer), "EQUIPMENT", "")}};
+    Call(FinishChapterRequest{});
+    Pump();
+    ASSERT_EQ(Completions, 1) << (Errors.empty() ? "" : Errors[0]);
+    EXPECT_EQ(data.PackageBoxKeys.GetOr(PackageBoxKey::NormalSupplyBox), 50);
+    EXPECT_EQ(data.PackageBoxKeys.GetOr(PackageBoxKey::RareSupplyBox), 60);
+    EXPECT_EQ(data.StarCandy, 27);
+    EXPECT_EQ(data.Gold, 100);
+    EXPECT_EQ(data.FreeGem, 2);
+    EXPECT_EQ(data.EquipmentElementRing, 5);
+    EXPECT_EQ(data.EquipmentElementWatch, 17);
+    EXPECT_EQ(data.HeroElement, 9);
+    EXPECT_EQ(data.CurrentStageNumber, -1);
+    EXPECT_EQ(data.StageResurrectCount, 2);
+    const auto& roulette = EventRouletteStatusDataExtension::Get(data.EventRouletteStatusDatas,
+                                                                 EventRouletteId::LunarNewYear2026, Clock.UtcNow());
+    EXPECT_EQ(roulette.Tickets, 11);
+    EXPECT_EQ(roulette.DailyAcquiredTickets, 12);
+
+    // A first-clear piece that is already held stops the handler there: the totals stay, the boxes do not follow.
+    EquipmentData held{.InstanceId = EquipmentInstanceId::CreateNew()};
+    data.Equipments.Add(held.InstanceId, held);
+    data.PackageBoxKeys.Set(PackageBoxKey::NormalSupplyBox, 0);
+    data.Gold = 0;
+    Server.Answers = {{.Body = Replace(std::string(FinishedChapterAnswer), "EQUIPMENT", ToJson(held).Dump())}};
+    Call(FinishChapterRequest{});
+    Pump();
+    EXPECT_EQ(Completions, 1);
+    ASSERT_EQ(Errors.size(), 1u);
+    EXPECT_THAT(Errors[0], HasSubstr("Error on processing response. Request[api/Game/FinishChapter/]"));
+    EXPECT_EQ(data.Gold, 100);
+    EXPECT_EQ(data.PackageBoxKeys.GetOr(PackageBoxKey::NormalSupplyBox), 5);
+    EXPECT_EQ(data.StarCandy, 27);
+}
+
+TEST_F(Client, ADefencesLevelUpAddsItsBoxesGemsAndStaminaToTheTotals) {
+    LogIn();
+    UserGameData& data = *Api.UserGameData();
+    data.PackageBoxKeys.Set(PackageBoxKey::NormalSupplyBox, 5);
+    data.FreeGem = 10;
+    data.Stamina = 20;
+    data.EquipmentElementWatch = 17;
+    Server.Answers = {{.Body = R"({"ResultCode":0,"AccountLevelUpRewardData":{"IncrementGem":3,"IncrementStamina":4,
+        "IncrementGold":1000,"NormalSupplyBoxes":2,"RareSupplyBoxes":2,"Equipments":[]},"ResultGold":100,
+        "ResultEquipmentElements":{"Armor":1,"Gloves":2,"Shoes":3,"Necklace":4,"Ring":5},"ResultMainHeroElements":6,
+        "ResultSubHeroElements":7,"ResultTemporarySpaceCoins":8,"ResultAccountLevel":9,"ResultAccountExp":10,
+        "ClearedHighestDefenceNumber":2,"HighestDefenceTime":300,"SpecialDefenceAssignmentStatusData":{},
+        "UpdatedAchievements":[]})"}};
+    Call(FinishDefenceRequest{});
+    Pump();
+    ASSERT_EQ(Completions, 1) << (Errors.empty() ? "" : Errors[0]);
+    EXPECT_EQ(data.PackageBoxKeys.GetOr(PackageBoxKey::NormalSupplyBox), 7);
+    EXPECT_EQ(data.PackageBoxKeys.GetOr(PackageBoxKey::RareSupplyBox), 2);
+    EXPECT_EQ(data.FreeGem, 13);
+    EXPECT_EQ(data.Stamina, 24);
+    EXPECT_EQ(data.Gold, 100);
+    EXPECT_EQ(data.SubHeroElement, 7);
+    EXPECT_EQ(data.EquipmentElementWatch, 17);
 }
 
 TEST_F(Client, AFailedReadDropsTheCacheAndTheSession) {
