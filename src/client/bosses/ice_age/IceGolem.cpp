@@ -25,14 +25,21 @@ float HitOf(BossSkill& skill, const Span& attack) {
     return hitAt;
 }
 
+// The golem's tuning, the same in the ice age and in the dungeon: the speeds of its thorns, shards and shock-wave aim,
+// what each hurts by against the golem's attack powers, and the box its hook strikes.
+constexpr float ProjectileMoveSpeed = 8, ShootProjectileDamageRatio = 0.5f;
+constexpr float HookProjectileMoveSpeed = 10, HookProjectileRatio = 0.5f, HookDamageRatio = 1;
+constexpr Vec2 HookAreaSize{30, 10};
+constexpr float ShockWaveAimingMoveSpeed = 4, ShockWaveDamageRatio = 1;
+
 // 21 missiles from one side through straight down, thinning out as the sweep goes on.
 void IceGolemFiringAction(BossSkill& skill) {
     static constexpr Straight Thorn{.Body = "Stages/Projectiles/fx_thorn_misile",
                                     .Radius = 0.25f,
-                                    .Speed = 8,
+                                    .Speed = ProjectileMoveSpeed,
                                     .Acceleration = 5,
                                     .KnockBack = 0.5f};
-    const float damage = skill.Owner().RangeAttackPower() * 0.5f;
+    const float damage = skill.Owner().RangeAttackPower() * ShootProjectileDamageRatio;
     skill.SetLength(4);
     const bool fromTheRight = skill.GetStage().GetRandom().Range(0, 2) == 1;
     float step = 5, angle = 180;
@@ -49,14 +56,14 @@ void IceGolemFiringAction(BossSkill& skill) {
 void IceGolemHookAction(BossSkill& skill) {
     static constexpr Straight Shard{.Body = "Stages/AreaEffects/IceGolem_Projectile",
                                     .Radius = 0.25f,
-                                    .Speed = 10,
+                                    .Speed = HookProjectileMoveSpeed,
                                     .Acceleration = 5,
                                     .KnockBack = 0.5f,
                                     .RemovableBySpinBlade = false};
     static constexpr FanShape Fan{.Count = 6, .Sector = 90};
-    const float shardDamage = skill.Owner().RangeAttackPower() * 0.5f;
-    const float hookDamage = skill.Owner().CollisionAttackPower() * 1;
-    const SquareTargetArea area(skill.Owner().Pos() + Vec2{0, -3}, Vec2{30, 10}, 0);
+    const float shardDamage = skill.Owner().RangeAttackPower() * HookProjectileRatio;
+    const float hookDamage = skill.Owner().CollisionAttackPower() * HookDamageRatio;
+    const SquareTargetArea area(skill.Owner().Pos() + Vec2{0, -3}, HookAreaSize, 0);
 
     const Span attack = skill.Play("attack1");
     const float hitAt = HitOf(skill, attack);
@@ -85,8 +92,7 @@ void IceGolemHookAction(BossSkill& skill) {
 
 // The aim slides along under the hero at its own speed, warning every half second, and the wave runs down from it.
 void IceGolemShockWaveAction(BossSkill& skill) {
-    static constexpr float AimingMoveSpeed = 4;
-    const float damage = skill.Owner().RangeAttackPower() * 1;
+    const float damage = skill.Owner().RangeAttackPower() * ShockWaveDamageRatio;
     Engine::RigBone& aim = skill.MoveBone("aiming");
     aim.SetToSetupPose();
     const float aimHeight = aim.WorldPosition().Y;
@@ -96,7 +102,7 @@ void IceGolemShockWaveAction(BossSkill& skill) {
     skill.During({.Start = skill.Start(), .End = attackAt}, [&aim, aimHeight, warnAt](Cast& cast) {
         if (cast.Target()) {
             float x = aim.WorldPosition().X;
-            const float step = AimingMoveSpeed * cast.Delta, targetX = cast.TargetPos().X;
+            const float step = ShockWaveAimingMoveSpeed * cast.Delta, targetX = cast.TargetPos().X;
             x = step > std::abs(x - targetX) ? targetX : x + (targetX > x ? step : -step);
             aim.SetWorldPosition({x, aimHeight});
         }
