@@ -2,9 +2,9 @@
 // near him on the hero's side, Hochmeister's hard twin adds red slashes to both skills, the straight dashes keep the
 // way they took as they started, Kadirun's rings and arrow
 // lines fall where they should, the battering ram's ram throws out four rings, not five, and Corvain's three strikes
-// scatter eighteen fields about him; the eastern-empire ship's hull pieces pass their hits on to it and go with it,
-// and its stones grow from half their size; a dash that opens a skill winds up in its first frame, and the captain and
-// Theodrin turn only as each run starts.
+// scatter eighteen fields about him; the eastern-empire ship's hull hurts once a period, its hull pieces pass their
+// hits on to it and go with it, and its stones grow from half their size; a dash that opens a skill winds up in its
+// first frame, and the captain and Theodrin turn only as each run starts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -374,6 +374,38 @@ TEST_F(CrusadesBossesTest, TheShipsHullPiecesPassTheirHitsOnAndDieWithIt) {
     ship.ForceKillSelf(*TheStage);
     Seconds(1);
     EXPECT_TRUE(pieces().empty()) << "the pieces go with the ship";
+}
+
+// The hull hurts whoever stands in it once a period, 1 over the ship's contact speed or 10 s without one. The
+// crusades ship hurts as soon as it begins to wait, the dungeon's one period later. The hero stands in the hull but
+// out of the ship's own reach, and the 1.9 s watched lie inside the first wait.
+TEST_F(CrusadesBossesTest, TheShipsHullHurtsOnceAPeriodFromItsFirstWaitAndPushesNobody) {
+    const struct {
+        MonsterAIType Type;
+        Vec2 At;
+        float ContactSpeed;
+        std::size_t Hits;
+    } cases[] = {
+        {MonsterAIType::Crusades_EasternEmpireShipAI, {4, -10}, 2, 4},
+        {MonsterAIType::Crusades_EasternEmpireShipAI, {4, -10}, 0, 1},
+        {MonsterAIType::Crusades_EasternEmpireShipAI, {4, -10}, -1, 1},
+        {MonsterAIType::Dungeon_Boss_EasternEmpireShipAI, {4, -8}, 2, 3},
+        {MonsterAIType::Dungeon_Boss_EasternEmpireShipAI, {4, -8}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.Type) << " at contact speed " << c.ContactSpeed);
+        const BossRow& row = *FindBoss(c.Type);
+        Monster& ship = SpawnBoss(row, std::make_unique<StillStrategy>(), c.At);
+        ship.StaticData.CollisionAttackSpeed = c.ContactSpeed;
+        const HitsTaken hits(*Hero);
+        ship.Controller()->InitializeWith(ship, *TheStage, CreateBossIdleStrategy(row, true));
+        Seconds(1.9f);
+        EXPECT_EQ(hits.Hits.size(), c.Hits);
+        for (const HitsTaken::Hit& hit : hits.Hits)
+            EXPECT_EQ(hit.Attacker, &ship);
+        ship.ForceKillSelf(*TheStage);
+        Seconds(1);
+    }
 }
 
 // The captain's wind-up only warns: he turns as each run begins.
