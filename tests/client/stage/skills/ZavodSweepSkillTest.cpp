@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "base/Errors.h"
+#include "client/foundation/CameraController.h"
 #include "client/stage/area_effects/hero/attacks/ZavodSweepAreaEffects.h"
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/skills/SkillTestKit.h"
 #include "client/stage/skills/attacks/ZavodSweepSkill.h"
+#include "engine/platform/Host.h"
+#include "engine/render/Viewport.h"
 #include "shared/static_data/StaticDataRepository.h"
 
 namespace Vexel {
@@ -189,6 +194,31 @@ TEST_F(ZavodSweepSkillTest, AVerticalSlamRisesFromItsPointAndHealsByTheEnemiesIt
     for (TestMonster* monster : outside)
         EXPECT_EQ(monster->DamagePopups, 0);
     EXPECT_NEAR(hero.CurrentHP(), hurtHP + hero.MaxHP() * 0.03f, 1e-3f);
+}
+
+// The stand-in tentacle stands on the slam's point when it strikes, over the strip it strikes, rather than having risen
+// off it.
+TEST_F(ZavodSweepSkillTest, AVerticalSlamIsDrawnOverTheStripItStrikesAsItStrikes) {
+    Engine::Camera& camera = GetOrCreateMainCamera(TheStage->RelatedScene());
+    PlayerCharacter& hero = SpawnHero({-6, -4});
+    Skills.DeactivateAndClearAllSkills(hero, *TheStage);
+    Step(2);
+    const Bitmap floor = Engine::CaptureWorld({540, 960});
+    CreateZavodSweepVerticalObject(*TheStage, hero, {.AttackPosition = {0, 0}, .Damage = 1, .AreaRatio = 1});
+    // Its clip strikes 0.25 s in.
+    RunFor(0.26f);
+    const Bitmap struck = Engine::CaptureWorld({540, 960});
+    const auto isDrawn = [&](Vec2 world) {
+        const Vec2 pixel = Engine::Viewport{struck.Width(), struck.Height()}.ToOutput(camera.WorldToCanvas(world));
+        const int x = static_cast<int>(pixel.X), y = static_cast<int>(pixel.Y);
+        const Pixel before = floor.At(x, y), after = struck.At(x, y);
+        return std::abs(before.R - after.R) + std::abs(before.G - after.G) + std::abs(before.B - after.B) > 30;
+    };
+    EXPECT_TRUE(isDrawn({0, 0.2f})) << "its foot";
+    EXPECT_TRUE(isDrawn({0, 2.5f}));
+    EXPECT_FALSE(isDrawn({0, 4.4f})) << "above the 3.5 it strikes";
+    EXPECT_FALSE(isDrawn({0, -0.6f}));
+    EXPECT_FALSE(isDrawn({1.2f, 1}));
 }
 
 TEST(ZavodSweepAreaEffects, TakeTheirLookFromZavodsKitsOnly) {
