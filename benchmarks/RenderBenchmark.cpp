@@ -93,14 +93,17 @@ void RasterizeAScreen(benchmark::State& state) {
 }
 BENCHMARK(RasterizeAScreen)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A window's frame without a graphics card while the camera follows the hero: every frame moves the whole world by a
-// fraction of a pixel, so all of it is painted again. A floor of opaque tiles, and over it pictures with clear
-// margins, some turned as a leaning character is, drawn by as many painters as the argument.
-void RasterizeAMovingWorldUnder(benchmark::State& state, const std::function<void(DrawList&)>& over) {
+enum class Eye : std::uint8_t { FollowsTheHero, StandsStill };
+
+// A window's frame without a graphics card over a world; where the camera follows the hero, every frame moves the whole
+// world by a fraction of a pixel, so all of it is painted again. A floor of opaque tiles, and over it pictures with
+// clear margins, some turned as a leaning character is, drawn by as many painters as the argument. `over` is given how
+// far the frames have gone.
+void RasterizeAWorldUnder(benchmark::State& state, Eye eye, const std::function<void(DrawList&, float)>& over) {
     RecordingLogger logger;
     World world(logger);
-    Node& eye = Node::Create("Camera");
-    eye.AddComponent<Camera>();
+    Node& camera = Node::Create("Camera");
+    camera.AddComponent<Camera>();
     Atlas atlas;
     const Sprite tile("Tile", atlas, SpriteLayout{}, [] {
         Bitmap bitmap(64, 64);
@@ -141,10 +144,11 @@ void RasterizeAMovingWorldUnder(benchmark::State& state, const std::function<voi
     float step = 0;
     for (auto _ : state) {
         step += 0.013f;
-        eye.SetPosition({0.3f * std::sin(step), step * 0.05f});
+        if (eye == Eye::FollowsTheHero)
+            camera.SetPosition({0.3f * std::sin(step), step * 0.05f});
         list.Reset({540, 960});
         DrawWorld(list);
-        over(list);
+        over(list, step);
         benchmark::DoNotOptimize(painters.Draw(list).Pixels().data());
     }
     const PaintCount& painted = painters.LastPaint();
@@ -153,14 +157,14 @@ void RasterizeAMovingWorldUnder(benchmark::State& state, const std::function<voi
 }
 
 void RasterizeAMovingWorld(benchmark::State& state) {
-    RasterizeAMovingWorldUnder(state, [](DrawList&) {});
+    RasterizeAWorldUnder(state, Eye::FollowsTheHero, [](DrawList&, float) {});
 }
 BENCHMARK(RasterizeAMovingWorld)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same with a popup over the arena, as at a level-up: the whole world dimmed, and a panel shaded from the top
 // down with rounded corners.
 void RasterizeAPopupOverAMovingWorld(benchmark::State& state) {
-    RasterizeAMovingWorldUnder(state, [](DrawList& list) {
+    RasterizeAWorldUnder(state, Eye::FollowsTheHero, [](DrawList& list, float) {
         list.AddRect({-540, -960, 1080, 1920}, Color{0.02f, 0.01f, 0.06f, 0.72f});
         list.AddRoundedRect({-460, -600, 920, 1100}, 40, Color{0.16f, 0.12f, 0.3f, 0.95f},
                             Color{0.08f, 0.06f, 0.2f, 0.95f});
@@ -169,23 +173,34 @@ void RasterizeAPopupOverAMovingWorld(benchmark::State& state) {
 BENCHMARK(RasterizeAPopupOverAMovingWorld)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A popup as the lobby's are: a panel of rows of rounded cards, each with its outline and a rounded button, whose
-// smooth edges are thousands of triangles a pixel or two wide.
+// smooth edges are thousands of triangles a pixel or two wide. `opening` goes from 0 to 1 as it opens.
+void DrawAPopupOfCards(DrawList& list, float opening) {
+    list.AddRect({-540, -960, 1080, 1920}, Color{0.02f, 0.01f, 0.06f, 0.72f * opening});
+    const float scale = 0.8f + 0.2f * opening;
+    list.AddRoundedRect({-460 * scale, -600 * scale, 920 * scale, 1100 * scale}, 40, Color{0.16f, 0.12f, 0.3f, 0.95f},
+                        Color{0.08f, 0.06f, 0.2f, 0.95f});
+    for (int row = 0; row < 8; ++row)
+        for (int column = 0; column < 4; ++column) {
+            const Rect card{(-420.0f + column * 210) * scale, (-560.0f + row * 130) * scale, 190 * scale, 115 * scale};
+            list.AddRoundedRect(card, 14, Color{0.3f, 0.26f, 0.45f, 1}, Color{0.2f, 0.18f, 0.34f, 1});
+            list.AddRoundedOutline(card, 14, 3, Color{0.9f, 0.8f, 0.4f, 0.8f});
+            list.AddRoundedRect({card.X + 20 * scale, card.Y + 12 * scale, 150 * scale, 36 * scale}, 18,
+                                Color{0.4f, 0.8f, 0.3f, 1}, Color{0.2f, 0.55f, 0.15f, 1});
+        }
+}
+
 void RasterizeAPopupOfCardsOverAMovingWorld(benchmark::State& state) {
-    RasterizeAMovingWorldUnder(state, [](DrawList& list) {
-        list.AddRect({-540, -960, 1080, 1920}, Color{0.02f, 0.01f, 0.06f, 0.72f});
-        list.AddRoundedRect({-460, -600, 920, 1100}, 40, Color{0.16f, 0.12f, 0.3f, 0.95f},
-                            Color{0.08f, 0.06f, 0.2f, 0.95f});
-        for (int row = 0; row < 8; ++row)
-            for (int column = 0; column < 4; ++column) {
-                const Rect card{-420.0f + column * 210, -560.0f + row * 130, 190, 115};
-                list.AddRoundedRect(card, 14, Color{0.3f, 0.26f, 0.45f, 1}, Color{0.2f, 0.18f, 0.34f, 1});
-                list.AddRoundedOutline(card, 14, 3, Color{0.9f, 0.8f, 0.4f, 0.8f});
-                list.AddRoundedRect({card.X + 20, card.Y + 12, 150, 36}, 18, Color{0.4f, 0.8f, 0.3f, 1},
-                                    Color{0.2f, 0.55f, 0.15f, 1});
-            }
-    });
+    RasterizeAWorldUnder(state, Eye::FollowsTheHero, [](DrawList& list, float) { DrawAPopupOfCards(list, 1); });
 }
 BENCHMARK(RasterizeAPopupOfCardsOverAMovingWorld)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same popup opening, again and again, over a world that stands still under it as a stage does under its
+// popups: the dimmer fades in and the panel grows, so every frame is painted whole, but from the same world.
+void RasterizeAPopupOpeningOverAStillWorld(benchmark::State& state) {
+    RasterizeAWorldUnder(state, Eye::StandsStill,
+                         [](DrawList& list, float step) { DrawAPopupOfCards(list, std::fmod(step * 3, 1.0f)); });
+}
+BENCHMARK(RasterizeAPopupOpeningOverAStillWorld)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace Engine

@@ -179,6 +179,14 @@ bool FrameMemory::Match() {
     return true;
 }
 
+int FrameMemory::CountSameLeadingBatches() const {
+    const int count = static_cast<int>(std::min(_last.Batches.size(), _now.Batches.size()));
+    int same = 0;
+    while (same < count && IsSameBatch(same, same))
+        ++same;
+    return same;
+}
+
 void FrameMemory::MakeRuns() {
     _damage.Runs.resize(static_cast<std::size_t>(_bandCount));
     _damage.Bounds = {};
@@ -213,6 +221,7 @@ const FrameDamage& FrameMemory::Compare(const DrawList& list) {
     const Viewport& output = _now.Output;
     _damage.IsWhole =
         !_hasLast || _last.Output.OutputWidth != output.OutputWidth || _last.Output.OutputHeight != output.OutputHeight;
+    _sameLeadingBatches = _damage.IsWhole ? 0 : CountSameLeadingBatches();
     if (!_damage.IsWhole) {
         _bandCount = (output.OutputHeight + FrameDamage::TileSize - 1) / FrameDamage::TileSize;
         _tileColumns = (output.OutputWidth + FrameDamage::TileSize - 1) / FrameDamage::TileSize;

@@ -57,6 +57,9 @@ public:
     void Forget() { _hasLast = false; }
     // The pixels that each batch of the list last compared may paint.
     const std::vector<DrawList::PixelRect>& BatchBoxes() const { return _last.Boxes; }
+    // How many of the first batches of the list last compared draw the same triangles as the first batches of the
+    // list before it, from the same pixels: painted in order from black, the frame stands the same in both after them.
+    int SameLeadingBatches() const { return _sameLeadingBatches; }
 
 private:
     // What a batch draws with, as far as it decides the pixels.
@@ -99,11 +102,13 @@ private:
     // False once too much is damaged to go on.
     bool MarkDamaged(const Frame& frame, int triangle);
     bool Match();
+    int CountSameLeadingBatches() const;
     void MakeRuns();
 
     Frame _last;
     Frame _now;
     bool _hasLast = false;
+    int _sameLeadingBatches = 0;
     int _bandCount = 0;
     int _tileColumns = 0;
     int _damagedTiles = 0;

@@ -332,19 +332,41 @@ void DrawTriangle(Bitmap& target, std::array<Vertex, 3> corners, const DrawList:
 
 constexpr Pixel Black{0, 0, 0, 255};
 
-// The painter's rows go back to black before they are painted again: where only the damage is painted, its pieces of
-// them, else the whole rows, by the painter that paints them rather than by one thread before all the others.
-void ClearShare(Bitmap& frame, const RowShare& rows, const FrameDamage& damage, PaintCount& count) {
+// A frame as it stood after its first batches, painted in order from black: where a frame's list begins with the
+// same batches, its painting starts from it and goes on from there.
+struct FrameStart {
+    const Bitmap* Pixels = nullptr;
+    int Batches = 0;
+};
+
+// The painter's rows go back to black before they are painted again, or to the frame as it stood after the batches
+// that `start` holds: where only the damage is painted, its pieces of them, else the whole rows, by the painter that
+// paints them rather than by one thread before all the others.
+void ClearShare(Bitmap& frame, const RowShare& rows, const FrameDamage& damage, const FrameStart& start,
+                PaintCount& count) {
+    const auto reset = [&](int row, int first, int end) {
+        if (start.Pixels)
+            std::memcpy(&frame.At(first, row), &start.Pixels->At(first, row),
+                        sizeof(Pixel) * static_cast<std::size_t>(end - first));
+        else
+            FillPixels(&frame.At(first, row), end - first, Black);
+    };
     for (int row = rows.FirstAtOrAfter(0); row < frame.Height(); row = rows.FirstAtOrAfter(row + 1)) {
         if (damage.IsWhole) {
-            FillPixels(&frame.At(0, row), frame.Width(), Black);
+            reset(row, 0, frame.Width());
             continue;
         }
         for (const auto& [first, end] : damage.Runs[static_cast<std::size_t>(row / FrameDamage::TileSize)]) {
             count.RepaintedPixels += end - first;
-            FillPixels(&frame.At(first, row), end - first, Black);
+            reset(row, first, end);
         }
     }
+}
+
+// Copies the painter's rows of `frame` into `copy`.
+void CopyShare(const Bitmap& frame, const RowShare& rows, Bitmap& copy) {
+    for (int row = rows.FirstAtOrAfter(0); row < frame.Height(); row = rows.FirstAtOrAfter(row + 1))
+        std::memcpy(&copy.At(0, row), &frame.At(0, row), sizeof(Pixel) * static_cast<std::size_t>(frame.Width()));
 }
 
 // Whether a batch is left out of the painting altogether: `boxes` holds what each batch may paint, where only the
@@ -365,7 +387,9 @@ struct ShareMarks {
     // From the triangle's first row to its end; only for the triangles with a mark.
     std::vector<RowSpan> Reaches;
 
-    void Mark(const DrawList& list, int shares, const FrameDamage& damage, std::span<const DrawList::PixelRect> boxes) {
+    // The batches before `firstBatch` are not painted, so they get no mark.
+    void Mark(const DrawList& list, int shares, const FrameDamage& damage, std::span<const DrawList::PixelRect> boxes,
+              int firstBatch) {
         const auto vertices = list.Vertices();
         const auto batches = list.Batches();
         const std::uint64_t all = shares == MostShares ? ~std::uint64_t{0} : (std::uint64_t{1} << shares) - 1;
@@ -376,7 +400,7 @@ struct ShareMarks {
             const std::size_t firstTriangle = Triangles.size();
             Triangles.resize(firstTriangle + static_cast<std::size_t>(batch.IndexCount / 3), 0);
             Reaches.resize(Triangles.size());
-            if (SkipsBatch(batch, index, damage, boxes))
+            if (static_cast<int>(index) < firstBatch || SkipsBatch(batch, index, damage, boxes))
                 continue;
             const auto indices = list.Indices().subspan(batch.FirstIndex, batch.IndexCount);
             std::uint64_t* const marks = Triangles.data() + firstTriangle;
@@ -408,27 +432,38 @@ struct ShareMarks {
 };
 
 // What a painter is to paint into a frame it keeps. `Marks`, where given, tells which triangles reach its rows at all.
+// The painting starts from `Start`, past its batches; with `Copy`, the painter's rows are copied into it as they stand
+// after the first `CopyAfter` batches.
 struct Keeping {
     std::span<const DrawList::PixelRect> Boxes;
     const ShareMarks* Marks = nullptr;
+    FrameStart Start;
+    Bitmap* Copy = nullptr;
+    int CopyAfter = 0;
 };
 
 // Without `kept` the frame is new, and black already.
 void DrawShare(const DrawList& list, Bitmap& frame, const RowShare& rows, const FrameDamage& damage, PaintCount& count,
                const std::optional<Keeping>& kept, bool widePixels) {
     if (kept)
-        ClearShare(frame, rows, damage, count);
+        ClearShare(frame, rows, damage, kept->Start, count);
     const std::span<const DrawList::PixelRect> boxes = kept ? kept->Boxes : std::span<const DrawList::PixelRect>{};
     const ShareMarks* const marks = kept ? kept->Marks : nullptr;
+    const std::size_t firstBatch = kept ? static_cast<std::size_t>(kept->Start.Batches) : 0;
+    Bitmap* const copy = kept ? kept->Copy : nullptr;
+    const std::size_t copyAfter = copy ? static_cast<std::size_t>(kept->CopyAfter) : 0;
     const auto vertices = list.Vertices();
     const auto batches = list.Batches();
     const std::uint64_t share = marks ? std::uint64_t{1} << rows.Share : 0;
     std::size_t firstTriangle = 0;
     for (std::size_t index = 0; index < batches.size(); ++index) {
+        if (copy && index == copyAfter)
+            CopyShare(frame, rows, *copy);
         const DrawList::Batch& batch = batches[index];
         const std::size_t batchTriangles = static_cast<std::size_t>(batch.IndexCount / 3);
         firstTriangle += batchTriangles;
-        if (marks ? (marks->Batches[index] & share) == 0 : SkipsBatch(batch, index, damage, boxes))
+        if (index < firstBatch ||
+            (marks ? (marks->Batches[index] & share) == 0 : SkipsBatch(batch, index, damage, boxes)))
             continue;
         const auto indices = list.Indices().subspan(batch.FirstIndex, batch.IndexCount);
         // A painter skips the triangles that lie wholly in the others' rows before it works anything out.
@@ -457,6 +492,8 @@ void DrawShare(const DrawList& list, Bitmap& frame, const RowShare& rows, const 
                             FirstPixel(bottom, batch.Clip.Top, batch.Clip.Bottom)});
         }
     }
+    if (copy && copyAfter == batches.size())
+        CopyShare(frame, rows, *copy);
 }
 
 Bitmap BlankFrame(const DrawList& list) {
@@ -482,6 +519,7 @@ PaintCount& PaintCount::operator+=(const PaintCount& other) {
     PlainPixels += other.PlainPixels;
     TexturedPixels += other.TexturedPixels;
     ClearTexels += other.ClearTexels;
+    KeptBatches += other.KeptBatches;
     return *this;
 }
 
@@ -494,6 +532,9 @@ struct ParallelRasterizer::Crew {
     const DrawList* List = nullptr;
     const FrameDamage* Damage = nullptr;
     const std::vector<DrawList::PixelRect>* Boxes = nullptr;
+    FrameStart KeptStart;
+    Bitmap* Copy = nullptr;
+    int CopyAfter = 0;
     Bitmap* Frame = nullptr;
     // The shares of rows are taken in turn by whichever painter is free, so that one the system holds back leaves
     // its work to the others.
@@ -510,8 +551,10 @@ struct ParallelRasterizer::Crew {
     void Paint(int painter) {
         PaintCount& count = Counts[static_cast<std::size_t>(painter)] = {};
         for (int share = 0; (share = NextShare.fetch_add(1, std::memory_order_relaxed)) < Shares;)
-            DrawShare(*List, *Frame, {.Share = share, .Shares = Shares}, *Damage, count,
-                      Keeping{.Boxes = *Boxes, .Marks = Marks}, PairsPixels());
+            DrawShare(
+                *List, *Frame, {.Share = share, .Shares = Shares}, *Damage, count,
+                Keeping{.Boxes = *Boxes, .Marks = Marks, .Start = KeptStart, .Copy = Copy, .CopyAfter = CopyAfter},
+                PairsPixels());
     }
 
     void Help(int painter) {
@@ -546,34 +589,63 @@ ParallelRasterizer::~ParallelRasterizer() {
         helper.join();
 }
 
+bool ParallelRasterizer::IsWorthKeeping(int from, int end) const {
+    const auto boxes =
+        std::span(_memory->BatchBoxes()).subspan(static_cast<std::size_t>(from), static_cast<std::size_t>(end - from));
+    std::int64_t reach = 0;
+    for (const DrawList::PixelRect& box : boxes)
+        if (box.Right > box.Left && box.Bottom > box.Top)
+            reach += std::int64_t{box.Right - box.Left} * (box.Bottom - box.Top);
+    return static_cast<double>(reach) >= KeptStartShare * static_cast<double>(_frame.Width()) * _frame.Height();
+}
+
 const Bitmap& ParallelRasterizer::Draw(const DrawList& list) {
     const FrameDamage& damage = _memory->Compare(list);
     const Viewport& output = list.Output();
     if (_frame.Width() != output.OutputWidth || _frame.Height() != output.OutputHeight)
         _frame = Bitmap(output.OutputWidth, output.OutputHeight);
+    // The kept start holds while every list since it was copied has begun with its batches.
+    const int same = _memory->SameLeadingBatches();
+    if (_startBatches > same)
+        _startBatches = 0;
+    const FrameStart start{.Pixels = _startBatches > 0 ? &_start : nullptr, .Batches = _startBatches};
+    // Only a frame painted whole holds its start everywhere.
+    const bool copies = damage.IsWhole && same > _startBatches && IsWorthKeeping(_startBatches, same);
+    if (copies && (_start.Width() != _frame.Width() || _start.Height() != _frame.Height()))
+        _start = Bitmap(_frame.Width(), _frame.Height());
     _painted = {.Triangles = static_cast<int>(list.Indices().size() / 3),
-                .RepaintedPixels = damage.IsWhole ? std::int64_t{_frame.Width()} * _frame.Height() : 0};
+                .RepaintedPixels = damage.IsWhole ? std::int64_t{_frame.Width()} * _frame.Height() : 0,
+                .KeptBatches = start.Batches};
     // Waking the other painters costs more than a small piece of the frame.
     constexpr int TileArea = FrameDamage::TileSize * FrameDamage::TileSize;
     const bool isSmall =
         !damage.IsWhole && damage.DamagedTiles * TileArea <= _frame.Width() * _frame.Height() / SmallDamageParts;
     if (!_crew || isSmall) {
-        DrawShare(list, _frame, {}, damage, _painted, Keeping{.Boxes = _memory->BatchBoxes()}, PairsPixels());
-        return _frame;
+        DrawShare(
+            list, _frame, {}, damage, _painted,
+            Keeping{
+                .Boxes = _memory->BatchBoxes(), .Start = start, .Copy = copies ? &_start : nullptr, .CopyAfter = same},
+            PairsPixels());
+    } else {
+        _crew->List = &list;
+        _crew->Damage = &damage;
+        _crew->Boxes = &_memory->BatchBoxes();
+        _crew->KeptStart = start;
+        _crew->Copy = copies ? &_start : nullptr;
+        _crew->CopyAfter = same;
+        _crew->NextShare = 0;
+        if (_crew->Shares <= ShareMarks::MostShares) {
+            _crew->OwnMarks.Mark(list, _crew->Shares, damage, *_crew->Boxes, start.Batches);
+            _crew->Marks = &_crew->OwnMarks;
+        }
+        _crew->Start.arrive_and_wait();
+        _crew->Paint(0);
+        _crew->Finish.arrive_and_wait();
+        for (const PaintCount& count : _crew->Counts)
+            _painted += count;
     }
-    _crew->List = &list;
-    _crew->Damage = &damage;
-    _crew->Boxes = &_memory->BatchBoxes();
-    _crew->NextShare = 0;
-    if (_crew->Shares <= ShareMarks::MostShares) {
-        _crew->OwnMarks.Mark(list, _crew->Shares, damage, *_crew->Boxes);
-        _crew->Marks = &_crew->OwnMarks;
-    }
-    _crew->Start.arrive_and_wait();
-    _crew->Paint(0);
-    _crew->Finish.arrive_and_wait();
-    for (const PaintCount& count : _crew->Counts)
-        _painted += count;
+    if (copies)
+        _startBatches = same;
     return _frame;
 }
 

@@ -22,6 +22,8 @@ struct PaintCount {
     std::int64_t TexturedPixels = 0;
     // Of the textured pixels, those whose four texels were all clear, so that nothing was blended there.
     std::int64_t ClearTexels = 0;
+    // The first batches of the list, which were not painted again: the frame started from a copy kept after them.
+    int KeptBatches = 0;
 
     PaintCount& operator+=(const PaintCount& other);
 };
@@ -50,11 +52,22 @@ public:
     static constexpr int SmallDamageParts = 8;
     // The frame's rows are dealt out in this many shares a painter.
     static constexpr int SharesPerPainter = 3;
+    // A frame's first batches are kept, to start the next frames from while their lists begin with the same, only
+    // where their boxes reach at least this many frames' worth of pixels: more than the backdrop that a frame begins
+    // with, which costs no more to fill than to copy.
+    static constexpr double KeptStartShare = 1.5;
 
 private:
     struct Crew;
+    // Whether the batches from `from` to `end` of the list last compared reach enough pixels to keep.
+    bool IsWorthKeeping(int from, int end) const;
+
     int _painters;
     Bitmap _frame;
+    // The frame as it stood after its first `_startBatches` batches; none while 0. Popups dim a world that stands
+    // still under them, and the world then need not be painted again while the dimmer fades and the popup opens.
+    Bitmap _start;
+    int _startBatches = 0;
     std::unique_ptr<FrameMemory> _memory;
     std::unique_ptr<Crew> _crew;
     PaintCount _painted;

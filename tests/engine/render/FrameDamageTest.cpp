@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <optional>
+#include <string>
 
 #include "base/Random.h"
 #include "engine/render/FrameDamage.h"
@@ -96,6 +98,76 @@ TEST(FrameDamageTest, AKeptFramePaintedWhereTheListChangedIsTheWholePainting) {
         partlyPainted += !memory.Compare(list).IsWhole;
     }
     EXPECT_GT(partlyPainted, 20) << "most frames change little, and are painted only there";
+}
+
+// While a popup opens over a world that stands still, each frame's list begins with the last one's world, and the
+// painting starts from a copy of the frame kept after it. It must still be, pixel for pixel, the whole painting: when
+// the lists share the world and differ after it, differ inside it, in a picture it draws from, or only in what comes
+// after, when the popup goes and when the size changes.
+TEST(FrameDamageTest, AFrameStartedFromTheKeptWorldOfTheLastIsTheWholePainting) {
+    Atlas atlas(256);
+    std::deque<Sprite> sprites;
+    for (int kind = 0; kind < 3; ++kind)
+        sprites.emplace_back("Disc", atlas, SpriteLayout{},
+                             [kind] { return Disc(17 + 4 * kind, static_cast<std::uint8_t>(70 * kind)); });
+    const auto sheet = std::make_shared<Texture>(Disc(24, 90));
+    Random random(23);
+    std::vector<Shape> world;
+    for (int i = 0; i < 30; ++i)
+        world.push_back(RandomShape(random));
+    struct Popup {
+        float Dimmer = 0;
+        float PanelX = 0;
+        bool HasCards = false;
+    };
+    const auto frameOf = [&](const Viewport& size, const std::optional<Popup>& popup) {
+        DrawList list(size);
+        list.AddRect({-540, -960, 1080, 1920}, Color::FromHex(0x182030));
+        Draw(list, world, sprites, *sheet);
+        if (!popup)
+            return list;
+        list.AddRect({-540, -960, 1080, 1920}, Color{0.02f, 0.01f, 0.06f, popup->Dimmer});
+        list.AddRoundedRect({popup->PanelX - 200, -300, 400, 600}, 30, Color{0.16f, 0.12f, 0.3f, 0.95f},
+                            Color{0.08f, 0.06f, 0.2f, 0.95f});
+        if (popup->HasCards)
+            for (int card = 0; card < 3; ++card)
+                list.AddSprite(sprites[static_cast<std::size_t>(card)], {popup->PanelX - 150 + 100 * card, 0, 80, 80});
+        return list;
+    };
+    const Viewport size{135, 240};
+    ParallelRasterizer one(1), three(3), four(4);
+    int keptFrames = 0;
+    const auto check = [&](const DrawList& list, const std::string& what) {
+        const Bitmap expected = Rasterize(list);
+        for (ParallelRasterizer* painters : {&one, &three, &four}) {
+            ASSERT_TRUE(std::ranges::equal(painters->Draw(list).Pixels(), expected.Pixels())) << what;
+            keptFrames += painters->LastPaint().KeptBatches > 0;
+        }
+    };
+    check(frameOf(size, std::nullopt), "the world alone");
+    for (int step = 0; step < 8; ++step) {
+        if (step == 3)
+            world.back().Box.X += 7;  // the world's last batch
+        if (step == 5)
+            sheet->Write(3, 4, Disc(5, 250));  // a picture that the world draws from
+        // The dimmer fades in and the panel slides, as a popup opens; the cards come once it stands.
+        const Popup popup{.Dimmer = 0.1f * static_cast<float>(step + 1),
+                          .PanelX = step < 4 ? 40.0f * static_cast<float>(step) : 160,
+                          .HasCards = step >= 6};
+        check(frameOf(size, popup), "step " + std::to_string(step));
+    }
+    check(frameOf(size, Popup{.Dimmer = 0.8f, .PanelX = 160, .HasCards = false}), "only the cards gone");
+    check(frameOf(size, std::nullopt), "the popup gone");
+    check(frameOf(size, Popup{.Dimmer = 0.3f, .PanelX = 0}), "a popup again");
+    check(frameOf({162, 288}, Popup{.Dimmer = 0.4f, .PanelX = 0}), "another size");
+    check(frameOf({162, 288}, std::nullopt), "the popup gone at that size");
+    check(frameOf({162, 288}, Popup{.Dimmer = 0.5f, .PanelX = 10}), "a popup at that size");
+    // Kept after the first popup frame, the world starts the next two. The change to its last batch makes that frame
+    // paint it again and keep it as far as the change, which starts the next frame; the written picture and the first
+    // drawing of a card's picture (a write to the atlas page that the world draws from) each make the frame paint the
+    // world again and keep it anew. Then it starts the frame without the cards, the one without the popup and the
+    // popup's return; after the change of size, kept from the frame without the popup, the last.
+    EXPECT_EQ(keptFrames, 3 * 7);
 }
 
 // The damage of a moved rectangle covers where it was and where it is, in whole tiles, and nothing else.
