@@ -52,7 +52,7 @@ const SkillDefinition Laser{"EarthGuardianFireLaserProjectileAction", EarthGuard
 StrategyPtr CreateIdle();
 
 // Alternates its two skills, each also waiting its own cool time, with the common pause after every skill.
-class EarthGuardianCombat final : public MonsterAIStrategyBase {
+class BossEarthGuardianCombatAIStrategy final : public MonsterAIStrategyBase {
 public:
     enum class Skill { None, Dash, Laser };
 
@@ -119,7 +119,7 @@ private:
     Skill _nextSkill = Skill::None;
 };
 
-class EarthGuardianIdle final : public MonsterAIStrategyBase {
+class BossEarthGuardianIdleAIStrategy final : public MonsterAIStrategyBase {
 public:
     static constexpr float WAITING_DURATION = 2;
 
@@ -131,7 +131,7 @@ public:
     StrategyPtr Update(Stage& stage, Monster& owner) override {
         Character* target = FindBossTarget(stage, owner, BossFamily::InstanceList);
         if (target && GameTime::Now() > _aiBeganAt + WAITING_DURATION && !target->IsDead())
-            return std::make_unique<EarthGuardianCombat>();
+            return std::make_unique<BossEarthGuardianCombatAIStrategy>();
         return nullptr;
     }
 
@@ -143,13 +143,13 @@ private:
 };
 
 // Stands where it entered until the camera shows it, then fights at once.
-class EarthGuardianAppearing final : public MonsterAIStrategyBase {
+class BossEarthGuardianAppearingAIStrategy final : public MonsterAIStrategyBase {
 public:
     void Begin(Stage&, Monster& owner) override { owner.StopMovement(); }
 
     StrategyPtr Update(Stage&, Monster& owner) override {
         if (CameraController::Current().GetWorldRectInCamera(0, 0, 0, 0).Contains(owner.Pos()))
-            return std::make_unique<EarthGuardianCombat>();
+            return std::make_unique<BossEarthGuardianCombatAIStrategy>();
         return nullptr;
     }
 
@@ -158,7 +158,7 @@ public:
 };
 
 StrategyPtr CreateIdle() {
-    return std::make_unique<EarthGuardianIdle>();
+    return std::make_unique<BossEarthGuardianIdleAIStrategy>();
 }
 
 }  // namespace
@@ -167,7 +167,7 @@ extern const BossRow QuestEarthGuardianBoss{
     .Name = "QuestEarthGuardian",
     .AIType = MonsterAIType::QuestEarthGuardianAI,
     .Skills = {Dash, Laser},
-    .OwnIdle = [](const BossRow&) -> StrategyPtr { return std::make_unique<EarthGuardianAppearing>(); }};
+    .OwnIdle = [](const BossRow&) -> StrategyPtr { return std::make_unique<BossEarthGuardianAppearingAIStrategy>(); }};
 
 // No monster of the sheets fights as the elite guardian yet, so it is known to the AI but not listed among the bosses.
 void RegisterEliteEarthGuardian() {

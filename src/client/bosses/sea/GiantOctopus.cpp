@@ -126,14 +126,14 @@ constexpr float MoveActionPriorityRange = 5;
 
 StrategyPtr CreateIdle(const BossRow& row, BodyDirectionType side, bool summonsPartner, CharacterHandle partner);
 
-class GiantOctopusCombat final : public MonsterAIStrategyBase {
+class BossVikingGiantOctopusCombatAIStrategy final : public MonsterAIStrategyBase {
 public:
-    GiantOctopusCombat(const BossRow& row, BodyDirectionType side, CharacterHandle partner)
-        : _row(row), _side(side), _partner(std::move(partner)) {}
+    BossVikingGiantOctopusCombatAIStrategy(const BossRow& row, BodyDirectionType side, CharacterHandle partner)
+        : _row(row), _bodyDirectionType(side), _partner(std::move(partner)) {}
 
     void Begin(Stage& stage, Monster& owner) override {
-        _next = DrawSkill(_order, NoSkill, stage.GetRandom());
-        _coolEndsAt = -_row.CoolTime;
+        _nextSkillCheckFlag = DrawSkill(_skillCheckFlags, NoSkill, stage.GetRandom());
+        _globalSkillCoolEndAt = -_row.CoolTime;
         StartBossSkill(stage, owner, FindBossTarget(stage, owner, _row.Family), OpeningMove);
     }
 
@@ -142,19 +142,19 @@ public:
             return nullptr;
         Character* target = FindBossTarget(stage, owner, _row.Family);
         if (!target)
-            return CreateIdle(_row, _side, false, _partner);
+            return CreateIdle(_row, _bodyDirectionType, false, _partner);
         const float now = GameTime::Now();
-        if (_pending != NoSkill) {
-            if (_pending == Move)
+        if (_skillEndCheckFlag != NoSkill) {
+            if (_skillEndCheckFlag == Move)
                 _moveEndAt = now;
             else
-                _coolEndsAt = now + _row.CoolTime;
-            _pending = NoSkill;
+                _globalSkillCoolEndAt = now + _row.CoolTime;
+            _skillEndCheckFlag = NoSkill;
         }
         const bool mayMove = now >= _moveEndAt + MoveCoolTime;
         if (std::abs(target->Pos().X - owner.Pos().X) < MoveActionPriorityRange && mayMove)
-            _next = Move;
-        if ((now > _coolEndsAt && _next != Move) || (mayMove && _next == Move))
+            _nextSkillCheckFlag = Move;
+        if ((now > _globalSkillCoolEndAt && _nextSkillCheckFlag != Move) || (mayMove && _nextSkillCheckFlag == Move))
             Start(stage, owner, *target);
         return nullptr;
     }
@@ -171,40 +171,45 @@ private:
     // The next is drawn once this one has begun, since a skill may draw from the same random as it begins; after a
     // glide any of the three may come.
     void Start(Stage& stage, Monster& owner, Character& target) {
-        _pending = _next;
-        StartBossSkill(stage, owner, &target, _row.Skills[_next]);
-        _next = DrawSkill(_order, _pending == Move ? NoSkill : _pending, stage.GetRandom());
+        _skillEndCheckFlag = _nextSkillCheckFlag;
+        StartBossSkill(stage, owner, &target, _row.Skills[_nextSkillCheckFlag]);
+        _nextSkillCheckFlag =
+            DrawSkill(_skillCheckFlags, _skillEndCheckFlag == Move ? NoSkill : _skillEndCheckFlag, stage.GetRandom());
     }
 
     const BossRow& _row;
-    BodyDirectionType _side;
+    BodyDirectionType _bodyDirectionType;
     CharacterHandle _partner;
-    std::vector<std::size_t> _order{0, 1, 2};
-    std::size_t _pending = NoSkill;
-    std::size_t _next = NoSkill;
-    float _coolEndsAt = 0;
+    std::vector<std::size_t> _skillCheckFlags{0, 1, 2};
+    std::size_t _skillEndCheckFlag = NoSkill;
+    std::size_t _nextSkillCheckFlag = NoSkill;
+    float _globalSkillCoolEndAt = 0;
     float _moveEndAt = 0;
 };
 
-class GiantOctopusIdle final : public MonsterAIStrategyBase {
+class BossVikingGiantOctopusIdleAIStrategy final : public MonsterAIStrategyBase {
 public:
-    GiantOctopusIdle(const BossRow& row, BodyDirectionType side, bool summonsPartner, CharacterHandle partner)
-        : _row(row), _side(side), _summonsPartner(summonsPartner), _partner(std::move(partner)) {}
+    BossVikingGiantOctopusIdleAIStrategy(const BossRow& row, BodyDirectionType side, bool summonsPartner,
+                                         CharacterHandle partner)
+        : _row(row),
+          _bodyDirectionType(side),
+          _isNeedSummonLeftDirectionOctopus(summonsPartner),
+          _partner(std::move(partner)) {}
 
     void Begin(Stage& stage, Monster& owner) override {
-        _begunAt = GameTime::Now();
+        _aiBeginAt = GameTime::Now();
         owner.StopMovement();
-        owner.AnimationController().UpdateBodyDirectionByMoveDirection(_side == BodyDirectionType::Right ? Vec2{1, 0}
-                                                                                                         : Vec2{-1, 0});
+        owner.AnimationController().UpdateBodyDirectionByMoveDirection(
+            _bodyDirectionType == BodyDirectionType::Right ? Vec2{1, 0} : Vec2{-1, 0});
         _waitingDuration = stage.GetRandom().Range(1.0f, 3.0f);
     }
 
     StrategyPtr Update(Stage& stage, Monster& owner) override {
-        if (_summonsPartner && !_isSummoned)
+        if (_isNeedSummonLeftDirectionOctopus && !_isSummon)
             SummonPartner(stage, owner);
         Character* target = FindBossTarget(stage, owner, _row.Family);
-        if (target && GameTime::Now() > _begunAt + _waitingDuration)
-            return std::make_unique<GiantOctopusCombat>(_row, _side, _partner);
+        if (target && GameTime::Now() > _aiBeginAt + _waitingDuration)
+            return std::make_unique<BossVikingGiantOctopusCombatAIStrategy>(_row, _bodyDirectionType, _partner);
         return nullptr;
     }
 
@@ -218,7 +223,7 @@ public:
 private:
     // Its mirror image of its own kind at the other side, facing back, whose hits fall on this one.
     void SummonPartner(Stage& stage, Monster& owner) {
-        _isSummoned = true;
+        _isSummon = true;
         const Vec2 at{-owner.Pos().X, owner.Pos().Y};
         Monster& partner = CreateMonster(stage, {.Alliance = owner.Alliance(),
                                                  .Type = owner.Type,
@@ -230,16 +235,16 @@ private:
     }
 
     const BossRow& _row;
-    BodyDirectionType _side;
-    bool _summonsPartner;
+    BodyDirectionType _bodyDirectionType;
+    bool _isNeedSummonLeftDirectionOctopus;
     CharacterHandle _partner;
-    bool _isSummoned = false;
-    float _begunAt = 0;
+    bool _isSummon = false;
+    float _aiBeginAt = 0;
     float _waitingDuration = 0;
 };
 
 StrategyPtr CreateIdle(const BossRow& row, BodyDirectionType side, bool summonsPartner, CharacterHandle partner) {
-    return std::make_unique<GiantOctopusIdle>(row, side, summonsPartner, std::move(partner));
+    return std::make_unique<BossVikingGiantOctopusIdleAIStrategy>(row, side, summonsPartner, std::move(partner));
 }
 
 }  // namespace

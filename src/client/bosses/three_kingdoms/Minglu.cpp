@@ -98,12 +98,12 @@ public:
     BossMingluCombatAIStrategy(const BossRow& row, std::shared_ptr<BossMingluAIBlackboard> formation)
         : MonsterAIStrategyBase(formation), _row(row), _formation(std::move(formation)) {
         for (std::size_t skill = 0; skill < row.Skills.size(); ++skill)
-            _order.push_back(skill);
+            _skillCheckFlags.push_back(skill);
     }
 
     void Begin(Stage& stage, Monster&) override {
-        _next = DrawSkill(_order, NoSkill, stage.GetRandom());
-        _coolEndsAt = -_row.CoolTime;
+        _nextSkillCheckFlag = DrawSkill(_skillCheckFlags, NoSkill, stage.GetRandom());
+        _globalSkillCoolEndAt = -_row.CoolTime;
     }
 
     StrategyPtr Update(Stage& stage, Monster& owner) override;
@@ -119,10 +119,10 @@ public:
 private:
     const BossRow& _row;
     std::shared_ptr<BossMingluAIBlackboard> _formation;
-    std::vector<std::size_t> _order;
-    std::size_t _pending = NoSkill;
-    std::size_t _next = NoSkill;
-    float _coolEndsAt = 0;
+    std::vector<std::size_t> _skillCheckFlags;
+    std::size_t _skillEndCheckFlag = NoSkill;
+    std::size_t _nextSkillCheckFlag = NoSkill;
+    float _globalSkillCoolEndAt = 0;
 };
 
 class BossMingluIdleAIStrategy final : public MonsterAIStrategyBase {
@@ -131,7 +131,7 @@ public:
         : MonsterAIStrategyBase(formation), _row(row), _formation(std::move(formation)) {}
 
     void Begin(Stage&, Monster& owner) override {
-        _begunAt = GameTime::Now();
+        _aiBeginAt = GameTime::Now();
         owner.StopMovement();
     }
 
@@ -143,7 +143,7 @@ public:
             _formation->Formation.Summon(stage, owner);
         }
         Character* target = FindBossTarget(stage, owner, _row.Family);
-        if (target && GameTime::Now() > _begunAt + _row.FirstWait)
+        if (target && GameTime::Now() > _aiBeginAt + _row.FirstWait)
             return std::make_unique<BossMingluCombatAIStrategy>(_row, _formation);
         return nullptr;
     }
@@ -154,24 +154,24 @@ public:
 private:
     const BossRow& _row;
     std::shared_ptr<BossMingluAIBlackboard> _formation;
-    float _begunAt = 0;
+    float _aiBeginAt = 0;
 };
 
 StrategyPtr BossMingluCombatAIStrategy::Update(Stage& stage, Monster& owner) {
     if (!owner.Action().IsIdle())
         return nullptr;
     const float now = GameTime::Now();
-    if (_pending != NoSkill) {
-        _coolEndsAt = now + _row.CoolTime;
-        _pending = NoSkill;
+    if (_skillEndCheckFlag != NoSkill) {
+        _globalSkillCoolEndAt = now + _row.CoolTime;
+        _skillEndCheckFlag = NoSkill;
     }
     Character* target = FindBossTarget(stage, owner, _row.Family);
     if (!target)
         return std::make_unique<BossMingluIdleAIStrategy>(_row, _formation);
-    if (now > _coolEndsAt) {
-        _pending = _next;
-        _next = DrawSkill(_order, _pending, stage.GetRandom());
-        StartBossSkill(stage, owner, target, _row.Skills[_pending]);
+    if (now > _globalSkillCoolEndAt) {
+        _skillEndCheckFlag = _nextSkillCheckFlag;
+        _nextSkillCheckFlag = DrawSkill(_skillCheckFlags, _skillEndCheckFlag, stage.GetRandom());
+        StartBossSkill(stage, owner, target, _row.Skills[_skillEndCheckFlag]);
         return nullptr;
     }
     _formation->Formation.SendHome(stage);
