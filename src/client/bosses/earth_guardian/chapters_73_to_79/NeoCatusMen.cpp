@@ -41,7 +41,8 @@ void EarthGuardian_Boss_NeoCatusMenDashAndFireDualExplosionAction(BossSkill& ski
 }
 
 // Eight blasts over the arena, 0.1 s apart after a warning of 2.5 s, every 4 s until he dies, at the power he had as
-// the hazard came. He takes it up once in his life: going back to idle does not add a second one.
+// the hazard came. He takes it up once in his life: going back to idle does not add a second one, since he goes idle
+// whenever his only enemy cannot be hit, and every return would leave one more hazard that never stops.
 void EarthGuardian_Boss_NeoCatusMenPeriodicRandomExplosionAction(BossSkill& skill) {
     static constexpr float EXPLOSION_DAMAGE_RATIO = 1;
     skill.Play("PrepareSingleExecutionBegin");
