@@ -379,7 +379,7 @@ TEST_F(CrusadesBossesTest, TheShipsHullPiecesPassTheirHitsOnAndDieWithIt) {
 // The hull hurts whoever stands in it once a period, 1 over the ship's contact speed or 10 s without one. The
 // crusades ship hurts as soon as it begins to wait, the dungeon's one period later. The hero stands in the hull but
 // out of the ship's own reach, and the 1.9 s watched lie inside the first wait.
-TEST_F(CrusadesBossesTest, TheShipsHullHurtsOnceAPeriodFromItsFirstWaitAndPushesNobody) {
+TEST_F(CrusadesBossesTest, TheShipsHullHurtsOnceAPeriodFromItsFirstWait) {
     const struct {
         MonsterAIType Type;
         Vec2 At;
