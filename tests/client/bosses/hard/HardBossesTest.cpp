@@ -45,6 +45,53 @@ TEST_F(HardBossesTest, TheKrakensTentaclesStandAsWallsOnlyWhileItFightsAndFallWi
     EXPECT_EQ(TentacleWalls(), 0);
 }
 
+// The Kraken's own touch: idle only its body hurts, every 0.2 s; fighting, its body and tentacles hurt once a contact
+// period, and an enemy standing in the body's circle and a tentacle's at once is hit once a check, not once a circle.
+TEST_F(HardBossesTest, TheKrakensTouchHitsAnEnemyOnceACheckHoweverManyOfItsCirclesItStandsIn) {
+    static constexpr float TentacleRadius = 1.2f;
+    const BossRow& kraken = Row(MonsterAIType::EraHard_Boss_KrakenAI);
+    Monster& boss = SpawnBoss(kraken, std::make_unique<StillStrategy>(), {6, 4});
+    const std::unique_ptr<BossHook> touch = kraken.Hook();
+    // Every touch that comes must land.
+    Hero->HeroStats().DodgeRate.SetBaseValue(0);
+    HitsTaken taken(*Hero);
+    // The hits of the touch alone, not of the body's ordinary contact that every monster has.
+    int touches = 0;
+    const auto run = [&](float seconds, void (BossHook::*frame)(Stage&, Monster&)) {
+        for (int i = 0; i < static_cast<int>(seconds * 50); ++i) {
+            const std::size_t before = taken.Hits.size();
+            ((*touch).*frame)(*TheStage, boss);
+            touches += static_cast<int>(taken.Hits.size() - before);
+            Hero->RecoverHP(*TheStage, Hero->MaxHP());
+            Frames(1);
+        }
+    };
+
+    touch->BeginIdle(*TheStage, boss);
+    Hero->GetNode().SetPosition(boss.Pos());
+    run(1, &BossHook::IdleFrame);
+    EXPECT_EQ(touches, 5);
+
+    touch->BeginCombat(*TheStage, boss);
+    auto& body = static_cast<SkeletalMonsterAnimationController&>(boss.AnimationController()).Body();
+    std::optional<Vec2> overlap;
+    for (const char* bone : {"arm_rb", "arm_rb2", "arm_ra", "arm_ra2", "hand_r", "hand_ra"})
+        if (const Engine::RigBone* found = body.FindBone(bone); found && !overlap) {
+            const Vec2 at = found->WorldPosition();
+            const float apart = Distance(at, boss.Pos());
+            if (apart < boss.ColliderRadius() + TentacleRadius - 0.2f)
+                overlap = boss.Pos() + (at - boss.Pos()).Normalized() * std::max(0.0f, apart - TentacleRadius + 0.1f);
+        }
+    ASSERT_TRUE(overlap.has_value());
+    Hero->GetNode().SetPosition(*overlap);
+    touches = 0;
+    // Its row's contact speed is one a second; the first check comes in the fight's first frame.
+    run(0.9f, &BossHook::CombatFrame);
+    EXPECT_EQ(touches, 1);
+    run(0.2f, &BossHook::CombatFrame);
+    EXPECT_EQ(touches, 2);
+}
+
 int LivingMonsters(Stage& stage) {
     int living = 0;
     for (const Character* monster : stage.CharactersOf(AllianceType::Monsters))
