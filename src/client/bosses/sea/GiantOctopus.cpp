@@ -9,6 +9,7 @@
 #include "client/stage/characters/Stats.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/monsters/Monster.h"
+#include "client/stage/monsters/SummonedMonsterStrategy.h"
 #include "client/stage/objects/indicators/IndicatorPool.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/animation/Rig.h"
@@ -221,17 +222,22 @@ public:
     }
 
 private:
-    // Its mirror image of its own kind at the other side, facing back, whose hits fall on this one.
+    // Its mirror image of its own kind at the other side, facing back, whose hits fall on this one. It is summoned
+    // with no time to appear, so it can be hit, and fights, from its next frame.
     void SummonPartner(Stage& stage, Monster& owner) {
         _isSummon = true;
         const Vec2 at{-owner.Pos().X, owner.Pos().Y};
-        Monster& partner = CreateMonster(stage, {.Alliance = owner.Alliance(),
-                                                 .Type = owner.Type,
-                                                 .Data = MonsterInstanceInitialData::CreateForSummonMonster(at, owner),
-                                                 .IsBoss = true});
-        partner.ChainTarget(&owner);
-        partner.Controller()->ChangeTo(stage, CreateIdle(_row, BodyDirectionType::Left, false, {}));
-        _partner = CharacterHandle(partner);
+        ISummonedMonsterCommandSender& sender =
+            SummonMonster(stage,
+                          {.Alliance = owner.Alliance(),
+                           .Type = owner.Type,
+                           .Data = MonsterInstanceInitialData::CreateForSummonMonster(at, owner),
+                           .IsBoss = true},
+                          0);
+        sender.SendChainCommand(&owner);
+        sender.SendChangeMonsterAIStrategyCommand(stage, CreateIdle(_row, BodyDirectionType::Left, false, {}));
+        if (Character* partner = dynamic_cast<SummonedMonsterAIStrategy&>(sender).Summoned())
+            _partner = CharacterHandle(*partner);
     }
 
     const BossRow& _row;

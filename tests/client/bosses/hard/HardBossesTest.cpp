@@ -111,6 +111,31 @@ TEST_F(HardBossesTest, AGiantOctopusThatFallsWhileIdleTakesItsMirrorWithIt) {
     EXPECT_EQ(LivingMonsters(*TheStage), 0);
 }
 
+// The mirror is summoned with no time to appear: it can be hit in its first frames, each hit falling on the octopus
+// that called it in, and it faces the other way.
+TEST_F(HardBossesTest, AGiantOctopussMirrorCanBeHitAsSoonAsItComesAndItsWoundsAreTheOctopuss) {
+    const BossRow& octopus = Row(MonsterAIType::EraHard_Boss_GiantOctopusAI);
+    Hero->SetImmuneToHit();
+    Monster& boss = SpawnBoss(octopus, CreateBossIdleStrategy(octopus, true), {-9, 0});
+    Frames(3);
+    Monster* mirror = nullptr;
+    for (Character* monster : TheStage->CharactersOf(AllianceType::Monsters))
+        if (monster != &boss && !monster->IsDead())
+            mirror = static_cast<Monster*>(monster);
+    ASSERT_NE(mirror, nullptr);
+    EXPECT_EQ(mirror->Pos(), Vec2(9, 0));
+    EXPECT_FALSE(mirror->IsImmuneToHit());
+    const float before = boss.CurrentHP(), mirrorBefore = mirror->CurrentHP();
+    mirror->Hitted(*TheStage, Hero, 100, false, {}, mirror->Pos(), "");
+    EXPECT_LT(boss.CurrentHP(), before);
+    EXPECT_EQ(mirror->CurrentHP(), mirrorBefore);
+    Frames(2);
+    const auto facesRight = [](Monster& monster) {
+        return !static_cast<SkeletalMonsterAnimationController&>(monster.AnimationController()).Body().IsFlippedX();
+    };
+    EXPECT_NE(facesRight(*mirror), facesRight(boss));
+}
+
 TEST_F(HardBossesTest, AGreekGeneralsBladesComeOnceWithNobodyToAimAtAndNotAgainAfterATripToIdle) {
     const BossRow& general = Row(MonsterAIType::EraHard_Boss_GreekGeneralAI);
     Hero->SetImmuneToHit();
