@@ -11,7 +11,7 @@
 namespace Vexel {
 namespace {
 
-// Two dashes of half a second, each aimed anew as its wind-up begins; he hurts only by running into the hero.
+// Two dashes of half a second, each aimed anew in the first frame of its run; he hurts only by running into the hero.
 void FennricMultiDashAction(BossSkill& skill) {
     static constexpr float DashCount = 2;
     for (int dash = 0; static_cast<float>(dash) < DashCount; ++dash)
