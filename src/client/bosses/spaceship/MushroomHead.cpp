@@ -1,5 +1,6 @@
 // The mushroom head: a dash, two fans of five bouncing stones, eight ice rocks round the hero, and eight shielded
 // researchers called in. His second form slams a great circle beside himself in place of the call.
+#include "base/Handle.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/spaceship/SpaceshipSkills.h"
 #include "client/stage/characters/CombatSystem.h"
@@ -64,6 +65,12 @@ void MushroomHead2CircleAreaEffectAction(BossSkill& skill) {
     const Cast now = skill.Present();
     const Vec2 centre = now.Center() + (skill.Owner().MoveDir.X > 0 ? Vec2{6, -3} : Vec2{-6, -3});
     Engine::Node& particle = skill.Hold(AttackParticlePath);
+    // Taken after the hold, so given back first: the flash goes back to its pool with its clip cleared.
+    skill.Guard([flash = Handle<Engine::Node>(particle)] {
+        if (Engine::Node* held = flash.Get())
+            if (auto* rig = held->FindComponent<Engine::Rig>())
+                rig->SetEmptyAnimation(0);
+    });
     skill.Play("skill05_ready");
     skill.Loop("skill05_ready_idle", WaitDuration);
     const Span attack = skill.Play("skill05_attack");

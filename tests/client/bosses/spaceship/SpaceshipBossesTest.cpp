@@ -216,8 +216,10 @@ TEST_F(SpaceshipBossesTest, TheMushroomHeadsFlashGoesBackToThePoolWhenTheSlamIsC
     while (!lent.IsActive() && !head.Action().IsIdle())
         Frames(1);
     ASSERT_TRUE(lent.IsActive()) << "the slam has come";
+    ASSERT_EQ(FirstTrackClip(lent), "attacK2_effu");
     Stun(head);
     EXPECT_FALSE(lent.IsActive());
+    EXPECT_EQ(FirstTrackClip(lent), "") << "its clip is cleared";
     Engine::Node& next = ResourcePool::Instance().InstantiateFromResource(FlashPath);
     EXPECT_EQ(&next, &lent) << "back in the pool";
     ResourcePool::Instance().PutBackInstance(FlashPath, next);
