@@ -2,6 +2,7 @@
 // homing slashes sprayed round the aim, and a mace-bearer called in. His hard twin rains rocks instead of calling.
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/spaceship/SpaceshipSkills.h"
+#include "client/foundation/Log.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {
@@ -83,8 +84,9 @@ void Spaceship_Boss_SpaceHunterHard3DashSlashAction(BossSkill& skill) {
     DashThenSlashRing(skill, 12);
 }
 
-// Waves of three slashes 0.1 s apart from the attack's start, each flying its own random way from his centre.
-void SprayRandomSlashes(BossSkill& skill, int waves) {
+// Waves of three slashes 0.1 s apart from the attack's start, each flying its own random way from his centre; the
+// second hard twin notes each wave in the debug log.
+void SprayRandomSlashes(BossSkill& skill, int waves, bool tracesWaves) {
     static constexpr int PROJECTILE_FIRE_AMOUNT = 3;
     static constexpr float PROJECTILE_FIRE_DELAY = 0.1f, PROJECTILE_DAMAGE_COEFFICIENT = 1;
     static constexpr Straight Slash{.Body = "Stages/Projectiles/RedSlash2Radius0_9",
@@ -99,7 +101,9 @@ void SprayRandomSlashes(BossSkill& skill, int waves) {
     skill.Loop("skill03_attack", PROJECTILE_FIRE_DELAY * static_cast<float>(waves));
     skill.Play("skill03_end");
     skill.Times({.First = wait.End, .Count = waves, .Period = PROJECTILE_FIRE_DELAY, .Strict = true},
-                [](Cast& cast, int) {
+                [tracesWaves](Cast& cast, int) {
+                    if (tracesWaves)
+                        Log::I().Debug("fired");
                     const Vec2 centre = cast.Center();
                     for (int i = 0; i < PROJECTILE_FIRE_AMOUNT; ++i)
                         Fire(cast, Slash, centre, cast.AimFrom(centre).Rotated(cast.Dice().Range(0.0f, 360.0f)),
@@ -108,11 +112,11 @@ void SprayRandomSlashes(BossSkill& skill, int waves) {
 }
 
 void Spaceship_Boss_SpaceHunterHard2MassiveRandomDirectionProjectileAction(BossSkill& skill) {
-    SprayRandomSlashes(skill, 36);
+    SprayRandomSlashes(skill, 36, true);
 }
 
 void Spaceship_Boss_SpaceHunterHard3MassiveRandomDirectionProjectileAction(BossSkill& skill) {
-    SprayRandomSlashes(skill, 48);
+    SprayRandomSlashes(skill, 48, false);
 }
 
 struct RandomDirectionStream {

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/support/RecordingLogger.h"
 #include "client/bosses/BossArena.h"
+#include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 #include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
@@ -338,6 +340,34 @@ TEST(SpaceshipDashes, ADashThatOpensTheSkillWindsUpInItsFirstFrame) {
     };
     for (const OpeningDash& dash : dashes)
         ExpectTheWindUpInItsFirstFrame(dash);
+}
+
+// The hunters' sprays of slashes: each of the 36 waves is noted in the debug log, by the second hard twin only.
+TEST_F(SpaceshipBossesTest, TheSecondHardHunterNotesEachWaveOfHisSprayInTheDebugLog) {
+    const struct {
+        MonsterAIType Boss;
+        const char* Skill;
+        std::size_t Noted;
+    } cases[] = {
+        {MonsterAIType::Spaceship_Boss_SpaceHunterHard2AI,
+         "Spaceship_Boss_SpaceHunterHard2MassiveRandomDirectionProjectileAction", 36},
+        {MonsterAIType::Spaceship_Boss_SpaceHunterHard3AI,
+         "Spaceship_Boss_SpaceHunterHard3MassiveRandomDirectionProjectileAction", 0},
+    };
+    Hero->SetImmuneToHit();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        Monster& hunter = Spawn(c.Boss, {0, 4});
+        RecordingLogger logger;
+        const Log::Scope scope(logger);
+        Start(hunter, c.Skill);
+        while (!hunter.Action().IsIdle())
+            Frames(1);
+        const std::vector<std::string> lines = logger.Lines();
+        EXPECT_EQ(static_cast<std::size_t>(std::ranges::count(lines, std::string("fired"))), c.Noted);
+        KillAndTakeAway(hunter);
+        Seconds(3);
+    }
 }
 
 }  // namespace
