@@ -8,7 +8,7 @@
 #include "client/bosses/three_kingdoms/ChapterNineSkills.h"
 #include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/objects/indicators/AreaIndicatorManager.h"
+#include "client/stage/objects/indicators/IndicatorPool.h"
 #include "client/stage/runtime/Stage.h"
 
 namespace Vexel {
@@ -21,8 +21,11 @@ void StrikeLanes(const Cast& cast, bool columns) {
     static constexpr float DamageCoefficient = 10, Delay = 3, IndicatorDuration = 0.5f;
     const bool odd = cast.Dice().Range(0.0f, 1.0f) < 0.5f;
     for (const LaneBand& band : LaneBands(cast.Arena(), {.Rows = !columns, .Inversed = odd})) {
-        cast.GetStage().Extension<AreaIndicatorManager>().CreateSquareAttackRangeIndicator(
-            band.Center, band.Width, band.Height, 0, IndicatorDuration);
+        CreateSquareAttackRangeIndicator(cast.GetStage(), {.Center = band.Center,
+                                                           .Width = band.Width,
+                                                           .Height = band.Height,
+                                                           .Angle = 0,
+                                                           .Duration = IndicatorDuration});
         for (const Vec2 at : band.Strikes)
             CreateZeusLightningAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
                                                                   .AttackPosition = at,

@@ -404,6 +404,24 @@ TEST(HardBaolin, TheCircleOnHimIsEmptiedOnceItHasPlayed) {
     EXPECT_EQ(FirstTrackClip(circle), "");
 }
 
+// Each wave of Baolin's grid marks its lanes with the stage's own flashing rectangles, three or four of seven, gone
+// after half a second and long before the lightning.
+TEST(HardBaolin, HisGridMarksItsLanesWithTheStagesRectangles) {
+    BossRowArena arena;
+    arena.Hero->SetImmuneToHit();
+    Monster& baolin = arena.Spawn(MonsterAIType::EraHard_Boss_BaolinAI);
+    const auto& managed = arena.TheStage->Extension<AreaIndicatorManager>();
+    const int managedBefore = managed.AliveCount();
+    const int pooledBefore = arena.TheStage->AliveIndicatorCount();
+    arena.Start(baolin, "EraHard_Boss_BaolinGridAreaEffectAction");
+    arena.Seconds(0.1f);
+    const int lanes = arena.TheStage->AliveIndicatorCount() - pooledBefore;
+    EXPECT_TRUE(lanes == 3 || lanes == 4) << lanes;
+    EXPECT_EQ(managed.AliveCount(), managedBefore);
+    arena.Seconds(0.6f);
+    EXPECT_EQ(arena.TheStage->AliveIndicatorCount(), pooledBefore);
+}
+
 // The wind-up of his second charge is a step of his skill's timeline: a frame that lands on its moment leaves it to
 // the next frame.
 TEST(HardHector, HisSecondChargeWindsUpInTheFirstFramePastItsMoment) {
