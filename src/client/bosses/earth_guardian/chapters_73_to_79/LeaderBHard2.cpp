@@ -114,7 +114,7 @@ const SkillDefinition SpinBlades{"EarthGuardian_Boss_LeaderBHard2SpinbladeAction
 }  // namespace
 
 extern const BossRow LeaderBHard2Boss{
-    .Name = "LeaderBHard2",
+    .Name = "EarthGuardian_Boss_LeaderBHard2",
     .AIType = MonsterAIType::EarthGuardian_Boss_LeaderBHard2AI,
     .Family = BossFamily::StaticList,
     .CoolTime = 1.5f,
