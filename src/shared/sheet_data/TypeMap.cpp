@@ -1,5 +1,6 @@
 #include "shared/sheet_data/TypeMap.h"
 
+#include <algorithm>
 #include <cctype>
 #include <ostream>
 
@@ -91,6 +92,12 @@ ColumnType TypeMap::Resolve(std::string_view typeText) const {
     if (typeText.starts_with("Enum<"))
         return {.Enum = &ReaderNamed(_enumMap, Replace(Replace(typeText, "Enum<", ""), ">", ""))};
     return {.Value = ReaderNamed(_strMap, typeText)};
+}
+
+EnumType EnumReaderOf(const EnumTable& table) {
+    const auto sheetEnums = SheetEnums();
+    const auto found = std::ranges::find(sheetEnums, &table, &SheetEnum::Table);
+    return EnumType(found != sheetEnums.end() ? *found : SheetEnum{&table});
 }
 
 std::vector<std::string> SplitColumnHeader(std::string_view header) {

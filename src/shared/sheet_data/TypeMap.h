@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/Enum.h"
+#include "base/Errors.h"
 #include "shared/sheet_data/CellValues.h"
 #include "shared/types/SheetEnums.h"
 
@@ -67,5 +68,22 @@ private:
 
 // A header's parts between its colons, without blanks: the column's name, then its type text.
 std::vector<std::string> SplitColumnHeader(std::string_view header);
+
+// The reader of a table's enumeration as an Enum<X> column reads it, with the range of numbers that the column takes;
+// one that is no sheet enumeration takes any 32-bit number.
+EnumType EnumReaderOf(const EnumTable& table);
+
+// A cell of E read as an Enum<E> column reads it, for the readers that are generated per enumeration. What it cannot
+// read is an ArgumentException of the enumeration's own "Requested value" form.
+template <class E>
+E ReadEnumCell(std::string_view text) {
+    static const EnumType reader = EnumReaderOf(EnumTableOf(E{}));
+    try {
+        return static_cast<E>(reader.Read(text));
+    } catch (const ArgumentException&) {
+        throw ArgumentException("Requested value '" + std::string(text) + "' was not found in " +
+                                std::string(reader.EnumName()) + ".");
+    }
+}
 
 }  // namespace Shared

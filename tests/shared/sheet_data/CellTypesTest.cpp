@@ -3,6 +3,8 @@
 
 #include "shared/sheet_data/SheetErrors.h"
 #include "shared/sheet_data/TypeMap.h"
+#include "shared/types/ElementType.h"
+#include "shared/types/StageTypes.h"
 
 namespace Shared {
 namespace {
@@ -99,6 +101,29 @@ TEST(CellTypes, ReportTheirOtherFailuresEachInItsOwnWay) {
             << c.Cell;
     EXPECT_THAT([] { ReadAndWrite("Vector2", "1"); },
                 testing::ThrowsMessage<DataErrorException>("Vector2타입에 이상한 값[1]이 들어옴."));
+}
+
+TEST(CellTypes, ReadOneEnumerationOutsideATableAsItsColumnsDo) {
+    EXPECT_EQ(ReadEnumCell<ElementType>(" Fire "), ElementType::Fire);
+    EXPECT_EQ(ReadEnumCell<ElementType>("+2"), ElementType::Earth);
+    EXPECT_EQ(ReadEnumCell<ElementType>("Wind, Earth"), ReadEnumCell<ElementType>("Fire"));
+    EXPECT_EQ(static_cast<int>(ReadEnumCell<ElementType>("9")), 9);
+    EXPECT_EQ(ReadEnumCell<StageFormType>("255"), static_cast<StageFormType>(255));
+
+    const struct {
+        std::string_view Cell, Message;
+    } failures[] = {
+        {"fire", "Requested value 'fire' was not found in ElementType."},
+        {"Fire,", "Requested value 'Fire,' was not found in ElementType."},
+        {"2147483648", "Requested value '2147483648' was not found in ElementType."},
+        {"", "Requested value '' was not found in ElementType."},
+    };
+    for (const auto& c : failures)
+        EXPECT_THAT([&] { ReadEnumCell<ElementType>(c.Cell); },
+                    testing::ThrowsMessage<ArgumentException>(std::string(c.Message)))
+            << c.Cell;
+    EXPECT_THAT([] { ReadEnumCell<StageFormType>("256"); },
+                testing::ThrowsMessage<ArgumentException>("Requested value '256' was not found in StageFormType."));
 }
 
 }  // namespace
