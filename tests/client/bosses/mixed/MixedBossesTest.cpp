@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "client/bosses/BossArena.h"
 #include "client/bosses/mixed/MixedShapes.h"
@@ -73,6 +74,30 @@ TEST_F(MixedBossesTest, KazemonThrowsThroughAllThreeLoopsOfHisAttackBeforeHeStan
     }
     Seconds(loop);
     EXPECT_TRUE(kazemon.Action().IsIdle());
+}
+
+// Kazemon's throws fall on the hit of each loop and once more a loop after the third. With the hit inside the clip
+// that one lies past the skill's end and is lost; with the hit at the clip's start it lies on the end, and the last
+// frame, which passes the end, throws it.
+TEST_F(MixedBossesTest, KazemonThrowsAFourthSlashOnlyWhenHisClipsHitLiesOnTheSkillsEnd) {
+    const struct {
+        std::vector<Engine::RigEvent> Events;
+        std::size_t Throws;
+    } cases[] = {
+        {{{.Name = "hit", .Time = 0.2f}}, 3},
+        {{}, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Throws);
+        Monster& kazemon = Spawn(MonsterAIType::EraMix_BossKazemonAI);
+        Hero->GetNode().SetPosition({12, -12});
+        ReplaceClip(kazemon, {.Name = "attack01_ready", .Duration = 0.5f});
+        ReplaceClip(kazemon, {.Name = "attack01_at1", .Duration = 0.507f, .Events = c.Events});
+        Start(kazemon, "EraMix_BossKazemonSplitObjectAction");
+        EXPECT_EQ(CountUntilIdle(kazemon).AreaEffects, c.Throws);
+        kazemon.ForceKillSelf(*TheStage);
+        Seconds(12);
+    }
 }
 
 // The giant's opening plays his held clip once, the end clip straight after it, while the skill counts one second

@@ -46,9 +46,10 @@ void EraMix_BossKazemonDashReflectionObjectAction(BossSkill& skill) {
     });
 }
 
-// A throw at the hit of each loop of the attack, three loops; a fourth, a period after the third, would fall past the
-// skill's end. "idle" waits out all three loops, not just the one that plays as it is queued, and the skill ends
-// with the third.
+// A throw at the hit of each loop of the attack, three loops, and a fourth a period after the third. That one falls
+// past the skill's end unless the clip's hit comes at its very start; then it lies on the end and comes only when the
+// last frame passes it. "idle" waits out all three loops, not just the one that plays as it is queued, and the skill
+// ends with the third.
 void EraMix_BossKazemonSplitObjectAction(BossSkill& skill) {
     static constexpr int FireCount = 3;
     static constexpr float SPLITOBJECT_DAMAGE_COEFFICIENT = 1, SPLITEDOBJECT_DAMAGE_COEFFICIENT = 0.5f;
@@ -73,11 +74,13 @@ void EraMix_BossKazemonSplitObjectAction(BossSkill& skill) {
     const std::optional<float> period = skill.PositivePeriod(attack.Period, "attack01_at1");
     if (!period)
         return;
-    skill.Times({.First = attack.Hit(), .Count = FireCount, .Period = *period, .Strict = true}, [](Cast& cast, int) {
-        const Vec2 from = cast.Center();
-        Fire(cast, Slash, from, cast.AimFrom(from), cast.SpecialAttack() * SPLITOBJECT_DAMAGE_COEFFICIENT,
-             cast.SpecialAttack() * SPLITEDOBJECT_DAMAGE_COEFFICIENT);
-    });
+    skill.Every(
+        {.First = attack.Hit(), .Duration = *period * FireCount, .Period = *period, .IfLate = LateStep::Dropped},
+        [](Cast& cast, int) {
+            const Vec2 from = cast.Center();
+            Fire(cast, Slash, from, cast.AimFrom(from), cast.SpecialAttack() * SPLITOBJECT_DAMAGE_COEFFICIENT,
+                 cast.SpecialAttack() * SPLITEDOBJECT_DAMAGE_COEFFICIENT);
+        });
 }
 
 }  // namespace
