@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
+#include "client/foundation/CameraController.h"
 #include "client/stage/area_effects/hero/level_up/AmbushMonsterObject.h"
 #include "client/stage/area_effects/hero/level_up/BouncingClawAreaEffectObject.h"
 #include "client/stage/area_effects/hero/level_up/EnergyOrbObjects.h"
@@ -15,7 +17,9 @@
 #include "client/stage/skills/SkillTestKit.h"
 #include "client/stage/skills/level_up/timed_spawn/EnergyOrbSkill.h"
 #include "client/stage/skills/level_up/timed_spawn/TimedSpawnSkill.h"
+#include "engine/platform/Host.h"
 #include "engine/render/ShapeRenderers.h"
+#include "engine/render/Viewport.h"
 #include "engine/scene/GameTime.h"
 
 namespace Vexel {
@@ -217,6 +221,30 @@ TEST_F(TimedSpawnSkillTest, AmbushesComeEvenlyOverThePhaseUnderEnemiesNearAndEls
             EXPECT_LE(Distance(monster->GetNode().Position(), hero.CenterPos()), 9 + 1e-3f);
     }
     EXPECT_FALSE(Alive<AmbushMonsterObject>().empty());
+}
+
+// The stand-in monster rises through its point as it springs up, so that when it bites it stands over the circle it
+// bites rather than above it.
+TEST_F(TimedSpawnSkillTest, AnAmbushIsDrawnOverTheCircleItBitesAsItBites) {
+    Engine::Camera& camera = GetOrCreateMainCamera(TheStage->RelatedScene());
+    PlayerCharacter& hero = CalmHero();
+    Skills.DeactivateAndClearAllSkills(hero, *TheStage);
+    hero.GetNode().SetActive(false);
+    Step(2);
+    const Bitmap floor = Engine::CaptureWorld({540, 960});
+    CreateAmbushMonsterObject(*TheStage, AllianceType::Players, hero, {.AreaEffectRadius = 1, .HitPoint = {0, 4}});
+    // Its clip bites 0.3 s in.
+    RunFor(0.31f);
+    const Bitmap bitten = Engine::CaptureWorld({540, 960});
+    const auto isDrawn = [&](Vec2 world) {
+        const Vec2 pixel = Engine::Viewport{bitten.Width(), bitten.Height()}.ToOutput(camera.WorldToCanvas(world));
+        const int x = static_cast<int>(pixel.X), y = static_cast<int>(pixel.Y);
+        const Pixel before = floor.At(x, y), after = bitten.At(x, y);
+        return std::abs(before.R - after.R) + std::abs(before.G - after.G) + std::abs(before.B - after.B) > 30;
+    };
+    EXPECT_TRUE(isDrawn({0, 4})) << "its point";
+    EXPECT_TRUE(isDrawn({0, 3.5f})) << "the lower half of the circle";
+    EXPECT_FALSE(isDrawn({0, 5.6f})) << "well above the circle";
 }
 
 TEST_F(TimedSpawnSkillTest, ADroneBrakesTurnsAndHitsAnEnemyOnItsPathOnceEachWay) {
