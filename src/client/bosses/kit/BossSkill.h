@@ -291,7 +291,7 @@ public:
     void Guard(std::function<void()> giveBack);
     void Immune();
     void SkipHitAnimation();
-    // Others walk through the boss, and its touch hurts nobody.
+    // Others walk through the boss. Its touch still hurts: that is found by distance, not by the collider.
     void SwitchOffCollider();
     void NoContactDamage();
     // A shield of that many hits on the boss, made when it has none; its amount goes to 0 however the skill ends.

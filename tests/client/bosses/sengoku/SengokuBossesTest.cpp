@@ -289,6 +289,28 @@ TEST_F(SengokuBossesTest, HibikisFanOfFourLeavesTheHeroInAGapOfFortyFiveDegrees)
         EXPECT_NEAR(angles[k], expected[k], 3) << k;
 }
 
+// With his collider off for the dashes others walk through him, but his touch still hurts: a dash through the hero
+// hits him, and the collider is back once Gekkou has come home to the middle.
+TEST_F(SengokuBossesTest, GekkousDashesFromOutsideHurtByTouchThoughHisColliderIsOff) {
+    Monster& gekkou = Spawn(MonsterAIType::SengokuGekkouAI, {0, 4});
+    Hero->GetNode().SetPosition({0, -2});
+    auto* collider = gekkou.GetNode().FindComponent<Engine::CircleCollider>();
+    ASSERT_NE(collider, nullptr);
+    int touchesWhileOff = 0;
+    const auto handler =
+        Hero->EventHandlers().AddOnHittedHandler([&](Stage&, Character&, Character* attacker, float, Vec2) {
+            touchesWhileOff += attacker == &gekkou && !collider->IsEnabled() ? 1 : 0;
+        });
+    Start(gekkou, "OutsideDash");
+    for (int frame = 0; frame < 30 * 50 && !gekkou.Action().IsIdle(); ++frame)
+        Frames(1);
+    Hero->EventHandlers().RemoveOnHittedHandler(handler);
+    ASSERT_TRUE(gekkou.Action().IsIdle());
+    EXPECT_GT(touchesWhileOff, 0);
+    EXPECT_TRUE(collider->IsEnabled());
+    EXPECT_LT(gekkou.Pos().Magnitude(), 1);
+}
+
 TEST_F(SengokuBossesTest, GekkousSoldiersComeAQuarterSecondApartAndAllWakeInOneFrame) {
     Monster& gekkou = Spawn(MonsterAIType::SengokuGekkouAI, {0, 4});
     Hero->SetInvincible(true);
