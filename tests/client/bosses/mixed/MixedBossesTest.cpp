@@ -46,6 +46,17 @@ TEST_F(MixedBossesTest, TheHorsesRingsComeInTwoSeriesOfNineTurningThreeDegreesEa
     EXPECT_TRUE(horse.Action().IsIdle());
 }
 
+TEST_F(MixedBossesTest, TheHorsesArrowRainLoopsItsClipStretchedOverTwoSeconds) {
+    Monster& horse = Spawn(MonsterAIType::EraMix_BossTrojanHorseAI);
+    BossSkill& skill = Start(horse, "EraMix_BossTrojanHorseDiagonalMultipleProjectileAction");
+    EXPECT_NEAR(skill.Duration(), 2, 1e-4f);
+    Frames(1);
+    const Engine::TrackEntry& entry = *BodyTrack(horse);
+    ASSERT_EQ(entry.Clip->Name, "attack1");
+    EXPECT_TRUE(entry.Loop);
+    EXPECT_FLOAT_EQ(entry.TimeScale, entry.Clip->Duration / 2);
+}
+
 TEST_F(MixedBossesTest, HeiyunsFireballsDropAnExplosionEveryFifthOfASecondUntilTheyAreSpent) {
     Monster& heiyun = Spawn(MonsterAIType::EraMix_Boss_HeiyunAI, {0, 20});
     Hero->GetNode().SetPosition({0, -20});

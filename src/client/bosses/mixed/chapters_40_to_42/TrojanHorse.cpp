@@ -12,10 +12,11 @@
 namespace Vexel {
 namespace {
 
-// The rain goes on for 6.5 s after the skill, unless the horse dies first.
+// The clip loops, one pass stretched over the skill's 2 s. The rain goes on for 6.5 s after the skill, unless the
+// horse dies first.
 void EraMix_BossTrojanHorseDiagonalMultipleProjectileAction(BossSkill& skill) {
     static constexpr float AttackAnimationDuration = 2, DAMAGE_COEFFICIENT = 1;
-    skill.Stretch("attack1", AttackAnimationDuration);
+    skill.LoopStretched("attack1", AttackAnimationDuration, 1);
     skill.After(skill.Start() + 0.5f * AttackAnimationDuration, [](Cast& cast) {
         CreateDiagonalProjectileCreateObject(cast.GetStage(),
                                              {.Owner = &cast.Owner(),
