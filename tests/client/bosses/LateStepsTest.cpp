@@ -273,6 +273,17 @@ TEST_F(LateStepsTest, StepsThatLongClipsPushPastTheEndNeverComeAndAreNotReported
          21,
          {{.Name = "attack02", .Duration = 1, .Events = {{"hit", 0.85f}}}},
          12},
+        // Slashes every 0.02 s for a second from the attack's hit, 0.71 s in: an attack of 1.5 s takes all 51, one of
+        // 0.73 s ends the skill at 1.23 s, and the last frame, at 1.24 s, still takes the one at 1.23 s.
+        {MonsterAIType::EraMix_BossGekkouAI,
+         "EraMix_BossGekkouRandomDirectionProjectileAction",
+         {{.Name = "attack01_03_ready", .Duration = 0.5f},
+          {.Name = "attack01", .Duration = 1.5f, .Events = {{"hit", 0.21f}}}},
+         51,
+         {{.Name = "attack01_03_ready", .Duration = 0.5f},
+          {.Name = "attack01", .Duration = 0.73f, .Events = {{"hit", 0.21f}}}},
+         27,
+         true},
         // Three waves of three; with a swing of 0.5 s whose hit is at 0.4 each wave waits for its third shot, 0.3 s
         // past the swing, so the third wave's shots come past the skill's 4.5 s.
         {MonsterAIType::SengokuKazemonAI,

@@ -29,7 +29,8 @@ void EraMix_BossGekkouRandomAreaEffectObjectAction(BossSkill& skill) {
     });
 }
 
-// Fifty or fifty-one slashes over a second from the hit, each turned a random whole turn from the aim.
+// Fifty or fifty-one slashes over a second from the hit, each turned a random whole turn from the aim; those past the
+// attack clip's end are lost.
 void EraMix_BossGekkouRandomDirectionProjectileAction(BossSkill& skill) {
     static constexpr int FireCount = 50;
     static constexpr float FireInterval = 0.02f, PROJECTILE_DAMAGE_COEFFICIENT = 1;
@@ -42,7 +43,10 @@ void EraMix_BossGekkouRandomDirectionProjectileAction(BossSkill& skill) {
                                     .RemovableBySpinBlade = false};
     skill.Play("attack01_03_ready");
     const Span attack = skill.Play("attack01");
-    skill.Every({.First = attack.Hit(), .Duration = FireInterval * FireCount, .Period = FireInterval},
+    skill.Every({.First = attack.Hit(),
+                 .Duration = FireInterval * FireCount,
+                 .Period = FireInterval,
+                 .IfLate = LateStep::Dropped},
                 [](Cast& cast, int) {
                     const Vec2 direction = cast.AimFromCenter().Rotated(cast.Dice().Range(0.0f, 360.0f));
                     Fire(cast, Slash, cast.Center(), direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
