@@ -57,6 +57,17 @@ TEST_F(MixedBossesTest, TheHorsesArrowRainLoopsItsClipStretchedOverTwoSeconds) {
     EXPECT_FLOAT_EQ(entry.TimeScale, entry.Clip->Duration / 2);
 }
 
+TEST_F(MixedBossesTest, HeiyunsDashClipPlaysOnceAndTheSkillLastsItsWholeLength) {
+    Monster& heiyun = Spawn(MonsterAIType::EraMix_Boss_HeiyunAI, {0, 10});
+    BossSkill& skill = Start(heiyun, "EraMixHeiyunDashAreaEffectAction");
+    const float ready = skill.Measure("attack02_ready"), dash = skill.Measure("attack02");
+    EXPECT_NEAR(skill.Duration(), ready + dash, 1e-4f);
+    Seconds(ready + 0.1f);
+    const Engine::TrackEntry& entry = *BodyTrack(heiyun);
+    ASSERT_EQ(entry.Clip->Name, "attack02");
+    EXPECT_FALSE(entry.Loop);
+}
+
 TEST_F(MixedBossesTest, HeiyunsFireballsDropAnExplosionEveryFifthOfASecondUntilTheyAreSpent) {
     Monster& heiyun = Spawn(MonsterAIType::EraMix_Boss_HeiyunAI, {0, 20});
     Hero->GetNode().SetPosition({0, -20});

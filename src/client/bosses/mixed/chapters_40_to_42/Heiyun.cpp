@@ -17,7 +17,8 @@
 namespace Vexel {
 namespace {
 
-// The run lasts the dash clip less its hit, so the pillars rise where he stopped rather than where the clip ends.
+// The dash clip plays once; the run lasts it less its hit, so the pillars rise where he stopped rather than where
+// the clip ends.
 void EraMixHeiyunDashAreaEffectAction(BossSkill& skill) {
     static constexpr float DashSpeed = 15;
     static constexpr int AreaEffectAmount = 10;
@@ -29,6 +30,7 @@ void EraMixHeiyunDashAreaEffectAction(BossSkill& skill) {
                                       .Duration = dashDuration,
                                       .Ready = "attack02_ready",
                                       .Move = "attack02",
+                                      .MoveClip = DashMove::PlaysOnce,
                                       .Landing = nullptr,
                                       .WarnsAtFirstFrame = true});
     skill.SetLength(dash.Start - skill.Start() + dashClip);
