@@ -245,6 +245,11 @@ Span BossSkill::Loop(std::string_view clip, float seconds) {
     return Append(found, true, seconds, std::max(loops, 1), found->Duration, 0);
 }
 
+Span BossSkill::PlayFor(std::string_view clip, float seconds) {
+    const Engine::RigClip* found = Find(clip);
+    return Append(found, false, seconds, 1, found->Duration, 0);
+}
+
 Span BossSkill::LoopTimes(std::string_view clip, int times) {
     const Engine::RigClip* found = Find(clip);
     return Append(found, true, found->Duration * static_cast<float>(times), times, found->Duration, 0);

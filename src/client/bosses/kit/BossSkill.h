@@ -224,6 +224,9 @@ public:
     float MeasureHit(std::string_view clip) const;
     Span Play(std::string_view clip);
     Span Loop(std::string_view clip, float seconds);
+    // Played once at its own speed, the next clip taking over after the seconds: it is cut short, or, when shorter,
+    // rests on its last frame until then.
+    Span PlayFor(std::string_view clip, float seconds);
     Span LoopTimes(std::string_view clip, int times);
     // Played once at the speed that makes it last the seconds.
     Span Stretch(std::string_view clip, float seconds);

@@ -96,6 +96,35 @@ TEST_F(MixedAToCBossesTest, TheHardBlackCyclopsMakesHisStonesAngleByAngleInnerFi
 
 // The sword trail of Yukimon's combination is taken from its pool as he begins and must go back however the skill
 // ends: a stun in the middle of it leaves no trail standing in the arena, and the next use takes the same one again.
+// The hard Theodrin's flamed skills hold for half a second before the finish cuts in: with the blades the hold loops
+// and the finish plays once, with the slashes the hold plays once, resting on its last frame when it is shorter than
+// that, and the finish loops to the skill's end.
+TEST_F(MixedAToCBossesTest, TheHardTheodrinsHoldLoopsForHisBladesAndPlaysOnceForHisSlashes) {
+    struct Case {
+        const char* Skill;
+        bool HoldLoops;
+        bool FinishLoops;
+    };
+    const Case cases[] = {
+        {"EraMix_Boss_TheodrinHardSpinBladeAction", true, false},
+        {"EraMix_Boss_TheodrinHardWaveProjectileAction", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        Monster& theodrin = Spawn(MonsterAIType::EraMix_Boss_TheodrinHardAI);
+        ReplaceClip(theodrin, {.Name = "attack03_ready_idle", .Duration = 0.2f});
+        Start(theodrin, c.Skill);
+        // The wind-up is the stand-in's second; 0.4 s into the hold its own 0.2 s are over.
+        Seconds(1.4f);
+        ASSERT_EQ(BodyClip(theodrin), "attack03_ready_idle");
+        EXPECT_EQ(BodyTrack(theodrin)->Loop, c.HoldLoops);
+        Seconds(0.2f);
+        ASSERT_EQ(BodyClip(theodrin), "attack03_finish");
+        EXPECT_EQ(BodyTrack(theodrin)->Loop, c.FinishLoops);
+        KillAndTakeAway(theodrin);
+    }
+}
+
 TEST_F(MixedAToCBossesTest, YukimonsSwordTrailGoesBackToItsPoolWhenHisCombinationIsCutShort) {
     static constexpr const char* Trail = "Stages/AttackActionEffects/SengokuYukimonAttackEffects";
     Monster& yukimon = Spawn(MonsterAIType::EraMix_BossYukimonAI);

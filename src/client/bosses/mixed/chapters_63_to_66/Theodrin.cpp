@@ -142,15 +142,18 @@ void EraMix_Boss_TheodrinHardCircleFireProjectileReflectionObjectAction(BossSkil
 // cuts in after half a second, when the attack comes.
 constexpr float WaitDuration = 0.5f;
 
-// The moment of the attack. With the spin blades the finish plays once; with the slashes it loops to the skill's end.
+// The moment of the attack. With the spin blades the hold loops and the finish plays once; with the slashes the hold
+// plays once, resting on its last frame when it is short, and the finish loops to the skill's end.
 float FlamedClips(BossSkill& skill, bool finishLoops) {
     const Span ready = skill.Play("attack03_ready");
     const float hold = skill.Measure("attack03_ready_idle"), finish = skill.Measure("attack03_finish");
-    skill.Loop("attack03_ready_idle", WaitDuration);
-    if (finishLoops)
+    if (finishLoops) {
+        skill.PlayFor("attack03_ready_idle", WaitDuration);
         skill.Loop("attack03_finish", hold - WaitDuration + finish);
-    else
+    } else {
+        skill.Loop("attack03_ready_idle", WaitDuration);
         skill.Play("attack03_finish");
+    }
     skill.SetLength(ready.Length() + hold + finish);
     Flames(skill, WaitDuration);
     return ready.End + WaitDuration;
