@@ -257,6 +257,26 @@ TEST_F(MixedChampionsTest, TheHardSusanooCutShortOutsideTheArenaComesBackInWithH
     CutShort(boss);
     EXPECT_NEAR(boss.Pos().X, pastTheRight ? arena.XMax() - 0.1f : arena.XMin() + 0.1f, 1e-4f);
     EXPECT_TRUE(arena.Contains(boss.Pos()));
+    // After the third dash he waits where he left the check rectangle, past it, for the warning of his return: cut
+    // short there, he still comes back inside the arena.
+    Seconds(1.2f);
+    const Vec2 from = boss.Pos();
+    const Rect check = Rect::FromCenter(from, {2 * arena.Width, 2 * arena.Height});
+    Start(boss, "EraMix_Boss_SusanooHardOutsideDashProjectileAction");
+    // Between dashes he waits just inside the check rectangle; only after the last one does he stand past it.
+    int stillFrames = 0;
+    Vec2 last = boss.Pos();
+    for (int frame = 0; frame < 50 * 30 && stillFrames < 5 && !boss.Action().IsIdle(); ++frame) {
+        Frames(1);
+        const bool still = !check.Contains(boss.Pos()) && Distance(boss.Pos(), last) < 1e-5f;
+        last = boss.Pos();
+        stillFrames = still ? stillFrames + 1 : 0;
+    }
+    ASSERT_EQ(stillFrames, 5) << "waiting past the check rectangle for his return";
+    ASSERT_FALSE(arena.Contains(boss.Pos()));
+    CutShort(boss);
+    EXPECT_TRUE(arena.Contains(boss.Pos()));
+    EXPECT_TRUE(boss.IsCheckHitOnCollisionArea());
 }
 
 // A boss standing on the hero as the charge starts has no way to go, and keeps none for the rest of the charge even
