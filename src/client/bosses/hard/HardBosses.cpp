@@ -46,6 +46,8 @@ extern const BossRow HardMammothChiefBoss;
 extern const BossRow HardRaBoss;
 extern const BossRow HardPharaohBoss;
 extern const SkillDefinition OdinMassMonsterSummon;
+extern const SkillDefinition HardMammothChiefRocks;
+extern const SkillDefinition HardMammothChiefSwing;
 extern const BossRow HardOdinBoss;
 extern const BossRow HardMingluBoss;
 
@@ -95,6 +97,8 @@ void RegisterHardBosses() {
     for (const BossRow* row : rows)
         RegisterBoss(*row);
     RegisterUncalledSkill(HardOdinBoss, OdinMassMonsterSummon);
+    RegisterUncalledSkill(HardMammothChiefBoss, HardMammothChiefRocks);
+    RegisterUncalledSkill(HardMammothChiefBoss, HardMammothChiefSwing);
 }
 
 }  // namespace Vexel

@@ -2,8 +2,8 @@
 // lightning waves whose rings of sparks must all come before his clip ends, the lava boss's last ring on his skill's
 // very end, the snake druid's pools on the real clock and after his fall, the horse's soldiers and rocks, Fengsha's
 // charges that have no way yet, where the axe leader's axes leave, the aims of Odin's spears and Minglu's rays, the
-// steps that wait for a skill's first frame, and the lanes that the sphinx's and the thunder warrior's sweeps leave
-// free.
+// steps that wait for a skill's first frame, the lanes that the sphinx's and the thunder warrior's sweeps leave
+// free, and the mammoth chief's own swing and rocks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include "client/bosses/BossArena.h"
 #include "client/stage/area_effects/monster/MakerMemory.h"
 #include "client/stage/area_effects/monster/bodies/IceAndEgyptBodies.h"
+#include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
 #include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
 #include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
@@ -32,6 +33,8 @@
 namespace Vexel {
 
 std::vector<int> ThorHitRows(Random& random);
+extern const SkillDefinition HardMammothChiefRocks;
+extern const SkillDefinition HardMammothChiefSwing;
 
 namespace {
 
@@ -670,6 +673,32 @@ TEST(HardLanes, EachSweepLeavesItsOwnLanesFree) {
         EXPECT_EQ(sweeps[0].Bodies, 9 * static_cast<std::size_t>(area.Height / 2));
         arena.Seconds(5);
     }
+}
+
+// The hard mammoth chief's own swing and rocks, which only their names start: five bouncing rocks out of the
+// half-disc, the middle one at the hero, and eight falling rocks.
+TEST(HardMammothChief, HisOwnSwingThrowsFiveRocksAndHisOwnRocksFallEight) {
+    {
+        BossRowArena arena;
+        Monster& chief = arena.Spawn(MonsterAIType::EraHard_Boss_MammothChiefAI);
+        ASSERT_GT(Distance(arena.Hero->Pos(), chief.CenterPos()), 9.0f) << "beyond the axe's reach";
+        StartBossSkill(*arena.TheStage, chief, arena.Hero, HardMammothChiefSwing);
+        const auto rocks = [&] { return arena.AreaEffectsOf<ReflectionAreaEffectObject>().size(); };
+        for (int frame = 0; frame < 3 * 50 && rocks() < 5; ++frame)
+            arena.Frames(1);
+        ASSERT_EQ(rocks(), 5u);
+        for (int frame = 0; frame < 5 * 50 && rocks() == 5; ++frame)
+            arena.Frames(1);
+        EXPECT_EQ(rocks(), 4u) << "one is spent on him";
+        EXPECT_TRUE(chief.Action().IsIdle());
+        EXPECT_EQ(arena.TakeStageErrors(), std::vector<std::string>{});
+    }
+    BossRowArena arena;
+    arena.Hero->SetImmuneToHit();
+    Monster& chief = arena.Spawn(MonsterAIType::EraHard_Boss_MammothChiefAI);
+    StartBossSkill(*arena.TheStage, chief, arena.Hero, HardMammothChiefRocks);
+    EXPECT_EQ(arena.CountUntilIdle(chief).AreaEffects, 8u);
+    EXPECT_EQ(arena.TakeStageErrors(), std::vector<std::string>{});
 }
 
 }  // namespace
