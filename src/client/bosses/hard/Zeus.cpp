@@ -73,7 +73,7 @@ void EraHard_Boss_ZeusCreateFireProjectilePortalsAction(BossSkill& skill) {
         skill.Guard([node = Handle<Engine::Node>(portal)] {
             if (Engine::Node* shown = node.Get()) {
                 Tweens::Kill(*shown);
-                shown->GetComponent<Engine::Rig>().SetAlpha(1);
+                shown->GetComponent<Engine::Rig>().SetColor(Color::White);
                 if (auto* renderer = shown->FindComponent<Renderer>())
                     renderer->SetSorting(SortingLayer::HighParticle, 0);
             }

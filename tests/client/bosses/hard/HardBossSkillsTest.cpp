@@ -3,7 +3,7 @@
 // very end, the snake druid's pools on the real clock and after his fall, the horse's soldiers and rocks, Fengsha's
 // charges that have no way yet, where the axe leader's axes leave, the aims of Odin's spears and Minglu's rays, the
 // steps that wait for a skill's first frame, the lanes that the sphinx's and the thunder warrior's sweeps leave
-// free, and the mammoth chief's own swing and rocks.
+// free, the mammoth chief's own swing and rocks, and the colour Zeus's portals go back with.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -699,6 +699,28 @@ TEST(HardMammothChief, HisOwnSwingThrowsFiveRocksAndHisOwnRocksFallEight) {
     StartBossSkill(*arena.TheStage, chief, arena.Hero, HardMammothChiefRocks);
     EXPECT_EQ(arena.CountUntilIdle(chief).AreaEffects, 8u);
     EXPECT_EQ(arena.TakeStageErrors(), std::vector<std::string>{});
+}
+
+// A portal goes back to its pool white and opaque, whatever colour it came with.
+TEST(HardZeus, HisPortalsGoBackWhite) {
+    static constexpr const char* Path =
+        "Stages/Characters/SkeletalSkeletons/Viking/Viking_BossFreya/Viking_BossFreya_eff";
+    BossRowArena arena;
+    arena.Hero->SetImmuneToHit();
+    Monster& zeus = arena.Spawn(MonsterAIType::EraHard_Boss_ZeusAI);
+    // Lent and given back at once, so that the skill's first portal is this one.
+    Engine::Node& portal = ResourcePool::Instance().InstantiateFromResource(Path);
+    ResourcePool::Instance().PutBackInstance(Path, portal);
+    portal.GetComponent<Engine::Rig>().SetColor({0.5f, 0.2f, 0.1f, 0.3f});
+    arena.Start(zeus, "EraHard_Boss_ZeusCreateFireProjectilePortalsAction");
+    arena.Frames(1);
+    ASSERT_TRUE(portal.IsActive());
+    for (int frame = 0; frame < 20 * 50 && !zeus.Action().IsIdle(); ++frame)
+        arena.Frames(1);
+    ASSERT_TRUE(zeus.Action().IsIdle());
+    EXPECT_FALSE(portal.IsActive());
+    const Color colour = portal.GetComponent<Engine::Rig>().GetColor();
+    EXPECT_EQ((std::vector<float>{colour.R, colour.G, colour.B, colour.A}), (std::vector<float>{1, 1, 1, 1}));
 }
 
 }  // namespace
