@@ -152,6 +152,11 @@ TEST(ArenaSummons, EachScatteredMonsterComesWithItsSmokeAndAPairBeforeBothSmokes
          "EraHard_Boss_OdinEliteSummonAction",
          CharacterType::EraHard_EliteHugin,
          {0}},
+        // Each sedan chief, then his circle and smoke.
+        {MonsterAIType::EraHard_Boss_PharaohAI,
+         "EraHard_Boss_PharaohSummonAction",
+         CharacterType::EraHard_EliteSedanChief,
+         {0, 2}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Skill);

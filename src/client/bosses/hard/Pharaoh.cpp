@@ -29,19 +29,22 @@ void EraHard_Boss_PharaohSummonAction(BossSkill& skill) {
     const Cast now = skill.Present();
     const float size = now.GetStage().Data().Monsters().Get(SummonCharacterType).ColliderRadius * 1.5f;
     const std::vector<Vec2> points = PointsInRect(now.Arena(), 2, now.Dice());
-    SummonAt(skill, ready + SummonTime,
-             {.Type = SummonCharacterType,
-              .InheritWeights = true,
-              .MarkerRadius = size,
-              .AppearTime = SummonTime,
-              .Strategy = MonsterAIType::EliteSummonAI,
-              .Smoke = "Stages/ETCEffects/SummonSmokeChapter3",
-              .SmokeScale = size},
-             points);
-    skill.After(ready + SummonTime, [points, size](Cast&) {
-        for (const Vec2 point : points)
-            EngineGlobal::SpriteAnimations().CreateAndPlaySpriteAnimation("Stages/SkillEffects/SummonChapter4Circle",
-                                                                          point, {size, size});
+    const SummonRecord chief{.Type = SummonCharacterType,
+                             .InheritWeights = true,
+                             .MarkerRadius = size,
+                             .AppearTime = SummonTime,
+                             .Strategy = MonsterAIType::EliteSummonAI};
+    skill.After(skill.Start(), [chief, points, warnFor = ready + SummonTime - skill.Start()](Cast& cast) {
+        MarkSummons(cast, chief, points, warnFor);
+    });
+    // Each chief in turn, then the circle and the smoke over it at his point.
+    skill.After(ready + SummonTime, [chief, points, size](Cast& cast) {
+        for (const Vec2 point : points) {
+            Summon(cast, chief, {point});
+            for (const char* picture :
+                 {"Stages/SkillEffects/SummonChapter4Circle", "Stages/ETCEffects/SummonSmokeChapter3"})
+                EngineGlobal::SpriteAnimations().CreateAndPlaySpriteAnimation(picture, point, {size, size});
+        }
     });
 }
 
