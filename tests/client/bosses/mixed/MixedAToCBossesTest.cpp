@@ -1,9 +1,10 @@
-// Mixed-era bosses from the bomb master on: what their skills leave behind once they are over, or once the boss has
-// gone.
+// Mixed-era bosses from the bomb master on: where their skills lay what they make, and what those leave behind once
+// the skills are over, or once the boss has gone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,35 @@ TEST_F(MixedAToCBossesTest, ZaydunsSandRisesAboutWhereHisBoomerangIsHalfItsFligh
     const Vec2 turn = zaydun.CenterPos() + (Hero->Pos() - zaydun.CenterPos()).Normalized() * 15;
     for (const Vec2 at : zones)
         EXPECT_LT(Distance(at, turn), 10 + 2.5f);
+}
+
+// Torvane's square: four sides of four bodies, each side 2.4 out from his centre with its bodies 1.4 apart, so that
+// the sixteen stand at the same places of every side. The second square leaves from where he stands by then.
+TEST_F(MixedAToCBossesTest, TorvanesSquareFramesHisCentreEachTimeItIsMade) {
+    Monster& torvane = Spawn(MonsterAIType::EraMix_TorvaneAI);
+    Start(torvane, "EraMixTorvaneSpinObjectAction");
+    std::set<const IStageAreaEffect*> seen;
+    for (const Vec2 shift : {Vec2{0, 0}, Vec2{6, -3}}) {
+        SCOPED_TRACE(shift.X == 0 ? "first square" : "second square");
+        torvane.GetNode().SetPosition(torvane.Pos() + shift);
+        const Vec2 centre = torvane.CenterPos();
+        std::vector<Vec2> square;
+        for (int frame = 0; frame < 5 * 50 && square.empty(); ++frame) {
+            Frames(1);
+            TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+                if (dynamic_cast<SpinMoveObject*>(&effect) && seen.insert(&effect).second)
+                    square.push_back(effect.Position());
+                return true;
+            });
+        }
+        ASSERT_EQ(square.size(), 16u);
+        for (int side = 0; side < 4; ++side)
+            for (const float along : {2.1f, 0.7f, -0.7f, -2.1f}) {
+                const Vec2 expected = centre + Vec2{-2.4f, along}.Rotated(90.0f * static_cast<float>(side));
+                EXPECT_TRUE(std::ranges::any_of(square, [&](Vec2 at) { return Distance(at, expected) < 0.2f; }))
+                    << "side " << side << ", " << along << " along it";
+            }
+    }
 }
 
 }  // namespace
