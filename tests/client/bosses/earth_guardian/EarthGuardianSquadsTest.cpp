@@ -114,6 +114,23 @@ TEST_F(EarthGuardianSquadsTest, EachSkillLoosesItsCountOfBodies) {
             << c.Skill;
 }
 
+// The blast's circle comes in the skill's first frame, not as it begins, and is gone once the blast has struck.
+TEST_F(EarthGuardianSquadsTest, TheValorRangersBlastWarnsFromTheSkillsFirstFrame) {
+    Hero->SetImmuneToHit();
+    Monster& boss = Spawn(MonsterAIType::EarthGuardianValorRangerAI);
+    const int circles = LaidCircles();
+    Start(boss, "ValorRangerHomingObjectAction");
+    EXPECT_EQ(LaidCircles(), circles);
+    Frames(1);
+    EXPECT_EQ(LaidCircles(), circles + 1);
+    for (int frame = 0; frame < 400 && AreaEffectsOf<HomingProjectileAreaEffectObject>().empty(); ++frame)
+        Frames(1);
+    ASSERT_FALSE(AreaEffectsOf<HomingProjectileAreaEffectObject>().empty()) << "the blast lets its balls go";
+    Frames(2);
+    EXPECT_EQ(LaidCircles(), circles);
+    EXPECT_EQ(TakeStageErrors(), std::vector<std::string>{});
+}
+
 // With the hero out of reach each star flies its 8 units and bursts there into eight spiralling bodies.
 TEST_F(EarthGuardianSquadsTest, StarsThatMeetNobodyBurstWhereTheirFlightEnds) {
     Monster& boss = Spawn(MonsterAIType::EarthGuardian_SearchLeaderHardAI, {0, 10});

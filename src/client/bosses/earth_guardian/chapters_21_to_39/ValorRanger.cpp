@@ -41,8 +41,8 @@ void ValorRangerDashAction(BossSkill& skill) {
                 }});
 }
 
-// The blast's circle warns from the start until the hit; the balls leave 3 above and 3 below his middle, going up
-// and down, whatever the hero's side, and the blast pushes nobody.
+// The blast's circle warns from the first frame for as long as the wind-up lasts up to the hit; the balls leave 3 above
+// and 3 below his middle, going up and down, whatever the hero's side, and the blast pushes nobody.
 void ValorRangerHomingObjectAction(BossSkill& skill) {
     static constexpr float HOMINGOBJECT_DAMAGE_COEFFICIENT = 1, MELEEATTACK_DAMAGE_COEFFICIENT = 1;
     static constexpr float MeleeAttackRadius = 7, HomingProjetileOffsetDistance = 3;
@@ -57,8 +57,10 @@ void ValorRangerHomingObjectAction(BossSkill& skill) {
     skill.Play("PrepareSingleExecutionRepeat");
     const Span attack = skill.Play("SingleExecutionAction");
     skill.Play("SingleExecutionEnd");
-    const Cast now = skill.Present();
-    CreateCircularAttackRangeIndicator(now.GetStage(), now.Center(), MeleeAttackRadius, attack.Hit() - skill.Start());
+    // The circle comes in the skill's first frame, as a step at its start does, and stays as long from then.
+    skill.After(skill.Start(), [warnFor = attack.Hit() - skill.Start()](Cast& cast) {
+        CreateCircularAttackRangeIndicator(cast.GetStage(), cast.Center(), MeleeAttackRadius, warnFor);
+    });
     skill.After(ready.End, [&blast](Cast& cast) {
         blast.SetActive(true);
         blast.SetPosition(cast.Center());
