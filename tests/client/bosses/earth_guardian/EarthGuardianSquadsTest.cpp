@@ -27,6 +27,10 @@ namespace {
 
 class EarthGuardianSquadsTest : public testing::Test, public BossRowArena {
 protected:
+    template <typename Body>
+    bool AnyOf() {
+        return !AreaEffectsOf<Body>().empty();
+    }
     void Stun(Monster& boss) {
         boss.Action().ChangeTo(TheStage.get(), std::make_unique<StunAction>(boss.AnimationController(), 1));
     }
@@ -114,21 +118,39 @@ TEST_F(EarthGuardianSquadsTest, EachSkillLoosesItsCountOfBodies) {
             << c.Skill;
 }
 
-// The blast's circle comes in the skill's first frame, not as it begins, and is gone once the blast has struck.
-TEST_F(EarthGuardianSquadsTest, TheValorRangersBlastWarnsFromTheSkillsFirstFrame) {
+// A warning at a skill's start is laid in its first frame, not as the skill begins, and is gone once the blow it
+// warns of has come.
+TEST_F(EarthGuardianSquadsTest, WarningsAtTheStartComeInTheSkillsFirstFrame) {
+    using Came = bool (EarthGuardianSquadsTest::*)();
+    const struct {
+        MonsterAIType Type;
+        const char* Skill;
+        IndicatorType Kind;
+        Came Struck;
+    } cases[] = {
+        {MonsterAIType::EarthGuardianValorRangerAI, "ValorRangerHomingObjectAction", IndicatorType::CircularAttackRange,
+         &EarthGuardianSquadsTest::AnyOf<HomingProjectileAreaEffectObject>},
+        {MonsterAIType::EarthGuardian_LavaMachineHardAI, "LavaHardBoomerangObjectAction", IndicatorType::BoneToTarget,
+         &EarthGuardianSquadsTest::AnyOf<BoomerangAreaEffectObject>},
+    };
     Hero->SetImmuneToHit();
-    Monster& boss = Spawn(MonsterAIType::EarthGuardianValorRangerAI);
-    const int circles = LaidCircles();
-    Start(boss, "ValorRangerHomingObjectAction");
-    EXPECT_EQ(LaidCircles(), circles);
-    Frames(1);
-    EXPECT_EQ(LaidCircles(), circles + 1);
-    for (int frame = 0; frame < 400 && AreaEffectsOf<HomingProjectileAreaEffectObject>().empty(); ++frame)
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        Monster& boss = Spawn(c.Type, {0, 4});
+        const int before = Laid({c.Kind});
+        Start(boss, c.Skill);
+        EXPECT_EQ(Laid({c.Kind}), before) << "as it begins";
         Frames(1);
-    ASSERT_FALSE(AreaEffectsOf<HomingProjectileAreaEffectObject>().empty()) << "the blast lets its balls go";
-    Frames(2);
-    EXPECT_EQ(LaidCircles(), circles);
-    EXPECT_EQ(TakeStageErrors(), std::vector<std::string>{});
+        EXPECT_EQ(Laid({c.Kind}), before + 1) << "after its first frame";
+        for (int frame = 0; frame < 400 && !(this->*c.Struck)(); ++frame)
+            Frames(1);
+        ASSERT_TRUE((this->*c.Struck)());
+        Frames(2);
+        EXPECT_EQ(Laid({c.Kind}), before) << "once the blow has come";
+        EXPECT_EQ(TakeStageErrors(), std::vector<std::string>{});
+        TheStage->KillAllMonsterAllianceCharacters();
+        Seconds(10);
+    }
 }
 
 // With the hero out of reach each star flies its 8 units and bursts there into eight spiralling bodies.

@@ -102,10 +102,12 @@ void LavaHardBoomerangObjectAction(BossSkill& skill) {
     Engine::RigBone* fireBone = skill.Animator().Body().FindBone(FireBone);
     if (!fireBone)
         throw DataErrorException(Format("{0} has no bone \"{1}\".", skill.Owner().Type, FireBone));
-    if (Character* target = skill.Target())
-        CreateBoneToTargetIndicator(
-            skill.GetStage(), skill.Owner(), *fireBone, *target,
-            {.Thickness = 2, .Distance = AttackDistance, .Duration = attack.Hit() - attack.Start});
+    // The bar comes in the skill's first frame, as a step at its start does, and grows for the wind-up from then.
+    skill.After(skill.Start(), [fireBone, warnFor = attack.Hit() - attack.Start](Cast& cast) {
+        if (Character* target = cast.Target())
+            CreateBoneToTargetIndicator(cast.GetStage(), cast.Owner(), *fireBone, *target,
+                                        {.Thickness = 2, .Distance = AttackDistance, .Duration = warnFor});
+    });
     skill.After(attack.Hit(), [](Cast& cast) {
         const Vec2 from = cast.Bone(FireBone);
         CreateBoomerangAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
