@@ -6,12 +6,8 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Clones.h"
 #include "client/bosses/kit/Directions.h"
-#include "client/foundation/EngineGlobal.h"
-#include "client/foundation/SpriteAnimations.h"
-#include "client/stage/characters/CombatSystem.h"
-#include "client/stage/characters/TargetAreas.h"
+#include "client/bosses/mixed/MammothChiefSwing.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/objects/indicators/AreaIndicatorManager.h"
 #include "client/stage/runtime/Stage.h"
 
 namespace Vexel {
@@ -56,37 +52,11 @@ void EraHard_Boss_MammothChiefMultipleRandomAreaEffectAction(BossSkill& skill) {
     EraMixMammothChiefMultipleRandomAreaEffectAction(skill);
 }
 
-// The half-disc is fixed as he begins and filled in until the swing; his five bouncing rocks push nobody, unlike the
-// mixed era's, and the axe's picture stays where it struck.
+// His five bouncing rocks push nobody, unlike the mixed era's, and the axe's picture stays where it struck.
 void EraHard_Boss_MammothChiefSectorReflectionObjectAction(BossSkill& skill) {
-    static constexpr float DamageCoefficient = 1, SectorAngle = 180, MeleeAttackRadius = 8;
-    static constexpr FanShape Fan{.Count = 5, .Sector = SectorAngle};
-    static constexpr Reflecting Rock{.Type = AreaEffectType::EramixMammothChiefReflectionObject,
-                                     .Radius = 1,
-                                     .Speed = 6,
-                                     .LifeTime = 12,
-                                     .KnockBack = 0,
-                                     .RotateSpeed = 720};
-    const Span attack = skill.Play("attack");
-    auto targetArea = std::make_shared<CircularSectorTargetArea>(Vec2{}, Vec2::Up, MeleeAttackRadius, SectorAngle);
-    skill.After(skill.Start(), [targetArea, warnFor = attack.Hit() - skill.Start()](Cast& cast) {
-        const Vec2 from = cast.Center();
-        *targetArea = CircularSectorTargetArea(from, cast.AimFrom(from), MeleeAttackRadius, SectorAngle);
-        cast.GetStage().Extension<AreaIndicatorManager>().CreateCircularSectorAttackRangeIndicator(*targetArea,
-                                                                                                   warnFor);
-    });
-    skill.After(attack.Hit(), [targetArea](Cast& cast) {
-        const Vec2 centre = targetArea->Center(), way = targetArea->Direction();
-        for (const Vec2 direction : CentredFan(way, Fan))
-            Fire(cast, Rock, centre, direction, cast.SpecialAttack() * DamageCoefficient);
-        const float flip = way.X < 0 ? -1.0f : 1.0f;
-        EngineGlobal::SpriteAnimations().CreateAndPlaySpriteAnimation(
-            "Stages/AttackActionEffects/AXE_Human_Attackeffect", centre + way * (MeleeAttackRadius / 2),
-            Vec2{4 * flip, 4});
-        CombatSystem::HitOnTargetArea(cast.GetStage(), *targetArea, cast.Owner(),
-                                      {.Damage = cast.SpecialAttack() * DamageCoefficient, .KnockBackPivot = centre});
-    });
+    SwingMammothChiefAxe(skill, {.RockKnockBack = 0, .StrokeFollowsBoss = false});
 }
+
 void EraMixMammothChiefSectorReflectionObjectAction(BossSkill& skill) {
     RunBorrowedSkill(skill, EraMixMammothChiefBoss, "EraMixMammothChiefSectorReflectionObjectAction");
 }

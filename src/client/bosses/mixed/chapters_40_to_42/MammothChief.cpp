@@ -4,6 +4,7 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/mixed/FirstSeriesSkills.h"
+#include "client/bosses/mixed/MammothChiefSwing.h"
 #include "client/bosses/mixed/MixedShapes.h"
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/SpriteAnimations.h"
@@ -54,16 +55,22 @@ void EraMixMammothChiefMultipleRandomAreaEffectAction(BossSkill& skill) {
     });
 }
 
-// The half disc is fixed as the skill begins and filled in until the swing; the rocks leave along its middle.
+// The rocks leave along the half disc's middle and push a little; the stroke follows him.
 void EraMixMammothChiefSectorReflectionObjectAction(BossSkill& skill) {
+    SwingMammothChiefAxe(skill, {.RockKnockBack = 0.1f, .StrokeFollowsBoss = true});
+}
+
+}  // namespace
+
+void SwingMammothChiefAxe(BossSkill& skill, const MammothChiefSwing& swing) {
     static constexpr float DAMAGE_COEFFICIENT = 1, SectorAngle = 180, MeleeAttackRadius = 8;
     static constexpr FanShape Fan{.Count = 5, .Sector = SectorAngle};
-    static constexpr Reflecting Rock{.Type = AreaEffectType::EramixMammothChiefReflectionObject,
-                                     .Radius = 1,
-                                     .Speed = 6,
-                                     .LifeTime = 12,
-                                     .KnockBack = 0.1f,
-                                     .RotateSpeed = 720};
+    const Reflecting rock{.Type = AreaEffectType::EramixMammothChiefReflectionObject,
+                          .Radius = 1,
+                          .Speed = 6,
+                          .LifeTime = 12,
+                          .KnockBack = swing.RockKnockBack,
+                          .RotateSpeed = 720};
     const Span attack = skill.Play("attack");
     auto targetArea = std::make_shared<CircularSectorTargetArea>(Vec2{}, Vec2::Up, MeleeAttackRadius, SectorAngle);
     skill.After(skill.Start(), [targetArea, warnFor = attack.Hit() - skill.Start()](Cast& cast) {
@@ -72,20 +79,18 @@ void EraMixMammothChiefSectorReflectionObjectAction(BossSkill& skill) {
         cast.GetStage().Extension<AreaIndicatorManager>().CreateCircularSectorAttackRangeIndicator(*targetArea,
                                                                                                    warnFor);
     });
-    skill.After(attack.Hit(), [targetArea](Cast& cast) {
+    skill.After(attack.Hit(), [targetArea, rock, followsBoss = swing.StrokeFollowsBoss](Cast& cast) {
         const Vec2 centre = targetArea->Center(), way = targetArea->Direction();
         for (const Vec2 direction : CentredFan(way, Fan))
-            Fire(cast, Rock, centre, direction, cast.SpecialAttack() * DAMAGE_COEFFICIENT);
+            Fire(cast, rock, centre, direction, cast.SpecialAttack() * DAMAGE_COEFFICIENT);
         const float flip = way.X < 0 ? -1.0f : 1.0f;
         EngineGlobal::SpriteAnimations().CreateAndPlaySpriteAnimation(
             "Stages/AttackActionEffects/AXE_Human_Attackeffect", centre + way * (MeleeAttackRadius / 2),
-            Vec2{4 * flip, 4}, &cast.Owner().GetNode());
+            Vec2{4 * flip, 4}, followsBoss ? &cast.Owner().GetNode() : nullptr);
         CombatSystem::HitOnTargetArea(cast.GetStage(), *targetArea, cast.Owner(),
                                       {.Damage = cast.SpecialAttack() * DAMAGE_COEFFICIENT, .KnockBackPivot = centre});
     });
 }
-
-}  // namespace
 
 extern const BossRow EraMixMammothChiefBoss{
     .Name = "EraMix_MammothChief",
