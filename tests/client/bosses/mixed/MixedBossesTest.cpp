@@ -11,6 +11,7 @@
 #include "client/bosses/mixed/MixedShapes.h"
 #include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
 #include "client/stage/characters/actions/ActionBase.h"
+#include "client/stage/monsters/MonsterAIRegistry.h"
 #include "client/stage/runtime/DelayedCalls.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameTime.h"
@@ -55,6 +56,46 @@ TEST_F(MixedBossesTest, TheHorsesArrowRainLoopsItsClipStretchedOverTwoSeconds) {
     ASSERT_EQ(entry.Clip->Name, "attack1");
     EXPECT_TRUE(entry.Loop);
     EXPECT_FLOAT_EQ(entry.TimeScale, entry.Clip->Duration / 2);
+}
+
+// A whole call brings one phalanx and ten soldiers; the phalanx then calls up two Greek soldiers of its own each time
+// its attack period (1 / 0.25 s) comes round, and nothing more, so the field grows only while nobody thins it.
+TEST_F(MixedBossesTest, TheHorsesPhalanxCallsTwoSoldiersEveryFourSeconds) {
+    RegisterGenericMonsterAIs();
+    // The soldiers would otherwise bring him down, and the phalanx turns from a hero who lies immune.
+    Hero->SetInvincible(true);
+    Monster& horse = Spawn(MonsterAIType::EraMix_BossTrojanHorseAI);
+    Start(horse, "EraMix_BossTrojanHorseSummonAction");
+    const auto count = [this](CharacterType type) {
+        return std::ranges::count_if(TheStage->CharactersOf(AllianceType::Monsters),
+                                     [type](const Character* monster) { return monster->Type == type; });
+    };
+    while (!horse.Action().IsIdle())
+        Frames(1);
+    Frames(1);  // the stage takes in the newcomers at its next update
+    EXPECT_EQ(count(CharacterType::EraMix_ElitePhalanx), 1);
+    EXPECT_EQ(count(CharacterType::Summon_TrojanAssaultSoldier), 5);
+    EXPECT_EQ(count(CharacterType::Summon_GreekSoldier), 5);
+    // The moments the Greek soldiers grow in number, and by how many: its first call comes a period after it starts
+    // to fight and brings them 1.5 s later; then one call each period.
+    std::vector<std::pair<float, long>> jumps;
+    long before = count(CharacterType::Summon_GreekSoldier);
+    for (int frame = 0; frame < 19 * 50; ++frame) {
+        Frames(1);
+        const long now = count(CharacterType::Summon_GreekSoldier);
+        if (now != before)
+            jumps.emplace_back(GameTime::Now(), now - before);
+        before = now;
+    }
+    ASSERT_EQ(jumps.size(), 4u);
+    for (std::size_t i = 0; i < jumps.size(); ++i) {
+        EXPECT_EQ(jumps[i].second, 2) << i;
+        if (i > 0) {
+            EXPECT_NEAR(jumps[i].first - jumps[i - 1].first, 4, 0.05f) << i;
+        }
+    }
+    EXPECT_EQ(count(CharacterType::EraMix_ElitePhalanx), 1);
+    EXPECT_EQ(count(CharacterType::Summon_TrojanAssaultSoldier), 5);
 }
 
 TEST_F(MixedBossesTest, HeiyunsDashClipPlaysOnceAndTheSkillLastsItsWholeLength) {
