@@ -1,6 +1,6 @@
 // Viking skills shot by shot: where Thor's lightning and the axe leader's axes go, what comes back after a stun,
-// Thor fighting on without a pause once the hero is back, and the frames in which Freya's chariot ends and the viking
-// leader's dust rises.
+// Thor fighting on without a pause once the hero is back, the dungeon Odin's runners, and the frames in which Freya's
+// chariot ends and the viking leader's dust rises.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -140,6 +140,37 @@ namespace Vexel {
 namespace {
 
 // Each Loki's portal runs carry the speed line at order 10, whatever order the picture came back to the pool with.
+// The dungeon's Odin: nine circles, each loosing its first fast runner 0.1 to 0.2 s after the wind-up and then one
+// every 0.15 to 0.3 s. None comes by the earliest moment, one from each circle by the first quarter second, and
+// nothing once the three seconds are over.
+TEST_F(VikingBossesTest, TheDungeonOdinsCirclesLooseFastRunnersForThreeSecondsAfterTheWindUp) {
+    const auto runners = [this] {
+        std::size_t count = 0;
+        for (Character* character : TheStage->CharactersOf(AllianceType::Monsters))
+            if (static_cast<Monster*>(character)->Type == CharacterType::Dungeon_Fast)
+                ++count;
+        return count;
+    };
+    Monster& odin = SpawnBoss(*FindBoss(MonsterAIType::Dungeon_Boss_OdinAI));
+    BossSkill& skill = StartBossSkill(
+        *TheStage, odin, Hero, SkillOf(MonsterAIType::Dungeon_Boss_OdinAI, "Dungeon_Boss_OdinMassMonsterSummonAction"));
+    const float spawnFrom = skill.Start() + skill.Measure("attack02_04_05_ready");
+    LandOn(spawnFrom + 0.1f);
+    EXPECT_EQ(runners(), 0u);
+    // The first runner of each circle comes past 0.1 s, so none has a second before 0.25 s.
+    while (GameTime::Now() < spawnFrom + 0.25f)
+        Frame.Step(0.02f);
+    EXPECT_EQ(runners(), 9u);
+
+    Seconds(spawnFrom + 3.2f - GameTime::Now());
+    const std::size_t all = runners();
+    EXPECT_GE(all, 9u * 10);
+    EXPECT_LE(all, 9u * 21);
+    Seconds(1);
+    EXPECT_EQ(runners(), all);
+    EXPECT_EQ(TakeStageErrors(), std::vector<std::string>{});
+}
+
 TEST(LokiSpeedLine, ThePortalRunsDrawTheSpeedLineAtOrderTen) {
     static constexpr const char* Path = "Stages/CommonAttackEffect/SpeedLine";
     const struct {
