@@ -2,7 +2,12 @@
 // under `xvfb-run -s "-screen 0 1280x1024x24" drive_tests --gtest_filter='DriveWindow.*'`.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
+
+#include "base/Text.h"
 #include "drive/LobbyModes.h"
+#include "engine/scene/GameTime.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UIProbe.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -100,6 +105,35 @@ expect _nicknameInputField 별빛 Rover
 )"),
               0)
         << Out.str();
+}
+
+// At a player's pace a second of the game takes a second and every frame of it is drawn; otherwise the frames come as
+// fast as they can and the window draws only one for each refresh of the screen.
+TEST(DriveWindowAlone, APlayersPaceDrawsEveryFrameInItsOwnTime) {
+    if (!CanOpenWindows())
+        GTEST_SKIP() << "needs a display, xdotool and xwd";
+    const std::filesystem::path home = FreshHome("window-players-pace");
+    const std::filesystem::path frames = home / "frames.tsv";
+    std::ostringstream out;
+    Driver driver({.App = {.Home = home}, .InWindow = true, .FrameTimes = frames, .AtPlayersPace = true}, out);
+    std::istringstream start("wait _skipButton\n"), second("run 1\n");
+    ASSERT_EQ(driver.RunSteps(start, "start"), 0) << out.str();
+    const auto before = std::chrono::steady_clock::now();
+    ASSERT_EQ(driver.Continue(second, "a second"), 0) << out.str();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - before;
+    EXPECT_GE(took.count(), 0.98);
+
+    std::ifstream file(frames);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(line);
+    const int secondFrames = FrameClock::TargetFrameRate;
+    ASSERT_GT(lines.size(), static_cast<std::size_t>(secondFrames));
+    for (std::size_t index = lines.size() - secondFrames; index < lines.size(); ++index) {
+        const std::vector<std::string> columns = Split(lines[index], "\t");
+        ASSERT_GE(columns.size(), 4u) << lines[index];
+        EXPECT_GT(std::stod(columns[3]), 0) << "frame " << columns[0] << " was not drawn";
+    }
 }
 
 TEST(DriveWindowAlone, FailsClearlyWithNoDisplay) {

@@ -27,6 +27,8 @@ namespace Vexel {
 namespace {
 
 constexpr auto RealTimePerFrame = std::chrono::milliseconds(1);
+// A frame of the game's own loop.
+constexpr auto FrameLength = std::chrono::microseconds(1'000'000 / FrameClock::TargetFrameRate);
 constexpr auto AnswerWaitLimit = std::chrono::seconds(10);
 // How long the desktop may take to hand an act of the script back to the window.
 constexpr auto DesktopWaitLimit = std::chrono::seconds(10);
@@ -207,7 +209,13 @@ void Driver::Frames(float seconds) {
         _app->WaitForLocalServer(AnswerWaitLimit);
         // Only now, so that the server's thread reads each frame's time whenever it answers.
         _clock.Advance();
-        std::this_thread::sleep_for(RealTimePerFrame);
+        if (_window && _options.AtPlayersPace) {
+            // As the game's own loop keeps time: a frame that ran late does not make the next ones hurry.
+            _nextFrame = std::max(_nextFrame + FrameLength, std::chrono::steady_clock::now());
+            std::this_thread::sleep_until(_nextFrame);
+        } else {
+            std::this_thread::sleep_for(RealTimePerFrame);
+        }
     }
 }
 
@@ -217,13 +225,14 @@ void Driver::SaveShot(const std::filesystem::path& file) {
     (_window ? _window->Capture(*_app) : HeadlessHost::Capture(*_app)).SavePng(file);
 }
 
-// The frames come faster than a screen shows them, so the window draws one whenever a screen would show the next.
+// The frames come faster than a screen shows them, so the window draws one whenever a screen would show the next; at
+// a player's pace it draws every frame.
 void Driver::StepWindow() {
     using Milliseconds = std::chrono::duration<double, std::milli>;
     const auto start = std::chrono::steady_clock::now();
     _window->Step(*_app, FrameClock::TargetDelta);
     const auto stepped = std::chrono::steady_clock::now();
-    const bool draws = stepped >= _nextDrawing;
+    const bool draws = _options.AtPlayersPace || stepped >= _nextDrawing;
     if (draws)
         ShowWindow();
     if (!_options.FrameTimes.empty()) {

@@ -27,6 +27,9 @@ struct DriveOptions {
     bool InWindow = false;
     // Where a script in a window writes how long each frame took; the summary of a stage's drawn frames is printed.
     std::filesystem::path FrameTimes;
+    // In a window, each frame takes as long as it does in the game's own loop and is drawn, as a player's screen
+    // shows it, instead of the frames coming as fast as they can with one drawn for each refresh of the screen.
+    bool AtPlayersPace = false;
 };
 
 class Driver {
@@ -99,6 +102,8 @@ private:
     std::unique_ptr<WindowHost> _window;
     std::unique_ptr<DesktopHand> _hand;
     std::chrono::steady_clock::time_point _nextDrawing;
+    // When the next frame is due at a player's pace.
+    std::chrono::steady_clock::time_point _nextFrame;
     FrameTimes _frameTimes;
     bool _wasInStage = false;
     std::string _loadAtStart;

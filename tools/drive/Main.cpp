@@ -34,6 +34,8 @@ int main(int argc, char** argv) {
         "Run the script or the tapper in a real window on the display, tapping and typing through the desktop");
     command.add_option("--frame-times", options.FrameTimes,
                        "With --window, write how long each frame took to this file and sum up a stage's drawn frames");
+    command.add_flag("--players-pace", options.AtPlayersPace,
+                     "With --window, play each frame in as long as the game's own loop gives it and draw every one");
     command.require_subcommand(1);
     std::filesystem::path script, folder;
     CLI::App* run = command.add_subcommand("run", "Runs the steps of a script, one a line");
@@ -64,6 +66,10 @@ int main(int argc, char** argv) {
         options.ErrorsFail = false;
     if (options.InWindow && !run->parsed() && !tap->parsed()) {
         std::cerr << "vexel-drive: --window runs scripts and the tapper only, with run SCRIPT or tap.\n";
+        return 2;
+    }
+    if (options.AtPlayersPace && !options.InWindow) {
+        std::cerr << "vexel-drive: --players-pace paces a window, with --window.\n";
         return 2;
     }
     try {
