@@ -193,6 +193,17 @@ TEST(SpaceCoinExchange, ShowsOneWindowAtATimeAndNoneAtTheInstantTheyMeet) {
     EXPECT_EQ(FailureOf("ShopRewardDataTable.SpaceCoinExchangeShopSchedules", "Index", "1",
                         {{"ProductsInRow4", "Gold, Gem, Stamina, StarCandy"}}),
               "1번째 우주 코인 교환소의 4행에 진열할 상품의 개수가 4개입니다. 1개 이상 3개 이하여야 합니다.");
+    // Both catalogues are read whole before they are filed: a later faulty row is told before an earlier repeated id.
+    const struct {
+        std::string Sheet, Column;
+    } catalogues[] = {{"ShopRewardDataTable.SpaceCoinPackageIAPProducts", "SpaceCoinPackage_Level1"},
+                      {"ShopRewardDataTable.SpaceCoinExchangeShopProducts", "Gold"}};
+    for (const auto& catalogue : catalogues) {
+        EditedSampleData repeated;
+        repeated.Sheets.SetCell(catalogue.Sheet, "Id", 1, catalogue.Column);
+        repeated.Sheets.SetCell(catalogue.Sheet, "RewardItemWrapperId", 2, "NoSuchWrapper");
+        EXPECT_EQ(repeated.LoadFailure(), "ItemWrappers테이블 데이터[NoSuchWrapper]가 없음.") << catalogue.Sheet;
+    }
     EXPECT_EQ(FailureOf("ShopRewardDataTable.SpaceCoinExchangeShopSchedules", "Index", "2",
                         {{"BeginAt", "2026-07-01T00:00:01"}}),
               "0번째 우주 코인 교환소 종료 시각 2026-07-01T00:00:00Z과 1번째 우주 코인 교환소 시작 시각 "
@@ -301,6 +312,14 @@ TEST(Subscriptions, LetOnlyTheMonthlyOnesBeExtended) {
                         {{"gemPrice", "100"}}),
               "구독 상품은 보석으로 판매하거나 IAP 상품으로 판매하거나 둘 중 하나만 해야 함. Id[DungeonSubscription] "
               "GemPrice[100] IAPProductId[vexel.dungeon_pass]");
+
+    // All rows are read before any is filed: a later faulty row is told before an earlier repeated subscription.
+    EditedSampleData repeated;
+    repeated.Sheets.SetCell("ShopRewardDataTable.SubscriptionRewards", "subscriptionId", 1, "Monthly_Gem_VIP");
+    repeated.Sheets.SetCell("ShopRewardDataTable.SubscriptionRewards", "days", 2, "0");
+    EXPECT_EQ(
+        repeated.LoadFailure(),
+        "3 SubscriptionRewards의 days0가 0이거나 0보다 작습니다. 해당 데이터의 days는 최소 1 이상이어야 됩니다. ");
 }
 
 TEST(BattlePasses, RepeatTheirSeasonSoTheTimeLeftIsThatOfTheCurrentOne) {

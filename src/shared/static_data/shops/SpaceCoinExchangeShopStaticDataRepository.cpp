@@ -43,10 +43,16 @@ std::vector<SpaceCoinExchangeShopProductId> ReadRow(int index, int rowNumber, co
 
 SpaceCoinExchangeShopStaticDataRepository::SpaceCoinExchangeShopStaticDataRepository(
     const StaticDataSource& source, const ItemWrapperStaticDataRepository& itemWrappers) {
+    // Each catalogue is read and checked whole before it is filed, so a faulty row is told before a repeated id.
+    std::vector<SpaceCoinPackageIAPProductStaticData> packages;
     for (const auto& row : source.Rows<ShopRewardDataTable::SpaceCoinPackageIAPProducts>())
-        _spaceCoinPackageIAPProducts.Add(
-            row.Id, {row.Id, source.Text(row.NameKey), row.PlatformProductId,
-                     &itemWrappers.Get(row.RewardItemWrapperId), row.BackgroundPath, row.ContributionPoint});
+        packages.push_back({row.Id, source.Text(row.NameKey), row.PlatformProductId,
+                            &itemWrappers.Get(row.RewardItemWrapperId), row.BackgroundPath, row.ContributionPoint});
+    for (SpaceCoinPackageIAPProductStaticData& package : packages) {
+        const SpaceCoinPackageIAPProductId id = package.Id;
+        _spaceCoinPackageIAPProducts.Add(id, std::move(package));
+    }
+    std::vector<SpaceCoinExchangeShopProductStaticData> products;
     for (const auto& row : source.Rows<ShopRewardDataTable::SpaceCoinExchangeShopProducts>()) {
         const ItemWrapperStaticData& reward = itemWrappers.Get(row.RewardItemWrapperId);
         if (reward.DistinctItemsCount != 1)
@@ -54,8 +60,11 @@ SpaceCoinExchangeShopStaticDataRepository::SpaceCoinExchangeShopStaticDataReposi
                 "우주 코인 교환소 상품의 아이템 주머니는 한 종류의 아이템만을 허용합니다. {0}의 아이템 주머니 "
                 "{1}의 아이템 종류가 {2}개입니다.",
                 row.Id, reward.Id, reward.DistinctItemsCount);
-        _spaceCoinExchangeShopProducts.Add(
-            row.Id, {row.Id, source.Text(row.NameKey), &reward, row.RequiredSpaceCoins, row.PurchasableCount});
+        products.push_back({row.Id, source.Text(row.NameKey), &reward, row.RequiredSpaceCoins, row.PurchasableCount});
+    }
+    for (SpaceCoinExchangeShopProductStaticData& product : products) {
+        const SpaceCoinExchangeShopProductId id = product.Id;
+        _spaceCoinExchangeShopProducts.Add(id, std::move(product));
     }
     LoadSchedules(source);
 }

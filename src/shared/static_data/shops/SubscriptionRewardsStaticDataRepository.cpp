@@ -1,5 +1,7 @@
 #include "shared/static_data/shops/SubscriptionRewardsStaticDataRepository.h"
 
+#include <vector>
+
 #include "shared/static_data/StaticDataErrors.h"
 #include "shared/static_data/StaticDataSource.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
@@ -10,6 +12,8 @@ namespace Shared {
 
 SubscriptionRewardsStaticDataRepository::SubscriptionRewardsStaticDataRepository(
     const StaticDataSource& source, const ItemWrapperStaticDataRepository& itemWrappers) {
+    // Every row is read and checked before the first is filed, so a faulty row is told before a repeated id.
+    std::vector<SubscriptionRewardsStaticData> rewards;
     for (const auto& row : source.Rows<ShopRewardDataTable::SubscriptionRewards>()) {
         const auto id = row.subscriptionId;
         SubscriptionRewardsStaticData reward{
@@ -51,6 +55,10 @@ SubscriptionRewardsStaticDataRepository::SubscriptionRewardsStaticDataRepository
                 "구독 상품 {0} 의 연장 가능 일수가 0 초과이거나 연장 보상 아이템 주머니 식별자가 Invalid가 "
                 "아닙니다. 구독 상품 연장은 VIP, VVIP만 가능합니다.",
                 id);
+        rewards.push_back(std::move(reward));
+    }
+    for (SubscriptionRewardsStaticData& reward : rewards) {
+        const SubscriptionId id = reward.SubscriptionId;
         _subscriptionRewardsStaticDatas.Add(id, std::move(reward));
     }
     for (const auto& [id, reward] : _subscriptionRewardsStaticDatas)
