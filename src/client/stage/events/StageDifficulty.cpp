@@ -3,11 +3,20 @@
 #include "base/Format.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/monsters/MonsterDrops.h"
 #include "engine/scene/GameTime.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/modes/RaidStaticDataRepository.h"
 #include "shared/static_data/stages/ChallengeRepositories.h"
 
 namespace Vexel {
+
+StageDifficulty::StageDifficulty(Stage& stage) : _stage(stage) {
+    if (const Shared::RaidStaticData* raid = FindRaidOfStage(stage)) {
+        AdditionalMaxHPWeight += raid->AdditionalMaxHpRate;
+        AdditionalAttackPowerWeight += raid->AdditionalAttackPowerRate;
+    }
+}
 
 void StageDifficulty::AddDifficultyEffect(DifficultyEffectType type) {
     switch (type) {

@@ -18,7 +18,8 @@ class StageDifficulty final : public StageExtension {
 public:
     static constexpr float BossTimeAttackHurryTime = 10.0f;
 
-    explicit StageDifficulty(Stage& stage) : _stage(stage) {}
+    // A raid's monsters start out tougher by the raid's own rates.
+    explicit StageDifficulty(Stage& stage);
 
     float AdditionalMaxHPWeight = 0;
     float AdditionalAttackPowerWeight = 0;

@@ -11,17 +11,15 @@
 
 namespace Vexel {
 
-namespace {
-
-const Shared::RaidStaticData* FindRaidOfStage(const Shared::StaticDataRepository& data, int stageNumber) {
+const Shared::RaidStaticData* FindRaidOfStage(const Stage& stage) {
+    if (stage.GetStageType() != StageType::Raid)
+        return nullptr;
     for (int number = 1;; ++number) {
-        const Shared::RaidStaticData* raid = data.Raids().FindRaid(number);
-        if (!raid || (raid->StageStaticData && raid->StageStaticData->StageNumber == stageNumber))
+        const Shared::RaidStaticData* raid = stage.Data().Raids().FindRaid(number);
+        if (!raid || (raid->StageStaticData && raid->StageStaticData->StageNumber == stage.StageNumber()))
             return raid;
     }
 }
-
-}  // namespace
 
 MonsterDrops::MonsterDrops(Stage& stage) : _stage(stage) {
     const auto* schedule = stage.Data().Stages().FindStageEvents(stage.StageNumber());
@@ -34,15 +32,13 @@ MonsterDrops::MonsterDrops(Stage& stage) : _stage(stage) {
             _gems = StageDropItemSupplier::Create(chapter->TotalDropGem, rows);
             _equipmentElements = StageDropItemSupplier::Create(chapter->TotalRandomEquipmentTicket, rows);
         }
-    } else if (stage.GetStageType() == StageType::Raid) {
-        if (const auto* raid = FindRaidOfStage(stage.Data(), stage.StageNumber()))
-            _gold = StageDropItemSupplier::Create(raid->TotalDropGold, rows);
+    } else if (const auto* raid = FindRaidOfStage(stage)) {
+        _gold = StageDropItemSupplier::Create(raid->TotalDropGold, rows);
     }
 }
 
 void MonsterDrops::ChooseRaidReward(Shared::RaidRewardType reward) {
-    const auto* raid =
-        _stage.GetStageType() == StageType::Raid ? FindRaidOfStage(_stage.Data(), _stage.StageNumber()) : nullptr;
+    const auto* raid = FindRaidOfStage(_stage);
     if (!raid)
         return;
     const auto* schedule = _stage.Data().Stages().FindStageEvents(_stage.StageNumber());

@@ -11,7 +11,14 @@
 #include "shared/types/DropItemType.h"
 #include "shared/types/StageTypes.h"
 
+namespace Shared {
+struct RaidStaticData;
+}
+
 namespace Vexel {
+
+// The raid played on a raid stage; null on any other stage.
+const Shared::RaidStaticData* FindRaidOfStage(const Stage& stage);
 
 class MonsterDrops final : public StageExtension {
 public:

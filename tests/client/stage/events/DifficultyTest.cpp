@@ -3,6 +3,8 @@
 #include "client/stage/events/StageDifficulty.h"
 #include "client/stage/events/StageEventController.h"
 #include "client/stage/monsters/MonsterFixture.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/modes/RaidStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -100,6 +102,24 @@ TEST_F(DifficultyTest, ABlindingChallengeNarrowsTheSightAgainAfterARevival) {
 
 TEST_F(DifficultyTest, AnEffectWithoutABehaviourIsRefused) {
     EXPECT_THROW(Difficulty().AddDifficultyEffect(DifficultyEffectType::PlayerMoveSpeedDown), NotImplementedException);
+}
+
+class RaidDifficultyTest : public MonsterStageTest {
+protected:
+    RaidDifficultyTest() : MonsterStageTest(1001, StageType::Raid, -1) {}
+};
+
+// The first raid, played on stage 1001, adds a tenth to its monsters' hit points and attack power, on top of what
+// their waves give them.
+TEST_F(RaidDifficultyTest, ARaidsMonstersComeWithTheRaidsExtraHitPointsAndAttackPower) {
+    const Shared::RaidStaticData& raid = TheStage->Data().Raids().GetRaid(1);
+    ASSERT_EQ(raid.StageStaticData->StageNumber, 1001);
+    ASSERT_FLOAT_EQ(raid.AdditionalMaxHpRate, 0.1f);
+    ASSERT_FLOAT_EQ(raid.AdditionalAttackPowerRate, 0.1f);
+    SpawnHero({0, 30});
+    Monster& caveman = Spawn(CharacterType::Primitive_Caveman, {}, {.HpWeight = 2, .AttackPowerWeight = 3});
+    EXPECT_FLOAT_EQ(caveman.MaxHP(), caveman.StaticData.MaxHP * 2.1f);
+    EXPECT_FLOAT_EQ(caveman.Stats().AttackPower.Value(), caveman.StaticData.CollisionAttackPower * 3.1f);
 }
 
 }  // namespace
