@@ -48,7 +48,7 @@ void EquipmentStaticDataRepository::LoadCombinations(const StaticDataSource& sou
             throw NotImplementedException(
                 Format("{0} 등급 장비 합성의 {1} 값은 true 혹은 false가 되어야합니다.(대소문자 무관)",
                        row.TargetEquipmentGrade, "NeedsSameEquipments"));
-        // A combination that consumes its own grade or a higher one would make the worth of a piece endless.
+        // A piece may consume pieces of its own grade or below; one above it would make the worth of a piece endless.
         if (row.SourceEquipmentGrade > row.TargetEquipmentGrade)
             FailValidation("{0} 등급 장비 합성의 재료 등급 {1}가 합성 대상 등급보다 높습니다. 합성표가 순환합니다.",
                            row.TargetEquipmentGrade, row.SourceEquipmentGrade);
