@@ -48,16 +48,21 @@ void SusanooOutsideDashAction(BossSkill& skill) {
                 }});
 }
 
-// The call, a second's idle and the close; the gods come as the close begins, weighted as he is, appear for as long
-// as it lasts and go for his target. Summoning grounds lie under both spots and under him until they come. The wind
-// god stands 8 units to his left and the lightning god 8 to his right, within the stage's full rectangle.
+// The call and the close, a second's idle counted between them; the gods come then, weighted as he is, appear for as
+// long as the close lasts and go for his target. Summoning grounds lie under both spots and under him until they come.
+// The wind god stands 8 units to his left and the lightning god 8 to his right, within the stage's full rectangle. The
+// clips keep their own pace: the idle takes over a second into the call, cutting it short or holding its last frame,
+// and the close follows one pass of the idle, so it may start before the gods come.
 void SusanooEliteSummonAction(BossSkill& skill) {
     static constexpr float SUMMON_IDLE_DURATION = 1;
     static constexpr float SummonDistance = 8;
     static constexpr const char* Smoke = "Stages/ETCEffects/SummonSmokeChapter4";
-    const Span ready = skill.Play("attack03_04_ready");
-    skill.Loop("attack03_idle", SUMMON_IDLE_DURATION);
+    const float readyLength = skill.Measure("attack03_04_ready");
+    skill.PlayFor("attack03_04_ready", SUMMON_IDLE_DURATION);
+    skill.Loop("attack03_idle", skill.Measure("attack03_idle"));
     const Span end = skill.Play("attack03_finish");
+    const float summonAt = skill.Start() + readyLength + SUMMON_IDLE_DURATION;
+    skill.SetLength(readyLength + SUMMON_IDLE_DURATION + end.Length());
     const SummonRecord god{.InheritWeights = true,
                            .MarkerRadius = -1,
                            .AppearTime = end.Length(),
@@ -70,11 +75,11 @@ void SusanooEliteSummonAction(BossSkill& skill) {
 
     const Cast now = skill.Present();
     const SidePoints spots = BesideInside(now.Feet(), SummonDistance, StageRect(skill.GetStage().StaticData()));
-    const float grounds = ready.Length() + SUMMON_IDLE_DURATION;
+    const float grounds = readyLength + SUMMON_IDLE_DURATION;
     MarkSummonGround(skill, spots.Left, 0.5f, grounds);
     MarkSummonGround(skill, spots.Right, 0.5f, grounds);
     MarkSummonGround(skill, now.Feet() + Vec2{0, 0.5f}, 1, grounds);
-    skill.At(ready.End + SUMMON_IDLE_DURATION, [windGod, lightningGod, spots](Cast& cast) {
+    skill.At(summonAt, [windGod, lightningGod, spots](Cast& cast) {
         Summon(cast, windGod, {spots.Left});
         Summon(cast, lightningGod, {spots.Right});
     });

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "client/bosses/BossArena.h"
@@ -393,6 +394,52 @@ TEST_F(SengokuBossesTest, SusanoosGodsComeBesideHimOrAboveOrBelowHimAtTheStagesE
         EXPECT_FALSE(wind->Action().IsBeingSummoned());
         EXPECT_LT(Distance(wind->Pos(), Hero->Pos()), before - 0.5f);
         EXPECT_TRUE(susanoo.Action().IsIdle());
+        TheStage->KillAllMonsterAllianceCharacters();
+        Seconds(1);
+    }
+}
+
+// The idle takes over a second into the call, whatever the call's own length, and the close follows one pass of the
+// idle; the gods still come a second after the call's length, and the skill lasts that and the close.
+TEST_F(SengokuBossesTest, SusanoosCallGivesWayToTheIdleAfterASecondAndTheCloseToOnePassOfIt) {
+    const struct {
+        float Ready;
+        float Idle;
+        // Seconds into the skill and the clip that plays then.
+        std::vector<std::pair<float, const char*>> Clips;
+    } cases[] = {
+        // A short call holds its last frame until the idle takes over; the close begins before the gods come.
+        {0.6f,
+         0.4f,
+         {{0.3f, "attack03_04_ready"},
+          {0.9f, "attack03_04_ready"},
+          {1.2f, "attack03_idle"},
+          {1.5f, "attack03_finish"}}},
+        // A long one is cut short.
+        {1.5f, 0.4f, {{0.9f, "attack03_04_ready"}, {1.2f, "attack03_idle"}, {1.5f, "attack03_finish"}}},
+    };
+    static constexpr float Finish = 0.5f;
+    Hero->SetInvincible(true);
+    for (const auto& c : cases) {
+        Monster& susanoo = Spawn(MonsterAIType::SengokuSusanooAI);
+        ReplaceClip(susanoo, {.Name = "attack03_04_ready", .Duration = c.Ready});
+        ReplaceClip(susanoo, {.Name = "attack03_idle", .Duration = c.Idle});
+        ReplaceClip(susanoo, {.Name = "attack03_finish", .Duration = Finish});
+        const float startedAt = GameTime::Now();
+        BossSkill& skill = StartBossSkill(*TheStage, susanoo, Hero, SusanooEliteSummon);
+        EXPECT_NEAR(skill.Duration(), c.Ready + 1 + Finish, 1e-4f);
+        for (const auto& [at, clip] : c.Clips) {
+            while (GameTime::Now() - startedAt < at)
+                Frames(1);
+            EXPECT_EQ(BodyClip(susanoo), clip) << c.Ready << " s call, " << at << " s in";
+        }
+        int gods = 0;
+        while (gods == 0 && GameTime::Now() - startedAt < 5) {
+            Frames(1);
+            gods = static_cast<int>(TheStage->CharactersOf(AllianceType::Monsters).size()) - 1;
+        }
+        EXPECT_EQ(gods, 2);
+        EXPECT_NEAR(GameTime::Now() - startedAt, c.Ready + 1, 0.021f) << c.Ready << " s call";
         TheStage->KillAllMonsterAllianceCharacters();
         Seconds(1);
     }
