@@ -320,6 +320,18 @@ TEST(Alchemy, RefusesParametersThatDoNotRiseAndChancesThatDoNotAddUp) {
     }
 }
 
+// A repeated type and grade is told only once every row has passed its own check.
+TEST(Alchemy, ChecksEveryParameterRowBeforeFilingThem) {
+    EditedSampleData data;
+    const std::string sheet = "AlchemyAdditionalEffectParameters";
+    data.Sheets.SetCell(sheet, "Grade", 0, "B");
+    data.Sheets.SetCell(sheet, "Tier3Parameters", 2, "[1,2]");
+    EXPECT_EQ(data.LoadFailure(),
+              "연금술 추가 효과 파라미터의 개수는 3개 이상이어야 합니다. Type[MaxHp], Grade[A], Tier[Tier3], Count[2]");
+    data.Sheets.SetCell(sheet, "Tier3Parameters", 2, "[310,320,330]");
+    EXPECT_EQ(data.LoadFailure(), "An item with the same key has already been added. Key: B");
+}
+
 }  // namespace
 }  // namespace Shared
 

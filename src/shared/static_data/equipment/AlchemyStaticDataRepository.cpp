@@ -87,6 +87,8 @@ void AlchemyStaticDataRepository::LoadEffects(const StaticDataSource& source) {
 }
 
 void AlchemyStaticDataRepository::LoadParameters(const StaticDataSource& source) {
+    // Every row is read and checked before any is filed, so a faulty row is told before a repeated type and grade.
+    std::vector<AlchemyAdditionalEffectParameterStaticData> records;
     for (const auto& row : source.Rows<GameDataTable::AlchemyAdditionalEffectParameters>()) {
         AlchemyAdditionalEffectParameterStaticData parameters{
             .Type = row.Type,
@@ -99,7 +101,11 @@ void AlchemyStaticDataRepository::LoadParameters(const StaticDataSource& source)
         };
         for (const auto& [tier, values] : parameters.ParametersByTier)
             CheckParameters(row.Type, row.Grade, tier, values);
-        _alchemyAdditionalEffectParameters.GetOrAdd(row.Type).Add(row.Grade, std::move(parameters));
+        records.push_back(std::move(parameters));
+    }
+    for (AlchemyAdditionalEffectParameterStaticData& parameters : records) {
+        const AlchemyGrade grade = parameters.Grade;
+        _alchemyAdditionalEffectParameters.GetOrAdd(parameters.Type).Add(grade, std::move(parameters));
     }
     for (const auto& [type, byGrade] : _alchemyAdditionalEffectParameters)
         for (const AlchemyGrade grade : GameConstants::ALCHEMY_GRADES_WITH_EFFECT)
