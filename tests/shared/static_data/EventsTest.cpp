@@ -99,8 +99,22 @@ TEST(UnlimitedStamina, RunsOnItsDaysWithinItsWindowBothEndsIncluded) {
     EXPECT_EQ(events.FindEventInProgress(at(At(2026, 1, 5, 12))), nullptr);
     EXPECT_EQ(events.FindEventInProgress(at(At(2025, 12, 31, 12))), nullptr);
 
-    EXPECT_EQ(FailureWith("UnlimitedStaminaEvents", "DaysOfWeek", 0, "Saturday,Funday"),
-              "Funday은 유효한 요일이 아닙니다.");
+    const struct {
+        const char* Cell;
+        const char* Expected;
+    } days[] = {{"Saturday,Funday", "Funday은 유효한 요일이 아닙니다."},
+                {"Mon", "Mon은 유효한 요일이 아닙니다."},
+                {"Saturday,", "은 유효한 요일이 아닙니다."},
+                {"", "은 유효한 요일이 아닙니다."},
+                {"monday , FRIDAY,Saturday,Saturday", "loaded"}};
+    for (const auto& c : days)
+        EXPECT_EQ(FailureWith("UnlimitedStaminaEvents", "DaysOfWeek", 0, c.Cell), c.Expected) << c.Cell;
+    EditedSampleData weekdays;
+    weekdays.Sheets.SetCell("UnlimitedStaminaEvents", "DaysOfWeek", 1, "monday , FRIDAY");
+    const auto& edited = weekdays.Load().UnlimitedStaminaEvents();
+    EXPECT_NE(edited.FindEventInProgress(at(At(2026, 1, 5, 12))), nullptr);
+    EXPECT_NE(edited.FindEventInProgress(at(At(2026, 1, 9, 12))), nullptr);
+    EXPECT_EQ(edited.FindEventInProgress(at(At(2026, 1, 7, 12))), nullptr);
     EXPECT_EQ(FailureWith("UnlimitedStaminaEvents", "OpenAt", 0, "2026-01-01 18:00:00"),
               "1의 OpenAt[2026-01-01 18:00:00]이 잘못됨.");
 }

@@ -63,6 +63,7 @@ TEST(Shops, CheckPackagePricesKeysAndPityPools) {
          "패키지 상품 NormalSupplyBox의 지정 장비가 패키지 박스의 특급 장비 목록에 포함되어 있지 않습니다. 패키지 박스 "
          "구성을 확인해주세요."},
         {{{"target_equipments", "PredatorArmor,,PredatorRing"}}, "을 EquipmentId로 Parse할 수 없습니다."},
+        {{{"target_equipments", ""}}, "을 EquipmentId로 Parse할 수 없습니다."},
         {{{"beginAt", "2026-01-01"}}, "NormalSupplyBox의 BeginAt[2026-01-01] 데이터가 잘못됨."},
     };
     for (const auto& c : cases)
@@ -193,6 +194,9 @@ TEST(SpaceCoinExchange, ShowsOneWindowAtATimeAndNoneAtTheInstantTheyMeet) {
     EXPECT_EQ(FailureOf("ShopRewardDataTable.SpaceCoinExchangeShopSchedules", "Index", "1",
                         {{"ProductsInRow4", "Gold, Gem, Stamina, StarCandy"}}),
               "1번째 우주 코인 교환소의 4행에 진열할 상품의 개수가 4개입니다. 1개 이상 3개 이하여야 합니다.");
+    // A row has no mark for "none": an empty cell is one empty piece.
+    EXPECT_EQ(FailureOf("ShopRewardDataTable.SpaceCoinExchangeShopSchedules", "Index", "1", {{"ProductsInRow2", ""}}),
+              "1번째 우주 코인 교환소의 2행에 진열할 상품 이 잘못되었습니다.");
     // Both catalogues are read whole before they are filed: a later faulty row is told before an earlier repeated id.
     const struct {
         std::string Sheet, Column;
