@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 #include <map>
 
+#include "base/Text.h"
 #include "shared/sheet_data/DataTableFastLoadHelper.h"
 #include "shared/static_data/NumericText.h"
 #include "shared/static_data/SharedInitializer.h"
+#include "shared/static_data/SharedLogger.h"
 #include "shared/static_data/StaticDataErrors.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/localization/Localizer.h"
@@ -87,6 +89,45 @@ TEST_F(StartUp, RefusesOneChangedByteAndKeepsNothingOfThatFile) {
 
     ++List.VersionNumber;
     EXPECT_FALSE(SheetDataProtector::ValidateSheetDatas(List, Shipped));
+}
+
+TEST(SheetDataProtector, StopsAtTheFirstFileWhoseSaltedDigestDiffersInAnyLetter) {
+    // The salted digest is the plain one of the text followed by the salt.
+    EXPECT_EQ(HashGenerator::GenerateSha256("ab", "c"),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+
+    struct Files : IDataTableFileReader {
+        std::string ReadData(const std::string& fileName) override {
+            Read.push_back(fileName);
+            return fileName == "Empty.json" ? "" : "text of " + fileName;
+        }
+        std::vector<std::string> Read;
+    };
+    SheetDataServiceInfoList list{.ServiceName = "Vexel", .VersionNumber = 7};
+    for (const char* name : {"Empty.json", "Second.json", "Third.json"})
+        list.SheetDataInfos.push_back({.SheetName = name, .Note = list.DigestOf(Files().ReadData(name))});
+    EXPECT_EQ(list.SheetDataInfos[0].Note, HashGenerator::GenerateSha256("", std::string(HashGenerator::BRC) + "7"));
+
+    RecordingLogger logger;
+    SharedLayer layer;
+    SharedLogger::Initialize(logger);
+    Files files;
+    EXPECT_TRUE(SheetDataProtector::ValidateSheetDatas(list, files));
+    EXPECT_TRUE(SheetDataProtector::ValidateSheetDatas({}, files));
+
+    list.SheetDataInfos[1].Note = ToUpper(list.SheetDataInfos[1].Note);
+    files.Read.clear();
+    EXPECT_FALSE(SheetDataProtector::ValidateSheetDatas(list, files));
+    EXPECT_THAT(files.Read, ElementsAre("Empty.json", "Second.json"));
+    EXPECT_THAT(logger.Errors(), ElementsAre("Invalid SheetData. Abuser. [Second.json] [7]"));
+}
+
+TEST_F(StartUp, ARebuildWithoutAStartLeavesTheLayerStarted) {
+    SharedInitializer::ForceReInitialize(Logger, List, Shipped, LanguageType::Korean);
+    EXPECT_TRUE(SharedInitializer::IsInitialized());
+    EXPECT_EQ(Zavod().HeroName, "자보드");
+    EXPECT_FALSE(Start(List, Shipped));
+    EXPECT_EQ(Localizer::Instance().CurrentLanguage(), LanguageType::Korean);
 }
 
 TEST_F(StartUp, PublishesNoHalfBuiltRootAndCanBeTriedAgain) {
