@@ -9,6 +9,7 @@
 
 #include "app/AnsweredFrames.h"
 #include "app/App.h"
+#include "base/Clock.h"
 #include "base/Format.h"
 #include "client/devtools/DPSViewerScene.h"
 #include "client/foundation/CameraController.h"
@@ -140,6 +141,8 @@ TEST_F(DevToolsTest, TheDamageViewersWindowsAddUpToTheDamageTheDummiesTook) {
     ASSERT_TRUE(Shows("_spawnMonsterButton"));
     ASSERT_NE(scene->Hero(), nullptr);
     EXPECT_EQ(scene->Hero()->Loadout().HeroData.Grade, Shared::Grade::S);
+    // A hero made just now.
+    EXPECT_LE(SystemClock().UtcNow() - scene->Hero()->Loadout().HeroData.CreatedAt, TimeSpan::FromMinutes(1));
     EXPECT_EQ(scene->Hero()->Loadout().GuildRank, std::numeric_limits<std::int64_t>::max());
     EXPECT_TRUE(scene->Hero()->IsInvincible());
     // Skills that strike from thrown, falling and lingering bodies, besides the basic attack.

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "base/Clock.h"
 #include "client/devtools/DPSViewerUIRoot.h"
 #include "client/foundation/CameraController.h"
 #include "client/services/GameClient.h"
@@ -68,7 +69,8 @@ void DPSViewerScene::SpawnPlayerCharacter(Shared::HeroType heroType, Shared::Gra
                      .HeroType = heroType,
                      .Grade = grade,
                      .PromotionPoint = 0,
-                     .Level = 1},
+                     .Level = 1,
+                     .CreatedAt = SystemClock().UtcNow()},
         .DisguiseKitId = Shared::HeroTypeExtension::ToDefaultDisguiseKitId(heroType),
         // Ranked past every ranking reward, so that the guild adds nothing to what is measured.
         .GuildRank = std::numeric_limits<std::int64_t>::max()};
