@@ -1,5 +1,6 @@
 #include "app/StageSceneFixture.h"
 #include "base/Math.h"
+#include "client/devtools/CheatCommandConsole.h"
 #include "client/foundation/scenes/SceneInitialData.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/conditional_effects/ConditionalEffectManager.h"
@@ -890,6 +891,46 @@ TEST_F(StageModesTest, ALaboratoryPlaysItsLentHeroInPlaceOfThePlayersOwn) {
     EXPECT_EQ(Hero()->Loadout().HeroData.HeroType, HeroType::Gum);
     EXPECT_EQ(Hero()->Loadout().HeroData.Level, 120);
     EXPECT_EQ(Hero()->DisguiseKitId(), Shared::DisguiseKitId::Gum_Spy);
+}
+
+// The console's clear shows what it reports, no kills whatever the run had reached; a laboratory's, which keeps
+// nothing on the server, still reveals its result screen and lets the player go on.
+TEST_F(StageModesTest, TheConsolesClearShowsTheKillsItReportsAndLetsThePlayerGoOn) {
+    // The console outlives its scene here, as nothing of a production run looks after it.
+    const struct Forget {
+        ~Forget() { CheatCommandConsole::DestroyInstance(); }
+    } forget;
+    for (const bool isLaboratory : {false, true}) {
+        SCOPED_TRACE(isLaboratory ? "laboratory" : "chapter");
+        ASSERT_TRUE(RunUntil([] { return !EngineGlobal::Scenes().IsLoading(); }));
+        const StageType mode = isLaboratory ? StageType::Laboratory : StageType::Chapter;
+        if (isLaboratory)
+            Play({.Type = mode, .ModeNumber = 1});
+        else
+            StartRun(Modes().front());
+        ASSERT_TRUE(RunUntil([&] {
+            return Hero() && Hero()->GetNode().IsActive() && Scene()->CurrentStage()->GetStageType() == mode;
+        })) << UIProbe::DumpTree();
+        Stage& stage = *Scene()->CurrentStage();
+        CheatCommandConsole::DestroyInstance();
+        CheatCommandConsole::CheatConsoleOnOff(Scene()->TimeScale());
+        CheatCommandConsole& console = *CheatCommandConsole::Instance();
+        const auto type = [&](const char* line) {
+            console.InputText = line;
+            console.EnterLine();
+        };
+        type("spawnmonster Primitive_Raptor 3");
+        type("killmonster");
+        ASSERT_GT(stage.EliminatedMonsters(), 0);
+        type("stageclear");
+        CheatCommandConsole::CheatConsoleOnOff(Scene()->TimeScale());
+        StageSceneUIRoot& root = Scene()->UIRootOfStage();
+        ASSERT_NE(root.OpenResult(), nullptr);
+        StageResultPopup& result = *root.OpenResult();
+        ASSERT_TRUE(RunUntil([&] { return result.IsSaved() && !result.IsRevealing(); }, 60)) << UIProbe::DumpTree();
+        EXPECT_EQ(result.FindDescendant("_killCountText")->FindComponent<Label>()->Text(), "0");
+        EXPECT_TRUE(RunUntil([] { return UIProbe::Find("_confirmButton") != nullptr; }, 5));
+    }
 }
 
 // A challenge whose objective is to take a skill always has that skill in the hero's deck, whatever the draw.

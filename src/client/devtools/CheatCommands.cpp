@@ -458,13 +458,15 @@ void CheatCommandConsole::CheatStageClear() {
     const StageType type = stage->GetStageType();
     if (type == StageType::Dungeon || type == StageType::Dominion)
         throw NotImplementedException(Format("{0} 구현 안 됨.", EnumName(type)));
-    if (type != StageType::Laboratory) {
-        // The stage screen takes the fixed totals; a stage without one hears of the report alone.
-        if (auto* root = dynamic_cast<StageSceneUIRoot*>(&stage->Host().Reports))
-            root->ReportStageResult(CheatStageClearTotals(*stage, root->Run.RaidRewardType));
-        else
-            stage->Host().Reports.ReportStageResult(CheatStageClearTotals(*stage, {}).Report);
+    // The stage screen takes the fixed totals and shows them; a stage without one hears of the report alone. A
+    // laboratory's report sends nothing to the server, but its result screen, like every other, waits for it.
+    if (auto* root = dynamic_cast<StageSceneUIRoot*>(&stage->Host().Reports)) {
+        const StageRunTotals totals = CheatStageClearTotals(*stage, root->Run.RaidRewardType);
+        root->ReportStageResult(totals);
+        root->ShowStageResult(*stage, StagePlayResult::Cleared, &totals);
+        return;
     }
+    stage->Host().Reports.ReportStageResult(CheatStageClearTotals(*stage, {}).Report);
     stage->Host().View.ShowStageResult(*stage, StagePlayResult::Cleared);
 }
 

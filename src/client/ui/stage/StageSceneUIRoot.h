@@ -144,8 +144,9 @@ public:
     void AddResurrectionPopup(int stageNumber, std::function<void(bool)> answer);
     void CloseResurrectionPopup(bool skipAnimation);
     ResurrectionPopup* OpenResurrection() const { return _resurrectionPopup.Popup.Get(); }
-    // The result of the run's mode; the button waits until the server has kept it.
-    void AddStageResultPopup(Stage& stage, StagePlayResult result);
+    // The result of the run's mode; the button waits until the server has kept it. With `reported`, the screen shows
+    // the running time and kills of those totals instead of the run's, and no objective or special assignment reached.
+    void AddStageResultPopup(Stage& stage, StagePlayResult result, const StageRunTotals* reported = nullptr);
     void CloseStageResultPopup(bool skipAnimation);
     // In place of the result screen, on the first clear of the last chapter by a player who has sent no comment.
     void AddStageCommentRequestPopup(const Shared::ChapterStaticData& chapter, const StageRunTotals& totals);
@@ -206,6 +207,8 @@ public:
     void LeaveForLobby(const std::string& reason) override { GoToLobby(reason); }
     // As a stage end, but with totals that the caller has fixed instead of what the hero collected.
     void ReportStageResult(const StageRunTotals& totals);
+    // With `reported`, the result screen of those fixed totals, which no run played out: the developer console's clear.
+    void ShowStageResult(Stage& stage, StagePlayResult result, const StageRunTotals* reported);
     Vec2 JoystickDirection() const override { return _joystick->Direction(); }
     bool IsKeyHeld(Engine::Key key) const override;
 
@@ -266,7 +269,7 @@ private:
     static StageRunTotals TotalsOf(const StageReport& report);
     // Sends the finish request of the run's mode; the gold it reports back is what the player keeps.
     void SendFinish(const StageRunTotals& totals, std::function<void()> onSaved);
-    StageResultSetup MakeResultSetup(Stage& stage, StagePlayResult result) const;
+    StageResultSetup MakeResultSetup(Stage& stage, StagePlayResult result, const StageRunTotals* reported) const;
     void GoToLobby(std::string reason = "스테이지 종료", float fadeDelay = 0, float fadeSeconds = FadeSeconds);
     // The auto-play panel's icons follow what the hero holds once a popup has taught it skills.
     void UpdateAcquiredSkills();

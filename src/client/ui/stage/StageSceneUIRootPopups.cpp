@@ -374,7 +374,7 @@ void StageSceneUIRoot::CloseBossVSSequencePopup(bool skipAnimation) {
     CloseSlot(_bossVSSequencePopup, skipAnimation);
 }
 
-void StageSceneUIRoot::AddStageResultPopup(Stage& stage, StagePlayResult result) {
+void StageSceneUIRoot::AddStageResultPopup(Stage& stage, StagePlayResult result, const StageRunTotals* reported) {
     if (_stageCommentRequestPopup.IsOpen()) {
         LogRefusedOpen(_stageResultPopup);
         return;
@@ -383,7 +383,7 @@ void StageSceneUIRoot::AddStageResultPopup(Stage& stage, StagePlayResult result)
     if (!popup)
         return;
     popup->PlayMainChapter = PlayMainChapter;
-    popup->Initialize(MakeResultSetup(stage, result), [this](bool skip) { CloseStageResultPopup(skip); });
+    popup->Initialize(MakeResultSetup(stage, result, reported), [this](bool skip) { CloseStageResultPopup(skip); });
     if (_savedRewards)
         popup->OnSaved(*_savedRewards);
 }

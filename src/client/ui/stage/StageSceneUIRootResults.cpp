@@ -124,25 +124,33 @@ void StageSceneUIRoot::FinishChapterWithoutStageResultPopup(const StageReport& r
 }
 
 void StageSceneUIRoot::ShowStageResult(Stage& stage, StagePlayResult result) {
+    ShowStageResult(stage, result, nullptr);
+}
+
+void StageSceneUIRoot::ShowStageResult(Stage& stage, StagePlayResult result, const StageRunTotals* reported) {
     const Shared::ChapterStaticData* chapter = stage.Data().Chapters().FindChapter(Run.ChapterNumber);
     if (_commentRequestTotals && chapter)
         AddStageCommentRequestPopup(*chapter, *_commentRequestTotals);
     else
-        AddStageResultPopup(stage, result);
+        AddStageResultPopup(stage, result, reported);
 }
 
 // What the result screen shows of the run beyond its totals: its name, and the records and goals of its mode.
-StageResultSetup StageSceneUIRoot::MakeResultSetup(Stage& stage, StagePlayResult result) const {
+StageResultSetup StageSceneUIRoot::MakeResultSetup(Stage& stage, StagePlayResult result,
+                                                   const StageRunTotals* reported) const {
     const Shared::StaticDataRepository& data = stage.Data();
     StageResultSetup setup{.PlayResult = result,
                            .Type = Run.Type,
                            .ChapterName = StageRunName(Run),
-                           .StageRunningtime = stage.StageRunningTime(),
-                           .KillCount = stage.EliminatedMonsters()};
+                           .StageRunningtime = reported ? reported->Report.PlayedTime : stage.StageRunningTime(),
+                           .KillCount = reported ? reported->Report.EliminatedMonsters : stage.EliminatedMonsters()};
     switch (Run.Type) {
         case StageType::Chapter: setup.Chapter = data.Chapters().FindChapter(Run.ChapterNumber); break;
         case StageType::Defence: {
             setup.Defence = data.Defences().FindDefence(Run.ModeNumber);
+            // Fixed totals name no special assignment.
+            if (reported)
+                break;
             const DefenceAssignmentManager& assignments = stage.Extension<DefenceAssignmentManager>();
             if (const auto* special =
                     data.Defences().FindSpecialDefenceAssignment(assignments.GetSpecialDefenceAssignmentId()))
@@ -157,11 +165,13 @@ StageResultSetup StageSceneUIRoot::MakeResultSetup(Stage& stage, StagePlayResult
             if (!checker.IsStarted())
                 break;
             const ChallengeObjective& objective = checker.Objective();
-            setup.ChallengeObjective = {data.ChallengeObjectives()
-                                            .Get(objective.Type)
-                                            .GetDescription(objective.TargetAmount, objective.TargetSkill),
-                                        ObjectiveAmountText(checker.AchievedAmount(), objective.TargetAmount,
-                                                            checker.AchievedAmount() >= objective.TargetAmount)};
+            // Fixed totals have achieved none of it.
+            const float achieved = reported ? 0 : checker.AchievedAmount();
+            setup.ChallengeObjective = {
+                data.ChallengeObjectives()
+                    .Get(objective.Type)
+                    .GetDescription(objective.TargetAmount, objective.TargetSkill),
+                ObjectiveAmountText(achieved, objective.TargetAmount, achieved >= objective.TargetAmount)};
             break;
         }
         case StageType::Laboratory:
