@@ -100,6 +100,36 @@ TEST(Chapters, LosingTheTutorialClearsItButLosingAChapterDoesNot) {
     EXPECT_EQ(world.Client->UserGameData()->Gold, goldAfterTutorial + 3);
 }
 
+// A lost run earns the share of the chapter's account experience that it lasted of the stage's time, never more than
+// all of it; a cleared run earns all of it, however long it reports.
+TEST(Chapters, AccountExperienceFollowsThePlayedShareOfTheStage) {
+    const ChapterStaticData& chapter = *StaticDataRepository::Instance().Chapters().FindChapter(1);
+    const float total = chapter.StageStaticData->TotalStageTimeSec;
+    const std::int64_t all = chapter.RewardAccountExp;
+    ASSERT_GT(all, 1);
+    const struct {
+        StagePlayResult Result;
+        float Played;
+        std::int64_t Expected;
+    } cases[] = {
+        {StagePlayResult::Failed, 0, 0},
+        {StagePlayResult::Failed, total / 2, all / 2},
+        {StagePlayResult::Failed, total * 2, all},
+        {StagePlayResult::Cleared, total / 2, all},
+    };
+    for (const auto& c : cases) {
+        GameWorld world;
+        world.StartGuest();
+        world.EditStoredData([](UserGameData& data) { data.ClearedHighestChapter = 0; });
+        ASSERT_EQ(world.Call(Enter(1)).ResultCode, EnterChapterResultCode::Success);
+        FinishChapterRequest finish = Finish(1, c.Result);
+        finish.PlayedStageTime = c.Played;
+        const auto finished = world.Call(finish);
+        ASSERT_EQ(finished.ResultCode, FinishChapterResultCode::Success);
+        EXPECT_EQ(finished.IncrementAccountExp.value_or(-1), c.Expected) << "played " << c.Played << " of " << total;
+    }
+}
+
 // A survival reward of the chapter being played opens with the best time and is paid once.
 TEST(Chapters, ASurvivalRewardIsPaidOnceItsTimeIsReached) {
     GameWorld world;

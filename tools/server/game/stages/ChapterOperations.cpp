@@ -1,5 +1,6 @@
 // A run of a main chapter: the entry that spends stamina, resurrections, the result that pays out, giving up, and the
 // monsters' tuning while it runs.
+#include <algorithm>
 #include <cmath>
 
 #include "server/game/Grants.h"
@@ -164,6 +165,17 @@ bool CountsAsCleared(const FinishChapterRequest& request) {
     return request.PlayResult == StagePlayResult::Cleared || request.ChapterNumber == 0;
 }
 
+// A lost run earns the share of the chapter's account experience that it lasted of the stage's whole time, and never
+// more than all of it.
+std::int64_t AccountExpOf(const FinishChapterRequest& request, const ChapterStaticData& chapter) {
+    if (CountsAsCleared(request))
+        return chapter.RewardAccountExp;
+    const float total = chapter.StageStaticData ? chapter.StageStaticData->TotalStageTimeSec : 0;
+    const double share =
+        total > 0 ? std::min(1.0, static_cast<double>(request.PlayedStageTime) / static_cast<double>(total)) : 1.0;
+    return static_cast<std::int64_t>(share * static_cast<double>(chapter.RewardAccountExp));
+}
+
 void RecordProgress(UserGameData& data, const FinishChapterRequest& request, FinishChapterResponse& response,
                     const ChapterStaticData& chapter, OperationContext& context) {
     const bool isCleared = CountsAsCleared(request);
@@ -225,7 +237,7 @@ FinishChapterResponse FinishChapter(OperationContext& context, const FinishChapt
     // The collected gold and the clear reward are reported apart; the player gets both.
     const std::int64_t collectedGold = request.GainedGolds * multiplier;
     const std::int64_t gems = request.GainedGems * multiplier;
-    const std::int64_t exp = isCleared ? chapter->RewardAccountExp * multiplier : 0;
+    const std::int64_t exp = AccountExpOf(request, *chapter) * multiplier;
     data.Gold += collectedGold + rewardGold;
     data.FreeGem += gems;
     response.RewardGold = rewardGold;
