@@ -1,6 +1,7 @@
 #include "app/StageSceneFixture.h"
 #include "base/Math.h"
 #include "client/devtools/CheatCommandConsole.h"
+#include "client/devtools/DevelopmentStageCommands.h"
 #include "client/foundation/scenes/SceneInitialData.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/conditional_effects/ConditionalEffectManager.h"
@@ -930,6 +931,13 @@ TEST_F(StageModesTest, TheConsolesClearShowsTheKillsItReportsAndLetsThePlayerGoO
         ASSERT_TRUE(RunUntil([&] { return result.IsSaved() && !result.IsRevealing(); }, 60)) << UIProbe::DumpTree();
         EXPECT_EQ(result.FindDescendant("_killCountText")->FindComponent<Label>()->Text(), "0");
         EXPECT_TRUE(RunUntil([] { return UIProbe::Find("_confirmButton") != nullptr; }, 5));
+        if (const char* pictures = std::getenv("VEXEL_PICTURES")) {
+            // The level-up that the kills brought stands over the result.
+            CloseBlockingStagePopups(root);
+            RunUntil([] { return false; }, 1);
+            HeadlessHost::Capture(*Client).SavePng(std::filesystem::path(pictures) /
+                                                   (isLaboratory ? "ConsoleClearLaboratory.png" : "ConsoleClear.png"));
+        }
     }
 }
 
