@@ -5,6 +5,7 @@
 #include "client/foundation/scenes/SceneInitialData.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/conditional_effects/ConditionalEffectManager.h"
+#include "client/stage/events/ChallengeObjectiveChecker.h"
 #include "client/ui/lobby/battle_entry/StageEntry.h"
 #include "client/ui/stage/StageServerRequests.h"
 #include "shared/static_data/NumericText.h"
@@ -901,14 +902,16 @@ TEST_F(StageModesTest, TheConsolesClearShowsTheKillsItReportsAndLetsThePlayerGoO
     const struct Forget {
         ~Forget() { CheatCommandConsole::DestroyInstance(); }
     } forget;
-    for (const bool isLaboratory : {false, true}) {
-        SCOPED_TRACE(isLaboratory ? "laboratory" : "chapter");
+    for (const StageType mode : {StageType::Chapter, StageType::ChapterChallenge, StageType::Laboratory}) {
+        SCOPED_TRACE(EnumName(mode));
+        const bool isLaboratory = mode == StageType::Laboratory;
         ASSERT_TRUE(RunUntil([] { return !EngineGlobal::Scenes().IsLoading(); }));
-        const StageType mode = isLaboratory ? StageType::Laboratory : StageType::Chapter;
         if (isLaboratory)
             Play({.Type = mode, .ModeNumber = 1});
         else
-            StartRun(Modes().front());
+            for (const Mode& run : Modes())
+                if (run.Setup.Type == mode)
+                    StartRun(run);
         ASSERT_TRUE(RunUntil([&] {
             return Hero() && Hero()->GetNode().IsActive() && Scene()->CurrentStage()->GetStageType() == mode;
         })) << UIProbe::DumpTree();
@@ -930,13 +933,19 @@ TEST_F(StageModesTest, TheConsolesClearShowsTheKillsItReportsAndLetsThePlayerGoO
         StageResultPopup& result = *root.OpenResult();
         ASSERT_TRUE(RunUntil([&] { return result.IsSaved() && !result.IsRevealing(); }, 60)) << UIProbe::DumpTree();
         EXPECT_EQ(result.FindDescendant("_killCountText")->FindComponent<Label>()->Text(), "0");
+        // Nothing of a challenge's objective is reported achieved.
+        if (mode == StageType::ChapterChallenge) {
+            const float target = stage.Extension<ChallengeObjectiveChecker>().Objective().TargetAmount;
+            EXPECT_EQ(result.FindDescendant("_challengeObjectiveAmountText")->FindComponent<Label>()->Text(),
+                      ObjectiveAmountText(0, target, target <= 0));
+        }
         EXPECT_TRUE(RunUntil([] { return UIProbe::Find("_confirmButton") != nullptr; }, 5));
         if (const char* pictures = std::getenv("VEXEL_PICTURES")) {
             // The level-up that the kills brought stands over the result.
             CloseBlockingStagePopups(root);
             RunUntil([] { return false; }, 1);
             HeadlessHost::Capture(*Client).SavePng(std::filesystem::path(pictures) /
-                                                   (isLaboratory ? "ConsoleClearLaboratory.png" : "ConsoleClear.png"));
+                                                   ("ConsoleClear" + EnumName(mode) + ".png"));
         }
     }
 }
