@@ -6,6 +6,7 @@
 #include "shared/static_data/events/EventRouletteStaticDataRepository.h"
 #include "shared/static_data/events/RouletteStaticDataRepository.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
+#include "shared/static_data/stages/ChapterStaticDataRepository.h"
 
 namespace Server {
 namespace {
@@ -106,6 +107,39 @@ TEST(Events, TheUnlimitedStaminaEventStartsOnceOnTheDevicesClock) {
     EXPECT_EQ(world.Client->UserGameData()->UnlimitedStaminaEventStatusData.StartAt, world.Clock.UtcNow());
     EXPECT_EQ(world.Call(start).ResultCode, StartUnlimitedStaminaEventResultCode::CanNotStart);
     EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
+// While the event lasts a main chapter is entered without paying one chapter's stamina, as the start button shows it;
+// once it is over the whole price is due again.
+TEST(Events, TheUnlimitedStaminaEventWaivesOneChaptersStamina) {
+    GameWorld world;
+    world.StartGuest();
+    world.Clock.Set(DateTime::Parse("2026-03-04T09:00:00Z"));  // a Wednesday, with a 30-minute event
+    StartUnlimitedStaminaEventRequest start;
+    start.ClientNow = LocalizedLogicTime::FromUtcTime(world.Clock.UtcNow().AddHours(9));
+    ASSERT_EQ(world.Call(start).ResultCode, StartUnlimitedStaminaEventResultCode::Success);
+    const int cost = StaticDataRepository::Instance().Chapters().FindChapter(1)->RequiredStamina;
+    ASSERT_GT(cost, 0);
+    const auto enter = [&](int multiplier, int stamina) {
+        world.EditStoredData([stamina, &world](UserGameData& data) {
+            data.ClearedHighestChapter = 0;
+            data.StagePlayStatus = StagePlayStatus::NotInStage;
+            data.Stamina = stamina;
+            data.StaminaLastUsedAt = world.Clock.UtcNow();
+        });
+        EnterChapterRequest request;
+        request.ChapterNumber = 1;
+        request.MainChapterRewardMultiplier = multiplier;
+        request.EnterChapterOption = EnterChapterOption::Normal;
+        const auto entered = world.Call(request);
+        return std::pair{entered.ResultCode, world.Client->UserGameData()->Stamina};
+    };
+    EXPECT_EQ(enter(1, 0), std::pair(EnterChapterResultCode::Success, 0));
+    EXPECT_EQ(enter(2, cost - 1).first, EnterChapterResultCode::InsufficientStamina);
+    EXPECT_EQ(enter(2, cost), std::pair(EnterChapterResultCode::Success, 0));
+    world.Clock.Set(world.Clock.UtcNow().AddHours(1));
+    EXPECT_EQ(enter(1, cost - 1).first, EnterChapterResultCode::InsufficientStamina);
+    EXPECT_EQ(enter(1, cost), std::pair(EnterChapterResultCode::Success, 0));
 }
 
 TEST(Events, TheDailyRouletteSpinsFreeThenForAnAdvertAndPaysOneOfItsRows) {

@@ -86,7 +86,9 @@ EnterChapterResponse EnterChapter(OperationContext& context, const EnterChapterR
         const int multiplier = request.MainChapterRewardMultiplier;
         if (multiplier < 1 || multiplier > ChapterLogic::GetMaxMainChapterRewardMultiplier(0))
             return {.ResultCode = Code::InvalidChapter};
-        const int cost = chapter->RequiredStamina * multiplier;
+        // While the unlimited-stamina event lasts, one chapter's stamina is waived, as the start button shows.
+        const int waived = data.UnlimitedStaminaEventStatusData.IsActivated(context.Now) ? 1 : 0;
+        const int cost = chapter->RequiredStamina * (multiplier - waived);
         const int stamina = StaminaLogic::CalculateCurrentStamina(data.Stamina, data.StaminaLastUsedAt,
                                                                   data.Subscriptions, context.Now);
         if (stamina < cost)
