@@ -109,6 +109,8 @@ void SkillSet::ForceAcquireSkill(SkillId skillId, int level, PlayerCharacter& ow
     if (const std::ptrdiff_t index = IndexOf(skillId); index >= 0) {
         if (_skills[static_cast<std::size_t>(index)].second->Level() == level)
             return;
+        // A level the table does not know throws here, before the skill held is retired and lost with it.
+        Shared::StaticDataRepository::Instance().Skills().Get({skillId, level});
         place = Retire(static_cast<std::size_t>(index), owner, stage);
     }
     BuildAndActivate(skillId, level, place, owner, stage);

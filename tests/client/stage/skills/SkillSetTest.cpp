@@ -59,6 +59,21 @@ TEST_F(SkillSetTest, TranscendsOnlyAtLevelFiveWithItsPartnerHeld) {
     EXPECT_FALSE(Skills.IsAcquirableSkill(SkillId::AlphaGatling));
 }
 
+// The developer console forces any level it is given: one the table does not know fails, and the hero keeps the skill
+// as it held it.
+TEST_F(SkillSetTest, AForcedLevelThatDoesNotExistLeavesTheSkillAsItWas) {
+    PlayerCharacter& hero = Hero();
+    Skills.AcquireOrUpgradeSkill(SkillId::RangeUp, hero, *TheStage);
+    Skills.ForceAcquireSkill(SkillId::AlphaGatling, 3, hero, *TheStage);
+    const std::vector<SkillKey> held{{SkillId::AlphaGatling, 3}, {SkillId::RangeUp, 1}};
+    ASSERT_EQ(Skills.GetAcquiredSkillKeys(), held);
+    for (const int level : {0, 99}) {
+        EXPECT_ANY_THROW(Skills.ForceAcquireSkill(SkillId::AlphaGatling, level, hero, *TheStage)) << level;
+        EXPECT_EQ(Skills.GetAcquiredSkillKeys(), held) << level;
+        EXPECT_TRUE(Skills.Find(SkillId::AlphaGatling)->IsActivated) << level;
+    }
+}
+
 TEST_F(SkillSetTest, FullSlotsRefuseANewSkillOfThatType) {
     PlayerCharacter& hero = Hero();
     const SkillId passives[] = {SkillId::RangeUp, SkillId::ExpUp, SkillId::DurationUp, SkillId::MaxHPUp,
