@@ -69,17 +69,8 @@ void HitArea(Stage& stage, const Area& area, Character& attacker, const AreaHit&
     std::vector<Character*> candidates;
     stage.FindAliveCharactersInArea(ToEnemyAlliance(attacker.Alliance()), area, candidates);
     TryHitCharacter(stage, attacker, candidates, hit);
-    if (attacker.Alliance() != AllianceType::Players)
-        return;
-    // Breaking may remove items from the list.
-    const std::vector<IStageBreakableItem*> items = stage.BreakableItemObjects();
-    for (IStageBreakableItem* item : items) {
-        const auto& current = stage.BreakableItemObjects();
-        if (std::find(current.begin(), current.end(), item) == current.end())
-            continue;
-        if (breaksItemAt(item->Position()))
-            item->OnBroken(attacker, hit.Damage, stage);
-    }
+    if (attacker.Alliance() == AllianceType::Players)
+        BreakItemsWhere(stage, attacker, hit.Damage, breaksItemAt);
 }
 
 template <class Area>
@@ -94,6 +85,16 @@ void HitSideOnTargetArea(Stage& stage, const Area& area, AllianceType side, Char
 }
 
 }  // namespace
+
+void BreakItemsWhere(Stage& stage, Character& attacker, float damage, const std::function<bool(Vec2)>& reaches) {
+    // Breaking may take an item off the stage's list.
+    const std::vector<IStageBreakableItem*> items = stage.BreakableItemObjects();
+    for (IStageBreakableItem* item : items) {
+        const auto& current = stage.BreakableItemObjects();
+        if (std::find(current.begin(), current.end(), item) != current.end() && reaches(item->Position()))
+            item->OnBroken(attacker, damage, stage);
+    }
+}
 
 void TryHitCharacter(Stage& stage, Character& attacker, const std::vector<Character*>& findedCharacters,
                      const AreaHit& hit) {

@@ -89,6 +89,10 @@ void HitOnTargetArea(Stage& stage, const CircularTargetArea& area, AllianceType 
 void HitOnTargetArea(Stage& stage, const SquareTargetArea& area, AllianceType side, Character* attacker,
                      const AreaHit& hit);
 
+// Breaks, in the attacker's name and with that damage, every breakable item of the stage, fence posts too, whose
+// position the test accepts. Which side may break items is the caller's to decide.
+void BreakItemsWhere(Stage& stage, Character& attacker, float damage, const std::function<bool(Vec2)>& reaches);
+
 bool IsInEllipseAreaArea(const EllipseTargetArea& targetArea, Vec2 position);
 
 // The opposing characters whose hit boxes the circle, or its sweep along the direction this frame, touches. One

@@ -1,7 +1,5 @@
 #include "client/stage/area_effects/hero/HeroEffectHits.h"
 
-#include <algorithm>
-
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/objects/projectiles/ProjectileObject.h"
 #include "client/stage/runtime/Stage.h"
@@ -29,28 +27,12 @@ void HitOncePushingOut(Stage& stage, Character& owner, const CircularTargetArea&
                                    .HitSoundPrefabPath = std::string(hit.HitSound)});
 }
 
-namespace {
-
-template <class Area>
-void BreakItemsReached(Stage& stage, const Area& area, Character& attacker, float damage) {
-    // Breaking may take an item off the stage's list.
-    const std::vector<IStageBreakableItem*> items = stage.BreakableItemObjects();
-    for (IStageBreakableItem* item : items) {
-        const auto& current = stage.BreakableItemObjects();
-        if (std::find(current.begin(), current.end(), item) != current.end() &&
-            area.Contains(item->Position(), ITEM_REACH))
-            item->OnBroken(attacker, damage, stage);
-    }
-}
-
-}  // namespace
-
 void BreakItemsInside(Stage& stage, const SquareTargetArea& area, Character& attacker, float damage) {
-    BreakItemsReached(stage, area, attacker, damage);
+    CombatSystem::BreakItemsWhere(stage, attacker, damage, [&](Vec2 at) { return area.Contains(at, ITEM_REACH); });
 }
 
 void BreakItemsInside(Stage& stage, const CircularTargetArea& area, Character& attacker, float damage) {
-    BreakItemsReached(stage, area, attacker, damage);
+    CombatSystem::BreakItemsWhere(stage, attacker, damage, [&](Vec2 at) { return area.Contains(at, ITEM_REACH); });
 }
 
 }  // namespace Vexel
