@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "base/Format.h"
 #include "client/foundation/CameraController.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/hero/attacks/BattleYoYoAreaEffectObject.h"
+#include "client/stage/area_effects/hero/attacks/BattleYoYoTranscendentObject.h"
 #include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/objects/projectiles/ProjectileFactories.h"
+#include "client/stage/objects/projectiles/ProjectileObject.h"
 #include "client/stage/support/HeroAreaEffectsKit.h"
 #include "client/stage/support/StageTest.h"
 #include "engine/platform/Host.h"
@@ -56,6 +63,59 @@ TEST_F(BattleYoYoTest, AYoYoLeavesADeployedOneWhereItHungThatKeepsHittingForItsD
     EXPECT_LE(far.CurrentHP(), before - 10) << "it keeps hitting after the thrown one went home";
     RunFor(1);
     EXPECT_EQ(DeployedCount(), 0);
+}
+
+// A shot that stands still two units right of the hero's centre, in the path of either yo-yo.
+TEST_F(BattleYoYoTest, AYoYoSweepsAwayOnlyTheEnemyShotsThatMayBeSweptAndOnlyWhenItIsToldTo) {
+    PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Yoyo);
+    RunFor(1);
+    const auto thrown = [&](bool removes) {
+        BattleYoYoThrow use = Throw(0);
+        use.IsRemoveMinorHazardProjectile = removes;
+        CreateBattleYoYoAreaEffectObject(*TheStage, hero, use);
+    };
+    // With no sideways reach the loop runs straight out to three quarters of 1.33 times its forward range and back.
+    const auto transcendent = [&](bool removes) {
+        CreateBattleYoYoTranscendentObject(*TheStage, hero,
+                                           {.Damage = 1,
+                                            .AttackRadius = 0.8f,
+                                            .FirePosition = hero.CenterPos(),
+                                            .FireDirection = {1, 0},
+                                            .Duration = 1,
+                                            .ForwardAttackRange = 2,
+                                            .IsRemoveMinorHazardProjectile = removes});
+    };
+    const struct {
+        const char* Yoyo;
+        std::function<void(bool)> Throw;
+        bool Removes;
+    } cases[] = {
+        {"thrown", thrown, true},
+        {"thrown", thrown, false},
+        {"transcendent", transcendent, true},
+        {"transcendent", transcendent, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Format("{0} yo-yo, removing {1}", c.Yoyo, c.Removes));
+        const auto standingShot = [&](bool removable) -> ProjectileObject& {
+            return CreateProjectile(*TheStage, {.BodyResourcePath = "Stages/Projectiles/TestProjectileRadius0_5",
+                                                .SpawnPosition = hero.CenterPos() + Vec2{2, 0},
+                                                .Setup = {.Alliance = AllianceType::Monsters,
+                                                          .AliveDistance = 20,
+                                                          .IsRemovableBySpinBladeObject = removable}});
+        };
+        const ProjectileObject& sweepable = standingShot(true);
+        const ProjectileObject& lasting = standingShot(false);
+        c.Throw(c.Removes);
+        RunFor(1.5f);
+        std::vector<IStageProjectile*> left;
+        TheStage->FindAliveProjectilesInArea(AllianceType::Monsters, CircularTargetArea(hero.CenterPos(), 10), left);
+        EXPECT_EQ(std::ranges::count(left, &sweepable), c.Removes ? 0 : 1);
+        EXPECT_EQ(std::ranges::count(left, &lasting), 1);
+        for (IStageProjectile* shot : left)
+            TheStage->ReserveToRemoveProjectile(*shot);
+        Step();
+    }
 }
 
 TEST_F(BattleYoYoTest, TheStringRunsFromTheHeroToTheYoYo) {

@@ -7,10 +7,10 @@
 #include "base/Format.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/hero/HeroEffectHits.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/heroes/PlayerCharacter.h"
-#include "client/stage/objects/projectiles/ProjectileObject.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameTime.h"
@@ -146,12 +146,7 @@ void BattleYoYoTranscendentObject::UpdateLogic(Stage& stage, float /*deltaTime*/
 }
 
 void BattleYoYoTranscendentObject::RemoveCollidingProjectile(Stage& stage, const CircularTargetArea& targetArea) {
-    _projectilesToRemove.clear();
-    stage.FindAliveProjectilesInArea(ToEnemyAlliance(Alliance()), targetArea, _projectilesToRemove);
-    for (IStageProjectile* projectile : _projectilesToRemove)
-        if (auto* shot = dynamic_cast<ProjectileObject*>(projectile); shot && shot->IsRemovableBySpinBladeObject())
-            stage.ReserveToRemoveProjectile(*projectile);
-    _projectilesToRemove.clear();
+    RemoveRemovableProjectiles(stage, ToEnemyAlliance(Alliance()), targetArea, _projectilesToRemove);
 }
 
 void BattleYoYoTranscendentObject::PuttingBackToPool() {
