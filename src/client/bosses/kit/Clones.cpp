@@ -1,5 +1,7 @@
 #include "client/bosses/kit/Clones.h"
 
+#include <utility>
+
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/SummonedMonsterStrategy.h"
 #include "client/stage/objects/BossSpawnMarker.h"
@@ -55,17 +57,7 @@ private:
     void SummonClone(Stage& stage, Monster& owner, Vec2 at) {
         if (_cloneBody.Get() || owner.IsDead())
             return;
-        ISummonedMonsterCommandSender& sender =
-            SummonMonster(stage,
-                          {.Alliance = owner.Alliance(),
-                           .Type = owner.Type,
-                           .Data = MonsterInstanceInitialData::CreateForSummonMonster(at, owner),
-                           .IsBoss = true},
-                          0);
-        sender.SendChainCommand(&owner);
-        sender.SendChangeMonsterAIStrategyCommand(stage, CreateBossIdleStrategy(*_clone.CloneRow));
-        if (Character* clone = dynamic_cast<SummonedMonsterAIStrategy&>(sender).Summoned())
-            _cloneBody = CharacterHandle(*clone);
+        _cloneBody = SummonChainedTwin(stage, owner, at, CreateBossIdleStrategy(*_clone.CloneRow));
     }
 
     const BossClone& _clone;
@@ -78,6 +70,21 @@ private:
 
 std::unique_ptr<BossHook> MakeCloneHook(const BossClone& clone) {
     return std::make_unique<CloneHook>(clone);
+}
+
+CharacterHandle SummonChainedTwin(Stage& stage, Monster& owner, Vec2 at, StrategyPtr strategy) {
+    ISummonedMonsterCommandSender& sender =
+        SummonMonster(stage,
+                      {.Alliance = owner.Alliance(),
+                       .Type = owner.Type,
+                       .Data = MonsterInstanceInitialData::CreateForSummonMonster(at, owner),
+                       .IsBoss = true},
+                      0);
+    sender.SendChainCommand(&owner);
+    sender.SendChangeMonsterAIStrategyCommand(stage, std::move(strategy));
+    if (Character* twin = dynamic_cast<SummonedMonsterAIStrategy&>(sender).Summoned())
+        return CharacterHandle(*twin);
+    return {};
 }
 
 }  // namespace Vexel

@@ -7,9 +7,14 @@
 
 #include <memory>
 
+#include "base/Vec2.h"
 #include "client/bosses/kit/BossStrategy.h"
 
 namespace Vexel {
+
+class CharacterHandle;
+class Monster;
+class Stage;
 
 struct BossClone {
     // Hit points over their maximum, at or below.
@@ -23,5 +28,9 @@ struct BossClone {
 
 // The hook of a boss row with the clone; the record must outlive every stage.
 std::unique_ptr<BossHook> MakeCloneHook(const BossClone& clone);
+
+// A boss of the boss's own kind at the point, chained to the boss and fighting under the strategy given. It comes with
+// no time to appear, so it can be hit, and fights, from its next frame. Empty when nobody came.
+CharacterHandle SummonChainedTwin(Stage& stage, Monster& owner, Vec2 at, StrategyPtr strategy);
 
 }  // namespace Vexel

@@ -3,13 +3,13 @@
 // circle in front of it, sweeps a water laser, shoots ink, and glides after the hero's height when the hero is
 // close in front.
 #include "client/bosses/kit/BossStrategy.h"
+#include "client/bosses/kit/Clones.h"
 #include "client/bosses/sea/SeaSkills.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/monsters/SummonedMonsterStrategy.h"
 #include "client/stage/objects/indicators/IndicatorPool.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/animation/Rig.h"
@@ -222,22 +222,11 @@ public:
     }
 
 private:
-    // Its mirror image of its own kind at the other side, facing back, whose hits fall on this one. It is summoned
-    // with no time to appear, so it can be hit, and fights, from its next frame.
+    // Its mirror image at the other side, facing back, whose hits fall on this one.
     void SummonPartner(Stage& stage, Monster& owner) {
         _isSummon = true;
-        const Vec2 at{-owner.Pos().X, owner.Pos().Y};
-        ISummonedMonsterCommandSender& sender =
-            SummonMonster(stage,
-                          {.Alliance = owner.Alliance(),
-                           .Type = owner.Type,
-                           .Data = MonsterInstanceInitialData::CreateForSummonMonster(at, owner),
-                           .IsBoss = true},
-                          0);
-        sender.SendChainCommand(&owner);
-        sender.SendChangeMonsterAIStrategyCommand(stage, CreateIdle(_row, BodyDirectionType::Left, false, {}));
-        if (Character* partner = dynamic_cast<SummonedMonsterAIStrategy&>(sender).Summoned())
-            _partner = CharacterHandle(*partner);
+        _partner = SummonChainedTwin(stage, owner, {-owner.Pos().X, owner.Pos().Y},
+                                     CreateIdle(_row, BodyDirectionType::Left, false, {}));
     }
 
     const BossRow& _row;
