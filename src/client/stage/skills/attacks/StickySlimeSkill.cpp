@@ -10,6 +10,7 @@
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/monsters/MonsterDrops.h"
 #include "client/stage/objects/projectiles/ProjectileFactories.h"
 #include "client/stage/runtime/Stage.h"
 #include "client/stage/runtime/StageObjects.h"
@@ -87,11 +88,10 @@ std::int64_t StickySlimeSkill::RewardGoldOf(const Stage& stage) {
     switch (stage.GetStageType()) {
         case Shared::StageType::Chapter:
         case Shared::StageType::ChapterChallenge: return chapterGold(stage.ChapterNumber());
-        case Shared::StageType::Raid:
-            for (int number = 1; const Shared::RaidStaticData* raid = data.Raids().FindRaid(number); ++number)
-                if (raid->StageStaticData && raid->StageStaticData->StageNumber == stage.StageNumber())
-                    return chapterGold(raid->RequiredChapterNumber);
-            return 0;
+        case Shared::StageType::Raid: {
+            const Shared::RaidStaticData* raid = FindRaidOfStage(stage);
+            return raid ? chapterGold(raid->RequiredChapterNumber) : 0;
+        }
         case Shared::StageType::Defence:
             for (int number = 1; number <= data.Defences().FINAL_DEFENCE_NUMBER(); ++number)
                 if (const Shared::DefenceStaticData* defence = data.Defences().FindDefence(number);
