@@ -42,6 +42,8 @@ void SphinxFenceHalfProjectileAction(BossSkill& skill, float speed) {
     skill.Play(std::string("SingleExecutionEnd") + hand);
     skill.SetLength(length);
     Engine::Node& pawEffect = skill.Hold("Stages/SkillEffects/Egypt_BossSphinx_eff2");
+    auto& pawClip = pawEffect.GetComponent<Engine::Rig>();
+    skill.Guard([&pawClip] { pawClip.SetEmptyAnimation(0); });
 
     const Cast now = skill.Present();
     const Rect arena = now.Arena();
@@ -58,7 +60,7 @@ void SphinxFenceHalfProjectileAction(BossSkill& skill, float speed) {
     });
     skill.At(
         repeat.End,
-        [columns, top = arena.YMax(), damage, handBone, speed, &pawEffect](Cast& cast) {
+        [columns, top = arena.YMax(), damage, handBone, speed, &pawEffect, &pawClip](Cast& cast) {
             for (const float x : columns)
                 CreateEgyptSphinxVerticalAreaEffect(cast.GetStage(), {.Owner = &cast.Owner(),
                                                                       .StartPosition = {x, top},
@@ -66,6 +68,7 @@ void SphinxFenceHalfProjectileAction(BossSkill& skill, float speed) {
                                                                       .MoveSpeed = speed,
                                                                       .Radius = ProjectileRadius,
                                                                       .Damage = damage});
+            pawClip.SetAnimation(0, "attacK_eff", false);
             pawEffect.SetPosition(cast.Bone(handBone));
             pawEffect.SetLocalScale(0.8f);
             pawEffect.SetActive(true);

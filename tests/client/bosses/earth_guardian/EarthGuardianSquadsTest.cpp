@@ -153,6 +153,29 @@ TEST_F(EarthGuardianSquadsTest, WarningsAtTheStartComeInTheSkillsFirstFrame) {
     }
 }
 
+// The blast's picture stays hidden through the wind-up, then shows at his middle and plays its clip once.
+TEST_F(EarthGuardianSquadsTest, TheValorRangersBlastPlaysItsClipOnceAtHisMiddleAsTheWindUpEnds) {
+    static constexpr const char* Blast = "Stages/SkillEffects/Egypt_BossSphinx_eff2";
+    Hero->SetImmuneToHit();
+    Monster& boss = Spawn(MonsterAIType::EarthGuardianValorRangerAI);
+    Engine::Node& lent = ResourcePool::Instance().InstantiateFromResource(Blast);
+    ResourcePool::Instance().PutBackInstance(Blast, lent);
+    const float readyEnds =
+        TheStage->Now() + Start(boss, "ValorRangerHomingObjectAction").Measure("PrepareSingleExecutionBegin");
+    while (TheStage->Now() + 0.02f < readyEnds)
+        Frames(1);
+    EXPECT_FALSE(lent.IsActive());
+    EXPECT_EQ(FirstTrackClip(lent), "");
+    Frames(2);
+    EXPECT_TRUE(lent.IsActive());
+    EXPECT_EQ(FirstTrackClip(lent), "attacK_eff");
+    const Engine::TrackEntry* entry = lent.GetComponent<Engine::Rig>().GetCurrent(0);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_FALSE(entry->Loop);
+    EXPECT_NEAR(Distance(lent.Position(), boss.CenterPos()), 0, 0.01f);
+    EXPECT_EQ(TakeStageErrors(), std::vector<std::string>{});
+}
+
 // With the hero out of reach each star flies its 8 units and bursts there into eight spiralling bodies.
 TEST_F(EarthGuardianSquadsTest, StarsThatMeetNobodyBurstWhereTheirFlightEnds) {
     Monster& boss = Spawn(MonsterAIType::EarthGuardian_SearchLeaderHardAI, {0, 10});

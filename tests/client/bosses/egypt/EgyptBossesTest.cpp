@@ -10,6 +10,7 @@
 #include "client/bosses/BossArena.h"
 #include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
 #include "client/stage/characters/TargetAreas.h"
+#include "engine/animation/Rig.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
 
@@ -202,6 +203,31 @@ TEST_F(EgyptBossesTest, TheSphinxsColumnArrowsComeInTheSweepsFirstFrame) {
     EXPECT_EQ(indicators.AliveCount(), before);
     Frames(1);
     EXPECT_EQ(indicators.AliveCount(), before + 7);
+}
+
+// The paw's picture plays its clip once as the hand strikes and the strikes set off, and its track is emptied as the
+// sweep ends, so the picture goes back to the pool with nothing playing.
+TEST_F(EgyptBossesTest, TheSphinxsPawPlaysItsClipAsTheHandStrikesAndStopsAsTheSweepEnds) {
+    static constexpr const char* Paw = "Stages/SkillEffects/Egypt_BossSphinx_eff2";
+    Hero->SetImmuneToHit();
+    Monster& sphinx = Spawn(MonsterAIType::EgyptSphinxAI);
+    Engine::Node& lent = ResourcePool::Instance().InstantiateFromResource(Paw);
+    ResourcePool::Instance().PutBackInstance(Paw, lent);
+    Start(sphinx, "FenceHalfProjectileSkill");
+    for (int frame = 0; frame < 200 && !lent.IsActive(); ++frame) {
+        EXPECT_EQ(FirstTrackClip(lent), "");
+        Frames(1);
+    }
+    ASSERT_TRUE(lent.IsActive());
+    EXPECT_EQ(FirstTrackClip(lent), "attacK_eff");
+    const Engine::TrackEntry* entry = lent.GetComponent<Engine::Rig>().GetCurrent(0);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_FALSE(entry->Loop);
+    for (int frame = 0; frame < 400 && !sphinx.Action().IsIdle(); ++frame)
+        Frames(1);
+    ASSERT_TRUE(sphinx.Action().IsIdle());
+    EXPECT_EQ(FirstTrackClip(lent), "");
+    EXPECT_EQ(TakeStageErrors(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ void ValorRangerHomingObjectAction(BossSkill& skill) {
         blast.SetActive(true);
         blast.SetPosition(cast.Center());
         blast.SetLocalScale(1);
+        blast.GetComponent<Engine::Rig>().SetAnimation(0, "attacK_eff", false);
     });
     skill.After(attack.Hit(), [](Cast& cast) {
         CombatSystem::HitOnTargetArea(cast.GetStage(), CircularTargetArea(cast.Center(), MeleeAttackRadius),
