@@ -1,12 +1,16 @@
 // vexel-drive boss: fights one boss, or each in turn, against a hero who cannot die, until the boss has used every
-// one of its skills; then kills it, lets what it left behind run out, and prints a JSON line per boss. With --shots
-// it draws each skill three times: as it first shows, at its most and as it dies away.
+// one of its skills or has fallen; then kills what is left, lets what it left behind run out, and prints a JSON line
+// per boss. With --shots it draws each skill three times, the first time the boss uses it: as it first shows, at its
+// most and as it dies away.
+#include "drive/BossCommand.h"
+
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <iostream>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "base/Format.h"
 #include "client/bosses/Bosses.h"
@@ -57,11 +61,12 @@ struct BossRun {
     std::filesystem::path Shots;
 };
 
-struct BossReport {
-    int SkillsUsed = 0;
-    int Errors = 0;
-    bool PoolsAtBaseline = false;
-};
+// A twin, a mirror or a clone falls with its boss, so once the boss is down only a boss that outlived it keeps the
+// fight going.
+bool NoBossStands(Stage& stage) {
+    return std::ranges::none_of(stage.CharactersOf(AllianceType::Monsters),
+                                [](const Character* monster) { return monster->IsBoss() && !monster->IsDead(); });
+}
 
 bool IsEmpty(Stage& stage) {
     return stage.AliveProjectileCount() == 0 && stage.AliveAreaEffectCount() == 0 && stage.AliveIndicatorCount() == 0 &&
@@ -106,13 +111,16 @@ int Showing(Stage& stage) {
            static_cast<int>(stage.CharactersOf(AllianceType::Monsters).size());
 }
 
-// Three pictures of the boss's latest skill, taken where it shows something: as its first warning or body appears,
-// when most of it is out, and once that has fallen by half. It is watched until the boss's next skill or for a while
-// after its end, since much of what a skill leaves comes after it. Until then each picture is stood in for by one
-// early in the skill, halfway and near its end, which is all a skill that shows nothing but the boss gets.
+// Three pictures of each skill, taken where it shows something: as its first warning or body appears, when most of it
+// is out, and once that has fallen by half. It is watched until the boss's next skill or for a while after its end,
+// since much of what a skill leaves comes after it. Until then each picture is stood in for by one early in the skill,
+// halfway and near its end, which is all a skill that shows nothing but the boss gets; one that gives way to the next
+// before those moments, as a glide that ends itself does, has them taken as it gives way. Only the first use of each
+// skill is drawn, so the run can end once every skill has been.
 struct Shots {
     static constexpr float WatchAfter = 10;
     std::filesystem::path Folder;
+    std::set<std::string> Drawn;
     std::string Name;
     float Start = 0;
     float Length = 0;
@@ -125,6 +133,13 @@ struct Shots {
     bool Watching(float now) const { return !Name.empty() && now < Start + Length + WatchAfter; }
 
     void Begin(Stage& stage, std::string name, float start, float length) {
+        for (const auto& [at, picture] : StandIns)
+            Save(picture);
+        StandIns.clear();
+        if (!Drawn.insert(name).second) {
+            Name.clear();
+            return;
+        }
         Name = std::move(name);
         Start = start;
         Length = length;
@@ -169,6 +184,8 @@ struct Shots {
     }
 };
 
+}  // namespace
+
 BossReport FightBoss(HeadlessStageWorld& world, std::uint64_t seed, const BossRow& row,
                      const std::filesystem::path& folder) {
     App& app = world.Application();
@@ -201,11 +218,12 @@ BossReport FightBoss(HeadlessStageWorld& world, std::uint64_t seed, const BossRo
         stage, {.Type = body,
                 .Data = MonsterInstanceInitialData::CreateForStageMonster({0, 4}, lifeWeight, 1, 0, 0, {}),
                 .IsBoss = true});
+    const CharacterHandle fighting(boss);
     // Fenced as its own stage fences it when it spawns, since some skills throw nothing without a fence.
     if (const std::optional<Shared::StageFormType> form = OwnStageFormOf(data, body))
         BossSpawnStageEvent::SpawnFence(
             stage, *form, body, BossSpawnStageEvent::CalculateFenceAndBossPosition(stage, *form, body).FenceCenter);
-    // The boss in the middle of the picture, with room for its volleys.
+    // The boss in the middle of the picture, with room for its volleys. Once it is down the view stays where it was.
     CameraController::Current().SetupMainCamera(scene, stage.WalkableArea(), boss.GetNode());
     CameraController::Current().SetOrthographicSize(14);
     EngineGlobal::Hooks().Update = [&](SceneType) {
@@ -213,8 +231,10 @@ BossReport FightBoss(HeadlessStageWorld& world, std::uint64_t seed, const BossRo
         stage.Update();
         if (!hero.IsDead())
             hero.RecoverHP(stage, hero.MaxHP());
-        CameraController::Current().Update();
-        KeepTheViewOnTheArena(stage);
+        if (const Character* standing = fighting.Get(); standing && !standing->IsDead()) {
+            CameraController::Current().Update();
+            KeepTheViewOnTheArena(stage);
+        }
     };
 
     // The skills that no strategy of the boss draws are started by hand, one by one, once it has used its own.
@@ -227,8 +247,18 @@ BossReport FightBoss(HeadlessStageWorld& world, std::uint64_t seed, const BossRo
     Shots shots{.Folder = folder};
     const float startedAt = GameTime::Now();
     float newSkillAt = startedAt;
+    bool fellBefore = false;
     while (GameTime::Now() - startedAt < FightLimit) {
         world.Step();
+        // What the fallen boss's last skill left is still drawn to the end of its watch. A boss that comes in the frame
+        // it falls joins the stage's lists in the next one, so standing bosses are looked for from then on.
+        if (fighting.IsDead()) {
+            if (!folder.empty())
+                shots.Take(stage, GameTime::Now());
+            if (std::exchange(fellBefore, true) && NoBossStands(stage) && !shots.Watching(GameTime::Now()))
+                break;
+            continue;
+        }
         const auto* skill = dynamic_cast<const BossSkill*>(&boss.Action().CurrentAction());
         if (skill && skill != seen && !folder.empty()) {
             // A skill that ends itself is pictured over its first seconds.
@@ -264,6 +294,7 @@ BossReport FightBoss(HeadlessStageWorld& world, std::uint64_t seed, const BossRo
                 break;
         }
     }
+    const float fightSeconds = GameTime::Now() - startedAt;
     // Killed monsters may leave others behind (a rider drops its gunmen as it dies), so the killing goes on.
     for (const float killedAt = GameTime::Now(); GameTime::Now() - killedAt < AfterMath ||
                                                  (!IsEmpty(stage) && GameTime::Now() - killedAt < LongestAfterMath);) {
@@ -272,11 +303,14 @@ BossReport FightBoss(HeadlessStageWorld& world, std::uint64_t seed, const BossRo
     }
     BossReport report{.SkillsUsed = static_cast<int>(used.size()),
                       .Errors = app.ErrorCount() - errorsBefore,
-                      .PoolsAtBaseline = IsEmpty(stage)};
+                      .PoolsAtBaseline = IsEmpty(stage),
+                      .FightSeconds = fightSeconds};
     EngineGlobal::Hooks().Update = [](SceneType) {};
     stage.ClearBeforeChangingScene(scene);
     return report;
 }
+
+namespace {
 
 int FightBosses(const DriveOptions& options, std::uint64_t seed, const BossRun& run) {
     std::vector<const BossRow*> rows;

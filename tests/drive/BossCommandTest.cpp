@@ -1,0 +1,135 @@
+// vexel-drive's boss command: a run with pictures ends once each skill has its three, and a fallen boss ends the
+// fight unless another boss still stands.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include "base/Format.h"
+#include "client/bosses/kit/BossStrategy.h"
+#include "client/bosses/kit/UncalledSkills.h"
+#include "client/foundation/CameraController.h"
+#include "client/stage/characters/Character.h"
+#include "client/stage/monsters/Monster.h"
+#include "client/stage/runtime/Stage.h"
+#include "client/stage/skills/SkillSet.h"
+#include "drive/BossCommand.h"
+#include "drive/TestHomes.h"
+#include "drive/UnattendedStage.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameTime.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+
+namespace Vexel {
+namespace {
+
+// Looks at the stage after every frame of a fight, once the command has moved the view, and may act on it. The boss
+// fought is null once its body has left the stage.
+class FightWatcher final : public Engine::Component {
+public:
+    using Look = std::function<void(Stage& stage, Character* boss, float seconds)>;
+    explicit FightWatcher(Look look) : _look(std::move(look)) {}
+
+    void LateUpdate() override {
+        Stage* stage = Stage::Current();
+        if (!stage)
+            return;
+        if (_boss.IsStale() && !_begunAt) {
+            for (Character* monster : stage->CharactersOf(AllianceType::Monsters))
+                if (monster->IsBoss()) {
+                    _boss = CharacterHandle(*monster);
+                    _begunAt = GameTime::Now();
+                    break;
+                }
+        }
+        if (_begunAt)
+            _look(*stage, _boss.Get(), GameTime::Now() - *_begunAt);
+    }
+
+private:
+    Look _look;
+    CharacterHandle _boss;
+    std::optional<float> _begunAt;
+};
+
+class BossCommandTest : public testing::Test {
+protected:
+    const BossRow& Row(const std::string& name) const {
+        for (const BossRow* row : RegisteredBosses())
+            if (row->Name == name)
+                return *row;
+        throw ArgumentException("There is no boss \"" + name + "\".");
+    }
+
+    // Fights the boss with the watcher looking on.
+    BossReport Fight(const std::string& name, FightWatcher::Look look = {}, const std::filesystem::path& shots = {}) {
+        Engine::Node& watcher = World.StageScene().CreateNode("FightWatcher");
+        if (look)
+            watcher.AddComponent<FightWatcher>(std::move(look));
+        const BossReport report = FightBoss(World, 1, Row(name), shots);
+        watcher.Destroy();
+        return report;
+    }
+
+    HeadlessStageWorld World{{.Home = FreshHome("boss-command")}, 1};
+};
+
+// A boss that the standing hero wears down over minutes, and one whose opening glide gives way to its next skill
+// before its halfway mark: each skill gets its three pictures, and the run ends soon after the last, where a run held
+// to the fight's limit lasts 300 s.
+TEST_F(BossCommandTest, ARunWithPicturesEndsOnceEachSkillHasItsThree) {
+    for (const char* name : {"EraMix_TrojanHorse", "GiantOctopus"}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path shots = FreshHome(Format("boss-shots-{0}", name));
+        const BossReport report = Fight(name, {}, shots);
+        const BossRow& row = Row(name);
+        std::set<std::string> expected;
+        for (const std::vector<const SkillDefinition*>& skills : {SkillsOf(row), UncalledSkillsOf(row)})
+            for (const SkillDefinition* skill : skills)
+                for (int picture = 1; picture <= 3; ++picture)
+                    expected.insert(Format("{0}_{1}_{2}.png", name, skill->Name, picture));
+        std::set<std::string> drawn;
+        for (const auto& file : std::filesystem::directory_iterator(shots))
+            drawn.insert(file.path().filename().string());
+        EXPECT_EQ(drawn, expected);
+        EXPECT_EQ(report.SkillsUsed * 3, static_cast<int>(expected.size()));
+        EXPECT_LT(report.FightSeconds, 60);
+        EXPECT_EQ(report.Errors, 0);
+        EXPECT_TRUE(report.PoolsAtBaseline);
+    }
+}
+
+// Felled 5 s in, the octopus takes its mirror down with it and the fight ends there; a boss that outlives the one
+// fought keeps it going until it falls too.
+TEST_F(BossCommandTest, AFallenBossEndsTheFightUnlessAnotherBossStillStands) {
+    static constexpr float FellsAt = 5, SecondFallsAt = 8;
+    const BossReport mirrored = Fight("GiantOctopus", [](Stage& stage, Character* boss, float seconds) {
+        if (seconds >= FellsAt && boss && !boss->IsDead())
+            boss->ForceKillSelf(stage);
+    });
+    EXPECT_GE(mirrored.FightSeconds, FellsAt);
+    EXPECT_LT(mirrored.FightSeconds, FellsAt + 0.5f);
+    EXPECT_EQ(mirrored.Errors, 0);
+
+    CharacterHandle second;
+    const BossReport outlived = Fight("Lava", [&second](Stage& stage, Character* boss, float seconds) {
+        if (seconds >= FellsAt && boss && !boss->IsDead()) {
+            second =
+                CreateMonster(stage, {.Type = static_cast<Monster&>(*boss).Type,
+                                      .Data = MonsterInstanceInitialData::CreateForStageMonster({6, 4}, 1, 1, 0, 0, {}),
+                                      .IsBoss = true});
+            boss->ForceKillSelf(stage);
+        }
+        if (seconds >= SecondFallsAt)
+            if (Character* standing = second.Get(); standing && !standing->IsDead())
+                standing->ForceKillSelf(stage);
+    });
+    EXPECT_GE(outlived.FightSeconds, SecondFallsAt);
+    EXPECT_LT(outlived.FightSeconds, SecondFallsAt + 0.5f);
+}
+
+}  // namespace
+}  // namespace Vexel
