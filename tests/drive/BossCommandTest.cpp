@@ -1,5 +1,5 @@
-// vexel-drive's boss command: a run with pictures ends once each skill has its three, and a fallen boss ends the
-// fight unless another boss still stands.
+// vexel-drive's boss command: a run with pictures ends once each skill has its three, a fallen boss ends the fight
+// unless another boss still stands, and the view keeps the boss in sight off the arena's floor too.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -129,6 +129,20 @@ TEST_F(BossCommandTest, AFallenBossEndsTheFightUnlessAnotherBossStillStands) {
     });
     EXPECT_GE(outlived.FightSeconds, SecondFallsAt);
     EXPECT_LT(outlived.FightSeconds, SecondFallsAt + 0.5f);
+}
+
+// The valor ranger's dash is not held to the arena, and at the end of one he stands off its floor; the view still
+// shows him there, as it does everywhere else.
+TEST_F(BossCommandTest, TheViewKeepsTheBossInSightOffTheArenasFloorToo) {
+    int offTheFloor = 0, outOfSight = 0;
+    Fight("ValorRanger", [&](Stage& stage, Character* boss, float) {
+        if (!boss || boss->IsDead())
+            return;
+        offTheFloor += !stage.WalkableArea().Contains(boss->Pos());
+        outOfSight += !CameraController::Current().MainCamera().VisibleRect().Contains(boss->CenterPos());
+    });
+    EXPECT_GT(offTheFloor, 0);
+    EXPECT_EQ(outOfSight, 0);
 }
 
 }  // namespace

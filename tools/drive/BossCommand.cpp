@@ -91,8 +91,11 @@ std::optional<Shared::StageFormType> OwnStageFormOf(const Shared::StaticDataRepo
 }
 
 // A stage camera looks past the arena's edge when its target nears it; the pictures stay on the arena's floor,
-// edge to edge.
-void KeepTheViewOnTheArena(const Stage& stage) {
+// edge to edge, as long as the boss stands on it. Dashes are not held to the arena, so a boss may run off the floor
+// and fight from there for a while; the view then follows it as far as it must to keep the whole boss in sight.
+void KeepTheViewOnTheArena(const Stage& stage, const Character& boss) {
+    // Besides its hit box, room for the picture drawn round it, its health bar and its shadow.
+    static constexpr float RoomAroundBoss = 3;
     Camera& camera = CameraController::Current().MainCamera();
     const Rect arena = stage.WalkableArea();
     const Vec2 half = camera.VisibleRect().Size() / 2;
@@ -100,8 +103,15 @@ void KeepTheViewOnTheArena(const Stage& stage) {
     const auto onFloor = [](float centre, float low, float high, float reach) {
         return high - low <= 2 * reach ? (low + high) / 2 : Clamp(centre, low + reach, high - reach);
     };
+    const Vec2 onArena{onFloor(at.X, arena.XMin(), arena.XMax(), half.X),
+                       onFloor(at.Y, arena.YMin(), arena.YMax(), half.Y)};
+    const Vec2 body = boss.GetHitBoxSize() / 2 + Vec2{RoomAroundBoss, RoomAroundBoss};
+    const Vec2 centre = boss.CenterPos();
+    const auto inSight = [](float view, float middle, float reach) {
+        return reach <= 0 ? middle : Clamp(view, middle - reach, middle + reach);
+    };
     camera.GetNode().SetPosition(
-        {onFloor(at.X, arena.XMin(), arena.XMax(), half.X), onFloor(at.Y, arena.YMin(), arena.YMax(), half.Y)});
+        {inSight(onArena.X, centre.X, half.X - body.X), inSight(onArena.Y, centre.Y, half.Y - body.Y)});
 }
 
 // How much the arena shows beside the boss: warnings, bodies in flight or lying, and the monsters it called in.
@@ -233,7 +243,7 @@ BossReport FightBoss(HeadlessStageWorld& world, std::uint64_t seed, const BossRo
             hero.RecoverHP(stage, hero.MaxHP());
         if (const Character* standing = fighting.Get(); standing && !standing->IsDead()) {
             CameraController::Current().Update();
-            KeepTheViewOnTheArena(stage);
+            KeepTheViewOnTheArena(stage, *standing);
         }
     };
 
