@@ -1,5 +1,6 @@
 // vexel-drive's boss command: a run with pictures ends once each skill has its three, a fallen boss ends the fight
-// unless another boss still stands, and the view keeps the boss in sight off the arena's floor too.
+// unless another boss still stands, the view keeps the boss in sight off the arena's floor too, and a giant octopus
+// and its mirror come in apart, as their stage brings them in.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -143,6 +144,28 @@ TEST_F(BossCommandTest, TheViewKeepsTheBossInSightOffTheArenasFloorToo) {
     });
     EXPECT_GT(offTheFloor, 0);
     EXPECT_EQ(outOfSight, 0);
+}
+
+// Their walled stage brings the octopus in at one side and its mirror at the other.
+TEST_F(BossCommandTest, AGiantOctopusAndItsMirrorComeInAtEitherSide) {
+    for (const char* name : {"GiantOctopus", "EraHard_Boss_GiantOctopus"}) {
+        SCOPED_TRACE(name);
+        std::vector<Vec2> pair;
+        Fight(name, [&pair](Stage& stage, Character* boss, float) {
+            if (!pair.empty() || !boss)
+                return;
+            std::vector<Vec2> standing;
+            for (const Character* monster : stage.CharactersOf(AllianceType::Monsters))
+                if (monster->IsBoss() && !monster->IsDead())
+                    standing.push_back(monster->Pos());
+            if (standing.size() == 2 && standing[0] == boss->Pos())
+                pair = standing;
+        });
+        ASSERT_EQ(pair.size(), 2u);
+        EXPECT_FLOAT_EQ(pair[0].X, -10.5f);
+        EXPECT_FLOAT_EQ(pair[1].X, 10.5f);
+        EXPECT_FLOAT_EQ(pair[0].Y, pair[1].Y);
+    }
 }
 
 }  // namespace

@@ -81,6 +81,14 @@ const Shared::ChapterStaticData& RectangleChapter(const Shared::StaticDataReposi
     throw DataErrorException("No chapter is played on a walled stage.");
 }
 
+// A walled stage brings a boss in at the same spot wherever the hero stands, most in its middle; one that it sets apart
+// (a giant octopus at one side and its mirror at the other, a Kraken or a ship at the side, an ice golem or a sphinx
+// far up) comes in there, as it fights from there. The others come in 10 above the hero, with room for their volleys.
+Vec2 WhereTheBossComesIn(std::optional<Shared::StageFormType> form, Vec2 ownStageSpot) {
+    static constexpr Vec2 AboveTheHero{0, 4};
+    return form == Shared::StageFormType::Rectangle && ownStageSpot != Vec2{} ? ownStageSpot : AboveTheHero;
+}
+
 // The form of the first stage that brings this boss in, if one does.
 std::optional<Shared::StageFormType> OwnStageFormOf(const Shared::StaticDataRepository& data, CharacterType boss) {
     for (const Shared::StageEventStaticData& event : data.Stages().StageEventStaticDatas)
@@ -224,15 +232,18 @@ BossReport FightBoss(HeadlessStageWorld& world, std::uint64_t seed, const BossRo
     const Shared::MonsterStaticData* sheet = data.Monsters().Monsters().Find(body);
     const float life = sheet ? sheet->MaxHP : 0;
     const float lifeWeight = life > 0 ? std::max(1.0f, LeastBossLife / life) : 1.0f;
+    const std::optional<Shared::StageFormType> form = OwnStageFormOf(data, body);
+    const std::optional<BossSpawnStageEvent::Placement> placement =
+        form ? std::optional(BossSpawnStageEvent::CalculateFenceAndBossPosition(stage, *form, body)) : std::nullopt;
     Monster& boss = CreateMonster(
         stage, {.Type = body,
-                .Data = MonsterInstanceInitialData::CreateForStageMonster({0, 4}, lifeWeight, 1, 0, 0, {}),
+                .Data = MonsterInstanceInitialData::CreateForStageMonster(
+                    WhereTheBossComesIn(form, placement ? placement->BossPosition : Vec2{}), lifeWeight, 1, 0, 0, {}),
                 .IsBoss = true});
     const CharacterHandle fighting(boss);
     // Fenced as its own stage fences it when it spawns, since some skills throw nothing without a fence.
-    if (const std::optional<Shared::StageFormType> form = OwnStageFormOf(data, body))
-        BossSpawnStageEvent::SpawnFence(
-            stage, *form, body, BossSpawnStageEvent::CalculateFenceAndBossPosition(stage, *form, body).FenceCenter);
+    if (form)
+        BossSpawnStageEvent::SpawnFence(stage, *form, body, placement->FenceCenter);
     // The boss in the middle of the picture, with room for its volleys. Once it is down the view stays where it was.
     CameraController::Current().SetupMainCamera(scene, stage.WalkableArea(), boss.GetNode());
     CameraController::Current().SetOrthographicSize(14);
