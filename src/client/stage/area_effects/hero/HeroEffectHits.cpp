@@ -1,5 +1,8 @@
 #include "client/stage/area_effects/hero/HeroEffectHits.h"
 
+#include <algorithm>
+
+#include "client/stage/characters/Character.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/objects/projectiles/ProjectileObject.h"
 #include "client/stage/runtime/Stage.h"
@@ -33,6 +36,14 @@ void BreakItemsInside(Stage& stage, const SquareTargetArea& area, Character& att
 
 void BreakItemsInside(Stage& stage, const CircularTargetArea& area, Character& attacker, float damage) {
     CombatSystem::BreakItemsWhere(stage, attacker, damage, [&](Vec2 at) { return area.Contains(at, ITEM_REACH); });
+}
+
+bool TouchesHitBox(Vec2 centre, float radius, const Character& target) {
+    const Vec2 boxCentre = target.Pos() + target.GetHitBoxOffset();
+    const Vec2 half = target.GetHitBoxSize() / 2;
+    const Vec2 nearest{std::clamp(centre.X, boxCentre.X - half.X, boxCentre.X + half.X),
+                       std::clamp(centre.Y, boxCentre.Y - half.Y, boxCentre.Y + half.Y)};
+    return Distance(centre, nearest) <= radius;
 }
 
 }  // namespace Vexel

@@ -1,9 +1,11 @@
-// What hero effects do to the enemy side besides hitting it.
+// What hero effects do to the enemy side besides hitting it, and how the ones that fly into enemies tell that they
+// touch them.
 #pragma once
 
 #include <string_view>
 #include <vector>
 
+#include "base/Vec2.h"
 #include "client/stage/characters/AllianceType.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/TargetAreas.h"
@@ -34,5 +36,9 @@ void HitOncePushingOut(Stage& stage, Character& owner, const CircularTargetArea&
 inline constexpr float ITEM_REACH = 1;
 void BreakItemsInside(Stage& stage, const SquareTargetArea& area, Character& attacker, float damage);
 void BreakItemsInside(Stage& stage, const CircularTargetArea& area, Character& attacker, float damage);
+
+// Whether the circle touches the character's hit box, the rectangle of its hit-box size about its position plus its
+// hit-box offset: the box's nearest point lies within the radius, and a centre inside the box touches.
+bool TouchesHitBox(Vec2 centre, float radius, const Character& target);
 
 }  // namespace Vexel

@@ -1,10 +1,9 @@
 #include "client/stage/area_effects/hero/level_up/BouncingClawAreaEffectObject.h"
 
-#include <algorithm>
-
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/SpriteAnimations.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/hero/HeroEffectHits.h"
 #include "client/stage/area_effects/hero/HeroEffectLooks.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/characters/TargetAreas.h"
@@ -37,12 +36,7 @@ void BouncingClawAreaEffectObject::Initialize(Character& owner, const BouncingCl
 }
 
 bool BouncingClawAreaEffectObject::IsTargetHit(const Character& target, float radius) const {
-    const Vec2 centre = target.Pos() + target.GetHitBoxOffset();
-    const Vec2 half = target.GetHitBoxSize() / 2;
-    const Vec2 position = GetNode().Position();
-    const Vec2 nearest{std::clamp(position.X, centre.X - half.X, centre.X + half.X),
-                       std::clamp(position.Y, centre.Y - half.Y, centre.Y + half.Y)};
-    return Distance(position, nearest) <= radius;
+    return TouchesHitBox(GetNode().Position(), radius, target);
 }
 
 void BouncingClawAreaEffectObject::MoveAlong(Vec2 direction, float speed, float deltaTime) {

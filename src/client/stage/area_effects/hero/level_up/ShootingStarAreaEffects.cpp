@@ -4,6 +4,7 @@
 
 #include "client/foundation/EngineGlobal.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/hero/HeroEffectHits.h"
 #include "client/stage/area_effects/hero/HeroEffectLooks.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "engine/animation/Rig.h"
@@ -94,12 +95,7 @@ void ShootingStarAreaEffectObject::UpdateTranscendLogic(Stage& stage, float now)
 }
 
 bool ShootingStarAreaEffectObject::IsTargetHit(const Character& target, float radius) const {
-    const Vec2 centre = target.Pos() + target.GetHitBoxOffset();
-    const Vec2 half = target.GetHitBoxSize() / 2;
-    const Vec2 position = GetNode().Position();
-    const Vec2 nearest{std::clamp(position.X, centre.X - half.X, centre.X + half.X),
-                       std::clamp(position.Y, centre.Y - half.Y, centre.Y + half.Y)};
-    return Distance(position, nearest) <= radius;
+    return TouchesHitBox(GetNode().Position(), radius, target);
 }
 
 void ShootingStarAreaEffectObject::UpdateNormalLogic(Stage& stage) {
