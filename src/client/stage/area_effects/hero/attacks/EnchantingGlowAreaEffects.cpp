@@ -6,6 +6,7 @@
 #include "base/Format.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/hero/HeroEffectBodies.h"
 #include "client/stage/area_effects/hero/HeroEffectHits.h"
 #include "client/stage/area_effects/hero/HeroViewBounce.h"
 #include "client/stage/area_effects/hero/kit/UnluckySeedAreaEffectObject.h"
@@ -58,11 +59,6 @@ Engine::Rig& ChildRig(Node& parent, const std::string& path) {
     rig.GetNode().SetParent(&parent, Keep::Local);
     rig.GetNode().SetLocalPosition({});
     return rig;
-}
-
-float ClipLength(const Engine::Rig& rig, std::string_view name) {
-    const Engine::RigClip* clip = rig.FindAnimation(name);
-    return clip ? clip->Duration : 0;
 }
 
 void Stun(Stage& stage, Character& character, float duration) {
