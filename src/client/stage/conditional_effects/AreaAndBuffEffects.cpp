@@ -3,10 +3,10 @@
 #include <limits>
 
 #include "base/Math.h"
-#include "client/foundation/CameraController.h"
 #include "client/stage/area_effects/hero/kit/GumSupportAreaEffects.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/characters/TargetAreas.h"
+#include "client/stage/conditional_effects/ConditionalEffectBase.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
 #include "client/stage/conditional_effects/ConstantStatEffects.h"
 #include "client/stage/conditional_effects/HeroEffectVisual.h"
@@ -30,13 +30,6 @@ float MoveSpeedChangeRate(float slowPercentage) {
     if (rate <= 0)
         return 0.01f;
     return rate > 1 ? 1 : rate;
-}
-
-float ViewRadius() {
-    const float cameraSize = ProcessWide<CameraController>::TryGet()
-                                 ? CameraController::Current().TargetOrthographicSize()
-                                 : CameraController::InitialOrthographicSize;
-    return cameraSize * 20 / 18;
 }
 
 // (damagePercentage): every enemy on screen is struck when an elite falls; a kill among them may strike again.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "client/foundation/CameraController.h"
 #include "client/foundation/Log.h"
 
 namespace Vexel {
@@ -53,6 +54,13 @@ void ConditionalEffectBase::OnItemBoxBroken(Stage&, PlayerCharacter&) {
 }
 void ConditionalEffectBase::OnShieldDecreased(Stage&, PlayerCharacter&) {
     MarkNotInterestedEvent("OnShieldDecreased");
+}
+
+float ViewRadius() {
+    const float cameraSize = ProcessWide<CameraController>::TryGet()
+                                 ? CameraController::Current().TargetOrthographicSize()
+                                 : CameraController::InitialOrthographicSize;
+    return cameraSize * 20 / 18;
 }
 
 }  // namespace Vexel

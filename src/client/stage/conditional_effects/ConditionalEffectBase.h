@@ -58,4 +58,8 @@ private:
     static void MarkNotInterestedEvent(const char* methodName);
 };
 
+// How far the screen reaches about its centre, for the effects that strike every enemy on it: the camera's target
+// size × 20 / 18, or its first size while there is no camera.
+float ViewRadius();
+
 }  // namespace Vexel

@@ -1,11 +1,11 @@
 // Kit effects that alternate a timed burst with a cool-down, with a gauge under the hero that fills while it cools:
 // belting out (double attack speeds, more speed, enemies on screen slowed) and Alpha's explosive bullets.
-#include "client/foundation/CameraController.h"
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/foundation/SpriteAnimations.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/characters/TargetAreas.h"
+#include "client/stage/conditional_effects/ConditionalEffectBase.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
 #include "client/stage/conditional_effects/ConstantStatEffects.h"
 #include "client/stage/conditional_effects/HeroEffectVisual.h"
@@ -55,13 +55,6 @@ private:
     const char* _path;
     Engine::SpriteRenderer* _slider = nullptr;
 };
-
-float ViewRadius() {
-    const float cameraSize = ProcessWide<CameraController>::TryGet()
-                                 ? CameraController::Current().TargetOrthographicSize()
-                                 : CameraController::InitialOrthographicSize;
-    return cameraSize * 20 / 18;
-}
 
 // (beltingOutCooldown): five seconds of doubled attack speeds and more speed from the first frame on, then the
 // cool-down, shortened by its tuning from the next schedule on.
