@@ -5,6 +5,7 @@
 #include "client/foundation/SpriteAnimations.h"
 #include "client/stage/characters/Character.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Ease.h"
 
 namespace Vexel {
 namespace {
@@ -14,14 +15,6 @@ using MonsterBodies::Disarmed;
 // Units a second to cover the distance by then; a flight with no time left, or nowhere to go, stands still.
 float TravelSpeed(float distance, float seconds) {
     return seconds > 0 ? distance / seconds : 0;
-}
-
-float EaseOutCubic(float x) {
-    return 1 - (1 - x) * (1 - x) * (1 - x);
-}
-
-float EaseInCubic(float x) {
-    return x * x * x;
 }
 
 // A spear hits the characters in a long thin rectangle along it, each once while it stays in the hit set.
@@ -251,15 +244,15 @@ void OdinGungnirAreaEffectObject::UpdateLogic(Stage& stage, float /*deltaTime*/)
     Vec2 next = Position();
     if (now < _spinAt) {
         const float t = _use.MoveTargetDuration > 0 ? Clamp01((now - _createdAt) / _use.MoveTargetDuration) : 1;
-        next = _use.SpawnPosition + out * EaseOutCubic(t);
+        next = _use.SpawnPosition + out * Engine::Evaluate(Engine::Ease::OutCubic, t);
         _bodyImage.Face(out);
     } else if (now < _backAt) {
         next = _use.TargetPosition;
         const float t = _use.SpinDuration > 0 ? Clamp01((now - _spinAt) / _use.SpinDuration) : 1;
-        _bodyImage.Face(out.Rotated(EaseOutCubic(t) * 540));
+        _bodyImage.Face(out.Rotated(Engine::Evaluate(Engine::Ease::OutCubic, t) * 540));
     } else if (now < _endAt) {
         const float t = _use.MoveBackDuration > 0 ? Clamp01((now - _backAt) / _use.MoveBackDuration) : 1;
-        next = _use.TargetPosition - out * EaseInCubic(t);
+        next = _use.TargetPosition - out * Engine::Evaluate(Engine::Ease::InCubic, t);
         _bodyImage.Face(-out);
     }
     if (now > _hittedClearAt) {

@@ -6,15 +6,12 @@
 #include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/characters/Character.h"
 #include "client/stage/objects/projectiles/ProjectileFactories.h"
+#include "engine/tween/Ease.h"
 
 namespace Vexel {
 namespace {
 
 using MonsterBodies::Disarmed;
-
-float EaseOutCubic(float x) {
-    return 1 - (1 - x) * (1 - x) * (1 - x);
-}
 
 // The weapons' hit: everyone of the other side in the circle, not pushed.
 void HitAround(Stage& stage, MovingMonsterBody& body, float damage, Vec2 center, float radius,
@@ -159,7 +156,8 @@ void VikingThunderHammerAreaEffectObject::UpdateLogic(Stage& stage, float /*delt
     Vec2 next;
     if (now <= _tuneTimeAt) {
         const float t = _use.Duration > 0 ? Clamp01((now - _createdAt) / (0.6f * _use.Duration)) : 1;
-        next = _use.StartPosition + (_use.EndPosition - _use.StartPosition) * EaseOutCubic(t);
+        next =
+            _use.StartPosition + (_use.EndPosition - _use.StartPosition) * Engine::Evaluate(Engine::Ease::OutCubic, t);
         _bodyImage.Face(_startToEndDirect);
         CallLightning(stage, t);
     } else {
