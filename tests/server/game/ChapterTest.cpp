@@ -103,7 +103,7 @@ TEST(Chapters, LosingTheTutorialClearsItButLosingAChapterDoesNot) {
 // A lost run earns the share of the chapter's account experience that it lasted of the stage's time, never more than
 // all of it; a cleared run earns all of it, however long it reports.
 TEST(Chapters, AccountExperienceFollowsThePlayedShareOfTheStage) {
-    const ChapterStaticData& chapter = *StaticDataRepository::Instance().Chapters().FindChapter(1);
+    const ChapterStaticData& chapter = *SampleData().Chapters().FindChapter(1);
     const float total = chapter.StageStaticData->TotalStageTimeSec;
     const std::int64_t all = chapter.RewardAccountExp;
     ASSERT_GT(all, 1);
@@ -159,7 +159,7 @@ TEST(Chapters, ASurvivalRewardIsPaidOnceItsTimeIsReached) {
 
 // The tutorial's gem goblin pays on top of the chapter's gems, at most its twelve; no other chapter has it.
 TEST(Chapters, TheTutorialsGemsMayReachWhatItsGoblinCanPayAndNoMore) {
-    const auto& chapters = StaticDataRepository::Instance().Chapters();
+    const auto& chapters = SampleData().Chapters();
     const std::int64_t most = chapters.FindChapter(0)->PossibleMaximumGemGaining() + 12;
     const struct {
         int Chapter;

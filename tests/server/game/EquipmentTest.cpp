@@ -141,7 +141,7 @@ TEST(Equipment, APiecePutOnTakesOverTheReplacedLevelWithinItsGradeAndNothingIsMa
         {"already at the new grade's cap", Grade::D, 10, 40, true, EquipEquipmentResultCode::Success, 10, 40, 0},
         {"into an empty slot", Grade::A, 5, 0, true, EquipEquipmentResultCode::CanNotInheritLevel, 5, 0, 0},
     };
-    const auto& kinds = StaticDataRepository::Instance().Equipments();
+    const auto& kinds = SampleData().Equipments();
     for (const InheritCase& test : cases) {
         SCOPED_TRACE(test.name);
         GameWorld world;
