@@ -17,6 +17,15 @@ float TravelSpeed(float distance, float seconds) {
     return seconds > 0 ? distance / seconds : 0;
 }
 
+// Gungnir's flight out and spin, and its way back, on the tweens' own cubic curves.
+float EaseOutCubic(float x) {
+    return Engine::Evaluate(Engine::Ease::OutCubic, x);
+}
+
+float EaseInCubic(float x) {
+    return Engine::Evaluate(Engine::Ease::InCubic, x);
+}
+
 // A spear hits the characters in a long thin rectangle along it, each once while it stays in the hit set.
 void HitAlong(Stage& stage, MovingMonsterBody& body, CombatSystem::CharacterSet& hitted, float damage, Vec2 center,
               float width, float height, float angle) {
@@ -244,15 +253,15 @@ void OdinGungnirAreaEffectObject::UpdateLogic(Stage& stage, float /*deltaTime*/)
     Vec2 next = Position();
     if (now < _spinAt) {
         const float t = _use.MoveTargetDuration > 0 ? Clamp01((now - _createdAt) / _use.MoveTargetDuration) : 1;
-        next = _use.SpawnPosition + out * Engine::Evaluate(Engine::Ease::OutCubic, t);
+        next = _use.SpawnPosition + out * EaseOutCubic(t);
         _bodyImage.Face(out);
     } else if (now < _backAt) {
         next = _use.TargetPosition;
         const float t = _use.SpinDuration > 0 ? Clamp01((now - _spinAt) / _use.SpinDuration) : 1;
-        _bodyImage.Face(out.Rotated(Engine::Evaluate(Engine::Ease::OutCubic, t) * 540));
+        _bodyImage.Face(out.Rotated(EaseOutCubic(t) * 540));
     } else if (now < _endAt) {
         const float t = _use.MoveBackDuration > 0 ? Clamp01((now - _backAt) / _use.MoveBackDuration) : 1;
-        next = _use.TargetPosition - out * Engine::Evaluate(Engine::Ease::InCubic, t);
+        next = _use.TargetPosition - out * EaseInCubic(t);
         _bodyImage.Face(-out);
     }
     if (now > _hittedClearAt) {

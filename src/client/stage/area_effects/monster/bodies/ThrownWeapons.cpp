@@ -13,6 +13,11 @@ namespace {
 
 using MonsterBodies::Disarmed;
 
+// The hammer's flight out, on the tweens' own cubic curve.
+float EaseOutCubic(float x) {
+    return Engine::Evaluate(Engine::Ease::OutCubic, x);
+}
+
 // The weapons' hit: everyone of the other side in the circle, not pushed.
 void HitAround(Stage& stage, MovingMonsterBody& body, float damage, Vec2 center, float radius,
                CombatSystem::CharacterSet& collector, const CombatSystem::CharacterSet* excepted) {
@@ -156,8 +161,7 @@ void VikingThunderHammerAreaEffectObject::UpdateLogic(Stage& stage, float /*delt
     Vec2 next;
     if (now <= _tuneTimeAt) {
         const float t = _use.Duration > 0 ? Clamp01((now - _createdAt) / (0.6f * _use.Duration)) : 1;
-        next =
-            _use.StartPosition + (_use.EndPosition - _use.StartPosition) * Engine::Evaluate(Engine::Ease::OutCubic, t);
+        next = _use.StartPosition + (_use.EndPosition - _use.StartPosition) * EaseOutCubic(t);
         _bodyImage.Face(_startToEndDirect);
         CallLightning(stage, t);
     } else {
