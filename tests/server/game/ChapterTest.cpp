@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "server/game/guild/Guilds.h"
 #include "server/support/GameServerTesting.h"
+#include "shared/game_logic/ChapterLogic.h"
 #include "shared/protocols/AccountOperations.h"
 #include "shared/protocols/ChapterOperations.h"
+#include "shared/protocols/GuildOperations.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 #include "shared/static_data/stages/ConquestRewardStaticDataRepository.h"
@@ -244,6 +247,38 @@ TEST(Chapters, GivingUpClosesTheRunAndAResumeSpendsNoStamina) {
     EXPECT_EQ(world.Client->UserGameData()->StagePlayStatus, StagePlayStatus::NotInStage);
     EXPECT_EQ(world.Call(GiveUpChapterRequest{}).ResultCode, GiveUpChapterResultCode::NotInStage);
     EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
+// The start button lets a guild whose reputation raises the highest multiplier pick it, and the server takes it.
+TEST(Chapters, TheHighestMultiplierFollowsTheGuildsReputation) {
+    GameWorld world;
+    world.StartGuest();
+    const std::int64_t guild = world.FoundGuild("Hasty");
+    const auto enter = [&](int multiplier) {
+        world.EditStoredData([](UserGameData& data) {
+            data.StagePlayStatus = StagePlayStatus::NotInStage;
+            data.Stamina = 1000;
+        });
+        EnterChapterRequest request = Enter(0);
+        request.MainChapterRewardMultiplier = multiplier;
+        return world.Call(request).ResultCode;
+    };
+    const int plain = ChapterLogic::GetMaxMainChapterRewardMultiplier(0);
+    EXPECT_EQ(enter(plain), EnterChapterResultCode::Success);
+    EXPECT_EQ(enter(plain + 1), EnterChapterResultCode::InvalidChapter);
+
+    world.Game->WithTransaction([&](OperationContext& context) {
+        KeptGuild kept = *LoadGuild(context, guild);
+        kept.ReputationPoint = 18000;  // level 9, which allows one more
+        SaveGuild(context, kept);
+    });
+    ASSERT_EQ(world.Call(GetGuildInfoAndMemberInfosRequest{}).ResultCode,
+              GetGuildInfoAndMemberInfosResultCode::Success);
+    const int raised = ChapterLogic::GetMaxMainChapterRewardMultiplier(world.Client->GuildReputationLevel());
+    ASSERT_EQ(raised, plain + 1);
+    EXPECT_EQ(enter(raised), EnterChapterResultCode::Success);
+    EXPECT_EQ(world.Client->UserGameData()->MainChapterRewardMultiplier, raised);
+    EXPECT_EQ(enter(raised + 1), EnterChapterResultCode::InvalidChapter);
 }
 
 TEST(Chapters, ClearingChaptersLevelsTheAccountUpAndPaysTheLevels) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "server/game/Grants.h"
+#include "server/game/guild/Guilds.h"
 #include "server/game/stages/StageRuns.h"
 #include "shared/game_logic/ChapterLogic.h"
 #include "shared/game_logic/RandomDraws.h"
@@ -84,7 +85,9 @@ EnterChapterResponse EnterChapter(OperationContext& context, const EnterChapterR
             data.StagePlayStatus != StagePlayStatus::NotInStage)
             return {.ResultCode = Code::AlreadyChapterPlaying};
         const int multiplier = request.MainChapterRewardMultiplier;
-        if (multiplier < 1 || multiplier > ChapterLogic::GetMaxMainChapterRewardMultiplier(0))
+        // The guild's reputation may allow more, as the start button does.
+        if (multiplier < 1 ||
+            multiplier > ChapterLogic::GetMaxMainChapterRewardMultiplier(GuildReputationLevel(context)))
             return {.ResultCode = Code::InvalidChapter};
         // While the unlimited-stamina event lasts, one chapter's stamina is waived, as the start button shows.
         const int waived = data.UnlimitedStaminaEventStatusData.IsActivated(context.Now) ? 1 : 0;
