@@ -902,7 +902,8 @@ TEST_F(StageModesTest, TheConsolesClearShowsTheKillsItReportsAndLetsThePlayerGoO
     const struct Forget {
         ~Forget() { CheatCommandConsole::DestroyInstance(); }
     } forget;
-    for (const StageType mode : {StageType::Chapter, StageType::ChapterChallenge, StageType::Laboratory}) {
+    for (const StageType mode : {StageType::Chapter, StageType::ChapterChallenge, StageType::Raid, StageType::Defence,
+                                 StageType::Laboratory}) {
         SCOPED_TRACE(EnumName(mode));
         const bool isLaboratory = mode == StageType::Laboratory;
         ASSERT_TRUE(RunUntil([] { return !EngineGlobal::Scenes().IsLoading(); }));
