@@ -932,7 +932,12 @@ TEST_F(StageModesTest, TheConsolesClearShowsTheKillsItReportsAndLetsThePlayerGoO
         StageSceneUIRoot& root = Scene()->UIRootOfStage();
         ASSERT_NE(root.OpenResult(), nullptr);
         StageResultPopup& result = *root.OpenResult();
+        // The run stands still behind its result: experience still on its way there raises no level.
+        const int level = Hero()->Level().Level();
+        Hero()->ReserveToGainExp(Hero()->Level().ExpToNextLevel() * 3);
         ASSERT_TRUE(RunUntil([&] { return result.IsSaved() && !result.IsRevealing(); }, 60)) << UIProbe::DumpTree();
+        EXPECT_EQ(root.OpenSkillSelector(), nullptr);
+        EXPECT_EQ(Hero()->Level().Level(), level);
         EXPECT_EQ(result.FindDescendant("_killCountText")->FindComponent<Label>()->Text(), "0");
         // Nothing of a challenge's objective is reported achieved.
         if (mode == StageType::ChapterChallenge) {
@@ -942,8 +947,6 @@ TEST_F(StageModesTest, TheConsolesClearShowsTheKillsItReportsAndLetsThePlayerGoO
         }
         EXPECT_TRUE(RunUntil([] { return UIProbe::Find("_confirmButton") != nullptr; }, 5));
         if (const char* pictures = std::getenv("VEXEL_PICTURES")) {
-            // The level-up that the kills brought stands over the result.
-            CloseBlockingStagePopups(root);
             RunUntil([] { return false; }, 1);
             HeadlessHost::Capture(*Client).SavePng(std::filesystem::path(pictures) /
                                                    ("ConsoleClear" + EnumName(mode) + ".png"));

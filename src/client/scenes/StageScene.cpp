@@ -404,10 +404,13 @@ void StageScene::UpdateScene() {
     BaseScene::UpdateScene();
     if (!_stage)
         return;
-    // A decided result holds the hero where it stands; the stage still runs its wait for the result's popup.
-    if (!_stage->HasStagePlayResult())
-        _controller->Update(*_stage);
-    _stage->Update();
+    // A decided result holds the hero where it stands; the stage still runs its wait for the result's popup. Once
+    // that popup is up, however the run ended, nothing behind it moves: no kill there can raise the hero.
+    if (!_root->OpenResult()) {
+        if (!_stage->HasStagePlayResult())
+            _controller->Update(*_stage);
+        _stage->Update();
+    }
     RestoreResumedHeroOnEntry();
     ShowHUDOnceEntered();
     OpenDungeonStartingSkillsOnEntry();
