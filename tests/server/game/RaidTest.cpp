@@ -99,6 +99,31 @@ TEST(Raids, StandardThenGemEntriesPayTheChosenRewardUntilNoneIsLeft) {
     EXPECT_EQ(world.CachedData(), world.StoredData());
 }
 
+// The raid popup counts the new day's entries three seconds before midnight; an entry sent in those seconds is taken,
+// and the day is not refilled a second time once midnight has passed.
+TEST(Raids, TheNewDaysEntriesOpenAsThePopupShowsThem) {
+    GameWorld world;
+    world.StartGuest();
+    const UserGameData& data = *world.Client->UserGameData();
+    const auto spentDay = [&](const char* now) {
+        world.Clock.Set(DateTime::Parse(now));
+        OpenRaids(world, 10, 0);
+        world.EditStoredData([&](UserGameData& stored) {
+            stored.RaidStatusData = {.UpdatedAt = DateTime::Parse("2026-03-04T08:00:00Z"),
+                                     .LeftChances = -GameConstants::RAID_MAX_GEM_CHANCES};
+        });
+        return world.Call(Enter(RaidRewardType::Gold)).ResultCode;
+    };
+    EXPECT_EQ(spentDay("2026-03-04T23:59:56Z"), EnterRaidResultCode::NoChancesLeft);
+    ASSERT_EQ(spentDay("2026-03-04T23:59:58Z"), EnterRaidResultCode::Success);
+    EXPECT_EQ(data.RaidStatusData.LeftChances, GameConstants::RAID_MAX_STANDARD_CHANCES - 1);
+    ASSERT_EQ(world.Call(GiveUpRaidRequest{}).Resultcode, GiveUpRaidResultCode::Success);
+    world.Clock.Set(DateTime::Parse("2026-03-05T00:00:05Z"));
+    ASSERT_EQ(world.Call(Enter(RaidRewardType::Gold)).ResultCode, EnterRaidResultCode::Success);
+    EXPECT_EQ(data.RaidStatusData.LeftChances, GameConstants::RAID_MAX_STANDARD_CHANCES - 2);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
 TEST(Raids, RefusalsChangeNothing) {
     GameWorld world;
     world.StartGuest();

@@ -58,7 +58,9 @@ EnterRaidResponse EnterRaid(OperationContext& context, const EnterRaidRequest& r
             data.StagePlayStatus != StagePlayStatus::NotInStage)
             return {.ResultCode = Code::AlreadyChapterPlaying};
         RaidStatusData& status = data.RaidStatusData;
-        status.CheckAndRefillChances(context.Now);
+        // The raid popup counts the new day's entries three seconds before midnight, and an entry in those seconds is
+        // honest.
+        status.CheckAndRefillChances(context.Now + TimeSpan::FromSeconds(3));
         if (request.RaidEnterType == RaidEnterType::Standard) {
             if (status.LeftChances < 1)
                 return {.ResultCode = Code::NoChancesLeft};
