@@ -249,6 +249,48 @@ TEST(Chapters, GivingUpClosesTheRunAndAResumeSpendsNoStamina) {
     EXPECT_EQ(world.CachedData(), world.StoredData());
 }
 
+// The gold of a main chapter, what was picked up and the clear reward alike, grows by the percentages of the
+// subscriptions running, which the result screen counts up to from the plain amounts.
+TEST(Chapters, RunningSubscriptionsRaiseAChaptersGold) {
+    GameWorld world;
+    world.StartGuest();
+    const std::int64_t clearGold = StaticDataRepository::Instance().Chapters().FindChapter(1)->RewardGold;
+    ASSERT_GT(clearGold, 0);
+    const DateTime now = world.Clock.UtcNow();
+    const SubscriptionStatusData running{.EndAt = now.AddDays(3), .RewardReceivedAt = now};
+    const SubscriptionStatusData ended{.EndAt = now.AddDays(-1), .RewardReceivedAt = now.AddDays(-2)};
+    const struct {
+        std::vector<std::pair<SubscriptionId, SubscriptionStatusData>> Subscriptions;
+        int Percent;
+    } cases[] = {
+        {{}, 0},
+        {{{SubscriptionId::Monthly_Gem_VIP, running}}, 10},
+        {{{SubscriptionId::Monthly_Gem_VIP, running}, {SubscriptionId::Monthly_Gem_VVIP, running}}, 30},
+        {{{SubscriptionId::Monthly_Gem_VVIP, ended}, {SubscriptionId::StarCandySubscription, running}}, 0},
+    };
+    for (const auto& run : cases) {
+        world.EditStoredData([&](UserGameData& data) {
+            data.ClearedHighestChapter = 1;
+            data.StagePlayStatus = StagePlayStatus::NotInStage;
+            data.Stamina = 100;
+            data.Subscriptions = {};
+            for (auto [id, status] : run.Subscriptions) {
+                status.Id = id;
+                data.Subscriptions.Set(id, status);
+            }
+        });
+        ASSERT_EQ(world.Call(Enter(1)).ResultCode, EnterChapterResultCode::Success);
+        const std::int64_t gold = world.Client->UserGameData()->Gold;
+        const auto finished = world.Call(Finish(1, StagePlayResult::Cleared, 100));
+        ASSERT_EQ(finished.ResultCode, FinishChapterResultCode::Success);
+        EXPECT_EQ(*finished.IncrementGold, 100 * (100 + run.Percent) / 100) << run.Percent;
+        EXPECT_EQ(*finished.RewardGold, clearGold * (100 + run.Percent) / 100) << run.Percent;
+        const std::int64_t levelUpGold = finished.LevelUpRewardData ? finished.LevelUpRewardData->IncrementGold : 0;
+        EXPECT_EQ(*finished.ResultGold, gold + *finished.IncrementGold + *finished.RewardGold + levelUpGold);
+        EXPECT_EQ(world.CachedData(), world.StoredData());
+    }
+}
+
 // The start button lets a guild whose reputation raises the highest multiplier pick it, and the server takes it.
 TEST(Chapters, TheHighestMultiplierFollowsTheGuildsReputation) {
     GameWorld world;

@@ -4,6 +4,7 @@
 #include "shared/protocols/HarvestOperations.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/equipment/HarvestRewardStaticDataRepository.h"
+#include "shared/static_data/shops/SubscriptionRewardsStaticDataRepository.h"
 
 namespace Server {
 namespace {
@@ -45,6 +46,37 @@ TEST(Harvest, TheHarvestGathersInStepsUpToItsLongestTimeAndIsPaidOnce) {
     const auto again = world.Call(AcquireHarvestRewardRequest{});
     EXPECT_EQ(again.HarvestRewardGolds, 0);
     EXPECT_EQ(again.ResultGolds, paid.ResultGolds);
+}
+
+// A running subscription adds its percentage to the harvest's gold and experience, and nothing else.
+TEST(Harvest, ARunningSubscriptionRaisesTheHarvestsGoldAndExperience) {
+    GameWorld world;
+    world.StartGuest();
+    const DateTime now = world.Clock.UtcNow();
+    world.EditStoredData([&](UserGameData& data) {
+        data.Subscriptions.Set(
+            SubscriptionId::Monthly_Gem_VIP,
+            {.Id = SubscriptionId::Monthly_Gem_VIP, .EndAt = now.AddDays(30), .RewardReceivedAt = now});
+    });
+    const HarvestRewardStaticData& full =
+        StaticDataRepository::Instance().HarvestRewards().FindHarvestRewardByChapterRequirement(
+            world.Client->UserGameData()->ClearedHighestChapter);
+    const int percent = static_cast<int>(StaticDataRepository::Instance()
+                                             .SubscriptionRewards()
+                                             .GetSubscriptionRewardsData(SubscriptionId::Monthly_Gem_VIP)
+                                             .MultiplyHarvestGold_Exp_Reward);
+    ASSERT_GT(percent, 0);
+    world.Clock.Advance(TimeSpan::FromMinutes(125));
+    const auto part = world.Call(CalculateHarvestRewardRequest{});
+    EXPECT_EQ(part.HarvestStatus->AccumulatedGolds, full.MaxGolds * 12 / 144 * (100 + percent) / 100);
+    world.Clock.Advance(TimeSpan::FromDays(2));
+    const auto paid = world.Call(AcquireHarvestRewardRequest{});
+    ASSERT_EQ(paid.ResultCode, AcquireHarvestRewardResultCode::Success);
+    EXPECT_EQ(paid.HarvestRewardGolds, full.MaxGolds * (100 + percent) / 100);
+    EXPECT_EQ(paid.HarvestRewardAccountExps, full.MaxAccountExps * (100 + percent) / 100);
+    EXPECT_EQ(paid.HarvestRewardGems, full.MaxGems);
+    EXPECT_EQ(paid.HarvestRewardSupplyBoxes, full.MaxSupplyBoxes);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
 }
 
 TEST(Harvest, AQuickHarvestIsPaidForOneAdvertADayAndOtherwiseForStamina) {

@@ -238,9 +238,12 @@ FinishChapterResponse FinishChapter(OperationContext& context, const FinishChapt
     const std::int64_t multiplier = std::max(1, data.MainChapterRewardMultiplier);
     const bool isCleared = CountsAsCleared(request);
     FinishChapterResponse response{.ResultCode = Code::Success};
-    const std::int64_t rewardGold = isCleared ? chapter->RewardGold * multiplier : 0;
+    // The running subscriptions raise both; the result screen shows the plain amounts first, then these.
+    const int goldPercent =
+        RunningSubscriptionsPercent(data, context.Now, &SubscriptionRewardsStaticData::MultiplyMainChapterGoldReward);
+    const std::int64_t rewardGold = isCleared ? WithPercent(chapter->RewardGold * multiplier, goldPercent) : 0;
     // The collected gold and the clear reward are reported apart; the player gets both.
-    const std::int64_t collectedGold = request.GainedGolds * multiplier;
+    const std::int64_t collectedGold = WithPercent(request.GainedGolds * multiplier, goldPercent);
     const std::int64_t gems = request.GainedGems * multiplier;
     const std::int64_t exp = AccountExpOf(request, *chapter) * multiplier;
     data.Gold += collectedGold + rewardGold;

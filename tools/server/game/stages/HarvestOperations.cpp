@@ -3,6 +3,7 @@
 // it again; a quick harvest pays a fixed share at once, for an advert or for stamina, a few times a day.
 #include "shared/protocols/HarvestOperations.h"
 #include "server/game/guild/Guilds.h"
+#include "server/game/stages/StageRuns.h"
 #include "shared/game_logic/StaminaLogic.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -41,9 +42,12 @@ void Calculate(OperationContext& context, DateTime now) {
         return maximum * steps / GameConstants::COUNT_OF_10_MINUTES_OF_MAX_HARVEST_TIME;
     };
     const auto raise = [](std::int64_t& amount, std::int64_t target) { amount = std::max(amount, target); };
-    raise(harvest.AccumulatedGolds, share(full.MaxGolds));
+    // The running subscriptions raise the gold and the experience.
+    const int percent =
+        RunningSubscriptionsPercent(data, now, &SubscriptionRewardsStaticData::MultiplyHarvestGold_Exp_Reward);
+    raise(harvest.AccumulatedGolds, WithPercent(share(full.MaxGolds), percent));
     raise(harvest.AccumulatedGems, share(full.MaxGems));
-    raise(harvest.AccumulatedAccountExps, share(full.MaxAccountExps));
+    raise(harvest.AccumulatedAccountExps, WithPercent(share(full.MaxAccountExps), percent));
     raise(harvest.AccumulatedSupplyBoxes, share(full.MaxSupplyBoxes));
     raise(harvest.AccumulatedRareSupplyBoxes, share(full.MaxRareSupplyBoxes));
     raise(harvest.AccumulatedCharacterTickets, share(full.MaxCharacterTickets));

@@ -1,4 +1,5 @@
 #include "server/game/stages/StageRuns.h"
+#include "shared/static_data/StaticDataRepository.h"
 
 namespace Server {
 namespace {
@@ -14,6 +15,19 @@ struct KeptDungeonRecord {
 };
 
 }  // namespace
+
+int RunningSubscriptionsPercent(const UserGameData& data, DateTime now, float SubscriptionRewardsStaticData::*bonus) {
+    const SubscriptionRewardsStaticDataRepository& rewards = StaticDataRepository::Instance().SubscriptionRewards();
+    float percent = 0;
+    for (const auto& [id, status] : data.Subscriptions)
+        if (const SubscriptionRewardsStaticData* row = rewards.Find(id); row && status.IsActivated(now))
+            percent += row->*bonus;
+    return static_cast<int>(percent);
+}
+
+std::int64_t WithPercent(std::int64_t amount, int percent) {
+    return amount * (100 + percent) / 100;
+}
 
 void TakeOutOfStage(UserGameData& data) {
     data.StagePlayStatus = StagePlayStatus::NotInStage;

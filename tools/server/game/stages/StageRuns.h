@@ -1,7 +1,9 @@
-// How a run in any mode ends on the server: a finish counts its kills, a give-up only leaves.
+// How a run in any mode ends on the server (a finish counts its kills, a give-up only leaves), and what running
+// subscriptions add to the rewards of a run or of the harvest.
 #pragma once
 
 #include "server/game/GameServer.h"
+#include "shared/static_data/shops/SubscriptionRewardsStaticDataRepository.h"
 
 namespace Server {
 
@@ -10,6 +12,11 @@ void TakeOutOfStage(UserGameData& data);
 void EndStageRun(OperationContext& context, std::int64_t killedMonsters, std::int64_t killedBosses);
 // Takes the player out of a stage of this kind; false, changing nothing, when they are not in one.
 bool LeaveStage(UserGameData& data, StagePlayStatus inStage);
+
+// The whole percentage that the player's running subscriptions add to a reward, summed over them.
+int RunningSubscriptionsPercent(const UserGameData& data, DateTime now, float SubscriptionRewardsStaticData::*bonus);
+// The amount raised by that percentage.
+std::int64_t WithPercent(std::int64_t amount, int percent);
 
 // When the player reached their highest cleared dungeon, which the dungeon ranking shows; none is kept for a player
 // whose data says otherwise (no clear, or a record kept for another dungeon).
