@@ -5,10 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <barrier>
 #include <bit>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <thread>
@@ -523,12 +524,19 @@ PaintCount& PaintCount::operator+=(const PaintCount& other) {
     return *this;
 }
 
-// Every painter waits at `Start` for a frame, draws its share and meets the others at `Finish`.
+// The calling thread hands out a frame's shares of rows and waits only until each share is painted, not until every
+// painter has woken: on a busy machine a painter can wake several milliseconds after the others, which then paint its
+// shares, and one that wakes to find nothing left costs the frame nothing.
 struct ParallelRasterizer::Crew {
-    explicit Crew(int painters) : Start(painters), Finish(painters) {}
+    // A painter that takes a share of a frame is sure of the frame's fields until it has counted the share painted, as
+    // the next frame waits for that; one that finds every share taken leaves them alone.
+    std::atomic<int> NextShare = 0;
+    std::atomic<int> PaintedShares = 0;
+    std::mutex WakeMutex;
+    std::condition_variable Wake;
+    std::uint64_t FramesHandedOut = 0;
+    bool IsLeaving = false;
 
-    std::barrier<> Start;
-    std::barrier<> Finish;
     const DrawList* List = nullptr;
     const FrameDamage* Damage = nullptr;
     const std::vector<DrawList::PixelRect>* Boxes = nullptr;
@@ -536,34 +544,53 @@ struct ParallelRasterizer::Crew {
     Bitmap* Copy = nullptr;
     int CopyAfter = 0;
     Bitmap* Frame = nullptr;
-    // The shares of rows are taken in turn by whichever painter is free, so that one the system holds back leaves
-    // its work to the others.
     int Shares = 1;
-    std::atomic<int> NextShare = 0;
     // Null where there are more shares than marks have bits.
     const ShareMarks* Marks = nullptr;
     ShareMarks OwnMarks;
     // Each painter's own, so that none waits for another to count.
     std::vector<PaintCount> Counts;
-    bool IsLeaving = false;
     std::vector<std::thread> Helpers;
 
+    // Paints shares of the frame last handed out while any are left.
     void Paint(int painter) {
-        PaintCount& count = Counts[static_cast<std::size_t>(painter)] = {};
-        for (int share = 0; (share = NextShare.fetch_add(1, std::memory_order_relaxed)) < Shares;)
+        for (int share = 0; (share = NextShare.fetch_add(1, std::memory_order_acquire)) < Shares;) {
             DrawShare(
-                *List, *Frame, {.Share = share, .Shares = Shares}, *Damage, count,
+                *List, *Frame, {.Share = share, .Shares = Shares}, *Damage, Counts[static_cast<std::size_t>(painter)],
                 Keeping{.Boxes = *Boxes, .Marks = Marks, .Start = KeptStart, .Copy = Copy, .CopyAfter = CopyAfter},
                 PairsPixels());
+            if (PaintedShares.fetch_add(1, std::memory_order_release) + 1 == Shares)
+                PaintedShares.notify_one();
+        }
+    }
+
+    // On the calling thread, once the frame's fields are set.
+    void PaintFrame() {
+        for (PaintCount& count : Counts)
+            count = {};
+        PaintedShares.store(0, std::memory_order_relaxed);
+        NextShare.store(0, std::memory_order_release);
+        {
+            const std::scoped_lock lock(WakeMutex);
+            ++FramesHandedOut;
+        }
+        Wake.notify_all();
+        Paint(0);
+        for (int painted = PaintedShares.load(std::memory_order_acquire); painted != Shares;
+             painted = PaintedShares.load(std::memory_order_acquire))
+            PaintedShares.wait(painted, std::memory_order_acquire);
     }
 
     void Help(int painter) {
-        for (;;) {
-            Start.arrive_and_wait();
-            if (IsLeaving)
-                return;
+        for (std::uint64_t seen = 0;;) {
+            {
+                std::unique_lock lock(WakeMutex);
+                Wake.wait(lock, [&] { return IsLeaving || FramesHandedOut != seen; });
+                if (IsLeaving)
+                    return;
+                seen = FramesHandedOut;
+            }
             Paint(painter);
-            Finish.arrive_and_wait();
         }
     }
 };
@@ -572,7 +599,7 @@ ParallelRasterizer::ParallelRasterizer(int painters)
     : _painters(std::max(painters, 1)), _memory(std::make_unique<FrameMemory>()) {
     if (_painters == 1)
         return;
-    _crew = std::make_unique<Crew>(_painters);
+    _crew = std::make_unique<Crew>();
     _crew->Frame = &_frame;
     _crew->Shares = _painters * SharesPerPainter;
     _crew->Counts.resize(static_cast<std::size_t>(_painters));
@@ -583,8 +610,11 @@ ParallelRasterizer::ParallelRasterizer(int painters)
 ParallelRasterizer::~ParallelRasterizer() {
     if (!_crew)
         return;
-    _crew->IsLeaving = true;
-    _crew->Start.arrive_and_wait();
+    {
+        const std::scoped_lock lock(_crew->WakeMutex);
+        _crew->IsLeaving = true;
+    }
+    _crew->Wake.notify_all();
     for (std::thread& helper : _crew->Helpers)
         helper.join();
 }
@@ -633,14 +663,11 @@ const Bitmap& ParallelRasterizer::Draw(const DrawList& list) {
         _crew->KeptStart = start;
         _crew->Copy = copies ? &_start : nullptr;
         _crew->CopyAfter = same;
-        _crew->NextShare = 0;
         if (_crew->Shares <= ShareMarks::MostShares) {
             _crew->OwnMarks.Mark(list, _crew->Shares, damage, *_crew->Boxes, start.Batches);
             _crew->Marks = &_crew->OwnMarks;
         }
-        _crew->Start.arrive_and_wait();
-        _crew->Paint(0);
-        _crew->Finish.arrive_and_wait();
+        _crew->PaintFrame();
         for (const PaintCount& count : _crew->Counts)
             _painted += count;
     }

@@ -458,12 +458,23 @@ TEST(RasterizerTest, ManyPaintersDrawTheSamePixelsAsOne) {
     };
     // So many painters deal out more shares of rows than a triangle's marks of the shares it reaches have bits.
     ParallelRasterizer three(3), four(4), one(1), many(22);
-    for (const std::uint64_t seed : {1, 2, 3}) {
-        DrawList list;
-        fill(list, seed);
-        const Bitmap expected = Rasterize(list);
+    std::array<DrawList, 3> lists;
+    std::vector<Bitmap> expected;
+    for (std::size_t seed = 0; seed < lists.size(); ++seed) {
+        fill(lists[seed], seed + 1);
+        expected.push_back(Rasterize(lists[seed]));
         for (ParallelRasterizer* painters : {&three, &four, &one, &many})
-            EXPECT_TRUE(std::ranges::equal(painters->Draw(list).Pixels(), expected.Pixels())) << "seed " << seed;
+            EXPECT_TRUE(std::ranges::equal(painters->Draw(lists[seed]).Pixels(), expected.back().Pixels()))
+                << "seed " << seed + 1;
+    }
+    // More painters than cores, frame after frame: some wake only once the others have painted their shares, or
+    // while the next frame is being handed out, and each frame is still whole when it is handed back.
+    ParallelRasterizer crowd(16);
+    for (int frame = 0; frame < 200; ++frame) {
+        const std::size_t which = static_cast<std::size_t>(frame) % lists.size();
+        for (ParallelRasterizer* painters : {&crowd, &many})
+            ASSERT_TRUE(std::ranges::equal(painters->Draw(lists[which]).Pixels(), expected[which].Pixels()))
+                << "frame " << frame;
     }
 }
 
