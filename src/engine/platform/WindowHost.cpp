@@ -207,9 +207,11 @@ std::string TakeText(char* text) {
     return text ? text : "";
 }
 
-// How many threads draw a frame where the display has no graphics card to draw it.
+// How many threads draw a frame where the display has no graphics card to draw it: half the cores, the rest left to
+// the game's own threads. A frame does not wait for a painter that the system holds back, as the others paint its
+// rows, so on a busy machine more painters spread a frame's rows over the cores that are free at the time.
 int SoftwarePainters() {
-    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 4);
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 8);
 }
 
 // The frame in the byte order of a window surface of the screen's usual kind, blue first, where SDL's general
