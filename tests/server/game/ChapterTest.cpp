@@ -6,6 +6,7 @@
 #include "shared/protocols/AccountOperations.h"
 #include "shared/protocols/ChapterOperations.h"
 #include "shared/protocols/GuildOperations.h"
+#include "shared/static_data/events/EventRouletteStaticDataRepository.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 #include "shared/static_data/stages/ConquestRewardStaticDataRepository.h"
@@ -289,6 +290,50 @@ TEST(Chapters, RunningSubscriptionsRaiseAChaptersGold) {
         EXPECT_EQ(*finished.ResultGold, gold + *finished.IncrementGold + *finished.RewardGold + levelUpGold);
         EXPECT_EQ(world.CachedData(), world.StoredData());
     }
+}
+
+// The roulette goblins' tickets are kept while the roulette runs, up to the tickets a player may gather in a day.
+TEST(Chapters, RouletteTicketsPickedUpAreKeptUpToTheDaysLimit) {
+    GameWorld world;
+    world.StartGuest();
+    const EventRouletteStaticData& roulette =
+        *StaticDataRepository::Instance().EventRoulettes().FindEventRoulette(EventRouletteId::LunarNewYear2026);
+    ASSERT_TRUE(roulette.IsInProgress(world.Clock.UtcNow()));
+    const std::int64_t most = roulette.MaxDailyTickets;
+    ASSERT_GT(most, 2);
+    const auto run = [&](std::int64_t picked) {
+        world.EditStoredData([](UserGameData& data) {
+            data.ClearedHighestChapter = 1;
+            data.StagePlayStatus = StagePlayStatus::NotInStage;
+            data.Stamina = 100;
+        });
+        EXPECT_EQ(world.Call(Enter(1)).ResultCode, EnterChapterResultCode::Success);
+        FinishChapterRequest finish = Finish(1, StagePlayResult::Cleared);
+        finish.GainedEventRouletteTickets = picked;
+        const auto finished = world.Call(finish);
+        EXPECT_EQ(finished.ResultCode, FinishChapterResultCode::Success);
+        return finished;
+    };
+    world.EditStoredData([&](UserGameData& data) {
+        data.EventRouletteStatusDatas.Set(EventRouletteId::LunarNewYear2026, {.Id = EventRouletteId::LunarNewYear2026,
+                                                                              .Tickets = 1,
+                                                                              .DailyAcquiredTickets = most - 2,
+                                                                              .UpdatedAt = world.Clock.UtcNow()});
+    });
+    const auto capped = run(4);
+    EXPECT_EQ(capped.GainedEventRouletteTickets, 2);
+    EXPECT_EQ(capped.ResultEventRouletteTickets, 3);
+    EXPECT_EQ(capped.ResultDailyAcquiredTickets, most);
+    EXPECT_EQ(run(1).GainedEventRouletteTickets, 0);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+
+    // A new day starts the count again; the client learns the day's stamp when it next reads the account.
+    world.Clock.Advance(TimeSpan::FromDays(1));
+    const auto nextDay = run(2);
+    EXPECT_EQ(nextDay.GainedEventRouletteTickets, 2);
+    EXPECT_EQ(nextDay.ResultEventRouletteTickets, 5);
+    EXPECT_EQ(nextDay.ResultDailyAcquiredTickets, 2);
+    EXPECT_EQ(world.Client->UserGameData()->EventRouletteStatusDatas.At(EventRouletteId::LunarNewYear2026).Tickets, 5);
 }
 
 // The start button lets a guild whose reputation raises the highest multiplier pick it, and the server takes it.

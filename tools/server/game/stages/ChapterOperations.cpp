@@ -8,10 +8,12 @@
 #include "server/game/stages/StageRuns.h"
 #include "shared/game_logic/ChapterLogic.h"
 #include "shared/game_logic/RandomDraws.h"
+#include "shared/game_logic/ResetSchedule.h"
 #include "shared/game_logic/StaminaLogic.h"
 #include "shared/protocols/ChapterOperations.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/events/EventRouletteStaticDataRepository.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 #include "shared/static_data/stages/ConquestRewardStaticDataRepository.h"
@@ -181,6 +183,23 @@ std::int64_t AccountExpOf(const FinishChapterRequest& request, const ChapterStat
     return static_cast<std::int64_t>(share * static_cast<double>(chapter.RewardAccountExp));
 }
 
+// The roulette goblins' tickets, kept while the roulette runs and up to the tickets a player may gather in a day; the
+// rest are lost, as the goblins stop coming once the day's tickets are in.
+std::int64_t KeepRouletteTickets(EventRouletteStatusData& roulette, std::int64_t picked, DateTime now) {
+    if (picked <= 0 || !roulette.CanAcquireTickets(now))
+        return 0;
+    if (ResetSchedule::HasNewDayBegun(roulette.UpdatedAt, now)) {
+        roulette.DailyAcquiredTickets = 0;
+        roulette.UpdatedAt = now;
+    }
+    const std::int64_t most =
+        StaticDataRepository::Instance().EventRoulettes().FindEventRoulette(roulette.Id)->MaxDailyTickets;
+    const std::int64_t kept = std::clamp<std::int64_t>(most - roulette.DailyAcquiredTickets, 0, picked);
+    roulette.Tickets += kept;
+    roulette.DailyAcquiredTickets += kept;
+    return kept;
+}
+
 void RecordProgress(UserGameData& data, const FinishChapterRequest& request, FinishChapterResponse& response,
                     const ChapterStaticData& chapter, OperationContext& context) {
     const bool isCleared = CountsAsCleared(request);
@@ -265,7 +284,8 @@ FinishChapterResponse FinishChapter(OperationContext& context, const FinishChapt
 
     EventRouletteStatusData& roulette = EventRouletteStatusDataExtension::Get(
         data.EventRouletteStatusDatas, EventRouletteId::LunarNewYear2026, context.Now);
-    response.GainedEventRouletteTickets = 0;
+    response.GainedEventRouletteTickets =
+        KeepRouletteTickets(roulette, request.GainedEventRouletteTickets, context.Now);
     response.ResultEventRouletteTickets = roulette.Tickets;
     response.ResultDailyAcquiredTickets = roulette.DailyAcquiredTickets;
 
