@@ -7,6 +7,7 @@
 #include "shared/game_logic/CharacterCardLogic.h"
 #include "shared/game_logic/DisguiseExtension.h"
 #include "shared/game_logic/RandomDraws.h"
+#include "shared/game_logic/ShopLogic.h"
 #include "shared/game_logic/StaminaLogic.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -133,8 +134,12 @@ void GrantAccountExp(OperationContext& context, std::int64_t exp,
 
 namespace {
 
-void GrantBundleCurrencies(AcquiredItemWrapper& wrapper, const ItemWrapperStaticData& bundle) {
+// Gold given as hours of harvest is worth what the harvest yields at the player's chapter, as the reward card shows it.
+void GrantBundleCurrencies(const UserGameData& data, AcquiredItemWrapper& wrapper,
+                           const ItemWrapperStaticData& bundle) {
     wrapper.AcquiredGolds = bundle.Golds;
+    if (bundle.HarvestGoldsHours > 0)
+        wrapper.AcquiredGolds += ShopLogic::GetHarvestHoursGolds(bundle.HarvestGoldsHours, data.ClearedHighestChapter);
     wrapper.AcquiredPaidGems = bundle.PaidGems;
     wrapper.AcquiredFreeGems = bundle.FreeGems;
     wrapper.AcquiredResurrectionCoins = bundle.ResurrectionCoins;
@@ -288,7 +293,7 @@ AcquiredItemWrapper DrawItemWrapper(OperationContext& context, const ItemWrapper
         for (std::int64_t opened = 0; opened < box.Amount; ++opened)
             DrawPackagePrize(context, StaticDataRepository::Instance().PackageBoxes().Get(box.Id), bundle);
     AcquiredItemWrapper wrapper;
-    GrantBundleCurrencies(wrapper, bundle);
+    GrantBundleCurrencies(data, wrapper, bundle);
     GrantBundleItems(context, wrapper, bundle);
     if (bundle.Stamina > 0) {
         const DateTime paidAt = context.ClockNow.value_or(context.Now);
@@ -346,6 +351,7 @@ namespace {
 void AddBundle(ItemWrapperStaticData& sum, const ItemWrapperStaticData& bundle) {
     const auto append = [](auto& into, const auto& from) { into.insert(into.end(), from.begin(), from.end()); };
     sum.Golds += bundle.Golds;
+    sum.HarvestGoldsHours += bundle.HarvestGoldsHours;
     sum.PaidGems += bundle.PaidGems;
     sum.FreeGems += bundle.FreeGems;
     sum.ResurrectionCoins += bundle.ResurrectionCoins;
