@@ -149,5 +149,23 @@ TEST(DiceBoardGames, AnEndedGamesDiceAndItemsAreCashedIn) {
     EXPECT_EQ(world.Call(Convert({"FirstYearA"})).ResultCode, ConvertRemainingDiceResultCode::NoRemainingDices);
 }
 
+// The names come from the client: a game named twice is still one game's remainder.
+TEST(DiceBoardGames, AGameNamedTwiceIsCashedInOnce) {
+    GameWorld world;
+    world.StartGuest();
+    world.Clock.Set(DateTime::Parse("2031-02-01T09:00:00Z"));
+    GiveDice(world, "FirstYearA", 4);
+    const auto once = world.Call(Convert({"FirstYearA"}));
+    ASSERT_EQ(once.ResultCode, ConvertRemainingDiceResultCode::Success);
+    GiveDice(world, "FirstYearA", 4);
+    const std::int64_t gemsBefore = world.Client->UserGameData()->GetTotalGemAmount();
+    const auto twice = world.Call(Convert({"FirstYearA", "FirstYearA"}));
+    ASSERT_EQ(twice.ResultCode, ConvertRemainingDiceResultCode::Success);
+    EXPECT_EQ(*twice.ConvertedGems, *once.ConvertedGems);
+    EXPECT_EQ(world.Client->UserGameData()->GetTotalGemAmount(), gemsBefore + *once.ConvertedGems);
+    EXPECT_EQ(twice.ResultDiceBoardGameDatasByEventName->size(), 1u);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
 }  // namespace
 }  // namespace Server

@@ -146,9 +146,14 @@ std::int64_t Total(const OrderedMap<Key, std::int64_t>& amounts) {
 ConvertRemainingDiceResponse ConvertRemainingDice(OperationContext& context,
                                                   const ConvertRemainingDiceRequest& request) {
     using Code = ConvertRemainingDiceResultCode;
-    if (request.GameNames.empty())
+    // Each game once, however often the request names it, so that its remainder is paid once.
+    std::vector<std::string> names;
+    for (const std::string& name : request.GameNames)
+        if (std::ranges::find(names, name) == names.end())
+            names.push_back(name);
+    if (names.empty())
         return {.ResultCode = Code::NoTargetGame};
-    for (const std::string& name : request.GameNames) {
+    for (const std::string& name : names) {
         const DiceBoardGameScheduleStaticData* schedule = Boards().FindSchedule(name);
         if (!schedule)
             return {.ResultCode = Code::NoTargetGame};
@@ -157,14 +162,14 @@ ConvertRemainingDiceResponse ConvertRemainingDice(OperationContext& context,
     }
     UserGameData& data = context.Player();
     std::int64_t dice = 0;
-    for (const std::string& name : request.GameNames)
+    for (const std::string& name : names)
         if (const DiceBoardGameData* game = data.DiceBoardGameDatas.Find(name))
             dice += std::max<std::int64_t>(game->AvailableDices, 0);
     // The exchange items of the games are whatever resetting them takes away.
     UserGameData reset;
     reset.Sculptures = data.Sculptures;
     reset.PackageBoxKeys = data.PackageBoxKeys;
-    for (const std::string& name : request.GameNames)
+    for (const std::string& name : names)
         EventExchangeItems::Reset(reset, name);
     const std::int64_t sculptures = Total(data.Sculptures) - Total(reset.Sculptures);
     const std::int64_t boxKeys = Total(data.PackageBoxKeys) - Total(reset.PackageBoxKeys);
@@ -179,7 +184,7 @@ ConvertRemainingDiceResponse ConvertRemainingDice(OperationContext& context,
     data.Gold += *response.ConvertedGolds;
     data.MoonCandy += *response.ConvertedMoonCandies;
     DiceBoardGameMap games;
-    for (const std::string& name : request.GameNames) {
+    for (const std::string& name : names) {
         DiceBoardGameData& game = GameOf(data, name);
         game.AvailableDices = 0;
         games.Set(name, game);
