@@ -106,6 +106,21 @@ TEST(Rivals, FillTheRankingsOnceAndTheLastPageComesShort) {
     EXPECT_EQ(world.Game->Database().AccountIds().size(), static_cast<std::size_t>(RivalPlayerCount) + 1);
 }
 
+// Anyone may take any account name before the rivals are made: a player who took the name a rival would have been
+// given leaves the rankings and the guilds working, and keeps the account.
+TEST(Rivals, AreMadeBesideAPlayerWhoTookTheirName) {
+    GameWorld world(":memory:", true, true);
+    world.StartGuest("rival-1");
+    const std::int64_t player = world.Client->UserGameData()->Id;
+    ReadMyRankingRequest mine;
+    mine.RetrievalCount = 15;
+    EXPECT_EQ(world.Call(mine).ResultCode, ReadMyRankingResultCode::Success);
+    EXPECT_EQ(world.Game->Database().AccountIds().size(), static_cast<std::size_t>(RivalPlayerCount) + 1);
+    EXPECT_EQ(world.Game->Database().GuildIds().size(), static_cast<std::size_t>(RivalGuildCount));
+    world.StartGuest("rival-1");
+    EXPECT_EQ(world.Client->UserGameData()->Id, player);
+}
+
 // A rival's points in its guild count everything since it joined, so they are never fewer than this week's: a guild
 // whose members joined this week shows the two alike, one whose members joined a week ago twice as many in all.
 TEST(Rivals, CountAtLeastThisWeeksPointsInTheirGuild) {

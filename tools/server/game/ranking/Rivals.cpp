@@ -32,9 +32,17 @@ void GrowHero(HeroData& hero, int chapter, int index) {
         }
 }
 
+// Players choose their account names freely, so a rival takes the first name that nobody has taken yet.
+std::string FreeRivalName(OperationContext& context, int index) {
+    std::string name = Format("rival-{0}", index + 1);
+    for (int again = 2; context.Database.FindAccountByName(name); ++again)
+        name = Format("rival-{0}-{1}", index + 1, again);
+    return name;
+}
+
 std::int64_t MakeRival(OperationContext& context, int index) {
     // A secret hash that no secret stretches to: the account exists only to be seen.
-    const std::int64_t id = context.Database.InsertAccount(Format("rival-{0}", index + 1), NewSalt(), NewAccessToken());
+    const std::int64_t id = context.Database.InsertAccount(FreeRivalName(context, index), NewSalt(), NewAccessToken());
     UserGameData data = MakeNewAccountData(context, id, LanguageType::English);
     data.Nickname = Format("{0}#{1}", Nicknames[index], 1000 + index * 37);
     // Spread over the chapters, the first ones furthest on: those of the champions league from 77 down to 60, the
