@@ -185,6 +185,8 @@ TEST(Equipment, APiecePutOnTakesOverTheReplacedLevelWithinItsGradeAndNothingIsMa
     }
 }
 
+// The piece comes back at the lower grade and at level 1, as the break-down popup shows it, with every level paid
+// back as a reset pays them.
 TEST(Equipment, AHighGradeComesApartIntoMaterialsForGems) {
     GameWorld world;
     world.StartGuest();
@@ -204,11 +206,19 @@ TEST(Equipment, AHighGradeComesApartIntoMaterialsForGems) {
     EXPECT_EQ(world.Call(request).ResultCode, DisassembleEquipmentResultCode::NotEnoughGems);
     world.EditStoredData([&](UserGameData& data) { data.PaidGem = 3; });
     const std::int64_t goldBefore = world.Client->UserGameData()->Gold;
+    const std::int64_t elementsBefore = world.Client->UserGameData()->EquipmentElementArmor;
+    std::int64_t goldPaid = 0;
+    std::int64_t elementsPaid = 0;
+    for (int level = 2; level <= 60; ++level) {
+        goldPaid += kinds.GetReinforcementCostForTargetLevel(level).RequiredGoldsForReinforcement;
+        elementsPaid += kinds.GetReinforcementCostForTargetLevel(level).RequiredElementsForReinforcement;
+    }
     const auto apart = world.Call(request);
     ASSERT_EQ(apart.ResultCode, DisassembleEquipmentResultCode::Success);
     EXPECT_EQ(apart.ResultEquipment->Grade, disassembly->DisassembledGrade);
-    EXPECT_EQ(apart.ResultEquipment->Level, GameConstants::EquipmentMaxLevel(disassembly->DisassembledGrade));
-    EXPECT_GT(*apart.ResultGolds, goldBefore);
+    EXPECT_EQ(apart.ResultEquipment->Level, 1);
+    EXPECT_EQ(*apart.ResultGolds, goldBefore + goldPaid);
+    EXPECT_EQ(*apart.ResultEquipmentElements, elementsBefore + elementsPaid);
     EXPECT_EQ(apart.ResultFreeGem, 0);
     EXPECT_EQ(apart.ResultPaidGem, 2);
     EXPECT_EQ(apart.ResultEquipmentMaterials, disassembly->EquipmentMaterialsAmount);

@@ -186,7 +186,8 @@ ResetEquipmentLevelResponse ResetEquipmentLevel(OperationContext& context, const
     return response;
 }
 
-// The piece falls back to the disassembled grade and stays owned; levels above that grade's maximum are paid back.
+// The piece falls back to the disassembled grade at level 1 and stays owned; its levels are paid back as a reset pays
+// them.
 DisassembleEquipmentResponse DisassembleEquipment(OperationContext& context,
                                                   const DisassembleEquipmentRequest& request) {
     using Code = DisassembleEquipmentResultCode;
@@ -204,7 +205,7 @@ DisassembleEquipmentResponse DisassembleEquipment(OperationContext& context,
     SpendGems(data, disassembly->RequiredGems);
     context.Achieve(AchievementId::ConsumeGem, disassembly->RequiredGems);
     equipment->Grade = disassembly->DisassembledGrade;
-    RefundLevelsAbove(data, *equipment, kind->Slot, GameConstants::EquipmentMaxLevel(equipment->Grade));
+    RefundLevelsAbove(data, *equipment, kind->Slot, 1);
     EquipmentMaterialsData& materials = data.EquipmentMaterialsData;
     materials.SetAmount(
         kind->Slot, disassembly->DisassembledGrade,
