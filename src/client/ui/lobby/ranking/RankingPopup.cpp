@@ -54,7 +54,8 @@ RankingPopup::RankingPopup() {
     _rankingDisplayersForPodium[0]->SetSiblingIndex(1);
     _rankingDisplayersForPodium[0]->ChildLayout.Padding = {8, 8, 8, 40};
     _rankingTable = &AddList(panel, "_rankingTable");
-    _rankingTable->SetSize({920, 470});
+    // Three whole rows, so that the own row, brought in third from the top, shows its change-nickname button.
+    _rankingTable->SetSize({920, 500});
     _rankingTable->Content().ChildLayout = {
         .Kind = LayoutKind::Column, .Spacing = 8, .Padding = 8, .Horizontal = Align::Stretch};
     _championsLeagueEmptyText = &AddText(*_rankingTable, "_championsLeagueEmptyText", "", BodyText(),

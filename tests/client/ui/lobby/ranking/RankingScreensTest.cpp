@@ -324,6 +324,12 @@ TEST_F(RankingScreens, TheOwnRowStandsThirdFromTheTopAndTheRankBadgeBringsItBack
         const float interval = popup.Rows()[0]->Size().Y + popup._rankingTable->Content().ChildLayout.Spacing;
         const float third = (static_cast<float>(own) - 2) * interval;
         EXPECT_FLOAT_EQ(popup._rankingTable->Offset(), third);
+        // Whole, with its change-nickname button: the table was a little short of three rows and cut the button.
+        UISystem::Current().UpdateLayout();
+        const Rect table = popup._rankingTable->CanvasRect();
+        const Rect row = popup.Rows()[own]->CanvasRect();
+        EXPECT_GE(row.YMin(), table.YMin());
+        EXPECT_LE(row.YMax(), table.YMax());
         popup._rankingTable->SetOffset(0);
         UIProbe::Tap(*popup._rankingDisplayerForReward->_rankButton);
         EXPECT_FLOAT_EQ(popup._rankingTable->Offset(), third);
