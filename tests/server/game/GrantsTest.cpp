@@ -3,8 +3,10 @@
 
 #include "server/game/Grants.h"
 #include "server/support/GameServerTesting.h"
+#include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/equipment/HarvestRewardStaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
 
 namespace Server {
@@ -40,6 +42,37 @@ TEST(Grants, HoursOfHarvestPayTheGoldTheHarvestYieldsAtThePlayersChapter) {
         EXPECT_EQ(GrantItemWrapper(context, hour).AcquiredGolds, fullDay / 24);
         EXPECT_EQ(GrantItemWrappers(context, {&day, &fixed}).AcquiredGolds, fullDay + 100);
         EXPECT_EQ(data.Gold, gold + fullDay + fullDay / 24 + fullDay + 100);
+    });
+}
+
+// A hero that a bundle names comes as the points of its first grade when the player has it already, or when the same
+// payment brings it once already, as the drawn ones of a box do: dropped, the reward would give nothing.
+TEST(Grants, AHeroThePlayerHasComesAsItsPoints) {
+    GameWorld world;
+    world.StartGuest();
+    const std::int64_t accountId = world.Client->UserGameData()->Id;
+    const HeroType owned = world.Client->UserGameData()->GetSelectedHeroData()->HeroType;
+    const HeroType unmet = HeroType::Zodovevo;
+    ASSERT_NE(owned, unmet);
+    const auto pointsOf = [](HeroType hero) {
+        const HeroStaticDataRepository& heroes = StaticDataRepository::Instance().Heroes();
+        return heroes.GetHeroPromotionData(GameConstants::InitialGrade(heroes.Get(hero).Rarity))
+            .CompensationPromotionPoint;
+    };
+    ASSERT_GT(pointsOf(owned), 0);
+    ItemWrapperStaticData bundle;
+    bundle.Id = "heroes";
+    bundle.HeroesToAcquire = {owned, unmet, unmet};
+    world.Game->WithTransaction([&](OperationContext& context) {
+        UserGameData data = UserGameData::FromJson(JsonValue::Parse(*context.Database.LoadAccountData(accountId)));
+        context.AccountId = accountId;
+        context.Data = &data;
+        const std::size_t heroes = data.Heroes.size();
+        const AcquiredItemWrapper paid = GrantItemWrapper(context, bundle);
+        EXPECT_EQ(paid.AcquiredHeroes, std::vector<HeroType>{unmet});
+        EXPECT_EQ(paid.PromotedHeroes.GetOr(owned), pointsOf(owned));
+        EXPECT_EQ(paid.PromotedHeroes.GetOr(unmet), pointsOf(unmet));
+        EXPECT_EQ(data.Heroes.size(), heroes + 1);
     });
 }
 

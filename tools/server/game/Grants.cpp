@@ -217,6 +217,24 @@ void GrantBundleItems(OperationContext& context, AcquiredItemWrapper& wrapper, c
 
 }  // namespace
 
+namespace {
+
+// A hero the player has already, or that this payment brings once already, comes as the points of its first grade:
+// dropped, it would leave the reward empty-handed.
+void AddHeroOrItsPoints(const UserGameData& data, ItemWrapperStaticData& into, HeroType heroType) {
+    const auto isThisHero = [heroType](const auto& entry) { return entry.second.HeroType == heroType; };
+    if (std::ranges::none_of(data.Heroes, isThisHero) &&
+        std::ranges::find(into.HeroesToAcquire, heroType) == into.HeroesToAcquire.end()) {
+        into.HeroesToAcquire.push_back(heroType);
+        return;
+    }
+    const HeroStaticDataRepository& heroes = StaticDataRepository::Instance().Heroes();
+    const Grade first = GameConstants::InitialGrade(heroes.Get(heroType).Rarity);
+    into.HeroesToPromote.emplace_back(heroType, heroes.GetHeroPromotionData(first).CompensationPromotionPoint);
+}
+
+}  // namespace
+
 PackagePrizeKind DrawPackagePrize(OperationContext& context, const PackageBoxStaticData& box,
                                   ItemWrapperStaticData& into, std::optional<PackagePrizeKind> only) {
     struct Prize {
@@ -229,18 +247,8 @@ PackagePrizeKind DrawPackagePrize(OperationContext& context, const PackageBoxSta
         if (!only || *only == kind)
             prizes.push_back({kind, std::max<std::int64_t>(0, weight), std::move(add)});
     };
-    // A hero the player has already, or has drawn out of an earlier box of this purchase, comes as the points of
-    // its first grade: dropped, it would leave the opening empty-handed.
     const auto drawHero = [&context, &into](HeroType heroType) {
-        const auto isThisHero = [heroType](const auto& entry) { return entry.second.HeroType == heroType; };
-        if (std::ranges::none_of(context.Player().Heroes, isThisHero) &&
-            std::ranges::find(into.HeroesToAcquire, heroType) == into.HeroesToAcquire.end()) {
-            into.HeroesToAcquire.push_back(heroType);
-            return;
-        }
-        const HeroStaticDataRepository& heroes = StaticDataRepository::Instance().Heroes();
-        const Grade first = GameConstants::InitialGrade(heroes.Get(heroType).Rarity);
-        into.HeroesToPromote.emplace_back(heroType, heroes.GetHeroPromotionData(first).CompensationPromotionPoint);
+        AddHeroOrItsPoints(context.Player(), into, heroType);
     };
     for (const HeroChanceInfo& hero : box.Heroes)
         offer(PackagePrizeKind::Hero, hero.ChanceWeight, [drawHero, hero] { drawHero(hero.HeroType); });
@@ -289,6 +297,9 @@ AcquiredItemWrapper DrawItemWrapper(OperationContext& context, const ItemWrapper
     // The boxes are opened first, and pay as if their prizes had been in the bundle.
     ItemWrapperStaticData bundle = given;
     bundle.PackageBoxes.clear();
+    bundle.HeroesToAcquire.clear();
+    for (const HeroType hero : given.HeroesToAcquire)
+        AddHeroOrItsPoints(data, bundle, hero);
     for (const PackageBoxIdAndAmount& box : given.PackageBoxes)
         for (std::int64_t opened = 0; opened < box.Amount; ++opened)
             DrawPackagePrize(context, StaticDataRepository::Instance().PackageBoxes().Get(box.Id), bundle);
