@@ -578,6 +578,25 @@ TEST_F(CollaborationEventsTest, AnExchangesPreviewShowsItsOneKit) {
               Shared::StaticDataRepository::Instance().Disguises().GetDisguiseKit(DisguiseKitId::Dice_Prince).Name);
 }
 
+// The price stands on the exchange button and the lone count above it is the stock: two like icons side by side, one
+// with the price and one with the stock, were taken one for the other.
+TEST_F(CollaborationEventsTest, AnExchangesPriceStandsOnItsButtonApartFromTheSculpturesHeld) {
+    OpenLobby(Player(4));
+    BasePopup::CloseRequester close;
+    auto* exchange = Lobby->AddPopupOfKind<SculptureExchangePopup>(
+        LobbyPopupKind{.TemplatePath = SculptureExchangePopup::TEMPLATE_PATH}, close);
+    ASSERT_NE(exchange, nullptr);
+    exchange->Initialize(close, false, SculptureId::Ostrel2A, DisguiseKitId::Dice_Prince, {});
+    Step();
+    const Widget& button = *exchange->_exchangeButton;
+    EXPECT_TRUE(exchange->_costText->IsDescendantOf(button));
+    EXPECT_TRUE(exchange->_costIcon->IsDescendantOf(button));
+    EXPECT_TRUE(exchange->_exchangeButtonText->IsDescendantOf(button));
+    EXPECT_FALSE(exchange->_heldText->IsDescendantOf(button));
+    EXPECT_EQ(exchange->_costText->Text(), "1");
+    EXPECT_TRUE(exchange->_costText->IsActiveInHierarchy());
+}
+
 // The wrapper's own prizes come first, then each box's, and a prize that shows up again is listed once.
 TEST(RandomBoxPreview, ListsTheWrappersPrizesThenItsBoxesEachOnce) {
     Shared::EditedSampleData edited;

@@ -31,14 +31,19 @@ SculptureExchangePopup::SculptureExchangePopup() {
     _descriptionText = &AddText(panel, "_descriptionText", "", BodyText().Tinted(Colors::TextDim),
                                 {.Size = {840, 160}, .Input = false});
     Widget& counts = AddRow(panel, "_counts");
-    _costIcon = &Place(AddImage(counts, "_costIcon"), {.Size = {80, 80}, .Input = false});
-    _costText = &AddText(counts, "_costText", "1", HeadingText().OnOneLine(), {.Size = {120, 80}, .Input = false});
     _heldIcon = &Place(AddImage(counts, "_heldIcon"), {.Size = {80, 80}, .Input = false});
     _heldText = &AddText(counts, "_heldText", "", HeadingText().OnOneLine(), {.Size = {120, 80}, .Input = false});
     Widget& buttons = AddRow(panel, "_buttons");
     _previewButton = &Place(SecondaryButton(buttons, "_previewButton"), {.Size = {300, ButtonHeight}});
     _exchangeButton = &Place(PrimaryButton(buttons, "_exchangeButton"), {.Size = {400, ButtonHeight}});
-    _exchangeButtonText = _exchangeButton->ButtonText();
+    // The price rides on the button, as a gem price does, so that the lone count above is plainly what the player
+    // holds: two like icons side by side, one with the price and one with the stock, read as one and the same.
+    Widget& price = AddRow(*_exchangeButton, "_price");
+    price.PinTo(Anchor::Center, {0, 0});
+    price.ReceivesInput = false;
+    _exchangeButtonText = &AddText(price, "_exchangeButtonText", "", ButtonText().OnOneLine());
+    _costIcon = &Place(AddImage(price, "_costIcon"), {.Size = {56, 56}, .Input = false});
+    _costText = &AddText(price, "_costText", "1", ButtonText().OnOneLine(), {.Size = {50, 56}, .Input = false});
 }
 
 void SculptureExchangePopup::Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick,
@@ -80,6 +85,8 @@ void SculptureExchangePopup::Update() {
     const bool maxed = IsDisguiseKitMaxed(_targetDisguiseKitId);
     _exchangeButton->SetInteractable(!maxed && held > 0 && !_isExchanging);
     _costText->SetColor(held < 1 ? Color{1, 0, 0, 1} : Color{1, 1, 1, 1});
+    _costIcon->SetActive(!maxed);
+    _costText->SetActive(!maxed);
     if (maxed)
         _exchangeButtonText->SetText("COMPLETED");
 }
