@@ -1,5 +1,7 @@
 // The anniversary and Tavick events on the one event popup: their tabs, first-open messages, the anniversary's
 // leftover trophy trade, and Tavick's counters, kit slots and key box.
+#include <stdexcept>
+
 #include "client/services/GameClient.h"
 #include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/common/cards/RewardItemCard.h"
@@ -51,6 +53,19 @@ protected:
         auto& popup = AddCollaborationEventPopup(root, *FindCollaborationEvent(event));
         Step();
         return popup;
+    }
+
+    // The exchange of an Ostrel sculpture for the Dice prince kit.
+    SculptureExchangePopup& OpenExchange() {
+        OpenLobby(Player(4));
+        BasePopup::CloseRequester close;
+        auto* exchange = Lobby->AddPopupOfKind<SculptureExchangePopup>(
+            LobbyPopupKind{.TemplatePath = SculptureExchangePopup::TEMPLATE_PATH}, close);
+        if (!exchange)
+            throw std::logic_error("An exchange popup is open already.");
+        exchange->Initialize(close, false, SculptureId::Ostrel2A, DisguiseKitId::Dice_Prince, {});
+        Step();
+        return *exchange;
     }
 
     SystemClock Clock;
@@ -561,13 +576,7 @@ TEST_F(CollaborationEventsTest, TheKeyBoxListsTheOddsOfEachKitInTheBoxsOrder) {
 }
 
 TEST_F(CollaborationEventsTest, AnExchangesPreviewShowsItsOneKit) {
-    OpenLobby(Player(4));
-    BasePopup::CloseRequester close;
-    auto* exchange = Lobby->AddPopupOfKind<SculptureExchangePopup>(
-        LobbyPopupKind{.TemplatePath = SculptureExchangePopup::TEMPLATE_PATH}, close);
-    ASSERT_NE(exchange, nullptr);
-    exchange->Initialize(close, false, SculptureId::Ostrel2A, DisguiseKitId::Dice_Prince, {});
-    Step();
+    SculptureExchangePopup* exchange = &OpenExchange();
     ASSERT_TRUE(exchange->_previewButton->IsActive());
     exchange->_previewButton->onClick().Invoke();
     Step();
@@ -581,13 +590,7 @@ TEST_F(CollaborationEventsTest, AnExchangesPreviewShowsItsOneKit) {
 // The price stands on the exchange button and the lone count above it is the stock: two like icons side by side, one
 // with the price and one with the stock, were taken one for the other.
 TEST_F(CollaborationEventsTest, AnExchangesPriceStandsOnItsButtonApartFromTheSculpturesHeld) {
-    OpenLobby(Player(4));
-    BasePopup::CloseRequester close;
-    auto* exchange = Lobby->AddPopupOfKind<SculptureExchangePopup>(
-        LobbyPopupKind{.TemplatePath = SculptureExchangePopup::TEMPLATE_PATH}, close);
-    ASSERT_NE(exchange, nullptr);
-    exchange->Initialize(close, false, SculptureId::Ostrel2A, DisguiseKitId::Dice_Prince, {});
-    Step();
+    SculptureExchangePopup* exchange = &OpenExchange();
     const Widget& button = *exchange->_exchangeButton;
     EXPECT_TRUE(exchange->_costText->IsDescendantOf(button));
     EXPECT_TRUE(exchange->_costIcon->IsDescendantOf(button));
