@@ -189,6 +189,19 @@ void RegisterGuildScreenPreviews(ScreenPreviews& previews) {
         AddJoinGuildPopup(root, SampleGuild());
         Opened<JoinGuildPopup>(root);
     });
+    // An effect icon's bubble, as the player taps the first reputation effect of a guild to join.
+    previews.Register(DescriptionBubblePopup::EFFECT_TEMPLATE_PATH, [](Scene& scene) {
+        Shared::UserGameData data = SamplePlayer();
+        data.GuildId = -1;
+        LobbySceneUIRoot& root = PreviewLobby(scene, data);
+        AddJoinGuildPopup(root, SampleGuild());
+        JoinGuildPopup& popup = Opened<JoinGuildPopup>(root);
+        popup.RebuildLayout();
+        if (auto* icon = popup._reputationEffectsScrollView->FindComponentInChildren<GuildEffectIcon>())
+            icon->_button->onClick().Invoke();
+        for (BasePopup* open : root.Popups())
+            Tweens::Complete(*open, true);
+    });
     previews.Register(GuildRankingPopup::TEMPLATE_PATH, [](Scene& scene) { PreviewRanking(scene, false); });
     previews.Register(std::string(GuildRankingPopup::TEMPLATE_PATH) + "/InGuild",
                       [](Scene& scene) { PreviewRanking(scene, true); });
