@@ -252,9 +252,7 @@ StaminaDisplay DescribeStamina(const Shared::UserGameData& data, DateTime utcNow
 }
 
 std::string GemAmountText(std::int64_t gems) {
-    if (gems <= LobbyWalletBarGroup::GEM_THRESHOLD_TO_SHORTEN)
-        return Format("{0}", gems);
-    return Shared::NumericText::ToShortNumericText(gems);
+    return Shared::NumericText::ToShortNumericText(gems, Shared::GameConstants::GEM_THRESHOLD_TO_SHORTEN);
 }
 
 LobbyUserInfoGroup::LobbyUserInfoGroup() {

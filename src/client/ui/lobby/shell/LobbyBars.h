@@ -16,7 +16,6 @@ namespace Vexel {
 // what comes of space defence on its group, and the dungeon's discs and cores on the dungeon's.
 class LobbyWalletBarGroup final : public Widget {
 public:
-    static constexpr std::int64_t GEM_THRESHOLD_TO_SHORTEN = 100000;
     static constexpr TimeSpan ONE_DAY = TimeSpan::FromDays(1);
     // From the top of the screen.
     static constexpr float DefaultY = -190;

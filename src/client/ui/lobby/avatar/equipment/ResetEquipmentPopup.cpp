@@ -36,11 +36,6 @@ ItemType MaterialItemType(Shared::EquipmentSlot slot) {
     return static_cast<ItemType>(static_cast<int>(ItemType::EquipmentMaterialArmor) + static_cast<int>(slot));
 }
 
-std::string GemText(std::int64_t gems) {
-    return gems > Shared::GameConstants::GEM_THRESHOLD_TO_SHORTEN ? Shared::NumericText::ToShortNumericText(gems)
-                                                                  : std::to_string(gems);
-}
-
 // Answers that break the page's own checks are taken as a forged request. A server fault restarts with the request's
 // own name as the reason.
 void HandleRefusal(int code, const std::string& codeName, const char* requestName, const char* warning) {
@@ -144,7 +139,8 @@ void ResetEquipmentPopup::Update() {
     const Shared::UserGameData* data = GameClient::CachedPlayerData();
     if (!data || !_page)
         return;
-    _gemText->SetText(GemText(data->GetTotalGemAmount()));
+    _gemText->SetText(Shared::NumericText::ToShortNumericText(data->GetTotalGemAmount(),
+                                                              Shared::GameConstants::GEM_THRESHOLD_TO_SHORTEN));
     _goldText->SetText(Shared::NumericText::ToShortNumericText(data->Gold));
     _elementText->SetText(Shared::NumericText::ToShortNumericText(
         data->GetEquipmentElementAmount(Equipments().Get(_equipmentData.EquipmentId).Slot)));
