@@ -230,5 +230,35 @@ TEST_F(EgyptBossesTest, TheSphinxsPawPlaysItsClipAsTheHandStrikesAndStopsAsTheSw
     EXPECT_EQ(TakeStageErrors(), std::vector<std::string>{});
 }
 
+// A sweep cut short by the sphinx's fall gives the paw's picture back to the pool, hidden and with nothing playing,
+// whether the hand had struck or not; one cut short in its wind-up drops no strikes at all.
+TEST_F(EgyptBossesTest, ASweepCutShortGivesThePawsPictureBack) {
+    static constexpr const char* Paw = "Stages/SkillEffects/Egypt_BossSphinx_eff2";
+    Hero->SetImmuneToHit();
+    for (const bool struck : {false, true}) {
+        SCOPED_TRACE(struck ? "after the strike" : "in the wind-up");
+        Monster& sphinx = Spawn(MonsterAIType::EgyptSphinxAI);
+        Engine::Node& lent = ResourcePool::Instance().InstantiateFromResource(Paw);
+        ResourcePool::Instance().PutBackInstance(Paw, lent);
+        Start(sphinx, "FenceHalfProjectileSkill");
+        Frames(1);
+        for (int frame = 0; frame < 200 && struck && !lent.IsActive(); ++frame)
+            Frames(1);
+        ASSERT_EQ(lent.IsActive(), struck);
+        const int before = TheStage->AliveAreaEffectCount();
+        TheStage->KillAllMonsterAllianceCharacters();
+        Seconds(3);
+        EXPECT_FALSE(lent.IsActive());
+        EXPECT_EQ(FirstTrackClip(lent), "");
+        if (!struck) {
+            EXPECT_LE(TheStage->AliveAreaEffectCount(), before);
+        }
+        Engine::Node& next = ResourcePool::Instance().InstantiateFromResource(Paw);
+        EXPECT_EQ(&next, &lent);
+        ResourcePool::Instance().PutBackInstance(Paw, next);
+    }
+    EXPECT_EQ(TakeStageErrors(), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace Vexel
