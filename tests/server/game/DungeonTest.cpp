@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "server/game/stages/DungeonStartingSkills.h"
 #include "server/support/GameServerTesting.h"
 #include "shared/protocols/ChapterOperations.h"
 #include "shared/protocols/DungeonOperations.h"
 #include "shared/protocols/RankingOperations.h"
+#include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
+#include "shared/static_data/heroes/SkillStaticDataRepository.h"
 #include "shared/static_data/modes/DungeonStaticDataRepository.h"
 
 namespace Server {
@@ -252,6 +256,33 @@ TEST(Dungeons, StartingSkillsAreDrawnInsideTheRunWhileChancesLast) {
     ASSERT_EQ(drawn.ResultCode, SelectDungeonStartingSkillsResultCode::Success);
     EXPECT_EQ(drawn.LeftDungeonSelectChances, chances - 1);
     EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
+// Every hero keeps its own attack in a dungeon: the draw always holds its basic skill at the top level, first among
+// four actives, and never another hero's basic skill.
+TEST(Dungeons, StartingSkillsAlwaysKeepTheHerosBasicSkill) {
+    GameWorld world;
+    const StaticDataRepository& repository = StaticDataRepository::Instance();
+    for (const auto& [heroType, heroRow] : repository.Heroes().HeroStaticDatas()) {
+        const HeroData hero{.HeroType = heroType};
+        for (std::uint64_t seed = 0; seed < 12; ++seed) {
+            SCOPED_TRACE(testing::Message() << "hero " << static_cast<int>(heroType) << " seed " << seed);
+            Base::Random random(seed);
+            SelectDungeonStartingSkillsResponse response;
+            DrawDungeonStartingSkills(&hero, random, response);
+            const std::vector<SkillKey>& actives = response.SelectedActiveSkills.value();
+            ASSERT_EQ(actives.size(), static_cast<std::size_t>(GameConstants::DUNGEON_ACTIVE_SKILL_COUNT));
+            EXPECT_EQ(actives.front().Id, heroRow.BasicSkill);
+            EXPECT_GE(actives.front().Level, GameConstants::SKILL_MAX_LEVEL);
+            for (std::size_t i = 1; i < actives.size(); ++i) {
+                EXPECT_NE(actives[i].Id, actives.front().Id);
+                const auto owner = repository.Skills().GetSkills(actives[i].Id).front().HeroBasicSkillOwner;
+                EXPECT_FALSE(owner.has_value());
+            }
+            EXPECT_EQ(response.SelectedPassiveSkills.value().size(),
+                      static_cast<std::size_t>(GameConstants::DUNGEON_PASSIVE_SKILL_COUNT));
+        }
+    }
 }
 
 }  // namespace

@@ -203,18 +203,25 @@ void DrawDungeonStartingSkills(const HeroData* hero, Base::Random& random,
                                SelectDungeonStartingSkillsResponse& response) {
     std::vector<const SkillStaticData*> actives;
     std::vector<const SkillStaticData*> passives;
+    // The hero keeps its own attack: its basic skill always takes the first active place, the rest are drawn.
+    const SkillStaticData* basic = nullptr;
     for (const auto& [key, row] : StaticDataRepository::Instance().Skills().Skills()) {
         if (row.Level != GameConstants::SKILL_MAX_LEVEL ||
             (row.HeroBasicSkillOwner && (!hero || *row.HeroBasicSkillOwner != hero->HeroType)))
             continue;
-        if (row.skillType == SkillType::Active)
+        if (row.skillType == SkillType::Active && row.HeroBasicSkillOwner)
+            basic = &row;
+        else if (row.skillType == SkillType::Active)
             actives.push_back(&row);
         else if (row.skillType == SkillType::Passive)
             passives.push_back(&row);
     }
     random.Shuffle(actives);
     random.Shuffle(passives);
-    actives.resize(std::min<std::size_t>(actives.size(), GameConstants::DUNGEON_ACTIVE_SKILL_COUNT));
+    const auto drawnActiveCount = static_cast<std::size_t>(GameConstants::DUNGEON_ACTIVE_SKILL_COUNT - (basic ? 1 : 0));
+    actives.resize(std::min(actives.size(), drawnActiveCount));
+    if (basic)
+        actives.insert(actives.begin(), basic);
     passives.resize(std::min<std::size_t>(passives.size(), GameConstants::DUNGEON_PASSIVE_SKILL_COUNT));
     std::vector<SkillKey>& drawnPassives = response.SelectedPassiveSkills.emplace();
     for (const SkillStaticData* row : passives)

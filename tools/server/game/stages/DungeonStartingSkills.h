@@ -8,7 +8,8 @@
 namespace Server {
 
 // Fills the response's active and passive skills, all at their top level: an active skill whose transcendence
-// condition is among the passive ones drawn comes transcendent. The hero's own basic skills join the pool.
+// condition is among the passive ones drawn comes transcendent. The hero's own active basic skill is always the
+// first active one; the other actives are drawn from the rest.
 void DrawDungeonStartingSkills(const Shared::HeroData* hero, Base::Random& random,
                                Shared::SelectDungeonStartingSkillsResponse& response);
 
