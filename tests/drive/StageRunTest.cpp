@@ -16,6 +16,7 @@ struct Ending {
     std::string StateHash;
     int Errors = -1;
     int Kills = -1;
+    int Code = -1;
     std::string Result;
     std::string Line;
 };
@@ -31,12 +32,14 @@ Ending PlayStage(const std::string& mode, int number, int seed, const std::strin
     const std::string output =
         RunDriveProgram("--home " + home.string() + (account.empty() ? "" : " --account " + account) + " --seed " +
                         std::to_string(seed) + " stage --mode " + mode + " --number " + std::to_string(number) +
-                        player + " 2>" + (home / "stderr.txt").string());
+                        player + " 2>" + (home / "stderr.txt").string() + "; echo exit=$?");
     Ending ending;
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);)
         if (line.starts_with("{"))
             ending.Line = line;
+        else if (line.starts_with("exit="))
+            ending.Code = std::stoi(line.substr(5));
     std::smatch match;
     if (std::regex_search(ending.Line, match, std::regex(R"re("state_hash":"([0-9a-f]+)")re")))
         ending.StateHash = match[1];
@@ -69,6 +72,31 @@ TEST(StageRun, TheSameSeedEndsEveryModeInTheSameStateAndAnotherSeedElsewhere) {
     }
     const Ending other = PlayStage("chapter", 1, 6, "chapter1-other");
     EXPECT_NE(other.StateHash, PlayStage("chapter", 1, 5, "chapter1-check").StateHash);
+}
+
+// The program's exit code tells a clean clear from anything else: a fall, and a clear that logged an error (the
+// second hard mixed-era challenge's invisible monsters meet crowd-control immunity that nothing handles).
+TEST(StageRun, OnlyAClearWithNothingLoggedExitsWithZero) {
+    const struct {
+        const char* Mode;
+        int Number;
+        int Seed;
+        const char* Account;
+        const char* Hero;
+        bool Invincible;
+        const char* Result;
+        bool Logs;
+        int Code;
+    } runs[] = {{"chapter", 1, 5, "", "", false, "cleared", false, 0},
+                {"challenge", 46, 0, "veteran", "Alpha", true, "cleared", true, 1},
+                {"chapter", 40, 104, "mixed", "", false, "failed", false, 1}};
+    for (const auto& run : runs) {
+        const std::string name = std::string("exit-") + run.Mode + std::to_string(run.Number);
+        const Ending ending = PlayStage(run.Mode, run.Number, run.Seed, name, run.Account, run.Hero, run.Invincible);
+        ASSERT_EQ(ending.Result, run.Result) << name << ": " << ending.Line;
+        ASSERT_EQ(ending.Errors > 0, run.Logs) << name << ": " << ending.Line;
+        EXPECT_EQ(ending.Code, run.Code) << name << ": " << ending.Line;
+    }
 }
 
 // The hero of a real dungeon enters without its skills; on auto-play it takes the first draw of starting skills and

@@ -430,7 +430,8 @@ int PlayStage(const DriveOptions& options, std::uint64_t seed, const StageRun& r
                   << ",\"recommended_hp\":" << chapter->RecommendedHP;
     std::cout << "}" << std::endl;
     stage.ClearBeforeChangingScene(scene);
-    return result == StagePlayResult::Cleared ? 0 : 1;
+    // A cleared run that logged an error fails as every other command does.
+    return result == StagePlayResult::Cleared && app.ErrorCount() == 0 ? 0 : 1;
 }
 
 }  // namespace
