@@ -8,6 +8,8 @@
 #include "client/stage/objects/items/ItemObjectPool.h"
 #include "client/stage/skills/SkillTestKit.h"
 #include "client/stage/skills/attacks/StickySlimeSkill.h"
+#include "shared/static_data/stages/ChapterStaticDataRepository.h"
+#include "shared/support/SampleData.h"
 
 namespace Vexel {
 namespace {
@@ -118,6 +120,34 @@ TEST_F(StickySlimeSkillTest, AKillDropsNoGemOnceTheRunsGemsAreSpent) {
     const std::size_t before = TheStage->AcquirableItems().size();
     StickySlimeObject::DropCheckGoldOrGem(*TheStage, 1, 0, 30, {});
     EXPECT_EQ(TheStage->AcquirableItems().size(), before);
+}
+
+// A chapter challenge pays its slimes' gold by the chapter it challenges: a ten-thousandth of that chapter's reward.
+constexpr int ChallengedChapter = 58;
+
+const Shared::ChapterChallengeStaticData& Challenge() {
+    return *Shared::SampleData().Chapters().FindChapterChallenge(ChallengedChapter, Shared::ChapterChallengeType::Hard);
+}
+
+class StickySlimeChallengeTest : public SkillTestKit, public StageTest {
+protected:
+    StickySlimeChallengeTest()
+        : StageTest(Challenge().TargetStage->StageNumber, StageType::ChapterChallenge, ChallengedChapter) {
+        HeroSkills = &Skills;
+        HeroEffects = &Effects;
+    }
+};
+
+TEST_F(StickySlimeChallengeTest, ASlimesGoldIsSizedByTheChallengedChapter) {
+    const auto& chapters = Shared::SampleData().Chapters();
+    const std::int64_t reward = Challenge().TargetChapter->RewardGold;
+    // The neighbours pay otherwise, and the amount is above the floor of 10, so another chapter would show.
+    ASSERT_NE(chapters.FindChapter(ChallengedChapter - 1)->RewardGold / 10000, reward / 10000);
+    ASSERT_NE(chapters.FindChapter(ChallengedChapter + 1)->RewardGold / 10000, reward / 10000);
+    ASSERT_GT(reward / 10000, 10);
+    SpawnHero({}, Shared::HeroType::Vavodo);
+    EXPECT_EQ(dynamic_cast<StickySlimeSkill&>(*Skills.Find(Shared::SkillId::StickySlime)).DropGoldAmount(),
+              reward / 10000);
 }
 
 }  // namespace
