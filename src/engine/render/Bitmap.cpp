@@ -57,8 +57,13 @@ Bitmap TakeSurface(SDL_Surface* surface, const std::string& name) {
 
 }  // namespace
 
-Bitmap::Bitmap(int width, int height, Pixel fill)
-    : _width(width), _height(height), _pixels(static_cast<std::size_t>(width) * height, fill) {}
+Bitmap::Bitmap(int width, int height, Pixel fill) : _width(width), _height(height) {
+    const std::size_t count = static_cast<std::size_t>(width) * height;
+    if (fill == Pixel{})
+        _pixels = decltype(_pixels)(count);
+    else
+        _pixels = decltype(_pixels)(count, fill);
+}
 
 Bitmap Bitmap::Load(const std::filesystem::path& file) {
     return TakeSurface(IMG_Load(file.c_str()), file.string());

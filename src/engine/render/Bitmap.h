@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -14,6 +17,37 @@ struct Pixel {
     std::uint8_t R = 0, G = 0, B = 0, A = 0;
 
     bool operator==(const Pixel&) const = default;
+};
+
+// Memory that the system hands out zeroed, so that a large clear bitmap, such as a new atlas page, costs nothing until
+// its rows are written: filling it would make the system map every one of its pages at once, a few milliseconds of
+// the frame that first wants the page. A value made without arguments is left as the zeros it already is.
+template <class T>
+struct ZeroedAllocator {
+    using value_type = T;
+
+    ZeroedAllocator() = default;
+    template <class U>
+    explicit ZeroedAllocator(const ZeroedAllocator<U>&) {}
+
+    T* allocate(std::size_t count) {
+        void* const memory = std::calloc(count, sizeof(T));
+        if (!memory)
+            throw std::bad_alloc();
+        return static_cast<T*>(memory);
+    }
+    void deallocate(T* memory, std::size_t) { std::free(memory); }
+    template <class U>
+    void construct(U*) {}
+    template <class U, class... Arguments>
+    void construct(U* at, Arguments&&... arguments) {
+        ::new (static_cast<void*>(at)) U(std::forward<Arguments>(arguments)...);
+    }
+
+    template <class U>
+    bool operator==(const ZeroedAllocator<U>&) const {
+        return true;
+    }
 };
 
 // Rows run from the top down.
@@ -48,7 +82,8 @@ public:
 private:
     int _width = 0;
     int _height = 0;
-    std::vector<Pixel> _pixels;
+    // Only ever made at its full size, so a pixel made without a value is one of the allocator's zeros.
+    std::vector<Pixel, ZeroedAllocator<Pixel>> _pixels;
 };
 
 }  // namespace Engine

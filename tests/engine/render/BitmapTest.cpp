@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/render/Bitmap.h"
 
 namespace Engine {
@@ -27,6 +30,30 @@ TEST(BitmapTest, BleedingGivesAClearPixelItsStrongestNeighboursColourAndClearsTh
     };
     for (const auto& c : cases)
         EXPECT_EQ(bitmap.At(c.X, c.Y), c.Expected) << c.X << ", " << c.Y;
+}
+
+// A new bitmap is clear, or all of its fill, however much was written to the memory that bitmaps before it gave
+// back: small ones, taken from the heap's holes, and ones the size of an atlas page, mapped on their own.
+TEST(BitmapTest, ANewBitmapIsClearOrItsFillWhateverTheMemoryBeforeItHeld) {
+    constexpr Pixel Dirty{1, 2, 3, 4}, Fill{10, 20, 30, 255};
+    const auto isAll = [](const Bitmap& bitmap, Pixel pixel) {
+        return std::ranges::all_of(bitmap.Pixels(), [&](const Pixel& each) { return each == pixel; });
+    };
+    for (const auto& [width, height] : {std::pair{37, 41}, std::pair{3, 2}, std::pair{1024, 1024}}) {
+        for (int round = 0; round < 4; ++round) {
+            std::vector<Bitmap> dirty;
+            for (int each = 0; each < 8; ++each) {
+                dirty.emplace_back(width, height, Dirty);
+                dirty.back().At(width - 1, height - 1) = Fill;
+            }
+            dirty.clear();
+            const Bitmap clear(width, height), filled(width, height, Fill);
+            ASSERT_TRUE(isAll(clear, Pixel{})) << width << " by " << height << ", round " << round;
+            ASSERT_TRUE(isAll(filled, Fill)) << width << " by " << height << ", round " << round;
+            const Bitmap copy = filled;
+            EXPECT_TRUE(isAll(copy, Fill));
+        }
+    }
 }
 
 }  // namespace
