@@ -13,6 +13,7 @@
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/SpriteAnimations.h"
 #include "client/stage/monsters/MonsterAIRegistry.h"
+#include "client/stage/monsters/SummonedMonsterStrategy.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/stages/MonsterStaticDataRepository.h"
 
@@ -194,6 +195,44 @@ TEST(ArenaSummons, SomeCirclesShowAsTheSkillBeginsAndEachGetsItsMonster) {
         while (MonstersOn(arena) == monsters && frames++ < 500)
             arena.Frames(1);
         EXPECT_EQ(MonstersOn(arena) - monsters, laid);
+        EXPECT_EQ(arena.TakeStageErrors(), std::vector<std::string>{});
+    }
+}
+
+// A summoned monster stands under the summoning's orders while it appears, and takes up the strategy the skill gave it
+// only once it has come.
+TEST(ArenaSummons, TheGivenStrategyStartsOnlyOnceTheMonsterHasCome) {
+    const struct {
+        MonsterAIType Type;
+        const char* Skill;
+    } cases[] = {
+        {MonsterAIType::Spaceship_FirstMateAI, "FirstMateSummonAction"},          // an idle search of its own
+        {MonsterAIType::EarthGuardian_CaptainLoveAI, "CaptainLoveSummonAction"},  // already fighting the hero
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        BossRowArena arena;
+        arena.Hero->SetImmuneToHit();
+        Monster& boss = arena.Spawn(c.Type);
+        const std::vector<Character*> before = arena.TheStage->CharactersOf(AllianceType::Monsters);
+        arena.Start(boss, c.Skill);
+        Monster* summoned = nullptr;
+        for (int frame = 0; frame < 500 && !summoned; ++frame) {
+            arena.Frames(1);
+            for (Character* character : arena.TheStage->CharactersOf(AllianceType::Monsters))
+                if (std::ranges::find(before, character) == before.end())
+                    summoned = static_cast<Monster*>(character);
+        }
+        ASSERT_NE(summoned, nullptr);
+        int appearing = 0;
+        while (summoned->Action().IsBeingSummoned() && appearing < 500) {
+            EXPECT_NE(dynamic_cast<SummonedMonsterAIStrategy*>(summoned->Controller()->Current()), nullptr);
+            ++appearing;
+            arena.Frames(1);
+        }
+        EXPECT_GT(appearing, 1);
+        arena.Frames(1);
+        EXPECT_EQ(dynamic_cast<SummonedMonsterAIStrategy*>(summoned->Controller()->Current()), nullptr);
         EXPECT_EQ(arena.TakeStageErrors(), std::vector<std::string>{});
     }
 }

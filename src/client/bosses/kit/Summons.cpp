@@ -75,21 +75,23 @@ void SummonOne(const Cast& cast, const SummonRecord& summon, Vec2 point, std::op
                                                                        appearTime.value_or(summon.AppearTime)));
     if (summon.SortsAtOnce)
         monster.UpdateDrawOrder();
+    StrategyPtr strategy;
     if (summon.ChasesTarget && cast.Target()) {
-        // Told now, it stands out its appearance and goes for the target only once it has come.
-        monster.Controller()->ChangeTo(stage, std::make_unique<SummonedMonsterAIStrategy>());
-        static_cast<SummonedMonsterAIStrategy*>(monster.Controller()->Current())
-            ->SendChangeMonsterAIStrategyCommand(
-                stage, std::make_unique<ChaseCombatAIStrategy>(*cast.Target(), [&monster] {
-                    return CreateAIStrategy(monster, MonsterAIType::MeleeAttackAI, nullptr);
-                }));
+        strategy = std::make_unique<ChaseCombatAIStrategy>(
+            *cast.Target(), [&monster] { return CreateAIStrategy(monster, MonsterAIType::MeleeAttackAI, nullptr); });
     } else if (summon.Strategy) {
         auto blackboard = summon.Blackboard ? summon.Blackboard(boss) : nullptr;
         Character* target = summon.FightsTarget ? cast.Target() : nullptr;
-        monster.Controller()->ChangeTo(
-            stage, target ? CreateCombatAIStrategy(stage, monster, *summon.Strategy, *target, std::move(blackboard))
-                          : CreateAIStrategy(monster, *summon.Strategy, std::move(blackboard)));
+        strategy = target ? CreateCombatAIStrategy(stage, monster, *summon.Strategy, *target, std::move(blackboard))
+                          : CreateAIStrategy(monster, *summon.Strategy, std::move(blackboard));
     }
+    if (!strategy)
+        return;
+    // Told now, it stands out its appearance and takes the strategy up only once it has come.
+    auto summoned = std::make_unique<SummonedMonsterAIStrategy>();
+    SummonedMonsterAIStrategy& sender = *summoned;
+    monster.Controller()->ChangeTo(stage, std::move(summoned));
+    sender.SendChangeMonsterAIStrategyCommand(stage, std::move(strategy));
 }
 
 }  // namespace

@@ -134,6 +134,10 @@ TEST_F(EarthGuardianMilitaryTest, CaptainLovesGunnerComesAlreadyFightingTheHeroT
         called = Called(CharacterType::EarthGuardian_Elite_PigeonEye);
     }
     ASSERT_EQ(called.size(), 1u);
+    // It takes the fight up once it has come, before any search of its own.
+    while (called[0]->Action().IsBeingSummoned())
+        Frames(1);
+    Frames(1);
     const auto* gunner = static_cast<Monster*>(called[0])->Controller()->Current();
     EXPECT_NE(dynamic_cast<const VolleyCombatAIStrategy*>(gunner), nullptr);
     EXPECT_EQ(gunner->Target(), Hero);

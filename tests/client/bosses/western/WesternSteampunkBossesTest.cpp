@@ -116,7 +116,7 @@ TEST_F(WesternSteampunkBossesTest, TheRidersAtTheSidesComeFightingTheSkillsTarge
         Monster& boss = Spawn(c.Boss);
         seen.push_back(&boss);
         Start(boss, c.Skill);
-        // Taken in the frame they arrive, before any search of their own could have found the hero.
+        // Taken up as soon as they have come, before any search of their own could have found the hero.
         std::vector<Monster*> riders;
         for (int frame = 0; frame < 100 && riders.empty(); ++frame) {
             Frames(1);
@@ -125,6 +125,9 @@ TEST_F(WesternSteampunkBossesTest, TheRidersAtTheSidesComeFightingTheSkillsTarge
                     riders.push_back(static_cast<Monster*>(character));
         }
         ASSERT_EQ(riders.size(), 2u);
+        while (riders[0]->Action().IsBeingSummoned() || riders[1]->Action().IsBeingSummoned())
+            Frames(1);
+        Frames(1);
         for (Monster* rider : riders) {
             EXPECT_EQ(rider->Controller()->Current()->Target(), Hero);
             seen.push_back(rider);
