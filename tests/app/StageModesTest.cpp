@@ -830,6 +830,7 @@ TEST_F(StageModesTest, ADefenceStarCoreBonusGoesToTheHeroPickedOnACardAndAlliesY
     EXPECT_EQ(root.OpenSkillBoxPopup(), nullptr);
     const CharacterSelectorPopup& popup = *root.OpenCharacterSelector();
     EXPECT_NE(UIProbe::TextOf(popup).find(Localize("UI_STAR_CORE_BONUS")), std::string::npos);
+    EXPECT_NE(UIProbe::TextOf(popup).find("⭐"), std::string::npos) << "the star-core sticker group";
     // Allies that arrive later in the run wait dimmed with the seconds to go; the cards past the party are hidden.
     for (std::size_t i = 0; i < popup.Buttons().size(); ++i) {
         const CharacterSelectorButton& card = *popup.Buttons()[i];

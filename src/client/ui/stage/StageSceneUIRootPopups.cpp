@@ -345,7 +345,7 @@ void StageSceneUIRoot::ChooseCharacter(CharacterChoice choice, std::function<voi
         {"UI_SKILLSELECTOR_TITLE", heroSticker, CharacterSelectorButtonColor::Gray},
         {"UI_SKILL_BOX", "Stages/UIs/Popups/CharacterSelectorPopup/SkillBoxStickerGroup",
          CharacterSelectorButtonColor::Mint},
-        {"UI_STAR_CORE_BONUS", "Stages/UIs/Popups/CharacterSelectorPopup/StarCoreStickerGroup",
+        {"UI_STAR_CORE_BONUS", "Stages/UIs/Popups/CharacterSelectorPopup/StarCoreStickerGroup.prefab",
          CharacterSelectorButtonColor::Yellow},
     };
     const Occasion& occasion = occasions[ToNumber(choice)];
