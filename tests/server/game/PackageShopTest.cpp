@@ -7,6 +7,7 @@
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/items/PackageBoxStaticDataRepository.h"
+#include "shared/static_data/shops/ShopStaticDataRepository.h"
 
 namespace Server {
 namespace {
@@ -57,6 +58,24 @@ TEST(PackageShop, SupplyBoxesOpenForKeysOrGems) {
     EXPECT_EQ(*byGems.ResultFreeGems, 50);
     EXPECT_EQ(world.Client->UserGameData()->PackageBoxKeys.At(PackageBoxKey::NormalSupplyBox), 1);
     EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
+// The shop lists a rate-up package to the last second of its window, so that second still sells it.
+TEST(PackageShop, ARateUpPackageSellsToTheLastSecondOfItsWindow) {
+    GameWorld world;
+    world.StartGuest();
+    const auto& shops = Shared::StaticDataRepository::Instance().Shops();
+    const PackageShopProductId id = PackageShopProductId::ZodovevoRateUp_01;
+    const DateTime end = shops.PackageShopProducts().At(id).WindowEndAt(world.Clock.UtcNow());
+    world.EditStoredData([](UserGameData& data) { data.FreeGem = 1000; });
+    world.Clock.Set(end);
+    ASSERT_THAT(shops.GetRateUpPackagesInProgress(end), testing::Contains(id));
+    EXPECT_EQ(world.Call(Package(id, PackageShopProductBuyingType::Once, false)).ResultCode,
+              BuyPackageShopProductResultCode::Success);
+    world.Clock.Set(end + TimeSpan::FromMilliseconds(500));
+    ASSERT_THAT(shops.GetRateUpPackagesInProgress(world.Clock.UtcNow()), testing::Not(testing::Contains(id)));
+    EXPECT_EQ(world.CallRefused(Package(id, PackageShopProductBuyingType::Once, false)),
+              BuyPackageShopProductResultCode::NotOnSale);
 }
 
 TEST(PackageShop, TheLegendaryBoxGivesAnEpicPieceWhenItsPityRunsOut) {

@@ -95,8 +95,9 @@ AcquiredItemWrapper OpenBox(OperationContext& context, PackageBoxId box) {
     return GiveAsRecords(context, bundle);
 }
 
+// Its last second included, as the shop counts it.
 bool IsOnSale(const PackageShopProductStaticData& product, DateTime now) {
-    return product.PackageBox && product.BeginAt <= now && now < product.WindowEndAt(now);
+    return product.PackageBox && product.BeginAt <= now && now <= product.WindowEndAt(now);
 }
 
 BuyPackageShopProductResponse BuyPackageShopProduct(OperationContext& context,
