@@ -2,17 +2,21 @@
 #include "base/Math.h"
 #include "client/devtools/CheatCommandConsole.h"
 #include "client/devtools/DevelopmentStageCommands.h"
+#include "client/foundation/ResourcePool.h"
 #include "client/foundation/scenes/SceneInitialData.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/conditional_effects/ConditionalEffectManager.h"
 #include "client/stage/events/ChallengeObjectiveChecker.h"
+#include "client/stage/heroes/PCAIController.h"
 #include "client/ui/lobby/battle_entry/StageEntry.h"
 #include "client/ui/stage/StageServerRequests.h"
+#include "shared/game_logic/HeroTypeExtension.h"
 #include "shared/static_data/NumericText.h"
 #include "shared/static_data/disguises/AffinityStaticDataRepository.h"
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 #include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
+#include "shared/static_data/heroes/ImagePathRepositories.h"
 #include "shared/static_data/heroes/SkillStaticDataRepository.h"
 #include "shared/static_data/modes/DefenceStaticDataRepository.h"
 
@@ -863,7 +867,7 @@ TEST_F(StageModesTest, ADefenceLevelUpAsksWhichHeroLearnsUnderTheLeadersTitleSti
     ASSERT_FALSE(HasFatalFailure());
     StageSceneUIRoot& root = Scene()->UIRootOfStage();
     bool chosen = false;
-    root.ChooseCharacter(CharacterChoice::LevelUp, [&](PlayerCharacter&) { chosen = true; });
+    root.ChooseCharacter(CharacterChoice::LevelUp, *Hero(), [&](PlayerCharacter&) { chosen = true; });
     ASSERT_NE(root.OpenCharacterSelector(), nullptr) << UIProbe::DumpTree();
     EXPECT_NE(UIProbe::TextOf(*root.OpenCharacterSelector()).find(Localize("UI_SKILLSELECTOR_TITLE")),
               std::string::npos);
@@ -873,9 +877,40 @@ TEST_F(StageModesTest, ADefenceLevelUpAsksWhichHeroLearnsUnderTheLeadersTitleSti
     EXPECT_TRUE(RunUntil([&] { return chosen; }, 2));
     // The popup comes back for a skill box with that occasion's sticker group alone.
     ASSERT_TRUE(RunUntil([&] { return root.OpenCharacterSelector() == nullptr; }, 2));
-    root.ChooseCharacter(CharacterChoice::SkillBox, [](PlayerCharacter&) {});
+    root.ChooseCharacter(CharacterChoice::SkillBox, *Hero(), [](PlayerCharacter&) {});
     ASSERT_NE(root.OpenCharacterSelector(), nullptr);
     EXPECT_EQ(UIProbe::Find("_titleSticker"), nullptr) << UIProbe::DumpTree();
+}
+
+// The choice that an ally's first revival brings wears that ally's title sticker, not the leader's.
+TEST_F(StageModesTest, ADefenceAllysRevivalChoiceWearsTheAllysTitleSticker) {
+    const Mode defence = Modes()[3];
+    StartRun(defence);
+    ASSERT_FALSE(HasFatalFailure());
+    Stage& stage = *Scene()->CurrentStage();
+    StageSceneUIRoot& root = Scene()->UIRootOfStage();
+    const HeroType allyType = Hero()->StaticData().HeroType == HeroType::Zavod ? HeroType::Direraz : HeroType::Zavod;
+    const PlayerCharacter& ally = stage.CreateAIPC(
+        PCAIType::FollowLeader,
+        {.StaticData = &stage.Data().Heroes().Get(allyType),
+         .HeroData = {.InstanceId = Shared::HeroInstanceId::CreateNew(), .HeroType = allyType, .Level = 1},
+         .DisguiseKitId = Shared::HeroTypeExtension::ToDefaultDisguiseKitId(allyType),
+         .SkillCounts = std::pair{-1, -1}},
+        false, Hero()->Pos(), DefenceSector::None, 0);
+    const auto stickerOf = [&](const PlayerCharacter& hero) {
+        return ResourcePool::Instance().LoadResource<Sprite>(
+            stage.Data().CharacterImagePaths().Get(hero.StaticData().HeroType).SkillSelectorTitleStickerGroupPath);
+    };
+    ASSERT_NE(stickerOf(ally), stickerOf(*Hero()));
+    root.ChooseCharacter(CharacterChoice::SkillAfterFirstRevival, ally, [](PlayerCharacter&) {});
+    ASSERT_NE(root.OpenCharacterSelector(), nullptr);
+    const auto* sticker = dynamic_cast<const Image*>(UIProbe::Find("_titleSticker"));
+    ASSERT_NE(sticker, nullptr) << UIProbe::DumpTree();
+    EXPECT_EQ(sticker->GetSprite(), stickerOf(ally));
+    if (const char* pictures = std::getenv("VEXEL_PICTURES")) {
+        RunUntil([] { return false; }, 0.5f);
+        HeadlessHost::Capture(*Client).SavePng(std::filesystem::path(pictures) / "DefenceAllyRevivalChoice.png");
+    }
 }
 
 TEST_F(StageModesTest, ALaboratoryPlaysItsLentHeroInPlaceOfThePlayersOwn) {

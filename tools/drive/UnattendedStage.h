@@ -38,7 +38,7 @@ public:
     }
     void OpenGoldRoulette(PlayerCharacter&, std::int64_t) override {}
     void OpenOneOffEffectChoice(PlayerCharacter& hero, const std::vector<OneOffEffectId>& offers) override;
-    void ChooseCharacter(CharacterChoice, std::function<void(PlayerCharacter&)>) override {}
+    void ChooseCharacter(CharacterChoice, const PlayerCharacter&, std::function<void(PlayerCharacter&)>) override {}
     bool IsCharacterChoiceOpen() const override { return false; }
     int AddNavigationArrow(Engine::Node&, const std::string&, bool, const std::string&) override { return 0; }
     void RemoveNavigationArrow(int) override {}

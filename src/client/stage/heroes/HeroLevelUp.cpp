@@ -64,7 +64,7 @@ void PlayerCharacter::OfferSkillChoice(Stage& stage, CharacterChoice occasion) {
         prompts.AskSkillChoice(*this, GetSkillCandidates(stage));
         return;
     }
-    prompts.ChooseCharacter(occasion, [](PlayerCharacter& chosen) {
+    prompts.ChooseCharacter(occasion, *this, [](PlayerCharacter& chosen) {
         Stage* current = Stage::Current();
         if (current && chosen.GetEntryStatus() == EntryStatus::Entered)
             current->Host().Prompts.AskSkillChoice(chosen, chosen.GetSkillCandidates(*current));

@@ -142,8 +142,10 @@ public:
     virtual void OpenGoldRoulette(PlayerCharacter& hero, std::int64_t defaultGoldAmount) = 0;
     // The defence mode's choice among one-off bonuses; the chosen one is invoked on the stage.
     virtual void OpenOneOffEffectChoice(PlayerCharacter& owner, const std::vector<OneOffEffectId>& offers) = 0;
-    // Which of the stage's heroes receives a reward; `onChosen` gets the hero picked.
-    virtual void ChooseCharacter(CharacterChoice choice, std::function<void(PlayerCharacter&)> onChosen) = 0;
+    // Which of the stage's heroes receives a reward; `onChosen` gets the hero picked. A skill choice wears the title
+    // sticker of the hero it comes from.
+    virtual void ChooseCharacter(CharacterChoice choice, const PlayerCharacter& from,
+                                 std::function<void(PlayerCharacter&)> onChosen) = 0;
     virtual bool IsCharacterChoiceOpen() const = 0;
 };
 

@@ -174,7 +174,7 @@ void Stage::UpdatePendingBoxRewards() {
         } else if (_type == StageType::Defence) {
             const int count = reward.SelectSkillCount;
             prompts.ChooseCharacter(
-                reward.IsStarCoreBonus ? CharacterChoice::StarCoreBonus : CharacterChoice::SkillBox,
+                reward.IsStarCoreBonus ? CharacterChoice::StarCoreBonus : CharacterChoice::SkillBox, *owner,
                 [&prompts, count](PlayerCharacter& chosen) { prompts.OpenSkillBox(chosen, count); });
         } else {
             prompts.OpenSkillBox(*owner, reward.SelectSkillCount);

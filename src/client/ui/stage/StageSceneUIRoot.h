@@ -193,7 +193,8 @@ public:
     bool IsSkillChoiceOpen() const override { return _skillSelectorPopup.IsOpen(); }
     void OpenGoldRoulette(PlayerCharacter& hero, std::int64_t defaultGoldAmount) override;
     void OpenOneOffEffectChoice(PlayerCharacter& owner, const std::vector<OneOffEffectId>& offers) override;
-    void ChooseCharacter(CharacterChoice choice, std::function<void(PlayerCharacter&)> onChosen) override;
+    void ChooseCharacter(CharacterChoice choice, const PlayerCharacter& from,
+                         std::function<void(PlayerCharacter&)> onChosen) override;
     bool IsCharacterChoiceOpen() const override { return _characterSelectorPopup.IsOpen(); }
     CharacterSelectorPopup* OpenCharacterSelector() const { return _characterSelectorPopup.Popup.Get(); }
     void CloseCharacterSelectorPopup(bool skipAnimation);

@@ -328,10 +328,10 @@ void StageSceneUIRoot::OpenOneOffEffectChoice(PlayerCharacter& owner, const std:
                                        SkillAutoSelectPace(), [this](bool skip) { CloseSkillSelectorPopup(skip); });
 }
 
-void StageSceneUIRoot::ChooseCharacter(CharacterChoice choice, std::function<void(PlayerCharacter&)> onChosen) {
+void StageSceneUIRoot::ChooseCharacter(CharacterChoice choice, const PlayerCharacter& from,
+                                       std::function<void(PlayerCharacter&)> onChosen) {
     Stage* stage = Stage::Current();
-    const PlayerCharacter* hero = stage ? stage->PC() : nullptr;
-    if (!hero)
+    if (!stage)
         return;
     struct Occasion {
         const char* Title;
@@ -339,7 +339,7 @@ void StageSceneUIRoot::ChooseCharacter(CharacterChoice choice, std::function<voi
         CharacterSelectorButtonColor Color;
     };
     const std::string heroSticker =
-        stage->Data().CharacterImagePaths().Get(hero->StaticData().HeroType).SkillSelectorTitleStickerGroupPath;
+        stage->Data().CharacterImagePaths().Get(from.StaticData().HeroType).SkillSelectorTitleStickerGroupPath;
     const Occasion occasions[] = {
         {"UI_SKILLSELECTOR_TITLE", heroSticker, CharacterSelectorButtonColor::Gray},
         {"UI_SKILLSELECTOR_TITLE", heroSticker, CharacterSelectorButtonColor::Gray},

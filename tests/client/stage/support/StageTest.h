@@ -101,7 +101,8 @@ public:
         OneOffEffectOffers.push_back(offers);
     }
     // The choice stays open until the test answers it.
-    void ChooseCharacter(CharacterChoice choice, std::function<void(PlayerCharacter&)> onChosen) override {
+    void ChooseCharacter(CharacterChoice choice, const PlayerCharacter&,
+                         std::function<void(PlayerCharacter&)> onChosen) override {
         CharacterChoices.push_back(choice);
         CharacterChoiceAnswer = std::move(onChosen);
     }
