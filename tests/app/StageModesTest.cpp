@@ -319,7 +319,11 @@ TEST_F(StageModesTest, AFallenHeroRisesByAnAdvertOnlyOnceItsRewardIsGrantedAndBy
 }
 
 TEST_F(StageModesTest, AFallenHeroRisesForARevivalCoinBeforeItsGemsAndTheCountdownRunsOnWhileThePaymentIsOnItsWay) {
-    EditPlayerAndRestart([](Shared::UserGameData& data) { data.ResurrectionCoin = 1; });
+    EditPlayerAndRestart([](Shared::UserGameData& data) {
+        data.ResurrectionCoin = 1;
+        data.PaidGem = 0;
+        data.FreeGem = Shared::GameConstants::RESURRECTION_GEM_COST;
+    });
     ASSERT_FALSE(HasFatalFailure());
     StartRun(Modes().front());
     ASSERT_FALSE(HasFatalFailure());
@@ -351,6 +355,31 @@ TEST_F(StageModesTest, AFallenHeroRisesForARevivalCoinBeforeItsGemsAndTheCountdo
     EXPECT_FALSE(Scene()->CurrentStage()->HasStagePlayResult());
     EXPECT_EQ(data.ResurrectionCoin, 0);
     EXPECT_EQ(data.GetTotalGemAmount(), gems);
+
+    // Felled again in the same run, the hero is offered a second revival, and the server grants it for gems.
+    Healing = true;
+    RunUntil([] { return false; }, 2);
+    ASSERT_TRUE(Fall()) << UIProbe::DumpTree();
+    EXPECT_EQ(UIProbe::Find("_payButtonPriceText")->FindComponent<Label>()->Text(), "75");
+    RunUntil([] { return false; }, 0.5f);
+    if (const char* pictures = std::getenv("VEXEL_PICTURES"))
+        HeadlessHost::Capture(*Client).SavePng(std::filesystem::path(pictures) / "RevivalAgain.png");
+    UIProbe::Tap("_payButton");
+    ASSERT_TRUE(RunUntil([&] { return root.OpenResurrection() == nullptr; }, 60)) << UIProbe::DumpTree();
+    RunUntil([] { return false; }, 1);
+    EXPECT_FALSE(Hero()->IsDead());
+    EXPECT_FALSE(Scene()->CurrentStage()->HasStagePlayResult());
+    EXPECT_EQ(data.GetTotalGemAmount(), 0);
+    EXPECT_EQ(data.StageResurrectCount, 2);
+
+    // With nothing left to pay, a third fall offers a greyed revival, and "No" ends the run.
+    Healing = true;
+    RunUntil([] { return false; }, 2);
+    ASSERT_TRUE(Fall()) << UIProbe::DumpTree();
+    EXPECT_FALSE(dynamic_cast<const VexelButton*>(UIProbe::Find("_payButton"))->Interactable());
+    UIProbe::Tap("_exitButton");
+    ASSERT_TRUE(RunUntil([&] { return root.OpenResult() != nullptr; }, 10)) << UIProbe::DumpTree();
+    EXPECT_TRUE(Hero()->IsDead());
 }
 
 TEST_F(StageModesTest, ADungeonDrawsItsStartingSkillsFreeThenForGemsAndStartsOnlyBetweenDraws) {

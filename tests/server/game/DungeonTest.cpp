@@ -178,18 +178,28 @@ TEST(Dungeons, TheRankingShowsWhenTheHighestDungeonWasFirstCleared) {
 namespace Server {
 namespace {
 
-TEST(Dungeons, AHeroRevivesOnceInADungeonRun) {
+// The stage offers a revival after every fall, so each one that is paid for is granted, and only an empty purse
+// refuses.
+TEST(Dungeons, AHeroRevivesInADungeonRunAsOftenAsItPays) {
     GameWorld world;
     world.StartGuest();
     OpenDungeons(world, 1);
-    world.EditStoredData([](UserGameData& data) { data.ResurrectionCoin = 2; });
+    world.EditStoredData([](UserGameData& data) {
+        data.ResurrectionCoin = 1;
+        data.PaidGem = 0;
+        data.FreeGem = GameConstants::RESURRECTION_GEM_COST;
+    });
     ASSERT_EQ(world.Call(Enter(1)).ResultCode, EnterDungeonResultCode::Success);
     ResurrectRequest revive;
     revive.StageNumber = Dungeon(1).StageStaticData->StageNumber;
     ASSERT_EQ(world.Call(revive).ResultCode, ResurrectResultCode::Success);
-    EXPECT_EQ(world.Client->UserGameData()->ResurrectionCoin, 1);
+    EXPECT_EQ(world.Client->UserGameData()->ResurrectionCoin, 0);
     EXPECT_EQ(world.Client->UserGameData()->StageResurrectCount, 1);
-    EXPECT_EQ(world.Call(revive).ResultCode, ResurrectResultCode::InsufficientResurrectCount);
+    ASSERT_EQ(world.Call(revive).ResultCode, ResurrectResultCode::Success);
+    EXPECT_EQ(world.Client->UserGameData()->GetTotalGemAmount(), 0);
+    EXPECT_EQ(world.Client->UserGameData()->StageResurrectCount, 2);
+    EXPECT_EQ(world.Call(revive).ResultCode, ResurrectResultCode::InsufficientGemOrCoin);
+    EXPECT_EQ(world.Client->UserGameData()->StageResurrectCount, 2);
     revive.StageNumber += 1;
     EXPECT_EQ(world.Call(revive).ResultCode, ResurrectResultCode::InvalidChapter);
     ASSERT_EQ(world.Call(GiveUpDungeonRequest{}).ResultCode, GiveUpDungeonResultCode::Success);

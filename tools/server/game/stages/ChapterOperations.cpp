@@ -23,7 +23,6 @@
 namespace Server {
 namespace {
 
-constexpr int ResurrectionsPerStage = 1;
 constexpr std::int64_t ResurrectionGemPrice = GameConstants::RESURRECTION_GEM_COST;
 constexpr TimeSpan AdvertClockAllowance = TimeSpan::FromMinutes(5);
 // More monsters than any stage holds; a report beyond it is not believed.
@@ -310,13 +309,12 @@ ResurrectResponse Resurrect(OperationContext& context, const ResurrectRequest& r
     const auto refuse = [&](Code code) {
         return ResurrectResponse{.ResultCode = code, .StageNumber = request.StageNumber};
     };
-    // A raid, a dungeon or a defence revives the hero the same way.
+    // A raid, a dungeon or a defence revives the hero the same way. A run knows no limit of revivals: the stage
+    // offers one after every fall, and each is paid for.
     if (data.StagePlayStatus == StagePlayStatus::NotInStage)
         return refuse(Code::NotInStage);
     if (request.StageNumber != data.CurrentStageNumber)
         return refuse(Code::InvalidChapter);
-    if (data.StageResurrectCount >= ResurrectionsPerStage)
-        return refuse(Code::InsufficientResurrectCount);
     if (request.PayByWatchingAd) {
         if (!ChapterLogic::IsAbleToResurrectByWatchingAd(data.ResurrectedByWatchingAdAt, context.Now,
                                                          AdvertClockAllowance))
