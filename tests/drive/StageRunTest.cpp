@@ -89,7 +89,7 @@ TEST(StageRun, OnlyAClearWithNothingLoggedExitsWithZero) {
         int Code;
     } runs[] = {{"chapter", 1, 5, "", "", false, "cleared", false, 0},
                 {"challenge", 46, 0, "veteran", "Alpha", true, "cleared", true, 1},
-                {"chapter", 40, 104, "mixed", "", false, "failed", false, 1}};
+                {"chapter", 40, 106, "mixed", "", false, "failed", false, 1}};
     for (const auto& run : runs) {
         const std::string name = std::string("exit-") + run.Mode + std::to_string(run.Number);
         const Ending ending = PlayStage(run.Mode, run.Number, run.Seed, name, run.Account, run.Hero, run.Invincible);
