@@ -1046,6 +1046,10 @@ TEST_F(StageModesTest, AChallengeThatAsksForASkillPutsItInTheHerosDeck) {
         EXPECT_EQ(ForcedSkillOf(data, setup), c.Forced) << EnumName(c.Type) << " " << EnumName(c.ChallengeType);
     }
 
+    // Nightmare opens once Hard is cleared.
+    EditPlayerAndRestart([](Shared::UserGameData& player) {
+        player.ClearedChapterChallenges.Set(2, Shared::ChapterChallengeType::Hard);
+    });
     // The player's season deck leaves the skill out, so no draw can bring it.
     StartRun({{.Type = StageType::ChapterChallenge,
                .ChapterNumber = 2,

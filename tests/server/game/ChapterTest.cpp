@@ -441,6 +441,37 @@ TEST(ChapterChallenges, AClearedLevelIsKeptAndPaidOnce) {
     EXPECT_EQ(world.CachedData(), world.StoredData());
 }
 
+// Hard opens with the cleared chapter, and each harder level once the one before it is cleared, so no level's
+// first-clear reward is skipped.
+TEST(ChapterChallenges, ALevelOpensOnceTheOneBeforeItIsCleared) {
+    const struct {
+        std::optional<ChapterChallengeType> Cleared;
+        ChapterChallengeType Requested;
+        EnterChapterChallengeResultCode Expected;
+    } cases[] = {
+        {std::nullopt, ChapterChallengeType::Hard, EnterChapterChallengeResultCode::Success},
+        {std::nullopt, ChapterChallengeType::Nightmare, EnterChapterChallengeResultCode::RequestedChapterLocked},
+        {std::nullopt, ChapterChallengeType::Hell, EnterChapterChallengeResultCode::RequestedChapterLocked},
+        {ChapterChallengeType::Hard, ChapterChallengeType::Nightmare, EnterChapterChallengeResultCode::Success},
+        {ChapterChallengeType::Hard, ChapterChallengeType::Hell,
+         EnterChapterChallengeResultCode::RequestedChapterLocked},
+    };
+    for (const auto& c : cases) {
+        GameWorld world;
+        world.StartGuest();
+        world.EditStoredData([&](UserGameData& data) {
+            data.ClearedHighestChapter = 2;
+            if (c.Cleared)
+                data.ClearedChapterChallenges.Set(2, *c.Cleared);
+        });
+        const std::string before = world.StoredData();
+        EXPECT_EQ(world.Call(Challenge(2, c.Requested)).ResultCode, c.Expected) << EnumName(c.Requested);
+        if (c.Expected != EnterChapterChallengeResultCode::Success) {
+            EXPECT_EQ(world.StoredData(), before) << EnumName(c.Requested);
+        }
+    }
+}
+
 TEST(Chapters, MonsterStatsAreAdjustedOnlyInsideTheRunningStage) {
     GameWorld world;
     world.StartGuest();

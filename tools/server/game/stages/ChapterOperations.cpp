@@ -364,6 +364,9 @@ EnterChapterChallengeResponse EnterChapterChallenge(OperationContext& context,
     const ChapterChallengeType* cleared = data.ClearedChapterChallenges.Find(request.ChapterNumber);
     if (cleared && ToNumber(*cleared) >= ToNumber(request.ChallengeType))
         return {.ResultCode = Code::AlreadyChapterCleared};
+    // The difficulties are played in turn: each opens once the one before it is cleared, as the challenge list shows.
+    if (ToNumber(request.ChallengeType) > (cleared ? ToNumber(*cleared) + 1 : 0))
+        return {.ResultCode = Code::RequestedChapterLocked};
     const HeroData* hero = data.GetSelectedHeroData();
     if (challenge->EntryConditionsHeroType != HeroType::Invalid &&
         (!hero || hero->HeroType != challenge->EntryConditionsHeroType))
