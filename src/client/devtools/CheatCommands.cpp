@@ -58,6 +58,12 @@ std::optional<CharacterType> ParseMonsterType(const Stage& stage, std::string_vi
     return type && stage.Data().Monsters().Find(*type) ? type : std::nullopt;
 }
 
+// A skill a hero can learn: `Invalid` is a member but names none, and learning it would fail further on.
+std::optional<Shared::SkillId> ParseSkill(std::string_view text) {
+    const auto skill = ParseMember<Shared::SkillId>(text, true);
+    return skill != Shared::SkillId::Invalid ? skill : std::nullopt;
+}
+
 // Empty data means one; otherwise a whole number, or a format error.
 int OptionalCount(const std::string& data) {
     return data.empty() ? 1 : ParseInt(Trim(data));
@@ -302,7 +308,7 @@ void CheatCommandConsole::CheatDropItemBox(const std::string& data) {
 void CheatCommandConsole::CheatAcquireSkill(const std::string& data) {
     Stage& stage = *Stage::Current();
     const std::vector<std::string> pieces = Split(data, " ");
-    const auto skill = ParseMember<Shared::SkillId>(pieces[0], true);
+    const auto skill = ParseSkill(pieces[0]);
     if (pieces.size() >= 2) {
         const int level = ParseInt(pieces[1]);
         if (!skill) {

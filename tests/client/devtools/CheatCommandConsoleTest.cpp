@@ -130,6 +130,8 @@ TEST_F(CheatCommandConsoleTest, AnswersMistypedLinesAndChangesNothing) {
         {"spawnmonster None", {"You entered an invalid characterType value."}},
         {"learnskill 999", {"You entered an invalid skill id value."}},
         {"learnskill 999 2", {"You entered an invalid skill id value."}},
+        {"learnskill Invalid", {"You entered an invalid skill id value."}},
+        {"learnskill -1 2", {"You entered an invalid skill id value."}},
         {"spawnmonstersbytime 99999 10 3", {"You entered invalid CharacterType. [CharacterType] but [99999]"}},
         {"spawnmonstersbytime None 10 3", {"You entered invalid CharacterType. [CharacterType] but [None]"}},
         {"addeffect Nothing 1 2", {"You entered an invalid EffectType id value."}},
