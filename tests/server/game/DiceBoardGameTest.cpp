@@ -149,6 +149,21 @@ TEST(DiceBoardGames, AnEndedGamesDiceAndItemsAreCashedIn) {
     EXPECT_EQ(world.Call(Convert({"FirstYearA"})).ResultCode, ConvertRemainingDiceResultCode::NoRemainingDices);
 }
 
+// The event button counts a game as ended from the very moment its schedule ends, and asks for the remainder then.
+TEST(DiceBoardGames, TheRemainderIsCashedInFromTheMomentTheGameEnds) {
+    GameWorld world;
+    world.StartGuest();
+    const DateTime end = StaticDataRepository::Instance().DiceBoardGames().FindSchedule("FirstYearA")->EndAt;
+    GiveDice(world, "FirstYearA", 4);
+    world.Clock.Set(end - TimeSpan(1));
+    EXPECT_EQ(world.CallRefused(Convert({"FirstYearA"})), ConvertRemainingDiceResultCode::NotEndedGame);
+    world.Clock.Set(end);
+    const auto converted = world.Call(Convert({"FirstYearA"}));
+    ASSERT_EQ(converted.ResultCode, ConvertRemainingDiceResultCode::Success);
+    EXPECT_EQ(*converted.ConvertedGems, 4 * 5);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
 // The names come from the client: a game named twice is still one game's remainder.
 TEST(DiceBoardGames, AGameNamedTwiceIsCashedInOnce) {
     GameWorld world;

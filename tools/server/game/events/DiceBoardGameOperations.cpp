@@ -157,7 +157,8 @@ ConvertRemainingDiceResponse ConvertRemainingDice(OperationContext& context,
         const DiceBoardGameScheduleStaticData* schedule = Boards().FindSchedule(name);
         if (!schedule)
             return {.ResultCode = Code::NoTargetGame};
-        if (context.Now <= schedule->EndAt)
+        // Ended from its last moment on, as the event button counts it.
+        if (context.Now < schedule->EndAt)
             return {.ResultCode = Code::NotEndedGame};
     }
     UserGameData& data = context.Player();
