@@ -3,6 +3,7 @@
 #include "server/support/GameServerTesting.h"
 #include "shared/protocols/DefenceOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/modes/DefenceStaticDataRepository.h"
 #include "shared/static_data/shops/SpaceCoinExchangeShopStaticDataRepository.h"
 
@@ -33,8 +34,22 @@ const DefenceStaticData& Defence(int number) {
     return *StaticDataRepository::Instance().Defences().FindDefence(number);
 }
 
+// Heroes of kinds the player has not got yet follow the main hero, one for each of the rocket's sectors.
+void GiveSubHeroes(UserGameData& data, std::size_t count) {
+    for (const auto& [type, hero] : StaticDataRepository::Instance().Heroes().HeroStaticDatas()) {
+        const bool isOwned =
+            std::ranges::any_of(data.Heroes, [&](const auto& owned) { return owned.second.HeroType == type; });
+        if (isOwned || data.SubHeroTemplates.size() >= count)
+            continue;
+        const HeroData follower{.InstanceId = HeroInstanceId::CreateNew(), .HeroType = type, .Level = 1};
+        data.Heroes.Add(follower.InstanceId, follower);
+        data.SubHeroTemplates.push_back({.SelectedHero = follower.InstanceId, .EquipmentSlots = {}});
+    }
+}
+
 void OpenDefences(GameWorld& world, int fuels) {
     world.EditStoredData([&](UserGameData& data) {
+        GiveSubHeroes(data, 3);
         data.ClearedHighestChapter = 10;
         data.RocketFuelData = {.RocketFuels = fuels, .RemainingChancesToRefuel = 1, .UpdatedAt = world.Clock.UtcNow()};
         data.SpecialDefenceAssignmentStatusData.UpdatedAt = world.Clock.UtcNow();
@@ -154,6 +169,12 @@ TEST(Defences, RefusalsChangeNothing) {
     for (const auto& entry : entries)
         EXPECT_EQ(world.Call(entry.Request).ResultCode, entry.Expected);
     EXPECT_EQ(world.StoredData(), ready);
+    // A sector without a hero: the defence does not start.
+    world.EditStoredData([](UserGameData& data) { data.SubHeroTemplates.pop_back(); });
+    const std::string unmanned = world.StoredData();
+    EXPECT_EQ(world.Call(Enter(1)).ResultCode, EnterDefenceResultCode::InsufficientSubHeroes);
+    EXPECT_EQ(world.StoredData(), unmanned);
+    world.EditStoredData([](UserGameData& data) { GiveSubHeroes(data, 3); });
 
     ASSERT_EQ(world.Call(Enter(1)).ResultCode, EnterDefenceResultCode::Success);
     const std::string before = world.StoredData();

@@ -77,6 +77,9 @@ EnterDefenceResponse EnterDefence(OperationContext& context, const EnterDefenceR
             return {.ResultCode = Code::NotClearedOpenConditionChapter};
         if (request.DefenceNumber > data.ClearedHighestDefenceNumber + 1)
             return {.ResultCode = Code::NotClearedPreviousDefence};
+        // The rocket's three sectors each need a sub hero, as the deployment popup asks before it starts.
+        if (static_cast<int>(data.SubHeroTemplates.size()) < GameConstants::MAX_SUB_HEROES)
+            return {.ResultCode = Code::InsufficientSubHeroes};
         if (const auto refusal = SelectAssignment(context, request))
             return {.ResultCode = *refusal};
         data.RocketFuelData.CheckAndUpdateFuels(context.Now, data.Subscriptions);
