@@ -320,6 +320,28 @@ TEST(Alchemy, RefusesParametersThatDoNotRiseAndChancesThatDoNotAddUp) {
     }
 }
 
+// An effect or a kit that repeats an earlier one is told only once every row has passed its own check.
+TEST(Disguises, CheckEveryEffectAndKitRowBeforeFilingThem) {
+    const struct {
+        std::string Sheet, KeyColumn, Repeated, FaultyColumn, Fault, Fixed, Expected;
+    } cases[] = {
+        {"DisguiseEffects", "Type", "AddMaxHp", "IsCrownDisguiseEffect", "yes", "false",
+         "AddAttackPower의 [IsCrownDisguiseEffect: yes] 데이터가 잘못되었습니다. 대소문자 무관 true 혹은 false만 "
+         "가능합니다."},
+        {"DisguiseKits", "Id", "Zavod_Default", "DisplayForNotOwnedUserUntil", "2030-01-01 00:00:00",
+         "2030-01-01T00:00:00", "Alpha_Default의 BeginAt[2030-01-01 00:00:00] 데이터가 잘못됨."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Sheet);
+        EditedSampleData data;
+        data.Sheets.SetCell(c.Sheet, c.KeyColumn, 1, c.Repeated);
+        data.Sheets.SetCell(c.Sheet, c.FaultyColumn, 2, c.Fault);
+        EXPECT_EQ(data.LoadFailure(), c.Expected);
+        data.Sheets.SetCell(c.Sheet, c.FaultyColumn, 2, c.Fixed);
+        EXPECT_EQ(data.LoadFailure(), "An item with the same key has already been added. Key: " + c.Repeated);
+    }
+}
+
 // A repeated type and grade is told only once every row has passed its own check.
 TEST(Alchemy, ChecksEveryParameterRowBeforeFilingThem) {
     EditedSampleData data;

@@ -1,6 +1,7 @@
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "base/Text.h"
 #include "shared/static_data/CellText.h"
@@ -100,36 +101,47 @@ DisguiseStaticDataRepository::DisguiseStaticDataRepository(const StaticDataSourc
 }
 
 void DisguiseStaticDataRepository::LoadEffects(const StaticDataSource& source) {
+    // Every row is read and checked before any is filed, so a faulty row is told before a repeated type.
+    std::vector<DisguiseEffectStaticData> effects;
     for (const auto& row : source.Rows<GameDataTable::DisguiseEffects>()) {
         if (row.Type == DisguiseEffectType::Invalid)
             FailValidation("변장 효과 타입은 Invalid일 수 없습니다.");
-        DisguiseEffectStaticData effect{
+        effects.push_back({
             .Type = row.Type,
             .IsCrownDisguiseEffect = ReadFlag(row.Type, "IsCrownDisguiseEffect", row.IsCrownDisguiseEffect),
             .ParametersByTier = {{DisguiseEffectTier::Low, {row.LowTierParameter1, row.LowTierParameter2}},
                                  {DisguiseEffectTier::Medium, {row.MediumTierParameter1, row.MediumTierParameter2}},
                                  {DisguiseEffectTier::High, {row.HighTierParameter1, row.HighTierParameter2}}},
             .DescriptionFormat = source.Text(row.DescriptionKey),
-        };
-        _disguiseEffects.Add(row.Type, std::move(effect));
+        });
+    }
+    for (DisguiseEffectStaticData& effect : effects) {
+        const DisguiseEffectType type = effect.Type;
+        _disguiseEffects.Add(type, std::move(effect));
     }
 }
 
 void DisguiseStaticDataRepository::LoadKits(const StaticDataSource& source, const HeroStaticDataRepository& heroes) {
+    // As with the effects, a faulty row is told before a repeated id.
+    std::vector<DisguiseKitStaticData> kits;
     for (const auto& row : source.Rows<GameDataTable::DisguiseKits>()) {
         const std::optional<DateTime> until = TryParseDateTimeCell(row.DisplayForNotOwnedUserUntil);
         const bool isDefault = ReadFlag(row.Id, "IsDefault", row.IsDefault);
         if (!until)
             FailValidation("{0}의 BeginAt[{1}] 데이터가 잘못됨.", row.Id, row.DisplayForNotOwnedUserUntil);
-        _disguiseKits.Add(row.Id, {
-                                      .Id = row.Id,
-                                      .TargetHero = row.TargetHero,
-                                      .IsDefault = isDefault,
-                                      .BaseEffectType = row.BaseEffectType,
-                                      .BaseEffectTier = row.BaseEffectTier,
-                                      .Name = source.Text(row.NameKey),
-                                      .DisplayForNotOwnedUserUntil = *until,
-                                  });
+        kits.push_back({
+            .Id = row.Id,
+            .TargetHero = row.TargetHero,
+            .IsDefault = isDefault,
+            .BaseEffectType = row.BaseEffectType,
+            .BaseEffectTier = row.BaseEffectTier,
+            .Name = source.Text(row.NameKey),
+            .DisplayForNotOwnedUserUntil = *until,
+        });
+    }
+    for (DisguiseKitStaticData& kit : kits) {
+        const DisguiseKitId id = kit.Id;
+        _disguiseKits.Add(id, std::move(kit));
     }
     for (const auto& [id, kit] : _disguiseKits) {
         if (kit.TargetHero == HeroType::Invalid)
