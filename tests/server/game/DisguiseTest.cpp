@@ -2,6 +2,8 @@
 
 #include "server/support/GameServerTesting.h"
 #include "shared/game_logic/DisguiseExtension.h"
+#include "shared/protocols/ChapterOperations.h"
+#include "shared/protocols/DefenceOperations.h"
 #include "shared/protocols/DisguiseOperations.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -291,6 +293,99 @@ TEST_F(Disguises, TalksRaiseAffinityAndItsRewardsArePaidUpToTheLevelClaimed) {
     EXPECT_EQ(world.Client->UserGameData()->FreeGem, gems + 200);
     EXPECT_EQ(world.CallRefused(claim(1)), Claim::AlreadyClaimed);
     EXPECT_EQ(world.CallRefused(claim(3)), Claim::AlreadyClaimed);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
+// The kit that a hero wears fights beside the player twice a day for 5 affinity points each, in a chapter or, with
+// the sector heroes' kits, in a defence; a kit without affinity, or a player to whom it is still closed, earns none.
+TEST_F(Disguises, AKitThatFightsAlongsideEarnsAffinityTwiceADay) {
+    const auto chapter = [this](StagePlayResult result) {
+        EnterChapterRequest enter;
+        enter.ChapterNumber = 1;
+        enter.MainChapterRewardMultiplier = 1;
+        enter.EnterChapterOption = EnterChapterOption::ForcePlay;
+        EXPECT_EQ(world.Call(enter).ResultCode, EnterChapterResultCode::Success);
+        FinishChapterRequest finish;
+        finish.ChapterNumber = 1;
+        finish.PlayResult = result;
+        finish.PlayedStageTime = 60;
+        return world.Call(finish);
+    };
+    world.EditStoredData([](UserGameData& data) {
+        data.ClearedHighestChapter = 1;
+        data.Stamina = 100;
+        for (const auto& [id, hero] : data.Heroes)
+            if (hero.HeroType == HeroType::Yoyo)
+                data.SelectedHero = id;
+        data.SelectedDisguiseKits.Set(HeroType::Yoyo, DisguiseKitId::Yoyo_Pudlo);
+    });
+    // Still closed: one kit and the first chapters.
+    EXPECT_FALSE(chapter(StagePlayResult::Cleared).DailyCompanionCount);
+    EXPECT_EQ(Kit().AffinityPoint, 0);
+    world.EditStoredData([](UserGameData& data) { data.ClearedHighestChapter = 3; });
+    const struct {
+        StagePlayResult Result;
+        int Count;
+        std::int64_t Points;
+        std::int64_t AffinityLevel;
+        std::int64_t AffinityPoint;
+    } fights[] = {
+        {StagePlayResult::Cleared, 1, 5, 0, 5},
+        {StagePlayResult::Failed, 2, 5, 1, 0},  // 10 points leave level 0
+        {StagePlayResult::Cleared, 2, 0, 1, 0},
+    };
+    for (const auto& fight : fights) {
+        const FinishChapterResponse finished = chapter(fight.Result);
+        ASSERT_EQ(finished.ResultCode, FinishChapterResultCode::Success);
+        ASSERT_TRUE(finished.DailyCompanionCount);
+        EXPECT_EQ(*finished.DailyCompanionCount, fight.Count);
+        EXPECT_EQ(*finished.DailyCompanionRewardPoint, fight.Points);
+        EXPECT_EQ(finished.ResultDisguiseKits.has_value(), fight.Points > 0);
+        EXPECT_EQ(Kit().AffinityLevel, fight.AffinityLevel);
+        EXPECT_EQ(Kit().AffinityPoint, fight.AffinityPoint);
+        EXPECT_EQ(world.Client->UserGameData()->DisguiseAffinityMissionStatusData.GetDailyCompanionCount(
+                      DisguiseKitId::Yoyo_Pudlo),
+                  fight.Count);
+        EXPECT_EQ(world.CachedData(), world.StoredData());
+    }
+
+    // The next day, Yoyo guards a sector of the rocket while the guest's own hero leads; the leader's and the other
+    // sector heroes' default kits have no affinity.
+    world.Clock.Advance(TimeSpan::FromDays(1));
+    world.EditStoredData([&](UserGameData& data) {
+        data.ClearedHighestChapter = 10;
+        data.RocketFuelData = {.RocketFuels = 1, .RemainingChancesToRefuel = 1, .UpdatedAt = world.Clock.UtcNow()};
+        for (const auto& [id, hero] : data.Heroes)
+            if (hero.HeroType != HeroType::Yoyo)
+                data.SelectedHero = id;
+        for (const HeroType type : {HeroType::Yoyo, HeroType::Dice, HeroType::Alpha}) {
+            HeroInstanceId follower = HeroInstanceId::Invalid;
+            for (const auto& [id, hero] : data.Heroes)
+                if (hero.HeroType == type)
+                    follower = id;
+            if (follower == HeroInstanceId::Invalid) {
+                const HeroData hero{.InstanceId = HeroInstanceId::CreateNew(), .HeroType = type, .Level = 1};
+                data.Heroes.Add(hero.InstanceId, hero);
+                follower = hero.InstanceId;
+            }
+            data.SubHeroTemplates.push_back({.SelectedHero = follower, .EquipmentSlots = {}});
+        }
+    });
+    EnterDefenceRequest enter;
+    enter.DefenceNumber = 1;
+    enter.EnterChapterOption = EnterChapterOption::ForcePlay;
+    ASSERT_EQ(world.Call(enter).ResultCode, EnterDefenceResultCode::Success);
+    FinishDefenceRequest finish;
+    finish.DefenceNumber = 1;
+    finish.PlayResult = StagePlayResult::Cleared;
+    finish.PlayedTime = 120;
+    const FinishDefenceResponse defended = world.Call(finish);
+    ASSERT_EQ(defended.ResultCode, FinishdefenceResultCode::Success);
+    ASSERT_TRUE(defended.DailyCompanionCounts);
+    EXPECT_EQ(defended.DailyCompanionCounts->Count(), 1);
+    EXPECT_EQ(defended.DailyCompanionCounts->GetOr(DisguiseKitId::Yoyo_Pudlo, 0), 1);
+    EXPECT_TRUE(defended.ResultDisguiseKits);
+    EXPECT_EQ(Kit().AffinityPoint, 5);
     EXPECT_EQ(world.CachedData(), world.StoredData());
 }
 

@@ -1,8 +1,9 @@
 // Disguise kits on the server: which kit a hero wears and which are hidden, the effect slots' locks, rerolls and
 // candidates, sculptures traded for kits or for a bundle, excess promotion points cashed in, and affinity, raised by
-// daily talks and paid out in gems.
+// daily talks and the fights it joins, and paid out in gems.
 #include "shared/protocols/DisguiseOperations.h"
 #include "server/game/Grants.h"
+#include "server/game/heroes/Companions.h"
 #include "shared/game_logic/DisguiseExtension.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -356,6 +357,23 @@ TEST_SetAffinityLevelResponse TestSetAffinityLevel(OperationContext& context,
 }
 
 }  // namespace
+
+std::optional<DailyCompanion> FightTogether(OperationContext& context, HeroType hero) {
+    UserGameData& data = context.Player();
+    const DisguiseKitId id = DisguiseExtension::GetSelectedDisguiseKitId(data.SelectedDisguiseKits, hero);
+    if (!IsAffinityOpen(data) || !Disguises().FindDisguiseKit(id) ||
+        !DisguiseExtension::IsDefaultKitOrOwnedDisguiseKit(data.DisguiseKits, id) || !Affinities().IsReleased(id))
+        return std::nullopt;
+    DisguiseAffinityMissionStatusData& status = data.DisguiseAffinityMissionStatusData;
+    status.CheckAndResetDaily(context.Now);
+    const int count = status.GetDailyCompanionCount(id);
+    if (count >= GameConstants::MAX_DAILY_COMPANION_COUNT)
+        return DailyCompanion{.Kit = id, .Count = count, .Points = 0};
+    DisguiseKitData& kit = *std::get<DisguiseKitData*>(FindAffinityKit<DailyConversationResultCode>(data, id));
+    GainAffinityPoints(kit, GameConstants::AFFINITY_POINTS_ON_DAILY_COMPANION);
+    status.DailyCompanionCounts.Set(id, count + 1);
+    return DailyCompanion{.Kit = id, .Count = count + 1, .Points = GameConstants::AFFINITY_POINTS_ON_DAILY_COMPANION};
+}
 
 void ServeDisguiseOperations(GameServer& server) {
     server.Serve<SelectDisguiseKitRequest>(&SelectDisguiseKit);

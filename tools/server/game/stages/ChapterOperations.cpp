@@ -5,6 +5,7 @@
 
 #include "server/game/Grants.h"
 #include "server/game/guild/Guilds.h"
+#include "server/game/heroes/Companions.h"
 #include "server/game/stages/StageRuns.h"
 #include "shared/game_logic/ChapterLogic.h"
 #include "shared/game_logic/RandomDraws.h"
@@ -287,6 +288,15 @@ FinishChapterResponse FinishChapter(OperationContext& context, const FinishChapt
         KeepRouletteTickets(roulette, request.GainedEventRouletteTickets, context.Now);
     response.ResultEventRouletteTickets = roulette.Tickets;
     response.ResultDailyAcquiredTickets = roulette.DailyAcquiredTickets;
+
+    // The kit that the hero wore fought beside the player.
+    if (const HeroData* hero = data.GetSelectedHeroData())
+        if (const std::optional<DailyCompanion> companion = FightTogether(context, hero->HeroType)) {
+            response.DailyCompanionCount = companion->Count;
+            response.DailyCompanionRewardPoint = companion->Points;
+            if (companion->Points > 0)
+                response.ResultDisguiseKits = data.DisguiseKits;
+        }
 
     CloseRun(data);
     ReportTotals(data, response);

@@ -5,6 +5,7 @@
 
 #include "server/game/Grants.h"
 #include "server/game/guild/Guilds.h"
+#include "server/game/heroes/Companions.h"
 #include "server/game/stages/StageRuns.h"
 #include "shared/protocols/DefenceOperations.h"
 #include "shared/static_data/GameConstants.h"
@@ -129,6 +130,26 @@ bool IsBelievable(const FinishDefenceRequest& request) {
            (request.PlayResult == StagePlayResult::Cleared || request.PlayResult == StagePlayResult::Failed);
 }
 
+// The kits of the leader and of the three sector heroes fought beside the player.
+void CountCompanions(OperationContext& context, FinishDefenceResponse& response) {
+    UserGameData& data = context.Player();
+    std::vector<HeroInstanceId> fighters{data.SelectedHero};
+    for (const HeroTemplate& follower : data.SubHeroTemplates)
+        fighters.push_back(follower.SelectedHero);
+    OrderedMap<DisguiseKitId, int> counts;
+    bool hasEarned = false;
+    for (const HeroInstanceId id : fighters)
+        if (const HeroData* hero = data.Heroes.Find(id))
+            if (const std::optional<DailyCompanion> companion = FightTogether(context, hero->HeroType)) {
+                counts.Set(companion->Kit, companion->Count);
+                hasEarned = hasEarned || companion->Points > 0;
+            }
+    if (!counts.empty())
+        response.DailyCompanionCounts = std::move(counts);
+    if (hasEarned)
+        response.ResultDisguiseKits = data.DisguiseKits;
+}
+
 FinishDefenceResponse FinishDefence(OperationContext& context, const FinishDefenceRequest& request) {
     using Code = FinishdefenceResultCode;
     UserGameData& data = context.Player();
@@ -177,6 +198,7 @@ FinishDefenceResponse FinishDefence(OperationContext& context, const FinishDefen
     EndStageRun(context, request.EliminatedMonsters + request.EliminatedElites, request.EliminatedBosses);
     GrantAccountExp(context, *response.RewardAccountExp, response.AccountLevelUpRewardData,
                     response.AcquiredHeroesByLevelUp);
+    CountCompanions(context, response);
 
     response.ResultGold = data.Gold;
     TakeResultTotals(data, response);
