@@ -94,6 +94,10 @@ TEST_F(DungeonShopTest, EachSlotShowsItsChancesAndPricesAndANewDayRefillsThem) {
     const WatchDailyShopProduct& laser = *popup._watchDailyShopGroup->_products[0];
     EXPECT_EQ(laser._priceText->Text(), "100") << "the first laser drone watch is paid in gems";
     EXPECT_EQ(laser._priceText->GetColor(), Color::White);
+    // The day's first watch ticket is given, as the server gives it, and the ones after it are for adverts.
+    const WatchDailyShopProduct& ticket = *popup._watchDailyShopGroup->_products[6];
+    EXPECT_EQ(ticket._priceText->Text(), "Free");
+    EXPECT_FALSE(ticket._priceIcon->IsActive());
     EXPECT_EQ(Lobby->PlayerData().DailyShopStatusData.GetLeftChanceOnWatchSlot(4), 2);
 }
 
