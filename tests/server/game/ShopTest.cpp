@@ -188,7 +188,11 @@ TEST(Shops, TheGoldShopPaysHoursOfHarvestAtRisingPrices) {
     ASSERT_EQ(free.ResultCode, BuyGoldShopProductResultCode::Success);
     EXPECT_GT(*free.RewardGolds, 0);
     EXPECT_EQ(free.ResultGolds, gold + *free.RewardGolds);
-    EXPECT_EQ(world.Call(request).ResultCode, BuyGoldShopProductResultCode::NoRemainingChances);
+    // Once more for an advert, then no more that day.
+    const auto advert = world.Call(request);
+    ASSERT_EQ(advert.ResultCode, BuyGoldShopProductResultCode::Success);
+    EXPECT_EQ(advert.ResultGolds, gold + 2 * *free.RewardGolds);
+    EXPECT_EQ(world.CallRefused(request), BuyGoldShopProductResultCode::NoRemainingChances);
     request.GoldShopProductId = GoldShopProductId::SmallGold;
     EXPECT_EQ(world.Call(request).ResultCode, BuyGoldShopProductResultCode::InsufficientGems);
     world.EditStoredData([](UserGameData& data) { data.FreeGem = 30 + 60; });

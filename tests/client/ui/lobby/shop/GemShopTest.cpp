@@ -1,4 +1,4 @@
-// The gem products on the shop page and their round first top-up tag.
+// The gem products on the shop page with their round first top-up tag, and the gold products beside them.
 #include <cmath>
 
 #include "client/ui/lobby/LobbyFixture.h"
@@ -16,6 +16,11 @@ protected:
         OpenLobby(Player(4)).ChangeToPage(LobbyPageType::ShopPage);
         Step();
         return *static_cast<ShopPage*>(Lobby->PageOf(LobbyPageType::ShopPage))->_gemIAPProducts;
+    }
+    GoldProductGroup& GoldGroup(const UserGameData& player) {
+        OpenLobby(player).ChangeToPage(LobbyPageType::ShopPage);
+        Step();
+        return *static_cast<ShopPage*>(Lobby->PageOf(LobbyPageType::ShopPage))->_goldProducts;
     }
 };
 
@@ -53,6 +58,26 @@ TEST_F(GemShopTest, TheFirstTopUpTagsThreeLinesStandInsideTheTag) {
                                       Vec2{letters.X, letters.YMax()}, Vec2{letters.XMax(), letters.YMax()}})
                 EXPECT_TRUE(OnPill(tag, corner)) << line->Text() << " at " << corner.X << ", " << corner.Y;
         }
+    }
+}
+
+// The day's free gold is taken once for nothing and once more for an advert; then it is sold out until the next day.
+TEST_F(GemShopTest, TheFreeGoldIsFreeThenForAnAdvertThenSoldOut) {
+    const struct {
+        int TakenToday;
+        bool SoldOut;
+        AdButtonMode Mode;
+    } cases[] = {{0, false, AdButtonMode::NormalButton}, {1, false, AdButtonMode::AdsButton}, {2, true, {}}};
+    for (const auto& c : cases) {
+        UserGameData player = Player(4);
+        player.GoldShopStatusData.UpdatedAt = Services.UtcNow();
+        player.GoldShopStatusData.ProductPurchaseCounts.Set(GoldShopProductId::FreeGold, c.TakenToday);
+        const GoldProductButton& free = *GoldGroup(player)._freeGoldButton;
+        EXPECT_EQ(free._soldOutIcon->IsActive(), c.SoldOut) << c.TakenToday;
+        if (c.SoldOut)
+            continue;
+        EXPECT_EQ(free._button->Mode(), c.Mode) << c.TakenToday;
+        EXPECT_EQ(free._adIcon->IsActive(), c.Mode == AdButtonMode::AdsButton) << c.TakenToday;
     }
 }
 
