@@ -175,6 +175,22 @@ TEST(Defences, RefusalsChangeNothing) {
     EXPECT_EQ(world.Call(Enter(1)).ResultCode, EnterDefenceResultCode::InsufficientSubHeroes);
     EXPECT_EQ(world.StoredData(), unmanned);
     world.EditStoredData([](UserGameData& data) { GiveSubHeroes(data, 3); });
+    // With two defences held, an assignment is taken on the second alone.
+    world.EditStoredData([](UserGameData& data) { data.ClearedHighestDefenceNumber = 2; });
+    const std::string held = world.StoredData();
+    EXPECT_EQ(world.Call(Enter(1, SpecialDefenceAssignmentId::AcquireHearts)).ResultCode,
+              EnterDefenceResultCode::NotClearedHighestDefence);
+    EXPECT_EQ(world.Call(Enter(3, SpecialDefenceAssignmentId::AcquireHearts)).ResultCode,
+              EnterDefenceResultCode::NotClearedHighestDefence);
+    EXPECT_EQ(world.StoredData(), held);
+    ASSERT_EQ(world.Call(Enter(2, SpecialDefenceAssignmentId::AcquireHearts)).ResultCode,
+              EnterDefenceResultCode::Success);
+    EXPECT_EQ(world.Call(GiveUpDefenceRequest{}).ResultCode, GiveUpDefenceResultCode::Success);
+    world.EditStoredData([&](UserGameData& data) {
+        data.ClearedHighestDefenceNumber = 0;
+        data.RocketFuelData.RocketFuels = 2;
+        data.SpecialDefenceAssignmentStatusData.Selected = SpecialDefenceAssignmentId::Invalid;
+    });
 
     ASSERT_EQ(world.Call(Enter(1)).ResultCode, EnterDefenceResultCode::Success);
     const std::string before = world.StoredData();

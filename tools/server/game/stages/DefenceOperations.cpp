@@ -49,8 +49,8 @@ std::optional<EnterDefenceResultCode> SelectAssignment(OperationContext& context
     if (selected != SpecialDefenceAssignmentId::Invalid) {
         if (!StaticDataRepository::Instance().Defences().FindSpecialDefenceAssignment(selected))
             return Code::InvalidSpecialDefenceAssignment;
-        // Assignments are taken on defences already held.
-        if (request.DefenceNumber > data.ClearedHighestDefenceNumber)
+        // An assignment is taken on the highest defence held, the one that the defence group offers it with.
+        if (request.DefenceNumber != data.ClearedHighestDefenceNumber)
             return Code::NotClearedHighestDefence;
         if (status.TodayCompletedCount >= SpecialDefenceAssignmentStatusData::MAX_TODAY_COMPLETION_COUNT)
             return Code::AlreadyCompletedToday;
