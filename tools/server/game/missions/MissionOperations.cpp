@@ -61,7 +61,7 @@ CompleteNormalMissionResponse CompleteNormalMission(OperationContext& context,
             .UpdatedAchievements = context.TakeAchievements()};
 }
 
-// An event's missions count what the player did over the account's life.
+// An event's missions count what the player did today, and pay dice of the event's board games.
 CompleteEventMissionResponse CompleteEventMission(OperationContext& context,
                                                   const CompleteEventMissionRequest& request) {
     using Code = CompleteEventMissionResultCode;
