@@ -9,6 +9,7 @@
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
+#include "shared/static_data/shops/SubscriptionRewardsStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -153,6 +154,26 @@ TEST_F(SubscriptionTest, ABundlesDailyRewardsListEveryShownKindAboveZeroInTheRew
     ASSERT_EQ(rewards.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(rewards[i], expected[i]) << "entry " << i;
+}
+
+// The daily reward card shows gems, star candies, hologram discs, energy cores and sub-hero tickets and nothing else,
+// so a subscription's daily reward holds only those, or the player would be paid what the card never shows.
+TEST_F(SubscriptionTest, EverySubscriptionsDailyRewardShowsAllItPaysOnTheDailyRewardCard) {
+    using enum RewardItemType;
+    const auto& subscriptions = StaticDataRepository::Instance().SubscriptionRewards();
+    for (const SubscriptionId id :
+         {SubscriptionId::Monthly_Gem_VIP, SubscriptionId::Monthly_Gem_VVIP, SubscriptionId::StarCandySubscription,
+          SubscriptionId::SpaceDefenceBuff, SubscriptionId::DungeonSubscription}) {
+        const ItemWrapperStaticData& daily = *subscriptions.GetSubscriptionRewardsData(id).DailyReward;
+        std::vector<RewardItemData> shown;
+        AppendSubscriptionDailyRewards(daily, shown);
+        EXPECT_EQ(static_cast<int>(shown.size()), daily.DistinctItemsCount) << daily.Id;
+        for (const RewardItemData& item : shown)
+            EXPECT_TRUE(item.RewardItemType == Gem || item.RewardItemType == StarCandy ||
+                        item.RewardItemType == HologramDisc || item.RewardItemType == EnergyCore ||
+                        item.RewardItemType == SubCharacterTicket)
+                << daily.Id << ": " << EnumName(item.RewardItemType);
+    }
 }
 
 // After the bundles' amounts come what the server granted beside them: the pieces of equipment, the heroes and their
