@@ -6,9 +6,11 @@
 #include <memory>
 #include <typeinfo>
 
+#include "base/Digest.h"
 #include "base/Format.h"
 #include "shared/game_logic/AccountLogic.h"
 #include "shared/protocols/InternalServerError.h"
+#include "shared/protocols/RequestId.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataErrors.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -34,6 +36,18 @@ std::string FullText(const std::exception& error) {
 
 int WholeSeconds(double seconds) {
     return static_cast<int>(seconds);
+}
+
+// Drawn afresh for each request, from the secure source rather than the game's own, so that no two launches share one
+// and the game's draws stay as the seed makes them.
+std::string NewRequestId() {
+    return ToHex(SecureRandomBytes(16));
+}
+
+// The record as it goes out, with the request's id: the same at every attempt.
+JsonValue WithRequestId(JsonValue record, const std::string& requestId) {
+    record.Set(Shared::RequestIdMember, requestId);
+    return record;
 }
 
 }  // namespace
@@ -153,6 +167,7 @@ Task<> CSClient::RunPostJob(std::string url, std::function<JsonValue()> encode, 
     int retriedCount = 0;
     TimeSpan retryWaitDuration = FirstRetryWait;
     std::exception_ptr lastError;
+    const std::string requestId = NewRequestId();
     while (true) {
         if (retriedCount >= retryCount) {
             onError(Format("Failed to process request. RetryCount has exceeded. RequestURL[{0}] RetriedCount[{1}]", url,
@@ -171,7 +186,8 @@ Task<> CSClient::RunPostJob(std::string url, std::function<JsonValue()> encode, 
 
         Delivery deliver;
         try {
-            const JsonValue answer = co_await _restClient.RequestJson(url, encode());
+            JsonValue record = WithRequestId(encode(), requestId);
+            const JsonValue answer = co_await _restClient.RequestJson(url, std::move(record));
             deliver = decode(answer);
         } catch (const InternalServerErrorException& error) {
             LogInternalServerError(url, error);

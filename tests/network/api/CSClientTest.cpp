@@ -241,6 +241,31 @@ TEST_F(Client, RetriesEmptyAnswersSilentlyAndAWaitThatTookLongerIsNotAddedTo) {
     EXPECT_TRUE(Log.Lines(LogLevel::Error).empty());
 }
 
+std::string RequestIdIn(const std::string& body) {
+    const JsonValue record = JsonValue::Parse(body);
+    const JsonValue* id = record.Find("RequestId");
+    return id && id->IsString() ? id->AsString() : std::string("(none)");
+}
+
+// A server that acted on a request whose answer was lost knows the attempts that follow by their id: every attempt of
+// one request carries the same, and each request one of its own.
+TEST_F(Client, EveryAttemptOfARequestCarriesItsIdAndNoOtherRequestShares) {
+    LogIn();
+    Server.Answers = {{.Body = ""}, {.Body = "{"}, {.Body = R"({"ResultCode":0})"}, {.Body = R"({"ResultCode":0})"}};
+    Call(GiveUpChapterRequest{});
+    Pump();
+    Call(GiveUpChapterRequest{});
+    Pump();
+    ASSERT_EQ(Server.Bodies.size(), 4u);
+    const std::string first = RequestIdIn(Server.Bodies[0]);
+    EXPECT_THAT(first, testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_EQ(RequestIdIn(Server.Bodies[1]), first);
+    EXPECT_EQ(RequestIdIn(Server.Bodies[2]), first);
+    EXPECT_NE(RequestIdIn(Server.Bodies[3]), first);
+    EXPECT_THAT(Server.Bodies[3], HasSubstr(R"("AccountId":42,"AccessToken":"token-42")"));
+    EXPECT_EQ(Completions, 2);
+}
+
 // A notice that is JSON but not a notice counts as a failed attempt and is fetched again.
 TEST_F(Client, RetriesAMaintenanceNoticeOfTheWrongShape) {
     const std::string url = "https://data.example/maintenance/maintenance_and_eng.json";

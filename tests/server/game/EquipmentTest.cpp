@@ -50,21 +50,8 @@ TEST(Equipment, APieceReplacesTheOneInItsSlotAndComesOffAgain) {
     EXPECT_EQ(world.CachedData(), world.StoredData());
 }
 
-// A piece of the first kind of the slot, of the given grade and level, owned by the player.
-EquipmentData GivePiece(GameWorld& world, EquipmentSlot slot, Grade grade, int level) {
-    const auto& kinds = StaticDataRepository::Instance().Equipments();
-    EquipmentData piece{.InstanceId = EquipmentInstanceId::CreateNew(), .Grade = grade, .Level = level};
-    for (const auto& member : EnumTableOf(EquipmentId{}).Members())
-        if (const auto* kind = kinds.Find(static_cast<EquipmentId>(member.Value)); kind && kind->Slot == slot) {
-            piece.EquipmentId = kind->Id;
-            break;
-        }
-    world.EditStoredData([&](UserGameData& data) { data.Equipments.Add(piece.InstanceId, piece); });
-    return piece;
-}
-
 EquipmentData GiveArmor(GameWorld& world, Grade grade, int level) {
-    return GivePiece(world, EquipmentSlot::Armor, grade, level);
+    return world.GivePiece(EquipmentSlot::Armor, grade, level);
 }
 
 TEST(Equipment, ALevelCostsGoldAndElementsUpToItsGradesMaximumAndIsPaidBackOnAReset) {
@@ -229,11 +216,11 @@ TEST(Equipment, AHighGradeComesApartIntoMaterialsForGems) {
 TEST(Equipment, PiecesOfTheGradeBelowOrMaterialsCombineAPieceIntoTheNextGrade) {
     GameWorld world;
     world.StartGuest();
-    const EquipmentData target = GivePiece(world, EquipmentSlot::Armor, Grade::D, 3);
-    const EquipmentData same = GivePiece(world, EquipmentSlot::Armor, Grade::D, 4);
-    const EquipmentData worn = GivePiece(world, EquipmentSlot::Armor, Grade::D, 1);
-    const EquipmentData gloves = GivePiece(world, EquipmentSlot::Gloves, Grade::D, 1);
-    const EquipmentData top = GivePiece(world, EquipmentSlot::Armor, Grade::SS, 1);
+    const EquipmentData target = world.GivePiece(EquipmentSlot::Armor, Grade::D, 3);
+    const EquipmentData same = world.GivePiece(EquipmentSlot::Armor, Grade::D, 4);
+    const EquipmentData worn = world.GivePiece(EquipmentSlot::Armor, Grade::D, 1);
+    const EquipmentData gloves = world.GivePiece(EquipmentSlot::Gloves, Grade::D, 1);
+    const EquipmentData top = world.GivePiece(EquipmentSlot::Armor, Grade::SS, 1);
     EquipEquipmentRequest wear;
     wear.TargetHero = world.Client->UserGameData()->SelectedHero;
     wear.EquipmentToEquip = worn.InstanceId;
@@ -263,7 +250,7 @@ TEST(Equipment, PiecesOfTheGradeBelowOrMaterialsCombineAPieceIntoTheNextGrade) {
 
     // The spent piece's levels come back as gold.
     const std::int64_t gold = world.Client->UserGameData()->Gold;
-    const EquipmentData other = GivePiece(world, EquipmentSlot::Armor, Grade::D, 1);
+    const EquipmentData other = world.GivePiece(EquipmentSlot::Armor, Grade::D, 1);
     const auto combined = combine(target, {same.InstanceId, other.InstanceId}, 0);
     ASSERT_EQ(combined.ResultCode, Code::Success);
     EXPECT_EQ(combined.ResultEquipment->Grade, Grade::C);
@@ -273,7 +260,7 @@ TEST(Equipment, PiecesOfTheGradeBelowOrMaterialsCombineAPieceIntoTheNextGrade) {
     EXPECT_FALSE(world.Client->UserGameData()->Equipments.Contains(same.InstanceId));
     EXPECT_EQ(world.CachedData(), world.StoredData());
 
-    const EquipmentData high = GivePiece(world, EquipmentSlot::Armor, Grade::A, 1);
+    const EquipmentData high = world.GivePiece(EquipmentSlot::Armor, Grade::A, 1);
     EXPECT_EQ(combine(high, {}, 1).ResultCode, Code::NotEnoughtEquipmentMaterials);
     world.EditStoredData(
         [](UserGameData& data) { data.EquipmentMaterialsData.SetAmount(EquipmentSlot::Armor, Grade::A, 2); });
@@ -298,7 +285,7 @@ TEST(Equipment, SeveralCombinationsRunInOneRequestOrNotAtAll) {
     world.StartGuest();
     std::vector<EquipmentData> pieces;
     for (int piece = 0; piece < 6; ++piece)
-        pieces.push_back(GivePiece(world, EquipmentSlot::Armor, Grade::D, 1));
+        pieces.push_back(world.GivePiece(EquipmentSlot::Armor, Grade::D, 1));
     CombineMultipleEquipmentsRequest request;
     EXPECT_EQ(world.Call(request).ResultCode, CombineMultipleEquipmentsResultCode::EmtpyCombinableSets);
     request.CombinableSets = {{pieces[0].InstanceId, {pieces[1].InstanceId, pieces[2].InstanceId}},

@@ -2,8 +2,39 @@
 
 #include "shared/protocols/AccountOperations.h"
 #include "shared/protocols/GuildOperations.h"
+#include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
 
 namespace Server {
+
+void AnswerLosingTransport::LoseAnswers(std::string path, int count) {
+    const std::lock_guard lock(_mutex);
+    _path = std::move(path);
+    _toLose = count;
+}
+
+std::vector<AnswerLosingTransport::LostAnswer> AnswerLosingTransport::Lost() const {
+    const std::lock_guard lock(_mutex);
+    return _lost;
+}
+
+Task<HttpResponse> AnswerLosingTransport::Send(HttpRequest request) {
+    bool loses = false;
+    {
+        const std::lock_guard lock(_mutex);
+        loses = _toLose > 0 && request.Url.ToString().find(_path) != std::string::npos;
+        _toLose -= loses ? 1 : 0;
+    }
+    HttpResponse response = co_await _inner->Send(std::move(request));
+    if (!loses)
+        co_return response;
+    // The server has finished with the request: what it keeps now is what the request did.
+    LostAnswer lost{.Body = response.Body, .StoredData = _storedData()};
+    {
+        const std::lock_guard lock(_mutex);
+        _lost.push_back(std::move(lost));
+    }
+    throw HttpRequestException("The answer was lost on its way.");
+}
 
 GameWorld::GameWorld(std::string databasePath, bool developmentMode, bool seedsRivals) {
     Shared::SampleData();
@@ -15,11 +46,12 @@ GameWorld::GameWorld(std::string databasePath, bool developmentMode, bool seedsR
                                                            .SecretRounds = 1000,
                                                            .SeedsRivals = seedsRivals});
     Transport = std::make_unique<LocalServerTransport>(*Game);
+    Network = std::make_unique<AnswerLosingTransport>(*Transport, [this] { return StoredData(); });
     Client = std::make_unique<CSClient>(CSClient::Settings{.RestServerUri = Uri(LocalServerTransport::Address),
                                                            .ApplicationVersion = "1.0.0",
                                                            .Logger = &ClientLog,
                                                            .AsyncDispatcher = &Loop.Dispatcher,
-                                                           .Transport = Transport.get(),
+                                                           .Transport = Network.get(),
                                                            .Clock = &Clock,
                                                            .Delay = [](TimeSpan) { return CompletedTask(); }});
 }
@@ -58,6 +90,18 @@ std::int64_t GameWorld::FoundGuild(const std::string& name) {
     if (founded.ResultCode != CreateGuildResultCode::Success)
         throw std::logic_error("The guild was not founded.");
     return *founded.GuildId;
+}
+
+EquipmentData GameWorld::GivePiece(EquipmentSlot slot, Grade grade, int level) {
+    const auto& kinds = StaticDataRepository::Instance().Equipments();
+    EquipmentData piece{.InstanceId = EquipmentInstanceId::CreateNew(), .Grade = grade, .Level = level};
+    for (const auto& member : EnumTableOf(EquipmentId{}).Members())
+        if (const auto* kind = kinds.Find(static_cast<EquipmentId>(member.Value)); kind && kind->Slot == slot) {
+            piece.EquipmentId = kind->Id;
+            break;
+        }
+    EditStoredData([&](UserGameData& data) { data.Equipments.Add(piece.InstanceId, piece); });
+    return piece;
 }
 
 std::string GameWorld::StoredData() {

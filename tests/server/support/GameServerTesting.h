@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 #include "base/support/RecordingLogger.h"
 #include "network/api/CSClient.h"
 #include "network/support/NetworkTesting.h"
@@ -23,6 +25,33 @@ template <class Response>
 struct Outcome {
     std::optional<Response> Answer;
     std::optional<std::string> Error;
+};
+
+// Stands between the client and the server and loses the answers of chosen requests after the server has acted on
+// them, as a dropped connection would, keeping what each said and what the server then kept of the player.
+class AnswerLosingTransport final : public IHttpTransport {
+public:
+    struct LostAnswer {
+        std::string Body;
+        std::string StoredData;
+    };
+
+    AnswerLosingTransport(IHttpTransport& inner, std::function<std::string()> storedData)
+        : _inner(&inner), _storedData(std::move(storedData)) {}
+
+    // The answers of the next `count` requests whose address holds `path` are lost.
+    void LoseAnswers(std::string path, int count = 1);
+    std::vector<LostAnswer> Lost() const;
+
+    Task<HttpResponse> Send(HttpRequest request) override;
+
+private:
+    IHttpTransport* _inner;
+    std::function<std::string()> _storedData;
+    mutable std::mutex _mutex;
+    std::string _path;
+    int _toLose = 0;
+    std::vector<LostAnswer> _lost;
 };
 
 class GameWorld {
@@ -82,11 +111,15 @@ public:
     // Changes the player's data behind the client's back, as time or another device would, and reads it again.
     void EditStoredData(const std::function<void(UserGameData&)>& edit);
 
+    // A piece of the first kind of the slot, of the given grade and level, given to the player.
+    EquipmentData GivePiece(EquipmentSlot slot, Grade grade, int level);
+
     ManualClock Clock{TestStart()};
     RecordingLogger ClientLog;
     RecordingLogger ServerLog;
     std::unique_ptr<GameServer> Game;
     std::unique_ptr<LocalServerTransport> Transport;
+    std::unique_ptr<AnswerLosingTransport> Network;
     Tessel::MainLoop Loop;
     std::unique_ptr<CSClient> Client;
 };

@@ -82,6 +82,10 @@ GameDatabase::GameDatabase(const std::string& path) {
         "CREATE TABLE IF NOT EXISTS guilds (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL UNIQUE, "
         "record TEXT NOT NULL)");
     Execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    Execute(
+        "CREATE TABLE IF NOT EXISTS answers (id INTEGER PRIMARY KEY AUTOINCREMENT, account_id INTEGER NOT NULL "
+        "REFERENCES accounts(id) ON DELETE CASCADE, request_id TEXT NOT NULL, path TEXT NOT NULL, answer TEXT NOT "
+        "NULL, UNIQUE (account_id, request_id))");
 }
 
 GameDatabase::~GameDatabase() {
@@ -239,6 +243,37 @@ std::vector<std::int64_t> GameDatabase::GuildIds() {
     while (query.Step())
         ids.push_back(query.Integer(0));
     return ids;
+}
+
+std::optional<std::string> GameDatabase::FindAnswer(std::int64_t accountId, const std::string& requestId,
+                                                    const std::string& path) {
+    Statement query(_db, "SELECT answer FROM answers WHERE account_id = ? AND request_id = ? AND path = ?");
+    query.Bind(accountId).Bind(requestId).Bind(path);
+    if (!query.Step())
+        return std::nullopt;
+    return query.Text(0);
+}
+
+void GameDatabase::KeepAnswer(std::int64_t accountId, const std::string& requestId, const std::string& path,
+                              const std::string& answer) {
+    // An account that its operation deleted keeps nothing.
+    Statement(_db,
+              "INSERT INTO answers (account_id, request_id, path, answer) SELECT ?, ?, ?, ? "
+              "WHERE EXISTS (SELECT 1 FROM accounts WHERE id = ?) "
+              "ON CONFLICT(account_id, request_id) DO UPDATE SET path = excluded.path, answer = excluded.answer")
+        .Bind(accountId)
+        .Bind(requestId)
+        .Bind(path)
+        .Bind(answer)
+        .Bind(accountId)
+        .Run();
+    Statement(_db,
+              "DELETE FROM answers WHERE account_id = ? AND id NOT IN "
+              "(SELECT id FROM answers WHERE account_id = ? ORDER BY id DESC LIMIT ?)")
+        .Bind(accountId)
+        .Bind(accountId)
+        .Bind(std::int64_t{KeptAnswersPerAccount})
+        .Run();
 }
 
 std::optional<std::string> GameDatabase::ReadSetting(const std::string& key) {

@@ -80,6 +80,15 @@ public:
     void SaveGuild(std::int64_t id, const std::string& record);
     std::vector<std::int64_t> GuildIds();
 
+    // The answer that an account's request with this id was given the first time, for a request sent again because
+    // its answer was lost; none once the account has made KeptAnswersPerAccount newer ones, or for another path.
+    std::optional<std::string> FindAnswer(std::int64_t accountId, const std::string& requestId,
+                                          const std::string& path);
+    void KeepAnswer(std::int64_t accountId, const std::string& requestId, const std::string& path,
+                    const std::string& answer);
+    // Far more than a client has in flight while one of its requests is retried.
+    static constexpr int KeptAnswersPerAccount = 32;
+
     // A key-value store for what the server keeps of its own, such as its counters.
     std::optional<std::string> ReadSetting(const std::string& key);
     void WriteSetting(const std::string& key, const std::string& value);

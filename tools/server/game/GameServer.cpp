@@ -5,6 +5,7 @@
 #include "base/Digest.h"
 #include "server/game/Secrets.h"
 #include "shared/protocols/InternalServerError.h"
+#include "shared/protocols/RequestId.h"
 #include "shared/protocols/ServiceDocuments.h"
 
 namespace Server {
@@ -19,6 +20,22 @@ std::uint64_t DrawSeed() {
 
 ServerAnswer PlainAnswer(int status, std::string text) {
     return {.Status = status, .Body = std::move(text)};
+}
+
+// The id that every attempt of one request carries; none for a client that sends none.
+std::optional<std::string> RequestIdOf(const JsonValue& request) {
+    const JsonValue* id = request.Find(RequestIdMember);
+    if (!id || id->IsNull())
+        return std::nullopt;
+    if (!id->IsString() || id->AsString().empty() || id->AsString().size() > LongestRequestId)
+        throw BadRequestException("The request's id is not a short text.");
+    return id->AsString();
+}
+
+// Tokens are kept only as digests, so an answer that hands one out is not kept: sent again, its operation runs again.
+bool HandsOutToken(const JsonValue& answer) {
+    const JsonValue* token = answer.Find("AccessToken");
+    return token && token->IsString() && !token->AsString().empty();
 }
 
 }  // namespace
@@ -118,7 +135,9 @@ ServerAnswer GameServer::HandleOperation(const Route& route, std::string_view pa
 
     const std::string peer(peerAddress);
     std::optional<PreparedSecret> prepared;
+    std::optional<std::string> requestId;
     try {
+        requestId = RequestIdOf(json);
         if (route.Prepare)
             prepared = route.Prepare(*this, json, peer);
     } catch (const BadRequestException& error) {
@@ -139,17 +158,25 @@ ServerAnswer GameServer::HandleOperation(const Route& route, std::string_view pa
             const std::optional<std::string> stored = account ? _database.LoadAccountData(*account) : std::nullopt;
             if (!stored)
                 return PlainAnswer(200, route.InvalidSession().Dump());
+            // Sent again after its answer was lost: it has been acted on, and is answered as it was then.
+            if (requestId)
+                if (std::optional<std::string> first = _database.FindAnswer(*account, *requestId, std::string(path)))
+                    return PlainAnswer(200, std::move(*first));
             data = UserGameData::FromJson(JsonValue::Parse(*stored));
             context.AccountId = *account;
             context.Data = &*data;
         }
         const auto [answer, isSuccess] = route.Run(context, json);
+        std::string text = answer.Dump();
+        // Only a success is kept: a refusal changed nothing, so the same request is refused again.
         if (isSuccess) {
             if (data)
                 _database.SaveAccountData(context.AccountId, data->ToJson().Dump());
+            if (data && requestId && !HandsOutToken(answer))
+                _database.KeepAnswer(context.AccountId, *requestId, std::string(path), text);
             transaction.Commit();
         }
-        return PlainAnswer(200, answer.Dump());
+        return PlainAnswer(200, std::move(text));
     } catch (const BadRequestException& error) {
         return PlainAnswer(400, error.what());
     } catch (const std::exception& error) {

@@ -1,0 +1,226 @@
+// Requests sent again because their answer was lost after the server had acted on them.
+#include <gmock/gmock.h>
+
+#include "server/support/GameServerTesting.h"
+#include "shared/protocols/ChapterOperations.h"
+#include "shared/protocols/EquipmentOperations.h"
+#include "shared/protocols/EventOperations.h"
+#include "shared/protocols/OfferOperations.h"
+#include "shared/protocols/ShopOperations.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/shops/ShopStaticDataRepository.h"
+
+namespace Server {
+namespace {
+
+// Sends the request with its first answer lost; what the client heard in the end, as JSON.
+template <class Request>
+std::string SendLosingTheFirstAnswer(GameWorld& world, Request request) {
+    world.Network->LoseAnswers(std::string(Request::Path));
+    return ToJsonText(world.Call(std::move(request)));
+}
+
+const UserGameData& Player(const GameWorld& world) {
+    return *world.Client->UserGameData();
+}
+
+RollDiceRequest RollThree() {
+    RollDiceRequest request;
+    request.GameName = "FirstYearA";
+    request.RollCount = 3;
+    return request;
+}
+
+AcquireSubscriptionDailyRewardRequest SpaceDefenceBuffReward() {
+    AcquireSubscriptionDailyRewardRequest request;
+    request.SubscriptionId = SubscriptionId::SpaceDefenceBuff;
+    return request;
+}
+
+GetAttendanceRewardRequest FirstAttendanceDay() {
+    GetAttendanceRewardRequest request;
+    request.EventId = AttendanceEventId::Basic;
+    request.TargetDayNumber = 1;
+    return request;
+}
+
+BuyStaminaShopProductRequest StaminaForGems() {
+    BuyStaminaShopProductRequest request;
+    request.StaminaShopProductId = StaminaShopProductId::ByGems;
+    return request;
+}
+
+// A dice roll, two claims, a purchase and a combination, each sent again after its answer was lost: the retry is
+// answered as the first attempt was, the server acts once, and the client's copy is the server's.
+TEST(RetriedRequests, ASuccessWhoseAnswerWasLostIsAnsweredAgainAsTheFirstTime) {
+    const struct {
+        const char* Name;
+        std::function<void(GameWorld&)> Prepare;
+        std::function<std::string(GameWorld&)> Send;
+        // What the account shows when the request was carried out once.
+        std::function<void(GameWorld&)> ExpectDoneOnce;
+    } cases[] = {
+        {"a dice roll",
+         [](GameWorld& world) {
+             world.EditStoredData([](UserGameData& data) {
+                 auto& game = data.DiceBoardGameDatas.GetOrAdd("FirstYearA");
+                 game.GameName = "FirstYearA";
+                 game.AvailableDices = 10;
+             });
+         },
+         [](GameWorld& world) { return SendLosingTheFirstAnswer(world, RollThree()); },
+         [](GameWorld& world) { EXPECT_EQ(Player(world).DiceBoardGameDatas.At("FirstYearA").AvailableDices, 7); }},
+        {"a subscription's daily reward",
+         [](GameWorld& world) {
+             world.EditStoredData([](UserGameData& data) { data.PaidGem = 980; });
+             PurchaseSubscriptionByGemRequest buy;
+             buy.SubscriptionId = SubscriptionId::SpaceDefenceBuff;
+             ASSERT_EQ(world.Call(buy).ResultCode, PurchaseSubscriptionByGemResultCode::Success);
+         },
+         [](GameWorld& world) { return SendLosingTheFirstAnswer(world, SpaceDefenceBuffReward()); },
+         [](GameWorld& world) {
+             EXPECT_EQ(world.Call(SpaceDefenceBuffReward()).ResultCode,
+                       AcquireSubscriptionDailyRewardResultCode::NoAvailableRewards);
+         }},
+        {"an attendance day", [](GameWorld& world) { world.Call(CheckAttendanceStatusesRequest{}); },
+         [](GameWorld& world) { return SendLosingTheFirstAnswer(world, FirstAttendanceDay()); },
+         [](GameWorld& world) {
+             const auto& statuses = Player(world).AttendanceStatuses;
+             const auto basic = std::ranges::find(statuses, AttendanceEventId::Basic, &AttendanceStatus::Id);
+             ASSERT_NE(basic, statuses.end());
+             // The first day's row holds 10 points among its cards.
+             EXPECT_EQ(basic->AttendancePoint, 10);
+         }},
+        {"stamina bought for gems",
+         [](GameWorld& world) { world.EditStoredData([](UserGameData& data) { data.FreeGem = 10000; }); },
+         [](GameWorld& world) { return SendLosingTheFirstAnswer(world, StaminaForGems()); },
+         [](GameWorld& world) {
+             const auto& product =
+                 StaticDataRepository::Instance().Shops().GetStaminaShopProduct(StaminaShopProductId::ByGems);
+             EXPECT_EQ(Player(world).FreeGem, 10000 - product.RequiredGems);
+         }},
+        {"a combination by materials",
+         [](GameWorld& world) {
+             world.EditStoredData(
+                 [](UserGameData& data) { data.EquipmentMaterialsData.SetAmount(EquipmentSlot::Armor, Grade::A, 2); });
+         },
+         [](GameWorld& world) {
+             const EquipmentData piece = world.GivePiece(EquipmentSlot::Armor, Grade::A, 1);
+             CombineEquipmentRequest combine;
+             combine.TargetEquipment = piece.InstanceId;
+             combine.EquipmentMaterials = 1;
+             return SendLosingTheFirstAnswer(world, combine);
+         },
+         [](GameWorld& world) {
+             EXPECT_EQ(Player(world).EquipmentMaterialsData.GetAmount(EquipmentSlot::Armor, Grade::A), 1);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        GameWorld world;
+        world.StartGuest();
+        c.Prepare(world);
+        const std::string heard = c.Send(world);
+        const auto lost = world.Network->Lost();
+        ASSERT_EQ(lost.size(), 1u);
+        EXPECT_EQ(heard, JsonValue::Parse(lost[0].Body).Dump());
+        EXPECT_THAT(heard, testing::StartsWith(R"({"ResultCode":0,)"));
+        EXPECT_EQ(world.StoredData(), lost[0].StoredData) << "the retry acted again";
+        EXPECT_EQ(world.CachedData(), world.StoredData());
+        c.ExpectDoneOnce(world);
+    }
+}
+
+// A refusal keeps nothing: sent again, the request is looked at again and refused again.
+TEST(RetriedRequests, ARefusalWhoseAnswerWasLostIsRefusedAgain) {
+    GameWorld world;
+    world.StartGuest();
+    const std::string before = world.StoredData();
+    world.Network->LoseAnswers(std::string(AcquireSubscriptionDailyRewardRequest::Path));
+    EXPECT_EQ(world.Call(SpaceDefenceBuffReward()).ResultCode, AcquireSubscriptionDailyRewardResultCode::NotPurchased);
+    ASSERT_EQ(world.Network->Lost().size(), 1u);
+    EXPECT_EQ(world.StoredData(), before);
+}
+
+// Posts a request as the client would, with the session and the id given.
+template <class Request>
+std::string Post(GameWorld& world, Request request, const SessionInfo& session, const std::string& requestId) {
+    request.SetSessionInfo(session);
+    JsonValue body = ToJson(request);
+    body.Set("RequestId", requestId);
+    const ServerAnswer answer = world.Game->Handle("POST", Request::Path, body.Dump());
+    EXPECT_EQ(answer.Status, 200) << answer.Body;
+    return answer.Body;
+}
+
+std::string StoredDataOf(GameWorld& world, std::int64_t accountId) {
+    return world.Game->Database().LoadAccountData(accountId).value_or("(none)");
+}
+
+// An id stands for one request of one account: the same id from another account, or for another operation, is a
+// request of its own.
+TEST(RetriedRequests, AnAnswerIsGivenAgainOnlyToTheSameAccountForTheSameOperation) {
+    GameWorld world;
+    world.StartGuest("first");
+    const SessionInfo first = *world.Client->SessionInfo();
+    world.StartGuest("second");
+    const SessionInfo second = *world.Client->SessionInfo();
+    EnterChapterRequest enter;
+    enter.ChapterNumber = 0;
+    enter.MainChapterRewardMultiplier = 1;
+
+    const std::string entered = Post(world, enter, first, "id-1");
+    EXPECT_THAT(entered, testing::StartsWith(R"({"ResultCode":0,)"));
+    const std::string inStage = StoredDataOf(world, first.AccountId);
+    EXPECT_EQ(Post(world, enter, first, "id-1"), entered);
+    EXPECT_EQ(StoredDataOf(world, first.AccountId), inStage);
+    EXPECT_THAT(
+        Post(world, enter, first, "id-2"),
+        testing::StartsWith(Format(R"({{"ResultCode":{0},)", ToNumber(EnterChapterResultCode::AlreadyChapterPlaying))));
+
+    const std::string secondBefore = StoredDataOf(world, second.AccountId);
+    EXPECT_THAT(Post(world, enter, second, "id-1"), testing::StartsWith(R"({"ResultCode":0,)"));
+    EXPECT_NE(StoredDataOf(world, second.AccountId), secondBefore);
+    EXPECT_EQ(StoredDataOf(world, first.AccountId), inStage);
+
+    EXPECT_THAT(Post(world, GiveUpChapterRequest{}, first, "id-1"), testing::StartsWith(R"({"ResultCode":0)"));
+    EXPECT_NE(StoredDataOf(world, first.AccountId), inStage);
+}
+
+TEST(RetriedRequests, AnIdThatIsNotShortTextIsRefusedUnread) {
+    GameWorld world;
+    world.StartGuest();
+    const SessionInfo session = *world.Client->SessionInfo();
+    const std::string before = world.StoredData();
+    for (const JsonValue& id :
+         {JsonValue(7), JsonValue(""), JsonValue(std::string(65, 'a')), JsonValue(JsonValue::Object{})}) {
+        GiveUpChapterRequest request;
+        request.SetSessionInfo(session);
+        JsonValue body = ToJson(request);
+        body.Set("RequestId", id);
+        EXPECT_EQ(world.Game->Handle("POST", GiveUpChapterRequest::Path, body.Dump()).Status, 400) << id.Dump();
+    }
+    EXPECT_EQ(world.StoredData(), before);
+}
+
+// Only the newest answers of an account are kept, far more than a client has in flight.
+TEST(RetriedRequests, AnAccountKeepsItsNewestAnswersOnly) {
+    GameDatabase database(":memory:");
+    const std::int64_t account = database.InsertAccount("player", "salt", "hash");
+    const std::int64_t other = database.InsertAccount("other", "salt", "hash");
+    database.KeepAnswer(other, "id-0", "api/Game/RollDice/", "theirs");
+    for (int request = 0; request <= GameDatabase::KeptAnswersPerAccount; ++request)
+        database.KeepAnswer(account, Format("id-{0}", request), "api/Game/RollDice/", Format("answer {0}", request));
+    EXPECT_EQ(database.FindAnswer(account, "id-0", "api/Game/RollDice/"), std::nullopt);
+    EXPECT_EQ(database.FindAnswer(account, "id-1", "api/Game/RollDice/"), "answer 1");
+    EXPECT_EQ(database.FindAnswer(account, "id-1", "api/Game/SelectCard/"), std::nullopt);
+    EXPECT_EQ(database.FindAnswer(other, "id-0", "api/Game/RollDice/"), "theirs");
+    database.DeleteAccount(other);
+    EXPECT_EQ(database.FindAnswer(other, "id-0", "api/Game/RollDice/"), std::nullopt);
+    // An account that its own operation deleted keeps nothing.
+    database.KeepAnswer(other, "id-1", "api/Game/DeleteAccount/", "gone");
+    EXPECT_EQ(database.FindAnswer(other, "id-1", "api/Game/DeleteAccount/"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace Server
