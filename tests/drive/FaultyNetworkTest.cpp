@@ -78,6 +78,21 @@ expect _goldAmountText 1.2K
     EXPECT_EQ(CountInLog(home, "FinishChapterRequest] 어뷰징"), 0);
 }
 
+// Each launch meets faults of its own. The first 46 requests drawn from seed 11 meet only late answers, which log
+// nothing, so launches that each drew from that seed afresh never lost or garbled an answer.
+TEST(FaultyNetwork, EachLaunchMeetsFaultsOfItsOwn) {
+    const std::filesystem::path home = FreshHome("faulty-network-launches");
+    std::ostringstream out;
+    Driver driver({.App = {.Home = home, .NetworkFaults = VexelClient::NetworkFaults{.Seed = 11}}, .ErrorsFail = false},
+                  out);
+    std::string steps;
+    for (int launch = 0; launch < 6; ++launch)
+        steps += "until _pauseButton _skipButton CommonPopup/_centerButton ErrorMessagePopup/_centerButton\nrestart\n";
+    std::istringstream script(steps);
+    EXPECT_EQ(driver.RunSteps(script, "launches"), 0) << out.str();
+    EXPECT_GT(CountInLog(home, "might be retried"), 0) << "no launch met a fault that it logs";
+}
+
 // Random input over the same network: no hang and no screen left with nothing to tap.
 TEST(FaultyNetwork, RandomInputNeverGetsStuck) {
     std::ostringstream out;

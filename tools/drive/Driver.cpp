@@ -170,6 +170,8 @@ Driver::Driver(DriveOptions options, std::ostream& out)
     _options.App.Clock = &_clock.Clock();
     if (_options.Account != "new")
         _options.App.SampleAccount = _options.Account;
+    if (_options.App.NetworkFaults)
+        _launchFaultSeeds = Random(_options.App.NetworkFaults->Seed);
 }
 
 Driver::~Driver() = default;
@@ -189,7 +191,14 @@ void Driver::Start() {
         if (_hand->Window().empty())
             throw std::runtime_error("The desktop shows no window named " + title + ".");
     }
-    _app = std::make_unique<App>(_options.App, _window ? static_cast<ITextInput*>(_window.get()) : &_host);
+    AppOptions launch = _options.App;
+    // Each launch after the first draws its faults from a seed of its own, made from the one given. Were every launch
+    // to draw from the given seed afresh, each would meet the same faults in the same order from its first request,
+    // and a seed whose first draws are only late answers would lose and garble nothing however long a run went on.
+    if (launch.NetworkFaults && _launches > 0)
+        launch.NetworkFaults->Seed = _launchFaultSeeds.NextBits();
+    ++_launches;
+    _app = std::make_unique<App>(launch, _window ? static_cast<ITextInput*>(_window.get()) : &_host);
     _errorsSeen = _app->ErrorCount();
     // A restart comes back to the account made for the first start.
     _options.App.SampleAccount.reset();

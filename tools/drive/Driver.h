@@ -108,6 +108,8 @@ private:
     bool _wasInStage = false;
     std::string _loadAtStart;
     std::unique_ptr<App> _app;
+    int _launches = 0;
+    Random _launchFaultSeeds;
     int _errorsSeen = 0;
     std::map<std::string, Look> _kept;
     std::set<std::string> _pagesAndPopupsSeen;
