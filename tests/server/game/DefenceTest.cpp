@@ -61,10 +61,10 @@ void OpenDefences(GameWorld& world, int fuels) {
 TEST(Defences, AClearPaysTheDefenceAndAnAssignmentIsCompletedOnceADay) {
     GameWorld world;
     world.StartGuest();
-    OpenDefences(world, 3);
+    OpenDefences(world, 4);
     const UserGameData& data = *world.Client->UserGameData();
     ASSERT_EQ(world.Call(Enter(1)).ResultCode, EnterDefenceResultCode::Success);
-    EXPECT_EQ(data.RocketFuelData.RocketFuels, 2);
+    EXPECT_EQ(data.RocketFuelData.RocketFuels, 3);
     EXPECT_EQ(data.StagePlayStatus, StagePlayStatus::InDefenceStage);
     EXPECT_EQ(data.CurrentStageNumber, Defence(1).StageStaticData->StageNumber);
     EXPECT_EQ(world.CachedData(), world.StoredData());
@@ -82,14 +82,26 @@ TEST(Defences, AClearPaysTheDefenceAndAnAssignmentIsCompletedOnceADay) {
     EXPECT_EQ(data.StagePlayStatus, StagePlayStatus::NotInStage);
     EXPECT_EQ(world.CachedData(), world.StoredData());
 
-    ASSERT_EQ(world.Call(Enter(1, SpecialDefenceAssignmentId::AcquireHearts)).ResultCode,
-              EnterDefenceResultCode::Success);
-    EXPECT_EQ(data.SpecialDefenceAssignmentStatusData.Selected, SpecialDefenceAssignmentId::AcquireHearts);
-    auto withAssignment = Finish(1, StagePlayResult::Failed);
-    withAssignment.HasCompletedSpecialDefenceAssignment = true;
-    ASSERT_EQ(world.Call(withAssignment).ResultCode, FinishdefenceResultCode::Success);
-    EXPECT_EQ(data.SpecialDefenceAssignmentStatusData.TodayCompletedCount, 1);
-    EXPECT_EQ(data.SpecialDefenceAssignmentStatusData.Selected, SpecialDefenceAssignmentId::Invalid);
+    // The assignment's objective met in a lost defence completes nothing; met in a won one it pays its coins.
+    const auto* hearts = StaticDataRepository::Instance().Defences().FindSpecialDefenceAssignment(
+        SpecialDefenceAssignmentId::AcquireHearts);
+    ASSERT_NE(hearts, nullptr);
+    for (const StagePlayResult result : {StagePlayResult::Failed, StagePlayResult::Cleared}) {
+        ASSERT_EQ(world.Call(Enter(1, SpecialDefenceAssignmentId::AcquireHearts)).ResultCode,
+                  EnterDefenceResultCode::Success);
+        EXPECT_EQ(data.SpecialDefenceAssignmentStatusData.Selected, SpecialDefenceAssignmentId::AcquireHearts);
+        auto withAssignment = Finish(1, result);
+        withAssignment.HasCompletedSpecialDefenceAssignment = true;
+        const auto finished = world.Call(withAssignment);
+        ASSERT_EQ(finished.ResultCode, FinishdefenceResultCode::Success);
+        const bool isCleared = result == StagePlayResult::Cleared;
+        const std::int64_t assignmentCoins =
+            isCleared ? hearts->DefaultTemporarySpaceCoins + hearts->AdditionalTemporarySpaceCoins : 0;
+        EXPECT_EQ(*finished.RewardTemporarySpaceCoins,
+                  (isCleared ? Defence(1).RewardTemporarySpaceCoins : 0) + 3 + assignmentCoins);
+        EXPECT_EQ(data.SpecialDefenceAssignmentStatusData.TodayCompletedCount, isCleared ? 1 : 0);
+        EXPECT_EQ(data.SpecialDefenceAssignmentStatusData.Selected, SpecialDefenceAssignmentId::Invalid);
+    }
     EXPECT_EQ(world.Call(Enter(1, SpecialDefenceAssignmentId::AcquireHearts)).ResultCode,
               EnterDefenceResultCode::AlreadyCompletedToday);
 

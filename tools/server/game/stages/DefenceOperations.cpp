@@ -168,7 +168,9 @@ FinishDefenceResponse FinishDefence(OperationContext& context, const FinishDefen
     const auto reward = [&](std::int64_t amount) { return isCleared ? amount : 0; };
     std::int64_t spaceCoins = reward(defence->RewardTemporarySpaceCoins) + request.GainedTemporarySpaceCoins;
     SpecialDefenceAssignmentStatusData& assignment = data.SpecialDefenceAssignmentStatusData;
-    if (request.HasCompletedSpecialDefenceAssignment && assignment.Selected != SpecialDefenceAssignmentId::Invalid) {
+    // An assignment succeeds with its objective and the defence's success, as its card names both.
+    if (isCleared && request.HasCompletedSpecialDefenceAssignment &&
+        assignment.Selected != SpecialDefenceAssignmentId::Invalid) {
         if (const auto* special =
                 StaticDataRepository::Instance().Defences().FindSpecialDefenceAssignment(assignment.Selected))
             spaceCoins += special->DefaultTemporarySpaceCoins + special->AdditionalTemporarySpaceCoins;
