@@ -12,6 +12,7 @@
 #include "client/bosses/BossArena.h"
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/SpriteAnimations.h"
+#include "client/stage/characters/CharacterPool.h"
 #include "client/stage/monsters/MonsterAIRegistry.h"
 #include "client/stage/monsters/SummonedMonsterStrategy.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -92,31 +93,27 @@ TEST(ArenaSummons, TheCirclesShowFromTheSkillsFirstFrameAndEachGetsItsMonster) {
     }
 }
 
-// For each monster of the summon, as it is made: how many smokes have come since the skill began. The summoned type's
-// own strategy is made with the monster, so a stand-in for it counts them; the arena's registrations are put back.
+// For each monster of the summon, as it is made: how many smokes have come since the skill began. A fresh arena's
+// pool builds every monster it hands out, so a builder of the test's counts them; the arena's own is put back.
 std::vector<int> SmokesAsEachMonsterCame(BossRowArena& arena, Monster& boss, const char* skill,
-                                         CharacterType summoned) {
+                                         std::vector<CharacterType> summoned) {
     static int smokesBefore = 0;
-    static std::vector<std::pair<const Monster*, int>> counts;
-    counts.clear();
-    const MonsterAIType ai = arena.TheStage->Data().Monsters().Get(summoned).AIType;
-    const std::vector<MonsterAIType> registered = RegisteredMonsterAITypes();
-    EXPECT_NE(std::ranges::find(registered, ai), registered.end()) << "a registered strategy, put back afterwards";
-    // Made again when the skill switches the monster to the same strategy: only the first counts.
-    RegisterMonsterAI(ai, [](Monster& monster, std::unique_ptr<MonsterAIBlackboardBase>) -> StrategyPtr {
-        if (std::ranges::find(counts, &monster, &std::pair<const Monster*, int>::first) == counts.end())
-            counts.emplace_back(&monster, EngineGlobal::SpriteAnimations().AliveCount() - smokesBefore);
-        return std::make_unique<StillStrategy>();
+    static std::vector<CharacterType> counted;
+    static std::vector<int> smokes;
+    smokes.clear();
+    counted = std::move(summoned);
+    CharacterPool::RegisterMonsterAllocator([](Engine::Node& node, CharacterType type) -> Character& {
+        if (std::ranges::find(counted, type) != counted.end())
+            smokes.push_back(EngineGlobal::SpriteAnimations().AliveCount() - smokesBefore);
+        auto& monster = node.AddComponent<Monster>();
+        monster.AllocateSharedResources(type, Stage::Current()->Data().Monsters().Get(type));
+        return monster;
     });
     smokesBefore = EngineGlobal::SpriteAnimations().AliveCount();
     arena.Start(boss, skill);
-    for (int frame = 0; frame < 500 && counts.empty(); ++frame)
+    for (int frame = 0; frame < 500 && smokes.empty(); ++frame)
         arena.Frames(1);
-    RegisterGenericMonsterAIs();
-    RegisterBosses();
-    std::vector<int> smokes;
-    for (const auto& [monster, smokesThen] : counts)
-        smokes.push_back(smokesThen);
+    RegisterMonsters();
     return smokes;
 }
 
@@ -125,38 +122,47 @@ TEST(ArenaSummons, EachScatteredMonsterComesWithItsSmokeAndAPairBeforeBothSmokes
     const struct {
         MonsterAIType Type;
         const char* Skill;
-        CharacterType Summoned;
+        std::vector<CharacterType> Summoned;
         std::vector<int> Smokes;
     } cases[] = {
-        {MonsterAIType::Spaceship_FirstMateAI, "FirstMateSummonAction", CharacterType::Spaceship_EliteBosun, {0, 1}},
+        {MonsterAIType::Spaceship_FirstMateAI, "FirstMateSummonAction", {CharacterType::Spaceship_EliteBosun}, {0, 1}},
         {MonsterAIType::Spaceship_Boss_PirateCaptainHardAI,
          "Spaceship_Boss_PirateCaptainHardSummonAction",
-         CharacterType::Spaceship_EliteBosun,
+         {CharacterType::Spaceship_EliteBosun},
          {0, 1, 2}},
         {MonsterAIType::WorldWar_TorvaneAI,
          "TorvaneSummonAction",
-         CharacterType::WorldWar_Flamethrower,
+         {CharacterType::WorldWar_Flamethrower},
          {0, 1, 2, 3, 4}},
         {MonsterAIType::ThreekingdomsWuyanAI,
          "SummonSkill",
-         CharacterType::Threekingdoms_WuyanHeavySoldierA,
+         {CharacterType::Threekingdoms_WuyanHeavySoldierA},
          {0, 1, 2, 3, 4, 5, 6}},
         {MonsterAIType::Spaceship_PirateCaptainAI,
          "PirateCaptainSummonAction",
-         CharacterType::Spaceship_EliteBosun,
+         {CharacterType::Spaceship_EliteBosun},
          {0, 0}},
-        {MonsterAIType::Steampunk_VoltmarAI, "VoltmarSummonAction", CharacterType::Steampunk_EliteVoltmarCoil, {0, 0}},
-        {MonsterAIType::IncaViracochaAI, "ViracochaSummonAction", CharacterType::Inca_EliteConquerorA, {0, 0}},
+        {MonsterAIType::Steampunk_VoltmarAI,
+         "VoltmarSummonAction",
+         {CharacterType::Steampunk_EliteVoltmarCoil},
+         {0, 0}},
+        {MonsterAIType::IncaViracochaAI,
+         "ViracochaSummonAction",
+         {CharacterType::Inca_EliteConquerorA, CharacterType::Inca_EliteConquerorB},
+         {0, 0}},
         // Hugin on the left and Munin on the right, then their smokes.
-        {MonsterAIType::VikingOdinAI, "EliteSummon", CharacterType::Viking_Hugin, {0, 0}},
+        {MonsterAIType::VikingOdinAI,
+         "EliteSummon",
+         {CharacterType::Viking_Hugin, CharacterType::Viking_Munin},
+         {0, 0}},
         {MonsterAIType::EraHard_Boss_OdinAI,
          "EraHard_Boss_OdinEliteSummonAction",
-         CharacterType::EraHard_EliteHugin,
+         {CharacterType::EraHard_EliteHugin},
          {0}},
         // Each sedan chief, then his circle and smoke.
         {MonsterAIType::EraHard_Boss_PharaohAI,
          "EraHard_Boss_PharaohSummonAction",
-         CharacterType::EraHard_EliteSedanChief,
+         {CharacterType::EraHard_EliteSedanChief},
          {0, 2}},
     };
     for (const auto& c : cases) {

@@ -64,34 +64,38 @@ void SmokeAt(const SummonRecord& summon, Vec2 point) {
                                                                       {summon.SmokeScale, summon.SmokeScale});
 }
 
+// The strategy that a summon is handed once it has come; null leaves it standing under its summoner's command.
+// The strategy that a summon is handed once it has come; null leaves it standing under its summoner's command.
+StrategyPtr StrategyFor(const Cast& cast, const SummonRecord& summon, Monster& monster) {
+    const auto meleeIdle = [&monster] { return CreateAIStrategy(monster, MonsterAIType::MeleeAttackAI, nullptr); };
+    Character* target = cast.Target();
+    if (summon.ChasesTarget && target)
+        return std::make_unique<ChaseCombatAIStrategy>(*target, meleeIdle);
+    if (summon.Strategy) {
+        auto blackboard = summon.Blackboard ? summon.Blackboard(cast.Owner()) : nullptr;
+        return summon.FightsTarget && target
+                   ? CreateCombatAIStrategy(cast.GetStage(), monster, *summon.Strategy, *target, std::move(blackboard))
+                   : CreateAIStrategy(monster, *summon.Strategy, std::move(blackboard));
+    }
+    // With nobody to chase it looks for somebody, as the chase does once its target is gone.
+    return summon.ChasesTarget ? meleeIdle() : nullptr;
+}
+
 void SummonOne(const Cast& cast, const SummonRecord& summon, Vec2 point, std::optional<float> appearTime) {
     Stage& stage = cast.GetStage();
     const Monster& boss = cast.Owner();
     const auto data = summon.InheritWeights ? MonsterInstanceInitialData::CreateForSummonMonster(point, boss)
                                             : MonsterInstanceInitialData::CreateForSummonedMonsterWithoutSummoner(
                                                   point, summon.HpWeight, summon.AttackPowerWeight);
-    Monster& monster = CreateMonster(stage, {.Alliance = boss.Alliance(), .Type = summon.Type, .Data = data});
-    monster.Action().ChangeTo(&stage, std::make_unique<SummonedAction>(monster.AnimationController(), monster,
-                                                                       appearTime.value_or(summon.AppearTime)));
+    auto& sender = dynamic_cast<SummonedMonsterAIStrategy&>(
+        SummonMonster(stage, {.Alliance = boss.Alliance(), .Type = summon.Type, .Data = data},
+                      appearTime.value_or(summon.AppearTime)));
+    Monster& monster = *sender.Summoned();
     if (summon.SortsAtOnce)
-        monster.UpdateDrawOrder();
-    StrategyPtr strategy;
-    if (summon.ChasesTarget && cast.Target()) {
-        strategy = std::make_unique<ChaseCombatAIStrategy>(
-            *cast.Target(), [&monster] { return CreateAIStrategy(monster, MonsterAIType::MeleeAttackAI, nullptr); });
-    } else if (summon.Strategy) {
-        auto blackboard = summon.Blackboard ? summon.Blackboard(boss) : nullptr;
-        Character* target = summon.FightsTarget ? cast.Target() : nullptr;
-        strategy = target ? CreateCombatAIStrategy(stage, monster, *summon.Strategy, *target, std::move(blackboard))
-                          : CreateAIStrategy(monster, *summon.Strategy, std::move(blackboard));
-    }
-    if (!strategy)
-        return;
+        sender.SendUpdateDrawOrderCommand();
     // Told now, it stands out its appearance and takes the strategy up only once it has come.
-    auto summoned = std::make_unique<SummonedMonsterAIStrategy>();
-    SummonedMonsterAIStrategy& sender = *summoned;
-    monster.Controller()->ChangeTo(stage, std::move(summoned));
-    sender.SendChangeMonsterAIStrategyCommand(stage, std::move(strategy));
+    if (StrategyPtr strategy = StrategyFor(cast, summon, monster))
+        sender.SendChangeMonsterAIStrategyCommand(stage, std::move(strategy));
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ struct SummonRecord {
     float HeraldLead = 0;
     // Seconds the summon appears for, untouchable.
     float AppearTime = 0.2f;
-    // The strategy each summon is switched to; none keeps its row's.
+    // The strategy each summon is switched to once it has come; with none it stands where it came.
     std::optional<Shared::MonsterAIType> Strategy;
     // What that strategy is told, made anew for each summon from the summoning boss, such as a healer's reach.
     std::unique_ptr<MonsterAIBlackboardBase> (*Blackboard)(const Monster& boss) = nullptr;

@@ -49,6 +49,7 @@ void TorvaneSummonAction(BossSkill& skill) {
     static const SummonRecord Flamethrower{.Type = CharacterType::WorldWar_Flamethrower,
                                            .HpWeight = 767,
                                            .AttackPowerWeight = 130.6133f,
+                                           .Strategy = MonsterAIType::ForwardAreaAttackEliteAI,
                                            .Smoke = "Stages/ETCEffects/SummonSmokeChapter3"};
     SummonInArena(skill, Flamethrower, SummonAmount, SummonTime);
 }

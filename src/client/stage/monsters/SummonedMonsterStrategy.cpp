@@ -14,6 +14,11 @@ void SummonedMonsterAIStrategy::Begin(Stage&, Monster& owner) {
     _currentActionType = ActionType::Idle;
 }
 
+Monster* SummonedMonsterAIStrategy::Summoned() const {
+    // Only a monster is ever summoned.
+    return static_cast<Monster*>(_owner.Get());
+}
+
 StrategyPtr SummonedMonsterAIStrategy::Update(Stage&, Monster& owner) {
     if (owner.Action().IsBeingSummoned())
         return nullptr;

@@ -39,8 +39,9 @@ public:
     void SendColliderEnable(bool enable) override;
     void SendChangeMonsterAIStrategyCommand(Stage& stage, StrategyPtr monsterAIStrategy) override;
 
-    // The monster it drives, for a summoner that keeps it by handle.
-    Character* Summoned() const { return _owner.Get(); }
+    // The monster it drives, for a summoner that keeps it by handle or hands it a strategy made for it; null once it
+    // has left the stage.
+    Monster* Summoned() const;
 
 private:
     CharacterHandle _owner;

@@ -1,6 +1,7 @@
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/SpriteAnimations.h"
 #include "client/stage/area_effects/monster/strikes/PeriodicEmitters.h"
+#include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/monsters/MonsterFixture.h"
 
 namespace Vexel {
@@ -27,6 +28,13 @@ TEST_F(MonsterStageTest, APortalCallsInASoldierEachIntervalAnnouncedASecondBefor
     EXPECT_EQ(soldiers(), 0);
     RunFor(1);
     EXPECT_EQ(soldiers(), 1);
+    // It lands with no appearance of its own: it can be hit at once and sets off after the hero.
+    const auto* soldier = dynamic_cast<const Monster*>(TheStage->CharactersOf(AllianceType::Monsters).back());
+    EXPECT_FALSE(soldier->IsImmuneToHit());
+    EXPECT_TRUE(soldier->Action().IsIdle());
+    const Vec2 landed = soldier->Pos();
+    RunFor(1);
+    EXPECT_LT(Distance(soldier->Pos(), {-15, -15}), Distance(landed, {-15, -15}) - 1);
     RunFor(2);
     EXPECT_EQ(soldiers(), 2);
     boss.Hitted(*TheStage, nullptr, 1e9f, false, {}, boss.Pos(), {});

@@ -6,6 +6,8 @@
 #include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/characters/Character.h"
 #include "client/stage/monsters/Monster.h"
+#include "client/stage/monsters/MonsterAIRegistry.h"
+#include "client/stage/monsters/SummonedMonsterStrategy.h"
 #include "engine/animation/Rig.h"
 #include "engine/render/Renderer.h"
 
@@ -147,11 +149,17 @@ void NeoValorRangerSummonPortalObject::SummonRandomMonster(Stage& stage) {
     const CharacterType type = stage.GetRandom().Range(0.0f, 1.0f) <= 0.5f
                                    ? CharacterType::EarthGuardian_Common_SoliderB2
                                    : CharacterType::EarthGuardian_Common_AndroidSoldierC2;
-    // Its own row makes it go for the nearest hero once it has landed.
-    CreateMonster(stage, {.Alliance = summoner->Alliance(),
-                          .Type = type,
-                          .Data = MonsterInstanceInitialData::CreateForSummonMonster(Position(), *summoner),
-                          .IsBoss = false});
+    auto& sender = dynamic_cast<SummonedMonsterAIStrategy&>(
+        SummonMonster(stage,
+                      {.Alliance = summoner->Alliance(),
+                       .Type = type,
+                       .Data = MonsterInstanceInitialData::CreateForSummonMonster(Position(), *summoner),
+                       .IsBoss = false},
+                      0));
+    // Landed at once, it goes looking for the nearest hero as a melee monster does.
+    if (Monster* soldier = sender.Summoned())
+        sender.SendChangeMonsterAIStrategyCommand(stage,
+                                                  CreateAIStrategy(*soldier, MonsterAIType::MeleeAttackAI, nullptr));
 }
 
 void NeoValorRangerSummonPortalObject::PuttingBackToPool() {
