@@ -65,7 +65,6 @@ void SmokeAt(const SummonRecord& summon, Vec2 point) {
 }
 
 // The strategy that a summon is handed once it has come; null leaves it standing under its summoner's command.
-// The strategy that a summon is handed once it has come; null leaves it standing under its summoner's command.
 StrategyPtr StrategyFor(const Cast& cast, const SummonRecord& summon, Monster& monster) {
     const auto meleeIdle = [&monster] { return CreateAIStrategy(monster, MonsterAIType::MeleeAttackAI, nullptr); };
     Character* target = cast.Target();

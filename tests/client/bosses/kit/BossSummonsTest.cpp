@@ -26,8 +26,9 @@ class BossSummonsTest : public testing::Test, public QuickCavemanData, public Bo
 protected:
     const BossRow& Golem() const { return *FindBoss(MonsterAIType::IceGolemAI); }
 
-    // The golem calls the record's monster at the point in his skill's first frame; the newest monster on the stage.
-    Monster& Summoned(const SummonRecord& record, Vec2 at) {
+    // The golem calls the record's monster at the point in his skill's first frame, at the hero or at nobody; the
+    // newest monster on the stage.
+    Monster& Summoned(const SummonRecord& record, Vec2 at, bool atHero = true) {
         Record = record;
         Point = at;
         static const SkillDefinition skill{"Call", [](BossSkill& call) {
@@ -36,7 +37,7 @@ protected:
                                                           [](Cast& cast) { Summon(cast, Record, {Point}); });
                                            }};
         Monster& boss = SpawnBoss(Golem());
-        StartBossSkill(*TheStage, boss, Hero, skill);
+        StartBossSkill(*TheStage, boss, atHero ? Hero : nullptr, skill);
         Frames(2);
         return *dynamic_cast<Monster*>(TheStage->CharactersOf(AllianceType::Monsters).back());
     }
@@ -71,17 +72,24 @@ TEST_F(BossSummonsTest, ASummonIsQuickenedAsABasicMonsterAndCanBePushedWhereTheS
 TEST_F(BossSummonsTest, ASummonTakesUpOnlyTheStrategyItIsHandedAndWithNoneStandsWhereItCame) {
     const struct {
         std::optional<MonsterAIType> Strategy;
+        bool ChasesTarget;
+        bool AtHero;
         bool Walks;
     } cases[] = {
-        {MonsterAIType::MeleeAttackAI, true},
+        {MonsterAIType::MeleeAttackAI, false, true, true},
         // The caveman's row would send it after the hero; a summon that is handed nothing waits on its summoner.
-        {std::nullopt, false},
+        {std::nullopt, false, true, false},
+        // Sent after a target that the skill does not have, it looks for one as melee monsters do.
+        {std::nullopt, true, false, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.Walks);
-        Monster& summon = Summoned(
-            {.Type = CharacterType::Primitive_Caveman, .MarkerRadius = -1, .AppearTime = 0.5f, .Strategy = c.Strategy},
-            {6, 0});
+        SCOPED_TRACE(testing::Message() << c.ChasesTarget << c.Walks);
+        Monster& summon = Summoned({.Type = CharacterType::Primitive_Caveman,
+                                    .MarkerRadius = -1,
+                                    .AppearTime = 0.5f,
+                                    .Strategy = c.Strategy,
+                                    .ChasesTarget = c.ChasesTarget},
+                                   {6, 0}, c.AtHero);
         EXPECT_NE(dynamic_cast<SummonedMonsterAIStrategy*>(summon.Controller()->Current()), nullptr);
         Seconds(3);
         EXPECT_EQ(dynamic_cast<SummonedMonsterAIStrategy*>(summon.Controller()->Current()) == nullptr, c.Walks);
