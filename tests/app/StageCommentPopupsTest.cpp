@@ -1,4 +1,5 @@
 #include "app/StageSceneFixture.h"
+#include "client/devtools/CheatCommandConsole.h"
 #include "client/ui/common/popups/CommonPopup.h"
 #include "client/ui/stage/popups/CommentWritePopup.h"
 #include "client/ui/stage/popups/StageCommentRequestPopup.h"
@@ -192,6 +193,28 @@ TEST_F(StageCommentPopupsTest, AFailedRunOfTheLastChapterShowsTheResultScreen) {
     ASSERT_TRUE(RunUntil([] { return Scene()->UIRootOfStage().OpenResult() != nullptr; }, 10));
     ASSERT_TRUE(RunUntil([] { return Scene()->UIRootOfStage().OpenResult()->IsSaved(); }, 120));
     EXPECT_EQ(GameClient::Instance().CS().UserGameData()->ClearedHighestChapter, LastChapter - 1);
+}
+
+// The console's clear opens the result screen of a cleared run, there as anywhere: the last chapter is kept cleared
+// and the comment is not asked for.
+TEST_F(StageCommentPopupsTest, TheConsolesClearOfTheLastChapterShowsTheResultScreen) {
+    const struct Forget {
+        ~Forget() { CheatCommandConsole::DestroyInstance(); }
+    } forget;
+    PlayLastChapter();
+    ASSERT_FALSE(HasFatalFailure());
+    CheatCommandConsole::DestroyInstance();
+    CheatCommandConsole::CheatConsoleOnOff(Scene()->TimeScale());
+    CheatCommandConsole& console = *CheatCommandConsole::Instance();
+    console.InputText = "stageclear";
+    console.EnterLine();
+    CheatCommandConsole::CheatConsoleOnOff(Scene()->TimeScale());
+    EXPECT_EQ(Request(), nullptr);
+    StageResultPopup* result = Scene()->UIRootOfStage().OpenResult();
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return result->IsSaved(); }, 120)) << UIProbe::DumpTree();
+    EXPECT_EQ(Request(), nullptr);
+    EXPECT_EQ(GameClient::Instance().CS().UserGameData()->ClearedHighestChapter, LastChapter);
 }
 
 }  // namespace

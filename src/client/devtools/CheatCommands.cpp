@@ -465,11 +465,12 @@ void CheatCommandConsole::CheatStageClear() {
     if (type == StageType::Dungeon || type == StageType::Dominion)
         throw NotImplementedException(Format("{0} 구현 안 됨.", EnumName(type)));
     // The stage screen takes the fixed totals and shows them; a stage without one hears of the report alone. A
-    // laboratory's report sends nothing to the server, but its result screen, like every other, waits for it.
+    // laboratory's report sends nothing to the server, but its result screen, like every other, waits for it. The
+    // result screen opens even where a real clear would ask for a comment instead.
     if (auto* root = dynamic_cast<StageSceneUIRoot*>(&stage->Host().Reports)) {
         const StageRunTotals totals = CheatStageClearTotals(*stage, root->Run.RaidRewardType);
-        root->ReportStageResult(totals);
-        root->ShowStageResult(*stage, StagePlayResult::Cleared, &totals);
+        root->SaveStageResult(totals);
+        root->AddStageResultPopup(*stage, StagePlayResult::Cleared, &totals);
         return;
     }
     stage->Host().Reports.ReportStageResult(CheatStageClearTotals(*stage, {}).Report);

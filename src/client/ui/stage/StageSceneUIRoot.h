@@ -208,8 +208,8 @@ public:
     void LeaveForLobby(const std::string& reason) override { GoToLobby(reason); }
     // As a stage end, but with totals that the caller has fixed instead of what the hero collected.
     void ReportStageResult(const StageRunTotals& totals);
-    // With `reported`, the result screen of those fixed totals, which no run played out: the developer console's clear.
-    void ShowStageResult(Stage& stage, StagePlayResult result, const StageRunTotals* reported);
+    // Sends the run's end and hands the answer to the result screen, never offering the comment request instead.
+    void SaveStageResult(const StageRunTotals& totals);
     Vec2 JoystickDirection() const override { return _joystick->Direction(); }
     bool IsKeyHeld(Engine::Key key) const override;
 

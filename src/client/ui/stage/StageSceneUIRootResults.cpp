@@ -106,6 +106,10 @@ void StageSceneUIRoot::ReportStageResult(const StageRunTotals& totals) {
         _commentRequestTotals = totals;
         return;
     }
+    SaveStageResult(totals);
+}
+
+void StageSceneUIRoot::SaveStageResult(const StageRunTotals& totals) {
     SendFinish(totals, [this] {
         if (StageResultPopup* popup = _stageResultPopup.Popup.Get())
             popup->OnSaved(*_savedRewards);
@@ -124,15 +128,11 @@ void StageSceneUIRoot::FinishChapterWithoutStageResultPopup(const StageReport& r
 }
 
 void StageSceneUIRoot::ShowStageResult(Stage& stage, StagePlayResult result) {
-    ShowStageResult(stage, result, nullptr);
-}
-
-void StageSceneUIRoot::ShowStageResult(Stage& stage, StagePlayResult result, const StageRunTotals* reported) {
     const Shared::ChapterStaticData* chapter = stage.Data().Chapters().FindChapter(Run.ChapterNumber);
     if (_commentRequestTotals && chapter)
         AddStageCommentRequestPopup(*chapter, *_commentRequestTotals);
     else
-        AddStageResultPopup(stage, result, reported);
+        AddStageResultPopup(stage, result);
 }
 
 // What the result screen shows of the run beyond its totals: its name, and the records and goals of its mode.
