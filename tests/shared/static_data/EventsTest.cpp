@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <set>
 
+#include "base/Format.h"
 #include "shared/static_data/CellText.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/Seasons.h"
@@ -331,6 +332,14 @@ TEST(DiceBoardGames, RollOntoOneOfTheSixCellsAheadAndPayForLaps) {
     EXPECT_EQ(rewards.front()->CompletionCount, 3);
     EXPECT_THAT([&] { games.GetDiceBoardGame("Nothing"); },
                 testing::ThrowsMessage<InvalidStaticDataException>("No DiceBoardGame found for game Nothing"));
+    // A pawn before the first cell is refused, not rolled from; the first and last cells roll.
+    for (const int pawn : {-1, -7, -12, -13})
+        EXPECT_THAT([&] { games.RollADice("FirstYearA", pawn, random); },
+                    testing::ThrowsMessage<InvalidStaticDataException>(
+                        Format("DiceBoardGame[FirstYearA]에 말의 위치[{0}] 칸이 없습니다.", pawn)))
+            << pawn;
+    EXPECT_FALSE(std::get<2>(games.RollADice("FirstYearA", 0, random)));
+    EXPECT_TRUE(std::get<2>(games.RollADice("FirstYearA", 11, random)));
 
     EXPECT_EQ(FailureWith("DiceBoardGames", "space_index", 3, "4"),
               "DiceBoardGame테이블의 SpaceIndex 순서가 어긋남. [FirstYearA] [4]");

@@ -133,6 +133,10 @@ DiceBoardGameStaticDataRepository::Roll DiceBoardGameStaticDataRepository::RollA
                                                                                      Random& random) const {
     const auto& spaces = GetDiceBoardGame(gameName);
     const int count = static_cast<int>(spaces.size());
+    // A pawn before the first cell would read before the board; one past the last walks on round it, as ever.
+    if (currentPawnSpaceIndex < 0)
+        throw InvalidStaticDataException(
+            Format("DiceBoardGame[{0}]에 말의 위치[{1}] 칸이 없습니다.", gameName, currentPawnSpaceIndex));
     const auto candidate = [&](int dice) { return &spaces[(currentPawnSpaceIndex + dice) % count]; };
     int total = 0;
     for (int dice = 1; dice <= DiceFaces; ++dice)
