@@ -407,12 +407,12 @@ TEST_F(StageModesTest, ADungeonDrawsItsStartingSkillsFreeThenForGemsAndStartsOnl
     const int allowance = Shared::GameConstants::DUNGEON_FREE_SKILL_SELECT_COUNT +
                           Shared::GameConstants::DUNGEON_PAIED_SKILL_SELECT_COUNT;
     draw(allowance - 1);
-    EXPECT_NE(UIProbe::TextOf(popup).find("3 free redraws left"), std::string::npos) << UIProbe::TextOf(popup);
+    EXPECT_NE(UIProbe::TextOf(popup).find("Free redraws left: 3"), std::string::npos) << UIProbe::TextOf(popup);
     for (int left = allowance - 2; left >= 3; --left) {
         UIProbe::Tap("_skillRefreshButton");
         draw(left);
     }
-    EXPECT_NE(UIProbe::TextOf(popup).find("3 paid redraws left"), std::string::npos) << UIProbe::TextOf(popup);
+    EXPECT_NE(UIProbe::TextOf(popup).find("Paid redraws left: 3"), std::string::npos) << UIProbe::TextOf(popup);
     EXPECT_NE(UIProbe::TextOf(*UIProbe::Find("_skillRefreshButton")).find("45"), std::string::npos);
     const std::int64_t gems = data.GetTotalGemAmount();
     UIProbe::Tap("_skillRefreshButton");
