@@ -9,24 +9,26 @@ namespace Vexel {
 
 namespace {
 
-constexpr float ZoneSize = Shared::GameConstants::ZONE_WIDTH;
+constexpr float ZoneWidth = Shared::GameConstants::ZONE_WIDTH;
+constexpr float ZoneHeight = Shared::GameConstants::ZONE_HEIGHT;
 
-int ZoneOf(float coordinate) {
+int ZoneOf(float coordinate, float zoneSize) {
     // Truncation, one lower for negatives: exact negative multiples of a zone fall one zone lower.
-    return static_cast<int>(coordinate / ZoneSize) - (coordinate < 0 ? 1 : 0);
+    return static_cast<int>(coordinate / zoneSize) - (coordinate < 0 ? 1 : 0);
 }
 
 }  // namespace
 
 ZoneManager::ZoneManager(float width, float height)
-    : _numberOfColumms(static_cast<int>(width / ZoneSize) + 1), _numberOfRows(static_cast<int>(height / ZoneSize) + 1) {
-    const Vec2 size{ZoneSize * static_cast<float>(_numberOfColumms), ZoneSize * static_cast<float>(_numberOfRows)};
+    : _numberOfColumms(static_cast<int>(width / ZoneWidth) + 1),
+      _numberOfRows(static_cast<int>(height / ZoneHeight) + 1) {
+    const Vec2 size{ZoneWidth * static_cast<float>(_numberOfColumms), ZoneHeight * static_cast<float>(_numberOfRows)};
     _areaRect = Rect::FromCenter({}, size);
     _characters.reserve(static_cast<std::size_t>(_numberOfColumms * _numberOfRows));
 }
 
 ZoneIndex ZoneManager::GetZoneIndexFromWorldPosition(Vec2 worldPosition) {
-    return {ZoneOf(worldPosition.X), ZoneOf(worldPosition.Y)};
+    return {ZoneOf(worldPosition.X, ZoneWidth), ZoneOf(worldPosition.Y, ZoneHeight)};
 }
 
 void ZoneManager::File(Character& character) {
