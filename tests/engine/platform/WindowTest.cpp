@@ -3,6 +3,9 @@
 // allocations of their own to the end, so the address sanitizer wants ASAN_OPTIONS=detect_leaks=0 here.
 #include <atomic>
 #include <deque>
+#include <functional>
+#include <future>
+#include <mutex>
 #include <thread>
 
 #include "base/Files.h"
@@ -20,7 +23,8 @@
 namespace Engine {
 namespace {
 
-// A screen with a button, a list of buttons and a text field.
+// A screen with a button, a list of buttons and a text field. Another thread works it through `OnAppThread`, as
+// its widgets are the app's own while it runs.
 class CheckApp final : public IHostedApp {
 public:
     explicit CheckApp(ITextInput& textInput) : _ui(&textInput) {
@@ -43,7 +47,26 @@ public:
         _canvas.RebuildLayout();
     }
 
+    // Runs `job` on the app's thread before its next step and waits for what it gives.
+    template <class Job>
+    auto OnAppThread(Job job) {
+        std::packaged_task<decltype(job())()> task(std::move(job));
+        auto result = task.get_future();
+        {
+            const std::scoped_lock lock(_jobsMutex);
+            _jobs.emplace_back([&task] { task(); });
+        }
+        return result.get();
+    }
+
     void Step(float realSeconds, const std::vector<InputEvent>& input) override {
+        std::deque<std::function<void()>> jobs;
+        {
+            const std::scoped_lock lock(_jobsMutex);
+            jobs.swap(_jobs);
+        }
+        for (const std::function<void()>& job : jobs)
+            job();
         _world.Step(realSeconds, [&] {
             for (const InputEvent& event : input)
                 _ui.HandleEvent(event);
@@ -73,6 +96,8 @@ private:
     World _world{Logger};
     UISystem _ui;
     Canvas& _canvas = Node::Create<Canvas>("Canvas");
+    std::mutex _jobsMutex;
+    std::deque<std::function<void()>> _jobs;
 };
 
 // Average difference per channel, 0 to 255.
@@ -97,19 +122,32 @@ TEST(WindowHost, TakesRealClicksKeysAndTextAndLetterboxesWhenResized) {
         const DesktopHand hand = DesktopHand::FindWindow("Vexel window check", [&app] {
             return Vec2(static_cast<float>(app.LastWidth), static_cast<float>(app.LastHeight));
         });
-        hand.Tap(app.Button->CanvasRect().Center());
-        hand.Drag(app.List->CanvasRect().Center() + Vec2{0, -200}, app.List->CanvasRect().Center() + Vec2{0, 250});
-        hand.Tap(app.Field->CanvasRect().Center());
+        const auto centreOf = [&app](const Widget& widget) {
+            return app.OnAppThread([&widget] { return widget.CanvasRect().Center(); });
+        };
+        hand.Tap(centreOf(*app.Button));
+        const Vec2 list = centreOf(*app.List);
+        hand.Drag(list + Vec2{0, -200}, list + Vec2{0, 250});
+        hand.Tap(centreOf(*app.Field));
+        // Keys pressed before the field has taken the tap type nothing, as there is no caret yet.
+        for (int step = 0; step < 500 && !app.OnAppThread([&app] { return app.Field->IsFocused(); }); ++step)
+            DesktopHand::Pause(0.01f);
         hand.Type("Hero 1");
         hand.Press("BackSpace");
         hand.Press("Escape");  // ends the editing
         hand.Press("Escape");  // goes back
-        DesktopHand::Pause(0.2f);
+        // The list glides on after the drag; the pictures are taken once it stands still.
+        float offset = -1, last = -2;
+        for (int step = 0; step < 100 && offset != last; ++step) {
+            last = offset;
+            DesktopHand::Pause(0.1f);
+            offset = app.OnAppThread([&app] { return app.List->Offset(); });
+        }
         tall = hand.Screenshot(folder.Path() / "tall.png");
         hand.Resize(900, 600);
         DesktopHand::Pause(0.3f);
         wide = hand.Screenshot(folder.Path() / "wide.png");
-        drawnWide = HeadlessHost::Capture(app, {900, 600});
+        drawnWide = app.OnAppThread([&app] { return HeadlessHost::Capture(app, {900, 600}); });
         app.Quit = true;
     });
     host.Run(app);
