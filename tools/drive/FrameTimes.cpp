@@ -19,13 +19,14 @@ double Percentile(const std::vector<double>& sorted, double share) {
 
 void FrameTimes::Write(const std::filesystem::path& file) const {
     std::ofstream out(file);
-    out << "frame\tin_stage\tstep_ms\tdraw_ms\ttriangles\trepainted_px\tplain_px\ttextured_px\tclear_texels\n";
+    out << "frame\tin_stage\tstep_ms\tdraw_ms\ttriangles\trepainted_px\tplain_px\ttextured_px\tclear_texels\tshares_"
+           "again\n";
     for (std::size_t index = 0; index < _frames.size(); ++index) {
         const Frame& frame = _frames[index];
         const Engine::PaintCount& painted = frame.Painted;
-        out << Format("{0}\t{1}\t{2:F3}\t{3:F3}\t{4}\t{5}\t{6}\t{7}\t{8}\n", index, frame.InStage ? 1 : 0, frame.StepMs,
-                      frame.DrawMs, painted.Triangles, painted.RepaintedPixels, painted.PlainPixels,
-                      painted.TexturedPixels, painted.ClearTexels);
+        out << Format("{0}\t{1}\t{2:F3}\t{3:F3}\t{4}\t{5}\t{6}\t{7}\t{8}\t{9}\n", index, frame.InStage ? 1 : 0,
+                      frame.StepMs, frame.DrawMs, painted.Triangles, painted.RepaintedPixels, painted.PlainPixels,
+                      painted.TexturedPixels, painted.ClearTexels, painted.SharesPaintedAgain);
     }
     if (!out)
         throw std::runtime_error("Cannot write " + file.string());

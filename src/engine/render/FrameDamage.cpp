@@ -38,6 +38,7 @@ std::array<DrawList::Vertex, 3> FrameMemory::Frame::Corners(int triangle) const 
 void FrameMemory::Remember(const DrawList& list, Frame& frame) const {
     frame.Output = list.Output();
     frame.Batches.clear();
+    frame.Painted.clear();
     frame.Boxes.clear();
     frame.Textures.clear();
     frame.BatchOf.clear();
@@ -70,6 +71,11 @@ void FrameMemory::Remember(const DrawList& list, Frame& frame) const {
         frame.BatchOf.insert(frame.BatchOf.end(), indices.size() / 3, static_cast<int>(frame.Batches.size()));
         frame.Indices.insert(frame.Indices.end(), indices.begin(), indices.end());
         frame.Batches.push_back(key);
+        frame.Painted.push_back({.Source = source,
+                                 .Blend = key.Blend,
+                                 .Clip = key.Clip,
+                                 .FirstIndex = key.FirstIndex,
+                                 .IndexCount = key.IndexCount});
         frame.Boxes.push_back(box);
         if (batch.Source)
             frame.Textures.push_back(batch.Source);

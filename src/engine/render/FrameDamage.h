@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -42,6 +43,22 @@ struct FrameDamage {
     }
 };
 
+// A batch of a list as the painters read it.
+struct PaintBatch {
+    const Texture* Source = nullptr;
+    BlendMode Blend = BlendMode::Normal;
+    DrawList::PixelRect Clip;
+    int FirstIndex = 0;
+    int IndexCount = 0;
+};
+
+// The triangles of a list as the painters read them, in batches of whole triangles.
+struct PaintedList {
+    std::span<const DrawList::Vertex> Vertices;
+    std::span<const int> Indices;
+    std::span<const PaintBatch> Batches;
+};
+
 // The pixels that a triangle may paint, with a pixel to spare, inside its clip.
 DrawList::PixelRect TriangleBox(const std::array<DrawList::Vertex, 3>& corners, const DrawList::PixelRect& clip);
 
@@ -57,6 +74,9 @@ public:
     void Forget() { _hasLast = false; }
     // The pixels that each batch of the list last compared may paint.
     const std::vector<DrawList::PixelRect>& BatchBoxes() const { return _last.Boxes; }
+    // The list last compared, as the memory's own copy holds it until the next call: a painter may read it after
+    // the list itself has changed, and the pictures it draws from stay.
+    PaintedList LastList() const { return {_last.Vertices, _last.Indices, _last.Painted}; }
     // How many of the first batches of the list last compared draw the same triangles as the first batches of the
     // list before it, from the same pixels: painted in order from black, the frame stands the same in both after them.
     int SameLeadingBatches() const { return _sameLeadingBatches; }
@@ -83,6 +103,7 @@ private:
     struct Frame {
         Viewport Output;
         std::vector<BatchKey> Batches;
+        std::vector<PaintBatch> Painted;
         std::vector<DrawList::PixelRect> Boxes;
         // Keeps the textures alive, so that no other texture takes one's address before the next frame is compared.
         std::vector<std::shared_ptr<const Texture>> Textures;

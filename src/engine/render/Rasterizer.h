@@ -1,7 +1,10 @@
 // Draws a list in software on several threads at once, for a window whose only OpenGL is itself software.
 #pragma once
 
+#include <array>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,6 +27,8 @@ struct PaintCount {
     std::int64_t ClearTexels = 0;
     // The first batches of the list, which were not painted again: the frame started from a copy kept after them.
     int KeptBatches = 0;
+    // The shares of rows that the calling thread painted again, as the painter that had them was held back.
+    int SharesPaintedAgain = 0;
 
     PaintCount& operator+=(const PaintCount& other);
 };
@@ -37,10 +42,13 @@ Bitmap Rasterize(const DrawList& list, PixelLoops loops);
 
 // Each painter draws whole shares of the frame's rows, so the pixels are exactly those that `Rasterize` gives. The
 // painters other than the calling thread wait between frames. The frame is kept, and only where the list differs
-// from the last one is it painted again.
+// from the last one is it painted again. A painter that the system holds back in the middle of a share may go on
+// after `Draw` has returned, but it reads only the rasteriser's own copy of the list and the pictures that it keeps,
+// and paints a frame that is not the one handed back; the next `Draw` waits for it.
 class ParallelRasterizer {
 public:
-    explicit ParallelRasterizer(int painters);
+    // `beforeShare`, for tests, runs on a painter (0 for the calling thread) as it takes each share.
+    explicit ParallelRasterizer(int painters, std::function<void(int painter)> beforeShare = {});
     ParallelRasterizer(const ParallelRasterizer&) = delete;
     ParallelRasterizer& operator=(const ParallelRasterizer&) = delete;
     ~ParallelRasterizer();
@@ -56,14 +64,23 @@ public:
     // where their boxes reach at least this many frames' worth of pixels: more than the backdrop that a frame begins
     // with, which costs no more to fill than to copy.
     static constexpr double KeptStartShare = 1.5;
+    // A share still unpainted after this many times the usual time of the painted ones, and at least this long, is
+    // painted again by the calling thread: its painter has been stopped by the system.
+    static constexpr std::int64_t StalledShareTimes = 4;
+    static constexpr std::chrono::microseconds StalledShareLeast{1000};
 
 private:
     struct Crew;
     // Whether the batches from `from` to `end` of the list last compared reach enough pixels to keep.
     bool IsWorthKeeping(int from, int end) const;
+    // Waits until every share of the frame handed out is painted, and paints again itself those whose painters are
+    // held back, into the other frame, from what the shown one has of the rest, which it then shows.
+    void FinishFrame(std::int64_t handedOut, bool mayPaintAgain);
 
     int _painters;
-    Bitmap _frame;
+    // The one shown, and the other, which a share painted again goes to while its held-back painter finishes.
+    std::array<Bitmap, 2> _frames;
+    int _shown = 0;
     // The frame as it stood after its first `_startBatches` batches; none while 0. Popups dim a world that stands
     // still under them, and the world then need not be painted again while the dimmer fades and the popup opens.
     Bitmap _start;

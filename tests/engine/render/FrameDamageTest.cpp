@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <deque>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "base/Random.h"
 #include "engine/render/FrameDamage.h"
@@ -196,6 +200,96 @@ TEST(FrameDamageTest, AMovedRectangleDamagesTheTilesItLeftAndEntered) {
     DrawList recoloured({540, 960});
     recoloured.AddRect({-540, -960, 1080, 1920}, Color::FromHex(0x204020));
     EXPECT_TRUE(memory.Compare(recoloured).IsWhole);
+}
+
+// A painter that the system stops in the middle of a share does not hold its frame back: the calling thread paints
+// that share again, into the other of its two frames. The frame handed back is still the whole painting, whether it
+// was painted whole or only where it changed, and so is the next one, which the held painter must not reach when it
+// goes on.
+TEST(FrameDamageTest, AFrameWhosePainterIsHeldBackIsHandedBackWholeWithoutIt) {
+    Atlas atlas(256);
+    std::deque<Sprite> sprites;
+    for (int kind = 0; kind < 3; ++kind)
+        sprites.emplace_back("Disc", atlas, SpriteLayout{},
+                             [kind] { return Disc(17 + 4 * kind, static_cast<std::uint8_t>(70 * kind)); });
+    const auto sheet = std::make_shared<Texture>(Disc(24, 90));
+    Random random(31);
+    std::vector<Shape> shapes;
+    for (int i = 0; i < 30; ++i)
+        shapes.push_back(RandomShape(random));
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool wantsHold = false, isHolding = false, lets = false;
+    ParallelRasterizer painters(4, [&](int painter) {
+        std::unique_lock lock(mutex);
+        if (!wantsHold || isHolding)
+            return;
+        // Slowly, so that the painters wake in time to take shares of their own.
+        if (painter == 0) {
+            lock.unlock();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return;
+        }
+        isHolding = true;
+        changed.wait_for(lock, std::chrono::seconds(10), [&] { return lets; });
+        isHolding = wantsHold = lets = false;
+        changed.notify_all();
+    });
+    const auto holding = [&] {
+        const std::scoped_lock lock(mutex);
+        return isHolding;
+    };
+    const Viewport size{270, 480};
+    Color background{0.1f, 0.1f, 0.2f, 1}, band{0.4f, 0.3f, 0.1f, 1};
+    // A new backdrop changes every pixel; a new band at the bottom a third of them, more than the calling thread
+    // paints alone.
+    const auto next = [&](bool whole) {
+        float& shade = whole ? background.R : band.B;
+        shade = shade > 0.5f ? 0.1f : shade + 0.05f;
+        DrawList list(size);
+        list.AddRect({-540, -960, 1080, 1920}, background);
+        list.AddRect({-540, -960, 1080, 600}, band);
+        Draw(list, shapes, sprites, *sheet);
+        return list;
+    };
+    FrameMemory memory;
+    memory.Compare(next(true));
+    painters.Draw(next(true));
+    for (const bool whole : {true, false, true, false}) {
+        {
+            const std::scoped_lock lock(mutex);
+            wantsHold = true;
+        }
+        bool wasHeld = false;
+        for (int frame = 0; frame < 20 && !wasHeld; ++frame) {
+            const DrawList list = next(whole);
+            ASSERT_EQ(memory.Compare(list).IsWhole, whole);
+            const Bitmap drawn = painters.Draw(list);
+            wasHeld = holding();
+            ASSERT_TRUE(std::ranges::equal(drawn.Pixels(), Rasterize(list).Pixels()))
+                << (whole ? "whole" : "damaged") << ", frame " << frame;
+            if (wasHeld) {
+                EXPECT_GT(painters.LastPaint().SharesPaintedAgain, 0);
+            }
+        }
+        ASSERT_TRUE(wasHeld) << "no painter took a share";
+        // Made while the held painter still reads the list before it.
+        const DrawList after = next(!whole);
+        const Bitmap expected = Rasterize(after);
+        {
+            const std::scoped_lock lock(mutex);
+            lets = true;
+        }
+        changed.notify_all();
+        ASSERT_TRUE(std::ranges::equal(painters.Draw(after).Pixels(), expected.Pixels()))
+            << (whole ? "after a whole frame" : "after a damaged frame");
+        memory.Compare(after);
+        // So that the other frame, which the next share painted again goes to, holds an older backdrop.
+        const DrawList backdrop = next(true);
+        ASSERT_TRUE(std::ranges::equal(painters.Draw(backdrop).Pixels(), Rasterize(backdrop).Pixels()));
+        memory.Compare(backdrop);
+    }
 }
 
 }  // namespace
