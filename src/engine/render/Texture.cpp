@@ -40,11 +40,15 @@ void Texture::Write(int x, int y, const Bitmap& bitmap) {
         originX = left;
         originY = top;
     }
-    for (int row = top; row < bottom; ++row) {
-        const int sourceRow = std::clamp(row - y, 0, bitmap.Height() - 1);
-        for (int column = left; column < right; ++column)
-            target->At(column - originX, row - originY) =
-                bitmap.At(std::clamp(column - x, 0, bitmap.Width() - 1), sourceRow);
+    // Row by row: the edge pixel repeated on either side, and the picture's own row copied whole between them.
+    const int width = bitmap.Width();
+    for (int row = top; row < bottom && left < right; ++row) {
+        const Pixel* const source = &bitmap.At(0, std::clamp(row - y, 0, bitmap.Height() - 1));
+        Pixel* const written = &target->At(0, row - originY);
+        const int copyFirst = std::clamp(x, left, right), copyEnd = std::clamp(x + width, copyFirst, right);
+        std::fill(written + (left - originX), written + (copyFirst - originX), source[0]);
+        std::copy(source + (copyFirst - x), source + (copyEnd - x), written + (copyFirst - originX));
+        std::fill(written + (copyEnd - originX), written + (right - originX), source[width - 1]);
     }
     ++_writeCount;
     if (_isReleased)

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -385,6 +386,30 @@ TEST(AtlasTest, SmallerCopiesOfAPictureWhosePixelsWereLetGoAreTheSameAndALostCop
     EXPECT_FALSE(lost.IsLive());
     EXPECT_TRUE(open.IsLive()) << "a page that still has its pixels stays";
     EXPECT_TRUE(std::ranges::equal(pixelsOf(letGo.Region()).Pixels(), pixelsOf(whole.Region()).Pixels()));
+}
+
+// A picture written to a page repeats its edge pixels one pixel outwards, also where the page cuts it, and leaves
+// everything else of the page as it was.
+TEST(AtlasTest, AWrittenPictureRepeatsItsEdgeOnePixelOutwardsAndTouchesNothingElse) {
+    Bitmap picture(4, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x)
+            picture.At(x, y) = {static_cast<std::uint8_t>(50 * x + 10), static_cast<std::uint8_t>(70 * y + 20), 9, 255};
+    const Pixel untouched{1, 2, 3, 4};
+    // Inside, against each corner, hanging over the left and top and over the right and bottom.
+    for (const auto& [x, y] :
+         {std::pair{5, 4}, std::pair{1, 1}, std::pair{7, 8}, std::pair{-2, -1}, std::pair{9, 10}}) {
+        Texture page(Bitmap(12, 12, untouched));
+        page.Write(x, y, picture);
+        for (int row = 0; row < 12; ++row)
+            for (int column = 0; column < 12; ++column) {
+                const bool isNear = column >= x - 1 && column <= x + 4 && row >= y - 1 && row <= y + 3;
+                const Pixel expected =
+                    isNear ? picture.At(std::clamp(column - x, 0, 3), std::clamp(row - y, 0, 2)) : untouched;
+                ASSERT_EQ(page.Pixels().At(column, row), expected)
+                    << "written at " << x << ", " << y << ": pixel " << column << ", " << row;
+            }
+    }
 }
 
 // A window lets an open page's pixels go once it holds them; what is written to it afterwards is kept only as large
