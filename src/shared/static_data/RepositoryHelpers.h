@@ -23,6 +23,16 @@ auto GroupBy(const Records& records, KeyOf keyOf) {
     return groups;
 }
 
+// Files records that were all built and checked first, in their order, under the key each names: a repeated key is
+// told only after every row's own faults.
+template <class Key, class Record, class KeyOf>
+void FileAll(OrderedMap<Key, Record>& index, std::vector<Record>&& records, KeyOf keyOf) {
+    for (Record& record : records) {
+        Key key = std::invoke(keyOf, record);
+        index.Add(key, std::move(record));
+    }
+}
+
 // Ascending and stable.
 template <class Record, class KeyOf>
 void SortBy(std::vector<Record>& records, KeyOf keyOf) {

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "shared/static_data/StaticDataErrors.h"
 #include "shared/static_data/account/CollectionStaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
@@ -93,6 +96,30 @@ TEST(HeroData, RefusesRowsThatBreakTheRulesOfHeroesSkillsMonstersAndCollections)
         empty.Sheets.SetCell("Collections", item, 0, "()");
     EXPECT_EQ(empty.LoadFailure(),
               "Collection TargetItem이 하나도 없으면 말이 안됩니다. Index[1] CollecitonId[PellowCollection1]");
+}
+
+// A collection that repeats an earlier id is told only once every row has passed its own checks.
+TEST(HeroData, ChecksEveryCollectionRowBeforeFilingThem) {
+    const struct {
+        std::vector<std::string> FaultyColumns;
+        std::string Fault, Expected;
+    } cases[] = {
+        {{"Item1"}, "(Hero, Alpha_Sugarbel, Q)", "TargetGrade[Q] has invalid format. Enter valid format of Grade"},
+        {{"Item1", "Item2"},
+         "()",
+         "Collection TargetItem이 하나도 없으면 말이 안됩니다. Index[3] CollecitonId[PellowCollection3]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Expected);
+        EditedSampleData data;
+        data.Sheets.SetCell("Collections", "Id", 1, "PellowCollection1");
+        for (const std::string& column : c.FaultyColumns)
+            data.Sheets.SetCell("Collections", column, 2, c.Fault);
+        EXPECT_EQ(data.LoadFailure(), c.Expected);
+    }
+    EditedSampleData repeated;
+    repeated.Sheets.SetCell("Collections", "Id", 1, "PellowCollection1");
+    EXPECT_EQ(repeated.LoadFailure(), "An item with the same key has already been added. Key: PellowCollection1");
 }
 
 TEST(HeroData, LinksTranscendenceOnlyFromTheLastOrdinaryLevelAndUnlocksSkillsFromTheirChapter) {

@@ -1,9 +1,11 @@
 #include "shared/static_data/account/CollectionStaticDataRepository.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "base/Text.h"
 #include "shared/static_data/CellText.h"
+#include "shared/static_data/RepositoryHelpers.h"
 #include "shared/static_data/StaticDataErrors.h"
 #include "shared/static_data/StaticDataSource.h"
 #include "shared/user_data/DisguiseKitData.h"
@@ -88,6 +90,8 @@ std::string CollectionStaticData::MakeCompletionEffectDescription() const {
 
 CollectionStaticDataRepository::CollectionStaticDataRepository(const StaticDataSource& source,
                                                                const GradeEffectStaticDataRepository& gradeEffects) {
+    // Every row is read and checked before any is filed, so a faulty row is told before a repeated id.
+    std::vector<CollectionStaticData> collections;
     for (const auto& row : source.Rows<GameDataTable::Collections>()) {
         CollectionStaticData collection{
             .CollectionId = row.Id,
@@ -103,8 +107,9 @@ CollectionStaticDataRepository::CollectionStaticDataRepository(const StaticDataS
         if (collection.TargetItems.empty())
             FailValidation("Collection TargetItem이 하나도 없으면 말이 안됩니다. Index[{0}] CollecitonId[{1}]",
                            row.Index, row.Id);
-        _collections.Add(row.Id, std::move(collection));
+        collections.push_back(std::move(collection));
     }
+    FileAll(_collections, std::move(collections), &CollectionStaticData::CollectionId);
 }
 
 const CollectionStaticData& CollectionStaticDataRepository::Get(CollectionId collectionId) const {
