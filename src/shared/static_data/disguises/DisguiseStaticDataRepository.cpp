@@ -115,10 +115,7 @@ void DisguiseStaticDataRepository::LoadEffects(const StaticDataSource& source) {
             .DescriptionFormat = source.Text(row.DescriptionKey),
         });
     }
-    for (DisguiseEffectStaticData& effect : effects) {
-        const DisguiseEffectType type = effect.Type;
-        _disguiseEffects.Add(type, std::move(effect));
-    }
+    FileAll(_disguiseEffects, std::move(effects), &DisguiseEffectStaticData::Type);
 }
 
 void DisguiseStaticDataRepository::LoadKits(const StaticDataSource& source, const HeroStaticDataRepository& heroes) {
@@ -139,10 +136,7 @@ void DisguiseStaticDataRepository::LoadKits(const StaticDataSource& source, cons
             .DisplayForNotOwnedUserUntil = *until,
         });
     }
-    for (DisguiseKitStaticData& kit : kits) {
-        const DisguiseKitId id = kit.Id;
-        _disguiseKits.Add(id, std::move(kit));
-    }
+    FileAll(_disguiseKits, std::move(kits), &DisguiseKitStaticData::Id);
     for (const auto& [id, kit] : _disguiseKits) {
         if (kit.TargetHero == HeroType::Invalid)
             FailValidation("{0} 변장 키트의 대상 캐릭터가 Invalid입니다.", id);

@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "base/Text.h"
 #include "shared/static_data/CellText.h"
+#include "shared/static_data/RepositoryHelpers.h"
 #include "shared/static_data/StaticDataErrors.h"
 #include "shared/static_data/StaticDataSource.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
@@ -48,10 +49,7 @@ SpaceCoinExchangeShopStaticDataRepository::SpaceCoinExchangeShopStaticDataReposi
     for (const auto& row : source.Rows<ShopRewardDataTable::SpaceCoinPackageIAPProducts>())
         packages.push_back({row.Id, source.Text(row.NameKey), row.PlatformProductId,
                             &itemWrappers.Get(row.RewardItemWrapperId), row.BackgroundPath, row.ContributionPoint});
-    for (SpaceCoinPackageIAPProductStaticData& package : packages) {
-        const SpaceCoinPackageIAPProductId id = package.Id;
-        _spaceCoinPackageIAPProducts.Add(id, std::move(package));
-    }
+    FileAll(_spaceCoinPackageIAPProducts, std::move(packages), &SpaceCoinPackageIAPProductStaticData::Id);
     std::vector<SpaceCoinExchangeShopProductStaticData> products;
     for (const auto& row : source.Rows<ShopRewardDataTable::SpaceCoinExchangeShopProducts>()) {
         const ItemWrapperStaticData& reward = itemWrappers.Get(row.RewardItemWrapperId);
@@ -62,10 +60,7 @@ SpaceCoinExchangeShopStaticDataRepository::SpaceCoinExchangeShopStaticDataReposi
                 row.Id, reward.Id, reward.DistinctItemsCount);
         products.push_back({row.Id, source.Text(row.NameKey), &reward, row.RequiredSpaceCoins, row.PurchasableCount});
     }
-    for (SpaceCoinExchangeShopProductStaticData& product : products) {
-        const SpaceCoinExchangeShopProductId id = product.Id;
-        _spaceCoinExchangeShopProducts.Add(id, std::move(product));
-    }
+    FileAll(_spaceCoinExchangeShopProducts, std::move(products), &SpaceCoinExchangeShopProductStaticData::Id);
     LoadSchedules(source);
 }
 

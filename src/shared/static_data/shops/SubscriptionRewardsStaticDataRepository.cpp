@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "shared/static_data/RepositoryHelpers.h"
 #include "shared/static_data/StaticDataErrors.h"
 #include "shared/static_data/StaticDataSource.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
@@ -57,10 +58,7 @@ SubscriptionRewardsStaticDataRepository::SubscriptionRewardsStaticDataRepository
                 id);
         rewards.push_back(std::move(reward));
     }
-    for (SubscriptionRewardsStaticData& reward : rewards) {
-        const SubscriptionId id = reward.SubscriptionId;
-        _subscriptionRewardsStaticDatas.Add(id, std::move(reward));
-    }
+    FileAll(_subscriptionRewardsStaticDatas, std::move(rewards), &SubscriptionRewardsStaticData::SubscriptionId);
     for (const auto& [id, reward] : _subscriptionRewardsStaticDatas)
         if (!reward.IAPProductId.empty())
             _subscriptionRewardsByIAPProductId.Add(reward.IAPProductId, &reward);
