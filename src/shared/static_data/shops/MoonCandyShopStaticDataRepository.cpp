@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "shared/static_data/CellText.h"
+#include "shared/static_data/RepositoryHelpers.h"
 #include "shared/static_data/StaticDataErrors.h"
 #include "shared/static_data/StaticDataSource.h"
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
@@ -82,9 +83,10 @@ PiecesShopStaticDataRepository::PiecesShopStaticDataRepository(const StaticDataS
             _piecesShopSchedules[day].push_back(*hero);
         }
 
+    std::vector<PiecesShopEquipmentBoxStaticData> boxes;
     for (const auto& row : source.Rows<GameDataTable::PiecesShopEquipmentBoxes>())
-        _piecesShopEquipmentBoxesByType.Add(row.EquipmentBoxType, {row.EquipmentBoxType, row.MaxBoxesPerDay,
-                                                                   row.StarCandiesPerBox, row.TargetPackageBoxId});
+        boxes.push_back({row.EquipmentBoxType, row.MaxBoxesPerDay, row.StarCandiesPerBox, row.TargetPackageBoxId});
+    FileAll(_piecesShopEquipmentBoxesByType, std::move(boxes), &PiecesShopEquipmentBoxStaticData::Type);
 }
 
 const std::vector<HeroType>& PiecesShopStaticDataRepository::GetTodayPiecesShopHeroes(DateTime utcNow) const {

@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "shared/static_data/CellText.h"
 #include "shared/static_data/GameConstants.h"
+#include "shared/static_data/RepositoryHelpers.h"
 #include "shared/static_data/Seasons.h"
 #include "shared/static_data/StaticDataErrors.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -328,10 +329,7 @@ void ShopStaticDataRepository::LoadPeriodicProducts(const StaticDataSource& sour
                            product.ResetPeriod);
         products.push_back(std::move(product));
     }
-    for (PeriodicProductStaticData& product : products) {
-        const PeriodicProductId id = product.Id;
-        _periodicProducts.Add(id, std::move(product));
-    }
+    FileAll(_periodicProducts, std::move(products), &PeriodicProductStaticData::Id);
 }
 
 void ShopStaticDataRepository::LoadDailyShop(const StaticDataSource& source,
@@ -373,6 +371,8 @@ void ShopStaticDataRepository::LoadDailyShop(const StaticDataSource& source,
 
 void ShopStaticDataRepository::LoadWatchDailyShop(const StaticDataSource& source,
                                                   const ItemWrapperStaticDataRepository& itemWrappers) {
+    // Every row is read and checked before any is filed, as with the periodic products.
+    std::vector<WatchDailyShopProductStaticData> products;
     for (const auto& row : source.Rows<ShopRewardDataTable::WatchDailyShopProducts>()) {
         WatchDailyShopProductStaticData product{row.SlotNumber,          row.Id,
                                                 row.PurchaseCount,       row.EnergyCorePrices,
@@ -390,8 +390,9 @@ void ShopStaticDataRepository::LoadWatchDailyShop(const StaticDataSource& source
                     "시계 일일 상점 상품 {0}의 {1}번째 에너지 에너지 코어 가격과 보석 가격이 둘 다 0이 "
                     "아닙니다. 둘 중에 하나는 0이 되도록 설정하세요. EnergyCorePrice[{2}] GemPrice[{3}]",
                     row.Id, position, product.EnergyCorePrices[position], product.GemPrices[position]);
-        _watchDailyShopProducts.Add(row.SlotNumber, std::move(product));
+        products.push_back(std::move(product));
     }
+    FileAll(_watchDailyShopProducts, std::move(products), &WatchDailyShopProductStaticData::SlotNumber);
 }
 
 const PackageShopProductStaticData& ShopStaticDataRepository::GetPackageShopProduct(PackageShopProductId id) const {
