@@ -354,6 +354,13 @@ TEST(Alchemy, ChecksEveryParameterRowBeforeFilingThem) {
     EXPECT_EQ(data.LoadFailure(), "An item with the same key has already been added. Key: B");
 }
 
+// Each equipment's effects are keyed by grade on their own: a grade that repeats within one equipment fails.
+TEST(Alchemy, RefusesAnEquipmentGradeGivenTwice) {
+    EditedSampleData data;
+    data.Sheets.SetCell("EquipmentAlchemyEffects", "AlchemyGrade", 1, "C");
+    EXPECT_EQ(data.LoadFailure(), "An item with the same key has already been added. Key: C");
+}
+
 }  // namespace
 }  // namespace Shared
 

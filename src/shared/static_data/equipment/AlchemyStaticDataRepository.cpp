@@ -1,6 +1,7 @@
 #include "shared/static_data/equipment/AlchemyStaticDataRepository.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "base/Text.h"
 #include "shared/static_data/GameConstants.h"
@@ -76,10 +77,12 @@ AlchemyStaticDataRepository::AlchemyStaticDataRepository(const StaticDataSource&
 void AlchemyStaticDataRepository::LoadEffects(const StaticDataSource& source) {
     for (const auto& row : source.Rows<GameDataTable::AlchemyEffects>())
         _alchemyEffects.Add(row.Type, {row.Type, row.Parameter1, row.Parameter2, source.Text(row.DescriptionKey)});
+    std::vector<EquipmentAlchemyEffectStaticData> effects;
     for (const auto& row : source.Rows<GameDataTable::EquipmentAlchemyEffects>())
-        _equipmentAlchemyEffects.GetOrAdd(row.EquipmentId)
-            .Add(row.AlchemyGrade,
-                 {row.EquipmentId, row.AlchemyGrade, row.AlchemyEffectType, row.AlchemyAdditionalEffectType});
+        effects.push_back({row.EquipmentId, row.AlchemyGrade, row.AlchemyEffectType, row.AlchemyAdditionalEffectType});
+    for (auto& [id, byEquipment] : GroupBy(effects, &EquipmentAlchemyEffectStaticData::EquipmentId))
+        FileAll(_equipmentAlchemyEffects.GetOrAdd(id), std::move(byEquipment),
+                &EquipmentAlchemyEffectStaticData::AlchemyGrade);
     for (const auto& [id, byGrade] : _equipmentAlchemyEffects)
         for (const AlchemyGrade grade : GameConstants::ALCHEMY_GRADES_WITH_EFFECT)
             if (!byGrade.Contains(grade))
@@ -103,10 +106,9 @@ void AlchemyStaticDataRepository::LoadParameters(const StaticDataSource& source)
             CheckParameters(row.Type, row.Grade, tier, values);
         records.push_back(std::move(parameters));
     }
-    for (AlchemyAdditionalEffectParameterStaticData& parameters : records) {
-        const AlchemyGrade grade = parameters.Grade;
-        _alchemyAdditionalEffectParameters.GetOrAdd(parameters.Type).Add(grade, std::move(parameters));
-    }
+    for (auto& [type, byType] : GroupBy(records, &AlchemyAdditionalEffectParameterStaticData::Type))
+        FileAll(_alchemyAdditionalEffectParameters.GetOrAdd(type), std::move(byType),
+                &AlchemyAdditionalEffectParameterStaticData::Grade);
     for (const auto& [type, byGrade] : _alchemyAdditionalEffectParameters)
         for (const AlchemyGrade grade : GameConstants::ALCHEMY_GRADES_WITH_EFFECT)
             if (!byGrade.Contains(grade))
