@@ -473,11 +473,13 @@ std::string WalletAndItems(const Shared::UserGameData& data) {
     for (const auto& [id, hero] : data.Heroes)
         levels += hero.Level;
     const int* smallGold = data.GoldShopStatusData.ProductPurchaseCounts.Find(Shared::GoldShopProductId::SmallGold);
+    const Shared::DiceBoardGameData* board = data.DiceBoardGameDatas.Find("CindergraveA");
     return Format(
         "gold {0}, gems {1} free and {2} paid, star candies {3}, hero elements {4}, hero levels {5}, "
-        "pieces {6}, daily slot 3 left {7}, small gold bought {8}",
+        "pieces {6}, daily slot 3 left {7}, small gold bought {8}, event cards {9} with the token at {10}",
         data.Gold, data.FreeGem, data.PaidGem, data.StarCandy, data.HeroElement, levels, data.Equipments.Count(),
-        data.DailyShopStatusData.GetLeftChance(3), smallGold ? *smallGold : 0);
+        data.DailyShopStatusData.GetLeftChance(3), smallGold ? *smallGold : 0, board ? board->AvailableDices : 0,
+        board ? board->PawnPosition : 0);
 }
 
 // Through the lobby's first popups to the main page, on the account that the killed operations start from.
@@ -499,9 +501,9 @@ until !ReviewPopup ReviewPopup/_closeButton
 run 1
 )";
 
-// Killed at random moments around one purchase, claim or level-up: before its request goes, while the server keeps
-// it, just after the answer and while the game saves. Each kill starts from the same account, and the next launch
-// must start and find the account whole on the server, as before the operation or as after it once. Every kill's
+// Killed at random moments around one purchase, claim, level-up or card drawn: before its request goes, while the
+// server keeps it, just after the answer and while the game saves. Each kill starts from the same account, and the next
+// launch must start and find the account whole on the server, as before the operation or as after it once. Every kill's
 // seed and moment are in the failure message; KILL_SEED in the environment picks another first seed.
 TEST_F(KillTest, AKillAroundAPurchaseAClaimOrALevelUpLosesNothingAndPaysNothingTwice) {
     const char* seedText = std::getenv("KILL_SEED");
@@ -516,6 +518,7 @@ TEST_F(KillTest, AKillAroundAPurchaseAClaimOrALevelUpLosesNothingAndPaysNothingT
         data.HeroElement = 500;
         // The level at which the festival pass shows its button.
         data.AccountLevel = 3;
+        data.DiceBoardGameDatas.Set("CindergraveA", {.GameName = "CindergraveA", .AvailableDices = 3});
         ClaimFirstGuidedMission(data);
         database.SaveAccountData(1, data.ToJson().Dump());
         SendGiftMail(database);
@@ -580,6 +583,21 @@ tap BattlePassPopup/_acquireAllButton
 wait RewardDisplayerPopup
 )"},
         {"an attendance day claimed", attended},
+        {"a card drawn on the event's board", ToTheLobby + R"(
+until !DisplayCharacterPopup DisplayCharacterPopup/_confirmButton
+tap _eventBannerGroup/_previousButton
+run 0.5
+until CindergraveEventButton/_button _eventBannerGroup/_previousButton
+run 1.5
+ready CindergraveEventButton/_button
+tap CindergraveEventButton/_button
+wait CindergraveEventPopup/_boardGameAPage/_rollButton
+until !CommonPopup CommonPopup/_centerButton
+tap _boardGameAPage/_rollButton
+run 1.5
+tap _boardGameAPage/_cardDisplayer/_boardGameCard2
+wait RewardDisplayerPopup
+)"},
     };
     const auto copyStart = [&] {
         std::filesystem::remove_all(Home);
