@@ -50,7 +50,7 @@ TEST(RecommendedPower, EachAccountMeetsTheChaptersItPlaysAndFallsShortOfTheNext)
         {SampleAccountStage::EndGame, 25},
         {SampleAccountStage::SeasonedGame, 39},
         {SampleAccountStage::MixedGame, 42},
-        {SampleAccountStage::HardGame, 54},
+        {SampleAccountStage::HardGame, 53},
         {SampleAccountStage::VeteranGame, 66},
         {SampleAccountStage::MasterGame, 79},
     };

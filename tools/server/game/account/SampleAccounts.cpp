@@ -136,13 +136,14 @@ Progress ProgressOf(SampleAccountStage stage) {
                     .KitGrade = DisguiseGrade::A,
                     .KitTier = DisguiseEffectTier::High,
                     .Rivals = 6};
-        // Halfway through the mixed era, at the last account level, with the heroes near their last grade's cap.
+        // Through the hard era's last chapter, for the mixed era's second series, at the last account level, the
+        // heroes promoted to the last grade at the cap of the one before it and their pieces at that cap.
         case SampleAccountStage::VeteranGame:
-            return {.ClearedChapters = 55,
+            return {.ClearedChapters = 54,
                     .AccountLevel = 60,
                     .Gold = 8000000,
                     .Gems = 75000,
-                    .HeroGrade = S3,
+                    .HeroGrade = SS,
                     .HeroLevel = 110,
                     .EquipmentGrade = S3,
                     .EquipmentLevel = 110,
