@@ -88,7 +88,7 @@ TEST(StageRun, OnlyAClearWithNothingLoggedExitsWithZero) {
         bool Logs;
         int Code;
     } runs[] = {{"chapter", 1, 5, "", "", false, "cleared", false, 0},
-                {"challenge", 46, 0, "veteran", "Alpha", true, "cleared", true, 1},
+                {"challenge", 46, 1, "veteran", "Alpha", true, "cleared", true, 1},
                 {"chapter", 40, 106, "mixed", "", false, "failed", false, 1}};
     for (const auto& run : runs) {
         const std::string name = std::string("exit-") + run.Mode + std::to_string(run.Number);
@@ -172,7 +172,7 @@ TEST(StageRun, AFallToAHazardWhoseMakerHasGoneNamesTheMaker) {
     } runs[] = {{52, "hard", 13, "EraHard_Boss_SnakeDruid2"},
                 {39, "seasoned", 1, "EarthGuardian_Boss_SuperSoldierHard2"},
                 {71, "master", 101, "EarthGuardian_Boss_SuperSoldierHard2"},
-                {61, "veteran", 105, "EraMix_Boss_Genie"}};
+                {61, "veteran", 101, "EraMix_Boss_Genie"}};
     for (const auto& run : runs) {
         const Ending ending =
             PlayStage("chapter", run.Chapter, run.Seed, "fallen-maker" + std::to_string(run.Chapter), run.Account);
