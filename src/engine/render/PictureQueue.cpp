@@ -62,17 +62,19 @@ bool PictureQueue::IsPainted(const Job& job) {
     return job._state == Job::State::Done && !job._error;
 }
 
-Bitmap PictureQueue::Finish(Job& job) {
+PictureQueue::Finished PictureQueue::Finish(Job& job) {
     std::unique_lock lock(_mutex);
     if (job._state == Job::State::Queued) {
         Unqueue(job);
         lock.unlock();
-        return job._paint();
+        Bitmap painting = job._paint();
+        PackedBitmap packed(painting);
+        return {std::move(painting), std::move(packed)};
     }
     _done.wait(lock, [&] { return job._state == Job::State::Done; });
     if (job._error)
         std::rethrow_exception(job._error);
-    return std::move(job._painting);
+    return std::move(job._finished);
 }
 
 void PictureQueue::Drop(Job& job) {
@@ -101,16 +103,17 @@ void PictureQueue::Work() {
             lane.pop_front();
             job->_state = Job::State::Painting;
         }
-        Bitmap painting;
+        Finished finished;
         std::exception_ptr error;
         try {
-            painting = job->_paint();
+            finished.Painting = job->_paint();
+            finished.Packed = PackedBitmap(finished.Painting);
         } catch (...) {
             error = std::current_exception();
         }
         {
             const std::scoped_lock lock(_mutex);
-            job->_painting = std::move(painting);
+            job->_finished = std::move(finished);
             job->_error = error;
             job->_state = Job::State::Done;
         }

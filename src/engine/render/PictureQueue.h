@@ -1,6 +1,7 @@
 // Paints pictures on a thread of its own, in the order they were asked for, so that a window's frame need not wait
 // for stand-in art: the frame leaves such a picture out, and a later one shows it once it is painted. Pictures asked
-// for ahead of their first showing wait behind those that a frame is already leaving out.
+// for ahead of their first showing wait behind those that a frame is already leaving out. Each is packed for keeping
+// there too, which takes as long as painting a small one.
 #pragma once
 
 #include <condition_variable>
@@ -12,12 +13,17 @@
 #include <thread>
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/PackedBitmap.h"
 
 namespace Engine {
 
 class PictureQueue {
 public:
     class Job;
+    struct Finished {
+        Bitmap Painting;
+        PackedBitmap Packed;
+    };
 
     // The thread starts with the first job.
     static PictureQueue& Get();
@@ -35,9 +41,9 @@ public:
     // Done, whether it painted or threw.
     bool IsDone(const Job& job);
     bool IsPainted(const Job& job);
-    // The painting, waited for while the thread paints it, or painted here when the thread has not taken it yet.
-    // What the painting threw is thrown here.
-    Bitmap Finish(Job& job);
+    // The painting and its packed copy, waited for while the thread paints it, or made here when the thread has not
+    // taken it yet. What the painting threw is thrown here.
+    Finished Finish(Job& job);
     // Takes it off the queue, or waits while the thread paints it, so that nothing it uses is in use once this
     // returns.
     void Drop(Job& job);
@@ -63,7 +69,7 @@ class PictureQueue::Job {
 
     std::function<Bitmap()> _paint;
     State _state = State::Queued;
-    Bitmap _painting;
+    Finished _finished;
     std::exception_ptr _error;
 };
 

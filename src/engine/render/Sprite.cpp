@@ -89,23 +89,23 @@ Bitmap Sprite::Painting() const {
         kept.Order.splice(kept.Order.begin(), kept.Order, _keptAt);
         return _painting.Unpacked();
     }
-    Bitmap painting;
     if (_job) {
         // Taken off first, so that a painting that failed is started afresh when next wanted.
         const std::shared_ptr<PictureQueue::Job> job = std::exchange(_job, nullptr);
         _isJobAhead = false;
         std::erase(Queued(), this);
-        painting = PictureQueue::Get().Finish(*job);
-    } else {
-        painting = _paint();
+        PictureQueue::Finished finished = PictureQueue::Get().Finish(*job);
+        Keep(std::move(finished.Packed));
+        return std::move(finished.Painting);
     }
-    Keep(painting);
+    Bitmap painting = _paint();
+    Keep(PackedBitmap(painting));
     return painting;
 }
 
-void Sprite::Keep(const Bitmap& painting) const {
+void Sprite::Keep(PackedBitmap painting) const {
     KeptPaintings& kept = Kept();
-    _painting = PackedBitmap(painting);
+    _painting = std::move(painting);
     _paintedSize = {_painting.Width(), _painting.Height()};
     kept.Order.push_front(this);
     _keptAt = kept.Order.begin();

@@ -79,7 +79,7 @@ private:
     bool WouldPaint(int reduction) const;
     // Painted again only when the kept paintings had to let it go.
     Bitmap Painting() const;
-    void Keep(const Bitmap& painting) const;
+    void Keep(PackedBitmap painting) const;
     // False, with the painting started, unless one is kept or has just been finished.
     bool TakeOrStartPainting() const;
 

@@ -12,6 +12,7 @@
 #include "base/Errors.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PictureQueue.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/support/HeldFrames.h"
@@ -142,6 +143,34 @@ TEST(PictureQueueTest, AFrameThatPaintsAtOnceTakesAPaintingTheQueueHasBegunOrPai
     releaser.join();
     EXPECT_EQ(busyPaints, 1) << "waited for, not painted twice";
     EXPECT_EQ(waitingPaints, 1);
+}
+
+// A painting comes with the packed copy that its sprite keeps, made on the queue's thread along with it, or here
+// with a painting that the thread had not taken yet.
+TEST(PictureQueueTest, APaintingComesWithThePackedCopyThatIsKept) {
+    PictureQueue queue;
+    std::promise<void> released;
+    const std::shared_future<void> release = released.get_future().share();
+    const auto striped = [] {
+        Bitmap bitmap(40, 30);
+        for (int y = 0; y < 30; y += 2)
+            for (int x = 0; x < 40; ++x)
+                bitmap.At(x, y) = {static_cast<std::uint8_t>(6 * x), static_cast<std::uint8_t>(8 * y), 90, 200};
+        return bitmap;
+    };
+    const std::shared_ptr<PictureQueue::Job> busy = queue.Start([&] {
+        release.wait();
+        return striped();
+    });
+    const std::shared_ptr<PictureQueue::Job> waiting = queue.Start(striped);
+    const PictureQueue::Finished here = queue.Finish(*waiting);
+    released.set_value();
+    const PictureQueue::Finished there = queue.Finish(*busy);
+    for (const PictureQueue::Finished* finished : {&here, &there}) {
+        EXPECT_TRUE(std::ranges::equal(finished->Painting.Pixels(), striped().Pixels()));
+        EXPECT_TRUE(std::ranges::equal(finished->Packed.Unpacked().Pixels(), striped().Pixels()));
+        EXPECT_LT(finished->Packed.PackedBytes(), 40 * 30 * 4 / 2);
+    }
 }
 
 // Its paint may use what belongs to whoever made the sprite, so nothing of it may run once the sprite is gone.
