@@ -9,8 +9,8 @@ namespace Vexel {
 
 namespace {
 
-constexpr float ZoneWidth = Shared::GameConstants::ZONE_WIDTH;
-constexpr float ZoneHeight = Shared::GameConstants::ZONE_HEIGHT;
+// A zone's width and height.
+constexpr Vec2 ZoneSize{Shared::GameConstants::ZONE_WIDTH, Shared::GameConstants::ZONE_HEIGHT};
 
 int ZoneOf(float coordinate, float zoneSize) {
     // Truncation, one lower for negatives: exact negative multiples of a zone fall one zone lower.
@@ -20,15 +20,15 @@ int ZoneOf(float coordinate, float zoneSize) {
 }  // namespace
 
 ZoneManager::ZoneManager(float width, float height)
-    : _numberOfColumms(static_cast<int>(width / ZoneWidth) + 1),
-      _numberOfRows(static_cast<int>(height / ZoneHeight) + 1) {
-    const Vec2 size{ZoneWidth * static_cast<float>(_numberOfColumms), ZoneHeight * static_cast<float>(_numberOfRows)};
+    : _numberOfColumms(static_cast<int>(width / ZoneSize.X) + 1),
+      _numberOfRows(static_cast<int>(height / ZoneSize.Y) + 1) {
+    const Vec2 size{ZoneSize.X * static_cast<float>(_numberOfColumms), ZoneSize.Y * static_cast<float>(_numberOfRows)};
     _areaRect = Rect::FromCenter({}, size);
     _characters.reserve(static_cast<std::size_t>(_numberOfColumms * _numberOfRows));
 }
 
 ZoneIndex ZoneManager::GetZoneIndexFromWorldPosition(Vec2 worldPosition) {
-    return {ZoneOf(worldPosition.X, ZoneWidth), ZoneOf(worldPosition.Y, ZoneHeight)};
+    return {ZoneOf(worldPosition.X, ZoneSize.X), ZoneOf(worldPosition.Y, ZoneSize.Y)};
 }
 
 void ZoneManager::File(Character& character) {
