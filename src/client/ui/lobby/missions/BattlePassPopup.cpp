@@ -176,6 +176,13 @@ void BattlePassPopup::Update() {
     BasePopup::Update();
     SetLeftTime();
     SetPriceText();
+    // A popup opened again while the first level's premium claim was on its way did not send it, so nothing else
+    // tells it of the answer.
+    if (_waitsForPremiumFirstLevel && !IsClaimingPremiumFirstLevel(_battlePass->Id)) {
+        _waitsForPremiumFirstLevel = false;
+        if (_showsRewards)
+            UpdateRewardsDisplayersAndSetAcquireAllButton();
+    }
 }
 
 void BattlePassPopup::SetPriceText() {
@@ -285,9 +292,13 @@ void BattlePassPopup::UpdateRewardsDisplayersAndSetAcquireAllButton() {
     const float index = any ? static_cast<float>(first - _rewardsDisplayers.begin()) : -1;
     const float spacing = _rewardsDisplayersScrollView->Content().ChildLayout.Spacing;
     _rewardsDisplayersScrollView->SetOffset((_rewardsDisplayers.front()->Size().Y + spacing) * index);
-    _acquireAllButton->SetInteractable(any);
+    // Claiming all would claim level one a second time while its premium reward, claimed right after the purchase,
+    // is on its way: the button waits for that answer.
+    _waitsForPremiumFirstLevel = IsClaimingPremiumFirstLevel(_battlePass->Id);
+    const bool claimable = any && !_waitsForPremiumFirstLevel;
+    _acquireAllButton->SetInteractable(claimable);
     _acquireAllButton->onClick().Clear();
-    if (any)
+    if (claimable)
         _acquireAllButton->onClick().Add([this] { RequestAcquireAllBattlePassRewards(); });
     _acquireAllRedDotSensor->Initialize(
         [this] { return std::ranges::any_of(_rewardsDisplayers, [](auto* row) { return row->CanAcquire(); }); });
@@ -336,6 +347,8 @@ void BattlePassPopup::OrderMissionDisplayersAndSetAcquireAllButton() {
 }
 
 void BattlePassPopup::RequestAcquireAllBattlePassRewards() {
+    if (IsClaimingPremiumFirstLevel(_battlePass->Id))
+        return;
     RequestButtonLock::TrySend(*_acquireAllButton, [this](std::function<void()> unlock) {
         OrderedMap<BattlePassRewardType, std::vector<int>> levels;
         levels.Set(BattlePassRewardType::Free,
@@ -407,11 +420,16 @@ void BattlePassPopup::RequestPurchasePremiumBattlePass() {
 void BattlePassPopup::ClaimPremiumFirstLevel() {
     OrderedMap<BattlePassRewardType, std::vector<int>> levels;
     levels.Set(BattlePassRewardType::Premium, {1});
-    SendAcquireBattlePassReward(*_root, _battlePass->Id, std::move(levels), "RequestAcquireAllBattlePassRewards",
-                                BattlePassClaimMoneyLog::NotLogged, [self = Handle<BattlePassPopup>(this)](bool) {
-                                    if (BattlePassPopup* popup = self.Get())
-                                        popup->UpdateRewardsDisplayersAndSetAcquireAllButton();
-                                });
+    const Shared::BattlePassId pass = _battlePass->Id;
+    SendAcquireBattlePassReward(
+        *_root, pass, std::move(levels), "RequestAcquireAllBattlePassRewards", BattlePassClaimMoneyLog::NotLogged,
+        [pass, claim = BeginPremiumFirstLevelClaim(pass), self = Handle<BattlePassPopup>(this)](bool) {
+            EndPremiumFirstLevelClaim(pass);
+            if (BattlePassPopup* popup = self.Get())
+                popup->UpdateRewardsDisplayersAndSetAcquireAllButton();
+        });
+    // Level one's row and "acquire all" wait for the answer.
+    UpdateRewardsDisplayersAndSetAcquireAllButton();
 }
 
 void CloseBattlePassPopup(LobbySceneUIRoot& root, bool skipAnimation) {

@@ -106,6 +106,8 @@ private:
     const Shared::BattlePassStaticData* _battlePass = nullptr;
     bool _isPriceTextUpdated = false;
     bool _showsRewards = true;
+    // The acquire-all button was held back for the premium reward of level one, still on its way.
+    bool _waitsForPremiumFirstLevel = false;
     std::vector<BattlePassRewardsDisplayer*> _rewardsDisplayers;
     std::vector<BattlePassMissionDisplayer*> _missionDisplayers;
 };

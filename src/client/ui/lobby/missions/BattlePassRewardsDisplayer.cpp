@@ -1,5 +1,7 @@
 #include "client/ui/lobby/missions/BattlePassRewardsDisplayer.h"
 
+#include <map>
+
 #include "client/ui/common/requests/RequestReactions.h"
 
 #include "client/foundation/Localize.h"
@@ -23,7 +25,33 @@ bool HasAcquired(const Shared::BattlePassStatusData& status, BattlePassRewardTyp
     return levels && levels->contains(level);
 }
 
+std::map<Shared::BattlePassId, std::weak_ptr<const void>>& PremiumFirstLevelClaims() {
+    static std::map<Shared::BattlePassId, std::weak_ptr<const void>> claims;
+    return claims;
+}
+
 }  // namespace
+
+std::shared_ptr<const void> BeginPremiumFirstLevelClaim(Shared::BattlePassId pass) {
+    auto mark = std::make_shared<const int>(0);
+    PremiumFirstLevelClaims()[pass] = mark;
+    return mark;
+}
+
+void EndPremiumFirstLevelClaim(Shared::BattlePassId pass) {
+    PremiumFirstLevelClaims().erase(pass);
+}
+
+bool IsClaimingPremiumFirstLevel(Shared::BattlePassId pass) {
+    auto& claims = PremiumFirstLevelClaims();
+    const auto claim = claims.find(pass);
+    if (claim == claims.end())
+        return false;
+    if (!claim->second.expired())
+        return true;
+    claims.erase(claim);
+    return false;
+}
 
 // Every level reached whose reward of `type` is still to be claimed.
 std::vector<int> UnclaimedBattlePassLevels(const Shared::BattlePassStatusData& status, BattlePassRewardType type) {
@@ -188,12 +216,18 @@ void BattlePassRewardsDisplayer::UpdateRewardsDisplayer() {
         showColumn(BattlePassRewardType::Premium, *_premiumRewardsStatusText, _premiumRewardItemCards);
     _levelBackground->SetActive(!_canAcquire);
     _acquireButton->SetActive(_canAcquire);
-    _acquireButton->SetInteractable(_canAcquire);
+    _acquireButton->SetInteractable(_canAcquire && !WaitsForPremiumFirstLevel());
     if (_canAcquire)
         _acquireButton->onClick().Add([this] { RequestAcquireBattlePassReward(); });
 }
 
+bool BattlePassRewardsDisplayer::WaitsForPremiumFirstLevel() const {
+    return _rewardLevel == 1 && IsClaimingPremiumFirstLevel(_battlePassStatus->TargetBattlePass);
+}
+
 void BattlePassRewardsDisplayer::RequestAcquireBattlePassReward() {
+    if (WaitsForPremiumFirstLevel())
+        return;
     RequestButtonLock::TrySend(*_acquireButton, [this](std::function<void()> unlock) {
         const Shared::BattlePassStatusData& status = *_battlePassStatus;
         OrderedMap<BattlePassRewardType, std::vector<int>> levels;

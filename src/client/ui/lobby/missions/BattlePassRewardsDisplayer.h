@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
@@ -23,6 +24,15 @@ enum class BattlePassClaimMoneyLog { Logged, NotLogged };
 void SendAcquireBattlePassReward(LobbySceneUIRoot& root, Shared::BattlePassId pass,
                                  OrderedMap<Shared::BattlePassRewardType, std::vector<int>> levels, const char* name,
                                  BattlePassClaimMoneyLog moneyLog, std::function<void(bool succeeded)> onAnswer);
+
+// The premium reward of level one, claimed on its own right after the pass's purchase, stays on its way until its
+// answer has come, even when the popup that sent it has closed. Meanwhile nothing else may claim level one, or the
+// server would take the second claim for a forged repeat. The claim is on its way while the returned mark lives, or
+// until `EndPremiumFirstLevelClaim`; the request's answer handler keeps the mark, so a request that ends without an
+// answer ends the claim too.
+std::shared_ptr<const void> BeginPremiumFirstLevelClaim(Shared::BattlePassId pass);
+void EndPremiumFirstLevelClaim(Shared::BattlePassId pass);
+bool IsClaimingPremiumFirstLevel(Shared::BattlePassId pass);
 
 class BattlePassRewardsDisplayer final : public Widget {
 public:
@@ -59,6 +69,8 @@ public:
 
 private:
     void PutBackIcons();
+    // Level one while its premium reward is being claimed on its own.
+    bool WaitsForPremiumFirstLevel() const;
 
     LobbySceneUIRoot* _root = nullptr;
     Shared::BattlePassStatusData* _battlePassStatus = nullptr;

@@ -308,5 +308,93 @@ TEST_F(ClaimsTest, OnlyAClaimOfRowsReportsTheGoldItBrought) {
     EXPECT_EQ(reportedClaims(), 1) << Join(analytics.Sent, "\n");
 }
 
+// Holds the answer to the premium claim of level one that comes with the purchase, as a lost answer waiting to be
+// retried would, until the test lets it go.
+struct HeldFirstLevelClaim final : IHttpTransport {
+    Task<HttpResponse> Send(HttpRequest request) override {
+        const std::string url = request.Url.ToString();
+        if (url.find("AcquireBattlePassReward") != std::string::npos) {
+            const auto claim = FromJsonText<AcquireBattlePassRewardRequest>(request.Body);
+            const std::vector<int>* premium =
+                claim.BattlePassLevelsToAcquireRewards.Find(BattlePassRewardType::Premium);
+            if (premium && *premium == std::vector<int>{1} && !Released)
+                co_await Answer.GetTask();
+        }
+        co_return co_await Shop.Send(std::move(request));
+    }
+    void Release() {
+        Released = true;
+        Answer.TrySetResult();
+    }
+    PassShop Shop;
+    TaskCompletionSource<> Answer;
+    bool Released = false;
+};
+
+// Before, "acquire all" and level one's row stayed open while that claim was on its way, and sent level one again from
+// the copy that did not know of it yet; the server refused the second claim and the game restarted as if the player
+// had cheated. The popup waits for the answer, even when it was closed and opened again meanwhile.
+class FirstLevelClaimTest : public ClaimsTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(FirstLevelClaimTest, NothingClaimsLevelOneAgainWhileItsPremiumClaimAfterThePurchaseIsOnItsWay) {
+    const bool reopened = GetParam();
+    UserGameData data = Player(10);
+    data.Id = 31;
+    data.AccountLevel = 10;
+    OpenLobbyAsTheScene(data).UpdateLogic();
+    HeldFirstLevelClaim server;
+    Client.Initialize({.Logger = &Logger, .Transport = &server, .Clock = &Clock});
+    Client.CS().SetSessionInfo(data.Id, "GV_a", "token");
+    Client.CS().ReplaceCache(std::make_unique<UserGameData>(data), std::nullopt, std::nullopt, 100);
+    BattlePassPopup* popup = AddBattlePassPopup(*Lobby, BattlePassId::ZodovevoFestival);
+    ASSERT_TRUE(popup);
+    server.Shop.Account = *GameClient::CachedPlayerData();
+    Step();
+    popup->_buyButton->onClick().Invoke();
+    AnswerRequests(Client);
+    ASSERT_TRUE(IsClaimingPremiumFirstLevel(BattlePassId::ZodovevoFestival));
+    if (reopened) {
+        CloseBattlePassPopup(*Lobby, true);
+        Step();
+        popup = AddBattlePassPopup(*Lobby, BattlePassId::ZodovevoFestival);
+        ASSERT_TRUE(popup);
+        Step();
+    }
+    BattlePassRewardsDisplayer& levelOne = *popup->RewardsDisplayers().front();
+    ASSERT_EQ(levelOne.RewardLevel(), 1);
+    // Level one's free reward is still to be claimed, so both would claim something.
+    ASSERT_TRUE(levelOne.CanAcquire());
+    EXPECT_FALSE(popup->_acquireAllButton->Interactable());
+    EXPECT_FALSE(levelOne._acquireButton->Interactable());
+    popup->_acquireAllButton->onClick().Invoke();
+    popup->RequestAcquireAllBattlePassRewards();
+    levelOne._acquireButton->onClick().Invoke();
+    levelOne.RequestAcquireBattlePassReward();
+    AnswerRequests(Client);
+
+    server.Release();
+    AnswerRequests(Client);
+    ASSERT_EQ(server.Shop.Claims.size(), 1u);
+    EXPECT_FALSE(IsClaimingPremiumFirstLevel(BattlePassId::ZodovevoFestival));
+    EXPECT_TRUE(GameClient::CachedPlayerData()
+                    ->BattlePassStatuses.At(BattlePassId::ZodovevoFestival)
+                    .AcquiredRewards.At(BattlePassRewardType::Premium)
+                    .contains(1));
+    EXPECT_EQ(UIProbe::TextOf(*levelOne._premiumRewardsStatusText), Localize("UI_BATTLE_PASS_ACQUIRED"));
+    ASSERT_TRUE(popup->_acquireAllButton->Interactable());
+    EXPECT_TRUE(levelOne._acquireButton->Interactable());
+
+    // Once answered, claiming all takes what is left: the free reward alone.
+    popup->_acquireAllButton->onClick().Invoke();
+    AnswerRequests(Client);
+    ASSERT_EQ(server.Shop.Claims.size(), 2u);
+    const auto& levels = server.Shop.Claims[1].BattlePassLevelsToAcquireRewards;
+    EXPECT_EQ(*levels.Find(BattlePassRewardType::Free), (std::vector<int>{1}));
+    EXPECT_EQ(*levels.Find(BattlePassRewardType::Premium), (std::vector<int>{}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Missions, FirstLevelClaimTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "OpenedAgain" : "LeftOpen"; });
+
 }  // namespace
 }  // namespace Vexel
