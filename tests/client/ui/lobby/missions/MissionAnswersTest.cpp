@@ -1,6 +1,8 @@
 // Mission, pass and harvest claims and the dungeon shop's watch creation, answered after the screen that sent them
 // has gone, and a claim of all missions answered after its list was built again.
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 
 #include "base/Text.h"
 #include "client/services/AnalyticsClient.h"
@@ -366,6 +368,10 @@ TEST_P(FirstLevelClaimTest, NothingClaimsLevelOneAgainWhileItsPremiumClaimAfterT
     ASSERT_TRUE(levelOne.CanAcquire());
     EXPECT_FALSE(popup->_acquireAllButton->Interactable());
     EXPECT_FALSE(levelOne._acquireButton->Interactable());
+    if (const char* folder = std::getenv("VEXEL_PICTURES"); folder && !reopened) {
+        StepSeconds(0.3f);
+        SavePicture(std::filesystem::path(folder) / "BattlePassWaitingForLevelOne.png");
+    }
     popup->_acquireAllButton->onClick().Invoke();
     popup->RequestAcquireAllBattlePassRewards();
     levelOne._acquireButton->onClick().Invoke();
