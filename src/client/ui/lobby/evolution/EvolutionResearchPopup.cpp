@@ -57,7 +57,8 @@ Color CostColor(std::int64_t have, std::int64_t need) {
 
 EvolutionResearchPopup::EvolutionResearchPopup() {
     SetSize({ResearchWidth, 420});
-    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 14, .Padding = Insets(30, 24), .Horizontal = Align::Center};
+    ChildLayout = {
+        .Kind = LayoutKind::Column, .Spacing = 14, .Padding = Insets(SidePadding / 2, 24), .Horizontal = Align::Center};
     _backgroundImage = &AddImage(*this, "_backgroundImage", {.Input = true});
     _backgroundImage->IgnoresLayout = true;
     _backgroundImage->StretchOverParent();
@@ -166,7 +167,8 @@ void EvolutionResearchPopup::InitializeFromBasicEvolution(const Shared::BasicEvo
     // The cost row sets the width once it is laid out; the popup is never narrower than its spacing.
     if (_researchIngredientGroup->IsActive())
         _spacingLayoutElement->SetWidth(std::max(_spacingLayoutElement->Size().X, _researchIngredientGroup->Size().X));
-    SetWidth(std::max(ResearchWidth, _spacingLayoutElement->IsActive() ? _spacingLayoutElement->Size().X + 60 : 0.0f));
+    SetWidth(std::max(ResearchWidth,
+                      _spacingLayoutElement->IsActive() ? _spacingLayoutElement->Size().X + SidePadding : 0.0f));
     FitHeight();
 }
 
@@ -222,7 +224,7 @@ void EvolutionResearchPopup::InitializeFromSpecialEvolution(const Shared::Specia
         ShowSpacing(false, 0);
         _researchButtonParent->SetActive(false);
     }
-    SetWidth(std::max(ResearchWidth, _spacingLayoutElement->IsActive() ? width + 60 : 0.0f));
+    SetWidth(std::max(ResearchWidth, _spacingLayoutElement->IsActive() ? width + SidePadding : 0.0f));
     FitHeight();
 }
 

@@ -20,6 +20,9 @@ public:
     static constexpr const char* STAT_CHANGE_ANIMATION_PATH = "Lobbys/UIs/StatChangeAnimation";
     static constexpr float ResearchWidth = 630;
     static constexpr float SpecialNavigationWidth = 930;
+    // The bubble's margin round its spacing, both sides together: the widest bubble, over a special evolution at the
+    // right of the chart, still ends within the canvas.
+    static constexpr float SidePadding = 40;
 
     EvolutionResearchPopup();
     void SetPage(EvolutionResearchPage& page) { _page = &page; }

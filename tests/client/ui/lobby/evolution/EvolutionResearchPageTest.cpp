@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "base/Clock.h"
 #include "client/services/GameClient.h"
@@ -164,6 +165,56 @@ TEST_F(EvolutionResearchPageTest, APopupOpensInSightAboveItsButtonAndATapBesideI
     UIProbe::Tap(*top._button);
     StepSeconds(0.5f);
     EXPECT_TRUE(page.IsEvolutionResearchPopupOpen());
+}
+
+// Whatever a popup shows, its bubble stands wholly on the canvas beside its button, the widest one too: a special
+// evolution still ahead, with its level, gold and special DNA in one row.
+TEST_F(EvolutionResearchPageTest, EveryKindOfPopupStandsWithinTheCanvas) {
+    // Level 5 with basic 1 to 6 and special 1 done: basic 7 can be researched and basic 10 lies ahead; special 2
+    // (level 5) can be researched and special 3 waits for level 7.
+    EvolutionResearchPage& page = OpenPage(Researcher(5, 6, 1));
+    const Rect canvas = Lobby->CanvasRect();
+    const struct {
+        const char* shows;
+        std::function<void()> open;
+    } cases[] = {
+        {"a basic research",
+         [&] {
+             page.OnBasicEvolutionButtonClick(
+                 *static_cast<BasicEvolutionResearchButton*>(page.FindBasicEvolutionButton(7)));
+         }},
+        {"a basic research ahead",
+         [&] {
+             page.OnBasicEvolutionButtonClick(
+                 *static_cast<BasicEvolutionResearchButton*>(page.FindBasicEvolutionButton(10)));
+         }},
+        {"a researched basic evolution",
+         [&] {
+             page.OnBasicEvolutionButtonClick(
+                 *static_cast<BasicEvolutionResearchButton*>(page.FindBasicEvolutionButton(3)));
+         }},
+        {"a special research",
+         [&] {
+             page.OpenSpecialEvolutionResearchPopup(
+                 *static_cast<SpecialEvolutionResearchButton*>(page.FindSpecialEvolutionButton(2)));
+         }},
+        {"a special research ahead",
+         [&] {
+             page.OpenSpecialEvolutionResearchPopup(
+                 *static_cast<SpecialEvolutionResearchButton*>(page.FindSpecialEvolutionButton(3)));
+         }},
+        {"the last special research",
+         [&] { page.OpenSpecialEvolutionResearchPopup(*page._specialEvolutionButtons.back()); }},
+    };
+    for (const auto& each : cases) {
+        each.open();
+        StepSeconds(0.5f);
+        const Rect popup = page.ResearchPopup().CanvasRect();
+        EXPECT_GE(popup.X, canvas.X) << each.shows;
+        EXPECT_LE(popup.XMax(), canvas.XMax()) << each.shows;
+        page.CloseEvolutionResearchPopup();
+        StepSeconds(0.3f);
+    }
 }
 
 // Line i joins special i + 1 and i + 2 (counting from 1) and lights once the upper one is researched; a research
