@@ -23,7 +23,7 @@ public:
     Art::EmojiFont& Font() { return _font; }
 
 private:
-    Atlas _atlas{1024};
+    Atlas _atlas{Atlas::SpritePageSize()};
     Art::EmojiFont _font;
     std::deque<Sprite> _sprites;
 };

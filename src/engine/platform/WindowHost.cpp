@@ -261,6 +261,7 @@ struct WindowHost::Window {
         : UsesRasteriser(OpenDisplay(options.Drawing)),
           Frame(Require(OpenWindow(options), SDL_DestroyWindow, "the window")),
           Graphics(nullptr, SDL_DestroyRenderer) {
+        Atlas::PackForWindow();
         if (UsesRasteriser && SDL_GetWindowSurface(Frame.get()))
             Painters.emplace(SoftwarePainters());
         else

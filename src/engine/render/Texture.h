@@ -111,6 +111,17 @@ public:
     // Pages of no size: every picture gets a texture of its own size, which a window lets go of once it is copied.
     static constexpr int TextureEach = 0;
 
+    // The pages of the sprites' atlas. In a window, pages of 512 let go of what recent drawings leave little used a
+    // megabyte at a time where those of 1,024 held four, and a late chapter's pictures hold some 20 MB less at their
+    // most. Without a window the pictures keep their places on pages of 1,024, from which the screens' previews and a
+    // stage's shots are drawn: a picture placed elsewhere on a page can sample a texel one level apart.
+    static constexpr int PicturePageSize = 1024;
+    static constexpr int WindowPicturePageSize = 512;
+    // Where the sprites of this process are to be packed: once a window has opened, on the window's pages.
+    static int SpritePageSize() { return _isForWindow ? WindowPicturePageSize : PicturePageSize; }
+    // Called as a window opens, before anything is packed for it.
+    static void PackForWindow() { _isForWindow = true; }
+
     explicit Atlas(int pageSize = 2048);
     Atlas(const Atlas&) = delete;
     Atlas& operator=(const Atlas&) = delete;
@@ -143,6 +154,8 @@ private:
     };
 
     Shelf& FindShelf(int width, int height);
+
+    static inline bool _isForWindow = false;
 
     int _pageSize;
     std::vector<std::shared_ptr<Texture>> _pages;
