@@ -102,11 +102,27 @@ function(_vexel_tests layer folder family)
         # A scratch folder of the checkout's own, so that tests of two checkouts never share files.
         set(scratch ${CMAKE_BINARY_DIR}/Testing/scratch/${program})
         if(DEFINED VEXEL_TEST_PARTS_${program})
-            # A slow program runs in parts side by side, each part a test with a scratch folder of its own.
+            # A slow program runs in parts side by side, each part a test with a scratch folder of its own. The parts
+            # take every other test in turn, so the slowest few run each on its own beside them instead, and the
+            # parts leave them out: two of them in one part would make it the last to end by far.
+            set(alone ${VEXEL_TESTS_ALONE_${program}})
+            foreach(filter IN LISTS alone)
+                string(REGEX REPLACE "[^A-Za-z0-9]+" "_" name ${filter})
+                string(REGEX REPLACE "_$" "" name ${name})
+                add_test(NAME ${program}_${name} COMMAND ${program} --gtest_brief=1 --gtest_filter=${filter})
+                file(MAKE_DIRECTORY ${scratch}_${name})
+                set_tests_properties(${program}_${name} PROPERTIES TIMEOUT ${VEXEL_TEST_TIMEOUT} ENVIRONMENT
+                    "TEST_TMPDIR=${scratch}_${name}")
+            endforeach()
+            set(others "")
+            if(alone)
+                list(JOIN alone ":" others)
+                set(others "--gtest_filter=-${others}")
+            endif()
             set(parts ${VEXEL_TEST_PARTS_${program}})
             math(EXPR last "${parts} - 1")
             foreach(part RANGE ${last})
-                add_test(NAME ${program}_${part} COMMAND ${program} --gtest_brief=1)
+                add_test(NAME ${program}_${part} COMMAND ${program} --gtest_brief=1 ${others})
                 file(MAKE_DIRECTORY ${scratch}_${part})
                 set_tests_properties(${program}_${part} PROPERTIES TIMEOUT ${VEXEL_TEST_TIMEOUT} ENVIRONMENT
                     "TEST_TMPDIR=${scratch}_${part};GTEST_TOTAL_SHARDS=${parts};GTEST_SHARD_INDEX=${part}")
