@@ -10,6 +10,7 @@
 #endif
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <chrono>
@@ -139,6 +140,15 @@ private:
     std::string _name;
 };
 
+// Set once the connection to the display is broken, as when the X server ends under a running game. From then on
+// anything said to the display may wait for an answer that never comes, so the window and the connection are left as
+// they are and the game ends as when its window is closed.
+std::atomic<bool> displayLost = false;
+
+// Where the display speaks X: a broken connection notes the loss instead of ending the process at once, which would
+// run the exit handlers inside Xlib's error path and wait on the dead connection for ever.
+void WatchForLostDisplay(SDL_Window* window);
+
 bool IsSoftwareOpenGL(std::string_view renderer) {
     return renderer.find("llvmpipe") != std::string_view::npos || renderer.find("softpipe") != std::string_view::npos;
 }
@@ -178,7 +188,10 @@ private:
                 throw SystemErrorException(std::string("Cannot open the display: ") + SDL_GetError());
         }
     }
-    ~DisplayConnection() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    ~DisplayConnection() {
+        if (!displayLost)
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
 
     // Which OpenGL the display offers; empty when it cannot be told.
     std::string _renderer;
@@ -186,6 +199,8 @@ private:
 
 // Whether the window is drawn by the rasteriser, once the display is open for it.
 bool OpenDisplay(WindowDrawing drawing) {
+    if (displayLost)
+        throw SystemErrorException("The display has gone.");
     const bool usesRasteriser = DisplayConnection::Open().UsesRasteriser(drawing);
     // What was left for the window before, such as its closing, is not the next one's.
     SDL_PumpEvents();
@@ -268,6 +283,17 @@ struct WindowHost::Window {
             Graphics = Require(SDL_CreateRenderer(Frame.get(), -1, 0), SDL_DestroyRenderer, "the renderer");
         SDL_SetWindowMinimumSize(Frame.get(), 180, 320);
         SDL_StopTextInput();
+        WatchForLostDisplay(Frame.get());
+    }
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window() {
+        if (!displayLost)
+            return;
+        for (auto& [texture, copy] : Copies)
+            static_cast<void>(copy.release());
+        static_cast<void>(Graphics.release());
+        static_cast<void>(Frame.release());
     }
 
     // The rasteriser's frame is the size of the surface it is copied to, which SDL makes again after a resize.
@@ -335,6 +361,8 @@ struct WindowHost::Window {
             else if (auto translated = Translate(event))
                 input.push_back(std::move(*translated));
         }
+        if (displayLost)
+            IsClosed = true;
         return input;
     }
 
@@ -399,7 +427,7 @@ struct WindowHost::Window {
     }
 
     void Show(IHostedApp& app) {
-        if (SDL_GetWindowFlags(Frame.get()) & SDL_WINDOW_MINIMIZED)
+        if (displayLost || SDL_GetWindowFlags(Frame.get()) & SDL_WINDOW_MINIMIZED)
             return;
         List.Reset(Pixels(), Unpainted::ShowLater);
         app.Draw(List);
@@ -551,4 +579,31 @@ std::string WindowHost::ClipboardText() const {
     return TakeText(SDL_GetClipboardText());
 }
 
+}  // namespace Engine
+
+// Last, as its macros would stand for names of the game's own.
+#include <SDL_syswm.h>
+
+namespace Engine {
+namespace {
+
+int NoteLostDisplay(Display*) {
+    displayLost = true;
+    return 0;
+}
+
+void KeepRunningWithoutDisplay(Display*, void*) {
+    displayLost = true;
+}
+
+void WatchForLostDisplay(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return;
+    XSetIOErrorHandler(NoteLostDisplay);
+    XSetIOErrorExitHandler(info.info.x11.display, KeepRunningWithoutDisplay, nullptr);
+}
+
+}  // namespace
 }  // namespace Engine

@@ -1,7 +1,13 @@
 // A real window, worked by real key presses and clicks. It needs a display and xdotool, so it runs only where both
 // are, as under `xvfb-run -s "-screen 0 1280x1024x24" engine_platform_tests`. The display libraries keep a few
 // allocations of their own to the end, so the address sanitizer wants ASAN_OPTIONS=detect_leaks=0 here.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <future>
@@ -352,6 +358,65 @@ TEST(WindowHost, OpensAgainAndAgainOnADisplayThatStartsAfreshWhenItsLastClientLe
         EXPECT_EQ(RunCommand("xdotool getdisplaygeometry"), size) << "after window " << i + 1;
     }
     EXPECT_EQ(std::ranges::count(rasterised, rasterised.front()), 12) << "every window drew the same way";
+}
+
+// Ends the display it was started with a few frames in.
+class DisplayEndingApp final : public IHostedApp {
+public:
+    explicit DisplayEndingApp(pid_t server) : _server(server) {}
+    void Step(float, const std::vector<InputEvent>&) override {
+        if (++Steps == 10)
+            kill(_server, SIGTERM);
+    }
+    void Draw(DrawList&) override {}
+    bool WantsToQuit() const override { return Steps > 600; }
+
+    int Steps = 0;
+
+private:
+    pid_t _server;
+};
+
+// Starts a display of its own, runs a window on it and ends the display under it. Exits 0 when the window closed as
+// on a click of its close button and the process then ended as it does after one, 2 when the window went on running.
+[[noreturn]] void RunAWindowWhoseDisplayEnds() {
+    // Waiting on the dead connection would hold the process for ever.
+    alarm(20);
+    int ready[2];
+    if (pipe(ready) != 0)
+        std::_Exit(4);
+    const pid_t server = fork();
+    if (server == 0) {
+        close(ready[0]);
+        const std::string answer = std::to_string(ready[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", answer.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp", nullptr);
+        std::_Exit(127);
+    }
+    close(ready[1]);
+    std::string number;
+    for (char c; read(ready[0], &c, 1) == 1 && c != '\n';)
+        number += c;
+    if (number.empty())
+        std::_Exit(5);
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+    {
+        WindowHost host({.Title = "Vexel without a display", .Width = 180, .Height = 320});
+        DisplayEndingApp app(server);
+        host.Run(app);
+        if (!host.IsClosed())
+            std::exit(2);
+    }
+    waitpid(server, nullptr, 0);
+    std::exit(0);
+}
+
+// The X server ends under a running game, as a virtual display does when its session is over.
+TEST(WindowHost, ClosesAsOnAClickOfItsCloseButtonWhenItsDisplayEnds) {
+    if (!CanOpenWindows() || RunCommand("command -v Xvfb").empty())
+        GTEST_SKIP() << "needs a display, xdotool and Xvfb";
+    // In a process started afresh, as this one stays connected to its own display.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(RunAWindowWhoseDisplayEnds(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
