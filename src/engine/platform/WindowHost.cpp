@@ -144,10 +144,23 @@ private:
 // anything said to the display may wait for an answer that never comes, so the window and the connection are left as
 // they are and the game ends as when its window is closed.
 std::atomic<bool> displayLost = false;
+// The connection's socket where the display speaks X, else -1.
+std::atomic<int> displaySocket = -1;
 
 // Where the display speaks X: a broken connection notes the loss instead of ending the process at once, which would
 // run the exit handlers inside Xlib's error path and wait on the dead connection for ever.
 void WatchForLostDisplay(SDL_Window* window);
+
+// Whether the display has gone, asked before the frame's first word to it: the socket tells of an X server that has
+// ended before Xlib trips over it in the middle of a call, whose way out of its error path is less tidy.
+bool DisplayIsGone() {
+    if (displayLost)
+        return true;
+    pollfd connection{.fd = displaySocket, .events = POLLRDHUP, .revents = 0};
+    if (connection.fd >= 0 && poll(&connection, 1, 0) > 0 && (connection.revents & (POLLRDHUP | POLLHUP | POLLERR)))
+        displayLost = true;
+    return displayLost;
+}
 
 bool IsSoftwareOpenGL(std::string_view renderer) {
     return renderer.find("llvmpipe") != std::string_view::npos || renderer.find("softpipe") != std::string_view::npos;
@@ -353,7 +366,7 @@ struct WindowHost::Window {
 
     std::vector<InputEvent> PollInput() {
         std::vector<InputEvent> input;
-        for (SDL_Event event; SDL_PollEvent(&event);) {
+        for (SDL_Event event; !DisplayIsGone() && SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT)
                 IsClosed = true;
             else if (event.type == SDL_RENDER_DEVICE_RESET)
@@ -427,7 +440,7 @@ struct WindowHost::Window {
     }
 
     void Show(IHostedApp& app) {
-        if (displayLost || SDL_GetWindowFlags(Frame.get()) & SDL_WINDOW_MINIMIZED)
+        if (DisplayIsGone() || SDL_GetWindowFlags(Frame.get()) & SDL_WINDOW_MINIMIZED)
             return;
         List.Reset(Pixels(), Unpainted::ShowLater);
         app.Draw(List);
@@ -601,6 +614,7 @@ void WatchForLostDisplay(SDL_Window* window) {
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
         return;
+    displaySocket = ConnectionNumber(info.info.x11.display);
     XSetIOErrorHandler(NoteLostDisplay);
     XSetIOErrorExitHandler(info.info.x11.display, KeepRunningWithoutDisplay, nullptr);
 }

@@ -365,8 +365,10 @@ class DisplayEndingApp final : public IHostedApp {
 public:
     explicit DisplayEndingApp(pid_t server) : _server(server) {}
     void Step(float, const std::vector<InputEvent>&) override {
-        if (++Steps == 10)
+        if (++Steps == 10) {
             kill(_server, SIGTERM);
+            waitpid(_server, nullptr, 0);
+        }
     }
     void Draw(DrawList&) override {}
     bool WantsToQuit() const override { return Steps > 600; }
@@ -406,7 +408,6 @@ private:
         if (!host.IsClosed())
             std::exit(2);
     }
-    waitpid(server, nullptr, 0);
     std::exit(0);
 }
 
