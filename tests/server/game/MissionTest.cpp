@@ -76,6 +76,23 @@ TEST(Mission, AnEventMissionPaysDiceOfItsOwnRunningGameForTheDaysProgressAlone) 
     EXPECT_EQ(world.CachedData(), world.StoredData());
 }
 
+// A list shown before midnight offers yesterday's finished daily missions; claimed a minute after, the day's missions
+// have begun again, which the mission centre and the event pages take as an outdated claim, not a forged one.
+TEST(Mission, YesterdaysFinishedDailyMissionsAreNotReachedOnceTheDayHasTurned) {
+    GameWorld world;
+    world.StartGuest();
+    world.Clock.Set(world.Clock.UtcNow().Date().AddDays(1) - TimeSpan::FromMinutes(1));
+    SetAchieved(world, &Achievement::DailyAchievements, AchievementId::Attend, 1);
+    world.Clock.Advance(TimeSpan::FromMinutes(2));
+    CompleteNormalMissionRequest daily;
+    daily.NormalMissionIds = {NormalMissionId::Daily_Attend};
+    EXPECT_EQ(world.Call(daily).ResultCode, CompleteNormalMissionResultCode::NotAchievedTargetAmount);
+    CompleteEventMissionRequest event;
+    event.TargetEvents = {"FirstYearA"};
+    event.EventMissionIds = {EventMissionId::FirstYear_Attend};
+    EXPECT_EQ(world.Call(event).ResultCode, CompleteEventMissionResultCode::NotAchievedTargetAmount);
+}
+
 TEST(Mission, APassesMissionsRaiseItsLevelWhoseRewardsAreClaimedOnce) {
     GameWorld world;
     world.StartGuest();

@@ -47,11 +47,13 @@ std::string MissionResetLeftTimeText(NormalMissionType type, DateTime utcNow) {
 void NormalMissionDisplayer::Initialize(LobbySceneUIRoot& root,
                                         const Shared::NormalMissionStaticData& missionStaticData,
                                         Shared::Achievement& achievement, Shared::MissionStatusData& missionStatus,
-                                        std::function<void()> onMissionCompleted) {
+                                        std::function<void()> onMissionCompleted,
+                                        std::function<void()> onClaimOutdated) {
     _root = &root;
     _achievement = &achievement;
     _missionStatus = &missionStatus;
     _onMissionCompleted = std::move(onMissionCompleted);
+    _onClaimOutdated = std::move(onClaimOutdated);
     ShowMission(missionStaticData);
     UpdateMissionProgressStatus();
 }
@@ -116,9 +118,17 @@ void NormalMissionDisplayer::RequestCompleteNormalMission() {
                     ReinitializeMissionGuide(*row->_root);
                     return;
                 case Code::InvalidSession: ReactToInvalidSession(Name); return;
+                // An honest player meets these: the row stood open while the day or the week began again, or
+                // "acquire all" took the mission just before this claim arrived.
                 case Code::NotAchievedTargetAmount:
                 case Code::AlreadyCompletedMission:
                 case Code::NotCompletedPreviousMission:
+                    Log::I().Warn(Format("[{0}] 지난 미션 완료 요청으로 실패함. 목록을 새로 고칩니다. [{1}]",
+                                         EnumName(response.ResultCode), cs.CachedAccountId()));
+                    // A copy: building the list again takes this row back to the pool and may hand it out anew.
+                    if (row && row->_onClaimOutdated)
+                        std::function<void()>(row->_onClaimOutdated)();
+                    return;
                 case Code::InvalidMission: ReactToAbuse(Name); return;
                 default: ReactToSystemError(Name); return;
             }
@@ -192,6 +202,7 @@ void MissionCenterPopup::Initialize(CloseRequester closeRequester, bool isCloseO
     _root = &root;
     _achievement = &achievement;
     _missionStatus = &missionStatus;
+    _clearedHighestChapter = clearedHighestChapter;
     _dailyMissionsButton->onClick().Clear();
     _dailyMissionsButton->onClick().Add([this, clearedHighestChapter] { DisplayDailyMissions(clearedHighestChapter); });
     _weeklyMissionsButton->onClick().Clear();
@@ -226,6 +237,11 @@ void MissionCenterPopup::DisplayDailyMissions(int clearedHighestChapter) {
 
 void MissionCenterPopup::DisplayWeeklyMissions(int clearedHighestChapter) {
     ShowTab(NormalMissionType::Weekly, clearedHighestChapter);
+}
+
+// Building the list applies the reset rules, so a row of yesterday's missions shows today's progress.
+void MissionCenterPopup::DisplayShownMissionsAgain() {
+    ShowTab(_currentDisplayingMissionType, _clearedHighestChapter);
 }
 
 void MissionCenterPopup::ShowTab(NormalMissionType type, int clearedHighestChapter) {
@@ -275,8 +291,15 @@ void MissionCenterPopup::AddMissionDisplayers(NormalMissionType type, int cleare
         auto& row = ResourcePool::Instance().InstantiateFromResource<NormalMissionDisplayer>(
             NormalMissionDisplayer::TEMPLATE_PATH);
         row.SetName(Format("NormalMissionDisplayer{0}", _missionDisplayers.size()));
-        row.Initialize(*_root, *mission, *_achievement, *_missionStatus,
-                       [this] { OrderMissionDisplayersAndSetAcquireAllButton(); });
+        row.Initialize(
+            *_root, *mission, *_achievement, *_missionStatus,
+            [this] { OrderMissionDisplayersAndSetAcquireAllButton(); },
+            [self = Handle<MissionCenterPopup>(this)] {
+                if (MissionCenterPopup* popup = self.Get()) {
+                    popup->DisplayShownMissionsAgain();
+                    ReinitializeMissionGuide(*popup->_root);
+                }
+            });
         row.SetParent(&content, Keep::Local);
         row.SetLocalPosition({});
         row.SetLocalScale(1);
@@ -346,7 +369,7 @@ void MissionCenterPopup::RequestCompleteAllNormalMissionRewards() {
                     Log::I().Error(Format("[{0}] 중복된 미션 완료 요청으로 실패함. 무시합니다. [{1}]",
                                           EnumName(response.ResultCode), cs.CachedAccountId()));
                     if (popup) {
-                        popup->OrderMissionDisplayersAndSetAcquireAllButton();
+                        popup->DisplayShownMissionsAgain();
                         ReinitializeMissionGuide(*popup->_root);
                     }
                     return;

@@ -35,7 +35,7 @@ public:
 
     void Initialize(LobbySceneUIRoot& root, const Shared::NormalMissionStaticData& missionStaticData,
                     Shared::Achievement& achievement, Shared::MissionStatusData& missionStatus,
-                    std::function<void()> onMissionCompleted);
+                    std::function<void()> onMissionCompleted, std::function<void()> onClaimOutdated = {});
     Shared::NormalMissionId NormalMissionId() const { return _missionStaticData->Id; }
     const Shared::NormalMissionStaticData& MissionStaticData() const { return *_missionStaticData; }
 
@@ -54,6 +54,7 @@ private:
     Shared::Achievement* _achievement = nullptr;
     Shared::MissionStatusData* _missionStatus = nullptr;
     std::function<void()> _onMissionCompleted;
+    std::function<void()> _onClaimOutdated;
 };
 
 // The two tabs of a mission list: the shown one takes no taps and wears the dark face, the other the bright one; the
@@ -100,6 +101,9 @@ public:
     void AddMissionDisplayers(Shared::NormalMissionType type, int clearedHighestChapter);
     void OrderMissionDisplayersAndSetAcquireAllButton();
     void RequestCompleteAllNormalMissionRewards();
+    // The shown list built again, after a claim that the server found already paid or begun again: the day or the
+    // week may have turned while the list stood open.
+    void DisplayShownMissionsAgain();
 
     const std::vector<NormalMissionDisplayer*>& MissionDisplayers() const { return _missionDisplayers; }
 
@@ -129,6 +133,7 @@ private:
     Shared::Achievement* _achievement = nullptr;
     Shared::MissionStatusData* _missionStatus = nullptr;
     Shared::NormalMissionType _currentDisplayingMissionType = Shared::NormalMissionType::Daily;
+    int _clearedHighestChapter = 0;
 };
 
 // Opens the centre with the cached player's records; nothing while the content is locked or one is open.

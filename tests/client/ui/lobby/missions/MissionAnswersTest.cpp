@@ -244,6 +244,70 @@ TEST_F(ClaimsTest, ClaimingAllMovesTheClaimedChainsOnEvenAfterTheListWasRebuilt)
 }
 
 // Delivers the premium pass and grants 100 gold for every claim of a pass's rewards.
+struct OutrunClaim {
+    std::string Name;
+    CompleteNormalMissionResultCode Answer;
+    bool ByAcquireAll;
+    bool AfterMidnight;
+};
+
+void PrintTo(const OutrunClaim& claim, std::ostream* out) {
+    *out << claim.Name;
+}
+
+class OutrunClaimTest : public ClaimsTest, public testing::WithParamInterface<OutrunClaim> {};
+
+// The mission centre stood open past midnight, and the server, which has begun the day's missions again, finds
+// yesterday's attendance not reached; or "acquire all" took the mission just before the row's own claim. Neither
+// is a forged request: the list is built again with the new day's progress, and the game goes on. The row's claim
+// used to restart the game as a cheater's, and a list refused after midnight kept offering yesterday's claims.
+TEST_P(OutrunClaimTest, RebuildsTheListInsteadOfRestarting) {
+    const OutrunClaim& c = GetParam();
+    Clock.Set(DateTime(2026, 3, 4, 23, 59, 0));
+    Server.Operation = "CompleteNormalMission";
+    Server.Body = ToJsonText(CompleteNormalMissionResponse{.ResultCode = c.Answer});
+    LobbySceneUIRoot& lobby = Claimer();
+    MissionCenterPopup* popup = OpenMissionCentre(lobby);
+    const auto attendance = [popup]() -> NormalMissionDisplayer* {
+        for (NormalMissionDisplayer* row : popup->MissionDisplayers())
+            if (row->NormalMissionId() == NormalMissionId::Daily_Attend)
+                return row;
+        return nullptr;
+    };
+    ASSERT_TRUE(attendance());
+    ASSERT_TRUE(attendance()->CanComplete());
+    if (c.AfterMidnight)
+        Clock.Set(DateTime(2026, 3, 5, 0, 0, 30));
+    if (c.ByAcquireAll)
+        popup->_acquireAllButton->onClick().Invoke();
+    else
+        attendance()->_button->onClick().Invoke();
+    AnswerRequests(Client);
+    StepSeconds(0.3f);
+    EXPECT_EQ(Server.Sent, 1);
+    EXPECT_FALSE(UIProbe::Find("_messageText")) << "no restart popup";
+    const Lines warnings = Logger.Lines(LogLevel::Warn);
+    EXPECT_TRUE(std::ranges::none_of(warnings,
+                                     [](const std::string& line) { return line.find("어뷰징") != std::string::npos; }));
+    const Lines errors = TakeErrors();
+    EXPECT_EQ(errors.size(), c.ByAcquireAll ? 1u : 0u) << "acquire all logs the refusal as an error, as it always has";
+    ASSERT_TRUE(attendance());
+    if (c.AfterMidnight) {
+        EXPECT_FALSE(attendance()->CanComplete());
+        EXPECT_EQ(UIProbe::TextOf(*attendance()->_buttonText), Localize("UI_GO_NOW"));
+        EXPECT_FALSE(popup->_acquireAllButton->Interactable());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Missions, OutrunClaimTest,
+    testing::Values(
+        OutrunClaim{"TheRowAfterMidnight", CompleteNormalMissionResultCode::NotAchievedTargetAmount, false, true},
+        OutrunClaim{"TheRowAfterAcquireAllTookIt", CompleteNormalMissionResultCode::AlreadyCompletedMission, false,
+                    false},
+        OutrunClaim{"AcquireAllAfterMidnight", CompleteNormalMissionResultCode::NotAchievedTargetAmount, true, true}),
+    [](const auto& info) { return info.param.Name; });
+
 struct PassShop final : IHttpTransport {
     Task<HttpResponse> Send(HttpRequest request) override {
         const std::string url = request.Url.ToString();
