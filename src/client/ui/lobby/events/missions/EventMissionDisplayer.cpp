@@ -1,8 +1,10 @@
 #include "client/ui/lobby/events/missions/EventMissionDisplayer.h"
 
 #include "client/foundation/EngineGlobal.h"
+#include "client/foundation/Log.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/requests/RequestReactions.h"
+#include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "shared/protocols/MissionOperations.h"
 #include "shared/static_data/GameConstants.h"
@@ -77,8 +79,20 @@ void RequestCompleteEventMissions(std::vector<std::string> targetEvents, std::ve
                 return;
             }
             case Code::InvalidSession: ReactToInvalidSession(Name); return;
+            // An honest player meets these: the page stood open past midnight, when the server began the day's
+            // missions again, or a row's claim and the claim of all crossed.
             case Code::NotAchievedTargetAmount:
             case Code::AlreadyCompletedMission:
+                Log::I().Warn(Format("[{0}] 지난 이벤트 미션 완료 요청으로 실패함. 목록을 새로 고칩니다.",
+                                     EnumName(response.ResultCode)));
+                if (Shared::UserGameData* data = GameClient::Instance().CS().UserGameData()) {
+                    const DateTime now = UIServices::Current().UtcNow();
+                    data->Achievement.CheckAndClearAchievements(now);
+                    data->MissionStatusData.CheckAndClearMissionStatus(now);
+                }
+                if (onCompleted)
+                    onCompleted();
+                return;
             case Code::InvalidMission:
             case Code::NotAvailableGame:
             case Code::DifferentTargetEvent: ReactToAbuse(Name); return;
