@@ -21,6 +21,7 @@
 #include "client/ui/lobby/kits/disguise/DisguiseEffectRerollLimitPopup.h"
 #include "client/ui/lobby/kits/disguise/DisguiseEffectSlotResetGroup.h"
 #include "client/ui/lobby/kits/disguise/DisguiseEffectSlotResetPopup.h"
+#include "client/ui/lobby/kits/disguise/DisguiseKitButtonGroup.h"
 #include "client/ui/lobby/kits/disguise/DisguiseKitStatusGroup.h"
 #include "client/ui/lobby/kits/pieces_shop/CharacterPieceButton.h"
 #include "client/ui/lobby/kits/pieces_shop/CharacterPiecePopup.h"
@@ -129,6 +130,32 @@ TEST_F(KitsTest, TheCrownCountersColourWordsReadOnTheSurfaceBehindThem) {
         }
     }
     EXPECT_EQ(readWords.size(), 2u) << "both blue and red were looked at";
+}
+
+// Focusing a kit brings its button to the row's middle wherever the row stood before: going from the fourth kit back
+// to the second leaves the row where it would stand had the second been focused at once.
+TEST_F(KitsTest, TheKitRowBringsTheFocusedKitToItsMiddleFromWhereverItStood) {
+    OpenLobby(Player(5));
+    auto& row = Lobby->AddChild<DisguiseKitButtonGroup>("_row");
+    const Shared::DisguiseKitMap noKits;
+    const Shared::SelectedDisguiseKitMap noneSelected;
+    const auto focus = [&](DisguiseKitId kit) {
+        row.Initialize(HeroType::Zavod, true, kit, noKits, noneSelected, [](DisguiseKitId) {});
+        row.ScrollToFocusedDisguiseKitButton();
+        Step();
+        for (const DisguiseKitButton* button : row.Buttons())
+            if (button->IsFocused)
+                return button->LocalPosition().X;
+        ADD_FAILURE() << "no button is focused";
+        return 0.0f;
+    };
+    const float second = focus(DisguiseKitId::Zavod_Tesk);
+    const Vec2 once = row._disguiseKitButtonGroup->LocalPosition();
+    EXPECT_FLOAT_EQ(once.X, -second);
+    EXPECT_NE(focus(DisguiseKitId::Zavod_Wyrmlet), second) << "the fourth kit stands elsewhere in the row";
+    EXPECT_FLOAT_EQ(focus(DisguiseKitId::Zavod_Tesk), second);
+    EXPECT_FLOAT_EQ(row._disguiseKitButtonGroup->LocalPosition().X, once.X);
+    EXPECT_FLOAT_EQ(row._disguiseKitButtonGroup->LocalPosition().Y, once.Y);
 }
 
 TEST_F(KitsTest, TheStatusGroupShowsThePromotionAndLocksTheSlotsNotReached) {
