@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/requests/RequestReactions.h"
@@ -45,6 +46,19 @@ void ClosePiecesShop() {
     for (const LobbyPopupKind* kind :
          {&CharacterPiecePopup::Kind, &DisguiseKitPromotionPointPopup::Kind, &PiecesShopPopup::Kind})
         root->ClosePopupOfKind(kind->TemplatePath, true);
+}
+
+void ShowNewDayAndClosePiecesShop(std::function<void()> closePurchasePopup) {
+    LobbySceneUIRoot* root = CurrentLobby();
+    if (!root)
+        return;
+    root->AddCommonMessagePopup(Localize("UI_MOON_CANDY_SHOP_PURCHASE_FAIL_DAY_CHANGED_TITLE"),
+                                Localize("UI_MOON_CANDY_SHOP_PURCHASE_FAIL_DAY_CHANGED_DESCRIPTION"), Localize("UI_OK"),
+                                [closePurchasePopup = std::move(closePurchasePopup)] {
+                                    if (closePurchasePopup)
+                                        closePurchasePopup();
+                                    ClosePiecesShop();
+                                });
 }
 
 void GoToDailyShop() {

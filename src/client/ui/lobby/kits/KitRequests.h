@@ -2,6 +2,7 @@
 // redraw from, the avatar page's redraw after a kit changed, and the two looks of their action buttons.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "base/Format.h"
@@ -38,6 +39,9 @@ Shared::UserGameData* FindPlayerData(const Engine::Node& screen);
 void GoToDailyShop();
 // Closes the pieces shop at once, with whatever purchase popup stands over it.
 void ClosePiecesShop();
+// The day turned while the shop stood open, so what it offers is yesterday's: the message's button closes the
+// purchase popup and the shop, and the next opening shows today's.
+void ShowNewDayAndClosePiecesShop(std::function<void()> closePurchasePopup);
 // The avatar page draws the hero in the kit it now wears.
 void RefreshAvatarPage();
 // The sky-blue and grey buttons of the kit screens, drawn in the theme's secondary and disabled looks.

@@ -550,7 +550,8 @@ struct PiecesShopRefusal {
     const char* Name;
     bool Kit;  // a kit's promotion points, or a hero's pieces
     const char* Body;
-    const char* Warning;  // none when nothing happens
+    const char* Warning;            // none when nothing happens
+    const char* Message = nullptr;  // shown instead of the restart
 };
 
 void PrintTo(const PiecesShopRefusal& refusal, std::ostream* out) {
@@ -560,7 +561,8 @@ void PrintTo(const PiecesShopRefusal& refusal, std::ostream* out) {
 class PiecesShopAnswersTest : public KitsTest, public testing::WithParamInterface<PiecesShopRefusal> {};
 
 // A refusal the server names as a forged purchase restarts the game; a code this client does not know, from a newer
-// server, leaves the popup as it was, its buy button back.
+// server, leaves the popup as it was, its buy button back; a purchase from the shop as it stood before midnight says
+// that a new day has begun. A hero's pieces used to restart the game there, as if the player had forged the sale day.
 TEST_P(PiecesShopAnswersTest, APurchaseRestartsOnlyOnTheRefusalsItKnows) {
     const PiecesShopRefusal& c = GetParam();
     Shared::UserGameData data = Player(5);
@@ -573,7 +575,9 @@ TEST_P(PiecesShopAnswersTest, APurchaseRestartsOnlyOnTheRefusalsItKnows) {
     data.Heroes.Add(zavod.InstanceId, zavod);
     data.SelectedHero = zavod.InstanceId;
     data.DisguiseKits.Set(DisguiseKitId::Zavod_Tesk, Kit(DisguiseGrade::C));
-    OpenLobby(data);
+    // The lobby is the scene's screen, where the answers put their messages.
+    Root->SetName("@TestUIRoot");
+    OpenLobby(data).SetName(ISceneUIRoot::NodeName);
     PiecesShopAnswer server;
     server.Body = c.Body;
     ManualClock clock{DateTime(2026, 3, 4, 9, 0, 0)};
@@ -602,6 +606,9 @@ TEST_P(PiecesShopAnswersTest, APurchaseRestartsOnlyOnTheRefusalsItKnows) {
     const auto* message = UIProbe::Find("_messageText");
     EXPECT_EQ(message && UIProbe::TextOf(*message) == Localize("UI_INVALID_REQUEST_AND_RESTARTING"),
               c.Warning != nullptr);
+    if (c.Message) {
+        EXPECT_EQ(message ? UIProbe::TextOf(*message) : "", Localize(c.Message));
+    }
     if (c.Warning) {
         EXPECT_NE(std::ranges::find(warnings, c.Warning), warnings.end());
     } else {
@@ -615,6 +622,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PiecesShopRefusal{"PiecesOverTheDaysLimit", false, R"({"ResultCode":3})",
                                       "ExceededMaxPiecesPerDay"},
                     PiecesShopRefusal{"PiecesWithANewerCode", false, R"({"ResultCode":99})", nullptr},
+                    PiecesShopRefusal{"PiecesAfterTheDayTurned", false, R"({"ResultCode":6})", nullptr,
+                                      "UI_MOON_CANDY_SHOP_PURCHASE_FAIL_DAY_CHANGED_DESCRIPTION"},
+                    PiecesShopRefusal{"KitPointsAfterTheDayTurned", true, R"({"ResultCode":4})", nullptr,
+                                      "UI_MOON_CANDY_SHOP_PURCHASE_FAIL_DAY_CHANGED_DESCRIPTION"},
                     PiecesShopRefusal{"KitPointsOverTheLimit", true, R"({"ResultCode":7})", "ExceedsPurchaseLimit"},
                     PiecesShopRefusal{"KitPointsWithANewerCode", true, R"({"ResultCode":99})", nullptr}),
     [](const auto& info) { return std::string(info.param.Name); });

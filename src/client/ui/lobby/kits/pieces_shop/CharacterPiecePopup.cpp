@@ -186,10 +186,16 @@ void CharacterPiecePopup::RequestPurchaseCharacterPiece() {
                     case Code::Success: break;
                     case Code::InvalidSession: ReactToInvalidSession("RequestPurchaseCharacterPiece"); return;
                     case Code::SystemError: ReactToSystemError("RequestPurchaseCharacterPiece"); return;
+                    // The shop stood open past midnight, and today's heroes are others.
+                    case Code::NotSaleDayForTargetHero:
+                        KitRequests::ShowNewDayAndClosePiecesShop([handle] {
+                            if (auto* popup = handle.Get())
+                                popup->Close(true);
+                        });
+                        return;
                     case Code::ExceededMaxPiecesPerDay:
                     case Code::NotEnoughStarCandies:
                     case Code::NotOwnedTargetHero:
-                    case Code::NotSaleDayForTargetHero:
                     case Code::InvalidCharacterPiece:
                     case Code::ExceededMaxGrade:
                         KitRequests::WarnAndHandleAbusingUser("RequestPurchaseCharacterPiece", response.ResultCode);

@@ -171,15 +171,10 @@ void DisguiseKitPromotionPointPopup::RequestBuyPromotionPoint() {
                 switch (response.ResultCode) {
                     case Code::Success: break;
                     case Code::CatalogueNotRefreshedYet:
-                        if (LobbySceneUIRoot* root = CurrentLobby())
-                            root->AddCommonMessagePopup(
-                                Localize("UI_MOON_CANDY_SHOP_PURCHASE_FAIL_DAY_CHANGED_TITLE"),
-                                Localize("UI_MOON_CANDY_SHOP_PURCHASE_FAIL_DAY_CHANGED_DESCRIPTION"), Localize("UI_OK"),
-                                [handle] {
-                                    if (auto* popup = handle.Get())
-                                        popup->Close(true);
-                                    KitRequests::ClosePiecesShop();
-                                });
+                        KitRequests::ShowNewDayAndClosePiecesShop([handle] {
+                            if (auto* popup = handle.Get())
+                                popup->Close(true);
+                        });
                         return;
                     case Code::InvalidSession: ReactToInvalidSession("RequestBuyPromotionPoint"); return;
                     case Code::SystemError: ReactToSystemError("RequestBuyPromotionPoint"); return;
