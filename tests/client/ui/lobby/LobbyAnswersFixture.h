@@ -61,6 +61,12 @@ protected:
             EXPECT_FALSE(TakeErrors().empty());
     }
 
+    // A signed-in lobby's own requests find the network down; nothing else may have logged an error.
+    void ExpectOnlyOfflineNotices() {
+        for (const std::string& error : TakeErrors())
+            EXPECT_NE(error.find("HttpRequestException: offline"), std::string::npos) << error;
+    }
+
     OneAnswer Server;
     ManualClock Clock;
     GameClient Client;

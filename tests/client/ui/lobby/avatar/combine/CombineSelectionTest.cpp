@@ -74,12 +74,6 @@ protected:
         ADD_FAILURE() << "no material left to touch";
     }
 
-    // The signed-in lobby's own requests find the network down; nothing else may log an error.
-    void ExpectOnlyOfflineNotices() {
-        for (const std::string& error : TakeErrors())
-            EXPECT_NE(error.find("HttpRequestException: offline"), std::string::npos) << error;
-    }
-
     UserGameData Data = Player(5);
     AvatarPage* Page = nullptr;
     NotificationService Notifications;

@@ -1,0 +1,159 @@
+// The pieces shop's two tabs: who sees the moon-candy tab, when the equipment boxes are sold, the catalogue drawn again
+// on a new day before the tab opens, and what a redraw for gems costs.
+#include "client/foundation/Localize.h"
+#include "client/services/NotificationService.h"
+#include "client/ui/lobby/LobbyAnswersFixture.h"
+#include "client/ui/lobby/kits/KitsFeature.h"
+#include "client/ui/lobby/kits/pieces_shop/EquipmentBoxButton.h"
+#include "client/ui/lobby/kits/pieces_shop/PiecesShopPopup.h"
+#include "client/ui/lobby/kits/pieces_shop/RerollMoonCandyShopPopup.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/shops/MoonCandyShopStaticDataRepository.h"
+
+namespace Vexel {
+namespace {
+
+using namespace Shared;
+
+// A Wednesday morning.
+const DateTime Morning(2026, 3, 4, 9, 0, 0);
+
+class PiecesShopPopupTest : public LobbyAnswersFixture {
+protected:
+    PiecesShopPopupTest() : LobbyAnswersFixture(Morning) { RegisterKitsFeature(Features, Resources); }
+
+    // As many more heroes at that grade, each of a kind the player lacks.
+    static void AddHeroes(UserGameData& data, int count, Grade grade) {
+        for (const HeroType type : EnumValues<HeroType>()) {
+            if (std::ranges::any_of(data.Heroes, [type](const auto& entry) { return entry.second.HeroType == type; }))
+                continue;
+            if (count-- == 0)
+                return;
+            const HeroData hero{
+                .InstanceId = HeroInstanceId::CreateNew(), .HeroType = type, .Grade = grade, .Level = 1};
+            data.Heroes.Add(hero.InstanceId, hero);
+        }
+    }
+
+    PiecesShopPopup& Open(const UserGameData& data) {
+        SignIn(data);
+        OpenLobbyAsTheScene(data);
+        AddPiecesShopPopup(*Lobby);
+        Step();
+        return *Lobby->OpenPopupOfKind<PiecesShopPopup>(PiecesShopPopup::Kind);
+    }
+
+    static std::vector<const EquipmentBoxButton*> Boxes(const PiecesShopPopup& popup) {
+        std::vector<const EquipmentBoxButton*> boxes;
+        for (const auto& child : popup._characterPieceButtonsScrollView->Content().Children())
+            if (const auto* box = dynamic_cast<const EquipmentBoxButton*>(child.get()); box && box->IsActive())
+                boxes.push_back(box);
+        return boxes;
+    }
+
+    // The player's data with a kit other than the default ones, so that the moon-candy tab is offered.
+    UserGameData WithKit() const {
+        UserGameData data = Player(40);
+        AddMainHero(data);
+        data.DisguiseKits.Set(DisguiseKitId::Zavod_Tesk, {.Id = DisguiseKitId::Zavod_Tesk, .Grade = DisguiseGrade::C});
+        data.MoonCandyShopStatusData.LastDayChangeRerollAt = Morning.AddHours(-1);
+        data.MoonCandyShopStatusData.MaxPurchases.Set(DisguiseKitId::Zavod_Tesk, 2);
+        return data;
+    }
+
+    // A signed-in lobby schedules its mails' reminders.
+    NotificationService Notifications;
+    ProcessWide<NotificationService> CurrentNotifications{Notifications};
+};
+
+// Only a player with a kit beyond the default ones sees the tab bar. The boxes are sold once eight heroes stand at
+// the top grade, and one bought up for today shows none left of its daily number.
+TEST_F(PiecesShopPopupTest, TheTabBarNeedsAKitAndTheBoxesEightTopHeroes) {
+    UserGameData data = Player(40);
+    AddMainHero(data);
+    AddHeroes(data, 7, Grade::SS);
+    EXPECT_FALSE(Open(data)._toggleButtons->IsActive());
+    EXPECT_TRUE(Boxes(*Lobby->OpenPopupOfKind<PiecesShopPopup>(PiecesShopPopup::Kind)).empty());
+    DestroyLobby();
+
+    data = WithKit();
+    AddHeroes(data, 8, Grade::SS);
+    data.PiecesShopStatusData.UpdatedAt = Morning.AddHours(-1);
+    data.PiecesShopStatusData.PurchasedEquipmentBoxes.Set(PiecesShopEquipmentBoxType::Rare, 2);
+    const PiecesShopPopup& popup = Open(data);
+    EXPECT_TRUE(popup._toggleButtons->IsActive());
+    const std::vector<const EquipmentBoxButton*> boxes = Boxes(popup);
+    ASSERT_EQ(boxes.size(), 3u);
+    const std::int64_t rareLimit = StaticDataRepository::Instance()
+                                       .PiecesShop()
+                                       .GetPiecesShopEquipmentBox(PiecesShopEquipmentBoxType::Rare)
+                                       .MaxBoxesPerDay;
+    EXPECT_EQ(boxes[1]->_leftBoxesText->Text(), Format("0/{0}", rareLimit));
+    EXPECT_TRUE(boxes[1]->_soldOut->IsActive());
+    EXPECT_FALSE(boxes[1]->_button->Interactable());
+    EXPECT_TRUE(boxes[0]->_button->Interactable());
+}
+
+// The moon-candy tab asks for the day's catalogue first when the last one was drawn before today's midnight, and
+// opens at once on the day it was drawn.
+TEST_F(PiecesShopPopupTest, ANewDaysFirstVisitToTheMoonCandyTabDrawsTheCatalogueFirst) {
+    UserGameData data = WithKit();
+    data.MoonCandyShopStatusData.LastDayChangeRerollAt = Morning.AddDays(-1);
+    PiecesShopPopup& popup = Open(data);
+    Server.Operation = "RerollMoonCandyShopCatalogue";
+    Server.Body = R"({"ResultCode":1})";
+    popup._moonCandyShopButton->onClick().Invoke();
+    AnswerRequests(Client);
+    ASSERT_EQ(Server.Sent, 1);
+    EXPECT_NE(Server.LastRequestBody.find(R"("Reason":1)"), std::string::npos) << Server.LastRequestBody;
+    EXPECT_FALSE(popup._moonCandyShop->IsActive()) << "the tab waits for the catalogue";
+    ExpectOnlyOfflineNotices();
+    DestroyLobby();
+
+    PiecesShopPopup& sameDay = Open(WithKit());
+    sameDay._moonCandyShopButton->onClick().Invoke();
+    AnswerRequests(Client);
+    EXPECT_EQ(Server.Sent, 1) << "nothing more is sent";
+    EXPECT_TRUE(sameDay._moonCandyShop->IsActive());
+    EXPECT_FALSE(sameDay._moonCandyShopButton->Interactable());
+    EXPECT_TRUE(sameDay._characterPieceShopButton->Interactable());
+    ExpectOnlyOfflineNotices();
+}
+
+// Two redraws a day for gems, the first for 300 and the second for 500; after them the button only says so.
+TEST_F(PiecesShopPopupTest, ARedrawForGemsCostsThreeHundredThenFiveHundredTwiceADay) {
+    const struct {
+        int Done;
+        const char* Chances;
+        const char* Price;
+    } cases[] = {{0, "2", "300"}, {1, "1", "500"}, {2, nullptr, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Done);
+        UserGameData data = WithKit();
+        data.FreeGem = 400;
+        data.MoonCandyShopStatusData.DailyGemRerollCount = c.Done;
+        PiecesShopPopup& popup = Open(data);
+        popup._moonCandyShopButton->onClick().Invoke();
+        popup._moonCandyShopRerollButton->onClick().Invoke();
+        Step();
+        const auto* redraw = Lobby->OpenPopupOfKind<RerollMoonCandyShopPopup>(RerollMoonCandyShopPopup::Kind);
+        const Node* toast = Lobby->FindDescendant("_contentLockedToast");
+        if (!c.Chances) {
+            EXPECT_FALSE(redraw);
+            ASSERT_TRUE(toast && toast->IsActive());
+            const auto* message = dynamic_cast<const Label*>(toast->FindDescendant("_messageText"));
+            ASSERT_TRUE(message);
+            EXPECT_EQ(message->Text(), Localize("UI_MOON_CANDY_SHOP_SHORT_ON_REROLL_CHANCE"));
+        } else {
+            ASSERT_TRUE(redraw);
+            EXPECT_EQ(redraw->_leftChanceText->Text(), Localize("UI_MOON_CANDY_SHOP_REROLL_CHANCE", c.Chances));
+            EXPECT_EQ(redraw->_gemPriceText->Text(), c.Price);
+            EXPECT_EQ(redraw->_purchaseButton->Interactable(), c.Done == 0) << "400 gems pay for 300, not 500";
+        }
+        ExpectOnlyOfflineNotices();
+        DestroyLobby();
+    }
+}
+
+}  // namespace
+}  // namespace Vexel
