@@ -111,8 +111,9 @@ function(_vexel_tests layer folder family)
                 string(REGEX REPLACE "_$" "" name ${name})
                 add_test(NAME ${program}_${name} COMMAND ${program} --gtest_brief=1 --gtest_filter=${filter})
                 file(MAKE_DIRECTORY ${scratch}_${name})
+                # A test renamed or misspelt here would leave its own entry running nothing, and passing: that fails.
                 set_tests_properties(${program}_${name} PROPERTIES TIMEOUT ${VEXEL_TEST_TIMEOUT} ENVIRONMENT
-                    "TEST_TMPDIR=${scratch}_${name}")
+                    "TEST_TMPDIR=${scratch}_${name}" FAIL_REGULAR_EXPRESSION "\\] 0 tests from 0 test suites ran")
             endforeach()
             set(others "")
             if(alone)
