@@ -34,9 +34,7 @@ ZoneIndex ZoneManager::GetZoneIndexFromWorldPosition(Vec2 worldPosition) {
 void ZoneManager::File(Character& character) {
     const Vec2 position = character.Pos();
     if (!_areaRect.Contains(position)) {
-        // A boss's run or dash from off the arena goes out by design; anyone else out there is lost to the searches.
-        if (!character.IsBoss())
-            Log::I().Warn(Format("Zone 밖에 존재하는 몬스터{0}가 존재합니다. 확인필요", character.Type));
+        Log::I().Warn(Format("Zone 밖에 존재하는 몬스터{0}가 존재합니다. 확인필요", character.Type));
         return;
     }
     _characters[GetZoneIndexFromWorldPosition(position)].Characters.push_back(&character);

@@ -42,22 +42,30 @@ TEST_F(ZoneManagerTest, AreaSearchesFindMonstersThroughTheGridAndOnlyTheLiving) 
     EXPECT_EQ(TheStage->FindClosestCharacter(AllianceType::Players, {3, 0}, 20), &hero);
 }
 
-TEST_F(ZoneManagerTest, AMonsterPushedOverTheEdgeStaysFindableWhileABossMayLeaveTheArenaUnwarned) {
+// An ordinary monster pushed over the edge is brought back onto the arena before it is filed; a boss is left where
+// its skill takes it, and the grid says so each frame it stands off the covered area, leaving it out of the searches.
+TEST_F(ZoneManagerTest, AMonsterPushedOverTheEdgeStaysFindableWhileABossOffTheGridIsWarnedOfEachFrame) {
     SpawnHero({20, 0});
     TestMonster& pushed = SpawnMonster({21.5f, 0});
-    TestMonster& boss = SpawnMonster({10, 10});
+    TestMonster& boss =
+        SpawnMonster({10, 10}, {.MaxHP = 100, .AttackPower = 10, .MoveSpeed = 1}, CharacterType::EraMix_Boss_Kid);
     boss.Initialize({.MaxHP = 100, .AttackPower = 10, .MoveSpeed = 1}, true);
     Step();
+    ASSERT_TRUE(Logger.Lines(LogLevel::Warn).empty());
     // The 44-wide arena ends at 22 and its zones at 22.5.
     pushed.GetNode().SetPosition({23, 1});
     boss.GetNode().SetPosition({30, 0});
-    Step();
+    Step(2);
     EXPECT_EQ(pushed.Pos(), (Vec2{22, 1}));
     EXPECT_EQ(boss.Pos(), (Vec2{30, 0}));
-    EXPECT_TRUE(Logger.Lines(LogLevel::Warn).empty());
+    const std::string offTheGrid = "Zone 밖에 존재하는 몬스터EraMix_Boss_Kid가 존재합니다. 확인필요";
+    EXPECT_EQ(Logger.Lines(LogLevel::Warn), (std::vector<std::string>{offTheGrid, offTheGrid}));
     std::vector<Character*> found;
     TheStage->FindAliveCharactersInArea(AllianceType::Monsters, CircularTargetArea({22, 0}, 2), found);
     EXPECT_EQ(found, std::vector<Character*>{&pushed});
+    found.clear();
+    TheStage->FindAliveCharactersInArea(AllianceType::Monsters, CircularTargetArea({30, 0}, 2), found);
+    EXPECT_EQ(found, std::vector<Character*>{});
 }
 
 }  // namespace
