@@ -1,5 +1,7 @@
 #include "base/Digest.h"
 
+#include <cstring>
+
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -62,6 +64,13 @@ std::string SecureRandomBytes(std::size_t count) {
     if (RAND_bytes(WritableBytesOf(bytes), static_cast<int>(count)) != 1)
         throw SystemErrorException("The system has no secure randomness to give.");
     return bytes;
+}
+
+std::uint64_t SecureRandomSeed() {
+    const std::string bytes = SecureRandomBytes(sizeof(std::uint64_t));
+    std::uint64_t seed = 0;
+    std::memcpy(&seed, bytes.data(), sizeof(seed));
+    return seed;
 }
 
 bool SecretsEqual(std::string_view a, std::string_view b) {

@@ -1,6 +1,7 @@
 // Digests, their text forms, and randomness fit for secrets. Bytes travel in strings.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@ std::string ToBase64(std::string_view bytes);
 std::optional<std::string> TryFromBase64(std::string_view text);
 
 std::string SecureRandomBytes(std::size_t count);
+// A seed for a random source that nobody can foretell.
+std::uint64_t SecureRandomSeed();
 // Takes the same time wherever the two differ.
 bool SecretsEqual(std::string_view a, std::string_view b);
 

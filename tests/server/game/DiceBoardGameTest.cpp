@@ -61,6 +61,21 @@ TEST(DiceBoardGames, RollsSpendDiceWalkThePawnAndPayTheCells) {
     EXPECT_EQ(world.CachedData(), world.StoredData());
 }
 
+// A server started with a seed rolls the same dice from the same start, so that a run repeats; one started without
+// rolls each with a generator that nobody can foretell.
+TEST(DiceBoardGames, AServerStartedWithASeedRollsAlikeAndOneWithoutRollsAfresh) {
+    const auto rolled = [](std::uint64_t seed) {
+        GameWorld world(":memory:", true, false, seed);
+        world.StartGuest();
+        GiveDice(world, "FirstYearA", 40);
+        const auto rolls = world.Call(Roll("FirstYearA", 40));
+        EXPECT_EQ(rolls.ResultCode, RollDiceResultCode::Success);
+        return rolls.DiceNumbers;
+    };
+    EXPECT_EQ(rolled(7), rolled(7));
+    EXPECT_NE(rolled(0), rolled(0));
+}
+
 TEST(DiceBoardGames, EachCardPickedOutOfFiveWalksThePawnByItsNumber) {
     GameWorld world;
     world.StartGuest();

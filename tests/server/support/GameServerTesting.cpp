@@ -36,13 +36,13 @@ Task<HttpResponse> AnswerLosingTransport::Send(HttpRequest request) {
     throw HttpRequestException("The answer was lost on its way.");
 }
 
-GameWorld::GameWorld(std::string databasePath, bool developmentMode, bool seedsRivals) {
+GameWorld::GameWorld(std::string databasePath, bool developmentMode, bool seedsRivals, std::uint64_t seed) {
     Shared::SampleData();
     Game = std::make_unique<GameServer>(GameServerSettings{.DatabasePath = std::move(databasePath),
                                                            .DevelopmentMode = developmentMode,
                                                            .Clock = &Clock,
                                                            .Logger = &ServerLog,
-                                                           .Seed = 7,
+                                                           .Seed = seed,
                                                            .SecretRounds = 1000,
                                                            .SeedsRivals = seedsRivals});
     Transport = std::make_unique<LocalServerTransport>(*Game);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <mutex>
 
 #include "base/support/RecordingLogger.h"
@@ -56,7 +57,9 @@ private:
 
 class GameWorld {
 public:
-    explicit GameWorld(std::string databasePath = ":memory:", bool developmentMode = true, bool seedsRivals = false);
+    // A seed of 0 has the server draw one of its own, as it does when started without one.
+    explicit GameWorld(std::string databasePath = ":memory:", bool developmentMode = true, bool seedsRivals = false,
+                       std::uint64_t seed = 7);
 
     // Runs an operation to its end through the client.
     template <class Request>

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <array>
 #include <set>
 
 #include "base/Format.h"
@@ -346,6 +347,26 @@ TEST(DiceBoardGames, RollOntoOneOfTheSixCellsAheadAndPayForLaps) {
     EXPECT_EQ(
         FailureWith("DiceBoardGameCompletionRewards", "completion_count", 1, "1"),
         "완주보상은 단조증가해야합니다. 꺼꾸로 가지 않게 데이터 정렬해주세요. [FirstYearA] [1] lastCompletionCount[1]");
+}
+
+// Without a source of the caller's, each roll draws with a generator of its own: the numbers still come up by the
+// weights of the six cells ahead. From the first cell of FirstYearA they weigh 10, 10, 8, 8, 5 and 8 of 49.
+TEST(DiceBoardGames, ARollWithAGeneratorOfItsOwnFollowsTheWeightsAhead) {
+    const DiceBoardGameStaticDataRepository& games = SampleData().DiceBoardGames();
+    constexpr int Rolls = 4900;
+    std::array<int, 7> counts{};
+    for (int roll = 0; roll < Rolls; ++roll) {
+        const auto [dice, cell, lapped] = games.RollADice("FirstYearA", 0);
+        ASSERT_GE(dice, 1);
+        ASSERT_LE(dice, 6);
+        EXPECT_EQ(cell->SpaceIndex, dice);
+        EXPECT_FALSE(lapped);
+        ++counts[static_cast<std::size_t>(dice)];
+    }
+    // Some thirty rolls either way is one standard deviation; 150 is five.
+    const int expected[] = {0, 1000, 1000, 800, 800, 500, 800};
+    for (int dice = 1; dice <= 6; ++dice)
+        EXPECT_NEAR(counts[static_cast<std::size_t>(dice)], expected[dice], 150) << dice;
 }
 
 TEST(Missions, ChainByRisingTargetAndShowTheFirstOpenOneOfEachChain) {

@@ -1,7 +1,5 @@
 #include "server/game/GameServer.h"
 
-#include <cstring>
-
 #include "base/Digest.h"
 #include "server/game/Secrets.h"
 #include "shared/protocols/InternalServerError.h"
@@ -10,13 +8,6 @@
 
 namespace Server {
 namespace {
-
-std::uint64_t DrawSeed() {
-    const std::string bytes = SecureRandomBytes(sizeof(std::uint64_t));
-    std::uint64_t seed = 0;
-    std::memcpy(&seed, bytes.data(), sizeof(seed));
-    return seed;
-}
 
 ServerAnswer PlainAnswer(int status, std::string text) {
     return {.Status = status, .Body = std::move(text)};
@@ -60,7 +51,7 @@ AchievementUpdates OperationContext::TakeAchievements() {
 GameServer::GameServer(GameServerSettings settings)
     : _settings(std::move(settings)),
       _database(_settings.DatabasePath),
-      _random(_settings.Seed ? _settings.Seed : DrawSeed()),
+      _random(_settings.Seed ? _settings.Seed : SecureRandomSeed()),
       _logins(_settings.Logins) {
     if (!_settings.Clock)
         throw ArgumentException("The game server needs a clock.");

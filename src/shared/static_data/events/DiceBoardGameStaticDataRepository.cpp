@@ -1,5 +1,7 @@
 #include "shared/static_data/events/DiceBoardGameStaticDataRepository.h"
 
+#include "base/Digest.h"
+
 #include "shared/static_data/CellText.h"
 #include "shared/static_data/RepositoryHelpers.h"
 #include "shared/static_data/SharedLogger.h"
@@ -126,6 +128,13 @@ DiceBoardGameStaticDataRepository::CollectAvailableCompletionRewards(std::string
         rewards.push_back(&reward);
     }
     return rewards;
+}
+
+DiceBoardGameStaticDataRepository::Roll DiceBoardGameStaticDataRepository::RollADice(std::string_view gameName,
+                                                                                     int currentPawnSpaceIndex) const {
+    // A fresh generator each roll, so that no roll can be told from the ones before it.
+    Random random(SecureRandomSeed());
+    return RollADice(gameName, currentPawnSpaceIndex, random);
 }
 
 DiceBoardGameStaticDataRepository::Roll DiceBoardGameStaticDataRepository::RollADice(std::string_view gameName,

@@ -74,7 +74,9 @@ public:
     // Those past the last one rewarded, up to the laps now completed.
     std::vector<const DiceBoardGameCompletionRewardStaticData*> CollectAvailableCompletionRewards(
         std::string_view gameName, int lastRewardedCompletionCount, int currentCompletionCount) const;
-    // One of the six cells ahead, by their weights.
+    // One of the six cells ahead, by their weights, drawn with a generator of its own that nobody can foretell.
+    Roll RollADice(std::string_view gameName, int currentPawnSpaceIndex) const;
+    // The same drawn from the given source, for a run that must repeat.
     Roll RollADice(std::string_view gameName, int currentPawnSpaceIndex, Random& random) const;
 
 private:

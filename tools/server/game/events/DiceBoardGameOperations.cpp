@@ -24,6 +24,15 @@ bool IsPlayable(std::string_view gameName, DateTime now) {
     return Boards().FindDiceBoardGame(gameName) && Boards().IsAvailableGame(gameName, now);
 }
 
+// A roll draws with a generator of its own that nobody can foretell; a server started with a seed rolls from its own
+// source instead, so that its runs repeat.
+DiceBoardGameStaticDataRepository::Roll RollADice(OperationContext& context, const std::string& gameName,
+                                                  int position) {
+    if (context.Settings.Seed != 0)
+        return Boards().RollADice(gameName, position, context.Random);
+    return Boards().RollADice(gameName, position);
+}
+
 DiceBoardGameData& GameOf(UserGameData& data, const std::string& gameName) {
     DiceBoardGameData& game = data.DiceBoardGameDatas.GetOrAdd(gameName);
     game.GameName = gameName;
@@ -72,12 +81,12 @@ RollDiceResponse RollDice(OperationContext& context, const RollDiceRequest& requ
         return {.ResultCode = Code::Unknown};
     if (const auto refused = CheckMoves<Code>(context, request.GameName, request.RollCount))
         return {.ResultCode = *refused};
-    return MovePawn<RollDiceResponse>(
-        context, request.GameName, request.RollCount, [&](RollDiceResponse& response, int, int position) {
-            const auto roll = Boards().RollADice(request.GameName, position, context.Random);
-            response.DiceNumbers.push_back(std::get<0>(roll));
-            return roll;
-        });
+    return MovePawn<RollDiceResponse>(context, request.GameName, request.RollCount,
+                                      [&](RollDiceResponse& response, int, int position) {
+                                          const auto roll = RollADice(context, request.GameName, position);
+                                          response.DiceNumbers.push_back(std::get<0>(roll));
+                                          return roll;
+                                      });
 }
 
 // Five cards are spread face down for each pick.
@@ -92,22 +101,22 @@ SelectCardResponse SelectCard(OperationContext& context, const SelectCardRequest
         return {.ResultCode = Code::SystemError};
     if (const auto refused = CheckMoves<Code>(context, request.GameName, moves))
         return {.ResultCode = *refused};
-    return MovePawn<SelectCardResponse>(
-        context, request.GameName, moves, [&](SelectCardResponse& response, int move, int position) {
-            std::vector<int> spread;
-            std::optional<DiceBoardGameStaticDataRepository::Roll> picked;
-            for (int card = 0; card < SpreadCardCount; ++card) {
-                const auto roll = Boards().RollADice(request.GameName, position, context.Random);
-                spread.push_back(std::get<0>(roll));
-                if (card == request.SelectedCardIndexes[move])
-                    picked = roll;
-            }
-            if (!response.SpreadCards)
-                response.SpreadCards.emplace();
-            response.SpreadCards->push_back(std::move(spread));
-            response.SelectedCardIndexes.push_back(request.SelectedCardIndexes[move]);
-            return *picked;
-        });
+    return MovePawn<SelectCardResponse>(context, request.GameName, moves,
+                                        [&](SelectCardResponse& response, int move, int position) {
+                                            std::vector<int> spread;
+                                            std::optional<DiceBoardGameStaticDataRepository::Roll> picked;
+                                            for (int card = 0; card < SpreadCardCount; ++card) {
+                                                const auto roll = RollADice(context, request.GameName, position);
+                                                spread.push_back(std::get<0>(roll));
+                                                if (card == request.SelectedCardIndexes[move])
+                                                    picked = roll;
+                                            }
+                                            if (!response.SpreadCards)
+                                                response.SpreadCards.emplace();
+                                            response.SpreadCards->push_back(std::move(spread));
+                                            response.SelectedCardIndexes.push_back(request.SelectedCardIndexes[move]);
+                                            return *picked;
+                                        });
 }
 
 ClaimDiceBoardGameCompletionRewardResponse ClaimDiceBoardGameCompletionReward(
