@@ -1,6 +1,7 @@
 #include "client/ui/lobby/shell/UnlimitedStaminaEventButton.h"
 
 #include "client/foundation/Localize.h"
+#include "client/foundation/Log.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/BaseSceneUIRoot.h"
@@ -126,6 +127,13 @@ void UnlimitedStaminaEventButton::RequestStartUnlimitedStaminaEvent() {
                     return;
                 case Code::InvalidSession: ReactToInvalidSession(Name); return;
                 case Code::SystemError: ReactToSystemError(Name); return;
+                // The event's hours ended while the button stood offering it, at midnight of its last day: the
+                // button goes as it would have on the next opening of the lobby.
+                case Code::NoEventInProgress:
+                    Log::I().Warn(Format("{0} Result Code: {1}", Name, EnumName(response.ResultCode)));
+                    if (const Shared::UserGameData* data = GameClient::CachedPlayerData(); button && data)
+                        button->Initialize(data->UnlimitedStaminaEventStatusData, data->ClearedHighestChapter);
+                    return;
                 default: ReactToAbuse(Name, EnumName(response.ResultCode)); return;
             }
         };
