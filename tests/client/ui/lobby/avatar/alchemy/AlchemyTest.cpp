@@ -1,5 +1,10 @@
 // The alchemy screens: materials picked into their slots, the chance they give and the tier chances of a roll.
+#include "base/Clock.h"
+#include "base/JsonBinding.h"
 #include "client/foundation/ResourcePool.h"
+#include "client/services/ClientSettings.h"
+#include "client/services/GameClient.h"
+#include "client/services/GameService.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/avatar/alchemy/AlchemizeEquipmentPopup.h"
@@ -7,6 +12,8 @@
 #include "client/ui/lobby/avatar/equipment/EquipmentCardDetailPopup.h"
 #include "engine/scene/GameTime.h"
 #include "engine/tween/Tweens.h"
+#include "network/api/Http.h"
+#include "shared/protocols/EquipmentOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
 #include "shared/support/SampleData.h"
@@ -155,6 +162,85 @@ TEST_F(AlchemyTest, TheChanceIsThePointsOverTheGuaranteedPointWithItsGlow) {
     for (const auto& e : edges)
         EXPECT_STREQ(AlchemizeEquipmentPopup::BackgroundEffectOf(e.Probability), e.Clip) << e.Probability;
     EXPECT_EQ(AlchemizeEquipmentPopup::BackgroundEffectOf(0), nullptr);
+}
+
+// Answers alchemy attempts with the answer it holds, and keeps what was asked.
+struct Alchemist final : IHttpTransport {
+    Task<HttpResponse> Send(HttpRequest request) override {
+        if (request.Url.ToString().find("AlchemizeEquipment") == std::string::npos)
+            throw HttpRequestException("offline");
+        ++Sent;
+        Asked = request.Body;
+        co_return HttpResponse{.Body = ToJsonText(Answer)};
+    }
+    AlchemizeEquipmentResponse Answer;
+    std::string Asked;
+    int Sent = 0;
+};
+
+// An attempt spends the chosen materials whether it succeeds or not; the screen then offers the next grade, and once
+// the piece has reached grade A it closes when the player dismisses the result.
+TEST_F(AlchemyTest, AnAttemptsAnswerOffersTheNextGradeOrClosesTheScreenAtTheTop) {
+    const struct {
+        AlchemyGrade From;
+        bool HasSucceeded;
+        bool StaysOpen;
+    } cases[] = {{AlchemyGrade::C, true, true}, {AlchemyGrade::C, false, true}, {AlchemyGrade::B, true, false}};
+    // The piece whose answer is shown again is marked seen, which the game service keeps.
+    const ClientSettings settings;
+    GameService game{GameServiceDevice{.Settings = &settings}};
+    // One client for every case: the page redraws from its cached data.
+    Alchemist server;
+    ManualClock clock{DateTime(2026, 3, 4, 9, 0, 0)};
+    GameClient client;
+    client.Initialize({.Logger = &Logger, .Transport = &server, .Clock = &clock});
+    client.CS().SetSessionInfo(1234, "GV_a", "token");
+    const UserGameData start = Lobby->PlayerData();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Format("{0} {1}", c.From, c.HasSucceeded));
+        Target.AlchemyData->Grade = c.From;
+        UserGameData data = start;
+        data.Equipments.Set(Target.InstanceId, Target);
+        client.CS().ReplaceCache(std::make_unique<UserGameData>(data), std::nullopt, std::nullopt, 100);
+        Page->Refresh(false);
+        server.Sent = 0;
+        EquipmentData after = Target;
+        if (c.HasSucceeded) {
+            after.AlchemyData->Grade = static_cast<AlchemyGrade>(static_cast<int>(c.From) + 1);
+            after.AlchemyData->AdditionalEffectParametersByGrade.Set(after.AlchemyData->Grade, 150);
+        }
+        server.Answer = {.ResultCode = AlchemizeEquipmentResultCode::Success,
+                         .HasSucceeded = c.HasSucceeded,
+                         .ResultEquipment = after,
+                         .RemovedEquipmentIds = Ids({Materials[0]}),
+                         .ResultGolds = Lobby->PlayerData().Gold,
+                         .EquipmentSlot = EquipmentSlot::Armor,
+                         .ResultEquipmentElements = 0,
+                         .UpdatedAchievements = AchievementUpdates{}};
+        AlchemizeEquipmentPopup& popup = OpenAlchemy();
+        Toggle(popup.Materials(), Materials[0]);
+        popup.RequestAlchemizeEquipment();
+        EXPECT_FALSE(popup._alchemizeButton->Interactable()) << "one attempt until the answer";
+        AnswerRequests(client);
+        ASSERT_EQ(server.Sent, 1);
+        EXPECT_NE(server.Asked.find(Format(R"("MaterialEquipmentIds":["{0}"])", Materials[0].InstanceId.ToString())),
+                  std::string::npos)
+            << server.Asked;
+        AlchemizeEquipmentResultPopup& result = *popup._alchemizeEquipmentResultPopup;
+        ASSERT_TRUE(result.IsActive());
+        EXPECT_EQ(result._failedText->IsActive(), !c.HasSucceeded);
+        EXPECT_TRUE(popup.Materials().MaterialIds().empty()) << "the slots are emptied";
+        EXPECT_EQ(popup._probabilityPercentageText->Text(), "0.00%");
+        result._closeScreen->onClick().Invoke();
+        StepSeconds(1);
+        EXPECT_EQ(Lobby->OpenPopupOfKind<AlchemizeEquipmentPopup>(AlchemizeEquipmentPopup::Kind) != nullptr,
+                  c.StaysOpen);
+        if (c.StaysOpen) {
+            EXPECT_TRUE(popup._successAlchemyGradeDisplayer->IsActive()) << "the next grade is offered";
+        }
+        Lobby->ClosePopupOfKind(AlchemizeEquipmentPopup::TEMPLATE_PATH, true);
+        Step();
+    }
 }
 
 TEST_F(AlchemyTest, AFailedAttemptShowsTheFailureWithoutTheWipe) {
