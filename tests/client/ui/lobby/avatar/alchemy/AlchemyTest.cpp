@@ -241,6 +241,8 @@ TEST_F(AlchemyTest, AnAttemptsAnswerOffersTheNextGradeOrClosesTheScreenAtTheTop)
         Lobby->ClosePopupOfKind(AlchemizeEquipmentPopup::TEMPLATE_PATH, true);
         Step();
     }
+    // The page reads the client's data, which goes with the client.
+    DestroyLobby();
 }
 
 TEST_F(AlchemyTest, AFailedAttemptShowsTheFailureWithoutTheWipe) {
