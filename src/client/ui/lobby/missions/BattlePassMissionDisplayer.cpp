@@ -4,6 +4,7 @@
 #include "client/ui/lobby/missions/BattlePassPopup.h"
 
 #include "client/foundation/Localize.h"
+#include "client/foundation/Log.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/requests/RequestButtonLock.h"
 #include "client/ui/framework/ScreenKit.h"
@@ -42,27 +43,34 @@ void BattlePassMissionDisplayer::GoNowForMission() {
 
 void BattlePassMissionDisplayer::RequestCompleteBattlePassMission() {
     RequestButtonLock::TrySend(*_button, [this](std::function<void()> unlock) {
-        SendCompleteBattlePassMissions(*_root, _targetBattlePass, {_mission->Id}, "RequestCompleteBattlePassMission",
-                                       PassMissionRefusals::ByCode, std::move(unlock),
-                                       [self = Handle<BattlePassMissionDisplayer>(this)] {
-                                           if (BattlePassMissionDisplayer* row = self.Get()) {
-                                               row->DisplayNextBattlePassMission();
-                                               if (row->_onMissionCompleted)
-                                                   row->_onMissionCompleted();
-                                           }
-                                       });
+        SendCompleteBattlePassMissions(
+            *_root, _targetBattlePass, {_mission->Id}, "RequestCompleteBattlePassMission", PassMissionRefusals::ByCode,
+            std::move(unlock),
+            [self = Handle<BattlePassMissionDisplayer>(this)] {
+                if (BattlePassMissionDisplayer* row = self.Get()) {
+                    row->DisplayNextBattlePassMission();
+                    if (row->_onMissionCompleted)
+                        row->_onMissionCompleted();
+                }
+            },
+            // The claim that won moved the row on; the list is only ordered again.
+            [self = Handle<BattlePassMissionDisplayer>(this)] {
+                if (BattlePassMissionDisplayer* row = self.Get(); row && row->_onMissionCompleted)
+                    std::function<void()>(row->_onMissionCompleted)();
+            });
     });
 }
 
 void SendCompleteBattlePassMissions(LobbySceneUIRoot& root, Shared::BattlePassId pass,
                                     std::vector<Shared::BattlePassMissionId> ids, const char* name,
                                     PassMissionRefusals refusals, std::function<void()> unlock,
-                                    std::function<void()> onSucceeded) {
+                                    std::function<void()> onSucceeded, std::function<void()> onOutrun) {
     Shared::CompleteBattlePassMissionRequest request;
     request.TargetBattlePass = pass;
     request.BattlePassMissionIds = std::move(ids);
     auto onCompleted = [lobby = Handle<LobbySceneUIRoot>(&root), name, refusals, unlock = std::move(unlock),
-                        onSucceeded = std::move(onSucceeded)](Shared::CompleteBattlePassMissionResponse& response) {
+                        onSucceeded = std::move(onSucceeded),
+                        onOutrun = std::move(onOutrun)](Shared::CompleteBattlePassMissionResponse& response) {
         using Code = Shared::CompleteBattlePassMissionResultCode;
         unlock();
         // Without the lobby only what it would show is lost: a stale session, a forged request or a restart still
@@ -70,6 +78,13 @@ void SendCompleteBattlePassMissions(LobbySceneUIRoot& root, Shared::BattlePassId
         LobbySceneUIRoot* root = lobby.Get();
         if (!root && response.ResultCode == Code::Success)
             return;
+        // A row's claim and "acquire all" crossed, each sent while the other's mission still showed claimable.
+        if (response.ResultCode == Code::AlreadyCompletedMission) {
+            Log::I().Warn(Format("[{0}] 이미 완료된 미션 요청으로 실패함. 목록을 새로 고칩니다.", name));
+            if (root && onOutrun)
+                onOutrun();
+            return;
+        }
         if (refusals == PassMissionRefusals::AllAsAbuse && response.ResultCode != Code::Success) {
             ReactToAbuse(name);
             return;

@@ -43,10 +43,11 @@ private:
 // forged request; a refusal of all the claimable missions at once restarts as a forged request whatever its code.
 enum class PassMissionRefusals { ByCode, AllAsAbuse };
 
-// Completes the pass's missions of `ids` in one request; `onSucceeded` runs after the reward popup opened.
+// Completes the pass's missions of `ids` in one request; `onSucceeded` runs after the reward popup opened, and
+// `onOutrun` when another claim had already completed one of them.
 void SendCompleteBattlePassMissions(LobbySceneUIRoot& root, Shared::BattlePassId pass,
                                     std::vector<Shared::BattlePassMissionId> ids, const char* name,
                                     PassMissionRefusals refusals, std::function<void()> unlock,
-                                    std::function<void()> onSucceeded);
+                                    std::function<void()> onSucceeded, std::function<void()> onOutrun);
 
 }  // namespace Vexel

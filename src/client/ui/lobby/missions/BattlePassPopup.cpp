@@ -377,17 +377,22 @@ void BattlePassPopup::RequestCompleteAllBattlePassMissions() {
     if (ids.empty())
         return;
     RequestButtonLock::TrySend(*_acquireAllButton, [this, claimable, ids](std::function<void()> unlock) {
-        SendCompleteBattlePassMissions(*_root, _battlePass->Id, ids, "RequestCompleteAllBattlePassMissions",
-                                       PassMissionRefusals::AllAsAbuse, std::move(unlock),
-                                       [claimable, self = Handle<BattlePassPopup>(this)] {
-                                           BattlePassPopup* popup = self.Get();
-                                           if (!popup)
-                                               return;
-                                           popup->SetBattlePassLevelAndExps();
-                                           for (BattlePassMissionDisplayer* row : claimable)
-                                               row->DisplayNextBattlePassMission();
-                                           popup->OrderMissionDisplayersAndSetAcquireAllButton();
-                                       });
+        SendCompleteBattlePassMissions(
+            *_root, _battlePass->Id, ids, "RequestCompleteAllBattlePassMissions", PassMissionRefusals::AllAsAbuse,
+            std::move(unlock),
+            [claimable, self = Handle<BattlePassPopup>(this)] {
+                BattlePassPopup* popup = self.Get();
+                if (!popup)
+                    return;
+                popup->SetBattlePassLevelAndExps();
+                for (BattlePassMissionDisplayer* row : claimable)
+                    row->DisplayNextBattlePassMission();
+                popup->OrderMissionDisplayersAndSetAcquireAllButton();
+            },
+            [self = Handle<BattlePassPopup>(this)] {
+                if (BattlePassPopup* popup = self.Get())
+                    popup->OrderMissionDisplayersAndSetAcquireAllButton();
+            });
     });
 }
 

@@ -5,6 +5,7 @@
 #include "client/ui/common/requests/RequestReactions.h"
 
 #include "client/foundation/Localize.h"
+#include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/AnalyticsClient.h"
 #include "client/services/GameClient.h"
@@ -79,6 +80,14 @@ void SendAcquireBattlePassReward(LobbySceneUIRoot& root, Shared::BattlePassId pa
                                                      EnumName(pass), ToNumber(pass), noted, cs.UserGameData());
         // A refusal is handled even when the lobby has gone; only the rewards it would show are lost.
         if (!succeeded) {
+            // A row's claim and "acquire all" crossed, each sent while the other's level still showed unclaimed: the
+            // rows are drawn again from what was paid.
+            if (response.ResultCode == Shared::AcquireBattlePassRewardResultCode::AlreadyAcquiredReward) {
+                Log::I().Warn(Format("[{0}] 이미 받은 보상 요청으로 실패함. 목록을 새로 고칩니다.", name));
+                if (alive.Get())
+                    onAnswer(false);
+                return;
+            }
             ReactToAbuse(name);
             return;
         }

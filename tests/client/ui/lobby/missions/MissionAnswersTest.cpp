@@ -308,6 +308,84 @@ INSTANTIATE_TEST_SUITE_P(
         OutrunClaim{"AcquireAllAfterMidnight", CompleteNormalMissionResultCode::NotAchievedTargetAmount, true, true}),
     [](const auto& info) { return info.param.Name; });
 
+// A pass's row claim and its "acquire all" crossed: the second finds a mission or a level that the first has just
+// paid. Both buttons were live, so the player forged nothing; the tab is drawn again from what was paid, and its
+// buttons work again. Each used to restart the game as a cheater's.
+struct CrossedPassClaim {
+    std::string Name;
+    std::string Operation, Body;
+    std::function<VexelButton*(BattlePassPopup&)> Press;
+};
+
+void PrintTo(const CrossedPassClaim& claim, std::ostream* out) {
+    *out << claim.Name;
+}
+
+class CrossedPassClaimTest : public ClaimsTest, public testing::WithParamInterface<CrossedPassClaim> {};
+
+TEST_P(CrossedPassClaimTest, RedrawsTheTabInsteadOfRestarting) {
+    const CrossedPassClaim& c = GetParam();
+    Server.Operation = c.Operation;
+    Server.Body = c.Body;
+    LobbySceneUIRoot& lobby = Claimer();
+    BattlePassPopup* popup = AddBattlePassPopup(lobby, BattlePassId::ZodovevoFestival);
+    ASSERT_TRUE(popup);
+    VexelButton* pressed = c.Press(*popup);
+    ASSERT_TRUE(pressed);
+    AnswerRequests(Client);
+    StepSeconds(0.3f);
+    EXPECT_EQ(Server.Sent, 1);
+    const auto* message = UIProbe::Find("_messageText");
+    EXPECT_FALSE(message && UIProbe::TextOf(*message) == Localize("UI_INVALID_REQUEST_AND_RESTARTING"));
+    const Lines warnings = Logger.Lines(LogLevel::Warn);
+    EXPECT_TRUE(std::ranges::none_of(warnings,
+                                     [](const std::string& line) { return line.find("어뷰징") != std::string::npos; }));
+    EXPECT_TRUE(pressed->Interactable()) << "what was not paid can be claimed again";
+}
+
+std::vector<CrossedPassClaim> CrossedPassClaims() {
+    // The pass's missions tab with the attendance mission reached.
+    const auto missions = [](BattlePassPopup& popup) {
+        popup._missionsButton->onClick().Invoke();
+        GameClient::Instance()
+            .CS()
+            .UserGameData()
+            ->Achievement.BattlePassAchievements.GetOrAdd(BattlePassId::ZodovevoFestival)
+            .Set(AchievementId::Attend, 2);
+        popup.OrderMissionDisplayersAndSetAcquireAllButton();
+    };
+    const std::string alreadyCompleted = ToJsonText(
+        CompleteBattlePassMissionResponse{.ResultCode = CompleteBattlePassMissionResultCode::AlreadyCompletedMission});
+    return {
+        {"RewardsAfterARowTookOne", "AcquireBattlePassReward",
+         ToJsonText(
+             AcquireBattlePassRewardResponse{.ResultCode = AcquireBattlePassRewardResultCode::AlreadyAcquiredReward}),
+         [](BattlePassPopup& popup) {
+             popup._acquireAllButton->onClick().Invoke();
+             return popup._acquireAllButton;
+         }},
+        {"AMissionAfterAcquireAllTookIt", "CompleteBattlePassMission", alreadyCompleted,
+         [missions](BattlePassPopup& popup) -> VexelButton* {
+             missions(popup);
+             for (BattlePassMissionDisplayer* row : popup.MissionDisplayers())
+                 if (row->CanComplete()) {
+                     row->_button->onClick().Invoke();
+                     return row->_button;
+                 }
+             return nullptr;
+         }},
+        {"MissionsAfterARowTookOne", "CompleteBattlePassMission", alreadyCompleted,
+         [missions](BattlePassPopup& popup) {
+             missions(popup);
+             popup._acquireAllButton->onClick().Invoke();
+             return popup._acquireAllButton;
+         }},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Missions, CrossedPassClaimTest, testing::ValuesIn(CrossedPassClaims()),
+                         [](const auto& info) { return info.param.Name; });
+
 struct PassShop final : IHttpTransport {
     Task<HttpResponse> Send(HttpRequest request) override {
         const std::string url = request.Url.ToString();
