@@ -158,6 +158,48 @@ TEST_F(KitsTest, TheKitRowBringsTheFocusedKitToItsMiddleFromWhereverItStood) {
     EXPECT_FLOAT_EQ(row._disguiseKitButtonGroup->LocalPosition().Y, once.Y);
 }
 
+// The row lists a hero's kits by id: the default kit and the owned ones always, the others until the date they are
+// shown to players without them. Each button says why it cannot be worn, or offers to wear it.
+TEST_F(KitsTest, TheKitRowListsUnownedKitsUntilTheirDateAndSaysWhyAKitCannotBeWorn) {
+    ManualClock clock{DateTime(2026, 3, 4, 9, 0, 0)};
+    Services.Clock = &clock;
+    OpenLobby(Player(5));
+    auto& row = Lobby->AddChild<DisguiseKitButtonGroup>("_row");
+    Shared::DisguiseKitMap owned;
+    owned.Set(DisguiseKitId::Zavod_Tesk, Kit(DisguiseGrade::C));
+    Shared::SelectedDisguiseKitMap selected;
+    selected.Set(HeroType::Zavod, DisguiseKitId::Zavod_Tesk);
+    // The kit each button shows and its status line, empty where the button to wear it stands instead.
+    const auto shown = [&](bool isHeroOwned) {
+        row.Initialize(HeroType::Zavod, isHeroOwned, DisguiseKitId::Zavod_Default, owned, selected,
+                       [](DisguiseKitId) {});
+        std::vector<std::pair<DisguiseKitId, std::string>> buttons;
+        for (const DisguiseKitButton* button : row.Buttons()) {
+            EXPECT_NE(button->_disguiseStatusText->IsActive(), button->_disguiseButton->IsActive());
+            buttons.emplace_back(button->DisguiseKitId(),
+                                 button->_disguiseStatusText->IsActive() ? button->_disguiseStatusText->Text() : "");
+        }
+        return buttons;
+    };
+    const std::string notOwned = Localize("UI_DISGUISE_KIT_NOT_OWNED");
+    EXPECT_EQ(shown(true), (std::vector<std::pair<DisguiseKitId, std::string>>{
+                               {DisguiseKitId::Zavod_Default, ""},
+                               {DisguiseKitId::Zavod_Tesk, Localize("UI_DISGUISE_KIT_SELECTED")},
+                               {DisguiseKitId::Zavod_Tavick, notOwned},
+                               {DisguiseKitId::Zavod_Wyrmlet, notOwned},
+                               {DisguiseKitId::Zavod_ChristmasTree, notOwned},
+                               {DisguiseKitId::Zavod_Performer_Mirel, notOwned},
+                               {DisguiseKitId::Zavod_Explorer_Razu, notOwned}}));
+    EXPECT_EQ(row.Buttons().front()->_disguiseButton->ButtonText()->Text(), Localize("UI_DISGUISE_KIT_UNSELECTED"));
+
+    // Past the date only the kits the player has are listed; without the hero, the worn kit still says so.
+    clock.Set(DateTime(2036, 1, 1, 0, 0, 0));
+    EXPECT_EQ(shown(false), (std::vector<std::pair<DisguiseKitId, std::string>>{
+                                {DisguiseKitId::Zavod_Default, Localize("UI_DISGUISE_KIT_BUTTON_CHARACTER_NOT_OWNED")},
+                                {DisguiseKitId::Zavod_Tesk, Localize("UI_DISGUISE_KIT_SELECTED")}}));
+    Services.Clock = nullptr;
+}
+
 TEST_F(KitsTest, TheStatusGroupShowsThePromotionAndLocksTheSlotsNotReached) {
     OpenLobby(Player(5));
     auto& group = Lobby->AddChild<DisguiseKitStatusGroup>("_group");
