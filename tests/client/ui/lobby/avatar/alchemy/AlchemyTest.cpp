@@ -15,6 +15,7 @@
 #include "network/api/Http.h"
 #include "shared/protocols/EquipmentOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/equipment/AlchemyStaticDataRepository.h"
 #include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
 #include "shared/support/SampleData.h"
 
@@ -241,6 +242,72 @@ TEST_F(AlchemyTest, AnAttemptsAnswerOffersTheNextGradeOrClosesTheScreenAtTheTop)
         Lobby->ClosePopupOfKind(AlchemizeEquipmentPopup::TEMPLATE_PATH, true);
         Step();
     }
+    // The page reads the client's data, which goes with the client.
+    DestroyLobby();
+}
+
+// Answers a change of an additional effect with the piece it holds, counting the requests.
+struct EffectRoller final : IHttpTransport {
+    Task<HttpResponse> Send(HttpRequest request) override {
+        if (request.Url.ToString().find("ChangeAlchemyAdditionalEffectParameter") == std::string::npos)
+            throw HttpRequestException("offline");
+        ++Sent;
+        co_return HttpResponse{.Body = ToJsonText(Answer)};
+    }
+    ChangeAlchemyAdditionalEffectParameterResponse Answer;
+    int Sent = 0;
+};
+
+// A change shows the value before and the value rolled, the screen and the detail popup behind take the new value,
+// and the screen stays open for the next change with its slots emptied.
+TEST_F(AlchemyTest, AChangeShowsTheOldAndTheNewValueAndStaysOpen) {
+    EffectRoller server;
+    EquipmentData after = Target;
+    after.AlchemyData->AdditionalEffectParametersByGrade.Set(AlchemyGrade::C, 190);
+    server.Answer = {.ResultCode = ChangeAlchemyAdditionalEffectParameterResultCode::Success,
+                     .ResultEquipment = after,
+                     .RemovedEquipmentIds = Ids({Materials[0]}),
+                     .ResultGolds = Lobby->PlayerData().Gold,
+                     .EquipmentSlot = EquipmentSlot::Armor,
+                     .ResultEquipmentElements = 0,
+                     .UpdatedAchievements = AchievementUpdates{}};
+    const ClientSettings settings;
+    GameService game{GameServiceDevice{.Settings = &settings}};
+    ManualClock clock{DateTime(2026, 3, 4, 9, 0, 0)};
+    GameClient client;
+    client.Initialize({.Logger = &Logger, .Transport = &server, .Clock = &clock});
+    client.CS().SetSessionInfo(1234, "GV_a", "token");
+    client.CS().ReplaceCache(std::make_unique<UserGameData>(Lobby->PlayerData()), std::nullopt, std::nullopt, 100);
+    Page->Refresh(false);
+
+    std::optional<float> redrawn;
+    AddChangeAlchemyAdditionalEffectParameterPopup(
+        *Lobby, *Page, AlchemyGrade::C, Target, [&redrawn](const EquipmentData& piece) {
+            redrawn = *piece.AlchemyData->AdditionalEffectParametersByGrade.Find(AlchemyGrade::C);
+        });
+    auto& popup = *Lobby->OpenPopupOfKind<ChangeAlchemyAdditionalEffectParameterPopup>(
+        ChangeAlchemyAdditionalEffectParameterPopup::Kind);
+    const auto& parameters = StaticDataRepository::Instance().Alchemies().GetAlchemyAdditionalEffectParameters(
+        AlchemyAdditionalEffectType::MaxHp, AlchemyGrade::C);
+    EXPECT_EQ(popup._targetAlchemyAdditionalEffectDisplayer->_descriptionText->Text(), parameters.GetDescription(120));
+    Toggle(popup.Materials(), Materials[0]);
+    popup.RequestChangeAlchemyAdditionalEffectParameter();
+    AnswerRequests(client);
+    ASSERT_EQ(server.Sent, 1);
+    EXPECT_EQ(redrawn, 190);
+    const ChangeAlchemyAdditionalEffectParameterResultPopup& result =
+        *popup._changeAlchemyAdditionalEffectParameterResultPopup;
+    ASSERT_TRUE(result.IsActive());
+    EXPECT_EQ(result._oldAlchemyAdditionalEffectDisplayer->_descriptionText->Text(), parameters.GetDescription(120));
+    EXPECT_EQ(result._newAlchemyAdditionalEffectDisplayer->_descriptionText->Text(), parameters.GetDescription(190));
+    EXPECT_EQ(popup._targetAlchemyAdditionalEffectDisplayer->_descriptionText->Text(), parameters.GetDescription(190));
+    EXPECT_TRUE(popup.Materials().MaterialIds().empty());
+    EXPECT_FALSE(popup._changeButton->Interactable());
+    result._closeScreen->onClick().Invoke();
+    StepSeconds(1);
+    EXPECT_FALSE(result.IsActive());
+    EXPECT_TRUE(Lobby->OpenPopupOfKind<ChangeAlchemyAdditionalEffectParameterPopup>(
+        ChangeAlchemyAdditionalEffectParameterPopup::Kind));
     // The page reads the client's data, which goes with the client.
     DestroyLobby();
 }
