@@ -293,6 +293,12 @@ void MailManager::RequestAcquireMailReward(std::int64_t mailId, std::function<vo
                     return;
                 case Code::InvalidSessionInfo: ReactToInvalidSession("AcquireMailRewardRequest"); return;
                 case Code::SystemError: ReactToSystemError("AcquireMailRewardRequest"); return;
+                // The mail expired while the mailbox stood open: the list is read again, which leaves it out.
+                case Code::InvalidDate:
+                    Log::I().Warn(
+                        Format("{0} Result Code: {1}", "AcquireMailRewardRequest", EnumName(response.ResultCode)));
+                    GetValidMailList();
+                    return;
                 default:
                     Log::I().Error(
                         Format("{0} Result Code: {1}", "AcquireMailRewardRequest", EnumName(response.ResultCode)));
