@@ -1,5 +1,6 @@
 // The pieces shop's two tabs: who sees the moon-candy tab, when the equipment boxes are sold, the catalogue drawn again
 // on a new day before the tab opens, and what a redraw for gems costs.
+#include "base/JsonBinding.h"
 #include "client/foundation/Localize.h"
 #include "client/services/NotificationService.h"
 #include "client/ui/lobby/LobbyAnswersFixture.h"
@@ -7,6 +8,7 @@
 #include "client/ui/lobby/kits/pieces_shop/EquipmentBoxButton.h"
 #include "client/ui/lobby/kits/pieces_shop/PiecesShopPopup.h"
 #include "client/ui/lobby/kits/pieces_shop/RerollMoonCandyShopPopup.h"
+#include "shared/protocols/PiecesShopOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/shops/MoonCandyShopStaticDataRepository.h"
 
@@ -43,10 +45,10 @@ protected:
         return *Lobby->OpenPopupOfKind<PiecesShopPopup>(PiecesShopPopup::Kind);
     }
 
-    static std::vector<const EquipmentBoxButton*> Boxes(const PiecesShopPopup& popup) {
-        std::vector<const EquipmentBoxButton*> boxes;
+    static std::vector<EquipmentBoxButton*> Boxes(const PiecesShopPopup& popup) {
+        std::vector<EquipmentBoxButton*> boxes;
         for (const auto& child : popup._characterPieceButtonsScrollView->Content().Children())
-            if (const auto* box = dynamic_cast<const EquipmentBoxButton*>(child.get()); box && box->IsActive())
+            if (auto* box = dynamic_cast<EquipmentBoxButton*>(child.get()); box && box->IsActive())
                 boxes.push_back(box);
         return boxes;
     }
@@ -82,7 +84,7 @@ TEST_F(PiecesShopPopupTest, TheTabBarNeedsAKitAndTheBoxesEightTopHeroes) {
     data.PiecesShopStatusData.PurchasedEquipmentBoxes.Set(PiecesShopEquipmentBoxType::Rare, 2);
     const PiecesShopPopup& popup = Open(data);
     EXPECT_TRUE(popup._toggleButtons->IsActive());
-    const std::vector<const EquipmentBoxButton*> boxes = Boxes(popup);
+    const std::vector<EquipmentBoxButton*> boxes = Boxes(popup);
     ASSERT_EQ(boxes.size(), 3u);
     const std::int64_t rareLimit = StaticDataRepository::Instance()
                                        .PiecesShop()
@@ -149,6 +151,49 @@ TEST_F(PiecesShopPopupTest, ARedrawForGemsCostsThreeHundredThenFiveHundredTwiceA
             EXPECT_EQ(redraw->_leftChanceText->Text(), Localize("UI_MOON_CANDY_SHOP_REROLL_CHANCE", c.Chances));
             EXPECT_EQ(redraw->_gemPriceText->Text(), c.Price);
             EXPECT_EQ(redraw->_purchaseButton->Interactable(), c.Done == 0) << "400 gems pay for 300, not 500";
+        }
+        ExpectOnlyOfflineNotices();
+        DestroyLobby();
+    }
+}
+
+// A box bought shows what it held and then the button again with the count the server answered; a refusal is taken
+// for a forged purchase: its code is logged as a warning and the game restarts.
+TEST_F(PiecesShopPopupTest, ABoxBoughtShowsWhatItHeldAndTheCountLeft) {
+    const std::int64_t limit = StaticDataRepository::Instance()
+                                   .PiecesShop()
+                                   .GetPiecesShopEquipmentBox(PiecesShopEquipmentBoxType::Advanced)
+                                   .MaxBoxesPerDay;
+    for (const PurchasePiecesShopEquipmentBoxResultCode code :
+         {PurchasePiecesShopEquipmentBoxResultCode::Success, PurchasePiecesShopEquipmentBoxResultCode::NotEligible}) {
+        SCOPED_TRACE(EnumName(code));
+        UserGameData data = WithKit();
+        AddHeroes(data, 8, Grade::SS);
+        data.StarCandy = 1000;
+        PiecesShopPopup& popup = Open(data);
+        ASSERT_EQ(Boxes(popup).size(), 3u);
+        EquipmentBoxButton& advanced = *Boxes(popup)[0];
+        Server.Operation = "PurchasePiecesShopEquipmentBox";
+        Server.Sent = 0;
+        PurchasePiecesShopEquipmentBoxResponse answer{.ResultCode = code};
+        if (code == PurchasePiecesShopEquipmentBoxResultCode::Success)
+            answer = {.ResultCode = code,
+                      .ResultStarCandies = 950,
+                      .ResultPurchasedEquipmentBoxes = limit,
+                      .AcquiredItemWrapper = AcquiredItemWrapper{.AcquiredGolds = 100},
+                      .UpdatedAchievements = AchievementUpdates{}};
+        Server.Body = ToJsonText(answer);
+        advanced.RequestPurchasePiecesShopEquipmentBox(PiecesShopEquipmentBoxType::Advanced);
+        EXPECT_FALSE(advanced._button->Interactable()) << "one purchase until the answer";
+        AnswerRequests(Client);
+        ASSERT_EQ(Server.Sent, 1);
+        if (code == PurchasePiecesShopEquipmentBoxResultCode::Success) {
+            EXPECT_TRUE(Lobby->FindPopupOfKind(LobbySceneUIRoot::RewardDisplayerKind));
+            EXPECT_EQ(advanced._leftBoxesText->Text(), Format("0/{0}", limit));
+            EXPECT_TRUE(advanced._soldOut->IsActive());
+        } else {
+            ExpectRestartPopup("NotEligible", "UI_INVALID_REQUEST_AND_RESTARTING");
+            EXPECT_FALSE(advanced._button->Interactable()) << "nothing in the shop changes";
         }
         ExpectOnlyOfflineNotices();
         DestroyLobby();
