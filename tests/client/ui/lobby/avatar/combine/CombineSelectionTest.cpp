@@ -1,11 +1,13 @@
 // Choosing what to combine: the grid's two sorts, the cards a target leaves and their order, what a combine sends,
 // and the two questions the popup asks before it sends anything.
+#include "base/JsonBinding.h"
 #include "client/foundation/Localize.h"
 #include "client/services/NotificationService.h"
 #include "client/ui/common/cards/EquipmentCardButton.h"
 #include "client/ui/lobby/avatar/AvatarAnswersFixture.h"
 #include "client/ui/lobby/avatar/combine/CombinePopup.h"
 #include "engine/ui/UIProbe.h"
+#include "shared/protocols/EquipmentOperations.h"
 
 namespace Vexel {
 namespace {
@@ -197,6 +199,50 @@ TEST_F(CombineSelectionTest, APieceAtTheTopGradeIsRefusedAsATarget) {
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->State(), CombinePopup::CombineState::TargetSelecting);
     EXPECT_TRUE(popup->_targetEquipmentGuideGlow->IsActive());
+}
+
+// Automatic combining sends the sets it finds; one piece combined is shown in the result popup, several in the
+// reward popup, and the grid is built again for a new target.
+TEST_F(CombineSelectionTest, AutomaticCombiningShowsOneResultOrTheRewardsOfSeveral) {
+    for (const int sets : {1, 2}) {
+        SCOPED_TRACE(sets);
+        Data = Player(5);
+        std::vector<EquipmentData> pieces;
+        for (int i = 0; i < 3 * sets; ++i)
+            pieces.push_back(Add(EquipmentId::InvaderArmor, Grade::D, 1));
+        CombinePopup& popup = Open(EquipmentSlot::Armor);
+        CombineMultipleEquipmentsResponse answer{.ResultCode = CombineMultipleEquipmentsResultCode::Success,
+                                                 .ResultEquipments = std::vector<EquipmentData>{},
+                                                 .RemovedEquipments = std::vector<EquipmentInstanceId>{},
+                                                 .ResultGold = 0,
+                                                 .ResultEquipmentElementArmor = 0,
+                                                 .ResultEquipmentElementGloves = 0,
+                                                 .ResultEquipmentElementShoes = 0,
+                                                 .ResultEquipmentElementNecklace = 0,
+                                                 .ResultEquipmentElementRing = 0,
+                                                 .UpdatedAchievements = AchievementUpdates{}};
+        for (int set = 0; set < sets; ++set) {
+            EquipmentData combined = pieces[3 * set];
+            combined.Grade = Grade::C;
+            answer.ResultEquipments->push_back(combined);
+            answer.RemovedEquipments->push_back(pieces[3 * set + 1].InstanceId);
+            answer.RemovedEquipments->push_back(pieces[3 * set + 2].InstanceId);
+        }
+        Server.Operation = "CombineMultipleEquipments";
+        Server.Sent = 0;
+        Server.Body = ToJsonText(answer);
+        popup._autoCombineButton->onClick().Invoke();
+        AnswerRequests(Client);
+        ASSERT_EQ(Server.Sent, 1);
+        EXPECT_NE(Server.LastRequestBody.find(pieces[0].InstanceId.ToString()), std::string::npos);
+        EXPECT_EQ(popup._resultPopup->IsActive(), sets == 1);
+        EXPECT_EQ(Lobby->FindPopupOfKind(LobbySceneUIRoot::RewardDisplayerKind) != nullptr, sets > 1);
+        EXPECT_EQ(popup.State(), CombinePopup::CombineState::TargetSelecting);
+        EXPECT_EQ(Grid(popup).size(), static_cast<std::size_t>(sets)) << "the combined pieces are left";
+        EXPECT_TRUE(popup._autoCombineButton->IsEnabled());
+        ExpectOnlyOfflineNotices();
+        DestroyLobby();
+    }
 }
 
 }  // namespace
