@@ -245,5 +245,50 @@ TEST_F(CombineSelectionTest, AutomaticCombiningShowsOneResultOrTheRewardsOfSever
     }
 }
 
+// The first piece that alchemy takes, made by a combine, is offered alchemy once its result is dismissed; with another
+// such piece already owned, nothing is offered.
+TEST_F(CombineSelectionTest, TheFirstPieceAlchemyTakesIsOfferedAlchemy) {
+    for (const bool ownsAnother : {false, true}) {
+        SCOPED_TRACE(ownsAnother);
+        Data = Player(5);
+        const EquipmentData target = Add(EquipmentId::PredatorArmor, Grade::S3, 5);
+        const EquipmentData source = Add(EquipmentId::InvaderArmor, Grade::S, 1);
+        const EquipmentData second = Add(EquipmentId::GuardianArmor, Grade::S, 1);
+        if (ownsAnother)
+            Add(EquipmentId::PredatorGloves, Grade::SS, 1);
+        CombinePopup& popup = Open(EquipmentSlot::Armor);
+        Touch(popup, target.InstanceId);
+        Touch(popup, source.InstanceId);
+        Touch(popup, second.InstanceId);
+        ASSERT_EQ(popup.State(), CombinePopup::CombineState::Source2Selected);
+        EquipmentData combined = target;
+        combined.Grade = Grade::SS;
+        Server.Operation = "CombineEquipment";
+        Server.Sent = 0;
+        Server.Body =
+            ToJsonText(CombineEquipmentResponse{.ResultCode = CombineEquipmentResultCode::Success,
+                                                .ResultEquipment = combined,
+                                                .RemovedEquipments = std::vector{source.InstanceId, second.InstanceId},
+                                                .ResultGold = 0,
+                                                .EquipmentSlot = EquipmentSlot::Armor,
+                                                .ResultEquipmentElements = 0,
+                                                .EquipmentMaterialsGrade = Grade::S,
+                                                .ResultEquipmentMaterials = 0,
+                                                .UpdatedAchievements = AchievementUpdates{}});
+        popup._combineButton->onClick().Invoke();
+        AnswerRequests(Client);
+        ASSERT_EQ(Server.Sent, 1);
+        ASSERT_TRUE(popup._resultPopup->IsActive());
+        EXPECT_EQ(popup._resultPopup->_gradeText->Text(), "Unique");
+        popup._resultPopup->_closeScreen->onClick().Invoke();
+        StepSeconds(0.3f);
+        EXPECT_FALSE(popup._resultPopup->IsActive());
+        const auto* message = UIProbe::Find("CommonPopup/_messageText");
+        EXPECT_EQ(message && UIProbe::TextOf(*message) == Localize("UI_ALCHEMY_UNLOCK_DESCRIPTION"), !ownsAnother);
+        ExpectOnlyOfflineNotices();
+        DestroyLobby();
+    }
+}
+
 }  // namespace
 }  // namespace Vexel
