@@ -3,13 +3,16 @@
 #include "base/JsonBinding.h"
 #include "client/foundation/Localize.h"
 #include "client/services/NotificationService.h"
+#include "client/ui/common/grades/DisguiseGradeDisplayer.h"
 #include "client/ui/lobby/LobbyAnswersFixture.h"
 #include "client/ui/lobby/kits/KitsFeature.h"
+#include "client/ui/lobby/kits/pieces_shop/DisguiseKitPromotionPointPopup.h"
 #include "client/ui/lobby/kits/pieces_shop/EquipmentBoxButton.h"
 #include "client/ui/lobby/kits/pieces_shop/PiecesShopPopup.h"
 #include "client/ui/lobby/kits/pieces_shop/RerollMoonCandyShopPopup.h"
 #include "shared/protocols/PiecesShopOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 #include "shared/static_data/shops/MoonCandyShopStaticDataRepository.h"
 
 namespace Vexel {
@@ -198,6 +201,43 @@ TEST_F(PiecesShopPopupTest, ABoxBoughtShowsWhatItHeldAndTheCountLeft) {
         ExpectOnlyOfflineNotices();
         DestroyLobby();
     }
+}
+
+// A kit's points are offered up to what is left today, at grade B no more than grade A takes and at grade A none;
+// the points that complete a grade show the next grade with an empty gauge.
+TEST_F(PiecesShopPopupTest, AKitsPointsStopAtTheTopGradeAndShowTheGradeTheyReach) {
+    UserGameData data = WithKit();
+    data.MoonCandy = 1000;
+    OpenLobby(data);
+    const std::int64_t toB = StaticDataRepository::Instance()
+                                 .Disguises()
+                                 .FindDisguiseKitPromotion(DisguiseGrade::C)
+                                 ->PromotionPointsForNextGrade;
+    const std::int64_t toA = StaticDataRepository::Instance()
+                                 .Disguises()
+                                 .FindDisguiseKitPromotion(DisguiseGrade::B)
+                                 ->PromotionPointsForNextGrade;
+    const struct {
+        DisguiseGrade Grade;
+        std::int64_t Points;
+        std::int64_t Offered;
+    } cases[] = {{DisguiseGrade::C, toB - 1, 2}, {DisguiseGrade::B, toA - 1, 1}, {DisguiseGrade::A, 0, 0}};
+    auto& popup = Lobby->AddChild<DisguiseKitPromotionPointPopup>(DisguiseKitPromotionPointPopup::TEMPLATE_PATH);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(EnumName(c.Grade));
+        const DisguiseKitData kit{.Id = DisguiseKitId::Zavod_Tesk, .Grade = c.Grade, .PromotionPoint = c.Points};
+        popup.Initialize([](bool) {}, true, kit, 2, {});
+        EXPECT_EQ(popup._leftText->Text(), Localize("UI_MOON_CANDY_SHOP_LEFT_PROMOTION_POINT", c.Offered, 2));
+        popup._slider->SetValue(2);
+        EXPECT_EQ(popup._sliderValueText->Text(), std::to_string(c.Offered));
+    }
+    const DisguiseKitData nearB{.Id = DisguiseKitId::Zavod_Tesk, .Grade = DisguiseGrade::C, .PromotionPoint = toB - 1};
+    popup.Initialize([](bool) {}, true, nearB, 2, {});
+    popup._slider->SetValue(1);
+    EXPECT_EQ(popup._disguiseGradeDisplayer->GetGrade(), DisguiseGrade::B);
+    EXPECT_EQ(popup._gradeGaugeText->Text(), Localize("UI_DISGUISE_KIT_PROMOTION_POINT_FOR_NEXT_GRADE", 0, toA));
+    EXPECT_FALSE(popup._previousGradeGaugeSlider->IsActive()) << "the gauge of the grade left behind";
+    EXPECT_EQ(popup._priceText->Text(), "10");
 }
 
 }  // namespace
