@@ -12,6 +12,7 @@
 #include "client/ui/lobby/kits/pieces_shop/RerollMoonCandyShopPopup.h"
 #include "shared/protocols/PiecesShopOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/account/ContentRepositories.h"
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 #include "shared/static_data/shops/MoonCandyShopStaticDataRepository.h"
 
@@ -238,6 +239,41 @@ TEST_F(PiecesShopPopupTest, AKitsPointsStopAtTheTopGradeAndShowTheGradeTheyReach
     EXPECT_EQ(popup._gradeGaugeText->Text(), Localize("UI_DISGUISE_KIT_PROMOTION_POINT_FOR_NEXT_GRADE", 0, toA));
     EXPECT_FALSE(popup._previousGradeGaugeSlider->IsActive()) << "the gauge of the grade left behind";
     EXPECT_EQ(popup._priceText->Text(), "10");
+}
+
+// The star-candy subscription is offered from three chapters past the shop's opening; a running one counts its days
+// left with the one it is in, so its last day reads 1.
+TEST_F(PiecesShopPopupTest, TheSubscriptionCardCountsTheDayItIsIn) {
+    const int opens = StaticDataRepository::Instance().ContentLocks().Get(ContentType::PiecesShop)->OpenConditionValue;
+    const struct {
+        int Chapter;
+        std::optional<TimeSpan> Left;  // none without a subscription
+        const char* Shown;             // none while the card is hidden; "" for the offer
+    } cases[] = {{opens + 2, std::nullopt, nullptr},
+                 {opens + 3, std::nullopt, ""},
+                 {opens + 3, TimeSpan::FromHours(5), "1"},
+                 {opens + 3, TimeSpan::FromHours(25), "2"},
+                 {opens + 3, TimeSpan::FromHours(-1), ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Format("{0} {1}", c.Chapter, c.Shown ? c.Shown : "hidden"));
+        UserGameData data = WithKit();
+        data.ClearedHighestChapter = c.Chapter;
+        if (c.Left)
+            data.Subscriptions.Set(SubscriptionId::StarCandySubscription,
+                                   {.Id = SubscriptionId::StarCandySubscription, .EndAt = Morning + *c.Left});
+        const PiecesShopPopup& popup = Open(data);
+        EXPECT_EQ(popup._starCandySubscription->IsActive(), c.Shown != nullptr);
+        if (c.Shown && *c.Shown) {
+            EXPECT_TRUE(popup._subscribing->IsActive());
+            EXPECT_FALSE(popup._subscribeStarCandyButton->IsActive());
+            EXPECT_EQ(popup._leftDaysText->Text(), Localize("UI_LEFT_DAYS", c.Shown));
+        } else if (c.Shown) {
+            EXPECT_FALSE(popup._subscribing->IsActive());
+            EXPECT_TRUE(popup._subscribeStarCandyButton->IsActive());
+        }
+        ExpectOnlyOfflineNotices();
+        DestroyLobby();
+    }
 }
 
 }  // namespace
