@@ -110,10 +110,11 @@ Progress ProgressOf(SampleAccountStage stage) {
                     .KitGrade = DisguiseGrade::B,
                     .KitTier = DisguiseEffectTier::High,
                     .Rivals = 6};
-        // Through the earth guardians' base, at the level of the mixed era.
+        // Through the earth guardians' base, at the level of the mixed era, its account halfway from the seasoned
+        // one's to the last level, with the evolutions learnt on the way.
         case SampleAccountStage::MixedGame:
             return {.ClearedChapters = 40,
-                    .AccountLevel = 50,
+                    .AccountLevel = 55,
                     .Gold = 3000000,
                     .Gems = 45000,
                     .HeroGrade = S2,
