@@ -89,7 +89,7 @@ TEST(StageRun, OnlyAClearWithNothingLoggedExitsWithZero) {
         int Code;
     } runs[] = {{"chapter", 1, 5, "", "", false, "cleared", false, 0},
                 {"challenge", 46, 1, "veteran", "Alpha", true, "cleared", true, 1},
-                {"chapter", 40, 106, "mixed", "", false, "failed", false, 1}};
+                {"chapter", 40, 13, "mixed", "", false, "failed", false, 1}};
     for (const auto& run : runs) {
         const std::string name = std::string("exit-") + run.Mode + std::to_string(run.Number);
         const Ending ending = PlayStage(run.Mode, run.Number, run.Seed, name, run.Account, run.Hero, run.Invincible);
@@ -140,7 +140,7 @@ TEST(StageRun, AFallenHeroSaysWhenAndToWhatItFell) {
         const char* Account;
         int Seed;
         const char* KilledBy;
-    } runs[] = {{"mixed", 106, "EraMix_Boss_Fennric"}, {"new", 4, "EarthGuardian_Common_SoliderB2"}, {"mixed", 1, ""}};
+    } runs[] = {{"mixed", 13, "EraMix_Boss_Fennric"}, {"new", 4, "EarthGuardian_Common_SoliderB2"}, {"mixed", 1, ""}};
     for (const auto& run : runs) {
         const std::string name = std::string("fallen-") + run.Account + std::to_string(run.Seed);
         const Ending ending = PlayStage("chapter", 40, run.Seed, name, run.Account);
