@@ -80,7 +80,6 @@ public:
 
     bool IsSkipHitAnimation() const { return _isSkipHitAnimation; }
     bool IsPlayerOrBoss() const { return _isPlayerOrBoss; }
-    void SetPlayerOrBoss(bool isPlayerOrBoss) { _isPlayerOrBoss = isPlayerOrBoss; }
     int SortingOrder() const;
     void SetSortingOrder(int order);
     void SkipHitAnimation(bool skipIfTrue) { _isSkipHitAnimation = skipIfTrue; }

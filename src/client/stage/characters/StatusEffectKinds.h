@@ -149,7 +149,6 @@ public:
     void Cancel(Character&, Stage&) override { Finish(); }
 
     float VisionRadius() const { return _visionRadius; }
-    bool IsFadeOut() const { return _isFadeOut; }
 
 private:
     static void FadeOut(Engine::Node& blackSprite, std::function<void()> onFaded);

@@ -24,7 +24,6 @@ public:
 
     // Hidden, at `localPosition` under the hero; a rig unless `isSprite`.
     void Take(PlayerCharacter& owner, Vec2 localPosition = {}, float localScale = 1, bool isSprite = false);
-    bool IsTaken() const { return _node != nullptr; }
     bool IsShown() const;
     void SetShown(bool shown);
     // Shows it and plays the clip once on track 0, hiding it again when the clip ends.

@@ -38,7 +38,6 @@ public:
         _effectMeshRenderer = _effect->GetNode().FindComponent<Engine::RigRenderer>();
         _effect->GetNode().SetActive(false);
     }
-    bool IsTaken() const { return _effect != nullptr; }
     void Show(PlayerCharacter& owner) {
         if (!_effect)
             return;
