@@ -83,7 +83,8 @@ public:
 
     MonsterAIStrategyBase* Current() const { return _strategy.get(); }
     bool IsInitialized() const { return _owner != nullptr; }
-    // Drops the last spawn's strategies, the retired one first, as the spawn's controller used to be replaced whole.
+    // Drops the last spawn's strategies, the retired one first, so a pooled monster's next spawn starts as a new
+    // controller would.
     void Reset();
 
 private:
