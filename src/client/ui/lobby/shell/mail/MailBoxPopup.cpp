@@ -208,6 +208,15 @@ void MailBoxPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOutsi
     InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
     CloseOnClick(*_closeButton, false);
     _mailBoxTitleText->SetText(Localize("UI_OPTION_MAILBOX"));
+    FillList(mailManager);
+    // A mail that can no longer be claimed takes its row away.
+    mailManager.SetOnListChanged([handle = Handle<MailBoxPopup>(this), &mailManager] {
+        if (MailBoxPopup* popup = handle.Get())
+            popup->FillList(mailManager);
+    });
+}
+
+void MailBoxPopup::FillList(MailManager& mailManager) {
     for (MailDisplayer* row : _mailDisplayers)
         ResourcePool::Instance().PutBackInstance(MailDisplayer::TEMPLATE_PATH, row);
     _mailDisplayers.clear();

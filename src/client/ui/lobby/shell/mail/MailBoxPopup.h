@@ -85,6 +85,8 @@ public:
 
     MailBoxPopup();
     void Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick, MailManager& mailManager);
+    // One row per listed mail, the rows of the last fill given back.
+    void FillList(MailManager& mailManager);
 
     VexelButton* _closeButton = nullptr;
     Label* _mailBoxTitleText = nullptr;

@@ -8,6 +8,7 @@
 #include "client/services/GameClient.h"
 #include "client/services/NotificationService.h"
 #include "client/ui/common/requests/RequestReactions.h"
+#include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "engine/platform/Preferences.h"
 #include "shared/protocols/MailOperations.h"
@@ -200,11 +201,12 @@ void MailManager::ValidateCompletedMails() {
     }
 }
 
-void MailManager::GetValidMailList() {
+void MailManager::GetValidMailList(std::function<void()> onSynced) {
     CSClient& cs = GameClient::Instance().CS();
     cs.Call(
         Shared::GetValidMailListRequest{},
-        [this, alive = std::weak_ptr(_alive)](Shared::GetValidMailListResponse& response) {
+        [this, onSynced = std::move(onSynced),
+         alive = std::weak_ptr(_alive)](Shared::GetValidMailListResponse& response) {
             if (alive.expired())
                 return;
             using Code = Shared::GetValidMailListResultCode;
@@ -212,7 +214,7 @@ void MailManager::GetValidMailList() {
                 case Code::Success:
                     if (response.MailListData) {
                         ApplyValidMailList(*response.MailListData);
-                        GetMailInfos();
+                        GetMailInfos(onSynced);
                     }
                     return;
                 case Code::InvalidSessionInfo: ReactToInvalidSession("GetValidMailList"); return;
@@ -223,11 +225,13 @@ void MailManager::GetValidMailList() {
         GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());
 }
 
-void MailManager::GetMailInfos() {
+void MailManager::GetMailInfos(std::function<void()> onSynced) {
     std::set<std::int64_t> missing = MissingMailIds();
     if (missing.empty()) {
         SaveMailInfos();
         ValidateCompletedMails();
+        if (onSynced)
+            onSynced();
         return;
     }
     Shared::GetMailInfoRequest request;
@@ -235,12 +239,14 @@ void MailManager::GetMailInfos() {
     request.LanguageType = _languageType;
     GameClient::Instance().CS().Call(
         std::move(request),
-        [this, alive = std::weak_ptr(_alive)](Shared::GetMailInfoResponse& answer) {
+        [this, onSynced = std::move(onSynced), alive = std::weak_ptr(_alive)](Shared::GetMailInfoResponse& answer) {
             if (alive.expired())
                 return;
-            if (answer.ResultCode == Shared::GetMailInfoResultCode::Success)
+            if (answer.ResultCode == Shared::GetMailInfoResultCode::Success) {
                 ApplyMailInfos(answer.MailInfos);
-            else if (answer.ResultCode == Shared::GetMailInfoResultCode::SystemError)
+                if (onSynced)
+                    onSynced();
+            } else if (answer.ResultCode == Shared::GetMailInfoResultCode::SystemError)
                 ReactToSystemError("GetMailInfos");
         },
         GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());
@@ -293,11 +299,12 @@ void MailManager::RequestAcquireMailReward(std::int64_t mailId, std::function<vo
                     return;
                 case Code::InvalidSessionInfo: ReactToInvalidSession("AcquireMailRewardRequest"); return;
                 case Code::SystemError: ReactToSystemError("AcquireMailRewardRequest"); return;
-                // The mail expired while the mailbox stood open: the list is read again, which leaves it out.
+                // The mail expired while the mailbox stood open: the list is read again, which leaves it out, and
+                // an open mailbox drops its row, whose mail can no longer be claimed.
                 case Code::InvalidDate:
                     Log::I().Warn(
                         Format("{0} Result Code: {1}", "AcquireMailRewardRequest", EnumName(response.ResultCode)));
-                    GetValidMailList();
+                    GetValidMailList([this] { ReportListChanged(); });
                     return;
                 default:
                     Log::I().Error(
@@ -338,12 +345,34 @@ void MailManager::RequestAcquirePeriodicMailReward(std::int64_t mailId, std::fun
                                           EnumName(response.ResultCode)));
                     ReactToSystemError(name);
                     return;
+                // The send ended by the device's own clock while the mailbox stood open: it leaves the list. A send
+                // that the device still holds to be out is a clock the server disagrees with, and stays refused.
+                case Code::InvalidPeriodicMail:
+                    if (HasSendEnded(mailId)) {
+                        Log::I().Warn(Format("{0} Result Code: {1}", name, EnumName(response.ResultCode)));
+                        _periodicMailInfos.Remove(mailId);
+                        ReportListChanged();
+                        return;
+                    }
+                    [[fallthrough]];
                 default:
                     Log::I().Error(Format("{0} Result Code: {1}", name, EnumName(response.ResultCode)));
                     ReactToAbuse(name);
             }
         },
         GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());
+}
+
+void MailManager::ReportListChanged() const {
+    if (_onListChanged)
+        std::function<void()>{_onListChanged}();
+}
+
+bool MailManager::HasSendEnded(std::int64_t periodicMailId) const {
+    const Shared::PeriodicMailStaticData* mail =
+        Shared::StaticDataRepository::Instance().PeriodicMails().FindPeriodicMail(periodicMailId);
+    const auto deviceNow = Shared::LocalizedLogicTime::FromUtcTime(UIServices::Current().UtcNow() + _localUtcOffset);
+    return mail && !mail->IsValid(deviceNow);
 }
 
 // Each periodic mail's reminder is replaced by one for its next send; a mail with no next send keeps none. The

@@ -40,8 +40,8 @@ public:
     MailManager(const Shared::MailListData& mailList, const PeriodicMailDays& periodicMailLastRewardedYmds,
                 const Setting& setting);
 
-    // Asks the server for the valid mails and the contents the device lacks.
-    void GetValidMailList();
+    // Asks the server for the valid mails and the contents the device lacks; `onSynced` runs once both are in.
+    void GetValidMailList(std::function<void()> onSynced = {});
     // One local notification for the next send of each periodic mail that announces itself.
     void SchedulePeriodicMailNotifications();
 
@@ -54,6 +54,9 @@ public:
     bool HasAnyUncompletedMails() const;
     // A normal mail without reward is completed at once; any other is claimed from the server first.
     void CompleteMail(std::int64_t mailId, std::function<void()> onCompleted);
+
+    // Run when a mail leaves the list while the lobby stands, so that an open mailbox can draw it again.
+    void SetOnListChanged(std::function<void()> onListChanged) { _onListChanged = std::move(onListChanged); }
 
     // The picture of whoever signed a mail.
     static std::string GetMailSenderImagePath(Shared::MailSender mailSender);
@@ -70,7 +73,9 @@ private:
     void SaveMailInfos() const;
     void SaveCompletedMails() const;
     std::set<std::int64_t> MissingMailIds();
-    void GetMailInfos();
+    void GetMailInfos(std::function<void()> onSynced);
+    void ReportListChanged() const;
+    bool HasSendEnded(std::int64_t periodicMailId) const;
     void RequestAcquireMailReward(std::int64_t mailId, std::function<void()> onCompleted);
     void RequestAcquirePeriodicMailReward(std::int64_t mailId, std::function<void()> onCompleted);
 
@@ -85,6 +90,7 @@ private:
     OrderedMap<std::int64_t, Shared::MailInfo> _periodicMailInfos;
     std::set<std::int64_t> _completedPeriodicMails;
     std::set<std::int64_t> _claimingMails;
+    std::function<void()> _onListChanged;
     // An answer that comes after the lobby has let this go, as a retried one can, finds it expired and is dropped.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
