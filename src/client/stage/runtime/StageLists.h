@@ -1,11 +1,10 @@
+// The stage keeps its objects in plain pointer lists; these are the two lookups they all need.
 #pragma once
 
 #include <algorithm>
 #include <vector>
 
 namespace Vexel::StageLists {
-
-// The stage keeps its objects in plain pointer lists; these are the two lookups they all need.
 
 template <class T>
 bool Contains(const std::vector<T*>& list, const T* item) {
