@@ -37,16 +37,15 @@ struct SlimeLook {
     float ShadowScale;  // times the radius
     Vec2 ShadowPosition;
     bool TurnFacesTheSlide;
-    bool MarkOnLanding;  // else when the next jump starts
+    bool MarkOnLanding;  // and the shadow hidden while landed; else the mark when the next jump starts
     float MarkScale;
-    bool ShadowWhileLanded;
     bool EndsWhenClipReached;  // else once past the clip's length
 };
 
 constexpr SlimeLook StickySlimeNormalObject{
-    "StickySlimeNormalObject", 1 / 0.4f, 1 / 0.4f, 1.2f / 0.4f, {0.1f, -0.2f}, false, false, 0.8f, true, false};
+    "StickySlimeNormalObject", 1 / 0.4f, 1 / 0.4f, 1.2f / 0.4f, {0.1f, -0.2f}, false, false, 0.8f, false};
 constexpr SlimeLook StickySlimeTranscendentObject{
-    "StickySlimeTranscendentObject", 1, 1 / 1.2f, 1.5f / 1.2f, {0, -0.5f}, true, true, 1, false, true};
+    "StickySlimeTranscendentObject", 1, 1 / 1.2f, 1.5f / 1.2f, {0, -0.5f}, true, true, 1, true};
 
 struct SlimeSkin {
     const char* Folder;
