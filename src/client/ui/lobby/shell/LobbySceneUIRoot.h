@@ -293,7 +293,6 @@ private:
         bool BackKeyGoesToMainPage;
     };
     std::vector<KindPopup> _kindPopups;
-    std::function<void()> _onCloseOptionPopup;
     std::set<std::string> _refusedAutoRequests;
     Widget* _toastMessageDisplayersCanvas = nullptr;
     std::vector<Handle<ToastMessageDisplayer>> _toastMessageDisplayers;
