@@ -75,6 +75,7 @@ void Character::AllocateSharedResources(CharacterType characterType, const std::
                                                             : Vec2{hitBoxOffset.X, hitBoxOffset.Y + hitBoxSize.Y / 2});
 
     _stats = CreateStatCalculators();
+    _stats->MoveSpeed.WatchBy(_isMoveSpeedStale);
     _statusEffects = std::make_unique<StatusEffectSet>(_hasStatusEffectsToUpdate);
     _action = CreateCharacterActionController();
     _eventHandlers = std::make_unique<CharacterEventHandlerManager>();
@@ -185,7 +186,11 @@ void Character::Move(Vec2 moveVector) {
     MoveDir = moveVector.Normalized();
     if (IsZero(MoveDir))
         return;
-    float speed = _stats->MoveSpeed.Value();
+    if (_isMoveSpeedStale) {
+        _moveSpeed = _stats->MoveSpeed.Value();
+        _isMoveSpeedStale = false;
+    }
+    float speed = _moveSpeed;
     if (speed != 0 && speed < Shared::GameConstants::SLOWEST_MOVE_SPEED)
         speed = Shared::GameConstants::SLOWEST_MOVE_SPEED;
     const Vec2 step = MoveDir * speed * GameTime::Delta();

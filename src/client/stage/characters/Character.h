@@ -197,7 +197,11 @@ private:
     bool _isImmuneToKnockBack = false;
     bool _isImmuneToHit = false;
     bool _isLastHittedCritical = false;
+    // The move speed stat's value, kept here while the stat has not changed: each step of a walk reads it, and this
+    // line is read then anyway, where the stats lie elsewhere.
+    bool _isMoveSpeedStale = true;
     float _lastRangeAttackedAt = 0;
+    float _moveSpeed = 0;
 
     Node* _body = nullptr;
     Node* _shadow = nullptr;

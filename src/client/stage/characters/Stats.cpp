@@ -44,11 +44,13 @@ void StatCalculator::Refresh() {
 void StatCalculator::AddModifier(StatModifierRef modifier) {
     _modifiers.push_back(std::move(modifier));
     _isDirty = true;
+    NoteChange();
 }
 
 void StatCalculator::AddModifier(const StatCalculator& stat) {
     _modifiers.insert(_modifiers.end(), stat._modifiers.begin(), stat._modifiers.end());
     _isDirty = true;
+    NoteChange();
 }
 
 bool StatCalculator::RemoveModifier(const StatModifierRef& modifier) {
@@ -62,12 +64,14 @@ bool StatCalculator::RemoveModifier(const StatModifier* modifier) {
         return false;
     _modifiers.erase(found);
     _isDirty = true;
+    NoteChange();
     return true;
 }
 
 void StatCalculator::ClearModifiers() {
     _modifiers.clear();
     _isDirty = true;
+    NoteChange();
 }
 
 bool StatCalculator::RemoveAllModifiersFromSource(const void* source) {
@@ -76,6 +80,7 @@ bool StatCalculator::RemoveAllModifiersFromSource(const void* source) {
     if (removed == 0)
         return false;
     _isDirty = true;
+    NoteChange();
     return true;
 }
 

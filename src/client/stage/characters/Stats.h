@@ -58,7 +58,16 @@ public:
 
     float BaseValue() const { return _baseValue; }
     // Noticed at the next read by comparison with the base last used.
-    void SetBaseValue(float baseValue) { _baseValue = baseValue; }
+    void SetBaseValue(float baseValue) {
+        _baseValue = baseValue;
+        NoteChange();
+    }
+    // Raises the flag whenever the value may have changed, so that an owner can keep the value among the fields that it
+    // reads every frame and ask again only then.
+    void WatchBy(bool& changed) {
+        _changed = &changed;
+        changed = true;
+    }
 
     float Value();
     // The value just before the last run of added percentages applied.
@@ -82,6 +91,10 @@ public:
 private:
     void Refresh();
     float CalculateFinalValue();
+    void NoteChange() {
+        if (_changed)
+            *_changed = true;
+    }
 
     float _baseValue = 0;
     float _lastBaseValue = 0;
@@ -89,6 +102,7 @@ private:
     bool _isDirty = true;
     float _valueAfterSum = 0;
     std::vector<StatModifierRef> _modifiers;
+    bool* _changed = nullptr;
 };
 
 // The six numbers that start a character's life.

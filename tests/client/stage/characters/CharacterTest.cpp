@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "client/stage/support/StageTest.h"
 
 #include "client/stage/characters/CharacterAnimationController.h"
@@ -39,6 +41,36 @@ TEST_F(CharacterTest, MovesAtTheSlowestSpeedAtLeastAndNotAtAllWithoutADirection)
     EXPECT_NEAR(slow.Pos().X - before.X, 0.01f * GameTime::Delta(), 1e-6f);
     slow.Move({0, 0});
     EXPECT_EQ(slow.MoveDir, Vec2{});
+}
+
+// The speed is kept beside the character between changes of the stat, so each kind of change must reach the next step.
+TEST_F(CharacterTest, EachStepWalksAtTheMoveSpeedAsTheLastChangeLeftIt) {
+    TestMonster& walker = SpawnMonster({0, 0}, {.MaxHP = 10, .MoveSpeed = 2});
+    Step();
+    StatCalculator& speed = walker.Stats().MoveSpeed;
+    const StatModifierRef halved = MakeModifier(-0.5f, StatModType::PercentAdd);
+    StatCalculator oneMore;
+    oneMore.AddModifier(MakeModifier(1, StatModType::Flat));
+    const struct {
+        const char* Change;
+        std::function<void()> Make;
+        float Expected;
+    } cases[] = {
+        {"none", [] {}, 2},
+        {"a flat one added", [&] { speed.AddModifier(MakeModifier(1, StatModType::Flat)); }, 3},
+        {"halved", [&] { speed.AddModifier(halved); }, 1.5f},
+        {"the halving removed", [&] { speed.RemoveModifier(halved); }, 3},
+        {"cleared", [&] { speed.ClearModifiers(); }, 2},
+        {"a new base", [&] { speed.SetBaseValue(4); }, 4},
+        {"another stat's modifiers added", [&] { speed.AddModifier(oneMore); }, 5},
+        {"those of a source removed", [&] { speed.RemoveAllModifiersFromSource(nullptr); }, 4},
+    };
+    for (const auto& c : cases) {
+        c.Make();
+        const Vec2 before = walker.Pos();
+        walker.Move({1, 0});
+        EXPECT_NEAR(walker.Pos().X - before.X, c.Expected * GameTime::Delta(), 1e-5f) << c.Change;
+    }
 }
 
 TEST_F(CharacterTest, ABossAppearsForAtLeastAFifthOfASecondAndIsUntouchableMeanwhile) {
