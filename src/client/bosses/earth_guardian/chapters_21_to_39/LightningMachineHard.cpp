@@ -1,6 +1,7 @@
 // The hard lightning machine stands where it is: five strikes that trail the hero, a large homing lightning ball
 // that bursts into spinning sparks, and two squares of spinning red balls from its launcher, the second turning the
 // other way and so folding into a cross.
+#include "client/bosses/earth_guardian/EarthGuardianSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/stage/area_effects/monster/bodies/LightningMachineBodies.h"
 #include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
@@ -56,32 +57,21 @@ void LightningMachineHardHomingSplitSpinMoveObjectAction(BossSkill& skill) {
 
 // Four lines of four balls on the four sides of the launcher, turning counter-clockwise and widening; turned the
 // other way the same offsets start as a cross through the launcher whose pairs part outwards.
-void CreateSquareFiring(Cast& cast, Vec2 firePosition, bool isLeftRotate) {
-    static constexpr float DAMAGE_COEFFICIENT = 1, AttackRadius = 0.5f;
-    static constexpr int SideProjectileAmount = 4;
-    static constexpr SpiralParameters Spiral{.StartRadius = 1,
-                                             .RadiusUpSpeed = 3,
-                                             .AngleUpSpeed = 90,
-                                             .RadiusUpAcceleration = 1,
-                                             .AngleUpAcceleration = 1,
-                                             .BodyRotatingSpeed = 0,
-                                             .MaxRadius = 9999,
-                                             .MaxRadiusUpSpeed = 9999,
-                                             .MaxAngleUpSpeed = 9999};
-    for (int side = 0; side < 4; ++side)
-        for (int j = 1 - SideProjectileAmount; j <= SideProjectileAmount - 1; j += 2) {
-            SpiralParameters spiral = Spiral;
-            spiral.StartAngle = 90.f * static_cast<float>(side);
-            spiral.OffsetPosition = Vec2{0, -1} * (static_cast<float>(j) * AttackRadius) +
-                                    Vec2{-1, 0} * (AttackRadius * SideProjectileAmount / 2);
-            CreateSpinMoveObject(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                   .Damage = cast.SpecialAttack() * DAMAGE_COEFFICIENT,
-                                                   .StartPosition = firePosition,
-                                                   .LifeTime = 15,
-                                                   .AttackRadius = AttackRadius,
-                                                   .Spiral = isLeftRotate ? spiral : spiral.Mirrored(),
-                                                   .BodyPath = "Stages/Projectiles/LightningBallRedRadius0_5"});
-        }
+void CreateSquareFiring(const Cast& cast, Vec2 firePosition, bool isLeftRotate) {
+    static constexpr float DAMAGE_COEFFICIENT = 1;
+    static constexpr SpinSquare Square{.AttackRadius = 0.5f,
+                                       .LifeTime = 15,
+                                       .Body = "Stages/Projectiles/LightningBallRedRadius0_5",
+                                       .Spiral = {.StartRadius = 1,
+                                                  .RadiusUpSpeed = 3,
+                                                  .AngleUpSpeed = 90,
+                                                  .RadiusUpAcceleration = 1,
+                                                  .AngleUpAcceleration = 1,
+                                                  .BodyRotatingSpeed = 0,
+                                                  .MaxRadius = 9999,
+                                                  .MaxRadiusUpSpeed = 9999,
+                                                  .MaxAngleUpSpeed = 9999}};
+    FireSpinSquare(cast, Square, firePosition, isLeftRotate, Vec2{-1, 0}, cast.SpecialAttack() * DAMAGE_COEFFICIENT);
 }
 
 void LightningMachineHardSpinMoveObjectAction(BossSkill& skill) {
