@@ -1,10 +1,12 @@
 #include "client/ui/common/CommonWidgets.h"
 
+#include "base/Format.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/foundation/display/GradeExtension.h"
 #include "client/foundation/display/IconPathExtensions.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Theme.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
@@ -80,6 +82,19 @@ void WhiteWipeEffect::Play() {
         .Append(Tweens::LocalMoveY(*_whiteBar, BarEndY, BarMoveSeconds))
         .Append(Tweens::Fade(screen, 1, 0))
         .Append(Tweens::Fade(screen, 0, FlashFadeSeconds));
+}
+
+void AddWheelSpokes(Widget& wheel, int count, float firstDegrees, float length) {
+    const float segment = 360.0f / static_cast<float>(count);
+    for (int i = 0; i < count; ++i) {
+        Image& spoke = wheel.AddChild<Image>(Format("_spoke{0}", i), Shape{.Top = {1, 1, 1, 0.35f}});
+        spoke.PinTo(Anchor::Center);
+        spoke.SetSize({6, length});
+        spoke.ReceivesInput = false;
+        // Pivoted at its foot, so that it turns about the wheel's middle to the edge between two segments.
+        spoke.SetPivot({0.5f, 0});
+        spoke.SetLocalRotation(-(firstDegrees + segment * static_cast<float>(i)) + segment / 2);
+    }
 }
 
 }  // namespace Vexel

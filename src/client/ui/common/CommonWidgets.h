@@ -59,4 +59,8 @@ private:
     Image* _whiteScreen;
 };
 
+// The thin lines between a roulette wheel's segments, on the wheel so that they turn with it: `count` equal segments,
+// the first centred `firstDegrees` clockwise of the top, each line `length` long from the middle.
+void AddWheelSpokes(Widget& wheel, int count, float firstDegrees, float length);
+
 }  // namespace Vexel

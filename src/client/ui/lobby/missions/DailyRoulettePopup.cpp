@@ -9,6 +9,7 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
 #include "client/services/StoreService.h"
+#include "client/ui/common/CommonWidgets.h"
 #include "client/ui/common/cards/RewardItemCard.h"
 #include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/SceneActions.h"
@@ -124,14 +125,10 @@ DailyRoulettePopup::DailyRoulettePopup() {
     // Slot i stands (i + 1) eighths clockwise of the pointer, so that turning the wheel by (i + 1) × 45 degrees
     // brings it under the pointer.
     constexpr float radius = WheelSize / 2 - 110;
+    AddWheelSpokes(*_rouletteBack, Shared::RouletteStaticData::ROULETTE_REWARDS_COUNT, 45, WheelSize / 2 - 20);
     for (int i = 0; i < Shared::RouletteStaticData::ROULETTE_REWARDS_COUNT; ++i) {
         const float degrees = 90.0f - 45.0f * static_cast<float>(i + 1);
         const float radians = degrees * 3.14159265f / 180.0f;
-        auto& spoke = AddImage(*_rouletteBack, Format("_spoke{0}", i),
-                               {.Size = {6, WheelSize / 2 - 20}, .Pin = {Anchor::Center, {}}, .Input = false});
-        spoke.SetPivot({0.5f, 0});
-        spoke.SetShape(Shape{.Top = {1, 1, 1, 0.35f}});
-        spoke.SetLocalRotation(-45.0f * static_cast<float>(i + 1) + 22.5f);
         RewardItemCard& card = Place(_rouletteBack->AddChild<RewardItemCard>(Format("_rewardItemCard{0}", i)),
                                      {.Size = {140, 140},
                                       .Pin = {Anchor::Center, {radius * std::cos(radians), radius * std::sin(radians)}},

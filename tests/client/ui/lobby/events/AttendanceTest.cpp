@@ -410,6 +410,30 @@ TEST_F(EventRouletteScreen, ASkippedSpinEndsAtOnceOnASegmentOfTheAwardedPoints) 
     EXPECT_TRUE(popup._spinButton->Interactable());
 }
 
+// The wheel is drawn as the daily roulette's: a pictured disc cut into its segments by lines, each point label
+// halfway between the two lines that bound its segment.
+TEST_F(EventRouletteScreen, TheWheelIsCutIntoItsSegmentsWithEachLabelBetweenItsTwoLines) {
+    EventRoulettePopup& popup = Open(3, 0);
+    const auto* disc = dynamic_cast<Image*>(popup._rouletteBack->FindChild("_disc"));
+    ASSERT_NE(disc, nullptr);
+    EXPECT_NE(disc->GetSprite(), nullptr);
+    EXPECT_NE(popup._rouletteCenter->GetSprite(), nullptr);
+    const char* points[] = {"×10", "×20", "×50", "×100", "×500"};
+    for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        const auto* label = dynamic_cast<Label*>(popup._rouletteBack->FindChild(Format("_segment{0}", k)));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->Text(), points[k]);
+        const Node* before = popup._rouletteBack->FindChild(Format("_spoke{0}", k));
+        const Node* after = popup._rouletteBack->FindChild(Format("_spoke{0}", (k + 1) % 5));
+        ASSERT_TRUE(before && after);
+        // Lines 72 degrees apart, 36 on either side of the label.
+        EXPECT_FLOAT_EQ(before->LocalRotation() - label->LocalRotation(), 36.0f);
+        EXPECT_FLOAT_EQ(std::fmod(label->LocalRotation() - after->LocalRotation() + 360.0f, 360.0f), 36.0f);
+    }
+    EXPECT_EQ(popup._rouletteBack->FindChild("_spoke5"), nullptr);
+}
+
 // A spin or claim that a sound client cannot cause goes to the abuse handler, with no line of its own before it.
 TEST_F(EventRouletteScreen, ARefusedSpinOrClaimIsTakenForAbuseWithoutAnErrorLine) {
     using Spin = Shared::SpinEventRouletteResultCode;

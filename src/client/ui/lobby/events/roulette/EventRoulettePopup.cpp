@@ -7,10 +7,12 @@
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
+#include "client/ui/common/CommonWidgets.h"
 #include "client/ui/common/popups/TitledPopupPanel.h"
 #include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/kits/KitRequests.h"
+#include "engine/render/Sprite.h"
 #include "engine/tween/Tweens.h"
 #include "shared/protocols/EventOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -90,7 +92,7 @@ EventRoulettePopup::EventRoulettePopup() {
             {.Size = {80, 80}, .Pin = {Anchor::Top, {}}, .Input = false});
     _rouletteCenter = &AddImage(wheelArea, "rouletteCenter",
                                 {.Size = {150, 150}, .Pin = {Anchor::Bottom, {0, WheelSize / 2 - 75}}, .Input = false});
-    _rouletteCenter->SetShape(Shape{.Top = Colors::Primary, .Radius = 75});
+    _rouletteCenter->SetSprite(ResourcePool::Instance().LoadResource<Sprite>(ROULETTE_CENTER_PATH));
     Widget& bottom = Place(frame.Panel.AddChild<Widget>("_spinRow"), {.Size = {900, ButtonHeight}});
     _ticketIcon = &Place(bottom.AddChild<RewardItemCard>("_ticketIcon"), {.Size = {80, 80}, .Pin = {Anchor::Left, {}}});
     _ticketIcon->Initialize(Shared::RewardItemType::EventRouletteTicket, 0);
@@ -119,9 +121,10 @@ void EventRoulettePopup::BuildWheel() {
         return;
     Image& disc = Place(AddImage(*_rouletteBack, "_disc"), {.Input = false});
     disc.StretchOverParent();
-    disc.SetShape(Shape{.Top = Colors::PanelLow, .Radius = WheelSize / 2});
+    disc.SetSprite(ResourcePool::Instance().LoadResource<Sprite>(ROULETTE_BACK_PATH));
     // Segment k sits k segments clockwise of the pointer, so that turning the wheel by k segments brings it there.
     const float segment = 360.0f / static_cast<float>(rows->size());
+    AddWheelSpokes(*_rouletteBack, static_cast<int>(rows->size()), 0, WheelSize / 2 - 20);
     for (std::size_t k = 0; k < rows->size(); ++k) {
         const float degrees = -segment * static_cast<float>(k);
         const float radians = (degrees + 90) * 3.14159265f / 180;

@@ -14,6 +14,8 @@ namespace Vexel {
 class EventRoulettePopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/EventRoulettes/EventRoulettePopup";
+    static constexpr const char* ROULETTE_BACK_PATH = "Lobbys/UIs/EventRoulettes/RouletteBack.png";
+    static constexpr const char* ROULETTE_CENTER_PATH = "Lobbys/UIs/EventRoulettes/RouletteCenter.png";
     static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH};
     static constexpr std::array PERIODIC_PRODUCT_IDS{
         Shared::PeriodicProductId::LunarNewYear2026_EventRouletteTicket_Level1,
