@@ -85,7 +85,7 @@ AlchemizeEquipmentResultPopup::AlchemizeEquipmentResultPopup() {
     _newAlchemyEffectText =
         &AddText(Panel(), "_newAlchemyEffectText", "", HeadingText().Tinted(Colors::Gold), {.Size = {800, 70}});
     _newAlchemyEffectDisplayer = &Panel().AddChild<AlchemyEffectDisplayer>("_newAlchemyEffectDisplayer");
-    AddCloseScreen();
+    AddCloseScreen(Panel());
 }
 
 void AlchemizeEquipmentResultPopup::Initialize(std::function<void()> closeAction, const Shared::EquipmentData& piece,

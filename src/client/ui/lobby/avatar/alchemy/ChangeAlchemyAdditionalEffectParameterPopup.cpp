@@ -38,7 +38,7 @@ ChangeAlchemyAdditionalEffectParameterResultPopup::ChangeAlchemyAdditionalEffect
     AddText(panel, "_changeArrow", "▼", HeadingText().Tinted(Colors::Positive).OnOneLine(), {.Size = {80, 60}});
     _newAlchemyAdditionalEffectDisplayer =
         &panel.AddChild<AlchemyAdditionalEffectDisplayer>("_newAlchemyAdditionalEffectDisplayer");
-    AddCloseScreen();
+    AddCloseScreen(panel);
 }
 
 // A roll always succeeds; it shows the value it left beside the one before.

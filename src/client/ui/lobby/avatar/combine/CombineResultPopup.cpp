@@ -57,7 +57,7 @@ CombineResultPopup::CombineResultPopup() {
         &AddText(panel, "_newGradeEffectText", "", HeadingText().Tinted(Colors::Gold), {.Size = {800, 70}});
     _newGradeEffectDescription = &panel.AddChild<GradeEffectDescription>("_newGradeEffectDescription");
     _newGradeEffectDescription->SetSize({820, 90});
-    AddCloseScreen();
+    AddCloseScreen(panel);
 }
 
 void CombineResultPopup::Initialize(const Shared::EquipmentData& result, std::function<void()> closeAction) {

@@ -9,11 +9,20 @@ namespace Vexel {
 
 using namespace ScreenKit;
 
-void EquipmentResultPopupBase::AddCloseScreen() {
+namespace {
+
+constexpr float CloseTextHeight = 80;
+constexpr float CloseTextGap = 24;
+
+}  // namespace
+
+void EquipmentResultPopupBase::AddCloseScreen(Widget& panel) {
+    _closeScreenText = &AddText(panel, "_closeScreenText", "", BodyText().Tinted(Colors::TextDim),
+                                {.Size = {900, CloseTextHeight},
+                                 .Pin = {Anchor::Bottom, {0, -(CloseTextHeight + CloseTextGap)}},
+                                 .Input = false});
     _closeScreen = &AddChild<VexelButton>("_closeScreen");
     _closeScreen->StretchOverParent();
-    _closeScreenText = &AddText(*this, "_closeScreenText", "", BodyText().Tinted(Colors::TextDim),
-                                {.Size = {900, 80}, .Pin = {Anchor::Bottom, {0, 260}}, .Input = false});
     _whiteBlinkScreen = &AddImage(*this, "_whiteBlinkScreen", {.Input = false});
     _whiteBlinkScreen->StretchOverParent();
     _whiteWipeEffect = &Place(AddChild<WhiteWipeEffect>("_whiteWipeEffect"), {.Input = false});

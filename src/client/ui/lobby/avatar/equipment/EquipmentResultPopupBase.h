@@ -22,8 +22,9 @@ public:
     WhiteWipeEffect* _whiteWipeEffect = nullptr;
 
 protected:
-    // The close screen and flash come last, over what the outcome puts on its panel.
-    void AddCloseScreen();
+    // The close screen and flash come last, over what the outcome puts on its panel. The words that ask for the tap
+    // stand just below the panel, clear of the buttons of the screen behind, which the tap does not reach.
+    void AddCloseScreen(Widget& panel);
     // `closeAction` runs on the tap; `onFlashed` once the flash has faded.
     void FlashAndWaitForTap(std::function<void()> closeAction, std::function<void()> onFlashed);
     void PlayWipe();

@@ -1,6 +1,7 @@
 // The alchemy screens: materials picked into their slots, the chance they give and the tier chances of a roll.
 #include "base/Clock.h"
 #include "base/JsonBinding.h"
+#include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/ClientSettings.h"
 #include "client/services/GameClient.h"
@@ -325,6 +326,27 @@ TEST_F(AlchemyTest, AFailedAttemptShowsTheFailureWithoutTheWipe) {
     result.Initialize([] {}, Target, true);
     StepSeconds(1.5f);
     EXPECT_TRUE(result._whiteWipeEffect->IsActive());
+}
+
+// The tap closes the outcome wherever it lands, so the words that ask for it stand just below the outcome's panel,
+// over none of the alchemy screen's buttons, which the tap does not reach.
+TEST_F(AlchemyTest, TheWordsAskingForTheTapStandUnderTheOutcomeClearOfTheButtonsBehind) {
+    AlchemizeEquipmentPopup& popup = OpenAlchemy();
+    AlchemizeEquipmentResultPopup& result = *popup._alchemizeEquipmentResultPopup;
+    for (const bool succeeded : {true, false}) {
+        SCOPED_TRACE(succeeded);
+        result.SetActive(true);
+        result.Initialize([] {}, Target, succeeded);
+        StepSeconds(1.5f);
+        EXPECT_EQ(result._closeScreenText->Text(), Localize("UI_TOUCH_TO_CONTINUE"));
+        const Rect words = result._closeScreenText->CanvasRect();
+        const auto* panel = dynamic_cast<const Widget*>(result._gradeText->Parent());
+        ASSERT_TRUE(panel);
+        EXPECT_LE(words.YMax(), panel->CanvasRect().YMin());
+        EXPECT_GE(words.YMin(), result.CanvasRect().YMin());
+        for (const VexelButton* button : {popup._clearButton, popup._alchemizeButton})
+            EXPECT_FALSE(words.Overlaps(button->CanvasRect())) << button->Name();
+    }
 }
 
 TEST_F(AlchemyTest, TheTierChancesFollowThePointsOverTheTopTierPoint) {
