@@ -394,28 +394,6 @@ void EarthGuardian_Boss_LightningMachineHard3GridAreaEffectAction(BossSkill& ski
                 });
 }
 
-void FireSpinSquare(const Cast& cast, const SpinSquare& square, Vec2 centre, bool isLeftRotate, Vec2 side,
-                    float damage) {
-    static constexpr int SideSpinMoveObjectAmount = 4;
-    const float length = 2 * square.AttackRadius * SideSpinMoveObjectAmount;
-    for (int k = 0; k < 4; ++k)
-        for (int j = 1 - SideSpinMoveObjectAmount; j < SideSpinMoveObjectAmount; j += 2) {
-            SpiralParameters spiral = square.Spiral;
-            spiral.StartAngle = 90 * static_cast<float>(k);
-            if (!isLeftRotate)
-                spiral = spiral.Mirrored();
-            spiral.OffsetPosition =
-                Vec2{0, -1} * (static_cast<float>(j) / 2 * length / SideSpinMoveObjectAmount) + side * (length * 0.25f);
-            CreateSpinMoveObject(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                   .Damage = damage,
-                                                   .StartPosition = centre,
-                                                   .LifeTime = square.LifeTime,
-                                                   .AttackRadius = square.AttackRadius,
-                                                   .Spiral = spiral,
-                                                   .BodyPath = square.Body});
-        }
-}
-
 std::vector<Vec2> FirePillarRow(Vec2 from, float y, const Rect& arena, const PillarRun& run) {
     const auto inside = [&](Vec2 p) {
         return arena.X < p.X + run.Radius && p.X < arena.X + arena.Width && arena.Y < p.Y + run.Radius &&

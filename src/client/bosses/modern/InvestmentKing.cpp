@@ -2,6 +2,7 @@
 // the arena, two quick runs, three hammers that each fly one circle through the hero or beside it, and two directors
 // called in beside him.
 #include "client/bosses/kit/BossStrategy.h"
+#include "client/bosses/kit/SpinSquares.h"
 #include "client/bosses/kit/Summons.h"
 #include "client/bosses/modern/ModernSkills.h"
 #include "client/stage/area_effects/monster/bodies/ReturningBodies.h"
@@ -17,28 +18,18 @@ namespace {
 // Four columns of four coins 1.2 apart, 1.2 left of the point and turned to each side of a square; the square turns
 // counter-clockwise and widens ever faster, and a coin is spent on its first hit.
 void CreateSquareFiring(const Cast& cast, Vec2 firePosition) {
-    static constexpr int SideProjectileAmount = 4;
-    static constexpr float AttackRadius = 0.6f, CreateRadius = 1, AreaEffectLifeTime = 15, DAMAGE_COEFFICIENT = 1;
-    const float side = 2 * AttackRadius * SideProjectileAmount;
-    for (int square = 0; square < 4; ++square)
-        for (int j = 1 - SideProjectileAmount; j < SideProjectileAmount; j += 2) {
-            const Vec2 offset = Vec2{0, -1} * (static_cast<float>(j) * 0.5f * side / SideProjectileAmount) +
-                                Vec2{-1, 0} * (side * 0.25f);
-            CreateSpinMoveObject(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                   .Type = AreaEffectType::InvestmentKingSpinObject,
-                                                   .Damage = cast.SpecialAttack() * DAMAGE_COEFFICIENT,
-                                                   .StartPosition = firePosition,
-                                                   .LifeTime = AreaEffectLifeTime,
-                                                   .AttackRadius = AttackRadius,
-                                                   .Spiral = {.StartRadius = CreateRadius,
-                                                              .StartAngle = 90.0f * static_cast<float>(square),
-                                                              .RadiusUpSpeed = 3,
-                                                              .AngleUpSpeed = 45,
-                                                              .RadiusUpAcceleration = 1,
-                                                              .AngleUpAcceleration = 1,
-                                                              .BodyRotatingSpeed = 0,
-                                                              .OffsetPosition = offset}});
-        }
+    static constexpr float DAMAGE_COEFFICIENT = 1;
+    static constexpr SpinSquare Square{.Type = AreaEffectType::InvestmentKingSpinObject,
+                                       .AttackRadius = 0.6f,
+                                       .LifeTime = 15,
+                                       .Body = "",
+                                       .Spiral = {.StartRadius = 1,
+                                                  .RadiusUpSpeed = 3,
+                                                  .AngleUpSpeed = 45,
+                                                  .RadiusUpAcceleration = 1,
+                                                  .AngleUpAcceleration = 1,
+                                                  .BodyRotatingSpeed = 0}};
+    FireSpinSquare(cast, Square, firePosition, true, Vec2{-1, 0}, cast.SpecialAttack() * DAMAGE_COEFFICIENT);
 }
 
 // Each strike is warned by a circle of 6 round him: the first from the start, the second from the first blow's end.

@@ -1,8 +1,8 @@
 // The hard lightning machine stands where it is: five strikes that trail the hero, a large homing lightning ball
 // that bursts into spinning sparks, and two squares of spinning red balls from its launcher, the second turning the
 // other way and so folding into a cross.
-#include "client/bosses/earth_guardian/EarthGuardianSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
+#include "client/bosses/kit/SpinSquares.h"
 #include "client/stage/area_effects/monster/bodies/LightningMachineBodies.h"
 #include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 #include "client/stage/area_effects/monster/strikes/LightningStrikes.h"

@@ -2,6 +2,7 @@
 // each loose a square of sixteen coins turning and widening across the arena, and his mixed-era self's hammers and
 // gold coin.
 #include "client/bosses/kit/BossStrategy.h"
+#include "client/bosses/kit/SpinSquares.h"
 #include "client/bosses/mixed/FirstSeriesSkills.h"
 #include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 #include "client/stage/characters/CombatSystem.h"
@@ -23,35 +24,21 @@ void EraMix_Boss_InvestmentKingHardMultiDashAction(BossSkill& skill) {
 // Four rows of four coins 1.2 left of the point, a row turned to each side of a square that then turns
 // counter-clockwise about the point and widens; a coin is spent on its first hit.
 void CreateSquareFiring(const Cast& cast, Vec2 p) {
-    static constexpr int SPIN_OBJECT_AMOUNT = 4;
-    static constexpr float SPIN_OBJECT_DAMAGE_COEFFICIENT = 1, SPIN_0BJECT_CREATE_RADIUS = 1,
-                           SPIN_OBJECT_ATTACK_RADIUS = 0.6f, SPIN_OBJECT_LIFE_TIME = 15,
-                           SPIN_OBJECT_RADIUS_UP_SPEED = 1, SPIN_OBJECT_ANGLE_UP_SPEED = 45,
-                           SPIN_OBJECT_RADIUS_UP_ACCELERATION = 1, SPIN_OBJECT_ANGLE_UP_ACCELERATION = 1;
-    const float side = SPIN_OBJECT_ATTACK_RADIUS * 2 * SPIN_OBJECT_AMOUNT;
-    for (int g = 0; g < 4; ++g)
-        for (int j = 1 - SPIN_OBJECT_AMOUNT; j < SPIN_OBJECT_AMOUNT; j += 2) {
-            const Vec2 offset =
-                Vec2{0, -1} * (static_cast<float>(j) * 0.5f * side / SPIN_OBJECT_AMOUNT) + Vec2{-1, 0} * (side * 0.25f);
-            CreateSpinMoveObject(cast.GetStage(),
-                                 {.Owner = &cast.Owner(),
-                                  .Type = AreaEffectType::InvestmentKingSpinObject,
-                                  .Damage = cast.SpecialAttack() * SPIN_OBJECT_DAMAGE_COEFFICIENT,
-                                  .StartPosition = p,
-                                  .LifeTime = SPIN_OBJECT_LIFE_TIME,
-                                  .AttackRadius = SPIN_OBJECT_ATTACK_RADIUS,
-                                  .Spiral = {.StartRadius = SPIN_0BJECT_CREATE_RADIUS,
-                                             .StartAngle = 90.0f * static_cast<float>(g),
-                                             .RadiusUpSpeed = SPIN_OBJECT_RADIUS_UP_SPEED,
-                                             .AngleUpSpeed = SPIN_OBJECT_ANGLE_UP_SPEED,
-                                             .RadiusUpAcceleration = SPIN_OBJECT_RADIUS_UP_ACCELERATION,
-                                             .AngleUpAcceleration = SPIN_OBJECT_ANGLE_UP_ACCELERATION,
-                                             .BodyRotatingSpeed = 0,
-                                             .OffsetPosition = offset,
-                                             .MaxRadius = 9999,
-                                             .MaxRadiusUpSpeed = 9999,
-                                             .MaxAngleUpSpeed = 9999}});
-        }
+    static constexpr float SPIN_OBJECT_DAMAGE_COEFFICIENT = 1;
+    static constexpr SpinSquare Square{.Type = AreaEffectType::InvestmentKingSpinObject,
+                                       .AttackRadius = 0.6f,
+                                       .LifeTime = 15,
+                                       .Body = "",
+                                       .Spiral = {.StartRadius = 1,
+                                                  .RadiusUpSpeed = 1,
+                                                  .AngleUpSpeed = 45,
+                                                  .RadiusUpAcceleration = 1,
+                                                  .AngleUpAcceleration = 1,
+                                                  .BodyRotatingSpeed = 0,
+                                                  .MaxRadius = 9999,
+                                                  .MaxRadiusUpSpeed = 9999,
+                                                  .MaxAngleUpSpeed = 9999}};
+    FireSpinSquare(cast, Square, p, true, Vec2{-1, 0}, cast.SpecialAttack() * SPIN_OBJECT_DAMAGE_COEFFICIENT);
 }
 
 // Each blow is warned by a circle of 6 where he stands as its warning begins: the first from the start, the others

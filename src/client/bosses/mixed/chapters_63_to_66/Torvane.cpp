@@ -6,6 +6,7 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Points.h"
+#include "client/bosses/kit/SpinSquares.h"
 #include "client/bosses/kit/Summons.h"
 #include "client/bosses/mixed/MixedShapes.h"
 #include "client/foundation/EngineGlobal.h"
@@ -43,31 +44,21 @@ void EraMixTorvaneMultipleRandomAreaEffectAction(BossSkill& skill) {
 
 // A frame of four sides of four bodies 1.4 apart about the point, which turns counter-clockwise as it widens.
 void CreateSquareFiring(const Cast& cast, Vec2 at) {
-    static constexpr int SideProjectileAmount = 4;
-    static constexpr float AttackRadius = 0.7f, DAMAGE_COEFFICIENT = 1;
-    static constexpr float Side = 2 * AttackRadius * SideProjectileAmount;
-    for (int i = 0; i < 4; ++i)
-        for (int j = 1 - SideProjectileAmount; j <= SideProjectileAmount - 1; j += 2)
-            CreateSpinMoveObject(cast.GetStage(),
-                                 {.Owner = &cast.Owner(),
-                                  .Type = AreaEffectType::EraMixTorvaneSpinObject,
-                                  .Damage = cast.SpecialAttack() * DAMAGE_COEFFICIENT,
-                                  .StartPosition = at,
-                                  .LifeTime = 15,
-                                  .AttackRadius = AttackRadius,
-                                  .Spiral = {.StartRadius = 1,
-                                             .StartAngle = 90.0f * static_cast<float>(i),
-                                             .RadiusUpSpeed = 3,
-                                             .AngleUpSpeed = 45,
-                                             .RadiusUpAcceleration = 1,
-                                             .AngleUpAcceleration = 1,
-                                             .BodyRotatingSpeed = 0,
-                                             .OffsetPosition = Vec2{0, -1} * (static_cast<float>(j) * Side /
-                                                                              (2 * SideProjectileAmount)) +
-                                                               Vec2{-1, 0} * (Side / 4),
-                                             .MaxRadius = 9999,
-                                             .MaxRadiusUpSpeed = 9999,
-                                             .MaxAngleUpSpeed = 9999}});
+    static constexpr float DAMAGE_COEFFICIENT = 1;
+    static constexpr SpinSquare Square{.Type = AreaEffectType::EraMixTorvaneSpinObject,
+                                       .AttackRadius = 0.7f,
+                                       .LifeTime = 15,
+                                       .Body = "",
+                                       .Spiral = {.StartRadius = 1,
+                                                  .RadiusUpSpeed = 3,
+                                                  .AngleUpSpeed = 45,
+                                                  .RadiusUpAcceleration = 1,
+                                                  .AngleUpAcceleration = 1,
+                                                  .BodyRotatingSpeed = 0,
+                                                  .MaxRadius = 9999,
+                                                  .MaxRadiusUpSpeed = 9999,
+                                                  .MaxAngleUpSpeed = 9999}};
+    FireSpinSquare(cast, Square, at, true, Vec2{-1, 0}, cast.SpecialAttack() * DAMAGE_COEFFICIENT);
 }
 
 // A second into the hold, the square and four bullets along the diagonals; a second later, another square and four
