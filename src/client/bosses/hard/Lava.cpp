@@ -64,23 +64,20 @@ void EraHard_Boss_LavaRandomAreaEffectAction(BossSkill& skill) {
 
 // Volleys 0 and 2 spiral counter-clockwise, 1 and 3 clockwise.
 void EraHard_Boss_LavaSpinAreaEffectAction(BossSkill& skill) {
-    static constexpr int FireCount = 4, FireAmount = 10;
+    static constexpr int FireCount = 4;
     static constexpr float FireDelay = 0.3f;
-    static constexpr SpiralParameters Spiral{
-        .StartRadius = 1, .RadiusUpSpeed = 8, .AngleUpSpeed = 20, .RadiusUpAcceleration = 1, .AngleUpAcceleration = 1};
+    static constexpr SpiralRing Ring{.Body = "Stages/AreaEffects/Lava_AttackObject",
+                                     .Count = 10,
+                                     .AttackRadius = 1,
+                                     .LifeTime = 10,
+                                     .Spiral = {.StartRadius = 1,
+                                                .RadiusUpSpeed = 8,
+                                                .AngleUpSpeed = 20,
+                                                .RadiusUpAcceleration = 1,
+                                                .AngleUpAcceleration = 1}};
     const float hit = AttackThenIdle(skill, FireDelay * FireCount);
     skill.Times({.First = hit, .Count = FireCount, .Period = FireDelay, .Strict = true}, [](Cast& cast, int volley) {
-        for (int k = 0; k < FireAmount; ++k) {
-            SpiralParameters spiral = Spiral;
-            spiral.StartAngle = 360.0f / FireAmount * static_cast<float>(k);
-            CreateSpinMoveObject(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                   .Damage = cast.SpecialAttack(),
-                                                   .StartPosition = cast.Center(),
-                                                   .LifeTime = 10,
-                                                   .AttackRadius = 1,
-                                                   .Spiral = volley % 2 == 0 ? spiral : spiral.Mirrored(),
-                                                   .BodyPath = "Stages/AreaEffects/Lava_AttackObject"});
-        }
+        FireSpiralRing(cast, Ring, cast.Center(), volley % 2 == 1, cast.SpecialAttack());
     });
 }
 

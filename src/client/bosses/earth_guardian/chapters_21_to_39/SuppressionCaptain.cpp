@@ -100,13 +100,16 @@ void SuppressionCaptainHardReflectionObjectAction(BossSkill& skill) {
 // of the others and turns clockwise.
 void SuppressionCaptainHardSpinAreaEffectAction(BossSkill& skill) {
     static constexpr float DAMAGE_COEFFICIENT = 1;
-    static constexpr int FireAmount = 10;
-    static constexpr SpiralParameters Spiral{.StartRadius = 1,
-                                             .RadiusUpSpeed = 3,
-                                             .AngleUpSpeed = 45,
-                                             .RadiusUpAcceleration = 1,
-                                             .AngleUpAcceleration = 1,
-                                             .BodyRotatingSpeed = 0};
+    static constexpr SpiralRing Ring{.Type = AreaEffectType::SuppressionCaptainSpinObject,
+                                     .Count = 10,
+                                     .AttackRadius = 0.5f,
+                                     .LifeTime = 15,
+                                     .Spiral = {.StartRadius = 1,
+                                                .RadiusUpSpeed = 3,
+                                                .AngleUpSpeed = 45,
+                                                .RadiusUpAcceleration = 1,
+                                                .AngleUpAcceleration = 1,
+                                                .BodyRotatingSpeed = 0}};
     const Span first = AreaAttack(skill);
     skill.Play("PrepareAreaAttackBegin");
     const Span second = skill.Play("AreaAttack");
@@ -115,17 +118,7 @@ void SuppressionCaptainHardSpinAreaEffectAction(BossSkill& skill) {
     const Span attacks[] = {first, second, third};
     for (int n = 0; n < 3; ++n)
         skill.After(attacks[n].Hit(), [mirrored = n % 2 == 1](Cast& cast) {
-            for (int i = 0; i < FireAmount; ++i) {
-                SpiralParameters spiral = Spiral;
-                spiral.StartAngle = 360.f / FireAmount * static_cast<float>(i);
-                CreateSpinMoveObject(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                       .Type = AreaEffectType::SuppressionCaptainSpinObject,
-                                                       .Damage = cast.SpecialAttack() * DAMAGE_COEFFICIENT,
-                                                       .StartPosition = cast.Center(),
-                                                       .LifeTime = 15,
-                                                       .AttackRadius = 0.5f,
-                                                       .Spiral = mirrored ? spiral.Mirrored() : spiral});
-            }
+            FireSpiralRing(cast, Ring, cast.Center(), mirrored, cast.SpecialAttack() * DAMAGE_COEFFICIENT);
         });
 }
 
