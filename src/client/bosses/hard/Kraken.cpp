@@ -5,6 +5,7 @@
 
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
+#include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Points.h"
 #include "client/bosses/sea/SeaSkills.h"
 #include "client/foundation/ResourcePool.h"
@@ -148,9 +149,8 @@ void SlamTentacles(BossSkill& skill, const Slams& slams) {
         CombatSystem::HitOnTargetArea(cast.GetStage(), CircularTargetArea(at, AreaAttackRadius), cast.Owner(),
                                       {.Damage = cast.SpecialAttack() * slams.AreaDamageCoefficient});
         const Vec2 base = Vec2::Up.Rotated(cast.Dice().Range(0.0f, 359.9f));
-        for (int i = 0; i < slams.ThornAmount; ++i)
-            Fire(cast, thorn, at, base.Rotated(360.0f / static_cast<float>(slams.ThornAmount) * i),
-                 cast.RangeAttack() * slams.ThornDamageCoefficient);
+        for (const Vec2 direction : Ring({.Count = slams.ThornAmount, .From = base}))
+            Fire(cast, thorn, at, direction, cast.RangeAttack() * slams.ThornDamageCoefficient);
     });
 }
 
