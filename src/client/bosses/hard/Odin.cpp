@@ -134,10 +134,8 @@ void EraHard_Boss_OdinSectorFollowupProjectileAction(BossSkill& skill) {
     skill.After(throwing.Hit(), [](Cast& cast) {
         const Vec2 from = cast.Center();
         const Vec2 aim = DirectionTo(from, cast.TargetCenter());
-        const float step = ProjectileAmount >= 2 ? SectorAngle / (ProjectileAmount - 1) : 0;
-        for (int i = 0; i < ProjectileAmount; ++i) {
-            auto& spear = Fire(cast, Gungnir, from, aim.Rotated(step * static_cast<float>(i) - SectorAngle / 2),
-                               cast.RangeAttack() * ProjectileDamageCoefficient);
+        for (const Vec2 direction : EdgeFan(aim, {.Count = ProjectileAmount, .Sector = SectorAngle})) {
+            auto& spear = Fire(cast, Gungnir, from, direction, cast.RangeAttack() * ProjectileDamageCoefficient);
             RideEveryRemembering(
                 cast, spear, {.First = cast.Now, .Duration = LightningLifeTime, .Period = LightningInterval},
                 LightningBehind(
