@@ -64,10 +64,10 @@ void EraHard_Boss_LavaRandomAreaEffectAction(BossSkill& skill) {
 
 // Volleys 0 and 2 spiral counter-clockwise, 1 and 3 clockwise.
 void EraHard_Boss_LavaSpinAreaEffectAction(BossSkill& skill) {
-    static constexpr int FireCount = 4;
+    static constexpr int FireCount = 4, FireAmount = 10;
     static constexpr float FireDelay = 0.3f;
     static constexpr SpiralRing Ring{.Body = "Stages/AreaEffects/Lava_AttackObject",
-                                     .Count = 10,
+                                     .Count = FireAmount,
                                      .AttackRadius = 1,
                                      .LifeTime = 10,
                                      .Spiral = {.StartRadius = 1,

@@ -6,7 +6,7 @@ namespace Vexel {
 
 void FireSpinSquare(const Cast& cast, const SpinSquare& square, Vec2 centre, bool isLeftRotate, Vec2 side,
                     float damage) {
-    static constexpr int SideSpinMoveObjectAmount = 4;
+    const int SideSpinMoveObjectAmount = square.PerSide;
     const float length = 2 * square.AttackRadius * SideSpinMoveObjectAmount;
     for (int k = 0; k < 4; ++k)
         for (int j = 1 - SideSpinMoveObjectAmount; j < SideSpinMoveObjectAmount; j += 2) {

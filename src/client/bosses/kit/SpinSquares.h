@@ -15,6 +15,8 @@ namespace Vexel {
 struct SpinSquare {
     // A kind of its own draws its own body; the generic kind draws `Body`.
     AreaEffectType Type = AreaEffectType::SpinMoveObject;
+    // Bodies in each column.
+    int PerSide = 4;
     float AttackRadius = 0.5f;
     float LifeTime = 15;
     const char* Body = "Stages/Projectiles/LaserBallRadius0_5";

@@ -18,12 +18,14 @@ namespace {
 // Four columns of four coins 1.2 apart, 1.2 left of the point and turned to each side of a square; the square turns
 // counter-clockwise and widens ever faster, and a coin is spent on its first hit.
 void CreateSquareFiring(const Cast& cast, Vec2 firePosition) {
-    static constexpr float DAMAGE_COEFFICIENT = 1;
+    static constexpr int SideProjectileAmount = 4;
+    static constexpr float AttackRadius = 0.6f, CreateRadius = 1, AreaEffectLifeTime = 15, DAMAGE_COEFFICIENT = 1;
     static constexpr SpinSquare Square{.Type = AreaEffectType::InvestmentKingSpinObject,
-                                       .AttackRadius = 0.6f,
-                                       .LifeTime = 15,
+                                       .PerSide = SideProjectileAmount,
+                                       .AttackRadius = AttackRadius,
+                                       .LifeTime = AreaEffectLifeTime,
                                        .Body = "",
-                                       .Spiral = {.StartRadius = 1,
+                                       .Spiral = {.StartRadius = CreateRadius,
                                                   .RadiusUpSpeed = 3,
                                                   .AngleUpSpeed = 45,
                                                   .RadiusUpAcceleration = 1,

@@ -58,8 +58,10 @@ void LightningMachineHardHomingSplitSpinMoveObjectAction(BossSkill& skill) {
 // Four lines of four balls on the four sides of the launcher, turning counter-clockwise and widening; turned the
 // other way the same offsets start as a cross through the launcher whose pairs part outwards.
 void CreateSquareFiring(const Cast& cast, Vec2 firePosition, bool isLeftRotate) {
-    static constexpr float DAMAGE_COEFFICIENT = 1;
-    static constexpr SpinSquare Square{.AttackRadius = 0.5f,
+    static constexpr float DAMAGE_COEFFICIENT = 1, AttackRadius = 0.5f;
+    static constexpr int SideProjectileAmount = 4;
+    static constexpr SpinSquare Square{.PerSide = SideProjectileAmount,
+                                       .AttackRadius = AttackRadius,
                                        .LifeTime = 15,
                                        .Body = "Stages/Projectiles/LightningBallRedRadius0_5",
                                        .Spiral = {.StartRadius = 1,

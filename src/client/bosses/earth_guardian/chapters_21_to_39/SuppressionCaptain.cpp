@@ -100,8 +100,9 @@ void SuppressionCaptainHardReflectionObjectAction(BossSkill& skill) {
 // of the others and turns clockwise.
 void SuppressionCaptainHardSpinAreaEffectAction(BossSkill& skill) {
     static constexpr float DAMAGE_COEFFICIENT = 1;
+    static constexpr int FireAmount = 10;
     static constexpr SpiralRing Ring{.Type = AreaEffectType::SuppressionCaptainSpinObject,
-                                     .Count = 10,
+                                     .Count = FireAmount,
                                      .AttackRadius = 0.5f,
                                      .LifeTime = 15,
                                      .Spiral = {.StartRadius = 1,

@@ -24,16 +24,21 @@ void EraMix_Boss_InvestmentKingHardMultiDashAction(BossSkill& skill) {
 // Four rows of four coins 1.2 left of the point, a row turned to each side of a square that then turns
 // counter-clockwise about the point and widens; a coin is spent on its first hit.
 void CreateSquareFiring(const Cast& cast, Vec2 p) {
-    static constexpr float SPIN_OBJECT_DAMAGE_COEFFICIENT = 1;
+    static constexpr int SPIN_OBJECT_AMOUNT = 4;
+    static constexpr float SPIN_OBJECT_DAMAGE_COEFFICIENT = 1, SPIN_0BJECT_CREATE_RADIUS = 1,
+                           SPIN_OBJECT_ATTACK_RADIUS = 0.6f, SPIN_OBJECT_LIFE_TIME = 15,
+                           SPIN_OBJECT_RADIUS_UP_SPEED = 1, SPIN_OBJECT_ANGLE_UP_SPEED = 45,
+                           SPIN_OBJECT_RADIUS_UP_ACCELERATION = 1, SPIN_OBJECT_ANGLE_UP_ACCELERATION = 1;
     static constexpr SpinSquare Square{.Type = AreaEffectType::InvestmentKingSpinObject,
-                                       .AttackRadius = 0.6f,
-                                       .LifeTime = 15,
+                                       .PerSide = SPIN_OBJECT_AMOUNT,
+                                       .AttackRadius = SPIN_OBJECT_ATTACK_RADIUS,
+                                       .LifeTime = SPIN_OBJECT_LIFE_TIME,
                                        .Body = "",
-                                       .Spiral = {.StartRadius = 1,
-                                                  .RadiusUpSpeed = 1,
-                                                  .AngleUpSpeed = 45,
-                                                  .RadiusUpAcceleration = 1,
-                                                  .AngleUpAcceleration = 1,
+                                       .Spiral = {.StartRadius = SPIN_0BJECT_CREATE_RADIUS,
+                                                  .RadiusUpSpeed = SPIN_OBJECT_RADIUS_UP_SPEED,
+                                                  .AngleUpSpeed = SPIN_OBJECT_ANGLE_UP_SPEED,
+                                                  .RadiusUpAcceleration = SPIN_OBJECT_RADIUS_UP_ACCELERATION,
+                                                  .AngleUpAcceleration = SPIN_OBJECT_ANGLE_UP_ACCELERATION,
                                                   .BodyRotatingSpeed = 0,
                                                   .MaxRadius = 9999,
                                                   .MaxRadiusUpSpeed = 9999,

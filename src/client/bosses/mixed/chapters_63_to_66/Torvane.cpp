@@ -44,9 +44,11 @@ void EraMixTorvaneMultipleRandomAreaEffectAction(BossSkill& skill) {
 
 // A frame of four sides of four bodies 1.4 apart about the point, which turns counter-clockwise as it widens.
 void CreateSquareFiring(const Cast& cast, Vec2 at) {
-    static constexpr float DAMAGE_COEFFICIENT = 1;
+    static constexpr int SideProjectileAmount = 4;
+    static constexpr float AttackRadius = 0.7f, DAMAGE_COEFFICIENT = 1;
     static constexpr SpinSquare Square{.Type = AreaEffectType::EraMixTorvaneSpinObject,
-                                       .AttackRadius = 0.7f,
+                                       .PerSide = SideProjectileAmount,
+                                       .AttackRadius = AttackRadius,
                                        .LifeTime = 15,
                                        .Body = "",
                                        .Spiral = {.StartRadius = 1,
