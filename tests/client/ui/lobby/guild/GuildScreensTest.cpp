@@ -170,6 +170,13 @@ TEST_F(GuildScreens, TheGuildPopupListsMembersByWeeklyPointsAndOffersManagementB
     EXPECT_TRUE(cards[0]->_managementButton->IsActive());
     EXPECT_TRUE(cards[1]->_managementButton->IsActive());
     EXPECT_FALSE(cards[2]->_managementButton->IsActiveInHierarchy());  // the leader's own card
+    // The leader's card, without the button, keeps its face, name and points in line with the other cards'.
+    const auto columns = [](const GuildMemberDisplayer* card) {
+        return std::vector<float>{card->_characterImage->CanvasRect().X, card->_nicknameText->CanvasRect().X,
+                                  card->_contributionPointValueText->CanvasRect().X};
+    };
+    EXPECT_EQ(columns(cards[2]), columns(cards[0]));
+    EXPECT_EQ(columns(cards[1]), columns(cards[0]));
     EXPECT_EQ(popup._guildRankValueText->Text(), "No. 5");
     EXPECT_EQ(popup._closeOrLeaveGuildButton->ButtonText()->Text(), "Close guild");
 }

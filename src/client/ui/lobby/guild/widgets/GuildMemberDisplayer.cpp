@@ -45,7 +45,11 @@ GuildMemberDisplayer::GuildMemberDisplayer() {
     _weeklyContributionPointText = &AddText(points, "_weeklyContributionPointText", "", label, {.Size = {230, 32}});
     _weeklyContributionPointValueText =
         &AddText(points, "_weeklyContributionPointValueText", "", value, {.Size = {230, 40}});
-    _managementButton = &Place(SecondaryButton(*this, "_managementButton", "⋯"), {.Size = {96, 96}});
+    // The button's room stays when the button is hidden, so that every card's face, name and points stand where the
+    // other cards' do.
+    Widget& management = Place(AddChild<Widget>("_managementSlot"), {.Size = {96, 96}});
+    _managementButton =
+        &Place(SecondaryButton(management, "_managementButton", "⋯"), {.Size = {96, 96}, .Pin = Anchor::Center});
     _managementButton->MinSize = {};
     _managementButton->ButtonText()->SetStyle(BodyText().OnOneLine());
 }
