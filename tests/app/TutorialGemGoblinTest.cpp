@@ -1,7 +1,7 @@
 // The gem goblin that the tutorial sends once its hero has chosen the second level's skill.
 #include "app/StageSceneFixture.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/monsters/RewardGoblinStrategies.h"
+#include "client/stage/monsters/strategies/RewardGoblinStrategies.h"
 #include "client/stage/runtime/StageObjects.h"
 
 namespace Vexel {

@@ -21,7 +21,7 @@
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/MonsterAIRegistry.h"
 #include "client/stage/monsters/MonsterDrops.h"
-#include "client/stage/monsters/RewardGoblinStrategies.h"
+#include "client/stage/monsters/strategies/RewardGoblinStrategies.h"
 #include "client/stage/objects/StageWorldEffects.h"
 #include "client/ui/lobby/battle_entry/StageEntry.h"
 #include "client/ui/stage/StageProgressArchive.h"

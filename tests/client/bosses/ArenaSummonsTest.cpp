@@ -14,7 +14,7 @@
 #include "client/foundation/SpriteAnimations.h"
 #include "client/stage/characters/CharacterPool.h"
 #include "client/stage/monsters/MonsterAIRegistry.h"
-#include "client/stage/monsters/SummonedMonsterStrategy.h"
+#include "client/stage/monsters/strategies/SummonedMonsterStrategy.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/stages/MonsterStaticDataRepository.h"
 

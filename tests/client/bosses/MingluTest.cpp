@@ -11,7 +11,7 @@
 #include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/monsters/MonsterActions.h"
-#include "client/stage/monsters/SummonedMonsterStrategy.h"
+#include "client/stage/monsters/strategies/SummonedMonsterStrategy.h"
 #include "client/stage/objects/projectiles/ProjectileObject.h"
 #include "engine/scene/GameTime.h"
 #include "shared/static_data/StaticDataRepository.h"

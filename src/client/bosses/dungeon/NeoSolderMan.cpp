@@ -6,8 +6,8 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/stage/area_effects/monster/strikes/BarrageSpawners.h"
 #include "client/stage/characters/Shield.h"
-#include "client/stage/monsters/GenericStrategies.h"
 #include "client/stage/monsters/Monster.h"
+#include "client/stage/monsters/strategies/GenericStrategies.h"
 
 namespace Vexel {
 namespace {

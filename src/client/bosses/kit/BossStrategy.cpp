@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "client/foundation/ResourcePool.h"
-#include "client/stage/monsters/GenericStrategies.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/MonsterAIRegistry.h"
+#include "client/stage/monsters/strategies/GenericStrategies.h"
 #include "client/stage/runtime/DelayedCalls.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/animation/Rig.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/monsters/SummonedMonsterStrategy.h"
+#include "client/stage/monsters/strategies/SummonedMonsterStrategy.h"
 #include "client/stage/objects/BossSpawnMarker.h"
 #include "client/stage/runtime/DelayedCalls.h"
 #include "client/stage/runtime/Stage.h"

@@ -13,7 +13,7 @@
 #include "client/stage/heroes/PCAIController.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/monsters/SummonedMonsterStrategy.h"
+#include "client/stage/monsters/strategies/SummonedMonsterStrategy.h"
 #include "client/stage/objects/items/EnvironmentObjects.h"
 #include "client/stage/objects/items/ItemObjectPool.h"
 #include "client/stage/runtime/StageHost.h"

@@ -3,7 +3,7 @@
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/MonsterAIRegistry.h"
-#include "client/stage/monsters/SummonedMonsterStrategy.h"
+#include "client/stage/monsters/strategies/SummonedMonsterStrategy.h"
 
 namespace Vexel {
 

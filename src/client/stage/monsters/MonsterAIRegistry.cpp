@@ -4,9 +4,9 @@
 
 #include "base/Format.h"
 #include "client/foundation/Log.h"
-#include "client/stage/monsters/DeathHookStrategies.h"
-#include "client/stage/monsters/GenericStrategies.h"
 #include "client/stage/monsters/Monster.h"
+#include "client/stage/monsters/strategies/DeathHookStrategies.h"
+#include "client/stage/monsters/strategies/GenericStrategies.h"
 
 namespace Vexel {
 

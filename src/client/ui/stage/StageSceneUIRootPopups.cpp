@@ -11,7 +11,7 @@
 #include "client/stage/heroes/HeroAbilities.h"
 #include "client/stage/heroes/LevelCalculator.h"
 #include "client/stage/heroes/PlayerCharacter.h"
-#include "client/stage/monsters/RewardGoblinStrategies.h"
+#include "client/stage/monsters/strategies/RewardGoblinStrategies.h"
 #include "client/stage/runtime/Stage.h"
 #include "client/ui/common/story/CartoonPopup.h"
 #include "client/ui/common/story/DialogPopup.h"

@@ -4,7 +4,7 @@
 
 #include "client/bosses/BossArena.h"
 #include "client/stage/characters/MonsterAnimationController.h"
-#include "client/stage/monsters/VolleyStrategies.h"
+#include "client/stage/monsters/strategies/VolleyStrategies.h"
 #include "engine/scene/GameTime.h"
 
 namespace Vexel {

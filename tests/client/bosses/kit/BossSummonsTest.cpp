@@ -6,7 +6,7 @@
 #include "client/bosses/kit/Summons.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/events/StageDifficulty.h"
-#include "client/stage/monsters/SummonedMonsterStrategy.h"
+#include "client/stage/monsters/strategies/SummonedMonsterStrategy.h"
 #include "shared/support/SampleData.h"
 
 namespace Vexel {

@@ -5,7 +5,7 @@
 #include "client/stage/events/StageEvents.h"
 #include "client/stage/monsters/MonsterFixture.h"
 #include "client/stage/monsters/MonsterMarkers.h"
-#include "client/stage/monsters/RewardGoblinStrategies.h"
+#include "client/stage/monsters/strategies/RewardGoblinStrategies.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/text/WorldText.h"

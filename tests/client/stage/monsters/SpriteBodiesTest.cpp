@@ -3,11 +3,11 @@
 #include "client/stage/characters/SpriteMonsterAnimationController.h"
 #include "client/stage/characters/actions/ForwardAreaAttackActions.h"
 #include "client/stage/heroes/PlayerCharacter.h"
-#include "client/stage/monsters/ForwardAreaStrategies.h"
-#include "client/stage/monsters/GenericStrategies.h"
 #include "client/stage/monsters/MonsterAIRegistry.h"
 #include "client/stage/monsters/MonsterAttackStarts.h"
 #include "client/stage/monsters/MonsterFixture.h"
+#include "client/stage/monsters/strategies/ForwardAreaStrategies.h"
+#include "client/stage/monsters/strategies/GenericStrategies.h"
 #include "engine/render/AnimatedRenderers.h"
 #include "shared/static_data/StaticDataRepository.h"
 

@@ -7,7 +7,7 @@
 #include "client/stage/characters/Character.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/MonsterAIRegistry.h"
-#include "client/stage/monsters/SummonedMonsterStrategy.h"
+#include "client/stage/monsters/strategies/SummonedMonsterStrategy.h"
 #include "engine/animation/Rig.h"
 #include "engine/render/Renderer.h"
 

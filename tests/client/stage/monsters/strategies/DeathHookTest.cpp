@@ -4,8 +4,8 @@
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/heroes/PlayerCharacter.h"
-#include "client/stage/monsters/DeathHookStrategies.h"
 #include "client/stage/monsters/MonsterFixture.h"
+#include "client/stage/monsters/strategies/DeathHookStrategies.h"
 #include "shared/static_data/StaticDataRepository.h"
 
 namespace Vexel {

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "client/stage/characters/actions/MonsterVolleyActions.h"
-#include "client/stage/monsters/GenericStrategies.h"
+#include "client/stage/monsters/strategies/GenericStrategies.h"
 
 namespace Vexel {
 

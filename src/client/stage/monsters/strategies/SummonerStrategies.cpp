@@ -1,4 +1,4 @@
-#include "client/stage/monsters/SummonerStrategies.h"
+#include "client/stage/monsters/strategies/SummonerStrategies.h"
 
 #include "client/stage/characters/Stats.h"
 #include "client/stage/characters/actions/ActionBase.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "client/stage/characters/actions/ActionBase.h"
-#include "client/stage/monsters/GenericStrategies.h"
 #include "client/stage/monsters/MonsterFixture.h"
-#include "client/stage/monsters/SummonedMonsterStrategy.h"
+#include "client/stage/monsters/strategies/GenericStrategies.h"
+#include "client/stage/monsters/strategies/SummonedMonsterStrategy.h"
 
 namespace Vexel {
 namespace {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "client/stage/characters/Stats.h"
-#include "client/stage/monsters/GenericStrategies.h"
+#include "client/stage/monsters/strategies/GenericStrategies.h"
 
 namespace Vexel {
 

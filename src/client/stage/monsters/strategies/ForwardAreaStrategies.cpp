@@ -1,10 +1,10 @@
-#include "client/stage/monsters/ForwardAreaStrategies.h"
+#include "client/stage/monsters/strategies/ForwardAreaStrategies.h"
 
 #include "client/stage/characters/SpriteMonsterAnimationController.h"
 #include "client/stage/characters/actions/ForwardAreaAttackActions.h"
-#include "client/stage/monsters/GenericStrategies.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/MonsterAIRegistry.h"
+#include "client/stage/monsters/strategies/GenericStrategies.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/scene/GameTime.h"
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "client/stage/monsters/GenericStrategies.h"
+#include "client/stage/monsters/strategies/GenericStrategies.h"
 
 namespace Vexel {
 

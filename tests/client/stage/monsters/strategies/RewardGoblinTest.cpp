@@ -7,7 +7,7 @@
 #include "client/foundation/CameraController.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/monsters/MonsterFixture.h"
-#include "client/stage/monsters/RewardGoblinStrategies.h"
+#include "client/stage/monsters/strategies/RewardGoblinStrategies.h"
 #include "engine/platform/Host.h"
 #include "engine/support/Pictures.h"
 

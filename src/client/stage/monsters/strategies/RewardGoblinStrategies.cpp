@@ -1,4 +1,4 @@
-#include "client/stage/monsters/RewardGoblinStrategies.h"
+#include "client/stage/monsters/strategies/RewardGoblinStrategies.h"
 
 #include "base/Format.h"
 #include "client/foundation/Log.h"

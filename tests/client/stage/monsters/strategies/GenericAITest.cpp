@@ -6,10 +6,10 @@
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/events/DefenceEvents.h"
-#include "client/stage/monsters/DefenceStrategies.h"
-#include "client/stage/monsters/GenericStrategies.h"
 #include "client/stage/monsters/MonsterFixture.h"
-#include "client/stage/monsters/RewardGoblinStrategies.h"
+#include "client/stage/monsters/strategies/DefenceStrategies.h"
+#include "client/stage/monsters/strategies/GenericStrategies.h"
+#include "client/stage/monsters/strategies/RewardGoblinStrategies.h"
 #include "engine/scene/GameTime.h"
 
 namespace Vexel {

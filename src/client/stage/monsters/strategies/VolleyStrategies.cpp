@@ -1,11 +1,11 @@
-#include "client/stage/monsters/VolleyStrategies.h"
+#include "client/stage/monsters/strategies/VolleyStrategies.h"
 
 #include "client/stage/characters/Stats.h"
 #include "client/stage/characters/actions/ActionBase.h"
-#include "client/stage/monsters/DeathHookStrategies.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/MonsterAIRegistry.h"
 #include "client/stage/monsters/MonsterAttackStarts.h"
+#include "client/stage/monsters/strategies/DeathHookStrategies.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/scene/GameTime.h"
 

@@ -1,4 +1,4 @@
-#include "client/stage/monsters/SummonedMonsterStrategy.h"
+#include "client/stage/monsters/strategies/SummonedMonsterStrategy.h"
 
 #include "client/stage/characters/Stats.h"
 #include "client/stage/characters/actions/ActionBase.h"

@@ -1,4 +1,4 @@
-#include "client/stage/monsters/MoveAndStopStrategies.h"
+#include "client/stage/monsters/strategies/MoveAndStopStrategies.h"
 
 #include <limits>
 
@@ -11,10 +11,10 @@
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/characters/SpriteMonsterAnimationController.h"
 #include "client/stage/characters/TargetAreas.h"
-#include "client/stage/monsters/DefenceStrategies.h"
-#include "client/stage/monsters/GenericStrategies.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/MonsterAIRegistry.h"
+#include "client/stage/monsters/strategies/DefenceStrategies.h"
+#include "client/stage/monsters/strategies/GenericStrategies.h"
 #include "engine/scene/GameTime.h"
 
 namespace Vexel {

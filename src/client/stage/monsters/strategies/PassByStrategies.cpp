@@ -1,4 +1,4 @@
-#include "client/stage/monsters/PassByStrategies.h"
+#include "client/stage/monsters/strategies/PassByStrategies.h"
 
 #include "client/foundation/CameraController.h"
 #include "client/stage/characters/actions/ActionBase.h"

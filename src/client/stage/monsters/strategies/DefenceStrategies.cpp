@@ -1,4 +1,4 @@
-#include "client/stage/monsters/DefenceStrategies.h"
+#include "client/stage/monsters/strategies/DefenceStrategies.h"
 
 #include <cmath>
 
@@ -12,12 +12,12 @@
 #include "client/stage/characters/actions/MonsterAttackActions.h"
 #include "client/stage/events/DefenceEvents.h"
 #include "client/stage/heroes/PlayerCharacter.h"
-#include "client/stage/monsters/DeathHookStrategies.h"
-#include "client/stage/monsters/GenericStrategies.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/MonsterAIRegistry.h"
-#include "client/stage/monsters/SummonerStrategies.h"
-#include "client/stage/monsters/VolleyStrategies.h"
+#include "client/stage/monsters/strategies/DeathHookStrategies.h"
+#include "client/stage/monsters/strategies/GenericStrategies.h"
+#include "client/stage/monsters/strategies/SummonerStrategies.h"
+#include "client/stage/monsters/strategies/VolleyStrategies.h"
 #include "client/stage/objects/items/ItemObjectPool.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/platform/Platform.h"
