@@ -10,6 +10,7 @@
 #include "app/AnsweredFrames.h"
 #include "app/App.h"
 #include "base/Clock.h"
+#include "base/Enum.h"
 #include "base/Format.h"
 #include "client/devtools/DPSViewerScene.h"
 #include "client/foundation/CameraController.h"
@@ -22,6 +23,7 @@
 #include "client/stage/characters/CharacterAnimationController.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/monsters/Monster.h"
+#include "client/ui/common/cards/CharacterCardButton.h"
 #include "client/ui/framework/UIServices.h"
 #include "engine/animation/Rig.h"
 #include "engine/render/Camera.h"
@@ -134,6 +136,25 @@ TEST_F(DevToolsTest, TheDamageViewersWindowsAddUpToTheDamageTheDummiesTook) {
     DPSViewerScene* scene = OpenFromStarter<DPSViewerScene>("_dpsViewerButton");
     ASSERT_NE(scene, nullptr);
     ASSERT_TRUE(Shows("_Zavod"));
+    // A character card for each hero, in the order of the hero types, as a fresh hero of grade D: stars, no level.
+    const Widget& grid = UIProbe::Get("_cardGrid");
+    std::vector<Shared::HeroType> listed;
+    for (const auto& child : grid.Children()) {
+        const auto* card = dynamic_cast<const CharacterCardButton*>(child.get());
+        ASSERT_NE(card, nullptr) << child->Name();
+        listed.push_back(card->CharacterData().HeroType);
+        EXPECT_EQ(card->CharacterData().Grade, Shared::Grade::D);
+        EXPECT_EQ(card->CharacterData().Level, 1);
+        EXPECT_TRUE(card->_characterGradeStarDisplayer->IsActive());
+        EXPECT_FALSE(card->_levelText->IsActive());
+        EXPECT_FALSE(card->_lockScreen->IsActive());
+        EXPECT_FALSE(card->_selectStatusIcon->IsActive());
+    }
+    std::vector<Shared::HeroType> heroTypes;
+    for (const Shared::HeroType heroType : EnumValues<Shared::HeroType>())
+        if (heroType != Shared::HeroType::Invalid)
+            heroTypes.push_back(heroType);
+    EXPECT_EQ(listed, heroTypes);
     UIProbe::Tap("_characterGradeDropDown");
     Host.Step(*Client);
     UIProbe::Tap("Option6");  // S

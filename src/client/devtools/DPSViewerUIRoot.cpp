@@ -7,7 +7,9 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/stage/heroes/HeroAbilities.h"
 #include "client/stage/heroes/PlayerCharacter.h"
+#include "client/ui/common/cards/CharacterCardButton.h"
 #include "client/ui/framework/ScreenKit.h"
+#include "client/ui/framework/UIServices.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/heroes/SkillStaticDataRepository.h"
@@ -63,18 +65,26 @@ void SelectCharacterGroup::Initialize(DPSViewerScene& scene, std::function<void(
     for (Shared::Grade grade : EnumValues<Shared::Grade>())
         grades.push_back(EnumName(grade));
     _characterGradeDropDown->SetOptions(grades);
-    _cardGrid = &Grid(panel, "_cardGrid", 3, {316, 120});
-    for (const auto& [heroType, hero] : Shared::StaticDataRepository::Instance().Heroes().HeroStaticDatas()) {
+    _cardGrid = &Grid(panel, "_cardGrid", 4, {CharacterCardButton::CardSize, CharacterCardButton::CardSize});
+    const auto& heroes = Shared::StaticDataRepository::Instance().Heroes();
+    for (const Shared::HeroType heroType : EnumValues<Shared::HeroType>()) {
         if (heroType == Shared::HeroType::Invalid)
             continue;
-        VexelButton& card = GridButton(*_cardGrid, "_" + EnumName(heroType), EnumName(heroType));
-        card.SetShape(ScreenKit::GradeCardShape(Shared::Grade::D));
-        card.onClick().Add(*this, [this, &scene, heroType, closeRequester] {
-            const auto grade = ParseEnum<Shared::Grade>(
-                _characterGradeDropDown->Options()[static_cast<std::size_t>(_characterGradeDropDown->Value())]);
-            scene.SpawnPlayerCharacter(heroType, grade);
-            closeRequester();
-        });
+        // Every card shows its hero as a fresh one; the grade it enters with is the list's.
+        const Shared::HeroData shown{.InstanceId = Shared::HeroInstanceId::CreateNew(),
+                                     .HeroType = heroType,
+                                     .Grade = Shared::Grade::D,
+                                     .PromotionPoint = 0,
+                                     .Level = 1,
+                                     .CreatedAt = UIServices::Current().UtcNow()};
+        auto& card = _cardGrid->AddChild<CharacterCardButton>("_" + EnumName(heroType));
+        card.InitializeForDPSViewer(
+            heroes.Get(heroType), shown, [this, &scene, closeRequester](const Shared::HeroStaticData& hero) {
+                const auto grade = ParseEnum<Shared::Grade>(
+                    _characterGradeDropDown->Options()[static_cast<std::size_t>(_characterGradeDropDown->Value())]);
+                scene.SpawnPlayerCharacter(hero.HeroType, grade);
+                closeRequester();
+            });
     }
 }
 
