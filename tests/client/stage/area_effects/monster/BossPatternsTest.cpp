@@ -401,6 +401,31 @@ TEST_F(BossPatternsTest, ALaserSweepsTheWayItIsToldAndHitsOnceATick) {
     EXPECT_EQ(HitAt.size(), 4u);
 }
 
+// The plain laser stretches itself to its length and thickness, XxperMan's draws its sprite a little longer than it
+// hits, and SolderMan's keeps the sprite as drawn.
+TEST_F(BossPatternsTest, EachLaserLookIsSizedItsOwnWay) {
+    TestMonster& boss = SpawnMonster({0, 9});
+    using Factory = LaserAreaEffectObject& (*)(Stage&, const LaserParameters&);
+    const struct {
+        Factory Create;
+        Vec2 Scale;
+        Vec2 SpriteSize;
+    } cases[] = {
+        {CreateLaserAreaEffectObject, {5, 2}, {1, 0.6f}},
+        {CreateXxperManLaserAreaEffectObject, {1, 1}, {5 * 1.13f, 2}},
+        {CreateSolderManLaserAreaEffectObject, {1, 1}, {1, 0.6f}},
+    };
+    for (const auto& c : cases) {
+        LaserAreaEffectObject& laser =
+            c.Create(*TheStage, {.Owner = &boss, .Distance = 5, .Thickness = 2, .AttackDuration = 1});
+        EXPECT_EQ(laser.GetNode().LocalScale(), c.Scale) << EnumName(laser.AreaEffectObjectType);
+        const auto* sprite = laser.BodyImage()->FindComponent<SpriteRenderer>();
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_NEAR(sprite->Size().X, c.SpriteSize.X, 1e-4f) << EnumName(laser.AreaEffectObjectType);
+        EXPECT_NEAR(sprite->Size().Y, c.SpriteSize.Y, 1e-4f) << EnumName(laser.AreaEffectObjectType);
+    }
+}
+
 TEST_F(BossPatternsTest, ABossBeamIsHarmlessUntilItHasGrownAndWaited) {
     TestMonster& boss = SpawnMonster({0, 9});
     SpawnHero({5, 0});
