@@ -103,7 +103,8 @@ void SphinxSandAreaEffectAction(BossSkill& skill) {
                                                     .Position = field});
 }
 
-// Eight shards over 80 degrees at the hero, one more on the clockwise side.
+// Eight shards over 80 degrees at the hero, one more on the clockwise side. As with the sweep, the skill lasts as long
+// as the left hand's clips, so a right hand slower to wind up throws after the end, and nothing leaves.
 void SphinxReflectionProjectileAction(BossSkill& skill) {
     static constexpr FanShape Fan{.Count = 8, .Sector = 80};
     static constexpr Reflecting Shard{.Type = AreaEffectType::EgyptSphinxReflectionObject,
@@ -121,11 +122,14 @@ void SphinxReflectionProjectileAction(BossSkill& skill) {
     const Span repeat = skill.Play(std::string("PeriodicExecutionRepeat") + hand);
     skill.Play(std::string("PeriodicExecutionEnd") + hand);
     skill.SetLength(length);
-    skill.At(repeat.Hit(), [damage, handBone](Cast& cast) {
-        const Vec2 paw = cast.Bone(handBone);
-        for (const Vec2 direction : FloorFan((cast.TargetPos() - paw).Normalized(), Fan))
-            GrowIn(Fire(cast, Shard, paw, direction, damage).GetNode(), 0.75f);
-    });
+    skill.At(
+        repeat.Hit(),
+        [damage, handBone](Cast& cast) {
+            const Vec2 paw = cast.Bone(handBone);
+            for (const Vec2 direction : FloorFan((cast.TargetPos() - paw).Normalized(), Fan))
+                GrowIn(Fire(cast, Shard, paw, direction, damage).GetNode(), 0.75f);
+        },
+        LateStep::Dropped);
 }
 
 }  // namespace

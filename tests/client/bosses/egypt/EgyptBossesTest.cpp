@@ -260,5 +260,31 @@ TEST_F(EgyptBossesTest, ASweepCutShortGivesThePawsPictureBack) {
     EXPECT_EQ(TakeStageErrors(), std::vector<std::string>{});
 }
 
+// Both of the sphinx's one-handed skills last as long as the left hand's clips, whichever hand strikes: a right hand
+// slow to wind up strikes past the skill's end, so nothing leaves and the skill ends as any other.
+TEST_F(EgyptBossesTest, ASlowRightHandOfTheSphinxStrikesPastItsSkillAndNothingLeaves) {
+    // The sweep strikes with its right hand at a hero on its left; the shards leave it for one on its right.
+    const struct {
+        const char* Skill;
+        const char* WindUp;
+        Vec2 At;
+    } cases[] = {{"FenceHalfProjectileSkill", "PrepareSingleExecutionBegin_r", {6, 4}},
+                 {"ReflectionProjectileSkill", "PeriodicExecutionBegin_r", {-6, 4}}};
+    Hero->SetImmuneToHit();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        Monster& sphinx = Spawn(MonsterAIType::EgyptSphinxAI, c.At);
+        ReplaceClip(sphinx, {.Name = c.WindUp, .Duration = 20});
+        const int before = TheStage->AliveAreaEffectCount();
+        Start(sphinx, c.Skill);
+        for (int frame = 0; frame < 50 * 20 && !sphinx.Action().IsIdle(); ++frame)
+            Frames(1);
+        ASSERT_TRUE(sphinx.Action().IsIdle());
+        EXPECT_EQ(TheStage->AliveAreaEffectCount(), before);
+        EXPECT_EQ(TakeStageErrors(), std::vector<std::string>{});
+        KillAndTakeAway(sphinx);
+    }
+}
+
 }  // namespace
 }  // namespace Vexel
