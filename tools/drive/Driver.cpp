@@ -46,6 +46,7 @@ PlayerCharacterController* StageController() {
 }
 constexpr int StepsOfWait = static_cast<int>(Driver::WaitSeconds * FrameClock::TargetFrameRate);
 constexpr int StepsOfUntil = static_cast<int>(Driver::UntilSeconds * FrameClock::TargetFrameRate);
+constexpr int StepsOfPilot = static_cast<int>(Driver::PilotSeconds * FrameClock::TargetFrameRate);
 constexpr int StepsOfRoamSide = static_cast<int>(Driver::RoamSideSeconds * FrameClock::TargetFrameRate);
 
 bool SamePlace(const Rect& a, const Rect& b) {
@@ -454,11 +455,12 @@ void Driver::RunStep(const std::string& line) {
                 SendKey(*held, false);
             held.reset();
         };
+        const int mostSteps = pilots ? StepsOfPilot : StepsOfUntil;
         for (int step = 0; (UIProbe::Find(target) != nullptr) == untilGone; ++step) {
-            if (step == StepsOfUntil) {
+            if (step == mostSteps) {
                 release();
                 throw StepFailure(Format(untilGone ? "{0} was still there after {1} s." : "No {0} showed within {1} s.",
-                                         target, UntilSeconds));
+                                         target, pilots ? PilotSeconds : UntilSeconds));
             }
             if (roams && step % StepsOfRoamSide == 0) {
                 release();

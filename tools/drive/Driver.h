@@ -38,6 +38,9 @@ public:
     static constexpr float WaitSeconds = 30;
     // How long an `until` plays on, in game seconds.
     static constexpr float UntilSeconds = 600;
+    // How long a `pilot` plays on, in game seconds: the longest chapter from the lobby to its result, with room. A
+    // stage's clock stands while its bosses are fought, so a cleared chapter runs up to some 640 s of frames.
+    static constexpr float PilotSeconds = 1200;
     // How long a `roam` walks one way before it turns.
     static constexpr float RoamSideSeconds = 1.5f;
 
