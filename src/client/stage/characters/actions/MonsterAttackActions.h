@@ -1,6 +1,5 @@
-// More attacks of monsters and of bosses that have no skill of their own: a blow, turret volleys, a sector of damage,
-// a telegraphed charge and an area heal. Monster strategies start them; the aimed shot and the plain dash are the
-// monsters' own.
+// More attacks of monsters and of bosses that have no skill of their own: turret volleys, fans and series of shots,
+// and an area heal. Monster strategies start them; the aimed shot and the plain dash are the monsters' own.
 #pragma once
 
 #include <string>
