@@ -3,8 +3,8 @@
 // charges shedding slashes; the second sends out a star of six slow slashes that each burst into eight.
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
-#include "client/bosses/kit/ClosingRings.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/kit/attacks/ClosingRings.h"
 #include "client/bosses/three_kingdoms/SlashSkills.h"
 #include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
 #include "client/stage/monsters/Monster.h"

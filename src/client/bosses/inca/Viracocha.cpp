@@ -1,9 +1,9 @@
 // Viracocha: two conquerors called in beside him on fading circles, fifteen lightning marks round the hero that strike
 // ten seconds later, and a lightning ball that bounces off the arena's edges and turns on the hero off each.
 #include "client/bosses/kit/BossStrategy.h"
-#include "client/bosses/kit/Lightning.h"
 #include "client/bosses/kit/Points.h"
 #include "client/bosses/kit/Summons.h"
+#include "client/bosses/kit/attacks/Lightning.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

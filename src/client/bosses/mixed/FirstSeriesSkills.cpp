@@ -1,8 +1,8 @@
 #include "client/bosses/mixed/FirstSeriesSkills.h"
 
 #include "client/bosses/kit/Directions.h"
-#include "client/bosses/kit/FallingRocks.h"
 #include "client/bosses/kit/Trails.h"
+#include "client/bosses/kit/attacks/FallingRocks.h"
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
 #include "client/stage/area_effects/monster/strikes/ClosestTargetSpawners.h"
 #include "client/stage/characters/MonsterAnimationController.h"

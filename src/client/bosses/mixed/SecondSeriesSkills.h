@@ -5,8 +5,8 @@
 
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossSkill.h"
-#include "client/bosses/kit/FallingRocks.h"
-#include "client/bosses/kit/OutsideDash.h"
+#include "client/bosses/kit/attacks/FallingRocks.h"
+#include "client/bosses/kit/attacks/OutsideDash.h"
 
 namespace Vexel {
 

@@ -2,8 +2,8 @@
 // the arena, two quick runs, three hammers that each fly one circle through the hero or beside it, and two directors
 // called in beside him.
 #include "client/bosses/kit/BossStrategy.h"
-#include "client/bosses/kit/SpinSquares.h"
 #include "client/bosses/kit/Summons.h"
+#include "client/bosses/kit/attacks/SpinSquares.h"
 #include "client/bosses/modern/ModernSkills.h"
 #include "client/stage/area_effects/monster/bodies/ReturningBodies.h"
 #include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"

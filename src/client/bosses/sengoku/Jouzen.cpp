@@ -6,7 +6,7 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
-#include "client/bosses/kit/FallingRocks.h"
+#include "client/bosses/kit/attacks/FallingRocks.h"
 #include "client/bosses/sengoku/SengokuSkills.h"
 #include "client/stage/area_effects/monster/bodies/BeadsAndLasers.h"
 #include "client/stage/characters/CombatSystem.h"

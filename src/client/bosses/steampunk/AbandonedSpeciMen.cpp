@@ -3,7 +3,7 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Points.h"
-#include "client/bosses/kit/SpiralVolleys.h"
+#include "client/bosses/kit/attacks/SpiralVolleys.h"
 #include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
 #include "client/stage/monsters/Monster.h"
 

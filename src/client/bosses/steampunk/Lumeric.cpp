@@ -2,8 +2,8 @@
 // rain of lightning round the hero, and two shielded clockwork golems called into the arena.
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
-#include "client/bosses/kit/Lightning.h"
 #include "client/bosses/kit/Summons.h"
+#include "client/bosses/kit/attacks/Lightning.h"
 #include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/monsters/Monster.h"
 

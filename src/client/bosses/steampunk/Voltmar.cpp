@@ -3,8 +3,8 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
-#include "client/bosses/kit/Lightning.h"
 #include "client/bosses/kit/Summons.h"
+#include "client/bosses/kit/attacks/Lightning.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

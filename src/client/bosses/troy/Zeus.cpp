@@ -2,7 +2,7 @@
 // ball that bounces off the arena's edges and aims at the hero off each. Every strike warns for ten seconds, so he
 // lays a field of marked spots and fights on while they wait. He never walks.
 #include "client/bosses/kit/BossStrategy.h"
-#include "client/bosses/kit/Lightning.h"
+#include "client/bosses/kit/attacks/Lightning.h"
 #include "client/bosses/troy/TroySkills.h"
 
 namespace Vexel {

@@ -2,9 +2,9 @@
 // circles along one side of the arena that looses ravens for three seconds, and a lightning ball that bounces off
 // the arena's edges and turns on the hero. The dungeon's own Odin calls fast runners out of the circles instead.
 #include "client/bosses/kit/BossStrategy.h"
-#include "client/bosses/kit/Lightning.h"
 #include "client/bosses/kit/Points.h"
 #include "client/bosses/kit/Summons.h"
+#include "client/bosses/kit/attacks/Lightning.h"
 #include "client/bosses/viking/VikingSkills.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/runtime/Stage.h"

@@ -1,8 +1,8 @@
 // The bomb master: three throws of five bombs round the hero, and a dash ending in eight bombs round himself; his
 // hard twin also throws eight bombs one after another onto a circle round the hero.
 #include "client/bosses/kit/Bodies.h"
-#include "client/bosses/kit/Bombs.h"
 #include "client/bosses/kit/BossStrategy.h"
+#include "client/bosses/kit/attacks/Bombs.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

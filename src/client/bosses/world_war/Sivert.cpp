@@ -1,9 +1,9 @@
 // Sivert: three volleys of dynamite thrown round the hero, a ring of homing bullets, and a dash that leaves pairs
 // of explosions on both sides of its path.
 #include "client/bosses/kit/Bodies.h"
-#include "client/bosses/kit/Bombs.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/kit/attacks/Bombs.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

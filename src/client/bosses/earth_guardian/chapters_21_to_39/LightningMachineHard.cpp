@@ -2,7 +2,7 @@
 // that bursts into spinning sparks, and two squares of spinning red balls from its launcher, the second turning the
 // other way and so folding into a cross.
 #include "client/bosses/kit/BossStrategy.h"
-#include "client/bosses/kit/SpinSquares.h"
+#include "client/bosses/kit/attacks/SpinSquares.h"
 #include "client/stage/area_effects/monster/bodies/LightningMachineBodies.h"
 #include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 #include "client/stage/area_effects/monster/strikes/LightningStrikes.h"

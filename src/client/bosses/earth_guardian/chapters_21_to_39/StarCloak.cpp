@@ -6,7 +6,7 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
-#include "client/bosses/kit/SpinSquares.h"
+#include "client/bosses/kit/attacks/SpinSquares.h"
 #include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 #include "client/stage/area_effects/monster/bodies/SplittingBodies.h"
 #include "client/stage/area_effects/monster/strikes/LightningStrikes.h"

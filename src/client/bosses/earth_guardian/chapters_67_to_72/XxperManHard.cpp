@@ -5,7 +5,7 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
-#include "client/bosses/kit/SpiralVolleys.h"
+#include "client/bosses/kit/attacks/SpiralVolleys.h"
 
 namespace Vexel {
 namespace {

@@ -3,9 +3,9 @@
 // ten homing balls one by one. He opens the fight with six blades that circle him and shove away whoever they touch.
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
-#include "client/bosses/kit/ClosingRings.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Trails.h"
+#include "client/bosses/kit/attacks/ClosingRings.h"
 #include "client/bosses/mixed/MixedShapes.h"
 #include "client/stage/area_effects/monster/bodies/HomingBodies.h"
 #include "client/stage/monsters/Monster.h"

@@ -3,8 +3,8 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BorrowedSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
-#include "client/bosses/kit/ClosingRings.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/kit/attacks/ClosingRings.h"
 #include "client/stage/area_effects/monster/strikes/ClosestTargetSpawners.h"
 #include "client/stage/monsters/Monster.h"
 

@@ -4,7 +4,7 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
-#include "client/bosses/kit/OutsideDash.h"
+#include "client/bosses/kit/attacks/OutsideDash.h"
 #include "client/bosses/mixed/MixedShapes.h"
 #include "client/stage/area_effects/monster/bodies/BeadsAndLasers.h"
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"

@@ -2,8 +2,8 @@
 // of stones flying outwards, three rings of rocks closing in on the hero, and ten rocks over the arena.
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
-#include "client/bosses/kit/ClosingRings.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/kit/attacks/ClosingRings.h"
 #include "client/bosses/mixed/MixedShapes.h"
 #include "client/bosses/viking/VikingSkills.h"
 #include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"

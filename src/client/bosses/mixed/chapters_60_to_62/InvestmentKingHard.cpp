@@ -2,7 +2,7 @@
 // each loose a square of sixteen coins turning and widening across the arena, and his mixed-era self's hammers and
 // gold coin.
 #include "client/bosses/kit/BossStrategy.h"
-#include "client/bosses/kit/SpinSquares.h"
+#include "client/bosses/kit/attacks/SpinSquares.h"
 #include "client/bosses/mixed/FirstSeriesSkills.h"
 #include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 #include "client/stage/characters/CombatSystem.h"

@@ -4,7 +4,7 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
-#include "client/bosses/kit/FallingRocks.h"
+#include "client/bosses/kit/attacks/FallingRocks.h"
 #include "client/bosses/mixed/FirstSeriesSkills.h"
 #include "client/bosses/mixed/MixedShapes.h"
 #include "client/stage/area_effects/monster/bodies/EraMixBossBodies.h"

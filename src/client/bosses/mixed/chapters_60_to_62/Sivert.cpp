@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "client/bosses/kit/Bodies.h"
-#include "client/bosses/kit/Bombs.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/kit/attacks/Bombs.h"
 
 namespace Vexel {
 namespace {

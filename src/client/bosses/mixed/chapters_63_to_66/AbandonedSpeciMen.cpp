@@ -6,7 +6,7 @@
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Points.h"
 #include "client/bosses/kit/ShotHandlers.h"
-#include "client/bosses/kit/SpiralVolleys.h"
+#include "client/bosses/kit/attacks/SpiralVolleys.h"
 #include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
 #include "client/stage/monsters/Monster.h"
 

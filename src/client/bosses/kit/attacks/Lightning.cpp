@@ -1,4 +1,4 @@
-#include "client/bosses/kit/Lightning.h"
+#include "client/bosses/kit/attacks/Lightning.h"
 
 #include <utility>
 

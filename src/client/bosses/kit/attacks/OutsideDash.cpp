@@ -1,4 +1,4 @@
-#include "client/bosses/kit/OutsideDash.h"
+#include "client/bosses/kit/attacks/OutsideDash.h"
 
 #include <cmath>
 #include <limits>

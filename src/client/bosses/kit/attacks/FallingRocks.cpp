@@ -1,4 +1,4 @@
-#include "client/bosses/kit/FallingRocks.h"
+#include "client/bosses/kit/attacks/FallingRocks.h"
 
 #include "client/bosses/kit/Directions.h"
 #include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"

@@ -1,4 +1,4 @@
-#include "client/bosses/kit/Bombs.h"
+#include "client/bosses/kit/attacks/Bombs.h"
 
 #include "client/bosses/kit/Points.h"
 

@@ -1,4 +1,4 @@
-#include "client/bosses/kit/SpiralVolleys.h"
+#include "client/bosses/kit/attacks/SpiralVolleys.h"
 
 namespace Vexel {
 

@@ -1,4 +1,4 @@
-#include "client/bosses/kit/ClosingRings.h"
+#include "client/bosses/kit/attacks/ClosingRings.h"
 
 #include <memory>
 

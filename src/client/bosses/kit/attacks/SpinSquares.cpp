@@ -1,4 +1,4 @@
-#include "client/bosses/kit/SpinSquares.h"
+#include "client/bosses/kit/attacks/SpinSquares.h"
 
 #include "client/stage/monsters/Monster.h"
 

@@ -1,4 +1,4 @@
-#include "client/bosses/kit/FirePillars.h"
+#include "client/bosses/kit/attacks/FirePillars.h"
 
 #include "client/bosses/kit/BossSkill.h"
 #include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
