@@ -144,6 +144,12 @@ TEST(Rivals, CountAtLeastThisWeeksPointsInTheirGuild) {
         for (const PublicGuildMemberInfo& member : joined.MemberInfos) {
             if (member.Id == world.Client->CachedAccountId())
                 continue;
+            // The fourth guild's leader has not played for a week, and has earned nothing in this one.
+            if (c.Rank == 3 && member.Role == GuildMemberRole::Leader) {
+                EXPECT_EQ(member.WeeklyContributionPoint, 0);
+                EXPECT_EQ(member.ContributionPoint, 1000);
+                continue;
+            }
             EXPECT_GT(member.WeeklyContributionPoint, 0) << c.Rank;
             EXPECT_EQ(member.ContributionPoint, member.WeeklyContributionPoint * c.Times) << c.Rank;
         }

@@ -73,6 +73,9 @@ template <class Response>
 void FillMembership(OperationContext& context, const KeptGuild& guild, Response& response) {
     SeedRivalsOnce(context);
     UserGameData& data = context.Player();
+    // The actions raise the guild's count of the member; the account's copy of it follows here, as the answer tells it.
+    if (const KeptGuildMember* member = guild.FindMember(context.AccountId); member && member->ContributionPoint)
+        data.ContributionPoint = *member->ContributionPoint;
     response.GuildId = data.GuildId;
     response.ContributionPoint = data.ContributionPoint;
     response.GuildInfo = PublicInfoOf(context, guild);
@@ -228,10 +231,6 @@ std::optional<KeptGuild> CallersGuild(OperationContext& context, std::int64_t gu
     return guild;
 }
 
-KeptGuildMember* FindMember(KeptGuild& guild, std::int64_t accountId) {
-    return const_cast<KeptGuildMember*>(std::as_const(guild).FindMember(accountId));
-}
-
 bool IsLeaderOrDeputy(const KeptGuildMember* member) {
     return member && (member->Role == GuildMemberRole::Leader || member->Role == GuildMemberRole::Deputy);
 }
@@ -275,7 +274,7 @@ AppointGuildDeputyResponse AppointGuildDeputy(OperationContext& context, const A
     const KeptGuildMember* requester = guild->FindMember(context.AccountId);
     if (!requester || requester->Role != GuildMemberRole::Leader)
         return {.ResultCode = Code::RequestedUserIsNotLeader};
-    KeptGuildMember* target = FindMember(*guild, request.TargetUserId);
+    KeptGuildMember* target = guild->FindMember(request.TargetUserId);
     if (!target)
         return {.ResultCode = Code::TargetUserIsNotInGuild};
     if (IsLeaderOrDeputy(target))
@@ -297,7 +296,7 @@ DismissGuildDeputyResponse DismissGuildDeputy(OperationContext& context, const D
     const KeptGuildMember* requester = guild->FindMember(context.AccountId);
     if (!requester || requester->Role != GuildMemberRole::Leader)
         return {.ResultCode = Code::RequestedUserIsNotLeader};
-    KeptGuildMember* target = FindMember(*guild, request.TargetUserId);
+    KeptGuildMember* target = guild->FindMember(request.TargetUserId);
     if (!target)
         return {.ResultCode = Code::TargetUserIsNotInGuild};
     if (target->Role == GuildMemberRole::Leader)
@@ -318,10 +317,10 @@ DelegateGuildLeaderResponse DelegateGuildLeader(OperationContext& context, const
     std::optional<KeptGuild> guild = CallersGuild(context, request.GuildId);
     if (!guild)
         return {.ResultCode = Code::InvalidGuildId};
-    KeptGuildMember* requester = FindMember(*guild, context.AccountId);
+    KeptGuildMember* requester = guild->FindMember(context.AccountId);
     if (!requester || requester->Role != GuildMemberRole::Leader)
         return {.ResultCode = Code::RequestedUserIsNotLeader};
-    KeptGuildMember* target = FindMember(*guild, request.TargetUserId);
+    KeptGuildMember* target = guild->FindMember(request.TargetUserId);
     if (!target)
         return {.ResultCode = Code::TargetUserIsNotInGuild};
     if (target->Role == GuildMemberRole::Leader)

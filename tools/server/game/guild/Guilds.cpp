@@ -1,6 +1,11 @@
 #include "server/game/guild/Guilds.h"
 
+#include "network/chat/protocol/ChattingSystemMessageAssembler.h"
+#include "network/chat/protocol/ChattingTypes.h"
+#include "shared/game_logic/AccountLogic.h"
 #include "shared/game_logic/DisguiseExtension.h"
+#include "shared/game_logic/ResetSchedule.h"
+#include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/social/GuildStaticDataRepository.h"
 
@@ -9,6 +14,10 @@ namespace Server {
 const KeptGuildMember* KeptGuild::FindMember(std::int64_t accountId) const {
     const auto found = std::ranges::find(Members, accountId, &KeptGuildMember::AccountId);
     return found == Members.end() ? nullptr : &*found;
+}
+
+KeptGuildMember* KeptGuild::FindMember(std::int64_t accountId) {
+    return const_cast<KeptGuildMember*>(std::as_const(*this).FindMember(accountId));
 }
 
 std::optional<KeptGuild> LoadGuild(OperationContext& context, std::int64_t id) {
@@ -51,6 +60,10 @@ std::string GuildNewsKey(std::int64_t guildId) {
 void AddGuildNews(OperationContext& context, std::int64_t guildId, std::string record) {
     std::vector<std::string> news = TakeGuildNews(context, guildId);
     news.push_back(std::move(record));
+    // A guild whose chat nobody opens, or a server that runs none, would gather them for ever.
+    if (news.size() > ChattingConstants::MESSAGE_CACHE_CAPACITY_PER_CHANNEL)
+        news.erase(news.begin(),
+                   news.end() - static_cast<std::ptrdiff_t>(ChattingConstants::MESSAGE_CACHE_CAPACITY_PER_CHANNEL));
     context.Database.WriteSetting(GuildNewsKey(guildId), ToJsonText(news));
 }
 
@@ -67,11 +80,12 @@ namespace {
 PublicGuildMemberInfo MemberInfo(OperationContext& context, const KeptGuildMember& member) {
     PublicGuildMemberInfo info{.Id = member.AccountId,
                                .Role = member.Role,
-                               .WeeklyContributionPoint = member.WeeklyContributionPoint,
-                               .ContributedAt = member.JoinedAt};
+                               .ContributionPoint = member.ContributionPoint.value_or(0),
+                               .WeeklyContributionPoint = WeeklyContributionPointOf(member, context.Now),
+                               .ContributedAt = LastContributedAt(member)};
     if (const std::optional<UserGameData> data = AccountData(context, member.AccountId)) {
         info.Nickname = data->Nickname;
-        info.ContributionPoint = data->ContributionPoint;
+        info.ContributionPoint = member.ContributionPoint.value_or(data->ContributionPoint);
         if (data->GetSelectedHeroData()) {
             info.Grade = ShownGrade(*data);
             info.DisguiseKitId = ShownKit(*data);
@@ -136,6 +150,37 @@ std::optional<PublicGuildInfo> GuildInfoOfPlayer(OperationContext& context) {
     if (!guild || !guild->FindMember(context.AccountId))
         return std::nullopt;
     return PublicInfoOf(context, *guild);
+}
+
+DateTime LastContributedAt(const KeptGuildMember& member) {
+    return std::max(member.ContributedAt, member.JoinedAt);
+}
+
+std::int64_t WeeklyContributionPointOf(const KeptGuildMember& member, DateTime now) {
+    const DateTime weekBegan = ResetSchedule::StartOfWeek(now, GameConstants::WEEKLY_CONTENTS_UPDATE_DAY);
+    return LastContributedAt(member) >= weekBegan ? member.WeeklyContributionPoint : 0;
+}
+
+void Contribute(OperationContext& context, ContributionPointCategory category, std::int64_t times) {
+    const std::int64_t points = StaticDataRepository::Instance().Guilds().GetContributionPoint(category) * times;
+    UserGameData& data = context.Player();
+    if (points <= 0 || data.GuildId < 0)
+        return;
+    std::optional<KeptGuild> guild = LoadGuild(context, data.GuildId);
+    KeptGuildMember* member = guild && !guild->IsClosed ? guild->FindMember(context.AccountId) : nullptr;
+    if (!member)
+        return;
+    // A developer's twin acting as of another day still contributes now.
+    const DateTime now = context.ClockNow.value_or(context.Now);
+    member->WeeklyContributionPoint = WeeklyContributionPointOf(*member, now) + points;
+    member->ContributionPoint = member->ContributionPoint.value_or(data.ContributionPoint) + points;
+    member->ContributedAt = now;
+    guild->ReputationPoint += points;
+    SaveGuild(context, *guild);
+    AddGuildNews(context, guild->Id,
+                 ChattingSystemMessageAssembler::MakeRawSystemMessageString(
+                     ChattingSystemMessageType::GUILD_CONTRIBUTION, AccountLogic::TrimNickname(data.Nickname),
+                     std::to_string(points)));
 }
 
 int GuildReputationLevel(OperationContext& context) {

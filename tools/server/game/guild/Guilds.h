@@ -9,10 +9,16 @@ namespace Server {
 struct KeptGuildMember {
     std::int64_t AccountId = 0;
     GuildMemberRole Role{};
+    // The points of the week of the last contribution; weeks begin on Sunday at 00:00 UTC, as the weekly products'.
     std::int64_t WeeklyContributionPoint = 0;
     DateTime JoinedAt;
+    // Everything earned for the guild since joining. Records kept before the guild counted it have none, and the
+    // member's account holds what stood then, until the member's first contribution takes it over.
+    std::optional<std::int64_t> ContributionPoint;
+    // The last contribution; none before the first.
+    DateTime ContributedAt;
 
-    VEXEL_FIELDS(AccountId, Role, WeeklyContributionPoint, JoinedAt)
+    VEXEL_FIELDS(AccountId, Role, WeeklyContributionPoint, JoinedAt, ContributionPoint, ContributedAt)
 };
 
 struct KeptGuild {
@@ -25,6 +31,7 @@ struct KeptGuild {
     std::vector<KeptGuildMember> Members;
 
     const KeptGuildMember* FindMember(std::int64_t accountId) const;
+    KeptGuildMember* FindMember(std::int64_t accountId);
 
     VEXEL_FIELDS(Id, Name, Notice, ReputationPoint, IsClosed, CreatedAt, Members)
 };
@@ -43,7 +50,18 @@ std::optional<UserGameData> AccountData(OperationContext& context, std::int64_t 
 DisguiseKitId ShownKit(const UserGameData& data);
 Grade ShownGrade(const UserGameData& data);
 
+// What the member has earned this week, 0 once a new week has begun since.
+std::int64_t WeeklyContributionPointOf(const KeptGuildMember& member, DateTime now);
+// When the member last did something for the guild: the last contribution, or joining.
+DateTime LastContributedAt(const KeptGuildMember& member);
+
+// One of the caller's actions done `times` at once, paid for its guild: the category's points each time, added to the
+// member's counts and the guild's reputation and told in the guild's chat. Nothing outside a guild, and nothing for a
+// category that the sheet gives no points.
+void Contribute(OperationContext& context, ContributionPointCategory category, std::int64_t times = 1);
+
 // What the guild chat announces to the guild's members, oldest first: written by the operations, taken by the chat.
+// No more wait than a member's chat shows at once; the oldest go first.
 void AddGuildNews(OperationContext& context, std::int64_t guildId, std::string record);
 std::vector<std::string> TakeGuildNews(OperationContext& context, std::int64_t guildId);
 

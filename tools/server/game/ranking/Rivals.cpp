@@ -58,28 +58,34 @@ std::int64_t MakeRival(OperationContext& context, int index) {
     return id;
 }
 
-// A member's points in the guild count everything since joining, so they are never fewer than this week's; one who
-// joined a week ago has earned as much again before.
 void SaveMembership(OperationContext& context, const KeptGuildMember& member, std::int64_t guildId) {
     UserGameData data = UserGameData::FromJson(JsonValue::Parse(*context.Database.LoadAccountData(member.AccountId)));
     data.GuildId = guildId;
-    data.ContributionPoint = member.WeeklyContributionPoint * (member.JoinedAt < context.Now ? 2 : 1);
+    data.ContributionPoint = member.ContributionPoint.value_or(0);
     context.Database.SaveAccountData(member.AccountId, data.ToJson().Dump());
 }
 
 // Guild i is led by rival i; the rivals past the guilds join the first ones. Every fourth leader has not played for a
-// week, so the joinable filter has guilds to hide.
+// week, so the joinable filter has guilds to hide, and has earned nothing this week. A member's points in the guild
+// count everything since joining, so they are never fewer than this week's; one who joined a week ago has earned as
+// much again before.
 void FoundRivalGuild(OperationContext& context, int index, const std::vector<std::int64_t>& members) {
-    const DateTime joinedAt = index % 4 == 3 ? context.Now.AddDays(-7) : context.Now;
+    const bool isLeaderIdle = index % 4 == 3;
+    const DateTime joinedAt = isLeaderIdle ? context.Now.AddDays(-7) : context.Now;
     KeptGuild guild{.Name = GuildNames[index],
                     .Notice = Format("{0} welcomes everyone who plays every day.", GuildNames[index]),
                     .ReputationPoint = 24000 - index * 900,
                     .CreatedAt = context.Now};
-    for (const std::int64_t member : members)
+    for (const std::int64_t member : members) {
+        const bool isLeader = guild.Members.empty();
+        const std::int64_t weekly = 500 - static_cast<std::int64_t>(guild.Members.size()) * 40;
         guild.Members.push_back({.AccountId = member,
-                                 .Role = guild.Members.empty() ? GuildMemberRole::Leader : GuildMemberRole::Member,
-                                 .WeeklyContributionPoint = 500 - static_cast<std::int64_t>(guild.Members.size()) * 40,
-                                 .JoinedAt = joinedAt});
+                                 .Role = isLeader ? GuildMemberRole::Leader : GuildMemberRole::Member,
+                                 .WeeklyContributionPoint = weekly,
+                                 .JoinedAt = joinedAt,
+                                 .ContributionPoint = weekly * (joinedAt < context.Now ? 2 : 1),
+                                 .ContributedAt = isLeader && isLeaderIdle ? joinedAt : context.Now});
+    }
     const std::optional<std::int64_t> id = context.Database.InsertGuild(guild.Name, ToJsonText(guild));
     if (!id)
         return;

@@ -200,6 +200,16 @@ std::int64_t KeepRouletteTickets(EventRouletteStatusData& roulette, std::int64_t
     return kept;
 }
 
+// A clear earns the guild by the stamina it took; a multiplier past the sheet's three, which the guild's reputation
+// opens, counts as three.
+ContributionPointCategory ClearCategoryOf(int multiplier) {
+    switch (std::clamp(multiplier, 1, 3)) {
+        case 1: return ContributionPointCategory::ClearMainChapter1;
+        case 2: return ContributionPointCategory::ClearMainChapter2;
+        default: return ContributionPointCategory::ClearMainChapter3;
+    }
+}
+
 void RecordProgress(UserGameData& data, const FinishChapterRequest& request, FinishChapterResponse& response,
                     const ChapterStaticData& chapter, OperationContext& context) {
     const bool isCleared = CountsAsCleared(request);
@@ -213,8 +223,10 @@ void RecordProgress(UserGameData& data, const FinishChapterRequest& request, Fin
         data.HighestStageTimeInSeconds =
             std::max(data.HighestStageTimeInSeconds, static_cast<std::int64_t>(request.PlayedStageTime));
     }
-    if (isCleared)
+    if (isCleared) {
         context.Achieve(AchievementId::ClearMainChapter, 1);
+        Contribute(context, ClearCategoryOf(data.MainChapterRewardMultiplier));
+    }
     context.Achieve(AchievementId::KillMonsters, request.EliminatedMonsters + request.EliminatedElites);
     context.Achieve(AchievementId::KillBosses, request.EliminatedBosses);
 }
@@ -426,6 +438,7 @@ FinishChapterChallengeResponse FinishChapterChallenge(OperationContext& context,
             response.FirstClearRewardSpecialDNA = challenge->RewardSpecialDNAs;
         }
         context.Achieve(AchievementId::ClearChapterChallenge, 1);
+        Contribute(context, ContributionPointCategory::ClearChapterChallenge);
     }
     EndStageRun(context, request.EliminatedMonsters + request.EliminatedElites, request.EliminatedBosses);
     response.ResultGold = data.Gold;

@@ -1,0 +1,274 @@
+// What a member's actions earn the guild: the sheet's points per kind of action, added to the member's counts and to
+// the guild's reputation, and a line in the guild's chat.
+#include <gmock/gmock.h>
+
+#include "base/Format.h"
+#include "network/chat/protocol/ChattingSystemMessageAssembler.h"
+#include "server/game/guild/Guilds.h"
+#include "server/support/GameServerTesting.h"
+#include "shared/protocols/ChapterOperations.h"
+#include "shared/protocols/DefenceOperations.h"
+#include "shared/protocols/DungeonOperations.h"
+#include "shared/protocols/EventOperations.h"
+#include "shared/protocols/GuildOperations.h"
+#include "shared/protocols/HarvestOperations.h"
+#include "shared/protocols/RaidOperations.h"
+#include "shared/protocols/ShopOperations.h"
+#include "shared/static_data/GameConstants.h"
+
+namespace Server {
+namespace {
+
+using testing::ElementsAre;
+
+EnterChapterRequest EnterChapter(int chapter, int multiplier) {
+    EnterChapterRequest request;
+    request.ChapterNumber = chapter;
+    request.MainChapterRewardMultiplier = multiplier;
+    request.EnterChapterOption = EnterChapterOption::ForcePlay;
+    return request;
+}
+
+FinishChapterRequest FinishChapter(int chapter, StagePlayResult result) {
+    FinishChapterRequest request;
+    request.ChapterNumber = chapter;
+    request.PlayResult = result;
+    request.PlayedStageTime = 300;
+    request.EliminatedMonsters = 40;
+    return request;
+}
+
+// The leader of a guild of its own, with every mode open and enough of everything to play each once.
+struct Member {
+    Member() {
+        world.StartGuest("earner");
+        Guild = world.FoundGuild("Earners");
+        world.EditStoredData([&](UserGameData& data) {
+            data.ClearedHighestChapter = 10;
+            data.Stamina = 500;
+            data.StaminaLastUsedAt = world.Clock.UtcNow();
+            data.FreeGem = 5000;
+            data.SubHeroTemplates.resize(GameConstants::MAX_SUB_HEROES);
+            data.RocketFuelData = {.RocketFuels = 5, .UpdatedAt = world.Clock.UtcNow()};
+            data.HologramDiscData = {.HologramDiscs = 3, .LastRefilledAt = world.Clock.UtcNow()};
+            data.RaidStatusData = {.UpdatedAt = world.Clock.UtcNow(), .LeftChances = 1};
+            data.PackageBoxKeys.Set(PackageBoxKey::NormalSupplyBox, 5);
+            auto& dice = data.DiceBoardGameDatas.GetOrAdd("FirstYearA");
+            dice.GameName = "FirstYearA";
+            dice.AvailableDices = 3;
+        });
+    }
+
+    KeptGuild Stored() { return FromJsonText<KeptGuild>(world.Game->Database().LoadGuild(Guild).value()); }
+    KeptGuildMember Me() { return *Stored().FindMember(world.Client->CachedAccountId()); }
+    std::vector<std::string> News() {
+        std::vector<std::string> news;
+        world.Game->WithTransaction([&](OperationContext& context) { news = TakeGuildNews(context, Guild); });
+        return news;
+    }
+    std::string Line(std::int64_t points) {
+        const std::string& nickname = world.Client->UserGameData()->Nickname;
+        return ChattingSystemMessageAssembler::MakeRawSystemMessageString(ChattingSystemMessageType::GUILD_CONTRIBUTION,
+                                                                          nickname.substr(0, nickname.find('#')),
+                                                                          std::to_string(points));
+    }
+    void ClearChapter(int multiplier) {
+        ASSERT_EQ(world.Call(EnterChapter(5, multiplier)).ResultCode, EnterChapterResultCode::Success);
+        ASSERT_EQ(world.Call(FinishChapter(5, StagePlayResult::Cleared)).ResultCode, FinishChapterResultCode::Success);
+    }
+
+    GameWorld world;
+    std::int64_t Guild = -1;
+};
+
+template <class Request>
+void Succeed(GameWorld& world, Request request) {
+    const auto code = world.Call(std::move(request)).ResultCode;
+    ASSERT_EQ(ToNumber(code), 0) << Request::Path << " " << EnumName(code);
+}
+
+void PlayChallenge(GameWorld& world) {
+    EnterChapterChallengeRequest enter;
+    enter.ChapterNumber = 1;
+    enter.ChallengeType = ChapterChallengeType::Hard;
+    enter.EnterChapterOption = EnterChapterOption::ForcePlay;
+    Succeed(world, enter);
+    FinishChapterChallengeRequest finish;
+    finish.ChapterNumber = 1;
+    finish.ChallengeType = ChapterChallengeType::Hard;
+    finish.PlayResult = StagePlayResult::Cleared;
+    Succeed(world, finish);
+}
+
+TEST(GuildContribution, EachKindOfActionEarnsTheSheetsPointsForTheMemberAndTheGuild) {
+    const struct {
+        const char* Action;
+        std::function<void(Member&)> Act;
+        std::int64_t Points;
+    } cases[] = {
+        {"a chapter cleared at x1", [](Member& m) { m.ClearChapter(1); }, 10},
+        {"a chapter cleared at x2", [](Member& m) { m.ClearChapter(2); }, 20},
+        {"a chapter cleared at x3", [](Member& m) { m.ClearChapter(3); }, 30},
+        {"a challenge cleared", [](Member& m) { PlayChallenge(m.world); }, 15},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Action);
+        Member member;
+        member.News();
+        c.Act(member);
+        const KeptGuildMember me = member.Me();
+        EXPECT_EQ(me.ContributionPoint, c.Points);
+        EXPECT_EQ(me.WeeklyContributionPoint, c.Points);
+        EXPECT_EQ(me.ContributedAt, member.world.Clock.UtcNow());
+        EXPECT_EQ(member.Stored().ReputationPoint, c.Points);
+        EXPECT_THAT(member.News(), ElementsAre(member.Line(c.Points)));
+        // The account's own copy of the count is the guild's to tell, so the client's copy stays the server's.
+        EXPECT_EQ(member.world.CachedData(), member.world.StoredData());
+    }
+}
+
+TEST(GuildContribution, AFailedRunAndAPlayerWithoutAGuildEarnNothing) {
+    Member member;
+    member.News();
+    ASSERT_EQ(member.world.Call(EnterChapter(5, 1)).ResultCode, EnterChapterResultCode::Success);
+    ASSERT_EQ(member.world.Call(FinishChapter(5, StagePlayResult::Failed)).ResultCode,
+              FinishChapterResultCode::Success);
+    EXPECT_EQ(member.Stored().ReputationPoint, 0);
+    EXPECT_FALSE(member.Me().ContributionPoint);
+    EXPECT_THAT(member.News(), testing::IsEmpty());
+
+    member.world.StartGuest("loner");
+    member.world.EditStoredData([](UserGameData& data) { data.ClearedHighestChapter = 10; });
+    member.ClearChapter(1);
+    EXPECT_EQ(member.world.Client->UserGameData()->ContributionPoint, 0);
+    EXPECT_EQ(member.Stored().ReputationPoint, 0);
+    EXPECT_THAT(member.News(), testing::IsEmpty());
+}
+
+// Level 2 begins at 500 points.
+TEST(GuildContribution, TheGuildReachesTheNextReputationLevelAndTheMembersCountsShowInItsList) {
+    Member member;
+    KeptGuild guild = member.Stored();
+    guild.ReputationPoint = 495;
+    member.world.Game->Database().SaveGuild(member.Guild, ToJsonText(guild));
+    member.ClearChapter(1);
+
+    const auto read = member.world.Call(GetGuildInfoAndMemberInfosRequest{});
+    ASSERT_EQ(read.ResultCode, GetGuildInfoAndMemberInfosResultCode::Success);
+    EXPECT_EQ(read.GuildInfo->ReputationPoint, 505);
+    EXPECT_EQ(member.world.Client->GuildReputationLevel(), 2);
+    EXPECT_EQ(read.ContributionPoint, 10);
+    EXPECT_EQ(member.world.Client->UserGameData()->ContributionPoint, 10);
+    ASSERT_EQ(read.MemberInfos.size(), 1u);
+    EXPECT_EQ(read.MemberInfos[0].ContributionPoint, 10);
+    EXPECT_EQ(read.MemberInfos[0].WeeklyContributionPoint, 10);
+    EXPECT_EQ(read.MemberInfos[0].ContributedAt, member.world.Clock.UtcNow());
+    EXPECT_EQ(member.world.CachedData(), member.world.StoredData());
+}
+
+// The test's clock starts on a Monday; weeks begin on Sunday at 00:00 UTC.
+TEST(GuildContribution, TheWeeksCountBeginsAgainOnSundayAndTheTotalGoesOn) {
+    Member member;
+    member.ClearChapter(1);
+    const DateTime sunday = DateTime::Parse("2026-03-08T00:00:00Z");
+    member.world.Clock.Set(sunday - TimeSpan::FromSeconds(1));
+    EXPECT_EQ(member.world.Call(GetGuildInfoAndMemberInfosRequest{}).MemberInfos[0].WeeklyContributionPoint, 10);
+    member.world.Clock.Set(sunday);
+    const auto read = member.world.Call(GetGuildInfoAndMemberInfosRequest{});
+    EXPECT_EQ(read.MemberInfos[0].WeeklyContributionPoint, 0);
+    EXPECT_EQ(read.MemberInfos[0].ContributionPoint, 10);
+
+    member.world.EditStoredData([&](UserGameData& data) {
+        data.Stamina = 500;
+        data.StaminaLastUsedAt = sunday;
+    });
+    member.ClearChapter(2);
+    EXPECT_EQ(member.Me().WeeklyContributionPoint, 20);
+    EXPECT_EQ(member.Me().ContributionPoint, 30);
+    EXPECT_EQ(member.Stored().ReputationPoint, 30);
+}
+
+// The guild keeps what a member earned it; the member's own count goes with him, and one who comes back starts anew.
+TEST(GuildContribution, AMemberWhoLeavesTakesHisCountAndTheGuildKeepsItsReputation) {
+    Member leader;
+    const std::int64_t guild = leader.Guild;
+    leader.world.StartGuest("joiner");
+    leader.world.EditStoredData([](UserGameData& data) {
+        data.ClearedHighestChapter = 10;
+        data.Stamina = 500;
+    });
+    JoinGuildRequest join;
+    join.GuildId = guild;
+    ASSERT_EQ(leader.world.Call(join).ResultCode, JoinGuildResultCode::Success);
+    leader.ClearChapter(3);
+    EXPECT_EQ(leader.Me().ContributionPoint, 30);
+
+    LeaveGuildRequest leave;
+    leave.GuildId = guild;
+    const auto left = leader.world.Call(leave);
+    ASSERT_EQ(left.ResultCode, LeaveGuildResultCode::Success);
+    EXPECT_EQ(left.ContributionPoint, 0);
+    EXPECT_EQ(leader.Stored().ReputationPoint, 30);
+    EXPECT_EQ(leader.Stored().FindMember(leader.world.Client->CachedAccountId()), nullptr);
+
+    leader.world.Clock.Advance(GameConstants::GUILD_REJOIN_BLOCK_TIME);
+    ASSERT_EQ(leader.world.Call(join).ResultCode, JoinGuildResultCode::Success);
+    const auto read = leader.world.Call(GetGuildInfoAndMemberInfosRequest{});
+    EXPECT_EQ(read.ContributionPoint, 0);
+    EXPECT_EQ(read.GuildInfo->ReputationPoint, 30);
+    EXPECT_EQ(leader.world.CachedData(), leader.world.StoredData());
+}
+
+// A guild kept before it counted contributions: its members have neither a count of their own nor a time, and each
+// member's account holds the total that stood then.
+TEST(GuildContribution, AGuildKeptBeforeItCountedContributionsGoesOnFromWhatItsMembersHeld) {
+    Member member;
+    const std::int64_t me = member.world.Client->CachedAccountId();
+    const DateTime joinedAt = member.Me().JoinedAt;
+    member.world.Game->Database().SaveGuild(
+        member.Guild, Format(R"({{"Id":{0},"Name":"Earners","Notice":"Hi","ReputationPoint":40,"IsClosed":false,)"
+                             R"("CreatedAt":{1},"Members":[{{"AccountId":{2},"Role":2,"WeeklyContributionPoint":20,)"
+                             R"("JoinedAt":{1}}}]}})",
+                             member.Guild, ToJsonText(joinedAt), me));
+    member.world.EditStoredData([](UserGameData& data) { data.ContributionPoint = 40; });
+
+    auto read = member.world.Call(GetGuildInfoAndMemberInfosRequest{});
+    ASSERT_EQ(read.ResultCode, GetGuildInfoAndMemberInfosResultCode::Success);
+    EXPECT_EQ(read.MemberInfos[0].ContributionPoint, 40);
+    EXPECT_EQ(read.MemberInfos[0].WeeklyContributionPoint, 20);
+    EXPECT_EQ(read.MemberInfos[0].ContributedAt, joinedAt);
+    EXPECT_EQ(read.ContributionPoint, 40);
+
+    member.ClearChapter(1);
+    read = member.world.Call(GetGuildInfoAndMemberInfosRequest{});
+    EXPECT_EQ(read.MemberInfos[0].ContributionPoint, 50);
+    EXPECT_EQ(read.MemberInfos[0].WeeklyContributionPoint, 30);
+    EXPECT_EQ(read.GuildInfo->ReputationPoint, 50);
+    EXPECT_EQ(member.world.CachedData(), member.world.StoredData());
+}
+
+TEST(GuildContribution, AnswersSentAgainAreNotPaidTwice) {
+    Member member;
+    ASSERT_EQ(member.world.Call(EnterChapter(5, 2)).ResultCode, EnterChapterResultCode::Success);
+    member.world.Network->LoseAnswers("FinishChapter");
+    ASSERT_EQ(member.world.Call(FinishChapter(5, StagePlayResult::Cleared)).ResultCode,
+              FinishChapterResultCode::Success);
+    EXPECT_EQ(member.world.Network->Lost().size(), 1u);
+    EXPECT_EQ(member.Me().ContributionPoint, 20);
+    EXPECT_EQ(member.Stored().ReputationPoint, 20);
+}
+
+TEST(GuildContribution, TheNewsWaitingForTheChatKeepsOnlyWhatAChatShows) {
+    Member member;
+    member.world.Game->WithTransaction([&](OperationContext& context) {
+        for (int i = 0; i < 300; ++i)
+            AddGuildNews(context, member.Guild, std::to_string(i));
+    });
+    const std::vector<std::string> news = member.News();
+    ASSERT_EQ(news.size(), 256u);
+    EXPECT_EQ(news.front(), "44");
+    EXPECT_EQ(news.back(), "299");
+}
+
+}  // namespace
+}  // namespace Server
