@@ -87,6 +87,42 @@ void Succeed(GameWorld& world, Request request) {
     ASSERT_EQ(ToNumber(code), 0) << Request::Path << " " << EnumName(code);
 }
 
+void PlayRaid(GameWorld& world, StagePlayResult result) {
+    EnterRaidRequest enter;
+    enter.EnterChapterOption = EnterChapterOption::ForcePlay;
+    enter.RaidEnterType = RaidEnterType::Standard;
+    enter.RaidRewardType = RaidRewardType::Gold;
+    Succeed(world, enter);
+    FinishRaidRequest finish;
+    finish.PlayResult = result;
+    finish.PlayedStageTime = 120;
+    finish.RaidRewardType = RaidRewardType::Gold;
+    Succeed(world, finish);
+}
+
+void PlayDefence(GameWorld& world) {
+    EnterDefenceRequest enter;
+    enter.DefenceNumber = 1;
+    enter.EnterChapterOption = EnterChapterOption::ForcePlay;
+    Succeed(world, enter);
+    FinishDefenceRequest finish;
+    finish.DefenceNumber = 1;
+    finish.PlayResult = StagePlayResult::Cleared;
+    finish.PlayedTime = 140;
+    Succeed(world, finish);
+}
+
+void PlayDungeon(GameWorld& world) {
+    EnterDungeonRequest enter;
+    enter.DungeonNumber = 1;
+    Succeed(world, enter);
+    FinishDungeonRequest finish;
+    finish.DungeonNumber = 1;
+    finish.PlayResult = StagePlayResult::Cleared;
+    finish.PlayedStageTime = 80;
+    Succeed(world, finish);
+}
+
 void PlayChallenge(GameWorld& world) {
     EnterChapterChallengeRequest enter;
     enter.ChapterNumber = 1;
@@ -100,7 +136,16 @@ void PlayChallenge(GameWorld& world) {
     Succeed(world, finish);
 }
 
+BuyPackageShopProductRequest OpenBoxes(PackageShopProductId box, PackageShopProductBuyingType type, bool byKeys) {
+    BuyPackageShopProductRequest request;
+    request.PackageShopProductId = box;
+    request.BuyingType = type;
+    request.PayByKeyItems = byKeys;
+    return request;
+}
+
 TEST(GuildContribution, EachKindOfActionEarnsTheSheetsPointsForTheMemberAndTheGuild) {
+    using Type = PackageShopProductBuyingType;
     const struct {
         const char* Action;
         std::function<void(Member&)> Act;
@@ -110,6 +155,60 @@ TEST(GuildContribution, EachKindOfActionEarnsTheSheetsPointsForTheMemberAndTheGu
         {"a chapter cleared at x2", [](Member& m) { m.ClearChapter(2); }, 20},
         {"a chapter cleared at x3", [](Member& m) { m.ClearChapter(3); }, 30},
         {"a challenge cleared", [](Member& m) { PlayChallenge(m.world); }, 15},
+        {"a raid cleared", [](Member& m) { PlayRaid(m.world, StagePlayResult::Cleared); }, 15},
+        {"a defence cleared", [](Member& m) { PlayDefence(m.world); }, 15},
+        {"a dungeon cleared", [](Member& m) { PlayDungeon(m.world); }, 15},
+        {"a spin of the daily roulette", [](Member& m) { Succeed(m.world, SpinNormalRouletteRequest{}); }, 5},
+        {"a daily shop purchase",
+         [](Member& m) {
+             BuyDailyShopProductRequest buy;
+             buy.SlotNumber = 1;
+             buy.DailyShopProductId = DailyShopProductId::FreeGem;
+             Succeed(m.world, buy);
+         },
+         5},
+        {"a gold shop purchase",
+         [](Member& m) {
+             BuyGoldShopProductRequest buy;
+             buy.GoldShopProductId = GoldShopProductId::FreeGold;
+             Succeed(m.world, buy);
+         },
+         5},
+        {"a stamina shop purchase",
+         [](Member& m) {
+             BuyStaminaShopProductRequest buy;
+             buy.StaminaShopProductId = StaminaShopProductId::ByGems;
+             Succeed(m.world, buy);
+         },
+         5},
+        {"five normal supply boxes opened with keys",
+         [](Member& m) { Succeed(m.world, OpenBoxes(PackageShopProductId::NormalSupplyBox, Type::HalfBulk, true)); },
+         25},
+        {"a rare supply box opened for an advert",
+         [](Member& m) {
+             GetPackageShopProductByWatchingAdRequest advert;
+             advert.PackageShopProductId = PackageShopProductId::RareSupplyBox;
+             Succeed(m.world, advert);
+         },
+         10},
+        {"a legendary supply box bought",
+         [](Member& m) { Succeed(m.world, OpenBoxes(PackageShopProductId::LegendarySupplyBox, Type::Once, false)); },
+         20},
+        {"a quick harvest",
+         [](Member& m) {
+             AcquireQuickHarvestRewardRequest harvest;
+             harvest.ByWatchingAd = true;
+             Succeed(m.world, harvest);
+         },
+         5},
+        {"three event dice rolled at once",
+         [](Member& m) {
+             RollDiceRequest roll;
+             roll.GameName = "FirstYearA";
+             roll.RollCount = 3;
+             Succeed(m.world, roll);
+         },
+         15},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Action);
@@ -127,12 +226,17 @@ TEST(GuildContribution, EachKindOfActionEarnsTheSheetsPointsForTheMemberAndTheGu
     }
 }
 
-TEST(GuildContribution, AFailedRunAndAPlayerWithoutAGuildEarnNothing) {
+TEST(GuildContribution, AFailedRunAnUnpaidKindAndAPlayerWithoutAGuildEarnNothing) {
     Member member;
     member.News();
     ASSERT_EQ(member.world.Call(EnterChapter(5, 1)).ResultCode, EnterChapterResultCode::Success);
     ASSERT_EQ(member.world.Call(FinishChapter(5, StagePlayResult::Failed)).ResultCode,
               FinishChapterResultCode::Success);
+    PlayRaid(member.world, StagePlayResult::Failed);
+    // Rate-up draws are packages of the shop, but not supply boxes.
+    member.world.EditStoredData([](UserGameData& data) { data.FreeGem = 5000; });
+    Succeed(member.world,
+            OpenBoxes(PackageShopProductId::ZodovevoRateUp_01, PackageShopProductBuyingType::Once, false));
     EXPECT_EQ(member.Stored().ReputationPoint, 0);
     EXPECT_FALSE(member.Me().ContributionPoint);
     EXPECT_THAT(member.News(), testing::IsEmpty());

@@ -1,6 +1,7 @@
 // The dice board games: rolls walk the pawn by the board's weights and pay the cells landed on, completed laps pay the
 // completion rewards once, and the dice and exchange items left when a game has ended are cashed in.
 #include "server/game/Grants.h"
+#include "server/game/guild/Guilds.h"
 #include "shared/game_logic/EventExchangeItems.h"
 #include "shared/protocols/EventOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -56,6 +57,7 @@ Response MovePawn(OperationContext& context, const std::string& gameName, int mo
     }
     game.AvailableDices -= moves;
     context.Achieve(AchievementId::ConsumeEventDice, moves);
+    Contribute(context, ContributionPointCategory::ConsumeEventDice, moves);
     // Cells may pay dice too: the record answered is the one after the rewards.
     response.AcquiredItemWrapper = GrantItemWrappers(context, rewards);
     response.ResultDiceBoardGameData = data.DiceBoardGameDatas.At(gameName);

@@ -2,6 +2,7 @@
 // reward up to the points reached), and the unlimited-stamina event, which runs on the device's clock.
 #include "shared/protocols/EventOperations.h"
 #include "server/game/Grants.h"
+#include "server/game/guild/Guilds.h"
 #include "server/game/shop/StoreDeliveries.h"
 #include "shared/protocols/ChapterOperations.h"
 #include "shared/static_data/GameConstants.h"
@@ -250,6 +251,7 @@ SpinNormalRouletteResponse SpinNormalRoulette(OperationContext& context, const S
         OfferSpecialRoulette(data, status, context.Now);
     }
     context.Achieve(AchievementId::SpinRoulette, 1);
+    Contribute(context, ContributionPointCategory::SpinRoulette);
     return {.ResultCode = Code::Success,
             .DailyRouletteStatusData = status,
             .RewardGems = prize.GetTotalGemAmount(),
@@ -287,6 +289,7 @@ std::optional<StoreDelivery> DeliverSpecialRoulette(OperationContext& context, s
     PayRoulettePrize(data, prize);
     status.RouletteState = RouletteState::Completed;
     context.Achieve(AchievementId::SpinRoulette, 1);
+    Contribute(context, ContributionPointCategory::SpinRoulette);
     StoreDelivery delivery;
     delivery.Items.AcquiredPaidGems = prize.PaidGems;
     delivery.Items.AcquiredFreeGems = prize.FreeGems;

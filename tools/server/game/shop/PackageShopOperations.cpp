@@ -1,6 +1,7 @@
 // The package shop and the dungeon's watch shop on the server: supply boxes and rate-up draws opened for gems or keys
 // with their pity counters, a free supply box after an advert, watches made of energy cores, and the watch daily shop.
 #include "server/game/Grants.h"
+#include "server/game/guild/Guilds.h"
 #include "shared/protocols/DungeonOperations.h"
 #include "shared/protocols/ShopOperations.h"
 #include "shared/static_data/GameConstants.h"
@@ -95,6 +96,19 @@ AcquiredItemWrapper OpenBox(OperationContext& context, PackageBoxId box) {
     return GiveAsRecords(context, bundle);
 }
 
+// The supply boxes earn their guild what the sheet gives for opening them; the other packages earn nothing.
+void ContributeOpenings(OperationContext& context, PackageShopProductId product, int openings) {
+    switch (product) {
+        case PackageShopProductId::NormalSupplyBox:
+            return Contribute(context, ContributionPointCategory::OpenNormalSupplyBox, openings);
+        case PackageShopProductId::RareSupplyBox:
+            return Contribute(context, ContributionPointCategory::OpenRareSupplyBox, openings);
+        case PackageShopProductId::LegendarySupplyBox:
+            return Contribute(context, ContributionPointCategory::OpenLegendarySupplyBox, openings);
+        default: return;
+    }
+}
+
 // Its last second included, as the shop counts it.
 bool IsOnSale(const PackageShopProductStaticData& product, DateTime now) {
     return product.PackageBox && product.BeginAt <= now && now <= product.WindowEndAt(now);
@@ -137,6 +151,7 @@ BuyPackageShopProductResponse BuyPackageShopProduct(OperationContext& context,
     }
     if (product->Id == PackageShopProductId::LegendarySupplyBox)
         context.Achieve(AchievementId::BuyLegendarySupplyBox, openings);
+    ContributeOpenings(context, product->Id, openings);
     const AcquiredItemWrapper wrapper = OpenPackages(context, *product, openings);
     BuyPackageShopProductResponse response = refuse(Code::Success);
     response.ResultPaidGems = data.PaidGem;
@@ -167,6 +182,7 @@ GetPackageShopProductByWatchingAdResponse GetPackageShopProductByWatchingAd(
         return {.ResultCode = Code::NoAdRewardChance, .PackageShopProductId = request.PackageShopProductId};
     receivedAt = context.Now;
     context.Achieve(AchievementId::ConsumeSupplyBox, 1);
+    ContributeOpenings(context, request.PackageShopProductId, 1);
     const AcquiredItemWrapper wrapper = OpenBox(context, product->PackageBox->Id);
     GetPackageShopProductByWatchingAdResponse response{.ResultCode = Code::Success,
                                                        .PackageShopProductId = request.PackageShopProductId};

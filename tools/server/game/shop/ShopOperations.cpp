@@ -2,6 +2,7 @@
 // sale windows, the periodic products and the consumable packages, for gems.
 #include "shared/protocols/ShopOperations.h"
 #include "server/game/Grants.h"
+#include "server/game/guild/Guilds.h"
 #include "server/game/shop/StoreDeliveries.h"
 #include "shared/game_logic/AccountLogic.h"
 #include "shared/game_logic/ShopLogic.h"
@@ -69,6 +70,7 @@ BuyStaminaShopProductResponse BuyStaminaShopProduct(OperationContext& context,
         return {.ResultCode = Code::InsufficientGems};
     SpendGems(data, price);
     context.Achieve(AchievementId::ConsumeGem, price);
+    Contribute(context, ContributionPointCategory::BuyStaminaShopProduct);
     --chances;
     data.Stamina =
         StaminaLogic::CalculateCurrentStamina(data.Stamina, data.StaminaLastUsedAt, data.Subscriptions, context.Now) +
@@ -120,6 +122,7 @@ BuyDailyShopProductResponse BuyDailyShopProduct(OperationContext& context, const
     context.Achieve(AchievementId::ConsumeGem, gems);
     context.Achieve(AchievementId::ConsumeGold, golds);
     context.Achieve(AchievementId::BuyDailyShopProduct, 1);
+    Contribute(context, ContributionPointCategory::BuyDailyShopProduct);
     if (product.Id == DailyShopProductId::FreeGem)
         context.Achieve(AchievementId::BuyDailyShopFreeGem, 1);
     if (isFree && request.SlotNumber == 2)
@@ -157,6 +160,7 @@ BuyGoldShopProductResponse BuyGoldShopProduct(OperationContext& context, const B
     SpendGems(data, gems);
     context.Achieve(AchievementId::ConsumeGem, gems);
     status.ProductPurchaseCounts.Set(request.GoldShopProductId, bought + 1);
+    Contribute(context, ContributionPointCategory::BuyGoldShopProduct);
     const std::int64_t golds = ShopLogic::GetHarvestHoursGolds(product.HarvestGoldsHours, data.ClearedHighestChapter);
     data.Gold += golds;
     return {.ResultCode = Code::Success,

@@ -191,6 +191,8 @@ FinishDefenceResponse FinishDefence(OperationContext& context, const FinishDefen
     data.TemporarySpaceCoin += spaceCoins;
     response.RewardEquipmentElements =
         DrawEquipmentTickets(context, reward(defence->RewardEquipmentElements) + request.GainedEquipmentElements);
+    if (isCleared)
+        Contribute(context, ContributionPointCategory::ClearDefence);
     if (isCleared && isNextDefence) {
         data.ClearedHighestDefenceNumber = request.DefenceNumber;
         data.HighestDefenceTime = 0;

@@ -6,6 +6,7 @@
 
 #include "server/game/GameServer.h"
 #include "server/game/Grants.h"
+#include "server/game/guild/Guilds.h"
 #include "server/game/stages/DungeonStartingSkills.h"
 #include "server/game/stages/StageRuns.h"
 #include "shared/protocols/DungeonOperations.h"
@@ -104,6 +105,7 @@ FinishDungeonResponse FinishDungeon(OperationContext& context, const FinishDunge
     std::int64_t gold = 0;
     std::int64_t watchTickets = 0;
     if (request.PlayResult == StagePlayResult::Cleared) {
+        Contribute(context, ContributionPointCategory::ClearDungeon);
         if (request.DungeonNumber == data.ClearedHighestDungeonNumber + 1) {
             gems = dungeon->FirstClearRewardGem;
             starCandy = dungeon->FirstClearRewardStarCandy;

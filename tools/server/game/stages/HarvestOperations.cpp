@@ -208,6 +208,7 @@ AcquireQuickHarvestRewardResponse AcquireQuickHarvestReward(OperationContext& co
         payout.Equipments.emplace_back(drawn.EquipmentId, drawn.Grade);
     }
     context.Achieve(AchievementId::AcquireQuickHarvestReward, 1);
+    Contribute(context, ContributionPointCategory::QuickHarvest);
     AcquireQuickHarvestRewardResponse response{.ResultCode = Code::Success};
     response.QuickHarvestRewardEquipments = Pay(context, payout, response);
     response.QuickHarvestRewardGolds = payout.Golds;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "server/game/Grants.h"
+#include "server/game/guild/Guilds.h"
 #include "server/game/stages/StageRuns.h"
 #include "shared/protocols/RaidOperations.h"
 #include "shared/static_data/GameConstants.h"
@@ -153,6 +154,8 @@ FinishRaidResponse FinishRaid(OperationContext& context, const FinishRaidRequest
     const std::int64_t rewardHeroTickets = reward(RaidRewardType::MainHeroElement, raid->RewardMainHeroElement);
 
     FinishRaidResponse response{.ResultCode = Code::Success};
+    if (isCleared)
+        Contribute(context, ContributionPointCategory::ClearRaid);
     data.Gold += rewardGold + request.GainedGolds;
     data.HeroElement += rewardHeroTickets + request.GainedMainHeroElements;
     response.RewardGold = rewardGold;
