@@ -1,6 +1,8 @@
 // The Egypt bosses: the stone statue's stones come out at their own size whichever shard used them last, and its
 // stamp plays both of its pictures; the snake druid's volleys leave one shot a frame, along a line there is; the
-// side-firing runs turn to the hero only as they start to move.
+// side-firing runs turn to the hero only as they start to move; the sphinx's column arrows come in its sweep's first
+// frame, its paw's picture plays as the hand strikes and goes back however the sweep ends, and a right hand slower than
+// the left hand's clips strikes after the skill and throws nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
