@@ -91,6 +91,7 @@ void IceGolemHookAction(BossSkill& skill) {
 }
 
 // The aim slides along under the hero at its own speed, warning every half second, and the wave runs down from it.
+// A clip that strikes as it starts leaves nothing to aim or warn of.
 void IceGolemShockWaveAction(BossSkill& skill) {
     const float damage = skill.Owner().RangeAttackPower() * ShockWaveDamageRatio;
     Engine::RigBone& aim = skill.MoveBone("aiming");
@@ -99,7 +100,9 @@ void IceGolemShockWaveAction(BossSkill& skill) {
 
     const float attackAt = HitOf(skill, skill.Play("attack2"));
     auto warnAt = std::make_shared<float>(skill.Start());
-    skill.During({.Start = skill.Start(), .End = attackAt}, [&aim, aimHeight, warnAt](Cast& cast) {
+    skill.During({.Start = skill.Start(), .End = attackAt}, [&aim, aimHeight, warnAt, attackAt](Cast& cast) {
+        if (cast.Now >= attackAt)
+            return;
         if (cast.Target()) {
             float x = aim.WorldPosition().X;
             const float step = ShockWaveAimingMoveSpeed * cast.Delta, targetX = cast.TargetPos().X;
