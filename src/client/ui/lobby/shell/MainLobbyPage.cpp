@@ -27,10 +27,13 @@ namespace Vexel {
 
 namespace {
 
-// The top bars end above this line, and the menu and the mailbox stand in the right edge's top below them.
+// The top bars end above this line, and the menu button stands in the right edge's top below them, its panel with the
+// mailbox dropping out to its left; the right column begins under the button.
 constexpr float BelowTopBars = 360;
-constexpr float BelowMailBox = 600;
 constexpr float EdgeMargin = 20;
+constexpr float MenuTop = 330;
+constexpr float MenuSide = 110;
+constexpr float BelowMenu = MenuTop + MenuSide + EdgeMargin;
 constexpr Vec2 ArrowSize{100, 160};
 // Narrow enough that the side columns stand clear of it.
 constexpr float ChapterCardWidth = CanvasWidth - 2 * (MainLobbyPage::SideButtonSize.X + 2 * EdgeMargin);
@@ -86,9 +89,16 @@ void GivePictureItsEnd(VexelButton& button) {
         picture->PinTo(Anchor::Left, {PictureMargin + room, 0});
     }
     const float room = MainLobbyPage::SideButtonSize.X - TextStart - TextEndMargin;
+    // A line kept along the bottom, such as the harvest's time, takes its height from under the caption, so that the
+    // caption stands over it instead of on it.
+    float bottomLine = 0;
+    for (const Label* text : texts)
+        if (text != caption && text->Pivot().Y < 0.5f)
+            bottomLine = std::max(bottomLine, text->AnchoredPosition().Y + text->Size().Y);
     for (Label* text : texts) {
         if (text == caption) {
-            caption->StretchOverParent(Insets(TextStart, 0, TextEndMargin + (HasBadge(button) ? BadgeRoom : 0), 0));
+            caption->StretchOverParent(
+                Insets(TextStart, 0, TextEndMargin + (HasBadge(button) ? BadgeRoom : 0), bottomLine));
             continue;
         }
         // A line of its own, such as a time, keeps its height and its place from top to bottom.
@@ -184,7 +194,7 @@ void MainLobbyPage::Initialize(LobbySceneUIRoot& root) {
     _underChapterGroup->ChildLayout.Horizontal = Align::Center;
     _underChapterGroup->PinTo(Anchor::Top, {0, -(BelowTopBars + 520 + HeadingGrowth)});
     _leftSideButtonGroup = &AddSideColumn(*this, "_leftSideButtonGroup", Anchor::TopLeft, BelowTopBars);
-    _rightSideButtonGroup = &AddSideColumn(*this, "_rightSideButtonGroup", Anchor::TopRight, BelowMailBox);
+    _rightSideButtonGroup = &AddSideColumn(*this, "_rightSideButtonGroup", Anchor::TopRight, BelowMenu);
     _eventBannerView = &Theme::AddList(*this, "_eventBannerView", Axis::X);
     _eventBannerView->WidthMode = _eventBannerView->HeightMode = Sizing::Fixed;
     _eventBannerView->SetSize({CanvasWidth - 2 * EdgeMargin, BannersHeight});
@@ -192,8 +202,8 @@ void MainLobbyPage::Initialize(LobbySceneUIRoot& root) {
 
     _menuButton = &ScreenKit::SecondaryButton(*this, "_menuButton", "≡");
     _menuButton->MinSize = {};
-    _menuButton->SetSize({110, 110});
-    _menuButton->PinTo(Anchor::TopRight, {-EdgeMargin, -(BelowMailBox - 270)});
+    _menuButton->SetSize({MenuSide, MenuSide});
+    _menuButton->PinTo(Anchor::TopRight, {-EdgeMargin, -MenuTop});
     _menuButton->onClick().Clear();
     _menuButton->onClick().Add([this] { ToggleMenuGroup(); });
     // What waits behind the menu: a mail to complete, a guest account without a recovery e-mail, or what a feature's
@@ -212,7 +222,7 @@ void MainLobbyPage::Initialize(LobbySceneUIRoot& root) {
     _menuGroup->ChildLayout = {
         .Kind = LayoutKind::Column, .Spacing = Theme::Spacing, .Padding = menuPadding, .Horizontal = Align::Center};
     _menuGroup->SetPivot(Anchor::TopRight);
-    _menuGroup->PinTo(Anchor::TopRight, {-(EdgeMargin + 110 + Theme::Spacing), -(BelowMailBox - 270)});
+    _menuGroup->PinTo(Anchor::TopRight, {-(EdgeMargin + MenuSide + Theme::Spacing), -MenuTop});
     _optionButton = &ScreenKit::SecondaryButton(*_menuGroup, "_optionButton", Localize("UI_OPTION_SETTING"));
     _optionButton->onClick().Clear();
     _optionButton->onClick().Add([&root] { root.AddOptionPopup(); });
@@ -330,7 +340,7 @@ void MainLobbyPage::FitColumns() {
     const bool crowded = _eventBannerView->IsActive() && beginner && beginner->IsActive();
     for (auto [column, fromTop, bottom, most] :
          {std::tuple{_leftSideButtonGroup, BelowTopBars, bottomFromTop, crowded ? 0.85f : 1.0f},
-          std::tuple{_rightSideButtonGroup, BelowMailBox, rightBottomFromTop, 1.0f}}) {
+          std::tuple{_rightSideButtonGroup, BelowMenu, rightBottomFromTop, 1.0f}}) {
         const float height = column->Size().Y;
         const float fits = height > 0 ? (bottom - fromTop) / height : 1;
         column->SetLocalScale(std::min(most, fits));

@@ -160,6 +160,9 @@ TEST_F(LobbyShellTest, TheLeftColumnsPicturesLeaveTheirCaptionsAndALockedHarvest
         EXPECT_EQ(time != nullptr, unlocked);
         if (time) {
             EXPECT_FALSE(time->CanvasRect().Overlaps(UIProbe::Get("_harvestButton/_iconAnimation").CanvasRect()));
+            auto& caption = *dynamic_cast<VexelButton&>(UIProbe::Get("_harvestButton")).ButtonText();
+            EXPECT_FALSE(
+                LettersOf(dynamic_cast<Label&>(UIProbe::Get("_harvestButton/_timeText"))).Overlaps(LettersOf(caption)));
         }
     }
     // Chapter 4, the next to clear, gives supply box keys on its first clear.
@@ -311,16 +314,33 @@ TEST_F(LobbyShellTest, AColumnTooLongForItsRoomEndsAboveTheBanners) {
     EXPECT_FLOAT_EQ(page._leftSideButtonGroup->LocalScale().X, 1) << "the other column keeps its size";
 }
 
+// The right column begins just under the menu button, its panel dropping out to the left, so that a long column keeps
+// as much of its size as the room there allows.
+TEST_F(LobbyShellTest, TheRightColumnBeginsJustUnderTheMenuButton) {
+    RegisterBattleEntry(Features, Resources);
+    RegisterEventsFeature(Features, Resources);
+    AddRightColumnButtons(Features, 9);
+    MainLobbyPage& page = OpenLobby(Player(3)).MainPage();
+    Step();
+    UISystem::Current().UpdateLayout();
+    const Rect menu = UIProbe::Get("_menuButton").CanvasRect();
+    const Rect column = page._rightSideButtonGroup->CanvasRect();
+    EXPECT_LT(column.YMax(), menu.Y);
+    EXPECT_LT(menu.Y - column.YMax(), 2 * Theme::Spacing + 20) << "no empty band under the menu";
+    // Nine buttons of 110 with their spacing, over what lies between the menu and the banners.
+    EXPECT_GT(page._rightSideButtonGroup->LocalScale().X, 0.8f);
+}
+
 // The guild chat's shortcut stands in the lower right corner over the banners; while it shows, the right column ends
 // above it instead of under it.
 TEST_F(LobbyShellTest, TheRightColumnEndsAboveTheGuildChatShortcutWhileItShows) {
     RegisterBattleEntry(Features, Resources);
     RegisterEventsFeature(Features, Resources);
     RegisterGuildFeature(Features, Resources);
-    AddRightColumnButtons(Features, 6);
+    AddRightColumnButtons(Features, 9);
     MainLobbyPage& page = OpenLobby(Player(3)).MainPage();
     auto& shortcut = dynamic_cast<Widget&>(*page.FindChild("_guildChattingButton"));
-    Widget& last = UIProbe::Get("_sideButton5");
+    Widget& last = UIProbe::Get("_sideButton8");
     ASSERT_TRUE(page._eventBannerView->IsActive());
     float hiddenScale = 0;
     for (const bool shown : {false, true}) {
