@@ -138,14 +138,16 @@ EquipmentCardButton::EquipmentCardButton() {
     _detailedGradeText->StretchOverParent();
     _rarityIcon = &AddImage(*this, "_rarityIcon", {.Size = {48, 48}, .Pin = {Anchor::TopRight, {-6, -62}}});
     _levelText = &AddText(*this, "_levelText", "", CaptionText().OnOneLine(),
-                          {.Size = {170, 44}, .Pin = {Anchor::Bottom, {0, 6}}, .Input = false});
+                          {.Size = {LevelTextWidth, 44}, .Pin = {Anchor::Bottom, {0, 6}}, .Input = false});
     _amountText = &AddText(*this, "_amountText", "", CaptionText().Aligned(TextAlign::Right).OnOneLine(),
                            {.Size = {120, 44}, .Pin = {Anchor::BottomRight, {-10, 6}}, .Input = false});
     _alchemyGradeDisplayer = &Place(AddChild<AlchemyGradeDisplayer>("_alchemyGradeDisplayer"),
                                     {.Pin = {Anchor::Bottom, {0, 44}}, .Input = false});
     // A green badge in the lower left corner, clear of the level and of the piece's picture.
-    _equipStatusIcon =
-        &AddImage(*this, "_equipStatusIcon", {.Size = {46, 46}, .Pin = {Anchor::BottomLeft, {8, 8}}, .Input = false});
+    _equipStatusIcon = &AddImage(*this, "_equipStatusIcon",
+                                 {.Size = {EquipBadgeSide, EquipBadgeSide},
+                                  .Pin = {Anchor::BottomLeft, {EquipBadgeMargin, EquipBadgeMargin}},
+                                  .Input = false});
     _equipStatusIcon->SetShape(Theme::PillShape(Theme::Colors::Positive));
     AddText(*_equipStatusIcon, "_equipStatusText", "E", CaptionText().OnOneLine(),
             {.Size = {40, 40}, .Pin = Anchor::Center, .Input = false});
@@ -168,6 +170,10 @@ void EquipmentCardButton::Initialize(const Shared::EquipmentStaticData& staticDa
                                      Action buttonAction) {
     _isEquipped = isEquipped;
     _equipStatusIcon->SetActive(isEquipped);
+    // A worn piece's level stands in the room right of its badge, so that on a small card neither covers the other.
+    const float badgeRoom = isEquipped ? EquipBadgeMargin + EquipBadgeSide : 0;
+    _levelText->SetWidth(LevelTextWidth - badgeRoom);
+    _levelText->PinTo(Anchor::Bottom, {badgeRoom / 2, 6});
     TargetSlot = staticData.Slot;
     Grade = equipmentData.Grade;
     _equipmentData = equipmentData;

@@ -55,6 +55,10 @@ public:
     static constexpr int GRADE_SCORE = 10000;
     // At this width the glows stand at their own size.
     static constexpr float NaturalWidth = 190;
+    static constexpr float LevelTextWidth = 170;
+    // The green badge of a worn piece, in the lower left corner.
+    static constexpr float EquipBadgeSide = 46;
+    static constexpr float EquipBadgeMargin = 8;
 
     using Action = std::function<void(EquipmentCardButton&)>;
 

@@ -112,10 +112,10 @@ void CombinePopup::BuildLayout() {
     _initialGuideText =
         &AddText(panel, "_initialGuideText", "", BodyText().Tinted(Colors::TextDim), {.Size = {940, 70}});
 
-    _cardScrollRect = &Place(panel.AddChild<ScrollView>("_cardScrollRect", Axis::Y), {.Size = {980, 700}});
+    _cardScrollRect = &Place(panel.AddChild<ScrollView>("_cardScrollRect", Axis::Y), {.Size = {ListWidth, 700}});
     _cardScrollRect->Content().ChildLayout = {.Kind = LayoutKind::Grid,
                                               .Spacing = Spacing,
-                                              .Padding = Insets(20, GridPaddingY),
+                                              .Padding = Insets(GridPaddingX, GridPaddingY),
                                               .Horizontal = Align::Start,
                                               .Vertical = Align::Start,
                                               .Columns = Columns,

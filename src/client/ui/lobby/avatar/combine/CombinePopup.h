@@ -50,6 +50,9 @@ public:
     static constexpr float CardSize = 160;
     static constexpr float Spacing = 12;
     static constexpr float GridPaddingY = 12;
+    static constexpr float ListWidth = 980;
+    // The grid stands in the middle of its list, as wide a margin on its right as on its left.
+    static constexpr float GridPaddingX = (ListWidth - (Columns * CardSize + (Columns - 1) * Spacing)) / 2;
     // A material counts as this level when cards are ordered.
     static constexpr int MaterialLevel = 500;
 

@@ -118,6 +118,33 @@ TEST_F(CombineSelectionTest, TheGridSortsByGradeOrByLevelWithCombinablePiecesFir
     EXPECT_NEAR(popup._cardScrollRect->Content().Size().Y, 2 * row, row / 2);
 }
 
+// The grid stands in the middle of its list, and a worn piece's level, on cards smaller than the hero page's, stays
+// clear of the badge that marks it worn.
+TEST_F(CombineSelectionTest, TheGridStandsInTheMiddleAndAWornPiecesLevelClearsItsBadge) {
+    const EquipmentData& worn = Add(EquipmentId::PredatorArmor, Grade::D, 30);
+    Data.EquipmentSlots.Set(EquipmentSlot::Armor, worn.InstanceId);
+    for (int i = 0; i < 5; ++i)
+        Add(EquipmentId::InvaderArmor, Grade::D, 30);
+    CombinePopup& popup = Open(EquipmentSlot::Invalid);
+    UISystem::Current().UpdateLayout();
+    const Rect list = popup._cardScrollRect->CanvasRect();
+    float left = list.XMax(), right = list.X;
+    int wornCards = 0;
+    for (EquipmentCardButton* card : popup.EquipmentCardButtons()) {
+        if (!card->IsActive())
+            continue;
+        left = std::min(left, card->CanvasRect().X);
+        right = std::max(right, card->CanvasRect().XMax());
+        if (!card->_equipStatusIcon->IsActive())
+            continue;
+        ++wornCards;
+        EXPECT_FALSE(LettersOf(*card->_levelText).Overlaps(card->_equipStatusIcon->CanvasRect()));
+        EXPECT_TRUE(card->CanvasRect().Contains(LettersOf(*card->_levelText).Center()));
+    }
+    EXPECT_EQ(wornCards, 1);
+    EXPECT_NEAR(left - list.X, list.XMax() - right, 1);
+}
+
 // A grade S3 target keeps the cards of its slot: itself first and selected, then the grade S pieces and materials it
 // can take by grade and level, then the rest; two materials are sent as a count with no piece.
 TEST_F(CombineSelectionTest, ATargetKeepsItsSlotsCardsAndTwoMaterialsAreSentAsACount) {
