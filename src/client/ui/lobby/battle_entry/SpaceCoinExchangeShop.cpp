@@ -34,6 +34,10 @@ std::string RemainingTimeText(TimeSpan remaining, const char* daysAndHours, cons
     return Localize(hoursAndMinutes, 0, 0);
 }
 
+constexpr Vec2 ProductSize{280, 312};
+// Within the card's rounded corners: a long name is drawn smaller instead of over the card's edge.
+constexpr float NameWidth = ProductSize.X - 40;
+
 }  // namespace
 
 std::string RemainingTimeForResetText(TimeSpan remaining) {
@@ -59,7 +63,7 @@ void ExchangeShopProduct::Initialize(LobbySceneUIRoot& root,
     _product = &product;
     _beforePurchase = std::move(beforePurchase);
     _refresh = std::move(refresh);
-    SetSize({280, 312});
+    SetSize(ProductSize);
     _button = &SecondaryButton(*this, "_button");
     _button->StretchOverParent();
     if (isHighValue)
@@ -70,7 +74,7 @@ void ExchangeShopProduct::Initialize(LobbySceneUIRoot& root,
     column.PinTo(Anchor::Center, {0, 0});
     column.ReceivesInput = false;
     _nameText = &AddText(column, "_nameText", product.Name, BodyText());
-    _nameText->SetSize({270, 42});
+    _nameText->SetSize({NameWidth, 42});
     auto& card = ResourcePool::Instance().InstantiateFromResource<RewardItemCard>(RewardItemCard::TEMPLATE_PATH);
     _card = &card;
     card.SetParent(&column, Keep::Local);

@@ -521,6 +521,24 @@ TEST_F(SpaceDefenceTest, TheExchangeShopsTimersAndBalancesReadAsTheirKeysSay) {
     EXPECT_EQ(UIProbe::TextOf(*shop->_temporarySpaceCoinRemainingTimeText).substr(0, 2), "5h");
 }
 
+// A product's name, however long, is drawn within its card and clear of the card's rounded corners.
+TEST_F(SpaceDefenceTest, AnExchangeProductsLongNameStaysWithinItsCard) {
+    LobbySceneUIRoot& root = OpenLobby(Player({}));
+    for (const char* name : {"Gold", "Resurrection Coin", "Sub-Hero Potions and more of them"}) {
+        const Shared::SpaceCoinExchangeShopProductStaticData product{
+            .Name = name, .RequiredSpaceCoins = 50, .PurchasableCount = 3};
+        auto& card = root.AddChild<ExchangeShopProduct>("_product");
+        card.Initialize(
+            root, product, 0, false, [] { return false; }, [] {});
+        UISystem::Current().UpdateLayout();
+        const Rect inside = card.CanvasRect().Expanded(-16);
+        const Rect letters = LettersOf(*card._nameText);
+        EXPECT_GE(letters.X, inside.X) << name;
+        EXPECT_LE(letters.XMax(), inside.XMax()) << name;
+        card.Destroy();
+    }
+}
+
 }  // namespace
 }  // namespace Vexel
 
