@@ -4,7 +4,9 @@
 #include <sstream>
 
 #include "drive/Driver.h"
+#include "drive/LobbyModes.h"
 #include "drive/TestHomes.h"
+#include "network/api/CSClient.h"
 
 namespace Vexel {
 namespace {
@@ -100,6 +102,72 @@ TEST(FaultyNetwork, RandomInputNeverGetsStuck) {
         {.App = {.Home = FreshHome("faulty-network-tapper"), .NetworkFaults = BadNetwork(9)}, .ErrorsFail = false},
         out);
     EXPECT_EQ(driver.Tap(2, 120), 0) << out.str();
+}
+
+// A gem purchase from the store whose delivery never came back, given up after its retries or dropped with the client
+// that sent it, leaves the gems on sale: the next purchase of them is delivered.
+class StorePurchaseOverFaults : public LobbyModes {};
+
+TEST_F(StorePurchaseOverFaults, GemsWhoseDeliveryNeverCameBackCanBeBoughtAgain) {
+    EditPlayer([](Shared::UserGameData& data) {
+        data.ClearedHighestChapter = 3;
+        data.PaidGem = 0;
+    });
+    const std::string buyGems = R"(
+wait _mainLobbyPage
+run 1
+until !UnlockContentPopup UnlockContentPopup/_backgroundButton
+run 1
+until !DisplayCharacterPopup DisplayCharacterPopup/_confirmButton
+tap _goToShopPageButton
+wait _shopPage/_dailyShopProducts
+tap _gemShopButton
+run 1
+ready _gem_500/_button
+tap _gem_500/_button
+run 1
+)";
+    const struct {
+        const char* Case;
+        int Faults;
+        // From the first purchase's lost request to the lobby of a client that can buy again.
+        std::string Steps;
+    } cases[] = {
+        // Each try is lost, the player asks for every retry, and after the last one the game says so and restarts.
+        {"given up", VexelClient::CSClient::DefaultRetryCount, R"(
+until ErrorMessagePopup/_centerButton CommonPopup/_centerButton
+tap ErrorMessagePopup/_centerButton
+until _mainLobbyPage CommonPopup/_centerButton
+)"},
+        // The game ends as the purchase waits for its retry; the next launch's first try is lost as well.
+        {"dropped", 1, R"(
+wait CommonPopup/_centerButton
+restart
+wait _startGameButton
+tap _startGameButton
+)"},
+    };
+    std::int64_t paid = 0;
+    for (const auto& each : cases) {
+        std::ostringstream out;
+        Driver driver({.App = {.Home = Home,
+                               .Development = true,
+                               .NetworkFaults = VexelClient::NetworkFaults{.Seed = 1,
+                                                                           .LostRequest = 1,
+                                                                           .LostAnswer = 0,
+                                                                           .LateAnswer = 0,
+                                                                           .GarbledAnswer = 0,
+                                                                           .OnlyOn = "DeliverStorePurchase",
+                                                                           .MostFaults = each.Faults}},
+                       .ErrorsFail = false},
+                      out);
+        std::istringstream steps("wait _startGameButton\ntap _startGameButton\n" + buyGems + each.Steps + buyGems +
+                                 "until !CommonPopup CommonPopup/_centerButton\nrun 2\n");
+        ASSERT_EQ(driver.RunSteps(steps, each.Case), 0) << out.str();
+        paid += 500;
+        EXPECT_EQ(StoredPlayer().PaidGem, paid) << each.Case;
+    }
+    EXPECT_EQ(CountInLog(Home, "is still on its way"), 0);
 }
 
 }  // namespace

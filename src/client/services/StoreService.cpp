@@ -114,6 +114,25 @@ std::optional<StorePrice> StoreService::PriceOf(const std::string& productId) co
     return std::nullopt;
 }
 
+// Ends its purchase when the last copy of its request's handlers goes, so that a request the client dropped, as it
+// does when it ends, does not keep its product from being bought for as long as the process lives.
+struct StoreService::PendingPurchase {
+    StoreService& Store;
+    const std::string ProductId;
+    const std::uint64_t Number;
+
+    PendingPurchase(StoreService& store, std::string productId, std::uint64_t number)
+        : Store(store), ProductId(std::move(productId)), Number(number) {}
+    PendingPurchase(const PendingPurchase&) = delete;
+    ~PendingPurchase() { Store.EndPurchase(ProductId, Number); }
+};
+
+void StoreService::EndPurchase(const std::string& productId, std::uint64_t purchase) {
+    // A later purchase of the same product is not this one's to end.
+    if (const auto found = _pending.find(productId); found != _pending.end() && found->second == purchase)
+        _pending.erase(found);
+}
+
 void StoreService::Purchase(const std::string& productId, OnPurchased onDone) {
     using Code = Shared::DeliverStorePurchaseResultCode;
     if (!PriceOf(productId)) {
@@ -121,24 +140,33 @@ void StoreService::Purchase(const std::string& productId, OnPurchased onDone) {
         onDone(Code::UnknownProduct);
         return;
     }
-    if (!_pending.insert(productId).second) {
+    const std::uint64_t number = ++_lastPurchase;
+    if (!_pending.try_emplace(productId, number).second) {
         Log::I().Warn("A purchase of " + productId + " is still on its way.");
         onDone(Code::SystemError);
         return;
     }
+    const auto pending = std::make_shared<const PendingPurchase>(*this, productId, number);
     Log::I().Info("The stand-in store sells " + productId + "; the game server delivers it.");
     Shared::DeliverStorePurchaseRequest request;
     request.PlatformProductId = productId;
     GameClient::Instance().CS().Call(
         std::move(request),
-        [this, productId, onDone = std::move(onDone)](Shared::DeliverStorePurchaseResponse& response) {
-            _pending.erase(productId);
+        [this, pending, onDone = std::move(onDone)](Shared::DeliverStorePurchaseResponse& response) {
+            EndPurchase(pending->ProductId, pending->Number);
             if (response.ResultCode != Code::Success)
-                Log::I().Warn("The store's purchase of " + productId +
+                Log::I().Warn("The store's purchase of " + pending->ProductId +
                               " was not delivered: " + EnumName(response.ResultCode));
             onDone(response.ResultCode);
         },
-        GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());
+        // A request that failed for good restarts the game, and the product can be bought again after it.
+        [this, pending, onError = GameClient::StandardOnError()](std::string reason, std::string url,
+                                                                 std::string version, std::int64_t accountId,
+                                                                 std::exception_ptr error) {
+            EndPurchase(pending->ProductId, pending->Number);
+            onError(std::move(reason), std::move(url), std::move(version), accountId, std::move(error));
+        },
+        GameClient::StandardWaitBeforeRetry());
 }
 
 void StoreService::Purchase(const std::string& productId, OnResult onDone) {

@@ -3,9 +3,10 @@
 // has changed the player's data by the time the buyer hears of it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "engine/platform/Platform.h"
@@ -26,7 +27,8 @@ public:
     std::string GetLocalizedPriceString(const std::string& productId) const;
     std::string GenerateLocalizedOriginalPriceString(const std::string& productId, float originalPriceMultiplier) const;
 
-    // Reports once, on the main thread. A second purchase of a product whose first has not been answered is refused.
+    // Reports once, on the main thread. A second purchase of a product whose first has not been answered is refused,
+    // until the first's request has ended: answered, given up after its retries, or gone with the client that sent it.
     void Purchase(const std::string& productId, OnPurchased onDone);
 
     // Reviews go to the platform's store.
@@ -36,7 +38,13 @@ public:
     void Purchase(const std::string& productId, OnResult onDone) override;
 
 private:
-    std::set<std::string> _pending;
+    struct PendingPurchase;
+
+    void EndPurchase(const std::string& productId, std::uint64_t purchase);
+
+    // The purchase on its way for each product, by its number.
+    std::map<std::string, std::uint64_t> _pending;
+    std::uint64_t _lastPurchase = 0;
 };
 
 }  // namespace Vexel
