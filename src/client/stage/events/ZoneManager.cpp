@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "client/foundation/Log.h"
 #include "client/stage/characters/Character.h"
+#include "engine/scene/Node.h"
 #include "shared/static_data/GameConstants.h"
 
 namespace Vexel {
@@ -31,13 +32,13 @@ ZoneIndex ZoneManager::GetZoneIndexFromWorldPosition(Vec2 worldPosition) {
     return {ZoneOf(worldPosition.X, ZoneSize.X), ZoneOf(worldPosition.Y, ZoneSize.Y)};
 }
 
-void ZoneManager::File(Character& character) {
-    const Vec2 position = character.Pos();
+void ZoneManager::File(const ZoneEntry& entry) {
+    const Vec2 position = entry.TheNode->Position();
     if (!_areaRect.Contains(position)) {
-        Log::I().Warn(Format("Zone 밖에 존재하는 몬스터{0}가 존재합니다. 확인필요", character.Type));
+        Log::I().Warn(Format("Zone 밖에 존재하는 몬스터{0}가 존재합니다. 확인필요", entry.TheCharacter->Type));
         return;
     }
-    _characters[GetZoneIndexFromWorldPosition(position)].Characters.push_back(&character);
+    _characters[GetZoneIndexFromWorldPosition(position)].Characters.push_back(entry.TheCharacter);
 }
 
 void ZoneManager::TryGetCharacters(const Rect& rect, std::vector<Character*>& characters) const {

@@ -7,6 +7,10 @@
 
 #include "base/Rect.h"
 
+namespace Engine {
+class Node;
+}  // namespace Engine
+
 namespace Vexel {
 
 using namespace Base;
@@ -30,22 +34,29 @@ struct Zone {
     std::vector<Character*> Characters;
 };
 
+// A character beside its node, so that filing it reads where it stands without a look at the character: a horde's
+// characters lie apart in memory, and this walk needs nothing else of them.
+struct ZoneEntry {
+    Character* TheCharacter = nullptr;
+    Engine::Node* TheNode = nullptr;
+};
+
 class ZoneManager {
     struct NoSettling {
-        void operator()(Character&) const {}
+        void operator()(const ZoneEntry&) const {}
     };
 
 public:
     ZoneManager(float width, float height);
 
     // Empties every zone and files each character anew, in their order. A character outside the covered area is
-    // logged and left out. `settle` may move each character just before it is filed, while its parts are at hand.
+    // logged and left out. `settle` may move each character just before it is filed, while its node is at hand.
     template <class Settle = NoSettling>
-    void ComputeZone(const std::vector<Character*>& characters, Settle settle = {}) {
+    void ComputeZone(const std::vector<ZoneEntry>& characters, Settle settle = {}) {
         ClearBeforeChangingScene();
-        for (Character* character : characters) {
-            settle(*character);
-            File(*character);
+        for (const ZoneEntry& entry : characters) {
+            settle(entry);
+            File(entry);
         }
     }
     // Appends the characters of every zone the rectangle touches, column by column; the caller filters them.
@@ -58,7 +69,7 @@ public:
     int Rows() const { return _numberOfRows; }
 
 private:
-    void File(Character& character);
+    void File(const ZoneEntry& entry);
 
     Rect _areaRect;
     int _numberOfColumms;

@@ -241,6 +241,14 @@ float ElementBonusRateOf(StageType type, std::optional<Shared::ElementType> stag
 // A horde's characters lie apart in memory, and waiting for each of their parts in turn is most of what a large one
 // costs. These start loading a character and the parts its update reads first while the ones before it update.
 constexpr std::size_t PrefetchAhead = 2;
+// The zones' walk knows each node's address without a load, so it can start further ahead.
+constexpr std::size_t NodesAhead = 4;
+
+// Its first two lines, which hold its parent and its transforms.
+void PrefetchNode(const Node& node) {
+    __builtin_prefetch(&node);
+    __builtin_prefetch(reinterpret_cast<const char*>(&node) + 64);
+}
 
 void PrefetchCharacter(const Character& character) {
     __builtin_prefetch(&character);
@@ -332,21 +340,27 @@ void Stage::TakeInCreatedCharacters() {
         auto& side = character->Alliance() == AllianceType::Players ? _playerSideCharacters : _monsterSideCharacters;
         if (!Contains(side, character)) {
             side.push_back(character);
-            _allCharacters.push_back(character);
+            _allCharacters.push_back({character, &character->GetNode()});
         }
     }
     _charactersCreatedOnThisFrame.clear();
 }
 
-// One walk for both, so that a horde's characters and nodes are fetched once for them. Each character is filed where
-// it stands once it has been brought back.
+// One walk for both, so that a horde's nodes are fetched once for them. Each character is filed where it stands once
+// it has been brought back. Only the nodes are read: the character itself is looked at only when it stands off the
+// walkable area, which few ever do.
 void Stage::KeepMonstersInsideArenaAndFileZones() {
-    std::size_t next = 0;
-    _zones->ComputeZone(_allCharacters, [&](Character& character) {
-        PrefetchAfter(_allCharacters, next++);
-        if (character.Alliance() == AllianceType::Monsters && !character.IsBoss())
-            if (const Vec2 inside = ConfineToWalkableArea(character.Pos()); inside != character.Pos())
-                character.GetNode().SetPosition(inside);
+    std::size_t index = 0;
+    _zones->ComputeZone(_allCharacters, [&](const ZoneEntry& entry) {
+        if (const std::size_t ahead = index++ + NodesAhead; ahead < _allCharacters.size())
+            PrefetchNode(*_allCharacters[ahead].TheNode);
+        Node& node = *entry.TheNode;
+        const Vec2 position = node.Position();
+        if (const Vec2 inside = ConfineToWalkableArea(position); inside != position) {
+            const Character& character = *entry.TheCharacter;
+            if (character.Alliance() == AllianceType::Monsters && !character.IsBoss())
+                node.SetPosition(inside);
+        }
     });
 }
 
@@ -385,7 +399,9 @@ void Stage::RemoveFinishedCharacters(std::vector<Character*>& characters, float 
         return true;
     });
     for (Character* character : leaving) {
-        Erase(_allCharacters, character);
+        if (const auto entry = std::ranges::find(_allCharacters, character, &ZoneEntry::TheCharacter);
+            entry != _allCharacters.end())
+            _allCharacters.erase(entry);
         if (auto* hero = dynamic_cast<PlayerCharacter*>(character)) {
             Erase(_playerCharacters, hero);
             if (_pcAI->IsAttached(*hero))
@@ -647,8 +663,8 @@ void Stage::ClearBeforeChangingScene(Engine::Scene& clearingScene) {
     _pcAI->Clear();
     _zones->ClearBeforeChangingScene();
     TakeInCreatedCharacters();
-    for (Character* character : _allCharacters)
-        PutBackCharacter(*character);
+    for (const ZoneEntry& entry : _allCharacters)
+        PutBackCharacter(*entry.TheCharacter);
     _allCharacters.clear();
     _playerSideCharacters.clear();
     _monsterSideCharacters.clear();

@@ -51,6 +51,7 @@ class IHealingTomatoAreas;
 class IStageVisuals;
 class PlayerCharacter;
 class ZoneManager;
+struct ZoneEntry;
 enum class DefenceSector : std::int32_t;
 enum class PCAIType : std::int32_t;
 class PCAIController;
@@ -385,7 +386,8 @@ private:
     std::vector<Character*> _playerSideCharacters;
     std::vector<Character*> _monsterSideCharacters;
     std::vector<Character*> _charactersCreatedOnThisFrame;
-    std::vector<Character*> _allCharacters;
+    // Every character of both sides beside its node, in the order they came, which is the order they are filed in.
+    std::vector<ZoneEntry> _allCharacters;
     std::vector<IStageProjectile*> _projectilesCreatedOnThisFrame;
     std::vector<IStageProjectile*> _aliveProjectiles;
     std::vector<IStageProjectile*> _projectilesToRemove;

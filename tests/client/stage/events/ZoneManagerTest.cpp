@@ -18,7 +18,7 @@ TEST_F(ZoneManagerTest, CoversTheArenaInZonesOfFiveAndLeavesOutWhatIsOutside) {
     ZoneManager grid(30, 30);
     TestMonster& inside = SpawnMonster({0.5f, 0.5f});
     TestMonster& edge = SpawnMonster({17.5f, 0});
-    grid.ComputeZone({&inside, &edge});
+    grid.ComputeZone({{&inside, &inside.GetNode()}, {&edge, &edge.GetNode()}});
     EXPECT_EQ(Logger.Lines(LogLevel::Warn).size(), 1u) << "the right edge is outside";
     std::vector<Character*> found;
     grid.TryGetCharacters({-1, -1, 2, 2}, found);
