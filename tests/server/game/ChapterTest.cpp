@@ -493,5 +493,50 @@ TEST(Chapters, MonsterStatsAreAdjustedOnlyInsideTheRunningStage) {
     EXPECT_EQ(world.StoredData(), before);
 }
 
+// The client sends a run's last report just before its finish, and over the network the finish may come in first.
+TEST(Chapters, AReportThatComesInAfterItsRunsFinishChangesNothing) {
+    GameWorld world;
+    world.StartGuest();
+    world.EditStoredData([](UserGameData& data) { data.ClearedHighestChapter = 1; });
+    FinishChapterChallengeRequest challenge;
+    challenge.ChapterNumber = 1;
+    challenge.ChallengeType = ChapterChallengeType::Hard;
+    challenge.PlayResult = StagePlayResult::Failed;
+    const struct {
+        const char* Run;
+        std::function<void()> Enter;
+        std::function<void()> Finish;
+    } runs[] = {
+        {"a chapter", [&] { ASSERT_EQ(world.Call(Enter(1)).ResultCode, EnterChapterResultCode::Success); },
+         [&] {
+             ASSERT_EQ(world.Call(Finish(1, StagePlayResult::Cleared)).ResultCode, FinishChapterResultCode::Success);
+         }},
+        {"a challenge",
+         [&] {
+             ASSERT_EQ(world.Call(Challenge(1, ChapterChallengeType::Hard)).ResultCode,
+                       EnterChapterChallengeResultCode::Success);
+         },
+         [&] { ASSERT_EQ(world.Call(challenge).ResultCode, FinishChapterChallengeResultCode::Success); }},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.Run);
+        run.Enter();
+        // A report that would have tuned the running stage.
+        GetDynamicMonsterBaseStatsRequest late;
+        late.StageNumber = world.Client->UserGameData()->CurrentStageNumber;
+        late.StageRunningTime = 120;
+        late.MaxHP = 100;
+        late.HpMin = 95;
+        run.Finish();
+        const std::string before = world.StoredData();
+        const auto answer = world.Call(late);
+        EXPECT_EQ(answer.ResultCode, GetDynamicMonsterBaseStatsResultCode::Success);
+        EXPECT_FALSE(answer.MonsterBaseMaxHpRate);
+        late.StageNumber += 1;
+        EXPECT_EQ(world.Call(late).ResultCode, GetDynamicMonsterBaseStatsResultCode::SystemError);
+        EXPECT_EQ(world.StoredData(), before);
+    }
+}
+
 }  // namespace
 }  // namespace Server

@@ -42,6 +42,21 @@ std::string RunReportOf(const FinishChapterRequest& request) {
     return ToJsonText(report);
 }
 
+// A run's last report of its hero's stats goes out just before its finish, and over the network may come in after it;
+// the stage of the run that ended last is kept, so that the late report is not taken for one from outside any run.
+std::string LastEndedRunKey(std::int64_t accountId) {
+    return Format("last-ended-run-stage:{0}", accountId);
+}
+
+void KeepEndedRun(OperationContext& context) {
+    context.Database.WriteSetting(LastEndedRunKey(context.AccountId),
+                                  std::to_string(context.Player().CurrentStageNumber));
+}
+
+bool HasRunJustEnded(OperationContext& context, int stageNumber) {
+    return context.Database.ReadSetting(LastEndedRunKey(context.AccountId)) == std::to_string(stageNumber);
+}
+
 struct KeptFinish {
     std::string Report;
     std::string Answer;
@@ -310,6 +325,7 @@ FinishChapterResponse FinishChapter(OperationContext& context, const FinishChapt
                 response.ResultDisguiseKits = data.DisguiseKits;
         }
 
+    KeepEndedRun(context);
     CloseRun(data);
     ReportTotals(data, response);
     response.UpdatedAchievements = context.TakeAchievements();
@@ -440,6 +456,7 @@ FinishChapterChallengeResponse FinishChapterChallenge(OperationContext& context,
         context.Achieve(AchievementId::ClearChapterChallenge, 1);
         Contribute(context, ContributionPointCategory::ClearChapterChallenge);
     }
+    KeepEndedRun(context);
     EndStageRun(context, request.EliminatedMonsters + request.EliminatedElites, request.EliminatedBosses);
     response.ResultGold = data.Gold;
     response.ResultPaidGem = data.PaidGem;
@@ -465,6 +482,9 @@ GetDynamicMonsterBaseStatsResponse GetDynamicMonsterBaseStats(OperationContext& 
     const UserGameData& data = context.Player();
     const bool isRunning = data.StagePlayStatus == StagePlayStatus::InMainChapterStage ||
                            data.StagePlayStatus == StagePlayStatus::InChapterChallengeStage;
+    // The report of a run that has just been finished: there is nothing left to tune.
+    if (!isRunning && HasRunJustEnded(context, request.StageNumber))
+        return {.ResultCode = Code::Success};
     if (!isRunning || request.StageNumber != data.CurrentStageNumber)
         return {.ResultCode = Code::SystemError};
     const float hpShare = request.MaxHP > 0 ? request.HpMin / request.MaxHP : 1.0f;
