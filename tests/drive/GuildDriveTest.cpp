@@ -1,8 +1,9 @@
 // Two players of the game against one vexel-server and its guild chat, as two people would meet: the leader founds a
 // guild from the guild ranking, the member joins it, the leader makes them deputy, changes the notice and claims the
-// daily reward once, both chat and read each other's lines as written, and the expelled member hears no more. The
-// steps are tests/drive/scripts/guild.txt and guild-member.txt; each section runs in this process or as a vexel-drive
-// of its own, so that the two clients run side by side.
+// daily reward once, both chat and read each other's lines as written, the member's chapter earns the guild points
+// that the chat tells of, and the expelled member hears no more. The steps are tests/drive/scripts/guild.txt and
+// guild-member.txt; each section runs in this process or as a vexel-drive of its own, so that the two clients run side
+// by side.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -210,6 +211,9 @@ TEST_F(GuildDrive, TwoPlayersFoundJoinManageAndChatUntilTheMemberIsExpelled) {
     for (const std::int64_t id : {LeaderId, MemberId})
         Edit(id, [](Shared::UserGameData& data) {
             data.ClearedHighestChapter = 4;
+            // Strong enough for the first chapter on auto-play.
+            for (auto& [heroId, hero] : data.Heroes)
+                hero.Level = 10;
             data.FreeGem = 2000;
             ClaimAttendedDays(data);
             ClaimFirstGuidedMission(data);
@@ -294,6 +298,23 @@ TEST_F(GuildDrive, TwoPlayersFoundJoinManageAndChatUntilTheMemberIsExpelled) {
     auto* reply = dynamic_cast<GuildChattingMessageDisplayer*>(UIProbe::Find("GuildChattingMessageDisplayerLeft"));
     ASSERT_NE(reply, nullptr);
     EXPECT_EQ(reply->_messageText->Text(), "Hi A, <b>see you</b> at nine");
+
+    // The member clears a chapter at x1 while the leader reads on: the guild's reputation and the member's counts grow
+    // by the chapter's 10 points, and the leader's chat tells of it.
+    ClientRun clear(member, Server->Address, Member.at("clear"));
+    ASSERT_EQ(PlayHereWhile(clear, std::chrono::seconds(300)), 0) << clear.Output();
+    ASSERT_EQ(PlayHere(leader, "run 1\n"), 0) << Out.str();
+    const Server::KeptGuild earned = StoredGuild(founded.GuildId);
+    EXPECT_EQ(earned.ReputationPoint, 30010);
+    ASSERT_NE(earned.FindMember(MemberId), nullptr);
+    EXPECT_EQ(earned.FindMember(MemberId)->ContributionPoint, 10);
+    auto* leadersChat = dynamic_cast<GuildChattingPopup*>(UIProbe::Find("GuildChattingPopup"));
+    ASSERT_NE(leadersChat, nullptr);
+    const std::string told = Stored(MemberId).Nickname.substr(0, Stored(MemberId).Nickname.find('#')) +
+                             " earned 10 contribution points for the guild.";
+    EXPECT_TRUE(std::ranges::any_of(leadersChat->Lines(), [&](const IMessageDisplayer* line) {
+        return UIProbe::TextOf(const_cast<IMessageDisplayer*>(line)->Line()).find(told) != std::string::npos;
+    })) << told;
     EndHere();
 
     // The member listens here while the leader, as a client of its own, expels them and says something.

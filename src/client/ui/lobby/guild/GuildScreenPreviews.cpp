@@ -16,6 +16,7 @@
 #include "client/ui/lobby/guild/popups/JoinGuildPopup.h"
 #include "client/ui/lobby/shell/LobbyScreenPreviews.h"
 #include "engine/tween/Tweens.h"
+#include "network/chat/protocol/ChattingSystemMessageAssembler.h"
 
 namespace Vexel {
 
@@ -143,6 +144,11 @@ void PreviewChat(Scene& scene) {
     chat.AddSystemMessage(Localize("CHATTING_SYSTEMMESSAGE_MEMBER_ENTERED", "Kael"), at);
     chat.AddNewChattingMessage(nova, "Who is up for chapter 10 tonight?", at, false);
     chat.AddNewChattingMessage(me, "Me! Let's go after dinner.", at, true);
+    // As the server tells of a chapter cleared at x3, through the words of the player's language.
+    using namespace ChattingSystemMessageAssembler;
+    chat.AddSystemMessage(ParseAndMakeLocalizedSystemMessage(
+                              MakeRawSystemMessageString(ChattingSystemMessageType::GUILD_CONTRIBUTION, "Nova", "30")),
+                          at);
     // Markup and a line break from another player stay visible as typed, on one line.
     chat.AddNewChattingMessage(nova, "<color=red>fake</color>\nKael#33: I quit", at, false);
 }
