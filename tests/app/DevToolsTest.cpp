@@ -160,6 +160,10 @@ TEST_F(DevToolsTest, TheDamageViewersWindowsAddUpToTheDamageTheDummiesTook) {
     UIProbe::Tap("Option6");  // S
     UIProbe::Tap("_Zavod");
     ASSERT_TRUE(Shows("_spawnMonsterButton"));
+    // The viewer's row of buttons stands clear of the stage screen's pause and speed buttons.
+    const Rect row = UIProbe::Get("_dpsViewerButtons").CanvasRect();
+    for (const char* hud : {"_pauseButton", "_accelerationButton"})
+        EXPECT_FALSE(row.Overlaps(UIProbe::Get(hud).CanvasRect())) << hud;
     ASSERT_NE(scene->Hero(), nullptr);
     EXPECT_EQ(scene->Hero()->Loadout().HeroData.Grade, Shared::Grade::S);
     // A hero made just now.

@@ -308,10 +308,10 @@ DPSViewerUIRoot::DPSViewerUIRoot() {
     _learnSkillGroup = &AddChild<LearnSkillGroup>("LearnSkillGroup");
     _spawnMonsterGroup = &AddChild<SpawnMonsterGroup>("SpawnMonsterGroup");
     _showDPSDataGroup = &AddChild<ShowDPSDataGroup>("ShowDPSDataGroup");
-    // Below the stage screen's pause and speed buttons.
-    Widget& bar = Grid(*this, "_dpsViewerButtons", 3, {320, SmallButtonHeight});
-    bar.PinTo(Anchor::Top, {0, -560});
-    bar.SetPivot(Anchor::Top);
+    // Left of the column of the stage screen's pause and speed buttons, which runs down its right edge.
+    Widget& bar = Grid(*this, "_dpsViewerButtons", 3, {280, SmallButtonHeight});
+    bar.PinTo(Anchor::TopLeft, {ScreenMargin, -560});
+    bar.SetPivot(Anchor::TopLeft);
     _learnSkillButton = &GridButton(bar, "_learnSkillButton", "Skills");
     _spawnMonsterButton = &GridButton(bar, "_spawnMonsterButton", "Dummies");
     _dpsRecordButton = &GridButton(bar, "_dpsRecordButton", "Record", true);
