@@ -6,9 +6,12 @@
 #include "client/stage/area_effects/hero/attacks/EnchantingGlowAreaEffects.h"
 #include "client/stage/area_effects/hero/attacks/StickySlimeObject.h"
 #include "client/stage/area_effects/hero/kit/RopeAndKnifeStrikes.h"
+#include "client/stage/area_effects/hero/kit/ShockWaveAmpAreaEffects.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/support/HeroAreaEffectsKit.h"
 #include "client/stage/support/StageTest.h"
+#include "engine/render/AnimatedRenderers.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace Vexel {
 namespace {
@@ -61,6 +64,30 @@ TEST_F(HeroKitStrikesTest, AStrikeBackInThePoolBelongsToNoHero) {
     EXPECT_FALSE(knife.IsActive()) << "the knife went back to its pool";
     EXPECT_NE(knife.Parent(), &yoyo.GetNode());
     EXPECT_NE(rope.Parent(), &doduz.GetNode());
+}
+
+// The amplifier and its shocks sort by their depth worked out in the game's own floats, -100 y truncated (and the
+// shock less its x truncated, rem 80). Worked by hand: -19.99 is stored as -19.9899998, and 100 times that rounds to
+// the float 1999 exactly; so does 100 times 0.29 to -29. In doubles the two would truncate to 1998 and -28.
+TEST_F(HeroKitStrikesTest, TheAmpAndItsShocksSortByTheirDepthInFloats) {
+    PlayerCharacter& zavod = SpawnHero({}, Shared::HeroType::Zavod);
+    const struct {
+        Vec2 At;
+        int Expected;
+    } shocks[] = {
+        {{0, -19.99f}, 1999},
+        {{-85.5f, -19.99f}, 2004},  // -85 rem 80 is -5
+        {{170.2f, 0.29f}, -39},     // 170 rem 80 is 10
+    };
+    for (const auto& c : shocks) {
+        auto& shock = CreateShockWaveAmpAdditionalAreaEffectObject(*TheStage, zavod, c.At, 0.6f, 1, 0.1f);
+        EXPECT_EQ(shock.GetNode().FindComponentInChildren<Engine::SpriteRenderer>()->Order, c.Expected)
+            << c.At.X << ", " << c.At.Y;
+    }
+    // With a radius of 0 the body stands on the amplifier's own point.
+    auto& amp = CreateShockWaveAmpAreaEffectObject(*TheStage, zavod,
+                                                   {.Position = {0, -19.99f}, .TickPeriod = 1, .LifeTime = 1});
+    EXPECT_EQ(amp.GetNode().FindComponentInChildren<Engine::RigRenderer>()->Order, 1999);
 }
 
 }  // namespace

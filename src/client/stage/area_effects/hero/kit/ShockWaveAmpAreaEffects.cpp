@@ -1,7 +1,5 @@
 #include "client/stage/area_effects/hero/kit/ShockWaveAmpAreaEffects.h"
 
-#include <cmath>
-
 #include "base/Math.h"
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/SpriteAnimations.h"
@@ -66,7 +64,7 @@ void ShockWaveAmpAreaEffectObject::Initialize(Stage&, PlayerCharacter& owner, co
     _body->AddAnimation(0, IDLE_ANIMATION_NAME, true);
     _body->AddAnimation(0, DISAPPEAR_ANIMATION_NAME, false, setup.LifeTime);
     if (_bodyRenderer)
-        _bodyRenderer->Order = ToInt(_body->GetNode().Position().Y * -100.0);
+        _bodyRenderer->Order = ToInt(_body->GetNode().Position().Y * -100);
 }
 
 void ShockWaveAmpAreaEffectObject::UpdateLogic(Stage& stage, float) {
@@ -139,9 +137,8 @@ void ShockWaveAmpAdditionalAreaEffectObject::Initialize(PlayerCharacter& owner, 
     Node& body = _spriteAnimationHandler->GetNode();
     body.SetLocalScale(radius / BODY_RESOURCE_RADIUS);
     body.SetActive(false);
-    _spriteAnimationHandler->GetSpriteRenderer().SetSorting(
-        _spriteAnimationHandler->GetSpriteRenderer().Layer,
-        ToInt(position.Y * -100.0) - static_cast<int>(std::fmod(ToInt(position.X), 80)));
+    _spriteAnimationHandler->GetSpriteRenderer().SetSorting(_spriteAnimationHandler->GetSpriteRenderer().Layer,
+                                                            ToInt(position.Y * -100) - ToInt(position.X) % 80);
 }
 
 void ShockWaveAmpAdditionalAreaEffectObject::UpdateLogic(Stage& stage, float) {
