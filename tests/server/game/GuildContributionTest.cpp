@@ -270,6 +270,17 @@ TEST(GuildContribution, TheGuildReachesTheNextReputationLevelAndTheMembersCounts
     EXPECT_EQ(member.world.CachedData(), member.world.StoredData());
 }
 
+// Level 9, from 18,000 points, opens a fourth multiplier; the sheet names three.
+TEST(GuildContribution, AMultiplierPastThreeThatTheReputationOpensEarnsAsThree) {
+    Member member;
+    KeptGuild guild = member.Stored();
+    guild.ReputationPoint = 18000;
+    member.world.Game->Database().SaveGuild(member.Guild, ToJsonText(guild));
+    member.ClearChapter(4);
+    EXPECT_EQ(member.Me().ContributionPoint, 30);
+    EXPECT_EQ(member.Stored().ReputationPoint, 18030);
+}
+
 // The test's clock starts on a Monday; weeks begin on Sunday at 00:00 UTC.
 TEST(GuildContribution, TheWeeksCountBeginsAgainOnSundayAndTheTotalGoesOn) {
     Member member;
