@@ -30,7 +30,7 @@ using enum RewardItemType;
 constexpr const char* GoldFrame = "Commons/CardIcons/Gold_Back";
 constexpr const char* GemFrame = "Commons/CardIcons/Gem_Back";
 constexpr const char* StaminaFrame = "Commons/CardIcons/Stamina_Back";
-constexpr const char* BattlePassFrame = "Commons/CardIcons/BattlePassExp_Back";
+constexpr const char* BattlePassFrame = RewardItemCard::BATTLE_PASS_EXP_FRAME;
 constexpr const char* StarCandyFrame = "Commons/CardIcons/StarCandyBackground";
 constexpr const char* Normal = RewardItemCard::NORMAL_BACKGROUND_SPRITE;
 constexpr const char* Unique = RewardItemCard::UNIQUE_BACKGROUND_SPRITE;
@@ -50,7 +50,7 @@ constexpr KindLook KindLooks[] = {
     {Normal, nullptr},                                                                       // PackageBoxKey
     {nullptr, "Commons/ProductIcons/AttendancePointIcon"},                                   // AttendancePoint
     {Unique, "Commons/Icon/SpecialDNAIcon"},                                                 // SpecialDNA
-    {BattlePassFrame, "Commons/Icon/BattlePassExpIcon"},                                     // BattlePassExp
+    {BattlePassFrame, RewardItemCard::BATTLE_PASS_EXP_ICON},                                 // BattlePassExp
     {StarCandyFrame, "Commons/Icon/StarCandyIcon"},                                          // StarCandy
     {"Commons/CardIcons/ResurrectionCoinBackground", "Commons/Icon/ResurrectionCoin_Icon"},  // ResurrectionCoin
     {StaminaFrame, "Commons/Icon/RocketFuelIcon"},                                           // RocketFuel

@@ -33,6 +33,9 @@ public:
     static constexpr const char* PROMOTION_POINTS_BACKGROUND_SPRITE = "Commons/CardIcons/Datachip_Icon_Back";
     static constexpr const char* DISGUISE_KIT_PROMOTION_POINT_BACKGROUND_SPRITE =
         "Commons/CardIcons/DisguiseKitPromotionPointBackground";
+    // The look of pass experience, which a pass mission's row shows beside its figure too.
+    static constexpr const char* BATTLE_PASS_EXP_FRAME = "Commons/CardIcons/BattlePassExp_Back";
+    static constexpr const char* BATTLE_PASS_EXP_ICON = "Commons/Icon/BattlePassExpIcon";
     static constexpr const char* SPECIAL_RARITY_ICON = "Commons/CardIcons/SpecialEquipmentIcon";
     static constexpr const char* WATCH_RARITY_ICON = "Commons/CardIcons/WatchEquipmentIcon";
     // At this width the glows stand at their own size.

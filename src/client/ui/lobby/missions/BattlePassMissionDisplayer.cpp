@@ -5,7 +5,9 @@
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
+#include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
+#include "client/ui/common/cards/RewardItemCard.h"
 #include "client/ui/common/requests/RequestButtonLock.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/missions/MissionGoNow.h"
@@ -17,11 +19,15 @@ namespace Vexel {
 using namespace ScreenKit;
 
 BattlePassMissionDisplayer::BattlePassMissionDisplayer() : MissionRow(false) {
+    // The pass experience's own card and medal, as the reward popup shows them, so that the figure says what it counts.
     Image& plate = AddImage(*this, "_rewardExps",
                             {.Size = {RewardSize, RewardSize}, .Pin = {Anchor::Left, {RewardLeft, 0}}, .Input = false});
-    plate.SetShape(CardShape(Colors::Secondary));
-    _rewardExpsText = &AddText(plate, "_rewardExpsText", "", NumberText().Sized(56),
-                               {.Size = {RewardSize, RewardSize}, .Pin = Anchor::Center, .Input = false});
+    plate.SetSprite(ResourcePool::Instance().LoadResource<Sprite>(RewardItemCard::BATTLE_PASS_EXP_FRAME));
+    Image& medal = AddImage(plate, "_rewardExpsIcon", {.Input = false});
+    medal.StretchOverParent(Insets(RewardSize * 0.14f));
+    medal.SetSprite(ResourcePool::Instance().LoadResource<Sprite>(RewardItemCard::BATTLE_PASS_EXP_ICON));
+    _rewardExpsText = &AddText(plate, "_rewardExpsText", "", NumberText().Aligned(TextAlign::Right).OnOneLine(),
+                               {.Size = {RewardSize - 12, 50}, .Pin = {Anchor::BottomRight, {-6, 2}}, .Input = false});
 }
 
 void BattlePassMissionDisplayer::Initialize(LobbySceneUIRoot& root, const Shared::BattlePassMissionStaticData& mission,

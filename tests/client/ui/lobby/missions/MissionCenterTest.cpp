@@ -328,12 +328,18 @@ TEST_F(MissionCenterTest, ABattlePassOffersTheFreeRewardsOfTheLevelsReachedAndLo
     popup->DisplayMissions();
     EXPECT_FALSE(popup->MissionDisplayers().empty());
     EXPECT_FALSE(popup->_acquireAllButton->Interactable());
-    // A pass mission gives pass experience, written as a number where other missions show a reward card.
+    // A pass mission gives pass experience, written as a number where other missions show a reward card, over the
+    // medal that the reward popup shows for it.
     const auto& missions = Shared::StaticDataRepository::Instance().Missions();
+    const Sprite* medal = ResourcePool::Instance().LoadResource<Sprite>(RewardItemCard::BATTLE_PASS_EXP_ICON);
+    ASSERT_NE(medal, nullptr);
     for (const BattlePassMissionDisplayer* row : popup->MissionDisplayers()) {
         EXPECT_EQ(row->_rewardItemCard, nullptr);
         EXPECT_EQ(row->_rewardExpsText->Text(),
                   std::to_string(missions.FindBattlePassMission(row->BattlePassMissionId())->RewardExps));
+        const auto* icon = dynamic_cast<const Image*>(row->FindDescendant("_rewardExpsIcon"));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->GetSprite(), medal);
     }
 
     // With every reached level claimed the list rests at its start.
