@@ -11,6 +11,7 @@
 #include "client/ui/lobby/kits/disguise/DisguiseTab.h"
 #include "client/ui/lobby/kits/talk/TalkScreen.h"
 #include "client/ui/lobby/kits/talk/TalkTab.h"
+#include "engine/render/Viewport.h"
 #include "engine/scene/GameTime.h"
 #include "shared/game_logic/DisguiseExtension.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -37,8 +38,12 @@ void SetOverlay(Widget& overlay, Label& text, bool show, const char* key) {
     text.SetText(Localize(key));
 }
 
+// The tab content's panel stands this far in from either edge, and the row of the three tabs spans the panel.
+constexpr float PanelInset = 20;
+constexpr float TabWidth = (CanvasWidth - 2 * PanelInset - 2 * Theme::Spacing) / 3;
+
 VexelButton& TabButton(Widget& row, const std::string& name) {
-    VexelButton& button = Place(SecondaryButton(row, name), {.Size = {340, 110}});
+    VexelButton& button = Place(SecondaryButton(row, name), {.Size = {TabWidth, 110}});
     button.MinSize = {};
     // The tab's picture is its whole face.
     button.SetShape(std::nullopt);
@@ -89,7 +94,7 @@ IdentityPopup::IdentityPopup() {
     Widget& content = Place(body.AddChild<Widget>("_tabContent"), {.Size = {1080, 820}});
     _bottomScreen = &AddImage(content, "_bottomScreen", {.Input = false});
     _bottomScreen->SetShape(Theme::PanelShape());
-    _bottomScreen->StretchOverParent({20, 0, 20, 0});
+    _bottomScreen->StretchOverParent({PanelInset, 0, PanelInset, 0});
     _disguiseTab = &Place(content.AddChild<DisguiseTab>("_disguiseTab"), {.Pin = {Anchor::Top, {0, -10}}});
     _affinityTab = &Place(content.AddChild<AffinityTab>("_affinityTab"), {.Pin = {Anchor::Top, {0, -10}}});
     _talkTab = &Place(content.AddChild<TalkTab>("_talkTab"), {.Pin = {Anchor::Top, {0, -10}}});

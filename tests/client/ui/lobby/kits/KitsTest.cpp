@@ -33,6 +33,7 @@
 #include "engine/text/RichText.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIProbe.h"
+#include "engine/ui/UISystem.h"
 #include "network/api/Http.h"
 #include "shared/protocols/PiecesShopOperations.h"
 #include "shared/static_data/GameConstants.h"
@@ -304,6 +305,11 @@ TEST_F(KitsTest, TheIdentityTabsWearTheOpenedPictureOnTheShownTabOnly) {
     EXPECT_EQ(pictures(), (std::vector{opened, closed, closed}));
     popup._talkTabButton->onClick().Invoke();
     EXPECT_EQ(pictures(), (std::vector{closed, closed, opened}));
+    // The row of tabs stands over the tab's panel, as wide as it and no wider, clear of the screen's edges.
+    UISystem::Current().UpdateLayout();
+    const Rect panel = popup._bottomScreen->CanvasRect();
+    EXPECT_NEAR(popup._disguiseTabButton->CanvasRect().X, panel.X, 1);
+    EXPECT_NEAR(popup._talkTabButton->CanvasRect().XMax(), panel.XMax(), 1);
 }
 
 // Without a touch a line waits 10 s at most; a touch while it is typed does not shorten it.
