@@ -8,6 +8,7 @@
 #include "client/stage/objects/items/ItemObjectPool.h"
 #include "client/stage/support/HeroAreaEffectsKit.h"
 #include "client/stage/support/StageTest.h"
+#include "engine/animation/Rig.h"
 
 namespace Vexel {
 namespace {
@@ -32,6 +33,25 @@ TEST_F(EnchantingGlowTest, TheBeamStrikesEveryBreakableThingItsGrownRectangleCov
     EXPECT_STREQ(box.AnimationState(), "Broken") << "a corner of the beam reaches farther than its length";
     EXPECT_STRNE(farBox.AnimationState(), "Broken") << "beyond the grown edge";
     EXPECT_GT(Visuals.Damages.size(), damagesBefore) << "the fence post shows the blow";
+}
+
+// A triangle's "stop" waits on its second track until it closes the triangle's flight; played at once, it would leave
+// the triangle faded out for the rest of its flight.
+TEST_F(EnchantingGlowTest, ATrianglePlaysItsStopOnlyAsItsFlightEnds) {
+    PlayerCharacter& ziduv = SpawnHero({}, Shared::HeroType::Ziduv);
+    auto& triangle = CreateDancingTriangleObject(
+        *TheStage, ziduv,
+        {.StartPosition = ziduv.CenterPos(), .MovingDirection = {1, 0}, .Speed = 1, .Radius = 1, .Duration = 3});
+    const Engine::Rig& body = *triangle.GetNode().FindComponentInChildren<Engine::Rig>();
+    const auto clipOnSecondTrack = [&]() -> std::string {
+        const Engine::TrackEntry* entry = body.GetCurrent(1);
+        return entry && entry->Clip ? entry->Clip->Name : "";
+    };
+    // The stand-in clips: "appear" and "stop" last 0.3 s each, so "stop" starts 2.4 s in.
+    RunFor(2.3f);
+    EXPECT_EQ(clipOnSecondTrack(), "");
+    RunFor(0.2f);
+    EXPECT_EQ(clipOnSecondTrack(), "stop");
 }
 
 }  // namespace

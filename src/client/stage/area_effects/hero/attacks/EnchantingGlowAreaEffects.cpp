@@ -204,6 +204,8 @@ void DancingTriangleObject::Initialize(PlayerCharacter& owner, const DancingTria
     _skeletonAnimation->AddAnimation(0, _repeatAnimation, true);
     const float appear = _appearAnimation ? _appearAnimation->Duration : 0;
     const float stop = _endAnimation ? _endAnimation->Duration : 0;
+    // A delay counts from the start of the entry before, so the second track waits on an empty one for "stop".
+    _skeletonAnimation->SetEmptyAnimation(1, 0);
     _skeletonAnimation->AddAnimation(1, _endAnimation, false, flight.Duration - appear - stop);
     _hittedCharacters.clear();
     _exceptedCharacters.clear();
