@@ -105,7 +105,8 @@ TEST(FaultyNetwork, RandomInputNeverGetsStuck) {
 }
 
 // A gem purchase from the store whose delivery never came back, given up after its retries or dropped with the client
-// that sent it, leaves the gems on sale: the next purchase of them is delivered.
+// that sent it, leaves the gems on sale: the next purchase of them is delivered. Giving up waits out every retry's
+// growing pause, some two minutes of play, which under the sanitizers takes half a minute.
 class StorePurchaseOverFaults : public LobbyModes {};
 
 TEST_F(StorePurchaseOverFaults, GemsWhoseDeliveryNeverCameBackCanBeBoughtAgain) {
