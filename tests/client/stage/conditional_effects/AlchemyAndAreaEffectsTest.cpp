@@ -224,6 +224,25 @@ TEST_F(AlchemyAndAreaEffectsTest, AnEliteKillStrikesTheViewAndAKillAmongThemStri
     EXPECT_NEAR(1e6f - common.CurrentHP(), 2 * strike, 1e-2f);
 }
 
+// The blast once stood on its lower edge like a creature and lunged as it played, a radius above the hero.
+TEST_F(AlchemyAndAreaEffectsTest, ALevelUpBlastsTheEnemiesInsideItsCircleRoundTheHero) {
+    Effects.AddConditionalEffectByGradeEffect(GradeEffectType::AttackEnemiesNearCharacterOnLevelUp, 3, 50);
+    PlayerCharacter& hero = SpawnHero();
+    TestMonster& near = Dummy({2, 0});
+    TestMonster& far = Dummy({0, 6});
+    Step(2);
+    const Engine::RigRenderer* blast = PictureOn<Engine::RigRenderer>(hero, "lvup");
+    ASSERT_NE(blast, nullptr);
+    EXPECT_FALSE(blast->GetNode().IsActive()) << "hidden until a level is gained";
+    Effects.OnLevelUp(*TheStage, hero);
+    EXPECT_NEAR(1e6f - near.CurrentHP(), 0.5f * hero.HeroStats().AttackPower.Value(), 1e-2f);
+    EXPECT_FLOAT_EQ(far.CurrentHP(), 1e6f);
+    EXPECT_TRUE(blast->GetNode().IsActive());
+    const Rect body = blast->BodyBounds();
+    EXPECT_NEAR(body.Center().X, 0, 0.01f);
+    EXPECT_NEAR(body.Center().Y, 0, 0.01f);
+}
+
 TEST_F(AlchemyAndAreaEffectsTest, ChewingBubblesComeEveryFifthOfASecond) {
     Effects.AddConditionalEffectByGradeEffect(GradeEffectType::ChewingBag, 3, 40);
     SpawnHero({}, Shared::HeroType::Gum);
