@@ -29,7 +29,7 @@ CharacterGradeStarDisplayer::CharacterGradeStarDisplayer() {
     for (int i = 0; i < MaxStarSlots; ++i) {
         Label& slot =
             AddText(*this, "_starSlot" + std::to_string(i), "☆", BodyText().Tinted(Colors::TextDim).OnOneLine());
-        slot.SetSize({44, 44});
+        slot.SetSize({StarSide, StarSide});
         Label& star = AddText(slot, "_star", "★", BodyText().OnOneLine());
         star.StretchOverParent();
         _starSlots.push_back(&slot);
@@ -69,6 +69,11 @@ void CharacterGradeStarDisplayer::Initialize(Grade grade, bool displayEmptyStars
         _stars[static_cast<std::size_t>(i)]->SetActive(lit);
         _stars[static_cast<std::size_t>(i)]->SetColor(ColorOf(color));
     }
+}
+
+void CharacterGradeStarDisplayer::SetStarSide(float side) {
+    for (Label* slot : _starSlots)
+        slot->SetSize({side, side});
 }
 
 void CharacterGradeStarDisplayer::TwinkleStarsAboveThresholdGrade(Grade thresholdGrade, float halfTwinklePeriod) {

@@ -21,6 +21,7 @@ public:
     static constexpr const char* PINK = "Pink";
     enum class StarColor { Silver = 0, Gold = 1, Red = 2, Pink = 3 };
     static constexpr int MaxStarSlots = 4;
+    static constexpr float StarSide = 44;
 
     CharacterGradeStarDisplayer();
     // Empty frames stand for the stars still to come only where `displayEmptyStars` asks.
@@ -29,6 +30,8 @@ public:
     // The stars this grade has beyond `thresholdGrade` fade in and out, on the real clock, until the next call; a
     // threshold not below the grade stops them. A change of colour makes every lit star twinkle.
     void TwinkleStarsAboveThresholdGrade(Grade thresholdGrade, float halfTwinklePeriod);
+    // Each star takes a square of this side, its type shrinking to fit: a row of four in a narrow badge.
+    void SetStarSide(float side);
 
     Grade GetGrade() const { return _grade; }
     int EnabledStars() const { return _enabledStars; }

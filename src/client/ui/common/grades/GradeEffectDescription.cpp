@@ -1,5 +1,7 @@
 #include "client/ui/common/grades/GradeEffectDescription.h"
 
+#include <algorithm>
+
 #include "client/foundation/display/GradeExtension.h"
 #include "client/ui/common/grades/CharacterGradeStarDisplayer.h"
 #include "client/ui/framework/ScreenKit.h"
@@ -21,7 +23,7 @@ GradeEffectDescription::GradeEffectDescription() {
     _iconRectTransform = &AddChild<Widget>("_iconRectTransform");
     _gradeBackground = &AddImage(*_iconRectTransform, "_gradeBackground");
     _gradeBackground->SetShape(Theme::PillShape(Color::White));
-    _gradeBackground->StretchOverParent({8, 8, 8, 8});
+    _gradeBackground->StretchOverParent(Insets(BadgeInset));
     _gradeText = &AddText(*_iconRectTransform, "_gradeText", "", CaptionText().OnOneLine());
     _gradeText->StretchOverParent({10, 0, 10, 0});
     _characterGradeStarDisplayer =
@@ -84,7 +86,14 @@ void GradeEffectDescription::InitializeHeroGradeEffect(const std::string& descri
     _characterGradeStarDisplayer->Initialize(grade, false);
     _gradeBackground->SetColor({0, 0, 0, 1});
     _gradeText->SetEnabled(false);
-    SetShares(0.14f, 0.16f);
+    constexpr float badgeEnd = 0.14f;
+    SetShares(badgeEnd, 0.16f);
+    // The stars stand within the badge's pill, clear of its round ends: three silver or four red ones are drawn
+    // smaller than one.
+    const float room = Size().X * badgeEnd - 2 * (BadgeInset + StarsMargin);
+    const int stars = std::max(1, _characterGradeStarDisplayer->EnabledStars());
+    _characterGradeStarDisplayer->SetStarSide(
+        std::min(CharacterGradeStarDisplayer::StarSide, room / static_cast<float>(stars)));
 }
 
 void GradeEffectDescription::InitializeEquipmentGradeEffect(const std::string& descriptionText, Grade grade,

@@ -23,6 +23,9 @@ public:
     static constexpr Color LOCKED_TEXT_COLOR{0.749f, 0.749f, 0.749f, 0.64f};
     static constexpr float Width = 960;
     static constexpr float Height = 110;
+    // The grade's pill stands this far inside the badge, and the stars this much further in from its ends.
+    static constexpr float BadgeInset = 8;
+    static constexpr float StarsMargin = 10;
 
     GradeEffectDescription();
     void Initialize(const Shared::HeroGradeEffectStaticData& heroGradeEffect, bool isUnlocked);

@@ -7,6 +7,7 @@
 #include "client/ui/lobby/shop/LimitedTimeIAPProducts.h"
 #include "client/ui/lobby/shop/PreviewPopup.h"
 #include "client/ui/lobby/shop/ShopPage.h"
+#include "engine/ui/UISystem.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
@@ -83,6 +84,28 @@ TEST_F(PreviewPopupTest, ListsHeroesThenEquipmentThenKitsAndDetailsTheCardPresse
         EXPECT_FALSE(row->IsActive());
     for (const DisguiseEffectDisplayer* row : popup->_disguiseEffectDisplayers)
         EXPECT_TRUE(row->IsActive());
+}
+
+// However many stars a grade has, up to the four red ones, they stand within the black pill of their row.
+TEST_F(PreviewPopupTest, AGradeEffectsStarsStandWithinTheirPill) {
+    OpenLobby(Player(3));
+    for (const Grade grade : {Grade::D, Grade::C, Grade::B, Grade::S2, Grade::S3}) {
+        auto& row = Lobby->AddChild<GradeEffectDescription>("_row");
+        row.InitializeHeroGradeEffect("Attack power +10", grade, true);
+        UISystem::Current().UpdateLayout();
+        const Rect pill = row._gradeBackground->CanvasRect();
+        int shown = 0;
+        for (const Label* star : row._characterGradeStarDisplayer->Stars()) {
+            if (!star->IsActiveInHierarchy())
+                continue;
+            ++shown;
+            const Rect box = star->CanvasRect();
+            EXPECT_GT(box.X, pill.X + GradeEffectDescription::StarsMargin / 2) << EnumName(grade);
+            EXPECT_LT(box.XMax(), pill.XMax() - GradeEffectDescription::StarsMargin / 2) << EnumName(grade);
+        }
+        EXPECT_EQ(shown, row._characterGradeStarDisplayer->EnabledStars()) << EnumName(grade);
+        row.Destroy();
+    }
 }
 
 TEST_F(PreviewPopupTest, TheCloseButtonPlaysTheClosingAnimation) {
