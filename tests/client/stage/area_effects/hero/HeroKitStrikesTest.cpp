@@ -66,6 +66,21 @@ TEST_F(HeroKitStrikesTest, AStrikeBackInThePoolBelongsToNoHero) {
     EXPECT_NE(rope.Parent(), &doduz.GetNode());
 }
 
+// The rope is drawn over the strip it lashes: 8.5 ahead of where it was made and 2.125 wide, the strip's (12, 3) at
+// the effect's scale of 8.5 / 12. Its picture starts behind the hero's hand, where the rope is held.
+TEST_F(HeroKitStrikesTest, TheRopeIsDrawnAsFarAndAsWideAsTheStripItLashes) {
+    PlayerCharacter& doduz = SpawnHero({}, Shared::HeroType::Doduz);
+    Node& rope = CreateRopeAttackAreaEffectObject(*TheStage, doduz, doduz.CenterPos(), {1, 0}, 10, 0).GetNode();
+    const auto* picture = rope.FindComponentInChildren<Engine::RigRenderer>();
+    ASSERT_NE(picture, nullptr);
+    const float scale = rope.LocalScale().X;
+    const Rect body = picture->BodyBounds();
+    const float held = picture->GetNode().LocalPosition().X;
+    EXPECT_NEAR((held + body.XMax()) * scale, 8.5f, 1e-3f);
+    EXPECT_NEAR(body.Height * scale, 2.125f, 1e-3f);
+    EXPECT_NEAR(body.Center().Y, 0, 1e-3f) << "the strip is drawn along its middle line";
+}
+
 // The amplifier and its shocks sort by their depth worked out in the game's own floats, -100 y truncated (and the
 // shock less its x truncated, rem 80). Worked by hand: -19.99 is stored as -19.9899998, and 100 times that rounds to
 // the float 1999 exactly; so does 100 times 0.29 to -29. In doubles the two would truncate to 1998 and -28.
