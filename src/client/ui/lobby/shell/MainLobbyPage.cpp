@@ -60,6 +60,8 @@ constexpr float TextEndMargin = 8;
 constexpr float RigMotionRoom = 8;
 // A badge stands on the upper right corner and reaches this far into the button; a caption's first line ends before it.
 constexpr float BadgeRoom = 18;
+// A caption of three lines, such as a pass's long name, is drawn smaller to stand this far from the top and the bottom.
+constexpr float CaptionMargin = 8;
 
 bool HasBadge(const VexelButton& button) {
     for (const auto& child : button.Children())
@@ -97,8 +99,9 @@ void GivePictureItsEnd(VexelButton& button) {
             bottomLine = std::max(bottomLine, text->AnchoredPosition().Y + text->Size().Y);
     for (Label* text : texts) {
         if (text == caption) {
-            caption->StretchOverParent(
-                Insets(TextStart, 0, TextEndMargin + (HasBadge(button) ? BadgeRoom : 0), bottomLine));
+            caption->StretchOverParent(Insets(TextStart, CaptionMargin,
+                                              TextEndMargin + (HasBadge(button) ? BadgeRoom : 0),
+                                              std::max(bottomLine, CaptionMargin)));
             continue;
         }
         // A line of its own, such as a time, keeps its height and its place from top to bottom.

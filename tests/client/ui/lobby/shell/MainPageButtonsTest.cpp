@@ -257,6 +257,11 @@ TEST_F(LobbyShellTest, TheSideButtonsBadgesStandClearOfTheirCaptions) {
             ++badges;
             EXPECT_FALSE(badge->CanvasRect().Overlaps(LettersOf(*caption))) << caption->Text();
         }
+        // However many lines it takes, a caption stands clear of its button's top and bottom edges.
+        const Rect letters = LettersOf(*caption);
+        const Rect face = button->CanvasRect();
+        EXPECT_GT(letters.Y, face.Y + 2) << caption->Text();
+        EXPECT_LT(letters.YMax(), face.YMax() - 2) << caption->Text();
         for (const auto& child : button->Children())
             if (const auto* picture = dynamic_cast<const RigView*>(child.get())) {
                 const Rect room = picture->CanvasRect().Expanded(10);
