@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "client/stage/conditional_effects/EffectsTest.h"
+#include "client/stage/objects/items/ItemObjectPool.h"
+#include "client/stage/objects/items/RunPickups.h"
+#include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
 
 namespace Vexel {
 
@@ -58,6 +61,34 @@ TEST_F(StackStatEffectsTest, KillCountStepsStopAtTheirNumber) {
     EXPECT_FLOAT_EQ(speed.Value(), 1.2f) << "five steps at most";
     Effects.ExitingFromStage(hero, *TheStage);
     EXPECT_FLOAT_EQ(speed.Value(), 1);
+}
+
+// The time-ruler set adds experience points to every drop as its wearer's kills mount; a drop is not multiplied.
+TEST_F(StackStatEffectsTest, TheTimeRulerSetAddsItsPointsToEachExperienceDrop) {
+    using Shared::EquipmentId;
+    float pointsPerStack = 0;
+    for (EquipmentId piece : {EquipmentId::TimeRulerArmor, EquipmentId::TimeRulerGloves, EquipmentId::TimeRulerShoes,
+                              EquipmentId::TimeRulerNecklace, EquipmentId::TimeRulerRing}) {
+        const auto* row = Shared::SampleData().Equipments().GetEquipmentGradeEffect(piece, Shared::Grade::D);
+        ASSERT_NE(row, nullptr) << EnumName(piece);
+        ASSERT_EQ(row->GradeEffectType, GradeEffectType::AddExpUpOnKillEnemy) << EnumName(piece);
+        ASSERT_EQ(row->Parameter1, 50) << EnumName(piece);
+        Effects.AddConditionalEffectByGradeEffect(row->GradeEffectType, row->Parameter1, row->Parameter2);
+        pointsPerStack += row->Parameter2;
+    }
+    ASSERT_EQ(pointsPerStack, 50) << "five pieces of 10 points";
+    PlayerCharacter& hero = SpawnHero();
+    const struct {
+        int Kills;
+        std::int64_t Drop;
+    } steps[] = {{49, 36}, {1, 86}, {50, 136}, {49, 136}};
+    int kills = 0;
+    float x = -8;
+    for (const auto& step : steps) {
+        Kill(hero, step.Kills);
+        kills += step.Kills;
+        EXPECT_EQ(CreateExpObject(*TheStage, 36, {x += 2, 8}).ExpAmount(), step.Drop) << "after " << kills << " kills";
+    }
 }
 
 TEST_F(StackStatEffectsTest, HitsAddUpToTheCapAndNoMore) {

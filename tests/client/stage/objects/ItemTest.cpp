@@ -42,13 +42,13 @@ TEST_F(ItemTest, ExperienceDroppedOnOneSpotMergesIntoTheTierOfItsSum) {
     Step();
     EXPECT_EQ(PickupsOnTheFloor(), 2);
 
-    // The hero's bonus raises the merged total, so what lies on a spot merged again is raised again:
-    // 100 gives 110, 110 + 100 gives 231, 231 + 100 gives 364.
+    // The hero's bonus adds its points to each drop, merged total and all:
+    // 100 gives 110, 110 + 100 gives 220, 220 + 100 gives 330.
     PlayerCharacter& hero = SpawnHero({-20, -20});
-    hero.HeroStats().AdditionalExpRate.SetBaseValue(0.1f);
+    hero.HeroStats().AdditionalExpRate.SetBaseValue(10);
     for (int i = 0; i < 2; ++i)
         CreateExpObject(*TheStage, 100, {-5, 5});
-    EXPECT_EQ(CreateExpObject(*TheStage, 100, {-5, 5}).ExpAmount(), 364);
+    EXPECT_EQ(CreateExpObject(*TheStage, 100, {-5, 5}).ExpAmount(), 330);
 }
 
 TEST_F(ItemTest, ExperiencePaysWhenItsFlightEnds) {

@@ -158,9 +158,10 @@ ExpObject& CreateExpObject(Stage& stage, std::int64_t expAmount, Vec2 position) 
         stage.RemoveAcquirableItemObject(*item);
         total += static_cast<ExpObject*>(item)->ExpAmount();
     }
-    // The hero's bonus raises the merged total, what lay there already included.
+    // The hero's bonus is an amount of experience added to each drop: kill-stacked equipment raises it by whole
+    // points, so it is added once to the merged total rather than multiplying it.
     if (PlayerCharacter* hero = stage.PC())
-        total = ToLong(static_cast<double>(total) * (1 + hero->HeroStats().AdditionalExpRate.Value()));
+        total = ToLong(static_cast<double>(total) + hero->HeroStats().AdditionalExpRate.Value());
     auto& exp = TakePickup<ExpObject>(stage, ExpObject::GetItemTypeByAmount(total));
     exp.InitializeExpObject(total, position);
     return Place(stage, exp);
