@@ -22,15 +22,6 @@ namespace {
 using Shared::AlchemyEffectType;
 using Shared::GradeEffectType;
 
-// A picture that an effect keeps on the hero, by the end of its address.
-template <class Part>
-const Part* PictureOn(const PlayerCharacter& hero, std::string_view address) {
-    for (const auto& child : hero.GetNode().Children())
-        if (child->Name().ends_with(address))
-            return child->FindComponent<Part>();
-    return nullptr;
-}
-
 class AlchemyAndAreaEffectsTest : public HeroAreaEffectsKit, public EffectsTest {
 protected:
     AlchemyAndAreaEffectsTest() { GetOrCreateMainCamera(TheStage->RelatedScene()); }

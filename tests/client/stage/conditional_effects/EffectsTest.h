@@ -1,9 +1,12 @@
 // A stage whose heroes carry one conditional-effect manager, left at the end of each test.
 #pragma once
 
+#include <string_view>
+
 #include "client/stage/conditional_effects/ConditionalEffectManager.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
 #include "client/stage/support/StageTest.h"
+#include "engine/scene/Node.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/heroes/SkillStaticDataRepository.h"
@@ -23,6 +26,15 @@ inline HeroLoadout SampleZavodLoadout() {
         if (key.Level == 1)
             loadout.UserSkillDeck.push_back(key.Id);
     return loadout;
+}
+
+// A picture that an effect keeps on the hero, by the end of its address.
+template <class Part>
+const Part* PictureOn(const PlayerCharacter& hero, std::string_view address) {
+    for (const auto& child : hero.GetNode().Children())
+        if (child->Name().ends_with(address))
+            return child->FindComponent<Part>();
+    return nullptr;
 }
 
 class EffectsTest : public StageTest {

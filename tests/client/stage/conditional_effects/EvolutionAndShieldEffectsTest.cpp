@@ -4,6 +4,7 @@
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/conditional_effects/EffectsTest.h"
 #include "client/stage/objects/items/ItemObjectPool.h"
+#include "engine/render/AnimatedRenderers.h"
 #include "shared/static_data/stages/MonsterStaticDataRepository.h"
 
 namespace Vexel {
@@ -146,6 +147,27 @@ TEST_F(EvolutionAndShieldEffectsTest, ABrokenShieldPushesEnemiesToTheWaveEdgeAnd
     hero.GetShield()->ChangeShieldAmount(0);
     Update(hero);
     EXPECT_TRUE(near.StatusEffects().HasStatusEffect("ShockWavePushBack"));
+}
+
+// The wave once stood on its lower edge like a creature, half its size above the hero and off to one side.
+TEST_F(EvolutionAndShieldEffectsTest, TheBrokenShieldsWaveIsDrawnOverTheCircleItPushesEnemiesOutOf) {
+    Effects.AddConditionalEffectByGradeEffect(GradeEffectType::ShockWaveOnShieldDeactivated, 0, 0);
+    PlayerCharacter& hero = SpawnHero({2, -3});
+    hero.CreateShield().IncreaseShieldAmount(1);
+    Step(2);
+    Update(hero);
+    const Engine::RigRenderer* wave = PictureOn<Engine::RigRenderer>(hero, "ShockwaveEffect");
+    ASSERT_NE(wave, nullptr);
+    EXPECT_FALSE(wave->GetNode().IsActive()) << "hidden while the shield holds";
+    hero.GetShield()->ChangeShieldAmount(0);
+    Update(hero);
+    ASSERT_TRUE(wave->GetNode().IsActive());
+    const float scale = wave->GetNode().WorldScale().X;
+    const Rect body = wave->BodyBounds();
+    const Vec2 centre = wave->GetNode().Position() + body.Center() * scale;
+    EXPECT_NEAR(centre.X, hero.CenterPos().X, 0.01f);
+    EXPECT_NEAR(centre.Y, hero.CenterPos().Y, 0.01f);
+    EXPECT_NEAR(body.Size().X * scale / 2, 10, 0.2f) << "as far as the push reaches";
 }
 
 TEST_F(EvolutionAndShieldEffectsTest, LostHpBonusesGrowByWholeStepsUpToTheirCaps) {
