@@ -144,8 +144,13 @@ TrackEntry& Rig::Replace(int track, Entry entry) {
 
 TrackEntry& Rig::Enqueue(int track, Entry entry) {
     Track& entries = TrackAt(track);
-    if (entries.empty())
-        return Replace(track, std::move(entry));
+    if (entries.empty()) {
+        if (entry->Delay <= 0)
+            return Replace(track, std::move(entry));
+        // A free track counts the delay from now: an empty clip holds it until then, and the delay counts from the
+        // start of that clip like any other.
+        Replace(track, MakeEntry(nullptr, false));
+    }
     if (entry->Delay <= 0)
         entry->Delay = EndOfPass(*entries.back());
     TrackEntry& queued = *entries.emplace_back(std::move(entry));

@@ -140,7 +140,8 @@ public:
     TrackEntry& SetAnimation(int track, const RigClip* clip, bool loop);
     TrackEntry& SetAnimation(int track, std::string_view name, bool loop);
     // Queues. A delay of 0 means after the previous entry's end (of its current loop); a positive one counts from
-    // that entry's start, in its clip seconds. On a free track it plays at once.
+    // that entry's start, in its clip seconds. On a free track it plays at once, or after a positive delay from now,
+    // with the track empty until then.
     TrackEntry& AddAnimation(int track, const RigClip* clip, bool loop, float delay = 0);
     TrackEntry& AddAnimation(int track, std::string_view name, bool loop, float delay = 0);
     TrackEntry& SetEmptyAnimation(int track, float mixDuration = 0);

@@ -60,6 +60,26 @@ TEST_F(RigTest, PlaysAQueueInOrderWithinOneLongStep) {
     EXPECT_EQ(Body.CurrentAnimation(3)->Name, "stop");
 }
 
+// A clip queued with a delay on a free track waits that long from now with the track empty meanwhile, so that clips
+// queued on several free tracks at once take their turns.
+TEST_F(RigTest, WaitsOutADelayOnAFreeTrackFromNow) {
+    Watch(Body.AddAnimation(3, "leg_a", false));
+    Watch(Body.AddAnimation(4, "leg_b", false, 0.5f));
+    Watch(Body.AddAnimation(5, "leg_c", false, 1));
+    Body.Advance(0.25f);
+    EXPECT_EQ(Calls, Lines{"leg_a start"});
+    ASSERT_NE(Body.GetCurrent(4), nullptr);
+    EXPECT_EQ(Body.CurrentAnimation(4), nullptr);
+
+    Body.Advance(0.5f);
+    EXPECT_EQ(Calls, (Lines{"leg_a start", "leg_b start"}));
+    EXPECT_FLOAT_EQ(Body.GetCurrent(4)->TrackTime, 0.25f);
+    Body.Advance(0.5f);
+    EXPECT_EQ(Calls, (Lines{"leg_a start", "leg_b start", "leg_a complete", "leg_c start"}));
+    EXPECT_EQ(Body.CurrentAnimation(5)->Name, "leg_c");
+    EXPECT_FLOAT_EQ(Body.GetCurrent(5)->TrackTime, 0.25f);
+}
+
 // A step moves on every track that holds an entry, also one that a callback of an earlier track filled in that step,
 // and none after the rig was given a new definition.
 TEST_F(RigTest, MovesOnTheTracksThatCallbacksFillDuringTheStep) {
