@@ -77,7 +77,7 @@ TEST_F(SeaBossesTest, TheGiantOctopusCallsInItsMirrorOnceAndThePairShareOneLife)
     EXPECT_TRUE(partner.IsDead());
 }
 
-TEST_F(SeaBossesTest, TheKrakensFourthTentacleIsAlwaysTheLastToSlamAndEachSlamThrowsThreeThorns) {
+TEST_F(SeaBossesTest, TheKrakensTentaclesSlamInTurnTheFourthAlwaysLastAndEachSlamThrowsThreeThorns) {
     const BossRow& row = *FindBoss(MonsterAIType::VikingKrakenAI);
     std::set<std::string> firsts;
     Hero->SetImmuneToHit();
@@ -86,8 +86,12 @@ TEST_F(SeaBossesTest, TheKrakensFourthTentacleIsAlwaysTheLastToSlamAndEachSlamTh
     for (int run = 0; run < 12; ++run) {
         SCOPED_TRACE(run);
         StartBossSkill(*TheStage, kraken, Hero, row.Skills[0]);
-        // Ready 1 s, then a slam every quarter of a leg's 1 s, each at its 0.3 s hit.
-        Seconds(2.1f);
+        // Ready 1 s, then a slam every quarter of a leg's 1 s, each at its 0.3 s hit; each leg waits for its turn.
+        Seconds(1.1f);
+        EXPECT_NE(body.CurrentAnimation(3), nullptr);
+        for (int track = 4; track <= 6; ++track)
+            EXPECT_EQ(body.CurrentAnimation(track), nullptr) << "track " << track;
+        Seconds(1);
         ASSERT_NE(body.CurrentAnimation(6), nullptr);
         EXPECT_EQ(body.CurrentAnimation(6)->Name, "attack01_d");
         firsts.insert(body.CurrentAnimation(3)->Name);
