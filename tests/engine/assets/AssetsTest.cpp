@@ -10,6 +10,7 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Host.h"
+#include "engine/render/AnimatedRenderers.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/support/WorldTest.h"
@@ -64,6 +65,29 @@ TEST_F(AssetsTest, EveryAddressInTheSheetsHasAFileOrAnEntry) {
     std::ranges::sort(missing);
     missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
     EXPECT_EQ(missing, Lines{});
+}
+
+// Pictures that play where the game puts them, round the point: a bursting jump or smash, a signal, a strip left
+// behind, a falling comet. Had they no motion they would stand on their lower edge and lunge as creatures do.
+TEST_F(AssetsTest, TheGamesEffectsAreDrawnRoundThePointTheyArePlayedAt) {
+    const struct {
+        const char* Address;
+        Vec2 Centre;
+    } cases[] = {
+        {"Stages/Characters/SkeletalSkeletons/Troy/Troy_BossAres_jump", {0, 0}},
+        {"Stages/AttackActionEffects/Spaceship_Boss_eff", {0, 0}},
+        {"Stages/SkillEffects/FX_EarthGuardian_Wifi", {0, 0}},
+        {"Stages/AreaEffects/DrumStick/DrumStickAfterEffect", {0, 0}},
+        {"Stages/ETCEffects/StageEnterEffect/fx_StageEnterEffectStart", {0, 0}},
+        // The amplifier's body is set 0.7 of its scale below the circle it strikes, so it is drawn that much higher.
+        {"Stages/AreaEffects/ShorkWaveAmp/ShockWaveAmp_Amp", {0, 0.7f}},
+    };
+    AssetLibrary library;
+    for (const auto& c : cases) {
+        const auto* body = library.Instantiate(c.Address).FindComponent<RigRenderer>();
+        ASSERT_NE(body, nullptr) << c.Address;
+        EXPECT_TRUE(IsNear(body->BodyBounds().Center(), c.Centre, 0.01f)) << c.Address;
+    }
 }
 
 TEST_F(AssetsTest, ABrokenEntryIsAnErrorThatNamesTheFileTheLineAndTheAddress) {
