@@ -18,6 +18,7 @@
 #include "client/stage/area_effects/monster/strikes/BarrageSpawners.h"
 #include "client/stage/area_effects/monster/strikes/ClosestTargetSpawners.h"
 #include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
+#include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
 #include "client/stage/area_effects/monster/strikes/VolleySpawners.h"
 #include "engine/platform/Host.h"
@@ -118,6 +119,15 @@ TEST_F(MonsterBodiesPictureTest, WarnedStrikesAndWallsShowWhereAndWhenTheyLand) 
                              {.Owner = &boss, .Position = {4, -8}, .Radius = 1.5f, .IndicatorDuration = 0.5f});
     CreateWoodTentacleObject(*TheStage,
                              {.Owner = &boss, .Position = {-1, 3}, .Radius = 1, .IndicatorDuration = 2, .Damage = 1});
+    // A fire pillar burning, and one of the same size still warned.
+    for (const auto& [at, warning] : {std::pair{Vec2{4, 6}, 0.5f}, std::pair{Vec2{-4, 6}, 2.0f}})
+        CreateFirePillarAreaEffectObject(*TheStage, {.Owner = &boss,
+                                                     .Position = at,
+                                                     .IndicatorDuration = warning,
+                                                     .Radius = 1.5f,
+                                                     .Damage = 1,
+                                                     .BurnDamage = 1,
+                                                     .BurnDuration = 1});
     // Archers above the arena shooting down, and a short wall standing across it.
     for (float x : {-5.0f, 1.5f})
         CreateThreekingdomArcher(*TheStage, {.Owner = &boss,
