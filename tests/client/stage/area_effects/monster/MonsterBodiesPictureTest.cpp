@@ -104,6 +104,10 @@ TEST_F(MonsterBodiesPictureTest, WarnedStrikesAndWallsShowWhereAndWhenTheyLand) 
     CreateFallingRockAreaEffect(
         *TheStage,
         {.Owner = &boss, .Position = {4, 2}, .IndicatorTime = 0.2f, .DropTime = 1.2f, .Damage = 1, .Radius = 1.5f});
+    // Another rock of that size just landed.
+    CreateFallingRockAreaEffect(
+        *TheStage,
+        {.Owner = &boss, .Position = {5, -1.5f}, .IndicatorTime = 0.2f, .DropTime = 0.6f, .Damage = 1, .Radius = 1.5f});
     CreateFallingDynamiteAreaEffect(
         *TheStage,
         {.Owner = &boss, .Position = {-4, -3}, .IndicatorTime = 0.2f, .DropTime = 1.2f, .Damage = 1, .Radius = 1.2f});
