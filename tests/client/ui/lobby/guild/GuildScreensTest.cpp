@@ -360,6 +360,16 @@ TEST_F(GuildScreens, EveryEffectRowKeepsItsWordsApartAndReadableOnItsCard) {
             EXPECT_LE(words.XMax(), row->CanvasRect().XMax() - Room);
             EXPECT_FALSE(row->_descriptionText->Overflows());
             EXPECT_EQ(row->_descriptionText->Style().Outline.Width, 0);
+            // The requirement and the words stand together in the card's middle, whether the words take one line or
+            // two (the requirement sat on the card's top edge over a box kept for two lines).
+            const Rect card = row->CanvasRect();
+            const Rect requirement = LettersOf(*row->_requirementText);
+            const float above = card.YMax() - std::max(requirement.YMax(), words.YMax());
+            const float below = std::min(requirement.Y, words.Y) - card.Y;
+            SCOPED_TRACE(row->_requirementText->Text());
+            EXPECT_GE(above, 6);
+            EXPECT_GE(below, 6);
+            EXPECT_LE(std::abs(above - below), 6);
         }
     }
     Lobby->CloseAndDestroyPopup(strip, {}, true);

@@ -1,5 +1,8 @@
 #include "client/ui/lobby/guild/widgets/GuildEffectSimpleDisplayer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "client/ui/common/grades/GradeEffectDescription.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -8,6 +11,12 @@
 namespace Vexel {
 
 using namespace ScreenKit;
+
+namespace {
+// Room for two lines of an effect's words beside its icon.
+constexpr float DescriptionWidth = 200;
+constexpr float DescriptionHeight = 50;
+}  // namespace
 
 std::string RequirementText(const Shared::ReputationLevelRewardStaticData& reputationLevelReward) {
     return Format("Lv.{0}", reputationLevelReward.RequiredLevel);
@@ -21,8 +30,8 @@ GuildEffectSimpleDisplayer::GuildEffectSimpleDisplayer() {
     // Low enough that five cards stand in the strip without one covering the requirement of the card below it: the
     // strip spaces them by its height less half a card, over five.
     SetSize({324, 92});
-    // The row keeps its captions clear of the card's rounded edge.
-    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 10, .Padding = Insets(14, 3), .Vertical = Align::Center};
+    // The row keeps its captions clear of the card's rounded edge, the requirement off its top as well.
+    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 10, .Padding = Insets(14, 8), .Vertical = Align::Center};
     _background = &AddImage(*this, "_background");
     _background->IgnoresLayout = true;
     _background->StretchOverParent();
@@ -34,13 +43,16 @@ GuildEffectSimpleDisplayer::GuildEffectSimpleDisplayer() {
     _guildRankingEffectIcon = &AddChild<GuildRankingEffectIcon>("_guildRankingEffectIcon", 76.0f);
     _reputationEffectIcon = &AddChild<ReputationEffectIcon>("_reputationEffectIcon", 76.0f);
     Widget& texts = AddColumn(*this, "_texts");
-    texts.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 2, .Horizontal = Align::Start};
-    _requirementText = &AddText(texts, "_requirementText", "", CaptionText().Tinted(Colors::Gold).OnOneLine(),
-                                {.Size = {200, 28}, .Input = false});
+    texts.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 0, .Horizontal = Align::Start};
+    // The requirement stands over the start of the words it unlocks.
+    _requirementText =
+        &AddText(texts, "_requirementText", "", CaptionText().Tinted(Colors::Gold).Aligned(TextAlign::Left).OnOneLine(),
+                 {.Size = {200, 26}, .Input = false});
     // Dark letters on the light card read best without the outline that lighter captions carry.
     TextStyle description = CaptionText().Sized(22).Aligned(TextAlign::Left);
     description.Outline = {};
-    _descriptionText = &AddText(texts, "_descriptionText", "", description, {.Size = {200, 56}, .Input = false});
+    _descriptionText = &AddText(texts, "_descriptionText", "", description,
+                                {.Size = {DescriptionWidth, DescriptionHeight}, .Input = false});
 }
 
 void GuildEffectSimpleDisplayer::InitializeForReputationEffect(
@@ -52,6 +64,7 @@ void GuildEffectSimpleDisplayer::InitializeForReputationEffect(
     _reputationEffectIcon->SetActive(true);
     _reputationEffectIcon->Initialize(reputationLevelReward);
     _guildRankingEffectIcon->SetActive(false);
+    FitDescription();
     ShowActivation(isActivated);
 }
 
@@ -64,7 +77,16 @@ void GuildEffectSimpleDisplayer::InitializeForGuildRankingEffect(
     _guildRankingEffectIcon->SetActive(true);
     _guildRankingEffectIcon->Initialize(guildRankingReward);
     _reputationEffectIcon->SetActive(false);
+    FitDescription();
     ShowActivation(isActivated);
+}
+
+// The words' box is as tall as they stand in the room for two lines, so that the requirement and one line of words
+// stand together in the card's middle instead of the requirement on its top edge over a box kept for two lines.
+void GuildEffectSimpleDisplayer::FitDescription() {
+    _descriptionText->SetSize({DescriptionWidth, DescriptionHeight});
+    const float height = std::ceil(_descriptionText->Arranged().Size.Y);
+    _descriptionText->SetSize({DescriptionWidth, std::min(DescriptionHeight, height)});
 }
 
 void GuildEffectSimpleDisplayer::ShowActivation(bool isActivated) {

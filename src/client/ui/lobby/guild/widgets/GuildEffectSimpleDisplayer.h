@@ -23,6 +23,7 @@ public:
 
 private:
     void ShowActivation(bool isActivated);
+    void FitDescription();
 };
 
 // "Lv.n" for a reputation reward, "No.n" with the place counted from one for a ranking reward.
