@@ -2,7 +2,6 @@
 // slowing aura, a stream of chewing-gum bubbles, and one burst of invincible speed and power when hit points run low.
 #include <limits>
 
-#include "base/Math.h"
 #include "client/stage/area_effects/hero/kit/GumSupportAreaEffects.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/characters/TargetAreas.h"
@@ -173,23 +172,21 @@ public:
                       {{&S::MoveSpeed}, MakeModifier(0.5f, StatModType::PercentAdd)},
                       {{&S::DodgeRate}, MakeModifier(1, StatModType::Flat)}};
     }
-    void Initialize(Stage&, PlayerCharacter& owner) override { _effect.Take(owner, {0, -0.25f}, 0.5f); }
+    void Initialize(Stage&, PlayerCharacter& owner) override { TakeBuffPicture(_effect, owner); }
     void HittedByEnemy(Stage&, PlayerCharacter& owner, Character*, float) override {
         if (_isApply || owner.CurrentHP() / owner.MaxHP() > _hpPercent)
             return;
         for (const HeroStatModifier& modifier : _modifiers)
             modifier.AddTo(owner);
         _isOn = true;
-        _effect.SetShown(true);
-        _effect.PlayLooping("animation");
-        FollowHero(owner);
+        ShowBuffPicture(_effect, owner);
         _isApply = true;
         _endAt = Now() + _duration;
     }
     void Update(Stage&, PlayerCharacter& owner) override {
         if (!_isOn)
             return;
-        FollowHero(owner);
+        _effect.KeepJustBehind(owner);
         if (Now() < _endAt)
             return;
         TakeOff(owner);
@@ -202,8 +199,6 @@ public:
     }
 
 private:
-    // Just behind the hero among what stands on the arena.
-    void FollowHero(PlayerCharacter& owner) { _effect.SetOrder(ToInt(owner.GetNode().Position().Y * -100.0) - 1); }
     void TakeOff(PlayerCharacter& owner) {
         if (!_isOn)
             return;

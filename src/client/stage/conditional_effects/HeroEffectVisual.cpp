@@ -1,5 +1,6 @@
 #include "client/stage/conditional_effects/HeroEffectVisual.h"
 
+#include "base/Math.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "engine/animation/Rig.h"
@@ -37,6 +38,14 @@ void HeroEffectVisual::SetShown(bool shown) {
         _node->SetActive(shown);
 }
 
+void HeroEffectVisual::Hide() {
+    if (!_node)
+        return;
+    if (_rig)
+        _rig->ClearTrack(0);
+    _node->SetActive(false);
+}
+
 void HeroEffectVisual::PlayOnce(std::string_view clip) {
     if (!_rig)
         return;
@@ -65,6 +74,10 @@ void HeroEffectVisual::SetOrder(int order) {
             renderer->Order = order;
 }
 
+void HeroEffectVisual::KeepJustBehind(const PlayerCharacter& owner) {
+    SetOrder(ToInt(owner.GetNode().Position().Y * -100.0) - 1);
+}
+
 void HeroEffectVisual::SetAlpha(float alpha) {
     if (_rig)
         _rig->SetAlpha(alpha);
@@ -86,6 +99,15 @@ void HeroEffectVisual::PutBack() {
     ResourcePool::Instance().PutBackInstance(_path, *_node);
     _node = nullptr;
     _rig = nullptr;
+}
+
+void TakeBuffPicture(HeroEffectVisual& picture, PlayerCharacter& owner) {
+    picture.Take(owner, {0, -0.25f}, 0.5f);
+}
+
+void ShowBuffPicture(HeroEffectVisual& picture, const PlayerCharacter& owner) {
+    picture.PlayLooping("animation");
+    picture.KeepJustBehind(owner);
 }
 
 }  // namespace Vexel

@@ -26,6 +26,8 @@ public:
     void Take(PlayerCharacter& owner, Vec2 localPosition = {}, float localScale = 1, bool isSprite = false);
     bool IsShown() const;
     void SetShown(bool shown);
+    // Hidden with its clip stopped.
+    void Hide();
     // Shows it and plays the clip once on track 0, hiding it again when the clip ends.
     void PlayOnceAndHide(std::string_view clip);
     // Shows it and plays the clip once on track 0; it stays shown.
@@ -35,6 +37,8 @@ public:
     void SetAlpha(float alpha);
     // Its draw order among the rigs of its layer.
     void SetOrder(int order);
+    // Just behind the hero among what stands on the arena, where the hero stands now.
+    void KeepJustBehind(const PlayerCharacter& owner);
     // Somewhere else than under the hero, keeping its parent.
     void MoveTo(Vec2 worldPosition, float localScale);
     void PutBack();
@@ -44,5 +48,10 @@ private:
     Engine::Node* _node = nullptr;
     Engine::Rig* _rig = nullptr;
 };
+
+// A buff picture at the hero's feet at half size, hidden until it is shown looping its "animation" just behind the
+// hero.
+void TakeBuffPicture(HeroEffectVisual& picture, PlayerCharacter& owner);
+void ShowBuffPicture(HeroEffectVisual& picture, const PlayerCharacter& owner);
 
 }  // namespace Vexel

@@ -2,15 +2,12 @@
 // buffer or shield breaks or a hit lands, heals on bosses, stunned kills and sweeps, and the Pellow kit's own two.
 #include <limits>
 
-#include "base/Math.h"
-#include "client/foundation/ResourcePool.h"
 #include "client/stage/characters/Shield.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
 #include "client/stage/conditional_effects/ConstantStatEffects.h"
+#include "client/stage/conditional_effects/HeroEffectVisual.h"
 #include "client/stage/heroes/HPBuffer.h"
 #include "client/stage/heroes/PlayerCharacter.h"
-#include "engine/animation/Rig.h"
-#include "engine/render/AnimatedRenderers.h"
 #include "engine/scene/GameTime.h"
 #include "shared/game_logic/DisguiseExtension.h"
 
@@ -24,50 +21,6 @@ using enum StatModType;
 float Now() {
     return Engine::GameTime::Now();
 }
-
-// A looping buff picture at the hero's feet, taken from the pool and kept hidden until shown.
-class HeroBuffVisual {
-public:
-    explicit HeroBuffVisual(const char* path) : _path(path) {}
-
-    void Take(PlayerCharacter& owner) {
-        _effect = &ResourcePool::Instance().InstantiateFromResource<Engine::Rig>(_path);
-        _effect->GetNode().SetParent(&owner.GetNode(), Engine::Keep::Local);
-        _effect->GetNode().SetLocalPosition({0, -0.25f});
-        _effect->GetNode().SetLocalScale(0.5f);
-        _effectMeshRenderer = _effect->GetNode().FindComponent<Engine::RigRenderer>();
-        _effect->GetNode().SetActive(false);
-    }
-    void Show(PlayerCharacter& owner) {
-        if (!_effect)
-            return;
-        _effect->GetNode().SetActive(true);
-        _effect->SetAnimation(0, "animation", true);
-        RefreshOrder(owner);
-    }
-    void Hide() {
-        if (!_effect)
-            return;
-        _effect->ClearTrack(0);
-        _effect->GetNode().SetActive(false);
-    }
-    // In front of what stands higher on the arena, just behind the hero.
-    void RefreshOrder(PlayerCharacter& owner) {
-        if (_effectMeshRenderer)
-            _effectMeshRenderer->Order = ToInt(owner.GetNode().Position().Y * -100.0) - 1;
-    }
-    void PutBack() {
-        if (_effect)
-            ResourcePool::Instance().PutBackInstance(_path, *_effect);
-        _effect = nullptr;
-        _effectMeshRenderer = nullptr;
-    }
-
-private:
-    const char* _path;
-    Engine::Rig* _effect = nullptr;
-    Engine::RigRenderer* _effectMeshRenderer = nullptr;
-};
 
 // (timeInterval, hpBufferPercentage): a share of the buffer every so often, counted from construction, whether or
 // not there is a buffer to charge.
@@ -195,7 +148,7 @@ public:
     }
     void Initialize(Stage&, PlayerCharacter& owner) override {
         if (_useEffect)
-            _effect.Take(owner);
+            TakeBuffPicture(_effect, owner);
     }
     void Update(Stage&, PlayerCharacter& owner) override {
         if (_watcher.IsAnswering()) {
@@ -206,12 +159,12 @@ public:
                 _effect.Hide();
                 return;
             }
-            _effect.RefreshOrder(owner);
+            _effect.KeepJustBehind(owner);
         } else if (_watcher.Lost(owner)) {
             _moveSpeed.AddTo(owner);
             _attackPower.AddTo(owner);
             _deactivateAt = Now() + IncreaseTime;
-            _effect.Show(owner);
+            ShowBuffPicture(_effect, owner);
         }
     }
     void Destroy(Stage&, PlayerCharacter& owner) override {
@@ -226,7 +179,7 @@ private:
     bool _useEffect = false;
     ProtectionLossWatcher _watcher{IsBufferActive};
     float _deactivateAt = 0;
-    HeroBuffVisual _effect{"Stages/GradeEffects/ch_SpeedBuff_Silver"};
+    HeroEffectVisual _effect{"Stages/GradeEffects/ch_SpeedBuff_Silver"};
 };
 
 // (increaseTime, moveSpeedIncreaseAmount): a plain speed bonus until some seconds after the last hit taken.
@@ -293,12 +246,12 @@ public:
     }
     void Initialize(Stage&, PlayerCharacter& owner) override {
         _isPellowDisguiseKit = Shared::DisguiseKitIdExtension::IsPellowDisguiseKit(owner.DisguiseKitId());
-        _effect.Take(owner);
+        TakeBuffPicture(_effect, owner);
     }
     void HittedByEnemy(Stage&, PlayerCharacter& owner, Character*, float) override {
         if (!_isPellowDisguiseKit || _isApplied || _triggerHpRate < owner.CurrentHP() / owner.MaxHP())
             return;
-        _effect.Show(owner);
+        ShowBuffPicture(_effect, owner);
         owner.SetInvincible(true);
         _isApplied = true;
         _invincibilityEndsAt = Now() + _invincibilityDuration;
@@ -306,7 +259,7 @@ public:
     void Update(Stage&, PlayerCharacter& owner) override {
         if (!_isPellowDisguiseKit || !_isApplied)
             return;
-        _effect.RefreshOrder(owner);
+        _effect.KeepJustBehind(owner);
         if (_invincibilityEndsAt > Now())
             return;
         _effect.Hide();
@@ -326,7 +279,7 @@ private:
     bool _isPellowDisguiseKit = false;
     bool _isApplied = false;
     float _invincibilityEndsAt = std::numeric_limits<float>::max();
-    HeroBuffVisual _effect{"Stages/GradeEffects/ch_SpeedBuff"};
+    HeroEffectVisual _effect{"Stages/GradeEffects/ch_SpeedBuff"};
 };
 
 // (hpPercent): in a Pellow kit, a heal for each item box broken.
