@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "base/Format.h"
+#include "base/Math.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
 #include "client/stage/conditional_effects/ConstantStatEffects.h"
 #include "client/stage/heroes/PlayerCharacter.h"
@@ -131,7 +132,7 @@ public:
     explicit SelectSkillAfterFirstRevival(const std::vector<float>& arguments)
         : ConditionalEffectBase({InstantConditionType::Resurrected}) {
         ExpectConditionalEffectArguments("SelectSkillAfterFirstRevival", arguments, 1);
-        _skillSelectCount = static_cast<int>(arguments[0]);
+        _skillSelectCount = ToInt(arguments[0]);
     }
     void Initialize(Stage&, PlayerCharacter&) override {
         _isResurrected = false;

@@ -1,5 +1,6 @@
 // Grades that work only while the hero wears one of the two collaboration sets of kits, Ostrel's or Cindergrave's;
 // in any other kit they are carried along and do nothing.
+#include "base/Math.h"
 #include "client/stage/characters/Shield.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
@@ -104,7 +105,7 @@ public:
     explicit OstrelAcquireShieldOnBossAppears(const std::vector<float>& arguments)
         : OstrelKitEffect({InstantConditionType::EnterredIntoBossStageEvent}) {
         ExpectConditionalEffectArguments("OstrelAcquireShieldOnBossAppears", arguments, 1);
-        _shieldAmount = static_cast<int>(arguments[0]);
+        _shieldAmount = ToInt(arguments[0]);
     }
     void EnterredIntoBossStageEvent(Stage&, PlayerCharacter& owner, const Shared::MonsterStaticData&) override {
         if (_isOstrelDisguiseKit)
@@ -170,7 +171,7 @@ public:
     explicit CindergraveIncreaseBasicSkillLevel(const std::vector<float>& arguments)
         : ConditionalEffectBase({InstantConditionType::OnSkillSetInitialized}) {
         ExpectConditionalEffectArguments("CindergraveIncreaseBasicSkillLevel", arguments, 1);
-        _increaseLevel = static_cast<int>(arguments[0]);
+        _increaseLevel = ToInt(arguments[0]);
     }
     void OnSkillSetInitialized(Stage& stage, PlayerCharacter& owner) override {
         if (!IsCindergrave(owner) || _increaseLevel <= 0)

@@ -2,6 +2,7 @@
 // differs is which event, whether it comes once at a level, grows to a cap, or stacks once per boss.
 #include "base/Errors.h"
 #include "base/Format.h"
+#include "base/Math.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
 #include "client/stage/conditional_effects/ConstantStatEffects.h"
 #include "client/stage/heroes/LevelCalculator.h"
@@ -67,7 +68,7 @@ public:
             throw ArgumentException(Format("{0} takes {1} arguments.", record.ClassName, expected));
         switch (record.Way) {
             case Growth::AtTargetLevel:
-                _targetLevel = static_cast<int>(arguments[0]);
+                _targetLevel = ToInt(arguments[0]);
                 _modifier = {record.Stats, MakeModifier(arguments[1] * record.Scale, record.Kind)};
                 break;
             case Growth::ToCap:

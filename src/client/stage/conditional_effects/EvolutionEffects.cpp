@@ -1,5 +1,6 @@
 // The evolution research's bonuses that are more than a fixed stat: extra re-rolls of a level-up offer, a share of
 // the equipment's own bonus, and skill boxes from killed bosses. The plain stat ones are fixed-bonus records.
+#include "base/Math.h"
 #include "client/foundation/Log.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
 #include "client/stage/heroes/PlayerCharacter.h"
@@ -16,7 +17,7 @@ class SkillRefreshChanceEvolution final : public ConditionalEffectBase {
 public:
     SkillRefreshChanceEvolution(const char* className, const std::vector<float>& arguments) {
         ExpectConditionalEffectArguments(className, arguments, 1);
-        _additionalSkillRefreshCount = static_cast<int>(arguments[0]);
+        _additionalSkillRefreshCount = ToInt(arguments[0]);
     }
     void Initialize(Stage&, PlayerCharacter& owner) override {
         owner.IncreaseSkillRefreshChances(_additionalSkillRefreshCount);

@@ -3,6 +3,7 @@
 // never falls during the stage.
 #include "base/Errors.h"
 #include "base/Format.h"
+#include "base/Math.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
 #include "client/stage/conditional_effects/ConstantStatEffects.h"
 #include "client/stage/heroes/CustomParameterManager.h"
@@ -99,7 +100,7 @@ public:
 
     explicit IncreaseMaxHpOnKillEnemyByBloodRipperSlash(const std::vector<float>& arguments) {
         ExpectConditionalEffectArguments("IncreaseMaxHpOnKillEnemyByBloodRipperSlash", arguments, 2);
-        _targetKillCount = static_cast<int>(arguments[0]);
+        _targetKillCount = ToInt(arguments[0]);
         _additionalMaxHpRate = arguments[1] * 0.01f;
         _modifier = {{&S::MaxHP}, MakeModifier(0, PercentAdd)};
     }
@@ -215,7 +216,7 @@ class IncreaseAttackPowerOnPassiveSkillMaxLevel final : public ConditionalEffect
 public:
     explicit IncreaseAttackPowerOnPassiveSkillMaxLevel(const std::vector<float>& arguments) {
         ExpectConditionalEffectArguments("IncreaseAttackPowerOnPassiveSkillMaxLevel", arguments, 2);
-        _thresholdCount = static_cast<int>(arguments[0]);
+        _thresholdCount = ToInt(arguments[0]);
         _modifier = {{&S::AttackPower}, MakeModifier(arguments[1] * 0.01f, PercentAdd)};
     }
     void Update(Stage&, PlayerCharacter& owner) override {

@@ -2,6 +2,7 @@
 // buffer or shield breaks or a hit lands, heals on bosses, stunned kills and sweeps, and the Pellow kit's own two.
 #include <limits>
 
+#include "base/Math.h"
 #include "client/stage/characters/Shield.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
 #include "client/stage/conditional_effects/ConstantStatEffects.h"
@@ -221,7 +222,7 @@ public:
     explicit AcquireShieldOnOnAcquiredHeart(const std::vector<float>& arguments)
         : ConditionalEffectBase({InstantConditionType::AcquiredHeart}) {
         ExpectConditionalEffectArguments("AcquireShieldOnOnAcquiredHeart", arguments, 1);
-        _shieldAmount = static_cast<int>(arguments[0]);
+        _shieldAmount = ToInt(arguments[0]);
     }
     void Initialize(Stage&, PlayerCharacter& owner) override { owner.CreateShield(); }
     void AcquiredHeart(Stage&, PlayerCharacter& owner) override {
@@ -345,7 +346,7 @@ public:
         : ConditionalEffectBase({InstantConditionType::KilledStunnedEnemy}) {
         ExpectConditionalEffectArguments("RecoverHpOnKillStunnedCreature", arguments, 2);
         _hpRecoveryRatio = arguments[0] * 0.01f;
-        _maxRecoveryCount = static_cast<int>(arguments[1]);
+        _maxRecoveryCount = ToInt(arguments[1]);
     }
     void Initialize(Stage&, PlayerCharacter&) override {
         _currentRecoveryCount = 0;

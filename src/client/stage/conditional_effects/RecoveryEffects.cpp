@@ -2,6 +2,7 @@
 // the hero's own that kills refill. Heals go through the hero's own heal, so its recovery rate applies.
 #include "base/Errors.h"
 #include "base/Format.h"
+#include "base/Math.h"
 #include "client/stage/characters/Shield.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
 #include "client/stage/heroes/HPBuffer.h"
@@ -35,7 +36,7 @@ public:
     explicit RecoverHpOnKillEnemy(const std::vector<float>& arguments)
         : ConditionalEffectBase({InstantConditionType::KilledEnemy}) {
         ExpectConditionalEffectArguments("RecoverHpOnKillEnemy", arguments, 2);
-        _recoveryKillCount = static_cast<int>(arguments[0]);
+        _recoveryKillCount = ToInt(arguments[0]);
         _increment = arguments[1];
     }
     void Initialize(Stage&, PlayerCharacter&) override { _currentKillCount = 0; }
@@ -87,7 +88,7 @@ public:
     explicit ChargeHPBufferOnKillEnemy(const std::vector<float>& arguments)
         : ConditionalEffectBase({InstantConditionType::KilledEnemy}) {
         ExpectConditionalEffectArguments("ChargeHPBufferOnKillEnemy", arguments, 2);
-        _targetKillCount = static_cast<int>(arguments[0]);
+        _targetKillCount = ToInt(arguments[0]);
         _chargePercentage = arguments[1] * 0.01f;
     }
     void KilledEnemy(Stage&, PlayerCharacter& owner, Character&) override {
@@ -175,7 +176,7 @@ public:
     explicit AcquireShieldOnBossAppears(const std::vector<float>& arguments)
         : ConditionalEffectBase({InstantConditionType::EnterredIntoBossStageEvent}) {
         ExpectConditionalEffectArguments("AcquireShieldOnBossAppears", arguments, 1);
-        _shieldAmount = static_cast<int>(arguments[0]);
+        _shieldAmount = ToInt(arguments[0]);
     }
     void Initialize(Stage&, PlayerCharacter& owner) override { owner.CreateShield(); }
     void EnterredIntoBossStageEvent(Stage&, PlayerCharacter& owner, const Shared::MonsterStaticData&) override {
@@ -194,7 +195,7 @@ public:
     explicit AcquireShieldCertainInterval(const std::vector<float>& arguments) {
         ExpectConditionalEffectArguments("AcquireShieldCertainInterval", arguments, 2);
         _shieldDelay = arguments[0];
-        _shieldAmount = static_cast<int>(arguments[1]);
+        _shieldAmount = ToInt(arguments[1]);
     }
     void Initialize(Stage&, PlayerCharacter& owner) override {
         owner.CreateShield();

@@ -126,9 +126,9 @@ public:
     explicit LoseHpAndAcquireShieldOnStart(const std::vector<float>& arguments)
         : ConditionalEffectBase({InstantConditionType::OnSkillSetInitialized}) {
         ExpectConditionalEffectArguments("LoseHpAndAcquireShieldOnStart", arguments, 3);
-        _skillId = static_cast<Shared::SkillId>(static_cast<int>(arguments[0]));
+        _skillId = static_cast<Shared::SkillId>(ToInt(arguments[0]));
         _hpLostRate = arguments[1] * 0.01f;
-        _shieldAmount = static_cast<int>(arguments[2]);
+        _shieldAmount = ToInt(arguments[2]);
     }
     void Initialize(Stage&, PlayerCharacter& owner) override {
         if (!owner.GetShield())

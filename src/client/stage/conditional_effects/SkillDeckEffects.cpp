@@ -2,6 +2,7 @@
 // watch skill in the deck, more offer refreshes, skill boxes at a level, after a while or after the second revival,
 // an experience magnet at the start and one more resurrection after enough kills. Nothing is taken back at exit.
 #include "base/Errors.h"
+#include "base/Math.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
 #include "client/stage/heroes/HeroAbilities.h"
 #include "client/stage/heroes/LevelCalculator.h"
@@ -17,7 +18,7 @@ namespace Vexel {
 namespace {
 
 Shared::SkillId SkillArgument(float value) {
-    return static_cast<Shared::SkillId>(static_cast<int>(value));
+    return static_cast<Shared::SkillId>(ToInt(value));
 }
 
 int SkillLevel(const PlayerCharacter& owner, Shared::SkillId skill) {
@@ -33,7 +34,7 @@ public:
         if (arguments.empty() || arguments.size() > 2)
             throw ArgumentException("StartWithSkill takes a skill and perhaps a level.");
         _skillId = SkillArgument(arguments[0]);
-        _level = arguments.size() == 2 ? static_cast<int>(arguments[1]) : 1;
+        _level = arguments.size() == 2 ? ToInt(arguments[1]) : 1;
     }
     void OnSkillSetInitialized(Stage& stage, PlayerCharacter& owner) override {
         for (int i = 0; i < _level && owner.CanAcquireOrUpgradeSkill(_skillId); ++i)
@@ -52,7 +53,7 @@ public:
     explicit StartWithBasicSkillLevel(const std::vector<float>& arguments)
         : ConditionalEffectBase({InstantConditionType::OnSkillSetInitialized}) {
         ExpectConditionalEffectArguments("StartWithBasicSkillLevel", arguments, 1);
-        _skillLevel = static_cast<int>(arguments[0]);
+        _skillLevel = ToInt(arguments[0]);
     }
     void OnSkillSetInitialized(Stage& stage, PlayerCharacter& owner) override {
         const Shared::SkillId basic = owner.StaticData().BasicSkill;
@@ -88,7 +89,7 @@ public:
                                            : std::vector<InstantConditionType>{}),
           _onKillBoss(onKillBoss) {
         ExpectConditionalEffectArguments(className, arguments, 1);
-        _additionalSkillRefreshChances = static_cast<int>(arguments[0]);
+        _additionalSkillRefreshChances = ToInt(arguments[0]);
     }
     void Initialize(Stage&, PlayerCharacter& owner) override {
         if (!_onKillBoss)
@@ -109,7 +110,7 @@ public:
     explicit CreateSkillBoxOnLevelUp(const std::vector<float>& arguments)
         : ConditionalEffectBase({InstantConditionType::OnLevelUp}) {
         ExpectConditionalEffectArguments("CreateSkillBoxOnLevelUp", arguments, 1);
-        _targetLevel = static_cast<int>(arguments[0]);
+        _targetLevel = ToInt(arguments[0]);
     }
     void OnLevelUp(Stage& stage, PlayerCharacter& owner) override {
         if (owner.Level().Level() == _targetLevel)
@@ -126,7 +127,7 @@ public:
     explicit CreateSkillBoxAfterDelayFromGameStart(const std::vector<float>& arguments) {
         ExpectConditionalEffectArguments("CreateSkillBoxAfterDelayFromGameStart", arguments, 2);
         _delay = arguments[0];
-        _skillBoxAmount = static_cast<int>(arguments[1]);
+        _skillBoxAmount = ToInt(arguments[1]);
     }
     void Update(Stage& stage, PlayerCharacter& owner) override {
         if (_isActivated || !(_delay < stage.StageRunningTime()))
@@ -164,7 +165,7 @@ public:
     explicit DropSkillBoxAfterSecondRevival(const std::vector<float>& arguments)
         : ConditionalEffectBase({InstantConditionType::Resurrected}) {
         ExpectConditionalEffectArguments("DropSkillBoxAfterSecondRevival", arguments, 1);
-        _dropSkillBoxCount = static_cast<int>(arguments[0]);
+        _dropSkillBoxCount = ToInt(arguments[0]);
     }
     void Resurrected(Stage& stage, PlayerCharacter& owner) override {
         if (_resurrectedCount++ != 1)
@@ -190,8 +191,8 @@ public:
     explicit AddResurrectionAmountOnKillEnemy(const std::vector<float>& arguments)
         : ConditionalEffectBase({InstantConditionType::KilledEnemy}) {
         ExpectConditionalEffectArguments("AddResurrectionAmountOnKillEnemy", arguments, 2);
-        _targetKillCount = static_cast<int>(arguments[0]);
-        _additionalResurrectionAmount = static_cast<int>(arguments[1]);
+        _targetKillCount = ToInt(arguments[0]);
+        _additionalResurrectionAmount = ToInt(arguments[1]);
     }
     void Initialize(Stage& stage, PlayerCharacter&) override {
         _isDungeonStage = stage.GetStageType() == StageType::Dungeon;

@@ -5,6 +5,7 @@
 
 #include "base/Errors.h"
 #include "base/Format.h"
+#include "base/Math.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
 #include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/heroes/HeroSetup.h"
@@ -381,7 +382,7 @@ class IncreaseElementBonus final : public ConditionalEffectBase {
 public:
     explicit IncreaseElementBonus(const std::vector<float>& arguments) {
         ExpectConditionalEffectArguments("IncreaseElementBonus", arguments, 2);
-        _element = static_cast<int>(arguments[0]);
+        _element = ToInt(arguments[0]);
         _elementBonusIncreaseRate = arguments[1] * Percent;
     }
     void Initialize(Stage&, PlayerCharacter& owner) override {

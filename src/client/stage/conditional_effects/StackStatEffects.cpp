@@ -4,6 +4,7 @@
 
 #include "base/Errors.h"
 #include "base/Format.h"
+#include "base/Math.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
 #include "client/stage/conditional_effects/ConstantStatEffects.h"
 #include "client/stage/heroes/PlayerCharacter.h"
@@ -42,7 +43,7 @@ public:
     KillStackEffect(const StackStatEffectRecord& record, const std::vector<float>& arguments)
         : ConditionalEffectBase({InstantConditionType::KilledEnemy, InstantConditionType::HittedByEnemy}) {
         ExpectArguments(record.ClassName, arguments);
-        _killCountToAddStack = static_cast<int>(arguments[0]);
+        _killCountToAddStack = ToInt(arguments[0]);
         _incrementPerStack = arguments[1] * record.Scale;
         _modifier = {record.Stats, MakeModifier(0, record.Kind)};
     }
@@ -84,7 +85,7 @@ public:
     KillStepToCapEffect(const StackStatEffectRecord& record, const std::vector<float>& arguments)
         : ConditionalEffectBase({InstantConditionType::KilledEnemy}), _cap(record.ValueCap) {
         ExpectArguments(record.ClassName, arguments);
-        _targetKillCount = static_cast<int>(arguments[0]);
+        _targetKillCount = ToInt(arguments[0]);
         _step = arguments[1] * record.Scale;
         _modifier = {record.Stats, MakeModifier(0, record.Kind)};
     }
@@ -116,7 +117,7 @@ public:
     KillCountStepEffect(const StackStatEffectRecord& record, const std::vector<float>& arguments)
         : ConditionalEffectBase({InstantConditionType::KilledEnemy}), _record(record) {
         ExpectArguments(record.ClassName, arguments);
-        _killCountPerStep = static_cast<int>(arguments[0]);
+        _killCountPerStep = ToInt(arguments[0]);
         _amountPerStep = arguments[1] * record.Scale;
         _modifier = {record.Stats, MakeModifier(0, record.Kind)};
     }

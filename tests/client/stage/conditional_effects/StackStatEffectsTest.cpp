@@ -40,6 +40,13 @@ TEST_F(StackStatEffectsTest, KillStacksGrowPerSoManyKillsAndAHitDropsThem) {
     EXPECT_FLOAT_EQ(attack.Value(), 22);
 }
 
+// A row's count past what an int holds is the largest int, not a negative one that stacks at every kill.
+TEST_F(StackStatEffectsTest, AKillCountBeyondAnyIntNeverStacks) {
+    PlayerCharacter& hero = HeroWith(GradeEffectType::StackAttackPowerOnKillEnemy, 3e9f, 2);
+    Kill(hero, 5);
+    EXPECT_FLOAT_EQ(hero.HeroStats().AttackPower.Value(), 20);
+}
+
 TEST_F(StackStatEffectsTest, KillStepsStopOnceTheValueReachesItsCap) {
     PlayerCharacter& hero = HeroWith(GradeEffectType::IncreaseDamageReductionOnKillEnemy, 5, 3);
     Kill(hero, 20);

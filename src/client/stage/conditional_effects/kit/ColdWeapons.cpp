@@ -2,6 +2,7 @@
 // strike; snow balls thrown at random enemies that leave chilling patches along their way; and an absolute-zero
 // field round the hero every so often.
 #include "base/Handle.h"
+#include "base/Math.h"
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/SpriteAnimations.h"
 #include "client/stage/area_effects/hero/kit/ColdZones.h"
@@ -43,7 +44,7 @@ public:
     explicit FireIceBall(const std::vector<float>& arguments) {
         ExpectConditionalEffectArguments("FireIceBall", arguments, 2);
         _period = arguments[0];
-        _amount = static_cast<int>(arguments[1]);
+        _amount = ToInt(arguments[1]);
     }
     void Initialize(Stage&, PlayerCharacter&) override { _bursts.FirstBurstAt(Engine::GameTime::Now() + _period); }
     void Update(Stage& stage, PlayerCharacter& owner) override {
@@ -129,7 +130,7 @@ public:
     explicit FireSnowBallWithChill(const std::vector<float>& arguments) {
         ExpectConditionalEffectArguments("FireSnowBallWithChill", arguments, 2);
         _period = arguments[0];
-        _amount = static_cast<int>(arguments[1]);
+        _amount = ToInt(arguments[1]);
     }
     void Initialize(Stage&, PlayerCharacter&) override { _fireAt = Engine::GameTime::Now() + _period; }
     void Update(Stage& stage, PlayerCharacter& owner) override {

@@ -187,7 +187,7 @@ public:
 
     explicit ZodovevoSphereOfConquest(const std::vector<float>& arguments) {
         ExpectConditionalEffectArguments("ZodovevoSphereOfConquest", arguments, 1);
-        _sphereAmount = static_cast<int>(arguments[0]);
+        _sphereAmount = ToInt(arguments[0]);
     }
     void Initialize(Stage& stage, PlayerCharacter& owner) override {
         for (int i = 0; i < _sphereAmount; ++i)

@@ -3,6 +3,7 @@
 // tracking instinct while healthy, each with an aura on the hero while it holds.
 #include <cmath>
 
+#include "base/Math.h"
 #include "client/stage/characters/Shield.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
 #include "client/stage/conditional_effects/ConstantStatEffects.h"
@@ -33,7 +34,7 @@ public:
     explicit ActivateKetchupShortage(const std::vector<float>& arguments) {
         ExpectConditionalEffectArguments("ActivateKetchupShortage", arguments, 2);
         _hpThresholdRate = HitPointShare(arguments[0]);
-        _shieldAmount = static_cast<int>(arguments[1]);
+        _shieldAmount = ToInt(arguments[1]);
     }
     void Initialize(Stage&, PlayerCharacter& owner) override {
         owner.CustomParameters().ChangeParameterValue(KetchupShortageStatus, 0);

@@ -91,7 +91,7 @@ public:
 class VavodoIncreaseGoldAcquireAmount final : public GoldAmountUpKitEffect {
 public:
     explicit VavodoIncreaseGoldAcquireAmount(const std::vector<float>& arguments)
-        : GoldAmountUpKitEffect(arguments.size() == 2 ? static_cast<int>(arguments[1]) : 0),
+        : GoldAmountUpKitEffect(arguments.size() == 2 ? ToInt(arguments[1]) : 0),
           _goldIncrease{{&S::GoldIncreaseRate}, nullptr} {
         ExpectConditionalEffectArguments("VavodoIncreaseGoldAcquireAmount", arguments, 2);
         _goldIncrease.Modifier = MakeModifier(arguments[0] * 0.01f, StatModType::Flat);
