@@ -12,8 +12,11 @@
 #include "shared/protocols/EventOperations.h"
 #include "shared/protocols/GuildOperations.h"
 #include "shared/protocols/HarvestOperations.h"
+#include "shared/protocols/MissionOperations.h"
+#include "shared/protocols/OfferOperations.h"
 #include "shared/protocols/RaidOperations.h"
 #include "shared/protocols/ShopOperations.h"
+#include "shared/protocols/StoreOperations.h"
 #include "shared/static_data/GameConstants.h"
 
 namespace Server {
@@ -371,6 +374,86 @@ TEST(GuildContribution, AnswersSentAgainAreNotPaidTwice) {
     EXPECT_EQ(member.world.Network->Lost().size(), 1u);
     EXPECT_EQ(member.Me().ContributionPoint, 20);
     EXPECT_EQ(member.Stored().ReputationPoint, 20);
+}
+
+DeliverStorePurchaseRequest Buying(std::string productId) {
+    DeliverStorePurchaseRequest request;
+    request.PlatformProductId = std::move(productId);
+    return request;
+}
+
+// A store product earns its own points, whatever its kind, once the store has been paid for it.
+TEST(GuildContribution, EachKindOfStoreProductEarnsItsOwnPoints) {
+    const struct {
+        const char* Product;
+        std::function<void(Member&)> Prepare;
+        std::int64_t Points;
+    } cases[] = {
+        {"vexel.gem_500", nullptr, 50},
+        {"vexel.level2_package", nullptr, 200},
+        {"vexel.do_not_give_up",
+         [](Member& m) {
+             StartLimitedTimeIAPProductSaleRequest start;
+             start.TargetLimitedTimeIAPProduct = LimitedTimeIAPProductId::DoNotGiveUp;
+             Succeed(m.world, start);
+         },
+         300},
+        {"vexel.cindergrave_package_5", nullptr, 50},
+        {"vexel.vip", nullptr, 300},
+        {"vexel.space_coin_2", [](Member& m) { Succeed(m.world, ResetSpaceCoinExchangeShopStatusRequest{}); }, 200},
+        {"vexel.festival_pass", nullptr, 500},
+        {"vexel.leveladventure_01_advanced", nullptr, 300},
+        {"vexel.leveladventure_01_premium", nullptr, 1000},
+        {"vexel.linear_ostrel_2",
+         [](Member& m) {
+             m.world.EditStoredData([](UserGameData& data) { data.ClearedHighestChapter = 1; });
+             AcquireLinearPassFreeRewardRequest first;
+             first.TargetLinearPassId = LinearPassId::Ostrel;
+             first.RewardOrder = 1;
+             Succeed(m.world, first);
+         },
+         200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Product);
+        Member member;
+        if (c.Prepare)
+            c.Prepare(member);
+        member.News();
+        ASSERT_EQ(member.world.Call(Buying(c.Product)).ResultCode, DeliverStorePurchaseResultCode::Success);
+        const KeptGuildMember me = member.Me();
+        EXPECT_EQ(me.ContributionPoint, c.Points);
+        EXPECT_EQ(me.WeeklyContributionPoint, c.Points);
+        EXPECT_EQ(member.Stored().ReputationPoint, c.Points);
+        EXPECT_THAT(member.News(), ElementsAre(member.Line(c.Points)));
+        EXPECT_EQ(member.world.CachedData(), member.world.StoredData());
+        // Gems sell again and earn again; the others are sold once, and a refusal pays nothing.
+        if (std::string_view(c.Product) == "vexel.gem_500") {
+            Succeed(member.world, Buying(c.Product));
+            EXPECT_EQ(member.Stored().ReputationPoint, 2 * c.Points);
+            EXPECT_THAT(member.News(), ElementsAre(member.Line(c.Points)));
+            continue;
+        }
+        EXPECT_NE(member.world.CallRefused(Buying(c.Product)), DeliverStorePurchaseResultCode::Success);
+        EXPECT_EQ(member.Stored().ReputationPoint, c.Points);
+        EXPECT_THAT(member.News(), testing::IsEmpty());
+    }
+}
+
+TEST(GuildContribution, AStorePurchaseIsPaidOnceWhenItsAnswerIsSentAgainAndNotAtAllOutsideAGuild) {
+    Member member;
+    member.world.Network->LoseAnswers("DeliverStorePurchase");
+    ASSERT_EQ(member.world.Call(Buying("vexel.gem_500")).ResultCode, DeliverStorePurchaseResultCode::Success);
+    EXPECT_EQ(member.world.Network->Lost().size(), 1u);
+    EXPECT_EQ(member.Me().ContributionPoint, 50);
+    EXPECT_EQ(member.Stored().ReputationPoint, 50);
+
+    member.News();
+    member.world.StartGuest("loner");
+    ASSERT_EQ(member.world.Call(Buying("vexel.gem_500")).ResultCode, DeliverStorePurchaseResultCode::Success);
+    EXPECT_EQ(member.world.Client->UserGameData()->ContributionPoint, 0);
+    EXPECT_EQ(member.Stored().ReputationPoint, 50);
+    EXPECT_THAT(member.News(), testing::IsEmpty());
 }
 
 TEST(GuildContribution, TheNewsWaitingForTheChatKeepsOnlyWhatAChatShows) {

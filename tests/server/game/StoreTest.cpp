@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "server/support/GameServerTesting.h"
+#include "shared/protocols/DefenceOperations.h"
 #include "shared/protocols/OfferOperations.h"
 #include "shared/protocols/StoreOperations.h"
 
@@ -94,6 +95,25 @@ TEST(Store, AStoreSubscriptionStartsItsDaysAndIsNotSoldAgainWhileFarFromItsEnd) 
         claim.SubscriptionId = id;
         EXPECT_EQ(world.Call(claim).ResultCode, AcquireSubscriptionDailyRewardResultCode::Success) << product;
     }
+}
+
+// A space-coin package sells once in each period of the exchange shop, after the shop's own reset for that period.
+TEST(Store, ASpaceCoinPackageIsSoldOncePerShopPeriod) {
+    GameWorld world;
+    world.StartGuest();
+    EXPECT_EQ(world.CallRefused(Buying("vexel.space_coin_2")), Code::NotOnSale);
+    ASSERT_EQ(world.Call(ResetSpaceCoinExchangeShopStatusRequest{}).ResultCode,
+              ResetSpaceCoinExchangeShopStatusResultCode::Success);
+    const std::int64_t coins = world.Client->UserGameData()->PermanentSpaceCoin;
+    const auto bought = world.Call(Buying("vexel.space_coin_2"));
+    ASSERT_EQ(bought.ResultCode, Code::Success);
+    const UserGameData& data = *world.Client->UserGameData();
+    EXPECT_THAT(data.SpaceCoinExchangeShopStatusData.PurchasedSpaceCoinPackages,
+                testing::ElementsAre(SpaceCoinPackageIAPProductId::SpaceCoinPackage_Level2));
+    EXPECT_GT(data.PermanentSpaceCoin, coins);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+    EXPECT_EQ(world.CallRefused(Buying("vexel.space_coin_2")), Code::AlreadyPurchased);
+    ASSERT_EQ(world.Call(Buying("vexel.space_coin_3")).ResultCode, Code::Success);
 }
 
 TEST(Store, AProductTheStoreDoesNotKnowChangesNothing) {

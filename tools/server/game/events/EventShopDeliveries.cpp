@@ -22,7 +22,8 @@ std::optional<StoreDelivery> DeliverEventPackage(OperationContext& context, std:
         return StoreDelivery{.ResultCode = Code::AlreadyPurchased};
     status.PurchaseCounts.Set(product->Id, bought + 1);
     status.PurchaseTimes.Set(product->Id, context.Now);
-    return StoreDelivery{.Items = GrantItemWrapper(context, *product->RewardItemWrapper)};
+    return StoreDelivery{.Items = GrantItemWrapper(context, *product->RewardItemWrapper),
+                         .ContributionPoint = product->ContributionPoint};
 }
 
 }  // namespace Server

@@ -162,7 +162,10 @@ std::int64_t WeeklyContributionPointOf(const KeptGuildMember& member, DateTime n
 }
 
 void Contribute(OperationContext& context, ContributionPointCategory category, std::int64_t times) {
-    const std::int64_t points = StaticDataRepository::Instance().Guilds().GetContributionPoint(category) * times;
+    ContributePoints(context, StaticDataRepository::Instance().Guilds().GetContributionPoint(category) * times);
+}
+
+void ContributePoints(OperationContext& context, std::int64_t points) {
     UserGameData& data = context.Player();
     if (points <= 0 || data.GuildId < 0)
         return;

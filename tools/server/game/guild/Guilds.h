@@ -59,6 +59,8 @@ DateTime LastContributedAt(const KeptGuildMember& member);
 // member's counts and the guild's reputation and told in the guild's chat. Nothing outside a guild, and nothing for a
 // category that the sheet gives no points.
 void Contribute(OperationContext& context, ContributionPointCategory category, std::int64_t times = 1);
+// The same for points that the caller's purchase earns as they stand, such as a store product's own.
+void ContributePoints(OperationContext& context, std::int64_t points);
 
 // What the guild chat announces to the guild's members, oldest first: written by the operations, taken by the chat.
 // No more wait than a member's chat shows at once; the oldest go first.

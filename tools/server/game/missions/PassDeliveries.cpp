@@ -26,7 +26,7 @@ std::optional<StoreDelivery> DeliverPremiumBattlePass(OperationContext& context,
     if (status.HasPurchasedPremiumBattlePass)
         return StoreDelivery{.ResultCode = Code::AlreadyPurchased};
     status.HasPurchasedPremiumBattlePass = true;
-    return StoreDelivery{};
+    return StoreDelivery{.ContributionPoint = pass->ContributionPoint};
 }
 
 std::optional<StoreDelivery> DeliverAdventureUpgrade(OperationContext& context, std::string_view platformProductId) {
@@ -45,7 +45,9 @@ std::optional<StoreDelivery> DeliverAdventureUpgrade(OperationContext& context, 
     bought = true;
     const ItemWrapperStaticData* bonus = type == AdventureType::Advanced ? adventure.AdvancedAdventurePurchaseReward
                                                                          : adventure.PremiumAdventurePurchaseReward;
-    StoreDelivery delivery;
+    StoreDelivery delivery{.ContributionPoint = type == AdventureType::Advanced
+                                                    ? adventure.AdvancedAdventureContributionPoint
+                                                    : adventure.PremiumAdventureContributionPoint};
     if (bonus)
         delivery.Items = GrantItemWrapper(context, *bonus);
     return delivery;
@@ -68,7 +70,8 @@ std::optional<StoreDelivery> DeliverLinearPassReward(OperationContext& context, 
         data.ClearedHighestChapter < reward->RequiredChapterNumber)
         return StoreDelivery{.ResultCode = Code::NotOnSale};
     data.LinearPassLastAcquiredRewardOrders.Set(reward->TargetLinearPassId, reward->Order);
-    return StoreDelivery{.Items = GrantItemWrapper(context, *reward->RewardItemWrapper)};
+    return StoreDelivery{.Items = GrantItemWrapper(context, *reward->RewardItemWrapper),
+                         .ContributionPoint = reward->ContributionPoint};
 }
 
 }  // namespace

@@ -341,7 +341,7 @@ std::optional<StoreDelivery> DeliverLimitedTimeOffer(OperationContext& context, 
                                                : DeliverStorePurchaseResultCode::NotOnSale};
     }
     status->HasPurchased = true;
-    StoreDelivery delivery;
+    StoreDelivery delivery{.ContributionPoint = product->ContributionPoint};
     if (product->Items)
         delivery.Items = GrantItemWrapper(context, *product->Items);
     return delivery;

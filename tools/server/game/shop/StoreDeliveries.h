@@ -13,6 +13,8 @@ namespace Server {
 struct StoreDelivery {
     DeliverStorePurchaseResultCode ResultCode = DeliverStorePurchaseResultCode::Success;
     AcquiredItemWrapper Items;
+    // What the product earns the buyer's guild.
+    std::int64_t ContributionPoint = 0;
 };
 
 using DeliverStoreProduct = std::optional<StoreDelivery> (*)(OperationContext&, std::string_view platformProductId);
@@ -21,6 +23,7 @@ std::optional<StoreDelivery> DeliverSubscription(OperationContext& context, std:
 std::optional<StoreDelivery> DeliverLimitedTimeOffer(OperationContext& context, std::string_view platformProductId);
 std::optional<StoreDelivery> DeliverEventPackage(OperationContext& context, std::string_view platformProductId);
 std::optional<StoreDelivery> DeliverPassUpgrade(OperationContext& context, std::string_view platformProductId);
+std::optional<StoreDelivery> DeliverSpaceCoinPackage(OperationContext& context, std::string_view platformProductId);
 std::optional<StoreDelivery> DeliverSpecialRoulette(OperationContext& context, std::string_view platformProductId);
 
 }  // namespace Server

@@ -1,6 +1,7 @@
 // The store's deliveries: gems, level-up packages, limited-time offers, subscriptions and pass upgrades bought with
 // real money.
 #include "server/game/Grants.h"
+#include "server/game/guild/Guilds.h"
 #include "server/game/shop/StoreDeliveries.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/shops/ShopStaticDataRepository.h"
@@ -21,7 +22,7 @@ std::optional<StoreDelivery> DeliverGems(OperationContext& context, std::string_
     data.FreeGem += product->FreeGemAmount;
     if (data.BonusReceivedGemIAPProducts.insert(product->Id).second)
         data.FreeGem += product->GetTotalGemAmount();
-    return StoreDelivery{};
+    return StoreDelivery{.ContributionPoint = product->ContributionPoint};
 }
 
 // One package per chapter, sold once the chapter before it is cleared and only once.
@@ -35,16 +36,16 @@ std::optional<StoreDelivery> DeliverLevelUpPackage(OperationContext& context, st
         return StoreDelivery{.ResultCode = Code::NotOnSale};
     if (!data.PurchasedLevelUpPackageChapterNumbers.insert(product->RequiredChapter).second)
         return StoreDelivery{.ResultCode = Code::AlreadyPurchased};
-    StoreDelivery delivery;
+    StoreDelivery delivery{.ContributionPoint = product->ContributionPoint};
     if (product->Items)
         delivery.Items = GrantItemWrapper(context, *product->Items);
     return delivery;
 }
 
 // Every kind of store product, asked in this order.
-constexpr DeliverStoreProduct Deliveries[] = {&DeliverGems,           &DeliverLevelUpPackage, &DeliverLimitedTimeOffer,
-                                              &DeliverSubscription,   &DeliverEventPackage,   &DeliverPassUpgrade,
-                                              &DeliverSpecialRoulette};
+constexpr DeliverStoreProduct Deliveries[] = {
+    &DeliverGems,         &DeliverLevelUpPackage, &DeliverLimitedTimeOffer, &DeliverSubscription,
+    &DeliverEventPackage, &DeliverPassUpgrade,    &DeliverSpaceCoinPackage, &DeliverSpecialRoulette};
 
 DeliverStorePurchaseResponse DeliverStorePurchase(OperationContext& context,
                                                   const DeliverStorePurchaseRequest& request) {
@@ -54,6 +55,7 @@ DeliverStorePurchaseResponse DeliverStorePurchase(OperationContext& context,
             continue;
         if (delivery->ResultCode != Code::Success)
             return {.ResultCode = delivery->ResultCode, .PlatformProductId = request.PlatformProductId};
+        ContributePoints(context, delivery->ContributionPoint);
         context.TakeAchievements();
         return {.ResultCode = Code::Success,
                 .PlatformProductId = request.PlatformProductId,

@@ -126,7 +126,8 @@ std::optional<StoreDelivery> DeliverSubscription(OperationContext& context, std:
     const std::optional<bool> extends = ExtendsOrRefuses(context.Player(), *row, context.Now);
     if (!extends)
         return StoreDelivery{.ResultCode = DeliverStorePurchaseResultCode::AlreadyPurchased};
-    return StoreDelivery{.Items = Subscribe(context, *row, *extends).second};
+    return StoreDelivery{.Items = Subscribe(context, *row, *extends).second,
+                         .ContributionPoint = row->ContributionPoint};
 }
 
 void ServeSubscriptionOperations(GameServer& server) {

@@ -6,6 +6,7 @@
 #include "server/game/Grants.h"
 #include "server/game/guild/Guilds.h"
 #include "server/game/heroes/Companions.h"
+#include "server/game/shop/StoreDeliveries.h"
 #include "server/game/stages/StageRuns.h"
 #include "shared/protocols/DefenceOperations.h"
 #include "shared/static_data/GameConstants.h"
@@ -399,6 +400,25 @@ PurchaseSpaceCoinExchangeShopProductResponse TestPurchaseSpaceCoinExchangeShopPr
 }
 
 }  // namespace
+
+// A space-coin package sells once in each period of the exchange shop, and only while one runs; the shop's own reset
+// comes first.
+std::optional<StoreDelivery> DeliverSpaceCoinPackage(OperationContext& context, std::string_view platformProductId) {
+    using Code = DeliverStorePurchaseResultCode;
+    const SpaceCoinPackageIAPProductStaticData* product =
+        StaticDataRepository::Instance().SpaceCoinExchangeShops().FindSpaceCoinPackageIAPProductByProductId(
+            platformProductId);
+    if (!product || !product->RewardItemWrapper)
+        return std::nullopt;
+    SpaceCoinExchangeShopStatusData& status = context.Player().SpaceCoinExchangeShopStatusData;
+    if (!ScheduleInProgress(context.Now) || status.IsResetRequired(context.Now))
+        return StoreDelivery{.ResultCode = Code::NotOnSale};
+    if (std::ranges::find(status.PurchasedSpaceCoinPackages, product->Id) != status.PurchasedSpaceCoinPackages.end())
+        return StoreDelivery{.ResultCode = Code::AlreadyPurchased};
+    status.PurchasedSpaceCoinPackages.push_back(product->Id);
+    return StoreDelivery{.Items = GrantItemWrapper(context, *product->RewardItemWrapper),
+                         .ContributionPoint = product->ContributionPoint};
+}
 
 void ServeDefenceOperations(GameServer& server) {
     server.Serve<ResetSpaceCoinExchangeShopStatusRequest>(&ResetSpaceCoinExchangeShopStatus);
