@@ -156,9 +156,10 @@ void EasternEmpireShipSummonAction(BossSkill& skill) {
                                       .Smoke = "Stages/ETCEffects/SummonSmokeChapter4",
                                       .SmokeScale = 1};
     const Span ready = skill.Play("attack03_ready");
+    // The wait clip plays in full before the finish, though the skill counts only the wait, so it may end first.
     skill.ShowNext("attack03_idle");
-    skill.Wait(WaitDuration);
-    skill.Play("attack03_finish");
+    skill.ShowNext("attack03_finish");
+    skill.Wait(WaitDuration + skill.Measure("attack03_finish"));
     skill.After(ready.End, [](Cast& cast) {
         std::vector<Vec2> column;
         for (int i = 0; i < SummonAmount; ++i)

@@ -266,6 +266,17 @@ TEST_F(CrusadesBossesTest, TheBatteringRamsClipPlaysOnceAndTheFinishFollowsItMid
     EXPECT_NEAR(Distance(ram.Pos(), before), 12 * 0.8f, 0.3f) << "still ramming";
 }
 
+// The ship's summoning finish follows its wait clip played in full, not the wait that the skill counts.
+TEST_F(CrusadesBossesTest, TheShipsSummonFinishesOnlyAfterItsWaitClip) {
+    Monster& ship = Spawn(MonsterAIType::Crusades_EasternEmpireShipAI, {0, 4});
+    BossSkill& skill = Start(ship, "EasternEmpireShipSummonAction");
+    EXPECT_NEAR(skill.Duration(), 1 + 0.3f + 1, 1e-4f);
+    Seconds(1.9f);
+    EXPECT_EQ(BodyTrack(ship)->Clip->Name, "attack03_idle");
+    Seconds(0.2f);
+    EXPECT_EQ(BodyTrack(ship)->Clip->Name, "attack03_finish");
+}
+
 // The ship's volleys come between the firing clip's hit and its end: seven as a rule, none when the hit is its end.
 TEST_F(CrusadesBossesTest, TheShipsCannonsFireSevenVolleysUnlessTheHitEndsTheClip) {
     const BossRow& row = *FindBoss(MonsterAIType::Crusades_EasternEmpireShipAI);
