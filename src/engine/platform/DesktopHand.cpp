@@ -94,20 +94,26 @@ void DesktopHand::Drag(Vec2 from, Vec2 to, int steps, float holdSeconds) const {
     Xdotool("mouseup 1");
 }
 
+// A bare display has no window manager to give the keys to the window clicked, and once a window that held them has
+// closed they go nowhere; so the keys are given to the window before each typing, as a click on a desktop would.
 void DesktopHand::Type(const std::string& text) const {
-    Xdotool("type --delay 30 " + Quoted(text));
+    Xdotool(Focus() + "type --delay 30 " + Quoted(text));
 }
 
 void DesktopHand::Press(const std::string& key) const {
-    Xdotool("key " + Quoted(key));
+    Xdotool(Focus() + "key " + Quoted(key));
 }
 
 void DesktopHand::PressDown(Key key) const {
-    Xdotool("keydown " + Quoted(KeysymOf(key)));
+    Xdotool(Focus() + "keydown " + Quoted(KeysymOf(key)));
 }
 
 void DesktopHand::Release(Key key) const {
-    Xdotool("keyup " + Quoted(KeysymOf(key)));
+    Xdotool(Focus() + "keyup " + Quoted(KeysymOf(key)));
+}
+
+std::string DesktopHand::Focus() const {
+    return "windowfocus " + _window + " ";
 }
 
 void DesktopHand::Wheel(Vec2 canvasPoint) const {

@@ -60,6 +60,8 @@ public:
 private:
     static void Xdotool(const std::string& arguments);
     std::string At(Vec2 canvasPoint) const;
+    // The words that give the window the keys, to go before a typing.
+    std::string Focus() const;
 
     std::string _window;
     std::function<Vec2()> _outputSize;

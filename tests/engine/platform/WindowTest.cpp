@@ -338,6 +338,39 @@ TEST(WindowHost, TakesTextThatNoKeyBearsWhenItReadsItLate) {
     host.StopTextInput();
 }
 
+// A window that another window has taken the keys from, and that has closed since, gets them back when it is typed
+// into, as a desktop's window manager gives them back on a click.
+TEST(WindowHost, TakesTextAfterAWindowThatHadTheKeysHasClosed) {
+    if (!CanOpenWindows())
+        GTEST_SKIP() << "needs a display and xdotool";
+    SquaresApp app;
+    WindowHost host({.Title = "Vexel first window", .Width = 180, .Height = 320});
+    host.Show(app);
+    const DesktopHand hand = DesktopHand::FindWindow("Vexel first window", [] { return Vec2(180, 320); });
+    {
+        WindowHost other({.Title = "Vexel second window", .Width = 180, .Height = 320});
+        other.Show(app);
+        const DesktopHand otherHand = DesktopHand::FindWindow("Vexel second window", [] { return Vec2(180, 320); });
+        otherHand.Tap({0, 0});
+        otherHand.Type("x");
+        other.TakeInput();
+    }
+    hand.Tap({0, 0});
+    host.StartTextInput({-100, -50, 200, 100});
+    host.TakeInput();
+    const std::string text = "Raid at nine <i>sharp</i>";
+    hand.Type(text);
+    std::string typed;
+    for (int frame = 0; frame < 100 && typed.size() < text.size(); ++frame) {
+        for (const InputEvent& event : host.TakeInput())
+            if (event.Type == InputEventType::TextInput)
+                typed += event.Text;
+        DesktopHand::Pause(0.02f);
+    }
+    EXPECT_EQ(typed, text);
+    host.StopTextInput();
+}
+
 // A virtual display with no client left starts afresh, and drops whoever connects meanwhile: here the next window, or
 // a tool that works the display from outside as soon as a window has closed.
 TEST(WindowHost, OpensAgainAndAgainOnADisplayThatStartsAfreshWhenItsLastClientLeaves) {
