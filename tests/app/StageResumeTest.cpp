@@ -34,6 +34,22 @@ TEST_F(StageModesTest, ARunCutOffByAClosedGameGoesOnFromItsLastSaveAtTheNextLaun
     EXPECT_EQ(saved->MainChapterKey, 2);
     EXPECT_GE(saved->CurrentLevel, 3);
     EXPECT_FALSE(saved->AcquiredSkills.empty());
+    // The last save before the game closes finds the hero hurt and with refreshes it did not start with, which the
+    // next launch must not hand back whole.
+    Stage& cutOff = *Scene()->CurrentStage();
+    Hero()->IncreaseSkillRefreshChances(2);
+    Hero()->SetCurrnetHP(Hero()->MaxHP() * 0.4f);
+    const float hp = Hero()->CurrentHP();
+    const int refreshes = Hero()->LeftSkillRefreshChances();
+    const int resurrections = Hero()->LeftResurrectCount();
+    const std::int64_t exp = Hero()->Level().CurrentExp();
+    cutOff.ForceSaveCurrentProgress(cutOff.Now());
+    saved = ReadPlayerStageProgress();
+    ASSERT_TRUE(saved);
+    EXPECT_FLOAT_EQ(saved->CurrentHP, hp);
+    EXPECT_EQ(saved->LeftSkillRefreshChances, refreshes);
+    EXPECT_EQ(saved->LeftResurrectCount, resurrections);
+    EXPECT_EQ(saved->CurrentExp, exp);
 
     // The same player launches the game again.
     Client.reset();
@@ -42,6 +58,12 @@ TEST_F(StageModesTest, ARunCutOffByAClosedGameGoesOnFromItsLastSaveAtTheNextLaun
     UIProbe::Tap("CommonPopup/_leftButton");
     ASSERT_TRUE(RunUntil([] { return Hero() && Hero()->GetEntryStatus() == EntryStatus::Entered; }))
         << UIProbe::DumpTree();
+    // The hero comes back as it was saved, not as a run's start would make it.
+    EXPECT_FLOAT_EQ(Hero()->CurrentHP(), saved->CurrentHP);
+    EXPECT_LT(Hero()->CurrentHP(), Hero()->MaxHP());
+    EXPECT_EQ(Hero()->LeftSkillRefreshChances(), saved->LeftSkillRefreshChances);
+    EXPECT_EQ(Hero()->LeftResurrectCount(), saved->LeftResurrectCount);
+    EXPECT_EQ(Hero()->Level().CurrentExp(), saved->CurrentExp);
     RunUntil([] { return false; }, 0.5f);
     EXPECT_EQ(Scene()->CurrentStage()->ChapterNumber(), 2);
     EXPECT_EQ(Hero()->Level().Level(), saved->CurrentLevel);
