@@ -87,6 +87,8 @@ void AcquireAnimationDisplay::BuildGauge() {
                                    {.Size = {540, 44}, .Pin = {Anchor::Top, {0, 0}}});
     _promotionPointSlider = &Place(_chipBarBoneFollower->AddChild<Slider>("_promotionPointSlider", 4.0f),
                                    {.Size = {540, 50}, .Pin = {Anchor::Bottom, {0, 10}}, .Input = false});
+    _promotionPointSlider->SetShape(Theme::InsetShape());
+    _promotionPointSlider->FillImage().SetShape(Theme::PillShape(Theme::Colors::Gold));
     _currentPromotionPointText = &AddText(*_promotionPointSlider, "_currentPromotionPointText", "",
                                           NumberText().OnOneLine().Aligned(TextAlign::Right),
                                           {.Size = {270, 50}, .Pin = {Anchor::Left, {0, 0}}});
@@ -327,6 +329,9 @@ void AcquireAnimationDisplay::InitializeWithPromotedDisguiseKit(const Shared::Di
 // Every frame
 
 void AcquireAnimationDisplay::FollowBone(Widget& follower, const char* bone) const {
+    // The effect fits itself to the screen when it animates, after this update: fit it first, so that the follower
+    // stands in this frame where the bone will be drawn.
+    _effectSkeletal->Animate();
     const RigBone* found = _effectSkeletal->GetRig().FindBone(bone);
     if (!found || !follower.Parent())
         return;

@@ -207,6 +207,8 @@ void RegisterEquipmentPreviews(ScreenPreviews& previews) {
 void ShowRevealAtItsEnd(LobbySceneUIRoot& root) {
     auto* popup = root.OpenPopupOfKind<DisplayCharacterPopup>(DisplayCharacterPopup::Kind);
     AcquireAnimationDisplay& display = *popup->_characterDisplayer;
+    // Laid out as after the first frame in a window, so that the gauge finds its place on the screen.
+    display.RebuildLayout();
     display._effectSkeletal->GetRig().Advance(2.5f);
     display.Update();
     display.Update();

@@ -48,6 +48,21 @@ protected:
     HeroData Direraz;
 };
 
+TEST_F(CharacterRevealTest, TheChipGaugeStandsBetweenTheNameAndTheButtonsOffTheFace) {
+    AddPromotedCharacterPopup(*Lobby, Direraz, 10);
+    ASSERT_TRUE(Reveal());
+    PlayRevealClip(2.5f);
+    Tweens::Complete(*Reveal()->_characterDisplayer, true);
+    Step(2);
+    const AcquireAnimationDisplay& display = *Reveal()->_characterDisplayer;
+    ASSERT_TRUE(display._promotionPointSlider->IsActive());
+    ASSERT_TRUE(Reveal()->_changeCharacterButton->IsActive());
+    const Rect gauge = display._chipBarBoneFollower->CanvasRect();
+    EXPECT_LT(gauge.YMax(), display._nameTextBackground->CanvasRect().YMin()) << "below the name";
+    EXPECT_GT(gauge.YMin(), Reveal()->_changeCharacterButton->CanvasRect().YMax()) << "above the buttons";
+    EXPECT_FALSE(gauge.Contains(display._characterIllust->CanvasRect().Center())) << "not over the face";
+}
+
 TEST_F(CharacterRevealTest, TheButtonsComeOnlyWithTheRevealsNextCue) {
     AddNewCharacterPopup(*Lobby, Direraz);
     ASSERT_TRUE(Reveal());
