@@ -40,7 +40,7 @@ void ColterReflectionHomingBoomerangAction(BossSkill& skill) {
         CreateReflectionHomingBoomerangObject(cast.GetStage(),
                                               {.Body = {.Owner = &cast.Owner(),
                                                         .Type = AreaEffectType::ColterReflectionHomingBoomerangObject,
-                                                        .Target = cast.Target(),
+                                                        .Target = cast.LastTarget(),
                                                         .ObjectRadius = 1,
                                                         .StartPosition = cast.Center(),
                                                         .MovingDirection = cast.AimFromCenter(),

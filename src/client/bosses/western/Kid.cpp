@@ -182,7 +182,7 @@ void KidOutSideDashReflectionObjetAction(BossSkill& skill) {
                 run->State = ActionState::DashReady;
                 return;
             case ActionState::DashReady:
-                if (Character* target = cast.Target())
+                if (Character* target = cast.LastTarget())
                     CreateDashAttackRangeIndicator(
                         cast.GetStage(), owner, *target,
                         {.Thickness = owner.CollisionAttackRadius() + 2, .Distance = maxDistance, .Duration = ready});

@@ -20,7 +20,7 @@ void MiningKingHomingObjectAction(BossSkill& skill) {
         CreateReflectionHomingReflectionSplitObject(
             cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
                                        .Type = AreaEffectType::MiningKingHomingSplitObject,
-                                       .Target = cast.Target(),
+                                       .Target = cast.LastTarget(),
                                        .ObjectRadius = 1.35f,
                                        .StartPosition = cast.Center(),
                                        .MovingDirection = cast.TargetPos() - cast.Center(),

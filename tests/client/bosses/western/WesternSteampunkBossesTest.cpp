@@ -6,7 +6,9 @@
 
 #include "client/bosses/BossArena.h"
 #include "client/bosses/kit/Bodies.h"
+#include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
 #include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/bodies/SplittingBodies.h"
 #include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
 #include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "engine/physics/Collider.h"
@@ -47,6 +49,21 @@ TEST_F(WesternSteampunkBossesTest, TheKidRunsOutHalfAnArenaBeyondItsEdgeAndEndsE
     // Pairs left while he crossed the margin and the arena, twice.
     EXPECT_GE(mostBullets, 8);
     EXPECT_EQ(TakeStageErrors(), std::vector<std::string>{});
+}
+
+TEST_F(WesternSteampunkBossesTest, TheKidWarnsOfEachRunAtAFallenHeroToo) {
+    Hero->Action().ChangeTo(TheStage.get(), std::make_unique<DeadAction>(Vec2{}, *Hero, Hero->AnimationController()));
+    Monster& kid = Spawn(MonsterAIType::WesternKidAI);
+    Start(kid, "KidOutSideDashReflectionObjetAction");
+    int lanes = 0, before = 0;
+    for (int frame = 0; frame < 30 * 50 && !kid.Action().IsIdle(); ++frame) {
+        Frames(1);
+        const int now = Laid({IndicatorType::DashAttackRange});
+        lanes += std::max(now - before, 0);
+        before = now;
+    }
+    ASSERT_TRUE(kid.Action().IsIdle());
+    EXPECT_EQ(lanes, 2);
 }
 
 TEST_F(WesternSteampunkBossesTest, TheKidStoppedOutsideTheArenaStepsBackOntoIt) {
@@ -133,6 +150,50 @@ TEST_F(WesternSteampunkBossesTest, TheRidersAtTheSidesComeFightingTheSkillsTarge
             seen.push_back(rider);
         }
         boss.ForceKillSelf(*TheStage);
+    }
+}
+
+// Colter's boomerang and the mining king's ball turn on the hero off the walls. Thrown while he lies fallen, they keep
+// him as their target and turn on him once he is back up, rather than stopping dead at the first wall they reach.
+TEST_F(WesternSteampunkBossesTest, BodiesThatTurnOffTheWallsAtAFallenHeroTurnOnHimOnceHeIsUp) {
+    const struct {
+        MonsterAIType Boss;
+        const char* Skill;
+        std::vector<Vec2> (WesternSteampunkBossesTest::*Where)() const;
+    } cases[] = {{MonsterAIType::WesternColterAI, "ColterReflectionHomingBoomerangAction",
+                  &WesternSteampunkBossesTest::AreaEffectsOf<ReflectionHomingBoomerangObject>},
+                 {MonsterAIType::WesternMiningKingAI, "MiningKingHomingObjectAction",
+                  &WesternSteampunkBossesTest::AreaEffectsOf<ReflectionHomingSplitReflectionObject>}};
+    const Rect arena = Arena();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        Hero->GetNode().SetPosition({0, -8});
+        Hero->Action().ChangeTo(TheStage.get(),
+                                std::make_unique<DeadAction>(Vec2{}, *Hero, Hero->AnimationController()));
+        Monster& boss = Spawn(c.Boss);
+        Start(boss, c.Skill);
+        std::vector<Vec2> thrown;
+        for (int frame = 0; frame < 5 * 50 && thrown.empty(); ++frame) {
+            Frames(1);
+            thrown = (this->*c.Where)();
+        }
+        ASSERT_EQ(thrown.size(), 1u);
+        // Up again off to the right, while the body still flies down to the bottom wall.
+        Hero->Action().ChangeTo(TheStage.get(), std::make_unique<IdleAction>(Hero->AnimationController()));
+        Hero->GetNode().SetPosition({8, 0});
+        float lowest = thrown.front().Y;
+        Vec2 now = thrown.front();
+        // For 3.5 s at most, inside the ball's 4 s.
+        for (int frame = 0; frame < 175 && !(lowest < arena.YMin() + 0.5f && now.Y > lowest + 3); ++frame) {
+            Frames(1);
+            const std::vector<Vec2> alive = (this->*c.Where)();
+            ASSERT_EQ(alive.size(), 1u);
+            now = alive.front();
+            lowest = std::min(lowest, now.Y);
+        }
+        EXPECT_LT(lowest, arena.YMin() + 0.5f) << "reached the bottom wall";
+        EXPECT_GT(now.Y, lowest + 3) << "and came off it towards the hero";
+        KillAndTakeAway(boss);
     }
 }
 
