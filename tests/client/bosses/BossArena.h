@@ -8,15 +8,18 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "client/bosses/Bosses.h"
 #include "client/bosses/kit/BossStrategy.h"
+#include "client/bosses/kit/UncalledSkills.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/monster/MakerMemory.h"
@@ -58,10 +61,15 @@ inline std::vector<float> SortedAnglesFrom(Vec2 axis, Vec2 centre, const std::ve
     return angles;
 }
 
-// The skill of that name that the row's boss may take up, from its enraged list too.
+// The skill of that name that the row's boss may take up, from its enraged list too, or that it has without any
+// strategy drawing it.
 inline const SkillDefinition& SkillNamed(const BossRow& row, const std::string& name) {
-    const std::vector<const SkillDefinition*> skills = SkillsOf(row);
-    return **std::ranges::find_if(skills, [&](const SkillDefinition* skill) { return skill->Name == name; });
+    std::vector<const SkillDefinition*> skills = SkillsOf(row);
+    std::ranges::copy(UncalledSkillsOf(row), std::back_inserter(skills));
+    const auto found = std::ranges::find_if(skills, [&](const SkillDefinition* skill) { return skill->Name == name; });
+    if (found == skills.end())
+        throw std::out_of_range(row.Name + " has no skill " + name);
+    return **found;
 }
 
 // The pool's stone-burst picture, given back at once so that the next skill to take one takes this very one; its rig

@@ -5,7 +5,7 @@
 
 namespace Vexel {
 
-extern const SkillDefinition EraMixRaizen2SpinBlade;
+extern const SkillDefinition EraMixRaizen2SpinBlade, EraMixKadirunSummon;
 extern const BossRow EraMixGekkouBoss, DungeonGekkouHardBoss, EraMixVoltmarHardBoss, EraMixKazemonBoss,
     EraMixDenbeiBoss, EraMixCroonerBoss, DungeonCroonerHardBoss, EraMixMammothChiefBoss, EraMixHochmeisterBoss,
     EraMixFengshaBoss, EraMixTiehanBoss, EraMixHectorBoss, EraMixJouzenBoss, EraMixOrlekBoss, DungeonOrlekHardBoss,
@@ -175,6 +175,7 @@ void RegisterMixedBosses() {
           &EraMixEstevanBoss, &EraMixGenieBoss, &EraMixDriverHardBoss, &EraMixBaolinBoss})
         RegisterBoss(*row);
     RegisterUncalledSkill(EraMixRaizen2Boss, EraMixRaizen2SpinBlade);
+    RegisterUncalledSkill(EraMixKadirunBoss, EraMixKadirunSummon);
 }
 
 }  // namespace Vexel

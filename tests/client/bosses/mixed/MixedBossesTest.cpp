@@ -16,6 +16,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Scene.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/stages/MonsterStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -229,6 +231,33 @@ TEST_F(MixedBossesTest, SusanooCutShortOutsideTheArenaComesBackInsideWithItsColl
     susanoo.Action().ChangeTo(TheStage.get(), std::make_unique<IdleAction>(susanoo.AnimationController()));
     EXPECT_TRUE(arena.Contains(susanoo.Pos()));
     EXPECT_TRUE(susanoo.GetNode().FindComponent<Engine::CircleCollider>()->IsEnabled());
+}
+
+// Kadirun's call, which no strategy of his draws: circles from the skill's first frame for the wind-up and the
+// second of the held pose, then fifteen crossbowmen on them at his own weights, rising as the close plays.
+TEST_F(MixedBossesTest, KadirunCallsFifteenCrossbowmenAsHisHeldPoseEnds) {
+    Hero->SetImmuneToHit();
+    Monster& kadirun = Spawn(MonsterAIType::EraMix_KadirunAI);
+    const auto crossbowmen = [this] {
+        std::vector<const Character*> found;
+        for (const Character* monster : TheStage->CharactersOf(AllianceType::Monsters))
+            if (monster->Type == CharacterType::EraMix_CrusadesCrossbow)
+                found.push_back(monster);
+        return found;
+    };
+    BossSkill& skill = Start(kadirun, "EraMixKadirunSummonAction");
+    const float ready = skill.Measure("attack03_ready"), close = skill.Measure("attack03_finish");
+    EXPECT_FLOAT_EQ(skill.Duration(), ready + 1 + close);
+    Frames(1);
+    EXPECT_EQ(LaidCircles(), 15);
+    Seconds(ready + 1 - 0.1f);
+    EXPECT_TRUE(crossbowmen().empty());
+    Seconds(0.2f);
+    const std::vector<const Character*> called = crossbowmen();
+    ASSERT_EQ(called.size(), 15u);
+    const float baseHp = TheStage->Data().Monsters().Get(CharacterType::EraMix_CrusadesCrossbow).MaxHP;
+    EXPECT_FLOAT_EQ(called.front()->MaxHP(), baseHp * 1830);
+    EXPECT_EQ(BodyClip(kadirun), "attack03_finish");
 }
 
 // Each pikeman's circle comes before his smoke, so that the smoke is drawn over it.

@@ -1,5 +1,5 @@
 // Kadirun of the mixed-era chapters: forty slashes thrown at random inside a fan at the hero, his old two rings of
-// slashes, and ten rocks that fall long after the skill on cells kept apart.
+// slashes, ten rocks that fall long after the skill on cells kept apart, and fifteen crossbowmen.
 #include "client/bosses/crusades/CrusadesSkills.h"
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
@@ -61,7 +61,19 @@ void EraMixKadirunRandomAreaEffectsAction(BossSkill& skill) {
                 });
 }
 
+void EraMixKadirunSummonAction(BossSkill& skill) {
+    CallIn(skill, {.Clips = {.Ready = "attack03_ready", .Repeat = "attack03_ready_idle", .End = "attack03_finish"},
+                   .Type = CharacterType::EraMix_CrusadesCrossbow,
+                   .Amount = 15,
+                   .HpWeight = 1830,
+                   .AttackPowerWeight = 535,
+                   .Strategy = MonsterAIType::MultipleVerticalRangeAttackAI});
+}
+
 }  // namespace
+
+// The crossbowmen are no strategy's, but stay a skill that can be started by name.
+extern const SkillDefinition EraMixKadirunSummon{"EraMixKadirunSummonAction", EraMixKadirunSummonAction};
 
 extern const BossRow EraMixKadirunBoss{
     .Name = "EraMix_Kadirun",
