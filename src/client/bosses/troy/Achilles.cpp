@@ -28,10 +28,10 @@ void ShowEffect(Engine::Node& effect, const char* clip) {
 // A second's dash at 15, aimed once as it starts to run, with the trail mirrored to the side it runs to. A hero on
 // his feet at that moment gives no way, and he stands for the run.
 Span DashWithTrail(BossSkill& skill) {
-    static constexpr float DashSpeed = 15, DashDuration = 1;
+    static constexpr float DASH_SPEED = 15, DASH_DURATION = 1;
     Engine::Node& effect = skill.HoldOnBoss(EffectPath);
     const DashSpan run = skill.Dash(
-        {.Speed = DashSpeed, .Duration = DashDuration, .Aim = DashAim::FirstMoveOnce, .WarnsAtFirstFrame = true});
+        {.Speed = DASH_SPEED, .Duration = DASH_DURATION, .Aim = DashAim::FirstMoveOnce, .WarnsAtFirstFrame = true});
     skill.After(run.Start, [&effect, direction = run.Direction](Cast&) {
         ShowEffect(effect, "attack03_eff");
         effect.SetLocalScale({direction->X < 0 ? 1.0f : -1.0f, 1});
@@ -48,8 +48,8 @@ void AchillesDashAction(BossSkill& skill) {
 // After the dash, three volleys 0.4 s apart, all along the way to the hero as the throw began; each fan of ten
 // leaves one more thorn on the clockwise side. Volleys that short throwing clips leave past the skill's end are lost.
 void AchillesDashAndRangeAttacksAction(BossSkill& skill) {
-    static constexpr int RangeAttacksCount = 3;
-    static constexpr float RangeAttacksInterval = 0.4f, DamageCoefficient = 0.5f;
+    static constexpr int RANGE_ATTACKS_COUNT = 3;
+    static constexpr float RANGE_ATTACKS_INTERVAL = 0.4f, DAMAGE_COEFFICIENT = 0.5f;
     static constexpr FanShape Volley{.Count = 10, .Sector = 150};
     skill.Owner().StopMovement();
     DashWithTrail(skill);
@@ -66,21 +66,21 @@ void AchillesDashAndRangeAttacksAction(BossSkill& skill) {
         cast.Owner().AnimationController().UpdateBodyDirectionByMoveDirection(*direction);
     });
     skill.Times({.First = throwing.Start,
-                 .Count = RangeAttacksCount,
-                 .Period = RangeAttacksInterval,
+                 .Count = RANGE_ATTACKS_COUNT,
+                 .Period = RANGE_ATTACKS_INTERVAL,
                  .Strict = true,
                  .IfLate = LateStep::Dropped},
                 [direction](Cast& cast, int) {
                     for (const Vec2 thorn : FloorFan(*direction, Volley))
-                        Fire(cast, Thorn, cast.Center(), thorn, cast.RangeAttack() * DamageCoefficient);
+                        Fire(cast, Thorn, cast.Center(), thorn, cast.RangeAttack() * DAMAGE_COEFFICIENT);
                 });
 }
 
 // Fifteen thorns spread evenly over the repeat clip, each turned at random within 45 degrees of the way to the hero
 // in the skill's first frame, when he turns to it.
 void AchillesRandomRangeAttacksAction(BossSkill& skill) {
-    static constexpr int RangeAttacksCount = 15;
-    static constexpr float RangeAttacksAngle = 90, DamageCoefficient = 0.6f;
+    static constexpr int RANGE_ATTACKS_COUNT = 15;
+    static constexpr float RANGE_ATTACKS_ANGLE = 90, DAMAGE_COEFFICIENT = 0.6f;
     skill.Owner().StopMovement();
     Engine::Node& effect = skill.HoldOnBoss(EffectPath);
     auto aim = std::make_shared<Vec2>();
@@ -93,12 +93,12 @@ void AchillesRandomRangeAttacksAction(BossSkill& skill) {
     skill.Play("PeriodicExecutionEnd");
     skill.After(spray.Start, [&effect](Cast&) { ShowEffect(effect, "attack02_eff"); });
     skill.Times({.First = spray.Start,
-                 .Count = RangeAttacksCount,
-                 .Period = spray.Length() / (RangeAttacksCount - 1),
+                 .Count = RANGE_ATTACKS_COUNT,
+                 .Period = spray.Length() / (RANGE_ATTACKS_COUNT - 1),
                  .Strict = true},
                 [aim](Cast& cast, int) {
-                    Fire(cast, Thorn, cast.Center(), Jitter(*aim, RangeAttacksAngle / 2, cast.Dice()),
-                         cast.RangeAttack() * DamageCoefficient);
+                    Fire(cast, Thorn, cast.Center(), Jitter(*aim, RANGE_ATTACKS_ANGLE / 2, cast.Dice()),
+                         cast.RangeAttack() * DAMAGE_COEFFICIENT);
                 });
     skill.After(spray.End, [&effect](Cast&) { effect.SetActive(false); });
 }

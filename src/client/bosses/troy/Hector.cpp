@@ -34,22 +34,22 @@ void HectorFanShpaeReflectiveShieldsAction(BossSkill& skill) {
 // Three shields 0.2 s apart from the start of the throw, each aimed at the hero of its moment and bouncing off the
 // arena as it was when the skill began.
 void HectorLinearReflectiveShieldsAction(BossSkill& skill) {
-    static constexpr float ThrowInterval = 0.2f, DamageCoefficient = 1;
+    static constexpr float THROW_INTERVAL = 0.2f, DAMAGE_COEFFICIENT = 1;
     const Span throwing = ShieldThrow(skill);
     const Rect arena = skill.Present().Arena();
-    skill.Times({.First = throwing.Start, .Count = 3, .Period = ThrowInterval, .Strict = true},
+    skill.Times({.First = throwing.Start, .Count = 3, .Period = THROW_INTERVAL, .Strict = true},
                 [arena](Cast& cast, int) {
-                    Fire(cast, Shield, cast.Feet(), cast.AimFromFeet(), cast.RangeAttack() * DamageCoefficient, arena);
+                    Fire(cast, Shield, cast.Feet(), cast.AimFromFeet(), cast.RangeAttack() * DAMAGE_COEFFICIENT, arena);
                 });
 }
 
 // Two dashes of 0.8 s at 12, each clip set by a step of its own and each run aimed once as it starts: a hero on his
 // feet at that moment gives no way, and he stands for that run.
 void HectorMultipleDashAction(BossSkill& skill) {
-    static constexpr int DashCount = 2;
+    static constexpr int DASH_COUNT = 2;
     skill.SetsClipsBySteps();
     skill.Owner().StopMovement();
-    for (int dash = 0; dash < DashCount; ++dash)
+    for (int dash = 0; dash < DASH_COUNT; ++dash)
         skill.Dash({.Speed = 12, .Duration = 0.8f, .Aim = DashAim::FirstMoveOnce, .WarnsAtFirstFrame = true});
 }
 
