@@ -1,6 +1,6 @@
-// The Kid's run round the outside of the arena and his fire from beyond its edges, the riders at his sides, what Colter
-// and the mining king throw at a fallen hero, the alchemy guild leader's harmless potions, and Brassel's ring of strikes
-// round himself.
+// The Kid's run round the outside of the arena and his fire from beyond its edges, the riders at his sides, what
+// Colter and the mining king throw at a fallen hero, the alchemy guild leader's harmless potions, and Brassel's ring
+// of strikes round himself.
 #include <gtest/gtest.h>
 
 #include <algorithm>
