@@ -85,6 +85,8 @@ Pose MotionPose(EffectMotion motion, float t, bool loops) {
         case EffectMotion::Grow: return {.Scale = {0.6f + 0.4f * Out(t * 4), Pop(t * 4)}};
         case EffectMotion::Blink: return {.Opacity = 0.65f + 0.35f * Wave(t * (loops ? 1 : 3))};
         case EffectMotion::Bob: return {.Offset = {0, 0.07f * Wave(t)}, .Scale = Vec2::One * opening};
+        // Runs out from its pivot along its height at a steady pace, as a shock wave along the ground.
+        case EffectMotion::Run: return {.Scale = {1, t}};
     }
     throw Unhandled(motion);
 }

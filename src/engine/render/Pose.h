@@ -22,7 +22,7 @@ struct Pose {
     Pose BlendedTo(const Pose& other, float t) const;
 };
 
-VEXEL_ENUM(EffectMotion, Still, Burst, Pulse, Spin, Sweep, Strike, Thrust, Rise, Drop, Implode, Grow, Blink, Bob);
+VEXEL_ENUM(EffectMotion, Still, Burst, Pulse, Spin, Sweep, Strike, Thrust, Rise, Drop, Implode, Grow, Blink, Bob, Run);
 
 // `progress` runs from 0 to 1. An effect that plays once ends invisible; one that loops joins up.
 Pose EffectPose(EffectMotion motion, float progress, bool loops);

@@ -230,6 +230,36 @@ TEST_F(AssetsTest, AStandInRigWithAnAimBoneTurnsItsPictureWhereTheBonePointsAndA
     EXPECT_FALSE(isDrawn({-3, 1.2f}));
 }
 
+// A running stand-in stretches out from its pivot at a steady pace, as the ground breaks under a wave: a quarter of the
+// way through its clip it reaches a quarter of its height, then on.
+TEST_F(AssetsTest, AStandInThatRunsStretchesFromItsPivotAtASteadyPace) {
+    Write("catalog/effects.catalog", "Fx/Wave  rig  lane color=red size=2x8 pivot=0.5,1 motion=run clip.go=2\n");
+    AssetLibrary library(_folder.Path());
+    Camera& camera = Node::Create("Camera").AddComponent<Camera>();
+    camera.Background = Color::FromHex(0x102030);
+    Node& wave = library.Instantiate("Fx/Wave");
+    wave.SetPosition({0, 4});
+    wave.GetComponent<Rig>().SetAnimation(0, "go", false);
+    const auto drawnAt = [&](float y) {
+        const Bitmap picture = CaptureWorld({540, 960});
+        const Vec2 pixel = Viewport{picture.Width(), picture.Height()}.ToOutput(camera.WorldToCanvas({0, y}));
+        return picture.At(static_cast<int>(pixel.X), static_cast<int>(pixel.Y)) != Pixel{0x10, 0x20, 0x30, 255};
+    };
+    const struct {
+        float At;
+        float ReachedY, NotYetY;
+    } cases[] = {{0.5f, 2.5f, 1.5f}, {1.0f, 0.5f, -0.5f}};
+    float now = 0;
+    for (const auto& c : cases) {
+        while (now < c.At - 1e-4f) {
+            Frame.Step();
+            now += FrameClock::TargetDelta;
+        }
+        EXPECT_TRUE(drawnAt(c.ReachedY)) << c.At;
+        EXPECT_FALSE(drawnAt(c.NotYetY)) << c.At;
+    }
+}
+
 TEST_F(AssetsTest, AStandInRigKeysItsSlotsAndWritesBlanksInTheirNamesAsTildes) {
     Write("catalog/effects.catalog",
           "Effects/Reveal  rig  rays motion=spin slot.Tex~NEW~GET= clip.get=2 "
