@@ -42,7 +42,7 @@ void EraMixZeusSpeicalReflectionHomingObjectAction(BossSkill& skill) {
     skill.After(attack.Hit(), [](Cast& cast) {
         CreateEraMixZeusSpecialReflectionHomingObject(
             cast.GetStage(), {.Owner = &cast.Owner(),
-                              .Target = cast.Target(),
+                              .Target = cast.LastTarget(),
                               .StartPosition = cast.Center(),
                               .MovingDirection = (cast.TargetPos() - cast.Center()).Normalized(),
                               .MoveRect = cast.Arena()});

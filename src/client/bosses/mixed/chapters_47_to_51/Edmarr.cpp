@@ -33,7 +33,7 @@ void EraMixEdmarrReflectionHomingObjectAction(BossSkill& skill) {
         CreateReflectionHomingAreaEffectObject(
             cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
                                        .Type = AreaEffectType::EraMixEdmarrReflectionHomingObject,
-                                       .Target = cast.Target(),
+                                       .Target = cast.LastTarget(),
                                        .ObjectRadius = 3,
                                        .StartPosition = cast.Center(),
                                        .MovingDirection = (cast.TargetPos() - cast.Center()).Normalized(),

@@ -43,7 +43,7 @@ void ThreeLeapsBugPoisonHomingObjectAction(BossSkill& skill) {
         const Vec2 mouth = cast.Bone("fire_B");
         CreateThreeLeapsBugPoisonHomingObject(cast.GetStage(),
                                               {.Owner = &cast.Owner(),
-                                               .Target = cast.Target(),
+                                               .Target = cast.LastTarget(),
                                                .ObjectRadius = 1.5f,
                                                .StartPosition = mouth,
                                                .MovingDirection = cast.AimFrom(mouth),

@@ -21,7 +21,7 @@ void EraMixTrickWarriorSectorReflectionHomingBoomerangAction(BossSkill& skill) {
         for (const Vec2 direction : CentredFan((cast.TargetPos() - cast.Center()).Normalized(), Fan))
             CreateReflectionHomingBoomerangObject(
                 cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                           .Target = cast.Target(),
+                                           .Target = cast.LastTarget(),
                                            .ObjectRadius = 0.5f,
                                            .StartPosition = cast.Center(),
                                            .MovingDirection = direction,
