@@ -1,5 +1,7 @@
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 
+#include <algorithm>
+
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
@@ -567,16 +569,33 @@ void LobbySceneUIRoot::ClosePopupOfKind(const char* templatePath, bool skipAnima
         const PopupFollowUp followUp = open.FollowUp;
         CloseAndDestroyPopup(
             *popup,
-            [this, popup, followUp] {
+            [this, popup, followUp, path = open.TemplatePath] {
                 if (followUp == PopupFollowUp::CheckThenForget)
                     CheckAndOpenAutoPopups();
                 std::erase_if(_kindPopups, [popup](const KindPopup& entry) { return entry.Popup.Get() == popup; });
+                const auto waiting = std::ranges::find_if(_opensWaitingForKinds, [path](const WaitingOpen& entry) {
+                    return std::string_view(entry.TemplatePath) == path;
+                });
+                if (waiting != _opensWaitingForKinds.end()) {
+                    const std::function<void()> openNext = std::move(waiting->Open);
+                    _opensWaitingForKinds.erase(waiting);
+                    openNext();
+                    // What it opened runs this close's follow-up when it goes.
+                    if (std::ranges::any_of(_kindPopups, [path](const KindPopup& entry) {
+                            return std::string_view(entry.TemplatePath) == path && entry.Popup.Get();
+                        }))
+                        return;
+                }
                 if (followUp == PopupFollowUp::ForgetThenCheck)
                     CheckAndOpenAutoPopups();
             },
             skipAnimation);
         return;
     }
+}
+
+void LobbySceneUIRoot::OpenOnceKindHasGone(const PopupKind& kind, std::function<void()> open) {
+    _opensWaitingForKinds.push_back({kind.TemplatePath, std::move(open)});
 }
 
 void LobbySceneUIRoot::AddRewardDisplayerPopup(const std::vector<Shared::RewardItemData>& rewards,

@@ -227,6 +227,9 @@ public:
     }
     BasePopup* FindPopupOfKind(const PopupKind& kind) const;
     void ClosePopupOfKind(const char* templatePath, bool skipAnimation);
+    // Runs `open` once the open popup of the kind has gone, ahead of the automatic popups, which then wait for what it
+    // opens; several wait in the order they came.
+    void OpenOnceKindHasGone(const PopupKind& kind, std::function<void()> open);
 
     // The reward popup; when it asks to close, `onCloseRewardDisplayerPopup` runs first.
     void AddRewardDisplayerPopup(const std::vector<Shared::RewardItemData>& rewards,
@@ -293,6 +296,11 @@ private:
         bool BackKeyGoesToMainPage;
     };
     std::vector<KindPopup> _kindPopups;
+    struct WaitingOpen {
+        const char* TemplatePath;
+        std::function<void()> Open;
+    };
+    std::vector<WaitingOpen> _opensWaitingForKinds;
     std::set<std::string> _refusedAutoRequests;
     Widget* _toastMessageDisplayersCanvas = nullptr;
     std::vector<Handle<ToastMessageDisplayer>> _toastMessageDisplayers;

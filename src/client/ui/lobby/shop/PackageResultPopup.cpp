@@ -360,8 +360,24 @@ PackageResultPopup* AddShopPackageResultPopUp(LobbySceneUIRoot& root, std::strin
                                               std::function<void()> afterClosing) {
     BasePopup::CloseRequester close;
     auto* popup = root.AddPopupOfKind<PackageResultPopup>(PackageResultPopup::Kind, close);
-    if (!popup)
+    if (!popup) {
+        // Two boxes opened while the first answer was on its way: the second's items are the player's already, so
+        // they are shown once the first result has gone rather than never.
+        if (root.FindPopupOfKind(PackageResultPopup::Kind))
+            root.OpenOnceKindHasGone(
+                PackageResultPopup::Kind,
+                [&root, packageName = std::move(packageName), isRarePackage,
+                 acquiredEquipments = std::move(acquiredEquipments), acquiredHeroes = std::move(acquiredHeroes),
+                 acquiredDisguiseKits = std::move(acquiredDisguiseKits),
+                 acquiredEquipmentElements = std::move(acquiredEquipmentElements),
+                 afterClosing = std::move(afterClosing)]() mutable {
+                    AddShopPackageResultPopUp(root, std::move(packageName), isRarePackage,
+                                              std::move(acquiredEquipments), std::move(acquiredHeroes),
+                                              std::move(acquiredDisguiseKits), std::move(acquiredEquipmentElements),
+                                              std::move(afterClosing));
+                });
         return nullptr;
+    }
     popup->Initialize(std::move(packageName), isRarePackage, std::move(acquiredEquipments), std::move(acquiredHeroes),
                       std::move(acquiredDisguiseKits), std::move(acquiredEquipmentElements),
                       [close, after = std::move(afterClosing)](bool skipAnimation) {

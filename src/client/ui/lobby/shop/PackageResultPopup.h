@@ -104,7 +104,8 @@ private:
     Tween _robotMove;
 };
 
-// Opens the result of opened packages, or nothing while one is open; `afterClosing` runs once it has closed.
+// Opens the result of opened packages; while one is open it comes once that one has gone, and null is returned.
+// `afterClosing` runs once it has closed.
 PackageResultPopup* AddShopPackageResultPopUp(LobbySceneUIRoot& root, std::string packageName, bool isRarePackage,
                                               std::vector<Shared::EquipmentData> acquiredEquipments,
                                               std::vector<Shared::HeroData> acquiredHeroes,

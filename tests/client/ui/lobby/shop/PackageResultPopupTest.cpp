@@ -86,6 +86,39 @@ TEST_F(PackageResultPopupTest, ClosedItRunsItsActionAtOnceThenTheLobbysChainOnce
     EXPECT_EQ(after, 1);
 }
 
+TEST_F(PackageResultPopupTest, ASecondResultThatComesWhileOneIsOpenIsShownOnceTheFirstHasGone) {
+    // Both supply boxes opened while the first box's answer was on its way: the answers come one after the other.
+    int chainRuns = 0;
+    Features.RegisterAutoPopupCheck(0, [&chainRuns](LobbySceneUIRoot&) {
+        ++chainRuns;
+        return false;
+    });
+    std::vector<std::string> closed;
+    PackageResultPopup* first = AddShopPackageResultPopUp(*Lobby, "Supply box", false, Pieces(1), {}, {}, {},
+                                                          [&closed] { closed.push_back("first"); });
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(AddShopPackageResultPopUp(*Lobby, "Rare supply box", true, Pieces(2, Grade::B), {}, {}, {},
+                                           [&closed] { closed.push_back("second"); }));
+    EXPECT_EQ(TakeErrors(), Lines{"패키지 결과창이 이미 있는데 또 열려고 했음. 로직 잘못됨. 수정하세요."});
+    EXPECT_EQ(Lobby->FindPopupOfKind(PackageResultPopup::Kind), first) << "the first stays as it was";
+
+    first->Close(false);
+    StepSeconds(0.5f);
+    auto* second = Lobby->OpenPopupOfKind<PackageResultPopup>(PackageResultPopup::Kind);
+    ASSERT_TRUE(second) << "the second box's items are shown";
+    EXPECT_NE(second, first);
+    EXPECT_EQ(UIProbe::TextOf(*second->_titleText), "Rare supply box");
+    EXPECT_TRUE(second->_isRarePackage);
+    EXPECT_EQ(second->_acquiredEquipments.size(), 2u);
+    EXPECT_EQ(chainRuns, 0) << "the automatic popups wait behind the second result";
+
+    second->Close(false);
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Lobby->FindPopupOfKind(PackageResultPopup::Kind));
+    EXPECT_EQ(closed, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(chainRuns, 1);
+}
+
 TEST_F(PackageResultPopupTest, HeroesComeFirstThenKitsThenPieces) {
     PackageResultPopup& popup = Open(Pieces(9), {{.HeroType = HeroType::Alpha, .Grade = Grade::D}});
     EXPECT_FALSE(popup._nextButton->IsActive()) << "not while the robot plays";
