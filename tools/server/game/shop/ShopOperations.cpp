@@ -274,6 +274,8 @@ PurchaseLimitedTimeIAPProductByGemResponse PurchaseLimitedTimeIAPProductByGem(
     if (product.Id == LimitedTimeIAPProductId::VVIPTrial)
         StartVvipTrial(data, context.Now);
     AcquiredItemWrapper items = GrantItemWrapper(context, *product.Items);
+    // Bought with gems, the offer earns its points as a store purchase does.
+    ContributePoints(context, product.ContributionPoint);
     return {.ResultCode = Code::Success,
             .ResultPaidGems = data.PaidGem,
             .ResultFreeGems = data.FreeGem,
@@ -317,6 +319,7 @@ PurchasePeriodicProductByGemResponse PurchasePeriodicProductByGem(OperationConte
     status.PurchaseCounts.Set(product->Id, bought + 1);
     status.PurchaseTimes.Set(product->Id, context.Now);
     AcquiredItemWrapper items = GrantItemWrapper(context, *product->RewardItemWrapper);
+    ContributePoints(context, product->ContributionPoint);
     return {.ResultCode = Code::Success,
             .AcquiredItemWrapper = std::move(items),
             .PeriodicProductId = product->Id,

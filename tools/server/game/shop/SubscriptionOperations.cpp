@@ -1,6 +1,7 @@
 // Subscriptions sold for gems: subscribing pays its reward and starts its days, extending near the end adds days and
 // pays the extension's reward, and every day it runs pays one daily reward, claimed whenever the player comes by.
 #include "server/game/Grants.h"
+#include "server/game/guild/Guilds.h"
 #include "server/game/shop/StoreDeliveries.h"
 #include "shared/protocols/OfferOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -63,6 +64,8 @@ PurchaseSubscriptionByGemResponse PurchaseSubscriptionByGem(OperationContext& co
     SpendGems(data, row->GemPrice);
     context.Achieve(AchievementId::ConsumeGem, row->GemPrice);
     auto [ids, items] = Subscribe(context, *row, *extends);
+    // Each purchase, a first or an extension, earns the subscription's points, as one from the store does.
+    ContributePoints(context, row->ContributionPoint);
     return {.ResultCode = Code::Success,
             .SubscriptionId = request.SubscriptionId,
             .ResultPaidGem = data.PaidGem,
