@@ -335,6 +335,21 @@ TEST_F(MixedBossesTest, BodiesThatTurnOffTheWallsAtAFallenHeroTurnOnHimOnceHeIsU
     }
 }
 
+TEST_F(MixedBossesTest, SusanooWarnsOfEachDashFromOutsideAtAFallenHeroToo) {
+    Hero->Action().ChangeTo(TheStage.get(), std::make_unique<DeadAction>(Vec2{}, *Hero, Hero->AnimationController()));
+    Monster& susanoo = Spawn(MonsterAIType::EraMix_BossSusanooAI);
+    Start(susanoo, "EraMix_BossSusanooOutsideDashAction");
+    int lanes = 0, before = 0;
+    for (int frame = 0; frame < 30 * 50 && !susanoo.Action().IsIdle(); ++frame) {
+        Frames(1);
+        const int now = Laid({IndicatorType::DashAttackRange});
+        lanes += std::max(now - before, 0);
+        before = now;
+    }
+    ASSERT_TRUE(susanoo.Action().IsIdle());
+    EXPECT_EQ(lanes, 3);
+}
+
 // Each pikeman's circle comes before his smoke, so that the smoke is drawn over it.
 TEST_F(MixedBossesTest, TheHardVoltmarsSmokeRisesOverEachPikemansCircle) {
     Monster& voltmar = Spawn(MonsterAIType::EraMix_Boss_VoltmarHardAI);

@@ -37,7 +37,8 @@ Vec2 NearInside(Vec2 at, const Rect& rect) {
 void Warn(Cast& cast, const OutsideDash& dash, Vec2 way, float length) {
     const float thickness = 2 * cast.Owner().CollisionAttackRadius();
     if (dash.Aim == DashAim::FirstMove) {
-        if (Character* target = cast.Target())
+        // A fallen hero is warned of too: the dash still runs at where he lies.
+        if (Character* target = cast.LastTarget())
             CreateDashAttackRangeIndicator(
                 cast.GetStage(), cast.Owner(), *target,
                 {.Thickness = thickness, .Distance = length, .Duration = dash.IndicatorDuration});
