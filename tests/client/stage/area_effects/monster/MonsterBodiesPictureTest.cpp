@@ -41,7 +41,7 @@ TEST_F(MonsterBodiesPictureTest, ABosssRingsFansAndPuddlesReadAtAGlance) {
     for (int i = 0; i < 12; ++i)
         CreateReflectionAreaEffectObject(*TheStage, {.Owner = &boss,
                                                      .Type = AreaEffectType::LavaReflectionObject,
-                                                     .ObjectRadius = 0.5f,
+                                                     .ObjectRadius = 0.25f,
                                                      .StartPosition = {0, 4},
                                                      .MovingDirection = MonsterBodies::RingDirection(i, 12),
                                                      .MovingSpeed = 4,
