@@ -432,6 +432,43 @@ TEST_F(KitsTest, ThePiecePopupTwinklesTheStarsOfTheGradeThePurchaseWouldReach) {
     EXPECT_EQ(faded(), 0);
 }
 
+// A preview that reaches the next grade hides the hero's own bar and starts the next grade's bar at nothing: an empty
+// well still stands under it, so the gauge does not vanish from the screen.
+TEST_F(KitsTest, ThePieceGaugeKeepsItsWellWhenThePreviewReachesTheNextGrade) {
+    Shared::UserGameData data = Player(5);
+    data.StarCandy = 100000;
+    Shared::HeroData zavod{.InstanceId = Shared::HeroInstanceId::CreateNew(),
+                           .HeroType = HeroType::Zavod,
+                           .Grade = Grade::C,
+                           .Level = 1,
+                           .CreatedAt = DateTime(2026, 3, 4, 9, 0, 0)};
+    zavod.PromotionPoint =
+        Shared::StaticDataRepository::Instance().Heroes().GetHeroPromotionData(Grade::C).PromotionPointsForNextGrade -
+        3;
+    data.Heroes.Add(zavod.InstanceId, zavod);
+    OpenLobby(data);
+    auto& popup = Lobby->AddChild<CharacterPiecePopup>(CharacterPiecePopup::TEMPLATE_PATH);
+    popup.Initialize([](bool) {}, true, zavod, 10, {});
+    popup._slider->SetValue(3);
+    StepSeconds(0.1f);
+    ASSERT_FALSE(popup._previousGradeGaugeSlider->IsActiveInHierarchy());
+    ASSERT_NEAR(popup._nextGradeGaugeSlider->Value(), 0, 1e-6f);
+    const Slider& next = *popup._nextGradeGaugeSlider;
+    const Rect bar = next.CanvasRect();
+    bool wellUnderTheBar = false;
+    for (const auto& child : next.Parent()->Children()) {
+        if (child.get() == &next)
+            break;
+        const auto* image = dynamic_cast<const Image*>(child.get());
+        if (image && image->IsActiveInHierarchy() && image->GetShape()) {
+            const Rect r = image->CanvasRect();
+            wellUnderTheBar |= r.X <= bar.X + 0.5f && r.Y <= bar.Y + 0.5f &&
+                               r.X + r.Width >= bar.X + bar.Width - 0.5f && r.Y + r.Height >= bar.Y + bar.Height - 0.5f;
+        }
+    }
+    EXPECT_TRUE(wellUnderTheBar);
+}
+
 TEST_F(KitsTest, ThePiecesShopButtonLightsForAnOwnedHeroOfTheDayThatMayStillTakeAPiece) {
     const DateTime day(2026, 3, 4, 9, 0, 0);
     const auto& repository = Shared::StaticDataRepository::Instance();

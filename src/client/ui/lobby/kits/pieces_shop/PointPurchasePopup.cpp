@@ -27,6 +27,10 @@ PointPurchasePopup::PointPurchasePopup(const Names& names) {
                             {.Size = {200, 60}, .Input = false});
     _preview = &Place(frame.Panel.AddChild<Widget>("_preview"), {.Size = {920, 420}});
     Widget& gauge = Place(frame.Panel.AddChild<Widget>("_gradeGauge"), {.Size = {880, 100}});
+    // The well stands under both bars, so a preview that reaches the next grade, which hides the hero's own bar,
+    // still shows an empty bar at its start rather than nothing.
+    AddImage(gauge, "_gradeGaugeWell", {.Size = {860, 40}, .Pin = {Anchor::Bottom, {0, 0}}, .Input = false})
+        .SetShape(Theme::PillShape(Theme::Colors::Inset));
     _previousGradeGaugeSlider = &Place(gauge.AddChild<Slider>("_previousGradeGaugeSlider"),
                                        {.Size = {860, 40}, .Pin = {Anchor::Bottom, {0, 0}}, .Input = false});
     StyleKitGauge(*_previousGradeGaugeSlider, Theme::Colors::Primary);
