@@ -1,4 +1,6 @@
 // The alchemy screens: materials picked into their slots, the chance they give and the tier chances of a roll.
+#include <set>
+
 #include "base/Clock.h"
 #include "base/JsonBinding.h"
 #include "client/foundation/Localize.h"
@@ -11,6 +13,8 @@
 #include "client/ui/lobby/avatar/alchemy/AlchemizeEquipmentPopup.h"
 #include "client/ui/lobby/avatar/alchemy/ChangeAlchemyAdditionalEffectParameterPopup.h"
 #include "client/ui/lobby/avatar/equipment/EquipmentCardDetailPopup.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/assets/Recipe.h"
 #include "engine/scene/GameTime.h"
 #include "engine/tween/Tweens.h"
 #include "network/api/Http.h"
@@ -164,6 +168,25 @@ TEST_F(AlchemyTest, TheChanceIsThePointsOverTheGuaranteedPointWithItsGlow) {
     for (const auto& e : edges)
         EXPECT_STREQ(AlchemizeEquipmentPopup::BackgroundEffectOf(e.Probability), e.Clip) << e.Probability;
     EXPECT_EQ(AlchemizeEquipmentPopup::BackgroundEffectOf(0), nullptr);
+}
+
+// The glow behind the chance changes colour with it, and with no chance there is none to see: the stand-in has a
+// picture for each clip the popup plays, and an empty rig shows only clear layers.
+TEST_F(AlchemyTest, EachGlowOfTheChanceHasAPictureOfItsOwn) {
+    const CatalogEntry* entry =
+        AssetLibrary::Current().GetCatalog().Find(AlchemizeEquipmentPopup::BACKGROUND_EFFECT_PATH);
+    ASSERT_NE(entry, nullptr);
+    const RecipePart root = ParseRecipe(entry->Recipe, AlchemizeEquipmentPopup::BACKGROUND_EFFECT_PATH).front();
+    for (const Art::PictureLayer& layer : root.Picture.Layers)
+        EXPECT_EQ(layer.Opacity, 0);
+    std::set<std::string> clips;
+    for (const float chance : {0.2f, 0.5f, 0.8f, 1.0f}) {
+        const char* clip = AlchemizeEquipmentPopup::BackgroundEffectOf(chance);
+        clips.insert(clip);
+        ASSERT_TRUE(root.ClipPictures.contains(clip)) << clip;
+        EXPECT_GT(root.ClipPictures.at(clip).Layers.at(0).Opacity, 0) << clip;
+    }
+    EXPECT_EQ(clips.size(), 4u);
 }
 
 // Answers alchemy attempts with the answer it holds, and keeps what was asked.
