@@ -102,6 +102,8 @@ AlchemyAdditionalEffectDisplayer::AlchemyAdditionalEffectDisplayer() {
                                     {.Size = {110, 40}, .Pin = {Anchor::Left, {20, 0}}});
     _probabilitySlider = &Place(AddChild<Slider>("_probabilitySlider", 4.0f),
                                 {.Size = {150, 40}, .Pin = {Anchor::Left, {16, 0}}, .Input = false});
+    _probabilitySlider->SetShape(Theme::InsetShape());
+    _probabilitySlider->FillImage().SetShape(Theme::PillShape(Theme::Colors::Gold));
     _probabilityText = &AddText(*_probabilitySlider, "_probabilityText", "", CaptionText().OnOneLine(),
                                 {.Size = {150, 40}, .Pin = Anchor::Center, .Input = false});
     _descriptionText = &AddText(*this, "_descriptionText", "", RowText(30),

@@ -69,7 +69,10 @@ ChangeAlchemyAdditionalEffectParameterPopup::ChangeAlchemyAdditionalEffectParame
     _targetAlchemyAdditionalEffectText = heading("_targetAlchemyAdditionalEffectText");
     _targetAlchemyAdditionalEffectDisplayer =
         &panel.AddChild<AlchemyAdditionalEffectDisplayer>("_targetAlchemyAdditionalEffectDisplayer");
-    Widget& candidatesHead = Theme::AddRow(panel, "_candidatesHead");
+    // As wide as the heading above it and filled from the left, so that the two headings start alike whether the
+    // MAX tag shows or not.
+    Widget& candidatesHead = Place(Theme::AddRow(panel, "_candidatesHead"), {.Size = {940, 56}});
+    candidatesHead.ChildLayout.Horizontal = Align::Start;
     candidatesHead.ChildLayout.Vertical = Align::Center;
     _candidateAlchemyAdditionalEffectsText =
         &AddText(candidatesHead, "_candidateAlchemyAdditionalEffectsText", "",

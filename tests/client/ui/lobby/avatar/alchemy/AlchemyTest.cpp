@@ -398,6 +398,26 @@ TEST_F(AlchemyTest, TheTierChancesFollowThePointsOverTheTopTierPoint) {
     EXPECT_EQ(popup.Materials().MaterialIds(), Ids({Materials[0], Materials[1], Materials[3], Materials[4]}));
 }
 
+// Each tier's chance stands on a bar of its own, and the heading over the tiers starts where the one over the current
+// effect does, with the MAX tag beside it or not.
+TEST_F(AlchemyTest, TheTierChancesStandOnBarsUnderAHeadingInLineWithTheOneAbove) {
+    AddChangeAlchemyAdditionalEffectParameterPopup(*Lobby, *Page, AlchemyGrade::C, Target, {});
+    auto& popup = *Lobby->OpenPopupOfKind<ChangeAlchemyAdditionalEffectParameterPopup>(
+        ChangeAlchemyAdditionalEffectParameterPopup::Kind);
+    for (const AlchemyAdditionalEffectDisplayer* row : popup._candidateAlchemyAdditionalEffectsDisplayers) {
+        ASSERT_TRUE(row->_probabilitySlider->IsActiveInHierarchy());
+        EXPECT_TRUE(row->_probabilitySlider->GetShape().has_value());
+        EXPECT_TRUE(row->_probabilitySlider->FillImage().GetShape().has_value());
+    }
+    for (const bool max : {false, true}) {
+        SCOPED_TRACE(max);
+        popup._topTierProbabilityMaxTag->SetActive(max);
+        StepSeconds(0.1f);
+        EXPECT_NEAR(popup._candidateAlchemyAdditionalEffectsText->CanvasRect().X,
+                    popup._targetAlchemyAdditionalEffectText->CanvasRect().X, 1);
+    }
+}
+
 TEST_F(AlchemyTest, AGradeNotReachedShowsLockedAndRefusesMaterials) {
     AddChangeAlchemyAdditionalEffectParameterPopup(*Lobby, *Page, AlchemyGrade::B, Target, {});
     auto& popup = *Lobby->OpenPopupOfKind<ChangeAlchemyAdditionalEffectParameterPopup>(
