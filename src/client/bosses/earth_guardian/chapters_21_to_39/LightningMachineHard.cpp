@@ -49,7 +49,7 @@ void LightningMachineHardHomingSplitSpinMoveObjectAction(BossSkill& skill) {
     skill.After(skill.Start() + skill.MeasureHit("attack"), [](Cast& cast) {
         const Vec2 from = cast.Bone(FireBone);
         CreateLightningMachineHardHomingSplitSpinMoveObject(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                                              .Target = cast.Target(),
+                                                                              .Target = cast.LastTarget(),
                                                                               .StartPosition = from,
                                                                               .StartDirection = cast.AimFrom(from)});
     });

@@ -118,7 +118,7 @@ void DrKooHardHomingSplitObjectAction(BossSkill& skill) {
     LaunchFromBones(skill, Launchers, [](Cast& cast, Vec2 from, Vec2 direction) {
         const HomingSplitParameters rocket{
             .Body = {.Owner = &cast.Owner(),
-                     .Target = cast.Target(),
+                     .Target = cast.LastTarget(),
                      .ObjectRadius = HomingObjectRadius,
                      .StartPosition = from,
                      .MovingDirection = direction,

@@ -49,7 +49,7 @@ void SpecialOperationsSoldierHardDashReflectionObjectAction(BossSkill& skill) {
         skill.After(t, [](Cast& cast) {
             CreateSpecialOperationsSoldierHardReflectionHomingObject(
                 cast.GetStage(), {.Owner = &cast.Owner(),
-                                  .Target = cast.Target(),
+                                  .Target = cast.LastTarget(),
                                   .ObjectRadius = ReflectionHomingObjectRadius,
                                   .StartPosition = cast.Center(),
                                   .MovingDirection = cast.AimFromCenter(),

@@ -54,7 +54,7 @@ void AssassinationSquadSoldierDashAction(BossSkill& skill) {
                     CreateReflectionHomingAreaEffectObject(
                         cast.GetStage(),
                         {.Body = {.Owner = &cast.Owner(),
-                                  .Target = cast.Target(),
+                                  .Target = cast.LastTarget(),
                                   .ObjectRadius = 0.5f,
                                   .StartPosition = firePosition,
                                   .MovingDirection = cast.AimFrom(firePosition),

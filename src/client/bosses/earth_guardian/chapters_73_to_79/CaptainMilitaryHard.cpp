@@ -23,7 +23,7 @@ void CaptainMilitaryHardBoomerangAction(BossSkill& skill) {
         CreateReflectionHomingBoomerangObject(
             cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
                                        .Type = AreaEffectType::CaptainMilitaryHardReflectionHomingBoomerangObject,
-                                       .Target = cast.Target(),
+                                       .Target = cast.LastTarget(),
                                        .ObjectRadius = AreaEffectRadius,
                                        .StartPosition = startPosition,
                                        .MovingDirection = cast.AimFrom(startPosition),
