@@ -466,8 +466,8 @@ ReflectionAreaEffectObject& Fire(Stage& stage, const RememberedBoss& boss, const
 
 HomingProjectileAreaEffectObject& Fire(Stage& stage, const RememberedBoss& boss, const Homing& body, Vec2 from,
                                        Vec2 direction, float damage) {
-    return CreateHomingProjectileAreaEffectObject(
-        stage, HomingFrom(boss.Alive(), boss.Alliance(), boss.Target(), body, from, direction, damage, boss.Kind()));
+    return CreateHomingProjectileAreaEffectObject(stage, HomingFrom(boss.Alive(), boss.Alliance(), boss.LastTarget(),
+                                                                    body, from, direction, damage, boss.Kind()));
 }
 
 void FireSpiralRing(Stage& stage, const RememberedBoss& boss, const SpiralRing& ring, Vec2 centre, bool mirrored,

@@ -275,6 +275,9 @@ public:
     float RangeAttack() const;
     // The skill's target: null once it is down; its last position is still known.
     Character* Target() const;
+    // The target, down or not, until it is gone: what bodies home at, so that they take up the chase again when a
+    // fallen hero gets back up.
+    Character* LastTarget() const { return _target.Get(); }
     Vec2 TargetPos() const { return _target.Pos(); }
 
 private:

@@ -14,6 +14,7 @@
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
 #include "client/stage/area_effects/monster/bodies/EraMixBossBodies.h"
 #include "client/stage/area_effects/monster/bodies/GroundLeavingBodies.h"
+#include "client/stage/area_effects/monster/bodies/HomingBodies.h"
 #include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/monsters/MonsterAIRegistry.h"
@@ -333,6 +334,37 @@ TEST_F(MixedBossesTest, BodiesThatTurnOffTheWallsAtAFallenHeroTurnOnHimOnceHeIsU
         KillAndTakeAway(boss);
         Seconds(15);
     }
+}
+
+// Raizen's great shuriken rings homing shurikens long after the throw. Those of a ring loosed while the hero lies
+// fallen still home on him, and bend after him once he is up, rather than fly straight on for good.
+TEST_F(MixedBossesTest, TheHomingShurikensOfTheGreatOneChaseAHeroWhoFellBeforeTheyCame) {
+    Hero->GetNode().SetPosition({0, -8});
+    Hero->Action().ChangeTo(TheStage.get(), std::make_unique<DeadAction>(Vec2{}, *Hero, Hero->AnimationController()));
+    Monster& raizen = Spawn(MonsterAIType::EraMix_BossRaizenAI);
+    Start(raizen, "EraMix_BossRaizenCreateHomingObjectReflectionObjectAction");
+    std::vector<Vec2> ring;
+    for (int frame = 0; frame < 5 * 50 && ring.empty(); ++frame) {
+        Frames(1);
+        ring = AreaEffectsOf<HomingProjectileAreaEffectObject>();
+    }
+    ASSERT_EQ(ring.size(), 6u);
+    // The one loosed straight up: with nobody to chase it would keep to its line above Raizen.
+    const auto highest = [this] {
+        std::optional<Vec2> top;
+        for (const Vec2 at : AreaEffectsOf<HomingProjectileAreaEffectObject>())
+            if (!top || at.Y > top->Y)
+                top = at;
+        return top;
+    };
+    const float x = highest()->X;
+    Hero->Action().ChangeTo(TheStage.get(), std::make_unique<IdleAction>(Hero->AnimationController()));
+    Hero->GetNode().SetPosition({12, 4});
+    Seconds(0.8f);
+    ASSERT_TRUE(highest());
+    EXPECT_GT(highest()->X, x + 1);
+    KillAndTakeAway(raizen);
+    Seconds(10);
 }
 
 TEST_F(MixedBossesTest, SusanooWarnsOfEachDashFromOutsideAtAFallenHeroToo) {
