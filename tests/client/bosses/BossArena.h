@@ -27,6 +27,7 @@
 #include "client/stage/characters/CharacterEventHandlers.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/characters/TargetAreas.h"
+#include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/monsters/MonsterFixture.h"
 #include "client/stage/objects/indicators/AreaIndicatorManager.h"
@@ -36,6 +37,12 @@
 #include "engine/animation/Rig.h"
 
 namespace Vexel {
+
+// Whether an area effect is of the kind.
+template <class T>
+bool IsAreaEffect(const IStageAreaEffect& effect) {
+    return dynamic_cast<const T*>(&effect) != nullptr;
+}
 
 // Stands still and never acts, so that a test alone decides what the boss does.
 class StillStrategy final : public MonsterAIStrategyBase {
@@ -373,6 +380,44 @@ struct BossRowArena : BossArena {
         boss.ForceKillSelf(*TheStage);
         Seconds(20);
         return counted;
+    }
+
+    // The first body of a kind that a boss of the type throws at the hero lying fallen at the point, and then where
+    // it is in each frame after, for as long as it lives; the hero stays down until the test raises him. None when
+    // nothing of the kind comes within 5 s.
+    struct ThrownBody {
+        Monster* Boss = nullptr;
+        std::function<std::optional<Vec2>()> Where;
+        std::optional<Vec2> At;
+    };
+    ThrownBody ThrowAtFallenHero(MonsterAIType type, const std::string& skill,
+                                 bool (*isOfKind)(const IStageAreaEffect&), Vec2 fallenAt) {
+        Hero->GetNode().SetPosition(fallenAt);
+        Hero->Action().ChangeTo(TheStage.get(),
+                                std::make_unique<DeadAction>(Vec2{}, *Hero, Hero->AnimationController()));
+        ThrownBody thrown{.Boss = &Spawn(type)};
+        Start(*thrown.Boss, skill);
+        auto body = std::make_shared<const IStageAreaEffect*>(nullptr);
+        thrown.Where = [this, body, isOfKind]() -> std::optional<Vec2> {
+            std::optional<Vec2> at;
+            TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+                if (!isOfKind(effect) || (*body && &effect != *body))
+                    return true;
+                *body = &effect;
+                at = effect.Position();
+                return false;
+            });
+            return at;
+        };
+        for (int frame = 0; frame < 5 * 50 && !thrown.At; ++frame) {
+            Frames(1);
+            thrown.At = thrown.Where();
+        }
+        return thrown;
+    }
+    void RaiseHero(Vec2 at) {
+        Hero->Action().ChangeTo(TheStage.get(), std::make_unique<IdleAction>(Hero->AnimationController()));
+        Hero->GetNode().SetPosition(at);
     }
 
     const BossRow* Row = nullptr;

@@ -266,11 +266,6 @@ TEST_F(MixedBossesTest, KadirunCallsFifteenCrossbowmenAsHisHeldPoseEnds) {
     EXPECT_EQ(BodyClip(kadirun), "attack03_finish");
 }
 
-template <class T>
-bool IsA(const IStageAreaEffect& effect) {
-    return dynamic_cast<const T*>(&effect) != nullptr;
-}
-
 // The bodies that turn on the hero off the walls: Zeus's great ball, the trick warrior's boomerangs, Edmarr's shield
 // and the three-leaps bug's poison ball. Thrown while he lies fallen, they keep him as their target and turn on him
 // once he is back up, rather than stopping dead at the first wall they reach.
@@ -282,56 +277,34 @@ TEST_F(MixedBossesTest, BodiesThatTurnOffTheWallsAtAFallenHeroTurnOnHimOnceHeIsU
         float Seconds;
     } cases[] = {
         {MonsterAIType::EraMix_ZeusAI, "EraMixZeusSpeicalReflectionHomingObjectAction",
-         &IsA<EraMixZeusSpecialReflectionHomingObject>, 9},
+         &IsAreaEffect<EraMixZeusSpecialReflectionHomingObject>, 9},
         {MonsterAIType::EraMix_Boss_TrickWarriorAI, "EraMixTrickWarriorSectorReflectionHomingBoomerangAction",
-         &IsA<ReflectionHomingBoomerangObject>, 4},
+         &IsAreaEffect<ReflectionHomingBoomerangObject>, 4},
         {MonsterAIType::EraMix_EdmarrAI, "EraMixEdmarrReflectionHomingObjectAction",
-         &IsA<ReflectionHomingAreaEffectObject>, 5},
+         &IsAreaEffect<ReflectionHomingAreaEffectObject>, 5},
         {MonsterAIType::EraMix_ThreeLeapsBugAI, "ThreeLeapsBugPoisonHomingObjectAction",
-         &IsA<ThreeLeapsBugPoisonHomingObject>, 7},
+         &IsAreaEffect<ThreeLeapsBugPoisonHomingObject>, 7},
     };
     const Rect arena = TheStage->WalkableArea();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Skill);
-        Hero->GetNode().SetPosition({0, -8});
-        Hero->Action().ChangeTo(TheStage.get(),
-                                std::make_unique<DeadAction>(Vec2{}, *Hero, Hero->AnimationController()));
-        Monster& boss = Spawn(c.Boss);
-        Start(boss, c.Skill);
-        // The first body thrown, followed for as long as it lives.
-        const IStageAreaEffect* body = nullptr;
-        const auto where = [&]() -> std::optional<Vec2> {
-            std::optional<Vec2> at;
-            TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
-                if (!c.Is(effect) || (body && &effect != body))
-                    return true;
-                body = &effect;
-                at = effect.Position();
-                return false;
-            });
-            return at;
-        };
-        std::optional<Vec2> now;
-        for (int frame = 0; frame < 5 * 50 && !now; ++frame) {
-            Frames(1);
-            now = where();
-        }
+        auto thrown = ThrowAtFallenHero(c.Boss, c.Skill, c.Is, {0, -8});
+        std::optional<Vec2> now = thrown.At;
         ASSERT_TRUE(now);
         // Up again off to the right, while the body still flies down to the bottom wall.
-        Hero->Action().ChangeTo(TheStage.get(), std::make_unique<IdleAction>(Hero->AnimationController()));
-        Hero->GetNode().SetPosition({8, 0});
+        RaiseHero({8, 0});
         float lowest = now->Y;
         for (int frame = 0; frame < static_cast<int>(c.Seconds * 50) && now; ++frame) {
             if (lowest < arena.YMin() + 0.5f && now->Y > lowest + 3)
                 break;
             Frames(1);
-            if ((now = where()))
+            if ((now = thrown.Where()))
                 lowest = std::min(lowest, now->Y);
         }
         ASSERT_TRUE(now) << "still flying";
         EXPECT_LT(lowest, arena.YMin() + 0.5f) << "reached the bottom wall";
         EXPECT_GT(now->Y, lowest + 3) << "and came off it towards the hero";
-        KillAndTakeAway(boss);
+        KillAndTakeAway(*thrown.Boss);
         Seconds(15);
     }
 }
