@@ -1,6 +1,7 @@
 #include "client/stage/characters/Character.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "base/Format.h"
 #include "client/foundation/EngineGlobal.h"
@@ -36,8 +37,27 @@ bool IsZero(Vec2 vector) {
 
 }  // namespace
 
-Character::Character() = default;
-Character::~Character() = default;
+Character::Character() {
+    // A change of the fields that moves these spreads a horde's frame over one more line of each monster.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(Character, Type) >= 64 && offsetof(Character, _isMoveSpeedStale) < 128);
+    static_assert(offsetof(Character, _colliderRadius) == 256 && offsetof(Character, _isImmuneToHit) < 320);
+#pragma GCC diagnostic pop
+}
+// The parts go in the order they always have, whatever order the fields lie in: the later ones may still be looked at
+// while the earlier ones go.
+Character::~Character() {
+    _poolingKey.reset();
+    _chainTarget = nullptr;
+    _hpBar.reset();
+    _action.reset();
+    _statusEffects.reset();
+    _stats.reset();
+    _animationController.reset();
+    _eventHandlers.reset();
+    _shield.reset();
+}
 
 void Character::AllocateSharedResources(CharacterType characterType, const std::string& skeletonDataPath,
                                         float colliderRadius, Vec2 hitBoxOffset, Vec2 hitBoxSize, float shadowSize) {

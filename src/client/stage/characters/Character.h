@@ -99,7 +99,6 @@ public:
     virtual void StopMovement();
     void ForceRelocate(Vec2 delta);
     void ClearKnockBackForce();
-    Vec2 MoveDir{0, 1};
 
     // Hits
 
@@ -128,7 +127,6 @@ public:
     void ForceKillSelf(Stage& stage);
     // Leaves without dying: no death event.
     virtual void DisappearFromStage(Stage& stage);
-    float WillBeRemovedFromStageAt = 0;
 
     virtual bool IsAbleToRangeAttackNow(float now) const;
     void ResetAttackDelay() { _lastRangeAttackedAt = 0; }
@@ -159,8 +157,6 @@ public:
     virtual Shield& CreateShield() = 0;
     void DestroyShield();
 
-    CharacterType Type = CharacterType::None;
-
 protected:
     void InitializeCharacter(AllianceType alliance, const BaseStats& baseStats, float mass, float drag);
     void InitializeBaseStats(const BaseStats& baseStats);
@@ -170,39 +166,48 @@ protected:
     virtual std::unique_ptr<CharacterAnimationController> CreateCharacterAnimationController(
         Node& body, const std::string& skeletonDataPath) = 0;
 
+private:
+    void HittedChainType(Stage& stage, float damage, Vec2 hitVector);
+
+    // The fields lie by when they are read, whatever their access. What a walking monster's frame reads fills the
+    // line after the bases, and the rest of it the first bytes of the line where the monster's own per-frame fields
+    // begin; what only spawns, hits and deaths read lies in the two lines between. So its frame, the contact check
+    // included, reads three lines of the character and not four.
+
+public:
+    CharacterType Type = CharacterType::None;
+
+protected:
+    std::unique_ptr<Shield> _shield;
+
+private:
+    std::unique_ptr<CharacterAnimationController> _animationController;
+    std::unique_ptr<CharacterActionController> _action;
+    Engine::Body* _rigidBody = nullptr;
+    std::unique_ptr<HPBar> _hpBar;
+
+public:
+    Vec2 MoveDir{0, 1};
+
+private:
+    AllianceType _alliance = AllianceType::Players;
+
+protected:
     bool _isBoss = false;
-    bool _isElite = false;
     // Whether the running action is a death; its action controller keeps it.
     bool _isDead = false;
     // Whether its status effects have anything to update; the set keeps it, so that a frame without any does not
     // look at the set.
     bool _hasStatusEffectsToUpdate = false;
-    std::unique_ptr<Shield> _shield;
-    float _hp = 0;
 
 private:
-    void HittedChainType(Stage& stage, float damage, Vec2 hitVector);
+    // Whether the move speed below has to be asked of the stat again.
+    bool _isMoveSpeedStale = true;
 
-    // What a frame reads comes first, ahead of what only spawns, hits and deaths read, so that a walking monster's
-    // frame reads the first three cache lines of it, and one more where the monster's own fields begin.
-    AllianceType _alliance = AllianceType::Players;
+    // Read by spawns, hits and deaths.
     std::unique_ptr<CharacterEventHandlerManager> _eventHandlers;
-    std::unique_ptr<CharacterAnimationController> _animationController;
     std::unique_ptr<CharacterStatCalculators> _stats;
     std::unique_ptr<StatusEffectSet> _statusEffects;
-    std::unique_ptr<CharacterActionController> _action;
-    Engine::Body* _rigidBody = nullptr;
-    std::unique_ptr<HPBar> _hpBar;
-    float _colliderRadius = 0;
-    bool _isImmuneToKnockBack = false;
-    bool _isImmuneToHit = false;
-    bool _isLastHittedCritical = false;
-    // The move speed stat's value, kept here while the stat has not changed: each step of a walk reads it, and this
-    // line is read then anyway, where the stats lie elsewhere.
-    bool _isMoveSpeedStale = true;
-    float _lastRangeAttackedAt = 0;
-    float _moveSpeed = 0;
-
     Node* _body = nullptr;
     Node* _shadow = nullptr;
     Node* _hitBox = nullptr;
@@ -211,9 +216,30 @@ private:
     Engine::CircleCollider* _characterCollider = nullptr;
     Engine::BoxCollider* _hitBoxCollider = nullptr;
     Handle<Character> _chainTarget;
-    // Apart, as it is seldom set, so that the character ends early enough for a monster's per-frame fields to begin in
-    // the line where its own cold ones end.
     std::unique_ptr<std::string> _poolingKey;
+
+protected:
+    float _hp = 0;
+
+public:
+    float WillBeRemovedFromStageAt = 0;
+
+private:
+    float _lastRangeAttackedAt = 0;
+
+protected:
+    bool _isElite = false;
+
+private:
+    bool _isLastHittedCritical = false;
+    bool _isImmuneToKnockBack = false;
+
+    // Read by every frame, ahead of the monster's own fields in the same line: the contact check's reach, the move
+    // speed that each step of a walk reads (kept here while the stat has not changed, as the stats lie elsewhere), and
+    // whether searches for targets may pick it.
+    float _colliderRadius = 0;
+    float _moveSpeed = 0;
+    bool _isImmuneToHit = false;
 };
 
 // Alive and not immune to hits: what an attack or a search for targets may pick.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <algorithm>
+#include <cstddef>
 
 #include "base/Format.h"
 #include "base/Random.h"
@@ -58,7 +59,13 @@ MonsterInstanceInitialData MonsterInstanceInitialData::CreateForSummonedMonsterW
     return {.SpawnPoint = spawnPoint, .HpWeight = hpWeight, .AttackPowerWeight = attackPowerWeight};
 }
 
-Monster::Monster() = default;
+Monster::Monster() {
+    // The line where the character's per-frame fields end holds the monster's own too.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(Monster, _controller) >= 256 && offsetof(Monster, _isCheckHitOnCollisionArea) < 320);
+#pragma GCC diagnostic pop
+}
 Monster::~Monster() = default;
 
 void Monster::AllocateSharedResources(CharacterType characterType, const MonsterStaticData& row) {

@@ -132,8 +132,9 @@ public:
     void PuttingBackToPool() override;
 
 private:
-    // What a frame reads, in the line where the character's own ends, ahead of the spawn's values below. The
-    // controller is held in place, so that reaching the strategy costs no line of its own; each spawn starts it afresh.
+    // What a frame reads, in the line where the character's last per-frame fields lie, ahead of the spawn's values
+    // below. The controller is held in place, so that reaching the strategy costs no line of its own; each spawn starts
+    // it afresh.
     mutable MonsterAIController _controller;
     float _lastCollisionAttackedAt = 0;
     // From the static data at the spawn, kept beside the last contact attack's time, so that the check of every frame

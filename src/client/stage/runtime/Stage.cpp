@@ -255,13 +255,13 @@ void PrefetchCharacter(const Character& character) {
     __builtin_prefetch(reinterpret_cast<const char*>(&character) + 64);
 }
 
+// Only through pointers in the lines that the update reads anyway: a pointer looked up elsewhere would cost the line
+// it lies in.
 void PrefetchParts(const Character& character) {
     __builtin_prefetch(&character.GetNode());
     __builtin_prefetch(&character.Action());
-    __builtin_prefetch(&character.Stats());
     __builtin_prefetch(&character.AnimationController());
     __builtin_prefetch(&character.RigidBody());
-    __builtin_prefetch(&character.Body());
 }
 
 void PrefetchAfter(const std::vector<Character*>& characters, std::size_t index) {
