@@ -444,7 +444,7 @@ TEST_F(EventRouletteScreen, ARefusedSpinOrClaimIsTakenForAbuseWithoutAnErrorLine
     } cases[] = {
         {ToJsonText(Shared::SpinEventRouletteResponse{.ResultCode = Spin::NotEnoughTickets}),
          "[SpinEventRouletteRequest] 어뷰징 유저 적발. 재시작합니다.", true},
-        {ToJsonText(Shared::ClaimEventRouletteRewardResponse{.ResultCode = Claim::NotInProgress}),
+        {ToJsonText(Shared::ClaimEventRouletteRewardResponse{.ResultCode = Claim::InvalidEventRouletteId}),
          "[ClaimEventRouletteRewardRequest] 어뷰징 유저 적발. 재시작합니다.", false},
     };
     for (const auto& c : cases) {

@@ -259,6 +259,16 @@ void EventRoulettePopup::ShowProbabilities() {
     root->AddCommonMessagePopup(Localize("UI_EVENT_ROULETTE_PROBABILITY"), text, Localize("UI_OK"), {});
 }
 
+void EventRoulettePopup::ShowEnded(EventRoulettePopup* popup, const char* requestName) {
+    Log::I().Warn(Format("[{0}] 이벤트 룰렛이 끝난 뒤의 요청. 팝업을 닫습니다.", requestName));
+    if (!popup)
+        return;
+    if (LobbySceneUIRoot* root = CurrentLobby())
+        root->AddCommonMessagePopup(Localize("UI_EVENT_ROULETTE_NAME_LUNAR_NEW_YEAR_2026"), Localize("UI_EVENT_ENDED"),
+                                    Localize("UI_OK"), {});
+    popup->Close(true);
+}
+
 void EventRoulettePopup::RequestSpinEventRoulette() {
     if (!_spinButton->IsEnabled())
         return;
@@ -276,8 +286,8 @@ void EventRoulettePopup::RequestSpinEventRoulette() {
                 if (popup)
                     popup->SpinRouletteWheel(response.RewardPoints.value_or(0));
                 return;
+            case Code::NotInProgress: ShowEnded(popup, Name); return;
             case Code::InvalidEventRouletteId:
-            case Code::NotInProgress:
             case Code::NotEnoughTickets: ReactToAbuse(Name); return;
             case Code::InvalidSession: ReactToInvalidSession(Name); return;
             default: ReactToSystemError(Name); return;
@@ -363,8 +373,8 @@ void EventRoulettePopup::RequestClaimEventRouletteReward() {
                 if (popup)
                     popup->Initialize();
                 return;
-            case Code::InvalidEventRouletteId:
-            case Code::NotInProgress: ReactToAbuse(Name); return;
+            case Code::NotInProgress: ShowEnded(popup, Name); return;
+            case Code::InvalidEventRouletteId: ReactToAbuse(Name); return;
             case Code::InvalidSession: ReactToInvalidSession(Name); return;
             default: ReactToSystemError(Name); return;
         }

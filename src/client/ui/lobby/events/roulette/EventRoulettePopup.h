@@ -72,6 +72,8 @@ public:
 private:
     void BuildWheel();
     void ShowProbabilities();
+    // The roulette ended while its popup stood open: the player is told, and the popup goes.
+    static void ShowEnded(EventRoulettePopup* popup, const char* requestName);
     void InitializeShop();
     const Shared::EventRouletteStatusData* Status() const;
 
