@@ -129,11 +129,14 @@ BattlePassPopup::BattlePassPopup() {
 
 void BattlePassPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick, LobbySceneUIRoot& root,
                                  Shared::UserGameData& data, Shared::BattlePassStatusData& battlePassStatus) {
+    _openedCloseRequester = closeRequester;
+    _opensCloseOnOutsideClick = isCloseOnOutsideClick;
     InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
     _root = &root;
     _data = &data;
     _battlePassStatus = &battlePassStatus;
     _battlePass = &PassOf(battlePassStatus);
+    _seasonBeginAt = _battlePass->SeasonBeginAt(UIServices::Current().UtcNow());
     _isPriceTextUpdated = false;
     _bannerAnimation->Load(_battlePass->BannerAnimationPath);
     _bannerAnimation->Play("animation", true);
@@ -157,7 +160,8 @@ void BattlePassPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOu
         _buyButton->onClick().Add([this] { RequestPurchasePremiumBattlePass(); });
     CloseOnClick(*_closeButton, true);
     // The Ostrel event's banner leaves the close button its own corner.
-    if (_battlePass->RewardGroup == Shared::BattlePassRewardGroup::OstrelEvent) {
+    if (_battlePass->RewardGroup == Shared::BattlePassRewardGroup::OstrelEvent && !_closeButtonInBannerCorner) {
+        _closeButtonInBannerCorner = true;
         _closeButton->SetParent(_closeButton->Parent()->Parent(), Keep::Local);
         _closeButton->PinTo(Anchor::TopRight, {-35, -245});
     }
@@ -174,6 +178,24 @@ void BattlePassPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOu
 
 void BattlePassPopup::Update() {
     BasePopup::Update();
+    if (IsClosing())
+        return;
+    // What the popup offers belongs to the season it shows: once that is over, a claim of it would be refused.
+    const DateTime now = UIServices::Current().UtcNow();
+    if (!_battlePass->IsInProgress(now)) {
+        Close(true);
+        return;
+    }
+    if (_battlePass->SeasonBeginAt(now) != _seasonBeginAt) {
+        Shared::BattlePassStatusDataExtension::CheckAndClearBattlePassStatuses(_data->BattlePassStatuses, now);
+        Shared::BattlePassStatusData* status = _data->BattlePassStatuses.Find(_battlePass->Id);
+        if (!status) {
+            Close(true);
+            return;
+        }
+        Initialize(_openedCloseRequester, _opensCloseOnOutsideClick, *_root, *_data, *status);
+        return;
+    }
     SetLeftTime();
     SetPriceText();
     // A popup opened again while the first level's premium claim was on its way did not send it, so nothing else

@@ -106,6 +106,11 @@ private:
     const Shared::BattlePassStaticData* _battlePass = nullptr;
     bool _isPriceTextUpdated = false;
     bool _showsRewards = true;
+    // The season shown, and how the popup was opened, so that it can show the next season when that begins.
+    DateTime _seasonBeginAt;
+    CloseRequester _openedCloseRequester;
+    bool _opensCloseOnOutsideClick = false;
+    bool _closeButtonInBannerCorner = false;
     // The acquire-all button was held back for the premium reward of level one, still on its way.
     bool _waitsForPremiumFirstLevel = false;
     std::vector<BattlePassRewardsDisplayer*> _rewardsDisplayers;

@@ -441,6 +441,57 @@ TEST_F(MissionCenterTest, ABattlePassCountsDownItsCurrentSeasonAndStopsSellingIn
     EXPECT_EQ(popup->_leftTimeText->Text(), Localize("UI_LEFT_TIME_DAYS_HOURS", 27, 23));
 }
 
+// A claim of a season that has ended is refused by the server, which has begun the next season afresh: the open popup
+// moves on to that season, and between two seasons, when neither runs, it closes.
+TEST_F(MissionCenterTest, APassOpenWhenItsSeasonEndsShowsTheNextSeasonOrClosesBetweenThem) {
+    using Shared::BattlePassId;
+    const auto claimable = [](const BattlePassPopup& popup) {
+        std::vector<int> levels;
+        for (const BattlePassRewardsDisplayer* row : popup.RewardsDisplayers())
+            if (row->CanAcquire())
+                levels.push_back(row->RewardLevel());
+        return levels;
+    };
+    const auto lastSeasons = [](Shared::UserGameData data) {
+        Shared::BattlePassStatusData pass = Shared::BattlePassStatusData::CreateNew(
+            BattlePassId::ZodovevoFestival, DateTime::Parse("2026-12-31T00:00:00Z"));
+        pass.BattlePassLevel = 4;
+        pass.AcquiredRewards.Set(Shared::BattlePassRewardType::Free, {1, 2});
+        data.BattlePassStatuses.Set(pass.TargetBattlePass, pass);
+        return data;
+    };
+    Base::ManualClock clock(DateTime::Parse("2027-01-27T23:00:00Z"));
+    const ClockSwap swap(clock);
+    Shared::UserGameData data = lastSeasons(Today(10));
+    BattlePassPopup* popup = OpenFestivalPass(data);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(claimable(*popup), (std::vector<int>{3, 4}));
+    popup->_buyButton->SetInteractable(true);  // as once the store has named its price
+    Step();
+    EXPECT_EQ(popup->_buyText->Text(), Localize("UI_BATTLE_PASS_SALE_ENDED"));
+
+    clock.Set(DateTime::Parse("2027-01-28T00:00:00Z"));
+    Step();
+    ASSERT_EQ(Lobby->FindPopupOfKind({.TemplatePath = BattlePassPopup::TEMPLATE_PATH}), popup) << "still open";
+    EXPECT_EQ(UIProbe::TextOf(*popup->_battlePassLevelText), "1");
+    EXPECT_EQ(claimable(*popup), std::vector<int>{1}) << "the new season's first level";
+    EXPECT_EQ(popup->_buyText->Text(), Localize("UI_BATTLE_PASS_BUY_NOW"));
+    const Shared::BattlePassStatusData& renewed =
+        Lobby->MutablePlayerData().BattlePassStatuses.At(BattlePassId::ZodovevoFestival);
+    EXPECT_EQ(renewed.SeasonBeginAt, DateTime::Parse("2027-01-28T00:00:00Z"));
+    EXPECT_EQ(renewed.BattlePassLevel, 1);
+
+    // The last second of a season, after which the next begins.
+    DestroyLobby();
+    clock.Set(DateTime::Parse("2027-01-27T23:59:00Z"));
+    Shared::UserGameData again = lastSeasons(Today(10));
+    popup = OpenFestivalPass(again);
+    ASSERT_TRUE(popup);
+    clock.Set(DateTime::Parse("2027-01-27T23:59:59Z") + TimeSpan(TimeSpan::TicksPerSecond / 2));
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Lobby->FindPopupOfKind({.TemplatePath = BattlePassPopup::TEMPLATE_PATH}));
+}
+
 // The festival pass runs to 2030 with ten levels; the lunar pass, of the same missions, opens in 2031.
 TEST_F(MissionCenterTest, APassButtonLightsForReachedLevelsAndMissionsWithinItsPeriod) {
     using Shared::BattlePassId;
