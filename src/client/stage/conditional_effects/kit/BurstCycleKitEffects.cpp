@@ -1,8 +1,6 @@
 // Kit effects that alternate a timed burst with a cool-down, with a gauge under the hero that fills while it cools:
 // belting out (double attack speeds, more speed, enemies on screen slowed) and Alpha's explosive bullets.
-#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/ResourcePool.h"
-#include "client/foundation/SpriteAnimations.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/conditional_effects/ConditionalEffectBase.h"
@@ -84,6 +82,7 @@ public:
         _beltingOutEffectU.Take(owner);
         for (HeroEffectVisual* burst : {&_beltingOutEffectD, &_beltingOutEffectU})
             burst->SetAlpha(Stage::CurrentEffectAlpha(0.7f));
+        _effect.Take(owner, {}, 2);
         _beltingOutSlider.Take(owner);
     }
     void Update(Stage& stage, PlayerCharacter& owner) override {
@@ -100,6 +99,7 @@ public:
         _isBeltingOut = false;
         _beltingOutEffectD.PutBack();
         _beltingOutEffectU.PutBack();
+        _effect.PutBack();
         _beltingOutSlider.PutBack();
     }
 
@@ -135,9 +135,9 @@ private:
                                                             BELTING_OUT_SLOW_MOVE_DURATION, now,
                                                             1 - slowPercent * 0.01f);
         _targets.clear();
+        // Only the player sees the wave go out round the hero.
         if (!owner.IsAIPC())
-            EngineGlobal::SpriteAnimations().CreateAndPlaySpriteAnimation(
-                SLOW_DOWN_EFFECT_PATH, {.Position = owner.Pos(), .Scale = Vec2::One * 2, .Parent = &owner.GetNode()});
+            _effect.PlayOnce("animation");
     }
     void DeactivateBeltingOut(PlayerCharacter& owner) {
         _beltingOutEndAt = _beltingOutStartAt + BELTING_OUT_DURATION;
@@ -158,6 +158,7 @@ private:
     bool _isBeltingOut = false;
     HeroEffectVisual _beltingOutEffectD{EFFECT_PATH_D};
     HeroEffectVisual _beltingOutEffectU{EFFECT_PATH_U};
+    HeroEffectVisual _effect{SLOW_DOWN_EFFECT_PATH};
     HeroStatModifier _beltingOutAttackSpeedModifier;
     HeroStatModifier _beltingOutMoveSpeedModifier;
     CoolDownGauge _beltingOutSlider{BELTING_OUT_SLIDER_PATH};

@@ -29,6 +29,13 @@ protected:
     static float Key(PlayerCharacter& hero, CustomParameterType key) {
         return hero.CustomParameters().GetParameterValue(key);
     }
+    // The body of that name kept on the hero, if any.
+    static Engine::Node* LookOn(PlayerCharacter& hero, std::string_view name) {
+        for (const auto& child : hero.GetNode().Children())
+            if (child->Name().find(name) != std::string::npos)
+                return child.get();
+        return nullptr;
+    }
     void SetHpShare(PlayerCharacter& hero, float share) {
         hero.ForceAdjustCurrentHP(hero.MaxHP() * share - hero.CurrentHP());
         Effects.UpdateConditionalEffects(hero, *TheStage, 0);
@@ -207,11 +214,17 @@ TEST_F(KitTuningEffectsTest, BeltingOutDoublesBothAttackSpeedsOnceAndSlowsCommon
               1);
     EXPECT_TRUE(common.StatusEffects().HasStatusEffect(StatusEffectType::SlowMove));
     EXPECT_FALSE(boss.StatusEffects().HasStatusEffect(StatusEffectType::SlowMove));
+    // The slowing wave is a body kept on the hero at twice its size, played as the burst begins.
+    Engine::Node* wave = LookOn(hero, "StunEnemies");
+    ASSERT_NE(wave, nullptr);
+    EXPECT_TRUE(wave->IsActive());
+    EXPECT_FLOAT_EQ(wave->LocalScale().X, 2);
     RunFor(5);
     EXPECT_FLOAT_EQ(stats.SkillAttackSpeed.Value(), skillSpeed) << "the burst is over at 20 s";
     RunFor(10);
     Effects.ExitingFromStage(hero, *TheStage);
     EXPECT_FLOAT_EQ(stats.SkillAttackSpeed.Value(), skillSpeed) << "left during the third burst";
+    EXPECT_EQ(LookOn(hero, "StunEnemies"), nullptr) << "handed back at exit";
 }
 
 TEST_F(KitTuningEffectsTest, ACoolDownTunedAwayNeverStacksTheBurst) {
@@ -219,6 +232,8 @@ TEST_F(KitTuningEffectsTest, ACoolDownTunedAwayNeverStacksTheBurst) {
         HeroWith({{DisguiseEffectType::BeltingOut, 2, 0}, {DisguiseEffectType::DecreaseBeltingOutCooldown, 5, 0}});
     // Back to back: each burst ends for one frame and the next begins.
     RunFor(11.5f);
+    ASSERT_NE(LookOn(hero, "StunEnemies"), nullptr);
+    EXPECT_FALSE(LookOn(hero, "StunEnemies")->IsActive()) << "nothing is slowed without the tuning";
     EXPECT_EQ(std::ranges::count_if(hero.HeroStats().SkillAttackSpeed.StatModifiers(),
                                     [](const StatModifierRef& m) { return m->Type == StatModType::PercentMult; }),
               1);
@@ -255,6 +270,7 @@ TEST_F(KitTuningEffectsTest, BeltingOutAndGymsAreDrawnInPlay) {
     if (!Engine::IsKeepingPictures())
         GTEST_SKIP() << "only drawn for a person to look at";
     Effects.AddConditionalEffectByDisguiseEffect(DisguiseEffectType::BeltingOut, 10, 0);
+    Effects.AddConditionalEffectByDisguiseEffect(DisguiseEffectType::IncreaseBeltingOutMoveSpeed, 20, 40);
     Effects.AddConditionalEffectByDisguiseEffect(DisguiseEffectType::CreateGym, 2, 0);
     Effects.AddConditionalEffectByDisguiseEffect(DisguiseEffectType::AlphaExplosiveBullet, 0, 0);
     SpawnHero({}, Shared::HeroType::Dice);
