@@ -29,6 +29,14 @@ std::optional<Enum> TryParseMember(std::string_view text) {
     return TryParseEnum<Enum>(text);
 }
 
+// The same, but a number only when some member has it: a list of drops or of gimmicks holds nothing else, and a stray
+// number would only come to light when the stage or the popup met it.
+template <class Enum>
+std::optional<Enum> TryParseDefinedMember(std::string_view text) {
+    const std::optional<Enum> member = TryParseEnum<Enum>(text);
+    return member && IsDefined(*member) ? member : std::nullopt;
+}
+
 // Exactly "yyyy-MM-ddTHH:mm:ss", or with its year counted from the data's year: "Y-1-01-01T00:00:00" is the first of
 // January of the year before, "Y+0-..." that year itself. Rows written so stay open whatever day the game is played on.
 std::optional<DateTime> TryParseDateTimeCell(std::string_view text);

@@ -45,6 +45,8 @@ TEST(StageData, RefusesEventsStagesAndChallengesThatBreakTheirRules) {
          "DifficultyEffects 테이블 데이터의 챕터 기믹 효과 []이 잘못됨."},
         {"ChapterChallenges", "id", "1", "difficulty_effect_types", "MonsterHPUp,",
          "DifficultyEffects 테이블 데이터의 챕터 기믹 효과 [MonsterHPUp,]이 잘못됨."},
+        {"ChapterChallenges", "id", "1", "difficulty_effect_types", "MonsterHPUp,14",
+         "DifficultyEffects 테이블 데이터의 챕터 기믹 효과 [MonsterHPUp,14]이 잘못됨."},
     };
     for (const auto& c : cases) {
         EditedSampleData data;
@@ -75,6 +77,9 @@ TEST(StageData, RefusesGoldUnknownNamesDropsWhereNothingDropsAndTimesOutOfOrder)
          "StageEvent테이블을 통해 지급하는 아이템에 Gold는 사용할 수 없습니다. 골드지급량은 챕터의 보상을 통해 "
          "결정됩니다. Index[{0}] [{1}]"},
         {"BossSpawn", "dropItems", "[skillBox]", "{0} index DropItems의 skillBox 문구를 확인해주세요"},
+        // A number stands for a drop only when some drop has it.
+        {"BossSpawn", "dropItems", "[SkillBox,30]", "{0} index DropItems의 30 문구를 확인해주세요"},
+        {"BossSpawn", "dropItems", "[-1]", "{0} index DropItems의 -1 문구를 확인해주세요"},
         {"MonsterSpawn", "dropItems", "[ SkillBox]",
          "Index({0}) Drop을 할 수 없는 EventType(MonsterSpawn) 입니다. 확인후 수정 혹은 프로그래머한테 문의주세요."},
         {"MonsterSpawn", "beginAt", "1000",

@@ -73,7 +73,7 @@ SkillId ReadTargetSkill(const GameDataTable::ChapterChallenges& row) {
 std::vector<DifficultyEffectType> ReadDifficultyEffects(const std::string& cell) {
     std::vector<DifficultyEffectType> effects;
     for (const auto& name : Split(RemoveBlanks(cell), ",")) {
-        const auto effect = TryParseMember<DifficultyEffectType>(name);
+        const auto effect = TryParseDefinedMember<DifficultyEffectType>(name);
         if (!effect)
             throw InvalidStaticDataException("DifficultyEffects 테이블 데이터의 챕터 기믹 효과 [" + cell +
                                              "]이 잘못됨.");

@@ -46,7 +46,7 @@ std::vector<DropItemType> ReadDropItems(const std::vector<std::string>& entries,
     for (const auto& entry : entries) {
         if (entry.empty())
             continue;
-        const auto item = TryParseMember<DropItemType>(entry);
+        const auto item = TryParseDefinedMember<DropItemType>(entry);
         if (!item)
             FailValidation("{0} index DropItems의 {1} 문구를 확인해주세요", rowIndex, entry);
         if (*item == DropItemType::Gold)
