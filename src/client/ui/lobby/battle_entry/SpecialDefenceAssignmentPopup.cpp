@@ -29,6 +29,12 @@ RewardItemCard& TakeCard(Widget& parent) {
     return card;
 }
 
+// The gems held and the price of a reroll are figures of gems; the picture says so.
+void AddGemIcon(Widget& row, std::string name) {
+    AddImage(row, std::move(name), {.Size = {52, 52}, .Input = false})
+        .SetSprite(ResourcePool::Instance().LoadResource<Sprite>(SelectSpecialDefenceAssignmentPopup::GEM_ICON_PATH));
+}
+
 }  // namespace
 
 void SpecialDefenceAssignmentCandidate::Build() {
@@ -95,6 +101,8 @@ SelectSpecialDefenceAssignmentPopup::SelectSpecialDefenceAssignmentPopup() {
     _descriptionText = &AddText(panel, "_descriptionText", "", BodyText());
     _descriptionText->SetSize({920, 90});
     Widget& wallet = AddRow(panel, "_wallet");
+    wallet.ChildLayout.Vertical = Align::Center;
+    AddGemIcon(wallet, "_gemIcon");
     _gemAmountText = &AddText(wallet, "_gemAmountText", "", NumberText());
     Widget& candidates = AddRow(panel, "_candidates");
     for (int index = 0; index < CandidateCardCount; ++index) {
@@ -109,6 +117,8 @@ SelectSpecialDefenceAssignmentPopup::SelectSpecialDefenceAssignmentPopup() {
     Widget& counters = AddColumn(buttons, "_counters");
     _remainingChancesText = &AddText(counters, "_remainingChancesText", "", NumberText());
     _requiredGemBackground = &AddRow(counters, "_requiredGemBackground");
+    _requiredGemBackground->ChildLayout.Vertical = Align::Center;
+    AddGemIcon(*_requiredGemBackground, "_requiredGemIcon");
     _requiredGemAmountText = &AddText(*_requiredGemBackground, "_requiredGemAmountText", "", NumberText());
 }
 

@@ -48,6 +48,7 @@ public:
         "Lobbys/UIs/SelectSpecialDefenceAssignmentPopups/SelectSpecialDefenceAssignmentPopup";
     static constexpr const char* REROLL_BUTTON_YELLOW = "Commons/Buttons/YellowButton";
     static constexpr const char* REROLL_BUTTON_PINK = "Commons/Buttons/PinkButton2";
+    static constexpr const char* GEM_ICON_PATH = "Commons/Icon/Gem_Icon";
     static constexpr LobbySceneUIRoot::PopupKind Kind{.TemplatePath = TEMPLATE_PATH};
     using OnStart = SpecialDefenceAssignmentCandidate::OnStart;
 

@@ -330,6 +330,16 @@ TEST_F(SpaceDefenceTest, TheAssignmentRerollShowsItsPriceAndChancesAndAStartLock
             EXPECT_EQ(popup->_requiredGemAmountText->Style().Tint == Red, c.PriceRed);
         }
         EXPECT_EQ(popup->_requiredGemAmountText->Text(), "50");
+        // Both figures are gems: the gem picture stands beside each.
+        const Sprite* gem =
+            ResourcePool::Instance().LoadResource<Sprite>(SelectSpecialDefenceAssignmentPopup::GEM_ICON_PATH);
+        for (const Label* figure : {popup->_gemAmountText, popup->_requiredGemAmountText}) {
+            bool pictured = false;
+            for (const auto& sibling : figure->Parent()->Children())
+                if (const auto* image = dynamic_cast<const Image*>(sibling.get()))
+                    pictured |= image->IsActive() && image->GetSprite() == gem;
+            EXPECT_TRUE(pictured) << figure->Name();
+        }
         // The second candidate is unknown to the static data, so its card is hidden.
         SpecialDefenceAssignmentCandidate& first = *popup->_specialDefenceAssignmentCandidates[0];
         EXPECT_TRUE(first.IsActive());
