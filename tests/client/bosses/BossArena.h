@@ -9,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <set>
@@ -418,6 +419,40 @@ struct BossRowArena : BossArena {
     void RaiseHero(Vec2 at) {
         Hero->Action().ChangeTo(TheStage.get(), std::make_unique<IdleAction>(Hero->AnimationController()));
         Hero->GetNode().SetPosition(at);
+    }
+
+    // A skill used while the hero lies fallen, and the kind of body it throws at him.
+    struct AtAFallenHero {
+        MonsterAIType Boss;
+        const char* Skill;
+        bool (*Is)(const IStageAreaEffect&);
+        // Seconds the body is followed once the hero is up.
+        float Seconds;
+        // How near it must come: the slow balls run out of life just short of him.
+        float Within = 2;
+    };
+    // Each case in turn: the hero falls below the boss and the skill throws at him; once the first body is out he is
+    // up again off to the right of where he fell, and held there, so that only the body moves. The body must come
+    // near him there, rather than stop dead at a wall or fly straight on.
+    void ExpectGoForAFallenHeroOnceUp(std::initializer_list<AtAFallenHero> cases) {
+        for (const AtAFallenHero& c : cases) {
+            SCOPED_TRACE(c.Skill);
+            ThrownBody thrown = ThrowAtFallenHero(c.Boss, c.Skill, c.Is, {0, -8});
+            std::optional<Vec2> now = thrown.At;
+            ASSERT_TRUE(now) << "threw at him while he lay fallen";
+            RaiseHero({9, -2});
+            const Vec2 up = Hero->Pos();
+            float nearest = std::numeric_limits<float>::max();
+            for (int frame = 0; frame < static_cast<int>(c.Seconds * 50) && now; ++frame) {
+                nearest = std::min(nearest, Distance(*now, Hero->Pos()));
+                Hero->GetNode().SetPosition(up);
+                Frames(1);
+                now = thrown.Where();
+            }
+            EXPECT_LT(nearest, c.Within) << "came at him where he stood up";
+            KillAndTakeAway(*thrown.Boss);
+            Seconds(15);
+        }
     }
 
     const BossRow* Row = nullptr;

@@ -3,12 +3,9 @@
 // is back up elsewhere, rather than stopping dead at the first wall or flying straight on.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <limits>
-#include <optional>
-
 #include "client/bosses/BossArena.h"
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
+#include "client/stage/area_effects/monster/bodies/GroundLeavingBodies.h"
 #include "client/stage/area_effects/monster/bodies/HomingBodies.h"
 #include "client/stage/area_effects/monster/bodies/LightningMachineBodies.h"
 
@@ -18,13 +15,7 @@ namespace {
 class EarthGuardianFallenHeroTest : public testing::Test, public BossRowArena {};
 
 TEST_F(EarthGuardianFallenHeroTest, BodiesThrownAtAFallenHeroGoForHimOnceHeIsUp) {
-    const struct {
-        MonsterAIType Boss;
-        const char* Skill;
-        bool (*Is)(const IStageAreaEffect&);
-        // Seconds the body is followed once the hero is up.
-        float Seconds;
-    } cases[] = {
+    ExpectGoForAFallenHeroOnceUp({
         {MonsterAIType::EarthGuardian_SpecialOperationsSoldierHardAI,
          "SpecialOperationsSoldierHardDashReflectionObjectAction",
          &IsAreaEffect<SpecialOperationsSoldierHardReflectionHomingObject>, 6},
@@ -36,27 +27,20 @@ TEST_F(EarthGuardianFallenHeroTest, BodiesThrownAtAFallenHeroGoForHimOnceHeIsUp)
          &IsAreaEffect<LightningMachineHardHomingSplitSpinMoveObject>, 6},
         {MonsterAIType::EarthGuardian_Boss_Dr_KooHardAI, "DrKooHardHomingSplitObjectAction",
          &IsAreaEffect<HomingSplitObject>, 5},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Skill);
-        auto thrown = ThrowAtFallenHero(c.Boss, c.Skill, c.Is, {0, -8});
-        std::optional<Vec2> now = thrown.At;
-        ASSERT_TRUE(now);
-        // Up again off to the right of where he fell.
-        RaiseHero({9, -2});
-        const Vec2 up = Hero->Pos();
-        float nearest = std::numeric_limits<float>::max();
-        for (int frame = 0; frame < static_cast<int>(c.Seconds * 50) && now; ++frame) {
-            nearest = std::min(nearest, Distance(*now, Hero->Pos()));
-            // Held where he stands up, so that only the body moves.
-            Hero->GetNode().SetPosition(up);
-            Frames(1);
-            now = thrown.Where();
-        }
-        EXPECT_LT(nearest, 2.f) << "came at him where he stood up";
-        KillAndTakeAway(*thrown.Boss);
-        Seconds(15);
-    }
+        {MonsterAIType::EarthGuardianLightningMachineAI, "HomingAttackSkill", &IsAreaEffect<HomingSplitObject>, 12, 3},
+        {MonsterAIType::EarthGuardianPoisonMachineAI, "HomingPoisonousAreaEffects",
+         &IsAreaEffect<PoisonMachineHomingProjectile>, 12, 3},
+        {MonsterAIType::EarthGuardian_Boss_SuperSoldierHard2AI, "SuperSoldierHard2ReflectionHomingBoomerangAction",
+         &IsAreaEffect<ReflectionHomingBoomerangObject>, 12},
+        {MonsterAIType::EarthGuardian_Boss_SuperSoldierHard3AI,
+         "EarthGuardian_Boss_SuperSoldierHard3ReflectionHomingBoomerangAction",
+         &IsAreaEffect<ReflectionHomingBoomerangObject>, 12},
+        {MonsterAIType::EarthGuardian_Boss_SuperSoldierHard2AI, "SuperSoldierHard2ReflectionHomingObjectAction",
+         &IsAreaEffect<ReflectionHomingAreaEffectObject>, 12},
+        {MonsterAIType::EarthGuardian_Boss_SuperSoldierHard3AI,
+         "EarthGuardian_Boss_SuperSoldierHard3FollowUpAttackReflectionHomingObjectAction",
+         &IsAreaEffect<ReflectionHomingAreaEffectObject>, 12},
+    });
 }
 
 }  // namespace

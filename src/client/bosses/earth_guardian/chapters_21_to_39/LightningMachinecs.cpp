@@ -27,7 +27,7 @@ void LightningMachineHomingAttackAction(BossSkill& skill) {
         const Vec2 firePoint = cast.Bone("attack");
         auto& ball = CreateHomingSplitObject(cast.GetStage(),
                                              {.Body = {.Owner = &cast.Owner(),
-                                                       .Target = cast.Target(),
+                                                       .Target = cast.LastTarget(),
                                                        .ObjectRadius = ProjectileRadius,
                                                        .StartPosition = firePoint,
                                                        .MovingDirection = cast.AimFrom(firePoint),

@@ -65,7 +65,7 @@ void PoisonMachineHomingPoisonousAreaEffectsAction(BossSkill& skill) {
     skill.After(attack.Hit(), [](Cast& cast) {
         CreatePoisonMachineHomingProjectile(
             cast.GetStage(), {.Owner = &cast.Owner(),
-                              .Target = cast.Target(),
+                              .Target = cast.LastTarget(),
                               .StartPosition = cast.Bone(ATTACK_BONE_NAME),
                               .ProjectileSpeed = PROJECTILE_SPEED,
                               .ProjectileLifetime = PROJECTILE_LIFETIME,

@@ -91,7 +91,7 @@ void ThrowHomingAxes(BossSkill& skill, const HomingAxes& axes) {
     FourThrows(skill, [axes](Cast& cast) {
         CreateReflectionHomingBoomerangObject(
             cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                       .Target = cast.Target(),
+                                       .Target = cast.LastTarget(),
                                        .ObjectRadius = 0.5f,
                                        .StartPosition = cast.Center(),
                                        .MovingDirection = cast.AimFromCenter(),
@@ -130,7 +130,7 @@ void ThrowSandAxe(BossSkill& skill, const SandAxe& record) {
     skill.After(attack.Hit(), [record](Cast& cast) {
         auto& axe = CreateReflectionHomingAreaEffectObject(
             cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                       .Target = cast.Target(),
+                                       .Target = cast.LastTarget(),
                                        .ObjectRadius = 1.5f,
                                        .StartPosition = cast.Center(),
                                        .MovingDirection = cast.AimFromCenter(),
