@@ -45,9 +45,9 @@ void ThrowHuntingSpear(BossSkill& skill, const HuntingSpear& spear, float damage
     skill.Play("attack01_ready");
     const Span attack = skill.Play("attack01");
     skill.At(attack.Hit(), [spear, damage](Cast& cast) {
-        if (!cast.Target())
+        if (!cast.LastTarget())
             return;
-        const DashingSpearParameters parameters{.Target = cast.Target(),
+        const DashingSpearParameters parameters{.Target = cast.LastTarget(),
                                                 .Owner = &cast.Owner(),
                                                 .AttackPosition = cast.Bone("hand_r"),
                                                 .Damage = damage,

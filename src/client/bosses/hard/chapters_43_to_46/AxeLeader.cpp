@@ -34,7 +34,7 @@ void EraHard_Boss_AxeLeaderBoomerangAction(BossSkill& skill) {
         skill.After(blow.Hit(), [](Cast& cast) {
             CreateReflectionHomingBoomerangObject(
                 cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                           .Target = cast.Target(),
+                                           .Target = cast.LastTarget(),
                                            .ObjectRadius = 0.75f,
                                            .StartPosition = cast.Center(),
                                            .MovingDirection = cast.AimFrom(cast.Center()),

@@ -30,7 +30,7 @@ void HomingBoomerangs(BossSkill& skill, int amount, float sectorAngle, float spe
         for (const Vec2 direction : EdgeFan(cast.AimFrom(hand), {.Count = amount, .Sector = sectorAngle}))
             CreateReflectionHomingBoomerangObject(cast.GetStage(),
                                                   {.Body = {.Owner = &cast.Owner(),
-                                                            .Target = cast.Target(),
+                                                            .Target = cast.LastTarget(),
                                                             .ObjectRadius = Radius,
                                                             .StartPosition = hand,
                                                             .MovingDirection = direction,
@@ -157,8 +157,8 @@ void EraHard_Boss_GreekGeneral2AimedProjectileAction(BossSkill& skill) {
         const float windUp = throwing.Hit() - throwing.Start;
         skill.After(throwing.Start, [windUp](Cast& cast) {
             auto& body = static_cast<SkeletalMonsterAnimationController&>(cast.Owner().AnimationController()).Body();
-            if (Engine::RigBone* hand = body.FindBone(SpearThrowBone); hand && cast.Target())
-                CreateBoneToTargetIndicator(cast.GetStage(), cast.Owner(), *hand, *cast.Target(),
+            if (Engine::RigBone* hand = body.FindBone(SpearThrowBone); hand && cast.LastTarget())
+                CreateBoneToTargetIndicator(cast.GetStage(), cast.Owner(), *hand, *cast.LastTarget(),
                                             {.Thickness = Radius * 2, .Distance = Reach, .Duration = windUp});
         });
         skill.During({.Start = throwing.Start, .End = throwing.Hit()}, [](Cast& cast) {

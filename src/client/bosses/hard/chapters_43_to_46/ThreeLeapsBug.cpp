@@ -54,7 +54,7 @@ void EraHard_Boss_ThreeLeapsBugSectorFirePoisonHomingObjectAction(BossSkill& ski
         const Vec2 mouth = cast.Bone("fire_B");
         for (const Vec2 direction : LopsidedFan(cast.AimFrom(mouth), {.Count = FireAmount, .Sector = FireSectorAngle}))
             CreateThreeLeapsBugPoisonHomingObject(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                                    .Target = cast.Target(),
+                                                                    .Target = cast.LastTarget(),
                                                                     .ObjectRadius = 1.5f,
                                                                     .StartPosition = mouth,
                                                                     .MovingDirection = direction,

@@ -95,7 +95,7 @@ void EraHard_Boss_TrickWarriorSlowHomingSpearAction(BossSkill& skill) {
     skill.Play("attack01_ready");
     const float hit = skill.Play("attack01").Hit();
     skill.After(hit, [](Cast& cast) {
-        if (!cast.Target())
+        if (!cast.LastTarget())
             return;
         const Vec2 centre = cast.TargetCenter();
         const Vec2 offset = cast.Bone("hand_r") - centre;
@@ -103,7 +103,7 @@ void EraHard_Boss_TrickWarriorSlowHomingSpearAction(BossSkill& skill) {
         for (int i = 0; i < FireAmount; ++i)
             CreateTrickWarriorSpearAreaEffectObject(
                 cast.GetStage(),
-                {.Target = cast.Target(),
+                {.Target = cast.LastTarget(),
                  .Owner = &cast.Owner(),
                  .AttackPosition = centre + offset.Rotated(step * static_cast<float>(i) - FireSectorAngle / 2),
                  .Damage = cast.RangeAttack(),

@@ -26,14 +26,14 @@ void EraHard_Boss_LokiHomingSpearAction(BossSkill& skill) {
     skill.Play("attack01_ready");
     const float hit = skill.Play("attack01").Hit();
     skill.After(hit, [](Cast& cast) {
-        if (!cast.Target())
+        if (!cast.LastTarget())
             return;
         const Vec2 hand = cast.Bone("hand_r");
         const Vec2 aim = (cast.TargetCenter() - hand).Normalized();
         for (const Vec2 way : EdgeFan(aim, {.Count = FireAmount, .Sector = FireSectorAngle})) {
             const float moveDuration = cast.Dice().Range(0.8f, 1.2f);
             const float waitDuration = cast.Dice().Range(0.5f, 0.7f);
-            CreateLokiSpearAreaEffectObject(cast.GetStage(), {.Target = cast.Target(),
+            CreateLokiSpearAreaEffectObject(cast.GetStage(), {.Target = cast.LastTarget(),
                                                               .Owner = &cast.Owner(),
                                                               .AttackPosition = hand,
                                                               .TargetDirection = way,
