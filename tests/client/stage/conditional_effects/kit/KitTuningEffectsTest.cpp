@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/stage/area_effects/hero/kit/GymAreaEffectObject.h"
+#include "client/stage/characters/CharacterPool.h"
 #include "client/stage/characters/Shield.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/characters/StatusEffectKinds.h"
@@ -10,6 +11,9 @@
 #include "engine/platform/Host.h"
 #include "engine/scene/GameTime.h"
 #include "engine/support/Pictures.h"
+#include "shared/game_logic/HeroTypeExtension.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -225,6 +229,29 @@ TEST_F(KitTuningEffectsTest, BeltingOutDoublesBothAttackSpeedsOnceAndSlowsCommon
     Effects.ExitingFromStage(hero, *TheStage);
     EXPECT_FLOAT_EQ(stats.SkillAttackSpeed.Value(), skillSpeed) << "left during the third burst";
     EXPECT_EQ(LookOn(hero, "StunEnemies"), nullptr) << "handed back at exit";
+}
+
+TEST_F(KitTuningEffectsTest, AnAICompanionBeltingOutSlowsEnemiesButShowsNoWave) {
+    const Shared::HeroType type = Shared::HeroType::Dice;
+    const auto kit = Shared::HeroTypeExtension::ToDefaultDisguiseKitId(type);
+    PlayerCharacter& companion = TheStage->Characters().TakeOnePlayerCharacterFromPool(type, kit);
+    companion.InitializePlayerCharacter({.StaticData = &Shared::SampleData().Heroes().Get(type),
+                                         .DisguiseKitId = kit,
+                                         .Stats = {.MaxHP = 100, .AttackPower = 10, .MoveSpeed = 1},
+                                         .IsAIPC = true,
+                                         .Level = Level});
+    companion.GetNode().SetActive(true);
+    TheStage->AddPlayerCharacter(companion);
+    companion.CustomParameters().IncreaseParameterValue(BeltingOutSlowPercent, 40);
+    TestMonster& common = SpawnMonster({3, 0});
+    Step(2);
+    ConditionalEffectPtr belting = M::CreateConditionalEffectByDisguiseEffect(DisguiseEffectType::BeltingOut, 10, 0);
+    belting->Initialize(*TheStage, companion);
+    belting->Update(*TheStage, companion);
+    EXPECT_TRUE(common.StatusEffects().HasStatusEffect(StatusEffectType::SlowMove));
+    ASSERT_NE(LookOn(companion, "StunEnemies"), nullptr);
+    EXPECT_FALSE(LookOn(companion, "StunEnemies")->IsActive());
+    belting->Destroy(*TheStage, companion);
 }
 
 TEST_F(KitTuningEffectsTest, ACoolDownTunedAwayNeverStacksTheBurst) {
