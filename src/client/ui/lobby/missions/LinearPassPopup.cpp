@@ -217,10 +217,19 @@ void LinearPassRewardDisplayer::RequestAcquireLinearPassFreeReward() {
                 row->Rebuild();
                 return;
             case Code::InvalidSession: ReactToInvalidSession(Name); return;
+            case Code::NotInProgress:
+                // The pass ended while its popup stood open, its time left at zero: the player is told, and the popup
+                // goes.
+                Log::I().Warn(Format("AcquireLinearPassFreeReward Result Code: [{0}]", EnumName(response.ResultCode)));
+                if (row && row->_root) {
+                    row->_root->AddCommonMessagePopup(Localize("UI_LINEARPASS_OSTREL_FAST_GROWTH_NAME"),
+                                                      Localize("UI_EVENT_ENDED"), Localize("UI_OK"), {});
+                    row->_root->ClosePopupOfKind(LinearPassPopup::TEMPLATE_PATH, true);
+                }
+                return;
             case Code::RequiredChapterNotCleared:
             case Code::NotForGemReward:
             case Code::NotAcquiredPreviousReward:
-            case Code::NotInProgress:
                 Log::I().Warn(Format("AcquireLinearPassFreeReward Result Code: [{0}]", EnumName(response.ResultCode)));
                 ReactToAbuse(Name);
                 return;

@@ -11,6 +11,7 @@
 #include "client/ui/lobby/LobbyAnswersFixture.h"
 #include "client/ui/lobby/missions/BattlePassPopup.h"
 #include "client/ui/lobby/missions/HarvestPopup.h"
+#include "client/ui/lobby/missions/LinearPassPopup.h"
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
 #include "client/ui/lobby/missions/guide/MissionGuide.h"
 #include "client/ui/lobby/shop/DungeonShop.h"
@@ -211,6 +212,28 @@ TEST_P(MissionAnswersTest, AStaleSessionOrARefusalStillRestartsAfterTheScreenWen
 
 INSTANTIATE_TEST_SUITE_P(Missions, MissionAnswersTest, testing::ValuesIn(Refusals()),
                          [](const auto& info) { return info.param.Name; });
+
+// A free step of a linear pass taken after the pass ended, its popup open all the while with no time left: the
+// server finds the pass over. Before, the game restarted as a cheater's.
+TEST_F(ClaimsTest, ALinearPassStepTakenAfterThePassEndedSaysSoAndClosesThePopup) {
+    Server.Operation = "AcquireLinearPassFreeReward";
+    Server.Body = ToJsonText(
+        AcquireLinearPassFreeRewardResponse{.ResultCode = AcquireLinearPassFreeRewardResultCode::NotInProgress});
+    LinearPassPopup* popup = AddLinearPassPopup(Claimer(), LinearPassId::Ostrel_Hyper);
+    ASSERT_TRUE(popup);
+    Step();
+    ASSERT_FALSE(popup->Displayers().empty());
+    popup->Displayers().front()->RequestAcquireLinearPassFreeReward();
+    AnswerRequests(Client);
+    StepSeconds(0.5f);
+    EXPECT_EQ(Server.Sent, 1);
+    EXPECT_FALSE(Lobby->FindPopupOfKind(LinearPassPopup::Kind));
+    ASSERT_TRUE(UIProbe::Find("CommonPopup/_messageText"));
+    EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("CommonPopup/_messageText")), Localize("UI_EVENT_ENDED"));
+    EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("CommonPopup/_titleText")),
+              Localize("UI_LINEARPASS_OSTREL_FAST_GROWTH_NAME"));
+    ExpectOnlyOfflineNotices();
+}
 
 // Showing the tab again takes its rows back to the pool while the claim of all its missions is on its way. The
 // answer used to move on the rows that had shown the claimed missions, which by then showed others, so the claimed
