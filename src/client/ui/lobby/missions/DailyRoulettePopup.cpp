@@ -311,6 +311,17 @@ void DailyRoulettePopup::Update() {
     BasePopup::Update();
     if (!_status)
         return;
+    // The special wheel's sale ended while the popup stood open: its purchase would be refused, so the wheel of the
+    // day comes back as a status read now would bring it.
+    if (const DateTime now = UIServices::Current().UtcNow();
+        _isSpecialRouletteOnSale && !_isPurchasing && !IsSpinning() && now > _status->EndOfSpecialRouletteAt) {
+        Shared::DailyRouletteStatusData reset = *_status;
+        reset.CheckAndUpdateRouletteState(now);
+        if (reset.RouletteState != RouletteState::SpecialRouletteForPurchase) {
+            ChangeStatus(reset);
+            SetRoulette(*_status);
+        }
+    }
     _leftTimeText->SetPlainText(
         DailyRouletteLeftTimeText(*_status, _isSpecialRouletteOnSale, UIServices::Current().UtcNow()));
     if (!_isPriceTextUpdated)
@@ -365,6 +376,7 @@ void DailyRoulettePopup::RequestSpinNormalRoulette() {
 
 void DailyRoulettePopup::RequestPurchaseAndSpinSpecialRoulette() {
     _spinButton->SetAvailable(false);
+    _isPurchasing = true;
     const std::string productId =
         Shared::StaticDataRepository::Instance().GameService().SpecialRoulettePlatformProductId;
     // The delivery answers with the player's data, so the prize is what the spin added to it.
@@ -378,6 +390,7 @@ void DailyRoulettePopup::RequestPurchaseAndSpinSpecialRoulette() {
         DailyRoulettePopup* popup = self.Get();
         if (!popup)
             return;
+        popup->_isPurchasing = false;
         const Shared::UserGameData& data = popup->_root->PlayerData();
         popup->ChangeStatus(data.DailyRouletteStatusData);
         if (code == Shared::DeliverStorePurchaseResultCode::Success) {

@@ -117,6 +117,7 @@ private:
     DailyRouletteStatusChanged _onDailyRouletteStatusChanged;
     bool _isSpecialRouletteOnSale = false;
     bool _isPriceTextUpdated = false;
+    bool _isPurchasing = false;
     Tween _spin;
 };
 

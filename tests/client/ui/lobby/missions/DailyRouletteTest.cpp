@@ -1,3 +1,5 @@
+#include "base/Clock.h"
+#include "client/foundation/Localize.h"
 #include "client/ui/common/cards/RewardItemCard.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/LobbyFixture.h"
@@ -89,6 +91,36 @@ TEST_F(DailyRouletteScreens, ANewDayBringsBackTheFreeSpin) {
 TEST_F(DailyRouletteScreens, ASpentDayLeavesTheSpinButtonShut) {
     DailyRoulettePopup& popup = Open(RouletteState::Completed, UIServices::Current().UtcNow());
     EXPECT_FALSE(popup._spinButtonWidget->IsActive());
+}
+
+// Its purchase would be refused once the sale has ended; before, the popup went on offering it, and counted the time
+// since the end upwards.
+TEST_F(DailyRouletteScreens, TheSpecialWheelsSaleEndingWhileTheWheelIsShownBringsBackTheDaysFreeSpin) {
+    Base::ManualClock clock(DateTime(2026, 3, 12, 9, 59, 30));
+    Services.Clock = &clock;
+    Shared::UserGameData data = Player(5);
+    data.DailyRouletteStatusData = {.RouletteState = RouletteState::SpecialRouletteForPurchase,
+                                    .UpdatedAt = DateTime(2026, 3, 11, 0, 0, 0),
+                                    .EndOfSpecialRouletteAt = DateTime(2026, 3, 12, 10, 0, 0)};
+    OpenLobby(data);
+    static constexpr LobbyPopupKind Ungated{.TemplatePath = DailyRoulettePopup::TEMPLATE_PATH};
+    BasePopup::CloseRequester close;
+    auto* popup = Lobby->AddPopupOfKind<DailyRoulettePopup>(Ungated, close);
+    std::vector<RouletteState> told;
+    popup->Initialize(close, false, *Lobby, Lobby->MutablePlayerData().DailyRouletteStatusData,
+                      [&told](const Shared::DailyRouletteStatusData& status) { told.push_back(status.RouletteState); });
+    Step();
+    EXPECT_TRUE(popup->_specialTitleGroup->IsActive());
+    EXPECT_EQ(UIProbe::TextOf(*popup->_leftTimeText), "00:00:30");
+
+    clock.Set(DateTime(2026, 3, 12, 10, 0, 1));
+    Step();
+    EXPECT_FALSE(popup->_specialTitleGroup->IsActive());
+    EXPECT_TRUE(popup->_normalTitleGroup->IsActive());
+    EXPECT_EQ(Lobby->PlayerData().DailyRouletteStatusData.RouletteState, RouletteState::NormalRouletteForFree);
+    EXPECT_EQ(told, std::vector<RouletteState>{RouletteState::NormalRouletteForFree});
+    EXPECT_EQ(UIProbe::TextOf(*popup->_spinButtonText), Localize("UI_SPIN_ROULETTE"));
+    EXPECT_EQ(UIProbe::TextOf(*popup->_leftTimeText), "13:59:59") << "to midnight";
 }
 
 // The skip ends the turn where the prize's slot is under the pointer, with every card turned along with the wheel.
