@@ -87,7 +87,7 @@ void FireTentacleTrails(const Cast& cast, const TentacleTrail& trail) {
 void Throw(const Cast& cast, const HomingBoomerang& boomerang, Vec2 from, Vec2 direction, float damage) {
     CreateReflectionHomingBoomerangObject(cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
                                                                      .Type = boomerang.Type,
-                                                                     .Target = cast.Target(),
+                                                                     .Target = cast.LastTarget(),
                                                                      .ObjectRadius = boomerang.Radius,
                                                                      .StartPosition = from,
                                                                      .MovingDirection = direction,

@@ -25,7 +25,7 @@ void EraMix_BossJouzenHomingReflectionSplitObjectAction(BossSkill& skill) {
         for (const Vec2 direction : CentredFan(cast.AimFrom(origin), Fan))
             CreateReflectionHomingSplitObject(
                 cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                           .Target = cast.Target(),
+                                           .Target = cast.LastTarget(),
                                            .ObjectRadius = 0.9f,
                                            .StartPosition = origin,
                                            .MovingDirection = direction,

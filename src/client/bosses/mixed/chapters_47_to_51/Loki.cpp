@@ -118,7 +118,7 @@ void EraMixLokiReflectionHomingSplitObjectAction(BossSkill& skill) {
         for (const Vec2 from : firePositions)
             CreateReflectionHomingSplitObject(
                 cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                           .Target = cast.Target(),
+                                           .Target = cast.LastTarget(),
                                            .ObjectRadius = 1,
                                            .StartPosition = from,
                                            .MovingDirection = (cast.TargetPos() - from).Normalized(),

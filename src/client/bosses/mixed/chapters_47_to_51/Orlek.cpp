@@ -78,7 +78,7 @@ void EraMixOrlekReflectionHomingObjectAction(BossSkill& skill) {
             CreateReflectionHomingAreaEffectObject(cast.GetStage(),
                                                    {.Body = {.Owner = &cast.Owner(),
                                                              .Type = AreaEffectType::EraMixOrlekReflectionHomingObject,
-                                                             .Target = cast.Target(),
+                                                             .Target = cast.LastTarget(),
                                                              .ObjectRadius = 1,
                                                              .StartPosition = from,
                                                              .MovingDirection = (cast.TargetPos() - from).Normalized(),

@@ -33,7 +33,7 @@ void EraMix_Boss_WhiskerlyHardTargetDetectionReflectionObjectAction(BossSkill& s
         for (const Vec2 direction : LopsidedFan((cast.TargetCenter() - from).Normalized(), Fan))
             CreateTargetDetectionReflectionAreaEffectObject(
                 cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                           .Target = cast.Target(),
+                                           .Target = cast.LastTarget(),
                                            .ObjectRadius = 1,
                                            .StartPosition = from,
                                            .MovingDirection = direction,

@@ -23,7 +23,7 @@ void EraMix_Boss_ColterDashReflectionHomingObjectAction(BossSkill& skill) {
         const Vec2 from = cast.Center();
         CreateReflectionHomingAreaEffectObject(
             cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                       .Target = cast.Target(),
+                                       .Target = cast.LastTarget(),
                                        .ObjectRadius = ReflectionHomingAreaEffectRadius,
                                        .StartPosition = from,
                                        .MovingDirection = (cast.TargetPos() - from).Normalized(),

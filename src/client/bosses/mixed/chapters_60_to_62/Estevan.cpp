@@ -91,7 +91,7 @@ void EraMix_Boss_EstevanReflectionHomingSplitObjectAction(BossSkill& skill) {
         const Vec2 from = cast.Center();
         CreateReflectionHomingSplitObject(
             cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                       .Target = cast.Target(),
+                                       .Target = cast.LastTarget(),
                                        .ObjectRadius = 1.5f,
                                        .StartPosition = from,
                                        .MovingDirection = (cast.TargetPos() - from).Normalized(),

@@ -44,7 +44,7 @@ void EraMix_Boss_AladdinDashReflectionObjectAction(BossSkill& skill) {
         CreateReflectionHomingAreaEffectObject(
             cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
                                        .Type = AreaEffectType::ReflectionHomingObject,
-                                       .Target = cast.Target(),
+                                       .Target = cast.LastTarget(),
                                        .ObjectRadius = 1.5f,
                                        .StartPosition = from,
                                        .MovingDirection = direction,
@@ -78,7 +78,7 @@ void EraMix_Boss_AladdinHardDashReflectionObjectAction(BossSkill& skill) {
         CreateReactiveReflectionHomingAreaEffectObject(
             cast.GetStage(),
             {.Body = {.Owner = &cast.Owner(),
-                      .Target = cast.Target(),
+                      .Target = cast.LastTarget(),
                       .ObjectRadius = 1.5f,
                       .StartPosition = from,
                       .MovingDirection = direction,
