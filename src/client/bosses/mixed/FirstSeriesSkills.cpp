@@ -29,7 +29,8 @@ std::shared_ptr<const Vec2> DashAfterWindUp(BossSkill& skill, const TwoClipDash&
     const Span run = skill.Loop(dash.Dash, dash.Duration);
     auto direction = std::make_shared<Vec2>();
     skill.After(skill.Start(), [&skill, dash, direction, warnFor = wait.End - ready.Start](Cast& cast) {
-        if (Character* target = cast.Target())
+        // A fallen hero is warned of too: the dash still runs at where he lies.
+        if (Character* target = cast.LastTarget())
             CreateDashAttackRangeIndicator(cast.GetStage(), cast.Owner(), *target,
                                            {.Thickness = cast.Owner().CollisionAttackRadius() + 2,
                                             .Distance = dash.Speed * dash.Duration,

@@ -1,15 +1,17 @@
 // The mixed era's skills aimed at a hero who lies fallen keep him as their target: the bodies that turn on him off
 // the walls or at times on their way go for him once he is back up elsewhere, rather than stopping dead at the first
-// wall or flying on past him.
+// wall or flying on past him, and the lanes that warn of a run or a shot at him are laid where he lies.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <optional>
 
 #include "client/bosses/BossArena.h"
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
 #include "client/stage/area_effects/monster/bodies/SplittingBodies.h"
+#include "client/stage/characters/actions/ActionBase.h"
 
 namespace Vexel {
 namespace {
@@ -68,6 +70,36 @@ TEST_F(MixedFallenHeroTest, BodiesThrownAtAFallenHeroGoForHimOnceHeIsUp) {
         EXPECT_LT(nearest, 2.f) << "came at him where he stood up";
         KillAndTakeAway(*thrown.Boss);
         Seconds(15);
+    }
+}
+
+// Kazemon's dash and the shooting champion's aimed shot still run at where the fallen hero lies, so each warns of it.
+TEST_F(MixedFallenHeroTest, LanesAtAFallenHeroAreLaid) {
+    const struct {
+        MonsterAIType Boss;
+        const char* Skill;
+    } cases[] = {
+        {MonsterAIType::EraMix_BossKazemonAI, "EraMix_BossKazemonDashReflectionObjectAction"},
+        {MonsterAIType::EraMix_Boss_ShootingChampionAI, "EraMix_Boss_ShootingChampionAimedProjectileAction"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        Hero->GetNode().SetPosition({0, -8});
+        Hero->Action().ChangeTo(TheStage.get(),
+                                std::make_unique<DeadAction>(Vec2{}, *Hero, Hero->AnimationController()));
+        Monster& boss = Spawn(c.Boss);
+        Start(boss, c.Skill);
+        int lanes = 0, before = 0;
+        for (int frame = 0; frame < 15 * 50 && !boss.Action().IsIdle(); ++frame) {
+            Frames(1);
+            const int laid = Laid({IndicatorType::DashAttackRange});
+            lanes += std::max(laid - before, 0);
+            before = laid;
+        }
+        ASSERT_TRUE(boss.Action().IsIdle());
+        EXPECT_EQ(lanes, 1);
+        KillAndTakeAway(boss);
+        Seconds(5);
     }
 }
 

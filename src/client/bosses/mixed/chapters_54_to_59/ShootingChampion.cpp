@@ -40,7 +40,8 @@ void EraMix_Boss_ShootingChampionAimedProjectileAction(BossSkill& skill) {
     skill.Play("skill01-02_end");
     skill.HoldShield(SHIELD_AMOUNT);
     skill.After(ready.End, [](Cast& cast) {
-        if (Character* target = cast.Target())
+        // Drawn at a fallen hero too: the shot still goes where he lies.
+        if (Character* target = cast.LastTarget())
             CreateDashAttackRangeIndicator(
                 cast.GetStage(), cast.Owner(), *target,
                 {.Thickness = 2 * Bullet.Radius, .Distance = AimingLength, .Duration = INDICATOR_DURATION},
