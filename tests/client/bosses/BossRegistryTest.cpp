@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/bosses/BossArena.h"
+#include "client/bosses/kit/UncalledSkills.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/characters/Shield.h"
 #include "engine/physics/Collider.h"
@@ -23,12 +24,16 @@ struct Case {
     const SkillDefinition* Skill;
 };
 
+// With those that no strategy draws, which can still be started by name.
 std::vector<Case> AllSkills() {
     BossArena arena;  // registers the bosses
     std::vector<Case> cases;
-    for (const BossRow* row : RegisteredBosses())
+    for (const BossRow* row : RegisteredBosses()) {
         for (const SkillDefinition* skill : SkillsOf(*row))
             cases.push_back({row, skill});
+        for (const SkillDefinition* skill : UncalledSkillsOf(*row))
+            cases.push_back({row, skill});
+    }
     return cases;
 }
 
