@@ -212,6 +212,24 @@ TEST(GuildContribution, EachKindOfActionEarnsTheSheetsPointsForTheMemberAndTheGu
              Succeed(m.world, roll);
          },
          15},
+        // Products with points of their own earn them bought with gems too, as in the store.
+        {"a limited-time offer bought for gems",
+         [](Member& m) {
+             StartLimitedTimeIAPProductSaleRequest start;
+             start.TargetLimitedTimeIAPProduct = LimitedTimeIAPProductId::AlphaPowerUp;
+             Succeed(m.world, start);
+             PurchaseLimitedTimeIAPProductByGemRequest buy;
+             buy.TargetLimitedTimeIAPProduct = LimitedTimeIAPProductId::AlphaPowerUp;
+             Succeed(m.world, buy);
+         },
+         30},
+        {"a subscription bought for gems",
+         [](Member& m) {
+             PurchaseSubscriptionByGemRequest buy;
+             buy.SubscriptionId = SubscriptionId::SpaceDefenceBuff;
+             Succeed(m.world, buy);
+         },
+         300},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Action);
@@ -240,6 +258,10 @@ TEST(GuildContribution, AFailedRunAnUnpaidKindAndAPlayerWithoutAGuildEarnNothing
     member.world.EditStoredData([](UserGameData& data) { data.FreeGem = 5000; });
     Succeed(member.world,
             OpenBoxes(PackageShopProductId::ZodovevoRateUp_01, PackageShopProductBuyingType::Once, false));
+    // An event package whose row holds no points.
+    PurchasePeriodicProductByGemRequest package;
+    package.TargetPeriodicProductId = PeriodicProductId::LunarNewYear2026_EventRouletteTicket_Level1;
+    Succeed(member.world, package);
     EXPECT_EQ(member.Stored().ReputationPoint, 0);
     EXPECT_FALSE(member.Me().ContributionPoint);
     EXPECT_THAT(member.News(), testing::IsEmpty());
@@ -437,54 +459,6 @@ TEST(GuildContribution, EachKindOfStoreProductEarnsItsOwnPoints) {
         EXPECT_NE(member.world.CallRefused(Buying(c.Product)), DeliverStorePurchaseResultCode::Success);
         EXPECT_EQ(member.Stored().ReputationPoint, c.Points);
         EXPECT_THAT(member.News(), testing::IsEmpty());
-    }
-}
-
-// A product with points of its own earns them however it is paid for: bought with gems as well as in the store.
-TEST(GuildContribution, ProductsBoughtWithGemsEarnTheirOwnPoints) {
-    const struct {
-        const char* Name;
-        std::function<void(Member&)> Buy;
-        std::int64_t Points;
-    } cases[] = {
-        {"a limited-time offer",
-         [](Member& m) {
-             StartLimitedTimeIAPProductSaleRequest start;
-             start.TargetLimitedTimeIAPProduct = LimitedTimeIAPProductId::AlphaPowerUp;
-             Succeed(m.world, start);
-             PurchaseLimitedTimeIAPProductByGemRequest buy;
-             buy.TargetLimitedTimeIAPProduct = LimitedTimeIAPProductId::AlphaPowerUp;
-             Succeed(m.world, buy);
-         },
-         30},
-        {"a subscription",
-         [](Member& m) {
-             PurchaseSubscriptionByGemRequest buy;
-             buy.SubscriptionId = SubscriptionId::SpaceDefenceBuff;
-             Succeed(m.world, buy);
-         },
-         300},
-        {"an event package whose row has none",
-         [](Member& m) {
-             PurchasePeriodicProductByGemRequest buy;
-             buy.TargetPeriodicProductId = PeriodicProductId::LunarNewYear2026_EventRouletteTicket_Level1;
-             Succeed(m.world, buy);
-         },
-         0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Name);
-        Member member;
-        member.News();
-        c.Buy(member);
-        EXPECT_EQ(member.Me().ContributionPoint.value_or(0), c.Points);
-        EXPECT_EQ(member.Me().WeeklyContributionPoint, c.Points);
-        EXPECT_EQ(member.Stored().ReputationPoint, c.Points);
-        if (c.Points > 0)
-            EXPECT_THAT(member.News(), ElementsAre(member.Line(c.Points)));
-        else
-            EXPECT_THAT(member.News(), testing::IsEmpty());
-        EXPECT_EQ(member.world.CachedData(), member.world.StoredData());
     }
 }
 
