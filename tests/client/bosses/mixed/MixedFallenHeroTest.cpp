@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <limits>
 #include <memory>
-#include <optional>
 
 #include "client/bosses/BossArena.h"
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
@@ -19,13 +17,7 @@ namespace {
 class MixedFallenHeroTest : public testing::Test, public BossRowArena {};
 
 TEST_F(MixedFallenHeroTest, BodiesThrownAtAFallenHeroGoForHimOnceHeIsUp) {
-    const struct {
-        MonsterAIType Boss;
-        const char* Skill;
-        bool (*Is)(const IStageAreaEffect&);
-        // Seconds the body is followed once the hero is up.
-        float Seconds;
-    } cases[] = {
+    ExpectGoForAFallenHeroOnceUp({
         {MonsterAIType::EraMix_Boss_KuroganeAI, "EraMix_Boss_KuroganeReflectionHomingBoomerangAction",
          &IsAreaEffect<ReflectionHomingBoomerangObject>, 5},
         {MonsterAIType::EraMix_Boss_HeadMinerAI, "EraMix_Boss_HeadMinerReflectionHomingBoomerangAction",
@@ -50,27 +42,7 @@ TEST_F(MixedFallenHeroTest, BodiesThrownAtAFallenHeroGoForHimOnceHeIsUp) {
          &IsAreaEffect<ReflectionHomingAreaEffectObject>, 6},
         {MonsterAIType::EraMix_Boss_AladdinHardAI, "EraMix_Boss_AladdinHardDashReflectionObjectAction",
          &IsAreaEffect<ReactiveReflectionHomingAreaEffectObject>, 5},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Skill);
-        auto thrown = ThrowAtFallenHero(c.Boss, c.Skill, c.Is, {0, -8});
-        std::optional<Vec2> now = thrown.At;
-        ASSERT_TRUE(now);
-        // Up again off to the right of where he fell.
-        RaiseHero({9, -2});
-        const Vec2 up = Hero->Pos();
-        float nearest = std::numeric_limits<float>::max();
-        for (int frame = 0; frame < static_cast<int>(c.Seconds * 50) && now; ++frame) {
-            nearest = std::min(nearest, Distance(*now, Hero->Pos()));
-            // Held where he stands up, so that only the body moves.
-            Hero->GetNode().SetPosition(up);
-            Frames(1);
-            now = thrown.Where();
-        }
-        EXPECT_LT(nearest, 2.f) << "came at him where he stood up";
-        KillAndTakeAway(*thrown.Boss);
-        Seconds(15);
-    }
+    });
 }
 
 // Kazemon's dash and the shooting champion's aimed shot still run at where the fallen hero lies, so each warns of it.
