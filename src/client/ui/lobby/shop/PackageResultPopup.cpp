@@ -1,6 +1,7 @@
 #include "client/ui/lobby/shop/PackageResultPopup.h"
 
 #include "client/foundation/Localize.h"
+#include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "engine/scene/GameTime.h"
@@ -352,6 +353,14 @@ void PackageResultPopup::OnSkipAllButton() {
         Close(false);
 }
 
+void CloseShopPackageResultPopup(LobbySceneUIRoot& root, bool skipAnimation) {
+    if (!root.FindPopupOfKind(PackageResultPopup::Kind)) {
+        Log::I().Warn("패키지 결과창이 없는데 닫으려했음. 로직 잘못됨 수정하세요.");
+        return;
+    }
+    root.ClosePopupOfKind(PackageResultPopup::TEMPLATE_PATH, skipAnimation);
+}
+
 PackageResultPopup* AddShopPackageResultPopUp(LobbySceneUIRoot& root, std::string packageName, bool isRarePackage,
                                               std::vector<Shared::EquipmentData> acquiredEquipments,
                                               std::vector<Shared::HeroData> acquiredHeroes,
@@ -380,8 +389,8 @@ PackageResultPopup* AddShopPackageResultPopUp(LobbySceneUIRoot& root, std::strin
     }
     popup->Initialize(std::move(packageName), isRarePackage, std::move(acquiredEquipments), std::move(acquiredHeroes),
                       std::move(acquiredDisguiseKits), std::move(acquiredEquipmentElements),
-                      [close, after = std::move(afterClosing)](bool skipAnimation) {
-                          close(skipAnimation);
+                      [&root, after = std::move(afterClosing)](bool skipAnimation) {
+                          CloseShopPackageResultPopup(root, skipAnimation);
                           if (after)
                               after();
                       });

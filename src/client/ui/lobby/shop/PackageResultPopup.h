@@ -113,6 +113,9 @@ PackageResultPopup* AddShopPackageResultPopUp(LobbySceneUIRoot& root, std::strin
                                               Shared::SlotAmounts acquiredEquipmentElements = {},
                                               std::function<void()> afterClosing = {});
 
+// Closes the open result; with none open it only warns.
+void CloseShopPackageResultPopup(LobbySceneUIRoot& root, bool skipAnimation);
+
 // One item out of a package on a panel of its own: its card, its name and its grade in the grade's colour.
 class PackageOpeningDisplayer final : public Widget {
 public:

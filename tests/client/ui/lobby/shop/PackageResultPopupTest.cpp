@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/shop/PackageResultPopup.h"
 #include "client/ui/lobby/shop/ShopPage.h"
@@ -84,6 +86,9 @@ TEST_F(PackageResultPopupTest, ClosedItRunsItsActionAtOnceThenTheLobbysChainOnce
     StepSeconds(0.5f);
     EXPECT_EQ(seenOpen, std::vector<bool>{false});
     EXPECT_EQ(after, 1);
+    const std::string closedTwice = "패키지 결과창이 없는데 닫으려했음. 로직 잘못됨 수정하세요.";
+    CloseShopPackageResultPopup(*Lobby, true);
+    EXPECT_EQ(std::ranges::count(Logger.Lines(LogLevel::Warn), closedTwice), 1);
 }
 
 TEST_F(PackageResultPopupTest, ASecondResultThatComesWhileOneIsOpenIsShownOnceTheFirstHasGone) {
