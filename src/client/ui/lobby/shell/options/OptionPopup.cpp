@@ -121,6 +121,9 @@ using namespace ScreenKit;
 
 Widget& SettingRow(Widget& tab, const std::string& name, Label** label) {
     Widget& row = AddRow(tab, name);
+    // The tab stretches its rows; each fills from the left, so that the captions of a tab stand in one column
+    // whatever follows them.
+    row.ChildLayout.Horizontal = Align::Start;
     row.ChildLayout.Vertical = Align::Center;
     Label& caption = RowLabel(row, name + "Label");
     if (label)
@@ -173,7 +176,6 @@ OptionPopup::OptionPopup() {
     _closeButton->SetWidth(ButtonHeight);
     _optionTab = &AddColumn(panel, "_optionTab");
     _accountTab = &AddColumn(panel, "_accountTab");
-    _accountTab->ChildLayout.Horizontal = Align::Center;
     _customerSupportButton = &SecondaryButton(panel, "_customerSupportButton");
     BuildOptionTab();
     BuildAccountTab();

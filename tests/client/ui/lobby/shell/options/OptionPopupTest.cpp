@@ -220,6 +220,35 @@ TEST_F(OptionPopupTest, TheNicknameRowFitsThePopupWithItsChangeButton) {
         EXPECT_EQ(panel.Intersection(part->CanvasRect()), part->CanvasRect()) << part->Name();
 }
 
+// The captions of a tab stand in one column, whatever follows each of them and whichever account page is shown.
+TEST_F(OptionPopupTest, TheCaptionsOfATabStartInOneColumn) {
+    LobbySceneUIRoot& root = OpenLobby(Player(2));
+    root.AddOptionPopup();
+    StepSeconds(0.5f);
+    OptionPopup& popup = *root.OpenOptionPopup();
+    const auto captionsStartAlike = [this](const Widget& tab, const char* page) {
+        SCOPED_TRACE(page);
+        StepSeconds(0.1f);
+        std::vector<float> starts;
+        for (const auto& child : tab.Children()) {
+            const auto* row = dynamic_cast<const Widget*>(child.get());
+            const Node* caption = row && row->IsActiveInHierarchy() ? row->FindChild(row->Name() + "Label") : nullptr;
+            if (const auto* label = dynamic_cast<const Widget*>(caption); label && label->IsActiveInHierarchy())
+                starts.push_back(label->CanvasRect().X);
+        }
+        ASSERT_GE(starts.size(), 3u);
+        for (const float start : starts)
+            EXPECT_NEAR(start, starts.front(), 1);
+    };
+    captionsStartAlike(*popup._optionTab, "options");
+    UIProbe::Tap(*popup._accountTabButton);
+    captionsStartAlike(*popup._accountTab, "account");
+    popup.SetChangeNicknamePage();
+    captionsStartAlike(*popup._accountTab, "nickname");
+    popup.SetChangeEmailPage();
+    captionsStartAlike(*popup._accountTab, "e-mail");
+}
+
 TEST_F(OptionPopupTest, TheOptionPopupsCloseActionRunsAfterItIsAskedToClose) {
     LobbySceneUIRoot& root = OpenLobby(Player(2));
     int closed = 0;
