@@ -275,7 +275,7 @@ ExplosionAreaEffect& StrikeAs(Stage& stage, Character* owner, AllianceType side,
                                              .AttackRadius = blast.Radius,
                                              .Position = at,
                                              .ExplosionParticlePath = blast.Particle,
-                                             .ExplosionParticleScale = blast.Radius / 1.5f});
+                                             .ExplosionParticleScale = blast.Radius});
 }
 
 }  // namespace

@@ -184,7 +184,7 @@ struct Missile {
 };
 DrHomingMissileAreaEffectObject& Fire(const Cast& cast, const Missile& body, Vec2 from, Vec2 direction, float damage);
 
-// A blinking circle, then one hit of its radius and an explosion drawn at a third less than it.
+// A blinking circle, then one hit of its radius and an explosion drawn as wide as it.
 struct Blast {
     float Radius = 0;
     float Warning = 0;

@@ -1,10 +1,10 @@
 // The space balephant: a double dash, a fan of five poison balls from his trunk that leave puddles where they end,
 // and eight ice rocks round the hero. His hard twin ends his dash with a stamp that sends six lines of explosions
 // out across the arena, lobs thirteen poison balls about himself, and throws one slow ball that leaves a trail.
+#include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Points.h"
 #include "client/bosses/spaceship/SpaceshipSkills.h"
-#include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/monsters/Monster.h"
@@ -85,16 +85,12 @@ void StampWithRaysOfExplosions(Cast& cast) {
                                    .ExceptedCharacters = &hit});
     for (const Vec2 ray : Ring({.Count = EXPLOSION_AMOUNT}))
         for (int j = 0; j < EXPLOSION_LINEAR_CHAIN_COUNT; ++j)
-            CreateExplosionAreaEffect(
-                cast.GetStage(),
-                {.Owner = &cast.Owner(),
-                 .Delay = EXPLOSION_LINEAR_CHAIN_INTERVAL * static_cast<float>(j),
-                 .IndicatorDuration = EXPLOSION_INDICATOR_DURATION,
-                 .Damage = cast.SpecialAttack() * EXPLOSION_DAMAGE_COEFFICIENT,
-                 .AttackRadius = EXPLOSION_ATTACK_RADIUS,
-                 .Position = centre + ray * (EXPLOSION_LINEAR_CHAIN_DISTANCE * static_cast<float>(j + 1)),
-                 .ExplosionParticlePath = "Stages/ETCEffects/missile_boom",
-                 .ExplosionParticleScale = EXPLOSION_ATTACK_RADIUS});
+            Strike(cast,
+                   {.Radius = EXPLOSION_ATTACK_RADIUS,
+                    .Warning = EXPLOSION_INDICATOR_DURATION,
+                    .Delay = EXPLOSION_LINEAR_CHAIN_INTERVAL * static_cast<float>(j)},
+                   centre + ray * (EXPLOSION_LINEAR_CHAIN_DISTANCE * static_cast<float>(j + 1)),
+                   cast.SpecialAttack() * EXPLOSION_DAMAGE_COEFFICIENT);
 }
 
 // The stamp comes as long after the second run's start as its clip lasts, whatever the run's own time: a run clip

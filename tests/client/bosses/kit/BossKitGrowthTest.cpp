@@ -8,9 +8,12 @@
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/ShotHandlers.h"
 #include "client/bosses/kit/Summons.h"
+#include "client/foundation/SpriteAnimations.h"
 #include "client/stage/area_effects/monster/MakerMemory.h"
 #include "client/stage/characters/CharacterEventHandlers.h"
 #include "client/stage/heroes/PlayerCharacter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Node.h"
 
 namespace Vexel {
 namespace {
@@ -235,6 +238,41 @@ TEST_F(BossKitGrowthTest, WhatAGoneBossStillStrikesAndFiresNamesHimWhenItHits) {
     ASSERT_EQ(makers.size(), 3u);
     for (const auto& maker : makers)
         EXPECT_EQ(maker, kind);
+}
+
+// Two blasts of their own sizes, a little way apart, once the skill begins.
+void TwoBlasts(BossSkill& skill) {
+    skill.SetLength(0.2f);
+    const Cast now = skill.Present();
+    Strike(now, {.Radius = 1, .Warning = 0.2f}, {-4, -4}, 1);
+    Strike(now, {.Radius = 2.5f, .Warning = 0.2f}, {4, -4}, 1);
+}
+
+TEST_F(BossKitGrowthTest, ABlastIsDrawnAsWideAsTheCircleItHits) {
+    static const SkillDefinition skill{"TwoBlasts", TwoBlasts};
+    Monster& boss = SpawnBoss(Golem());
+    Hero->GetNode().SetPosition({0, -12});
+    const auto explosions = [this] {
+        std::vector<float> widths;
+        for (const auto& root : TheStage->RelatedScene().Roots())
+            for (const SpriteAnimationHandler* animation : root->ComponentsInChildren<SpriteAnimationHandler>())
+                if (animation->GetNode().IsActive() && animation->IsAlive())
+                    widths.push_back(animation->GetSpriteRenderer().Size().X *
+                                     animation->GetNode().WorldTransform().AxisX.Magnitude());
+        std::ranges::sort(widths);
+        return widths;
+    };
+    const std::vector<float> before = explosions();
+    StartBossSkill(*TheStage, boss, Hero, skill);
+    std::vector<float> widths;
+    for (int frame = 0; frame < 50 && widths.size() < before.size() + 2; ++frame) {
+        Frames(1);
+        widths = explosions();
+    }
+    std::erase_if(widths, [&](float width) { return std::ranges::find(before, width) != before.end(); });
+    ASSERT_EQ(widths.size(), 2u);
+    EXPECT_NEAR(widths[0], 2, 1e-3f);
+    EXPECT_NEAR(widths[1], 5, 1e-3f);
 }
 
 // Six hundred blasts in one frame and a hundred and sixty monsters in a second and a half.

@@ -12,7 +12,6 @@
 #include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
 #include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 #include "client/stage/area_effects/monster/ground/GroundFields.h"
-#include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {
@@ -26,13 +25,8 @@ void ThunderboltDashAreaEffectAction(BossSkill& skill) {
     const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .WarnsAtFirstFrame = true});
     skill.After(run.End + skill.MeasureHit("DashEnd"), [](Cast& cast) {
         for (const Vec2 way : Ring({.Count = AreaAttackAmount}))
-            CreateExplosionAreaEffect(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                        .IndicatorDuration = AreaAttackIndicatorDuration,
-                                                        .Damage = cast.SpecialAttack() * DAMAGE_COEFFICIENT,
-                                                        .AttackRadius = AreaAttackRadius,
-                                                        .Position = cast.Center() + way * AreaAttackDistance,
-                                                        .ExplosionParticlePath = "Stages/ETCEffects/missile_boom",
-                                                        .ExplosionParticleScale = AreaAttackRadius / 1.5f});
+            Strike(cast, {.Radius = AreaAttackRadius, .Warning = AreaAttackIndicatorDuration},
+                   cast.Center() + way * AreaAttackDistance, cast.SpecialAttack() * DAMAGE_COEFFICIENT);
     });
 }
 

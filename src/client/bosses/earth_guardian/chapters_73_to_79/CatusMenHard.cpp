@@ -6,7 +6,6 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/stage/area_effects/monster/ground/GroundFields.h"
-#include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/monsters/Monster.h"
 
@@ -89,14 +88,8 @@ void EarthGuardian_Boss_CatusMenHardRandomAreaEffectAction(BossSkill& skill) {
     skill.After(attack.Hit(), [points = CombatSystem::GetRandomInsideRectPositions(
                                    now.Arena(), AreaEffectRadius, AreaEffectAmount, now.Dice())](Cast& cast) {
         for (const Vec2 point : points)
-            CreateExplosionAreaEffect(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                        .Delay = 0,
-                                                        .IndicatorDuration = IndicatorDuration,
-                                                        .Damage = cast.SpecialAttack() * AreaEffectDamageRatio,
-                                                        .AttackRadius = AreaEffectRadius,
-                                                        .Position = point,
-                                                        .ExplosionParticlePath = "Stages/ETCEffects/missile_boom",
-                                                        .ExplosionParticleScale = AreaEffectRadius / 1.5f});
+            Strike(cast, {.Radius = AreaEffectRadius, .Warning = IndicatorDuration}, point,
+                   cast.SpecialAttack() * AreaEffectDamageRatio);
     });
 }
 

@@ -15,7 +15,6 @@
 #include "client/bosses/kit/ShotHandlers.h"
 #include "client/bosses/kit/Trails.h"
 #include "client/stage/area_effects/monster/strikes/BarrageSpawners.h"
-#include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/StatusEffect.h"
@@ -157,16 +156,12 @@ void CreateLinearChainExplosion(const Cast& cast, Vec2 impactPosition, Vec2 expl
     static constexpr int LINEAR_CHAIN_EXPLOSION_AMOUNT = 50;
     const float damage = cast.SpecialAttack() * EXPLOSION_DAMAGE_COEFFICIENT;
     for (int k = 0; k < LINEAR_CHAIN_EXPLOSION_AMOUNT; ++k)
-        CreateExplosionAreaEffect(cast.GetStage(),
-                                  {.Owner = &cast.Owner(),
-                                   .Delay = LINEAR_CHAIN_EXPLOSION_INTERVAL * static_cast<float>(k),
-                                   .IndicatorDuration = EXPLOSION_INDICATOR_DURATION,
-                                   .Damage = damage,
-                                   .AttackRadius = EXPLOSION_ATTACK_RADIUS,
-                                   .Position = impactPosition + explosionDirection * (LINEAR_CHAIN_EXPLOSION_DISTANCE *
-                                                                                      static_cast<float>(k + 1)),
-                                   .ExplosionParticlePath = "Stages/ETCEffects/missile_boom",
-                                   .ExplosionParticleScale = EXPLOSION_ATTACK_RADIUS});
+        Strike(cast,
+               {.Radius = EXPLOSION_ATTACK_RADIUS,
+                .Warning = EXPLOSION_INDICATOR_DURATION,
+                .Delay = LINEAR_CHAIN_EXPLOSION_INTERVAL * static_cast<float>(k)},
+               impactPosition + explosionDirection * (LINEAR_CHAIN_EXPLOSION_DISTANCE * static_cast<float>(k + 1)),
+               damage);
 }
 
 // In the skill's first frame he turns to the hero and a short lane warns of the aim for its first quarter second;

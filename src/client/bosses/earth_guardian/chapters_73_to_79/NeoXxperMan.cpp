@@ -3,6 +3,7 @@
 // a hundred units; a clockwise sweep of seven burning bodies that bounce about the arena; and two rows of fire
 // pillars above and below him that go off from left to right.
 #include "client/bosses/earth_guardian/EarthGuardianSkills.h"
+#include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
@@ -66,16 +67,12 @@ void Dungeon_Boss_NeoXxperManDashImpactChainExplosionAction(BossSkill& skill) {
         const Vec2 from = cast.Feet();
         for (const Vec2 line : Ring({.Count = ExplosionAmount}))
             for (int k = 0; k < LinearChainExplosionAmount; ++k)
-                CreateExplosionAreaEffect(
-                    cast.GetStage(),
-                    {.Owner = &cast.Owner(),
-                     .Delay = LinearChainExplosionInterval * static_cast<float>(k),
-                     .IndicatorDuration = ExplosionIndicatorDuration,
-                     .Damage = power * ExplosionDamageCoefficient,
-                     .AttackRadius = ExplosionAttackRadius,
-                     .Position = from + line * (LinearChainExplosionDistance * static_cast<float>(k + 1)),
-                     .ExplosionParticlePath = "Stages/ETCEffects/missile_boom",
-                     .ExplosionParticleScale = ExplosionAttackRadius});
+                Strike(cast,
+                       {.Radius = ExplosionAttackRadius,
+                        .Warning = ExplosionIndicatorDuration,
+                        .Delay = LinearChainExplosionInterval * static_cast<float>(k)},
+                       from + line * (LinearChainExplosionDistance * static_cast<float>(k + 1)),
+                       power * ExplosionDamageCoefficient);
     });
 }
 
