@@ -421,6 +421,31 @@ struct BossRowArena : BossArena {
         Hero->GetNode().SetPosition(at);
     }
 
+    // The warnings of the kinds that a fresh boss of the type lays over one use of the skill at the hero below it,
+    // standing or lying fallen, each counted as it is laid; -1 when the skill has not ended within 30 s.
+    int LaidOverOneUse(MonsterAIType type, const std::string& skill, std::initializer_list<IndicatorType> kinds,
+                       bool fallen) {
+        Hero->GetNode().SetPosition({0, -8});
+        if (fallen)
+            Hero->Action().ChangeTo(TheStage.get(),
+                                    std::make_unique<DeadAction>(Vec2{}, *Hero, Hero->AnimationController()));
+        Monster& boss = Spawn(type);
+        Start(boss, skill);
+        int laid = 0, before = Laid(kinds);
+        for (int frame = 0; frame < 30 * 50 && !boss.Action().IsIdle(); ++frame) {
+            Frames(1);
+            const int now = Laid(kinds);
+            laid += std::max(now - before, 0);
+            before = now;
+        }
+        const bool ended = boss.Action().IsIdle();
+        KillAndTakeAway(boss);
+        if (fallen)
+            RaiseHero({0, -8});
+        Seconds(15);
+        return ended ? laid : -1;
+    }
+
     // A skill used while the hero lies fallen, and the kind of body it throws at him.
     struct AtAFallenHero {
         MonsterAIType Boss;

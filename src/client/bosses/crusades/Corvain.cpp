@@ -98,8 +98,8 @@ void CorvainMaceThrowAction(BossSkill& skill) {
     skill.Play("attack03_catch");
     skill.After(skill.Start(), [warnFor = attack.Hit() - skill.Start()](Cast& cast) {
         auto& body = static_cast<SkeletalMonsterAnimationController&>(cast.Owner().AnimationController()).Body();
-        if (Engine::RigBone* hand = body.FindBone("w"); hand && cast.Target())
-            CreateBoneToTargetIndicator(cast.GetStage(), cast.Owner(), *hand, *cast.Target(),
+        if (Engine::RigBone* hand = body.FindBone("w"); hand && cast.LastTarget())
+            CreateBoneToTargetIndicator(cast.GetStage(), cast.Owner(), *hand, *cast.LastTarget(),
                                         {.Thickness = BoomerangRadius * 2, .Distance = Reach, .Duration = warnFor});
     });
     auto turn = std::make_shared<Vec2>();

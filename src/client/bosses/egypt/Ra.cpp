@@ -49,7 +49,7 @@ void BossRaMultiDashAction(BossSkill& skill, const RaRushes& rushes) {
     };
     const float begin = skill.Measure("DashBegin"), end = skill.Measure("DashEnd");
     const auto warn = [warned = rushes.IsCreateIndicator](Cast& cast, float duration) {
-        if (Character* target = cast.Target(); target && warned)
+        if (Character* target = cast.LastTarget(); target && warned)
             CreateDashAttackRangeIndicator(cast.GetStage(), cast.Owner(), *target,
                                            {.Thickness = 2 * cast.Owner().CollisionAttackRadius(),
                                             .Distance = 1.5f * Distance(cast.Feet(), cast.TargetPos()),

@@ -40,7 +40,7 @@ void QollanProjectileSandAction(BossSkill& skill) {
     skill.Loop("attack02_idle", WaitDuration);
     const Span finish = skill.Play("attack02_finish");
     skill.After(skill.Start(), [showFor = finish.Hit() - skill.Start()](Cast& cast) {
-        if (Character* target = cast.Target())
+        if (Character* target = cast.LastTarget())
             CreateDashAttackRangeIndicator(
                 cast.GetStage(), cast.Owner(), *target,
                 {.Thickness = IndicatorThickness, .Distance = ProjectileAliveDistance, .Duration = showFor},

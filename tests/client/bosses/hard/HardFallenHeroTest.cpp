@@ -32,18 +32,9 @@ TEST_F(HardFallenHeroTest, BodiesThrownAtAFallenHeroGoForHimOnceHeIsUp) {
 }
 
 TEST_F(HardFallenHeroTest, TheGreekGeneralLaysHisAimingBandAtAFallenHero) {
-    Hero->Action().ChangeTo(TheStage.get(), std::make_unique<DeadAction>(Vec2{}, *Hero, Hero->AnimationController()));
-    Monster& general = Spawn(MonsterAIType::EraHard_Boss_GreekGeneral2AI);
-    Start(general, "EraHard_Boss_GreekGeneral2AimedProjectileAction");
-    int bands = 0, before = 0;
-    for (int frame = 0; frame < 30 * 50 && !general.Action().IsIdle(); ++frame) {
-        Frames(1);
-        const int now = Laid({IndicatorType::BoneToTarget});
-        bands += std::max(now - before, 0);
-        before = now;
-    }
-    ASSERT_TRUE(general.Action().IsIdle());
-    EXPECT_EQ(bands, 2);
+    EXPECT_EQ(LaidOverOneUse(MonsterAIType::EraHard_Boss_GreekGeneral2AI,
+                             "EraHard_Boss_GreekGeneral2AimedProjectileAction", {IndicatorType::BoneToTarget}, true),
+              2);
 }
 
 }  // namespace

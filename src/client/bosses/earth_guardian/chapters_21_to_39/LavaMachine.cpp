@@ -104,7 +104,7 @@ void LavaHardBoomerangObjectAction(BossSkill& skill) {
         throw DataErrorException(Format("{0} has no bone \"{1}\".", skill.Owner().Type, FireBone));
     // The bar comes in the skill's first frame, as a step at its start does, and grows for the wind-up from then.
     skill.After(skill.Start(), [fireBone, warnFor = attack.Hit() - attack.Start](Cast& cast) {
-        if (Character* target = cast.Target())
+        if (Character* target = cast.LastTarget())
             CreateBoneToTargetIndicator(cast.GetStage(), cast.Owner(), *fireBone, *target,
                                         {.Thickness = 2, .Distance = AttackDistance, .Duration = warnFor});
     });

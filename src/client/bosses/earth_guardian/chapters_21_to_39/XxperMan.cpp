@@ -56,7 +56,7 @@ void XxperManMultiDashAction(BossSkill& skill) {
     const auto windUp = [&skill, ready](Cast& cast, Charge& charge) {
         skill.Show("DashBegin");
         skill.ShowNext("DashRepeat", true);
-        if (Character* target = cast.Target())
+        if (Character* target = cast.LastTarget())
             CreateDashAttackRangeIndicator(cast.GetStage(), cast.Owner(), *target,
                                            {.Thickness = 2 * cast.Owner().CollisionAttackRadius(),
                                             .Distance = 1.5f * Distance(cast.Feet(), cast.TargetPos()),
