@@ -75,7 +75,7 @@ void IceGolemHookAction(BossSkill& skill) {
     indicators.CreateSquareAttackRangeIndicator(area, warning);
 
     skill.At(hitAt - 0.1f, [shardDamage](Cast& cast) {
-        if (!cast.Target())
+        if (!cast.LastTarget())
             return;
         const Vec2 hand = cast.Bone("hand_r");
         for (const Vec2 direction : FloorFan(cast.AimFrom(hand), Fan))
@@ -103,7 +103,7 @@ void IceGolemShockWaveAction(BossSkill& skill) {
     skill.During({.Start = skill.Start(), .End = attackAt}, [&aim, aimHeight, warnAt, attackAt](Cast& cast) {
         if (cast.Now >= attackAt)
             return;
-        if (cast.Target()) {
+        if (cast.LastTarget()) {
             float x = aim.WorldPosition().X;
             const float step = ShockWaveAimingMoveSpeed * cast.Delta, targetX = cast.TargetPos().X;
             x = step > std::abs(x - targetX) ? targetX : x + (targetX > x ? step : -step);
