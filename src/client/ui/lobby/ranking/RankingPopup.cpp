@@ -40,11 +40,13 @@ RankingPopup::RankingPopup() {
     _championsLeagueBackground->ReceivesInput = false;
     Widget& left = AddRow(panel, "_leftTime");
     _leftTimeCaptionText = &AddText(left, "_leftTimeCaptionText", "", CaptionText().Tinted(Colors::TextDim).OnOneLine(),
-                                    {.Size = {420, 50}, .Input = false});
+                                    {.Size = {300, 50}, .Input = false});
     _leftTimeText = &AddText(left, "_leftTimeText", "", BodyText().Tinted(Colors::Gold).OnOneLine(),
-                             {.Size = {300, 50}, .Input = false});
-    _showChampionsLeagueButton = &Place(SecondaryButton(left, "_showChampionsLeagueButton"), {.Size = {170, 70}});
-    _showChampionsLeagueButton->ButtonText()->SetStyle(CaptionText().Sized(22).OnOneLine());
+                             {.Size = {260, 50}, .Input = false});
+    // Wide enough for its caption at a size a player reads, beside the season's time.
+    _showChampionsLeagueButton = &Place(SecondaryButton(left, "_showChampionsLeagueButton"), {.Size = {330, 80}});
+    _showChampionsLeagueButton->MinSize = {};
+    _showChampionsLeagueButton->ButtonText()->SetStyle(CaptionText().Sized(30).OnOneLine());
     Widget& podium = AddRow(panel, "_podium");
     podium.ChildLayout.Vertical = Align::End;
     for (std::size_t i = 0; i < _rankingDisplayersForPodium.size(); ++i)

@@ -174,6 +174,25 @@ TEST_F(RankingScreens, TheChampionsLeagueOpensFromChapterSixtyOn) {
     }
 }
 
+// The way into the champions league is a button a player can read: its caption is not squeezed to a few pixels to
+// fit beside the season's time.
+TEST_F(RankingScreens, TheChampionsLeagueButtonsCaptionStaysReadable) {
+    OpenLobby(Player(9));
+    RankingPopup& popup = Open();
+    std::vector<PublicRankingMemberInfo> rows = Rows(0, 3);
+    rows[0].Chapter = 60;
+    popup.InitializeRanking(SeasonId(), 1, rows[0], rows, rows, UIServices::Current().UtcNow(), false);
+    StepSeconds(0.5f);
+    Label& caption = *popup._showChampionsLeagueButton->ButtonText();
+    EXPECT_FALSE(caption.Overflows());
+    EXPECT_GE(caption.Arranged().Size.Y, 28) << caption.Text();
+    // The caption and the time beside it still fit the panel's row.
+    for (const std::string& overflow : UIProbe::FindOverflows())
+        EXPECT_EQ(overflow.find("_leftTime"), std::string::npos) << overflow;
+    if (const char* folder = std::getenv("VEXEL_PICTURES"))
+        SavePicture(std::filesystem::path(folder) / "RankingWithTheChampionsLeagueButton.png");
+}
+
 TEST_F(RankingScreens, TheRewardsListMarksTheRangeThatHoldsTheRank) {
     OpenLobby(Player(9));
     const struct {
