@@ -58,6 +58,27 @@ Shared::DisguiseKitData Kit(DisguiseGrade grade, std::int64_t promotionPoint = 0
 class KitsTest : public LobbyFixture {
 protected:
     KitsTest() { RegisterKitsFeature(Features, Resources); }
+
+    // A lobby whose Zavod stands at grade C three pieces short of B, with candies for them, and its piece popup open.
+    CharacterPiecePopup& OpenPiecesThreeShortOfB() {
+        Shared::UserGameData data = Player(5);
+        data.StarCandy = 100000;
+        Shared::HeroData zavod{.InstanceId = Shared::HeroInstanceId::CreateNew(),
+                               .HeroType = HeroType::Zavod,
+                               .Grade = Grade::C,
+                               .Level = 1,
+                               .CreatedAt = DateTime(2026, 3, 4, 9, 0, 0)};
+        zavod.PromotionPoint = Shared::StaticDataRepository::Instance()
+                                   .Heroes()
+                                   .GetHeroPromotionData(Grade::C)
+                                   .PromotionPointsForNextGrade -
+                               3;
+        data.Heroes.Add(zavod.InstanceId, zavod);
+        OpenLobby(data);
+        auto& popup = Lobby->AddChild<CharacterPiecePopup>(CharacterPiecePopup::TEMPLATE_PATH);
+        popup.Initialize([](bool) {}, true, zavod, 10, {});
+        return popup;
+    }
 };
 
 TEST(DisguiseEffectDisplayer, ShowsAChanceWithTwoDecimalsAtMost) {
@@ -402,21 +423,7 @@ TEST_F(KitsTest, ThePieceSliderKeepsOneUnaffordablePieceAndStopsAtTheHighestGrad
 // The stars that the chosen pieces would add blink over the hero's own, and stop once the slider is back at a grade
 // the hero has.
 TEST_F(KitsTest, ThePiecePopupTwinklesTheStarsOfTheGradeThePurchaseWouldReach) {
-    Shared::UserGameData data = Player(5);
-    data.StarCandy = 100000;
-    Shared::HeroData zavod{.InstanceId = Shared::HeroInstanceId::CreateNew(),
-                           .HeroType = HeroType::Zavod,
-                           .Grade = Grade::C,
-                           .Level = 1,
-                           .CreatedAt = DateTime(2026, 3, 4, 9, 0, 0)};
-    // Three pieces short of B.
-    zavod.PromotionPoint =
-        Shared::StaticDataRepository::Instance().Heroes().GetHeroPromotionData(Grade::C).PromotionPointsForNextGrade -
-        3;
-    data.Heroes.Add(zavod.InstanceId, zavod);
-    OpenLobby(data);
-    auto& popup = Lobby->AddChild<CharacterPiecePopup>(CharacterPiecePopup::TEMPLATE_PATH);
-    popup.Initialize([](bool) {}, true, zavod, 10, {});
+    CharacterPiecePopup& popup = OpenPiecesThreeShortOfB();
     const auto faded = [&] {
         const CharacterGradeStarDisplayer& stars = *popup._characterGradeStarDisplayer;
         int count = 0;
@@ -435,20 +442,7 @@ TEST_F(KitsTest, ThePiecePopupTwinklesTheStarsOfTheGradeThePurchaseWouldReach) {
 // A preview that reaches the next grade hides the hero's own bar and starts the next grade's bar at nothing: an empty
 // well still stands under it, so the gauge does not vanish from the screen.
 TEST_F(KitsTest, ThePieceGaugeKeepsItsWellWhenThePreviewReachesTheNextGrade) {
-    Shared::UserGameData data = Player(5);
-    data.StarCandy = 100000;
-    Shared::HeroData zavod{.InstanceId = Shared::HeroInstanceId::CreateNew(),
-                           .HeroType = HeroType::Zavod,
-                           .Grade = Grade::C,
-                           .Level = 1,
-                           .CreatedAt = DateTime(2026, 3, 4, 9, 0, 0)};
-    zavod.PromotionPoint =
-        Shared::StaticDataRepository::Instance().Heroes().GetHeroPromotionData(Grade::C).PromotionPointsForNextGrade -
-        3;
-    data.Heroes.Add(zavod.InstanceId, zavod);
-    OpenLobby(data);
-    auto& popup = Lobby->AddChild<CharacterPiecePopup>(CharacterPiecePopup::TEMPLATE_PATH);
-    popup.Initialize([](bool) {}, true, zavod, 10, {});
+    CharacterPiecePopup& popup = OpenPiecesThreeShortOfB();
     popup._slider->SetValue(3);
     StepSeconds(0.1f);
     ASSERT_FALSE(popup._previousGradeGaugeSlider->IsActiveInHierarchy());
