@@ -36,8 +36,8 @@ void SetHomingRingsGoing(BossSkill& skill, const HomingRingEmitter& emitter) {
     skill.Play(emitter.Middle);
     skill.Play(emitter.End);
     skill.After(begin.End, [emitter](Cast& cast) {
-        Character* target =
-            cast.Target() ? cast.Target() : FindBossTarget(cast.GetStage(), cast.Owner(), BossFamily::StaticList);
+        Character* target = cast.LastTarget() ? cast.LastTarget()
+                                              : FindBossTarget(cast.GetStage(), cast.Owner(), BossFamily::StaticList);
         if (!target)
             return;
         CreatePeriodicCircularFireHomingProjectileAreaEffectObject(

@@ -40,6 +40,9 @@ TEST_F(EarthGuardianFallenHeroTest, BodiesThrownAtAFallenHeroGoForHimOnceHeIsUp)
         {MonsterAIType::EarthGuardian_Boss_SuperSoldierHard3AI,
          "EarthGuardian_Boss_SuperSoldierHard3FollowUpAttackReflectionHomingObjectAction",
          &IsAreaEffect<ReflectionHomingAreaEffectObject>, 12},
+        {MonsterAIType::Dungeon_Boss_NeoHelmetRiderAI,
+         "Dungeon_Boss_NeoHelmetRiderPeriodicCircularFireHomingProjectileAction",
+         &IsAreaEffect<HomingProjectileAreaEffectObject>, 8},
     });
 }
 
