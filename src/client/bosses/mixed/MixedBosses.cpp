@@ -5,7 +5,7 @@
 
 namespace Vexel {
 
-extern const SkillDefinition EraMixRaizen2SpinBlade, EraMixKadirunSummon;
+extern const SkillDefinition EraMixRaizen2SpinBlade, EraMixKadirunSummon, EraMixAladdinMixCircleProjectile;
 extern const BossRow EraMixGekkouBoss, DungeonGekkouHardBoss, EraMixVoltmarHardBoss, EraMixKazemonBoss,
     EraMixDenbeiBoss, EraMixCroonerBoss, DungeonCroonerHardBoss, EraMixMammothChiefBoss, EraMixHochmeisterBoss,
     EraMixFengshaBoss, EraMixTiehanBoss, EraMixHectorBoss, EraMixJouzenBoss, EraMixOrlekBoss, DungeonOrlekHardBoss,
@@ -176,6 +176,7 @@ void RegisterMixedBosses() {
         RegisterBoss(*row);
     RegisterUncalledSkill(EraMixRaizen2Boss, EraMixRaizen2SpinBlade);
     RegisterUncalledSkill(EraMixKadirunBoss, EraMixKadirunSummon);
+    RegisterUncalledSkill(EraMixAladdinBoss, EraMixAladdinMixCircleProjectile);
 }
 
 }  // namespace Vexel

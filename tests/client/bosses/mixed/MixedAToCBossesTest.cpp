@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "client/bosses/BossArena.h"
 #include "client/foundation/ResourcePool.h"
+#include "client/stage/area_effects/monster/bodies/HomingBodies.h"
 #include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 #include "client/stage/area_effects/monster/ground/GroundFields.h"
 #include "client/stage/area_effects/monster/strikes/ClosestTargetSpawners.h"
@@ -214,6 +216,38 @@ TEST_F(MixedAToCBossesTest, TorvanesSquareFramesHisCentreEachTimeItIsMade) {
                     << "side " << side << ", " << along << " along it";
             }
     }
+}
+
+// Aladdin's two rings, which no strategy draws: eight bullets from 5 out of his centre at the first pass of the attack,
+// then eight homing bodies half a step between them at the second.
+TEST_F(MixedAToCBossesTest, AladdinsTwoRingsLeaveFiveOutOfHisCentreHalfAStepApart) {
+    Monster& aladdin = Spawn(MonsterAIType::EraMix_Boss_AladdinAI);
+    Hero->GetNode().SetPosition({0, -14});
+    Start(aladdin, "EraMix_Boss_AladdinMixCircleProjectileAction");
+    const Vec2 centre = aladdin.CenterPos();
+    std::vector<Vec2> bullets, homing;
+    for (int frame = 0; frame < 10 * 50 && homing.empty(); ++frame) {
+        Frames(1);
+        if (bullets.empty())
+            bullets = ShotsWithin(centre, 6);
+        homing = AreaEffectsOf<HomingProjectileAreaEffectObject>();
+    }
+    ASSERT_EQ(bullets.size(), 8u);
+    ASSERT_EQ(homing.size(), 8u);
+    for (const Vec2 at : homing)
+        EXPECT_NEAR(Distance(at, centre), 5, 0.5f);
+    // Degrees past the last whole step of 45 from straight up, and the steps between neighbours.
+    const auto ring = [&](const std::vector<Vec2>& points, float past) {
+        const std::vector<float> angles = SortedAnglesFrom({0, 1}, centre, points);
+        for (std::size_t i = 0; i < angles.size(); ++i) {
+            EXPECT_NEAR(std::remainder(angles[i] - past, 45.0f), 0, 1) << angles[i];
+            if (i > 0) {
+                EXPECT_NEAR(angles[i] - angles[i - 1], 45, 1);
+            }
+        }
+    };
+    ring(bullets, 0);
+    ring(homing, 22.5f);
 }
 
 }  // namespace

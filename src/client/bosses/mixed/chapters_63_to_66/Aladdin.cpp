@@ -210,7 +210,44 @@ void AladdinMultiSandAreaEffectAction(BossSkill& skill) {
     RunBorrowedSkill(skill, AladdinBoss, "AladdinMultiSandAreaEffectAction");
 }
 
+// Two passes of the repeated attack: at the first hit eight bullets leave from 5 out of his centre, at the second eight
+// homing bodies from between them.
+void EraMix_Boss_AladdinMixCircleProjectileAction(BossSkill& skill) {
+    static constexpr int CircleFireAmount = 8;
+    static constexpr float CreateDistance = 5, PROJECTILE_DAMAGE_COEFFICIENT = 0.5f, HomingProjectileDamageRatio = 0.5f;
+    static constexpr Straight Bullet{.Body = "Stages/Projectiles/PurpleBulletRadius0_3",
+                                     .Radius = 0.3f,
+                                     .Speed = 10,
+                                     .Acceleration = 1,
+                                     .KnockBack = 0.1f,
+                                     .AliveDistance = 50,
+                                     .RemovableBySpinBlade = false};
+    static constexpr Homing Shot{.Body = "Stages/AreaEffects/Ruvovuru_Homing",
+                                 .Radius = 0.6f,
+                                 .Speed = 15,
+                                 .HomingPower = 2,
+                                 .LifeTime = 8,
+                                 .HitChances = 1};
+    skill.Play("PeriodicExecutionBegin");
+    const Span attack = skill.LoopTimes("PeriodicExecutionRepeat", 2);
+    skill.Play("PeriodicExecutionEnd");
+    skill.After(attack.Hit(0), [](Cast& cast) {
+        const Vec2 centre = cast.Center();
+        for (const Vec2 way : Ring({.Count = CircleFireAmount}))
+            Fire(cast, Bullet, centre + way * CreateDistance, way, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+    });
+    skill.After(attack.Hit(1), [](Cast& cast) {
+        const Vec2 centre = cast.Center();
+        for (const Vec2 way : Ring({.Count = CircleFireAmount, .Offset = 360.0f / CircleFireAmount * 0.5f}))
+            Fire(cast, Shot, centre + way * CreateDistance, way, cast.SpecialAttack() * HomingProjectileDamageRatio);
+    });
+}
+
 }  // namespace
+
+// The two rings are no strategy's, but stay a skill that can be started by name.
+extern const SkillDefinition EraMixAladdinMixCircleProjectile{"EraMix_Boss_AladdinMixCircleProjectileAction",
+                                                              EraMix_Boss_AladdinMixCircleProjectileAction};
 
 extern const BossRow EraMixAladdinBoss{
     .Name = "EraMix_Boss_Aladdin",
