@@ -10,6 +10,7 @@
 #include "client/bosses/kit/Summons.h"
 #include "client/foundation/SpriteAnimations.h"
 #include "client/stage/area_effects/monster/MakerMemory.h"
+#include "client/stage/area_effects/monster/strikes/PeriodicEmitters.h"
 #include "client/stage/characters/CharacterEventHandlers.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "engine/render/SpriteRenderer.h"
@@ -240,16 +241,22 @@ TEST_F(BossKitGrowthTest, WhatAGoneBossStillStrikesAndFiresNamesHimWhenItHits) {
         EXPECT_EQ(maker, kind);
 }
 
-// Two blasts of their own sizes, a little way apart, once the skill begins.
-void TwoBlasts(BossSkill& skill) {
+// Two blasts of their own sizes, a bomb and a batch of one of the periodic explosions, a little way apart, once the
+// skill begins.
+void BlastsAndABomb(BossSkill& skill) {
+    static constexpr Lobbed Bomb{.AttackRadius = 1.5f, .Wait = 0.2f};
     skill.SetLength(0.2f);
     const Cast now = skill.Present();
     Strike(now, {.Radius = 1, .Warning = 0.2f}, {-4, -4}, 1);
     Strike(now, {.Radius = 2.5f, .Warning = 0.2f}, {4, -4}, 1);
+    Throw(now, Bomb, now.Center(), {0, 0}, 1);
+    CreatePeriodicExplosionAreaEffectObject(
+        now.GetStage(),
+        {.Owner = &now.Owner(), .ExplosionAmount = 1, .IndicatorDuration = 0.2f, .ExplosionCyclePeriod = 10});
 }
 
-TEST_F(BossKitGrowthTest, ABlastIsDrawnAsWideAsTheCircleItHits) {
-    static const SkillDefinition skill{"TwoBlasts", TwoBlasts};
+TEST_F(BossKitGrowthTest, BlastsAndBombsAreDrawnAsWideAsTheCircleTheyHit) {
+    static const SkillDefinition skill{"BlastsAndABomb", BlastsAndABomb};
     Monster& boss = SpawnBoss(Golem());
     Hero->GetNode().SetPosition({0, -12});
     const auto explosions = [this] {
@@ -265,14 +272,16 @@ TEST_F(BossKitGrowthTest, ABlastIsDrawnAsWideAsTheCircleItHits) {
     const std::vector<float> before = explosions();
     StartBossSkill(*TheStage, boss, Hero, skill);
     std::vector<float> widths;
-    for (int frame = 0; frame < 50 && widths.size() < before.size() + 2; ++frame) {
+    for (int frame = 0; frame < 50 && widths.size() < before.size() + 4; ++frame) {
         Frames(1);
         widths = explosions();
     }
     std::erase_if(widths, [&](float width) { return std::ranges::find(before, width) != before.end(); });
-    ASSERT_EQ(widths.size(), 2u);
+    ASSERT_EQ(widths.size(), 4u);
     EXPECT_NEAR(widths[0], 2, 1e-3f);
-    EXPECT_NEAR(widths[1], 5, 1e-3f);
+    EXPECT_NEAR(widths[1], 3, 1e-3f);
+    EXPECT_NEAR(widths[2], 4, 1e-3f);
+    EXPECT_NEAR(widths[3], 5, 1e-3f);
 }
 
 // Six hundred blasts in one frame and a hundred and sixty monsters in a second and a half.
