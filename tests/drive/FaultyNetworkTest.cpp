@@ -171,5 +171,74 @@ tap _startGameButton
     EXPECT_EQ(CountInLog(Home, "is still on its way"), 0);
 }
 
+// The free normal box asked for while the network loses the request, and the rare box opened with its key while the
+// first waits out the pause before its retry: the rare box's answer comes first, and the normal box's result follows
+// once it has gone.
+class PackageResultsOverFaults : public LobbyModes {};
+
+TEST_F(PackageResultsOverFaults, TwoBoxesOpenedWhileTheFirstAnswerIsOnItsWayAreBothShown) {
+    const DateTime vvipEnd = Now().AddDays(20);
+    EditPlayer([vvipEnd](Shared::UserGameData& data) {
+        data.ClearedHighestChapter = 3;
+        data.PackageBoxKeys.Set(Shared::PackageBoxKey::RareSupplyBox, 1);
+        data.Subscriptions.Set(
+            Shared::SubscriptionId::Monthly_Gem_VVIP,
+            Shared::SubscriptionStatusData{.Id = Shared::SubscriptionId::Monthly_Gem_VVIP, .EndAt = vvipEnd});
+    });
+    const DateTime freeBoxBefore = StoredPlayer().ShopFreeSupplyBoxReceivedAt;
+    std::ostringstream out;
+    Driver driver({.App = {.Home = Home,
+                           .Development = true,
+                           .NetworkFaults = VexelClient::NetworkFaults{.Seed = 1,
+                                                                       .LostRequest = 1,
+                                                                       .LostAnswer = 0,
+                                                                       .LateAnswer = 0,
+                                                                       .GarbledAnswer = 0,
+                                                                       .OnlyOn = "GetPackageShopProductByWatchingAd",
+                                                                       .MostFaults = 1}},
+                   .ErrorsFail = false},
+                  out);
+    std::istringstream steps(R"(
+wait _startGameButton
+tap _startGameButton
+wait _mainLobbyPage
+run 1
+until !UnlockContentPopup UnlockContentPopup/_backgroundButton
+run 1
+until !DisplayCharacterPopup DisplayCharacterPopup/_confirmButton
+wait SubscriptionDailyRewardPopup/_claimButton
+tap SubscriptionDailyRewardPopup/_claimButton
+wait RewardDisplayerPopup
+run 2
+tap RewardDisplayerPopup/_blackBackgroundTouchScreen
+until !RewardDisplayerPopup
+tap _goToShopPageButton
+wait _shopPage/_dailyShopProducts
+ready _normalSupplyBox/_vvipAdButton
+tap _normalSupplyBox/_vvipAdButton
+wait CommonPopup/_centerButton
+tap CommonPopup/_centerButton
+until !CommonPopup
+tap _rareSupplyBox/_buyButton
+wait PackageResultPopup/_skipAllButton
+expect PackageResultPopup/_titleText Rare
+run 2
+tap PackageResultPopup/_skipAllButton
+ready PackageResultPopup/_nextButton
+keep PackageResultPopup/_titleText
+tap PackageResultPopup/_nextButton
+wait PackageResultPopup/_skipAllButton
+changed PackageResultPopup/_titleText
+expect PackageResultPopup/_titleText Supply Box
+tap PackageResultPopup/_skipAllButton
+ready PackageResultPopup/_nextButton
+tap PackageResultPopup/_nextButton
+until !PackageResultPopup
+)");
+    ASSERT_EQ(driver.RunSteps(steps, "two boxes"), 0) << out.str();
+    EXPECT_GT(StoredPlayer().ShopFreeSupplyBoxReceivedAt, freeBoxBefore);
+    EXPECT_EQ(CountInLog(Home, "패키지 결과창이 이미 있는데 또 열려고 했음"), 1);
+}
+
 }  // namespace
 }  // namespace Vexel
