@@ -52,6 +52,7 @@ constexpr float ResultPopupDelay = 1.85f;
 constexpr float ProgressSavePeriod = 10;
 constexpr float RePositionDistanceRatio = 1.77f;
 constexpr const char* ResurrectionFloorEffectPath = "Stages/GradeEffects/StunEnemies.prefab";
+constexpr const char* ResurrectionSoundPath = "Sounds/SoundEffects/CommonSkills/Resurrection_SFX.prefab";
 
 // Once a result is decided nothing of the fight moves; only the wait for the result's popup goes on.
 class ResultPopupWait final : public StageExtension {
@@ -615,6 +616,7 @@ void Stage::OnResurrected(PlayerCharacter& hero, float resurrectedHP) {
     hero.InitializeEffects();
     hero.StatusEffects().AddOrUpdateStatusEffect(*this, hero, StatusEffectType::SuperArmor, 1.5f, Now());
     hero.OnResurrected(*this);
+    EngineGlobal::Sounds().PlayBySoundPrefab(ResurrectionSoundPath, hero.Pos());
     // Death cleared the hero's status effects, so a blinding challenge has to narrow its sight again.
     Extension<StageDifficulty>().OnPlayerResurrected(hero, hero.IsAIPC());
     // The floor flash under the risen hero goes back to its pool after two seconds, or with the hero.

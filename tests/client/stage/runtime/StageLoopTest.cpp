@@ -1,4 +1,5 @@
 #include "client/stage/support/StageTest.h"
+#include "engine/support/RecordingAudioDevice.h"
 
 #include "client/stage/characters/Stats.h"
 #include "client/stage/characters/StatusEffect.h"
@@ -212,7 +213,11 @@ TEST_F(StageLoopTest, ADecidedResultHoldsTheFightStillWhileItsPopupIsOnItsWay) {
     EXPECT_EQ(Recorder.Reports.size(), 1u);
 }
 
-TEST_F(StageLoopTest, AFallenHeroIsOfferedARevivalAndRisesWithSuperArmour) {
+TEST_F(StageLoopTest, AFallenHeroIsOfferedARevivalAndRisesWithSuperArmourToItsSound) {
+    std::unique_ptr<RecordingAudioDevice> made = std::make_unique<RecordingAudioDevice>();
+    RecordingAudioDevice& device = *made;
+    const Audio output(std::move(made));
+    const std::string revivalSound = "Sounds/SoundEffects/CommonSkills/Resurrection_SFX";
     PlayerCharacter& hero = SpawnHero();
     TestMonster& monster = SpawnMonster({2, 0});
     Step();
@@ -220,7 +225,9 @@ TEST_F(StageLoopTest, AFallenHeroIsOfferedARevivalAndRisesWithSuperArmour) {
     Step();
     ASSERT_EQ(Recorder.ResurrectionAnswers.size(), 1u);
     EXPECT_FALSE(TheStage->Result());
+    EXPECT_EQ(std::ranges::count(device.Started, revivalSound), 0);
     Recorder.ResurrectionAnswers[0](true);
+    EXPECT_EQ(std::ranges::count(device.Started, revivalSound), 1);
     EXPECT_FALSE(hero.IsDead());
     EXPECT_FLOAT_EQ(hero.CurrentHP(), hero.MaxHP());
     EXPECT_TRUE(hero.IsImmuneToHit());
