@@ -2,6 +2,7 @@
 #include "client/ui/common/cards/PackageResultCards.h"
 #include "client/ui/common/popups/AcquireAnimationDisplay.h"
 #include "client/ui/support/UITesting.h"
+#include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 #include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/support/SampleData.h"
@@ -98,6 +99,26 @@ TEST_F(AcquisitionTest, PointsForAKitAtTheTopGradeShowTheTopGradeNotAnEmptyGauge
     EXPECT_FLOAT_EQ(display._promotionPointSlider->FillAmount(), 1);
     EXPECT_EQ(UIProbe::TextOf(*display._maxPromotionPointText), "") << "no \"/0\" for a grade that has no next";
     EXPECT_EQ(display._disguiseGradeDisplayer->GetGrade(), DisguiseGrade::A);
+}
+
+// A kit whose points raised it shows the effect of the grade it reached with that effect's own value and colour, the
+// grade's name before it.
+TEST_F(AcquisitionTest, AKitsNewEffectReadsWithItsOwnValue) {
+    AcquireAnimationDisplay& display = Display();
+    const auto& disguises = SampleData().Disguises();
+    Shared::DisguiseKitData kit{.Id = DisguiseKitId::Zavod_Default, .Grade = DisguiseGrade::B};
+    kit.DisguiseEffectSlots.Set(DisguiseGrade::B, {DisguiseEffectType::AddMaxHp, DisguiseEffectTier::Low});
+    const std::int64_t raise = disguises.FindDisguiseKitPromotion(DisguiseGrade::C)->PromotionPointsForNextGrade;
+    display.InitializeWithPromotedDisguiseKit(kit, raise, {}, {});
+    StepSeconds(6);
+    const Label& row = *display._newDisguiseEffectDisplayer[0];
+    ASSERT_TRUE(row.IsActiveInHierarchy());
+    const auto& effect = disguises.GetDisguiseEffect(DisguiseEffectType::AddMaxHp);
+    const float value = effect.ParametersByTier.At(DisguiseEffectTier::Low).first;
+    const std::string shown = row.DisplayedText();
+    EXPECT_TRUE(shown.starts_with("B  ")) << shown;
+    EXPECT_NE(shown.find("+" + Format("{0}", value)), std::string::npos) << shown;
+    EXPECT_EQ(shown.find('<'), std::string::npos) << "no markup left as text: " << shown;
 }
 
 TEST_F(AcquisitionTest, ANewRevealReplacesAnUnfinishedPromotionWhichNeverReports) {

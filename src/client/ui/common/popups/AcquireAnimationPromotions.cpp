@@ -220,7 +220,9 @@ Tween AcquireAnimationDisplay::CreateDisguiseKitPromotionSequence(const Shared::
                 continue;
             const auto& effectData = Data().Disguises().GetDisguiseEffect(effect->Type);
             const auto* parameters = effectData.ParametersByTier.Find(effect->Tier);
-            _newDisguiseEffectDisplayer[n]->SetText(Format("{0}  " + effectData.DescriptionFormat, EnumName(grade),
+            // The grade goes before the description, not into it: the description's own "{0}" is its value.
+            _newDisguiseEffectDisplayer[n]->SetText(std::string(EnumName(grade)) + "  " +
+                                                    Format(effectData.DescriptionFormat,
                                                            parameters ? parameters->first : 0.0f,
                                                            parameters ? parameters->second : 0.0f, "#ffd54a"));
             ++n;
