@@ -182,6 +182,7 @@ void KillBossQuest::BegunWaitingToStart(Stage& stage, float) {
     boss.AddMonsterNameDisplayer(Color::Blue);
     boss.ShowHPBar({0, -0.4f}, {1, 1}, HPBar::MONSTER_COLOR);
     boss.AddNavigationArrow(stage, false, QUEST_NAVIGATION_ARROW_PATH, "QUEST");
+    boss.EventHandlers().AddOnDeadHandler([hasDied = _hasBossDied](Stage&, Character&, Vec2) { *hasDied = true; });
     _boss = boss;
 }
 
@@ -198,7 +199,7 @@ bool KillBossQuest::IsAbleToStartQuest(Stage&, float) {
 }
 
 bool KillBossQuest::IsAbleToCompleteQuest(Stage&, float) {
-    return _boss.IsDead();
+    return *_hasBossDied;
 }
 
 void KillBossQuest::CompletedWithSuccess(Stage& stage, float) {

@@ -83,6 +83,9 @@ protected:
 private:
     CharacterHandle _boss;
     Vec2 _bossSpawnPosition;
+    // Set when the boss dies. One that merely leaves the arena, as the stage's own boss sweeps it away, was never
+    // beaten. Shared with its death handler, which the boss may keep past the quest.
+    std::shared_ptr<bool> _hasBossDied = std::make_shared<bool>(false);
 };
 
 class RescueCharacterQuest final : public QuestBase {

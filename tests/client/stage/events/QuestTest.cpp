@@ -4,7 +4,9 @@
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/events/Quests.h"
 #include "client/stage/monsters/Monster.h"
+#include "client/stage/monsters/MonsterAIRegistry.h"
 #include "client/stage/monsters/MonsterFixture.h"
+#include "client/stage/monsters/strategies/GenericStrategies.h"
 #include "client/stage/objects/items/EnvironmentObjects.h"
 #include "engine/animation/Rig.h"
 #include "engine/physics/Collider.h"
@@ -233,6 +235,50 @@ private:
 };
 
 // The panel moves first and the quest's own step follows it, at every turn of its life.
+// The hunt pays for the marked boss's death only: a boss swept off the arena by the stage's own boss coming in was
+// never beaten, and its hunt runs out of time.
+TEST_F(QuestTest, AHuntedBossPaysOnlyForItsDeathNotForBeingSweptAway) {
+    // The marked boss stands where it is: its own fight belongs to the bosses.
+    RegisterMonsterAI(MonsterAIType::QuestEarthGuardianAI, [](Monster&, std::unique_ptr<MonsterAIBlackboardBase>) {
+        return std::make_unique<GenericIdleAIStrategy>(IdleRecord{},
+                                                       [](Stage&, Monster&, Character&) { return nullptr; });
+    });
+    SpawnHero({0, 0});
+    const QuestStaticData& row = Row(QuestId::KillBoss_XxperMan);
+    const auto skillBoxes = [this] {
+        return std::ranges::count_if(TheStage->AcquirableItems(), [](const IStageAcquirableItem* item) {
+            return item->ItemType() == DropItemType::SkillBox;
+        });
+    };
+    const struct {
+        bool IsKilled;
+        QuestState Afterwards;
+        QuestState AfterItsTime;
+        std::ptrdiff_t SkillBoxes;
+    } cases[] = {
+        {true, QuestState::FinishedWithSuccess, QuestState::FinishedWithSuccess, 1},
+        {false, QuestState::InProgress, QuestState::Failed, 0},
+    };
+    for (const auto& c : cases) {
+        const std::ptrdiff_t boxesBefore = skillBoxes();
+        KillBossQuest quest(row);
+        quest.Initialize(*TheStage, GameTime::Now());
+        ASSERT_NE(quest.Boss(), nullptr);
+        quest.Boss()->MoveDir = {1, 0};  // the boss sets off, and the hunt is on
+        quest.Update(*TheStage, GameTime::Now());
+        ASSERT_EQ(quest.State(), QuestState::InProgress);
+        if (c.IsKilled)
+            quest.Boss()->ForceKillSelf(*TheStage);
+        else
+            TheStage->RemoveAllMonstersOnBossSpawn();
+        Tick(quest);
+        EXPECT_EQ(quest.State(), c.Afterwards) << c.IsKilled;
+        Tick(quest, row.QuestTime);
+        EXPECT_EQ(quest.State(), c.AfterItsTime) << c.IsKilled;
+        EXPECT_EQ(skillBoxes() - boxesBefore, c.SkillBoxes) << c.IsKilled;
+    }
+}
+
 TEST_F(QuestTest, EachStepShowsOnThePanelBeforeTheQuestTakesIt) {
     SpawnHero({0, 0});
     const QuestStaticData& row = Row(QuestId::RescueCharacter_Zavod);
