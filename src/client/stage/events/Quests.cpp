@@ -202,6 +202,11 @@ bool KillBossQuest::IsAbleToCompleteQuest(Stage&, float) {
     return *_hasBossDied;
 }
 
+void KillBossQuest::FailOnceTheBossIsGone(Stage& stage, float now) {
+    if (!*_hasBossDied && _boss.IsDead())
+        Fail(stage, now);
+}
+
 void KillBossQuest::CompletedWithSuccess(Stage& stage, float) {
     GiveReward(stage, _boss.Pos());
     if (auto* boss = dynamic_cast<Monster*>(_boss.Get()))

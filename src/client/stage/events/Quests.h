@@ -55,10 +55,9 @@ protected:
     virtual bool IsAbleToCompleteQuest(Stage& stage, float now) = 0;
     virtual void CompletedWithSuccess(Stage& stage, float now) = 0;
     virtual void FinishedWithFailure(Stage& stage, float now) = 0;
-
-private:
     void Fail(Stage& stage, float now);
 
+private:
     QuestState _questState = QuestState::Invalid;
     float _begunWaitAt = std::numeric_limits<float>::max();
     float _startedAt = std::numeric_limits<float>::max();
@@ -73,18 +72,21 @@ public:
 protected:
     void BegunWaitingToStart(Stage& stage, float now) override;
     bool IsAbleToStartQuest(Stage& stage, float now) override;
+    void WaitedToStart(Stage& stage, float now) override { FailOnceTheBossIsGone(stage, now); }
     // The boss's name comes up as the hunt begins.
     void Started(Stage& stage, float now) override;
-    void Progressed(Stage&, float) override {}
+    void Progressed(Stage& stage, float now) override { FailOnceTheBossIsGone(stage, now); }
     bool IsAbleToCompleteQuest(Stage& stage, float now) override;
     void CompletedWithSuccess(Stage& stage, float now) override;
     void FinishedWithFailure(Stage& stage, float now) override;
 
 private:
+    // A boss that left the arena without dying, as the stage's own boss sweeps it away, can no longer be beaten.
+    void FailOnceTheBossIsGone(Stage& stage, float now);
+
     CharacterHandle _boss;
     Vec2 _bossSpawnPosition;
-    // Set when the boss dies. One that merely leaves the arena, as the stage's own boss sweeps it away, was never
-    // beaten. Shared with its death handler, which the boss may keep past the quest.
+    // Set when the boss dies; shared with its death handler, which the boss may keep past the quest.
     std::shared_ptr<bool> _hasBossDied = std::make_shared<bool>(false);
 };
 

@@ -236,7 +236,7 @@ private:
 
 // The panel moves first and the quest's own step follows it, at every turn of its life.
 // The hunt pays for the marked boss's death only: a boss swept off the arena by the stage's own boss coming in was
-// never beaten, and its hunt runs out of time.
+// never beaten, and its hunt is lost there and then, before or after it began.
 TEST_F(QuestTest, AHuntedBossPaysOnlyForItsDeathNotForBeingSweptAway) {
     // The marked boss stands where it is: its own fight belongs to the bosses.
     RegisterMonsterAI(MonsterAIType::QuestEarthGuardianAI, [](Monster&, std::unique_ptr<MonsterAIBlackboardBase>) {
@@ -251,31 +251,30 @@ TEST_F(QuestTest, AHuntedBossPaysOnlyForItsDeathNotForBeingSweptAway) {
         });
     };
     const struct {
+        bool IsStarted;
         bool IsKilled;
         QuestState Afterwards;
-        QuestState AfterItsTime;
         std::ptrdiff_t SkillBoxes;
     } cases[] = {
-        {true, QuestState::FinishedWithSuccess, QuestState::FinishedWithSuccess, 1},
-        {false, QuestState::InProgress, QuestState::Failed, 0},
+        {true, true, QuestState::FinishedWithSuccess, 1},
+        {true, false, QuestState::Failed, 0},
+        {false, false, QuestState::Failed, 0},
     };
     for (const auto& c : cases) {
         const std::ptrdiff_t boxesBefore = skillBoxes();
         KillBossQuest quest(row);
         quest.Initialize(*TheStage, GameTime::Now());
         ASSERT_NE(quest.Boss(), nullptr);
-        quest.Boss()->MoveDir = {1, 0};  // the boss sets off, and the hunt is on
+        quest.Boss()->MoveDir = c.IsStarted ? Vec2{1, 0} : Vec2{};  // the boss sets off, and the hunt is on
         quest.Update(*TheStage, GameTime::Now());
-        ASSERT_EQ(quest.State(), QuestState::InProgress);
+        ASSERT_EQ(quest.State(), c.IsStarted ? QuestState::InProgress : QuestState::WaitingToStart);
         if (c.IsKilled)
             quest.Boss()->ForceKillSelf(*TheStage);
         else
             TheStage->RemoveAllMonstersOnBossSpawn();
         Tick(quest);
-        EXPECT_EQ(quest.State(), c.Afterwards) << c.IsKilled;
-        Tick(quest, row.QuestTime);
-        EXPECT_EQ(quest.State(), c.AfterItsTime) << c.IsKilled;
-        EXPECT_EQ(skillBoxes() - boxesBefore, c.SkillBoxes) << c.IsKilled;
+        EXPECT_EQ(quest.State(), c.Afterwards) << c.IsStarted << c.IsKilled;
+        EXPECT_EQ(skillBoxes() - boxesBefore, c.SkillBoxes) << c.IsStarted << c.IsKilled;
     }
 }
 
