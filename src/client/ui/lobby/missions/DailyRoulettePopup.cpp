@@ -311,13 +311,12 @@ void DailyRoulettePopup::Update() {
     BasePopup::Update();
     if (!_status)
         return;
-    // The special wheel's sale ended while the popup stood open: its purchase would be refused, so the wheel of the
-    // day comes back as a status read now would bring it.
-    if (const DateTime now = UIServices::Current().UtcNow();
-        _isSpecialRouletteOnSale && !_isPurchasing && !IsSpinning() && now > _status->EndOfSpecialRouletteAt) {
+    // The special wheel's sale ended, or a new day began, while the popup stood open: the wheel that a status read now
+    // brings is shown, rather than a purchase the server refuses or a wheel shut until the next midnight.
+    if (!_isPurchasing && !IsSpinning()) {
         Shared::DailyRouletteStatusData reset = *_status;
-        reset.CheckAndUpdateRouletteState(now);
-        if (reset.RouletteState != RouletteState::SpecialRouletteForPurchase) {
+        reset.CheckAndUpdateRouletteState(UIServices::Current().UtcNow());
+        if (reset.RouletteState != _status->RouletteState) {
             ChangeStatus(reset);
             SetRoulette(*_status);
         }

@@ -123,6 +123,20 @@ TEST_F(DailyRouletteScreens, TheSpecialWheelsSaleEndingWhileTheWheelIsShownBring
     EXPECT_EQ(UIProbe::TextOf(*popup->_leftTimeText), "13:59:59") << "to midnight";
 }
 
+// Before, the spent wheel stayed shut past midnight, its countdown starting again from a day.
+TEST_F(DailyRouletteScreens, ASpentWheelShownAtMidnightOpensTheNewDaysFreeSpin) {
+    Base::ManualClock clock(DateTime(2026, 3, 12, 23, 59, 50));
+    Services.Clock = &clock;
+    DailyRoulettePopup& popup = Open(RouletteState::Completed, clock.UtcNow());
+    EXPECT_FALSE(popup._spinButtonWidget->IsActive());
+    EXPECT_EQ(UIProbe::TextOf(*popup._leftTimeText), "00:00:10");
+    clock.Set(DateTime(2026, 3, 13, 0, 0, 1));
+    Step();
+    EXPECT_EQ(Lobby->PlayerData().DailyRouletteStatusData.RouletteState, RouletteState::NormalRouletteForFree);
+    EXPECT_TRUE(popup._spinButtonWidget->IsActive());
+    EXPECT_EQ(UIProbe::TextOf(*popup._spinButtonText), Localize("UI_SPIN_ROULETTE"));
+}
+
 // The skip ends the turn where the prize's slot is under the pointer, with every card turned along with the wheel.
 TEST_F(DailyRouletteScreens, SkippingTheSpinSettlesOnThePrizesSlotAndOpensItsReward) {
     DailyRoulettePopup& popup = Open(RouletteState::NormalRouletteForFree, UIServices::Current().UtcNow());
