@@ -9,6 +9,7 @@
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
+#include "client/stage/conditional_effects/HeroEffectVisual.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/scene/GameTime.h"
@@ -121,14 +122,13 @@ public:
         _stunTime = arguments[1];
         _stunAt = Now() + _timeInterval;
     }
+    void Initialize(Stage&, PlayerCharacter& owner) override { _effect.Take(owner, {}, 2); }
     void Update(Stage& stage, PlayerCharacter& owner) override {
         const float now = Now();
         if (now > _stunAt) {
             _stunAt += _timeInterval;
             _endAt = now + _stunTime;
-            // The shock wave plays once from the hero and goes back to its pool by itself.
-            EngineGlobal::SpriteAnimations().CreateAndPlaySpriteAnimation(
-                EFFECT_PATH, {.Position = owner.Pos(), .Scale = Vec2::One * 2, .Parent = &owner.GetNode()});
+            _effect.PlayOnce("animation");
         }
         if (now < _endAt) {
             stage.FindCharactersInStage(ToEnemyAlliance(owner.Alliance()), IsUnstunned, _unstunnedCharacters);
@@ -148,6 +148,8 @@ public:
         }
     }
 
+    void Destroy(Stage&, PlayerCharacter&) override { _effect.PutBack(); }
+
 private:
     static bool IsUnstunned(Character& character) { return !character.IsDead() && !character.Action().IsStunned(); }
 
@@ -155,6 +157,8 @@ private:
     float _stunTime = 0;
     float _stunAt = 0;
     float _endAt = 0;
+    // The shock wave, kept on the hero and played once as each window opens.
+    HeroEffectVisual _effect{EFFECT_PATH};
     // Only those whose protection from knock-back this effect granted.
     std::vector<CharacterHandle> _stunnedCharacters;
     std::vector<Character*> _unstunnedCharacters;

@@ -4,7 +4,10 @@
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/conditional_effects/EffectsTest.h"
+#include "engine/animation/Rig.h"
+#include "engine/platform/Host.h"
 #include "engine/scene/GameTime.h"
+#include "engine/support/Pictures.h"
 
 namespace Vexel {
 
@@ -54,10 +57,19 @@ TEST_F(EnemyStrikeEffectsTest, TheFieldStunReleasesOnlyTheKnockBackProtectionItG
     TestMonster& plain = Monster({4, 0});
     TestMonster& firm = Monster({-4, 0});
     firm.SetImmuneToKnockBack();
+    const Engine::Rig* wave = PictureOn<Engine::Rig>(hero, "StunEnemies");
+    ASSERT_NE(wave, nullptr) << "the shock wave waits on the hero";
+    EXPECT_FALSE(wave->GetNode().IsActive());
     const float start = Engine::GameTime::Now();
     while (!plain.Action().IsStunned() && Engine::GameTime::Now() < start + 6)
         Step();
     ASSERT_TRUE(plain.Action().IsStunned());
+    // The wave goes out from the hero at twice its size as the window opens.
+    EXPECT_TRUE(wave->GetNode().IsActive());
+    EXPECT_FLOAT_EQ(wave->GetNode().LocalScale().X, 2);
+    ASSERT_NE(wave->GetCurrent(0), nullptr);
+    EXPECT_EQ(wave->GetCurrent(0)->Clip->Name, "animation");
+    EXPECT_FALSE(wave->GetCurrent(0)->Loop);
     EXPECT_TRUE(firm.Action().IsStunned());
     EXPECT_TRUE(plain.IsImmuneToKnockBack());
     TestMonster& late = Monster({0, 4});
@@ -67,7 +79,21 @@ TEST_F(EnemyStrikeEffectsTest, TheFieldStunReleasesOnlyTheKnockBackProtectionItG
     EXPECT_FALSE(plain.IsImmuneToKnockBack());
     EXPECT_FALSE(late.IsImmuneToKnockBack());
     EXPECT_TRUE(firm.IsImmuneToKnockBack());
-    (void)hero;
+    Effects.ExitingFromStage(hero, *TheStage);
+    EXPECT_EQ(PictureOn<Engine::Rig>(hero, "StunEnemies"), nullptr) << "handed back as the effect leaves";
+}
+
+TEST_F(EnemyStrikeEffectsTest, TheFieldStunIsDrawnAsAWaveRoundTheHero) {
+    if (!Engine::IsKeepingPictures())
+        GTEST_SKIP() << "only drawn for a person to look at";
+    Effects.AddConditionalEffectByGradeEffect(GradeEffectType::StunEnemyPerTimeInterval, 1, 2);
+    SpawnHero();
+    for (Vec2 at : {Vec2{3, 1}, Vec2{-3, -2}, Vec2{1, 4}})
+        Monster(at);
+    RunFor(1.3f);
+    Engine::KeepPicture(Engine::CaptureWorld({540, 960}), "field-stun-wave-going-out");
+    RunFor(0.6f);
+    Engine::KeepPicture(Engine::CaptureWorld({540, 960}), "field-stun-wave-spent");
 }
 
 TEST_F(EnemyStrikeEffectsTest, CriticalKillBurstsChainThroughARowAndEnd) {
