@@ -53,6 +53,14 @@ ProjectileSetup SetupFor(AllianceType alliance, Character* owner, const Straight
             .OnHitCharacter = TouchOf(body)};
 }
 
+// A picture shared with smaller shots is scaled up to this body's own hit; the body's put-back scales it to 1 again.
+template <class Body>
+Body& DrawnAtItsHit(Body& body, float radius, float pictureRadius) {
+    if (pictureRadius > 0)
+        body.GetNode().SetLocalScale(radius / pictureRadius);
+    return body;
+}
+
 // The flight of a bouncing body, on top of who made it.
 MonsterBodyParameters ReflectingFrom(MonsterBodyParameters maker, const Reflecting& body, Vec2 from, Vec2 direction,
                                      float damage, const Rect& walls) {
@@ -130,8 +138,10 @@ ReflectionAreaEffectObject& Fire(const Cast& cast, const Reflecting& body, Vec2 
 
 ReflectionAreaEffectObject& Fire(const Cast& cast, const Reflecting& body, Vec2 from, Vec2 direction, float damage,
                                  const Rect& walls) {
-    return CreateReflectionAreaEffectObject(
-        cast.GetStage(), ReflectingFrom({.Owner = &cast.Owner()}, body, from, direction, damage, walls));
+    return DrawnAtItsHit(
+        CreateReflectionAreaEffectObject(
+            cast.GetStage(), ReflectingFrom({.Owner = &cast.Owner()}, body, from, direction, damage, walls)),
+        body.Radius, body.PictureRadius);
 }
 
 DrHomingMissileAreaEffectObject& Fire(const Cast& cast, const Missile& body, Vec2 from, Vec2 direction, float damage) {
@@ -251,16 +261,17 @@ void SpiralRingFrom(Stage& stage, Character* owner, AllianceType alliance, const
     for (int i = 0; i < ring.Count; ++i) {
         SpiralParameters spiral = ring.Spiral;
         spiral.StartAngle = 360.0f / static_cast<float>(ring.Count) * static_cast<float>(i);
-        CreateSpinMoveObject(stage, {.Owner = owner,
-                                     .Alliance = alliance,
-                                     .MadeBy = madeBy,
-                                     .Type = ring.Type,
-                                     .Damage = damage,
-                                     .StartPosition = centre,
-                                     .LifeTime = ring.LifeTime,
-                                     .AttackRadius = ring.AttackRadius,
-                                     .Spiral = mirrored ? spiral.Mirrored() : spiral,
-                                     .BodyPath = ring.Body});
+        SpinMoveObject& body = CreateSpinMoveObject(stage, {.Owner = owner,
+                                                            .Alliance = alliance,
+                                                            .MadeBy = madeBy,
+                                                            .Type = ring.Type,
+                                                            .Damage = damage,
+                                                            .StartPosition = centre,
+                                                            .LifeTime = ring.LifeTime,
+                                                            .AttackRadius = ring.AttackRadius,
+                                                            .Spiral = mirrored ? spiral.Mirrored() : spiral,
+                                                            .BodyPath = ring.Body});
+        DrawnAtItsHit(body, ring.AttackRadius, ring.PictureRadius);
     }
 }
 
@@ -281,9 +292,10 @@ ExplosionAreaEffect& StrikeAs(Stage& stage, Character* owner, AllianceType side,
 }  // namespace
 
 HomingProjectileAreaEffectObject& Fire(const Cast& cast, const Homing& body, Vec2 from, Vec2 direction, float damage) {
-    return CreateHomingProjectileAreaEffectObject(
-        cast.GetStage(),
-        HomingFrom(&cast.Owner(), cast.Owner().Alliance(), cast.LastTarget(), body, from, direction, damage));
+    return DrawnAtItsHit(CreateHomingProjectileAreaEffectObject(
+                             cast.GetStage(), HomingFrom(&cast.Owner(), cast.Owner().Alliance(), cast.LastTarget(),
+                                                         body, from, direction, damage)),
+                         body.Radius, body.PictureRadius);
 }
 
 ExplosionAreaEffect& Strike(const Cast& cast, const Blast& blast, Vec2 at, float damage) {
@@ -458,16 +470,21 @@ Character* RememberedBoss::Target() const {
 
 ReflectionAreaEffectObject& Fire(Stage& stage, const RememberedBoss& boss, const Reflecting& body, Vec2 from,
                                  Vec2 direction, float damage, const Rect& walls) {
-    return CreateReflectionAreaEffectObject(
-        stage, ReflectingFrom(
-                   {.Owner = boss.Alive(), .Alliance = boss.Alliance(), .ByBoss = boss.IsBoss(), .MadeBy = boss.Kind()},
-                   body, from, direction, damage, walls));
+    return DrawnAtItsHit(
+        CreateReflectionAreaEffectObject(
+            stage,
+            ReflectingFrom(
+                {.Owner = boss.Alive(), .Alliance = boss.Alliance(), .ByBoss = boss.IsBoss(), .MadeBy = boss.Kind()},
+                body, from, direction, damage, walls)),
+        body.Radius, body.PictureRadius);
 }
 
 HomingProjectileAreaEffectObject& Fire(Stage& stage, const RememberedBoss& boss, const Homing& body, Vec2 from,
                                        Vec2 direction, float damage) {
-    return CreateHomingProjectileAreaEffectObject(stage, HomingFrom(boss.Alive(), boss.Alliance(), boss.LastTarget(),
-                                                                    body, from, direction, damage, boss.Kind()));
+    return DrawnAtItsHit(
+        CreateHomingProjectileAreaEffectObject(stage, HomingFrom(boss.Alive(), boss.Alliance(), boss.LastTarget(), body,
+                                                                 from, direction, damage, boss.Kind())),
+        body.Radius, body.PictureRadius);
 }
 
 void FireSpiralRing(Stage& stage, const RememberedBoss& boss, const SpiralRing& ring, Vec2 centre, bool mirrored,

@@ -86,6 +86,8 @@ struct Reflecting {
     float RotateSpeed = 0;
     // The picture of the generic kind, made for each use; a kind of its own keeps the one it was built with.
     const char* Body = "";
+    // The radius that picture is drawn at where it also serves smaller shots; the body is scaled up to its own.
+    float PictureRadius = 0;
 };
 ReflectionAreaEffectObject& Fire(const Cast& cast, const Reflecting& body, Vec2 from, Vec2 direction, float damage);
 // Bouncing off walls taken earlier, such as the arena as the skill began.
@@ -170,6 +172,8 @@ struct Homing {
     float LifeTime = 0;
     int HitChances = 1;
     bool FacesItsWay = true;
+    // As the bouncing body's.
+    float PictureRadius = 0;
 };
 HomingProjectileAreaEffectObject& Fire(const Cast& cast, const Homing& body, Vec2 from, Vec2 direction, float damage);
 
@@ -211,6 +215,8 @@ struct SpiralRing {
     float AttackRadius = 0;
     float LifeTime = 0;
     SpiralParameters Spiral;
+    // As the bouncing body's.
+    float PictureRadius = 0;
 };
 void FireSpiralRing(const Cast& cast, const SpiralRing& ring, Vec2 centre, bool mirrored, float damage);
 // The spirals that many rings share. The sparks that stars burst into go out from half a unit at 3 a second up to 4,

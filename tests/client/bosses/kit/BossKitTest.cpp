@@ -6,6 +6,8 @@
 #include "client/bosses/kit/Summons.h"
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
 #include "client/stage/area_effects/monster/bodies/HomingBodies.h"
+#include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "engine/animation/Rig.h"
 
@@ -208,6 +210,54 @@ TEST_F(BossKitTest, BodiesFiredAtAFallenHeroHomeOnHimOnceHeIsBackOnHisFeet) {
     for (const auto& whereIs : Fired)
         EXPECT_GT(whereIs().X - startX, 0.2f) << "turned towards the hero on the right";
     Fired.clear();
+}
+
+// Bodies whose pictures also serve smaller shots, each noted with the scale it is drawn at.
+std::vector<std::pair<std::string, float>> Drawn;
+void BodiesDrawnAtTheirHits(BossSkill& skill) {
+    static constexpr Homing Ring{
+        .Body = "Stages/Projectiles/LaserBallRadius0_3", .Radius = 1, .Speed = 1, .LifeTime = 8, .PictureRadius = 0.3f};
+    static constexpr Homing Plain{
+        .Body = "Stages/Projectiles/LaserBallRadius0_3", .Radius = 1, .Speed = 1, .LifeTime = 8};
+    static constexpr Reflecting Heart{.Type = AreaEffectType::CaptainLoveDashReflectionObject,
+                                      .Radius = 0.7f,
+                                      .Speed = 1,
+                                      .LifeTime = 8,
+                                      .PictureRadius = 0.5f};
+    static constexpr SpiralRing Spinners{.Body = "Stages/AreaEffects/Lava_AttackObject",
+                                         .Count = 1,
+                                         .AttackRadius = 1,
+                                         .LifeTime = 8,
+                                         .Spiral = {.StartRadius = 1, .RadiusUpSpeed = 1},
+                                         .PictureRadius = 0.25f};
+    skill.SetLength(0.5f);
+    skill.After(skill.Start(), [](Cast& cast) {
+        Drawn.emplace_back("ring", Fire(cast, Ring, cast.Center(), {0, 1}, 1).GetNode().LocalScale().X);
+        Drawn.emplace_back("plain", Fire(cast, Plain, cast.Center(), {0, 1}, 1).GetNode().LocalScale().X);
+        Drawn.emplace_back("heart", Fire(cast, Heart, cast.Center(), {0, 1}, 1).GetNode().LocalScale().X);
+        FireSpiralRing(cast, Spinners, cast.Center(), false, 1);
+    });
+}
+
+TEST_F(BossKitTest, ABodyWhosePictureServesSmallerShotsIsDrawnAtItsOwnHit) {
+    static const SkillDefinition skill{"DrawnAtTheirHits", BodiesDrawnAtTheirHits};
+    Monster& boss = SpawnBoss(Golem());
+    StartBossSkill(*TheStage, boss, Hero, skill);
+    Frames(1);
+    using Noted = std::vector<std::pair<std::string, float>>;
+    ASSERT_EQ(Drawn.size(), 3u);
+    EXPECT_EQ(Drawn[1], (Noted::value_type{"plain", 1}));
+    EXPECT_EQ(Drawn[0].first, "ring");
+    EXPECT_FLOAT_EQ(Drawn[0].second, 1 / 0.3f);
+    EXPECT_FLOAT_EQ(Drawn[2].second, 0.7f / 0.5f);
+    float spinner = 0;
+    TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+        if (auto* body = dynamic_cast<SpinMoveObject*>(&effect))
+            spinner = body->GetNode().LocalScale().X;
+        return true;
+    });
+    EXPECT_FLOAT_EQ(spinner, 4);
+    Drawn.clear();
 }
 
 void GuardedShot(BossSkill& skill) {

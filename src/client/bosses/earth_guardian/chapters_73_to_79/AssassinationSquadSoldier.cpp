@@ -30,7 +30,8 @@ void AssassinationSquadSoldierCircleHomingObjectAction(BossSkill& skill) {
                                       .Speed = 12,
                                       .HomingPower = 2,
                                       .LifeTime = 8,
-                                      .HitChances = 1};
+                                      .HitChances = 1,
+                                      .PictureRadius = 0.3f};
     skill.After(SkillExecution(skill, 1).Hit(), [](Cast& cast) {
         const Vec2 firePosition = cast.Center();
         for (const Vec2 way : Ring({.Count = CircleFireAmount}))

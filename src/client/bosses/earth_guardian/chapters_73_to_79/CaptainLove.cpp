@@ -31,7 +31,8 @@ void CaptainLoveDashAction(BossSkill& skill) {
                                       .Speed = 15,
                                       .LifeTime = 6,
                                       .KnockBack = 0.1f,
-                                      .RotateSpeed = 0};
+                                      .RotateSpeed = 0,
+                                      .PictureRadius = 0.5f};
     for (int i = 0; i < DashCount; ++i)
         skill.Dash({.Speed = DashSpeed,
                     .Duration = DashDuration,

@@ -74,7 +74,8 @@ void EraHard_Boss_LavaSpinAreaEffectAction(BossSkill& skill) {
                                                 .RadiusUpSpeed = 8,
                                                 .AngleUpSpeed = 20,
                                                 .RadiusUpAcceleration = 1,
-                                                .AngleUpAcceleration = 1}};
+                                                .AngleUpAcceleration = 1},
+                                     .PictureRadius = 0.25f};
     const float hit = AttackThenIdle(skill, FireDelay * FireCount);
     skill.Times({.First = hit, .Count = FireCount, .Period = FireDelay, .Strict = true}, [](Cast& cast, int volley) {
         FireSpiralRing(cast, Ring, cast.Center(), volley % 2 == 1, cast.SpecialAttack());
