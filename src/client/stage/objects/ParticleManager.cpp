@@ -52,6 +52,11 @@ void ParticleObject::SetRootScale(float scale) {
         root->StartSizeMultiplier = scale;
 }
 
+void ParticleObject::SetTint(Color tint) {
+    for (Engine::ParticleSystem* system : GetNode().ComponentsInChildren<Engine::ParticleSystem>())
+        system->SetColor(tint);
+}
+
 void ParticleObject::Reset() {
     for (Engine::ParticleSystem* system : GetNode().ComponentsInChildren<Engine::ParticleSystem>())
         system->Clear();

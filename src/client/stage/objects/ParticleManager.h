@@ -21,6 +21,8 @@ public:
     void Initialize(const std::string& resourceFullPath, float lifeTime);
     bool IsAlive(float now) const { return infinity || now < _destroyAt; }
     void SetRootScale(float scale);
+    // Dyes every system of it, for a white picture that serves both sides.
+    void SetTint(Color tint);
     void Reset();
 
 private:

@@ -219,5 +219,15 @@ TEST_F(MonsterBodiesPictureTest, BeamsSpearsAndGroundsOfTheLaterBossesStandApart
     TakeStageErrors();
 }
 
+TEST_F(MonsterBodiesPictureTest, TheStageMeteorBurstsInAHostileColour) {
+    if (!Engine::IsKeepingPictures())
+        GTEST_SKIP() << "only drawn for a person to look at";
+    CreateStageMeteorAreaEffectObject(*TheStage,
+                                      {.IndicatorDuration = 0.2f, .DropPosition = {0, -4}, .AttackRadius = 2});
+    RunFor(1.3f);
+    Engine::KeepPicture(Engine::CaptureWorld({540, 960}), "stage-meteor-burst");
+    TakeStageErrors();
+}
+
 }  // namespace
 }  // namespace Vexel

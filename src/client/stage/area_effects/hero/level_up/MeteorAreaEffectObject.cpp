@@ -120,8 +120,9 @@ void MeteorAreaEffectObject::Boom(Stage& stage) {
         });
     } else {
         _normalSkeletonAnimation->SetAnimation(0, "hit", false);
-        stage.Extension<ParticleManager>().CreateParticle(NORMAL_BOOM_EFFECT_PATH, GetNode().Position(),
-                                                          Vec2::One * (LOOK_SCALE * _attackRadius));
+        stage.Extension<ParticleManager>()
+            .CreateParticle(NORMAL_BOOM_EFFECT_PATH, GetNode().Position(), Vec2::One * (LOOK_SCALE * _attackRadius))
+            .SetTint(BOOM_TINT);
         _normalAreaEffectAnimation->GetNode().SetActive(true);
         _normalAreaEffectAnimation->InitializeAndPlay();
         Engine::Renderer& ground = RendererOf(*_normalAreaEffectAnimation);

@@ -30,6 +30,8 @@ struct MeteorDrop {
 class MeteorAreaEffectObject final : public AreaEffectObjectBase {
 public:
     static constexpr const char* NORMAL_BOOM_EFFECT_PATH = "Stages/SkillEffects/fx_meteoExplosion";
+    // The burst's picture is shared with the stage's hostile meteor, which dyes it its own way.
+    static constexpr Color BOOM_TINT = Color::FromHex(0x35d6ff);
     static constexpr const char* NORMAL_SKELETON_ANIMATION_PATH =
         "Stages/AreaEffects/Meteor/prefab_MeteorAreaEffectObject";
     static constexpr const char* TRANSCENDENT_DROP_ANIMATION_PATH =

@@ -134,8 +134,9 @@ void StageMeteorAreaEffectObject::Boom(Stage& stage) {
     _hasBoomed = true;
     GetNode().SetLocalRotation(0);
     _rig->SetAnimation(0, "hit", false);
-    stage.Extension<ParticleManager>().CreateParticle(NORMAL_BOOM_EFFECT_PATH, Position(),
-                                                      Vec2::One * (0.8f * _use.AttackRadius));
+    stage.Extension<ParticleManager>()
+        .CreateParticle(NORMAL_BOOM_EFFECT_PATH, Position(), Vec2::One * (0.8f * _use.AttackRadius))
+        .SetTint(BOOM_TINT);
     const CircularTargetArea area(_use.DropPosition, _use.AttackRadius);
     const float now = Now();
     // Each one caught is hit at its own centre; the lightning, by contrast, marks the middle of its circle.

@@ -60,6 +60,8 @@ struct StageMeteorParameters {
 class StageMeteorAreaEffectObject : public MovingMonsterBody {
 public:
     static constexpr const char* NORMAL_BOOM_EFFECT_PATH = "Stages/SkillEffects/fx_meteoExplosion";
+    // The hero's meteor burst, dyed a hostile lava.
+    static constexpr Color BOOM_TINT = Color::FromHex(0xff5a1f);
     static constexpr const char* NORMAL_SKELETON_ANIMATION_PATH =
         "Stages/AreaEffects/Meteor/prefab_StageMeteorAreaEffectObject";
     static constexpr float METEOR_DROP_ROTATION = 45;
