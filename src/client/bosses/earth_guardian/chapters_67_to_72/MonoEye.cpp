@@ -33,7 +33,8 @@ void MonoEyeCircleHomingProjectileAction(BossSkill& skill) {
                                  .Speed = 18,
                                  .HomingPower = 2,
                                  .LifeTime = 8,
-                                 .HitChances = 1};
+                                 .HitChances = 1,
+                                 .PictureRadius = 0.3f};
     const Span attack = SingleExecution(skill);
     skill.After(attack.Hit(), [](Cast& cast) {
         for (const Vec2 direction : Ring({.Count = HomingProjectileAmount}))

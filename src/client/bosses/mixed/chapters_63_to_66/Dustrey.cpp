@@ -116,7 +116,8 @@ void EraMix_Boss_DustreySpinMoveObjectAction(BossSkill& skill) {
                                                    .BodyRotatingSpeed = 0,
                                                    .MaxRadius = 9999,
                                                    .MaxRadiusUpSpeed = 6,
-                                                   .MaxAngleUpSpeed = 90}};
+                                                   .MaxAngleUpSpeed = 90},
+                                        .PictureRadius = 0.3f};
     const Span ready = skill.Play("PrepareSingleExecutionBegin2");
     const float attack = skill.Measure("SingleExecutionAction2");
     const std::optional<float> waitPass =
