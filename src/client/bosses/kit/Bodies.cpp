@@ -277,16 +277,17 @@ void SpiralRingFrom(Stage& stage, Character* owner, AllianceType alliance, const
 
 ExplosionAreaEffect& StrikeAs(Stage& stage, Character* owner, AllianceType side, const Blast& blast, Vec2 at,
                               float damage, std::optional<Shared::CharacterType> madeBy = std::nullopt) {
-    return CreateExplosionAreaEffect(stage, {.Owner = owner,
-                                             .Alliance = side,
-                                             .MadeBy = madeBy,
-                                             .Delay = blast.Delay,
-                                             .IndicatorDuration = blast.Warning,
-                                             .Damage = damage,
-                                             .AttackRadius = blast.Radius,
-                                             .Position = at,
-                                             .ExplosionParticlePath = blast.Particle,
-                                             .ExplosionParticleScale = blast.Radius});
+    return CreateExplosionAreaEffect(
+        stage, {.Owner = owner,
+                .Alliance = side,
+                .MadeBy = madeBy,
+                .Delay = blast.Delay,
+                .IndicatorDuration = blast.Warning,
+                .Damage = damage,
+                .AttackRadius = blast.Radius,
+                .Position = at,
+                .ExplosionParticlePath = blast.Particle,
+                .ExplosionParticleScale = blast.ParticleScale > 0 ? blast.ParticleScale : blast.Radius / 1.5f});
 }
 
 }  // namespace

@@ -188,12 +188,15 @@ struct Missile {
 };
 DrHomingMissileAreaEffectObject& Fire(const Cast& cast, const Missile& body, Vec2 from, Vec2 direction, float damage);
 
-// A blinking circle, then one hit of its radius and an explosion drawn as wide as it.
+// A blinking circle, then one hit of its radius and an explosion, drawn as wide as it unless the skill scales the
+// picture otherwise.
 struct Blast {
     float Radius = 0;
     float Warning = 0;
     float Delay = 0;
     const char* Particle = "Stages/ETCEffects/missile_boom";
+    // The picture's scale; 0 takes the radius over 1.5, the radius the picture is drawn for.
+    float ParticleScale = 0;
 };
 ExplosionAreaEffect& Strike(const Cast& cast, const Blast& blast, Vec2 at, float damage);
 

@@ -88,7 +88,8 @@ void StampWithRaysOfExplosions(Cast& cast) {
             Strike(cast,
                    {.Radius = EXPLOSION_ATTACK_RADIUS,
                     .Warning = EXPLOSION_INDICATOR_DURATION,
-                    .Delay = EXPLOSION_LINEAR_CHAIN_INTERVAL * static_cast<float>(j)},
+                    .Delay = EXPLOSION_LINEAR_CHAIN_INTERVAL * static_cast<float>(j),
+                    .ParticleScale = EXPLOSION_ATTACK_RADIUS},
                    centre + ray * (EXPLOSION_LINEAR_CHAIN_DISTANCE * static_cast<float>(j + 1)),
                    cast.SpecialAttack() * EXPLOSION_DAMAGE_COEFFICIENT);
 }

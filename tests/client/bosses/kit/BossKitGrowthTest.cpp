@@ -241,21 +241,25 @@ TEST_F(BossKitGrowthTest, WhatAGoneBossStillStrikesAndFiresNamesHimWhenItHits) {
         EXPECT_EQ(maker, kind);
 }
 
-// Two blasts of their own sizes, a bomb and a batch of one of the periodic explosions, a little way apart, once the
-// skill begins.
+// Two blasts of their own sizes, one whose skill scales its picture by its radius, a bomb and a batch of one of the
+// periodic explosions, a little way apart, once the skill begins.
 void BlastsAndABomb(BossSkill& skill) {
     static constexpr Lobbed Bomb{.AttackRadius = 1.5f, .Wait = 0.2f};
     skill.SetLength(0.2f);
     const Cast now = skill.Present();
     Strike(now, {.Radius = 1, .Warning = 0.2f}, {-4, -4}, 1);
     Strike(now, {.Radius = 2.5f, .Warning = 0.2f}, {4, -4}, 1);
+    Strike(now, {.Radius = 1.5f, .Warning = 0.2f, .ParticleScale = 1.5f}, {4, 4}, 1);
     Throw(now, Bomb, now.Center(), {0, 0}, 1);
     CreatePeriodicExplosionAreaEffectObject(
         now.GetStage(),
         {.Owner = &now.Owner(), .ExplosionAmount = 1, .IndicatorDuration = 0.2f, .ExplosionCyclePeriod = 10});
 }
 
-TEST_F(BossKitGrowthTest, BlastsAndBombsAreDrawnAsWideAsTheCircleTheyHit) {
+// The explosion picture is drawn for radius 1.5, 3 across. A blast scales it by its radius over 1.5 and so fills its
+// circle; a skill may scale it by the radius itself, a bomb scales it by its radius over 1.2 and the periodic
+// explosions by 4/3 for their radius of 2.
+TEST_F(BossKitGrowthTest, ExplosionsAreDrawnAtTheScaleTheirSkillsGive) {
     static const SkillDefinition skill{"BlastsAndABomb", BlastsAndABomb};
     Monster& boss = SpawnBoss(Golem());
     Hero->GetNode().SetPosition({0, -12});
@@ -272,16 +276,17 @@ TEST_F(BossKitGrowthTest, BlastsAndBombsAreDrawnAsWideAsTheCircleTheyHit) {
     const std::vector<float> before = explosions();
     StartBossSkill(*TheStage, boss, Hero, skill);
     std::vector<float> widths;
-    for (int frame = 0; frame < 50 && widths.size() < before.size() + 4; ++frame) {
+    for (int frame = 0; frame < 50 && widths.size() < before.size() + 5; ++frame) {
         Frames(1);
         widths = explosions();
     }
     std::erase_if(widths, [&](float width) { return std::ranges::find(before, width) != before.end(); });
-    ASSERT_EQ(widths.size(), 4u);
-    EXPECT_NEAR(widths[0], 2, 1e-3f);
-    EXPECT_NEAR(widths[1], 3, 1e-3f);
-    EXPECT_NEAR(widths[2], 4, 1e-3f);
-    EXPECT_NEAR(widths[3], 5, 1e-3f);
+    ASSERT_EQ(widths.size(), 5u);
+    EXPECT_NEAR(widths[0], 2, 1e-3f);      // radius 1
+    EXPECT_NEAR(widths[1], 3.75f, 1e-3f);  // the bomb: 3 x 1.5 / 1.2
+    EXPECT_NEAR(widths[2], 4, 1e-3f);      // the periodic explosion: 3 x 4/3
+    EXPECT_NEAR(widths[3], 4.5f, 1e-3f);   // scaled by its radius of 1.5
+    EXPECT_NEAR(widths[4], 5, 1e-3f);      // radius 2.5
 }
 
 // Six hundred blasts in one frame and a hundred and sixty monsters in a second and a half.

@@ -159,7 +159,8 @@ void CreateLinearChainExplosion(const Cast& cast, Vec2 impactPosition, Vec2 expl
         Strike(cast,
                {.Radius = EXPLOSION_ATTACK_RADIUS,
                 .Warning = EXPLOSION_INDICATOR_DURATION,
-                .Delay = LINEAR_CHAIN_EXPLOSION_INTERVAL * static_cast<float>(k)},
+                .Delay = LINEAR_CHAIN_EXPLOSION_INTERVAL * static_cast<float>(k),
+                .ParticleScale = EXPLOSION_ATTACK_RADIUS},
                impactPosition + explosionDirection * (LINEAR_CHAIN_EXPLOSION_DISTANCE * static_cast<float>(k + 1)),
                damage);
 }

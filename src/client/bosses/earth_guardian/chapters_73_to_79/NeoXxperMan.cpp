@@ -70,7 +70,8 @@ void Dungeon_Boss_NeoXxperManDashImpactChainExplosionAction(BossSkill& skill) {
                 Strike(cast,
                        {.Radius = ExplosionAttackRadius,
                         .Warning = ExplosionIndicatorDuration,
-                        .Delay = LinearChainExplosionInterval * static_cast<float>(k)},
+                        .Delay = LinearChainExplosionInterval * static_cast<float>(k),
+                        .ParticleScale = ExplosionAttackRadius},
                        from + line * (LinearChainExplosionDistance * static_cast<float>(k + 1)),
                        power * ExplosionDamageCoefficient);
     });

@@ -28,8 +28,7 @@ class PeriodicExplosionAreaEffectObject : public MovingMonsterBody {
 public:
     static constexpr const char* EXPLOSION_PARTICLE_PATH = "Stages/ETCEffects/missile_boom";
     static constexpr float EXPLOSION_RADIUS = 2.0f;
-    // The picture is 2 across: at the radius it is as wide as the circle that hits.
-    static constexpr float EXPLOSION_PARTICLE_SCALE = EXPLOSION_RADIUS;
+    static constexpr float EXPLOSION_PARTICLE_SCALE = 4.0f / 3;
 
     void AllocateSharedResources() {
         MovingMonsterBody::AllocateSharedResources(AreaEffectType::PeriodicExplosionAreaEffectObject);

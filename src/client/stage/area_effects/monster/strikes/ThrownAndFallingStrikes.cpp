@@ -37,7 +37,7 @@ void ExplosiveAreaEffectObject::Initialize(Stage& stage, const ExplosiveBombPara
     _explosionAt = _createdAt + parameters.WaitTime;
     _lifeTime = _explosion.Length() + parameters.WaitTime;
     MonsterBodies::ShowWarningCircle(stage, parameters.EndPosition, parameters.AttackRadius, parameters.WaitTime);
-    _explosion.Get()->SetLocalScale(parameters.AttackRadius);
+    _explosion.Get()->SetLocalScale(parameters.AttackRadius / 1.2f);
     _explosion.Hide();
     GetNode().SetLocalRotation(stage.GetRandom().Range(0.0f, 360.0f));
     _bodyImage.SetVisible(true);
