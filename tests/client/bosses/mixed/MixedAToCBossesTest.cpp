@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "client/stage/area_effects/monster/ground/GroundFields.h"
 #include "client/stage/area_effects/monster/strikes/ClosestTargetSpawners.h"
 #include "client/stage/characters/actions/ActionBase.h"
+#include "client/stage/objects/projectiles/ProjectileObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
 
@@ -248,6 +250,55 @@ TEST_F(MixedAToCBossesTest, AladdinsTwoRingsLeaveFiveOutOfHisCentreHalfAStepApar
     };
     ring(bullets, 0);
     ring(homing, 22.5f);
+}
+
+// Shots whose pictures are smaller than what they hit are drawn up to it: the abandoned specimen's ring balls of 2 from
+// the picture of his split balls' 0.8, and Dustrey's spiralling bullets of 1 from a picture of 0.3.
+TEST_F(MixedAToCBossesTest, ShotsWithSmallerPicturesAreDrawnAsWideAsTheyHit) {
+    // The scale of the first body of the kind that the skill makes, once it has made one.
+    using Scaled = std::optional<float> (*)(Stage&);
+    const Scaled projectile = [](Stage& stage) -> std::optional<float> {
+        std::vector<IStageProjectile*> found;
+        stage.FindAliveProjectilesInArea(AllianceType::Monsters, CircularTargetArea({0, 0}, 1000), found);
+        if (found.empty())
+            return std::nullopt;
+        return dynamic_cast<ProjectileObject&>(*found.front()).GetNode().LocalScale().X;
+    };
+    const Scaled spinner = [](Stage& stage) -> std::optional<float> {
+        std::optional<float> scale;
+        stage.ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+            if (auto* body = dynamic_cast<SpinMoveObject*>(&effect))
+                scale = body->GetNode().LocalScale().X;
+            return !scale;
+        });
+        return scale;
+    };
+    struct Case {
+        MonsterAIType Type;
+        const char* Skill;
+        Scaled Find;
+        float Scale;
+    };
+    const Case cases[] = {
+        {MonsterAIType::EraMix_Boss_AbandonedSpeciMenAI,
+         "EraMix_Boss_AbandonedSpeciMenCircleWaveFollowUpProjectileAction", projectile, 2 / 0.8f},
+        {MonsterAIType::EraMix_Boss_DustreyAI, "EraMix_Boss_DustreySpinMoveObjectAction", spinner, 1 / 0.3f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        Monster& boss = Spawn(c.Type);
+        Hero->GetNode().SetPosition({12, -12});
+        Start(boss, c.Skill);
+        std::optional<float> scale;
+        for (int frame = 0; frame < 10 * 50 && !scale; ++frame) {
+            Frames(1);
+            scale = c.Find(*TheStage);
+        }
+        ASSERT_TRUE(scale.has_value());
+        EXPECT_FLOAT_EQ(*scale, c.Scale);
+        boss.ForceKillSelf(*TheStage);
+        Seconds(20);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "client/bosses/kit/attacks/SpiralVolleys.h"
 #include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
 #include "client/stage/monsters/Monster.h"
+#include "client/stage/objects/projectiles/ProjectileObject.h"
+#include "engine/scene/Node.h"
 
 namespace Vexel {
 namespace {
@@ -82,6 +84,8 @@ void EraMix_Boss_AbandonedSpeciMenCircleWaveFollowUpProjectileAction(BossSkill& 
     static constexpr float ProjectileDamageCoefficient = 1, CreateAreaEffectInterval = 0.1f,
                            AreaEffectDamageCoefficient = 1, AreaEffectAttackRadius = 2, AreaEffectLifeTime = 8,
                            AreaEffectPoisonAttackTickPeriod = 0.5f;
+    // The poison ball's picture is of the split skill's ball of 0.8; these are drawn up to the 2 they hit.
+    static constexpr float PictureRadius = 0.8f;
     static constexpr Straight Ball{.Body = "Stages/AreaEffects/PoisonEffects/PoisonBall",
                                    .Radius = 2,
                                    .Speed = 12,
@@ -95,6 +99,7 @@ void EraMix_Boss_AbandonedSpeciMenCircleWaveFollowUpProjectileAction(BossSkill& 
     skill.After(attack.Hit(), [](Cast& cast) {
         for (const Vec2 direction : Ring({.Count = CircleFireAmount})) {
             auto& ball = Fire(cast, Ball, cast.Center(), direction, cast.SpecialAttack() * ProjectileDamageCoefficient);
+            ball.GetNode().SetLocalScale(Ball.Radius / PictureRadius);
             RideEveryRemembering(
                 cast, ball,
                 {.First = cast.Now, .Duration = Ball.AliveDistance / Ball.Speed, .Period = CreateAreaEffectInterval},

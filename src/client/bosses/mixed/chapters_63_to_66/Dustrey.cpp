@@ -100,7 +100,7 @@ void EraMix_Boss_DustreyMultipleHomingProjectileAction(BossSkill& skill) {
 
 // Three rings 0.4 s apart, timed from the aiming clip's own length; each pass of that clip is squeezed so that it and
 // the shot fill 0.4 s, and is left out when the shot alone is that long. A long aiming clip thus leaves the last rings
-// still to come as the skill ends, and they are lost.
+// still to come as the skill ends, and they are lost. The bullets' picture is of 0.3, drawn up to the 1 they hit.
 void EraMix_Boss_DustreySpinMoveObjectAction(BossSkill& skill) {
     static constexpr int FireCount = 3, CircleFireAmount = 8;
     static constexpr float FireInterval = 0.4f, FireDurationEpsilon = 0.001f, AreaEffectDamageCoefficient = 1;
