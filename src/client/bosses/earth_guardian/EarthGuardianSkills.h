@@ -143,7 +143,8 @@ inline constexpr Splitting RailGunDashStar{.Radius = 0.6f,
                                                       .KnockBack = 0.1f,
                                                       .AliveDistance = 100,
                                                       .RemovableBySpinBlade = true,
-                                                      .Body = "Stages/Projectiles/StarSmallRadius0_3"},
+                                                      .Body = "Stages/Projectiles/StarSmallRadius0_3",
+                                                      .PictureRadius = 0.3f},
                                            .Body = "Stages/Projectiles/StarRadius0_6"};
 
 // Two rings of sixteen laser balls from the eye, one at the hit of each pass of ready, attack and end; the second

@@ -177,27 +177,30 @@ ReflectionAreaEffectMultiHitObject& Fire(const Cast& cast, const BouncingMultiHi
 
 SplitAreaEffectObject& Fire(const Cast& cast, const Splitting& body, Vec2 from, Vec2 direction, float damage,
                             float shardDamage) {
-    const SplitBodyParameters parameters{.Body = {.Owner = &cast.Owner(),
-                                                  .Type = body.Type,
-                                                  .ObjectRadius = body.Radius,
-                                                  .StartPosition = from,
-                                                  .MovingDirection = direction,
-                                                  .MovingSpeed = body.Speed,
-                                                  .RotatingSpeed = body.RotateSpeed,
-                                                  .Damage = damage,
-                                                  .LifeTime = body.LifeTime,
-                                                  .MoveRect = cast.Arena(),
-                                                  .BodyImagePath = body.Body},
-                                         .AliveDistance = body.AliveDistance,
-                                         .Projectiles = {.BodyPath = body.Shards.Body,
-                                                         .Amount = body.Shards.Amount,
-                                                         .Radius = body.Shards.Radius,
-                                                         .Speed = body.Shards.Speed,
-                                                         .Acceleration = body.Shards.Acceleration,
-                                                         .Damage = shardDamage,
-                                                         .KnockBackPower = body.Shards.KnockBack,
-                                                         .AliveDistance = body.Shards.AliveDistance,
-                                                         .IsSpinBladeCollide = body.Shards.RemovableBySpinBlade}};
+    const SplitBodyParameters parameters{
+        .Body = {.Owner = &cast.Owner(),
+                 .Type = body.Type,
+                 .ObjectRadius = body.Radius,
+                 .StartPosition = from,
+                 .MovingDirection = direction,
+                 .MovingSpeed = body.Speed,
+                 .RotatingSpeed = body.RotateSpeed,
+                 .Damage = damage,
+                 .LifeTime = body.LifeTime,
+                 .MoveRect = cast.Arena(),
+                 .BodyImagePath = body.Body},
+        .AliveDistance = body.AliveDistance,
+        .Projectiles = {
+            .BodyPath = body.Shards.Body,
+            .Amount = body.Shards.Amount,
+            .Radius = body.Shards.Radius,
+            .Speed = body.Shards.Speed,
+            .Acceleration = body.Shards.Acceleration,
+            .Damage = shardDamage,
+            .KnockBackPower = body.Shards.KnockBack,
+            .AliveDistance = body.Shards.AliveDistance,
+            .IsSpinBladeCollide = body.Shards.RemovableBySpinBlade,
+            .BodySizeRate = body.Shards.PictureRadius > 0 ? body.Shards.Radius / body.Shards.PictureRadius : 1}};
     if (body.Bounces)
         return CreateReflectionSplitAreaEffectObject(cast.GetStage(), parameters);
     return CreateSplitAreaEffectObject(cast.GetStage(), parameters);

@@ -118,6 +118,8 @@ struct ShardRing {
     bool RemovableBySpinBlade = true;
     // The picture of each shard, when not the kind's own.
     const char* Body = "";
+    // As the bouncing body's.
+    float PictureRadius = 0;
 };
 
 // Bursts into its shards on its first hit or as its flight ends: a bouncing one bounces off the edges of the arena

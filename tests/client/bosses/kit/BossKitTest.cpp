@@ -8,7 +8,10 @@
 #include "client/stage/area_effects/monster/bodies/HomingBodies.h"
 #include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
 #include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
+#include "client/stage/area_effects/monster/bodies/SplittingBodies.h"
 #include "client/stage/characters/MonsterAnimationController.h"
+#include "client/stage/characters/TargetAreas.h"
+#include "client/stage/objects/projectiles/ProjectileObject.h"
 #include "engine/animation/Rig.h"
 
 namespace Vexel {
@@ -230,8 +233,18 @@ void BodiesDrawnAtTheirHits(BossSkill& skill) {
                                          .LifeTime = 8,
                                          .Spiral = {.StartRadius = 1, .RadiusUpSpeed = 1},
                                          .PictureRadius = 0.25f};
+    // It stands still, so it bursts into its shards at once.
+    static constexpr Splitting Star{.Radius = 0.6f,
+                                    .Bounces = false,
+                                    .Shards = {.Amount = 2,
+                                               .Radius = 0.5f,
+                                               .Speed = 1,
+                                               .Body = "Stages/Projectiles/StarSmallRadius0_3",
+                                               .PictureRadius = 0.3f},
+                                    .Body = "Stages/Projectiles/StarRadius0_6"};
     skill.SetLength(0.5f);
     skill.After(skill.Start(), [](Cast& cast) {
+        Fire(cast, Star, cast.Center(), {0, 1}, 1, 1);
         Drawn.emplace_back("ring", Fire(cast, Ring, cast.Center(), {0, 1}, 1).GetNode().LocalScale().X);
         Drawn.emplace_back("plain", Fire(cast, Plain, cast.Center(), {0, 1}, 1).GetNode().LocalScale().X);
         Drawn.emplace_back("heart", Fire(cast, Heart, cast.Center(), {0, 1}, 1).GetNode().LocalScale().X);
@@ -257,6 +270,12 @@ TEST_F(BossKitTest, ABodyWhosePictureServesSmallerShotsIsDrawnAtItsOwnHit) {
         return true;
     });
     EXPECT_FLOAT_EQ(spinner, 4);
+    Frames(2);
+    std::vector<IStageProjectile*> shards;
+    TheStage->FindAliveProjectilesInArea(AllianceType::Monsters, CircularTargetArea(boss.CenterPos(), 5), shards);
+    ASSERT_EQ(shards.size(), 2u);
+    for (IStageProjectile* shard : shards)
+        EXPECT_FLOAT_EQ(dynamic_cast<ProjectileObject&>(*shard).ProjectileBody().Body().LocalScale().X, 0.5f / 0.3f);
     Drawn.clear();
 }
 

@@ -91,7 +91,8 @@ void ValorRangerSplitObjectAction(BossSkill& skill) {
                                                .Acceleration = 1,
                                                .KnockBack = 0.1f,
                                                .AliveDistance = 50,
-                                               .RemovableBySpinBlade = true}};
+                                               .RemovableBySpinBlade = true,
+                                               .PictureRadius = 0.3f}};
     const Span attack = SingleExecution(skill);
     skill.After(attack.Hit(), [](Cast& cast) {
         const Vec2 from = cast.Bone("glow3");

@@ -65,7 +65,8 @@ void CatusMenSplitObjectAction(BossSkill& skill) {
                                                .Acceleration = 1,
                                                .KnockBack = 0.1f,
                                                .AliveDistance = 75,
-                                               .RemovableBySpinBlade = true}};
+                                               .RemovableBySpinBlade = true,
+                                               .PictureRadius = 0.3f}};
     skill.Play("PrepareSingleExecutionBegin");
     skill.Loop("PrepareSingleExecutionRepeat", WaitAnimationDuration);
     const Span attack = skill.Play("SingleExecutionAction");

@@ -224,6 +224,7 @@ void MovingMonsterBody::FireProjectileRing(Stage& stage, const ProjectileRing& r
                                            .Speed = ring.Speed,
                                            .Acceleration = ring.Acceleration,
                                            .CollidingRadius = ring.Radius,
+                                           .BodyResourceSizeRate = ring.BodySizeRate,
                                            .AliveDistance = ring.AliveDistance,
                                            .HitChances = 1,
                                            .SplitCount = 0,

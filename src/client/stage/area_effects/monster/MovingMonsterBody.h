@@ -29,6 +29,8 @@ struct ProjectileRing {
     float KnockBackPower = 0;
     float AliveDistance = 0;
     bool IsSpinBladeCollide = true;
+    // How much larger than its own size each picture is drawn, where it also serves smaller shots.
+    float BodySizeRate = 1;
 };
 
 // A ring of plain bouncing bodies of one kind, or generic ones with a picture.
