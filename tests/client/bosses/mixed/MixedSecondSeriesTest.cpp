@@ -1,13 +1,15 @@
 // Skills of the mixed-era bosses from the Kid on that must hold however they end: Sivert's crosses step by his run
-// clip and a run clip of no length throws none, pictures and shields are given back when a skill is cut short,
-// Kurogane's volleys stop at the skill's end, Baolin's soldiers come one by one and wake together, and Colter's
-// homing boomerangs close straight after their one attack clip; a dash that opens a skill winds up in its first frame.
+// clip and a run clip of no length throws none, Panshi's great ball is drawn as wide as it hits, pictures and shields
+// are given back when a skill is cut short, Kurogane's volleys stop at the skill's end, Baolin's soldiers come one by
+// one and wake together, and Colter's homing boomerangs close straight after their one attack clip; a dash that opens
+// a skill winds up in its first frame.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "client/bosses/BossArena.h"
+#include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
 #include "client/stage/area_effects/monster/bodies/EraMixBossBodies.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/characters/Shield.h"
@@ -89,6 +91,23 @@ TEST_F(MixedSecondSeriesTest, PanshisSlashPictureGoesBackToItsPoolWhenTheSlashIs
         TheStage->KillAllMonsterAllianceCharacters();
         Seconds(2);
     }
+}
+
+// The great ball hits 1.5 about it, from a picture drawn 1 across each way for the smaller balls that share it.
+TEST_F(MixedSecondSeriesTest, PanshisGreatLightningBallIsDrawnAsWideAsItHits) {
+    Monster& panshi = Spawn(MonsterAIType::EraMix_Boss_PanshiAI);
+    Start(panshi, "EraMix_Boss_PanshiFireSpinMoveObjectReflectionObjectAction");
+    ReflectionAreaEffectMultiHitObject* ball = nullptr;
+    for (int frame = 0; frame < 250 && !ball; ++frame) {
+        Frames(1);
+        TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+            ball = dynamic_cast<ReflectionAreaEffectMultiHitObject*>(&effect);
+            return ball == nullptr;
+        });
+    }
+    ASSERT_NE(ball, nullptr);
+    EXPECT_FLOAT_EQ(ball->GetNode().LocalScale().X, 1.5f);
+    TheStage->KillAllMonsterAllianceCharacters();
 }
 
 TEST_F(MixedSecondSeriesTest, TheHardBrasselsShieldLastsAsLongAsItsSkillHoweverTheSkillEnds) {

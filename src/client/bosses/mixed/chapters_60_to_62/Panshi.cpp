@@ -21,11 +21,13 @@
 namespace Vexel {
 namespace {
 
-// The red balls wind clockwise from 1 out to 4 about where the great ball shed them.
+// The red balls wind clockwise from 1 out to 4 about where the great ball shed them. The great ball's picture is
+// 1 across each way, so it is drawn half as large again to fill its hit.
 void EraMix_Boss_PanshiFireSpinMoveObjectReflectionObjectAction(BossSkill& skill) {
     static constexpr float REFLECTION_OBJECT_DAMAGE_RATIO = 1, REFLECTION_OBJECT_SPEED = 6,
                            REFLECTION_OBJECT_LIFE_TIME = 14, REFLECTION_OBJECT_RADIUS = 1.5f,
-                           REFLECTION_OBJECT_ROTATE_SPEED = 0, FIRE_INTERVAL = 2, DAMAGE_COEFFICIENT = 0.2f;
+                           REFLECTION_OBJECT_ROTATE_SPEED = 0, FIRE_INTERVAL = 2, DAMAGE_COEFFICIENT = 0.2f,
+                           BallPictureRadius = 1;
     static constexpr int REFLECTION_OBJECT_HIT_CHANCES = 999;
     static constexpr SpiralRing RedBalls{.Body = "Stages/Projectiles/LightningBallRedRadius0_5",
                                          .Count = 8,
@@ -48,6 +50,7 @@ void EraMix_Boss_PanshiFireSpinMoveObjectReflectionObjectAction(BossSkill& skill
                                        .MoveRect = cast.Arena(),
                                        .BodyImagePath = "Stages/Projectiles/LightningBall2Radius1_0"},
                               .HitChances = REFLECTION_OBJECT_HIT_CHANCES});
+        ball.GetNode().SetLocalScale(REFLECTION_OBJECT_RADIUS / BallPictureRadius);
         RideEveryRemembering(cast, ball,
                              {.First = cast.Now + FIRE_INTERVAL,
                               .Duration = REFLECTION_OBJECT_LIFE_TIME - 2 * FIRE_INTERVAL,
