@@ -101,24 +101,29 @@ TEST_F(AcquisitionTest, PointsForAKitAtTheTopGradeShowTheTopGradeNotAnEmptyGauge
     EXPECT_EQ(display._disguiseGradeDisplayer->GetGrade(), DisguiseGrade::A);
 }
 
-// A kit whose points raised it shows the effect of the grade it reached with that effect's own value and colour, the
-// grade's name before it.
-TEST_F(AcquisitionTest, AKitsNewEffectReadsWithItsOwnValue) {
-    AcquireAnimationDisplay& display = Display();
+// A kit whose points raised it shows the effect of the grade it reached with that effect's own value, in its tier's
+// colour, the grade's name before it.
+TEST_F(AcquisitionTest, AKitsNewEffectReadsWithItsOwnValueInItsTiersColour) {
     const auto& disguises = SampleData().Disguises();
-    Shared::DisguiseKitData kit{.Id = DisguiseKitId::Zavod_Default, .Grade = DisguiseGrade::B};
-    kit.DisguiseEffectSlots.Set(DisguiseGrade::B, {DisguiseEffectType::AddMaxHp, DisguiseEffectTier::Low});
-    const std::int64_t raise = disguises.FindDisguiseKitPromotion(DisguiseGrade::C)->PromotionPointsForNextGrade;
-    display.InitializeWithPromotedDisguiseKit(kit, raise, {}, {});
-    StepSeconds(6);
-    const Label& row = *display._newDisguiseEffectDisplayer[0];
-    ASSERT_TRUE(row.IsActiveInHierarchy());
     const auto& effect = disguises.GetDisguiseEffect(DisguiseEffectType::AddMaxHp);
-    const float value = effect.ParametersByTier.At(DisguiseEffectTier::Low).first;
-    const std::string shown = row.DisplayedText();
-    EXPECT_TRUE(shown.starts_with("B  ")) << shown;
-    EXPECT_NE(shown.find("+" + Format("{0}", value)), std::string::npos) << shown;
-    EXPECT_EQ(shown.find('<'), std::string::npos) << "no markup left as text: " << shown;
+    for (const DisguiseEffectTier tier :
+         {DisguiseEffectTier::Low, DisguiseEffectTier::Medium, DisguiseEffectTier::High}) {
+        AcquireAnimationDisplay& display = Display();
+        Shared::DisguiseKitData kit{.Id = DisguiseKitId::Zavod_Default, .Grade = DisguiseGrade::B};
+        kit.DisguiseEffectSlots.Set(DisguiseGrade::B, {DisguiseEffectType::AddMaxHp, tier});
+        const std::int64_t raise = disguises.FindDisguiseKitPromotion(DisguiseGrade::C)->PromotionPointsForNextGrade;
+        display.InitializeWithPromotedDisguiseKit(kit, raise, {}, {});
+        StepSeconds(6);
+        const Label& row = *display._newDisguiseEffectDisplayer[0];
+        ASSERT_TRUE(row.IsActiveInHierarchy());
+        const float value = effect.ParametersByTier.At(tier).first;
+        const std::string shown = row.DisplayedText();
+        EXPECT_TRUE(shown.starts_with("B  ")) << shown;
+        EXPECT_NE(shown.find("+" + Format("{0}", value)), std::string::npos) << shown;
+        EXPECT_EQ(shown.find('<'), std::string::npos) << "no markup left as text: " << shown;
+        const Shared::DisguiseEffectData slot(DisguiseEffectType::AddMaxHp, tier);
+        EXPECT_EQ(row.Text(), "B  " + slot.Description());
+    }
 }
 
 TEST_F(AcquisitionTest, ANewRevealReplacesAnUnfinishedPromotionWhichNeverReports) {

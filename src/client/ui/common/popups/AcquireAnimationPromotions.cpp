@@ -218,13 +218,9 @@ Tween AcquireAnimationDisplay::CreateDisguiseKitPromotionSequence(const Shared::
             if (!HasEffect(GameConstants::DISGUISE_GRADES_WITH_EFFECT, grade) || !effect ||
                 n >= _newDisguiseEffectDisplayer.size())
                 continue;
-            const auto& effectData = Data().Disguises().GetDisguiseEffect(effect->Type);
-            const auto* parameters = effectData.ParametersByTier.Find(effect->Tier);
-            // The grade goes before the description, not into it: the description's own "{0}" is its value.
-            _newDisguiseEffectDisplayer[n]->SetText(std::string(EnumName(grade)) + "  " +
-                                                    Format(effectData.DescriptionFormat,
-                                                           parameters ? parameters->first : 0.0f,
-                                                           parameters ? parameters->second : 0.0f, "#ffd54a"));
+            // The grade goes before the description, not into it: the description's own "{0}" is its value, in the
+            // colour of its tier as everywhere else the kit's effects are listed.
+            _newDisguiseEffectDisplayer[n]->SetText(std::string(EnumName(grade)) + "  " + effect->Description());
             ++n;
         }
         sequence.AppendInterval(StepSeconds);
