@@ -34,7 +34,7 @@ void EarthGuardian_Boss_LightningMachineHard2HomingSplitSpinMoveObjectAction(Bos
     skill.After(skill.Start() + skill.MeasureHit("attack"), [](Cast& cast) {
         const Vec2 from = cast.Bone("attack");
         CreateLightningMachineHard2HomingSplitSpinMoveObject(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                                               .Target = cast.Target(),
+                                                                               .Target = cast.LastTarget(),
                                                                                .StartPosition = from,
                                                                                .StartDirection = cast.AimFrom(from)});
     });
