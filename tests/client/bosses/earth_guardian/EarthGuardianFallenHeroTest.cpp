@@ -46,6 +46,13 @@ TEST_F(EarthGuardianFallenHeroTest, BodiesThrownAtAFallenHeroGoForHimOnceHeIsUp)
         {MonsterAIType::Dungeon_Boss_NeoHelmetRiderAI,
          "Dungeon_Boss_NeoHelmetRiderPeriodicCircularFireHomingProjectileAction",
          &IsAreaEffect<HomingProjectileAreaEffectObject>, 8},
+        // The captain's balls are as wide as 1 and are gone at the hit.
+        {MonsterAIType::EarthGuardian_Boss_SuppressionCaptainHard3AI,
+         "EarthGuardian_Boss_SuppressionCaptainHard3CircularFireTargetDetectionReflectionObjectAction",
+         &IsAreaEffect<TargetDetectionReflectionAreaEffectObject>, 8, 2.5f},
+        {MonsterAIType::EarthGuardian_Boss_NeoThunderboltAI,
+         "EarthGuardian_Boss_NeoThunderboltReflectionFollowUpObjectAction",
+         &IsAreaEffect<ReflectionHomingAreaEffectObject>, 15},
     });
 }
 

@@ -49,7 +49,7 @@ void EarthGuardian_Boss_SuppressionCaptainHard3CircularFireTargetDetectionReflec
         for (const Vec2 direction : Ring({.Count = REFLECTION_OBJECT_AMOUNT, .From = {1, 0}}))
             CreateTargetDetectionReflectionAreaEffectObject(
                 cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                           .Target = cast.Target(),
+                                           .Target = cast.LastTarget(),
                                            .ObjectRadius = 1,
                                            .StartPosition = from,
                                            .MovingDirection = direction,

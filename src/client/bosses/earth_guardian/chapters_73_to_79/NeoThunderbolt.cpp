@@ -127,7 +127,7 @@ void EarthGuardian_Boss_NeoThunderboltReflectionFollowUpObjectAction(BossSkill& 
     skill.After(attack.Hit(), [](Cast& cast) {
         auto& stone = CreateReflectionHomingAreaEffectObject(
             cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                       .Target = cast.Target(),
+                                       .Target = cast.LastTarget(),
                                        .ObjectRadius = REFLECTION_OBJECT_RADIUS,
                                        .StartPosition = cast.Center(),
                                        .MovingDirection = cast.AimFromCenter(),
