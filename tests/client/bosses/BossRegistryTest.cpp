@@ -158,11 +158,17 @@ TEST(BossRegistry, EverySkillCutShortGivesEverythingBack) {
             EXPECT_EQ(IsSolid(boss), solid);
             arena.Seconds(1.5f);
             EXPECT_TRUE(boss.Action().IsIdle());
+            // A shield raised for the skill stays with what is left of it, and hits use it up as they would any.
+            if (Shield* shield = boss.GetShield(); shield && shield->IsActive()) {
+                for (int hits = shield->Amount(); hits > 0; --hits)
+                    boss.Hitted(*arena.TheStage, arena.Hero, 1, false, {0, 1}, boss.Pos(), {});
+                EXPECT_FALSE(shield->IsActive());
+            }
             left = boss.GetNode().ChildCount();
             EXPECT_TRUE(ComesBackOntoTheArena(arena, boss, *c.Row));
             EXPECT_EQ(arena.TakeStageErrors(), std::vector<std::string>{});
         }
-        // Nothing the skill held stays on the boss, beyond what it leaves there when it runs its whole length; a
+        // Nothing else the skill held stays on the boss, beyond what it leaves there when it runs its whole length; a
         // slash struck before the stun plays on the boss only until then.
         if (left > children) {
             EXPECT_LE(left, ChildrenAfterTheWholeSkill(c));

@@ -382,7 +382,8 @@ void LayLightningGrid(Cast& cast, bool columns, float damage) {
 
 }  // namespace
 
-// Behind a shield of fifty hits, taken away however the skill ends: columns, rows, then columns again a second apart.
+// Behind a shield of fifty hits, taken away at the skill's end and left as it stands when the skill is cut short:
+// columns, rows, then columns again a second apart.
 void EarthGuardian_Boss_LightningMachineHard3GridAreaEffectAction(BossSkill& skill) {
     static constexpr int SHIELD_AMOUNT = 50;
     static constexpr float AREA_EFFECT_DAMAGE_COEFFICIENT = 10, INDICATOR_INTERVAL = 1, WAIT_ANIMATION_DURATION = 5;

@@ -413,9 +413,9 @@ void BossSkill::HoldShield(int amount) {
     if (!_owner.GetShield())
         _owner.CreateShield();
     _owner.GetShield()->ChangeShieldAmount(amount);
-    Guard([owner = CharacterHandle(_owner)] {
-        if (Character* held = owner.Get(); held && held->GetShield())
-            held->GetShield()->ChangeShieldAmount(0);
+    OnFinish([](Cast& cast) {
+        if (Shield* shield = cast.Owner().GetShield())
+            shield->ChangeShieldAmount(0);
     });
 }
 

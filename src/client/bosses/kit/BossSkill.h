@@ -297,7 +297,8 @@ public:
     // Others walk through the boss. Its touch still hurts: that is found by distance, not by the collider.
     void SwitchOffCollider();
     void NoContactDamage();
-    // A shield of that many hits on the boss, made when it has none; its amount goes to 0 however the skill ends.
+    // A shield of that many hits on the boss, made when it has none. Its amount goes to 0 when the skill runs its whole
+    // length; a skill cut short leaves the boss whatever is left of it, for hits to use up.
     void HoldShield(int amount);
     // A boss that leaves the arena comes back inside it, its collider's radius from the edge, however the skill ends.
     void ComeBackInside();

@@ -333,8 +333,8 @@ TEST_F(EarthGuardianLastTest, TheGridCutsTheArenaIntoSevenAndTakesEveryOtherBand
     }
 }
 
-// A shield of 80 hits is 50 while the grid runs and nothing after it, whether it ran out or was cut short.
-TEST_F(EarthGuardianLastTest, TheGridShieldHoldsFiftyHitsAndGoesDownHoweverTheSkillEnds) {
+// A shield of 80 hits is 50 while the grid runs and nothing once it has run out; a grid cut short leaves it at 50.
+TEST_F(EarthGuardianLastTest, TheGridShieldHoldsFiftyHitsAndGoesDownAtTheGridsEnd) {
     for (const bool cutShort : {false, true}) {
         SCOPED_TRACE(cutShort);
         Monster& boss = Spawn(MonsterAIType::EarthGuardian_Boss_Dr_BinHard3AI);
@@ -357,7 +357,7 @@ TEST_F(EarthGuardianLastTest, TheGridShieldHoldsFiftyHitsAndGoesDownHoweverTheSk
                 Frames(1);
         }
         ASSERT_NE(boss.GetShield(), nullptr);
-        EXPECT_EQ(boss.GetShield()->Amount(), 0);
+        EXPECT_EQ(boss.GetShield()->Amount(), cutShort ? 50 : 0);
         boss.ForceKillSelf(*TheStage);
         Seconds(20);
     }

@@ -15,7 +15,6 @@
 #include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
 #include "client/stage/characters/MonsterAnimationController.h"
-#include "client/stage/characters/Shield.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "engine/animation/Rig.h"
 
@@ -362,22 +361,6 @@ TEST_F(MixedChampionsTest, TheHardWaffenSSPlaysHisEighteenQuickenedShotClipsForT
     EXPECT_EQ(PlayingClip(boss), "SingleExecutionAction2") << "the close waits for the last of the quickened loops";
     Seconds(0.2f);
     EXPECT_EQ(PlayingClip(boss), "SingleExecutionEnd");
-}
-
-TEST_F(MixedChampionsTest, TheShootingChampionsShieldOfFiftyIsGoneHoweverHisAimedShotEnds) {
-    Monster& boss = Spawn(MonsterAIType::EraMix_Boss_ShootingChampionAI);
-    for (const bool cut : {false, true}) {
-        SCOPED_TRACE(cut ? "cut short" : "to its end");
-        Start(boss, "EraMix_Boss_ShootingChampionAimedProjectileAction");
-        Seconds(1);
-        ASSERT_NE(boss.GetShield(), nullptr);
-        EXPECT_EQ(boss.GetShield()->Amount(), 50) << "while he aims";
-        if (cut)
-            CutShort(boss);
-        for (int frame = 0; frame < 50 * 8 && !boss.Action().IsIdle(); ++frame)
-            Frames(1);
-        EXPECT_EQ(boss.GetShield()->Amount(), 0);
-    }
 }
 
 TEST_F(MixedChampionsTest, TheShootingChampionsLaneBoltsHurtBeforeTheyStun) {

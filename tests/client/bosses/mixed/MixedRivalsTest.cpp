@@ -93,26 +93,8 @@ TEST_F(MixedRivalsTest, SorajinsStonesThrowTheirThornsAsTheyLand) {
     EXPECT_EQ(TheStage->AliveProjectileCount(), 8 * 6);
 }
 
-// The second hard Quillan's shield lasts the skill, cut short or not; the Crooner's stays, as it is his skill's point.
-TEST_F(MixedRivalsTest, TheSecondHardQuillansShieldIsGoneHoweverHisSkillEnds) {
-    for (const char* skill : {"EraMix_Boss_QuillanHard2MassiveCircleProjectileAction",
-                              "EraMix_Boss_QuillanHard2VerticalGridAreaEffectAction"})
-        for (const bool cutShort : {false, true}) {
-            SCOPED_TRACE(skill);
-            SCOPED_TRACE(cutShort);
-            BossRowArena arena;
-            Monster& boss = arena.Spawn(MonsterAIType::EraMix_Boss_QuillanHard2AI);
-            arena.Start(boss, skill);
-            arena.Frames(1);
-            ASSERT_TRUE(boss.GetShield());
-            EXPECT_EQ(boss.GetShield()->Amount(), 50);
-            if (cutShort)
-                boss.Action().ChangeTo(arena.TheStage.get(),
-                                       std::make_unique<StunAction>(boss.AnimationController(), 1));
-            else
-                arena.Seconds(12);
-            EXPECT_EQ(boss.GetShield()->Amount(), 0);
-        }
+// The Crooner's shield stays after his skill, as it is the skill's point.
+TEST_F(MixedRivalsTest, TheHardCroonersShieldStaysAfterHisSkill) {
     Monster& crooner = Spawn(MonsterAIType::EraMix_Boss_CroonerHardAI);
     Start(crooner, "EraMix_Boss_CroonerHardShieldAction");
     Seconds(4);

@@ -1,8 +1,8 @@
 // Skills of the mixed-era bosses from the Kid on that must hold however they end: Sivert's crosses step by his run
-// clip and a run clip of no length throws none, Panshi's great ball is drawn as wide as it hits, pictures and shields
-// are given back when a skill is cut short, Kurogane's volleys stop at the skill's end, Baolin's soldiers come one by
-// one and wake together, and Colter's homing boomerangs close straight after their one attack clip; a dash that opens
-// a skill winds up in its first frame.
+// clip and a run clip of no length throws none, Panshi's great ball is drawn as wide as it hits, pictures are given
+// back when a skill is cut short, Kurogane's volleys stop at the skill's end, Baolin's soldiers come one by one and
+// wake together, and Colter's homing boomerangs close straight after their one attack clip; a dash that opens a skill
+// winds up in its first frame.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,7 +12,6 @@
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
 #include "client/stage/area_effects/monster/bodies/EraMixBossBodies.h"
 #include "client/stage/characters/MonsterAnimationController.h"
-#include "client/stage/characters/Shield.h"
 #include "engine/animation/RigDefinition.h"
 #include "engine/scene/Node.h"
 
@@ -108,28 +107,6 @@ TEST_F(MixedSecondSeriesTest, PanshisGreatLightningBallIsDrawnAsWideAsItHits) {
     ASSERT_NE(ball, nullptr);
     EXPECT_FLOAT_EQ(ball->GetNode().LocalScale().X, 1.5f);
     TheStage->KillAllMonsterAllianceCharacters();
-}
-
-TEST_F(MixedSecondSeriesTest, TheHardBrasselsShieldLastsAsLongAsItsSkillHoweverTheSkillEnds) {
-    for (const char* skill :
-         {"EraMix_Boss_BrasselHardGridAreaEffectAction", "EraMix_Boss_BrasselHardMassiveCircleProjectileAction"})
-        for (const bool cutShort : {false, true}) {
-            SCOPED_TRACE(std::string(skill) + (cutShort ? " cut short" : " to its end"));
-            Monster& brassel = Spawn(MonsterAIType::EraMix_Boss_BrasselHardAI);
-            const BossSkill& cast = Start(brassel, skill);
-            ASSERT_NE(brassel.GetShield(), nullptr);
-            EXPECT_EQ(brassel.GetShield()->Amount(), 50);
-            Seconds(1.5f);
-            EXPECT_EQ(brassel.GetShield()->Amount(), 50) << "still up midway";
-            if (cutShort)
-                CutShort(brassel);
-            else
-                while (!brassel.Action().IsIdle() && TheStage->Now() < cast.Start() + 20)
-                    Frames(1);
-            EXPECT_EQ(brassel.GetShield()->Amount(), 0);
-            TheStage->KillAllMonsterAllianceCharacters();
-            Seconds(12);
-        }
 }
 
 TEST_F(MixedSecondSeriesTest, KuroganesVolleysThatWouldFallAfterTheSkillNeverCome) {

@@ -1,5 +1,5 @@
-// The spaceship's bosses: the ways their fans leave, the lanes and stripes the first mate's twins fill, the shield and
-// the leap that every exit gives back, and the hacked robot's blades that come once.
+// The spaceship's bosses: the ways their fans leave, the lanes and stripes the first mate's twins fill, the leap that
+// every exit gives back, and the hacked robot's blades that come once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +12,6 @@
 #include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 #include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/characters/MonsterAnimationController.h"
-#include "client/stage/characters/Shield.h"
 #include "client/stage/objects/indicators/IndicatorPool.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
@@ -87,26 +86,6 @@ TEST_F(SpaceshipBossesTest, TheVerticalGridLeavesOneLaneSafeInEachWaveAndFillsTh
     Seconds(7);
     EXPECT_TRUE(mate.Action().IsIdle());
     EXPECT_EQ(TakeStageErrors(), std::vector<std::string>{});
-}
-
-TEST_F(SpaceshipBossesTest, TheGridsShieldIsGoneHoweverTheSkillEnds) {
-    for (const bool cutShort : {false, true}) {
-        SCOPED_TRACE(cutShort ? "stunned" : "to its end");
-        Monster& mate = Spawn(MonsterAIType::Spaceship_Boss_FirstMateHard3AI, {0, 4});
-        Start(mate, "Spaceship_Boss_FirstMateHard3GridAreaEffectAction");
-        Frames(1);
-        ASSERT_NE(mate.GetShield(), nullptr);
-        EXPECT_EQ(mate.GetShield()->Amount(), 50);
-        Seconds(2);
-        if (cutShort)
-            Stun(mate);
-        Seconds(6);
-        EXPECT_TRUE(mate.Action().IsIdle());
-        EXPECT_EQ(mate.GetShield()->Amount(), 0);
-        EXPECT_FALSE(mate.GetShield()->IsShown());
-        mate.ForceKillSelf(*TheStage);
-        Seconds(5);
-    }
 }
 
 TEST_F(SpaceshipBossesTest, TheLeapLeavesTheBossUntouchableOnlyWhileItIsInTheAir) {

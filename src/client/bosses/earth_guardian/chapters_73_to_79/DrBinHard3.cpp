@@ -18,7 +18,8 @@ void EarthGuardian_Boss_Dr_BinHard3DiagonalMultipleProjectileAction(BossSkill& s
 }
 
 // Columns, rows, columns, a second apart from the end of the wind-up, each pass drawing its own parity; each band
-// flashes for half a second and its circles go off 3 s after the pass. The shield goes down however the skill ends.
+// flashes for half a second and its circles go off 3 s after the pass. The shield goes down at the end;
+// a skill cut short leaves him what is left of it.
 void EarthGuardian_Boss_Dr_BinHard3GridAreaEffectAction(BossSkill& skill) {
     static constexpr int SHIELD_AMOUNT = 50;
     static constexpr float INDICATOR_INTERVAL = 1, WAIT_ANIMATION_DURATION = 5;

@@ -22,8 +22,8 @@ void ShootingChampionSplitProjectileAction(BossSkill& skill) {
     RunBorrowedSkill(skill, ShootingChampionBoss, "ShootingChampionSplitProjectileAction");
 }
 
-// The shield is set to 50 as he starts and to nothing however the skill ends, a stun included. The aiming line runs
-// from the muzzle to the hero for 2 s; the bullet goes where the hero's centre is at the shot.
+// The shield is set to 50 as he starts and to nothing at the end; a shot cut short, by a stun too, leaves it. The
+// aiming line runs from the muzzle to the hero for 2 s; the bullet goes where the hero's centre is at the shot.
 void EraMix_Boss_ShootingChampionAimedProjectileAction(BossSkill& skill) {
     static constexpr int SHIELD_AMOUNT = 50;
     static constexpr float INDICATOR_DURATION = 2, PROJECTILE_DAMAGE_COEFFICIENT = 10, AimingLength = 50;
