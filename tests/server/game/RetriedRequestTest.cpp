@@ -7,6 +7,7 @@
 #include "shared/protocols/EventOperations.h"
 #include "shared/protocols/OfferOperations.h"
 #include "shared/protocols/ShopOperations.h"
+#include "shared/protocols/StoreOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/shops/ShopStaticDataRepository.h"
 
@@ -185,6 +186,40 @@ TEST(RetriedRequests, AnAnswerIsGivenAgainOnlyToTheSameAccountForTheSameOperatio
 
     EXPECT_THAT(Post(world, GiveUpChapterRequest{}, first, "id-1"), testing::StartsWith(R"({"ResultCode":0)"));
     EXPECT_NE(StoredDataOf(world, first.AccountId), inStage);
+}
+
+DeliverStorePurchaseRequest Buying(std::string productId) {
+    DeliverStorePurchaseRequest request;
+    request.PlatformProductId = std::move(productId);
+    return request;
+}
+
+// A request whose answer arrives only after a later operation's: an answer that carries the whole account carries it
+// as it is now, so the client's copy does not go back to before the later operation; the request still acts once,
+// and an answer without the account is given again word for word.
+TEST(RetriedRequests, AReplayedAnswerCarriesTheAccountAsItIsNow) {
+    GameWorld world;
+    world.StartGuest();
+    world.EditStoredData([](UserGameData& data) { data.FreeGem = 10000; });
+    const SessionInfo session = *world.Client->SessionInfo();
+
+    const JsonValue gems = JsonValue::Parse(Post(world, Buying("vexel.gem_500"), session, "id-1"));
+    ASSERT_EQ(gems.Find("ResultCode")->AsLong(), 0) << gems.Dump();
+    const std::string stamina = Post(world, StaminaForGems(), session, "id-2");
+    ASSERT_THAT(stamina, testing::StartsWith(R"({"ResultCode":0,)"));
+    ASSERT_THAT(Post(world, Buying("vexel.vip"), session, "id-3"), testing::StartsWith(R"({"ResultCode":0,)"));
+    const std::string afterAll = world.StoredData();
+    const UserGameData now = UserGameData::FromJson(JsonValue::Parse(afterAll));
+    ASSERT_NE(now.PaidGem, gems.Find("UserGameData")->Find("PaidGem")->AsLong());
+
+    const JsonValue replayed = JsonValue::Parse(Post(world, Buying("vexel.gem_500"), session, "id-1"));
+    EXPECT_EQ(world.StoredData(), afterAll) << "the purchase was delivered twice";
+    EXPECT_EQ(replayed.Find("UserGameData")->Dump(), JsonValue::Parse(afterAll).Dump());
+    for (const char* member : {"ResultCode", "PlatformProductId", "AcquiredItemWrapper"})
+        EXPECT_EQ(replayed.Find(member)->Dump(), gems.Find(member)->Dump()) << member;
+
+    EXPECT_EQ(Post(world, StaminaForGems(), session, "id-2"), stamina);
+    EXPECT_EQ(world.StoredData(), afterAll) << "the stamina was bought twice";
 }
 
 TEST(RetriedRequests, AnIdThatIsNotShortTextIsRefusedUnread) {

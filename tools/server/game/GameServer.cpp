@@ -29,6 +29,16 @@ bool HandsOutToken(const JsonValue& answer) {
     return token && token->IsString() && !token->AsString().empty();
 }
 
+// A kept answer with the account in it gets the account as stored now; the rest stays as it was first sent.
+std::string WithAccountAsNow(std::string kept, const std::string& storedAccount) {
+    JsonValue answer = JsonValue::Parse(kept);
+    JsonValue* account = answer.IsObject() ? answer.Find("UserGameData") : nullptr;
+    if (!account || account->IsNull())
+        return kept;
+    *account = JsonValue::Parse(storedAccount);
+    return answer.Dump();
+}
+
 }  // namespace
 
 UserGameData& OperationContext::Player() const {
@@ -149,10 +159,12 @@ ServerAnswer GameServer::HandleOperation(const Route& route, std::string_view pa
             const std::optional<std::string> stored = account ? _database.LoadAccountData(*account) : std::nullopt;
             if (!stored)
                 return PlainAnswer(200, route.InvalidSession().Dump());
-            // Sent again after its answer was lost: it has been acted on, and is answered as it was then.
+            // Sent again after its answer was lost: it has been acted on, and is answered as it was then, except
+            // that an answer carrying the whole account carries it as it is now, so that a later operation's
+            // changes are not undone in the client's copy.
             if (requestId)
                 if (std::optional<std::string> first = _database.FindAnswer(*account, *requestId, std::string(path)))
-                    return PlainAnswer(200, std::move(*first));
+                    return PlainAnswer(200, WithAccountAsNow(std::move(*first), *stored));
             data = UserGameData::FromJson(JsonValue::Parse(*stored));
             context.AccountId = *account;
             context.Data = &*data;
