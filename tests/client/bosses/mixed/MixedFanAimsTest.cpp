@@ -1,0 +1,148 @@
+// Which way the mixed era's fans leave. A fan thrown as a dash ends keeps to the dash's way when the hero has stepped
+// aside since the run began; the others are aimed at where he stands as they leave. Either way each member keeps its
+// own angle about that way.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "client/bosses/BossArena.h"
+
+namespace Vexel {
+namespace {
+
+class MixedFanAimsTest : public testing::Test, public BossRowArena {
+protected:
+    enum class Aim { AlongTheDash, AtTheHeroAfterTheDash, AtTheHero };
+    struct Volley {
+        Vec2 Centre;
+        std::vector<Vec2> Bodies;
+    };
+
+    // Every living projectile and area effect, with where it is.
+    std::vector<std::pair<const void*, Vec2>> Bodies() {
+        std::vector<std::pair<const void*, Vec2>> bodies;
+        std::vector<IStageProjectile*> projectiles;
+        TheStage->FindAliveProjectilesInArea(AllianceType::Monsters, CircularTargetArea({0, 0}, 1000), projectiles);
+        for (const IStageProjectile* projectile : projectiles)
+            bodies.emplace_back(projectile, projectile->Position());
+        TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+            bodies.emplace_back(&effect, effect.Position());
+            return true;
+        });
+        return bodies;
+    }
+
+    // The bodies of the skill's first volley where they are first seen, and the boss's centre then. With
+    // `stepAside` the hero moves off to the boss's side once the boss has begun to move.
+    Volley FirstVolley(Monster& boss, bool stepAside) {
+        std::set<const void*> before;
+        for (const auto& [body, at] : Bodies())
+            before.insert(body);
+        const Vec2 start = boss.Pos();
+        bool stepped = false;
+        for (int frame = 0; frame < 50 * 10 && !boss.Action().IsIdle(); ++frame) {
+            Frames(1);
+            if (stepAside && !stepped && Distance(boss.Pos(), start) > 0.05f) {
+                Hero->GetNode().SetPosition({boss.Pos().X + 10, boss.Pos().Y});
+                stepped = true;
+            }
+            Volley volley{.Centre = boss.CenterPos()};
+            for (const auto& [body, at] : Bodies())
+                if (!before.contains(body))
+                    volley.Bodies.push_back(at);
+            if (!volley.Bodies.empty()) {
+                EXPECT_EQ(stepAside, stepped);
+                return volley;
+            }
+        }
+        ADD_FAILURE() << "no volley";
+        return {};
+    }
+};
+
+TEST_F(MixedFanAimsTest, FansKeepTheirAnglesAboutTheDashOrTheHeroAsTheyLeave) {
+    const Vec2 down{0, -1};
+    const struct {
+        MonsterAIType Boss;
+        const char* Skill;
+        // The dash's way is straight down at the hero below; the way to him is taken as the volley leaves, after he
+        // has stepped aside from a dash.
+        Aim Aimed;
+        std::vector<float> Angles;
+    } cases[] = {
+        // Six shuriken at 120 / 6 apart, none along the dash itself; Fengsha's one great slash along it.
+        {MonsterAIType::EraMix_BossKazemonAI,
+         "EraMix_BossKazemonDashReflectionObjectAction",
+         Aim::AlongTheDash,
+         {-50, -30, -10, 10, 30, 50}},
+        {MonsterAIType::EraMix_Boss_FengshaAI, "EraMixFengshaDashSlashAction", Aim::AlongTheDash, {0}},
+        // Orlek's cannonballs and Freya's orbs follow a dash but are aimed afresh, at the hero where he stepped to.
+        {MonsterAIType::EraMix_OrlekAI,
+         "EraMixOrlekDashSectorSplitObjectAction",
+         Aim::AtTheHeroAfterTheDash,
+         {-60, -30, 0, 30, 60}},
+        {MonsterAIType::EraMix_Boss_FreyaAI,
+         "EraMixFreyaDashSplitObjectAction",
+         Aim::AtTheHeroAfterTheDash,
+         {-48, -24, 0, 24, 48}},
+        // Even fans leave nothing straight at the hero; a fan of n over S degrees has its members S / n apart.
+        {MonsterAIType::EraMix_HectorAI,
+         "EraMixHectorSectorReflectionObjectAction",
+         Aim::AtTheHero,
+         {-62.5f, -37.5f, -12.5f, 12.5f, 37.5f, 62.5f}},
+        {MonsterAIType::EraMix_CrusadesCaptainAI,
+         "EraMixCrusadesCaptainSectorReflectionObjectAction",
+         Aim::AtTheHero,
+         {-62.5f, -37.5f, -12.5f, 12.5f, 37.5f, 62.5f}},
+        {MonsterAIType::EraMix_MammothChiefAI,
+         "EraMixMammothChiefSectorReflectionObjectAction",
+         Aim::AtTheHero,
+         {-72, -36, 0, 36, 72}},
+        {MonsterAIType::EraMix_BossJouzenAI,
+         "EraMix_BossJouzenHomingReflectionSplitObjectAction",
+         Aim::AtTheHero,
+         {-72, -36, 0, 36, 72}},
+        {MonsterAIType::EraMix_HochmeisterAI,
+         "EraMixHochmeisterSectorReflectionObjectAction",
+         Aim::AtTheHero,
+         {-64.29f, -42.86f, -21.43f, 0, 21.43f, 42.86f, 64.29f}},
+        {MonsterAIType::EraMix_BossGreekGeneralAI,
+         "EraMix_BossGreekGeneralSectorReflectionObjectAction",
+         Aim::AtTheHero,
+         {-20, 0, 20}},
+        {MonsterAIType::EraMix_Boss_DriverAI, "EraMixDriverReflectionSplitObjectAction", Aim::AtTheHero, {-40, 0, 40}},
+        {MonsterAIType::EraMix_BossGekkouAI,
+         "EraMix_BossGekkouSectorReflectionSplitObjectAction",
+         Aim::AtTheHero,
+         {-32, -16, 0, 16, 32}},
+        {MonsterAIType::EraMix_BossGekkouAI,
+         "EraMix_BossGekkouSectorProjectileAction",
+         Aim::AtTheHero,
+         {-51.43f, -34.29f, -17.14f, 0, 17.14f, 34.29f, 51.43f}},
+        // The first of the eight turning fans of six, 25 degrees apart, turned 17.5 degrees clockwise of the aim.
+        {MonsterAIType::EraMix_Boss_FreyaAI,
+         "EraMixFreyaMultiSectorProjectileAction",
+         Aim::AtTheHero,
+         {-80, -55, -30, -5, 20, 45}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        Monster& boss = Spawn(c.Boss);
+        Start(boss, c.Skill);
+        const Volley volley = FirstVolley(boss, c.Aimed != Aim::AtTheHero);
+        const Vec2 axis = c.Aimed == Aim::AlongTheDash ? down : (Hero->Pos() - volley.Centre).Normalized();
+        const std::vector<float> angles = SortedAnglesFrom(axis, volley.Centre, volley.Bodies);
+        ASSERT_EQ(angles.size(), c.Angles.size());
+        for (std::size_t i = 0; i < angles.size(); ++i)
+            EXPECT_NEAR(angles[i], c.Angles[i], 0.5f) << i;
+        // What the volley left is cleared away before the next boss comes.
+        boss.ForceKillSelf(*TheStage);
+        for (int frame = 0; frame < 50 * 40 && !Bodies().empty(); ++frame)
+            Frames(1);
+        Hero->GetNode().SetPosition({0, -8});
+    }
+}
+
+}  // namespace
+}  // namespace Vexel
