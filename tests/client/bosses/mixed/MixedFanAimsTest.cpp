@@ -33,6 +33,29 @@ protected:
         return bodies;
     }
 
+    // Seconds from the skill's start to the frame in which its first body is seen.
+    float FirstVolleyAfter(Monster& boss, const BossSkill& skill) {
+        std::set<const void*> before;
+        for (const auto& [body, at] : Bodies())
+            before.insert(body);
+        for (int frame = 0; frame < 50 * 10 && !boss.Action().IsIdle(); ++frame) {
+            Frames(1);
+            for (const auto& [body, at] : Bodies())
+                if (!before.contains(body))
+                    return TheStage->Now() - skill.Start();
+        }
+        ADD_FAILURE() << "no volley";
+        return 0;
+    }
+
+    // Kills the boss and waits until everything he loosed is gone, so that the next boss starts on a clear stage.
+    void ClearAway(Monster& boss) {
+        boss.ForceKillSelf(*TheStage);
+        for (int frame = 0; frame < 50 * 40 && !Bodies().empty(); ++frame)
+            Frames(1);
+        Hero->GetNode().SetPosition({0, -8});
+    }
+
     // The bodies of the skill's first volley where they are first seen, and the boss's centre then. With
     // `stepAside` the hero moves off to the boss's side once the boss has begun to move.
     Volley FirstVolley(Monster& boss, bool stepAside) {
@@ -136,11 +159,72 @@ TEST_F(MixedFanAimsTest, FansKeepTheirAnglesAboutTheDashOrTheHeroAsTheyLeave) {
         ASSERT_EQ(angles.size(), c.Angles.size());
         for (std::size_t i = 0; i < angles.size(); ++i)
             EXPECT_NEAR(angles[i], c.Angles[i], 0.5f) << i;
-        // What the volley left is cleared away before the next boss comes.
-        boss.ForceKillSelf(*TheStage);
-        for (int frame = 0; frame < 50 * 40 && !Bodies().empty(); ++frame)
-            Frames(1);
-        Hero->GetNode().SetPosition({0, -8});
+        ClearAway(boss);
+    }
+}
+
+// A volley timed by a fixed part of its attack clip, or by the end of a clip or a run rather than by a hit, leaves in
+// the first frame past that moment.
+TEST_F(MixedFanAimsTest, FirstVolleysLeaveAtTheirOwnMoments) {
+    using Moment = float (*)(const BossSkill&);
+    const struct {
+        MonsterAIType Boss;
+        const char* Skill;
+        Moment At;
+    } cases[] = {
+        // 0.2 s into the attack, whatever its events.
+        {MonsterAIType::EraMix_HectorAI, "EraMixHectorSectorReflectionObjectAction",
+         [](const BossSkill& s) {
+             return s.Measure("PrepareSingleExecutionBegin") + s.Measure("PrepareSingleExecutionRepeat") + 0.2f;
+         }},
+        {MonsterAIType::EraMix_HectorAI, "EraMixHectorSpinMoveObjectAction",
+         [](const BossSkill& s) {
+             return s.Measure("PrepareSingleExecutionBegin") + s.Measure("PrepareSingleExecutionRepeat") + 0.2f;
+         }},
+        {MonsterAIType::EraMix_Boss_FreyaAI, "EraMixFreyaCircleHomingObjectAction",
+         [](const BossSkill& s) { return s.Measure("attack03_ready") + 0.33f; }},
+        // Halfway through the attack.
+        {MonsterAIType::EraMix_Boss_CroonerAI, "EraMixCroonerCircleWaveProjectileAction",
+         [](const BossSkill& s) {
+             return s.Measure("skill01_ready") + s.Measure("skill01_ready_idle") + 0.5f * s.Measure("skill01_attack");
+         }},
+        {MonsterAIType::EraMix_Boss_CroonerAI, "EraMixCroonerReflectionSplitObjectAction",
+         [](const BossSkill& s) {
+             return s.Measure("skill01_ready") + s.Measure("skill01_ready_idle") + 0.5f * s.Measure("skill01_attack");
+         }},
+        // Halfway through the held clip of its own time.
+        {MonsterAIType::EraMix_Boss_GloryStatueAI, "EraMix_GloryStatueDiagonalProjectilesAction",
+         [](const BossSkill& s) { return s.Measure("SummonExecutionBegin") + 0.3f; }},
+        {MonsterAIType::EraMix_BossGekkouAI, "EraMix_BossGekkouRandomAreaEffectObjectAction",
+         [](const BossSkill& s) { return s.Measure("attack02_ready") + 0.1f; }},
+        // As the wind-up ends, not at the attack's hit.
+        {MonsterAIType::EraMix_HochmeisterAI, "EraMixHochmeisterSectorReflectionObjectAction",
+         [](const BossSkill& s) { return s.Measure("attack02_ready"); }},
+        // As the run ends, not at the landing's hit; the chief's thorns 0.6 s into his run.
+        {MonsterAIType::EraMix_Boss_InvestmentKingAI, "EraMixInvestmentKingDashCircleHomingObjectAction",
+         [](const BossSkill& s) { return s.Measure("DashBegin") + 0.7f; }},
+        {MonsterAIType::EraMix_Boss_GloryStatueAI, "EraMix_GloryStatueDashCircleAreaEffectAction",
+         [](const BossSkill& s) { return s.Measure("DashBegin") + 0.5f; }},
+        {MonsterAIType::EraMix_MammothChiefAI, "EraMixMammothChiefDashHomingProjectileAction",
+         [](const BossSkill& s) { return s.Measure("dash_ready") + 0.6f; }},
+        // As the three casting loops end.
+        {MonsterAIType::EraMix_Boss_DriverAI, "EraMixDriverDiagonalProjecilesAction",
+         [](const BossSkill& s) { return s.Measure("SummonExecutionBegin") + 3 * s.Measure("SummonExecutionRepeat"); }},
+        // At the throw's hit after a held second.
+        {MonsterAIType::EraMix_BossKazemonAI, "EraMix_BossKazemonBigProjectileAction",
+         [](const BossSkill& s) { return s.Measure("attack03_ready") + 1 + s.MeasureHit("attack03"); }},
+        {MonsterAIType::EraMix_BossDenbeiAI, "EraMix_BossDenbeiBigProjectileAction",
+         [](const BossSkill& s) { return s.Measure("attack02_ready") + 1 + s.MeasureHit("attack02_slash"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        Monster& boss = Spawn(c.Boss);
+        const BossSkill& skill = Start(boss, c.Skill);
+        const float moment = c.At(skill);
+        const float seen = FirstVolleyAfter(boss, skill);
+        EXPECT_GT(seen, moment - 1e-4f);
+        EXPECT_LE(seen, moment + 0.02f + 1e-4f);
+        ClearAway(boss);
     }
 }
 
