@@ -1,7 +1,7 @@
 // Skills of the mixed-era bosses that must hold at their edges: the glory statue's sweeping warnings reach every
-// column of a wide fence without a late step, Loki never stays outside the arena or out of reach, and the crusades
-// captain gives his bow's glows back. Loki's vanishing strike also lasts all of its clips, the thunder warrior holds
-// his pose once, and some steps wait for their skill's first frame.
+// column of a wide fence without a late step and its pillars keep inside the fence, Loki never stays outside the arena
+// or out of reach, and the crusades captain gives his bow's glows back. Loki's vanishing strike also lasts all of its
+// clips, the thunder warrior holds his pose once, and some steps wait for their skill's first frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "client/bosses/BossArena.h"
+#include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "engine/physics/Collider.h"
 
 namespace Vexel {
@@ -55,6 +56,48 @@ TEST_F(MixedBossSkillsTest, TheGloryStatuesSweepWarnsEveryColumnOfAWideFenceWith
     EXPECT_TRUE(endedBeforeTheLastColumn) << "the fence is wider than the skill is long";
     EXPECT_EQ(laid, 5 * Columns);
     EXPECT_EQ(TakeStageErrors(), std::vector<std::string>{});
+}
+
+// The sweep's pillars stand in columns 4 apart from a radius inside the fence's left edge, five rows 4 apart about
+// the statue's centre; a column that would cross the fence's top or bottom is moved to stand a radius inside it, and
+// in a fence too low for it the bottom wins. A fence narrower than two radii has no column.
+TEST_F(MixedBossSkillsTest, TheGloryStatuesPillarsKeepARadiusInsideTheFence) {
+    const Vec2 middle = TheStage->WalkableArea().Center();
+    const struct {
+        const char* Name;
+        Vec2 Fence;
+        float StatueY;
+        int Columns;
+        float Top, Bottom;
+    } cases[] = {
+        {"the top row held below the top", {30, 30}, 8, 7, 13, -3},
+        {"the bottom row held above the bottom", {30, 30}, -14, 7, 3, -13},
+        {"the bottom wins in a low fence", {30, 16}, 0, 7, 10, -6},
+        {"no column in a narrow fence", {3, 30}, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TheStage->SetFenceRect(Rect::FromCenter(middle, c.Fence));
+        Monster& statue = Spawn(MonsterAIType::EraMix_Boss_GloryStatueAI, middle + Vec2{0, c.StatueY});
+        ASSERT_NEAR(statue.Pos().Y, middle.Y + c.StatueY, 1e-3f);
+        Start(statue, "EraMix_GloryStatueAreaEffectAction");
+        std::vector<Vec2> pillars;
+        for (int frame = 0; frame < 10 * 50 && pillars.empty() && !statue.Action().IsIdle(); ++frame) {
+            Frames(1);
+            pillars = AreaEffectsOf<FirePillarAreaEffectObject>();
+        }
+        ASSERT_EQ(pillars.size(), static_cast<std::size_t>(5 * c.Columns));
+        if (c.Columns > 0) {
+            const auto [low, high] = std::ranges::minmax(pillars, {}, &Vec2::Y);
+            const auto [left, right] = std::ranges::minmax(pillars, {}, &Vec2::X);
+            EXPECT_NEAR(high.Y - middle.Y, c.Top, 1e-3f);
+            EXPECT_NEAR(low.Y - middle.Y, c.Bottom, 1e-3f);
+            EXPECT_NEAR(left.X - middle.X, -c.Fence.X / 2 + 2, 1e-3f);
+            EXPECT_NEAR(right.X - left.X, 4.0f * static_cast<float>(c.Columns - 1), 1e-3f);
+        }
+        statue.ForceKillSelf(*TheStage);
+        Seconds(3);
+    }
 }
 
 TEST_F(MixedBossSkillsTest, LokiCutShortBeyondThePortalsComesBackOntoTheArenaWithinReach) {
