@@ -4,6 +4,7 @@
 #include "client/bosses/kit/Points.h"
 #include "client/stage/area_effects/monster/ground/GroundFields.h"
 #include "client/stage/monsters/Monster.h"
+#include "client/stage/objects/indicators/IndicatorPool.h"
 
 namespace Vexel {
 
@@ -31,6 +32,15 @@ void HomingRing(BossSkill& skill, const char* body) {
         for (const Vec2 direction : Ring({.Count = HomingProjectileAmount}))
             Fire(cast, shot, from, direction, cast.SpecialAttack() * DAMAGE_COEFFICIENT);
     });
+}
+
+std::shared_ptr<const Vec2> MarkSmashPoint(BossSkill& skill, const SmashMark& mark) {
+    auto point = std::make_shared<Vec2>();
+    skill.After(mark.At, [point, mark](Cast& cast) {
+        *point = cast.Center() + Vec2{cast.Owner().MoveDir.X > 0 ? mark.Side : -mark.Side, -3};
+        CreateCircularAttackRangeIndicator(cast.GetStage(), *point, mark.Radius, mark.Until - mark.At);
+    });
+    return point;
 }
 
 void SandField(Cast& cast, const SandBurst& burst, Vec2 at) {

@@ -1,6 +1,8 @@
 // What the Arabian-nights bosses share.
 #pragma once
 
+#include <memory>
+
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossSkill.h"
 
@@ -46,6 +48,17 @@ Span ReadyWaitExecution(BossSkill& skill);
 // That chain, and at the action's hit eight shots of the body from his centre that turn towards the hero on their
 // way. The ring is not turned at the hero: its first shot leaves straight up.
 void HomingRing(BossSkill& skill, const char* body);
+
+// A smash point beside the boss's centre, `Side` towards the side he last moved to (the left unless he moved right)
+// and 3 below it, taken at the moment, in the first frame past it, and warned there by a circle of the radius until
+// `Until`. The point is filled in as it is taken.
+struct SmashMark {
+    float At = 0;
+    float Side = 0;
+    float Radius = 0;
+    float Until = 0;
+};
+std::shared_ptr<const Vec2> MarkSmashPoint(BossSkill& skill, const SmashMark& mark);
 
 // The genie's three bursts of sand fields about the hero, which his mixed-era self keeps.
 void GenieMultiSandAreaEffectAction(BossSkill& skill);

@@ -11,7 +11,6 @@
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/objects/indicators/IndicatorPool.h"
 #include "engine/animation/Rig.h"
 #include "engine/scene/Node.h"
 
@@ -35,10 +34,8 @@ Engine::Rig& ShowFlash(Engine::Node& flash, const Cast& cast, const char* clip, 
     return rig;
 }
 
-// 6 beside his centre on the side he last moved to, the left unless he moved right, and 3 below it.
-Vec2 SmashPoint(const Cast& cast) {
-    return cast.Center() + Vec2{cast.Owner().MoveDir.X > 0 ? 6.0f : -6.0f, -3};
-}
+// His smashes land 6 beside his centre, on the side he last moved to.
+constexpr float SmashSide = 6;
 
 void Smash(const Cast& cast, Vec2 at, float radius) {
     static constexpr float MELEE_DAMAGE_COEFFICIENT = 1;
@@ -59,15 +56,12 @@ void BlackCyclopsCircleProjectileAction(BossSkill& skill) {
                                     .AliveDistance = 50,
                                     .RemovableBySpinBlade = false};
     Engine::Node& flash = HoldFlash(skill);
-    auto point = std::make_shared<Vec2>();
     for (int smash = 0; smash < Smashes; ++smash) {
         const Span ready = skill.Play("PrepareSingleExecutionBegind");
         skill.Play("PrepareSingleExecutionRepeatd");
         const Span attack = skill.Play("SingleExecutionAction");
-        skill.After(ready.Start, [point, warnFor = attack.Hit() - ready.Start](Cast& cast) {
-            *point = SmashPoint(cast);
-            CreateCircularAttackRangeIndicator(cast.GetStage(), *point, MeleeAttackRadius, warnFor);
-        });
+        const auto point = MarkSmashPoint(
+            skill, {.At = ready.Start, .Side = SmashSide, .Radius = MeleeAttackRadius, .Until = attack.Hit()});
         skill.After(attack.Start, [&flash](Cast& cast) { ShowFlash(flash, cast, "SingleExecutionAction_eff", false); });
         skill.After(attack.Hit(), [point, smash](Cast& cast) {
             Smash(cast, *point, MeleeAttackRadius);
@@ -103,8 +97,8 @@ void BlackCyclopsDashAction(BossSkill& skill) {
     });
 }
 
-// One smash after a wait of 1.5 s, at a point taken and warned as the skill begins; at its hit the circle of 7 is
-// struck and six orbs leave its centre, the first straight up, each bursting at the arena's edge, after 20 units or
+// One smash after a wait of 1.5 s, at a point taken and warned in the skill's first frame; at its hit the circle of 7
+// is struck and six orbs leave its centre, the first straight up, each bursting at the arena's edge, after 20 units or
 // on whoever it touches.
 void BlackCyclopsSplitObjectAction(BossSkill& skill) {
     static constexpr float WaitAnimationDuration = 1.5f, MeleeAttackRadius = 7, SPLITOBJECT_DAMAGE_COEFFICIENT = 1,
@@ -120,14 +114,13 @@ void BlackCyclopsSplitObjectAction(BossSkill& skill) {
     skill.Loop("PrepareSingleExecutionRepeatd", WaitAnimationDuration);
     const Span attack = skill.Play("SingleExecutionAction");
     skill.Play("SingleExecutionEnd");
-    const Cast now = skill.Present();
-    const Vec2 point = SmashPoint(now);
-    CreateCircularAttackRangeIndicator(now.GetStage(), point, MeleeAttackRadius, attack.Hit() - skill.Start());
+    const auto point = MarkSmashPoint(
+        skill, {.At = skill.Start(), .Side = SmashSide, .Radius = MeleeAttackRadius, .Until = attack.Hit()});
     skill.After(attack.Start, [&flash](Cast& cast) { ShowFlash(flash, cast, "SingleExecutionAction_eff", false); });
     skill.After(attack.Hit(), [point](Cast& cast) {
-        Smash(cast, point, MeleeAttackRadius);
+        Smash(cast, *point, MeleeAttackRadius);
         for (const Vec2 way : Ring({.Count = 6}))
-            Fire(cast, Orb, point, way, cast.SpecialAttack() * SPLITOBJECT_DAMAGE_COEFFICIENT,
+            Fire(cast, Orb, *point, way, cast.SpecialAttack() * SPLITOBJECT_DAMAGE_COEFFICIENT,
                  cast.SpecialAttack() * SPLITEDOBJECT_DAMAGE_COEFFICIENT);
     });
 }

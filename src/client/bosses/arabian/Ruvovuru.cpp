@@ -10,7 +10,6 @@
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/objects/indicators/IndicatorPool.h"
 #include "engine/animation/Rig.h"
 #include "engine/scene/Node.h"
 
@@ -36,8 +35,8 @@ void RuvovuruDashHomingObjectAction(BossSkill& skill) {
     });
 }
 
-// The point is taken as the skill begins, 5 beside his centre on the side he last moved to (the left unless he moved
-// right) and 3 below it, and only the first smash is warned. Each smash strikes the circle of 4 and scatters six
+// The point is taken in the skill's first frame, 5 beside his centre on the side he last moved to (the left unless he
+// moved right) and 3 below it, and only the first smash is warned. Each smash strikes the circle of 4 and scatters six
 // fields up to 15 from it, uniform in distance; the burst stays where it struck.
 void RuvovuruMultiAreaEffectAction(BossSkill& skill) {
     static constexpr int AttackCount = 3, AreaEffectAmount = 6;
@@ -53,10 +52,10 @@ void RuvovuruMultiAreaEffectAction(BossSkill& skill) {
     skill.Play("PeriodicExecutionBegin");
     const Span attack = skill.LoopTimes("PeriodicExecutionRepeat", AttackCount);
     skill.Play("PeriodicExecutionEnd");
-    const Cast now = skill.Present();
-    const Vec2 point = now.Center() + Vec2{now.Owner().MoveDir.X > 0 ? 5.0f : -5.0f, -3};
-    CreateCircularAttackRangeIndicator(now.GetStage(), point, MeleeAttackRadius, attack.Hit() - skill.Start());
-    skill.AtEachHit(attack, [point, &burst](Cast& cast, int) {
+    const auto at =
+        MarkSmashPoint(skill, {.At = skill.Start(), .Side = 5, .Radius = MeleeAttackRadius, .Until = attack.Hit()});
+    skill.AtEachHit(attack, [at, &burst](Cast& cast, int) {
+        const Vec2 point = *at;
         burst.SetActive(false);
         burst.SetActive(true);
         if (auto* rig = burst.FindComponent<Engine::Rig>())

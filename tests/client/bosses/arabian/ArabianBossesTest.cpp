@@ -248,14 +248,53 @@ TEST_F(ArabianBossesTest, TheCyclopsSmashesSixToTheSideHeLastMovedToAndThreeBelo
     }
 }
 
+// A smash point is a step of the skill's start: it is taken and warned in the skill's first frame, beside where the
+// boss stands then, on the side he last moved to by then.
+TEST_F(ArabianBossesTest, SmashPointsAreTakenAndWarnedInTheSkillsFirstFrame) {
+    const struct {
+        MonsterAIType Type;
+        const char* Skill;
+        float Side;
+    } cases[] = {
+        {MonsterAIType::Arabian_BlackCyclopsAI, "BlackCyclopsCircleProjectileAction", 6},
+        {MonsterAIType::Arabian_BlackCyclopsAI, "BlackCyclopsSplitObjectAction", 6},
+        {MonsterAIType::Arabian_RuvovuruAI, "RuvovuruMultiAreaEffectAction", 5},
+    };
+    const auto circles = [this] {
+        std::vector<Vec2> found;
+        for (const auto& root : TheStage->RelatedScene().Roots())
+            for (const IndicatorObjectBase* indicator : root->ComponentsInChildren<IndicatorObjectBase>())
+                if (indicator->PoolKey() == IndicatorType::CircularAttackRange && !indicator->IsInPool() &&
+                    indicator->GetNode().IsActive())
+                    found.push_back(indicator->GetNode().Position());
+        return found;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        Monster& boss = Spawn(c.Type, {0, 4});
+        boss.MoveDir = {-1, 0};
+        Start(boss, c.Skill);
+        EXPECT_TRUE(circles().empty()) << "as it begins";
+        boss.GetNode().SetPosition({-3, 2});
+        boss.MoveDir = {1, 0};
+        Frames(1);
+        const std::vector<Vec2> laid = circles();
+        ASSERT_EQ(laid.size(), 1u);
+        EXPECT_LT(Distance(laid[0], boss.CenterPos() + Vec2{c.Side, -3}), 1e-3f);
+        boss.ForceKillSelf(*TheStage);
+        Seconds(6);
+    }
+}
+
 TEST_F(ArabianBossesTest, RuvovurusThreeSmashesScatterEighteenFieldsAboutOnePoint) {
     Monster& ruvovuru = Spawn(MonsterAIType::Arabian_RuvovuruAI, {0, 4});
     const Vec2 point = ruvovuru.CenterPos() + Vec2{-5, -3};
     Engine::Node& burst = LentBurst();
     Start(ruvovuru, "RuvovuruMultiAreaEffectAction");
-    // The boss walks off meanwhile: the point stays where it was taken, and the burst shows there with its clip.
+    Frames(1);
+    // The boss walks off once the point is taken: it stays where it was, and the burst shows there with its clip.
     ruvovuru.GetNode().SetPosition({8, 4});
-    Seconds(1.4f);
+    Seconds(1.38f);
     EXPECT_TRUE(burst.IsActive());
     EXPECT_EQ(FirstTrackClip(burst), "attacK2_effu");
     EXPECT_LT(Distance(burst.Position(), point), 0.01f);
