@@ -1,11 +1,14 @@
 // Skills of the mixed-era bosses that must hold at their edges: the glory statue's sweeping warnings reach every
 // column of a wide fence without a late step and its pillars keep inside the fence, Loki never stays outside the arena
-// or out of reach, and the crusades captain gives his bow's glows back. Loki's vanishing strike also lasts all of its
-// clips, the thunder warrior holds his pose once, and some steps wait for their skill's first frame.
+// or out of reach, and the crusades captain gives his bow's glows back. Loki's runs follow the hero's height and shed
+// their pillars, his vanishing strike lasts all of its clips, the thunder warrior holds his pose once, and some steps
+// wait for their skill's first frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -120,6 +123,69 @@ TEST_F(MixedBossSkillsTest, LokiCutShortBeyondThePortalsComesBackOntoTheArenaWit
     EXPECT_FALSE(loki.IsImmuneToHit());
     EXPECT_TRUE(loki.IsCheckHitOnCollisionArea());
     EXPECT_TRUE(loki.GetNode().GetComponent<Engine::CircleCollider>().IsEnabled());
+}
+
+// Loki's four runs each open at the hero's height as the portals open again, half a unit below it, and leave a pair
+// of fire pillars 4 units above and below his way every 0.3 s of the run, the first as he starts to move.
+TEST_F(MixedBossSkillsTest, LokisRunsFollowTheHeroFromRunToRunAndShedPillarPairsOnTheWay) {
+    Monster& loki = Spawn(MonsterAIType::EraMix_Boss_LokiAI);
+    const float portal = 0.45f * TheStage->StaticData().Width;
+    const float heights[] = {-8, -5, -2, 1};
+    std::vector<std::vector<Vec2>> runs;
+    std::set<const IStageAreaEffect*> seen;
+    float last = loki.Pos().X;
+    bool steppedOut = false;
+    Start(loki, "EraMixLokiPortalDashAndAreaEffectAction");
+    for (int frame = 0; frame < 40 * 50 && !loki.Action().IsIdle(); ++frame) {
+        Frames(1);
+        const float x = loki.Pos().X;
+        if (x > last + 10 && runs.size() == std::size(heights)) {
+            EXPECT_NEAR(x, portal, 1e-3f) << "out of the left portal, moved to the right edge of the runs";
+            steppedOut = true;
+        } else if (x > last + 10) {
+            // Placed half a unit below the hero for this run; the hero then moves to the next run's height.
+            EXPECT_NEAR(loki.Pos().Y, heights[runs.size()] - 0.5f, 1e-3f);
+            runs.emplace_back();
+            if (runs.size() < std::size(heights))
+                Hero->GetNode().SetPosition({-portal, heights[runs.size()]});
+        }
+        last = x;
+        // A pillar taken from the pool again is new in the frame it is taken.
+        std::set<const IStageAreaEffect*> alive;
+        TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+            if (!dynamic_cast<FirePillarAreaEffectObject*>(&effect))
+                return true;
+            alive.insert(&effect);
+            if (!seen.contains(&effect) && !runs.empty())
+                runs.back().push_back(effect.Position());
+            return true;
+        });
+        seen = std::move(alive);
+    }
+    EXPECT_TRUE(loki.Action().IsIdle());
+    EXPECT_TRUE(steppedOut);
+    ASSERT_EQ(runs.size(), std::size(heights));
+    const float across = 0.9f * TheStage->StaticData().Width + 17;
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+        SCOPED_TRACE(run);
+        const std::vector<Vec2>& pillars = runs[run];
+        ASSERT_EQ(pillars.size() % 2, 0u);
+        // A pair each 0.3 s of the run, the first as it starts; each wait is counted from the frame that shed, so
+        // it may last a frame longer.
+        const auto pairs = static_cast<float>(pillars.size() / 2);
+        EXPECT_GE(pairs, std::floor(across / 15 / (0.3f + 0.02f)) + 1);
+        EXPECT_LE(pairs, std::floor(across / 15 / 0.3f) + 1);
+        EXPECT_NEAR(pillars[0].X, portal + 7 - 15 * 0.02f, 1e-3f) << "the first pair as he starts to move";
+        for (std::size_t i = 0; i < pillars.size(); i += 2) {
+            const float way = heights[run] - 0.5f;
+            EXPECT_NEAR(pillars[i].Y, way - 4, 1e-3f) << "below his way first";
+            EXPECT_NEAR(pillars[i + 1].Y, way + 4, 1e-3f);
+            EXPECT_FLOAT_EQ(pillars[i].X, pillars[i + 1].X);
+            if (i >= 2) {
+                EXPECT_NEAR(pillars[i - 2].X - pillars[i].X, 15 * 0.3f, 15 * 0.02f + 1e-3f);
+            }
+        }
+    }
 }
 
 // He comes out to strike 0.3 s into his hiding clip but is busy for the whole of his four clips, the hiding one
