@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <set>
 
 #include "client/bosses/BossArena.h"
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
+#include "client/stage/area_effects/monster/bodies/HomingBodies.h"
 #include "client/stage/area_effects/monster/bodies/SplittingBodies.h"
 #include "client/stage/characters/actions/ActionBase.h"
 
@@ -73,6 +76,39 @@ TEST_F(MixedFallenHeroTest, LanesAtAFallenHeroAreLaid) {
         KillAndTakeAway(boss);
         Seconds(5);
     }
+}
+
+// Raizen's ninjas throw at the middle of a fallen hero as of a standing one: each shuriken leaves within 75 degrees of
+// the line from its ninja to his middle. The inner ninjas stand so near him that the line to his feet is some 40
+// degrees off that one.
+TEST_F(MixedFallenHeroTest, RaizensNinjasThrowAtAFallenHerosMiddle) {
+    static constexpr float Spread = 75;
+    Hero->GetNode().SetPosition({0, 0});
+    Hero->Action().ChangeTo(TheStage.get(), std::make_unique<DeadAction>(Vec2{}, *Hero, Hero->AnimationController()));
+    Monster& raizen = Spawn(MonsterAIType::EraMix_Boss_RaizenAI, {0, 4});
+    // Four from his feet, 4 out at -45, -15, 15 and 45 degrees about the way to the hero, straight down.
+    std::vector<Vec2> ninjas;
+    for (const float angle : {-45.0f, -15.0f, 15.0f, 45.0f})
+        ninjas.push_back(raizen.Pos() + Vec2{0, -1}.Rotated(angle) * 4);
+    Start(raizen, "EraMix_Boss_RaizenNinjaAttackAction");
+    std::set<const IStageAreaEffect*> seen;
+    float widest = 0;
+    for (int frame = 0; frame < 4 * 50; ++frame) {
+        Frames(1);
+        TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+            const auto* shuriken = dynamic_cast<const HomingProjectileAreaEffectObject*>(&effect);
+            if (!shuriken || !seen.insert(&effect).second)
+                return true;
+            const Vec2 ninja =
+                *std::ranges::min_element(ninjas, {}, [&](Vec2 at) { return (at - effect.Position()).SqrMagnitude(); });
+            const Vec2 toMiddle = Hero->CenterPos() - ninja;
+            widest = std::max(widest,
+                              std::abs(std::remainder(shuriken->MovingDirection().Angle() - toMiddle.Angle(), 360.0f)));
+            return true;
+        });
+    }
+    ASSERT_EQ(seen.size(), 2u * 4 * 3) << "two rounds of four ninjas with three shurikens each";
+    EXPECT_LE(widest, Spread) << "a shuriken left further off his middle than its spread";
 }
 
 }  // namespace

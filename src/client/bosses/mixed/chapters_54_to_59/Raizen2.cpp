@@ -155,7 +155,7 @@ void EraMix_Boss_RaizenNinjaAttackAction(BossSkill& skill) {
                 for (const Vec2 spot : m.Spots) {
                     Stage& stage = cast.GetStage();
                     auto toss = WhileAlive(stage, [&stage, boss = RememberedBoss(cast), spot] {
-                        const Character* target = boss.Target();
+                        const Character* target = boss.LastTarget();
                         const Vec2 aim = ((target ? target->CenterPos() : boss.TargetPos()) - spot).Normalized();
                         for (int i = 0; i < ShurikenAmount; ++i)
                             Fire(stage, boss, Shuriken, spot, Jitter(aim, ShurikenFiringRange / 2, stage.GetRandom()),
