@@ -155,7 +155,8 @@ void RainCarrots(Cast& cast, const CarrotRain& rain) {
 }
 
 Vec2 SpotNearTarget(const Cast& cast, float reach) {
-    return PointInDisc(cast.TargetCenter(), reach, DiscSpread::CentreHeavy, cast.Dice());
+    const Vec2 way = cast.Dice().InsideUnitCircle().Normalized();
+    return cast.TargetCenter() + way * cast.Dice().Range(0.0f, reach);
 }
 
 namespace {

@@ -1,9 +1,10 @@
-// The spaceship's bosses: the ways their fans leave, the lanes and stripes the first mate's twins fill, the leap that
-// every exit gives back, and the hacked robot's blades that come once.
+// The spaceship's bosses: the ways their fans leave, the spots their rocks fall on, the lanes and stripes the first
+// mate's twins fill, the leap that every exit gives back, and the hacked robot's blades that come once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "base/support/RecordingLogger.h"
 #include "client/bosses/BossArena.h"
@@ -11,6 +12,7 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 #include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
+#include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/objects/indicators/IndicatorPool.h"
 #include "engine/physics/Collider.h"
@@ -167,6 +169,28 @@ TEST_F(SpaceshipBossesTest, TheHardBalephantsStampSendsSixRaysOfFiftyExplosionsO
     // The first ray goes straight up.
     EXPECT_EQ(
         std::ranges::count_if(rays, [&](Vec2 at) { return std::abs(at.X - centre.X) < 0.01f && at.Y > centre.Y; }), 50);
+}
+
+// A rock's spot round the hero: a way, as a point of the unit disc made unit, then a distance uniform up to the
+// reach, each drawn in that order for every rock.
+TEST_F(SpaceshipBossesTest, EachRockSpotTakesAWayFromTheDiscThenADistance) {
+    static constexpr float Reach = 15;
+    Monster& mushroom = Spawn(MonsterAIType::Spaceship_MushroomHeadAI);
+    Start(mushroom, "MushroomHeadRandomMultiAreaEffectObjectAction");
+    std::optional<Vec2> predicted;
+    for (int frame = 0; frame < 500 && !predicted; ++frame) {
+        Random copy = TheStage->GetRandom();
+        const Vec2 centre = Hero->CenterPos();
+        Frames(1);
+        if (AreaEffectsOf<FallingRockAreaEffectObject>().empty())
+            continue;
+        const Vec2 way = copy.InsideUnitCircle().Normalized();
+        predicted = centre + way * copy.Range(0.0f, Reach);
+    }
+    ASSERT_TRUE(predicted);
+    const std::vector<Vec2> rocks = AreaEffectsOf<FallingRockAreaEffectObject>();
+    EXPECT_EQ(rocks.size(), 8u);
+    EXPECT_TRUE(std::ranges::any_of(rocks, [&](Vec2 at) { return Distance(at, *predicted) < 1e-3f; }));
 }
 
 // The slam's flash shows at the circle's centre, six units to the side the boss last moved to and three down.
