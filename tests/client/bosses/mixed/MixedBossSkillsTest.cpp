@@ -1,8 +1,8 @@
 // Skills of the mixed-era bosses that must hold at their edges: the glory statue's sweeping warnings reach every
 // column of a wide fence without a late step and its pillars keep inside the fence, Loki never stays outside the arena
 // or out of reach, and the crusades captain gives his bow's glows back. Loki's runs follow the hero's height and shed
-// their pillars, his vanishing strike lasts all of its clips, the thunder warrior holds his pose once, and some steps
-// wait for their skill's first frame.
+// their pillars, his vanishing strike comes out inside the fence and lasts all of its clips, the thunder warrior holds
+// his pose once, and some steps wait for their skill's first frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -186,6 +186,47 @@ TEST_F(MixedBossSkillsTest, LokisRunsFollowTheHeroFromRunToRunAndShedPillarPairs
             }
         }
     }
+}
+
+// Loki comes out within 10 units of a hero at the fence's top but never beyond the fence, strikes there and, away
+// from the fence, rings his slashes out from where he stands, not from his middle; he is then ready to be hit again.
+TEST_F(MixedBossSkillsTest, LokisVanishingStrikeComesOutInsideTheFenceAndRingsOutFromHisFeet) {
+    const Vec2 middle = TheStage->WalkableArea().Center();
+    const Rect fence = Rect::FromCenter(middle, {20, 20});
+    TheStage->SetFenceRect(fence);
+    const Vec2 top{middle.X, fence.YMax() - 0.5f};
+    // Out of the slashes' way, which would be spent on him when Loki comes out beside him.
+    Hero->SetImmuneToHit();
+    int onTheEdge = 0, rings = 0;
+    for (int use = 0; use < 8; ++use) {
+        SCOPED_TRACE(use);
+        Hero->GetNode().SetPosition(top);
+        Monster& loki = Spawn(MonsterAIType::EraMix_Boss_LokiAI, middle);
+        const BossSkill& strike = Start(loki, "EraMixLokiRandomPosAttackAction");
+        const float strikesAt = strike.Start() + strike.Measure("die") + 0.3f + strike.MeasureHit("attack02");
+        while (TheStage->Now() <= strikesAt)
+            Frames(1);
+        const Vec2 at = loki.Pos();
+        EXPECT_TRUE(at.X >= fence.XMin() && at.X <= fence.XMax() && at.Y >= fence.YMin() && at.Y <= fence.YMax())
+            << at.X << ", " << at.Y;
+        EXPECT_LE(Distance(at, top), 10 + 1e-3f);
+        onTheEdge += std::abs(at.Y - fence.YMax()) < 1e-3f ? 1 : 0;
+        if (at.Y < fence.YMax() - 1) {
+            ++rings;
+            const std::vector<Vec2> slashes = ShotsWithin(at, 1);
+            const std::vector<float> angles = SortedAnglesFrom({0, 1}, at, slashes);
+            ASSERT_EQ(angles.size(), 8u);
+            for (std::size_t i = 0; i < angles.size(); ++i)
+                EXPECT_NEAR(angles[i], -180 + 45.0f * static_cast<float>(i), 0.5f);
+        }
+        EXPECT_FALSE(loki.IsImmuneToHit());
+        EXPECT_TRUE(loki.IsCheckHitOnCollisionArea());
+        EXPECT_TRUE(loki.GetNode().GetComponent<Engine::CircleCollider>().IsEnabled());
+        KillAndTakeAway(loki);
+    }
+    EXPECT_GT(onTheEdge, 0) << "some point drawn beyond the fence is brought back onto its edge";
+    EXPECT_GT(rings, 0);
+    TheStage->SetFenceRect(std::nullopt);
 }
 
 // He comes out to strike 0.3 s into his hiding clip but is busy for the whole of his four clips, the hiding one
