@@ -31,8 +31,9 @@ struct SandBurst {
 // One field at the point, hurting the boss's enemies in it every attack period once its warning is over, and slowing
 // nobody.
 void SandField(Cast& cast, const SandBurst& burst, Vec2 at);
-// Fields at a random direction and a uniform distance from the centre, so that they crowd towards it; a field may
-// fall on the centre itself or outside the arena.
+// Fields about the centre, each along a way, a point of the unit disc made unit (none when it falls on the middle),
+// at a distance uniform up to the reach, so that they crowd towards the centre; a field may fall on the centre itself
+// or outside the arena.
 void ScatterSand(Cast& cast, const SandBurst& burst, Vec2 centre);
 
 // A dash of 1 s at 15 at the hero, then, in the first frame past its end, five fields of radius 2 strewn within 8 of

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "client/bosses/BossArena.h"
 #include "client/stage/area_effects/monster/bodies/GroundLeavingBodies.h"
@@ -283,6 +284,39 @@ TEST_F(ArabianBossesTest, SmashPointsAreTakenAndWarnedInTheSkillsFirstFrame) {
         EXPECT_LT(Distance(laid[0], boss.CenterPos() + Vec2{c.Side, -3}), 1e-3f);
         boss.ForceKillSelf(*TheStage);
         Seconds(6);
+    }
+}
+
+// Sand strewn about a point takes, for each field, a way as a point of the unit disc made unit, then a distance
+// uniform up to the reach, drawn in that order.
+TEST_F(ArabianBossesTest, StrewnSandTakesAWayFromTheDiscThenADistance) {
+    const struct {
+        MonsterAIType Type;
+        const char* Skill;
+        float Reach;
+    } cases[] = {
+        {MonsterAIType::Arabian_AladdinAI, "AladdinMultiSandAreaEffectAction", 8},
+        {MonsterAIType::Arabian_GenieAI, "GenieMultiSandAreaEffectAction", 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        Monster& boss = Spawn(c.Type, {0, 4});
+        Start(boss, c.Skill);
+        std::optional<Vec2> predicted;
+        for (int frame = 0; frame < 500 && !predicted; ++frame) {
+            Random copy = TheStage->GetRandom();
+            const Vec2 centre = Hero->Pos();
+            Frames(1);
+            if (AreaEffectsOf<SkeletalBodyAreaEffectObject>().empty())
+                continue;
+            const Vec2 way = copy.InsideUnitCircle().Normalized();
+            predicted = centre + way * copy.Range(0.0f, c.Reach);
+        }
+        ASSERT_TRUE(predicted);
+        const std::vector<Vec2> fields = AreaEffectsOf<SkeletalBodyAreaEffectObject>();
+        EXPECT_TRUE(std::ranges::any_of(fields, [&](Vec2 at) { return Distance(at, *predicted) < 1e-3f; }));
+        boss.ForceKillSelf(*TheStage);
+        Seconds(10);
     }
 }
 
