@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "base/support/RecordingLogger.h"
 #include "client/bosses/BossArena.h"
@@ -172,25 +171,29 @@ TEST_F(SpaceshipBossesTest, TheHardBalephantsStampSendsSixRaysOfFiftyExplosionsO
 }
 
 // A rock's spot round the hero: a way, as a point of the unit disc made unit, then a distance uniform up to the
-// reach, each drawn in that order for every rock.
+// reach, each drawn in that order for every rock of the volley.
 TEST_F(SpaceshipBossesTest, EachRockSpotTakesAWayFromTheDiscThenADistance) {
     static constexpr float Reach = 15;
+    static constexpr int Rocks = 8;
     Monster& mushroom = Spawn(MonsterAIType::Spaceship_MushroomHeadAI);
     Start(mushroom, "MushroomHeadRandomMultiAreaEffectObjectAction");
-    std::optional<Vec2> predicted;
-    for (int frame = 0; frame < 500 && !predicted; ++frame) {
+    std::vector<Vec2> predicted;
+    for (int frame = 0; frame < 500 && predicted.empty(); ++frame) {
         Random copy = TheStage->GetRandom();
         const Vec2 centre = Hero->CenterPos();
         Frames(1);
         if (AreaEffectsOf<FallingRockAreaEffectObject>().empty())
             continue;
-        const Vec2 way = copy.InsideUnitCircle().Normalized();
-        predicted = centre + way * copy.Range(0.0f, Reach);
+        for (int i = 0; i < Rocks; ++i) {
+            const Vec2 way = copy.InsideUnitCircle().Normalized();
+            predicted.push_back(centre + way * copy.Range(0.0f, Reach));
+        }
     }
-    ASSERT_TRUE(predicted);
     const std::vector<Vec2> rocks = AreaEffectsOf<FallingRockAreaEffectObject>();
-    EXPECT_EQ(rocks.size(), 8u);
-    EXPECT_TRUE(std::ranges::any_of(rocks, [&](Vec2 at) { return Distance(at, *predicted) < 1e-3f; }));
+    ASSERT_EQ(rocks.size(), static_cast<std::size_t>(Rocks));
+    for (const Vec2 spot : predicted)
+        EXPECT_TRUE(std::ranges::any_of(rocks, [&](Vec2 at) { return Distance(at, spot) < 1e-3f; }))
+            << spot.X << ", " << spot.Y;
 }
 
 // The slam's flash shows at the circle's centre, six units to the side the boss last moved to and three down.
