@@ -1,6 +1,7 @@
 // Which way the mixed era's fans leave. A fan thrown as a dash ends keeps to the dash's way when the hero has stepped
 // aside since the run began; the others are aimed at where he stands as they leave. Either way each member keeps its
-// own angle about that way.
+// own angle about that way. Some volleys leave at a fixed moment of a clip or of a run, and some rings from a circle
+// about the boss's centre.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -224,6 +225,38 @@ TEST_F(MixedFanAimsTest, FirstVolleysLeaveAtTheirOwnMoments) {
         const float seen = FirstVolleyAfter(boss, skill);
         EXPECT_GT(seen, moment - 1e-4f);
         EXPECT_LE(seen, moment + 0.02f + 1e-4f);
+        ClearAway(boss);
+    }
+}
+
+// Rings that leave from a circle about the boss's centre, the first member straight above it.
+TEST_F(MixedFanAimsTest, RingsLeaveFromTheirOwnDistanceFromTheCentre) {
+    const struct {
+        MonsterAIType Boss;
+        const char* Skill;
+        std::size_t Count;
+        float Distance;
+        // Units a body moves before it is first seen.
+        float Speed;
+    } cases[] = {
+        // Up, left, down and right, 2.5 units out.
+        {MonsterAIType::EraMix_Boss_FengshaAI, "EraMixFengshaCrossSplitObjectAction", 4, 2.5f, 7},
+        {MonsterAIType::EraMix_Boss_FreyaAI, "EraMixFreyaCircleHomingObjectAction", 8, 0.5f, 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        Monster& boss = Spawn(c.Boss);
+        Start(boss, c.Skill);
+        const Volley volley = FirstVolley(boss, false);
+        const std::vector<float> angles = SortedAnglesFrom({0, 1}, volley.Centre, volley.Bodies);
+        ASSERT_EQ(angles.size(), c.Count);
+        const float step = 360.0f / static_cast<float>(c.Count);
+        for (std::size_t i = 0; i < angles.size(); ++i)
+            EXPECT_NEAR(angles[i], -180 + step * static_cast<float>(i), 2) << i;
+        for (const Vec2 body : volley.Bodies) {
+            EXPECT_GE(Distance(body, volley.Centre), c.Distance - 1e-3f);
+            EXPECT_LE(Distance(body, volley.Centre), c.Distance + c.Speed * 0.02f + 0.1f);
+        }
         ClearAway(boss);
     }
 }
