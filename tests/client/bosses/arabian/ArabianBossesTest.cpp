@@ -1,9 +1,10 @@
 // Sinbad's potions, which all fly in from beyond the left edge of the arena, and his veteran warriors, who come at
 // strengths of their own whatever his; Qasimir's warriors, who come at his; the witch queen's orbs, which leave her
 // staff in a circle, a cross or a fan; Duvedudor's sand, which follows the hero; Aladdin's ring of pillars; the black
-// cyclops's smashes on the side he last moved to; Ruvovuru's eighteen fields about one point; Sinbad's and Duvedudor's
-// rings of homing shots, which leave straight up whatever the hero does; and the dashes that open a skill, which wind
-// up in its first frame.
+// cyclops's smashes on the side he last moved to, their points taken in the skill's first frame as Ruvovuru's is;
+// Ruvovuru's eighteen fields about one point; the strewn sand's way and distance; Sinbad's and Duvedudor's rings of
+// homing shots, which leave straight up whatever the hero does; and the dashes that open a skill, which wind up in its
+// first frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
