@@ -1,5 +1,9 @@
 // Kazemon: three swings that each throw three homing slashes, fifteen warned lines all round him along which black
 // slashes fly, and a charge that sheds rings of slashes and ends in a cut round him.
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
@@ -14,12 +18,22 @@ namespace Vexel {
 namespace {
 
 // Each wave aims anew at the hero as its wind-up begins; its three shots leave 0.2 s apart from the swing's hit, the
-// first turned 15 degrees one way and the last 15 the other. A wave begins once the swing before it has ended and its
-// third shot has left, so a swing whose hit lies late puts the later waves back; the skill still lasts three wind-ups
-// and swings, and what that leaves to come after its end is lost.
-void KazemonContinuousRangeSlashesAction(BossSkill& skill) {
+// first turned 15 degrees one way and the last 15 the other. A wave is a state machine: each state begins in the
+// frame after the one that switched to it, so the swing starts in the frame past the later of the wind-up's end and
+// that switch, the shots come in the frames past the later of their moments and the swing's start, and the next wave
+// begins in the frame after the one past both this swing's end and its third shot. Stopping him shows his idle, so he
+// is stopped before each wind-up shows. The waves drift a frame or two later each; the skill still lasts three
+// wind-ups and swings, and what a late wave leaves past that is lost.
+struct SlashWaves {
+    float ReadyLength = 0;
+    float SlashLength = 0;
+    float SlashTime = 0;
+    float Damage = 0;
+    int SlashCount = 0;
+};
+
+void KazemonSlashWave(BossSkill& skill, std::shared_ptr<SlashWaves> waves, Cast& begun) {
     static constexpr float SLASH_PROJECTILE_ANGLE = 30, ProjectilePeriod = 0.2f, ProjectileScaleUpDuration = 0.15f;
-    static constexpr int MAX_SLASH_COUNT = 3;
     static constexpr Homing Slash{.Body = "Stages/Projectiles/KazemonSlashHomingProjectile",
                                   .Radius = 0.8f,
                                   .Speed = 12,
@@ -27,33 +41,52 @@ void KazemonContinuousRangeSlashesAction(BossSkill& skill) {
                                   .LifeTime = 5,
                                   .HitChances = 1,
                                   .FacesItsWay = true};
-    const float slashDamage = skill.Owner().RangeAttackPower();
-    skill.Owner().StopMovement();
-    skill.SetLength((skill.Measure("attack01_ready") + skill.Measure("attack01_at1")) * MAX_SLASH_COUNT);
-    for (int wave = 0; wave < MAX_SLASH_COUNT; ++wave) {
-        const Span ready = skill.Play("attack01_ready");
-        const Span slash = skill.Play("attack01_at1");
-        auto directions = std::make_shared<std::vector<Vec2>>();
+    begun.Owner().StopMovement();
+    const Vec2 aim = begun.AimFromFeet();
+    const std::vector<Vec2> directions{aim.Rotated(SLASH_PROJECTILE_ANGLE / 2), aim,
+                                       aim.Rotated(-SLASH_PROJECTILE_ANGLE / 2)};
+    const float startSlashAt = begun.Now + waves->ReadyLength;
+    const float firstSlashAt = startSlashAt + waves->SlashTime;
+    const float endSlashAt = startSlashAt + waves->SlashLength;
+    skill.Show("attack01_ready");
+    skill.Face(aim);
+    const auto afterSlash = [&skill, waves](Cast& ended) {
+        if (waves->SlashCount < 1)
+            return;
         skill.After(
-            ready.Start,
-            [&skill, directions](Cast& cast) {
-                cast.Owner().StopMovement();
-                const Vec2 aim = cast.AimFromFeet();
-                *directions = {aim.Rotated(SLASH_PROJECTILE_ANGLE / 2), aim, aim.Rotated(-SLASH_PROJECTILE_ANGLE / 2)};
-                skill.Face(aim);
-            },
-            LateStep::Dropped);
-        skill.Times(
-            {.First = slash.Hit(), .Count = 3, .Period = ProjectilePeriod, .Strict = true, .IfLate = LateStep::Dropped},
-            [directions, slashDamage](Cast& cast, int shot) {
-                const Vec2 direction = (*directions)[static_cast<std::size_t>(shot)];
-                GrowIn(Fire(cast, Slash, cast.Center(), direction, slashDamage).GetNode(), ProjectileScaleUpDuration);
-            });
-        // The swing's last frame holds until the third shot has gone.
-        const float thirdShot = slash.Hit() + 2 * ProjectilePeriod;
-        if (thirdShot > slash.End)
-            skill.Wait(thirdShot - slash.End);
-    }
+            ended.Now, [&skill, waves](Cast& next) { KazemonSlashWave(skill, waves, next); }, LateStep::Dropped);
+    };
+    const auto swing = [&skill, waves, directions, firstSlashAt, endSlashAt, afterSlash](Cast& swung) {
+        skill.Show("attack01_at1");
+        for (int shot = 0; shot < 3; ++shot) {
+            const float shotAt = firstSlashAt + ProjectilePeriod * static_cast<float>(shot);
+            skill.After(
+                std::max(shotAt, swung.Now),
+                [&skill, waves, direction = directions[static_cast<std::size_t>(shot)], shot, endSlashAt,
+                 afterSlash](Cast& cast) {
+                    GrowIn(Fire(cast, Slash, cast.Center(), direction, waves->Damage).GetNode(),
+                           ProjectileScaleUpDuration);
+                    if (shot < 2)
+                        return;
+                    --waves->SlashCount;
+                    skill.After(std::max(endSlashAt, cast.Now), afterSlash, LateStep::Dropped);
+                },
+                LateStep::Dropped);
+        }
+    };
+    skill.After(std::max(startSlashAt, begun.Now), swing, LateStep::Dropped);
+}
+
+void KazemonContinuousRangeSlashesAction(BossSkill& skill) {
+    static constexpr int MAX_SLASH_COUNT = 3;
+    auto waves = std::make_shared<SlashWaves>(SlashWaves{.ReadyLength = skill.Measure("attack01_ready"),
+                                                         .SlashLength = skill.Measure("attack01_at1"),
+                                                         .SlashTime = skill.MeasureHit("attack01_at1"),
+                                                         .Damage = skill.Owner().RangeAttackPower(),
+                                                         .SlashCount = MAX_SLASH_COUNT});
+    skill.SetLength((waves->ReadyLength + waves->SlashLength) * MAX_SLASH_COUNT);
+    skill.Owner().StopMovement();
+    skill.After(skill.Start(), [&skill, waves](Cast& first) { KazemonSlashWave(skill, waves, first); });
 }
 
 // The fifteen ways are drawn as he winds up, each anywhere round the way to the hero, and warned of until the throw;

@@ -2,6 +2,8 @@
 // ninjas that each throw a homing shuriken, and red-naginata soldiers called in all over the arena. He also has a
 // longer dash that ends in a wide cut, a skill that no strategy of his draws.
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
@@ -121,9 +123,20 @@ void RaizenDashAndSlashAction(BossSkill& skill) {
 }
 
 // Each wave re-aims a fan of four ninjas 4 units out at where the hero stands; each ninja, at its own hit, throws a
-// shuriken from 4.5 above it at the hero, which keeps hurting for its 1.5 s however often it hits.
-void RaizenNinjaAttackAction(BossSkill& skill) {
-    static constexpr int MaxSpawnCount = 3;
+// shuriken from 4.5 above it at the hero, which keeps hurting for its 1.5 s however often it hits. A wave is a state
+// machine: each state begins in the frame after the one that switched to it, so the ninjas come in the frame past the
+// later of their moment and that switch, and the next wave begins in the frame after the one past this wave's end.
+// Stopping him shows his idle, so he is stopped before each wind-up shows. The waves drift a frame or two later each;
+// the skill still lasts three wind-ups and calls, and what a late wave leaves past that is lost.
+struct NinjaWaves {
+    float ReadyLength = 0;
+    float SpawnLength = 0;
+    float SpawnTime = 0;
+    float Damage = 0;
+    int SpawnCount = 0;
+};
+
+void RaizenNinjaWave(BossSkill& skill, std::shared_ptr<NinjaWaves> waves, Cast& begun) {
     static constexpr float NinjaDistance = 4, NinjaStep = 15, ShurikenHeight = 4.5f;
     static constexpr Homing Shuriken{.Body = "Stages/AreaEffects/SengokuNinjaAttack/Shuriken",
                                      .Radius = 1,
@@ -132,26 +145,30 @@ void RaizenNinjaAttackAction(BossSkill& skill) {
                                      .LifeTime = 1.5f,
                                      .HitChances = 99999,
                                      .FacesItsWay = false};
-    const float damage = skill.Owner().RangeAttackPower();
-    skill.Owner().StopMovement();
-    for (int wave = 0; wave < MaxSpawnCount; ++wave) {
-        const Span ready = skill.Play("attack01_02_ready");
-        const Span spawn = skill.Play("attack02");
-        auto spots = std::make_shared<std::vector<Vec2>>();
-        skill.After(ready.Start, [&skill, spots](Cast& cast) {
-            cast.Owner().StopMovement();
-            const Vec2 aim = (cast.TargetPos() - cast.Feet()).Normalized();
-            spots->clear();
-            for (const int k : {-3, -1, 1, 3})
-                spots->push_back(cast.Feet() + aim.Rotated(NinjaStep * static_cast<float>(k)) * NinjaDistance);
-            skill.Face(cast.TargetPos() - cast.Feet());
-        });
-        skill.After(spawn.Hit(), [spots, damage](Cast& cast) {
-            for (const Vec2 spot : *spots) {
+    begun.Owner().StopMovement();
+    const float spawnAt = begun.Now + waves->ReadyLength + waves->SpawnTime;
+    const float endAt = begun.Now + waves->ReadyLength + waves->SpawnLength;
+    const Vec2 aim = (begun.TargetPos() - begun.Feet()).Normalized();
+    std::vector<Vec2> spots;
+    for (const int k : {-3, -1, 1, 3})
+        spots.push_back(begun.Feet() + aim.Rotated(NinjaStep * static_cast<float>(k)) * NinjaDistance);
+    skill.Show("attack01_02_ready");
+    skill.ShowNext("attack02");
+    skill.Face(begun.TargetPos() - begun.Feet());
+    const auto afterSpawn = [&skill, waves](Cast& spawned) {
+        if (waves->SpawnCount < 1)
+            return;
+        skill.After(
+            spawned.Now, [&skill, waves](Cast& next) { RaizenNinjaWave(skill, waves, next); }, LateStep::Dropped);
+    };
+    skill.After(
+        std::max(spawnAt, begun.Now),
+        [&skill, waves, spots, endAt, afterSpawn](Cast& cast) {
+            for (const Vec2 spot : spots) {
                 // The ninja is only a picture: it throws on its own clock, after the skill and after Raizen has
                 // fallen if need be, but never after the stage has ended.
                 Stage& stage = cast.GetStage();
-                auto toss = WhileAlive(stage, [&stage, boss = RememberedBoss(cast), spot, damage] {
+                auto toss = WhileAlive(stage, [&stage, boss = RememberedBoss(cast), spot, damage = waves->Damage] {
                     const Vec2 from = spot + Vec2{0, ShurikenHeight};
                     Fire(stage, boss, Shuriken, from, (boss.TargetPos() - from).Normalized(), damage);
                 });
@@ -159,8 +176,22 @@ void RaizenNinjaAttackAction(BossSkill& skill) {
                     "Stages/AreaEffects/SengokuNinjaAttack/SengokuNinjaAttack",
                     {.Position = spot, .FlipX = spot.X > cast.Feet().X, .OnHit = std::move(toss)});
             }
-        });
-    }
+            --waves->SpawnCount;
+            skill.After(std::max(endAt, cast.Now), afterSpawn, LateStep::Dropped);
+        },
+        LateStep::Dropped);
+}
+
+void RaizenNinjaAttackAction(BossSkill& skill) {
+    static constexpr int MAX_SPAWN_COUNT = 3;
+    auto waves = std::make_shared<NinjaWaves>(NinjaWaves{.ReadyLength = skill.Measure("attack01_02_ready"),
+                                                         .SpawnLength = skill.Measure("attack02"),
+                                                         .SpawnTime = skill.MeasureHit("attack02"),
+                                                         .Damage = skill.Owner().RangeAttackPower(),
+                                                         .SpawnCount = MAX_SPAWN_COUNT});
+    skill.SetLength((waves->ReadyLength + waves->SpawnLength) * MAX_SPAWN_COUNT);
+    skill.Owner().StopMovement();
+    skill.After(skill.Start(), [&skill, waves](Cast& first) { RaizenNinjaWave(skill, waves, first); });
 }
 
 // Five to eight soldiers, drawn as the call begins, a second after the wind-up.

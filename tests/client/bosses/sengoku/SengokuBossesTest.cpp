@@ -119,6 +119,47 @@ TEST_F(SengokuBossesTest, RaizensNinjasThrowOnceHeHasFallen) {
     EXPECT_EQ(shurikens.size(), 4u);
 }
 
+// Raizen's ninja waves and Kazemon's swings are state machines whose states each begin in the frame after the one
+// that switched to them: the first wind-up shows in the skill's first frame, and the second wave winds up only in
+// the frame after the first one that is past the first wave's end.
+TEST_F(SengokuBossesTest, TheNextNinjaWaveOrSwingBeginsInTheFrameAfterTheOnePastTheLastOnesEnd) {
+    struct Waves {
+        MonsterAIType Boss;
+        const char* Skill;
+        const char* WindUp;
+        const char* Attack;
+    };
+    for (const Waves& waves :
+         {Waves{MonsterAIType::SengokuRaizenAI, "NinjaAttack", "attack01_02_ready", "attack02"},
+          Waves{MonsterAIType::SengokuKazemonAI, "ContinuousRangeSlashes", "attack01_ready", "attack01_at1"}}) {
+        SCOPED_TRACE(waves.Skill);
+        Monster& boss = Spawn(waves.Boss, {0, 4});
+        Hero->GetNode().SetPosition({0, -6});
+        Hero->SetInvincible(true);
+        BossSkill& skill = Start(boss, waves.Skill);
+        const float waveLength = skill.Measure(waves.WindUp) + skill.Measure(waves.Attack);
+        EXPECT_NE(BodyClip(boss), waves.WindUp) << "nothing shows before the skill's first frame";
+        Frames(1);
+        ASSERT_EQ(BodyClip(boss), waves.WindUp);
+        const float firstWaveEnd = GameTime::Now() + waveLength;
+        float before = GameTime::Now(), last = before;
+        bool left = false;
+        for (int frame = 0; frame < 10 * 50; ++frame) {
+            before = last;
+            last = GameTime::Now();
+            Frames(1);
+            left = left || BodyClip(boss) != waves.WindUp;
+            if (left && BodyClip(boss) == waves.WindUp)
+                break;
+        }
+        ASSERT_EQ(BodyClip(boss), waves.WindUp);
+        EXPECT_GT(last, firstWaveEnd) << "the frame before the second wind-up is past the first wave's end";
+        EXPECT_LE(before, firstWaveEnd + 1e-4f) << "and it is the first such frame";
+        KillAndTakeAway(boss);
+        Seconds(3);
+    }
+}
+
 TEST_F(SengokuBossesTest, SorajinWalksOutOfTheArenaDashesBackToWhereTheHeroStoodAndEndsHimself) {
     Monster& sorajin = Spawn(MonsterAIType::SengokuSorajinAI, {0, 4});
     Hero->GetNode().SetPosition({3, -6});
