@@ -2,7 +2,10 @@
 // shots, paths drawn before the warnings, and what every exit gives back.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "client/bosses/BossArena.h"
+#include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 #include "client/stage/area_effects/monster/strikes/ClosestTargetSpawners.h"
 #include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
@@ -200,6 +203,46 @@ TEST_F(MixedRivalsTest, TheHardEdmarrsLightningMarchesOutAlongTheWayOfItsFirstWa
     EXPECT_NEAR(angles[1], 22.5f, 1e-2f);
     Seconds(0.5f);
     EXPECT_EQ(AreaEffectsOf<ZeusLightningAreaEffectObject>().size(), 1u + 2 + 3 + 4);
+}
+
+// Each of the six releases of the hard Dravin's spin leaves three pairs 120 degrees apart, the two of a pair turning
+// opposite ways; the releases alternate between pairs at 0, 120 and 240 degrees and pairs at 60, 180 and 300.
+TEST_F(MixedRivalsTest, TheHardDravinsSpinReleasesAlternatePairsTurningOppositeWays) {
+    Hero->SetImmuneToHit();
+    Monster& boss = Spawn(MonsterAIType::EraMix_Boss_DravinHardAI);
+    Start(boss, "EraMix_Boss_DravinHardSpinAreaEffectAction");
+    std::map<const void*, Vec2> seen;
+    int releases = 0;
+    for (int frame = 0; frame < 50 * 20 && !boss.Action().IsIdle(); ++frame) {
+        std::map<const void*, Vec2> now;
+        TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+            if (dynamic_cast<SpinMoveObject*>(&effect))
+                now[&effect] = effect.Position();
+            return true;
+        });
+        std::vector<Vec2> fresh;
+        for (const auto& [body, at] : now)
+            if (!seen.contains(body))
+                fresh.push_back(at);
+        seen = std::move(now);
+        Frames(1);
+        if (fresh.empty())
+            continue;
+        SCOPED_TRACE(releases);
+        ASSERT_EQ(fresh.size(), 6u);
+        // One frame on, the two of each pair have turned a little, one each way, from their common start.
+        const Vec2 axis = Vec2{1, 0}.Rotated(releases % 2 == 0 ? 0.0f : 60.0f);
+        const std::vector<float> angles = SortedAnglesFrom(axis, boss.CenterPos(), fresh);
+        for (int pair = 0; pair < 3; ++pair) {
+            const float lower = angles[static_cast<std::size_t>(2 * pair)];
+            const float upper = angles[static_cast<std::size_t>(2 * pair + 1)];
+            EXPECT_NEAR((lower + upper) / 2, -120.0f + 120.0f * static_cast<float>(pair), 0.05f);
+            EXPECT_GT(upper - lower, 0.1f);
+            EXPECT_LT(upper - lower, 5.0f);
+        }
+        ++releases;
+    }
+    EXPECT_EQ(releases, 6);
 }
 
 }  // namespace
