@@ -2,9 +2,13 @@
 // shots, paths drawn before the warnings, and what every exit gives back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <set>
 
 #include "client/bosses/BossArena.h"
+#include "client/stage/area_effects/monster/MovingMonsterBody.h"
 #include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 #include "client/stage/area_effects/monster/strikes/ClosestTargetSpawners.h"
 #include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
@@ -243,6 +247,52 @@ TEST_F(MixedRivalsTest, TheHardDravinsSpinReleasesAlternatePairsTurningOppositeW
         ++releases;
     }
     EXPECT_EQ(releases, 6);
+}
+
+// The second hard Quillan's lanes: five across the arena 2 units in from each side, a column of strikes in each from
+// the bottom edge up, and in every wave all but one safe lane struck; each safe lane lies one or two from the last.
+TEST_F(MixedRivalsTest, TheSecondHardQuillansLanesLeaveOneSafeLaneEachWave) {
+    Hero->SetImmuneToHit();
+    const Rect arena = MonsterBodies::ArenaOf(*TheStage);
+    const float w = (arena.Width - 4) / 5;
+    const int column = static_cast<int>(std::ceil(arena.Height / w));
+    Monster& boss = Spawn(MonsterAIType::EraMix_Boss_QuillanHard2AI);
+    Start(boss, "EraMix_Boss_QuillanHard2VerticalGridAreaEffectAction");
+    std::set<const IStageAreaEffect*> seen;
+    std::vector<int> safeLanes;
+    for (int frame = 0; frame < 50 * 20 && !boss.Action().IsIdle(); ++frame) {
+        Frames(1);
+        std::map<int, std::vector<float>> lanes;
+        TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+            if (dynamic_cast<ZeusLightningAreaEffectObject*>(&effect) && seen.insert(&effect).second) {
+                const float lane = (effect.Position().X - arena.XMin() - 2 - w / 2) / w;
+                EXPECT_NEAR(lane, std::round(lane), 1e-3f);
+                lanes[static_cast<int>(std::round(lane))].push_back(effect.Position().Y);
+            }
+            return true;
+        });
+        if (lanes.empty())
+            continue;
+        ASSERT_EQ(lanes.size(), 4u);
+        int safe = 0;
+        for (int lane = 0; lane < 5; ++lane) {
+            if (!lanes.contains(lane)) {
+                safe = lane;
+                continue;
+            }
+            std::vector<float>& ys = lanes[lane];
+            std::ranges::sort(ys);
+            ASSERT_EQ(static_cast<int>(ys.size()), column);
+            for (int m = 0; m < column; ++m)
+                EXPECT_NEAR(ys[static_cast<std::size_t>(m)], arena.YMin() + w / 2 + w * static_cast<float>(m), 1e-3f);
+        }
+        if (!safeLanes.empty()) {
+            EXPECT_GE(std::abs(safe - safeLanes.back()), 1);
+            EXPECT_LE(std::abs(safe - safeLanes.back()), 2);
+        }
+        safeLanes.push_back(safe);
+    }
+    EXPECT_EQ(safeLanes.size(), 3u);
 }
 
 }  // namespace
