@@ -1,8 +1,9 @@
 // Skills of the mixed-era bosses that must hold at their edges: the glory statue's sweeping warnings reach every
 // column of a wide fence without a late step and its pillars keep inside the fence, Loki never stays outside the arena
 // or out of reach, and the crusades captain gives his bow's glows back. Loki's runs follow the hero's height and shed
-// their pillars, his vanishing strike comes out inside the fence and lasts all of its clips, the thunder warrior holds
-// his pose once, and some steps wait for their skill's first frame.
+// their pillars, his vanishing strike comes out inside the fence and lasts all of its clips, Tiehan's and Hochmeister's
+// wide blows hurt by their own powers, the thunder warrior holds his pose once, and some steps wait for their skill's
+// first frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -227,6 +228,41 @@ TEST_F(MixedBossSkillsTest, LokisVanishingStrikeComesOutInsideTheFenceAndRingsOu
     EXPECT_GT(onTheEdge, 0) << "some point drawn beyond the fence is brought back onto its edge";
     EXPECT_GT(rings, 0);
     TheStage->SetFenceRect(std::nullopt);
+}
+
+// Tiehan's pen stroke hurts by his body's power alone, and Hochmeister's shock wave by his special attack power; the
+// hero stands inside each, clear of what else the skill looses, and the first hit he takes is that one.
+TEST_F(MixedBossSkillsTest, TheWideBlowsHurtByTheirOwnPowers) {
+    const struct {
+        MonsterAIType Boss;
+        const char* Skill;
+        // Where the hero stands from the boss's centre.
+        Vec2 Offset;
+        bool ByTouch;
+    } cases[] = {
+        // Off the cross of missiles, 5.7 units out in a stroke of 8.
+        {MonsterAIType::EraMix_Boss_TiehanAI, "EraMixTiehanAreaEffectProjectileAction", {4, -4}, true},
+        {MonsterAIType::EraMix_HochmeisterAI, "EraMixHochmeisterSectorReflectionObjectAction", {0, -7}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        Monster& boss = Spawn(c.Boss);
+        const float touch = boss.CollisionAttackPower(), special = boss.SpecialAttackPower();
+        ASSERT_GT(std::abs(touch - special), 0.05f * special) << "else the powers would not tell";
+        const Vec2 heroCentre = Hero->CenterPos() - Hero->Pos();
+        Hero->GetNode().SetPosition(boss.CenterPos() + c.Offset - heroCentre);
+        Start(boss, c.Skill);
+        float lost = 0;
+        for (int frame = 0; frame < 10 * 50 && lost <= 0 && !boss.Action().IsIdle(); ++frame) {
+            const float before = Hero->CurrentHP();
+            Step();
+            lost = before - Hero->CurrentHP();
+        }
+        EXPECT_NEAR(lost, c.ByTouch ? touch : special, 1e-3f * special);
+        TheStage->KillAllMonsterAllianceCharacters();
+        Hero->RecoverHP(*TheStage, Hero->MaxHP());
+        Seconds(12);
+    }
 }
 
 // He comes out to strike 0.3 s into his hiding clip but is busy for the whole of his four clips, the hiding one
