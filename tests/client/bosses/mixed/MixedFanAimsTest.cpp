@@ -1,7 +1,7 @@
 // Which way the mixed era's fans leave. A fan thrown as a dash ends keeps to the dash's way when the hero has stepped
 // aside since the run began; the others are aimed at where he stands as they leave. Either way each member keeps its
 // own angle about that way. Some volleys leave at a fixed moment of a clip or of a run, and some rings from a circle
-// about the boss's centre.
+// about the boss's centre, the hard Voltmar's each ball at the hero from its own place.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -258,6 +258,28 @@ TEST_F(MixedFanAimsTest, RingsLeaveFromTheirOwnDistanceFromTheCentre) {
             EXPECT_LE(Distance(body, volley.Centre), c.Distance + c.Speed * 0.02f + 0.1f);
         }
         ClearAway(boss);
+    }
+}
+
+// The hard Voltmar's circle of eight starts 5 units about his centre, the first straight above it, and each ball flies
+// from its own place at the hero, so that the eight close in on him.
+TEST_F(MixedFanAimsTest, TheHardVoltmarsCircleClosesInOnTheHeroFromAroundHim) {
+    Monster& voltmar = Spawn(MonsterAIType::EraMix_Boss_VoltmarHardAI);
+    Hero->GetNode().SetPosition({6, -6});
+    Start(voltmar, "EraMix_Boss_VoltmarHardReflectingCircleProjectileAction");
+    const Volley first = FirstVolley(voltmar, false);
+    ASSERT_EQ(first.Bodies.size(), 8u);
+    const std::vector<float> angles = SortedAnglesFrom({0, 1}, first.Centre, first.Bodies);
+    for (std::size_t i = 0; i < angles.size(); ++i)
+        EXPECT_NEAR(angles[i], -180 + 45.0f * static_cast<float>(i), 3) << i;
+    Frames(1);
+    // Each ball a frame on, matched to where it was by nearness, has moved straight at the hero.
+    for (const Vec2 was : first.Bodies) {
+        EXPECT_NEAR(Distance(was, first.Centre), 5, 12 * 0.02f + 1e-3f);
+        const std::vector<Vec2> now = AreaEffectsWithin(was, 12 * 0.02f * 1.5f);
+        ASSERT_EQ(now.size(), 1u);
+        const Vec2 moved = (now[0] - was).Normalized(), toHero = (Hero->Pos() - was).Normalized();
+        EXPECT_GT(Dot(moved, toHero), std::cos(2.0f * 3.14159265f / 180));
     }
 }
 
