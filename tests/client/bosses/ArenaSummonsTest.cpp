@@ -58,6 +58,9 @@ TEST(ArenaSummons, TheCirclesShowFromTheSkillsFirstFrameAndEachGetsItsMonster) {
         {MonsterAIType::EraMix_Boss_QasimirAI, "EraMix_Boss_QasimirSummonAction"},
         {MonsterAIType::EraMix_Boss_LumericAI, "EraMix_Boss_LumericSummonAction"},
         {MonsterAIType::EraMix_BossSusanooAI, "EraMix_BossSusanooSummonAction"},
+        {MonsterAIType::EraMix_Boss_KadirunHardAI, "EraMix_Boss_KadirunHardSummonAction"},
+        {MonsterAIType::EraMix_Boss_EdmarrHardAI, "EraMix_Boss_EdmarrHardSummonAction"},
+        {MonsterAIType::EraMix_Boss_VoltmarAI, "EraMix_Boss_VoltmarSummonAction"},
         // Summons at points of their own.
         {MonsterAIType::Steampunk_VoltmarAI, "VoltmarSummonAction"},
         {MonsterAIType::IncaIntiAI, "IntiPoisonSummonAndAreaEffectAction"},
