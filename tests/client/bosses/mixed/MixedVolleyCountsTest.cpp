@@ -139,6 +139,8 @@ TEST_F(MixedVolleyCountsTest, EachSecondSeriesSkillLoosesItsVolleysWholeAndOnce)
         // Rings of 16 every 0.4 s over 1.6 s; the ball and its first burst of 6 rays of 6 strikes.
         {MonsterAIType::EraMix_Boss_VoltmarAI, "EraMix_Boss_VoltmarCircleProjectileAction", 4 * 16, 0, 16},
         {MonsterAIType::EraMix_Boss_VoltmarAI, "EraMix_Boss_VoltmarFollowUpAttackReflectionObjectAction", 0, 1 + 6 * 6},
+        // A ring of ten homing slashes.
+        {MonsterAIType::EraMix_Boss_SorajinAI, "EraMix_Boss_SorajinHomingProjectileAction", 0, 10},
         // Twenty rings of 30.
         {MonsterAIType::EraMix_Boss_QuillanHard2AI, "EraMix_Boss_QuillanHard2MassiveCircleProjectileAction", 20 * 30,
          0},
