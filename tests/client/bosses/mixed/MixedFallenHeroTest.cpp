@@ -45,6 +45,9 @@ TEST_F(MixedFallenHeroTest, BodiesThrownAtAFallenHeroGoForHimOnceHeIsUp) {
          &IsAreaEffect<ReflectionHomingAreaEffectObject>, 6},
         {MonsterAIType::EraMix_Boss_AladdinHardAI, "EraMix_Boss_AladdinHardDashReflectionObjectAction",
          &IsAreaEffect<ReactiveReflectionHomingAreaEffectObject>, 5},
+        // Sorajin's fast slashes turn about the hero as they close in.
+        {MonsterAIType::EraMix_Boss_SorajinAI, "EraMix_Boss_SorajinHomingProjectileAction",
+         &IsAreaEffect<HomingProjectileAreaEffectObject>, 4, 3},
     });
 }
 
