@@ -10,6 +10,7 @@
 #include "client/bosses/BossArena.h"
 #include "client/stage/area_effects/monster/MovingMonsterBody.h"
 #include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
+#include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
 #include "client/stage/area_effects/monster/strikes/ClosestTargetSpawners.h"
 #include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
@@ -293,6 +294,39 @@ TEST_F(MixedRivalsTest, TheSecondHardQuillansLanesLeaveOneSafeLaneEachWave) {
         safeLanes.push_back(safe);
     }
     EXPECT_EQ(safeLanes.size(), 3u);
+}
+
+// Quillan's poison comes in rings of eight about the hero's centre as the first ring is warned of, 12, then 8, then
+// 4 units out, however he moves meanwhile.
+TEST_F(MixedRivalsTest, QuillansPoisonRingsCloseInAboutWhereTheHeroFirstStood) {
+    Hero->SetImmuneToHit();
+    Hero->GetNode().SetPosition({3, -5});
+    Monster& boss = Spawn(MonsterAIType::EraMix_Boss_QuillanAI);
+    Start(boss, "EraMix_Boss_QuillanMultiCircleAreaEffectAction");
+    const Vec2 centre = Hero->CenterPos();
+    std::set<const IStageAreaEffect*> seen;
+    std::vector<float> rings;
+    for (int frame = 0; frame < 50 * 20 && !boss.Action().IsIdle(); ++frame) {
+        Frames(1);
+        if (LaidCircles() > 0)
+            Hero->GetNode().SetPosition({-6, 2});
+        std::vector<float> distances;
+        TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+            if (dynamic_cast<PoisonousAreaEffectObject*>(&effect) && seen.insert(&effect).second)
+                distances.push_back((effect.Position() - centre).Magnitude());
+            return true;
+        });
+        if (distances.empty())
+            continue;
+        ASSERT_EQ(distances.size(), 8u);
+        for (const float distance : distances)
+            EXPECT_NEAR(distance, distances[0], 1e-3f);
+        rings.push_back(distances[0]);
+    }
+    ASSERT_EQ(rings.size(), 3u);
+    EXPECT_NEAR(rings[0], 12, 1e-3f);
+    EXPECT_NEAR(rings[1], 8, 1e-3f);
+    EXPECT_NEAR(rings[2], 4, 1e-3f);
 }
 
 }  // namespace
