@@ -36,25 +36,6 @@ void WarnOfCross(const Cast& cast, const CrossLanes& lanes, float radius, float 
 void ForEachCrossPair(const Cast& cast, const CrossLanes& lanes, float radius,
                       const std::function<void(Vec2 at, int step)>& place);
 
-// Missiles on alternate lanes of the arena in seven: columns, or rows. A wave marks its lanes for 0.5 s and stacks
-// explosions of half a lane's width edge to edge along each, from the left or the bottom, that go off 3 s after the
-// wave; the last of a lane may reach past the far edge. The even lanes, or the odd ones when inversed.
-struct LaneStrike {
-    bool Rows = false;
-    bool Inversed = false;
-};
-void StrikeLanes(const Cast& cast, const LaneStrike& strike);
-// The lanes of such a wave, for bosses that strike them with something else: each one's flashing rectangle and the
-// centres of its circles, which are half the lane's width.
-struct LaneBand {
-    Vec2 Center;
-    float Width = 0;
-    float Height = 0;
-    float Radius = 0;
-    std::vector<Vec2> Strikes;
-};
-std::vector<LaneBand> LaneBands(const Rect& arena, const LaneStrike& strike);
-
 // Shots that cross the arena from beyond it: each starts 10 to 15 beyond a random side (up to 15 past either end) and
 // flies at a random point of the arena. All are drawn as the skill begins; each is warned of by a line along its
 // flight for the seconds, from the first frame after its moment or at once as the skill begins, and all leave

@@ -7,7 +7,7 @@
 
 #include "client/bosses/BossArena.h"
 #include "client/bosses/earth_guardian/chapters_73_to_79/NeoHelmetRider.h"
-#include "client/bosses/mixed/MixedShapes.h"
+#include "client/bosses/kit/attacks/LaneStrikes.h"
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
 #include "client/stage/area_effects/monster/bodies/HomingBodies.h"
 #include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"

@@ -3,7 +3,7 @@
 // arena while he stands behind a shield of fifty hits.
 #include "client/bosses/earth_guardian/EarthGuardianSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
-#include "client/bosses/mixed/MixedShapes.h"
+#include "client/bosses/kit/attacks/LaneStrikes.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

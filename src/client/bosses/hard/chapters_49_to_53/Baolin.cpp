@@ -4,7 +4,7 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Points.h"
 #include "client/bosses/kit/Summons.h"
-#include "client/bosses/mixed/MixedShapes.h"
+#include "client/bosses/kit/attacks/LaneStrikes.h"
 #include "client/bosses/three_kingdoms/ChapterNineSkills.h"
 #include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/monsters/Monster.h"
@@ -14,33 +14,15 @@
 namespace Vexel {
 namespace {
 
-// One wave of lanes across the arena, columns or rows: the even lanes of seven, or the odd ones for a draw below
-// one half. Each lane shows for half a second and is struck 3 s after the wave by a line of touching lightnings, the
-// last reaching past the far edge unless the lane's length is a whole number of widths.
-void StrikeLanes(const Cast& cast, bool columns) {
-    static constexpr float DamageCoefficient = 10, Delay = 3, IndicatorDuration = 0.5f;
-    const bool odd = cast.Dice().Range(0.0f, 1.0f) < 0.5f;
-    for (const LaneBand& band : LaneBands(cast.Arena(), {.Rows = !columns, .Inversed = odd})) {
-        CreateSquareAttackRangeIndicator(cast.GetStage(), {.Center = band.Center,
-                                                           .Width = band.Width,
-                                                           .Height = band.Height,
-                                                           .Angle = 0,
-                                                           .Duration = IndicatorDuration});
-        for (const Vec2 at : band.Strikes)
-            CreateZeusLightningAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                                  .AttackPosition = at,
-                                                                  .AttackRadius = band.Radius,
-                                                                  .Damage = cast.SpecialAttack() * DamageCoefficient,
-                                                                  .Delay = Delay});
-    }
-}
-
 // Columns, rows, then columns again, a second apart, while the pose is held for 5 s.
 void EraHard_Boss_BaolinGridAreaEffectAction(BossSkill& skill) {
     static constexpr float WaitDuration = 5, IndicatorInterval = 1;
     skill.Stretch("_attack03", WaitDuration);
     skill.Times({.First = skill.Start(), .Count = 3, .Period = IndicatorInterval, .Strict = true},
-                [](Cast& cast, int wave) { StrikeLanes(cast, wave != 1); });
+                [](Cast& cast, int wave) {
+                    const bool odd = cast.Dice().Range(0.0f, 1.0f) < 0.5f;
+                    StrikeLanes(cast, {.Rows = wave == 1, .Inversed = odd, .Hit = LaneHit::Lightning});
+                });
 }
 
 // Four heavy soldiers, two horsemen and fifteen swordsmen at random points of the arena, each group spread over the

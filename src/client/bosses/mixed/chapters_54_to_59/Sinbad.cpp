@@ -9,6 +9,7 @@
 #include "client/bosses/kit/Points.h"
 #include "client/bosses/kit/Summons.h"
 #include "client/bosses/kit/Trails.h"
+#include "client/bosses/kit/attacks/LaneStrikes.h"
 #include "client/bosses/mixed/MixedShapes.h"
 #include "client/stage/area_effects/monster/ground/GroundFields.h"
 #include "client/stage/area_effects/monster/ground/StageHazards.h"

@@ -7,8 +7,8 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Trails.h"
+#include "client/bosses/kit/attacks/LaneStrikes.h"
 #include "client/bosses/mixed/MixedShapes.h"
-#include "client/bosses/mixed/SecondSeriesShapes.h"
 #include "client/bosses/steampunk/SteampunkSkills.h"
 #include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/characters/CombatSystem.h"
@@ -159,34 +159,8 @@ void EraMix_Boss_BrasselHardCircleWaveFollowUpProjectileAction(BossSkill& skill)
 
 constexpr int SHIELD_AMOUNT = 50;
 
-constexpr int INDICATOR_GRID_AMOUNT = 7;
-constexpr float GRID_DAMAGE_COEFFICIENT = 10, GRID_DELAY = 3, GRID_INDICATOR_DURATION = 0.5f;
-
-// Every other strip of seven, from the first or the second: its band for half a second, then strikes down it 3 s
-// later with no warnings of their own.
-void CreateVerticalGridAreaEffect(const Cast& cast, bool isInversed) {
-    const Rect arena = cast.Arena();
-    const float width = arena.Width / INDICATOR_GRID_AMOUNT, radius = width / 2;
-    for (int c = isInversed ? 1 : 0; c < INDICATOR_GRID_AMOUNT; c += 2) {
-        const float x = arena.XMin() + width * static_cast<float>(c) + radius;
-        WarnColumn(cast, arena, x, width, GRID_INDICATOR_DURATION);
-        for (const Vec2 at : CircleColumn(arena, x, radius))
-            Strike(cast, at, radius, cast.SpecialAttack() * GRID_DAMAGE_COEFFICIENT, GRID_DELAY, 0);
-    }
-}
-
-void CreateHorizontalGridAreaEffect(const Cast& cast, bool isInversed) {
-    const Rect arena = cast.Arena();
-    const float height = arena.Height / INDICATOR_GRID_AMOUNT, radius = height / 2;
-    for (int c = isInversed ? 1 : 0; c < INDICATOR_GRID_AMOUNT; c += 2) {
-        const float y = arena.YMin() + height * static_cast<float>(c) + radius;
-        WarnRow(cast, arena, y, height, GRID_INDICATOR_DURATION);
-        for (const Vec2 at : CircleRow(arena, y, radius))
-            Strike(cast, at, radius, cast.SpecialAttack() * GRID_DAMAGE_COEFFICIENT, GRID_DELAY, 0);
-    }
-}
-
-// Upright, lying, upright, a second apart; each grid draws its own half.
+// Upright, lying, upright, a second apart; each grid lights every other strip of seven from the first or the second,
+// drawn anew, and strikes down them.
 void EraMix_Boss_BrasselHardGridAreaEffectAction(BossSkill& skill) {
     static constexpr float INDICATOR_INTERVAL = 1, WAIT_ANIMATION_DURATION = 5;
     const Span begin = skill.Play("PrepareSingleExecutionBegin");
@@ -196,10 +170,7 @@ void EraMix_Boss_BrasselHardGridAreaEffectAction(BossSkill& skill) {
     for (int grid = 0; grid < 3; ++grid)
         skill.After(begin.End + INDICATOR_INTERVAL * static_cast<float>(grid), [grid](Cast& cast) {
             const bool isInversed = cast.Dice().Value() < 0.5f;
-            if (grid == 1)
-                CreateHorizontalGridAreaEffect(cast, isInversed);
-            else
-                CreateVerticalGridAreaEffect(cast, isInversed);
+            StrikeLanes(cast, {.Rows = grid == 1, .Inversed = isInversed, .Hit = LaneHit::Lightning});
         });
 }
 

@@ -6,7 +6,6 @@
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Points.h"
 #include "client/bosses/kit/Summons.h"
-#include "client/bosses/mixed/SecondSeriesShapes.h"
 #include "client/bosses/spaceship/SpaceshipSkills.h"
 
 namespace Vexel {
