@@ -1,6 +1,7 @@
 #include "client/bosses/arabian/ArabianSkills.h"
 
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/kit/Points.h"
 #include "client/stage/area_effects/monster/ground/GroundFields.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/indicators/IndicatorPool.h"
@@ -55,10 +56,8 @@ void SandField(Cast& cast, const SandBurst& burst, Vec2 at) {
 }
 
 void ScatterSand(Cast& cast, const SandBurst& burst, Vec2 centre) {
-    for (int i = 0; i < burst.SandAreaEffectAmount; ++i) {
-        const Vec2 way = cast.Dice().InsideUnitCircle().Normalized();
-        SandField(cast, burst, centre + way * cast.Dice().Range(0.0f, burst.SandCreateRadius));
-    }
+    for (int i = 0; i < burst.SandAreaEffectAmount; ++i)
+        SandField(cast, burst, PointInDisc(centre, burst.SandCreateRadius, DiscSpread::CentreHeavy, cast.Dice()));
 }
 
 void DashAndStrewSand(BossSkill& skill, const SandDash& dash) {

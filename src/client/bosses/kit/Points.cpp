@@ -24,8 +24,8 @@ std::vector<Vec2> PointsInRect(const Rect& rect, int count, Random& random) {
 Vec2 PointInDisc(Vec2 center, float radius, DiscSpread spread, Random& random) {
     if (spread == DiscSpread::Uniform)
         return center + random.InsideUnitCircle() * radius;
-    const float angle = random.Range(0.0f, 360.0f);
-    return center + Vec2::FromAngle(angle) * random.Range(0.0f, radius);
+    const Vec2 way = random.InsideUnitCircle().Normalized();
+    return center + way * random.Range(0.0f, radius);
 }
 
 std::vector<Vec2> SpacedInDisc(Vec2 center, float radius, int count, float spacing, int tries, Random& random) {

@@ -23,7 +23,8 @@ std::vector<Vec2> PointsInRect(const Rect& rect, int count, Random& random);
 enum class DiscSpread {
     // Uniform over the area.
     Uniform,
-    // A uniform radius, so that points crowd towards the centre.
+    // A way, a point of the unit disc made unit length (none when it falls on the centre), then a distance uniform
+    // up to the radius, so that points crowd towards the centre.
     CentreHeavy,
 };
 Vec2 PointInDisc(Vec2 center, float radius, DiscSpread spread, Random& random);

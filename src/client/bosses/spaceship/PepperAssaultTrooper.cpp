@@ -82,11 +82,12 @@ void PepperAssaultTrooperMultipleRandomAreaEffectAction(BossSkill& skill) {
     const Span ready = skill.Play("skill03_ready");
     skill.Loop("skill03_attack", AttackDelay * AreaEffectAmount);
     skill.Play("skill03_end");
-    skill.Times({.First = ready.End, .Count = AreaEffectAmount, .Period = AttackDelay, .Strict = true},
-                [](Cast& cast, int) {
-                    Throw(cast, Bomb, cast.Center(), SpotNearTarget(cast, AreaEffectCreateDistance),
-                          cast.SpecialAttack() * DAMAGE_COEFFICIENT);
-                });
+    skill.Times(
+        {.First = ready.End, .Count = AreaEffectAmount, .Period = AttackDelay, .Strict = true}, [](Cast& cast, int) {
+            Throw(cast, Bomb, cast.Center(),
+                  PointInDisc(cast.TargetCenter(), AreaEffectCreateDistance, DiscSpread::CentreHeavy, cast.Dice()),
+                  cast.SpecialAttack() * DAMAGE_COEFFICIENT);
+        });
 }
 
 // Three lopsided fans of five small bouncing peppers, one at each attack loop's hit, aimed anew.

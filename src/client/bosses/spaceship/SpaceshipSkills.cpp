@@ -154,11 +154,6 @@ void RainCarrots(Cast& cast, const CarrotRain& rain) {
                                           .IsRemovableBySpinBladeObject = false});
 }
 
-Vec2 SpotNearTarget(const Cast& cast, float reach) {
-    const Vec2 way = cast.Dice().InsideUnitCircle().Normalized();
-    return cast.TargetCenter() + way * cast.Dice().Range(0.0f, reach);
-}
-
 namespace {
 
 void Rock(Cast& cast, const RockRain& rain, Vec2 at) {
@@ -173,7 +168,7 @@ void Rock(Cast& cast, const RockRain& rain, Vec2 at) {
 
 void RockVolley(Cast& cast, const RockRain& rain) {
     for (int i = 0; i < rain.Amount; ++i) {
-        const Vec2 spot = SpotNearTarget(cast, rain.Reach);
+        const Vec2 spot = PointInDisc(cast.TargetCenter(), rain.Reach, DiscSpread::CentreHeavy, cast.Dice());
         cast.GetStage().Extension<AreaIndicatorManager>().CreateBlinkCircularAttackRangeIndicator(spot, rain.Radius,
                                                                                                   rain.Warning);
         Rock(cast, rain, spot);
@@ -181,7 +176,7 @@ void RockVolley(Cast& cast, const RockRain& rain) {
 }
 
 void DropRock(Cast& cast, const RockRain& rain) {
-    const Vec2 spot = SpotNearTarget(cast, rain.Reach);
+    const Vec2 spot = PointInDisc(cast.TargetCenter(), rain.Reach, DiscSpread::CentreHeavy, cast.Dice());
     CreateCircularAttackRangeIndicator(cast.GetStage(), spot, rain.Radius, rain.Warning);
     Rock(cast, rain, spot);
 }

@@ -103,10 +103,6 @@ struct CarrotRain {
 };
 void RainCarrots(Cast& cast, const CarrotRain& rain);
 
-// A spot round the hero's centre: a way, a point of the unit disc made unit (none when it falls on the middle), then
-// a distance uniform up to the reach, so spots crowd in.
-Vec2 SpotNearTarget(const Cast& cast, float reach);
-
 struct RockRain {
     int Amount = 0;
     float Radius = 0;

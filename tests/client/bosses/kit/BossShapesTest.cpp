@@ -1,6 +1,8 @@
 // The shapes of boss volleys and the points where boss attacks land and summons stand.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Points.h"
 #include "shared/static_data/stages/StageStaticDataRepository.h"
@@ -117,6 +119,27 @@ TEST(BossPoints, SpacedPointsKeepApartWhileThereIsRoomAndStillComeWhenThereIsNon
         ASSERT_EQ(crowded.size(), 6u);
         for (const Vec2 spot : crowded)
             EXPECT_LE(Distance(spot, {0, 0}), 1.0f);
+    }
+}
+
+// A centre-heavy point takes its way from a point of the unit disc, an angle and a length, and then its distance, so
+// it spends three draws; the uniform one spends the disc point's two.
+TEST(BossPoints, ACentreHeavyPointTakesItsWayFromTheDiscThenItsDistance) {
+    for (int seed = 1; seed <= 20; ++seed) {
+        Random random(seed), copy(seed);
+        const Vec2 heavy = PointInDisc({5, -5}, 10, DiscSpread::CentreHeavy, random);
+        const float angle = copy.Range(0.0f, 360.0f);
+        copy.Value();
+        const float distance = copy.Range(0.0f, 10.0f);
+        const Vec2 expected = Vec2{5, -5} + Vec2::FromAngle(angle) * distance;
+        EXPECT_NEAR(heavy.X, expected.X, 1e-3f) << seed;
+        EXPECT_NEAR(heavy.Y, expected.Y, 1e-3f) << seed;
+        const Vec2 uniform = PointInDisc({0, 0}, 2, DiscSpread::Uniform, random);
+        const Vec2 way = Vec2::FromAngle(copy.Range(0.0f, 360.0f));
+        const float length = 2 * std::sqrt(copy.Value());
+        EXPECT_NEAR(uniform.X, way.X * length, 1e-3f) << seed;
+        EXPECT_NEAR(uniform.Y, way.Y * length, 1e-3f) << seed;
+        EXPECT_EQ(random.Value(), copy.Value()) << seed;
     }
 }
 
