@@ -21,19 +21,15 @@ void ThrowGreatFireball(const Cast& cast, const GreatFireball& fireball) {
                                     .AliveDistance = 36,
                                     .RemovableBySpinBlade = true};
     const Vec2 from = cast.Center();
-    auto& great = CreateReflectionAreaEffectMultiHitObject(
-        cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                   .ObjectRadius = ReflectionObjectRadius,
-                                   .StartPosition = from,
-                                   .MovingDirection = (cast.TargetPos() - from).Normalized(),
-                                   .MovingSpeed = fireball.Speed,
-                                   .RotatingSpeed = ReflectionObjectRotateSpeed,
-                                   .Damage = cast.SpecialAttack() * ReflectionObjectDamageRatio,
-                                   .LifeTime = fireball.LifeTime,
-                                   .MoveRect = cast.Arena(),
-                                   .BodyImagePath = "Stages/Projectiles/FireBall_Radius1"},
-                          .HitChances = ReflectionObjectHitChances,
-                          .IsDisappearOnOwnerDead = false});
+    auto& great =
+        Fire(cast,
+             BouncingMultiHit{.Body = "Stages/Projectiles/FireBall_Radius1",
+                              .Radius = ReflectionObjectRadius,
+                              .Speed = fireball.Speed,
+                              .RotateSpeed = ReflectionObjectRotateSpeed,
+                              .LifeTime = fireball.LifeTime,
+                              .HitChances = ReflectionObjectHitChances},
+             from, (cast.TargetPos() - from).Normalized(), cast.SpecialAttack() * ReflectionObjectDamageRatio);
     great.AddPeriodicSubAction(
         cast.Now + fireball.FirstRing, fireball.LifeTime - fireball.FirstRing, fireball.RingPeriod,
         [owner = CharacterHandle(cast.Owner()), &great](const AreaEffectSubActionParameters& parameters) {

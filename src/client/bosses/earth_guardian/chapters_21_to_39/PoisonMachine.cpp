@@ -91,19 +91,15 @@ void PoisonMachineHardReflectionFollowUpAttackObjectAction(BossSkill& skill) {
     skill.After(attack.Hit(), [](Cast& cast) {
         const Vec2 direction = cast.Dice().InsideUnitCircle().Normalized();
         for (const Vec2 fireDirection : {direction, direction.Rotated(180)}) {
-            auto& ball = CreateReflectionAreaEffectMultiHitObject(
-                cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                           .ObjectRadius = ReflectionObjectRadius,
-                                           .StartPosition = cast.Bone(ATTACK_BONE_NAME),
-                                           .MovingDirection = fireDirection,
-                                           .MovingSpeed = ReflectionObjectSpeed,
-                                           .RotatingSpeed = ReflectionObjectRotateSpeed,
-                                           .Damage = cast.SpecialAttack() * ReflectionObjectDamageRatio,
-                                           .LifeTime = ReflectionObjectLifeTime,
-                                           .MoveRect = cast.Arena(),
-                                           .BodyImagePath = ReflectionObjectBodyPath},
-                                  .HitChances = ReflectionObjectHitChances,
-                                  .IsDisappearOnOwnerDead = false});
+            auto& ball =
+                Fire(cast,
+                     BouncingMultiHit{.Body = ReflectionObjectBodyPath,
+                                      .Radius = ReflectionObjectRadius,
+                                      .Speed = ReflectionObjectSpeed,
+                                      .RotateSpeed = ReflectionObjectRotateSpeed,
+                                      .LifeTime = ReflectionObjectLifeTime,
+                                      .HitChances = ReflectionObjectHitChances},
+                     cast.Bone(ATTACK_BONE_NAME), fireDirection, cast.SpecialAttack() * ReflectionObjectDamageRatio);
             RideEveryRemembering(
                 cast, ball,
                 {.First = cast.Now, .Duration = ReflectionObjectLifeTime, .Period = CreatePoisonousInterval},

@@ -67,18 +67,14 @@ void EraHard_Boss_ThorMjolnirSwingAction(BossSkill& skill) {
         CombatSystem::HitOnTargetArea(cast.GetStage(), area, cast.Owner(),
                                       {.Damage = cast.SpecialAttack(), .KnockBackPivot = area.Center()});
         for (const Vec2 direction : CentredFan(area.Direction(), Balls))
-            CreateReflectionAreaEffectMultiHitObject(
-                cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                           .ObjectRadius = 1,
-                                           .StartPosition = cast.Center(),
-                                           .MovingDirection = direction,
-                                           .MovingSpeed = 6,
-                                           .RotatingSpeed = 720,
-                                           .Damage = cast.RangeAttack() * 0.8f,
-                                           .LifeTime = 14,
-                                           .MoveRect = cast.Arena(),
-                                           .BodyImagePath = "Stages/Projectiles/LightningBall2Radius1_0"},
-                                  .HitChances = 1});
+            Fire(cast,
+                 BouncingMultiHit{.Body = "Stages/Projectiles/LightningBall2Radius1_0",
+                                  .Radius = 1,
+                                  .Speed = 6,
+                                  .RotateSpeed = 720,
+                                  .LifeTime = 14,
+                                  .HitChances = 1},
+                 cast.Center(), direction, cast.RangeAttack() * 0.8f);
     });
 }
 

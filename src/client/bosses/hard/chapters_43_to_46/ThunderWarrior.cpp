@@ -54,19 +54,15 @@ void EraHard_Boss_ThunderWarriorFollowUpAttackObjectAction(BossSkill& skill) {
     const float hit = skill.Play("attack01").Hit();
     skill.Play("attack01_end");
     skill.After(hit, [](Cast& cast) {
-        auto& hammer = CreateReflectionAreaEffectMultiHitObject(
-            cast.GetStage(),
-            {.Body = {.Owner = &cast.Owner(),
-                      .ObjectRadius = 1.5f,
-                      .StartPosition = cast.Center(),
-                      .MovingDirection = cast.AimFromCenter(),
-                      .MovingSpeed = 8,
-                      .RotatingSpeed = 720,
-                      .Damage = cast.SpecialAttack(),
-                      .LifeTime = ReflectionObjectLifeTime,
-                      .MoveRect = cast.Arena(),
-                      .BodyImagePath = "Stages/AreaEffects/VikingThunderWarrior/VikingThunderHammerRadius1_5"},
-             .HitChances = 999});
+        auto& hammer =
+            Fire(cast,
+                 BouncingMultiHit{.Body = "Stages/AreaEffects/VikingThunderWarrior/VikingThunderHammerRadius1_5",
+                                  .Radius = 1.5f,
+                                  .Speed = 8,
+                                  .RotateSpeed = 720,
+                                  .LifeTime = ReflectionObjectLifeTime,
+                                  .HitChances = 999},
+                 cast.Center(), cast.AimFromCenter(), cast.SpecialAttack());
         RideEveryRemembering(cast, hammer, {.First = cast.Now, .Duration = ReflectionObjectLifeTime, .Period = 1},
                              [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
                                  for (const Vec2 direction : Ring({.Count = 10}))

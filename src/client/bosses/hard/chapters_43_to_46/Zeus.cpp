@@ -113,17 +113,13 @@ void EraHard_Boss_ZeusFollowUpAttackReflectionObjectAction(BossSkill& skill) {
     static constexpr float ReflectionObjectLifeTime = 17;
     const float hit = skill.Play("attack01").Hit();
     skill.After(hit, [](Cast& cast) {
-        auto& ball = CreateReflectionAreaEffectMultiHitObject(
-            cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                       .ObjectRadius = 1.5f,
-                                       .StartPosition = cast.Center(),
-                                       .MovingDirection = cast.AimFromCenter(),
-                                       .MovingSpeed = 6,
-                                       .Damage = cast.SpecialAttack(),
-                                       .LifeTime = ReflectionObjectLifeTime,
-                                       .MoveRect = cast.Arena(),
-                                       .BodyImagePath = "Stages/Projectiles/LightningBall2Radius1_5"},
-                              .HitChances = 999});
+        auto& ball = Fire(cast,
+                          BouncingMultiHit{.Body = "Stages/Projectiles/LightningBall2Radius1_5",
+                                           .Radius = 1.5f,
+                                           .Speed = 6,
+                                           .LifeTime = ReflectionObjectLifeTime,
+                                           .HitChances = 999},
+                          cast.Center(), cast.AimFromCenter(), cast.SpecialAttack());
         RideEveryRemembering(cast, ball, {.First = cast.Now, .Duration = ReflectionObjectLifeTime, .Period = 2},
                              CreatLightningCircleShape(8, 10));
     });

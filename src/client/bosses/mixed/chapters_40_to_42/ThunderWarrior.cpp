@@ -35,19 +35,16 @@ void EraMixThunderWarriorFollowUpAttackObjectAction(BossSkill& skill) {
     const Span attack = skill.Play("attack01");
     skill.Play("attack01_end");
     skill.After(attack.Hit(), [](Cast& cast) {
-        auto& hammer = CreateReflectionAreaEffectMultiHitObject(
-            cast.GetStage(),
-            {.Body = {.Owner = &cast.Owner(),
-                      .ObjectRadius = 1.5f,
-                      .StartPosition = cast.Center(),
-                      .MovingDirection = (cast.TargetPos() - cast.Center()).Normalized(),
-                      .MovingSpeed = 6,
-                      .RotatingSpeed = 720,
-                      .Damage = cast.SpecialAttack() * ReflectionObjectDamageRatio,
-                      .LifeTime = ReflectionObjectLifeTime,
-                      .MoveRect = cast.Arena(),
-                      .BodyImagePath = "Stages/AreaEffects/VikingThunderWarrior/VikingThunderHammerRadius1_5"},
-             .HitChances = 999});
+        auto& hammer =
+            Fire(cast,
+                 BouncingMultiHit{.Body = "Stages/AreaEffects/VikingThunderWarrior/VikingThunderHammerRadius1_5",
+                                  .Radius = 1.5f,
+                                  .Speed = 6,
+                                  .RotateSpeed = 720,
+                                  .LifeTime = ReflectionObjectLifeTime,
+                                  .HitChances = 999},
+                 cast.Center(), (cast.TargetPos() - cast.Center()).Normalized(),
+                 cast.SpecialAttack() * ReflectionObjectDamageRatio);
         RideEveryRemembering(cast, hammer,
                              {.First = cast.Now, .Duration = ReflectionObjectLifeTime, .Period = CircleFireInterval},
                              [](Stage& stage, const RememberedBoss& boss, Vec2 at) {

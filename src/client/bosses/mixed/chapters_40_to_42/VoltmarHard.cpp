@@ -51,19 +51,14 @@ void EraMix_Boss_VoltmarHardFollowUpAttackReflectionObjectAction(BossSkill& skil
     const Span attack = SingleExecution(skill);
     skill.After(attack.Hit(), [](Cast& cast) {
         const Vec2 from = cast.Center();
-        auto& ball = CreateReflectionAreaEffectMultiHitObject(
-            cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                       .ObjectRadius = REFLECTION_OBJECT_RADIUS,
-                                       .StartPosition = from,
-                                       .MovingDirection = cast.AimFrom(from),
-                                       .MovingSpeed = REFLECTION_OBJECT_SPEED,
-                                       .RotatingSpeed = REFLECTION_OBJECT_ROTATE_SPEED,
-                                       .Damage = cast.SpecialAttack() * REFLECTION_OBJECT_DAMAGE_RATIO,
-                                       .LifeTime = REFLECTION_OBJECT_LIFE_TIME,
-                                       .MoveRect = cast.Arena(),
-                                       .BodyImagePath = "Stages/Projectiles/LightningBall2Radius1_5"},
-                              .HitChances = REFLECTION_OBJECT_HIT_CHANCES,
-                              .IsDisappearOnOwnerDead = false});
+        auto& ball = Fire(cast,
+                          BouncingMultiHit{.Body = "Stages/Projectiles/LightningBall2Radius1_5",
+                                           .Radius = REFLECTION_OBJECT_RADIUS,
+                                           .Speed = REFLECTION_OBJECT_SPEED,
+                                           .RotateSpeed = REFLECTION_OBJECT_ROTATE_SPEED,
+                                           .LifeTime = REFLECTION_OBJECT_LIFE_TIME,
+                                           .HitChances = REFLECTION_OBJECT_HIT_CHANCES},
+                          from, cast.AimFrom(from), cast.SpecialAttack() * REFLECTION_OBJECT_DAMAGE_RATIO);
         RideEveryRemembering(
             cast, ball,
             {.First = cast.Now, .Duration = REFLECTION_OBJECT_LIFE_TIME, .Period = CREATE_CIRCLE_LIGHTNING_INTERVAL},

@@ -50,19 +50,14 @@ void EraMix_BossGreekGeneralReflectionFireSplitObjectAction(BossSkill& skill) {
     const Span attack = skill.Play("attack_2");
     skill.After(attack.Hit(), [](Cast& cast) {
         const Vec2 origin = cast.Center();
-        auto& fireball = CreateReflectionAreaEffectMultiHitObject(
-            cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                       .ObjectRadius = 1,
-                                       .StartPosition = origin,
-                                       .MovingDirection = cast.AimFrom(origin),
-                                       .MovingSpeed = 6,
-                                       .RotatingSpeed = 0,
-                                       .Damage = cast.SpecialAttack() * ReflectionObjectDamageRatio,
-                                       .LifeTime = ReflectionObjectLifeTime,
-                                       .MoveRect = cast.Arena(),
-                                       .BodyImagePath = "Stages/Projectiles/FireBall_Radius1"},
-                              .HitChances = 999,
-                              .IsDisappearOnOwnerDead = false});
+        auto& fireball = Fire(cast,
+                              BouncingMultiHit{.Body = "Stages/Projectiles/FireBall_Radius1",
+                                               .Radius = 1,
+                                               .Speed = 6,
+                                               .RotateSpeed = 0,
+                                               .LifeTime = ReflectionObjectLifeTime,
+                                               .HitChances = 999},
+                              origin, cast.AimFrom(origin), cast.SpecialAttack() * ReflectionObjectDamageRatio);
         RideEveryRemembering(cast, fireball,
                              {.First = cast.Now + FireInterval,
                               .Duration = ReflectionObjectLifeTime - FireInterval,

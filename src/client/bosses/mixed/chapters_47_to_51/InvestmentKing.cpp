@@ -80,19 +80,14 @@ void ThrowGoldCoin(BossSkill& skill, const GoldCoin& coin) {
     skill.Play("skill03_end");
     skill.After(attack.Hit(), [coin](Cast& cast) {
         const Vec2 origin = cast.Center();
-        auto& thrown = CreateReflectionAreaEffectMultiHitObject(
-            cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                       .ObjectRadius = 1,
-                                       .StartPosition = origin,
-                                       .MovingDirection = cast.AimFrom(origin),
-                                       .MovingSpeed = 6,
-                                       .RotatingSpeed = 720,
-                                       .Damage = cast.SpecialAttack() * DAMAGE_COEFFICIENT,
-                                       .LifeTime = ReflectionObjectLifeTime,
-                                       .MoveRect = cast.Arena(),
-                                       .BodyImagePath = "Stages/Projectiles/GoldCoinRadius0_9"},
-                              .HitChances = coin.HitChances,
-                              .IsDisappearOnOwnerDead = false});
+        auto& thrown = Fire(cast,
+                            BouncingMultiHit{.Body = "Stages/Projectiles/GoldCoinRadius0_9",
+                                             .Radius = 1,
+                                             .Speed = 6,
+                                             .RotateSpeed = 720,
+                                             .LifeTime = ReflectionObjectLifeTime,
+                                             .HitChances = coin.HitChances},
+                            origin, cast.AimFrom(origin), cast.SpecialAttack() * DAMAGE_COEFFICIENT);
         const Straight small{.Body = coin.SmallCoinBody,
                              .Radius = 0.5f,
                              .Speed = 15,

@@ -44,18 +44,14 @@ void EraMixOdinCircleReflectionObjectAction(BossSkill& skill) {
     const Span ready = OdinsClips(skill);
     skill.After(ready.Hit(), [](Cast& cast) {
         for (const Vec2 direction : Ring({.Count = CircleFireAmount, .Offset = 45}))
-            CreateReflectionAreaEffectMultiHitObject(
-                cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                           .ObjectRadius = 2,
-                                           .StartPosition = cast.Center(),
-                                           .MovingDirection = direction,
-                                           .MovingSpeed = 5,
-                                           .RotatingSpeed = 0,
-                                           .Damage = cast.SpecialAttack() * ReflectionObjectDamageRatio,
-                                           .LifeTime = 20,
-                                           .MoveRect = cast.Arena(),
-                                           .BodyImagePath = "Stages/Projectiles/LightningBall2Radius2_0"},
-                                  .HitChances = 999});
+            Fire(cast,
+                 BouncingMultiHit{.Body = "Stages/Projectiles/LightningBall2Radius2_0",
+                                  .Radius = 2,
+                                  .Speed = 5,
+                                  .RotateSpeed = 0,
+                                  .LifeTime = 20,
+                                  .HitChances = 999},
+                 cast.Center(), direction, cast.SpecialAttack() * ReflectionObjectDamageRatio);
     });
 }
 

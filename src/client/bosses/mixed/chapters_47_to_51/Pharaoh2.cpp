@@ -54,18 +54,15 @@ void EraMixPharaoh2FollowUpReflectionObjectAction(BossSkill& skill) {
                                      .RemovableBySpinBlade = true};
     const Span attack = ReadyHoldAttack(skill);
     skill.After(attack.Hit(), [](Cast& cast) {
-        auto& stone = CreateReflectionAreaEffectMultiHitObject(
-            cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                       .ObjectRadius = 1,
-                                       .StartPosition = cast.Center(),
-                                       .MovingDirection = (cast.TargetPos() - cast.Center()).Normalized(),
-                                       .MovingSpeed = 6,
-                                       .RotatingSpeed = 0,
-                                       .Damage = cast.SpecialAttack() * ReflectionObjectDamageRatio,
-                                       .LifeTime = ReflectionObjectLifeTime,
-                                       .MoveRect = cast.Arena(),
-                                       .BodyImagePath = "Stages/Projectiles/Stone_Radius1"},
-                              .HitChances = 999});
+        auto& stone = Fire(cast,
+                           BouncingMultiHit{.Body = "Stages/Projectiles/Stone_Radius1",
+                                            .Radius = 1,
+                                            .Speed = 6,
+                                            .RotateSpeed = 0,
+                                            .LifeTime = ReflectionObjectLifeTime,
+                                            .HitChances = 999},
+                           cast.Center(), (cast.TargetPos() - cast.Center()).Normalized(),
+                           cast.SpecialAttack() * ReflectionObjectDamageRatio);
         RideEveryRemembering(
             cast, stone, {.First = cast.Now, .Duration = ReflectionObjectLifeTime, .Period = CircleFireInterval},
             [](Stage& stage, const RememberedBoss& boss, Vec2 at) {

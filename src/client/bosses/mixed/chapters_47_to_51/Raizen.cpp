@@ -36,18 +36,15 @@ void EraMix_BossRaizenCreateHomingObjectReflectionObjectAction(BossSkill& skill)
                                      .HitChances = 1};
     const Span attack = ThreeClips(skill, "attack04_ready", "attack04_idle", "attack04_finish");
     skill.After(attack.Hit(), [](Cast& cast) {
-        auto& great = CreateReflectionAreaEffectMultiHitObject(
-            cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                       .ObjectRadius = 1.5f,
-                                       .StartPosition = cast.Center(),
-                                       .MovingDirection = (cast.TargetPos() - cast.Center()).Normalized(),
-                                       .MovingSpeed = 5,
-                                       .RotatingSpeed = 720,
-                                       .Damage = cast.SpecialAttack() * ReflectionObjectDamageRatio,
-                                       .LifeTime = ReflectionObjectLifeTime,
-                                       .MoveRect = cast.Arena(),
-                                       .BodyImagePath = "Stages/Projectiles/ShurikenBig1_5"},
-                              .HitChances = 999});
+        auto& great = Fire(cast,
+                           BouncingMultiHit{.Body = "Stages/Projectiles/ShurikenBig1_5",
+                                            .Radius = 1.5f,
+                                            .Speed = 5,
+                                            .RotateSpeed = 720,
+                                            .LifeTime = ReflectionObjectLifeTime,
+                                            .HitChances = 999},
+                           cast.Center(), (cast.TargetPos() - cast.Center()).Normalized(),
+                           cast.SpecialAttack() * ReflectionObjectDamageRatio);
         RideEveryRemembering(
             cast, great,
             {.First = cast.Now, .Duration = ReflectionObjectLifeTime, .Period = HomingProjectileFireInterval},

@@ -33,18 +33,15 @@ void EraMix_BossSusanooFollowUpAttackReflectionObjectAction(BossSkill& skill) {
     skill.Play("attack01_idle");
     const Span attack = skill.Play("attack01_finish");
     skill.After(attack.Hit(), [](Cast& cast) {
-        auto& ball = CreateReflectionAreaEffectMultiHitObject(
-            cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                       .ObjectRadius = 1.5f,
-                                       .StartPosition = cast.Center(),
-                                       .MovingDirection = (cast.TargetPos() - cast.Center()).Normalized(),
-                                       .MovingSpeed = 8,
-                                       .RotatingSpeed = 720,
-                                       .Damage = cast.SpecialAttack() * ReflectionObjectDamageRatio,
-                                       .LifeTime = ReflectionObjectLifeTime,
-                                       .MoveRect = cast.Arena(),
-                                       .BodyImagePath = "Stages/Projectiles/LightningBall2Radius1_5"},
-                              .HitChances = 999});
+        auto& ball = Fire(cast,
+                          BouncingMultiHit{.Body = "Stages/Projectiles/LightningBall2Radius1_5",
+                                           .Radius = 1.5f,
+                                           .Speed = 8,
+                                           .RotateSpeed = 720,
+                                           .LifeTime = ReflectionObjectLifeTime,
+                                           .HitChances = 999},
+                          cast.Center(), (cast.TargetPos() - cast.Center()).Normalized(),
+                          cast.SpecialAttack() * ReflectionObjectDamageRatio);
         RideEveryRemembering(
             cast, ball, {.First = cast.Now, .Duration = ReflectionObjectLifeTime, .Period = FireInterval},
             [](Stage& stage, const RememberedBoss& boss, Vec2 at) {

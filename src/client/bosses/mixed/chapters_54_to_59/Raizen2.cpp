@@ -33,19 +33,14 @@ void EraMix_Boss_RaizenReflectionFireSplitObjectAction(BossSkill& skill) {
     const Span attack = skill.Play("attack02");
     skill.After(attack.Hit(), [](Cast& cast) {
         const Vec2 from = cast.Center();
-        auto& great = CreateReflectionAreaEffectMultiHitObject(
-            cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                       .ObjectRadius = 1.5f,
-                                       .StartPosition = from,
-                                       .MovingDirection = cast.AimFrom(from),
-                                       .MovingSpeed = 6,
-                                       .RotatingSpeed = 720,
-                                       .Damage = cast.SpecialAttack() * ReflectionObjectDamageCoefficient,
-                                       .LifeTime = ReflectionObjectLifeTime,
-                                       .MoveRect = cast.Arena(),
-                                       .BodyImagePath = "Stages/Projectiles/ShurikenBig1_5"},
-                              .HitChances = 999,
-                              .IsDisappearOnOwnerDead = false});
+        auto& great = Fire(cast,
+                           BouncingMultiHit{.Body = "Stages/Projectiles/ShurikenBig1_5",
+                                            .Radius = 1.5f,
+                                            .Speed = 6,
+                                            .RotateSpeed = 720,
+                                            .LifeTime = ReflectionObjectLifeTime,
+                                            .HitChances = 999},
+                           from, cast.AimFrom(from), cast.SpecialAttack() * ReflectionObjectDamageCoefficient);
         RideEveryRemembering(cast, great,
                              {.First = cast.Now + FireInterval,
                               .Duration = ReflectionObjectLifeTime - FireInterval,

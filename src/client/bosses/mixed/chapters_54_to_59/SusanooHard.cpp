@@ -134,19 +134,15 @@ void EraMix_Boss_SusanooHardReflectionObjectAction(BossSkill& skill) {
     skill.Play("attack03_finish");
     skill.After(held.End, [](Cast& cast) {
         const Vec2 from = cast.Center();
-        auto& ball = CreateReflectionAreaEffectMultiHitObject(
-            cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                       .ObjectRadius = 1.5f,
-                                       .StartPosition = from,
-                                       .MovingDirection = (cast.TargetCenter() - from).Normalized(),
-                                       .MovingSpeed = 5,
-                                       .RotatingSpeed = 0,
-                                       .Damage = cast.SpecialAttack() * ReflectionObjectDamageCoefficient,
-                                       .LifeTime = ReflectionObjectLifeTime,
-                                       .MoveRect = cast.Arena(),
-                                       .BodyImagePath = "Stages/Projectiles/LightningBall2Radius1_5"},
-                              .HitChances = 9999,
-                              .IsDisappearOnOwnerDead = false});
+        auto& ball = Fire(cast,
+                          BouncingMultiHit{.Body = "Stages/Projectiles/LightningBall2Radius1_5",
+                                           .Radius = 1.5f,
+                                           .Speed = 5,
+                                           .RotateSpeed = 0,
+                                           .LifeTime = ReflectionObjectLifeTime,
+                                           .HitChances = 9999},
+                          from, (cast.TargetCenter() - from).Normalized(),
+                          cast.SpecialAttack() * ReflectionObjectDamageCoefficient);
         std::vector<float> rings;
         for (float at = cast.Now; at <= cast.Now + ReflectionObjectLifeTime; at += FiringCircleProjectileInterval)
             rings.push_back(at);

@@ -104,18 +104,15 @@ void EraMix_Boss_ColterReflectionMultipleSplitObjectAction(BossSkill& skill) {
     const Span attack = SingleExecution(skill);
     skill.After(attack.Hit(), [](Cast& cast) {
         const Vec2 from = cast.Center();
-        auto& boomerang = CreateReflectionAreaEffectMultiHitObject(
-            cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                       .ObjectRadius = ReflectionObjectRadius,
-                                       .StartPosition = from,
-                                       .MovingDirection = (cast.TargetPos() - from).Normalized(),
-                                       .MovingSpeed = ReflectionObjectSpeed,
-                                       .RotatingSpeed = ReflectionObjectRotateSpeed,
-                                       .Damage = cast.SpecialAttack() * ReflectionObjectDamageRatio,
-                                       .LifeTime = ReflectionObjectLifeTime,
-                                       .MoveRect = cast.Arena(),
-                                       .BodyImagePath = "Stages/Projectiles/BoomerangRadius1_0"},
-                              .HitChances = ReflectionObjectHitChances});
+        auto& boomerang =
+            Fire(cast,
+                 BouncingMultiHit{.Body = "Stages/Projectiles/BoomerangRadius1_0",
+                                  .Radius = ReflectionObjectRadius,
+                                  .Speed = ReflectionObjectSpeed,
+                                  .RotateSpeed = ReflectionObjectRotateSpeed,
+                                  .LifeTime = ReflectionObjectLifeTime,
+                                  .HitChances = ReflectionObjectHitChances},
+                 from, (cast.TargetPos() - from).Normalized(), cast.SpecialAttack() * ReflectionObjectDamageRatio);
         RideEveryRemembering(
             cast, boomerang, {.First = cast.Now, .Duration = ReflectionObjectLifeTime, .Period = SplitInterval},
             [](Stage& stage, const RememberedBoss& boss, Vec2 at) {

@@ -38,18 +38,15 @@ void EraMix_Boss_PanshiFireSpinMoveObjectReflectionObjectAction(BossSkill& skill
     const Span attack = skill.Play("attack01");
     skill.After(attack.Hit(), [](Cast& cast) {
         const Vec2 from = cast.Center();
-        auto& ball = CreateReflectionAreaEffectMultiHitObject(
-            cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                       .ObjectRadius = REFLECTION_OBJECT_RADIUS,
-                                       .StartPosition = from,
-                                       .MovingDirection = (cast.TargetPos() - from).Normalized(),
-                                       .MovingSpeed = REFLECTION_OBJECT_SPEED,
-                                       .RotatingSpeed = REFLECTION_OBJECT_ROTATE_SPEED,
-                                       .Damage = cast.SpecialAttack() * REFLECTION_OBJECT_DAMAGE_RATIO,
-                                       .LifeTime = REFLECTION_OBJECT_LIFE_TIME,
-                                       .MoveRect = cast.Arena(),
-                                       .BodyImagePath = "Stages/Projectiles/LightningBall2Radius1_0"},
-                              .HitChances = REFLECTION_OBJECT_HIT_CHANCES});
+        auto& ball =
+            Fire(cast,
+                 BouncingMultiHit{.Body = "Stages/Projectiles/LightningBall2Radius1_0",
+                                  .Radius = REFLECTION_OBJECT_RADIUS,
+                                  .Speed = REFLECTION_OBJECT_SPEED,
+                                  .RotateSpeed = REFLECTION_OBJECT_ROTATE_SPEED,
+                                  .LifeTime = REFLECTION_OBJECT_LIFE_TIME,
+                                  .HitChances = REFLECTION_OBJECT_HIT_CHANCES},
+                 from, (cast.TargetPos() - from).Normalized(), cast.SpecialAttack() * REFLECTION_OBJECT_DAMAGE_RATIO);
         ball.GetNode().SetLocalScale(REFLECTION_OBJECT_RADIUS / BallPictureRadius);
         RideEveryRemembering(cast, ball,
                              {.First = cast.Now + FIRE_INTERVAL,
