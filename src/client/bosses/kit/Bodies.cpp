@@ -232,9 +232,11 @@ ReflectionHomingAreaEffectObject& Fire(const Cast& cast, const ReflectingHoming&
                                                                              .StartPosition = from,
                                                                              .MovingDirection = direction,
                                                                              .MovingSpeed = body.Speed,
+                                                                             .RotatingSpeed = body.RotateSpeed,
                                                                              .Damage = damage,
                                                                              .LifeTime = body.LifeTime,
-                                                                             .MoveRect = cast.Arena()},
+                                                                             .MoveRect = cast.Arena(),
+                                                                             .BodyImagePath = body.Body},
                                                                     .AttackPeriod = body.AttackPeriod});
 }
 

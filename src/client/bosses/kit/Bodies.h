@@ -157,8 +157,11 @@ ReturningAreaEffectObject& Fire(const Cast& cast, const Returning& body, Vec2 fr
 // attack period, until its time is up.
 struct ReflectingHoming {
     AreaEffectType Type = AreaEffectType::ReflectionHomingObject;
+    // The picture of the generic kind; a typed kind keeps its own.
+    const char* Body = "";
     float Radius = 0;
     float Speed = 0;
+    float RotateSpeed = 0;
     float LifeTime = 0;
     float AttackPeriod = 0;
 };

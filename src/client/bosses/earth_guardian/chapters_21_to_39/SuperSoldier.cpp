@@ -128,20 +128,15 @@ void ThrowSandAxe(BossSkill& skill, const SandAxe& record) {
     static constexpr float AreaEffectRadius = 2, LastAreaEffectRadius = 3;
     const Span attack = AttackOnce(skill);
     skill.After(attack.Hit(), [record](Cast& cast) {
-        auto& axe = CreateReflectionHomingAreaEffectObject(
-            cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                       .Target = cast.LastTarget(),
-                                       .ObjectRadius = 1.5f,
-                                       .StartPosition = cast.Center(),
-                                       .MovingDirection = cast.AimFromCenter(),
-                                       .MovingSpeed = record.MoveSpeed,
-                                       .RotatingSpeed = 720,
-                                       .Damage = cast.SpecialAttack() * ReflectionHomingAreaEffectDamageRatio,
-                                       .LifeTime = ReflectionHomingAreaEffectLifeTime,
-                                       .MoveRect = cast.Arena(),
-                                       .BodyImagePath = "Stages/AreaEffects/VikingAxeLeader/AxeBoomerang"},
-                              .AttackPeriod = 0.25f,
-                              .IsDisappearOnOwnerDead = false});
+        auto& axe =
+            Fire(cast,
+                 ReflectingHoming{.Body = "Stages/AreaEffects/VikingAxeLeader/AxeBoomerang",
+                                  .Radius = 1.5f,
+                                  .Speed = record.MoveSpeed,
+                                  .RotateSpeed = 720,
+                                  .LifeTime = ReflectionHomingAreaEffectLifeTime,
+                                  .AttackPeriod = 0.25f},
+                 cast.Center(), cast.AimFromCenter(), cast.SpecialAttack() * ReflectionHomingAreaEffectDamageRatio);
         const auto sand = [record](float radius) {
             return [radius, record](Stage& stage, const RememberedBoss& boss, Vec2 at) {
                 CreateSandAreaEffectObject(stage, {.Owner = boss.Alive(),

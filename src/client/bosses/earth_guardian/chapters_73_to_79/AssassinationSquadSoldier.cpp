@@ -52,21 +52,15 @@ void AssassinationSquadSoldierDashAction(BossSkill& skill) {
                 .ShotsToTheEnd = true,
                 .Shot = [](Cast& cast, Vec2) {
                     const Vec2 firePosition = cast.Center();
-                    CreateReflectionHomingAreaEffectObject(
-                        cast.GetStage(),
-                        {.Body = {.Owner = &cast.Owner(),
-                                  .Target = cast.LastTarget(),
-                                  .ObjectRadius = 0.5f,
-                                  .StartPosition = firePosition,
-                                  .MovingDirection = cast.AimFrom(firePosition),
-                                  .MovingSpeed = 10,
-                                  .RotatingSpeed = 720,
-                                  .Damage = cast.SpecialAttack() * ReflectionHomingAreaEffectDamageRatio,
-                                  .LifeTime = 10,
-                                  .MoveRect = cast.Arena(),
-                                  .BodyImagePath = "Stages/Projectiles/LightningBallRadius0_5"},
-                         .AttackPeriod = 0.25f,
-                         .IsDisappearOnOwnerDead = false});
+                    Fire(cast,
+                         ReflectingHoming{.Body = "Stages/Projectiles/LightningBallRadius0_5",
+                                          .Radius = 0.5f,
+                                          .Speed = 10,
+                                          .RotateSpeed = 720,
+                                          .LifeTime = 10,
+                                          .AttackPeriod = 0.25f},
+                         firePosition, cast.AimFrom(firePosition),
+                         cast.SpecialAttack() * ReflectionHomingAreaEffectDamageRatio);
                 }});
 }
 

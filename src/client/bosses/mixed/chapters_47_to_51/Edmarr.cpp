@@ -30,19 +30,14 @@ void EraMixEdmarrReflectionHomingObjectAction(BossSkill& skill) {
     skill.Play("attack02_ready_idle");
     const Span attack = skill.Play("attack02");
     skill.After(attack.Hit(), [](Cast& cast) {
-        CreateReflectionHomingAreaEffectObject(
-            cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                       .Type = AreaEffectType::EraMixEdmarrReflectionHomingObject,
-                                       .Target = cast.LastTarget(),
-                                       .ObjectRadius = 3,
-                                       .StartPosition = cast.Center(),
-                                       .MovingDirection = (cast.TargetPos() - cast.Center()).Normalized(),
-                                       .MovingSpeed = 10,
-                                       .RotatingSpeed = 480,
-                                       .Damage = cast.SpecialAttack() * DAMAGE_COEFFICIENT,
-                                       .LifeTime = 15,
-                                       .MoveRect = cast.Arena()},
-                              .AttackPeriod = 0.5f});
+        Fire(cast,
+             ReflectingHoming{.Type = AreaEffectType::EraMixEdmarrReflectionHomingObject,
+                              .Radius = 3,
+                              .Speed = 10,
+                              .RotateSpeed = 480,
+                              .LifeTime = 15,
+                              .AttackPeriod = 0.5f},
+             cast.Center(), (cast.TargetPos() - cast.Center()).Normalized(), cast.SpecialAttack() * DAMAGE_COEFFICIENT);
     });
 }
 

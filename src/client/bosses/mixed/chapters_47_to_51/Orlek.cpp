@@ -75,19 +75,14 @@ void EraMixOrlekReflectionHomingObjectAction(BossSkill& skill) {
     for (int i = 0; i < FireAmount; ++i)
         skill.After(attack.Hit(i), [](Cast& cast) {
             const Vec2 from = cast.Bone("fire");
-            CreateReflectionHomingAreaEffectObject(cast.GetStage(),
-                                                   {.Body = {.Owner = &cast.Owner(),
-                                                             .Type = AreaEffectType::EraMixOrlekReflectionHomingObject,
-                                                             .Target = cast.LastTarget(),
-                                                             .ObjectRadius = 1,
-                                                             .StartPosition = from,
-                                                             .MovingDirection = (cast.TargetPos() - from).Normalized(),
-                                                             .MovingSpeed = 6,
-                                                             .RotatingSpeed = 720,
-                                                             .Damage = cast.SpecialAttack() * DAMAGE_COEFFICIENT,
-                                                             .LifeTime = 15,
-                                                             .MoveRect = cast.Arena()},
-                                                    .AttackPeriod = 0.5f});
+            Fire(cast,
+                 ReflectingHoming{.Type = AreaEffectType::EraMixOrlekReflectionHomingObject,
+                                  .Radius = 1,
+                                  .Speed = 6,
+                                  .RotateSpeed = 720,
+                                  .LifeTime = 15,
+                                  .AttackPeriod = 0.5f},
+                 from, (cast.TargetPos() - from).Normalized(), cast.SpecialAttack() * DAMAGE_COEFFICIENT);
         });
 }
 

@@ -21,19 +21,15 @@ void EraMix_Boss_ColterDashReflectionHomingObjectAction(BossSkill& skill) {
     const Span run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .WarnsAtFirstFrame = true});
     skill.Every({.First = run.Start, .Duration = DashDuration, .Period = FireInterval}, [](Cast& cast, int) {
         const Vec2 from = cast.Center();
-        CreateReflectionHomingAreaEffectObject(
-            cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                       .Target = cast.LastTarget(),
-                                       .ObjectRadius = ReflectionHomingAreaEffectRadius,
-                                       .StartPosition = from,
-                                       .MovingDirection = (cast.TargetPos() - from).Normalized(),
-                                       .MovingSpeed = ReflectionHomingAreaEffectMoveSpeed,
-                                       .RotatingSpeed = ReflectionHomingAreaEffectRotateSpeed,
-                                       .Damage = cast.SpecialAttack() * ReflectionHomingAreaEffectDamageRatio,
-                                       .LifeTime = ReflectionHomingAreaEffectLifeTime,
-                                       .MoveRect = cast.Arena(),
-                                       .BodyImagePath = "Stages/Projectiles/BoomerangRadius0_75"},
-                              .AttackPeriod = ReflectionHomingAreaEffectAttackPeriod});
+        Fire(cast,
+             ReflectingHoming{.Body = "Stages/Projectiles/BoomerangRadius0_75",
+                              .Radius = ReflectionHomingAreaEffectRadius,
+                              .Speed = ReflectionHomingAreaEffectMoveSpeed,
+                              .RotateSpeed = ReflectionHomingAreaEffectRotateSpeed,
+                              .LifeTime = ReflectionHomingAreaEffectLifeTime,
+                              .AttackPeriod = ReflectionHomingAreaEffectAttackPeriod},
+             from, (cast.TargetPos() - from).Normalized(),
+             cast.SpecialAttack() * ReflectionHomingAreaEffectDamageRatio);
     });
 }
 

@@ -41,21 +41,14 @@ void DashAndThrow(BossSkill& skill, Ball ball) {
 void EraMix_Boss_AladdinDashReflectionObjectAction(BossSkill& skill) {
     DashAndThrow(skill, [](Cast& cast, Vec2 from, Vec2 direction) {
         static constexpr float ReflectionHomingAreaEffectDamageRatio = 0.5f;
-        CreateReflectionHomingAreaEffectObject(
-            cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                       .Type = AreaEffectType::ReflectionHomingObject,
-                                       .Target = cast.LastTarget(),
-                                       .ObjectRadius = 1.5f,
-                                       .StartPosition = from,
-                                       .MovingDirection = direction,
-                                       .MovingSpeed = 10,
-                                       .RotatingSpeed = 720,
-                                       .Damage = cast.SpecialAttack() * ReflectionHomingAreaEffectDamageRatio,
-                                       .LifeTime = 14,
-                                       .MoveRect = cast.Arena(),
-                                       .BodyImagePath = "Stages/Projectiles/PurpleBallRadius1_5"},
-                              .AttackPeriod = 0.25f,
-                              .IsDisappearOnOwnerDead = false});
+        Fire(cast,
+             ReflectingHoming{.Body = "Stages/Projectiles/PurpleBallRadius1_5",
+                              .Radius = 1.5f,
+                              .Speed = 10,
+                              .RotateSpeed = 720,
+                              .LifeTime = 14,
+                              .AttackPeriod = 0.25f},
+             from, direction, cast.SpecialAttack() * ReflectionHomingAreaEffectDamageRatio);
     });
 }
 
