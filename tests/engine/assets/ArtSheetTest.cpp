@@ -46,7 +46,6 @@ public:
         return node;
     }
     void Skip() { ++_count; }
-    bool IsFull() const { return _count >= _columns * _rows; }
 
     // Cut to the cells, as the view keeps the canvas's shape.
     Bitmap Draw() const {

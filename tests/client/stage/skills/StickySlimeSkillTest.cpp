@@ -16,10 +16,7 @@ namespace {
 
 using Shared::SkillId;
 
-class StickySlimeSkillTest : public HeroSkillTest {
-protected:
-    StickySlimeSkill& Slime() { return Skill<StickySlimeSkill>(SkillId::StickySlime); }
-};
+using StickySlimeSkillTest = HeroSkillTest;
 
 TEST(StickySlimeSkill, SpreadsItsSlimesEvenlyOverTheFan) {
     EXPECT_EQ(StickySlimeSkill::SplitAngles(3, 60), (std::vector<float>{-20, 0, 20}));
