@@ -97,4 +97,13 @@ Shape GradeCardShape(Grade grade) {
     return CardShape(GradeExtension::ToColor(grade));
 }
 
+void TintWithGrade(Label& label, Grade grade) {
+    const Color color = GradeExtension::ToColor(grade);
+    const float luminance = 0.2126f * color.R + 0.7152f * color.G + 0.0722f * color.B;
+    TextStyle style = label.Style();
+    style.Tint = color;
+    style.Outline.Tint = luminance < 0.3f ? Colors::TextDim : Colors::Outline;
+    label.SetStyle(style);
+}
+
 }  // namespace Vexel::ScreenKit

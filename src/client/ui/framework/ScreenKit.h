@@ -67,5 +67,8 @@ VexelButton& SecondaryButton(Widget& parent, std::string name, const std::string
 InputField& Field(Widget& parent, std::string name);
 Dropdown& Selector(Widget& parent, std::string name);
 Shape GradeCardShape(Grade grade);
+// Writes the label in its grade's colour. The darkest of those colours (the black of D, the red of A, the deep purple
+// of S) take a pale rim instead of the dark one, which would swallow their letters on a panel.
+void TintWithGrade(Label& label, Grade grade);
 
 }  // namespace Vexel::ScreenKit

@@ -1,5 +1,4 @@
 #include "client/foundation/ResourcePool.h"
-#include "client/foundation/display/GradeExtension.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/shop/PackageResultPopup.h"
 #include "shared/static_data/GameConstants.h"
@@ -57,7 +56,7 @@ void PackageOpeningDisplayer::InitializeWithCharacter(const Shared::HeroData& ac
     const Shared::Grade grade = Shared::GameConstants::InitialGrade(hero.Rarity);
     _itemNameText->SetPlainText(hero.HeroName);
     _gradeText->SetPlainText(EnumName(grade));
-    _gradeText->SetColor(GradeExtension::ToColor(grade));
+    TintWithGrade(*_gradeText, grade);
 }
 
 void PackageOpeningDisplayer::InitializeWithEquipment(const Shared::EquipmentStaticData& staticData,
@@ -73,7 +72,7 @@ void PackageOpeningDisplayer::InitializeWithEquipment(const Shared::EquipmentSta
     _equipmentCard = &card;
     _itemNameText->SetPlainText(staticData.Name);
     _gradeText->SetPlainText(EnumName(grade));
-    _gradeText->SetColor(GradeExtension::ToColor(grade));
+    TintWithGrade(*_gradeText, grade);
 }
 
 }  // namespace Vexel

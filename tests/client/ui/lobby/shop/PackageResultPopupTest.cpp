@@ -1,9 +1,11 @@
 #include <algorithm>
 
+#include "client/foundation/display/GradeExtension.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/shop/PackageResultPopup.h"
 #include "client/ui/lobby/shop/ShopPage.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Theme.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
 
@@ -212,6 +214,21 @@ TEST_F(PackageResultPopupTest, TheSingleItemPanelShowsOneCardAtATimeWithItsGrade
     EXPECT_EQ(displayer._gradeText->Text(), "S");
     displayer.ClearItemCard();
     EXPECT_TRUE(displayer._itemObjectRegion->Children().empty());
+}
+
+// The grade's letters keep the grade's own colour; where that colour is as dark as the panel, their rim is pale.
+TEST_F(PackageResultPopupTest, EveryGradeUnderTheSingleItemReadsOnThePanel) {
+    const auto luminance = [](Color c) { return 0.2126f * c.R + 0.7152f * c.G + 0.0722f * c.B; };
+    const float panel = luminance(Engine::Theme::Colors::Panel);
+    auto& displayer = Lobby->AddChild<PackageOpeningDisplayer>("_packageOpeningDisplayer");
+    const auto& armor = StaticDataRepository::Instance().Equipments().Get(EquipmentId::TimeRulerArmor);
+    for (const Grade grade : {Grade::D, Grade::C, Grade::B, Grade::A, Grade::S, Grade::SS}) {
+        displayer.InitializeWithEquipment(armor, grade);
+        const Color letters = displayer._gradeText->GetColor();
+        EXPECT_EQ(letters, GradeExtension::ToColor(grade)) << EnumName(grade);
+        const Color rim = displayer._gradeText->Style().Outline.Tint;
+        EXPECT_GE(std::max(luminance(letters), luminance(rim)) - panel, 0.25f) << EnumName(grade);
+    }
 }
 
 }  // namespace

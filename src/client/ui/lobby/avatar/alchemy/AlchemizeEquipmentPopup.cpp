@@ -55,7 +55,7 @@ AlchemyResultPopupBase::AlchemyResultPopupBase() {
 void AlchemyResultPopupBase::ShowOutcome(std::function<void()> closeAction, const Shared::EquipmentData& piece,
                                          bool hasSucceeded) {
     _gradeText->SetText(GradeExtension::ToDisplayText(piece.Grade));
-    _gradeText->SetColor(GradeExtension::ToColor(piece.Grade));
+    TintWithGrade(*_gradeText, piece.Grade);
     _equipmentCard->InitializeForInventory(Equipments().Get(piece.EquipmentId), piece, false, true, false, {});
     _success->SetActive(hasSucceeded);
     _failedText->SetActive(!hasSucceeded);

@@ -366,9 +366,9 @@ void CombinePopup::SelectTarget(EquipmentCardButton& card) {
                                         .CreateAt = UIServices::Current().UtcNow()};
     _resultEquipmentCard->InitializeForInventory(staticData, preview, false, true, false, {});
     _itemNameText->SetText(staticData.Name);
-    _itemNameText->SetColor(GradeExtension::ToColor(next));
+    TintWithGrade(*_itemNameText, next);
     _resultEquipmentGradeText->SetText(GradeExtension::ToDisplayText(next));
-    _resultEquipmentGradeText->SetColor(GradeExtension::ToColor(next));
+    TintWithGrade(*_resultEquipmentGradeText, next);
     _resultEffectDescriptionText->SetText(ResultDescription(target));
     FilterForTarget();
     _cardScrollRect->SetOffset(0);

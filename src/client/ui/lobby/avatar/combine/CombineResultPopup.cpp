@@ -65,7 +65,7 @@ void CombineResultPopup::Initialize(const Shared::EquipmentData& result, std::fu
     const std::optional<Grade> previous =
         result.Grade > Grade::D ? std::optional(static_cast<Grade>(static_cast<int>(result.Grade) - 1)) : std::nullopt;
     _gradeText->SetText(GradeExtension::ToDisplayText(result.Grade));
-    _gradeText->SetColor(GradeExtension::ToColor(result.Grade));
+    TintWithGrade(*_gradeText, result.Grade);
     _equipmentCard->InitializeForInventory(staticData, result, false, true, false, {});
     _maxLevelLabelText->SetText(Localize("UI_AVATAR_MAX_LEVEL_TEXT"));
     _previousMaxLevelText->SetText(previous ? std::to_string(Shared::GameConstants::EquipmentMaxLevel(*previous))
