@@ -1,0 +1,347 @@
+// The painters of a window's frames in software: the calling thread and a crew of threads that it wakes for each
+// frame, each painting its shares of the rows.
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <thread>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/FrameDamage.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/render/RasterizerPixels.h"
+#include "engine/render/RasterizerShares.h"
+
+namespace Engine {
+
+using namespace Raster;
+
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+std::int64_t Nanoseconds(Steady::time_point time) {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count();
+}
+
+void PauseASpin() {
+#ifdef __SSE2__
+    _mm_pause();
+#endif
+}
+
+// Copies `from` into `to` but for the rows of `left` where this frame paints them: the whole rows on a frame painted
+// whole, else their damaged pieces.
+void CopyAllBut(const Bitmap& from, Bitmap& to, const std::vector<bool>& left, int shares, const FrameDamage& damage) {
+    const auto copy = [&](int row, int first, int end) {
+        if (first < end)
+            std::memcpy(&to.At(first, row), &from.At(first, row),
+                        sizeof(Pixel) * static_cast<std::size_t>(end - first));
+    };
+    for (int row = 0; row < from.Height(); ++row) {
+        const int band = row / RowShare::BandRows;
+        if (!left[static_cast<std::size_t>(band % shares)]) {
+            copy(row, 0, from.Width());
+            continue;
+        }
+        if (damage.IsWhole)
+            continue;
+        int column = 0;
+        for (const auto& [first, end] : damage.Runs[static_cast<std::size_t>(band)]) {
+            copy(row, column, first);
+            column = end;
+        }
+        copy(row, column, from.Width());
+    }
+}
+
+// Copies the rows of one share of `shares`.
+void CopyShareRows(const Bitmap& from, Bitmap& to, int share, int shares) {
+    CopyShare(from, {.Share = share, .Shares = shares}, to);
+}
+
+}  // namespace
+
+// The calling thread hands out a frame's shares of rows and waits only until each share is painted, not until every
+// painter has woken: on a busy machine a painter can wake several milliseconds after the others, which then paint its
+// shares, and one that wakes to find nothing left costs the frame nothing. A painter that the system stops in the
+// middle of a share would still hold the frame back, so the calling thread paints such a share again itself, in the
+// other of two frames, and hands that one back; the painter finishes into the frame it had, which is not shown.
+struct ParallelRasterizer::Crew {
+    struct ShareState {
+        // Steady nanoseconds at which a painter took it; 0 until one has.
+        std::atomic<std::int64_t> TakenAt = 0;
+        // How long its painter took, once it has painted it; -1 until then.
+        std::atomic<std::int64_t> PaintedIn = -1;
+    };
+
+    // A painter that takes a share of a frame is sure of the frame's fields until it has left `Busy`, as the next frame
+    // waits for that; one that finds every share taken leaves them alone.
+    std::atomic<int> NextShare = 0;
+    std::atomic<int> Busy = 0;
+    std::atomic<int> PaintedShares = 0;
+    std::mutex WakeMutex;
+    std::condition_variable Wake;
+    std::uint64_t FramesHandedOut = 0;
+    bool IsLeaving = false;
+
+    PaintedList List;
+    const FrameDamage* Damage = nullptr;
+    const std::vector<DrawList::PixelRect>* Boxes = nullptr;
+    FrameStart KeptStart;
+    Bitmap* Copy = nullptr;
+    int CopyAfter = 0;
+    Bitmap* Frame = nullptr;
+    int Shares = 1;
+    // Null where there are more shares than marks have bits.
+    const ShareMarks* Marks = nullptr;
+    ShareMarks OwnMarks;
+    std::unique_ptr<ShareState[]> States;
+    // Each share's own, so that a share painted again is counted once.
+    std::vector<PaintCount> Counts;
+    std::function<void(int)> BeforeShare;
+    std::vector<std::thread> Helpers;
+
+    void Draw(int share, Bitmap& frame, PaintCount& count) const {
+        DrawShare(List, frame, {.Share = share, .Shares = Shares}, *Damage, count,
+                  Keeping{.Boxes = *Boxes, .Marks = Marks, .Start = KeptStart, .Copy = Copy, .CopyAfter = CopyAfter},
+                  PairsPixels());
+    }
+
+    void Leave() {
+        if (Busy.fetch_sub(1, std::memory_order_release) == 1)
+            Busy.notify_all();
+    }
+
+    // Paints shares of the frame last handed out while any are left.
+    void Paint(int painter) {
+        for (;;) {
+            Busy.fetch_add(1, std::memory_order_relaxed);
+            const int share = NextShare.fetch_add(1, std::memory_order_acq_rel);
+            if (share >= Shares)
+                return Leave();
+            ShareState& state = States[static_cast<std::size_t>(share)];
+            const Steady::time_point taken = Steady::now();
+            state.TakenAt.store(Nanoseconds(taken), std::memory_order_relaxed);
+            if (BeforeShare)
+                BeforeShare(painter);
+            Draw(share, *Frame, Counts[static_cast<std::size_t>(share)]);
+            state.PaintedIn.store(Nanoseconds(Steady::now()) - Nanoseconds(taken), std::memory_order_release);
+            if (PaintedShares.fetch_add(1, std::memory_order_release) + 1 == Shares)
+                PaintedShares.notify_one();
+            Leave();
+        }
+    }
+
+    // Before the frame's fields change: no painter is still in the last frame.
+    void WaitForPainters() {
+        for (int busy = Busy.load(std::memory_order_acquire); busy != 0; busy = Busy.load(std::memory_order_acquire))
+            Busy.wait(busy, std::memory_order_acquire);
+    }
+
+    // On the calling thread, once the frame's fields are set: hands the frame out and paints shares of it while any
+    // are left. Returns when it handed the frame out, in steady nanoseconds.
+    std::int64_t HandOut() {
+        for (int share = 0; share < Shares; ++share) {
+            States[static_cast<std::size_t>(share)].TakenAt.store(0, std::memory_order_relaxed);
+            States[static_cast<std::size_t>(share)].PaintedIn.store(-1, std::memory_order_relaxed);
+            Counts[static_cast<std::size_t>(share)] = {};
+        }
+        PaintedShares.store(0, std::memory_order_relaxed);
+        NextShare.store(0, std::memory_order_release);
+        const std::int64_t handedOut = Nanoseconds(Steady::now());
+        {
+            const std::scoped_lock lock(WakeMutex);
+            ++FramesHandedOut;
+        }
+        Wake.notify_all();
+        Paint(0);
+        return handedOut;
+    }
+
+    void WaitForEveryShare() {
+        for (int painted = PaintedShares.load(std::memory_order_acquire); painted != Shares;
+             painted = PaintedShares.load(std::memory_order_acquire))
+            PaintedShares.wait(painted, std::memory_order_acquire);
+    }
+
+    // How long a share may take before its painter counts as stopped: some times the usual time of the painted ones.
+    static std::int64_t Patience(std::vector<std::int64_t>& paintedIn) {
+        constexpr std::int64_t Least = std::chrono::nanoseconds(StalledShareLeast).count();
+        if (paintedIn.empty())
+            return Least;
+        const auto middle = paintedIn.begin() + static_cast<std::ptrdiff_t>(paintedIn.size() / 2);
+        std::nth_element(paintedIn.begin(), middle, paintedIn.end());
+        return std::max(Least, *middle * StalledShareTimes);
+    }
+
+    // Whether the share has been in hand for longer than `patience`; one taken but not yet stamped counts from the
+    // handing out.
+    bool IsLate(int share, std::int64_t now, std::int64_t patience, std::int64_t handedOut) const {
+        const std::int64_t taken = States[static_cast<std::size_t>(share)].TakenAt.load(std::memory_order_relaxed);
+        return now - (taken != 0 ? taken : handedOut) > patience;
+    }
+
+    void Help(int painter) {
+        for (std::uint64_t seen = 0;;) {
+            {
+                std::unique_lock lock(WakeMutex);
+                Wake.wait(lock, [&] { return IsLeaving || FramesHandedOut != seen; });
+                if (IsLeaving)
+                    return;
+                seen = FramesHandedOut;
+            }
+            Paint(painter);
+        }
+    }
+};
+
+ParallelRasterizer::ParallelRasterizer(int painters, std::function<void(int painter)> beforeShare)
+    : _painters(std::max(painters, 1)), _memory(std::make_unique<FrameMemory>()) {
+    if (_painters == 1)
+        return;
+    _crew = std::make_unique<Crew>();
+    _crew->Shares = _painters * SharesPerPainter;
+    _crew->States = std::make_unique<Crew::ShareState[]>(static_cast<std::size_t>(_crew->Shares));
+    _crew->Counts.resize(static_cast<std::size_t>(_crew->Shares));
+    _crew->BeforeShare = std::move(beforeShare);
+    for (int painter = 1; painter < _painters; ++painter)
+        _crew->Helpers.emplace_back([this, painter] { _crew->Help(painter); });
+}
+
+ParallelRasterizer::~ParallelRasterizer() {
+    if (!_crew)
+        return;
+    {
+        const std::scoped_lock lock(_crew->WakeMutex);
+        _crew->IsLeaving = true;
+    }
+    _crew->Wake.notify_all();
+    for (std::thread& helper : _crew->Helpers)
+        helper.join();
+}
+
+bool ParallelRasterizer::IsWorthKeeping(int from, int end) const {
+    const auto boxes =
+        std::span(_memory->BatchBoxes()).subspan(static_cast<std::size_t>(from), static_cast<std::size_t>(end - from));
+    std::int64_t reach = 0;
+    for (const DrawList::PixelRect& box : boxes)
+        if (box.Right > box.Left && box.Bottom > box.Top)
+            reach += std::int64_t{box.Right - box.Left} * (box.Bottom - box.Top);
+    const Bitmap& frame = _frames[_shown];
+    return static_cast<double>(reach) >= KeptStartShare * static_cast<double>(frame.Width()) * frame.Height();
+}
+
+const Bitmap& ParallelRasterizer::Draw(const DrawList& list) {
+    if (_crew)
+        _crew->WaitForPainters();
+    const FrameDamage& damage = _memory->Compare(list);
+    const Viewport& output = list.Output();
+    Bitmap& frame = _frames[_shown];
+    if (frame.Width() != output.OutputWidth || frame.Height() != output.OutputHeight)
+        frame = Bitmap(output.OutputWidth, output.OutputHeight);
+    // The kept start holds while every list since it was copied has begun with its batches.
+    const int same = _memory->SameLeadingBatches();
+    if (_startBatches > same)
+        _startBatches = 0;
+    const FrameStart start{.Pixels = _startBatches > 0 ? &_start : nullptr, .Batches = _startBatches};
+    // Only a frame painted whole holds its start everywhere.
+    const bool copies = damage.IsWhole && same > _startBatches && IsWorthKeeping(_startBatches, same);
+    if (copies && (_start.Width() != frame.Width() || _start.Height() != frame.Height()))
+        _start = Bitmap(frame.Width(), frame.Height());
+    _painted = {.Triangles = static_cast<int>(list.Indices().size() / 3),
+                .RepaintedPixels = damage.IsWhole ? std::int64_t{frame.Width()} * frame.Height() : 0,
+                .KeptBatches = start.Batches};
+    // Waking the other painters costs more than a small piece of the frame.
+    constexpr int TileArea = FrameDamage::TileSize * FrameDamage::TileSize;
+    const bool isSmall =
+        !damage.IsWhole && damage.DamagedTiles * TileArea <= frame.Width() * frame.Height() / SmallDamageParts;
+    if (!_crew || isSmall) {
+        DrawShare(
+            _memory->LastList(), frame, {}, damage, _painted,
+            Keeping{
+                .Boxes = _memory->BatchBoxes(), .Start = start, .Copy = copies ? &_start : nullptr, .CopyAfter = same},
+            PairsPixels());
+    } else {
+        _crew->List = _memory->LastList();
+        _crew->Damage = &damage;
+        _crew->Boxes = &_memory->BatchBoxes();
+        _crew->KeptStart = start;
+        _crew->Copy = copies ? &_start : nullptr;
+        _crew->CopyAfter = same;
+        _crew->Frame = &frame;
+        _crew->Marks = nullptr;
+        if (_crew->Shares <= ShareMarks::MostShares) {
+            _crew->OwnMarks.Mark(_crew->List, _crew->Shares, damage, *_crew->Boxes, start.Batches);
+            _crew->Marks = &_crew->OwnMarks;
+        }
+        // A painter still copying its rows of the start would be racing a share painted again.
+        FinishFrame(_crew->HandOut(), !copies);
+    }
+    if (copies)
+        _startBatches = same;
+    return _frames[_shown];
+}
+
+// Spins rather than sleeps while it waits, as a thread that sleeps can come back late.
+void ParallelRasterizer::FinishFrame(std::int64_t handedOut, bool mayPaintAgain) {
+    Crew& crew = *_crew;
+    const auto shares = static_cast<std::size_t>(crew.Shares);
+    const Bitmap& from = _frames[_shown];
+    Bitmap& to = _frames[1 - _shown];
+    std::vector<bool> isFinished(shares, false), isOpen(shares, false);
+    std::vector<std::int64_t> paintedIn;
+    bool paintsAgain = false;
+    for (std::size_t left = shares;;) {
+        paintedIn.clear();
+        for (std::size_t share = 0; share < shares; ++share) {
+            const std::int64_t took = crew.States[share].PaintedIn.load(std::memory_order_acquire);
+            if (took >= 0)
+                paintedIn.push_back(took);
+            if (isFinished[share] || took < 0)
+                continue;
+            isFinished[share] = true;
+            --left;
+            _painted += crew.Counts[share];
+            if (paintsAgain)
+                CopyShareRows(from, to, static_cast<int>(share), crew.Shares);
+        }
+        if (left == 0)
+            break;
+        const std::int64_t now = Nanoseconds(Steady::now());
+        const std::int64_t patience = Crew::Patience(paintedIn);
+        if (!mayPaintAgain) {
+            if (now - handedOut > patience)
+                crew.WaitForEveryShare();
+            else
+                PauseASpin();
+            continue;
+        }
+        for (std::size_t share = 0; share < shares; ++share) {
+            if (isFinished[share] || !crew.IsLate(static_cast<int>(share), now, patience, handedOut))
+                continue;
+            if (!paintsAgain) {
+                paintsAgain = true;
+                for (std::size_t other = 0; other < shares; ++other)
+                    isOpen[other] = !isFinished[other];
+                if (to.Width() != from.Width() || to.Height() != from.Height())
+                    to = Bitmap(from.Width(), from.Height());
+                CopyAllBut(from, to, isOpen, crew.Shares, *crew.Damage);
+            }
+            crew.Draw(static_cast<int>(share), to, _painted);
+            isFinished[share] = true;
+            --left;
+            ++_painted.SharesPaintedAgain;
+        }
+        PauseASpin();
+    }
+    if (paintsAgain)
+        _shown = 1 - _shown;
+}
+
+}  // namespace Engine
