@@ -216,8 +216,10 @@ EvolutionResearchPage::EvolutionResearchPage() {
     Image& backdrop = Theme::AddBackdrop(*this, "_pageBackground");
     backdrop.StretchOverParent();
     backdrop.BlocksPointer = true;
+    // The chart begins under the wallet bar, as the shop's list does, so no button of it scrolls under the wallet's
+    // own buttons.
     _scrollRect = &AddChild<ScrollView>("_scrollRect");
-    _scrollRect->StretchOverParent({0, 190, 0, 200});
+    _scrollRect->StretchOverParent({0, 330, 0, 200});
     _contentTransform = &_scrollRect->Content();
     _contentTransform->SetWidth(1080);
     // A tap on the chart outside the popup closes it.

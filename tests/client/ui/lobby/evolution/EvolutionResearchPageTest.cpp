@@ -167,6 +167,16 @@ TEST_F(EvolutionResearchPageTest, APopupOpensInSightAboveItsButtonAndATapBesideI
     EXPECT_TRUE(page.IsEvolutionResearchPopupOpen());
 }
 
+// A button of the chart never slides under the wallet bar's shop buttons, where a tap would open a shop instead.
+TEST_F(EvolutionResearchPageTest, TheChartBeginsUnderTheWalletBar) {
+    EvolutionResearchPage& page = OpenPage(Researcher(LastBasicLevel(), 0, 0));
+    const LobbyWalletBarGroup& wallet = Lobby->WalletBarGroup();
+    ASSERT_TRUE(wallet.IsActiveInHierarchy());
+    const Rect view = page._scrollRect->CanvasRect();
+    for (const Button* shop : {wallet._gemShopButton, wallet._goldShopButton})
+        EXPECT_LE(view.YMax(), shop->CanvasRect().Y) << shop->Name();
+}
+
 // Whatever a popup shows, its bubble stands wholly on the canvas beside its button, the widest one too: a special
 // evolution still ahead, with its level, gold and special DNA in one row.
 TEST_F(EvolutionResearchPageTest, EveryKindOfPopupStandsWithinTheCanvas) {
