@@ -194,9 +194,10 @@ DeliverStorePurchaseRequest Buying(std::string productId) {
     return request;
 }
 
-// A request whose answer arrives only after a later operation's: an answer that carries the whole account carries it
-// as it is now, so the client's copy does not go back to before the later operation; the request still acts once,
-// and an answer without the account is given again word for word.
+// A request whose answer arrives only after a later operation's: the account's values in it are as they are now, so
+// the client's copy does not go back to before the later operation. The whole account comes as it is now, and so do
+// the totals and records that a single purchase names; what the request itself brought stays as it was, and the
+// request acts once.
 TEST(RetriedRequests, AReplayedAnswerCarriesTheAccountAsItIsNow) {
     GameWorld world;
     world.StartGuest();
@@ -205,12 +206,16 @@ TEST(RetriedRequests, AReplayedAnswerCarriesTheAccountAsItIsNow) {
 
     const JsonValue gems = JsonValue::Parse(Post(world, Buying("vexel.gem_500"), session, "id-1"));
     ASSERT_EQ(gems.Find("ResultCode")->AsLong(), 0) << gems.Dump();
-    const std::string stamina = Post(world, StaminaForGems(), session, "id-2");
-    ASSERT_THAT(stamina, testing::StartsWith(R"({"ResultCode":0,)"));
+    const JsonValue stamina = JsonValue::Parse(Post(world, StaminaForGems(), session, "id-2"));
+    ASSERT_EQ(stamina.Find("ResultCode")->AsLong(), 0) << stamina.Dump();
     ASSERT_THAT(Post(world, Buying("vexel.vip"), session, "id-3"), testing::StartsWith(R"({"ResultCode":0,)"));
+    ASSERT_THAT(Post(world, StaminaForGems(), session, "id-4"), testing::StartsWith(R"({"ResultCode":0,)"));
     const std::string afterAll = world.StoredData();
     const UserGameData now = UserGameData::FromJson(JsonValue::Parse(afterAll));
     ASSERT_NE(now.PaidGem, gems.Find("UserGameData")->Find("PaidGem")->AsLong());
+    ASSERT_NE(now.PaidGem, stamina.Find("ResultPaidGems")->AsLong());
+    ASSERT_NE(now.FreeGem, stamina.Find("ResultFreeGems")->AsLong());
+    ASSERT_NE(now.Stamina, stamina.Find("ResultStamina")->AsInt());
 
     const JsonValue replayed = JsonValue::Parse(Post(world, Buying("vexel.gem_500"), session, "id-1"));
     EXPECT_EQ(world.StoredData(), afterAll) << "the purchase was delivered twice";
@@ -218,8 +223,47 @@ TEST(RetriedRequests, AReplayedAnswerCarriesTheAccountAsItIsNow) {
     for (const char* member : {"ResultCode", "PlatformProductId", "AcquiredItemWrapper"})
         EXPECT_EQ(replayed.Find(member)->Dump(), gems.Find(member)->Dump()) << member;
 
-    EXPECT_EQ(Post(world, StaminaForGems(), session, "id-2"), stamina);
+    JsonValue expected = stamina;
+    expected.Set("StaminaShopStatusData", ToJson(now.StaminaShopStatusData));
+    expected.Set("ResultStamina", now.Stamina);
+    expected.Set("StaminaLastUsedAt", ToJson(now.StaminaLastUsedAt));
+    expected.Set("ResultPaidGems", now.PaidGem);
+    expected.Set("ResultFreeGems", now.FreeGem);
+    EXPECT_EQ(Post(world, StaminaForGems(), session, "id-2"), expected.Dump());
     EXPECT_EQ(world.StoredData(), afterAll) << "the stamina was bought twice";
+}
+
+// The same through the client: a purchase's answer is lost, a second purchase of the same goes through while the
+// first waits to be sent again, and then the first is sent again. The client's copy ends as the server's, with both
+// purchases in it once each.
+TEST(RetriedRequests, AnAnswerGivenAgainAfterALaterOneLeavesTheClientsCopyAsTheServers) {
+    GameWorld world;
+    world.StartGuest();
+    world.EditStoredData([](UserGameData& data) { data.FreeGem = 10000; });
+    const auto& product = StaticDataRepository::Instance().Shops().GetStaminaShopProduct(StaminaShopProductId::ByGems);
+    const int staminaBefore = Player(world).Stamina;
+
+    world.Network->LoseAnswers(std::string(BuyStaminaShopProductRequest::Path));
+    const TaskCompletionSource<> retryAllowed;
+    std::optional<BuyStaminaShopProductResponse> first;
+    world.Client->Call(
+        StaminaForGems(), [&](BuyStaminaShopProductResponse& response) { first = response; },
+        [](std::string reason, std::string, std::string, std::int64_t, std::exception_ptr) { ADD_FAILURE() << reason; },
+        [&] { return retryAllowed.GetTask(); });
+    world.Loop.PumpUntil([&] { return !world.Network->Lost().empty(); });
+    const auto second = world.Call(StaminaForGems());
+    ASSERT_EQ(second.ResultCode, BuyStaminaShopProductResultCode::Success);
+    const std::string afterBoth = world.StoredData();
+    retryAllowed.TrySetResult();
+    world.Loop.PumpUntil([&] { return first.has_value(); });
+
+    EXPECT_EQ(world.StoredData(), afterBoth) << "the first purchase was made again";
+    EXPECT_EQ(world.CachedData(), afterBoth);
+    EXPECT_EQ(Player(world).FreeGem, 10000 - 2 * product.RequiredGems);
+    EXPECT_EQ(first->ResultFreeGems, second.ResultFreeGems);
+    EXPECT_EQ(first->ResultStamina, second.ResultStamina);
+    EXPECT_EQ(first->RewardStamina, second.RewardStamina);
+    EXPECT_EQ(Player(world).Stamina, staminaBefore + 2 * *second.RewardStamina);
 }
 
 TEST(RetriedRequests, AnIdThatIsNotShortTextIsRefusedUnread) {

@@ -1,7 +1,9 @@
 #include "server/support/GameServerTesting.h"
 
+#include "server/game/KeptAnswers.h"
 #include "shared/protocols/AccountOperations.h"
 #include "shared/protocols/GuildOperations.h"
+#include "shared/protocols/RequestId.h"
 #include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
 
 namespace Server {
@@ -24,7 +26,10 @@ Task<HttpResponse> AnswerLosingTransport::Send(HttpRequest request) {
         loses = _toLose > 0 && request.Url.ToString().find(_path) != std::string::npos;
         _toLose -= loses ? 1 : 0;
     }
+    const HttpRequest sent = request;
     HttpResponse response = co_await _inner->Send(std::move(request));
+    if (_onAnswered)
+        _onAnswered(sent, response);
     if (!loses)
         co_return response;
     // The server has finished with the request: what it keeps now is what the request did.
@@ -46,7 +51,9 @@ GameWorld::GameWorld(std::string databasePath, bool developmentMode, bool seedsR
                                                            .SecretRounds = 1000,
                                                            .SeedsRivals = seedsRivals});
     Transport = std::make_unique<LocalServerTransport>(*Game);
-    Network = std::make_unique<AnswerLosingTransport>(*Transport, [this] { return StoredData(); });
+    Network = std::make_unique<AnswerLosingTransport>(
+        *Transport, [this] { return StoredData(); },
+        [this](const HttpRequest& request, const HttpResponse& answer) { ExpectReplayedAsAnswered(request, answer); });
     Client = std::make_unique<CSClient>(CSClient::Settings{.RestServerUri = Uri(LocalServerTransport::Address),
                                                            .ApplicationVersion = "1.0.0",
                                                            .Logger = &ClientLog,
@@ -54,6 +61,23 @@ GameWorld::GameWorld(std::string databasePath, bool developmentMode, bool seedsR
                                                            .Transport = Network.get(),
                                                            .Clock = &Clock,
                                                            .Delay = [](TimeSpan) { return CompletedTask(); }});
+}
+
+void GameWorld::ExpectReplayedAsAnswered(const HttpRequest& request, const HttpResponse& answer) {
+    if (request.Method != HttpMethod::Post || !answer.IsSuccessStatusCode())
+        return;
+    const JsonValue body = JsonValue::Parse(request.Body);
+    const JsonValue* account = body.IsObject() ? body.Find("AccountId") : nullptr;
+    const JsonValue* id = body.IsObject() ? body.Find(RequestIdMember) : nullptr;
+    if (!account || !account->IsInteger() || !id || !id->IsString())
+        return;
+    const std::string path = PathOf(request.Url, PathOf(Uri(LocalServerTransport::Address)));
+    const std::optional<std::string> kept = Game->Database().FindAnswer(account->AsLong(), id->AsString(), path);
+    const std::optional<std::string> stored = Game->Database().LoadAccountData(account->AsLong());
+    // A replay after later operations rightly differs from what was kept; only the first answer is looked at.
+    if (!kept || !stored || *kept != answer.Body)
+        return;
+    EXPECT_EQ(WithAccountAsNow(*kept, *stored, body), JsonValue::Parse(*kept).Dump()) << path;
 }
 
 void GameWorld::EditStoredData(const std::function<void(UserGameData&)>& edit) {

@@ -29,16 +29,18 @@ struct Outcome {
 };
 
 // Stands between the client and the server and loses the answers of chosen requests after the server has acted on
-// them, as a dropped connection would, keeping what each said and what the server then kept of the player.
+// them, as a dropped connection would, keeping what each said and what the server then kept of the player. Every
+// answer that comes through is shown to `onAnswered` with its request.
 class AnswerLosingTransport final : public IHttpTransport {
 public:
     struct LostAnswer {
         std::string Body;
         std::string StoredData;
     };
+    using AnswerCheck = std::function<void(const HttpRequest& request, const HttpResponse& answer)>;
 
-    AnswerLosingTransport(IHttpTransport& inner, std::function<std::string()> storedData)
-        : _inner(&inner), _storedData(std::move(storedData)) {}
+    AnswerLosingTransport(IHttpTransport& inner, std::function<std::string()> storedData, AnswerCheck onAnswered = {})
+        : _inner(&inner), _storedData(std::move(storedData)), _onAnswered(std::move(onAnswered)) {}
 
     // The answers of the next `count` requests whose address holds `path` are lost.
     void LoseAnswers(std::string path, int count = 1);
@@ -49,6 +51,7 @@ public:
 private:
     IHttpTransport* _inner;
     std::function<std::string()> _storedData;
+    AnswerCheck _onAnswered;
     mutable std::mutex _mutex;
     std::string _path;
     int _toLose = 0;
@@ -113,6 +116,10 @@ public:
     std::string StoredDataButTheSeasons();
     // Changes the player's data behind the client's back, as time or another device would, and reads it again.
     void EditStoredData(const std::function<void(UserGameData&)>& edit);
+
+    // A kept answer, given again at once, is the answer as it was sent: nothing has changed in between, so each value
+    // of the account that the replay reads as it is now must be the one the operation wrote.
+    void ExpectReplayedAsAnswered(const HttpRequest& request, const HttpResponse& answer);
 
     // A piece of the first kind of the slot, of the given grade and level, given to the player.
     EquipmentData GivePiece(EquipmentSlot slot, Grade grade, int level);

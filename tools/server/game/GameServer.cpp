@@ -1,6 +1,7 @@
 #include "server/game/GameServer.h"
 
 #include "base/Digest.h"
+#include "server/game/KeptAnswers.h"
 #include "server/game/Secrets.h"
 #include "shared/protocols/InternalServerError.h"
 #include "shared/protocols/RequestId.h"
@@ -27,16 +28,6 @@ std::optional<std::string> RequestIdOf(const JsonValue& request) {
 bool HandsOutToken(const JsonValue& answer) {
     const JsonValue* token = answer.Find("AccessToken");
     return token && token->IsString() && !token->AsString().empty();
-}
-
-// A kept answer with the account in it gets the account as stored now; the rest stays as it was first sent.
-std::string WithAccountAsNow(std::string kept, const std::string& storedAccount) {
-    JsonValue answer = JsonValue::Parse(kept);
-    JsonValue* account = answer.IsObject() ? answer.Find("UserGameData") : nullptr;
-    if (!account || account->IsNull())
-        return kept;
-    *account = JsonValue::Parse(storedAccount);
-    return answer.Dump();
 }
 
 }  // namespace
@@ -160,11 +151,11 @@ ServerAnswer GameServer::HandleOperation(const Route& route, std::string_view pa
             if (!stored)
                 return PlainAnswer(200, route.InvalidSession().Dump());
             // Sent again after its answer was lost: it has been acted on, and is answered as it was then, except
-            // that an answer carrying the whole account carries it as it is now, so that a later operation's
-            // changes are not undone in the client's copy.
+            // that the account's values in it are as they are now, so that a later operation's changes are not
+            // undone in the client's copy.
             if (requestId)
                 if (std::optional<std::string> first = _database.FindAnswer(*account, *requestId, std::string(path)))
-                    return PlainAnswer(200, WithAccountAsNow(std::move(*first), *stored));
+                    return PlainAnswer(200, WithAccountAsNow(*first, *stored, json));
             data = UserGameData::FromJson(JsonValue::Parse(*stored));
             context.AccountId = *account;
             context.Data = &*data;
