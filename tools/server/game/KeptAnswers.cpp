@@ -221,10 +221,10 @@ JsonValue PiecesBought(const Replay& replay, const JsonValue&) {
     return hero ? Found(replay.Now.PiecesShopStatusData.PurchasedCharacterPieces.Find(*hero)) : JsonValue();
 }
 
-// Every member of an answer that names a value of the account. Names mean one thing in every answer; where an answer
-// has none of these, it is given again word for word. Not here: what the request produced or drew (the Reward,
-// Acquired, Gained, Increment, Converted and Harvest members, the achievement updates, which are added), the mail
-// lists, which live beside the account, and what is shown of other players and guilds.
+// Every member of an answer that names a value of the account. A name means one thing in every answer; an answer
+// with none of these is given again word for word. Not here: what the request produced or drew, which the client adds
+// or only shows (the Reward, Gained, Increment, Converted and Harvest members, the granted amounts and new pieces of
+// the Acquired ones, the achievement updates), and what is shown of other players and guilds.
 constexpr CurrentValue CurrentValues[] = {
     {"UserGameData", &WholeAccount},
 
@@ -280,6 +280,7 @@ constexpr CurrentValue CurrentValues[] = {
     {"ResultAccountLevel", &Plain<&UserGameData::AccountLevel>},
     {"ResultAccountExp", &Plain<&UserGameData::AccountExp>},
     {"Nickname", &Plain<&UserGameData::Nickname>},
+    {"MailListData", &Plain<&UserGameData::MailListData>},
 
     {"AcquiredItemWrapper.ResultStamina", &WrappedStamina},
     {"AcquiredItemWrapper.ResultStaminaLastUsedAt", &WrappedStaminaUsedAt},
@@ -311,6 +312,11 @@ constexpr CurrentValue CurrentValues[] = {
     {"SelectedHero", &Hero},
     {"DeselectedHero", &Hero},
     {"FirstClearRewardData.FirstClearRewardHeroData", &Hero},
+    // Heroes and kits that a request brought are stored whole by the client, so they come as they are now, lest a
+    // later level or promotion be undone; which ones they were stays as it was.
+    {"AcquiredHeroes", &EachOf<&Hero>},
+    {"AcquiredHeroesByLevelUp", &EachOf<&Hero>},
+    {"AcquiredDisguiseKits", &EachOf<&Kit>},
     {"MainHeroTemplate", &MainHero},
     {"SubHeroTemplates", &Plain<&UserGameData::SubHeroTemplates>},
     {"ResultEquipment", &Equipment},
