@@ -5,6 +5,8 @@
 #include "shared/protocols/ChapterOperations.h"
 #include "shared/protocols/EquipmentOperations.h"
 #include "shared/protocols/EventOperations.h"
+#include "shared/protocols/HeroOperations.h"
+#include "shared/protocols/MailOperations.h"
 #include "shared/protocols/OfferOperations.h"
 #include "shared/protocols/ShopOperations.h"
 #include "shared/protocols/StoreOperations.h"
@@ -233,37 +235,76 @@ TEST(RetriedRequests, AReplayedAnswerCarriesTheAccountAsItIsNow) {
     EXPECT_EQ(world.StoredData(), afterAll) << "the stamina was bought twice";
 }
 
-// The same through the client: a purchase's answer is lost, a second purchase of the same goes through while the
-// first waits to be sent again, and then the first is sent again. The client's copy ends as the server's, with both
-// purchases in it once each.
-TEST(RetriedRequests, AnAnswerGivenAgainAfterALaterOneLeavesTheClientsCopyAsTheServers) {
-    GameWorld world;
-    world.StartGuest();
-    world.EditStoredData([](UserGameData& data) { data.FreeGem = 10000; });
-    const auto& product = StaticDataRepository::Instance().Shops().GetStaminaShopProduct(StaminaShopProductId::ByGems);
-    const int staminaBefore = Player(world).Stamina;
-
-    world.Network->LoseAnswers(std::string(BuyStaminaShopProductRequest::Path));
+// Sends `first` through the client with its answer lost, and holds its retry until `later` has been sent and
+// answered; what the client heard for each.
+template <class First, class Later>
+std::pair<typename First::Response, typename Later::Response> SendAgainAfter(GameWorld& world, First first,
+                                                                             Later later) {
+    world.Network->LoseAnswers(std::string(First::Path));
     const TaskCompletionSource<> retryAllowed;
-    std::optional<BuyStaminaShopProductResponse> first;
+    std::optional<typename First::Response> heard;
     world.Client->Call(
-        StaminaForGems(), [&](BuyStaminaShopProductResponse& response) { first = response; },
+        std::move(first), [&](typename First::Response& response) { heard = response; },
         [](std::string reason, std::string, std::string, std::int64_t, std::exception_ptr) { ADD_FAILURE() << reason; },
         [&] { return retryAllowed.GetTask(); });
     world.Loop.PumpUntil([&] { return !world.Network->Lost().empty(); });
-    const auto second = world.Call(StaminaForGems());
-    ASSERT_EQ(second.ResultCode, BuyStaminaShopProductResultCode::Success);
-    const std::string afterBoth = world.StoredData();
+    auto answer = world.Call(std::move(later));
     retryAllowed.TrySetResult();
-    world.Loop.PumpUntil([&] { return first.has_value(); });
+    world.Loop.PumpUntil([&] { return heard.has_value(); });
+    return {std::move(*heard), std::move(answer)};
+}
 
-    EXPECT_EQ(world.StoredData(), afterBoth) << "the first purchase was made again";
-    EXPECT_EQ(world.CachedData(), afterBoth);
-    EXPECT_EQ(Player(world).FreeGem, 10000 - 2 * product.RequiredGems);
-    EXPECT_EQ(first->ResultFreeGems, second.ResultFreeGems);
-    EXPECT_EQ(first->ResultStamina, second.ResultStamina);
-    EXPECT_EQ(first->RewardStamina, second.RewardStamina);
-    EXPECT_EQ(Player(world).Stamina, staminaBefore + 2 * *second.RewardStamina);
+// The same through the client: a request's answer is lost, a later request that changes the same values goes
+// through while the first waits to be sent again, and then the first is sent again. The client's copy ends as the
+// server's, with each request in it once.
+TEST(RetriedRequests, AnAnswerGivenAgainAfterALaterOneLeavesTheClientsCopyAsTheServers) {
+    {
+        SCOPED_TRACE("stamina bought twice");
+        GameWorld world;
+        world.StartGuest();
+        world.EditStoredData([](UserGameData& data) { data.FreeGem = 10000; });
+        const auto& product =
+            StaticDataRepository::Instance().Shops().GetStaminaShopProduct(StaminaShopProductId::ByGems);
+        const int staminaBefore = Player(world).Stamina;
+        const std::string before = world.StoredData();
+
+        const auto [first, second] = SendAgainAfter(world, StaminaForGems(), StaminaForGems());
+        ASSERT_EQ(second.ResultCode, BuyStaminaShopProductResultCode::Success);
+        EXPECT_EQ(world.CachedData(), world.StoredData());
+        EXPECT_EQ(Player(world).FreeGem, 10000 - 2 * product.RequiredGems) << "paid other than twice";
+        EXPECT_EQ(Player(world).Stamina, staminaBefore + 2 * *second.RewardStamina);
+        EXPECT_EQ(first.RewardStamina, second.RewardStamina);
+        EXPECT_NE(world.StoredData(), before);
+    }
+    {
+        SCOPED_TRACE("a mail's hero pieces, then the hero levelled");
+        GameWorld world;
+        world.StartGuest();
+        const HeroData hero{.InstanceId = HeroInstanceId::CreateNew(), .HeroType = HeroType::Alpha, .Level = 1};
+        world.EditStoredData([&](UserGameData& data) {
+            data.Gold = 100000;
+            data.HeroElement = 10000;
+            data.Heroes.Set(hero.InstanceId, hero);
+            data.SelectedHero = hero.InstanceId;
+        });
+        TEST_AddMailRequest mail;
+        mail.AddMailRequest = {.MailSender = MailSender::GameMaster,
+                               .ValidAt = world.Clock.UtcNow().AddHours(-1),
+                               .ExpiredAt = world.Clock.UtcNow().AddDays(1),
+                               .RewardItemWrapperId = "LimitedTime_AlphaPowerUp"};
+        AcquireMailRewardRequest take;
+        take.MailId = *world.Call(mail).MailId;
+        world.Call(GetValidMailListRequest{});
+        ReinforceHeroRequest reinforce;
+        reinforce.TargetHero = hero.InstanceId;
+
+        const auto [taken, reinforced] = SendAgainAfter(world, take, reinforce);
+        ASSERT_EQ(reinforced.ResultCode, ReinforceHeroResultCode::Success);
+        EXPECT_EQ(taken.AcquiredItemWrapper->PromotedHeroes.GetOr(HeroType::Alpha), 30);
+        const UserGameData stored = UserGameData::FromJson(JsonValue::Parse(world.StoredData()));
+        EXPECT_EQ(Player(world).Heroes.At(hero.InstanceId).Level, hero.Level + 1) << "the level was undone";
+        EXPECT_EQ(ToJsonText(Player(world).Heroes), ToJsonText(stored.Heroes));
+    }
 }
 
 TEST(RetriedRequests, AnIdThatIsNotShortTextIsRefusedUnread) {

@@ -27,8 +27,8 @@ struct Replay {
 // value.
 using Reading = JsonValue (*)(const Replay& replay, const JsonValue& kept);
 
-// A member that names a value of the account. The names of the records within the answer lead to it: the totals
-// that a grant's wrapper and a first clear's reward carry stand in those records.
+// A member that names a value of the account. The names of the records within the answer lead to it where it stands
+// in one of them, as the totals of a first clear's reward do.
 struct CurrentValue {
     std::string_view Member;
     Reading Read;
@@ -282,31 +282,6 @@ constexpr CurrentValue CurrentValues[] = {
     {"Nickname", &Plain<&UserGameData::Nickname>},
     {"MailListData", &Plain<&UserGameData::MailListData>},
 
-    {"AcquiredItemWrapper.ResultStamina", &WrappedStamina},
-    {"AcquiredItemWrapper.ResultStaminaLastUsedAt", &WrappedStaminaUsedAt},
-    {"AcquiredItemWrapper.UpdatedHeroes", &EachOf<&Hero>},
-    {"AcquiredItemWrapper.UpdatedDisguiseKits", &EachOf<&Kit>},
-    {"AcquiredItemWrappers.ResultStamina", &WrappedStamina},
-    {"AcquiredItemWrappers.ResultStaminaLastUsedAt", &WrappedStaminaUsedAt},
-    {"AcquiredItemWrappers.UpdatedHeroes", &EachOf<&Hero>},
-    {"AcquiredItemWrappers.UpdatedDisguiseKits", &EachOf<&Kit>},
-    {"GuildDailyReward.ResultStamina", &WrappedStamina},
-    {"GuildDailyReward.ResultStaminaLastUsedAt", &WrappedStaminaUsedAt},
-    {"GuildDailyReward.UpdatedHeroes", &EachOf<&Hero>},
-    {"GuildDailyReward.UpdatedDisguiseKits", &EachOf<&Kit>},
-    {"RankingDailyReward.ResultStamina", &WrappedStamina},
-    {"RankingDailyReward.ResultStaminaLastUsedAt", &WrappedStaminaUsedAt},
-    {"RankingDailyReward.UpdatedHeroes", &EachOf<&Hero>},
-    {"RankingDailyReward.UpdatedDisguiseKits", &EachOf<&Kit>},
-    {"LastSeasonRankReward.ResultStamina", &WrappedStamina},
-    {"LastSeasonRankReward.ResultStaminaLastUsedAt", &WrappedStaminaUsedAt},
-    {"LastSeasonRankReward.UpdatedHeroes", &EachOf<&Hero>},
-    {"LastSeasonRankReward.UpdatedDisguiseKits", &EachOf<&Kit>},
-    {"NewSeasonEnterReward.ResultStamina", &WrappedStamina},
-    {"NewSeasonEnterReward.ResultStaminaLastUsedAt", &WrappedStaminaUsedAt},
-    {"NewSeasonEnterReward.UpdatedHeroes", &EachOf<&Hero>},
-    {"NewSeasonEnterReward.UpdatedDisguiseKits", &EachOf<&Kit>},
-
     {"ResultHero", &Hero},
     {"ResultHeroData", &Hero},
     {"SelectedHero", &Hero},
@@ -392,6 +367,16 @@ constexpr CurrentValue CurrentValues[] = {
     {"RankingDailyRewardReceivedAt", &Plain<&UserGameData::RankingDailyRewardReceivedAt>},
 };
 
+// The records of what a request granted, and the members in each that name the account's values.
+constexpr std::string_view Grants[] = {"AcquiredItemWrapper", "AcquiredItemWrappers", "GuildDailyReward",
+                                       "RankingDailyReward",  "LastSeasonRankReward", "NewSeasonEnterReward"};
+constexpr CurrentValue CurrentValuesInGrants[] = {
+    {"ResultStamina", &WrappedStamina},
+    {"ResultStaminaLastUsedAt", &WrappedStaminaUsedAt},
+    {"UpdatedHeroes", &EachOf<&Hero>},
+    {"UpdatedDisguiseKits", &EachOf<&Kit>},
+};
+
 std::vector<std::string_view> Steps(std::string_view member) {
     std::vector<std::string_view> steps;
     for (std::size_t dot; (dot = member.find('.')) != std::string_view::npos; member.remove_prefix(dot + 1))
@@ -420,7 +405,8 @@ void Refresh(JsonValue& record, std::span<const std::string_view> steps, Reading
 
 bool NamesTheAccount(const JsonValue& answer) {
     return std::ranges::any_of(CurrentValues,
-                               [&](const CurrentValue& value) { return answer.Find(Steps(value.Member).front()); });
+                               [&](const CurrentValue& value) { return answer.Find(Steps(value.Member).front()); }) ||
+           std::ranges::any_of(Grants, [&](std::string_view grant) { return answer.Find(grant); });
 }
 
 }  // namespace
@@ -435,6 +421,11 @@ std::string WithAccountAsNow(const std::string& kept, const std::string& storedA
     const Replay replay{.Stored = stored, .Now = now, .Answer = first, .Request = request};
     for (const CurrentValue& value : CurrentValues)
         Refresh(answer, Steps(value.Member), value.Read, replay);
+    for (const std::string_view grant : Grants)
+        for (const CurrentValue& value : CurrentValuesInGrants) {
+            const std::string_view steps[] = {grant, value.Member};
+            Refresh(answer, steps, value.Read, replay);
+        }
     return answer.Dump();
 }
 
