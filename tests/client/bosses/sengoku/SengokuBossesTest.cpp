@@ -228,30 +228,34 @@ TEST_F(SengokuBossesTest, SorajinsRocksFallThreeSecondsAfterTheirWarningUnlessHe
     }
 }
 
+// The dungeon's Susanoo wears the same fire.
 TEST_F(SengokuBossesTest, SusanooWearsOneAuraThroughEveryReturnToIdleAndLosesItAsHeDies) {
     static constexpr std::string_view Aura =
         "Stages/Characters/SkeletalSkeletons/Sengoku/Sengoku-BossSusanoo_fire.prefab";
-    const BossRow& row = *FindBoss(MonsterAIType::SengokuSusanooAI);
-    Monster& susanoo = SpawnBoss(row, CreateBossIdleStrategy(row));
-    Hero->SetInvincible(true);
-    const auto auras = [&] {
-        int count = 0;
-        for (const auto& child : susanoo.GetNode().Children())
-            count += child->Name() == Aura && child->IsActive() ? 1 : 0;
-        return count;
-    };
-    EXPECT_EQ(auras(), 1);
-    for (int round = 0; round < 3; ++round) {
-        // Out of reach he falls back to idle once his skill is over, and fights again when the hero returns.
-        Hero->GetNode().SetPosition({0, 60});
-        Seconds(12);
-        Hero->GetNode().SetPosition({0, -8});
-        Seconds(4);
-        EXPECT_EQ(auras(), 1) << round;
+    for (const MonsterAIType type : {MonsterAIType::SengokuSusanooAI, MonsterAIType::Dungeon_Boss_SusanooAI}) {
+        SCOPED_TRACE(Base::EnumName(type));
+        const BossRow& row = *FindBoss(type);
+        Monster& susanoo = SpawnBoss(row, CreateBossIdleStrategy(row));
+        Hero->SetInvincible(true);
+        const auto auras = [&] {
+            int count = 0;
+            for (const auto& child : susanoo.GetNode().Children())
+                count += child->Name() == Aura && child->IsActive() ? 1 : 0;
+            return count;
+        };
+        EXPECT_EQ(auras(), 1);
+        for (int round = 0; round < 3; ++round) {
+            // Out of reach he falls back to idle once his skill is over, and fights again when the hero returns.
+            Hero->GetNode().SetPosition({0, 60});
+            Seconds(12);
+            Hero->GetNode().SetPosition({0, -8});
+            Seconds(4);
+            EXPECT_EQ(auras(), 1) << round;
+        }
+        TheStage->KillAllMonsterAllianceCharacters();
+        Frames(1);
+        EXPECT_EQ(auras(), 0);
     }
-    TheStage->KillAllMonsterAllianceCharacters();
-    Frames(1);
-    EXPECT_EQ(auras(), 0);
 }
 
 TEST_F(SengokuBossesTest, SusanooSetsOffStillInADiagonalAndBouncesOffTheEdgeHePassed) {
