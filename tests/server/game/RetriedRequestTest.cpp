@@ -305,6 +305,22 @@ TEST(RetriedRequests, AnAnswerGivenAgainAfterALaterOneLeavesTheClientsCopyAsTheS
         EXPECT_EQ(Player(world).Heroes.At(hero.InstanceId).Level, hero.Level + 1) << "the level was undone";
         EXPECT_EQ(ToJsonText(Player(world).Heroes), ToJsonText(stored.Heroes));
     }
+    {
+        SCOPED_TRACE("two dice rolls");
+        GameWorld world;
+        world.StartGuest();
+        world.EditStoredData([](UserGameData& data) {
+            auto& game = data.DiceBoardGameDatas.GetOrAdd("FirstYearA");
+            game.GameName = "FirstYearA";
+            game.AvailableDices = 10;
+        });
+
+        const auto second = SendAgainAfter(world, RollThree(), RollThree()).second;
+        ASSERT_EQ(second.ResultCode, RollDiceResultCode::Success);
+        const UserGameData stored = UserGameData::FromJson(JsonValue::Parse(world.StoredData()));
+        EXPECT_EQ(stored.DiceBoardGameDatas.At("FirstYearA").AvailableDices, 4) << "rolled other than twice";
+        EXPECT_EQ(ToJsonText(Player(world).DiceBoardGameDatas), ToJsonText(stored.DiceBoardGameDatas));
+    }
 }
 
 TEST(RetriedRequests, AnIdThatIsNotShortTextIsRefusedUnread) {
