@@ -221,6 +221,11 @@ JsonValue PiecesBought(const Replay& replay, const JsonValue&) {
     return hero ? Found(replay.Now.PiecesShopStatusData.PurchasedCharacterPieces.Find(*hero)) : JsonValue();
 }
 
+JsonValue BoxesBought(const Replay& replay, const JsonValue&) {
+    const auto box = MemberOf<PiecesShopEquipmentBoxType>(replay.Request, "TargetEquipmentBoxType");
+    return box ? Found(replay.Now.PiecesShopStatusData.PurchasedEquipmentBoxes.Find(*box)) : JsonValue();
+}
+
 // Every member of an answer that names a value of the account. A name means one thing in every answer; an answer
 // with none of these is given again word for word. Not here: what the request produced or drew, which the client adds
 // or only shows (the Reward, Gained, Increment, Converted and Harvest members, the granted amounts and new pieces of
@@ -307,6 +312,7 @@ constexpr CurrentValue CurrentValues[] = {
     {"DailyConversationCount", &Conversations},
     {"DailyCompanionCounts", &Companions},
     {"ResultPurchasedCharacterPieces", &PiecesBought},
+    {"ResultPurchasedEquipmentBoxes", &BoxesBought},
 
     {"DailyShopStatus", &Plain<&UserGameData::DailyShopStatusData>},
     {"GoldShopStatusData", &Plain<&UserGameData::GoldShopStatusData>},
