@@ -222,5 +222,47 @@ TEST_F(BossKitTest, AStopAndGoBossWalksAndStandsByTurnsThroughItsCoolTime) {
     EXPECT_EQ(Journal.size(), 2u);
 }
 
+TEST_F(BossKitTest, EachFamilyEndsItsFirstWaitAndItsCoolTimeStrictlyAfterOrAtTheirMoment) {
+    // Frames of a sixteenth of a second land on the moments exactly. The fight begins in the frame the first wait is
+    // over and its first skill comes in the next; each skill lasts 1 s and is followed by 2 s of cool time.
+    static constexpr float Tick = 1.0f / 16;
+    const struct {
+        BossFamily Family;
+        bool WaitsStrictly;
+        bool CoolsStrictly;
+    } cases[] = {
+        {BossFamily::InstanceList, true, true},
+        {BossFamily::StaticList, false, false},
+        {BossFamily::Hybrid, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Family));
+        Journal.clear();
+        static BossRow row;
+        row = BossRow{.Name = "Families",
+                      .AIType = MonsterAIType::IceGolemAI,
+                      .Family = c.Family,
+                      .FirstWait = 2,
+                      .CoolTime = 2,
+                      .Skills = {{"A", NoteA}},
+                      .Mover = BossMover::Stand};
+        Monster& boss = SpawnBoss(Golem());
+        const float idleFrom = GameTime::Now();
+        boss.Controller()->InitializeWith(boss, *TheStage, CreateBossIdleStrategy(row));
+        for (int frame = 0; frame < 16 * 11; ++frame) {
+            Frame.Step(Tick);
+            Hero->RecoverHP(*TheStage, Hero->MaxHP());
+        }
+        ASSERT_GE(Journal.size(), 3u);
+        const float first = 2 + (c.WaitsStrictly ? Tick : 0) + Tick;
+        EXPECT_FLOAT_EQ(std::stof(Journal[0].substr(2)) - idleFrom, first);
+        for (std::size_t i = 1; i < Journal.size(); ++i)
+            EXPECT_FLOAT_EQ(std::stof(Journal[i].substr(2)) - std::stof(Journal[i - 1].substr(2)),
+                            1 + 2 + (c.CoolsStrictly ? Tick : 0));
+        boss.ForceKillSelf(*TheStage);
+        Seconds(3);
+    }
+}
+
 }  // namespace
 }  // namespace Vexel
