@@ -1,4 +1,5 @@
-// The primitive bosses: the lava boss throws its bouncing fans only where a fence stands for them to bounce off.
+// The primitive bosses: the lava boss throws its bouncing fans only where a fence stands for them to bounce off, and
+// the triceratops charges in its hurried look only below half its hit points.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -34,6 +35,28 @@ TEST_F(PrimitiveBossesTest, TheLavaBossThrowsItsTwoFansOfThreeOnlyInsideAFence) 
         }
         lava.ForceKillSelf(*TheStage);
         Seconds(6);
+    }
+}
+
+TEST_F(PrimitiveBossesTest, TheTriceratopsChargesInItsHurriedLookOnlyBelowHalfItsHitPoints) {
+    const struct {
+        float Share;
+        const char* Run;
+    } cases[] = {{0.6f, "attack"}, {0.5f, "attack"}, {0.49f, "attack2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Share);
+        Monster& triceratops = Spawn(MonsterAIType::TriceratopsAI, {0, 6});
+        triceratops.SetCurrnetHP(triceratops.MaxHP() * c.Share);
+        Start(triceratops, "DashSkill");
+        std::string run;
+        for (int frame = 0; frame < 200 && run.empty() && !triceratops.Action().IsIdle(); ++frame) {
+            Frames(1);
+            if (const std::string clip = BodyClip(triceratops); clip == "attack" || clip == "attack2")
+                run = clip;
+        }
+        EXPECT_EQ(run, c.Run);
+        triceratops.ForceKillSelf(*TheStage);
+        Seconds(3);
     }
 }
 
