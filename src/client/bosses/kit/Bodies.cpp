@@ -61,17 +61,21 @@ Body& DrawnAtItsHit(Body& body, float radius, float pictureRadius) {
     return body;
 }
 
-// The flight of a bouncing body, on top of who made it.
-MonsterBodyParameters ReflectingFrom(MonsterBodyParameters maker, const Reflecting& body, Vec2 from, Vec2 direction,
+// The flight of a body that bounces off the walls, on top of who made it, from any of the records of one: those
+// without a kind of their own are the generic kind, and those without a knock-back push nobody.
+template <class Record>
+MonsterBodyParameters ReflectingFrom(MonsterBodyParameters maker, const Record& body, Vec2 from, Vec2 direction,
                                      float damage, const Rect& walls) {
-    maker.Type = body.Type;
+    if constexpr (requires { body.Type; })
+        maker.Type = body.Type;
     maker.ObjectRadius = body.Radius;
     maker.StartPosition = from;
     maker.MovingDirection = direction;
     maker.MovingSpeed = body.Speed;
     maker.RotatingSpeed = body.RotateSpeed;
     maker.Damage = damage;
-    maker.KnockBackPower = body.KnockBack;
+    if constexpr (requires { body.KnockBack; })
+        maker.KnockBackPower = body.KnockBack;
     maker.LifeTime = body.LifeTime;
     maker.MoveRect = walls;
     maker.BodyImagePath = body.Body;
@@ -161,34 +165,16 @@ DrHomingMissileAreaEffectObject& Fire(const Cast& cast, const Missile& body, Vec
 
 ReflectionAreaEffectMultiHitObject& Fire(const Cast& cast, const BouncingMultiHit& body, Vec2 from, Vec2 direction,
                                          float damage) {
-    return CreateReflectionAreaEffectMultiHitObject(cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                                                               .ObjectRadius = body.Radius,
-                                                                               .StartPosition = from,
-                                                                               .MovingDirection = direction,
-                                                                               .MovingSpeed = body.Speed,
-                                                                               .RotatingSpeed = body.RotateSpeed,
-                                                                               .Damage = damage,
-                                                                               .LifeTime = body.LifeTime,
-                                                                               .MoveRect = cast.Arena(),
-                                                                               .BodyImagePath = body.Body},
-                                                                      .HitChances = body.HitChances,
-                                                                      .IsDisappearOnOwnerDead = false});
+    return CreateReflectionAreaEffectMultiHitObject(
+        cast.GetStage(), {.Body = ReflectingFrom({.Owner = &cast.Owner()}, body, from, direction, damage, cast.Arena()),
+                          .HitChances = body.HitChances,
+                          .IsDisappearOnOwnerDead = false});
 }
 
 SplitAreaEffectObject& Fire(const Cast& cast, const Splitting& body, Vec2 from, Vec2 direction, float damage,
                             float shardDamage) {
     const SplitBodyParameters parameters{
-        .Body = {.Owner = &cast.Owner(),
-                 .Type = body.Type,
-                 .ObjectRadius = body.Radius,
-                 .StartPosition = from,
-                 .MovingDirection = direction,
-                 .MovingSpeed = body.Speed,
-                 .RotatingSpeed = body.RotateSpeed,
-                 .Damage = damage,
-                 .LifeTime = body.LifeTime,
-                 .MoveRect = cast.Arena(),
-                 .BodyImagePath = body.Body},
+        .Body = ReflectingFrom({.Owner = &cast.Owner()}, body, from, direction, damage, cast.Arena()),
         .AliveDistance = body.AliveDistance,
         .Projectiles = {
             .BodyPath = body.Shards.Body,
@@ -225,19 +211,10 @@ ReturningAreaEffectObject& Fire(const Cast& cast, const Returning& body, Vec2 fr
 
 ReflectionHomingAreaEffectObject& Fire(const Cast& cast, const ReflectingHoming& body, Vec2 from, Vec2 direction,
                                        float damage) {
-    return CreateReflectionHomingAreaEffectObject(cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                                                             .Type = body.Type,
-                                                                             .Target = cast.LastTarget(),
-                                                                             .ObjectRadius = body.Radius,
-                                                                             .StartPosition = from,
-                                                                             .MovingDirection = direction,
-                                                                             .MovingSpeed = body.Speed,
-                                                                             .RotatingSpeed = body.RotateSpeed,
-                                                                             .Damage = damage,
-                                                                             .LifeTime = body.LifeTime,
-                                                                             .MoveRect = cast.Arena(),
-                                                                             .BodyImagePath = body.Body},
-                                                                    .AttackPeriod = body.AttackPeriod});
+    return CreateReflectionHomingAreaEffectObject(
+        cast.GetStage(), {.Body = ReflectingFrom({.Owner = &cast.Owner(), .Target = cast.LastTarget()}, body, from,
+                                                 direction, damage, cast.Arena()),
+                          .AttackPeriod = body.AttackPeriod});
 }
 
 namespace {
