@@ -88,10 +88,17 @@ ProjectileSetup SetupOf(const Cast& cast, const Straight& body, Vec2 direction, 
     return SetupFor(cast.Owner().Alliance(), &cast.Owner(), body, direction, damage);
 }
 
+namespace {
+
+ProjectileObject& Launch(const Cast& cast, const Straight& body, Vec2 from, ProjectileSetup setup) {
+    return CreateProjectile(cast.GetStage(),
+                            {.BodyResourcePath = body.Body, .SpawnPosition = from, .Setup = std::move(setup)});
+}
+
+}  // namespace
+
 ProjectileObject& Fire(const Cast& cast, const Straight& body, Vec2 from, Vec2 direction, float damage) {
-    return CreateProjectile(
-        cast.GetStage(),
-        {.BodyResourcePath = body.Body, .SpawnPosition = from, .Setup = SetupOf(cast, body, direction, damage)});
+    return Launch(cast, body, from, SetupOf(cast, body, direction, damage));
 }
 
 ProjectileObject& Fire(const Cast& cast, const Wave& body, Vec2 from, Vec2 direction, float damage) {
@@ -118,8 +125,7 @@ ProjectileObject& Fire(const Cast& cast, const Straight& body, Vec2 from, Vec2 d
                                                                                      ProjectileObject& finished, bool) {
         onFinish(stage, boss, finished.Position(), finished.GetNode().LocalScale().X);
     };
-    return CreateProjectile(cast.GetStage(),
-                            {.BodyResourcePath = body.Body, .SpawnPosition = from, .Setup = std::move(setup)});
+    return Launch(cast, body, from, std::move(setup));
 }
 
 ProjectileObject& Fire(const Cast& cast, const Straight& body, Vec2 from, Vec2 direction, float damage,
@@ -132,8 +138,7 @@ ProjectileObject& Fire(const Cast& cast, const Straight& body, Vec2 from, Vec2 d
         onHit(stage, target);
         return true;
     };
-    return CreateProjectile(cast.GetStage(),
-                            {.BodyResourcePath = body.Body, .SpawnPosition = from, .Setup = std::move(setup)});
+    return Launch(cast, body, from, std::move(setup));
 }
 
 ReflectionAreaEffectObject& Fire(const Cast& cast, const Reflecting& body, Vec2 from, Vec2 direction, float damage) {
