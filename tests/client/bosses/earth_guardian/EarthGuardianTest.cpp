@@ -29,11 +29,13 @@ protected:
         float Began;
         float Ended;
     };
-    std::vector<Used> Fight(Monster& boss, float seconds) {
+    // Frames of the tick's length, the hero healed after each.
+    std::vector<Used> Fight(Monster& boss, float seconds, float tick = Engine::FrameClock::TargetDelta) {
         std::vector<Used> used;
         const BossSkill* seen = nullptr;
-        for (int frame = 0; frame < static_cast<int>(seconds * 50); ++frame) {
-            Frames(1);
+        for (int frame = 0; frame < static_cast<int>(seconds / tick); ++frame) {
+            Frame.Step(tick);
+            Hero->RecoverHP(*TheStage, Hero->MaxHP());
             const BossSkill* skill = Skill(boss);
             if (skill && skill != seen)
                 used.push_back({skill->Name(), GameTime::Now(), 0});
@@ -65,6 +67,24 @@ TEST_F(EarthGuardianTest, TheQuestGuardianWaitsUnseenThenFightsTwoSecondsAfterTh
         EXPECT_GT(used[i].Began - used[i - 1].Ended, 2.0f);
         EXPECT_LT(used[i].Began - used[i - 1].Ended, 2.1f);
     }
+}
+
+TEST_F(EarthGuardianTest, EachPauseEndsInTheFirstFrameStrictlyPastItsTwoSeconds) {
+    // Frames of a sixteenth of a second land on the moments exactly. Seen in a frame, the guardian fights from that
+    // frame on and starts its first skill in the first frame past 2 s; each later one in the first frame past 2 s
+    // after the frame in which the one before ended.
+    static constexpr float Tick = 1.0f / 16;
+    Cameras.SetupMainCamera(TheStage->RelatedScene(), TheStage->WalkableArea(), Hero->GetNode());
+    LookAt({200, 200});
+    Monster& boss = SpawnBoss(Row(), CreateBossIdleStrategy(Row()), {0, 4});
+    Fight(boss, 1, Tick);
+    LookAt(boss.Pos());
+    const float seenAt = GameTime::Now() + Tick;
+    const std::vector<Used> used = Fight(boss, 16, Tick);
+    ASSERT_GE(used.size(), 3u);
+    EXPECT_FLOAT_EQ(used[0].Began - seenAt, 2 + Tick);
+    for (std::size_t i = 1; i < used.size(); ++i)
+        EXPECT_FLOAT_EQ(used[i].Began - used[i - 1].Ended, 2 + Tick);
 }
 
 TEST_F(EarthGuardianTest, TheCameraRectangleHoldsItsLowerAndLeftEdgesOnly) {
