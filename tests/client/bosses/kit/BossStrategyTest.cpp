@@ -222,6 +222,40 @@ TEST_F(BossKitTest, AStopAndGoBossWalksAndStandsByTurnsThroughItsCoolTime) {
     EXPECT_EQ(Journal.size(), 2u);
 }
 
+TEST_F(BossKitTest, AStopAndGoBossBeginsTheNextCoolTimeWithAStopWhenItsSkillCameAsItWalked) {
+    // A cool time of 1.25 s ends in the second walk, so the skill comes as it walks; that walk is over by the skill's
+    // end, and the next cool time stands first.
+    static const BossRow row{.Name = "Steps",
+                             .AIType = MonsterAIType::IceGolemAI,
+                             .Family = BossFamily::StaticList,
+                             .CoolTime = 1.25f,
+                             .Skills = {{"A", NoteA}},
+                             .Mover = BossMover::StopAndGo};
+    Monster& boss = SpawnBoss(Golem(), CreateBossIdleStrategy(row), {0, 10});
+    Hero->GetNode().SetPosition({0, -10});
+    const auto coolTimeAfterSkill = [&](std::size_t skills) {
+        while (Journal.size() < skills)
+            Frames(1);
+        while (!boss.Action().IsIdle())
+            Frames(1);
+        return GameTime::Now();
+    };
+    const auto walking = [&](float from, float at) {
+        while (GameTime::Now() < from + at)
+            Frames(1);
+        const Vec2 before = boss.Pos();
+        Frames(1);
+        return Distance(before, boss.Pos()) > 0.001f;
+    };
+    const float first = coolTimeAfterSkill(1);
+    EXPECT_TRUE(walking(first, 0.25f));
+    EXPECT_FALSE(walking(first, 0.75f));
+    EXPECT_TRUE(walking(first, 1.1f));
+    const float second = coolTimeAfterSkill(2);
+    EXPECT_FALSE(walking(second, 0.25f));
+    EXPECT_TRUE(walking(second, 0.75f));
+}
+
 TEST_F(BossKitTest, EachFamilyEndsItsFirstWaitAndItsCoolTimeStrictlyAfterOrAtTheirMoment) {
     // Frames of a sixteenth of a second land on the moments exactly. The fight begins in the frame the first wait is
     // over and its first skill comes in the next; each skill lasts 1 s and is followed by 2 s of cool time.
