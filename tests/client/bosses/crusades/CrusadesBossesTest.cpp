@@ -419,6 +419,36 @@ TEST_F(CrusadesBossesTest, TheShipsHullHurtsOnceAPeriodFromItsFirstWait) {
     }
 }
 
+// Both ships are drawn from their feet up, and their hulls hurt there: from the feet to the height of the hit box,
+// not below the drawn boat. The hero stands beside the hull, out of the ship's own reach.
+TEST_F(CrusadesBossesTest, TheShipsHullHurtsFromItsFeetUpWhereTheBoatIsDrawn) {
+    const struct {
+        float AboveFeet;
+        bool Hurts;
+    } spots[] = {{-2, false}, {1, true}, {4, true}, {6, false}};
+    for (const MonsterAIType type :
+         {MonsterAIType::Crusades_EasternEmpireShipAI, MonsterAIType::Dungeon_Boss_EasternEmpireShipAI}) {
+        for (const auto& spot : spots) {
+            SCOPED_TRACE(testing::Message() << Base::EnumName(type) << " at " << spot.AboveFeet << " above the feet");
+            const BossRow& row = *FindBoss(type);
+            const Vec2 feet{0, 4};
+            Monster& ship = SpawnBoss(row, std::make_unique<StillStrategy>(), feet);
+            ship.StaticData.CollisionAttackSpeed = 2;
+            const Vec2 beside = feet + Vec2{4.4f, spot.AboveFeet};
+            Hero->GetNode().SetPosition(beside);
+            const HitsTaken hits(*Hero);
+            ship.Controller()->InitializeWith(ship, *TheStage, CreateBossIdleStrategy(row, true));
+            for (int frame = 0; frame < 95; ++frame) {
+                Frames(1);
+                Hero->GetNode().SetPosition(beside);
+            }
+            EXPECT_EQ(!hits.Hits.empty(), spot.Hurts);
+            ship.ForceKillSelf(*TheStage);
+            Seconds(1);
+        }
+    }
+}
+
 // The captain's wind-up only warns: he turns as each run begins.
 TEST(CrusadesDashes, ADashThatOpensTheSkillWindsUpInItsFirstFrame) {
     const OpeningDash dashes[] = {
