@@ -11,7 +11,7 @@ void SpriteAnimationHandler::Awake() {
 
 void SpriteAnimationHandler::AllocateSharedResources(std::string_view resourcePath) {
     if (!_clip)
-        _clip = &GetNode().AddComponent<SpriteClip>(AssetLibrary::Current().GetSpriteClip(resourcePath));
+        _clip = &AssetLibrary::Current().AddSpriteClipTo(GetNode(), resourcePath);
 }
 
 SpriteClip& SpriteAnimationHandler::Clip() const {

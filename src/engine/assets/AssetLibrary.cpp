@@ -128,6 +128,10 @@ Rig& AssetLibrary::AddRigTo(Node& node, std::string_view address) {
     return _store->Get(_catalog, address).front().AddRigTo(node);
 }
 
+SpriteClip& AssetLibrary::AddSpriteClipTo(Node& node, std::string_view address) {
+    return _store->Get(_catalog, address).front().AddSpriteClipTo(node);
+}
+
 const Sprite& AssetLibrary::GetSpriteFromRecipe(std::string_view look) {
     auto found = _store->SpritesByLook.find(look);
     if (found == _store->SpritesByLook.end()) {
@@ -149,8 +153,10 @@ std::vector<std::string> AssetLibrary::FindProblems() {
                     CheckEmoji(decoration, _store->Sprites.Font(), knownEmoji);
                 for (const auto& [name, skin] : part.Skins)
                     CheckEmoji(skin, _store->Sprites.Font(), knownEmoji);
-                for (const auto& [name, picture] : part.ClipPictures)
-                    CheckEmoji(picture, _store->Sprites.Font(), knownEmoji);
+                for (const auto& [name, own] : part.ClipLooks)
+                    CheckEmoji(own.Picture, _store->Sprites.Font(), knownEmoji);
+                if (part.Played)
+                    CheckEmoji(part.Played->Picture, _store->Sprites.Font(), knownEmoji);
             }
         } catch (const DataErrorException& error) {
             problems.push_back(Base::Contains(error.what(), entry.Origin) ? error.what()

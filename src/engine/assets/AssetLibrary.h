@@ -18,6 +18,7 @@ class Node;
 class Rig;
 class RigDefinition;
 class Sprite;
+class SpriteClip;
 struct SoundClip;
 struct SpriteClipDefinition;
 
@@ -46,6 +47,9 @@ public:
     void AddTo(Node& node, std::string_view address);
     // Adds a `Rig` and its `RigRenderer`, whatever the entry's kind.
     Rig& AddRigTo(Node& node, std::string_view address);
+    // Adds a `SpriteClip` with the address's timing to a node that holds its picture. A sprite whose entry has a look
+    // for being played shows that look from then on, as the clip plays.
+    SpriteClip& AddSpriteClipTo(Node& node, std::string_view address);
 
     // A picture from a recipe such as "💰 outline=dark" or "panel color=blue", for art that has no address.
     const Sprite& GetSpriteFromRecipe(std::string_view look);

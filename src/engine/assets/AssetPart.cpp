@@ -53,7 +53,8 @@ void AssetPart::UseImage(const std::filesystem::path& file, bool keepSize) {
     _sprite = &_store->Add(_address, layout, std::move(bitmap));
     _frames = {_sprite};
     _recipe.Skins.clear();
-    _recipe.ClipPictures.clear();
+    _recipe.ClipLooks.clear();
+    _recipe.Played.reset();
 }
 
 const Sprite& AssetPart::GetSprite() {
@@ -69,21 +70,31 @@ const std::vector<const Sprite*>& AssetPart::Frames() {
         return _frames;
     if (!_recipe.Picture.IsAnimated())
         return _frames = {&GetSprite()};
+    return _frames = FramesOf(_recipe.Picture);
+}
+
+std::vector<const Sprite*> AssetPart::FramesOf(const Art::Picture& picture) {
+    if (!picture.IsAnimated())
+        return {&_store->Add(_address, picture)};
+    std::vector<const Sprite*> frames;
     for (int frame = 0; frame < AnimationFrames; ++frame)
-        _frames.push_back(&_store->Add(_address, _recipe.Picture, (frame + 0.5f) / AnimationFrames));
-    return _frames;
+        frames.push_back(&_store->Add(_address, picture, (frame + 0.5f) / AnimationFrames));
+    return frames;
 }
 
 std::shared_ptr<const RigDefinition> AssetPart::GetRig() {
     if (_rig)
         return _rig;
-    RigLook look{.Frames = Frames(), .Motion = _recipe.Motion, .SpinSpeed = _recipe.SpinSpeed};
+    RigLook look{.Frames = Frames(), .Motion = _recipe.Motion, .Sweep = _recipe.Sweep, .SpinSpeed = _recipe.SpinSpeed};
     if (_recipe.Kind != AssetKind::Rig && !look.Motion)
         look.Motion = EffectMotion::Still;
     for (const auto& [name, picture] : _recipe.Skins)
         look.Skins[name] = &_store->Add(_address, picture);
-    for (const auto& [name, picture] : _recipe.ClipPictures)
-        look.ClipPictures[name] = &_store->Add(_address, picture);
+    for (const auto& [name, own] : _recipe.ClipLooks)
+        look.ClipLooks[name] = {.Picture = &_store->Add(_address, own.Picture),
+                                .Position = own.Position,
+                                .Motion = own.Motion,
+                                .Sweep = own.Sweep};
     if (_recipe.HasGroundShadow && _recipe.Kind == AssetKind::Rig)
         look.Shadow = &_store->GroundShadowFor(_recipe.Picture);
     look.TurnsWithAim = _recipe.Rig.Bones.contains("aim");
@@ -96,16 +107,34 @@ std::shared_ptr<const RigDefinition> AssetPart::GetRig() {
 std::shared_ptr<const SpriteClipDefinition> AssetPart::GetSpriteClip() {
     if (_clip)
         return _clip;
-    const EffectMotion usual = Frames().size() > 1 ? EffectMotion::Still
-                               : _recipe.Loop      ? EffectMotion::Pulse
-                                                   : EffectMotion::Burst;
+    // A sprite with a look for being played shows that while it plays; any other shows its own picture.
+    SpriteClipLook look{.Frames = Frames(), .Sweep = _recipe.Sweep};
+    std::optional<EffectMotion> motion = _recipe.Motion;
+    if (_recipe.Played) {
+        look = {.Frames = FramesOf(_recipe.Played->Picture),
+                .Sweep = _recipe.Played->Sweep,
+                .Position = _recipe.Played->Position};
+        motion = _recipe.Played->Motion;
+    }
+    const EffectMotion usual = look.Frames.size() > 1 ? EffectMotion::Still
+                               : _recipe.Loop         ? EffectMotion::Pulse
+                                                      : EffectMotion::Burst;
+    look.Motion = motion.value_or(usual);
     const float length = _recipe.Length.value_or(DefaultClipLength);
-    return _clip = std::make_shared<SpriteClipDefinition>(SpriteClipDefinition{
-               .Address = _address,
-               .Length = length,
-               .HitTime = _recipe.HitTime.value_or(length * DefaultHitShare),
-               .Loop = _recipe.Loop,
-               .Look = std::make_shared<SpriteClipLook>(SpriteClipLook{Frames(), _recipe.Motion.value_or(usual)})});
+    return _clip = std::make_shared<SpriteClipDefinition>(
+               SpriteClipDefinition{.Address = _address,
+                                    .Length = length,
+                                    .HitTime = _recipe.HitTime.value_or(length * DefaultHitShare),
+                                    .Loop = _recipe.Loop,
+                                    .Look = std::make_shared<SpriteClipLook>(std::move(look))});
+}
+
+SpriteClip& AssetPart::AddSpriteClipTo(Node& node) {
+    SpriteClip& clip = node.AddComponent<SpriteClip>(GetSpriteClip());
+    if (_recipe.Played)
+        if (auto* sprite = node.FindComponent<SpriteRenderer>())
+            sprite->ShowClip(clip);
+    return clip;
 }
 
 const SoundClip& AssetPart::GetSound() {

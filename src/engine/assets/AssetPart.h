@@ -12,6 +12,7 @@ namespace Engine {
 
 class Node;
 class Rig;
+class SpriteClip;
 struct SpriteClipDefinition;
 
 // Owns every sprite and the pages they are packed into.
@@ -44,9 +45,11 @@ public:
 
     void AddTo(Node& node);
     Rig& AddRigTo(Node& node);
+    SpriteClip& AddSpriteClipTo(Node& node);
 
 private:
     const std::vector<const Sprite*>& Frames();
+    std::vector<const Sprite*> FramesOf(const Art::Picture& picture);
     Renderer* AddRenderer(Node& node);
     void Style(Renderer& renderer) const;
 

@@ -181,6 +181,41 @@ RigSlotKey ParseSlotKey(std::string_view text) {
     return key;
 }
 
+// "aim=240 sweep=-115@0.9": where a beam first points and how far it turns, over how much of its clip.
+BeamSweep ParseSweep(RecipeOptions& options, std::optional<EffectMotion> motion) {
+    const auto aim = options.Number("aim");
+    const auto sweep = options.Text("sweep");
+    if ((aim || sweep) && motion != EffectMotion::Beam)
+        throw DataErrorException("aim= and sweep= go with motion=beam");
+    BeamSweep beam{.From = aim.value_or(0)};
+    if (sweep) {
+        const auto byAndWithin = Split(*sweep, "@");
+        beam.By = ParseFloat(byAndWithin.front());
+        beam.Within = byAndWithin.size() > 1 ? ParseFloat(byAndWithin.back()) : 1;
+        if (byAndWithin.size() > 2 || !(beam.Within > 0 && beam.Within <= 1))
+            throw DataErrorException("\"" + *sweep + "\" is no degrees@share of the clip");
+    }
+    return beam;
+}
+
+// "explosion~color=cyan~size=6~motion=burst": a look of its own, written with "~" for its blanks. Its size and pivot
+// are the part's unless it gives them; `pos=` is where its pivot sits in the part.
+OwnLook ParseOwnLook(std::string_view text, const RecipePart& part, std::uint32_t seed) {
+    std::vector<std::string> words;
+    for (std::string_view word : SplitViews(text, "~"))
+        words.emplace_back(word);
+    RecipeOptions rest(seed);
+    OwnLook look{.Picture = part.Picture};
+    look.Picture.Layers = ParseLayers(words, rest);
+    look.Picture.Size = rest.Size("size").value_or(look.Picture.Size);
+    look.Picture.Pivot = rest.Point("pivot").value_or(look.Picture.Pivot);
+    look.Position = rest.Point("pos").value_or(Vec2::Zero);
+    look.Motion = rest.Choice<EffectMotion>("motion");
+    look.Sweep = ParseSweep(rest, look.Motion);
+    rest.RequireAllTaken();
+    return look;
+}
+
 void ParseRig(RecipePart& part, RecipeOptions& options) {
     RigDefinition& rig = part.Rig;
     rig.DefaultClip = part.Length ? StandInClipOf(*part.Length) : RigDefinition::StandInClip();
@@ -198,16 +233,8 @@ void ParseRig(RecipePart& part, RecipeOptions& options) {
             clip.SlotKeys.push_back(ParseSlotKey(key));
         rig.AddClip(std::move(clip));
     }
-    // "look.boom=explosion~color=cyan~scale=0.5": a picture of its own, written as a look with "~" for its blanks.
-    for (const auto& [name, look] : options.WithPrefix("look.")) {
-        std::vector<std::string> words;
-        for (std::string_view word : SplitViews(look, "~"))
-            words.emplace_back(word);
-        RecipeOptions rest(options.Seed());
-        Art::Picture& picture = part.ClipPictures[name] = part.Picture;
-        picture.Layers = ParseLayers(words, rest);
-        rest.RequireAllTaken();
-    }
+    for (const auto& [name, look] : options.WithPrefix("look."))
+        part.ClipLooks[name] = ParseOwnLook(look, part, options.Seed());
     for (const auto& [name, look] : options.WithPrefix("skin.")) {
         Art::Picture& picture = part.Skins[name] = part.Picture;
         picture.Layers = {PlainLayer(look, options.Seed())};
@@ -271,10 +298,16 @@ RecipePart ParsePart(Words words, std::string_view address) {
     part.HitTime = options.Number("hit");
     part.Loop = options.Flag("loop");
     part.Motion = options.Choice<EffectMotion>("motion");
+    part.Sweep = ParseSweep(options, part.Motion);
     if (part.HitTime && !(*part.HitTime >= 0 && part.HitTime <= part.Length.value_or(DefaultClipLength)))
         throw DataErrorException("the hit does not lie within the length");
     ParsePlacement(part, options, address);
     ParseRig(part, options);
+    if (const auto played = options.Text("played")) {
+        if (part.Kind != AssetKind::Sprite)
+            throw DataErrorException("only a sprite has a look for being played as a clip");
+        part.Played = ParseOwnLook(*played, part, seed);
+    }
     if (part.Kind == AssetKind::Particle)
         ParseParticles(part, options);
     if (part.Kind == AssetKind::Floor)

@@ -18,6 +18,15 @@ VEXEL_ENUM(AssetKind, Sprite, Clip, Rig, Particle, Trail, Floor, Group, Sound, M
 
 inline constexpr float DefaultClipLength = 0.5f;
 
+// A picture shown only at some moments, with its own place and motion.
+struct OwnLook {
+    Art::Picture Picture;
+    // Where its pivot sits in the part.
+    Vec2 Position;
+    std::optional<EffectMotion> Motion;
+    BeamSweep Sweep;
+};
+
 // The root of an object or one of its children.
 struct RecipePart {
     std::string Name;
@@ -36,12 +45,15 @@ struct RecipePart {
     std::optional<float> HitTime;
     bool Loop = false;
     std::optional<EffectMotion> Motion;
+    BeamSweep Sweep;
 
     bool HasGroundShadow = false;
     RigDefinition Rig;
     std::map<std::string, Art::Picture> Skins;
     // Shown instead while a clip of that name plays on the topmost track.
-    std::map<std::string, Art::Picture> ClipPictures;
+    std::map<std::string, OwnLook> ClipLooks;
+    // A sprite's look while the game plays it as a flat clip, instead of the still picture.
+    std::optional<OwnLook> Played;
 
     ParticleSettings Particles;
 

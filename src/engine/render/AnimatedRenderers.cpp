@@ -21,6 +21,16 @@ float PoseReach(std::optional<EffectMotion> motion) {
     return motion == EffectMotion::Drop ? 4 : 1;
 }
 
+// A picture placed with its pivot at `position` reaches no farther than this, however it is posed.
+Rect OwnReach(const Sprite& sprite, Vec2 size, Vec2 position, std::optional<EffectMotion> motion) {
+    return ReachOf(sprite, size).Expanded(size.Y * PoseReach(motion)).Moved(position);
+}
+
+Rect Encompassing(const Rect& a, const Rect& b) {
+    return Rect::FromCorners({std::min(a.XMin(), b.XMin()), std::min(a.YMin(), b.YMin())},
+                             {std::max(a.XMax(), b.XMax()), std::max(a.YMax(), b.YMax())});
+}
+
 void DrawPosed(DrawList& list, const Sprite& sprite, Vec2 size, const Pose& pose, SpriteStyle style) {
     style.Tint.A *= pose.Opacity;
     if (style.FlatAmount <= 0) {
@@ -36,24 +46,28 @@ void DrawPosed(DrawList& list, const Sprite& sprite, Vec2 size, const Pose& pose
 void RigLook::PaintAhead() const {
     for (const Sprite* frame : Frames)
         frame->PaintAhead();
-    for (const auto& [clip, picture] : ClipPictures)
-        picture->PaintAhead();
+    for (const auto& [clip, look] : ClipLooks)
+        look.Picture->PaintAhead();
     if (Shadow)
         Shadow->PaintAhead();
 }
 
 SpriteClipRenderer::SpriteClipRenderer(const SpriteClip& clip)
-    : SpriteRenderer(clip.Definition().Look->Frames.at(0), SortingLayer::HighParticle), _clip(clip) {}
-
-Rect SpriteClipRenderer::LocalBounds() const {
-    return SpriteRenderer::LocalBounds().Expanded(Size().Y * PoseReach(_clip.Definition().Look->Motion));
+    : SpriteRenderer(clip.Definition().Look->Frames.at(0), SortingLayer::HighParticle) {
+    ShowClip(clip);
 }
 
-void SpriteClipRenderer::Draw(DrawList& list) const {
-    const SpriteClipLook& look = *_clip.Definition().Look;
-    list.SetTransform(list.Transform() * PictureTransform());
-    DrawPosed(list, FrameAt(look.Frames, _clip.Progress()), Size(),
-              EffectPose(look.Motion, _clip.Progress(), _clip.Definition().Loop), Style());
+Rect ReachOfSpriteClip(const SpriteClip& clip, Vec2 size) {
+    const SpriteClipLook& look = *clip.Definition().Look;
+    return OwnReach(*look.Frames.at(0), size, look.Position, look.Motion);
+}
+
+void DrawSpriteClip(DrawList& list, const SpriteClip& clip, Vec2 size, const SpriteStyle& style) {
+    const SpriteClipLook& look = *clip.Definition().Look;
+    if (look.Position != Vec2::Zero)
+        list.SetTransform(list.Transform() * Transform2D::From(look.Position));
+    DrawPosed(list, FrameAt(look.Frames, clip.Progress()), size,
+              EffectPose(look.Motion, clip.Progress(), clip.Definition().Loop, look.Sweep), style);
 }
 
 const RigLook* RigRenderer::Look() const {
@@ -87,7 +101,14 @@ Rect RigRenderer::LocalBounds() const {
         const float radius = corner.Magnitude();
         reach = Rect::FromCenter({}, {2 * radius, 2 * radius});
     }
-    return reach.Expanded(size.Y * PoseReach(Look()->Motion));
+    reach = reach.Expanded(size.Y * PoseReach(Look()->Motion));
+    const float scale = std::max(std::abs(_rig.ScaleX), std::abs(_rig.ScaleY));
+    for (const auto& [clip, own] : Look()->ClipLooks) {
+        const Vec2 at{own.Position.X * _rig.ScaleX, own.Position.Y * _rig.ScaleY};
+        reach = Encompassing(
+            reach, OwnReach(*own.Picture, own.Picture->Size() * scale, at, own.Motion ? own.Motion : Look()->Motion));
+    }
+    return reach;
 }
 
 float RigRenderer::AimTurn() const {
@@ -99,21 +120,45 @@ float RigRenderer::AimTurn() const {
     return aim->second.LocalPosition.Angle() - aim->second.SetupPosition().Angle();
 }
 
+namespace {
+
+const TrackEntry* TopmostClip(const Rig& rig) {
+    for (int track = Rig::TrackCount - 1; track >= 0; --track)
+        if (const TrackEntry* entry = rig.GetCurrent(track); entry && entry->Clip)
+            return entry;
+    return nullptr;
+}
+
+}  // namespace
+
+const RigClipLook* RigRenderer::CurrentClipLook() const {
+    for (const std::string& skin : _rig.Skins())
+        if (Look()->Skins.contains(skin))
+            return nullptr;
+    const TrackEntry* entry = TopmostClip(_rig);
+    const auto own = entry ? Look()->ClipLooks.find(entry->Clip->Name) : Look()->ClipLooks.end();
+    return own != Look()->ClipLooks.end() ? &own->second : nullptr;
+}
+
 const Sprite& RigRenderer::CurrentSprite() const {
     for (const std::string& skin : _rig.Skins())
         if (const auto found = Look()->Skins.find(skin); found != Look()->Skins.end())
             return *found->second;
-    for (int track = Rig::TrackCount - 1; track >= 0; --track)
-        if (const TrackEntry* entry = _rig.GetCurrent(track); entry && entry->Clip) {
-            if (const auto own = Look()->ClipPictures.find(entry->Clip->Name); own != Look()->ClipPictures.end())
-                return *own->second;
-            return FrameAt(Look()->Frames, ProgressOf(*entry->Clip, entry->ClipTime()));
-        }
+    if (const RigClipLook* own = CurrentClipLook())
+        return *own->Picture;
+    if (const TrackEntry* entry = TopmostClip(_rig))
+        return FrameAt(Look()->Frames, ProgressOf(*entry->Clip, entry->ClipTime()));
     return FrameAt(Look()->Frames, 0.5f);
 }
 
 Pose RigRenderer::PoseOf(const RigClip& clip, float time, bool loops) const {
-    if (!Look()->Motion)
+    std::optional<EffectMotion> motion = Look()->Motion;
+    const BeamSweep* sweep = &Look()->Sweep;
+    if (const auto own = Look()->ClipLooks.find(clip.Name); own != Look()->ClipLooks.end() && own->second.Motion) {
+        motion = own->second.Motion;
+        sweep = &own->second.Sweep;
+    }
+    if (!motion)
         return CreaturePose(clip, time);
     // An effect in three clips fades in, holds and fades out instead of playing its whole motion three times.
     const float progress = ProgressOf(clip, time);
@@ -122,7 +167,7 @@ Pose RigRenderer::PoseOf(const RigClip& clip, float time, bool loops) const {
         return {.Scale = Vec2::One * Lerp(0.3f, 1.0f, progress * 2), .Opacity = Clamp01(progress * 3)};
     if (!loops && (kind == ClipKind::Recover || kind == ClipKind::Disappear || kind == ClipKind::Die))
         return {.Scale = Vec2::One * (1 - 0.3f * progress), .Opacity = 1 - progress};
-    return EffectPose(*Look()->Motion, progress, loops);
+    return EffectPose(*motion, progress, loops, *sweep);
 }
 
 Pose RigRenderer::CurrentPose() const {
@@ -150,6 +195,8 @@ void RigRenderer::Draw(DrawList& list) const {
     if (const Sprite* shadow = Look()->Shadow)
         list.AddSprite(*shadow, shadow->Bounds(), {.Tint = Color::White.WithAlpha(tint.A * pose.Opacity)});
     list.SetTransform(list.Transform() * Transform2D::From({}, AimTurn(), Vec2::One));
+    if (const RigClipLook* own = CurrentClipLook(); own && own->Position != Vec2::Zero)
+        list.SetTransform(list.Transform() * Transform2D::From(own->Position));
     const Sprite& sprite = CurrentSprite();
     DrawPosed(list, sprite, sprite.Size(), pose,
               {.Tint = tint, .Blend = Blend, .FlatAmount = _rig.FillPhase, .FlatColor = _rig.FillColor});

@@ -18,6 +18,19 @@ struct SpriteClipLook {
     // At least one, spread evenly over the clip.
     std::vector<const Sprite*> Frames;
     EffectMotion Motion = EffectMotion::Burst;
+    BeamSweep Sweep;
+    // Where the frames' pivot sits, in the renderer's units.
+    Vec2 Position;
+};
+
+// A picture that a rig shows while one clip plays, with its own place and motion.
+struct RigClipLook {
+    const Sprite* Picture = nullptr;
+    // Where its pivot sits in the rig's space.
+    Vec2 Position;
+    // The rig's own unless set.
+    std::optional<EffectMotion> Motion;
+    BeamSweep Sweep;
 };
 
 struct RigLook {
@@ -26,9 +39,10 @@ struct RigLook {
     // Shown instead while that skin is worn.
     std::map<std::string, const Sprite*, std::less<>> Skins;
     // Shown instead while a clip of that name plays on the topmost track that plays one.
-    std::map<std::string, const Sprite*, std::less<>> ClipPictures;
+    std::map<std::string, RigClipLook, std::less<>> ClipLooks;
     // Set for an effect; a rig without it moves like a creature.
     std::optional<EffectMotion> Motion;
+    BeamSweep Sweep;
     const Sprite* Shadow = nullptr;
     float SpinSpeed = 0;
     // Set when the rig lists an "aim" bone: the picture turns round the rig's origin by as much as that bone has
@@ -39,17 +53,15 @@ struct RigLook {
     void PaintAhead() const;
 };
 
+// A sprite renderer that shows its clip from the start.
 class SpriteClipRenderer : public SpriteRenderer {
 public:
     explicit SpriteClipRenderer(const SpriteClip& clip);
-
-protected:
-    Rect LocalBounds() const override;
-    void Draw(DrawList& list) const override;
-
-private:
-    const SpriteClip& _clip;
 };
+
+// What a sprite renderer that shows a clip draws, and how far that may reach from its node.
+void DrawSpriteClip(DrawList& list, const SpriteClip& clip, Vec2 size, const SpriteStyle& style);
+Rect ReachOfSpriteClip(const SpriteClip& clip, Vec2 size);
 
 // It follows the rig's definition, facing, colour and fill.
 class RigRenderer : public Renderer {
@@ -67,6 +79,8 @@ protected:
 
 private:
     const RigLook* Look() const;
+    // The look of its own of the clip on the topmost track that plays one, if it has one.
+    const RigClipLook* CurrentClipLook() const;
     const Sprite& CurrentSprite() const;
     Pose CurrentPose() const;
     Pose PoseOf(const RigClip& clip, float time, bool loops) const;

@@ -62,6 +62,15 @@ Pose DeathPose(float t) {
             .Flash = InverseLerp(0.2f, 0, t)};
 }
 
+// Shines at full strength from its first frame to the end of its sweep, then fades: what it hits is seen to the last.
+Pose BeamPose(const BeamSweep& sweep, float t) {
+    const float within = sweep.Within > 0 ? sweep.Within : 1;
+    const float fadeFrom = std::min(within, 0.9f);
+    return {.Degrees = sweep.From + sweep.By * Clamp01(t / within),
+            .Scale = {1, 0.94f + 0.06f * Wave(t * 9)},
+            .Opacity = t <= fadeFrom ? 1 : InverseLerp(1, fadeFrom, t)};
+}
+
 Pose MotionPose(EffectMotion motion, float t, bool loops) {
     const float opening = loops ? 1 : Pop(t * 5);
     switch (motion) {
@@ -87,6 +96,7 @@ Pose MotionPose(EffectMotion motion, float t, bool loops) {
         case EffectMotion::Bob: return {.Offset = {0, 0.07f * Wave(t)}, .Scale = Vec2::One * opening};
         // Runs out from its pivot along its height at a steady pace, as a shock wave along the ground.
         case EffectMotion::Run: return {.Scale = {1, t}};
+        case EffectMotion::Beam: return BeamPose({}, t);
     }
     throw Unhandled(motion);
 }
@@ -103,7 +113,9 @@ Pose Pose::BlendedTo(const Pose& other, float t) const {
             Lerp(Opacity, other.Opacity, t), Lerp(Flash, other.Flash, t)};
 }
 
-Pose EffectPose(EffectMotion motion, float progress, bool loops) {
+Pose EffectPose(EffectMotion motion, float progress, bool loops, const BeamSweep& sweep) {
+    if (motion == EffectMotion::Beam)
+        return BeamPose(sweep, progress);
     Pose pose = MotionPose(motion, progress, loops);
     if (!loops)
         pose.Opacity *= InverseLerp(1, 0.75f, progress);

@@ -22,10 +22,20 @@ struct Pose {
     Pose BlendedTo(const Pose& other, float t) const;
 };
 
-VEXEL_ENUM(EffectMotion, Still, Burst, Pulse, Spin, Sweep, Strike, Thrust, Rise, Drop, Implode, Grow, Blink, Bob, Run);
+VEXEL_ENUM(EffectMotion, Still, Burst, Pulse, Spin, Sweep, Strike, Thrust, Rise, Drop, Implode, Grow, Blink, Bob, Run,
+           Beam);
 
-// `progress` runs from 0 to 1. An effect that plays once ends invisible; one that loops joins up.
-Pose EffectPose(EffectMotion motion, float progress, bool loops);
+// Where a beam points: `From` degrees counter-clockwise from the right, turning by `By` degrees over the first
+// `Within` of its clip.
+struct BeamSweep {
+    float From = 0;
+    float By = 0;
+    float Within = 1;
+};
+
+// `progress` runs from 0 to 1. An effect that plays once ends invisible; one that loops joins up. Only a beam reads
+// the sweep.
+Pose EffectPose(EffectMotion motion, float progress, bool loops, const BeamSweep& sweep = {});
 
 // What a clip of a rig shows, as told by the words in its name.
 enum class ClipKind { None, Idle, Move, WindUp, Strike, Recover, Jump, Hurt, Heal, Appear, Disappear, Die };

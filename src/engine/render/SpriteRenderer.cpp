@@ -1,5 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/animation/SpriteClip.h"
+#include "engine/render/AnimatedRenderers.h"
 #include "engine/render/Noise.h"
 #include "engine/scene/GameTime.h"
 
@@ -40,7 +42,14 @@ Vec2 SpriteRenderer::Size() const {
     return _size.value_or(_sprite ? _sprite->Size() : Vec2::Zero);
 }
 
+void SpriteRenderer::ShowClip(const SpriteClip& clip) {
+    _clip = &clip;
+    _sprite = clip.Definition().Look->Frames.at(0);
+}
+
 Rect SpriteRenderer::LocalBounds() const {
+    if (_clip)
+        return ReachOfSpriteClip(*_clip, Size());
     return _sprite ? ReachOf(*_sprite, Size()) : Rect{};
 }
 
@@ -64,6 +73,8 @@ void SpriteRenderer::Draw(DrawList& list) const {
         return;
     if (FlipX || FlipY || SpinSpeed != 0)
         list.SetTransform(list.Transform() * PictureTransform());
+    if (_clip)
+        return DrawSpriteClip(list, *_clip, Size(), Style());
     list.AddSprite(*_sprite, _sprite->BoundsAt(Size()), Style());
 }
 

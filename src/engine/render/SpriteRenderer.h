@@ -8,12 +8,16 @@
 
 namespace Engine {
 
+class SpriteClip;
+
 class SpriteRenderer : public Renderer {
 public:
     explicit SpriteRenderer(const Sprite* sprite = nullptr, SortingLayer layer = SortingLayer::Object, int order = 0);
 
     const Sprite* GetSprite() const { return _sprite; }
     void SetSprite(const Sprite* sprite) { _sprite = sprite; }
+    // From now on it draws the clip's look as the clip plays, instead of its still sprite.
+    void ShowClip(const SpriteClip& clip);
 
     // In the node's units: the sprite's own size until another is set.
     Vec2 Size() const;
@@ -43,6 +47,7 @@ protected:
 
 private:
     const Sprite* _sprite;
+    const SpriteClip* _clip = nullptr;
     std::optional<Vec2> _size;
     float _fillAmount = 1;
 };

@@ -112,6 +112,24 @@ TEST_F(AssetsTest, ABrokenEntryIsAnErrorThatNamesTheFileTheLineAndTheAddress) {
                                                                       HasSubstr("broken.catalog:5: Stages/Good")));
 }
 
+// A look of its own is read as strictly as the entry around it.
+TEST_F(AssetsTest, ALookOfItsOwnThatSaysTooMuchOrGoesWithTheWrongKindIsAnError) {
+    Write("catalog/own.catalog",
+          "in Fx\n"
+          "Stick      sprite missile played=explosion~size=6~pos=1,-3\n"
+          "Jet        rig    wave motion=spin look.go=beam~motion=beam~aim=240~sweep=-115@0.9\n"
+          "Leftover   sprite disc played=ring~wobble=3\n"
+          "LongSweep  rig    wave look.go=beam~motion=beam~sweep=90@2\n"
+          "AimNoBeam  rig    wave motion=spin aim=30\n"
+          "RigPlayed  rig    wave motion=spin played=ring\n");
+    AssetLibrary library(_folder.Path());
+    using testing::HasSubstr;
+    EXPECT_THAT(library.FindProblems(), testing::UnorderedElementsAre(HasSubstr("own.catalog:4: Fx/Leftover"),
+                                                                      HasSubstr("own.catalog:5: Fx/LongSweep"),
+                                                                      HasSubstr("own.catalog:6: Fx/AimNoBeam"),
+                                                                      HasSubstr("own.catalog:7: Fx/RigPlayed")));
+}
+
 TEST_F(AssetsTest, AnAddressThatNothingMatchesIsAnError) {
     Write("catalog/shots.catalog", "in Stages/Shots\nFire*  sprite fireball\n");
     AssetLibrary library(_folder.Path());

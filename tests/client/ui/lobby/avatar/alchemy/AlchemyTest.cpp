@@ -183,8 +183,8 @@ TEST_F(AlchemyTest, EachGlowOfTheChanceHasAPictureOfItsOwn) {
     for (const float chance : {0.2f, 0.5f, 0.8f, 1.0f}) {
         const char* clip = AlchemizeEquipmentPopup::BackgroundEffectOf(chance);
         clips.insert(clip);
-        ASSERT_TRUE(root.ClipPictures.contains(clip)) << clip;
-        EXPECT_GT(root.ClipPictures.at(clip).Layers.at(0).Opacity, 0) << clip;
+        ASSERT_TRUE(root.ClipLooks.contains(clip)) << clip;
+        EXPECT_GT(root.ClipLooks.at(clip).Picture.Layers.at(0).Opacity, 0) << clip;
     }
     EXPECT_EQ(clips.size(), 4u);
 }
