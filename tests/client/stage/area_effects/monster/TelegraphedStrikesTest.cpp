@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "client/foundation/CameraController.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
 #include "client/stage/area_effects/monster/MonsterBodiesFixture.h"
@@ -12,7 +13,10 @@
 #include "client/stage/objects/indicators/AreaIndicatorManager.h"
 #include "client/stage/objects/projectiles/ProjectileObject.h"
 #include "engine/animation/Rig.h"
+#include "engine/platform/Host.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Viewport.h"
 #include "engine/scene/GameTime.h"
 
 namespace Vexel {
@@ -186,6 +190,51 @@ TEST_F(TelegraphedStrikesTest, FallingThingsHitOnceAsTheyLandAndStayForTheirImpa
         const float last = *std::max_element(warned.begin(), warned.end());
         EXPECT_NEAR(last, c.WarnedFrom + c.WarnedFor, 0.05f) << c.Name;
     }
+}
+
+// One stick of dynamite is the thrown bomb, the falling stick and the blast where that lands. The bomb and the
+// falling stick stay a small stick all the way; the blast, for the bomb master's radius of 2, covers the circle it
+// hits and little more.
+TEST_F(TelegraphedStrikesTest, TheFallingDynamiteBurstsOverTheCircleItHitsAndNeverOnItsWay) {
+    Engine::Camera& camera = GetOrCreateMainCamera(TheStage->RelatedScene());
+    SpawnHero({0, -9});
+    TestMonster& boss = SpawnMonster({0, 9});
+    Step(2);
+    const Bitmap floor = Engine::CaptureWorld({540, 960});
+    CreateFallingDynamiteAreaEffect(
+        *TheStage,
+        {.Owner = &boss, .Position = {0, -1}, .IndicatorTime = 0.3f, .DropTime = 0.5f, .Damage = 1, .Radius = 2});
+    auto& bomb = CreateExplosiveAreaEffectObject(*TheStage, {.Owner = &boss,
+                                                             .StartPosition = {-4, 5},
+                                                             .EndPosition = {4, 5},
+                                                             .WaitTime = 3,
+                                                             .AttackRadius = 0.4f,
+                                                             .Damage = 1});
+    const auto drawnIn = [&](const Bitmap& picture) {
+        return [&camera, &floor, &picture](Vec2 world) {
+            const Vec2 pixel =
+                Engine::Viewport{picture.Width(), picture.Height()}.ToOutput(camera.WorldToCanvas(world));
+            const int x = static_cast<int>(pixel.X), y = static_cast<int>(pixel.Y);
+            const Pixel before = floor.At(x, y), after = picture.At(x, y);
+            return std::abs(before.R - after.R) + std::abs(before.G - after.G) + std::abs(before.B - after.B) > 30;
+        };
+    };
+    // The bomb has landed on its mark and waits, over its small warning circle; the stick is 0.8 long, turned at
+    // random.
+    RunFor(0.5f);
+    const Bitmap waiting = Engine::CaptureWorld({540, 960});
+    const auto waits = drawnIn(waiting);
+    EXPECT_TRUE(waits(bomb.Position()));
+    EXPECT_FALSE(waits(bomb.Position() + Vec2{1.1f, 0})) << "the stick is no blast";
+    EXPECT_FALSE(waits(bomb.Position() + Vec2{0, 1.1f}));
+    // The falling stick has landed: its blast is at its peak.
+    RunFor(0.45f);
+    const Bitmap landed = Engine::CaptureWorld({540, 960});
+    const auto bursts = drawnIn(landed);
+    for (const Vec2 at : {Vec2{0, -1}, Vec2{-1.2f, -1}, Vec2{1.2f, -1}, Vec2{0, -2.2f}, Vec2{0, 0.2f}})
+        EXPECT_TRUE(bursts(at)) << "inside the circle at " << at.X << ", " << at.Y;
+    for (const Vec2 at : {Vec2{0, 2}, Vec2{-3.2f, -1}, Vec2{3.2f, -1}, Vec2{0, -4.2f}})
+        EXPECT_FALSE(bursts(at)) << "well outside it at " << at.X << ", " << at.Y;
 }
 
 TEST_F(TelegraphedStrikesTest, CarpetBombingDropsABatchEachIntervalUntilItsBossDies) {
