@@ -228,8 +228,8 @@ JsonValue BoxesBought(const Replay& replay, const JsonValue&) {
 
 // Every member of an answer that names a value of the account. A name means one thing in every answer; an answer
 // with none of these is given again word for word. Not here: what the request produced or drew, which the client adds
-// or only shows (the Reward, Gained, Increment, Converted and Harvest members, the granted amounts and new pieces of
-// the Acquired ones, the achievement updates), and what is shown of other players and guilds.
+// or only shows (the Reward, Gained, Increment, Converted and HarvestReward members, the granted amounts and new
+// pieces of the Acquired ones, the achievement updates), and what is shown of other players and guilds.
 constexpr CurrentValue CurrentValues[] = {
     {"UserGameData", &WholeAccount},
 
