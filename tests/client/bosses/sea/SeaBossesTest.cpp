@@ -261,43 +261,51 @@ TEST_F(SeaBossesTest, TheHardKrakensWaterLaserComesOnlyPastItsHitWhereTheFirstKr
 }
 
 // The water jet is the Kraken's effect rig, parented to it; the laser that hurts has no picture of its own. The jet
-// leaves the mouth and lies along the laser as it sweeps, to its reach, and nowhere else.
-TEST_F(SeaBossesTest, TheHardKrakensWaterJetIsDrawnAlongItsLaserAsItSweeps) {
+// leaves the mouth and lies along the laser as it sweeps, and nowhere else; the first Kraken's is the same.
+TEST_F(SeaBossesTest, TheKrakensWaterJetIsDrawnAlongItsLaserAsItSweeps) {
     Engine::Camera& camera = GetOrCreateMainCamera(TheStage->RelatedScene());
     Hero->GetNode().SetPosition({5, -9});
-    const BossRow& row = *FindBoss(MonsterAIType::EraHard_Boss_KrakenAI);
-    Monster& kraken = SpawnBoss(row, std::make_unique<StillStrategy>(), {5.5f, -2});
-    Frames(2);
-    const Bitmap floor = Engine::CaptureWorld({540, 960});
-    StartBossSkill(*TheStage, kraken, Hero, SkillNamed(row, "EraHard_Boss_KrakenWaterLaserAction"));
-    const LaserAreaEffectObject* laser = nullptr;
-    for (int frame = 0; frame < 50 * 10 && !laser; ++frame) {
-        Frames(1);
-        TheStage->ForAllAliveAreaEffects([&laser](IStageAreaEffect& effect) {
-            laser = laser ? laser : dynamic_cast<const LaserAreaEffectObject*>(&effect);
-            return true;
-        });
-    }
-    ASSERT_NE(laser, nullptr);
-    // Early in the sweep, half-way and near its end.
-    for (const int frames : {5, 30, 25}) {
-        Frames(frames);
-        ASSERT_TRUE(laser->IsAlive());
-        const Bitmap picture = Engine::CaptureWorld({540, 960});
-        const auto isDrawn = [&](Vec2 world) {
-            const Vec2 pixel =
-                Engine::Viewport{picture.Width(), picture.Height()}.ToOutput(camera.WorldToCanvas(world));
-            const int x = static_cast<int>(pixel.X), y = static_cast<int>(pixel.Y);
-            const Pixel before = floor.At(x, y), after = picture.At(x, y);
-            return std::abs(before.R - after.R) + std::abs(before.G - after.G) + std::abs(before.B - after.B) > 30;
-        };
-        const Vec2 mouth = laser->Position();
-        const float facing = laser->GetNode().Rotation();
-        SCOPED_TRACE(facing);
-        for (const float reach : {4.0f, 7.0f, 9.0f})
-            EXPECT_TRUE(isDrawn(mouth + Vec2::Right.Rotated(facing) * reach)) << "along the laser, " << reach << " out";
-        for (const float off : {-25.0f, 25.0f})
-            EXPECT_FALSE(isDrawn(mouth + Vec2::Right.Rotated(facing + off) * 7)) << off << " degrees off it";
+    for (const auto& [type, skill] :
+         {std::pair{MonsterAIType::EraHard_Boss_KrakenAI, "EraHard_Boss_KrakenWaterLaserAction"},
+          std::pair{MonsterAIType::VikingKrakenAI, "WaterLaser"}}) {
+        SCOPED_TRACE(skill);
+        const BossRow& row = *FindBoss(type);
+        Monster& kraken = SpawnBoss(row, std::make_unique<StillStrategy>(), {5.5f, -2});
+        Frames(2);
+        const Bitmap floor = Engine::CaptureWorld({540, 960});
+        StartBossSkill(*TheStage, kraken, Hero, SkillNamed(row, skill));
+        const LaserAreaEffectObject* laser = nullptr;
+        for (int frame = 0; frame < 50 * 10 && !laser; ++frame) {
+            Frames(1);
+            TheStage->ForAllAliveAreaEffects([&laser](IStageAreaEffect& effect) {
+                laser = laser ? laser : dynamic_cast<const LaserAreaEffectObject*>(&effect);
+                return true;
+            });
+        }
+        ASSERT_NE(laser, nullptr);
+        // Early in the sweep, half-way and near its end.
+        for (const int frames : {5, 30, 25}) {
+            Frames(frames);
+            ASSERT_TRUE(laser->IsAlive());
+            const Bitmap picture = Engine::CaptureWorld({540, 960});
+            const auto isDrawn = [&](Vec2 world) {
+                const Vec2 pixel =
+                    Engine::Viewport{picture.Width(), picture.Height()}.ToOutput(camera.WorldToCanvas(world));
+                const int x = static_cast<int>(pixel.X), y = static_cast<int>(pixel.Y);
+                const Pixel before = floor.At(x, y), after = picture.At(x, y);
+                return std::abs(before.R - after.R) + std::abs(before.G - after.G) + std::abs(before.B - after.B) > 30;
+            };
+            const Vec2 mouth = laser->Position();
+            const float facing = laser->GetNode().Rotation();
+            SCOPED_TRACE(facing);
+            for (const float reach : {4.0f, 7.0f, 9.0f})
+                EXPECT_TRUE(isDrawn(mouth + Vec2::Right.Rotated(facing) * reach))
+                    << "along the laser, " << reach << " out";
+            for (const float off : {-25.0f, 25.0f})
+                EXPECT_FALSE(isDrawn(mouth + Vec2::Right.Rotated(facing + off) * 7)) << off << " degrees off it";
+        }
+        kraken.ForceKillSelf(*TheStage);
+        Seconds(8);
     }
 }
 
