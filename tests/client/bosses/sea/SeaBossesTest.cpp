@@ -121,7 +121,8 @@ std::vector<std::string> SkillsOver(BossArena& arena, Monster& octopus, float se
 
 TEST_F(SeaBossesTest, TheGiantOctopusGlidesAfterAHeroCloseInFrontBeforeItsSkillsAndOnlyThen) {
     const BossRow& row = *FindBoss(MonsterAIType::VikingGiantOctopusAI);
-    for (const float ahead : {4.0f, 6.0f}) {
+    // Closer than 5 across it glides first; at 5 exactly, as further off, it only uses its skills.
+    for (const float ahead : {4.0f, 5.0f, 6.0f}) {
         SCOPED_TRACE(ahead);
         BossArena arena;
         arena.Hero->SetImmuneToHit();
