@@ -1,0 +1,395 @@
+// Drawing in software: the pixels of many painters against one, the blends and filters, and the fastest loops against
+// the portable ones.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "base/Random.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/support/WorldTest.h"
+
+namespace Engine {
+namespace {
+
+// A window without a graphics card draws with several threads, each its own rows: the frame must be the one that a
+// single thread draws, across the edges of the rows' shares, for frame after frame.
+TEST(RasterizerTest, ManyPaintersDrawTheSamePixelsAsOne) {
+    Atlas atlas(256);
+    const Sprite round("Round", atlas, {}, [] {
+        Bitmap bitmap(31, 27);
+        for (int y = 0; y < bitmap.Height(); ++y)
+            for (int x = 0; x < bitmap.Width(); ++x)
+                if ((x - 15) * (x - 15) + (y - 13) * (y - 13) < 120)
+                    bitmap.At(x, y) = {static_cast<std::uint8_t>(x * 8), static_cast<std::uint8_t>(y * 9), 70, 180};
+        return bitmap;
+    });
+    const auto fill = [&](DrawList& list, std::uint64_t seed) {
+        list.Reset({203, 157});
+        Random random(seed);
+        for (int shape = 0; shape < 60; ++shape) {
+            const Rect box{random.Range(-600.0f, 500.0f), random.Range(-1000.0f, 900.0f), random.Range(10.0f, 700.0f),
+                           random.Range(10.0f, 700.0f)};
+            const Color tint{random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f),
+                             random.Range(0.2f, 1.0f)};
+            if (shape % 7 == 3)
+                list.PushClip({box.X, box.Y, box.Width / 2, box.Height / 2});
+            switch (shape % 4) {
+                case 0: list.AddSprite(round, box); break;
+                case 1: list.AddRect(box, tint, shape % 8 == 1 ? BlendMode::Additive : BlendMode::Normal); break;
+                case 2: list.AddRoundedRect(box, 40, tint, Color{1, 1, 1, 0.5f}); break;
+                case 3: list.AddQuad(round.Region(), box, tint, Color{0, 0, 0, 1}); break;
+            }
+            if (shape % 7 == 3)
+                list.PopClip();
+        }
+    };
+    // So many painters deal out more shares of rows than a triangle's marks of the shares it reaches have bits.
+    ParallelRasterizer three(3), four(4), one(1), many(22);
+    std::array<DrawList, 3> lists;
+    std::vector<Bitmap> expected;
+    for (std::size_t seed = 0; seed < lists.size(); ++seed) {
+        fill(lists[seed], seed + 1);
+        expected.push_back(Rasterize(lists[seed]));
+        for (ParallelRasterizer* painters : {&three, &four, &one, &many})
+            EXPECT_TRUE(std::ranges::equal(painters->Draw(lists[seed]).Pixels(), expected.back().Pixels()))
+                << "seed " << seed + 1;
+    }
+    // More painters than cores, frame after frame: some wake only once the others have painted their shares, or
+    // while the next frame is being handed out, and each frame is still whole when it is handed back.
+    ParallelRasterizer crowd(16);
+    for (int frame = 0; frame < 200; ++frame) {
+        const std::size_t which = static_cast<std::size_t>(frame) % lists.size();
+        for (ParallelRasterizer* painters : {&crowd, &many})
+            ASSERT_TRUE(std::ranges::equal(painters->Draw(lists[which]).Pixels(), expected[which].Pixels()))
+                << "frame " << frame;
+    }
+}
+
+// Plain colour whose alpha rises from the left edge to the right blends each pixel at the alpha of its centre, in both
+// blend modes, on every row, and however many pixels a row has.
+TEST(RasterizerTest, PlainColourShadedAcrossBlendsEachPixelAtItsCentre) {
+    const Color background = Color::FromHex(0x204060);
+    const struct {
+        BlendMode Mode;
+        Color Tint;
+        int Width;
+        std::vector<Pixel> Expected;
+    } cases[] = {
+        // Four pixels, their centres at alpha 0.125, 0.375, 0.625 and 0.875 of white: below + (255 - below) * alpha.
+        {BlendMode::Normal,
+         Color{1, 1, 1, 1},
+         4,
+         {{60, 88, 116, 255}, {116, 136, 156, 255}, {171, 183, 195, 255}, {227, 231, 235, 255}}},
+        // Five, at 0.1 to 0.9 of 200 added: the last pixel's blue passes 255.
+        {BlendMode::Additive,
+         Color{200 / 255.0f, 200 / 255.0f, 200 / 255.0f, 1},
+         5,
+         {{52, 84, 116, 255}, {92, 124, 156, 255}, {132, 164, 196, 255}, {172, 204, 236, 255}, {212, 244, 255, 255}}},
+    };
+    for (const auto& c : cases) {
+        // Ten canvas units to a pixel: the ramp covers the first two rows from the left edge.
+        DrawList list({108, 192});
+        list.AddRect({-540, -960, 1080, 1920}, background);
+        const float right = -540.0f + 10 * c.Width;
+        const std::array<MeshVertex, 4> ramp{
+            MeshVertex{.Position = {-540, 960}, .Tint = c.Tint.WithAlpha(0)},
+            {.Position = {right, 960}, .Tint = c.Tint},
+            {.Position = {right, 940}, .Tint = c.Tint},
+            {.Position = {-540, 940}, .Tint = c.Tint.WithAlpha(0)},
+        };
+        const std::array indices{0, 1, 2, 0, 2, 3};
+        list.AddMesh({}, ramp, indices, c.Mode);
+        const Bitmap frame = Rasterize(list);
+        for (const int row : {0, 1}) {
+            for (int column = 0; column < c.Width; ++column)
+                EXPECT_EQ(frame.At(column, row), c.Expected[static_cast<std::size_t>(column)])
+                    << "row " << row << ", column " << column << ", width " << c.Width;
+            EXPECT_EQ(frame.At(c.Width, row), (Pixel{0x20, 0x40, 0x60, 255}));
+        }
+        EXPECT_EQ(frame.At(0, 2), (Pixel{0x20, 0x40, 0x60, 255}));
+    }
+}
+
+// A kept frame that changed nearly everywhere is painted whole, and what the last frame left where nothing is drawn now
+// goes back to black, also on a frame of a new size.
+TEST(RasterizerTest, AFramePaintedWholeAgainLeavesNothingOfTheLastFrame) {
+    const auto drawn = [](Viewport size, Color color, const Rect& box) {
+        DrawList list(size);
+        list.AddRect(box, color);
+        return list;
+    };
+    const DrawList everywhere = drawn({64, 112}, Color{1, 0, 0, 1}, {-540, -960, 1080, 1920});
+    const DrawList corner = drawn({64, 112}, Color{0, 1, 0, 0.5f}, {-540, 860, 100, 100});
+    const DrawList larger = drawn({80, 128}, Color{0, 0, 1, 1}, {-540, 860, 100, 100});
+    for (const int painterCount : {1, 4}) {
+        ParallelRasterizer painters(painterCount);
+        painters.Draw(everywhere);
+        for (const DrawList* list : {&corner, &larger}) {
+            const Bitmap& frame = painters.Draw(*list);
+            EXPECT_EQ(painters.LastPaint().RepaintedPixels, std::int64_t{frame.Width()} * frame.Height());
+            EXPECT_TRUE(std::ranges::equal(frame.Pixels(), Rasterize(*list).Pixels()))
+                << painterCount << " painters, " << frame.Width() << " wide";
+            EXPECT_EQ(frame.At(40, 80), (Pixel{0, 0, 0, 255}));
+        }
+    }
+}
+
+// Where all four texels that a pixel filters are clear it is left as it was; at the picture's edge it still blends.
+TEST(RasterizerTest, ClearTexelsLeaveTheFrameAndAFilteredEdgeBlends) {
+    Atlas atlas(64);
+    const Sprite half("Half", atlas, {}, [] {
+        Bitmap bitmap(8, 8);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 4; x < 8; ++x)
+                bitmap.At(x, y) = {255, 255, 255, 255};
+        return bitmap;
+    });
+    DrawList list({54, 96});
+    list.AddRect({-540, -960, 1080, 1920}, Color::FromHex(0x204060));
+    list.AddSprite(half, {-540, -960, 1080, 1920});
+    const Bitmap frame = Rasterize(list);
+    EXPECT_EQ(frame.At(10, 48), (Pixel{0x20, 0x40, 0x60, 255})) << "under the clear half";
+    EXPECT_EQ(frame.At(50, 48), (Pixel{255, 255, 255, 255})) << "under the white half";
+    const Pixel edge = frame.At(26, 48);
+    EXPECT_GT(edge.R, 0x20);
+    EXPECT_LT(edge.R, 255) << "the edge filters clear and white";
+}
+
+// An upright picture is filtered from the two columns and two rows of texels nearest each pixel's centre, and a tint
+// from its top edge to its bottom edge changes from row to row.
+TEST(RasterizerTest, AnUprightPictureFiltersBetweenItsNearestTexelsAndTakesATintRowByRow) {
+    Bitmap columns(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            columns.At(x, y) = {static_cast<std::uint8_t>(60 * x), static_cast<std::uint8_t>(60 * y), 200, 255};
+    const auto sheet = std::make_shared<Texture>(columns);
+    const TextureRegion whole{.Source = sheet.get(), .Width = 4, .Height = 4};
+    // Ten canvas units to a pixel: a picture of 40 by 40 units covers 4 by 4 pixels from the top left corner.
+    const auto drawn = [&](float shiftRight, float scale) {
+        DrawList list({108, 192});
+        list.AddQuad(whole, {-540 + shiftRight, 960 - 40 * scale, 40 * scale, 40 * scale}, Color::White);
+        return Rasterize(list);
+    };
+    const Bitmap onTexels = drawn(0, 1), halfOver = drawn(5, 1), twice = drawn(0, 2);
+    for (int x = 0; x < 4; ++x)
+        EXPECT_EQ(onTexels.At(x, 2), (Pixel{static_cast<std::uint8_t>(60 * x), 120, 200, 255})) << x;
+    // Half a pixel to the right each pixel lies between two columns, the first at the edge on its own.
+    EXPECT_EQ(halfOver.At(0, 1), (Pixel{0, 60, 200, 255}));
+    EXPECT_EQ(halfOver.At(2, 1), (Pixel{90, 60, 200, 255}));
+    EXPECT_EQ(halfOver.At(3, 1), (Pixel{150, 60, 200, 255}));
+    EXPECT_EQ(halfOver.At(4, 1), (Pixel{0, 0, 0, 255})) << "its centre is on the picture's right edge";
+    // Twice the size pixel p's centre lies at p / 2 - 1/4 in texels: 1.25 for the fourth, 1.75 for the fifth.
+    EXPECT_EQ(twice.At(3, 3), (Pixel{75, 75, 200, 255}));
+    EXPECT_EQ(twice.At(4, 4), (Pixel{105, 105, 200, 255}));
+
+    DrawList tinted({108, 192});
+    const auto white = std::make_shared<Texture>(Bitmap(4, 4, {255, 255, 255, 255}));
+    tinted.AddQuad({.Source = white.get(), .Width = 4, .Height = 4}, {-540, 960 - 400, 400, 400}, Color{1, 0, 0, 1},
+                   Color{0, 0, 1, 1});
+    const Bitmap ramp = Rasterize(tinted);
+    // Row 9's centre lies 9.5 of the 40 rows down, so 255 * 30.5 / 40 of red is left; row 29's 29.5.
+    for (const auto& [row, red, blue] : {std::tuple{9, 194, 61}, {29, 67, 188}})
+        for (const int column : {0, 17, 39}) {
+            const Pixel pixel = ramp.At(column, row);
+            EXPECT_NEAR(pixel.R, red, 1) << row << ", " << column;
+            EXPECT_EQ(pixel.G, 0);
+            EXPECT_NEAR(pixel.B, blue, 1) << row << ", " << column;
+        }
+}
+
+// A picture of random colours, a quarter each of its texels clear, of the faintest, of any alpha and opaque.
+std::shared_ptr<Texture> NoisyPicture(Random& random, int width, int height) {
+    Bitmap noisy(width, height);
+    constexpr std::array<int, 4> Alphas{0, 1, -1, 255};
+    for (Pixel& pixel : noisy.Pixels()) {
+        const auto byte = [&] { return static_cast<std::uint8_t>(random.Range(0, 256)); };
+        const int alpha = Alphas[static_cast<std::size_t>(random.Range(0, 4))];
+        pixel = {byte(), byte(), byte(), alpha < 0 ? byte() : static_cast<std::uint8_t>(alpha)};
+    }
+    return std::make_shared<Texture>(noisy);
+}
+
+Color RandomTint(Random& random) {
+    return Color{random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f),
+                 random.Range(0, 5) == 0 ? 0.001f : random.Range(0.0f, 1.0f)};
+}
+
+// An opaque picture of a different colour at every texel, to lie under the others a texel to a pixel.
+std::shared_ptr<Texture> NoisyGround(Random& random) {
+    Bitmap noise(108, 192);
+    for (Pixel& pixel : noise.Pixels())
+        pixel = {static_cast<std::uint8_t>(random.Range(0, 256)), static_cast<std::uint8_t>(random.Range(0, 256)),
+                 static_cast<std::uint8_t>(random.Range(0, 256)), 255};
+    return std::make_shared<Texture>(noise);
+}
+
+// Ten canvas units to a pixel, over the ground.
+DrawList ListOver(const Texture& ground) {
+    DrawList list({108, 192});
+    list.AddQuad({.Source = &ground, .Width = 108, .Height = 192}, {-540, -960, 1080, 1920}, Color{1, 1, 1, 1});
+    return list;
+}
+
+void ExpectTheFastestLoopsPaintThePortableBytes(const DrawList& list) {
+    const Bitmap fastest = Rasterize(list, PixelLoops::Fastest), portable = Rasterize(list, PixelLoops::Portable);
+    EXPECT_TRUE(std::ranges::equal(fastest.Pixels(), portable.Pixels()));
+}
+
+// Upright pictures of clear, faint and opaque texels, at sizes and offsets that put pixels on texel centres and between
+// them, under tints from the top down in both blend modes, over a ground of many colours: the fastest loops give the
+// bytes of the portable ones.
+TEST(RasterizerTest, TheFastestLoopsPaintTheBytesOfThePortableOnes) {
+    Random random(11);
+    const auto sheet = NoisyPicture(random, 37, 29);
+    const TextureRegion whole{.Source = sheet.get(), .Width = 37, .Height = 29};
+    // Ten canvas units to a pixel.
+    DrawList list({108, 192});
+    for (int stripe = 0; stripe < 12; ++stripe)
+        list.AddRect({-540.0f + stripe * 90, -960, 90, 1920},
+                     Color{random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f), 1});
+    for (int picture = 0; picture < 80; ++picture) {
+        // Every fourth picture is drawn a texel to a pixel on whole pixels.
+        const bool onTexels = picture % 4 == 0;
+        const Vec2 size = onTexels ? Vec2{370, 290} : Vec2{random.Range(3.0f, 900.0f), random.Range(3.0f, 900.0f)};
+        const Vec2 corner = onTexels ? Vec2{-540.0f + 10 * random.Range(0, 80), -960.0f + 10 * random.Range(0, 170)}
+                                     : Vec2{random.Range(-700.0f, 500.0f), random.Range(-1100.0f, 900.0f)};
+        const Rect box{corner.X, corner.Y, size.X, size.Y};
+        if (picture % 3 == 1)
+            list.AddQuad(whole, box, RandomTint(random), BlendMode::Additive);
+        else
+            list.AddQuad(whole, box, RandomTint(random), RandomTint(random));
+    }
+    ExpectTheFastestLoopsPaintThePortableBytes(list);
+}
+
+// Translucent plain colour of one tint, a pixel to many wide so that every length of a row's end is met, plain colour
+// whose tint changes over each triangle down to clear and to the faintest, and gradients from the top down, in both
+// blend modes.
+TEST(RasterizerTest, TheFastestLoopsPaintTheBytesOfThePortableOnesInPlainColour) {
+    Random random(12);
+    const auto ground = NoisyGround(random);
+    DrawList list = ListOver(*ground);
+    for (int rect = 0; rect < 60; ++rect) {
+        const Rect box{random.Range(-600.0f, 500.0f), random.Range(-1000.0f, 900.0f), 10.0f * random.Range(1, 40),
+                       random.Range(5.0f, 500.0f)};
+        // Opaque added colour goes through the same loop as translucent colour.
+        Color tint = RandomTint(random);
+        if (rect % 7 == 0)
+            tint = tint.WithAlpha(1);
+        list.AddRect(box, tint, rect % 2 == 0 ? BlendMode::Normal : BlendMode::Additive);
+    }
+    for (int mesh = 0; mesh < 60; ++mesh) {
+        std::array<MeshVertex, 3> corners;
+        for (MeshVertex& corner : corners) {
+            corner.Position = {random.Range(-600.0f, 600.0f), random.Range(-1000.0f, 1000.0f)};
+            corner.Tint = random.Range(0, 4) == 0 ? RandomTint(random).WithAlpha(0) : RandomTint(random);
+        }
+        const std::array indices{0, 1, 2};
+        list.AddMesh({}, corners, indices, mesh % 2 == 0 ? BlendMode::Normal : BlendMode::Additive);
+    }
+    // Gradients from the top down, one of them from clear.
+    for (int gradient = 0; gradient < 20; ++gradient) {
+        const Color top = gradient % 5 == 0 ? RandomTint(random).WithAlpha(0) : RandomTint(random);
+        const Color bottom = RandomTint(random);
+        const Rect box{random.Range(-600.0f, 500.0f), random.Range(-1000.0f, 900.0f), random.Range(5.0f, 700.0f),
+                       random.Range(5.0f, 700.0f)};
+        const std::array<MeshVertex, 4> corners{
+            MeshVertex{.Position = {box.X, box.Y + box.Height}, .Tint = top},
+            {.Position = {box.X + box.Width, box.Y + box.Height}, .Tint = top},
+            {.Position = {box.X + box.Width, box.Y}, .Tint = bottom},
+            {.Position = {box.X, box.Y}, .Tint = bottom},
+        };
+        const std::array indices{0, 1, 2, 0, 2, 3};
+        list.AddMesh({}, corners, indices, gradient % 2 == 0 ? BlendMode::Normal : BlendMode::Additive);
+    }
+    list.AddRoundedRect({-400, -300, 700, 500}, 80, RandomTint(random), Color{1, 1, 1, 0.5f});
+    ExpectTheFastestLoopsPaintThePortableBytes(list);
+}
+
+// Pictures turned and slanted, some tinted the same all over and some with a tint that changes across, in both blend
+// modes.
+TEST(RasterizerTest, TheFastestLoopsPaintTheBytesOfThePortableOnesInTurnedPictures) {
+    Random random(13);
+    const auto ground = NoisyGround(random);
+    DrawList list = ListOver(*ground);
+    const auto sheet = NoisyPicture(random, 37, 29);
+    const TextureRegion whole{.Source = sheet.get(), .Width = 37, .Height = 29};
+    for (int mesh = 0; mesh < 80; ++mesh) {
+        const bool isEven = mesh % 2 == 0;
+        const Color tint = RandomTint(random);
+        const Vec2 centre{random.Range(-600.0f, 600.0f), random.Range(-1000.0f, 1000.0f)};
+        const float angle = random.Range(0.0f, 6.3f), half = random.Range(20.0f, 500.0f);
+        std::array<MeshVertex, 4> corners;
+        const std::array<Vec2, 4> uvs{Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}};
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const float turn = angle + static_cast<float>(i) * 1.5708f;
+            corners[i] = {.Position = centre + Vec2{std::cos(turn), std::sin(turn)} * half,
+                          .Uv = uvs[i],
+                          .Tint = isEven ? tint : RandomTint(random)};
+        }
+        const std::array indices{0, 1, 2, 0, 2, 3};
+        list.AddMesh(whole, corners, indices, mesh % 3 == 1 ? BlendMode::Additive : BlendMode::Normal);
+    }
+    ExpectTheFastestLoopsPaintThePortableBytes(list);
+}
+
+// Slivers a pixel or less across and hundreds of rows tall, triangles of a few pixels and ones less than a row tall,
+// in and past the frame's edges and a clip, in every kind of triangle: each row begins and ends where the one-row
+// loop puts it.
+TEST(RasterizerTest, TheFastestLoopsFindTheRowsOfSliversAndTinyTrianglesAsThePortableOnes) {
+    Random random(14);
+    const auto ground = NoisyGround(random);
+    const auto sheet = NoisyPicture(random, 37, 29);
+    const TextureRegion whole{.Source = sheet.get(), .Width = 37, .Height = 29};
+    struct Kind {
+        bool IsPicture, IsEven, IsOpaque;
+        BlendMode Mode;
+    };
+    const std::array kinds{
+        Kind{false, true, true, BlendMode::Normal},     Kind{false, true, false, BlendMode::Normal},
+        Kind{false, true, false, BlendMode::Additive},  Kind{false, false, false, BlendMode::Normal},
+        Kind{false, false, false, BlendMode::Additive}, Kind{true, true, true, BlendMode::Normal},
+        Kind{true, false, false, BlendMode::Additive},
+    };
+    for (const Kind& kind : kinds) {
+        DrawList list = ListOver(*ground);
+        for (int clipped = 0; clipped < 2; ++clipped) {
+            if (clipped)
+                list.PushClip({-313, -427, 581, 806});
+            for (int mesh = 0; mesh < 120; ++mesh) {
+                // A sliver from near the top to near the bottom, or a triangle a few pixels across, or one lower
+                // than a row.
+                const int shape = mesh % 3;
+                const Vec2 at{random.Range(-700.0f, 700.0f), random.Range(-1100.0f, 1100.0f)};
+                std::array<Vec2, 3> points{at, at + Vec2{random.Range(-15.0f, 15.0f), random.Range(-30.0f, 30.0f)},
+                                           at + Vec2{random.Range(-30.0f, 30.0f), random.Range(-6.0f, 6.0f)}};
+                if (shape == 0) {
+                    points[1] = at + Vec2{random.Range(-200.0f, 200.0f), random.Range(-1800.0f, 1800.0f)};
+                    points[2] = points[random.Range(0, 2)] + Vec2{random.Range(-12.0f, 12.0f), 0};
+                } else if (shape == 2) {
+                    for (Vec2& point : points)
+                        point.Y = at.Y + random.Range(-4.0f, 4.0f);
+                }
+                const Color tint = kind.IsOpaque ? RandomTint(random).WithAlpha(1) : RandomTint(random);
+                std::array<MeshVertex, 3> corners;
+                for (std::size_t i = 0; i < corners.size(); ++i)
+                    corners[i] = {.Position = points[i],
+                                  .Uv = {random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f)},
+                                  .Tint = kind.IsEven ? tint : RandomTint(random)};
+                const std::array indices{0, 1, 2};
+                list.AddMesh(kind.IsPicture ? whole : TextureRegion{}, corners, indices, kind.Mode);
+                // Upright pictures a pixel or two wide, tinted from the top down.
+                if (kind.IsPicture)
+                    list.AddQuad(whole, {at.X, at.Y, random.Range(2.0f, 25.0f), random.Range(5.0f, 1500.0f)}, tint,
+                                 RandomTint(random));
+            }
+        }
+        ExpectTheFastestLoopsPaintThePortableBytes(list);
+    }
+}
+
+}  // namespace
+}  // namespace Engine
