@@ -98,6 +98,7 @@ std::shared_ptr<const RigDefinition> AssetPart::GetRig() {
     if (_recipe.HasGroundShadow && _recipe.Kind == AssetKind::Rig)
         look.Shadow = &_store->GroundShadowFor(_recipe.Picture);
     look.TurnsWithAim = _recipe.Rig.Bones.contains("aim");
+    look.IsHiddenAtSetup = _recipe.IsHiddenAtSetup;
     auto rig = std::make_shared<RigDefinition>(_recipe.Rig);
     rig->Address = _address;
     rig->Look = std::make_shared<RigLook>(std::move(look));

@@ -221,6 +221,11 @@ void ParseRig(RecipePart& part, RecipeOptions& options) {
     rig.DefaultClip = part.Length ? StandInClipOf(*part.Length) : RigDefinition::StandInClip();
     if (!part.Motion)
         rig.DefaultBonePosition = part.Picture.Size * (Vec2{0.25f, 0.5f} - part.Picture.Pivot);
+    if (const auto setup = options.Text("setup")) {
+        if (*setup != "hidden" || part.Kind != AssetKind::Rig)
+            throw DataErrorException("only a rig takes setup=, and only setup=hidden");
+        part.IsHiddenAtSetup = true;
+    }
     for (const std::string& name : options.List("absent"))
         rig.AbsentNames.insert(name);
     for (const auto& [name, text] : options.WithPrefix("bone."))

@@ -49,6 +49,8 @@ struct RecipePart {
 
     bool HasGroundShadow = false;
     RigDefinition Rig;
+    // A rig that shows nothing while none of its tracks plays a clip, as an effect's set-up pose.
+    bool IsHiddenAtSetup = false;
     std::map<std::string, Art::Picture> Skins;
     // Shown instead while a clip of that name plays on the topmost track.
     std::map<std::string, OwnLook> ClipLooks;

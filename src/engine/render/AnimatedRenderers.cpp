@@ -187,7 +187,7 @@ Pose RigRenderer::CurrentPose() const {
 }
 
 void RigRenderer::Draw(DrawList& list) const {
-    if (!Look())
+    if (!Look() || (Look()->IsHiddenAtSetup && !TopmostClip(_rig)))
         return;
     const Pose pose = CurrentPose();
     const Color tint = _rig.GetColor() * GetColor();

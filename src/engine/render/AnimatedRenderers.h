@@ -48,6 +48,8 @@ struct RigLook {
     // Set when the rig lists an "aim" bone: the picture turns round the rig's origin by as much as that bone has
     // turned from its set-up place, as a real rig bends its art along such a bone.
     bool TurnsWithAim = false;
+    // Shows nothing while no track plays a clip (an empty one plays none).
+    bool IsHiddenAtSetup = false;
 
     // Has its frames, its clips' pictures and its shadow painted ahead (`Sprite::PaintAhead`); skins are worn later.
     void PaintAhead() const;

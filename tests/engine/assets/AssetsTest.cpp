@@ -121,13 +121,15 @@ TEST_F(AssetsTest, ALookOfItsOwnThatSaysTooMuchOrGoesWithTheWrongKindIsAnError) 
           "Leftover   sprite disc played=ring~wobble=3\n"
           "LongSweep  rig    wave look.go=beam~motion=beam~sweep=90@2\n"
           "AimNoBeam  rig    wave motion=spin aim=30\n"
-          "RigPlayed  rig    wave motion=spin played=ring\n");
+          "RigPlayed  rig    wave motion=spin played=ring\n"
+          "SetUp      sprite disc setup=hidden\n");
     AssetLibrary library(_folder.Path());
     using testing::HasSubstr;
-    EXPECT_THAT(library.FindProblems(), testing::UnorderedElementsAre(HasSubstr("own.catalog:4: Fx/Leftover"),
-                                                                      HasSubstr("own.catalog:5: Fx/LongSweep"),
-                                                                      HasSubstr("own.catalog:6: Fx/AimNoBeam"),
-                                                                      HasSubstr("own.catalog:7: Fx/RigPlayed")));
+    EXPECT_THAT(
+        library.FindProblems(),
+        testing::UnorderedElementsAre(HasSubstr("own.catalog:4: Fx/Leftover"), HasSubstr("own.catalog:5: Fx/LongSweep"),
+                                      HasSubstr("own.catalog:6: Fx/AimNoBeam"),
+                                      HasSubstr("own.catalog:7: Fx/RigPlayed"), HasSubstr("own.catalog:8: Fx/SetUp")));
 }
 
 TEST_F(AssetsTest, AnAddressThatNothingMatchesIsAnError) {
@@ -246,6 +248,38 @@ TEST_F(AssetsTest, AStandInRigWithAnAimBoneTurnsItsPictureWhereTheBonePointsAndA
     picture = &boom;
     EXPECT_TRUE(isDrawn({-3, 0}));
     EXPECT_FALSE(isDrawn({-3, 1.2f}));
+}
+
+// An effect hidden in its set-up pose shows only while a clip plays, not while the game holds it on an empty one;
+// another effect shows its picture all the same.
+TEST_F(AssetsTest, AnEffectHiddenInItsSetUpPoseShowsOnlyWhileAClipPlays) {
+    Write("catalog/effects.catalog",
+          "Fx/Jet    rig  disc color=red size=2 motion=still setup=hidden\n"
+          "Fx/Plain  rig  disc color=red size=2 motion=still\n");
+    AssetLibrary library(_folder.Path());
+    Camera& camera = Node::Create("Camera").AddComponent<Camera>();
+    camera.Background = Color::FromHex(0x102030);
+    const auto place = [&](const char* address, Vec2 at) -> Rig& {
+        Node& node = library.Instantiate(address);
+        node.SetPosition(at);
+        Rig& rig = node.GetComponent<Rig>();
+        rig.SetEmptyAnimation(0, 0);
+        rig.AddAnimation(0, "go", true, 0.5f);
+        return rig;
+    };
+    place("Fx/Jet", {-3, 0});
+    place("Fx/Plain", {3, 0});
+    const auto drawnAt = [&](Vec2 world) {
+        const Bitmap picture = CaptureWorld({540, 960});
+        const Vec2 pixel = Viewport{picture.Width(), picture.Height()}.ToOutput(camera.WorldToCanvas(world));
+        return picture.At(static_cast<int>(pixel.X), static_cast<int>(pixel.Y)) != Pixel{0x10, 0x20, 0x30, 255};
+    };
+    Frame.Step();
+    EXPECT_FALSE(drawnAt({-3, 0})) << "held on the empty clip";
+    EXPECT_TRUE(drawnAt({3, 0}));
+    for (int frame = 0; frame < 30; ++frame)
+        Frame.Step();
+    EXPECT_TRUE(drawnAt({-3, 0})) << "playing its clip";
 }
 
 // A running stand-in stretches out from its pivot at a steady pace, as the ground breaks under a wave: a quarter of the
