@@ -54,6 +54,60 @@ bool ThrowsOnlyInsideAFence(const Case& c) {
     return c.Row->Name == "Lava" && c.Skill->Name == "SectorFiringSkill";
 }
 
+// The skills in which the boss shows its idle clip for a while by design: a pause or a closing idle in the chain, the
+// idle as the skill's only clip (the circling blades and the like), no clip of the skill's own, so that the body goes
+// on with what it played, or a clip queued behind what the body plays. In any other skill the idle clip means the
+// skill's own clips were wiped, as a stop after they are set does.
+bool ShowsIdleMidSkill(const Case& c) {
+    static const std::set<std::string> skills{
+        // A pause or a closing idle in the chain.
+        "CircleFiringSkill", "SectorFiringSkill", "Poison", "Thorn", "IceThreeLeapsBugPoisonAction",
+        "IceThreeLeapsBugMultipleDirectionFiringAction", "DoIceThreeLeapsBugPoisonAction",
+        "DoIceThreeLeapsBugMultipleDirectionFiringAction", "ReturningSpear", "GreekGeneralReturningSpearAction",
+        "PortalReflectionProjectileSkill", "SectorProjectile", "CircleProjectile", "CrossProjectileSkill",
+        "LightningMachineHardAreaEffectAction",
+        "EarthGuardian_Boss_LightningMachineHard2CircleWaveFollowUpProjectileAction",
+        "EarthGuardian_Boss_LightningMachineHard2MultipleCircleProjectileAction",
+        "EarthGuardian_Boss_LightningMachineHard2RandomLightningFollowUpAction",
+        "EarthGuardian_Boss_LightningMachineHard3CirecleWaveFollowUpProjectileAction",
+        "EarthGuardian_Boss_LightningMachineHard3MultipleCircleProjectileAction",
+        "EarthGuardian_Boss_LavaMachineHard2CircleProjectileAction",
+        "EarthGuardian_Boss_LavaMachineHard2ReflectionBoomerangAction",
+        "EarthGuardian_Boss_LavaMachineHard3CircleProjectileAction",
+        "EarthGuardian_Boss_LavaMachineHard3ReflectionBoomerangAction", "EraHard_Boss_LavaCirculerProjectileAction",
+        "EraHard_Boss_LavaSpinAreaEffectAction", "EraHard_Boss_TriceratopsCircularFireProjectileAction",
+        "EraHard_Boss_AnubisMaskMultiProjectileAction", "EraHard_Boss_AnubisMask2MultiProjectileAction",
+        "EraHard_Boss_AnubisMaskDashReflectionObjectAction", "EraMixAnubisMask2DashReflectionObjectAction",
+        "EraMixAnubisMaskDashRandomAreaEffectAction", "EraMixAnubisMaskMeleeAttackSplitObjectAction",
+        "EraMixAnubisMaskMultiProjectileAction", "EraHard_Boss_LokiRandomPosAttackAction",
+        "EraMixLokiRandomPosAttackAction", "EraMix_Boss_LokiHardCircleFollowUpProjectileAction",
+        "EraMixLokiReflectionHomingSplitObjectAction", "EraHard_Boss_PharaohSummonAction",
+        "EraMixPharaohDiagonalMultipleProjectileAction", "EraMixPharaohRandomAreaEffectAction",
+        "EraMixPharaohSummonAction", "EraMix_Boss_EdmarrHardSectorLightningAction",
+        "EraMix_BossHibikiSectorReflectionObjectAction", "EraMixMingluSpinMoveObjectAction",
+        // The idle clip as the skill's only clip.
+        "EarthGuardian_Boss_GruffinHard3SpinBladeAction", "EarthGuardian_Boss_MonoEyeHardSpinBladeAction",
+        "EarthGuardian_Boss_LeaderBHard2SpinbladeAction", "Spaceship_Boss_HackedRobotHardSpineBladeAction",
+        "EraMix_Boss_ThorHardSpinBladeAction", "EraMix_Boss_RaizenSpinBladeAction",
+        "EraMix_Boss_BombMasterSpinBladeAction", "EraMix_Boss_BlackCyclopsSpinBladeAction",
+        "EraMix_Boss_BlackCyclopsHardSpinBladeAction", "EraMix_Boss_ColterSpinbladeAction",
+        "EraMix_Boss_HeadMinerSpinBladeAction", "EraMix_Boss_RuydelSummonTentacleCreatObjectAndSpinBladeAction",
+        "EarthGuardian_Boss_Dr_LeeHard2CreateDropStoneCreateObject",
+        "EarthGuardian_Boss_LightningMachineHard3GridAreaEffectAction",
+        "EraHard_Boss_TrojanHorseRandomMultipleAreaEffectAction",
+        // No clip of the skill's own.
+        "AllShooting", "DoIceGolemFiring", "EraHard_Boss_IceGolemSectorRapidFireReflectionProjectileAction",
+        "EraHard_Boss_IceGolemEnragedSectorRapidFireReflectionProjectileAction",
+        "EarthGuardian_Boss_NeoStarCloakPeriodicCreateLinearWallAction",
+        "EarthGuardian_Boss_SuperSoldierHard3SpinBladeObjectAction",
+        // Queued behind what the body plays.
+        "LightningMachineHardHomingSplitSpinMoveObjectAction",
+        "EarthGuardian_Boss_LightningMachineHard2HomingSplitSpinMoveObjectAction",
+        "Spaceship_Boss_BalephanatHardParabolicPoisonObjectAction",
+        "Spaceship_Boss_GressEatingFlowerHardParabolicPoisonObjectAction"};
+    return skills.contains(c.Skill->Name);
+}
+
 // Whether others bump into it; some bosses switch that off for good as they stand idle.
 bool IsSolid(Monster& boss) {
     const auto* collider = boss.GetNode().FindComponent<Engine::CircleCollider>();
@@ -110,8 +164,10 @@ TEST(BossRegistry, EverySkillEndsHavingDoneSomethingAndLeavesTheBossAsItWas) {
         int most = before;
         float farthest = 0;
         bool shielded = false;
+        int idleFrames = 0;
         for (int frame = 0; frame < 30 * 50 && !boss.Action().IsIdle(); ++frame) {
             arena.Frames(1);
+            idleFrames += !boss.Action().IsIdle() && BodyClip(boss) == "idle" ? 1 : 0;
             most = std::max(most, arena.Things());
             farthest = std::max(farthest, Distance(from, boss.Pos()));
             shielded = shielded || (boss.GetShield() && boss.GetShield()->IsActive());
@@ -123,6 +179,9 @@ TEST(BossRegistry, EverySkillEndsHavingDoneSomethingAndLeavesTheBossAsItWas) {
         // It fired, warned or called in something, or at least ran somewhere or raised a shield.
         EXPECT_TRUE(most > before || farthest > 1 || shielded) << "nothing happened";
         EXPECT_TRUE(IsHoldingNothing(boss, c));
+        if (!ShowsIdleMidSkill(c)) {
+            EXPECT_EQ(idleFrames, 0) << "stood idle mid-skill";
+        }
         EXPECT_EQ(IsSolid(boss), solid);
         EXPECT_TRUE(ComesBackOntoTheArena(arena, boss, *c.Row));
         // A step that would come after the skill's end is reported as an error.
