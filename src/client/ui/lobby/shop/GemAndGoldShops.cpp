@@ -87,9 +87,10 @@ GemIAPProductButton::GemIAPProductButton(GemIAPProductId productId) : _productId
 
 // The bonus tag is a pill, which narrows away from its middle line. Its three lines are packed about the middle and
 // each is as wide as the pill where that line is farthest from the middle, so a longer text shrinks inside the red.
+// It hangs off the card's top right corner, so the gem picture under it still shows.
 void GemIAPProductButton::AddGemBonusTag() {
-    constexpr Vec2 TagSize{212, 146};
-    constexpr float LineHeight = 36;
+    constexpr Vec2 TagSize{180, 120};
+    constexpr float LineHeight = 30;
     constexpr float Inset = 12;  // the border and a rim of red beyond the letters
     const auto widthAt = [&](float fromMiddle) {
         const float radius = TagSize.Y / 2;
@@ -98,10 +99,10 @@ void GemIAPProductButton::AddGemBonusTag() {
     const float middleWidth = widthAt(LineHeight / 2);
     const float outerWidth = widthAt(LineHeight * 1.5f);
     _gemBonusTag =
-        &AddImage(*this, "_gemBonusTag", {.Size = TagSize, .Pin = {Anchor::TopRight, {24, 30}}, .Input = false});
+        &AddImage(*this, "_gemBonusTag", {.Size = TagSize, .Pin = {Anchor::TopRight, {50, 44}}, .Input = false});
     static_cast<Image*>(_gemBonusTag)->SetShape(Theme::PillShape(Theme::Colors::Negative));
     _gemBonusTag->ChildLayout = {.Kind = LayoutKind::Column};
-    const TextStyle line = CaptionText().Sized(28).OnOneLine();
+    const TextStyle line = CaptionText().Sized(24).OnOneLine();
     _firstChargeText = &AddText(*_gemBonusTag, "_firstChargeText", "", line.Tinted(Theme::Colors::Gold),
                                 {.Size = {outerWidth, LineHeight}});
     _doubleBonusText = &AddText(*_gemBonusTag, "_doubleBonusText", "", line.Tinted(Theme::Colors::Gold),

@@ -61,6 +61,19 @@ TEST_F(GemShopTest, TheFirstTopUpTagsThreeLinesStandInsideTheTag) {
     }
 }
 
+// The tag stood over the top of the card and hid four fifths of the gem under it; hung off the corner, it leaves the
+// gem in sight on every product.
+TEST_F(GemShopTest, TheFirstTopUpTagLeavesTheGemInSight) {
+    for (const GemIAPProductButton* product : GemGroup()._products) {
+        ASSERT_TRUE(product->_gemBonusTag->IsActive());
+        const Rect gem = product->_icon->CanvasRect();
+        const Rect tag = product->_gemBonusTag->CanvasRect();
+        const float width = std::max(0.0f, std::min(gem.XMax(), tag.XMax()) - std::max(gem.X, tag.X));
+        const float height = std::max(0.0f, std::min(gem.YMax(), tag.YMax()) - std::max(gem.Y, tag.Y));
+        EXPECT_LE(width * height, 0.2f * gem.Width * gem.Height) << product->Name();
+    }
+}
+
 // The day's free gold is taken once for nothing and once more for an advert; then it is sold out until the next day.
 TEST_F(GemShopTest, TheFreeGoldIsFreeThenForAnAdvertThenSoldOut) {
     const struct {
