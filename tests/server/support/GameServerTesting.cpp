@@ -72,8 +72,13 @@ void GameWorld::ExpectReplayedAsAnswered(const HttpRequest& request, const HttpR
     if (!account || !account->IsInteger() || !id || !id->IsString())
         return;
     const std::string path = PathOf(request.Url, PathOf(Uri(LocalServerTransport::Address)));
-    const std::optional<std::string> kept = Game->Database().FindAnswer(account->AsLong(), id->AsString(), path);
-    const std::optional<std::string> stored = Game->Database().LoadAccountData(account->AsLong());
+    // Read in the server's turn, as another request may be on its way through it.
+    std::optional<std::string> kept;
+    std::optional<std::string> stored;
+    Game->WithTransaction([&](OperationContext& context) {
+        kept = context.Database.FindAnswer(account->AsLong(), id->AsString(), path);
+        stored = context.Database.LoadAccountData(account->AsLong());
+    });
     // A replay after later operations rightly differs from what was kept; only the first answer is looked at.
     if (!kept || !stored || *kept != answer.Body)
         return;
