@@ -17,6 +17,7 @@
 #include "client/ui/lobby/avatar/DisplayCharacterPopup.h"
 #include "client/ui/lobby/kits/IdentityPopup.h"
 #include "client/ui/lobby/kits/KitsFeature.h"
+#include "client/ui/lobby/kits/affinity/AffinityEffectDisplayer.h"
 #include "client/ui/lobby/kits/disguise/DisguiseEffectDisplayer.h"
 #include "client/ui/lobby/kits/disguise/DisguiseEffectRerollLimitPopup.h"
 #include "client/ui/lobby/kits/disguise/DisguiseEffectSlotResetGroup.h"
@@ -331,6 +332,21 @@ TEST_F(KitsTest, TheIdentityTabsWearTheOpenedPictureOnTheShownTabOnly) {
     const Rect panel = popup._bottomScreen->CanvasRect();
     EXPECT_NEAR(popup._disguiseTabButton->CanvasRect().X, panel.X, 1);
     EXPECT_NEAR(popup._talkTabButton->CanvasRect().XMax(), panel.XMax(), 1);
+}
+
+// The "new" badge of an affinity reward stood on the last figure of the gems it pays ("150" read "15N").
+TEST_F(KitsTest, AnAffinityRewardsBadgeStandsClearOfItsGems) {
+    OpenLobby(Player(5));
+    auto& row = Lobby->AddChild<AffinityEffectDisplayer>("_affinityEffectDisplayer");
+    for (const char* gems : {"50", "150", "250"}) {
+        row._rewardAmountText->SetPlainText(gems);
+        row._receiveRewardButtonRedDotSensor->NewRedDot().SetActive(true);
+        UISystem::Current().UpdateLayout();
+        const Rect letters = LettersOf(*row._rewardAmountText);
+        const Rect badge = row._receiveRewardButtonRedDotSensor->NewRedDot().CanvasRect();
+        ASSERT_GT(letters.Width, 0);
+        EXPECT_TRUE(letters.XMax() <= badge.X || letters.YMax() <= badge.Y) << gems;
+    }
 }
 
 // Without a touch a line waits 10 s at most; a touch while it is typed does not shorten it.

@@ -36,9 +36,10 @@ AffinityEffectDisplayer::AffinityEffectDisplayer() {
         .SetSprite(ResourcePool::Instance().LoadResource<Sprite>("Commons/Icon/Gem_Icon"));
     _rewardAmountText = &AddText(*_receiveRewardButton, "_rewardAmountText", "", ButtonText().OnOneLine(),
                                  {.Size = {150, 70}, .Input = false});
+    // On the button's corner, off the gems' figures.
     _receiveRewardButtonRedDotSensor = &Place(
         _receiveRewardButton->AddChild<AffinityLevelRewardButtonRedDotSensor>("_receiveRewardButtonRedDotSensor"),
-        {.Pin = {Anchor::TopRight, {-8, -8}}});
+        {.Pin = {Anchor::TopRight, {16, 16}}});
     _rewardedIcon = &AddText(*this, "_rewardedIcon", "✅", HeadingText().OnOneLine(),
                              {.Size = {70, 70}, .Pin = {Anchor::Right, {-24, 0}}, .Input = false});
     _lockScreen = &AddImage(*this, "_lockScreen", {.Input = false});
