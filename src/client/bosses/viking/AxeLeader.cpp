@@ -35,15 +35,10 @@ void AxeLeaderReturningAxesAction(BossSkill& skill) {
         skill.Play("attack01_ready");
         skill.After(skill.Play("attack01").Hit(), [](Cast& cast) {
             for (const Vec2 direction : SteppedFan(cast.AimFromFeet(), ProjectileAmount, ThrowAngle))
-                CreateReturningAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                                  .Type = AreaEffectType::AxeLeaderReturningAxe,
-                                                                  .ObjectRadius = 1,
-                                                                  .StartPosition = cast.Feet(),
-                                                                  .MovingDirection = direction,
-                                                                  .MovingSpeed = 10,
-                                                                  .RotatingSpeed = 1080,
-                                                                  .Damage = DamageCoefficient * cast.RangeAttack(),
-                                                                  .MoveRect = cast.Arena()});
+                Fire(cast,
+                     Returning{
+                         .Type = AreaEffectType::AxeLeaderReturningAxe, .Radius = 1, .Speed = 10, .RotateSpeed = 1080},
+                     cast.Feet(), direction, DamageCoefficient * cast.RangeAttack());
         });
     }
     skill.Play("attack01_end");

@@ -35,13 +35,8 @@ void EraMix_Boss_HeadMinerBombThrowAction(BossSkill& skill) {
                 const Vec2 around = cast.TargetPos();
                 const Vec2 landing =
                     around + PointInDisc({0, 0}, 1, DiscSpread::Uniform, cast.Dice()) * BombThrowRadius;
-                auto& thrown = CreateExplosiveAreaEffectObject(
-                    cast.GetStage(), {.Owner = &cast.Owner(),
-                                      .StartPosition = cast.Center(),
-                                      .EndPosition = landing,
-                                      .WaitTime = BombExplosionWaitDuration,
-                                      .AttackRadius = BombAttackRadius,
-                                      .Damage = cast.SpecialAttack() * BombDamageCoefficient});
+                auto& thrown = Throw(cast, Lobbed{.AttackRadius = BombAttackRadius, .Wait = BombExplosionWaitDuration},
+                                     cast.Center(), landing, cast.SpecialAttack() * BombDamageCoefficient);
                 RideAtRemembering(cast, thrown, {cast.Now + BombExplosionWaitDuration},
                                   [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
                                       for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
