@@ -28,9 +28,10 @@ RankingDisplayerForTable::RankingDisplayerForTable() {
     face.ChildLayout.Spacing = 0;
     _characterImage = &Place(AddImage(face, "_characterImage"), {.Size = {84, 84}, .Input = false});
     _characterGradeStarDisplayer = &face.AddChild<CharacterGradeStarDisplayer>("_characterGradeStarDisplayer");
-    // The element sits on the face's corner, which leaves the nickname the width of the row's middle.
+    // The element sits on the face's corner, which leaves the nickname the width of the row's middle, and short of the
+    // gap to the nickname, whose first letter the own row lifts to the corner's height.
     _elementIcon = &Place(AddImage(*_characterImage, "_elementIcon"),
-                          {.Size = {40, 40}, .Pin = {Anchor::TopRight, {14, 10}}, .Input = false});
+                          {.Size = {40, 40}, .Pin = {Anchor::TopRight, {8, 10}}, .Input = false});
     // The row's parts fit its 900 units with four stars under the face, the widest that the face gets.
     Widget& name = AddColumn(*this, "_name");
     // The nickname, "My rank" and the button fill the row's height with a gap between each, so that the marker
