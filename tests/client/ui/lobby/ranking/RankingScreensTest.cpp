@@ -153,7 +153,8 @@ TEST_F(RankingScreens, TheOwnRowsMarkerStandsClearOfTheNicknameAndTheButton) {
     EXPECT_GE(nickname.YMin() - marker.YMax(), 4) << "nickname over the marker";
     EXPECT_GE(marker.YMin() - button.YMax(), 4) << "marker over the button";
     // The element on the face's corner stood on the nickname's first letter, which the own row lifts to its top.
-    EXPECT_GE(LettersOf(*row._nicknameText).X - row._elementIcon->CanvasRect().XMax(), 2) << "element over the nickname";
+    EXPECT_GE(LettersOf(*row._nicknameText).X - row._elementIcon->CanvasRect().XMax(), 2)
+        << "element over the nickname";
     const Rect whole = row.CanvasRect();
     EXPECT_GE(button.YMin(), whole.YMin());
     EXPECT_LE(nickname.YMax(), whole.YMax());
