@@ -1,14 +1,19 @@
 // The boss kit's steps: their timing, the chain of clips they set, and the guards a skill gives back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossKitFixture.h"
 #include "client/bosses/kit/Summons.h"
+#include "client/bosses/kit/attacks/LaneStrikes.h"
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
 #include "client/stage/area_effects/monster/bodies/HomingBodies.h"
 #include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
 #include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 #include "client/stage/area_effects/monster/bodies/SplittingBodies.h"
+#include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
+#include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/objects/projectiles/ProjectileObject.h"
@@ -277,6 +282,42 @@ TEST_F(BossKitTest, ABodyWhosePictureServesSmallerShotsIsDrawnAtItsOwnHit) {
     for (IStageProjectile* shard : shards)
         EXPECT_FLOAT_EQ(dynamic_cast<ProjectileObject&>(*shard).ProjectileBody().Body().LocalScale().X, 0.5f / 0.3f);
     Drawn.clear();
+}
+
+// A wave of lanes strikes the odd rows of seven with what it names, each circle where the lane's bands put it.
+LaneStrike Lanes;
+Rect StruckArena;
+void StrikeTheLanes(BossSkill& skill) {
+    skill.SetLength(0.1f);
+    const Cast now = skill.Present();
+    StruckArena = now.Arena();
+    StrikeLanes(now, Lanes);
+}
+
+TEST_F(BossKitTest, LanesAreStruckDownTheirBandsByWhatTheWaveNames) {
+    static const SkillDefinition skill{"Lanes", StrikeTheLanes};
+    for (const LaneHit hit : {LaneHit::Missiles, LaneHit::Lightning}) {
+        SCOPED_TRACE(static_cast<int>(hit));
+        Lanes = {.Rows = true, .Inversed = true, .Hit = hit};
+        Monster& boss = SpawnBoss(Golem());
+        StartBossSkill(*TheStage, boss, Hero, skill);
+        Frames(1);
+        std::vector<Vec2> expected;
+        const std::vector<LaneBand> bands = LaneBands(StruckArena, Lanes);
+        ASSERT_EQ(bands.size(), 3u);
+        for (const LaneBand& band : bands)
+            expected.insert(expected.end(), band.Strikes.begin(), band.Strikes.end());
+        const std::vector<Vec2> explosions = AreaEffectsOf<ExplosionAreaEffect>();
+        const std::vector<Vec2> lightning = AreaEffectsOf<ZeusLightningAreaEffectObject>();
+        const std::vector<Vec2>& struck = hit == LaneHit::Lightning ? lightning : explosions;
+        EXPECT_TRUE((hit == LaneHit::Lightning ? explosions : lightning).empty());
+        ASSERT_EQ(struck.size(), expected.size());
+        for (const Vec2 at : expected)
+            EXPECT_TRUE(std::ranges::any_of(struck, [&](Vec2 s) { return Distance(s, at) < 1e-3f; }))
+                << at.X << ", " << at.Y;
+        boss.ForceKillSelf(*TheStage);
+        Seconds(5);
+    }
 }
 
 void GuardedShot(BossSkill& skill) {
