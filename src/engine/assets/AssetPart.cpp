@@ -54,6 +54,7 @@ void AssetPart::UseImage(const std::filesystem::path& file, bool keepSize) {
     _frames = {_sprite};
     _recipe.Skins.clear();
     _recipe.ClipLooks.clear();
+    _recipe.Limbs.clear();
     _recipe.Played.reset();
 }
 
@@ -95,6 +96,12 @@ std::shared_ptr<const RigDefinition> AssetPart::GetRig() {
                                 .Position = own.Position,
                                 .Motion = own.Motion,
                                 .Sweep = own.Sweep};
+    for (const auto& [prefix, picture] : _recipe.Limbs) {
+        const Sprite& limb = _store->Add(_address, picture);
+        for (const auto& [bone, place] : _recipe.Rig.Bones)
+            if (bone.starts_with(prefix))
+                look.Limbs.emplace_back(bone, &limb);
+    }
     if (_recipe.HasGroundShadow && _recipe.Kind == AssetKind::Rig)
         look.Shadow = &_store->GroundShadowFor(_recipe.Picture);
     look.TurnsWithAim = _recipe.Rig.Bones.contains("aim");

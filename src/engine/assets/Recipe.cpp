@@ -1,5 +1,6 @@
 #include "engine/assets/Recipe.h"
 
+#include <algorithm>
 #include <ranges>
 #include <sstream>
 
@@ -216,6 +217,23 @@ OwnLook ParseOwnLook(std::string_view text, const RecipePart& part, std::uint32_
     return look;
 }
 
+// "disc~color=red~size=2.4": a limb sits still on its bones, centred, so it says only what it looks like and how
+// large it is.
+Art::Picture ParseLimb(std::string_view prefix, std::string_view text, const RecipePart& part, std::uint32_t seed) {
+    if (part.Kind != AssetKind::Rig)
+        throw DataErrorException("only a rig has limbs");
+    RecipePart centred{.Picture = part.Picture};
+    centred.Picture.Pivot = {0.5f, 0.5f};
+    OwnLook limb = ParseOwnLook(text, centred, seed);
+    if (limb.Position != Vec2::Zero || limb.Motion || limb.Picture.Pivot != centred.Picture.Pivot)
+        throw DataErrorException("the limb \"" + std::string(prefix) +
+                                 "\" sits centred on its bones: no pos=, pivot= "
+                                 "or motion=");
+    if (std::ranges::none_of(part.Rig.Bones, [&](const auto& bone) { return bone.first.starts_with(prefix); }))
+        throw DataErrorException("no bone of the rig starts with \"" + std::string(prefix) + "\"");
+    return limb.Picture;
+}
+
 void ParseRig(RecipePart& part, RecipeOptions& options) {
     RigDefinition& rig = part.Rig;
     rig.DefaultClip = part.Length ? StandInClipOf(*part.Length) : RigDefinition::StandInClip();
@@ -240,6 +258,8 @@ void ParseRig(RecipePart& part, RecipeOptions& options) {
     }
     for (const auto& [name, look] : options.WithPrefix("look."))
         part.ClipLooks[name] = ParseOwnLook(look, part, options.Seed());
+    for (const auto& [prefix, look] : options.WithPrefix("limb."))
+        part.Limbs[prefix] = ParseLimb(prefix, look, part, options.Seed());
     for (const auto& [name, look] : options.WithPrefix("skin.")) {
         Art::Picture& picture = part.Skins[name] = part.Picture;
         picture.Layers = {PlainLayer(look, options.Seed())};

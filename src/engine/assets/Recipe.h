@@ -56,6 +56,8 @@ struct RecipePart {
     std::map<std::string, OwnLook> ClipLooks;
     // A sprite's look while the game plays it as a flat clip, instead of the still picture.
     std::optional<OwnLook> Played;
+    // A rig's limbs: this look, centred on every bone whose name starts with the key, drawn under the body.
+    std::map<std::string, Art::Picture> Limbs;
 
     ParticleSettings Particles;
 

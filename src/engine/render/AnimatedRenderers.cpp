@@ -31,12 +31,17 @@ Rect Encompassing(const Rect& a, const Rect& b) {
                              {std::max(a.XMax(), b.XMax()), std::max(a.YMax(), b.YMax())});
 }
 
-void DrawPosed(DrawList& list, const Sprite& sprite, Vec2 size, const Pose& pose, SpriteStyle style) {
+SpriteStyle Posed(SpriteStyle style, const Pose& pose) {
     style.Tint.A *= pose.Opacity;
     if (style.FlatAmount <= 0) {
         style.FlatAmount = pose.Flash;
         style.FlatColor = Color::White;
     }
+    return style;
+}
+
+void DrawPosed(DrawList& list, const Sprite& sprite, Vec2 size, const Pose& pose, SpriteStyle style) {
+    style = Posed(style, pose);
     list.SetTransform(list.Transform() * pose.ToTransform(size.Y));
     list.AddSprite(sprite, sprite.BoundsAt(size), style);
 }
@@ -48,6 +53,8 @@ void RigLook::PaintAhead() const {
         frame->PaintAhead();
     for (const auto& [clip, look] : ClipLooks)
         look.Picture->PaintAhead();
+    for (const auto& [bone, limb] : Limbs)
+        limb->PaintAhead();
     if (Shadow)
         Shadow->PaintAhead();
 }
@@ -107,6 +114,11 @@ Rect RigRenderer::LocalBounds() const {
         const Vec2 at{own.Position.X * _rig.ScaleX, own.Position.Y * _rig.ScaleY};
         reach = Encompassing(
             reach, OwnReach(*own.Picture, own.Picture->Size() * scale, at, own.Motion ? own.Motion : Look()->Motion));
+    }
+    for (const auto& [name, limb] : Look()->Limbs) {
+        const Vec2 place = LimbPlace(name);
+        reach = Encompassing(
+            reach, ReachOf(*limb, limb->Size() * scale).Moved({place.X * _rig.ScaleX, place.Y * _rig.ScaleY}));
     }
     return reach;
 }
@@ -194,12 +206,36 @@ void RigRenderer::Draw(DrawList& list) const {
     list.SetTransform(list.Transform() * Transform2D::From({}, 0, {_rig.ScaleX, _rig.ScaleY}));
     if (const Sprite* shadow = Look()->Shadow)
         list.AddSprite(*shadow, shadow->Bounds(), {.Tint = Color::White.WithAlpha(tint.A * pose.Opacity)});
+    const SpriteStyle style{.Tint = tint, .Blend = Blend, .FlatAmount = _rig.FillPhase, .FlatColor = _rig.FillColor};
+    DrawLimbs(list, pose, style);
     list.SetTransform(list.Transform() * Transform2D::From({}, AimTurn(), Vec2::One));
     if (const RigClipLook* own = CurrentClipLook(); own && own->Position != Vec2::Zero)
         list.SetTransform(list.Transform() * Transform2D::From(own->Position));
     const Sprite& sprite = CurrentSprite();
-    DrawPosed(list, sprite, sprite.Size(), pose,
-              {.Tint = tint, .Blend = Blend, .FlatAmount = _rig.FillPhase, .FlatColor = _rig.FillColor});
+    DrawPosed(list, sprite, sprite.Size(), pose, style);
+}
+
+// The limbs stay where their bones are, as what follows the bones does: the body's breathing and lunging do not move
+// them, but they fade and flash with it.
+void RigRenderer::DrawLimbs(DrawList& list, const Pose& pose, const SpriteStyle& style) const {
+    if (Look()->Limbs.empty())
+        return;
+    const SpriteStyle posed = Posed(style, pose);
+    const Transform2D body = list.Transform();
+    for (const auto& [name, limb] : Look()->Limbs) {
+        list.SetTransform(body * Transform2D::From(LimbPlace(name)));
+        list.AddSprite(*limb, limb->Bounds(), posed);
+    }
+    list.SetTransform(body);
+}
+
+// A bone that nothing has asked for yet is still in its set-up place.
+Vec2 RigRenderer::LimbPlace(std::string_view bone) const {
+    if (const auto found = _rig.Bones().find(bone); found != _rig.Bones().end())
+        return found->second.LocalPosition;
+    const auto& setup = _rig.Definition().Bones;
+    const auto found = setup.find(bone);
+    return found != setup.end() ? found->second : Vec2::Zero;
 }
 
 }  // namespace Engine

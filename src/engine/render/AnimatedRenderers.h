@@ -40,6 +40,8 @@ struct RigLook {
     std::map<std::string, const Sprite*, std::less<>> Skins;
     // Shown instead while a clip of that name plays on the topmost track that plays one.
     std::map<std::string, RigClipLook, std::less<>> ClipLooks;
+    // Drawn centred on these bones wherever they are, under the body, as tentacles that hurt where they lie.
+    std::vector<std::pair<std::string, const Sprite*>> Limbs;
     // Set for an effect; a rig without it moves like a creature.
     std::optional<EffectMotion> Motion;
     BeamSweep Sweep;
@@ -85,6 +87,8 @@ private:
     const RigClipLook* CurrentClipLook() const;
     const Sprite& CurrentSprite() const;
     Pose CurrentPose() const;
+    void DrawLimbs(DrawList& list, const Pose& pose, const SpriteStyle& style) const;
+    Vec2 LimbPlace(std::string_view bone) const;
     Pose PoseOf(const RigClip& clip, float time, bool loops) const;
     // Degrees, in the rig's own space before the facing.
     float AimTurn() const;

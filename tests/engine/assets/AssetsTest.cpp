@@ -122,14 +122,19 @@ TEST_F(AssetsTest, ALookOfItsOwnThatSaysTooMuchOrGoesWithTheWrongKindIsAnError) 
           "LongSweep  rig    wave look.go=beam~motion=beam~sweep=90@2\n"
           "AimNoBeam  rig    wave motion=spin aim=30\n"
           "RigPlayed  rig    wave motion=spin played=ring\n"
-          "SetUp      sprite disc setup=hidden\n");
+          "SetUp      sprite disc setup=hidden\n"
+          "Arms       rig    🐙 bone.arm_a=-2,0 bone.arm_a2=-3,-1 limb.arm_=disc~size=2\n"
+          "NoArm      rig    🐙 bone.arm_a=-2,0 limb.leg_=disc~size=2\n"
+          "MovedArm   rig    🐙 bone.arm_a=-2,0 limb.arm_=disc~pos=1,0\n"
+          "SpriteArm  sprite disc limb.arm_=disc\n");
     AssetLibrary library(_folder.Path());
     using testing::HasSubstr;
-    EXPECT_THAT(
-        library.FindProblems(),
-        testing::UnorderedElementsAre(HasSubstr("own.catalog:4: Fx/Leftover"), HasSubstr("own.catalog:5: Fx/LongSweep"),
-                                      HasSubstr("own.catalog:6: Fx/AimNoBeam"),
-                                      HasSubstr("own.catalog:7: Fx/RigPlayed"), HasSubstr("own.catalog:8: Fx/SetUp")));
+    EXPECT_THAT(library.FindProblems(),
+                testing::UnorderedElementsAre(
+                    HasSubstr("own.catalog:4: Fx/Leftover"), HasSubstr("own.catalog:5: Fx/LongSweep"),
+                    HasSubstr("own.catalog:6: Fx/AimNoBeam"), HasSubstr("own.catalog:7: Fx/RigPlayed"),
+                    HasSubstr("own.catalog:8: Fx/SetUp"), HasSubstr("own.catalog:10: Fx/NoArm"),
+                    HasSubstr("own.catalog:11: Fx/MovedArm"), HasSubstr("own.catalog:12: Fx/SpriteArm")));
 }
 
 TEST_F(AssetsTest, AnAddressThatNothingMatchesIsAnError) {

@@ -29,6 +29,17 @@ protected:
         return node && !node->IsDestroyed() ? node : nullptr;
     }
 
+    // Whether the picture differs from the one before at that place in the world.
+    bool IsDrawn(const Bitmap& before, const Bitmap& after, Vec2 world) const {
+        const Engine::Camera& camera = GetOrCreateMainCamera(TheStage->RelatedScene());
+        const Vec2 pixel = Engine::Viewport{after.Width(), after.Height()}.ToOutput(camera.WorldToCanvas(world));
+        const int x = static_cast<int>(pixel.X), y = static_cast<int>(pixel.Y);
+        EXPECT_TRUE(x >= 0 && y >= 0 && x < after.Width() && y < after.Height())
+            << "out of the picture: " << world.X << "," << world.Y;
+        const Pixel was = before.At(x, y), is = after.At(x, y);
+        return std::abs(was.R - is.R) + std::abs(was.G - is.G) + std::abs(was.B - is.B) > 30;
+    }
+
     std::vector<Monster*> Octopuses() const {
         std::vector<Monster*> found;
         for (Character* character : TheStage->CharactersOf(AllianceType::Monsters))
@@ -264,7 +275,6 @@ TEST_F(SeaBossesTest, TheHardKrakensWaterLaserComesOnlyPastItsHitWhereTheFirstKr
 // The water jet is the Kraken's effect rig, parented to it; the laser that hurts has no picture of its own. The jet
 // leaves the mouth and lies along the laser as it sweeps, and nowhere else; the first Kraken's is the same.
 TEST_F(SeaBossesTest, TheKrakensWaterJetIsDrawnAlongItsLaserAsItSweeps) {
-    Engine::Camera& camera = GetOrCreateMainCamera(TheStage->RelatedScene());
     Hero->GetNode().SetPosition({5, -9});
     for (const auto& [type, skill] :
          {std::pair{MonsterAIType::EraHard_Boss_KrakenAI, "EraHard_Boss_KrakenWaterLaserAction"},
@@ -289,13 +299,7 @@ TEST_F(SeaBossesTest, TheKrakensWaterJetIsDrawnAlongItsLaserAsItSweeps) {
             Frames(frames);
             ASSERT_TRUE(laser->IsAlive());
             const Bitmap picture = Engine::CaptureWorld({540, 960});
-            const auto isDrawn = [&](Vec2 world) {
-                const Vec2 pixel =
-                    Engine::Viewport{picture.Width(), picture.Height()}.ToOutput(camera.WorldToCanvas(world));
-                const int x = static_cast<int>(pixel.X), y = static_cast<int>(pixel.Y);
-                const Pixel before = floor.At(x, y), after = picture.At(x, y);
-                return std::abs(before.R - after.R) + std::abs(before.G - after.G) + std::abs(before.B - after.B) > 30;
-            };
+            const auto isDrawn = [&](Vec2 world) { return IsDrawn(floor, picture, world); };
             const Vec2 mouth = laser->Position();
             const float facing = laser->GetNode().Rotation();
             SCOPED_TRACE(facing);
@@ -307,6 +311,48 @@ TEST_F(SeaBossesTest, TheKrakensWaterJetIsDrawnAlongItsLaserAsItSweeps) {
         }
         kraken.ForceKillSelf(*TheStage);
         Seconds(8);
+    }
+}
+
+constexpr const char* TentacleBones[] = {
+    "arm_rb",   "arm_rb2",  "arm_rb3",  "arm_rb4",  "arm_rb5",  "arm_rb6",  "arm_rb7",  "arm_rb8",  "arm_rb9",
+    "arm_ra",   "arm_ra2",  "arm_ra3",  "arm_ra4",  "arm_ra5",  "arm_ra6",  "hand_r",   "hand_ra",  "arm_ra7",
+    "arm_ra8",  "arm_ra9",  "arm_ra10", "arm_ra11", "arm_ra12", "hand_r2",  "hand_ra2", "arm_rb10", "arm_rb11",
+    "arm_rb12", "arm_rb13", "arm_rb14", "arm_rb15", "arm_rb16", "arm_rb17", "arm_rb18"};
+
+// Its tentacles hurt and block along its arm and hand bones, each a circle of 1.2, up to 8 units from its feet: each
+// is drawn there, for every Kraken and either way it faces, and nothing is drawn past the tips.
+TEST_F(SeaBossesTest, TheKrakensTentaclesAreDrawnWhereTheyHurtAndBlock) {
+    Hero->GetNode().SetPosition({0, -11});
+    for (const MonsterAIType type :
+         {MonsterAIType::VikingKrakenAI, MonsterAIType::EraHard_Boss_KrakenAI, MonsterAIType::Dungeon_Boss_KrakenAI}) {
+        for (const float facing : {1.0f, -1.0f}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(type) << " facing " << facing);
+            Frames(2);
+            const Bitmap floor = Engine::CaptureWorld({540, 960});
+            const Vec2 feet{facing * 3.5f, 3};
+            Monster& kraken = SpawnBoss(*FindBoss(type), std::make_unique<StillStrategy>(), feet);
+            auto& body = static_cast<SkeletalMonsterAnimationController&>(kraken.AnimationController()).Body();
+            kraken.AnimationController().UpdateBodyDirectionByMoveDirection({-facing, 0});
+            Frames(2);
+            ASSERT_EQ(body.ScaleX, facing);
+            Engine::CaptureWorld({540, 960});  // a picture first drawn is painted by the next frame
+            const Bitmap picture = Engine::CaptureWorld({540, 960});
+            for (const char* name : TentacleBones) {
+                const Engine::RigBone* bone = body.FindBone(name);
+                ASSERT_NE(bone, nullptr) << name;
+                const Vec2 at = bone->WorldPosition();
+                // Across the circle, not only at its centre.
+                for (const Vec2 off : {Vec2{}, Vec2{0.8f, 0}, Vec2{0, -0.8f}})
+                    EXPECT_TRUE(IsDrawn(floor, picture, at + off))
+                        << name << " at " << at.X << "," << at.Y << " + " << off.X << "," << off.Y;
+            }
+            for (const Vec2 beyond : {Vec2{-9.4f, 1.2f}, Vec2{2.4f, -9.2f}, Vec2{-6.5f, -5}})
+                EXPECT_FALSE(IsDrawn(floor, picture, feet + Vec2{facing * beyond.X, beyond.Y}))
+                    << beyond.X << "," << beyond.Y;
+            kraken.ForceKillSelf(*TheStage);
+            Seconds(8);
+        }
     }
 }
 
