@@ -572,5 +572,55 @@ TEST_F(StageModesTest, TheSecondLevelsSkillOfAnyRunButTheTutorialSendsNoGemGobli
     }
 }
 
+// The result offers another run only of a chapter cleared before this run, and compares the survival time with the
+// best only on a failed run of the first chapter not yet cleared: a first clear, whose answer raises the highest
+// cleared chapter, offers no other run either.
+TEST_F(StageModesTest, OnlyAChapterClearedBeforeTheRunOffersAnotherRunAndOnlyTheNextOneComparesTheBestTime) {
+    const struct Forget {
+        ~Forget() { CheatCommandConsole::DestroyInstance(); }
+    } forget;
+    const int cleared = GameClient::Instance().CS().UserGameData()->ClearedHighestChapter;
+    const struct {
+        int Chapter;
+        StagePlayResult Result;
+        bool OffersAnotherRun, ShowsBestRecord;
+    } cases[] = {
+        {cleared, StagePlayResult::Failed, true, false},
+        {cleared + 1, StagePlayResult::Failed, false, true},
+        {cleared + 1, StagePlayResult::Cleared, false, false},
+    };
+    TakingCards = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Format("{0} {1}", c.Chapter, EnumName(c.Result)));
+        ASSERT_TRUE(RunUntil([] { return !EngineGlobal::Scenes().IsLoading(); }));
+        Shared::EnterChapterRequest request;
+        request.ChapterNumber = c.Chapter;
+        request.MainChapterRewardMultiplier = 1;
+        request.EnterChapterOption = Shared::EnterChapterOption::ForcePlay;
+        ASSERT_EQ(Enter(request), 0);
+        Play({.Type = StageType::Chapter, .ChapterNumber = c.Chapter});
+        ASSERT_TRUE(RunUntil([] { return Hero() && Hero()->GetNode().IsActive(); })) << UIProbe::DumpTree();
+        if (c.Result == StagePlayResult::Failed) {
+            StrikeDownUntilTheRunEnds(*Scene()->CurrentStage());
+            ASSERT_FALSE(HasFatalFailure());
+        } else {
+            CheatCommandConsole::DestroyInstance();
+            CheatCommandConsole::CheatConsoleOnOff(Scene()->TimeScale());
+            CheatCommandConsole& console = *CheatCommandConsole::Instance();
+            console.InputText = "stageclear";
+            console.EnterLine();
+            CheatCommandConsole::CheatConsoleOnOff(Scene()->TimeScale());
+        }
+        ASSERT_TRUE(RunUntil([] { return UIProbe::Find("_confirmButton") != nullptr; }, 30)) << UIProbe::DumpTree();
+        EXPECT_EQ(UIProbe::Find("_oneMoreButton") != nullptr, c.OffersAnotherRun);
+        EXPECT_EQ(UIProbe::Find("_bestRecordTimeText") != nullptr, c.ShowsBestRecord);
+        UIProbe::Tap("_confirmButton");
+        ASSERT_TRUE(RunUntil([] { return EngineGlobal::Scenes().GetCurrentScene<LobbyScene>() != nullptr; }))
+            << UIProbe::DumpTree();
+        Healing = true;
+    }
+    EXPECT_EQ(GameClient::Instance().CS().UserGameData()->ClearedHighestChapter, cleared + 1);
+}
+
 }  // namespace
 }  // namespace Vexel
