@@ -5,6 +5,7 @@
 #include "client/ui/stage/popups/DungeonStartingSkillPopup.h"
 #include "client/ui/support/UITesting.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/heroes/SkillStaticDataRepository.h"
 #include "shared/static_data/localization/Localizer.h"
 #include "shared/static_data/modes/DungeonStaticDataRepository.h"
 #include "shared/support/SampleData.h"
@@ -91,6 +92,64 @@ TEST_F(DungeonStartingSkillPopupTest, EveryMonsterNameStaysLargeEnoughToRead) {
         }
     }
     texts.SetLanguage(before);
+}
+
+// A transcendent active skill shows first as its level-5 skill in its own place, then as itself right after the skill
+// it transcends with, or first of all when that one was not drawn; a watch shows once, as drawn. Each reveal begins
+// when 80 % of the one before has run: 0.2 s for a level-5 skill, 0.8 s for a transcendent one.
+TEST_F(DungeonStartingSkillPopupTest, ATranscendentSkillShowsAgainAfterItsConditionAndEachRevealStartsAtFourFifths) {
+    using Shared::SkillId;
+    using Shared::SkillKey;
+    ASSERT_EQ(Shared::StaticDataRepository::Instance().Skills().Get({SkillId::SpinBlade, 5}).TranscendCondition,
+              SkillId::DurationUp);
+    const struct {
+        const char* Case;
+        std::vector<SkillKey> Actives, Passives;
+        std::vector<std::pair<SkillKey, float>> Reveals;
+        float Ends;
+    } cases[] = {
+        {"after its condition",
+         {{SkillId::DeathTouch, 5}, {SkillId::SpinBlade, 6}},
+         {{SkillId::RangeUp, 5}, {SkillId::DurationUp, 5}},
+         {{{SkillId::DeathTouch, 5}, 0},
+          {{SkillId::SpinBlade, 5}, 0.16f},
+          {{SkillId::RangeUp, 5}, 0.32f},
+          {{SkillId::DurationUp, 5}, 0.48f},
+          {{SkillId::SpinBlade, 6}, 0.64f}},
+         1.44f},
+        {"its condition not drawn",
+         {{SkillId::SpinBlade, 6}},
+         {{SkillId::RangeUp, 5}},
+         {{{SkillId::SpinBlade, 6}, 0}, {{SkillId::SpinBlade, 5}, 0.64f}, {{SkillId::RangeUp, 5}, 0.8f}},
+         1},
+        {"a watch at the top level", {{SkillId::LaserDrone, 6}}, {}, {{{SkillId::LaserDrone, 6}, 0}}, 0.8f},
+        {"a level that is not drawn",
+         {{SkillId::ShockBomb, 4}, {SkillId::Meteor, 5}},
+         {},
+         {{{SkillId::Meteor, 5}, 0}},
+         0.2f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        auto& skills = StageRoot->AddChild<DungeonStartingSkillDisplayer>("_skills");
+        skills.SetAcquiredSkillData(c.Actives, c.Passives);
+        bool isDone = false;
+        skills.Show([&isDone] { isDone = true; });
+        ASSERT_EQ(skills.LastReveals().size(), c.Reveals.size());
+        for (std::size_t i = 0; i < c.Reveals.size(); ++i) {
+            EXPECT_EQ(skills.LastReveals()[i].Skill.Id, c.Reveals[i].first.Id) << i;
+            EXPECT_EQ(skills.LastReveals()[i].Skill.Level, c.Reveals[i].first.Level) << i;
+            EXPECT_NEAR(skills.LastReveals()[i].StartsAt, c.Reveals[i].second, 1e-4f) << i;
+        }
+        StepSeconds(c.Ends - 0.05f);
+        EXPECT_FALSE(isDone);
+        StepSeconds(0.1f);
+        EXPECT_TRUE(isDone);
+        skills.Destroy();
+        Step();
+    }
+    EXPECT_EQ(Logger.Errors(), Lines{"지하 은신처에서 사용할 스킬은 항상 최대 레벨이어야 합니다. 획득한 스킬 레벨: 4"});
+    Logger.Clear();
 }
 
 }  // namespace
