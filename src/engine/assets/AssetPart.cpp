@@ -1,5 +1,7 @@
 #include "engine/assets/AssetPart.h"
 
+#include <algorithm>
+
 #include "engine/animation/Rig.h"
 #include "engine/animation/SpriteClip.h"
 #include "engine/render/AnimatedRenderers.h"
@@ -106,6 +108,8 @@ std::shared_ptr<const RigDefinition> AssetPart::GetRig() {
         look.Shadow = &_store->GroundShadowFor(_recipe.Picture);
     look.TurnsWithAim = _recipe.Rig.Bones.contains("aim");
     look.IsHiddenAtSetup = _recipe.IsHiddenAtSetup;
+    look.HasOwnersLooks = std::ranges::any_of(_recipe.ClipLooks,
+                                              [](const auto& own) { return own.first.find('@') != std::string::npos; });
     auto rig = std::make_shared<RigDefinition>(_recipe.Rig);
     rig->Address = _address;
     rig->Look = std::make_shared<RigLook>(std::move(look));

@@ -3,6 +3,7 @@
 #include "engine/animation/Rig.h"
 #include "engine/animation/SpriteClip.h"
 #include "engine/scene/GameTime.h"
+#include "engine/scene/Node.h"
 
 namespace Engine {
 namespace {
@@ -148,8 +149,38 @@ const RigClipLook* RigRenderer::CurrentClipLook() const {
         if (Look()->Skins.contains(skin))
             return nullptr;
     const TrackEntry* entry = TopmostClip(_rig);
-    const auto own = entry ? Look()->ClipLooks.find(entry->Clip->Name) : Look()->ClipLooks.end();
-    return own != Look()->ClipLooks.end() ? &own->second : nullptr;
+    return entry ? ClipLookOf(entry->Clip->Name) : nullptr;
+}
+
+namespace {
+
+// The rig that the node hangs under: the parent's own or the first of its other children's, as a creature's body.
+const Rig* OwnerRig(const Node& node) {
+    Node* parent = node.Parent();
+    if (!parent)
+        return nullptr;
+    if (const Rig* rig = parent->FindComponent<Rig>())
+        return rig;
+    for (const auto& child : parent->Children())
+        if (child.get() != &node)
+            if (const Rig* rig = child->FindComponent<Rig>())
+                return rig;
+    return nullptr;
+}
+
+}  // namespace
+
+const RigClipLook* RigRenderer::ClipLookOf(std::string_view clip) const {
+    const auto& looks = Look()->ClipLooks;
+    if (Look()->HasOwnersLooks)
+        if (const Rig* owner = OwnerRig(GetNode()); owner) {
+            const std::string_view address = owner->Definition().Address;
+            const std::string_view name = address.substr(address.find_last_of('/') + 1);
+            if (const auto own = looks.find(std::string(clip) + "@" + std::string(name)); own != looks.end())
+                return &own->second;
+        }
+    const auto own = looks.find(clip);
+    return own != looks.end() ? &own->second : nullptr;
 }
 
 const Sprite& RigRenderer::CurrentSprite() const {
@@ -166,9 +197,9 @@ const Sprite& RigRenderer::CurrentSprite() const {
 Pose RigRenderer::PoseOf(const RigClip& clip, float time, bool loops) const {
     std::optional<EffectMotion> motion = Look()->Motion;
     const BeamSweep* sweep = &Look()->Sweep;
-    if (const auto own = Look()->ClipLooks.find(clip.Name); own != Look()->ClipLooks.end() && own->second.Motion) {
-        motion = own->second.Motion;
-        sweep = &own->second.Sweep;
+    if (const RigClipLook* own = ClipLookOf(clip.Name); own && own->Motion) {
+        motion = own->Motion;
+        sweep = &own->Sweep;
     }
     if (!motion)
         return CreaturePose(clip, time);

@@ -40,6 +40,8 @@ struct RigLook {
     std::map<std::string, const Sprite*, std::less<>> Skins;
     // Shown instead while a clip of that name plays on the topmost track that plays one.
     std::map<std::string, RigClipLook, std::less<>> ClipLooks;
+    // Some of them are for one owner only, as "attack02_eff@Viking_BossGiantOctopus".
+    bool HasOwnersLooks = false;
     // Drawn centred on these bones wherever they are, under the body, as tentacles that hurt where they lie.
     std::vector<std::pair<std::string, const Sprite*>> Limbs;
     // Set for an effect; a rig without it moves like a creature.
@@ -85,6 +87,8 @@ private:
     const RigLook* Look() const;
     // The look of its own of the clip on the topmost track that plays one, if it has one.
     const RigClipLook* CurrentClipLook() const;
+    // The look of its own for that clip: the one for the rig it hangs under ("clip@owner") when there is one.
+    const RigClipLook* ClipLookOf(std::string_view clip) const;
     const Sprite& CurrentSprite() const;
     Pose CurrentPose() const;
     void DrawLimbs(DrawList& list, const Pose& pose, const SpriteStyle& style) const;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -29,15 +30,21 @@ protected:
         return node && !node->IsDestroyed() ? node : nullptr;
     }
 
-    // Whether the picture differs from the one before at that place in the world.
-    bool IsDrawn(const Bitmap& before, const Bitmap& after, Vec2 world) const {
+    // Whether the picture differs from the one before at that place in the world; nothing for a place outside the
+    // view or the arena, where nothing is drawn.
+    std::optional<bool> SeenDrawn(const Bitmap& before, const Bitmap& after, Vec2 world) const {
         const Engine::Camera& camera = GetOrCreateMainCamera(TheStage->RelatedScene());
         const Vec2 pixel = Engine::Viewport{after.Width(), after.Height()}.ToOutput(camera.WorldToCanvas(world));
         const int x = static_cast<int>(pixel.X), y = static_cast<int>(pixel.Y);
-        EXPECT_TRUE(x >= 0 && y >= 0 && x < after.Width() && y < after.Height())
-            << "out of the picture: " << world.X << "," << world.Y;
+        if (x < 0 || y < 0 || x >= after.Width() || y >= after.Height() || !TheStage->WalkableArea().Contains(world))
+            return std::nullopt;
         const Pixel was = before.At(x, y), is = after.At(x, y);
         return std::abs(was.R - is.R) + std::abs(was.G - is.G) + std::abs(was.B - is.B) > 30;
+    }
+    bool IsDrawn(const Bitmap& before, const Bitmap& after, Vec2 world) const {
+        const std::optional<bool> drawn = SeenDrawn(before, after, world);
+        EXPECT_TRUE(drawn.has_value()) << "out of sight: " << world.X << "," << world.Y;
+        return drawn.value_or(false);
     }
 
     std::vector<Monster*> Octopuses() const {
@@ -276,12 +283,21 @@ TEST_F(SeaBossesTest, TheHardKrakensWaterLaserComesOnlyPastItsHitWhereTheFirstKr
 // leaves the mouth and lies along the laser as it sweeps, and nowhere else; the first Kraken's is the same.
 TEST_F(SeaBossesTest, TheKrakensWaterJetIsDrawnAlongItsLaserAsItSweeps) {
     Hero->GetNode().SetPosition({5, -9});
-    for (const auto& [type, skill] :
-         {std::pair{MonsterAIType::EraHard_Boss_KrakenAI, "EraHard_Boss_KrakenWaterLaserAction"},
-          std::pair{MonsterAIType::VikingKrakenAI, "WaterLaser"}}) {
+    struct Case {
+        MonsterAIType Type;
+        const char* Skill;
+        Vec2 At;    // where it faces the most of the arena
+        float Far;  // near the end of a long laser, seen only where the view and the arena allow; 0 for none
+    };
+    int farSeen = 0;
+    for (const auto& [type, skill, at, far] :
+         {Case{MonsterAIType::EraHard_Boss_KrakenAI, "EraHard_Boss_KrakenWaterLaserAction", {5.5f, -2}, 0},
+          Case{MonsterAIType::VikingKrakenAI, "WaterLaser", {5.5f, -2}, 0},
+          Case{MonsterAIType::VikingGiantOctopusAI, "WaterLaser", {-5, -2}, 15},
+          Case{MonsterAIType::EraHard_Boss_GiantOctopusAI, "DoGiantOctopusWaterLaserAction", {-5, -2}, 15}}) {
         SCOPED_TRACE(skill);
         const BossRow& row = *FindBoss(type);
-        Monster& kraken = SpawnBoss(row, std::make_unique<StillStrategy>(), {5.5f, -2});
+        Monster& kraken = SpawnBoss(row, std::make_unique<StillStrategy>(), at);
         Frames(2);
         const Bitmap floor = Engine::CaptureWorld({540, 960});
         StartBossSkill(*TheStage, kraken, Hero, SkillNamed(row, skill));
@@ -308,10 +324,18 @@ TEST_F(SeaBossesTest, TheKrakensWaterJetIsDrawnAlongItsLaserAsItSweeps) {
                     << "along the laser, " << reach << " out";
             for (const float off : {-25.0f, 25.0f})
                 EXPECT_FALSE(isDrawn(mouth + Vec2::Right.Rotated(facing + off) * 7)) << off << " degrees off it";
+            if (const std::optional<bool> drawn =
+                    SeenDrawn(floor, picture, mouth + Vec2::Right.Rotated(facing) * far)) {
+                EXPECT_TRUE(*drawn) << "along the laser, " << far << " out";
+                ++farSeen;
+            }
         }
+        for (Monster* octopus : Octopuses())
+            octopus->ForceKillSelf(*TheStage);
         kraken.ForceKillSelf(*TheStage);
         Seconds(8);
     }
+    EXPECT_GE(farSeen, 2);
 }
 
 constexpr const char* TentacleBones[] = {
