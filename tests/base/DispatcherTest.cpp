@@ -44,7 +44,22 @@ TEST_F(Dispatcher, AnAsyncFailureIsReportedAfterWhatWasAlreadyQueued) {
     Post("b");
     _dispatcher->Dispatch();
     EXPECT_EQ(_trace, "b!a");
-    EXPECT_THROW(_dispatcher->RunOrReserveJob([] { return CompletedTask(); }), InvalidOperationException);
+}
+
+// A plain job is dropped once called, so a coroutine given as one would go on with its captures gone.
+TEST_F(Dispatcher, RefusesAJobThatReturnsATaskOfAnyKindAsAPlainOne) {
+    const auto refuses = [this](const auto& job) {
+        try {
+            _dispatcher->RunOrReserveJob(job);
+            ADD_FAILURE() << "taken as a plain job";
+        } catch (const InvalidOperationException& error) {
+            EXPECT_STREQ(error.what(), "Call RunOrReserveAsyncJob instead.");
+        }
+    };
+    refuses([] { return CompletedTask(); });
+    refuses([]() -> Task<int> { co_return 1; });
+    refuses([]() -> Task<std::string> { co_return "a"; });
+    EXPECT_TRUE(_dispatcher->Context->IsEmpty());
 }
 
 TEST_F(Dispatcher, ATaskCompletedOnAnotherThreadResumesOnThePumpingOne) {

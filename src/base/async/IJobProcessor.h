@@ -7,6 +7,15 @@
 
 namespace Tessel {
 
+template <class T>
+inline constexpr bool IsTask = false;
+template <class T>
+inline constexpr bool IsTask<Task<T>> = true;
+
+// A job whose call starts a coroutine, whatever the coroutine yields.
+template <class Callable>
+concept ReturnsTask = IsTask<std::remove_cvref_t<std::invoke_result_t<Callable&>>>;
+
 class IJobProcessor {
 public:
     using Job = std::function<void()>;
@@ -19,9 +28,10 @@ public:
     virtual void RunOrReserveJob(Job job) = 0;
 
     // A job that returns a task would convert to a plain one and outlive its captures.
-    template <class Callable>
-    requires std::same_as<std::invoke_result_t<Callable&>, Task<>>
-    void RunOrReserveJob(Callable) { throw InvalidOperationException("Call RunOrReserveAsyncJob instead."); }
+    template <ReturnsTask Callable>
+    void RunOrReserveJob(Callable) {
+        throw InvalidOperationException("Call RunOrReserveAsyncJob instead.");
+    }
 
 protected:
     // Keeps the job alive until it ends. Nobody keeps this task, so a failure is queued for the exception handler.

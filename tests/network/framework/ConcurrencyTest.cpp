@@ -122,6 +122,9 @@ TEST_F(Jobs, NeitherProcessorLosesOrOverlapsJobsFromManyThreads) {
 TEST_F(Jobs, JobProcessorRunsAtOnceAndKeepsAsyncJobsWhole) {
     SequentialJobProcessor processor(Workers, Handler(true));
     EXPECT_THROW(processor.RunOrReserveJob(Fail), DataErrorException);
+    EXPECT_EQ(ErrorOf<InvalidOperationException>(
+                  [&] { processor.RunOrReserveJob([this]() -> Task<int> { co_return Marks.size(); }); }),
+              "RunOrReserveJob is non-async version. ASYNC LAMBDA is not allowed.");
     processor.RunOrReserveAsyncJob([this] { return PassGate(); });
     processor.RunOrReserveJob(Fail);
     processor.RunOrReserveJob(Marking("last"));

@@ -26,8 +26,7 @@ public:
     void RunOrReserveAsyncJob(AsyncJob asyncJob) override;
     void RunOrReserveJob(Job job) override;
 
-    template <class Callable>
-    requires std::same_as<std::invoke_result_t<Callable&>, Task<>>
+    template <ReturnsTask Callable>
     void RunOrReserveJob(Callable) {
         throw InvalidOperationException("RunOrReserveJob is non-async version. ASYNC LAMBDA is not allowed.");
     }
