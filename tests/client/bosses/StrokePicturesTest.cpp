@@ -50,7 +50,6 @@ TEST_F(StrokePicturesTest, TheAxeStrokeLiesOverTheHalfDiscItHits) {
         Hero->GetNode().SetPosition(centre + Vec2{-0.6f * reach, 0});
         Hero->SetImmuneToHit();
         Seconds(2);  // the camera follows the hero there
-        Engine::CaptureWorld({1080, 960});
         const Bitmap floor = Engine::CaptureWorld({1080, 960});
         const int strokes = EngineGlobal::SpriteAnimations().AliveCount();
         StartBossSkill(*TheStage, chief, Hero, SkillNamed(row, c.Skill));

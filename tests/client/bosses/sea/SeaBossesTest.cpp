@@ -360,7 +360,6 @@ TEST_F(SeaBossesTest, TheKrakensTentaclesAreDrawnWhereTheyHurtAndBlock) {
             kraken.AnimationController().UpdateBodyDirectionByMoveDirection({-facing, 0});
             Frames(2);
             ASSERT_EQ(body.ScaleX, facing);
-            Engine::CaptureWorld({540, 960});  // a picture first drawn is painted by the next frame
             const Bitmap picture = Engine::CaptureWorld({540, 960});
             for (const char* name : TentacleBones) {
                 const Engine::RigBone* bone = body.FindBone(name);
