@@ -622,5 +622,67 @@ TEST_F(StageModesTest, OnlyAChapterClearedBeforeTheRunOffersAnotherRunAndOnlyThe
     EXPECT_EQ(GameClient::Instance().CS().UserGameData()->ClearedHighestChapter, cleared + 1);
 }
 
+// The pause menu still opens between a run's end and its result screen, but the run is not given up there: its result
+// is saved as it is, a clear with its rewards.
+TEST_F(StageModesTest, GivingUpARunWhoseResultIsDecidedLeavesItToItsResultScreen) {
+    TakingCards = true;
+    RecordingAnalytics analytics{IPlatform::Current()};
+    StartRun(Modes().front());
+    ASSERT_FALSE(HasFatalFailure());
+    StrikeDownUntilTheRunEnds(*Scene()->CurrentStage());
+    ASSERT_FALSE(HasFatalFailure());
+    UIProbe::Tap("_pauseButton");
+    if (RunUntil([] { return UIProbe::Find("_homeButton") != nullptr; }, 1)) {
+        ADD_FAILURE() << "the pause menu opened after the result";
+        UIProbe::Tap("_homeButton");
+        ASSERT_TRUE(RunUntil([] { return UIProbe::Find("CommonPopup/_leftButton") != nullptr; }, 2));
+        UIProbe::Tap("CommonPopup/_leftButton");
+    }
+    ASSERT_TRUE(RunUntil([] { return !Scene() || Scene()->UIRootOfStage().OpenResult(); }, 10)) << UIProbe::DumpTree();
+    ASSERT_NE(Scene(), nullptr) << "the run was given up after its result";
+    EXPECT_FALSE(SentOnline(analytics, AnalyticsEvent::ChapterGivenUp));
+    ASSERT_TRUE(RunUntil([] { return UIProbe::Find("_confirmButton") != nullptr; }, 30)) << UIProbe::DumpTree();
+    EXPECT_TRUE(SentOnline(analytics, AnalyticsEvent::ChapterEnded));
+    UIProbe::Tap("_confirmButton");
+    ASSERT_TRUE(RunUntil([] { return EngineGlobal::Scenes().GetCurrentScene<LobbyScene>() != nullptr; }))
+        << UIProbe::DumpTree();
+}
+
+// On a slow connection the run goes on while its give-up is out. Until the answer comes, the run is closed on the
+// server already: a second give-up, or a result of the hero's fall, would be refused there and restart the game.
+TEST_F(StageModesTest, AGiveUpThatIsOutIsTheLastThatTheRunSends) {
+    RecordingAnalytics analytics{IPlatform::Current()};
+    StartRun(Modes().front());
+    ASSERT_FALSE(HasFatalFailure());
+    Stage& stage = *Scene()->CurrentStage();
+    StageSceneUIRoot& root = Scene()->UIRootOfStage();
+    TapGiveUp();
+    ASSERT_FALSE(HasFatalFailure());
+    // The answer comes with the next frame. Within this one the player gives up again, the menu's buttons pressed
+    // past the blocker that covers the screen while a request is out, and the hero's fall is decided and its result
+    // due, reported as the stage reports a run's end.
+    const auto press = [](const char* name) {
+        auto* button = dynamic_cast<VexelButton*>(UIProbe::Find(name));
+        ASSERT_NE(button, nullptr) << name << UIProbe::DumpTree();
+        button->onClick().Invoke();
+    };
+    root.AddPausePopup();
+    press("_homeButton");
+    ASSERT_FALSE(HasFatalFailure());
+    press("CommonPopup/_leftButton");
+    ASSERT_FALSE(HasFatalFailure());
+    root.ReportMonsterBaseStats({}, nullptr);
+    root.ReportStageResult(StageReport{.Result = StagePlayResult::Failed});
+    root.ShowStageResult(stage, StagePlayResult::Failed);
+    EXPECT_EQ(root.OpenResult(), nullptr);
+    ASSERT_TRUE(RunUntil([] { return EngineGlobal::Scenes().GetCurrentScene<LobbyScene>() != nullptr; }))
+        << UIProbe::DumpTree();
+    const std::string givenUp = "Online " + AnalyticsEvents::EventName(AnalyticsEvent::ChapterGivenUp) + " ";
+    EXPECT_EQ(std::ranges::count_if(analytics.Sent, [&](const std::string& line) { return line.starts_with(givenUp); }),
+              1);
+    EXPECT_FALSE(SentOnline(analytics, AnalyticsEvent::ChapterEnded));
+    EXPECT_EQ(GameClient::Instance().CS().UserGameData()->StagePlayStatus, Shared::StagePlayStatus::NotInStage);
+}
+
 }  // namespace
 }  // namespace Vexel

@@ -312,6 +312,8 @@ private:
     std::optional<StageResultRewards> _savedRewards;
     // A run that ends on the comment request, which saves it itself once it opens.
     std::optional<StageRunTotals> _commentRequestTotals;
+    // From the give-up's request on: the server is closing the run, so no result of it is sent or shown.
+    bool _isGivingUp = false;
 
     // A talk is opened without asking whether one is open already; the root keeps the last.
     Handle<DialogPopup> _dialogPopup;

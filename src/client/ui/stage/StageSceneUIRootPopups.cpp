@@ -142,6 +142,9 @@ void StageSceneUIRoot::CloseCartoonPopup(bool skipAnimation) {
 }
 
 void StageSceneUIRoot::AddPausePopup() {
+    // Once the run's result is decided there is nothing left to pause or give up: the result is saved and shown.
+    if (const Stage* stage = Stage::Current(); stage && stage->HasStagePlayResult())
+        return;
     PauseMenuPopup* popup = OpenInSlot(_pausePopup, PauseMenuPopup::TEMPLATE_PATH, true);
     if (!popup)
         return;

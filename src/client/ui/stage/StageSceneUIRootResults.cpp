@@ -100,6 +100,8 @@ void StageSceneUIRoot::ReportStageResult(const StageReport& report) {
 }
 
 void StageSceneUIRoot::ReportStageResult(const StageRunTotals& totals) {
+    if (_isGivingUp)
+        return;
     const Shared::UserGameData* data = GameClient::Instance().CS().UserGameData();
     if (data && StageCommentRequestPopup::IsOffered(Run, totals.Report.Result, *data,
                                                     StageCommentRequestPopup::LastChapterNumber())) {
@@ -119,6 +121,9 @@ void StageSceneUIRoot::SaveStageResult(const StageRunTotals& totals) {
 void StageSceneUIRoot::ReportMonsterBaseStats(
     const Shared::GetDynamicMonsterBaseStatsRequest& request,
     std::function<void(const Shared::GetDynamicMonsterBaseStatsResponse&)> onAnswered) {
+    // They report on how the run ended, as its result does.
+    if (_isGivingUp)
+        return;
     SendMonsterBaseStatsReport(request, std::move(onAnswered));
 }
 
@@ -128,6 +133,8 @@ void StageSceneUIRoot::FinishChapterWithoutStageResultPopup(const StageReport& r
 }
 
 void StageSceneUIRoot::ShowStageResult(Stage& stage, StagePlayResult result) {
+    if (_isGivingUp)
+        return;
     const Shared::ChapterStaticData* chapter = stage.Data().Chapters().FindChapter(Run.ChapterNumber);
     if (_commentRequestTotals && chapter)
         AddStageCommentRequestPopup(*chapter, *_commentRequestTotals);
@@ -183,13 +190,15 @@ StageResultSetup StageSceneUIRoot::MakeResultSetup(Stage& stage, StagePlayResult
     return setup;
 }
 
-// The menu closes at once; the lobby follows once the server has closed the run.
+// The menu closes at once; the lobby follows once the server has closed the run. A run whose result is decided is
+// saved by its result screen instead, and a run is given up once.
 void StageSceneUIRoot::GiveUp() {
     if (_pausePopup.IsOpen())
         ClosePauseMenuPopup(false);
     const Stage* stage = Stage::Current();
-    if (!stage || !GameClient::Instance().CS().UserGameData())
+    if (!stage || !GameClient::Instance().CS().UserGameData() || stage->HasStagePlayResult() || _isGivingUp)
         return;
+    _isGivingUp = true;
     LogStageGivenUp(Run, stage->StageRunningTime());
     Handle<StageSceneUIRoot> self(*this);
     SendGiveUpRequest(Run.Type, [self, reason = GiveUpReason(Run.Type)] {
