@@ -146,11 +146,43 @@ void CSClient::UpdateRecoveryEmailAchievement(ErrorResponseHandler onError, Wait
 }
 
 void CSClient::ReserveRequest(std::string url, std::function<JsonValue()> encode, Decoder decode,
-                              ErrorResponseHandler onError, WaitBeforeRetry waitBeforeRetry, int retryCount) {
+                              ErrorResponseHandler onError, WaitBeforeRetry waitBeforeRetry, int retryCount,
+                              bool readsAgainAfterRetry) {
     _asyncDispatcher->RunOrReserveAsyncJob(
         [this, url = std::move(url), encode = std::move(encode), decode = std::move(decode),
-         onError = std::move(onError), waitBeforeRetry = std::move(waitBeforeRetry),
-         retryCount] { return RunPostJob(url, encode, decode, onError, waitBeforeRetry, retryCount); });
+         onError = std::move(onError), waitBeforeRetry = std::move(waitBeforeRetry), retryCount, readsAgainAfterRetry] {
+            return RunPostJob(url, encode, decode, onError, waitBeforeRetry, retryCount, readsAgainAfterRetry);
+        });
+}
+
+void CSClient::ReadWholeAccountAgain(ErrorResponseHandler onError, WaitBeforeRetry waitBeforeRetry) {
+    if (!_sessionInfo)
+        return;
+    using Shared::ReadUserGameDataRequest;
+    using Shared::ReadUserGameDataResultCode;
+    auto sent = std::make_shared<ReadUserGameDataRequest>();
+    sent->SetSessionInfo(*_sessionInfo);
+    sent->ClientVersion = VersionManager::CSVersion;
+    sent->SheetDataVersionNumber = StaticDataRepository::Instance().VersionNumber();
+    const OperationRules<ReadUserGameDataRequest>& rules =
+        RulesOf(static_cast<const ReadUserGameDataRequest*>(nullptr));
+    Decoder decode = [this, sent, &rules](const JsonValue& json) -> Delivery {
+        auto response = rules.Decode(json);
+        if (!response)
+            return {};
+        auto kept = std::make_shared<Shared::ReadUserGameDataResponse>(std::move(*response));
+        return [this, sent, &rules, kept] {
+            // A version question is for the next start to settle; this read only brings the copy up to date.
+            if (kept->ResultCode == ReadUserGameDataResultCode::Success ||
+                kept->ResultCode == ReadUserGameDataResultCode::Success_MinorVersionMismatch)
+                rules.Apply(*this, *sent, *kept);
+            else
+                _logger->Warn("ReadUserGameData after a retried request: " + std::string(EnumName(kept->ResultCode)));
+        };
+    };
+    ReserveRequest(
+        std::string(ReadUserGameDataRequest::Path), [sent, &rules] { return rules.Encode(*sent); }, std::move(decode),
+        std::move(onError), std::move(waitBeforeRetry), DefaultRetryCount, false);
 }
 
 void CSClient::LogInternalServerError(const std::string& url, const InternalServerErrorException& error) const {
@@ -163,7 +195,8 @@ void CSClient::LogInternalServerError(const std::string& url, const InternalServ
 }
 
 Task<> CSClient::RunPostJob(std::string url, std::function<JsonValue()> encode, Decoder decode,
-                            ErrorResponseHandler onError, WaitBeforeRetry waitBeforeRetry, int retryCount) {
+                            ErrorResponseHandler onError, WaitBeforeRetry waitBeforeRetry, int retryCount,
+                            bool readsAgainAfterRetry) {
     int retriedCount = 0;
     TimeSpan retryWaitDuration = FirstRetryWait;
     std::exception_ptr lastError;
@@ -219,7 +252,10 @@ Task<> CSClient::RunPostJob(std::string url, std::function<JsonValue()> encode, 
         } catch (const std::exception& error) {
             onError("Error on processing response. Request[" + url + "] Exception[" + error.what() + "]", url,
                     _applicationVersion, CachedAccountId(), std::current_exception());
+            co_return;
         }
+        if (readsAgainAfterRetry && retriedCount > 0)
+            ReadWholeAccountAgain(onError, waitBeforeRetry);
         co_return;
     }
 }

@@ -7,6 +7,9 @@
 // may answer at once from the cache, and otherwise queues a job on the dispatcher that posts the request, retries
 // failures (asking waitBeforeRetry first) and, on an answer, applies it to the cached data and then hands it to
 // onCompleted, whatever its result code. When the attempts run out, or applying the answer fails, onError hears why.
+// A session request that was answered only on a retry is followed by one read of the whole account: the server may
+// have acted on an earlier attempt before a later request set the same totals, and the answer's amounts would then
+// be counted twice in the cached copy.
 // An answer with status 500 reaches neither callback: the job fails with an InternalServerErrorException, which the
 // dispatcher's exception handler receives, and which the client root turns into the internal-error popup.
 //
@@ -17,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 #include "base/Clock.h"
 #include "base/ILogger.h"
@@ -126,9 +130,11 @@ public:
                 onCompleted(*kept);
             };
         };
+        constexpr bool readsAgainAfterRetry =
+            SessionRequest<Request> && !std::is_same_v<Request, Shared::ReadUserGameDataRequest>;
         ReserveRequest(
             std::string(Request::Path), [sent, &rules] { return rules.Encode(*sent); }, std::move(decode),
-            std::move(onError), std::move(waitBeforeRetry), DefaultRetryCount);
+            std::move(onError), std::move(waitBeforeRetry), DefaultRetryCount, readsAgainAfterRetry);
     }
 
     // Credits the recovery e-mail address, when the account has one and it is not credited yet. Sends nothing
@@ -168,9 +174,12 @@ private:
 
     void InitializeSessionRequestOrThrow(SessionRequestBase& request) const;
     void ReserveRequest(std::string url, std::function<JsonValue()> encode, Decoder decode,
-                        ErrorResponseHandler onError, WaitBeforeRetry waitBeforeRetry, int retryCount);
+                        ErrorResponseHandler onError, WaitBeforeRetry waitBeforeRetry, int retryCount,
+                        bool readsAgainAfterRetry);
     Task<> RunPostJob(std::string url, std::function<JsonValue()> encode, Decoder decode, ErrorResponseHandler onError,
-                      WaitBeforeRetry waitBeforeRetry, int retryCount);
+                      WaitBeforeRetry waitBeforeRetry, int retryCount, bool readsAgainAfterRetry);
+    // Replaces the cached copy with the server's on a successful read, and leaves it as it is otherwise.
+    void ReadWholeAccountAgain(ErrorResponseHandler onError, WaitBeforeRetry waitBeforeRetry);
     void ReserveGetJob(std::string url, Decoder decode, ErrorResponseHandler onError, int retryCount);
     Task<> RunGetJob(std::string url, Decoder decode, ErrorResponseHandler onError, int retryCount);
     void LogInternalServerError(const std::string& url, const InternalServerErrorException& error) const;

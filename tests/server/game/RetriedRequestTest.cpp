@@ -304,6 +304,10 @@ TEST(RetriedRequests, AnAnswerGivenAgainAfterALaterOneLeavesTheClientsCopyAsTheS
         const UserGameData stored = UserGameData::FromJson(JsonValue::Parse(world.StoredData()));
         EXPECT_EQ(Player(world).Heroes.At(hero.InstanceId).Level, hero.Level + 1) << "the level was undone";
         EXPECT_EQ(ToJsonText(Player(world).Heroes), ToJsonText(stored.Heroes));
+        // The reinforcement's gold total already holds the mail's gold, which the replayed answer adds again; the
+        // read of the whole account that follows a retry puts the copy right.
+        world.Loop.PumpUntil([&] { return world.CachedData() == world.StoredDataButTheSeasons(); });
+        EXPECT_EQ(Player(world).Gold, stored.Gold);
     }
     {
         SCOPED_TRACE("two dice rolls");
