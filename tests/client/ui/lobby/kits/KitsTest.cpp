@@ -269,6 +269,68 @@ TEST_F(KitsTest, TheResetGroupRefusesALockedSlotAndWhatThePlayerCannotPay) {
     EXPECT_EQ(group._resetText->Text(), "Locked");
 }
 
+// Holds every request until the test lets them through, and then answers the lock with the slot locked.
+struct HeldSlotAnswers final : IHttpTransport {
+    Task<HttpResponse> Send(HttpRequest request) override {
+        const std::string url = request.Url.ToString();
+        Sent.push_back(url);
+        co_await Released.GetTask();
+        if (url.find("LockDisguiseEffectSlot") == std::string::npos)
+            throw HttpRequestException("offline");
+        co_return HttpResponse{
+            .Body = ToJsonText(Shared::LockDisguiseEffectSlotResponse{
+                .ResultCode = Shared::LockDisguiseEffectSlotResultCode::Success, .ResultDisguiseKitData = Locked})};
+    }
+    std::vector<std::string> Sent;
+    TaskCompletionSource<> Released;
+    Shared::DisguiseKitData Locked;
+};
+
+// A reroll sent behind a lock still on its way met the slot locked, which the server answers as a forged request,
+// and the game restarted. While any request of the slot is out, none of its actions can be tapped.
+TEST_F(KitsTest, NoSlotActionGoesOutWhileTheLockIsOnItsWay) {
+    Shared::UserGameData data = Player(5);
+    data.Gold = data.FreeGem = data.StarCandy = 100000;
+    Shared::DisguiseKitData kit = Kit(DisguiseGrade::C);
+    const Shared::DisguiseEffectData candidate{DisguiseEffectType::AddAttackPower, DisguiseEffectTier::Low};
+    kit.DisguiseEffectCandidates.Set(DisguiseGrade::C, candidate);
+    data.DisguiseKits.Set(kit.Id, kit);
+    OpenLobby(data);
+    HeldSlotAnswers server;
+    server.Locked = kit;
+    server.Locked.ResetLockedSlots.insert(DisguiseGrade::C);
+    ManualClock clock{DateTime(2026, 3, 4, 9, 0, 0)};
+    GameClient client;
+    client.Initialize({.Logger = &Logger, .Transport = &server, .Clock = &clock});
+    client.CS().SetSessionInfo(1234, "GV_a", "token");
+    client.CS().ReplaceCache(std::make_unique<Shared::UserGameData>(data), std::nullopt, std::nullopt, 100);
+    auto& group = Lobby->AddChild<DisguiseEffectSlotResetGroup>("_group");
+    group.InitializeWithDisguiseEffect(kit.Id, DisguiseGrade::C, kit.DisguiseEffectSlots.At(DisguiseGrade::C),
+                                       candidate, false, [](DisguiseKitId) {});
+    Step();
+    ASSERT_TRUE(group._resetButton->IsActive());
+    ASSERT_TRUE(group._confirmButton->IsActive());
+
+    UIProbe::Tap(*group._lockButton);
+    AnswerRequests(client);
+    ASSERT_EQ(server.Sent.size(), 1u);
+    for (VexelButton* button : {group._lockButton, group._confirmButton, group._resetButton}) {
+        EXPECT_FALSE(button->IsActive()) << button->Name();
+        EXPECT_TRUE(button->IsActiveInHierarchy()) << button->Name() << " stays in sight";
+    }
+    for (VexelButton* button : {group._resetButton, group._confirmButton, group._lockButton})
+        UIProbe::TapAt(button->TransformPoint(button->LocalRect().Center()));
+    AnswerRequests(client);
+    EXPECT_EQ(server.Sent.size(), 1u) << server.Sent.back();
+
+    server.Released.TrySetResult();
+    AnswerRequests(client);
+    EXPECT_TRUE(group._lockButton->IsActive()) << "the unlock is offered again";
+    EXPECT_TRUE(group._checkIcon->IsActive());
+    EXPECT_FALSE(group._resetButton->IsActive());
+    DestroyLobby();
+}
+
 // Shown where no player's data has come yet, the slot popup leaves the balances blank and offers no reroll.
 TEST_F(KitsTest, TheSlotResetPopupWaitsForThePlayersData) {
     auto& popup = Frame.ActiveScene().CreateNode<DisguiseEffectSlotResetPopup>("_popup");

@@ -246,11 +246,19 @@ void DisguiseEffectSlotResetGroup::Twinkle(Image& twinkle) {
     Tweens::Fade(twinkle, 0, TwinkleSeconds).SetEase(Ease::InExpo);
 }
 
+// A lock still on its way would refuse a reroll sent behind it, and a reroll on its way would be applied or locked
+// against the candidate it has yet to replace, so every action of the slot waits for the answer of the one sent.
+void DisguiseEffectSlotResetGroup::SetActionsEnabled(bool enabled) {
+    _lockButton->SetEnabled(enabled);
+    _confirmButton->SetEnabled(enabled);
+    _resetButton->SetEnabled(enabled);
+}
+
 void DisguiseEffectSlotResetGroup::RequestLockDisguiseEffectSlot(Shared::DisguiseKitId disguiseKitId,
                                                                  Shared::DisguiseGrade slotGrade,
                                                                  bool isResetLockedSlot,
                                                                  const ReinitializePopup& initializeDisguisePopup) {
-    _lockButton->SetEnabled(false);
+    SetActionsEnabled(false);
     Shared::LockDisguiseEffectSlotRequest request;
     request.TargetDisguiseKit = disguiseKitId;
     request.TargetSlotGrade = slotGrade;
@@ -261,7 +269,7 @@ void DisguiseEffectSlotResetGroup::RequestLockDisguiseEffectSlot(Shared::Disguis
          initializeDisguisePopup](Shared::LockDisguiseEffectSlotResponse& response) {
             DisguiseEffectSlotResetGroup* group = handle.Get();
             if (group)
-                group->_lockButton->SetEnabled(true);
+                group->SetActionsEnabled(true);
             if (!HandleSlotAnswer<Shared::LockDisguiseEffectSlotRequest>(response) || !group ||
                 !response.ResultDisguiseKitData)
                 return;
@@ -273,15 +281,12 @@ void DisguiseEffectSlotResetGroup::RequestLockDisguiseEffectSlot(Shared::Disguis
 void DisguiseEffectSlotResetGroup::Send(Action action, Shared::DisguiseKitId disguiseKitId,
                                         Shared::DisguiseGrade slotGrade,
                                         const ReinitializePopup& initializeDisguisePopup) {
-    _confirmButton->SetEnabled(false);
-    _resetButton->SetEnabled(false);
+    SetActionsEnabled(false);
     auto onAnswer = [handle = Handle<DisguiseEffectSlotResetGroup>(this), slotGrade, initializeDisguisePopup,
                      action]<class Request>(const Request*, auto& response) {
         DisguiseEffectSlotResetGroup* group = handle.Get();
-        if (group) {
-            group->_confirmButton->SetEnabled(true);
-            group->_resetButton->SetEnabled(true);
-        }
+        if (group)
+            group->SetActionsEnabled(true);
         if (!HandleSlotAnswer<Request>(response) || !group || !response.ResultDisguiseKitData)
             return;
         group->OnKitChanged(*response.ResultDisguiseKitData, slotGrade, initializeDisguisePopup);

@@ -62,6 +62,7 @@ public:
 
 private:
     enum class Action { Reroll, Apply };
+    void SetActionsEnabled(bool enabled);
     void Send(Action action, Shared::DisguiseKitId disguiseKitId, Shared::DisguiseGrade slotGrade,
               const ReinitializePopup& initializeDisguisePopup);
     // Rebuilds the group from the kit the server sent and lets the popup behind follow.
