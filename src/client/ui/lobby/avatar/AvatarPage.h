@@ -90,6 +90,11 @@ public:
     void OpenIdentityPopup();
 
     AvatarPageControlStatus ControlStatus() const { return _controlStatus; }
+    // An equip or unequip sent from the page's popups and not answered yet. Another sent meanwhile would be built
+    // from the copy that does not know of the first, and the server refuses it as a forged request.
+    bool IsChangingEquipment() const { return _equipmentChangesOnTheirWay > 0; }
+    void BeginEquipmentChange() { ++_equipmentChangesOnTheirWay; }
+    void EndEquipmentChange() { --_equipmentChangesOnTheirWay; }
     bool IsDisplayingCharacterControlStatus() const {
         return _controlStatus == AvatarPageControlStatus::DisplayingCharacter;
     }
@@ -147,6 +152,7 @@ private:
     std::string _characterPortraitPath;
     Tween _dynamicBottomTween;
     bool _wasOpened = false;
+    int _equipmentChangesOnTheirWay = 0;
     int _currentAttackPower = 0;
     int _currentHP = 0;
 };

@@ -254,7 +254,7 @@ void EquipmentCardDetailPopup::Initialize(CloseRequester closeRequester, bool is
     _equipButton->ButtonText()->SetText(Localize(target.IsEquipped ? "UI_UNEQUIP" : "UI_EQUIP"));
     _equipButton->onClick().Clear();
     _equipButton->onClick().Add([this, target, slot = staticData.Slot] {
-        if (!_equipButton->IsActive() || !_equipButton->IsEnabled())
+        if (!_equipButton->IsActive() || !_equipButton->IsEnabled() || _page->IsChangingEquipment())
             return;
         if (target.IsEquipped)
             UnequipEquipment(target.TargetHero, slot);
@@ -410,11 +410,16 @@ void EquipmentCardDetailPopup::FinishEquipmentChange(Handle<EquipmentCardDetailP
                                                      Code resultCode, const char* requestName) {
     if (EquipmentCardDetailPopup* popup = handle.Get())
         popup->_equipButton->SetEnabled(true);
+    if (AvatarPage* avatarPage = page.Get())
+        avatarPage->EndEquipmentChange();
     if (!IsAnsweredWithSuccess(resultCode, requestName))
         return;
-    if (AvatarPage* avatarPage = page.Get())
+    if (AvatarPage* avatarPage = page.Get()) {
         avatarPage->Refresh(false);
-    if (EquipmentCardDetailPopup* popup = handle.Get())
+        // Also a detail popup opened again while the request was out, which shows the piece as it was before.
+        avatarPage->Root().ClosePopupOfKind(EquipmentCardDetailPopup::TEMPLATE_PATH, false);
+    }
+    if (EquipmentCardDetailPopup* popup = handle.Get(); popup && !popup->IsClosing())
         popup->Close(false);
 }
 
@@ -428,6 +433,8 @@ void EquipmentCardDetailPopup::EquipEquipment(Shared::HeroInstanceId targetHero,
         request.TargetHero = targetHero;
         request.EquipmentToEquip = id;
         request.InheritLevel = inheritLevel;
+        if (AvatarPage* avatarPage = page.Get())
+            avatarPage->BeginEquipmentChange();
         GameClient::Instance().CS().Call(
             std::move(request),
             [handle, page](Shared::EquipEquipmentResponse& response) {
@@ -447,6 +454,7 @@ void EquipmentCardDetailPopup::EquipEquipment(Shared::HeroInstanceId targetHero,
 
 void EquipmentCardDetailPopup::UnequipEquipment(Shared::HeroInstanceId targetHero, Shared::EquipmentSlot slot) {
     _equipButton->SetEnabled(false);
+    _page->BeginEquipmentChange();
     Shared::UnequipEquipmentRequest request;
     request.TargetHero = targetHero;
     request.EquipmentSlot = slot;

@@ -126,17 +126,21 @@ void EquipmentSidePopup::AttachEquipmentSidePopup(Shared::EquipmentSlot targetSl
 }
 
 void EquipmentSidePopup::UnequipEquipment(Shared::HeroInstanceId targetHero, Shared::EquipmentSlot slot) {
-    // A second tap while the request runs sends nothing.
-    if (!_unequipButton->IsActive())
+    // A second tap while the request runs sends nothing, nor does a tap while another change of the page is out.
+    if (!_unequipButton->IsActive() || _page->IsChangingEquipment())
         return;
     _unequipButton->SetEnabled(false);
     _unequipButton->SetInteractable(false, false);
+    _page->BeginEquipmentChange();
     Shared::UnequipEquipmentRequest request;
     request.TargetHero = targetHero;
     request.EquipmentSlot = slot;
     GameClient::Instance().CS().Call(
         std::move(request),
-        [this, handle = Handle<EquipmentSidePopup>(this)](Shared::UnequipEquipmentResponse& response) {
+        [this, handle = Handle<EquipmentSidePopup>(this),
+         page = Handle<AvatarPage>(_page)](Shared::UnequipEquipmentResponse& response) {
+            if (AvatarPage* avatarPage = page.Get())
+                avatarPage->EndEquipmentChange();
             if (handle.Get()) {
                 _unequipButton->SetEnabled(true);
                 _unequipButton->SetInteractable(true);
@@ -147,6 +151,8 @@ void EquipmentSidePopup::UnequipEquipment(Shared::HeroInstanceId targetHero, Sha
                 return;
             _page->Refresh(false);
             _page->DetachEquipmentSidePopup();
+            // A detail popup opened while the request was out shows the piece as still on its slot.
+            _page->Root().ClosePopupOfKind(EquipmentCardDetailPopup::TEMPLATE_PATH, false);
         },
         GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());
 }
