@@ -173,8 +173,8 @@ void CSClient::ReadWholeAccountAgain(ErrorResponseHandler onError, WaitBeforeRet
         auto kept = std::make_shared<Shared::ReadUserGameDataResponse>(std::move(*response));
         return [this, sent, &rules, kept] {
             // A version question is for the next start to settle; this read only brings the copy up to date.
-            if (kept->ResultCode == ReadUserGameDataResultCode::Success ||
-                kept->ResultCode == ReadUserGameDataResultCode::Success_MinorVersionMismatch)
+            if (kept->UserGameData && (kept->ResultCode == ReadUserGameDataResultCode::Success ||
+                                       kept->ResultCode == ReadUserGameDataResultCode::Success_MinorVersionMismatch))
                 rules.Apply(*this, *sent, *kept);
             else
                 _logger->Warn("ReadUserGameData after a retried request: " + std::string(EnumName(kept->ResultCode)));

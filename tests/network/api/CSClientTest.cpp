@@ -232,11 +232,15 @@ TEST_F(Client, RetriesOnItsScheduleAndThenGivesUp) {
 TEST_F(Client, RetriesEmptyAnswersSilentlyAndAWaitThatTookLongerIsNotAddedTo) {
     LogIn();
     WaitLength = TimeSpan::FromSeconds(20);
-    Server.Answers = {{.Body = ""}, {.Body = "null"}, {.Body = R"({"ResultCode":0})"}};
+    // The last answer is that of the read of the whole account which follows a request answered on a retry; a
+    // refused read leaves the cached copy as it is.
+    Server.Answers = {{.Body = ""}, {.Body = "null"}, {.Body = R"({"ResultCode":0})"}, {.Body = R"({"ResultCode":1})"}};
     Call(GiveUpChapterRequest{});
     Pump();
     EXPECT_EQ(Completions, 1);
     EXPECT_EQ(Waits, 2);
+    ASSERT_EQ(Server.Urls.size(), 4u);
+    EXPECT_THAT(Server.Urls.back(), HasSubstr("api/Game/ReadUserGameData/"));
     EXPECT_TRUE(Delays.empty());
     EXPECT_TRUE(Log.Lines(LogLevel::Error).empty());
 }
@@ -251,18 +255,25 @@ std::string RequestIdIn(const std::string& body) {
 // one request carries the same, and each request one of its own.
 TEST_F(Client, EveryAttemptOfARequestCarriesItsIdAndNoOtherRequestShares) {
     LogIn();
-    Server.Answers = {{.Body = ""}, {.Body = "{"}, {.Body = R"({"ResultCode":0})"}, {.Body = R"({"ResultCode":0})"}};
+    // The fourth request is the read of the whole account that follows a request answered on a retry.
+    Server.Answers = {{.Body = ""},
+                      {.Body = "{"},
+                      {.Body = R"({"ResultCode":0})"},
+                      {.Body = R"({"ResultCode":1})"},
+                      {.Body = R"({"ResultCode":0})"}};
     Call(GiveUpChapterRequest{});
     Pump();
     Call(GiveUpChapterRequest{});
     Pump();
-    ASSERT_EQ(Server.Bodies.size(), 4u);
+    ASSERT_EQ(Server.Bodies.size(), 5u);
     const std::string first = RequestIdIn(Server.Bodies[0]);
     EXPECT_THAT(first, testing::MatchesRegex("[0-9a-f]{32}"));
     EXPECT_EQ(RequestIdIn(Server.Bodies[1]), first);
     EXPECT_EQ(RequestIdIn(Server.Bodies[2]), first);
     EXPECT_NE(RequestIdIn(Server.Bodies[3]), first);
-    EXPECT_THAT(Server.Bodies[3], HasSubstr(R"("AccountId":42,"AccessToken":"token-42")"));
+    EXPECT_NE(RequestIdIn(Server.Bodies[4]), first);
+    EXPECT_NE(RequestIdIn(Server.Bodies[4]), RequestIdIn(Server.Bodies[3]));
+    EXPECT_THAT(Server.Bodies[4], HasSubstr(R"("AccountId":42,"AccessToken":"token-42")"));
     EXPECT_EQ(Completions, 2);
 }
 
