@@ -240,6 +240,41 @@ TEST_F(RewardTest, ATapOnACardExplainsItAboveItAndTheNextTouchClosesIt) {
     EXPECT_FALSE(Root->HasAnyPopup());
 }
 
+// Near either edge the bubble is pushed back until its edge meets the screen's, and its tail moves the other way
+// so that it still points at the card; over a card in the middle it stays centred with the tail where it was made.
+TEST_F(RewardTest, TheBubbleStaysOnScreenAndItsTailKeepsPointingAtTheCard) {
+    const struct {
+        float CardX;
+        float BubbleLeft;   // NaN: centred over the card
+        float BubbleRight;  // NaN: centred over the card
+    } cases[] = {
+        {-480, -540, NAN},
+        {0, NAN, NAN},
+        {480, NAN, 540},
+    };
+    RewardItemCard& card = Card();
+    card.Initialize(RewardItemType::Gem, 10);
+    for (const auto& c : cases) {
+        card.SetAnchoredPosition({c.CardX, 0});
+        StepSeconds(0.2f);
+        UIProbe::Tap(card);
+        BriefPopup* brief = Root->OpenBriefPopup();
+        ASSERT_TRUE(brief) << c.CardX;
+        const float x = brief->Bubble().LocalPosition().X, halfWidth = brief->Bubble().Size().X / 2;
+        if (!std::isnan(c.BubbleLeft))
+            EXPECT_NEAR(x - halfWidth, c.BubbleLeft, 0.5f) << c.CardX;
+        else if (!std::isnan(c.BubbleRight))
+            EXPECT_NEAR(x + halfWidth, c.BubbleRight, 0.5f) << c.CardX;
+        else
+            EXPECT_NEAR(x, c.CardX, 0.5f) << c.CardX;
+        EXPECT_NEAR(brief->Tail().LocalPosition().X, c.CardX - x, 0.5f) << "the tail points at the card, " << c.CardX;
+        EXPECT_GT(brief->Bubble().LocalPosition().Y, brief->Bubble().Size().Y / 2) << "above the card, " << c.CardX;
+        UIProbe::TapAt({0, -900});
+        Step();
+        ASSERT_FALSE(Root->OpenBriefPopup()) << c.CardX;
+    }
+}
+
 // Every hero, its data chips, every piece of equipment, the chips and materials of every slot, every supply box key,
 // disguise kit and its points, sculpture and box that a card can show says what it is when tapped; before, such a
 // card's tap opened nothing.
