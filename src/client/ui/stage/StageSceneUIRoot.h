@@ -274,6 +274,7 @@ private:
     void GoToLobby(std::string reason = "스테이지 종료", float fadeDelay = 0, float fadeSeconds = FadeSeconds);
     // The auto-play panel's icons follow what the hero holds once a popup has taught it skills.
     void UpdateAcquiredSkills();
+    void AddGoHomeConfirmation();
     void GiveUp();
 
     struct ArrowEntry {

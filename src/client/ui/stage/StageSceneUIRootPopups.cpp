@@ -13,6 +13,7 @@
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/monsters/strategies/RewardGoblinStrategies.h"
 #include "client/stage/runtime/Stage.h"
+#include "client/ui/common/popups/CommonPopup.h"
 #include "client/ui/common/story/CartoonPopup.h"
 #include "client/ui/common/story/DialogPopup.h"
 #include "client/ui/framework/ScreenKit.h"
@@ -151,14 +152,28 @@ void StageSceneUIRoot::AddPausePopup() {
     // The tutorial offers no way home: a new player reaches the lobby by playing it to its end.
     const Stage* stage = Stage::Current();
     const bool isChapterZero = stage && stage->IsTutorialChapter();
-    popup->Initialize(
-        [this](bool skip) { ClosePauseMenuPopup(skip); }, isChapterZero,
-        [this] {
-            AddOKCancelPopup(
-                Localize("UI_STAGE_PAUSE_POPUP_GO_HOME_TITLE"),
-                Localize(Run.Type == StageType::Laboratory ? "UI_LABORATORY_STAGE_PAUSE_POPUP_GO_HOME_MESSAGE"
-                                                           : "UI_STAGE_PAUSE_POPUP_GO_HOME_MESSAGE"),
-                Localize("UI_YES"), [this] { GiveUp(); }, Localize("UI_NO"), nullptr);
+    popup->Initialize([this](bool skip) { ClosePauseMenuPopup(skip); }, isChapterZero,
+                      [this] { AddGoHomeConfirmation(); });
+}
+
+// The back key may close the menu under the question, so the question's own close is the last one: once it is gone
+// play goes on unless another popup is still open or the run is being given up.
+void StageSceneUIRoot::AddGoHomeConfirmation() {
+    auto& popup = CreateAndAddPopup<CommonPopup>(CommonPopup::TEMPLATE_PATH, true);
+    popup.Initialize(
+        Localize("UI_STAGE_PAUSE_POPUP_GO_HOME_TITLE"),
+        Localize(Run.Type == StageType::Laboratory ? "UI_LABORATORY_STAGE_PAUSE_POPUP_GO_HOME_MESSAGE"
+                                                   : "UI_STAGE_PAUSE_POPUP_GO_HOME_MESSAGE"),
+        Localize("UI_YES"), [this] { GiveUp(); }, Localize("UI_NO"), nullptr,
+        [this, handle = Handle<BasePopup>(popup)](bool skipAnimation) {
+            if (BasePopup* open = handle.Get())
+                CloseAndDestroyPopup(
+                    *open,
+                    [this] {
+                        if (!_isGivingUp)
+                            PauseResumeOnPopup();
+                    },
+                    skipAnimation);
         });
 }
 

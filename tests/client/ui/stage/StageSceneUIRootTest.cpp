@@ -118,6 +118,55 @@ TEST_F(StageSceneUIRootTest, PauseMenuHasOneSlotAndClosingItResumesTheChosenSpee
     EXPECT_EQ(Warnings().size(), 2u);
 }
 
+// The back key toggles the menu even under its go-home question; whichever closes last, play stays paused exactly
+// while a popup is open and then goes on at the chosen speed.
+TEST_F(StageSceneUIRootTest, ThePauseMenuAndItsGoHomeQuestionPausePlayUntilTheLastOfThemCloses) {
+    BaseScene& scene = *EngineGlobal::Scenes().GetCurrentScene();
+    scene.TimeScale().ChangeTimeScale(1.5f);
+    const auto back = [&] {
+        UIProbe::PressKey(Key::Escape);
+        StageRoot->UpdateLogic(nullptr);
+        StepSeconds(0.3f);
+    };
+    const auto tap = [&](const char* name) {
+        UIProbe::Tap(name);
+        StepSeconds(0.3f);
+    };
+    const struct {
+        const char* Order;
+        std::function<void()> Close;
+        bool MenuLeft;
+    } cases[] = {
+        {"continue", [&] { tap("_continueButton"); }, false},
+        {"back", [&] { back(); }, false},
+        {"home, no", [&] { tap("_homeButton"), tap("CommonPopup/_rightButton"); }, true},
+        {"home, back, no", [&] { tap("_homeButton"), back(), tap("CommonPopup/_rightButton"); }, false},
+        {"home, back, back, no",
+         [&] {
+             tap("_homeButton"), back();
+             // Under the question the back key opens no second menu.
+             back();
+             EXPECT_FALSE(StageRoot->IsPausePopupOpened());
+             EXPECT_EQ(GameTime::Scale(), 0);
+             tap("CommonPopup/_rightButton");
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Order);
+        back();
+        ASSERT_TRUE(StageRoot->IsPausePopupOpened());
+        EXPECT_EQ(GameTime::Scale(), 0);
+        c.Close();
+        EXPECT_EQ(StageRoot->IsPausePopupOpened(), c.MenuLeft);
+        EXPECT_EQ(StageRoot->Popups().size(), c.MenuLeft ? 1u : 0u);
+        EXPECT_EQ(GameTime::Scale(), c.MenuLeft ? 0 : 1.5f);
+        if (c.MenuLeft)
+            back();
+        EXPECT_EQ(GameTime::Scale(), 1.5f);
+    }
+}
+
 TEST_F(StageSceneUIRootTest, ClosingAPopupThatIsNotOpenWarnsWithItsOwnText) {
     StageSceneUIRoot& root = *StageRoot;
     const std::vector<std::pair<std::function<void()>, std::string>> cases{
