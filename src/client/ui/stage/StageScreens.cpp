@@ -19,12 +19,14 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UIProbe.h"
+#include "network/chat/protocol/ChattingSystemMessageAssembler.h"
 #include "shared/game_logic/HeroTypeExtension.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/account/AccountLevelStaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/modes/DungeonStaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
+#include "shared/static_data/stages/MonsterStaticDataRepository.h"
 
 namespace Vexel {
 
@@ -45,6 +47,11 @@ StageSceneUIRoot& PreviewRoot(Scene& scene) {
 void Settle(BaseSceneUIRoot& root) {
     for (BasePopup* popup : root.Popups())
         Tweens::Complete(*popup, true);
+}
+
+// A boss's name as its arrival shows it.
+std::string BossName(Shared::CharacterType boss) {
+    return Shared::StaticDataRepository::Instance().Monsters().Get(boss).MonsterName;
 }
 
 }  // namespace
@@ -106,13 +113,16 @@ void RegisterStageTemplates(ResourcePool& pool) {
 }
 
 void RegisterStageScreenPreviews(ScreenPreviews& previews) {
+    using namespace Shared::ChattingSystemMessageAssembler;
     previews.Register("Scenes/Stage", [](Scene& scene) { PreviewRoot(scene).ShowHUDForPreview(7, 0.6f, 83); });
     previews.Register("Scenes/Stage/GuildChat", [](Scene& scene) {
         StageSceneUIRoot& root = PreviewRoot(scene);
         root.ShowHUDForPreview(8, 0.45f, 131);
         StageChattingWindow& chat = root.ChattingWindow();
         chat.ApplyPosition(StageChattingWindowPosition::Left);
-        chat.AddNewSystemMessage("Nova joined the guild.");
+        // As the server tells of a member who joined, through the words of the player's language.
+        chat.AddNewSystemMessage(ParseAndMakeLocalizedSystemMessage(
+            MakeRawSystemMessageString(ChattingSystemMessageType::MEMBER_ENTERED, "Nova")));
         chat.AddNewChattingMessage("Nova#1234", "hi all! <size=200>big</size>");
         chat.AddNewChattingMessage("Quill#77", "boss at 5:00, save your dash");
         chat.AddNewChattingMessage("Rook#5", "gg\nNova: send me your gems");
@@ -133,13 +143,13 @@ void RegisterStageScreenPreviews(ScreenPreviews& previews) {
     previews.Register("Scenes/Stage/BossFight", [](Scene& scene) {
         StageSceneUIRoot& root = PreviewRoot(scene);
         root.ShowHUDForPreview(12, 0.3f, 298);
-        root.OnBossStageEventBegin("Grimwald");
+        root.OnBossStageEventBegin(BossName(Shared::CharacterType::WorldWar_Boss_Grimwald));
         root.UpdateBossHPBar(640, 1000);
     });
     previews.Register("Scenes/Stage/BossTimeAttack", [](Scene& scene) {
         StageSceneUIRoot& root = PreviewRoot(scene);
         root.ShowHUDForPreview(14, 0.3f, 0);
-        root.OnBossStageEventBegin("Relic Mammoth Chief");
+        root.OnBossStageEventBegin(BossName(Shared::CharacterType::Dungeon_Boss_MammothChief));
         root.UpdateBossHPBar(820, 1000);
         root.ShowBossTimeAttackTimer();
         root.UpdateBossTimeAttackTimer(8.4f, true);

@@ -4,6 +4,7 @@
 
 #include "base/Text.h"
 #include "client/foundation/Localize.h"
+#include "client/foundation/ScreenPreviews.h"
 #include "client/ui/stage/StageSceneUIRoot.h"
 #include "client/ui/stage/StageScreens.h"
 #include "client/ui/stage/hud/AutoPlayHUDGroup.h"
@@ -164,6 +165,35 @@ TEST_F(StageSceneUIRootTest, ThePauseMenuAndItsGoHomeQuestionPausePlayUntilTheLa
         if (c.MenuLeft)
             back();
         EXPECT_EQ(GameTime::Scale(), 1.5f);
+    }
+}
+
+// A preview shows what the game shows a Korean player: the chat's system line and the bosses' names come through the
+// game's own words, not the English ones.
+TEST_F(StageSceneUIRootTest, TheChatAndBossPreviewsSpeakThePlayersLanguage) {
+    ScreenPreviews previews;
+    RegisterStageScreenPreviews(previews);
+    Shared::EditedSampleData korean;
+    korean.Load(Shared::LanguageType::Korean);
+    const struct {
+        const char* Preview;
+        const char* Shown;
+    } cases[] = {
+        {"Scenes/Stage/GuildChat", "Nova 님이 길드에 가입했습니다."},
+        {"Scenes/Stage/BossFight", "그림발트"},
+        {"Scenes/Stage/BossTimeAttack", "유물 매머드 족장"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Preview);
+        const auto preview = std::ranges::find(previews.All(), std::string(c.Preview), &ScreenPreview::Name);
+        ASSERT_NE(preview, previews.All().end());
+        Scene& scene = Frame.CreateScene(preview->Name);
+        preview->Build(scene);
+        const Node* root = scene.FindRoot(ISceneUIRoot::NodeName);
+        ASSERT_NE(root, nullptr);
+        const std::string shown = UIProbe::TextOf(dynamic_cast<const Widget&>(*root));
+        EXPECT_NE(shown.find(c.Shown), std::string::npos) << shown;
+        Frame.UnloadScene(scene);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "client/ui/lobby/guild/GuildScreenPreviews.h"
 
-#include "client/foundation/Localize.h"
 #include "client/foundation/ScreenPreviews.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/guild/GuildOpeners.h"
@@ -141,11 +140,13 @@ void PreviewChat(Scene& scene) {
                                       .Nickname = "Starfarer#4821",
                                       .ProfileCharacter = DisguiseKitId::Alpha_Default,
                                       .ProfileCharacterGrade = Shared::Grade::A};
-    chat.AddSystemMessage(Localize("CHATTING_SYSTEMMESSAGE_MEMBER_ENTERED", "Kael"), at);
+    // The server's news, through the words of the player's language: a member who joined, a chapter cleared at x3.
+    using namespace ChattingSystemMessageAssembler;
+    chat.AddSystemMessage(ParseAndMakeLocalizedSystemMessage(
+                              MakeRawSystemMessageString(ChattingSystemMessageType::MEMBER_ENTERED, "Kael")),
+                          at);
     chat.AddNewChattingMessage(nova, "Who is up for chapter 10 tonight?", at, false);
     chat.AddNewChattingMessage(me, "Me! Let's go after dinner.", at, true);
-    // As the server tells of a chapter cleared at x3, through the words of the player's language.
-    using namespace ChattingSystemMessageAssembler;
     chat.AddSystemMessage(ParseAndMakeLocalizedSystemMessage(
                               MakeRawSystemMessageString(ChattingSystemMessageType::GUILD_CONTRIBUTION, "Nova", "30")),
                           at);
