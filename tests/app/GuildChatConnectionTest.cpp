@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "base/support/RecordingLogger.h"
 #include "client/foundation/Log.h"
 #include "client/services/GameClient.h"
+#include "client/ui/lobby/guild/GuildTexts.h"
 #include "network/support/NetworkTesting.h"
 #include "server/chat/ChatServer.h"
+#include "shared/support/SampleData.h"
 
 namespace Vexel {
 namespace {
@@ -19,7 +23,13 @@ struct Directory final : Server::IChatDirectory {
             return std::nullopt;
         return ChattingMemberPublicInfo{.AccountId = 1, .GuildId = 7, .Nickname = "Zavod"};
     }
-    std::vector<std::string> TakeSystemMessages(int64_t) override { return {}; }
+    // Asked on the chat server's thread.
+    std::vector<std::string> TakeSystemMessages(int64_t) override {
+        ++NewsAsked;
+        return {};
+    }
+
+    std::atomic<int> NewsAsked = 0;
 };
 
 struct Offline final : IHttpTransport {
@@ -42,6 +52,14 @@ protected:
         return *channel;
     }
 
+    // Frames until the condition holds.
+    void Play(const std::function<bool()>& until) {
+        WaitUntil([&] {
+            Client.Update(SceneType::Lobby);
+            return until();
+        });
+    }
+
     RecordingLogger Logger;
     Log::Scope LogScope{Logger};
     SystemClock Clock;
@@ -62,6 +80,36 @@ TEST_F(GuildChatConnectionTest, ARefusedSessionClosesTheConnectionSoThatTheNextA
 
     EXPECT_GE(Enter("good"), 0);
     EXPECT_TRUE(Client.CI().IsConnectionAvailable());
+}
+
+// The guild and its chat ask for the guild's news as they open. One that opens in the moment between the connection
+// and the channel's arrival has nobody to ask yet: it logs nothing, and the next opening asks.
+TEST_F(GuildChatConnectionTest, TheGuildsNewsIsAskedForOnlyOnceTheChannelIsEntered) {
+    // The chat client writes to the shared layer's log.
+    Shared::SampleData();
+    RecordingLogger& chatLog = Shared::SampleDataLog();
+    chatLog.Clear();
+    bool connected = false;
+    Client.AsyncDispatcher().RunOrReserveAsyncJob([&]() -> Task<> {
+        const Uri server(Format("dns://127.0.0.1:{0}", Chat.EndPoint().Port));
+        co_await Client.CI().ConnectAsync(server, Chat.EndPoint().Port);
+        co_await Client.CI().InitializeSessionAsync(1, "good");
+        connected = true;
+    });
+    Play([&] { return connected; });
+    ASSERT_TRUE(Client.CI().IsConnectionAvailable());
+    ASSERT_EQ(Client.CI().ChattingChannel(), nullptr);
+    AskGuildChatToPublishNews(Client);
+    EXPECT_EQ(chatLog.Errors(), std::vector<std::string>{});
+
+    Client.AsyncDispatcher().RunOrReserveAsyncJob(
+        [&]() -> Task<> { co_await Client.CI().EnterGuildChattingChannelAsync(); });
+    Play([&] { return Client.CI().ChattingChannel() != nullptr; });
+    EXPECT_EQ(Accounts.NewsAsked, 0);
+    AskGuildChatToPublishNews(Client);
+    Play([&] { return Accounts.NewsAsked == 1; });
+    EXPECT_EQ(chatLog.Errors(), std::vector<std::string>{});
+    EXPECT_EQ(Logger.Errors(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -83,9 +83,7 @@ void AddGuildPopupOrGuildRankingPopup(LobbySceneUIRoot& root) {
         return;
     root.GuildOpenRequestedAt = now;
     GameClient& client = GameClient::Instance();
-    // Just after the lobby loads the channel may not be entered yet; there is nobody to tell then.
-    if (client.CI().IsConnectionAvailable() && client.CI().ChattingChannel())
-        client.CI().NotifyPublishSystemMessage(TimeSpan::FromSeconds(5));
+    AskGuildChatToPublishNews(client);
     client.CS().Call(
         Shared::GetGuildInfoAndMemberInfosRequest{},
         [lobby = Handle<LobbySceneUIRoot>(&root)](Shared::GetGuildInfoAndMemberInfosResponse& response) {

@@ -95,6 +95,11 @@ GameClient* RunningClient() {
     return client && client->IsInitialized() ? client : nullptr;
 }
 
+void AskGuildChatToPublishNews(GameClient& client) {
+    if (client.CI().IsConnectionAvailable() && client.CI().ChattingChannel())
+        client.CI().NotifyPublishSystemMessage(TimeSpan::FromSeconds(5));
+}
+
 bool HasUnreadChattingMessages() {
     const GameClient* client = RunningClient();
     return client && client->UnreadChattingMessageCount > 0;

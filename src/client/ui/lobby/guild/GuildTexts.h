@@ -50,6 +50,9 @@ DateTime ToDeviceLocalTime(DateTime utcTime);
 GameClient* RunningClient();
 // Messages that came while no chat popup showed them.
 bool HasUnreadChattingMessages();
+// Asks the chat server to publish the guild's news, at most once in 5 s, when the guild or its chat opens. Until the
+// channel has been entered, which comes a moment after the connection, there is nobody to tell.
+void AskGuildChatToPublishNews(GameClient& client);
 
 // The small face of a kit; nothing for an account that has not chosen a hero yet.
 void ShowFace(Image& image, DisguiseKitId disguiseKitId);

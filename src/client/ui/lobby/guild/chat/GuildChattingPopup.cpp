@@ -111,8 +111,8 @@ void GuildChattingPopup::Initialize(CloseRequester closeRequester, bool isCloseO
         ResourcePool::Instance().PutBackInstance(line->TemplatePath(), line->Line());
     }
     ReloadCachedMessages();
-    if (GameClient* client = RunningClient(); client && client->CI().IsConnectionAvailable())
-        client->CI().NotifyPublishSystemMessage(TimeSpan::FromSeconds(5));
+    if (GameClient* client = RunningClient())
+        AskGuildChatToPublishNews(*client);
 }
 
 void GuildChattingPopup::ShowNotice(bool show) {
