@@ -1,7 +1,7 @@
 // vexel-drive boss: fights one boss, or each in turn, against a hero who cannot die, until the boss has used every
-// one of its skills or has fallen; then kills what is left, lets what it left behind run out, and prints a JSON line
-// per boss. With --shots it draws each skill three times, the first time the boss uses it: as it first shows, at its
-// most and as it dies away.
+// one of its skills or has fallen (it keeps a tenth of its life until it has used them all); then kills what is left,
+// lets what it left behind run out, and prints a JSON line per boss. With --shots it draws each skill three times, the
+// first time the boss uses it: as it first shows, at its most and as it dies away.
 #include "drive/BossCommand.h"
 
 #include <CLI/CLI.hpp>
@@ -54,6 +54,10 @@ constexpr float StepUpDistance = 3;
 // Quest bosses keep base rows that the stage weights up; left at a weight of one the hero's opening blows fell one
 // before it has shown its skills, so every boss is fought with at least this much life.
 constexpr float LeastBossLife = 3000;
+// A boss draws its next skill at random, so over the two minutes that the hero takes to fell it one of four may never
+// come up. Until it has shown every skill it keeps this share of its life, below the lowest share at which any boss
+// changes (enrages, calls its clone, speeds up), so that those changes still come.
+constexpr float LifeKeptUntilEverySkill = 0.1f;
 
 struct BossRun {
     std::string Name;
@@ -280,6 +284,8 @@ BossReport FightBoss(HeadlessStageWorld& world, std::uint64_t seed, const BossRo
                 break;
             continue;
         }
+        if (used.size() < bossSkills.size() && boss.CurrentHP() < boss.MaxHP() * LifeKeptUntilEverySkill)
+            boss.SetCurrnetHP(boss.MaxHP() * LifeKeptUntilEverySkill);
         const auto* skill = dynamic_cast<const BossSkill*>(&boss.Action().CurrentAction());
         if (skill && skill != seen && !folder.empty()) {
             // A skill that ends itself is pictured over its first seconds.

@@ -1,6 +1,6 @@
 // vexel-drive's boss command: a run with pictures ends once each skill has its three, a fallen boss ends the fight
-// unless another boss still stands, the view keeps the boss in sight off the arena's floor too, and a giant octopus
-// and its mirror come in apart, as their stage brings them in.
+// unless another boss still stands, a boss does not fall before it has shown every skill, the view keeps the boss in
+// sight off the arena's floor too, and a giant octopus and its mirror come in apart, as their stage brings them in.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -130,6 +130,20 @@ TEST_F(BossCommandTest, AFallenBossEndsTheFightUnlessAnotherBossStillStands) {
     });
     EXPECT_GE(outlived.FightSeconds, SecondFallsAt);
     EXPECT_LT(outlived.FightSeconds, SecondFallsAt + 0.5f);
+}
+
+// Beaten down to a sliver of life every frame, the shooting champion would fall to the hero's next blow after his
+// first skill; he keeps enough to go on until he has drawn all four, and the fight ends there.
+TEST_F(BossCommandTest, ABossWornDownFastStillShowsEverySkill) {
+    const std::string name = "EraMix_Boss_ShootingChampion";
+    const BossReport report = Fight(name, [](Stage&, Character* boss, float) {
+        if (boss && !boss->IsDead())
+            boss->SetCurrnetHP(1);
+    });
+    EXPECT_EQ(report.SkillsUsed, static_cast<int>(SkillsOf(Row(name)).size()));
+    EXPECT_EQ(report.SkillsUsed, 4);
+    EXPECT_LT(report.FightSeconds, 300);
+    EXPECT_EQ(report.Errors, 0);
 }
 
 // The valor ranger's dash is not held to the arena, and at the end of one he stands off its floor; the view still
