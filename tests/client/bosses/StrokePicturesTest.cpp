@@ -39,7 +39,9 @@ TEST_F(StrokePicturesTest, TheAxeStrokeLiesOverTheHalfDiscItHits) {
     for (const Case& c :
          {Case{MonsterAIType::EraMix_MammothChiefAI, "EraMixMammothChiefSectorReflectionObjectAction", true, 8},
           Case{MonsterAIType::EraHard_Boss_MammothChiefAI, "EraMixMammothChiefSectorReflectionObjectAction", true, 8},
-          Case{MonsterAIType::MammothChiefAI, "HalfMoonSlashSkill", false, 0}}) {
+          Case{MonsterAIType::MammothChiefAI, "HalfMoonSlashSkill", false, 0},
+          // His swings are narrower, 60 degrees and then 120, and the half disc lies over each.
+          Case{MonsterAIType::EraHard_Boss_AxeLeaderAI, "EraHard_Boss_AxeLeaderReflectingAxesAction", false, 6}}) {
         SCOPED_TRACE(c.Skill);
         const BossRow& row = *FindBoss(c.Type);
         Monster& chief = SpawnBoss(row, std::make_unique<StillStrategy>(), {5, 0});

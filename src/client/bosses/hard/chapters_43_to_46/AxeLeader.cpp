@@ -73,10 +73,12 @@ void EraHard_Boss_AxeLeaderReflectingAxesAction(BossSkill& skill) {
             const CircularSectorTargetArea sector(*centre, *direction, Range, angle);
             CombatSystem::HitOnTargetArea(cast.GetStage(), sector, cast.Owner(),
                                           {.Damage = cast.ContactAttack(), .KnockBackPivot = sector.Center()});
+            // The stroke opens to the right of its apex, so it is mirrored for a swing that points left, as every
+            // chief's is; the other way round it would open from the far end of the reach back towards him.
             const float scale = Range * 0.5f;
             EngineGlobal::SpriteAnimations().CreateAndPlaySpriteAnimation(
                 "Stages/AttackActionEffects/AXE_Human_Attackeffect", sector.Center() + sector.Direction() * scale,
-                {sector.Direction().X < 0 ? scale : -scale, scale});
+                {sector.Direction().X < 0 ? -scale : scale, scale});
             cast.Owner().AnimationController().UpdateBodyDirectionByMoveDirection(*direction);
             for (const Vec2 axe : EdgeFan(*direction, {.Count = 3, .Sector = angle}))
                 Fire(cast, Axe, cast.Feet(), axe, cast.RangeAttack() * DamageCoefficient);
