@@ -32,16 +32,16 @@ int HarvestGuildReputationLevel() {
     return client && client->IsInitialized() ? client->CS().GuildReputationLevel() : 0;
 }
 
-void HarvestButtonRedDotSensor::Initialize(Widget& button) {
+void HarvestButtonRedDotSensor::Initialize(VexelButton& button) {
     InitializeBase();
-    _button = Handle<Widget>(&button);
+    _button = Handle<VexelButton>(&button);
 }
 
 RedDotStatus HarvestButtonRedDotSensor::Check() {
     LobbySceneUIRoot* root = CurrentLobby();
-    const Widget* button = _button.Get();
+    const VexelButton* button = _button.Get();
     if (!root || !root->IsCompleteInitialize() || !root->Locker().IsUnlocked(ContentType::Harvest) || !button ||
-        !button->IsActiveInHierarchy())
+        !button->IsActive())
         return RedDotStatus::None;
     return HasHarvestRewards(root->PlayerData().HarvestStatusData) ? RedDotStatus::Updated : RedDotStatus::None;
 }

@@ -19,15 +19,16 @@ bool CanAskServerForHarvest();
 // The guild's reputation level while a client runs, else none.
 int HarvestGuildReputationLevel();
 
-// Lit while the lobby stands, the harvest is unlocked, its button shows and the cached status has rewards ready.
+// Lit while the lobby stands, the harvest is unlocked, its button can be pressed and the cached status has rewards
+// ready: a harvest that is on its way to the server shows no dot.
 class HarvestButtonRedDotSensor final : public RedDotSensorBase {
 public:
     HarvestButtonRedDotSensor() : RedDotSensorBase(false) {}
-    void Initialize(Widget& button);
+    void Initialize(VexelButton& button);
     RedDotStatus Check() override;
 
 private:
-    Handle<Widget> _button;
+    Handle<VexelButton> _button;
 };
 
 // Lit while a quick harvest would use no stamina that recovery could not give back: at least level 4, full stamina

@@ -213,6 +213,25 @@ TEST_P(MissionAnswersTest, AStaleSessionOrARefusalStillRestartsAfterTheScreenWen
 INSTANTIATE_TEST_SUITE_P(Missions, MissionAnswersTest, testing::ValuesIn(Refusals()),
                          [](const auto& info) { return info.param.Name; });
 
+// The harvest's badge follows its button: lit while the ripe harvest can be taken, dark while it is on its way, even
+// though the rewards still stand in the player's data. Before, the badge looked only at whether the button showed.
+TEST_F(ClaimsTest, TheHarvestBadgeGoesDarkWhileTheHarvestIsOnItsWay) {
+    Server.Operation = "AcquireHarvestReward";
+    LobbySceneUIRoot& lobby = Claimer();
+    BasePopup::CloseRequester close;
+    auto* popup = OpenUngated<HarvestPopup>(lobby, close);
+    ASSERT_TRUE(popup);
+    popup->Initialize(close, true, lobby, {}, lobby.MutablePlayerData().HarvestStatusData, 10);
+    StepSeconds(0.4f);
+    EXPECT_EQ(popup->_harvestRedDotSensor->CurrentStatus(), RedDotStatus::Updated);
+    popup->HarvestRewardButton()->onClick().Invoke();
+    StepSeconds(0.4f);
+    ASSERT_EQ(Server.Sent, 0);
+    EXPECT_FALSE(popup->HarvestRewardButton()->IsActive());
+    EXPECT_EQ(popup->_harvestRedDotSensor->CurrentStatus(), RedDotStatus::None);
+    ExpectOnlyOfflineNotices();
+}
+
 // A free step of a linear pass taken after the pass ended, its popup open all the while with no time left: the
 // server finds the pass over. Before, the game restarted as a cheater's.
 TEST_F(ClaimsTest, ALinearPassStepTakenAfterThePassEndedSaysSoAndClosesThePopup) {
