@@ -11,6 +11,7 @@
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
+#include "client/ui/lobby/battle_entry/ModeBadges.h"
 #include "client/ui/lobby/battle_entry/StageEntry.h"
 #include "client/ui/lobby/shell/LobbyFeatures.h"
 #include "shared/protocols/DungeonOperations.h"
@@ -239,6 +240,9 @@ void DungeonGroup::Initialize(LobbySceneUIRoot& root, std::function<void()> scro
         _dungeonShopButton->SetInteractable(true);
         _dungeonShopButton->onClick().Clear();
         _dungeonShopButton->onClick().Add([&root, go = *goToShop] { go(root); });
+        // A watch to create, or a watch product free or affordable today.
+        AddBadge(*_dungeonShopButton,
+                 [&root] { return CheckDungeonShopRedDotStatus(&root.MutablePlayerData()) != RedDotStatus::None; });
     }
 
     UpdateDungeonInformation(std::min(_maxDungeonNumberToEnter, finalDungeon));

@@ -4,6 +4,8 @@
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
+#include "client/ui/lobby/battle_entry/DungeonGroup.h"
+#include "client/ui/lobby/shop/ShopPage.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/modes/DungeonStaticDataRepository.h"
@@ -15,18 +17,24 @@ namespace {
 class ModeBadgesTest : public LobbyFixture {
 protected:
     ModeBadgesTest() { RegisterChallengeEntry(Features, Resources); }
+
+    // Ten chapters in and every dungeon cleared, so that no next dungeon lights what the watch shop does not.
+    static Shared::UserGameData EveryDungeonCleared() {
+        Shared::UserGameData data;
+        data.Nickname = "Rook#77";
+        data.AccountLevel = 5;
+        data.ClearedHighestChapter = 10;
+        const auto& dungeons = Shared::StaticDataRepository::Instance().Dungeons();
+        while (dungeons.FindDungeon(data.ClearedHighestDungeonNumber + 1))
+            ++data.ClearedHighestDungeonNumber;
+        return data;
+    }
 };
 
 // Every dungeon is cleared, so only the dungeon's watch shop can light the dungeon group: a watch to create, the
 // ticket free on a new day, or a watch whose next price in energy cores the player has.
 TEST_F(ModeBadgesTest, TheDungeonGroupLightsForItsWatchShop) {
-    Shared::UserGameData data;
-    data.Nickname = "Rook#77";
-    data.AccountLevel = 5;
-    data.ClearedHighestChapter = 10;
-    const auto& dungeons = Shared::StaticDataRepository::Instance().Dungeons();
-    while (dungeons.FindDungeon(data.ClearedHighestDungeonNumber + 1))
-        ++data.ClearedHighestDungeonNumber;
+    Shared::UserGameData data = EveryDungeonCleared();
     OpenLobby(data);
     while (Lobby->CheckAndOpenContentUnlockPopup()) {
     }
@@ -72,6 +80,30 @@ TEST_F(ModeBadgesTest, TheDungeonGroupLightsForItsWatchShop) {
     EXPECT_TRUE(CheckDungeonGroupRedDotStatus(Lobby->Locker(), data));
     EXPECT_EQ(data.DailyShopStatusData.GetLeftChanceOnWatchSlot(1), drone.PurchaseCount);
     EXPECT_GT(data.DailyShopStatusData.UpdatedAt, DateTime());
+}
+
+// The dungeon group's shop button carries the watch shop's badge. Before, the button had none, and only the challenge
+// page's dungeon entry told of a watch to create.
+TEST_F(ModeBadgesTest, TheDungeonShopButtonLightsForAWatchToCreate) {
+    RegisterShopFeature(Features, Resources);
+    Shared::UserGameData data = EveryDungeonCleared();
+    // Nothing of the watch shop is left today.
+    data.DailyShopStatusData.UpdatedAt = UIServices::Current().UtcNow();
+    for (int slot = 1; slot <= Shared::GameConstants::DAILY_SHOP_MAX_WATCH_SLOTS; ++slot)
+        data.DailyShopStatusData.LeftChancesOnWatchSlots.Set(slot, 0);
+    OpenLobby(data);
+    ASSERT_TRUE(Lobby->ChangeToPage(LobbyPageType::ChallengePage));
+    auto& page = static_cast<ChallengePage&>(*Lobby->PageOf(LobbyPageType::ChallengePage));
+    page.ScrollToDungeonGroup(false);
+    const DungeonGroup& group = page.GetDungeonGroup();
+    ASSERT_TRUE(group._dungeonShopButton);
+    auto* badge = dynamic_cast<RedDotSensorBase*>(group._dungeonShopButton->FindChild("_redDotSensor"));
+    ASSERT_TRUE(badge);
+    for (const auto& [energyCores, lit] : {std::pair{std::int64_t{1}, false}, {2, true}, {0, false}}) {
+        Lobby->MutablePlayerData().EnergyCore = energyCores;
+        StepSeconds(0.4f);
+        EXPECT_EQ(badge->CurrentStatus(), lit ? RedDotStatus::Updated : RedDotStatus::None) << energyCores;
+    }
 }
 
 }  // namespace
