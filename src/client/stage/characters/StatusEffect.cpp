@@ -37,7 +37,9 @@ bool StatusEffectSet::MonsterCCImmuneCheck(StatusEffectType type, const Characte
         case StatusEffectType::SuperArmor:
         case StatusEffectType::VisionRestriction:
         case StatusEffectType::EnhancedInGym:
-        case StatusEffectType::BulkUp: return false;
+        case StatusEffectType::BulkUp:
+        // A monster's own cloak is no control laid on it: the invisible kinds still hide where monsters are immune.
+        case StatusEffectType::Invisible: return false;
         default: Log::I().Error(Format("{0}CC면역 처리 없음. 구현해주세염.", type)); return false;
     }
 }

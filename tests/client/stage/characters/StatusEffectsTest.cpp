@@ -71,7 +71,10 @@ TEST_F(StatusEffectsTest, AStageThatMakesMonstersImmuneRefusesOnlyControlOnMonst
     TheStage->ActivateMonsterCCImmune();
     EXPECT_FALSE(monster.StatusEffects().TryAddStatusEffect(*TheStage, monster, StatusEffectType::Stun, 1, Now()));
     EXPECT_EQ(TakeStageErrors(), Lines{});
+    // An invisible kind hides itself in a stage whose monsters are immune, as challenges bring both.
     EXPECT_TRUE(monster.StatusEffects().TryAddStatusEffect(*TheStage, monster, StatusEffectType::Invisible, 1, Now()));
+    EXPECT_EQ(TakeStageErrors(), Lines{});
+    EXPECT_TRUE(monster.StatusEffects().TryAddStatusEffect(*TheStage, monster, StatusEffectType::SpreadBurn, 1, Now()));
     EXPECT_EQ(TakeStageErrors().size(), 1u);
     EXPECT_TRUE(hero.StatusEffects().TryAddStatusEffect(*TheStage, hero, StatusEffectType::Stun, 1, Now()));
 }
