@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Log.h"
+#include "client/stage/characters/Character.h"
 #include "shared/static_data/GameConstants.h"
 
 namespace Vexel {
@@ -45,6 +46,10 @@ void SkillBase::PlaySpawnedObjectSoundEffect(Vec2 position) const {
 
 void SkillBase::PlaySkillHitSoundEffect(Vec2 position) const {
     EngineGlobal::Sounds().PlayBySoundPrefab(_staticData.SkillHitSFXPath, position);
+}
+
+Vec2 HeadingOf(const Character& owner) {
+    return owner.MoveDir.SqrMagnitude() == 0 ? Vec2{0, 1} : owner.MoveDir.Normalized();
 }
 
 }  // namespace Vexel

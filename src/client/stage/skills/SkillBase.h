@@ -63,4 +63,7 @@ private:
     const Shared::SkillStaticData& _staticData;
 };
 
+// The way the hero last moved, or up before it has moved: where an attack goes that has nothing to aim at.
+Vec2 HeadingOf(const Character& owner);
+
 }  // namespace Vexel

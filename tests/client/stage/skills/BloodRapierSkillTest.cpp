@@ -5,6 +5,7 @@
 #include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
 #include "client/stage/area_effects/hero/attacks/BloodRapierAreaEffectObject.h"
 #include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/objects/items/ItemObjectPool.h"
 #include "client/stage/skills/SkillSet.h"
 #include "client/stage/skills/SkillTestKit.h"
 #include "client/stage/support/StageTest.h"
@@ -44,6 +45,26 @@ TEST_F(BloodRapierSkillTest, ClearsAWaveAroundTheHeroAndLeavesNoThrustBehind) {
     Skills.DeactivateAndClearAllSkills(hero, *TheStage);
     RunFor(1);
     EXPECT_EQ(TheStage->Extension<AreaEffectPool>().IdleCount(AreaEffectType::BloodRapier), 1);
+}
+
+// A crate that the arena's corner holds on the hero's very feet gives the thrust no way to point, so it goes the way
+// the hero last walked.
+TEST_F(BloodRapierSkillTest, ThrustsAtACrateUnderItsFeetTheWayItLastWalked) {
+    PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Zodovevo);
+    hero.MoveDir = {0, -1};
+    CreateItemBoxObject(*TheStage, hero.Pos());
+    std::vector<float> angles;
+    for (int frame = 0; frame < 25 && angles.empty(); ++frame) {
+        Step();
+        TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+            if (auto* thrust = dynamic_cast<BloodRapierAreaEffectObject*>(&effect))
+                angles.push_back(thrust->GetNode().LocalRotation());
+            return true;
+        });
+    }
+    ASSERT_EQ(angles.size(), 1u);
+    EXPECT_FLOAT_EQ(angles[0], Vec2(0, -1).Angle());
+    EXPECT_EQ(Logger.Lines(Base::LogLevel::Warn), Lines{});
 }
 
 TEST(BloodRapierAreaEffectObject, TakesItsLookFromZodovevosKitsOnly) {

@@ -152,7 +152,7 @@ void BattleYoYoSkill::SendLoops(PlayerCharacter& owner, Stage& stage, float dama
              item && Distance(item->Position(), center) <= forwardRange)
         aim = (item->Position() - center).Normalized();
     if (aim.SqrMagnitude() == 0)
-        aim = owner.MoveDir.SqrMagnitude() == 0 ? Vec2{0, 1} : owner.MoveDir.Normalized();
+        aim = HeadingOf(owner);
     BattleYoYoLoop loop{.Damage = damage,
                         .AttackRadius = g * _attackRadius,
                         .KnockBackPower = knockback,

@@ -94,8 +94,10 @@ void BloodRapierSkill::Thrust(PlayerCharacter& owner, Stage& stage, float now) {
     else
         return;
     const float damage = CombatSystem::CalculateCharacterBasicAttackDamage(_characterStats, _attackPowerRate);
+    // A target on the hero's very feet (a crate that the arena's wall holds in the same corner as the hero) is thrust
+    // at along the hero's heading, as a thrust with no way to point would strike its half circle to the right.
     const Vec2 toTarget = targetPosition - owner.Pos();
-    const Vec2 direction = toTarget.Magnitude() < 0.00001f ? Vec2{} : toTarget.Normalized();
+    const Vec2 direction = toTarget.Magnitude() < 0.00001f ? HeadingOf(owner) : toTarget.Normalized();
     PlaySkillSoundEffect(owner.Pos());
     CreateBloodRapierAreaEffectObject(
         stage, owner,

@@ -142,7 +142,7 @@ Vec2 BubbleGumSkill::Aim(PlayerCharacter& owner, Stage& stage, float searchRange
         direction = (item->Position() - owner.CenterPos()).Normalized();
     }
     if (direction.SqrMagnitude() == 0)
-        direction = owner.MoveDir.SqrMagnitude() == 0 ? Vec2{0, 1} : owner.MoveDir.Normalized();
+        direction = HeadingOf(owner);
     return direction;
 }
 
