@@ -47,13 +47,6 @@ std::string ReadAll(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// A boss's charge, or its run from outside the arena, takes it off the zone grid as its skill means to, and the grid
-// says so each frame it stands there. Ordinary monsters are brought back onto the arena and heroes cannot leave it, so
-// the line only ever names a boss.
-bool IsBossOffTheGrid(const std::string& line) {
-    return line.find("] [warning] Zone 밖에 존재하는 몬스터") != std::string::npos;
-}
-
 SweepEnding Play(const SweepRun& run) {
     const std::filesystem::path home = FreshHome("stage-sweep-" + run.Account + "-" + run.Mode + "-" + run.Hero);
     std::filesystem::create_directories(home);
@@ -71,8 +64,7 @@ SweepEnding Play(const SweepRun& run) {
         ending.Line += ReadAll(home / "stderr.txt");
     std::istringstream log(ReadAll(home / "Logs" / "vexel.log"));
     for (std::string line; std::getline(log, line);)
-        if (line.find("] [error] ") != std::string::npos ||
-            (line.find("] [warning] ") != std::string::npos && !IsBossOffTheGrid(line)) ||
+        if (line.find("] [error] ") != std::string::npos || line.find("] [warning] ") != std::string::npos ||
             line.find("] [critical] ") != std::string::npos)
             ending.Logged.push_back(line);
     return ending;

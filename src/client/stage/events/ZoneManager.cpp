@@ -1,5 +1,7 @@
 #include "client/stage/events/ZoneManager.h"
 
+#include <cmath>
+
 #include "base/Format.h"
 #include "client/foundation/Log.h"
 #include "client/stage/characters/Character.h"
@@ -25,6 +27,8 @@ ZoneManager::ZoneManager(float width, float height)
       _numberOfRows(static_cast<int>(height / ZoneSize.Y) + 1) {
     const Vec2 size{ZoneSize.X * static_cast<float>(_numberOfColumms), ZoneSize.Y * static_cast<float>(_numberOfRows)};
     _areaRect = Rect::FromCenter({}, size);
+    _lastInside = {std::nextafter(_areaRect.XMax(), _areaRect.XMin()),
+                   std::nextafter(_areaRect.YMax(), _areaRect.YMin())};
     _characters.reserve(static_cast<std::size_t>(_numberOfColumms * _numberOfRows));
 }
 
@@ -32,18 +36,22 @@ ZoneIndex ZoneManager::GetZoneIndexFromWorldPosition(Vec2 worldPosition) {
     return {ZoneOf(worldPosition.X, ZoneSize.X), ZoneOf(worldPosition.Y, ZoneSize.Y)};
 }
 
+Vec2 ZoneManager::OnTheGrid(Vec2 position) const {
+    return {Clamp(position.X, _areaRect.XMin(), _lastInside.X), Clamp(position.Y, _areaRect.YMin(), _lastInside.Y)};
+}
+
 void ZoneManager::File(const ZoneEntry& entry) {
     const Vec2 position = entry.TheNode->Position();
-    if (!_areaRect.Contains(position)) {
+    if (!std::isfinite(position.X) || !std::isfinite(position.Y)) {
         Log::I().Warn(Format("Zone 밖에 존재하는 몬스터{0}가 존재합니다. 확인필요", entry.TheCharacter->Type));
         return;
     }
-    _characters[GetZoneIndexFromWorldPosition(position)].Characters.push_back(entry.TheCharacter);
+    _characters[GetZoneIndexFromWorldPosition(OnTheGrid(position))].Characters.push_back(entry.TheCharacter);
 }
 
 void ZoneManager::TryGetCharacters(const Rect& rect, std::vector<Character*>& characters) const {
-    const ZoneIndex first = GetZoneIndexFromWorldPosition(rect.Min());
-    const ZoneIndex last = GetZoneIndexFromWorldPosition(rect.Max());
+    const ZoneIndex first = GetZoneIndexFromWorldPosition(OnTheGrid(rect.Min()));
+    const ZoneIndex last = GetZoneIndexFromWorldPosition(OnTheGrid(rect.Max()));
     for (int x = first.X; x <= last.X; ++x) {
         for (int y = first.Y; y <= last.Y; ++y) {
             const auto zone = _characters.find({x, y});

@@ -49,8 +49,10 @@ class ZoneManager {
 public:
     ZoneManager(float width, float height);
 
-    // Empties every zone and files each character anew, in their order. A character outside the covered area is
-    // logged and left out. `settle` may move each character just before it is filed, while its node is at hand.
+    // Empties every zone and files each character anew, in their order. A boss's charge is not held to the arena and
+    // may take it beyond the covered area: the edge zone nearest to it takes it in, so the searches there still find
+    // it. Only a character whose position is not a place at all is logged and left out. `settle` may move each
+    // character just before it is filed, while its node is at hand.
     template <class Settle = NoSettling>
     void ComputeZone(const std::vector<ZoneEntry>& characters, Settle settle = {}) {
         ClearBeforeChangingScene();
@@ -59,7 +61,8 @@ public:
             File(entry);
         }
     }
-    // Appends the characters of every zone the rectangle touches, column by column; the caller filters them.
+    // Appends the characters of every zone the rectangle touches, column by column, the edge zones standing for
+    // what lies beyond them; the caller filters them.
     void TryGetCharacters(const Rect& rect, std::vector<Character*>& characters) const;
     static ZoneIndex GetZoneIndexFromWorldPosition(Vec2 worldPosition);
     void ClearBeforeChangingScene();
@@ -70,8 +73,11 @@ public:
 
 private:
     void File(const ZoneEntry& entry);
+    // The nearest point of the covered area, whose right and top edges lie outside it.
+    Vec2 OnTheGrid(Vec2 position) const;
 
     Rect _areaRect;
+    Vec2 _lastInside;
     int _numberOfColumms;
     int _numberOfRows;
     std::unordered_map<ZoneIndex, Zone, ZoneIndexHash> _characters;

@@ -8,7 +8,9 @@ namespace {
 
 class ZoneManagerTest : public StageTest {};
 
-TEST_F(ZoneManagerTest, CoversTheArenaInZonesOfFiveAndLeavesOutWhatIsOutside) {
+// The right edge lies outside, and its zone column takes in what stands there or beyond, as the bottom row does below;
+// only a position that is no place is warned of and left out.
+TEST_F(ZoneManagerTest, CoversTheArenaInZonesOfFiveAndFilesWhatLiesBeyondInItsEdgeZones) {
     const ZoneManager zones(30, 30);
     EXPECT_EQ(zones.Columns(), 7);
     EXPECT_EQ(zones.AreaRect(), (Rect{-17.5f, -17.5f, 35, 35}));
@@ -18,11 +20,30 @@ TEST_F(ZoneManagerTest, CoversTheArenaInZonesOfFiveAndLeavesOutWhatIsOutside) {
     ZoneManager grid(30, 30);
     TestMonster& inside = SpawnMonster({0.5f, 0.5f});
     TestMonster& edge = SpawnMonster({17.5f, 0});
-    grid.ComputeZone({{&inside, &inside.GetNode()}, {&edge, &edge.GetNode()}});
-    EXPECT_EQ(Logger.Lines(LogLevel::Warn).size(), 1u) << "the right edge is outside";
-    std::vector<Character*> found;
-    grid.TryGetCharacters({-1, -1, 2, 2}, found);
-    EXPECT_EQ(found, std::vector<Character*>{&inside});
+    TestMonster& far = SpawnMonster({40, -60});
+    TestMonster& nowhere = SpawnMonster({0, 0});
+    nowhere.GetNode().SetPosition({std::nanf(""), 0});
+    grid.ComputeZone({{&inside, &inside.GetNode()},
+                      {&edge, &edge.GetNode()},
+                      {&far, &far.GetNode()},
+                      {&nowhere, &nowhere.GetNode()}});
+    EXPECT_EQ(Logger.Lines(LogLevel::Warn).size(), 1u) << "only the one that is nowhere";
+    const struct {
+        Rect Searched;
+        std::vector<Character*> Found;
+    } cases[] = {
+        {{-1, -1, 2, 2}, {&inside}},
+        {{16, -1, 2, 2}, {&edge}},                     // the right edge's column, row 0
+        {{19, -1, 2, 2}, {&edge}},                     // beyond the right edge: its column
+        {{38, -62, 4, 4}, {&far}},                     // beyond the corner: the corner zone
+        {{15, -20, 3, 3}, {&far}},                     // the corner zone itself
+        {{-30, -30, 60, 60}, {&inside, &far, &edge}},  // column by column, each bottom to top
+    };
+    for (const auto& c : cases) {
+        std::vector<Character*> found;
+        grid.TryGetCharacters(c.Searched, found);
+        EXPECT_EQ(found, c.Found) << c.Searched.X << ", " << c.Searched.Y;
+    }
 }
 
 TEST_F(ZoneManagerTest, AreaSearchesFindMonstersThroughTheGridAndOnlyTheLiving) {
@@ -43,29 +64,28 @@ TEST_F(ZoneManagerTest, AreaSearchesFindMonstersThroughTheGridAndOnlyTheLiving) 
 }
 
 // An ordinary monster pushed over the edge is brought back onto the arena before it is filed; a boss is left where
-// its skill takes it, and the grid says so each frame it stands off the covered area, leaving it out of the searches.
-TEST_F(ZoneManagerTest, AMonsterPushedOverTheEdgeStaysFindableWhileABossOffTheGridIsWarnedOfEachFrame) {
+// its skill takes it, off the covered area, and the searches find it there without a word.
+TEST_F(ZoneManagerTest, AMonsterPushedOverTheEdgeIsBroughtBackAndABossBeyondTheGridIsStillFound) {
     SpawnHero({20, 0});
     TestMonster& pushed = SpawnMonster({21.5f, 0});
     TestMonster& boss =
         SpawnMonster({10, 10}, {.MaxHP = 100, .AttackPower = 10, .MoveSpeed = 1}, CharacterType::EraMix_Boss_Kid);
     boss.Initialize({.MaxHP = 100, .AttackPower = 10, .MoveSpeed = 1}, true);
     Step();
-    ASSERT_TRUE(Logger.Lines(LogLevel::Warn).empty());
     // The 44-wide arena ends at 22 and its zones at 22.5.
     pushed.GetNode().SetPosition({23, 1});
     boss.GetNode().SetPosition({30, 0});
     Step(2);
     EXPECT_EQ(pushed.Pos(), (Vec2{22, 1}));
     EXPECT_EQ(boss.Pos(), (Vec2{30, 0}));
-    const std::string offTheGrid = "Zone 밖에 존재하는 몬스터EraMix_Boss_Kid가 존재합니다. 확인필요";
-    EXPECT_EQ(Logger.Lines(LogLevel::Warn), (std::vector<std::string>{offTheGrid, offTheGrid}));
+    EXPECT_TRUE(Logger.Lines(LogLevel::Warn).empty());
     std::vector<Character*> found;
     TheStage->FindAliveCharactersInArea(AllianceType::Monsters, CircularTargetArea({22, 0}, 2), found);
     EXPECT_EQ(found, std::vector<Character*>{&pushed});
     found.clear();
     TheStage->FindAliveCharactersInArea(AllianceType::Monsters, CircularTargetArea({30, 0}, 2), found);
-    EXPECT_EQ(found, std::vector<Character*>{});
+    EXPECT_EQ(found, std::vector<Character*>{&boss});
+    EXPECT_EQ(TheStage->FindClosestCharacter(AllianceType::Monsters, {29, 0}, 5), &boss);
 }
 
 }  // namespace
