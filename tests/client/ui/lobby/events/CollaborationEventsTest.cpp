@@ -25,6 +25,7 @@
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 #include "shared/static_data/localization/Localizer.h"
+#include "shared/static_data/missions/MissionStaticDataRepository.h"
 #include "shared/static_data/shops/ShopStaticDataRepository.h"
 
 namespace Vexel {
@@ -94,6 +95,19 @@ protected:
         return *found;
     }
 };
+
+// A missions tab lists the missions of the event's games, so an event that offers the tab has missions to list.
+TEST(CollaborationEventTable, EveryMissionsTabHasMissionsToList) {
+    const auto& missions = Shared::SampleData().Missions();
+    for (const CollaborationEvent& event : CollaborationEvents()) {
+        if (std::ranges::none_of(event.Tabs, [](const EventTab& tab) { return tab.Kind == EventTabKind::Missions; }))
+            continue;
+        std::size_t listed = 0;
+        for (const std::string& name : event.EventNames)
+            listed += missions.GetAllEventMissions(name).size();
+        EXPECT_GT(listed, 0u) << event.Name;
+    }
+}
 
 TEST(SculptureExchangeSlots, AnnounceTheWeeksToComeShowTakenKitsAndOfferTheRest) {
     const std::vector<DisguiseKitId> released{DisguiseKitId::Vavodo_Tavick, DisguiseKitId::Direraz_Tavick};
