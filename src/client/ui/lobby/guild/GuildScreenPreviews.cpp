@@ -78,7 +78,7 @@ std::vector<PublicGuildMemberInfo> SampleMembers() {
 
 PublicGuildInfo SampleGuild() {
     return {.Rank = 4,
-            .RankingScore = 3600,
+            .RankingScore = 20400,
             .Id = 7,
             .Name = "Starforge",
             .Notice = "Clear chapter 10 by Sunday! <b>Bold</b> stays text.",
@@ -96,18 +96,23 @@ Popup& Opened(LobbySceneUIRoot& root) {
     return *popup;
 }
 
+// The leaderboard, with the sample guild at its own rank, as the server lists it.
 std::vector<PublicGuildInfo> SampleRanking(int count) {
     const char* names[] = {"Ironclad", "Moonwake", "Emberfall", "Skyreach", "Starforge", "Tidecall", "Stormhold"};
     std::vector<PublicGuildInfo> guilds;
     const DateTime now = UIServices::Current().UtcNow();
+    const PublicGuildInfo own = SampleGuild();
     for (int i = 0; i < count; ++i)
-        guilds.push_back({.Rank = i,
-                          .RankingScore = 24000 - i * 900,
-                          .Id = i + 3,
-                          .Name = names[i % 7],
-                          .ReputationPoint = 24000 - i * 900,
-                          .MemberCount = 3 + i % 9,
-                          .LeaderInfo = {.Nickname = "Arlo#1000", .ContributedAt = now}});
+        if (i == own.Rank)
+            guilds.push_back(own);
+        else
+            guilds.push_back({.Rank = i,
+                              .RankingScore = 24000 - i * 900,
+                              .Id = i + 3,
+                              .Name = names[i % 7],
+                              .ReputationPoint = 24000 - i * 900,
+                              .MemberCount = 3 + i % 9,
+                              .LeaderInfo = {.Nickname = "Arlo#1000", .ContributedAt = now}});
     return guilds;
 }
 
