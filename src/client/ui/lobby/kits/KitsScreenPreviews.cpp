@@ -161,6 +161,28 @@ void RegisterPiecesShopPreviews(ScreenPreviews& previews) {
     };
     previews.Register(PiecesShopPopup::TEMPLATE_PATH,
                       [openShop](Scene& scene) { Tweens::Complete(openShop(scene), true); });
+    // A player far enough on for the star-candy subscription, with eight heroes at the top grade: the equipment boxes
+    // are for sale, today's advanced boxes are all bought.
+    previews.Register(std::string(PiecesShopPopup::TEMPLATE_PATH) + "/EquipmentBoxes", [](Scene& scene) {
+        Shared::UserGameData data = SamplePlayer();
+        data.ClearedHighestChapter = 12;
+        data.StarCandy = 260;
+        const DateTime now = UIServices::Current().UtcNow();
+        for (const HeroType type :
+             {HeroType::Zodovevo, HeroType::Yoyo, HeroType::Dice, HeroType::Gum, HeroType::Doduz}) {
+            const Shared::HeroData hero{
+                .InstanceId = Shared::HeroInstanceId::CreateNew(), .HeroType = type, .Level = 10, .CreatedAt = now};
+            data.Heroes.Add(hero.InstanceId, hero);
+        }
+        for (auto& [id, hero] : data.Heroes)
+            hero.Grade = Shared::GameConstants::IMPLEMENTED_MAX_GRADE;
+        data.PiecesShopStatusData.UpdatedAt = now;
+        data.PiecesShopStatusData.PurchasedEquipmentBoxes.Set(Shared::PiecesShopEquipmentBoxType::Advanced, 3);
+        data.PiecesShopStatusData.PurchasedEquipmentBoxes.Set(Shared::PiecesShopEquipmentBoxType::Rare, 1);
+        auto& popup = SignedInPreviewLobby(scene, data).AddChild<PiecesShopPopup>(PiecesShopPopup::TEMPLATE_PATH);
+        popup.Initialize([](bool) {}, true);
+        Tweens::Complete(popup, true);
+    });
     previews.Register(std::string(PiecesShopPopup::TEMPLATE_PATH) + "/MoonCandy", [openShop](Scene& scene) {
         PiecesShopPopup& popup = openShop(scene);
         popup._moonCandyShopButton->onClick().Invoke();

@@ -10,6 +10,8 @@
 #include "client/ui/lobby/kits/pieces_shop/EquipmentBoxButton.h"
 #include "client/ui/lobby/kits/pieces_shop/PiecesShopPopup.h"
 #include "client/ui/lobby/kits/pieces_shop/RerollMoonCandyShopPopup.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UIProbe.h"
 #include "shared/protocols/PiecesShopOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/account/ContentRepositories.h"
@@ -98,6 +100,26 @@ TEST_F(PiecesShopPopupTest, TheTabBarNeedsAKitAndTheBoxesEightTopHeroes) {
     EXPECT_TRUE(boxes[1]->_soldOut->IsActive());
     EXPECT_FALSE(boxes[1]->_button->Interactable());
     EXPECT_TRUE(boxes[0]->_button->Interactable());
+}
+
+// A player with the boxes and the subscription card sees all of the tab: nothing runs past its place, and the longest
+// box name keeps its letters off the badge in its corner.
+TEST_F(PiecesShopPopupTest, TheWholeTabFitsAndTheBoxNamesKeepClearOfTheirBadges) {
+    UserGameData data = WithKit();
+    AddHeroes(data, 8, Grade::SS);
+    data.StarCandy = 1000;
+    PiecesShopPopup& popup = Open(data);
+    Tweens::Complete(popup, true);
+    Step();
+    ASSERT_TRUE(popup._starCandySubscription->IsActive());
+    EXPECT_EQ(UIProbe::FindOverflows(), std::vector<std::string>{});
+    const std::vector<EquipmentBoxButton*> boxes = Boxes(popup);
+    ASSERT_EQ(boxes.size(), 3u);
+    for (EquipmentBoxButton* box : boxes) {
+        SCOPED_TRACE(box->_equipmentBoxNameText->Text());
+        ASSERT_TRUE(box->_redDot->IsActive());
+        EXPECT_FALSE(LettersOf(*box->_equipmentBoxNameText).Overlaps(box->_redDot->CanvasRect()));
+    }
 }
 
 // The moon-candy tab asks for the day's catalogue first when the last one was drawn before today's midnight, and

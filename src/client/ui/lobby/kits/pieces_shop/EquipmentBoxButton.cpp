@@ -35,8 +35,9 @@ EquipmentBoxButton::EquipmentBoxButton() {
     _button = &AddChild<VexelButton>("_button");
     _button->StretchOverParent();
     _button->SetShape(Theme::CardShape(Theme::Colors::Gold));
-    _equipmentBoxNameText = &AddText(*_button, "_equipmentBoxNameText", "", CaptionText().Sized(26).OnOneLine(),
-                                     {.Size = {280, 50}, .Pin = {Anchor::Top, {0, -14}}, .Input = false});
+    // The longer box names take two lines, and both keep clear of the badge in the corner.
+    _equipmentBoxNameText = &AddText(*_button, "_equipmentBoxNameText", "", CaptionText().Sized(24),
+                                     {.Size = {210, 62}, .Pin = {Anchor::Top, {0, -6}}, .Input = false});
     _equipmentBoxItemCard = &Place(_button->AddChild<RewardItemCard>("_equipmentBoxItemCard"),
                                    {.Size = {170, 170}, .Pin = {Anchor::Top, {0, -70}}, .Input = false});
     _leftBoxesText = &AddText(*_button, "_leftBoxesText", "", NumberText().Sized(30).OnOneLine(),

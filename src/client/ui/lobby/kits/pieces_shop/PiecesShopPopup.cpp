@@ -99,7 +99,8 @@ PiecesShopPopup::PiecesShopPopup() {
                                      {.Size = {420, 80}});
     _leftTimeText = &AddText(header, "_leftTimeText", "", NumberText().Sized(34).OnOneLine(), {.Size = {160, 70}});
     _characterPieceButtonsScrollView = &ButtonList(*_piecesShop, "_characterPieceButtonsScrollView");
-    _characterPieceButtonsScrollView->SetHeight(1030);
+    // With the header and the subscription card below, the list fills the tab's height exactly.
+    _characterPieceButtonsScrollView->SetHeight(1016);
 
     _starCandySubscription = &Place(Theme::AddPanel(*_piecesShop, "_starCandySubscription"), {.Size = {940, 330}});
     _starCandySubscription->ChildLayout = {
