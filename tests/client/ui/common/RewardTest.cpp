@@ -204,6 +204,19 @@ TEST_F(RewardTest, TheRewardPopupShowsAtMostTwentyFourCardsInTurn) {
     EXPECT_FALSE(Root->HasAnyPopup());
 }
 
+// The cards stand in front of the dark background: a tap on one explains the item and leaves the rewards on screen.
+TEST_F(RewardTest, ATapOnARewardCardExplainsItWithoutClosingThePopup) {
+    RewardDisplayerPopup& popup = Display({RewardItemData::Create(RewardItemType::Gem, 50)});
+    StepSeconds(1);
+    UIProbe::Tap(*popup.DisplayedItems().front());
+    ASSERT_TRUE(Root->OpenBriefPopup());
+    EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("_itemName")), "Gems");
+    StepSeconds(0.3f);
+    if (const char* folder = std::getenv("VEXEL_PICTURES"))
+        SavePicture(std::filesystem::path(folder) / "RewardDisplayerPopupExplaining.png");
+    EXPECT_EQ(Root->Popups().front(), &popup) << "still open";
+}
+
 TEST_F(RewardTest, AShortListOfRewardsStandsInTheMiddleOfThePopup) {
     for (const int count : {1, 2, 3, 4, 6}) {
         std::vector<RewardItemData> items;

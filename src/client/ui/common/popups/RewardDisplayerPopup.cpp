@@ -30,7 +30,6 @@ RewardDisplayerPopup::RewardDisplayerPopup() {
 
     Widget& column = AddChild<Widget>("Content");
     column.SetWidth(CanvasWidth - 2 * ScreenMargin);
-    column.ReceivesInput = false;
     column.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = Spacing * 1.5f, .Horizontal = Align::Stretch};
     _titleTextEffect = &column.AddChild<RigView>("_titleTextEffect", ITEM_PARTICLE_PATH);
     _titleTextEffect->SetHeight(160);
