@@ -126,6 +126,9 @@ TEST_F(AttendanceScreens, TheBeginnersLastDayIsToldByTextsAlone) {
     EXPECT_EQ(slots[5]->_rewardItemCard->GetItemType(),
               Shared::ItemTypeExtension::ToItemType(Shared::PackageBoxKey::RareSupplyBox));
     EXPECT_EQ(slots[2]->_amountLabel->Text(), "x1");
+    // The fourth day's 20,000 gold reads under its card as the card's own count does.
+    EXPECT_EQ(slots[3]->_amountLabel->Text(), "x" + slots[3]->_rewardItemCard->AmountText());
+    EXPECT_EQ(slots[3]->_amountLabel->Text(), "x20.0K");
     // The badge stands on the claim button's corner, clear of its caption.
     StepSeconds(0.4f);
     EXPECT_EQ(slots[6]->_redDot->CurrentStatus(), RedDotStatus::Updated);

@@ -4,6 +4,7 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "shared/static_data/GameConstants.h"
+#include "shared/static_data/NumericText.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
@@ -90,8 +91,7 @@ void DailyBeginnerAttendanceSlot::InitializeRewardItemCardPackageBoxKey(Shared::
                                                                         std::int64_t amount) {
     _rewardItemCard->InitializeForPackageBoxKey(key, amount);
     _heroNameText->SetActive(false);
-    _amountLabel->SetActive(true);
-    _amountLabel->SetText(Format("x{0}", amount));
+    ShowAmountLabel(amount, false);
     SetBackground(BACKGROUND_BASIC_PATH);
 }
 
@@ -99,9 +99,15 @@ void DailyBeginnerAttendanceSlot::InitializeRewardItemCardItemType(Shared::Rewar
                                                                    std::int64_t amount) {
     _rewardItemCard->Initialize(rewardItemType, amount);
     _heroNameText->SetActive(false);
-    _amountLabel->SetActive(true);
-    _amountLabel->SetText(Format("x{0}", amount));
+    ShowAmountLabel(amount, rewardItemType == Shared::RewardItemType::Gem);
     SetBackground(BACKGROUND_BASIC_PATH);
+}
+
+// The amount under the card reads as the card's own count does, 20.0K rather than 20000 beside it.
+void DailyBeginnerAttendanceSlot::ShowAmountLabel(std::int64_t amount, bool isGem) {
+    _amountLabel->SetActive(true);
+    _amountLabel->SetText("x" + Shared::NumericText::ToShortNumericText(
+                                    amount, isGem ? Shared::GameConstants::GEM_THRESHOLD_TO_SHORTEN : 0));
 }
 
 void DailyBeginnerAttendanceSlot::InitializeRewardItemCardHeroType(HeroType heroType) {

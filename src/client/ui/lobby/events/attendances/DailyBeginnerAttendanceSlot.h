@@ -39,6 +39,7 @@ private:
     void InitializeRewardItemCardPackageBoxKey(Shared::PackageBoxKey key, std::int64_t amount);
     void InitializeRewardItemCardItemType(Shared::RewardItemType rewardItemType, std::int64_t amount);
     void InitializeRewardItemCardHeroType(HeroType heroType);
+    void ShowAmountLabel(std::int64_t amount, bool isGem);
     void SetBackground(const char* path);
 
     int _dayNumber = 0;
