@@ -41,21 +41,13 @@ void AladdinFireAreaEffectAction(BossSkill& skill) {
 // From the attack's hit, a wave of five fields every 0.5 s, each about where the hero stands then; the close begins
 // 1.5 s after the hit.
 void AladdinMultiSandAreaEffectAction(BossSkill& skill) {
-    static constexpr int SandAttackCount = 3;
-    static constexpr float AttackPeriod = 0.5f;
     static constexpr SandBurst Sand{.SandAreaEffectAmount = 5,
                                     .SandCreateRadius = 8,
                                     .SandIndicatorDuration = 1,
                                     .SandAttackPeriod = 0.25f,
                                     .SandLifeTime = 5,
                                     .SandObjectRadius = 2};
-    skill.Play("PeriodicExecutionBegin");
-    const float hit = skill.MeasureHit("PeriodicExecutionRepeat");
-    const Span attack = skill.Play("PeriodicExecutionRepeat");
-    skill.Loop("PeriodicExecutionRepeat2", AttackPeriod * SandAttackCount - (attack.Length() - hit));
-    skill.Play("PeriodicExecutionEnd");
-    skill.Times({.First = attack.Hit(), .Count = SandAttackCount, .Period = AttackPeriod, .Strict = true},
-                [](Cast& cast, int) { ScatterSand(cast, Sand, cast.TargetPos()); });
+    ThrowSandWaves(skill, Sand, {.Count = 3, .Period = 0.5f});
 }
 
 // Two guard captains of fixed strength, whatever Aladdin's own, who look for the nearest enemy once they come.

@@ -60,6 +60,16 @@ void ScatterSand(Cast& cast, const SandBurst& burst, Vec2 centre) {
         SandField(cast, burst, PointInDisc(centre, burst.SandCreateRadius, DiscSpread::CentreHeavy, cast.Dice()));
 }
 
+void ThrowSandWaves(BossSkill& skill, const SandBurst& burst, const SandWaves& waves) {
+    skill.Play("PeriodicExecutionBegin");
+    const float hit = skill.MeasureHit("PeriodicExecutionRepeat");
+    const Span attack = skill.Play("PeriodicExecutionRepeat");
+    skill.Loop("PeriodicExecutionRepeat2", waves.Period * static_cast<float>(waves.Count) - (attack.Length() - hit));
+    skill.Play("PeriodicExecutionEnd");
+    skill.Times({.First = attack.Hit(), .Count = waves.Count, .Period = waves.Period, .Strict = true},
+                [burst](Cast& cast, int) { ScatterSand(cast, burst, cast.TargetPos()); });
+}
+
 void DashAndStrewSand(BossSkill& skill, const SandDash& dash) {
     static constexpr float DashDuration = 1, DashSpeed = 15;
     static constexpr SandBurst Sand{.SandAreaEffectAmount = 5,

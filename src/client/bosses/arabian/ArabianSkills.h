@@ -35,6 +35,13 @@ void SandField(Cast& cast, const SandBurst& burst, Vec2 at);
 // at a distance uniform up to the reach, so that they crowd towards the centre; a field may fall on the centre itself
 // or outside the arena.
 void ScatterSand(Cast& cast, const SandBurst& burst, Vec2 centre);
+// Waves of sand `Period` apart from the hit of the attack, each scattered about where the hero stands then; the
+// attack's second clip loops until the last wave is due, then the close.
+struct SandWaves {
+    int Count = 0;
+    float Period = 0;
+};
+void ThrowSandWaves(BossSkill& skill, const SandBurst& burst, const SandWaves& waves);
 
 // A dash of 1 s at 15 at the hero, then, in the first frame past its end, five fields of radius 2 strewn within 8 of
 // where it stopped, warned for 0.5 s.

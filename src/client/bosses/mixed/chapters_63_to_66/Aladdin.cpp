@@ -92,23 +92,13 @@ void EraMix_Boss_AladdinHardDashReflectionObjectAction(BossSkill& skill) {
 
 // Three waves half a second apart from the attack's hit, each of eight fields strewn within 12 of the hero.
 void EraMix_Boss_AladdinHardMultiSandAreaEffectAction(BossSkill& skill) {
-    static constexpr int SAND_ATTACK_COUNT = 3, SAND_AREA_EFFECT_AMOUNT = 8;
-    static constexpr float ATTACK_PERIOD = 0.5f, SAND_CREATE_RADIUS = 12;
-    static constexpr SandBurst Sand{
-        .SandIndicatorDuration = 1, .SandAttackPeriod = 0.25f, .SandLifeTime = 4, .SandObjectRadius = 2};
-    skill.Play("PeriodicExecutionBegin");
-    const float hit = skill.MeasureHit("PeriodicExecutionRepeat");
-    const Span attack = skill.Play("PeriodicExecutionRepeat");
-    skill.Loop("PeriodicExecutionRepeat2", ATTACK_PERIOD * SAND_ATTACK_COUNT - (attack.Length() - hit));
-    skill.Play("PeriodicExecutionEnd");
-    skill.Times({.First = attack.Start + hit, .Count = SAND_ATTACK_COUNT, .Period = ATTACK_PERIOD, .Strict = true},
-                [](Cast& cast, int) {
-                    for (int i = 0; i < SAND_AREA_EFFECT_AMOUNT; ++i) {
-                        const Vec2 around = cast.TargetPos();
-                        const Vec2 way = cast.Dice().InsideUnitCircle().Normalized();
-                        SandField(cast, Sand, around + way * cast.Dice().Range(0.0f, SAND_CREATE_RADIUS));
-                    }
-                });
+    static constexpr SandBurst Sand{.SandAreaEffectAmount = 8,
+                                    .SandCreateRadius = 12,
+                                    .SandIndicatorDuration = 1,
+                                    .SandAttackPeriod = 0.25f,
+                                    .SandLifeTime = 4,
+                                    .SandObjectRadius = 2};
+    ThrowSandWaves(skill, Sand, {.Count = 3, .Period = 0.5f});
 }
 
 // The great stone leaves at the attack's hit for the hero's centre and bursts once: on its first hit, or as its
