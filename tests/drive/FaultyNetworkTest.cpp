@@ -114,12 +114,7 @@ TEST_F(StorePurchaseOverFaults, GemsWhoseDeliveryNeverCameBackCanBeBoughtAgain) 
         data.ClearedHighestChapter = 3;
         data.PaidGem = 0;
     });
-    const std::string buyGems = R"(
-wait _mainLobbyPage
-run 1
-until !UnlockContentPopup UnlockContentPopup/_backgroundButton
-run 1
-until !DisplayCharacterPopup DisplayCharacterPopup/_confirmButton
+    const std::string buyGems = std::string(PastTheUnlocks) + R"(
 tap _goToShopPageButton
 wait _shopPage/_dailyShopProducts
 tap _gemShopButton
@@ -198,14 +193,7 @@ TEST_F(PackageResultsOverFaults, TwoBoxesOpenedWhileTheFirstAnswerIsOnItsWayAreB
                                                                        .MostFaults = 1}},
                    .ErrorsFail = false},
                   out);
-    std::istringstream steps(R"(
-wait _startGameButton
-tap _startGameButton
-wait _mainLobbyPage
-run 1
-until !UnlockContentPopup UnlockContentPopup/_backgroundButton
-run 1
-until !DisplayCharacterPopup DisplayCharacterPopup/_confirmButton
+    std::istringstream steps("wait _startGameButton\ntap _startGameButton" + std::string(PastTheUnlocks) + R"(
 wait SubscriptionDailyRewardPopup/_claimButton
 tap SubscriptionDailyRewardPopup/_claimButton
 wait RewardDisplayerPopup

@@ -77,6 +77,19 @@ until !ReviewPopup
         return driver.RunSteps(steps, Name());
     }
 
+    // The steps that bring the player to the main page once the progress a test gave them has been shown: the popups
+    // of what it unlocked and of the new hero, closed.
+    static constexpr std::string_view PastTheUnlocks = R"(
+wait _mainLobbyPage
+run 1
+until !UnlockContentPopup UnlockContentPopup/_backgroundButton
+run 1
+until !DisplayCharacterPopup DisplayCharacterPopup/_confirmButton
+)";
+
+    // Steps from there.
+    int RunFromTheMainPage(const std::string& steps) { return Run(std::string(PastTheUnlocks) + steps); }
+
     Shared::UserGameData StoredPlayer() {
         Server::GameDatabase database((Home / "LocalServer.sqlite").string());
         return Shared::UserGameData::FromJson(JsonValue::Parse(database.LoadAccountData(1).value()));

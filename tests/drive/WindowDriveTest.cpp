@@ -61,12 +61,7 @@ TEST_F(DriveWindow, TheAvatarPageLevelsAHeroUpThroughRealClicks) {
 
 // The shop is the lobby's longest list; the wheel turns it down to the gold products, a notch at a time.
 TEST_F(DriveWindow, TheWheelScrollsTheShopToItsEnd) {
-    ASSERT_EQ(PlayInWindow(R"(
-wait _mainLobbyPage
-run 1
-until !UnlockContentPopup UnlockContentPopup/_backgroundButton
-run 1
-until !DisplayCharacterPopup DisplayCharacterPopup/_confirmButton
+    ASSERT_EQ(PlayInWindow(std::string(PastTheUnlocks) + R"(
 tap _goToShopPageButton
 wait _shopPage/_goldProducts
 run 1

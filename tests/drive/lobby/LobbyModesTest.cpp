@@ -18,12 +18,7 @@ TEST_F(LobbyModes, AChapterChallengeOpensFromItsBarAndEntersTheChallengeStage) {
         data.ClearedHighestChapter = 3;
         data.ClearedChapterChallenges.Set(1, Shared::ChapterChallengeType::Hell);
     });
-    EXPECT_EQ(Run(R"(
-wait _mainLobbyPage
-run 1
-until !UnlockContentPopup UnlockContentPopup/_backgroundButton
-run 1
-until !DisplayCharacterPopup DisplayCharacterPopup/_confirmButton
+    EXPECT_EQ(RunFromTheMainPage(R"(
 tap _goToChallengePageButton
 wait _chapterChallengeButton
 tap _chapterChallengeButton/_button
@@ -56,12 +51,7 @@ TEST_F(LobbyModes, ARaidEntryPaidWithGemsIsPaidOnceForADoubleTap) {
         data.RaidStatusData = {.UpdatedAt = Now(), .LeftChances = 0};
     });
     const DateTime updatedAt = StoredPlayer().RaidStatusData.UpdatedAt;
-    EXPECT_EQ(Run(R"(
-wait _mainLobbyPage
-run 1
-until !UnlockContentPopup UnlockContentPopup/_backgroundButton
-run 1
-until !DisplayCharacterPopup DisplayCharacterPopup/_confirmButton
+    EXPECT_EQ(RunFromTheMainPage(R"(
 tap _raidButton
 wait RaidPopup/_enterRaidButton
 expect RaidPopup/_leftChancesText 2/2
@@ -88,12 +78,7 @@ TEST_F(LobbyModes, TheDungeonRankingShowsThePodiumAndThePlayersOwnRow) {
         data.ClearedHighestChapter = 10;
         data.ClearedHighestDungeonNumber = 3;
     });
-    EXPECT_EQ(Run(R"(
-wait _mainLobbyPage
-run 1
-until !UnlockContentPopup UnlockContentPopup/_backgroundButton
-run 1
-until !DisplayCharacterPopup DisplayCharacterPopup/_confirmButton
+    EXPECT_EQ(RunFromTheMainPage(R"(
 tap _goToChallengePageButton
 wait _dungeonButton
 tap _dungeonButton/_button
@@ -117,12 +102,7 @@ TEST_F(LobbyModes, ADiscBoughtInTheShopPaysForTheDungeon) {
         data.FreeGem = 100;
         data.HologramDiscData = {.HologramDiscs = 0, .LeftDailyGemPurchaseCount = 3, .LastRefilledAt = Now()};
     });
-    EXPECT_EQ(Run(R"(
-wait _mainLobbyPage
-run 1
-until !UnlockContentPopup UnlockContentPopup/_backgroundButton
-run 1
-until !DisplayCharacterPopup DisplayCharacterPopup/_confirmButton
+    EXPECT_EQ(RunFromTheMainPage(R"(
 tap _goToChallengePageButton
 wait _dungeonButton
 tap _dungeonButton/_button
@@ -171,12 +151,7 @@ TEST_F(LobbyModes, ADefenceRewardIsTakenAndTheDeployedHeroesEnterTheDefence) {
         data.RocketFuelData = {.RocketFuels = 2, .RemainingChancesToRefuel = 1, .UpdatedAt = Now()};
         GiveSubHeroes(data);
     });
-    EXPECT_EQ(Run(R"(
-wait _mainLobbyPage
-run 1
-until !UnlockContentPopup UnlockContentPopup/_backgroundButton
-run 1
-until !DisplayCharacterPopup DisplayCharacterPopup/_confirmButton
+    EXPECT_EQ(RunFromTheMainPage(R"(
 tap _goToChallengePageButton
 wait _spaceDefenceButton
 tap _spaceDefenceButton/_button
@@ -212,12 +187,7 @@ TEST_F(LobbyModes, TheExchangeShopResetsForANewPeriodAndExchangesCoins) {
         data.PermanentSpaceCoin = 100;
         data.SpaceCoinExchangeShopStatusData.UpdatedAt = DateTime(2020, 1, 1);
     });
-    EXPECT_EQ(Run(R"(
-wait _mainLobbyPage
-run 1
-until !UnlockContentPopup UnlockContentPopup/_backgroundButton
-run 1
-until !DisplayCharacterPopup DisplayCharacterPopup/_confirmButton
+    EXPECT_EQ(RunFromTheMainPage(R"(
 tap _goToChallengePageButton
 wait _spaceDefenceButton
 tap _spaceDefenceButton/_button
@@ -273,12 +243,7 @@ TEST_F(QuickHeroSelection, AChallengeForAnotherHeroMakesItTheMainHeroFirst) {
                                      .CreatedAt = Now()};
         data.Heroes.Set(alpha.InstanceId, alpha);
     });
-    ASSERT_EQ(Continue(R"(
-wait _mainLobbyPage
-run 1
-until !UnlockContentPopup UnlockContentPopup/_backgroundButton
-run 1
-until !DisplayCharacterPopup DisplayCharacterPopup/_confirmButton
+    ASSERT_EQ(Continue(std::string(PastTheUnlocks) + R"(
 tap _goToChallengePageButton
 wait _chapterChallengeButton
 tap _chapterChallengeButton/_button
@@ -337,12 +302,7 @@ wait _pauseButton
 // the next one.
 TEST_F(LobbyModes, ASurvivalRewardIsClaimedOnce) {
     EditPlayer([](Shared::UserGameData& data) { data.HighestStageTimeInSeconds = 150; });
-    EXPECT_EQ(Run(R"(
-wait _mainLobbyPage
-run 1
-until !UnlockContentPopup UnlockContentPopup/_backgroundButton
-run 1
-until !DisplayCharacterPopup DisplayCharacterPopup/_confirmButton
+    EXPECT_EQ(RunFromTheMainPage(R"(
 tap _conquestRewardButton
 wait SurvivalRewardPopup/_acquireButton
 tap SurvivalRewardPopup/_acquireButton
@@ -366,12 +326,7 @@ TEST_F(LobbyModes, AQuickEscapeByAdvertPaysOnceAndTheBackKeyClosesThePopupsInTur
         data.ClearedHighestDefenceNumber = 1;
         data.TemporarySpaceCoin = 0;
     });
-    EXPECT_EQ(Run(R"(
-wait _mainLobbyPage
-run 1
-until !UnlockContentPopup UnlockContentPopup/_backgroundButton
-run 1
-until !DisplayCharacterPopup DisplayCharacterPopup/_confirmButton
+    EXPECT_EQ(RunFromTheMainPage(R"(
 tap _goToChallengePageButton
 wait _spaceDefenceButton
 tap _spaceDefenceButton/_button
