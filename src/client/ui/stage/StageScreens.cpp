@@ -277,6 +277,16 @@ void RegisterStageScreenPreviews(ScreenPreviews& previews) {
         StageSceneUIRoot& root = PreviewRoot(scene);
         root.ShowHUDForPreview(5, 0.4f, 61);
         root.AddPausePopup();
+        // A hero five levels into a run: three actives, one transcended, two passives and a watch, and one ban.
+        if (auto* popup = dynamic_cast<PauseMenuPopup*>(root.Popups().back()))
+            popup->ShowHeroForPreview(5,
+                                      {{Shared::SkillId::SpinBlade, 2},
+                                       {Shared::SkillId::ShockBomb, 6},
+                                       {Shared::SkillId::Glutton, 1},
+                                       {Shared::SkillId::DurationUp, 1},
+                                       {Shared::SkillId::RangeUp, 2},
+                                       {Shared::SkillId::LaserDrone, 1}},
+                                      {Shared::SkillId::AttackSpeedUp});
         Settle(root);
     });
     previews.Register(ResurrectionPopup::TEMPLATE_PATH, [](Scene& scene) {

@@ -169,8 +169,8 @@ TEST_F(StageSceneUIRootTest, ThePauseMenuAndItsGoHomeQuestionPausePlayUntilTheLa
 }
 
 // A preview shows what the game shows a Korean player: the chat's system line and the bosses' names come through the
-// game's own words, not the English ones.
-TEST_F(StageSceneUIRootTest, TheChatAndBossPreviewsSpeakThePlayersLanguage) {
+// game's own words, not the English ones, and the pause menu shows its hero's level as in a run.
+TEST_F(StageSceneUIRootTest, TheStagePreviewsShowWhatAKoreanPlayerSees) {
     ScreenPreviews previews;
     RegisterStageScreenPreviews(previews);
     Shared::EditedSampleData korean;
@@ -182,6 +182,7 @@ TEST_F(StageSceneUIRootTest, TheChatAndBossPreviewsSpeakThePlayersLanguage) {
         {"Scenes/Stage/GuildChat", "Nova 님이 길드에 가입했습니다."},
         {"Scenes/Stage/BossFight", "그림발트"},
         {"Scenes/Stage/BossTimeAttack", "유물 매머드 족장"},
+        {PauseMenuPopup::TEMPLATE_PATH, "Lv. 5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Preview);
@@ -189,9 +190,12 @@ TEST_F(StageSceneUIRootTest, TheChatAndBossPreviewsSpeakThePlayersLanguage) {
         ASSERT_NE(preview, previews.All().end());
         Scene& scene = Frame.CreateScene(preview->Name);
         preview->Build(scene);
-        const Node* root = scene.FindRoot(ISceneUIRoot::NodeName);
+        auto* root = dynamic_cast<StageSceneUIRoot*>(scene.FindRoot(ISceneUIRoot::NodeName));
         ASSERT_NE(root, nullptr);
-        const std::string shown = UIProbe::TextOf(dynamic_cast<const Widget&>(*root));
+        // A popup's words are looked for on the popup alone, apart from the screen under it.
+        const std::vector<BasePopup*> popups = root->Popups();
+        const Widget& looked = popups.empty() ? static_cast<const Widget&>(*root) : *popups.back();
+        const std::string shown = UIProbe::TextOf(looked);
         EXPECT_NE(shown.find(c.Shown), std::string::npos) << shown;
         Frame.UnloadScene(scene);
     }

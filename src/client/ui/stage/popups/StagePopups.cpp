@@ -205,44 +205,56 @@ void PauseMenuPopup::InitializeCharacters(float stageRunningTime,
 }
 
 void PauseMenuPopup::InitializeAcquiredSkillSlots(const PlayerCharacter& playerCharacter) {
+    std::vector<Shared::SkillKey> acquired;
+    if (const IHeroSkillSet* held = playerCharacter.Skills())
+        acquired = held->GetAcquiredSkillKeys();
+    const GameClient* client = ProcessWide<GameClient>::TryGet();
+    ShowAcquiredSkills(acquired, const_cast<PlayerCharacter&>(playerCharacter).SkillDeck().GetBannedSkills(),
+                       client && client->IsWatchSlotUnlocked());
+}
+
+void PauseMenuPopup::ShowHeroForPreview(int level, const std::vector<Shared::SkillKey>& acquired,
+                                        const std::vector<Shared::SkillId>& banned) {
+    _playerCharacterLevelText->SetText(std::to_string(level));
+    _playerCharacterLevelText->ParentWidget()->SetActive(true);
+    ShowAcquiredSkills(acquired, banned, true);
+}
+
+void PauseMenuPopup::ShowAcquiredSkills(const std::vector<Shared::SkillKey>& acquired,
+                                        const std::vector<Shared::SkillId>& banned, bool isWatchSlotUnlocked) {
     _forNormalStage->SetActive(true);
     _forDefenceStage->SetActive(false);
     std::size_t actives = 0;
     std::size_t passives = 0;
     bool hasWatch = false;
     const auto& skills = Shared::StaticDataRepository::Instance().Skills();
-    if (const IHeroSkillSet* held = playerCharacter.Skills())
-        for (const Shared::SkillKey& key : held->GetAcquiredSkillKeys()) {
-            const Shared::SkillStaticData& row = skills.Get(key);
-            switch (row.skillType) {
-                case Shared::SkillType::Active:
-                    if (actives < _activeSkillIcons.size())
-                        _activeSkillIcons[actives++]->Initialize(&row);
-                    break;
-                case Shared::SkillType::Passive:
-                    if (passives < _passiveSkillIcons.size())
-                        _passiveSkillIcons[passives++]->Initialize(&row);
-                    break;
-                case Shared::SkillType::Watch:
-                    _watchSkillIcon->Initialize(&row);
-                    hasWatch = true;
-                    break;
-                default: throw NotImplementedException(Format("[{0}] 구현안됨", EnumName(row.skillType)));
-            }
+    for (const Shared::SkillKey& key : acquired) {
+        const Shared::SkillStaticData& row = skills.Get(key);
+        switch (row.skillType) {
+            case Shared::SkillType::Active:
+                if (actives < _activeSkillIcons.size())
+                    _activeSkillIcons[actives++]->Initialize(&row);
+                break;
+            case Shared::SkillType::Passive:
+                if (passives < _passiveSkillIcons.size())
+                    _passiveSkillIcons[passives++]->Initialize(&row);
+                break;
+            case Shared::SkillType::Watch:
+                _watchSkillIcon->Initialize(&row);
+                hasWatch = true;
+                break;
+            default: throw NotImplementedException(Format("[{0}] 구현안됨", EnumName(row.skillType)));
         }
+    }
     for (std::size_t i = actives; i < _activeSkillIcons.size(); ++i)
         _activeSkillIcons[i]->Initialize(nullptr);
     for (std::size_t i = passives; i < _passiveSkillIcons.size(); ++i)
         _passiveSkillIcons[i]->Initialize(nullptr);
     if (!hasWatch)
         _watchSkillIcon->Initialize(nullptr);
-    const std::vector<Shared::SkillId>& banned =
-        const_cast<PlayerCharacter&>(playerCharacter).SkillDeck().GetBannedSkills();
     _banSkillGroup->SetActive(!banned.empty());
     if (!banned.empty())
         _banSkillGroup->Initialize(&banned);
-    const GameClient* client = ProcessWide<GameClient>::TryGet();
-    const bool isWatchSlotUnlocked = client && client->IsWatchSlotUnlocked();
     _watchSkillIcons->SetActive(isWatchSlotUnlocked);
     _banSkillGroup->SetRowCount(isWatchSlotUnlocked ? 2 : 1);
 }

@@ -184,8 +184,13 @@ public:
     void InitializeAcquiredSkillSlots(const PlayerCharacter& playerCharacter);
     // A defence shows its heroes in place of the skills, a grey card each.
     void InitializeCharacters(float stageRunningTime, const std::vector<PlayerCharacter*>& playerCharacters);
+    // The menu as a hero of that level with those skills sees it, without a stage.
+    void ShowHeroForPreview(int level, const std::vector<Shared::SkillKey>& acquired,
+                            const std::vector<Shared::SkillId>& banned);
 
 private:
+    void ShowAcquiredSkills(const std::vector<Shared::SkillKey>& acquired, const std::vector<Shared::SkillId>& banned,
+                            bool isWatchSlotUnlocked);
     void SwitchSound();
     void ShowSoundIcon();
 
