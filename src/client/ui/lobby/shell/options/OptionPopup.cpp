@@ -113,6 +113,23 @@ std::string_view JoystickDescription(JoystickType type) {
     return {};
 }
 
+// Each language under its own name, as a player who reads only that language looks for it; the dropdown keeps the
+// order of the language values, so an entry's index is its value.
+std::string_view LanguageOwnName(LanguageType language) {
+    switch (language) {
+        case LanguageType::Korean: return "한국어";
+        case LanguageType::English: return "English";
+        case LanguageType::TraditionalChinese: return "繁體中文";
+        case LanguageType::SimplifiedChinese: return "简体中文";
+        case LanguageType::Japanese: return "日本語";
+        case LanguageType::Portuguese: return "Português";
+        case LanguageType::Vietnamese: return "Tiếng Việt";
+        case LanguageType::Thai: return "ไทย";
+        case LanguageType::Spanish: return "Español";
+    }
+    return EnumName(language);
+}
+
 }  // namespace
 
 namespace OptionRows {
@@ -340,7 +357,7 @@ void OptionPopup::InitializeOptionTab() {
 
     std::vector<std::string> names;
     for (const LanguageType type : EnumValues<LanguageType>())
-        names.push_back(EnumName(type));
+        names.emplace_back(LanguageOwnName(type));
     _languageDropdown->SetOptions(names);
     _languageDropdown->SetValue(static_cast<int>(Localizer::Instance().CurrentLanguage()), false);
     _languageDropdown->OnValueChanged.Add([this](int index) {

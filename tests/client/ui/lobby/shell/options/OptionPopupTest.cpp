@@ -81,6 +81,19 @@ TEST_F(OptionPopupTest, TheJoystickAndVibrationChoicesAreStored) {
     EXPECT_TRUE(EngineGlobal::Sounds().ReadVibrationStatus());
 }
 
+// A player who reads only Chinese finds Chinese under its own name; the entries keep the order of the language values,
+// so the entry chosen is the language stored.
+TEST_F(OptionPopupTest, TheLanguagesStandUnderTheirOwnNamesInTheOrderOfTheirValues) {
+    LobbySceneUIRoot& root = OpenLobby(Player(2));
+    root.AddOptionPopup();
+    StepSeconds(0.5f);
+    OptionPopup& popup = *root.OpenOptionPopup();
+    EXPECT_EQ(popup._languageDropdown->Options(),
+              (std::vector<std::string>{"한국어", "English", "繁體中文", "简体中文", "日本語", "Português",
+                                        "Tiếng Việt", "ไทย", "Español"}));
+    EXPECT_EQ(popup._languageDropdown->Value(), static_cast<int>(LanguageType::English));
+}
+
 // The popup offers two of the three modes: a stored fixed joystick lights neither, and a text that names no mode reads
 // as the moving one, with a warning.
 TEST_F(OptionPopupTest, AStoredJoystickModeOutsideTheTwoChoicesLightsNoneOrReadsAsMoving) {
