@@ -16,6 +16,7 @@
 #include "drive/AttendedDays.h"
 #include "drive/Driver.h"
 #include "drive/GuidedMissions.h"
+#include "drive/NewPlayer.h"
 #include "drive/TestHomes.h"
 #include "server/game/GameDatabase.h"
 #include "shared/user_data/UserGameData.h"
@@ -45,11 +46,7 @@ class LobbyModes : public testing::Test {
 protected:
     void SetUp() override {
         Home = FreshHome("lobby-modes-" + std::string(Name()));
-        ASSERT_EQ(Run(R"(
-wait _skipButton
-tap _skipButton
-wait _pauseButton
-until _mainLobbyPage _skillCard0 _continueButton DialogPopup/_nextButton
+        ASSERT_EQ(Run(std::string(ThroughTheTutorial) + R"(
 wait ReviewPopup/_closeButton
 tap ReviewPopup/_closeButton
 until !ReviewPopup

@@ -4,6 +4,7 @@
 
 #include "base/Clock.h"
 #include "drive/Driver.h"
+#include "drive/NewPlayer.h"
 #include "drive/TestHomes.h"
 #include "server/game/GameServer.h"
 #include "server/game/HttpGameServer.h"
@@ -26,11 +27,7 @@ TEST(GuestEmail, AGuestSetsAnEmailAndLogsInFromAnotherHomeFolder) {
         std::istringstream steps(script);
         EXPECT_EQ(driver.RunSteps(steps, device), 0) << out.str();
     };
-    const std::string toTheLobby = R"(
-wait _skipButton
-tap _skipButton
-wait _pauseButton
-until _mainLobbyPage _skillCard0 _continueButton DialogPopup/_nextButton
+    const std::string toTheLobby = std::string(ThroughTheTutorial) + R"(
 wait ReviewPopup/_closeButton
 tap ReviewPopup/_closeButton
 until !ReviewPopup

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "drive/Driver.h"
+#include "drive/NewPlayer.h"
 #include "drive/TestHomes.h"
 
 namespace Vexel {
@@ -15,11 +16,7 @@ TEST(LobbyRoundTrip, EntersAChapterFromTheLobbyAndComesBack) {
     const std::filesystem::path home = FreshHome("lobby-round-trip");
     std::ostringstream out;
     Driver driver({.App = {.Home = home}}, out);
-    std::istringstream steps(R"(
-wait _skipButton
-tap _skipButton
-wait _pauseButton
-until _mainLobbyPage _skillCard0 _continueButton DialogPopup/_nextButton
+    std::istringstream steps(std::string(ThroughTheTutorial) + R"(
 wait ReviewPopup/_closeButton
 tap ReviewPopup/_closeButton
 until !ReviewPopup
@@ -65,11 +62,7 @@ TEST(LobbyRoundTrip, TheRatingIsAskedOncePerAccount) {
     const std::filesystem::path home = FreshHome("lobby-rating");
     std::ostringstream out;
     Driver driver({.App = {.Home = home}}, out);
-    std::istringstream steps(R"(
-wait _skipButton
-tap _skipButton
-wait _pauseButton
-until _mainLobbyPage _skillCard0 _continueButton DialogPopup/_nextButton
+    std::istringstream steps(std::string(ThroughTheTutorial) + R"(
 wait ReviewPopup/_ratingButton3
 expect ReviewPopup/_titleText Rate the game
 tap ReviewPopup/_summitButton

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "drive/Driver.h"
+#include "drive/NewPlayer.h"
 #include "drive/TestHomes.h"
 
 namespace Vexel {
@@ -16,11 +17,7 @@ TEST(LobbyTutorial, LosingTheTutorialLeadsToTheFirstChapterWithItsGold) {
     const std::filesystem::path home = FreshHome("lobby-tutorial");
     std::ostringstream out;
     Driver driver({.App = {.Home = home}}, out);
-    std::istringstream steps(R"(
-wait _skipButton
-tap _skipButton
-wait _pauseButton
-until _mainLobbyPage _skillCard0 _continueButton DialogPopup/_nextButton
+    std::istringstream steps(std::string(ThroughTheTutorial) + R"(
 expect _chapterNumberText Chapter 1
 expect _goldAmountText 1.2K
 restart
