@@ -18,8 +18,10 @@
 namespace Vexel {
 namespace {
 
-class AvatarPageDrive : public LobbyModes {
+class AvatarPageDrive : public ScriptedLobby {
 protected:
+    AvatarPageDrive() : ScriptedLobby("avatar.txt") {}
+
     // The player has played on: a second hero, gold and elements, and chapters enough for sub heroes.
     void GiveProgress() {
         EditPlayer([](Shared::UserGameData& data) {
@@ -34,22 +36,6 @@ protected:
                                            .CreatedAt = DriveClock::FirstMorning()};
             data.Heroes.Add(direraz.InstanceId, direraz);
         });
-    }
-
-    // Starts the client on the home and plays one section; later sections go on in the same client.
-    int Play(const std::string& section) {
-        std::istringstream steps(Sections.at(section));
-        if (!_driver) {
-            _driver = std::make_unique<Driver>(DriveOptions{.App = {.Home = Home, .Development = true}}, Out);
-            std::istringstream start("wait _startGameButton\ntap _startGameButton\n" + Sections.at(section));
-            return _driver->RunSteps(start, Name());
-        }
-        return _driver->Continue(steps, Name());
-    }
-
-    int Continue(const std::string& steps) {
-        std::istringstream in(steps);
-        return _driver->Continue(in, Name());
     }
 
     // A new piece at level 1, as the first morning found it.
@@ -67,9 +53,6 @@ protected:
         const Shared::HeroData& hero = data.Heroes.At(data.SelectedHero);
         return Shared::AvatarLogic::CalculateHeroBattlePower(hero, nullptr, data.EquipmentSlots, data.Equipments);
     }
-
-    std::map<std::string, std::string> Sections = DriveScriptSections("avatar.txt");
-    std::unique_ptr<Driver> _driver;
 };
 
 TEST_F(AvatarPageDrive, AHeroIsLevelledResetAndMadeMainThenSub) {

@@ -17,18 +17,10 @@
 namespace Vexel {
 namespace {
 
-class DailyContentsDrive : public LobbyModes {
+class DailyContentsDrive : public ScriptedLobby {
 protected:
-    int Play(const std::string& script, const std::string& section) {
-        const std::map<std::string, std::string>& sections = SectionsOf(script);
-        std::istringstream steps(sections.at(section));
-        if (!_driver) {
-            _driver = std::make_unique<Driver>(DriveOptions{.App = {.Home = Home, .Development = true}}, Out);
-            std::istringstream start("wait _startGameButton\ntap _startGameButton\n" + sections.at(section));
-            return _driver->RunSteps(start, Name());
-        }
-        return _driver->Continue(steps, Name());
-    }
+    // A section of one of the scripts, on the one client.
+    int Play(const std::string& script, const std::string& section) { return Continue(SectionsOf(script).at(section)); }
 
     const std::map<std::string, std::string>& SectionsOf(const std::string& script) {
         auto found = _scripts.find(script);
@@ -56,7 +48,6 @@ protected:
     }
 
     std::map<std::string, std::map<std::string, std::string>> _scripts;
-    std::unique_ptr<Driver> _driver;
 };
 
 TEST_F(DailyContentsDrive, AWeekIntoTheGameTheDaysSpinsAreFollowedByTheSpecialWheelForADay) {
@@ -132,7 +123,7 @@ TEST_F(DailyContentsDrive, TheDailyRouletteSpinsForFreeThenForAnAdvertAndPaysARo
     EXPECT_EQ(afterAdvert.DailyRouletteStatusData.RouletteState, Shared::RouletteState::Completed);
     EXPECT_TRUE(IsAPrizeOfTheNormalWheel(afterFree, afterAdvert));
     ASSERT_EQ(Play("daily-roulette.txt", "wheel shut"), 0) << Out.str();
-    _driver.reset();
+    EndClient();
 
     // The next day the free spin is back.
     DriveClock::SetTime(Home, Now().Date().AddDays(1).AddHours(8));

@@ -21,8 +21,10 @@ using Shared::DiceBoardGameData;
 using Shared::PeriodicProductId;
 using Shared::SculptureId;
 
-class EventsDrive : public LobbyModes {
+class EventsDrive : public ScriptedLobby {
 protected:
+    EventsDrive() : ScriptedLobby("events.txt") {}
+
     // Three chapters in, the event's first days: a few cards to draw and today's missions partly done.
     void SetUp() override {
         LobbyModes::SetUp();
@@ -34,16 +36,6 @@ protected:
             data.Achievement.DailyAchievements.Set(AchievementId::EnterMainChapter, 3);
             data.Achievement.DailyAchievementsUpdatedAt = now;
         });
-    }
-
-    int Play(const std::string& section) {
-        std::istringstream steps(Sections.at(section));
-        if (!_driver) {
-            _driver = std::make_unique<Driver>(DriveOptions{.App = {.Home = Home, .Development = true}}, Out);
-            std::istringstream start("wait _startGameButton\ntap _startGameButton\n" + Sections.at(section));
-            return _driver->RunSteps(start, Name());
-        }
-        return _driver->Continue(steps, Name());
     }
 
     // The moves the server has counted today.
@@ -71,9 +63,6 @@ protected:
         EXPECT_LE(after.PawnPosition, 6);
         EXPECT_EQ(MovesToday(), 1) << "the first move of the day";
     }
-
-    std::map<std::string, std::string> Sections = DriveScriptSections("events.txt");
-    std::unique_ptr<Driver> _driver;
 };
 
 TEST_F(EventsDrive, TheBoardGameMovesByCardsTheServerDrawsAndItsMissionsShopAndExchangePayOnce) {
@@ -87,7 +76,7 @@ TEST_F(EventsDrive, TheBoardGameMovesByCardsTheServerDrawsAndItsMissionsShopAndE
     EXPECT_EQ(MovesToday(), movesBefore + 1);
     EXPECT_GE(one.PawnPosition, 1) << "a card of 1 to 6 from the start";
     EXPECT_LE(one.PawnPosition, 6);
-    _driver.reset();
+    EndClient();
 
     // Enough cards for ten, and three laps: the roll-one switch opens and ten cards are drawn by chance.
     EditPlayer([](Shared::UserGameData& data) {
@@ -127,7 +116,7 @@ TEST_F(EventsDrive, TheBoardGameMovesByCardsTheServerDrawsAndItsMissionsShopAndE
               afterMissions.DiceBoardGameDatas.At("CindergraveA").AvailableDices + 1);
 
     // Two sculptures and a double tap on the exchange: one sculpture buys the kit, the other stays.
-    _driver.reset();
+    EndClient();
     EditPlayer([](Shared::UserGameData& data) { data.Sculptures.Set(SculptureId::CindergraveA, 2); });
     ASSERT_EQ(Play("open"), 0) << Out.str();
     ASSERT_EQ(Play("exchange"), 0) << Out.str();

@@ -15,17 +15,9 @@ namespace {
 using Shared::AchievementId;
 using Shared::NormalMissionId;
 
-class MissionCenterDrive : public LobbyModes {
+class MissionCenterDrive : public ScriptedLobby {
 protected:
-    int Play(const std::string& section) {
-        std::istringstream steps(Sections.at(section));
-        if (!_driver) {
-            _driver = std::make_unique<Driver>(DriveOptions{.App = {.Home = Home, .Development = true}}, Out);
-            std::istringstream start("wait _startGameButton\ntap _startGameButton\n" + Sections.at(section));
-            return _driver->RunSteps(start, Name());
-        }
-        return _driver->Continue(steps, Name());
-    }
+    MissionCenterDrive() : ScriptedLobby("missions.txt") {}
 
     // What the list of `type` lets the player claim now.
     static std::int64_t ClaimableGems(const Shared::UserGameData& data, Shared::NormalMissionType type) {
@@ -43,9 +35,6 @@ protected:
         }
         return gems;
     }
-
-    std::map<std::string, std::string> Sections = DriveScriptSections("missions.txt");
-    std::unique_ptr<Driver> _driver;
 };
 
 TEST_F(MissionCenterDrive, DailyAndWeeklyMissionsAreClaimedAndOpenAgainOnTheGamesClock) {
@@ -71,7 +60,7 @@ TEST_F(MissionCenterDrive, DailyAndWeeklyMissionsAreClaimedAndOpenAgainOnTheGame
     const Shared::UserGameData afterWeek = StoredPlayer();
     EXPECT_EQ(afterWeek.FreeGem, data.FreeGem + weekly);
     EXPECT_TRUE(afterWeek.MissionStatusData.CompletedWeeklyMissions.contains(NormalMissionId::Weekly_Attend));
-    _driver.reset();
+    EndClient();
 
     // Tuesday: the day's missions are open again, the week's not yet.
     const DateTime tuesday = wednesday.Date().AddDays(6).AddHours(9);
@@ -89,7 +78,7 @@ TEST_F(MissionCenterDrive, DailyAndWeeklyMissionsAreClaimedAndOpenAgainOnTheGame
     EXPECT_GT(data.FreeGem, afterWeek.FreeGem);
     EXPECT_TRUE(data.MissionStatusData.CompletedDailyMissions.contains(NormalMissionId::Daily_KillMonsters));
     EXPECT_TRUE(data.MissionStatusData.CompletedWeeklyMissions.contains(NormalMissionId::Weekly_Attend));
-    _driver.reset();
+    EndClient();
 
     // Wednesday 00:00 UTC opens the week's.
     const DateTime nextWednesday = wednesday.Date().AddDays(7).AddMinutes(5);
