@@ -61,6 +61,13 @@ protected:
             EXPECT_FALSE(TakeErrors().empty());
     }
 
+    // Whether a refusal was taken for a forged request: its warning names the abuse.
+    bool WarnedOfAbuse() {
+        const Lines warnings = Logger.Lines(LogLevel::Warn);
+        return std::ranges::any_of(warnings,
+                                   [](const std::string& line) { return line.find("어뷰징") != std::string::npos; });
+    }
+
     // A signed-in lobby's own requests find the network down; nothing else may have logged an error.
     void ExpectOnlyOfflineNotices() {
         for (const std::string& error : TakeErrors())

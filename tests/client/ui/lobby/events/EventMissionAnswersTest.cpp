@@ -72,9 +72,7 @@ TEST_P(EventMissionAnswersTest, RebuildsThePageInsteadOfRestarting) {
     StepSeconds(0.3f);
     EXPECT_EQ(Server.Sent, 1);
     EXPECT_FALSE(UIProbe::Find("_messageText")) << "no restart popup";
-    const Lines warnings = Logger.Lines(LogLevel::Warn);
-    EXPECT_TRUE(std::ranges::none_of(warnings,
-                                     [](const std::string& line) { return line.find("어뷰징") != std::string::npos; }));
+    EXPECT_FALSE(WarnedOfAbuse());
     ASSERT_TRUE(attendance());
     if (c.AfterMidnight) {
         EXPECT_FALSE(attendance()->CanComplete());

@@ -328,9 +328,7 @@ TEST_P(OutrunClaimTest, RebuildsTheListInsteadOfRestarting) {
     StepSeconds(0.3f);
     EXPECT_EQ(Server.Sent, 1);
     EXPECT_FALSE(UIProbe::Find("_messageText")) << "no restart popup";
-    const Lines warnings = Logger.Lines(LogLevel::Warn);
-    EXPECT_TRUE(std::ranges::none_of(warnings,
-                                     [](const std::string& line) { return line.find("어뷰징") != std::string::npos; }));
+    EXPECT_FALSE(WarnedOfAbuse());
     const Lines errors = TakeErrors();
     EXPECT_EQ(errors.size(), c.ByAcquireAll ? 1u : 0u) << "acquire all logs the refusal as an error, as it always has";
     ASSERT_TRUE(attendance());
@@ -379,9 +377,7 @@ TEST_P(CrossedPassClaimTest, RedrawsTheTabInsteadOfRestarting) {
     EXPECT_EQ(Server.Sent, 1);
     const auto* message = UIProbe::Find("_messageText");
     EXPECT_FALSE(message && UIProbe::TextOf(*message) == Localize("UI_INVALID_REQUEST_AND_RESTARTING"));
-    const Lines warnings = Logger.Lines(LogLevel::Warn);
-    EXPECT_TRUE(std::ranges::none_of(warnings,
-                                     [](const std::string& line) { return line.find("어뷰징") != std::string::npos; }));
+    EXPECT_FALSE(WarnedOfAbuse());
     EXPECT_TRUE(pressed->Interactable()) << "what was not paid can be claimed again";
 }
 
