@@ -622,8 +622,8 @@ TEST_F(StageModesTest, OnlyAChapterClearedBeforeTheRunOffersAnotherRunAndOnlyThe
     EXPECT_EQ(GameClient::Instance().CS().UserGameData()->ClearedHighestChapter, cleared + 1);
 }
 
-// The pause menu still opens between a run's end and its result screen, but the run is not given up there: its result
-// is saved as it is, a clear with its rewards.
+// Between a run's end and its result screen the pause button opens no menu, and a give-up that got there all the same
+// would not be sent: the result is saved as it is, a clear with its rewards.
 TEST_F(StageModesTest, GivingUpARunWhoseResultIsDecidedLeavesItToItsResultScreen) {
     TakingCards = true;
     RecordingAnalytics analytics{IPlatform::Current()};
