@@ -134,7 +134,6 @@ void BattlePassPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOu
     InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
     _root = &root;
     _data = &data;
-    _battlePassStatus = &battlePassStatus;
     _battlePass = &PassOf(battlePassStatus);
     _seasonBeginAt = _battlePass->SeasonBeginAt(UIServices::Current().UtcNow());
     _isPriceTextUpdated = false;
@@ -208,8 +207,9 @@ void BattlePassPopup::Update() {
 }
 
 void BattlePassPopup::SetPriceText() {
-    if (_isPriceTextUpdated || !StoreService::Instance().HasInitialized() ||
-        _battlePassStatus->HasPurchasedPremiumBattlePass)
+    const Shared::BattlePassStatusData* status = FindBattlePassStatus(*_data, _battlePass->Id);
+    if (_isPriceTextUpdated || !StoreService::Instance().HasInitialized() || !status ||
+        status->HasPurchasedPremiumBattlePass)
         return;
     const std::string price = StoreService::Instance().GetLocalizedPriceString(_battlePass->PremiumPassIAPProductId);
     if (!price.empty()) {
@@ -221,7 +221,10 @@ void BattlePassPopup::SetPriceText() {
 
 void BattlePassPopup::SetBattlePassLevelAndExps() {
     const auto& passes = Shared::StaticDataRepository::Instance().BattlePasses();
-    const Shared::BattlePassStatusData& status = *_battlePassStatus;
+    const Shared::BattlePassStatusData* found = FindBattlePassStatus(*_data, _battlePass->Id);
+    if (!found)
+        return;
+    const Shared::BattlePassStatusData& status = *found;
     _battlePassLevelText->SetPlainText(std::to_string(status.BattlePassLevel));
     if (status.BattlePassLevel < _battlePass->MaxLevel) {
         const int need = passes.GetExpsForLevelUp(status.BattlePassLevel);
@@ -274,18 +277,21 @@ void BattlePassPopup::AddRewardsDisplayers() {
         if (row != _lastRewardsDisplayer)
             ResourcePool::Instance().PutBackInstance(BattlePassRewardsDisplayer::TEMPLATE_PATH, *row);
     _rewardsDisplayers.clear();
+    Shared::BattlePassStatusData* status = FindBattlePassStatus(*_data, _battlePass->Id);
+    if (!status)
+        return;
     for (int level = 1; level < _battlePass->MaxLevel; ++level) {
         auto& row = ResourcePool::Instance().InstantiateFromResource<BattlePassRewardsDisplayer>(
             BattlePassRewardsDisplayer::TEMPLATE_PATH);
         row.SetName(Format("BattlePassRewardsDisplayer{0}", level));
-        row.Initialize(*_root, _battlePass->RewardGroup, *_battlePassStatus, level,
+        row.Initialize(*_root, _battlePass->RewardGroup, *status, level,
                        [this] { UpdateRewardsDisplayersAndSetAcquireAllButton(); });
         row.SetParent(&_rewardsDisplayersScrollView->Content(), Keep::Local);
         row.SetLocalPosition({});
         row.SetLocalScale(1);
         _rewardsDisplayers.push_back(&row);
     }
-    _lastRewardsDisplayer->Initialize(*_root, _battlePass->RewardGroup, *_battlePassStatus, _battlePass->MaxLevel,
+    _lastRewardsDisplayer->Initialize(*_root, _battlePass->RewardGroup, *status, _battlePass->MaxLevel,
                                       [this] { UpdateRewardsDisplayersAndSetAcquireAllButton(); });
     _rewardsDisplayers.push_back(_lastRewardsDisplayer);
     UpdateRewardsDisplayersAndSetAcquireAllButton();
@@ -372,12 +378,16 @@ void BattlePassPopup::RequestAcquireAllBattlePassRewards() {
     if (IsClaimingPremiumFirstLevel(_battlePass->Id))
         return;
     RequestButtonLock::TrySend(*_acquireAllButton, [this](std::function<void()> unlock) {
+        const Shared::BattlePassStatusData* status = FindBattlePassStatus(*_data, _battlePass->Id);
+        if (!status) {
+            unlock();
+            return;
+        }
         OrderedMap<BattlePassRewardType, std::vector<int>> levels;
-        levels.Set(BattlePassRewardType::Free,
-                   UnclaimedBattlePassLevels(*_battlePassStatus, BattlePassRewardType::Free));
-        if (_battlePassStatus->HasPurchasedPremiumBattlePass)
+        levels.Set(BattlePassRewardType::Free, UnclaimedBattlePassLevels(*status, BattlePassRewardType::Free));
+        if (status->HasPurchasedPremiumBattlePass)
             levels.Set(BattlePassRewardType::Premium,
-                       UnclaimedBattlePassLevels(*_battlePassStatus, BattlePassRewardType::Premium));
+                       UnclaimedBattlePassLevels(*status, BattlePassRewardType::Premium));
         SendAcquireBattlePassReward(*_root, _battlePass->Id, std::move(levels), "RequestAcquireAllBattlePassRewards",
                                     BattlePassClaimMoneyLog::Logged,
                                     [unlock, self = Handle<BattlePassPopup>(this)](bool) {

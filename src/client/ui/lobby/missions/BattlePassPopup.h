@@ -102,7 +102,6 @@ private:
 
     LobbySceneUIRoot* _root = nullptr;
     Shared::UserGameData* _data = nullptr;
-    Shared::BattlePassStatusData* _battlePassStatus = nullptr;
     const Shared::BattlePassStaticData* _battlePass = nullptr;
     bool _isPriceTextUpdated = false;
     bool _showsRewards = true;

@@ -11,6 +11,7 @@
 #include "client/services/GameClient.h"
 #include "client/ui/common/requests/RequestButtonLock.h"
 #include "client/ui/framework/ScreenKit.h"
+#include "client/ui/framework/UIServices.h"
 #include "shared/protocols/MissionOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
 
@@ -55,6 +56,14 @@ bool IsClaimingPremiumFirstLevel(Shared::BattlePassId pass) {
 }
 
 // Every level reached whose reward of `type` is still to be claimed.
+Shared::BattlePassStatusData* FindBattlePassStatus(Shared::UserGameData& data, Shared::BattlePassId pass) {
+    if (Shared::BattlePassStatusData* status = data.BattlePassStatuses.Find(pass))
+        return status;
+    Shared::BattlePassStatusDataExtension::CheckAndClearBattlePassStatuses(data.BattlePassStatuses,
+                                                                           UIServices::Current().UtcNow());
+    return data.BattlePassStatuses.Find(pass);
+}
+
 std::vector<int> UnclaimedBattlePassLevels(const Shared::BattlePassStatusData& status, BattlePassRewardType type) {
     std::vector<int> levels;
     for (int level = 1; level <= status.BattlePassLevel; ++level)
@@ -155,7 +164,7 @@ void BattlePassRewardsDisplayer::Initialize(LobbySceneUIRoot& root, Shared::Batt
                                             Shared::BattlePassStatusData& battlePassStatus, int rewardLevel,
                                             std::function<void()> onRewardsAcquired) {
     _root = &root;
-    _battlePassStatus = &battlePassStatus;
+    _pass = battlePassStatus.TargetBattlePass;
     _rewardLevel = rewardLevel;
     _onRewardsAcquired = std::move(onRewardsAcquired);
     _levelText->SetPlainText(std::to_string(rewardLevel));
@@ -182,7 +191,10 @@ void BattlePassRewardsDisplayer::PutBackIcons() {
 }
 
 void BattlePassRewardsDisplayer::UpdateRewardsDisplayer() {
-    const Shared::BattlePassStatusData& status = *_battlePassStatus;
+    const Shared::BattlePassStatusData* found = FindBattlePassStatus(_root->MutablePlayerData(), _pass);
+    if (!found)
+        return;
+    const Shared::BattlePassStatusData& status = *found;
     ResourcePool& pool = ResourcePool::Instance();
     PutBackIcons();
     _canAcquire = false;
@@ -207,8 +219,9 @@ void BattlePassRewardsDisplayer::UpdateRewardsDisplayer() {
         return;
     }
     _rewardsLocked->SetActive(false);
-    auto showColumn = [this, &pool](BattlePassRewardType type, Label& statusText, std::vector<RewardItemCard*>& cards) {
-        const bool acquired = HasAcquired(*_battlePassStatus, type, _rewardLevel);
+    auto showColumn = [this, &pool, &status](BattlePassRewardType type, Label& statusText,
+                                             std::vector<RewardItemCard*>& cards) {
+        const bool acquired = HasAcquired(status, type, _rewardLevel);
         if (acquired)
             for (RewardItemCard* card : cards) {
                 auto& dimmed = pool.InstantiateFromResource<Image>(DIMMED_ICON_PATH);
@@ -231,14 +244,19 @@ void BattlePassRewardsDisplayer::UpdateRewardsDisplayer() {
 }
 
 bool BattlePassRewardsDisplayer::WaitsForPremiumFirstLevel() const {
-    return _rewardLevel == 1 && IsClaimingPremiumFirstLevel(_battlePassStatus->TargetBattlePass);
+    return _rewardLevel == 1 && IsClaimingPremiumFirstLevel(_pass);
 }
 
 void BattlePassRewardsDisplayer::RequestAcquireBattlePassReward() {
     if (WaitsForPremiumFirstLevel())
         return;
     RequestButtonLock::TrySend(*_acquireButton, [this](std::function<void()> unlock) {
-        const Shared::BattlePassStatusData& status = *_battlePassStatus;
+        const Shared::BattlePassStatusData* found = FindBattlePassStatus(_root->MutablePlayerData(), _pass);
+        if (!found) {
+            unlock();
+            return;
+        }
+        const Shared::BattlePassStatusData& status = *found;
         OrderedMap<BattlePassRewardType, std::vector<int>> levels;
         if (!HasAcquired(status, BattlePassRewardType::Free, _rewardLevel))
             levels.Set(BattlePassRewardType::Free, {_rewardLevel});

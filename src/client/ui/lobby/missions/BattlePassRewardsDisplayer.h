@@ -12,6 +12,11 @@
 
 namespace Vexel {
 
+// The pass's record in the player's data, found afresh at each use: a new read of the account, or a record added
+// beside it, moves the records, so a screen keeps the pass's id and never the record. A pass under way whose record a
+// new read of the account left out gets a fresh one, as on opening the popup. Null once the pass is over.
+Shared::BattlePassStatusData* FindBattlePassStatus(Shared::UserGameData& data, Shared::BattlePassId pass);
+
 // Every level reached whose reward of `type` is still to be claimed.
 std::vector<int> UnclaimedBattlePassLevels(const Shared::BattlePassStatusData& status,
                                            Shared::BattlePassRewardType type);
@@ -73,7 +78,7 @@ private:
     bool WaitsForPremiumFirstLevel() const;
 
     LobbySceneUIRoot* _root = nullptr;
-    Shared::BattlePassStatusData* _battlePassStatus = nullptr;
+    Shared::BattlePassId _pass{};
     int _rewardLevel = 0;
     bool _canAcquire = false;
     std::vector<Node*> _lockIcons;

@@ -490,6 +490,47 @@ TEST_F(ClaimsTest, OnlyAClaimOfRowsReportsTheGoldItBrought) {
     EXPECT_EQ(reportedClaims(), 1) << Join(analytics.Sent, "\n");
 }
 
+// The purchase's answer is the whole account, which the client takes in place of its own; the server keeps the passes'
+// records in the order it first wrote them, which need not be the client's. The popup finds the bought pass's record
+// afresh, so its rows open their premium rewards. It used to keep the address of the record, which then held another
+// pass's record, or none once the account was read again.
+TEST_F(ClaimsTest, APassBoughtShowsItsPremiumRewardsWhereverTheAnswerKeepsItsRecord) {
+    UserGameData data = Player(10);
+    data.Id = 31;
+    data.AccountLevel = 10;
+    OpenLobbyAsTheScene(data).UpdateLogic();
+    PassShop shop;
+    Client.Initialize({.Logger = &Logger, .Transport = &shop, .Clock = &Clock});
+    Client.CS().SetSessionInfo(data.Id, "GV_a", "token");
+    Client.CS().ReplaceCache(std::make_unique<UserGameData>(data), std::nullopt, std::nullopt, 100);
+    BattlePassPopup* popup = AddBattlePassPopup(*Lobby, BattlePassId::ZodovevoFestival);
+    ASSERT_TRUE(popup);
+    // The festival's record first on the client, last on the server.
+    BattlePassStatusMap& cached = GameClient::CachedPlayerData()->BattlePassStatuses;
+    ASSERT_GE(cached.Count(), 2) << "another pass runs beside the festival";
+    const BattlePassStatusData festival = cached.At(BattlePassId::ZodovevoFestival);
+    BattlePassStatusMap clientOrder{{BattlePassId::ZodovevoFestival, festival}}, serverOrder;
+    for (const auto& [pass, status] : cached)
+        if (pass != BattlePassId::ZodovevoFestival) {
+            clientOrder.Add(pass, status);
+            serverOrder.Add(pass, status);
+        }
+    serverOrder.Add(BattlePassId::ZodovevoFestival, festival);
+    cached = clientOrder;
+    shop.Account = *GameClient::CachedPlayerData();
+    shop.Account.BattlePassStatuses = serverOrder;
+    Step();
+    ASSERT_TRUE(popup->_buyButton->Interactable());
+    popup->_buyButton->onClick().Invoke();
+    AnswerRequests(Client);
+    Step();
+    // Level one, the only level the new pass has reached, with its premium reward claimed along with the purchase.
+    ASSERT_FALSE(popup->RewardsDisplayers().empty());
+    const BattlePassRewardsDisplayer& first = *popup->RewardsDisplayers().front();
+    ASSERT_EQ(first.RewardLevel(), 1);
+    EXPECT_EQ(UIProbe::TextOf(*first._premiumRewardsStatusText), Localize("UI_BATTLE_PASS_ACQUIRED"));
+}
+
 // Holds the answer to the premium claim of level one that comes with the purchase, as a lost answer waiting to be
 // retried would, until the test lets it go.
 struct HeldFirstLevelClaim final : IHttpTransport {
