@@ -381,6 +381,23 @@ void App::WaitForLocalServer(std::chrono::milliseconds limit) {
     transport.WaitUntilAnswered(limit);
 }
 
+std::optional<App::AccountCopies> App::Accounts() const {
+    const VexelClient::CSClient& client = _services->Client.CS();
+    if (!_services->LocalServer || !client.UserGameData())
+        return std::nullopt;
+    std::optional<std::string> stored;
+    Server::GameServer& server = _services->LocalServer->Game();
+    server.WithTransaction([&](auto&) { stored = server.Database().LoadAccountData(client.CachedAccountId()); });
+    return AccountCopies{.Client = client.UserGameData()->ToJson(),
+                         .Server = stored ? JsonValue::Parse(*stored) : JsonValue(),
+                         .Now = client.UtcNow(),
+                         .GuildReputationLevel = client.GuildReputationLevel()};
+}
+
+bool App::HasNoRequestUnderWay() const {
+    return _services->Client.CS().RequestsUnderWay() == 0;
+}
+
 int RunInWindow(const AppOptions& options) {
     WindowHost window;
     App app(options, &window);

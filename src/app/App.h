@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/Clock.h"
+#include "base/Json.h"
 #include "engine/platform/Host.h"
 #include "network/api/FaultyHttpTransport.h"
 
@@ -58,6 +59,22 @@ public:
     // only here, between frames, never from the server's thread while a frame runs. Does nothing against another
     // server.
     void WaitForLocalServer(std::chrono::milliseconds limit);
+
+    // The account as the client holds it and as the server inside the program keeps it, for a check that the two
+    // agree once every answer is in.
+    struct AccountCopies {
+        JsonValue Client;
+        JsonValue Server;
+        // The client's time of day.
+        DateTime Now;
+        // The guild's level that the client reads the account's chances with.
+        int GuildReputationLevel = 0;
+    };
+    // Empty against another server and before the client has read the account; the server's half is null when it
+    // keeps no such account.
+    std::optional<AccountCopies> Accounts() const;
+    // True while no request is on its way to the server or waiting to be tried again.
+    bool HasNoRequestUnderWay() const;
 
 private:
     struct Services;

@@ -57,7 +57,8 @@ public:
     // does not fit its box.
     int DrawScreens(const std::filesystem::path& folder);
     // Taps visible buttons and random points, drags, presses Escape and restarts, that many steps drawn from the seed.
-    // Fails on an error logged, on a screen with nothing to tap for StuckSeconds, and ends the process when no frame
+    // Fails on an error logged, on a screen with nothing to tap for StuckSeconds, and on a client's copy of the
+    // account that is not the server's once every request has been answered, and ends the process when no frame
     // ends for HangSeconds of real time.
     int Tap(std::uint64_t seed, int steps);
     // The lobby's pages and popups that the last `Tap` saw, by widget name and template address.
@@ -65,6 +66,9 @@ public:
 
     static constexpr float StuckSeconds = 120;
     static constexpr float HangSeconds = 60;
+    // How long the tapper plays on after its last step for the requests under way to be answered or given up: a
+    // request's tries and the growing pauses between them take some two minutes.
+    static constexpr float SettleSeconds = 300;
 
 private:
     void Start();
@@ -75,6 +79,8 @@ private:
     void ShowWindow();
     void ReportFrameTimes();
     void CheckErrors();
+    // Once no request is under way, whether the client's copy of the account is the server's: 0 when it is.
+    int CompareAccountsOnceSettled(const std::function<void()>& frameEnded);
 
     // The player's acts. In a window each goes through the desktop and waits until the window hands its event back,
     // which goes to the UI at once, as a probe's tap does, so that a script plays the same frames in both.

@@ -10,6 +10,7 @@
 
 #include "base/Format.h"
 #include "base/Random.h"
+#include "drive/AccountCheck.h"
 #include "drive/Driver.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -167,6 +168,50 @@ Button& LeastTriedButton(const std::vector<Button*>& buttons, std::map<std::stri
 
 }  // namespace
 
+int Driver::CompareAccountsOnceSettled(const std::function<void()>& frameEnded) {
+    // A request that failed waits for the player to ask for it again, and one that has run out of tries restarts the
+    // game, which reads the account afresh.
+    constexpr const char* RetryButtons[] = {"ErrorMessagePopup/_centerButton", "CommonPopup/_centerButton"};
+    const int mostFrames = static_cast<int>(SettleSeconds * FrameClock::TargetFrameRate);
+    try {
+        for (int frame = 0; !_app->HasNoRequestUnderWay(); ++frame) {
+            if (frame == mostFrames) {
+                _out << Format("A request was still under way {0} s after the last step.\n", SettleSeconds);
+                return 1;
+            }
+            for (const char* button : RetryButtons)
+                if (Widget* widget = UIProbe::Find(button))
+                    try {
+                        TapWidget(*widget);
+                    } catch (const LogicErrorException&) {
+                    }
+            Frames(FrameClock::TargetDelta);
+            frameEnded();
+            CheckErrors();
+            if (_app->WantsToQuit())
+                Start();
+        }
+    } catch (const std::exception& failure) {
+        _out << "After the last step: " << failure.what() << '\n';
+        return 1;
+    }
+    const std::optional<App::AccountCopies> accounts = _app->Accounts();
+    if (!accounts) {
+        _out << "No account to compare: the client has not read one.\n";
+        return 0;
+    }
+    const std::vector<std::string> differences =
+        AccountDifferences(accounts->Client, accounts->Server, accounts->Now, accounts->GuildReputationLevel);
+    if (differences.empty()) {
+        _out << "The client's copy of the account is the server's.\n";
+        return 0;
+    }
+    _out << "The client's copy of the account differs from the server's:\n";
+    for (const std::string& difference : differences)
+        _out << "  " << difference << '\n';
+    return 1;
+}
+
 int Driver::Tap(std::uint64_t seed, int steps) {
     Random draw(seed);
     Watchdog watchdog(std::chrono::seconds(static_cast<int>(HangSeconds)), _out);
@@ -270,7 +315,7 @@ int Driver::Tap(std::uint64_t seed, int steps) {
     for (const std::string& seen : _pagesAndPopupsSeen)
         _out << ' ' << seen;
     _out << Format("\n{0} steps tapped on seed {1}, through {2} different screens\n", steps, seed, screensSeen.size());
-    return 0;
+    return CompareAccountsOnceSettled([&] { watchdog.FrameEnded(); });
 }
 
 }  // namespace Vexel

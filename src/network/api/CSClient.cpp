@@ -34,6 +34,17 @@ std::string FullText(const std::exception& error) {
     return Format("{0}: {1}", status == 0 && readable ? readable.get() : mangled, error.what());
 }
 
+// Counts a request under way for as long as its job is kept: until it has ended, or been dropped unfinished.
+class RequestUnderWay {
+public:
+    explicit RequestUnderWay(std::shared_ptr<int> count) : _count(std::move(count)) { ++*_count; }
+    RequestUnderWay(const RequestUnderWay&) = delete;
+    ~RequestUnderWay() { --*_count; }
+
+private:
+    std::shared_ptr<int> _count;
+};
+
 int WholeSeconds(double seconds) {
     return static_cast<int>(seconds);
 }
@@ -150,7 +161,8 @@ void CSClient::ReserveRequest(std::string url, std::function<JsonValue()> encode
                               bool readsAgainAfterRetry) {
     _asyncDispatcher->RunOrReserveAsyncJob(
         [this, url = std::move(url), encode = std::move(encode), decode = std::move(decode),
-         onError = std::move(onError), waitBeforeRetry = std::move(waitBeforeRetry), retryCount, readsAgainAfterRetry] {
+         onError = std::move(onError), waitBeforeRetry = std::move(waitBeforeRetry), retryCount, readsAgainAfterRetry,
+         underWay = std::make_shared<const RequestUnderWay>(_requestsUnderWay)] {
             return RunPostJob(url, encode, decode, onError, waitBeforeRetry, retryCount, readsAgainAfterRetry);
         });
 }

@@ -156,6 +156,9 @@ public:
             std::move(onError), retryCount);
     }
 
+    // Requests posted and not yet answered or given up, those waiting to be tried again included.
+    int RequestsUnderWay() const { return *_requestsUnderWay; }
+
     static constexpr int DefaultRetryCount = 9;
     static constexpr int MaintenanceRetryCount = 7;
 
@@ -196,6 +199,8 @@ private:
     std::optional<PublicGuildInfo> _guildInfo;
     std::optional<std::vector<SkillId>> _seasonSkillDeck;
     std::optional<int> _serviceFinalChapterNumber;
+    // Shared with the jobs, which the dispatcher may drop after this client has gone.
+    std::shared_ptr<int> _requestsUnderWay = std::make_shared<int>(0);
 };
 
 }  // namespace VexelClient
