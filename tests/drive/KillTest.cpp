@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -134,6 +135,23 @@ const std::string OfferOfTheChapter = R"(
 until CommonPopup/_messageText ErrorMessagePopup/_centerButton
 expect CommonPopup/_messageText A chapter is still under way
 )";
+
+// A piece of equipment at level 1, as a drop brings it.
+Shared::EquipmentInstanceId AddPiece(Shared::UserGameData& data, Shared::EquipmentId id, Grade grade) {
+    const Shared::EquipmentData piece{.InstanceId = Shared::EquipmentInstanceId::CreateNew(),
+                                      .EquipmentId = id,
+                                      .Grade = grade,
+                                      .Level = 1,
+                                      .CreateAt = data.Heroes.begin()->second.CreatedAt};
+    data.Equipments.Add(piece.InstanceId, piece);
+    return piece.InstanceId;
+}
+
+// Nine plain armours, which the combine button turns into pieces of the grades above.
+void AddPlainArmours(Shared::UserGameData& data) {
+    for (int i = 0; i < 9; ++i)
+        AddPiece(data, Shared::EquipmentId::InvaderArmor, Grade::D);
+}
 
 class KillTest : public testing::Test {
 protected:
@@ -352,19 +370,9 @@ TEST_F(KillTest, AKillDuringACombineOrAResetLosesNoAnsweredOperation) {
         data.FreeGem = 500;
         data.EquipmentElementGloves = 200;
         ClaimFirstGuidedMission(data);
-        const auto add = [&data](Shared::EquipmentId id, Grade grade) {
-            const Shared::EquipmentData piece{.InstanceId = Shared::EquipmentInstanceId::CreateNew(),
-                                              .EquipmentId = id,
-                                              .Grade = grade,
-                                              .Level = 1,
-                                              .CreateAt = data.Heroes.begin()->second.CreatedAt};
-            data.Equipments.Add(piece.InstanceId, piece);
-            return piece.InstanceId;
-        };
-        gloves = add(Shared::EquipmentId::PredatorGloves, Grade::A1);
+        gloves = AddPiece(data, Shared::EquipmentId::PredatorGloves, Grade::A1);
         data.EquipmentSlots.Set(Shared::EquipmentSlot::Gloves, gloves);
-        for (int i = 0; i < 9; ++i)
-            add(Shared::EquipmentId::InvaderArmor, Grade::D);
+        AddPlainArmours(data);
         database.SaveAccountData(1, data.ToJson().Dump());
     }
     const Shared::UserGameData start = StoredPlayer();
@@ -466,20 +474,28 @@ expect EquipmentCardDetailPopup/_levelText {0}/
     }
 }
 
-// What a purchase, a claim or a level-up can change: the wallet, the heroes' levels, the pieces owned and the shops'
-// counts. A kill leaves it as it was before the operation or as the whole operation leaves it, never in between.
+// What a purchase, a claim, a combine or a level-up can change: the wallet, the heroes' levels, the pieces owned and
+// the shops' counts. A kill leaves it as it was before the operation or as the whole operation leaves it, never in
+// between.
 std::string WalletAndItems(const Shared::UserGameData& data) {
     int levels = 0;
     for (const auto& [id, hero] : data.Heroes)
         levels += hero.Level;
     const int* smallGold = data.GoldShopStatusData.ProductPurchaseCounts.Find(Shared::GoldShopProductId::SmallGold);
     const Shared::DiceBoardGameData* board = data.DiceBoardGameDatas.Find("CindergraveA");
+    std::map<int, int> armoursByGrade;
+    for (const auto& [id, piece] : data.Equipments)
+        if (piece.EquipmentId == Shared::EquipmentId::InvaderArmor)
+            ++armoursByGrade[static_cast<int>(piece.Grade)];
+    std::string armours;
+    for (const auto& [grade, count] : armoursByGrade)
+        armours += Format(" {0} of grade {1}", count, grade);
     return Format(
         "gold {0}, gems {1} free and {2} paid, star candies {3}, hero elements {4}, hero levels {5}, "
-        "pieces {6}, daily slot 3 left {7}, small gold bought {8}, event cards {9} with the token at {10}",
+        "pieces {6}, armours{7}, daily slot 3 left {8}, small gold bought {9}, event cards {10} with the token at {11}",
         data.Gold, data.FreeGem, data.PaidGem, data.StarCandy, data.HeroElement, levels, data.Equipments.Count(),
-        data.DailyShopStatusData.GetLeftChance(3), smallGold ? *smallGold : 0, board ? board->AvailableDices : 0,
-        board ? board->PawnPosition : 0);
+        armours, data.DailyShopStatusData.GetLeftChance(3), smallGold ? *smallGold : 0,
+        board ? board->AvailableDices : 0, board ? board->PawnPosition : 0);
 }
 
 // Through the lobby's first popups to the main page, on the account that the killed operations start from.
@@ -501,11 +517,11 @@ until !ReviewPopup ReviewPopup/_closeButton
 run 1
 )";
 
-// Killed at random moments around one purchase, claim, level-up or card drawn: before its request goes, while the
-// server keeps it, just after the answer and while the game saves. Each kill starts from the same account, and the next
-// launch must start and find the account whole on the server, as before the operation or as after it once. Every kill's
-// seed and moment are in the failure message; KILL_SEED in the environment picks another first seed.
-TEST_F(KillTest, AKillAroundAPurchaseAClaimOrALevelUpLosesNothingAndPaysNothingTwice) {
+// Killed at random moments around one purchase, claim, combine, level-up or card drawn: before its request goes, while
+// the server keeps it, just after the answer and while the game saves. Each kill starts from the same account, and the
+// next launch must start and find the account whole on the server, as before the operation or as after it once. Every
+// kill's seed and moment are in the failure message; KILL_SEED in the environment picks another first seed.
+TEST_F(KillTest, AKillAroundAPurchaseAClaimACombineOrALevelUpLosesNothingAndPaysNothingTwice) {
     const char* seedText = std::getenv("KILL_SEED");
     const std::uint32_t firstSeed = seedText ? static_cast<std::uint32_t>(std::stoul(seedText)) : 41;
     Relaunch("nothing", ThroughTheTutorial);
@@ -519,6 +535,7 @@ TEST_F(KillTest, AKillAroundAPurchaseAClaimOrALevelUpLosesNothingAndPaysNothingT
         // The level at which the festival pass shows its button.
         data.AccountLevel = 3;
         data.DiceBoardGameDatas.Set("CindergraveA", {.GameName = "CindergraveA", .AvailableDices = 3});
+        AddPlainArmours(data);
         ClaimFirstGuidedMission(data);
         database.SaveAccountData(1, data.ToJson().Dump());
         SendGiftMail(database);
@@ -555,6 +572,25 @@ tap _product3/_button
 wait ConfirmPurchasePopup/_purchaseButton
 tap ConfirmPurchasePopup/_purchaseButton
 wait RewardDisplayerPopup
+)"},
+        {"gems bought from the store", ToTheLobby + R"(
+tap _goToShopPageButton
+wait _shopPage/_dailyShopProducts
+tap _gemShopButton
+run 1
+ready _gem_500/_button
+tap _gem_500/_button
+run 1
+)"},
+        {"nine armours combined", ToTheLobby + R"(
+tap _goToAvatarPageButton
+wait _equipmentSlotArmor/_button
+tap _equipmentSlotArmor/_button
+ready _equipmentCardTabGroup/_combiningButton
+tap _equipmentCardTabGroup/_combiningButton
+ready CombinePopup/_autoCombineButton
+tap CombinePopup/_autoCombineButton
+run 1
 )"},
         {"a hero levelled up", ToTheLobby + R"(
 tap _goToAvatarPageButton
