@@ -245,6 +245,51 @@ TEST_F(Client, RetriesEmptyAnswersSilentlyAndAWaitThatTookLongerIsNotAddedTo) {
     EXPECT_TRUE(Log.Lines(LogLevel::Error).empty());
 }
 
+// Only a request answered on a retry is followed by a read of the whole account, and only once. A refused read leaves
+// the player logged in and the copy as it was, where the ordinary read at start would empty both.
+TEST_F(Client, ARequestAnsweredOnARetryIsFollowedByOneReadOfTheWholeAccount) {
+    const HttpResponse lost{.Body = ""};
+    const HttpResponse given{.Body = R"({"ResultCode":0})"};
+    const HttpResponse read{.Body = R"({"ResultCode":0,"UserGameData":{"ClearedHighestChapter":9}})"};
+    const HttpResponse refused{.Body = R"({"ResultCode":1})"};
+    struct Case {
+        const char* Name;
+        std::vector<HttpResponse> Answers;
+        bool SendsRead;
+        int ChapterAfter;
+    };
+    const Case cases[] = {
+        {"answered at once", {given}, false, 4},
+        {"answered on a retry, read", {lost, given, read}, true, 9},
+        {"answered on a retry, read refused", {lost, given, refused}, true, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        LogIn();
+        Log.Clear();
+        Server.Answers = c.Answers;
+        Call(GiveUpChapterRequest{});
+        Pump();
+        EXPECT_EQ(Completions, 1);
+        EXPECT_TRUE(Server.Answers.empty());
+        ASSERT_EQ(Server.Urls.size(), c.Answers.size());
+        EXPECT_EQ(Server.Urls.back().find("api/Game/ReadUserGameData/") != std::string::npos, c.SendsRead);
+        EXPECT_TRUE(Api.HasSession());
+        ASSERT_NE(Api.UserGameData(), nullptr);
+        EXPECT_EQ(Api.UserGameData()->ClearedHighestChapter, c.ChapterAfter);
+        EXPECT_EQ(Log.Lines(LogLevel::Warn).size(), c.Answers.back().Body == refused.Body ? 1u : 0u);
+        EXPECT_THAT(Errors, testing::IsEmpty());
+    }
+
+    SCOPED_TRACE("a read answered on a retry");
+    LogIn();
+    Server.Answers = {lost, read};
+    Call(ReadUserGameDataRequest{});
+    Pump();
+    EXPECT_EQ(Server.Urls.size(), 2u);
+    EXPECT_EQ(Api.UserGameData()->ClearedHighestChapter, 9);
+}
+
 std::string RequestIdIn(const std::string& body) {
     const JsonValue record = JsonValue::Parse(body);
     const JsonValue* id = record.Find("RequestId");
