@@ -1,9 +1,12 @@
 #include "client/ui/lobby/avatar/AvatarScreenPreviews.h"
 
+#include <vector>
+
 #include "client/foundation/ScreenPreviews.h"
 #include "client/ui/common/popups/AcquireAnimationDisplay.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
+#include "client/ui/lobby/avatar/CharacterLevelInfoGroup.h"
 #include "client/ui/lobby/avatar/CharacterPopups.h"
 #include "client/ui/lobby/avatar/ConvertExcessPromotionPointPopup.h"
 #include "client/ui/lobby/avatar/DisplayCharacterPopup.h"
@@ -25,7 +28,17 @@ namespace Vexel {
 
 namespace {
 
-// Five chapters in, with every hero, a main hero in grade A wearing a piece in four slots, and three sub heroes.
+// The piece goes to the first sub hero with that slot free and fewer than two pieces on; the rest stay in the bag.
+void WearOnASubHero(Shared::UserGameData& data, Shared::EquipmentSlot slot, Shared::EquipmentInstanceId piece) {
+    for (Shared::HeroTemplate& sub : data.SubHeroTemplates)
+        if (!sub.EquipmentSlots.Find(slot) && sub.EquipmentSlots.Count() < 2) {
+            sub.EquipmentSlots.Set(slot, piece);
+            return;
+        }
+}
+
+// Five chapters in, with every hero, a main hero in grade A wearing a piece in four slots, and three sub heroes
+// wearing two pieces each.
 Shared::UserGameData SamplePlayer() {
     Shared::UserGameData data;
     data.Nickname = "Starfarer#4821";
@@ -62,6 +75,8 @@ Shared::UserGameData SamplePlayer() {
         data.Equipments.Add(piece.InstanceId, piece);
         if (!data.EquipmentSlots.Find(equipment.Slot) && data.EquipmentSlots.Count() < 4)
             data.EquipmentSlots.Set(equipment.Slot, piece.InstanceId);
+        else
+            WearOnASubHero(data, equipment.Slot, piece.InstanceId);
     }
     data.EquipmentMaterialsData.SetAmount(Shared::EquipmentSlot::Armor, Grade::A, 2);
     return data;
@@ -121,6 +136,20 @@ void PickMaterials(AlchemyMaterialPicker& picker, const AvatarPage& page, int co
 AvatarPage& OpenAvatarPage(LobbySceneUIRoot& root) {
     root.ChangeToPage(LobbyPageType::AvatarPage);
     return static_cast<AvatarPage&>(*root.PageOf(LobbyPageType::AvatarPage));
+}
+
+// The page as it stands a second after a switch of heroes: the slot columns have come back with the new hero's gear,
+// the floaters have risen, faded and gone back to their pool, and the level panel has counted up to the new figures.
+void ShowHeroSwitchAtItsEnd(AvatarPage& page) {
+    Tweens::Complete(*page._equipmentSlotGroup, true);
+    std::vector<Node*> floaters;
+    for (const Widget* start : {page._attackPowerChangeAnimationStartPoint, page._maxHPChangeAnimationStartPoint})
+        for (const auto& floater : start->Children())
+            floaters.push_back(floater.get());
+    for (Node* floater : floaters)
+        Tweens::Complete(*floater, true);
+    Tweens::Complete(*page._characterLevelInfoGroup->_attackPowerText, true);
+    Tweens::Complete(*page._characterLevelInfoGroup->_maxHPText, true);
 }
 
 }  // namespace
@@ -336,6 +365,7 @@ void RegisterAvatarScreenPreviews(ScreenPreviews& previews) {
         LobbySceneUIRoot& root = SignedInPreviewLobby(scene, SamplePlayer());
         AvatarPage& page = OpenAvatarPage(root);
         page.DisplayCharacter(page.HeroInventory().SubHeroes().front());
+        ShowHeroSwitchAtItsEnd(page);
     });
     previews.Register(CharacterPortraitDetailPopup::TEMPLATE_PATH, [](Scene& scene) {
         LobbySceneUIRoot& root = SignedInPreviewLobby(scene, SamplePlayer());
@@ -352,6 +382,7 @@ void RegisterAvatarScreenPreviews(ScreenPreviews& previews) {
                 page.DisplayCharacter(hero);
                 break;
             }
+        ShowHeroSwitchAtItsEnd(page);
         AddChangeSubCharacterPopup(page, page.HeroInventory().SubHeroes(), [](const Shared::HeroData&) {});
         Tweens::Complete(*root.Popups().back(), true);
     });
