@@ -64,17 +64,17 @@ void RegisterLobbyScreenPreviews(ScreenPreviews& previews) {
         popup.Initialize(8, {});
     });
     previews.Register(OptionPopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
+        LobbySceneUIRoot& root = SignedInPreviewLobby(scene, SamplePlayer());
         root.AddOptionPopup();
         Tweens::Complete(*root.OpenOptionPopup(), true);
     });
     previews.Register("Lobbys/UIs/Option/OptionPopup/RecoveryEmail", [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
+        LobbySceneUIRoot& root = SignedInPreviewLobby(scene, SamplePlayer());
         root.AddOptionPopup(OptionPopup::InitialState::SetRecoveryEmail);
         Tweens::Complete(*root.OpenOptionPopup(), true);
     });
     previews.Register(ServerSelectorPopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
+        LobbySceneUIRoot& root = SignedInPreviewLobby(scene, SamplePlayer());
         root.AddOptionPopup();
         OptionPopup& popup = *root.OpenOptionPopup();
         Tweens::Complete(popup, true);
