@@ -272,9 +272,17 @@ void SpaceCoinExchangeShopPopup::Initialize(LobbySceneUIRoot& root, CloseRequest
     ExchangeShopGroupRefresh();
     _subscriptionTitleText->SetText(Localize("UI_SPACE_DEFENCE_SHOP_SUBSCRIPTION_TITLE"));
     _spaceDefenceBuffSubscription->Initialize(root);
-    _spaceCoinPackageIAPProductGroup->Initialize(
-        root.PlayerData().SpaceCoinExchangeShopStatusData.PurchasedSpaceCoinPackages);
+    SpaceCoinPackageIAPProductGroupRefresh();
     Animate();
+}
+
+void SpaceCoinExchangeShopPopup::SpaceCoinPackageIAPProductGroupRefresh() {
+    _spaceCoinPackageIAPProductGroup->Initialize(
+        _root->PlayerData().SpaceCoinExchangeShopStatusData.PurchasedSpaceCoinPackages, _checkAndOpenResettingPopup,
+        [handle = Handle<SpaceCoinExchangeShopPopup>(this)] {
+            if (SpaceCoinExchangeShopPopup* shop = handle.Get())
+                shop->SpaceCoinPackageIAPProductGroupRefresh();
+        });
 }
 
 void SpaceCoinExchangeShopPopup::ExchangeShopGroupRefresh() {

@@ -67,6 +67,7 @@ public:
                     const Shared::SpaceCoinExchangeShopScheduleStaticData& schedule,
                     std::function<bool()> checkAndOpenResettingPopup);
     void ExchangeShopGroupRefresh();
+    void SpaceCoinPackageIAPProductGroupRefresh();
     void ShowDescription();
     void Animate() override;
 

@@ -2,11 +2,14 @@
 
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
+#include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/foundation/display/LocalizedText.h"
 #include "client/services/GameClient.h"
+#include "client/services/StoreService.h"
 #include "client/ui/common/requests/RequestButtonLock.h"
 #include "client/ui/common/requests/RequestReactions.h"
+#include "client/ui/framework/SceneActions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
 #include "engine/ui/ScrollView.h"
@@ -218,8 +221,12 @@ SpaceCoinPackageIAPProduct::SpaceCoinPackageIAPProduct() {
     _priceText->PinTo(Anchor::Right, {-16, 0});
 }
 
-void SpaceCoinPackageIAPProduct::Initialize(const Shared::SpaceCoinPackageIAPProductStaticData& product) {
+void SpaceCoinPackageIAPProduct::Initialize(const Shared::SpaceCoinPackageIAPProductStaticData& product,
+                                            std::function<bool()> checkAndOpenResettingPopup,
+                                            std::function<void()> refreshPurchaseShopGroup) {
     _product = &product;
+    _checkAndOpenResettingPopup = std::move(checkAndOpenResettingPopup);
+    _refreshPurchaseShopGroup = std::move(refreshPurchaseShopGroup);
     _backgroundImage->SetSprite(ResourcePool::Instance().LoadResource<Sprite>(product.BackgroundPath + ".png"));
     _nameText->SetText(product.Name);
     ClearItems();
@@ -234,11 +241,58 @@ void SpaceCoinPackageIAPProduct::Initialize(const Shared::SpaceCoinPackageIAPPro
                 break;
             }
     }
-    // Until the game server delivers the packages, none can be bought.
     _purchaseButton->onClick().Clear();
+    _purchaseButton->onClick().Add([this] { RequestPurchaseSpaceCoinPackageIAPProduct(); });
     _purchaseText->SetText(Localize("UI_LEVELUP_PACKAGE_BUYBUTTON_AVAILABLE"));
     _purchaseButton->SetInteractable(false);
     _priceText->SetPlainText("-");
+    _isPriceTextUpdated = false;
+    ShowPrice();
+}
+
+void SpaceCoinPackageIAPProduct::Update() {
+    Widget::Update();
+    ShowPrice();
+}
+
+void SpaceCoinPackageIAPProduct::ShowPrice() {
+    const StoreService& store = StoreService::Instance();
+    if (_isPriceTextUpdated || !_product || !store.HasInitialized())
+        return;
+    _purchaseButton->SetInteractable(true);
+    _priceText->SetPlainText(store.GetLocalizedPriceString(_product->PlatformProductId));
+    _isPriceTextUpdated = true;
+}
+
+void SpaceCoinPackageIAPProduct::RequestPurchaseSpaceCoinPackageIAPProduct() {
+    if (!_product || !_purchaseButton->Interactable())
+        return;
+    // A new shop period closes the shop and announces the reset instead.
+    if (_checkAndOpenResettingPopup && _checkAndOpenResettingPopup())
+        return;
+    // Locked from the tap: a second tap before the store answers would buy the package twice.
+    _purchaseButton->SetInteractable(false, false);
+    StoreService::Instance().Purchase(
+        _product->PlatformProductId,
+        [handle = Handle<SpaceCoinPackageIAPProduct>(this), productId = _product->PlatformProductId,
+         check = _checkAndOpenResettingPopup,
+         refresh = _refreshPurchaseShopGroup](Shared::DeliverStorePurchaseResultCode result) {
+            if (result == Shared::DeliverStorePurchaseResultCode::Success) {
+                // The package is among the period's purchases by now, so the rebuilt group leaves it out.
+                if (refresh)
+                    refresh();
+                return;
+            }
+            if (check)
+                check();
+            Log::I().Error(Format("Failed to purchase IAP Item. Product Id: [{0}]. Result Code: [{1}]", productId,
+                                  EnumName(result)));
+            if (SpaceCoinPackageIAPProduct* card = handle.Get())
+                card->_purchaseButton->SetInteractable(true);
+            if (BaseSceneUIRoot* root = CurrentSceneUIRoot())
+                root->AddCommonMessagePopup(Localize("UI_PURCHASE_FAILURE_TITLE"),
+                                            Localize("UI_PURCHASE_FAILURE_MESSAGE"), Localize("UI_OK"), {});
+        });
 }
 
 void SpaceCoinPackageIAPProduct::ClearItems() {
@@ -269,7 +323,8 @@ SpaceCoinPackageIAPProductGroup::SpaceCoinPackageIAPProductGroup() {
 }
 
 void SpaceCoinPackageIAPProductGroup::Initialize(
-    const std::vector<SpaceCoinPackageIAPProductId>& purchasedSpaceCoinPackages) {
+    const std::vector<SpaceCoinPackageIAPProductId>& purchasedSpaceCoinPackages,
+    const std::function<bool()>& checkAndOpenResettingPopup, const std::function<void()>& refreshPurchaseShopGroup) {
     for (SpaceCoinPackageIAPProduct* package : _packages) {
         package->ClearItems();
         ResourcePool::Instance().PutBackInstance(SpaceCoinPackageIAPProduct::TEMPLATE_PATH, package);
@@ -285,7 +340,7 @@ void SpaceCoinPackageIAPProductGroup::Initialize(
         card.SetParent(_packagesBackground, Keep::Local);
         card.SetLocalScale(1);
         card.SetLocalPosition({});
-        card.Initialize(*product);
+        card.Initialize(*product, checkAndOpenResettingPopup, refreshPurchaseShopGroup);
         _packages.push_back(&card);
         _titleText->SetText(Localize("UI_SPACE_DEFENCE_SHOP_PACKAGE_TITLE"));
     }

@@ -1,7 +1,9 @@
 // The lower part of the space-coin exchange shop: the space-defence buff, a subscription bought with gems, and the
-// space-coin packages of the store, each offered once a shop period. The game server does not deliver the packages
-// yet, so they show their contents with "-" and cannot be bought.
+// space-coin packages of the store, each offered once a shop period. A package card shows "-" and takes no taps
+// until the store has named its prices.
 #pragma once
+
+#include <functional>
 
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 
@@ -52,9 +54,12 @@ public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/SpaceCoinExchangeShops/SpaceCoinPackageIAPProduct";
 
     SpaceCoinPackageIAPProduct();
-    void Initialize(const Shared::SpaceCoinPackageIAPProductStaticData& product);
+    void Initialize(const Shared::SpaceCoinPackageIAPProductStaticData& product,
+                    std::function<bool()> checkAndOpenResettingPopup, std::function<void()> refreshPurchaseShopGroup);
+    void Update() override;
     void ClearItems();
     void AddItem(Shared::RewardItemType rewardItemType, std::int64_t amount);
+    void RequestPurchaseSpaceCoinPackageIAPProduct();
     std::size_t ItemCount() const { return _items.size(); }
 
     Image* _backgroundImage = nullptr;
@@ -65,14 +70,21 @@ public:
     Label* _priceText = nullptr;
 
 private:
+    void ShowPrice();
+
     const Shared::SpaceCoinPackageIAPProductStaticData* _product = nullptr;
     std::vector<SpaceCoinPackageItem*> _items;
+    std::function<bool()> _checkAndOpenResettingPopup;
+    std::function<void()> _refreshPurchaseShopGroup;
+    bool _isPriceTextUpdated = false;
 };
 
 class SpaceCoinPackageIAPProductGroup final : public Widget {
 public:
     SpaceCoinPackageIAPProductGroup();
-    void Initialize(const std::vector<Shared::SpaceCoinPackageIAPProductId>& purchasedSpaceCoinPackages);
+    void Initialize(const std::vector<Shared::SpaceCoinPackageIAPProductId>& purchasedSpaceCoinPackages,
+                    const std::function<bool()>& checkAndOpenResettingPopup,
+                    const std::function<void()>& refreshPurchaseShopGroup);
     const std::vector<SpaceCoinPackageIAPProduct*>& Packages() const { return _packages; }
 
     Label* _titleText = nullptr;

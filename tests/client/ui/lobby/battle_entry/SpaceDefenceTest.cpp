@@ -21,6 +21,7 @@
 #include "shared/game_logic/ElementLogic.h"
 #include "shared/protocols/DefenceOperations.h"
 #include "shared/protocols/OfferOperations.h"
+#include "shared/protocols/StoreOperations.h"
 #include "shared/static_data/NumericText.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
@@ -425,17 +426,19 @@ TEST_F(SpaceDefenceTest, TheBuffCardAsksForTheMissingGemsOrCountsTheDaysLeft) {
     EXPECT_EQ(SubscriptionLeftDays(now + TimeSpan::FromHours(10), now), 1);
 }
 
-TEST_F(SpaceDefenceTest, PackagesBoughtThisPeriodAreLeftOutAndNoneCanBeBoughtWithoutAPrice) {
+TEST_F(SpaceDefenceTest, PackagesBoughtThisPeriodAreLeftOutAndTheRestSellAtTheStoresPrice) {
     LobbySceneUIRoot& root = OpenLobby(Player({}));
     auto& group = root.AddChild<SpaceCoinPackageIAPProductGroup>("Group");
-    group.Initialize({Shared::SpaceCoinPackageIAPProductId::SpaceCoinPackage_Level1});
-    ASSERT_FALSE(group.Packages().empty());
+    group.Initialize({Shared::SpaceCoinPackageIAPProductId::SpaceCoinPackage_Level1}, {}, {});
+    ASSERT_EQ(group.Packages().size(), 5u);
     for (const SpaceCoinPackageIAPProduct* package : group.Packages()) {
         EXPECT_NE(UIProbe::TextOf(*package->_nameText), "Space Coin Pack 1");
-        EXPECT_FALSE(package->_purchaseButton->Interactable());
-        EXPECT_EQ(UIProbe::TextOf(*package->_priceText), "-");
+        EXPECT_TRUE(package->_purchaseButton->Interactable());
         EXPECT_GE(package->ItemCount(), 1u);
     }
+    // The stand-in store asks $4.99 for the second package.
+    EXPECT_EQ(UIProbe::TextOf(*group.Packages().front()->_nameText), "Space Coin Pack 2");
+    EXPECT_EQ(UIProbe::TextOf(*group.Packages().front()->_priceText), "$4.99");
 }
 
 // The minus and plus badges point from the defence in view towards a cleared defence with a reward left, else towards
@@ -597,8 +600,25 @@ struct DefenceShopServer final : IHttpTransport {
                 response.ResultEquipmentElements.Set(slot, 0);
             co_return HttpResponse{.Body = ToJsonText(response)};
         }
+        if (url.find("DeliverStorePurchase") != std::string::npos) {
+            const auto bought = FromJsonText<Shared::DeliverStorePurchaseRequest>(request.Body);
+            Deliveries.push_back(bought.PlatformProductId);
+            Shared::UserGameData account = *GameClient::CachedPlayerData();
+            account.SpaceCoinExchangeShopStatusData.PurchasedSpaceCoinPackages.push_back(
+                Shared::StaticDataRepository::Instance()
+                    .SpaceCoinExchangeShops()
+                    .FindSpaceCoinPackageIAPProductByProductId(bought.PlatformProductId)
+                    ->Id);
+            co_return HttpResponse{.Body = ToJsonText(Shared::DeliverStorePurchaseResponse{
+                                       .ResultCode = Shared::DeliverStorePurchaseResultCode::Success,
+                                       .PlatformProductId = bought.PlatformProductId,
+                                       .AcquiredItemWrapper = Shared::AcquiredItemWrapper{},
+                                       .UserGameData = account})};
+        }
         throw HttpRequestException("offline");
     }
+
+    std::vector<std::string> Deliveries;
 };
 
 // A purchase or escape answered after the lobby has gone, as when the player went into a stage while it was retried,
@@ -673,6 +693,39 @@ TEST_F(AnswersAfterTheLobby, TheBuffIsKeptAndTheCardOfAClosedShopIsLeftAlone) {
     EXPECT_TRUE(buff->IsActivated(UIServices::Current().UtcNow()));
     EXPECT_EQ(GameClient::CachedPlayerData()->FreeGem, 20);
     EXPECT_TRUE(card._purchaseButton->Interactable());
+}
+
+// A package bought from the shop leaves its row of packages; in a new shop period the tap announces the reset and
+// buys nothing.
+TEST_F(AnswersAfterTheLobby, ABoughtPackageLeavesTheShopAndANewPeriodBuysNothing) {
+    Shared::UserGameData data = Player({});
+    data.Id = 43;
+    OpenCurrentLobby(data);
+    SignIn(data);
+    bool newPeriod = false;
+    int checks = 0;
+    auto& group = Root->AddChild<SpaceCoinPackageIAPProductGroup>("Group");
+    std::function<void()> refresh = [&] {
+        group.Initialize(
+            GameClient::CachedPlayerData()->SpaceCoinExchangeShopStatusData.PurchasedSpaceCoinPackages,
+            [&] { return ++checks, newPeriod; }, refresh);
+    };
+    refresh();
+    ASSERT_EQ(group.Packages().size(), 6u);
+    group.Packages()[2]->_purchaseButton->onClick().Invoke();
+    EXPECT_FALSE(group.Packages()[2]->_purchaseButton->Interactable()) << "locked until the store answers";
+    AnswerRequests(Client);
+    EXPECT_EQ(Server.Deliveries, std::vector<std::string>{"vexel.space_coin_3"});
+    ASSERT_EQ(group.Packages().size(), 5u);
+    for (const SpaceCoinPackageIAPProduct* package : group.Packages())
+        EXPECT_NE(UIProbe::TextOf(*package->_nameText), "Space Coin Pack 3");
+
+    newPeriod = true;
+    group.Packages()[0]->_purchaseButton->onClick().Invoke();
+    AnswerRequests(Client);
+    EXPECT_EQ(checks, 2);
+    EXPECT_EQ(Server.Deliveries.size(), 1u);
+    EXPECT_EQ(group.Packages().size(), 5u);
 }
 
 // The escape's rewards stay with the player when its popup went with the lobby.
