@@ -17,6 +17,7 @@
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 #include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
+#include "shared/static_data/heroes/ImagePathRepositories.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
 #include "shared/static_data/shops/SubscriptionRewardsStaticDataRepository.h"
 
@@ -185,7 +186,11 @@ void SpecialEquipmentWeekendPackagePopup::Initialize(CloseRequester closeRequest
 AlphaPowerUpPopup::AlphaPowerUpPopup() {
     _componentItemsText = &AddText(Contents(), "_componentItemsText", "", BodyText().OnOneLine(), {.Size = {300, 70}});
     _componentItemsGroup = &Theme::AddRow(Contents(), "_componentItemsGroup");
-    _piecesAmountText = &AddLine(Contents(), "_piecesAmountText", NumberText().OnOneLine().Tinted(Theme::Colors::Gold));
+    // Alpha's data chips beside their count head the grade effects that they lead to.
+    Widget& pieces = Theme::AddRow(Contents(), "_piecesAmount");
+    _piecesIconImage = &Place(pieces.AddChild<Image>("_piecesIconImage"), {.Size = {64, 64}, .Input = false});
+    _piecesAmountText = &AddText(pieces, "_piecesAmountText", "", NumberText().OnOneLine().Tinted(Theme::Colors::Gold),
+                                 {.Size = {160, 64}});
     _gradeEffectDescription1 = &Place(Contents().AddChild<GradeEffectDescription>("_gradeEffectDescription1"),
                                       {.Size = {GradeEffectDescription::Width, GradeEffectDescription::Height}});
     _gradeEffectDescription2 = &Place(Contents().AddChild<GradeEffectDescription>("_gradeEffectDescription2"),
@@ -204,7 +209,11 @@ void AlphaPowerUpPopup::Initialize(CloseRequester closeRequester, bool isCloseOn
     _componentItemsGroup->RebuildLayout();
     if (items.HeroesToPromote.empty())
         throw DataErrorException("Alpha's power-up promotes no hero.");
-    _piecesAmountText->SetPlainText(std::to_string(items.HeroesToPromote.front().second));
+    const auto& [promoted, points] = items.HeroesToPromote.front();
+    _piecesIconImage->SetSprite(ResourcePool::Instance().LoadResource<Sprite>(
+        Shared::StaticDataRepository::Instance().CharacterImagePaths().Get(promoted).DatachipIconPath));
+    _piecesAmountText->SetPlainText(std::to_string(points));
+    _piecesAmountText->SetSize({_piecesAmountText->PreferredWidth() + 10, 64});
     _stickerText->SetText(Localize("UI_LIMITED_TIME_IAP_PRODUCT_POPUP_STICKER_TEXT"));
     const auto& heroes = Shared::StaticDataRepository::Instance().Heroes();
     if (const auto* c = heroes.GetHeroGradeEffect(Shared::HeroType::Alpha, Grade::C))

@@ -187,6 +187,7 @@ public:
     Label* _componentItemsText = nullptr;
     Widget* _componentItemsGroup = nullptr;
     std::vector<RewardItemCard*> _rewardItemCards;
+    Image* _piecesIconImage = nullptr;
     Label* _piecesAmountText = nullptr;
     Label* _stickerText = nullptr;
     GradeEffectDescription* _gradeEffectDescription1 = nullptr;
