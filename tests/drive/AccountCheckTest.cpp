@@ -11,9 +11,9 @@ namespace {
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
-// What either side renews on its own when it looks is no difference between the two copies; what an answer left
-// different is, named by where it lies.
-TEST(AccountCheck, NamesWhatTheCopiesHoldApartButNotWhatEitherSideRenewsOnItsOwn) {
+// What either side renews on its own when it looks, or what the server keeps for itself, is no difference between the
+// two copies; what an answer left different is, named by where it lies.
+TEST(AccountCheck, NamesWhatTheCopiesHoldApartButNotWhatEitherSideKeepsOnItsOwn) {
     Shared::SampleData();
     const DateTime morning(2026, 3, 4, 9, 0, 0);
     Shared::UserGameData server;
@@ -23,6 +23,8 @@ TEST(AccountCheck, NamesWhatTheCopiesHoldApartButNotWhatEitherSideRenewsOnItsOwn
     client.DailyShopStatusData.CheckAndRefillChances(morning + TimeSpan::FromMinutes(2));
     client.RaidStatusData.CheckAndRefillChances(morning + TimeSpan::FromMinutes(3));
     Shared::BattlePassStatusDataExtension::CheckAndClearBattlePassStatuses(client.BattlePassStatuses, morning);
+    // The ranking season that the server settled on the player's last look, which the client keeps no copy of.
+    server.LastSeasonId = 3;
     const auto differences = [&] {
         return AccountDifferences(client.ToJson(), server.ToJson(), morning + TimeSpan::FromMinutes(10), 0);
     };

@@ -67,6 +67,10 @@ void TakeStampsOfTheSameDay(const UserGameData& client, UserGameData& server) {
             TakeStampOfTheSameDay(stamp, *other);
 }
 
+// What the server keeps for its own bookkeeping and the client neither takes from an answer nor reads: the ranking
+// season that the player's last look settled, and that season's place.
+constexpr std::string_view ServersOwn[] = {"LastSeasonId", "LastSeasonRank", "WasLastSeasonChampions"};
+
 std::string Shortened(const JsonValue* value) {
     constexpr std::size_t Longest = 300;
     std::string text = value ? value->Dump() : "(none)";
@@ -101,7 +105,10 @@ std::vector<std::string> AccountDifferences(const JsonValue& client, const JsonV
     BringUpToDate(serverCopy, now, guildReputationLevel);
     TakeStampsOfTheSameDay(clientCopy, serverCopy);
     std::vector<std::string> differences;
-    const JsonValue clientJson = clientCopy.ToJson(), serverJson = serverCopy.ToJson();
+    JsonValue clientJson = clientCopy.ToJson(), serverJson = serverCopy.ToJson();
+    for (const std::string_view name : ServersOwn)
+        if (const JsonValue* kept = serverJson.Find(name))
+            clientJson.Set(name, *kept);
     Compare("", &clientJson, &serverJson, differences);
     return differences;
 }

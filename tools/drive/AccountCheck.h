@@ -14,7 +14,8 @@ using namespace Base;
 
 // Each place where the two copies differ, as "path: client VALUE / server VALUE". Records that refill by the day or
 // the week, or clear with a pass's season, are brought up to `now` on both sides first, as either side does only when
-// it looks at them; `guildReputationLevel` is the level the client reads the chances with.
+// it looks at them; `guildReputationLevel` is the level the client reads the chances with. What the server keeps only
+// for itself is left out.
 std::vector<std::string> AccountDifferences(const JsonValue& client, const JsonValue& server, DateTime now,
                                             int guildReputationLevel);
 
