@@ -74,8 +74,8 @@ TEST(StageRun, TheSameSeedEndsEveryModeInTheSameStateAndAnotherSeedElsewhere) {
     EXPECT_NE(other.StateHash, PlayStage("chapter", 1, 5, "chapter1-check").StateHash);
 }
 
-// The program's exit code tells a clean clear from anything else: a fall, and a clear that logged an error (the
-// second hard mixed-era challenge's invisible monsters meet crowd-control immunity that nothing handles).
+// The program's exit code tells a clean clear from anything else. The second hard mixed-era challenge, whose invisible
+// monsters meet crowd-control immunity, once logged an error on every clear; it now clears with nothing logged.
 TEST(StageRun, OnlyAClearWithNothingLoggedExitsWithZero) {
     const struct {
         const char* Mode;
@@ -88,7 +88,7 @@ TEST(StageRun, OnlyAClearWithNothingLoggedExitsWithZero) {
         bool Logs;
         int Code;
     } runs[] = {{"chapter", 1, 5, "", "", false, "cleared", false, 0},
-                {"challenge", 46, 1, "veteran", "Alpha", true, "cleared", true, 1},
+                {"challenge", 46, 1, "veteran", "Alpha", true, "cleared", false, 0},
                 {"chapter", 40, 13, "mixed", "", false, "failed", false, 1}};
     for (const auto& run : runs) {
         const std::string name = std::string("exit-") + run.Mode + std::to_string(run.Number);
