@@ -62,6 +62,33 @@ TEST_F(StageHUDTest, TheClockShowsMinutesAndSecondsAndTheProgressFromThirtyPerce
     EXPECT_EQ(timer.ProgressText().Text(), "40%");
 }
 
+// The name stands in the middle of the pill, where the clock and the progress row stood, and the pill keeps its size.
+TEST_F(StageHUDTest, ABossNameCentresInTheClocksPill) {
+    StageSceneUIRoot& root = Frame.ActiveScene().CreateNode<StageSceneUIRoot>("@StageUIRoot");
+    root.InitializeHUD(SceneType::Stage, Shared::HeroType::Zavod, StageType::Chapter, 3);
+    root.ShowHUDForPreview(1, 0, 0);
+    StageTimer& timer = *root.FindDescendant("_stageTimer")->FindComponent<StageTimer>();
+    timer.UpdateTimer(40, 100);
+    Step();
+    const Rect pill = timer.CanvasRect();
+    const Widget& clock = *timer.FindDescendant("_timerText")->FindComponent<Widget>();
+    const Rect clockRoom = clock.CanvasRect();
+    EXPECT_GT(pill.Height, clockRoom.Height + 20) << "the progress row takes room below the clock";
+
+    timer.DisplayBossName("Battering Ram");
+    timer.DisplayBossName("Battering Ram");  // a second boss of the same event
+    Step();
+    EXPECT_FLOAT_EQ(timer.CanvasRect().Height, pill.Height);
+    const Rect name = clock.CanvasRect();
+    EXPECT_NEAR(name.Y + name.Height / 2, pill.Y + pill.Height / 2, 1);
+
+    timer.HideBossName();
+    Step();
+    EXPECT_FLOAT_EQ(timer.CanvasRect().Height, pill.Height);
+    EXPECT_FLOAT_EQ(clock.CanvasRect().Height, clockRoom.Height);
+    EXPECT_FLOAT_EQ(clock.CanvasRect().Y, clockRoom.Y);
+}
+
 TEST_F(StageHUDTest, TheBossCountdownShowsWholeSecondsAndHurriesItsBomb) {
     StageBossTimeAttackTimer& timer = Add<StageBossTimeAttackTimer>();
     timer.UpdateTime(12.7f, false);

@@ -19,6 +19,7 @@ constexpr Color ExpFill = Color::FromHex(0x5ef2ff);
 constexpr Color BossFill = Color::FromHex(0xff3434);
 constexpr float BarWidth = 1000;
 constexpr float BarHeight = 44;
+constexpr float ClockHeight = 72;
 
 Shape TrackShape() {
     return {.Top = Colors::Inset, .Radius = 22, .Border = Colors::Outline, .BorderWidth = 4};
@@ -102,11 +103,12 @@ StageTimer::StageTimer() : Image(PillShape(Colors::Inset.WithAlpha(0.8f))) {
     ChildLayout = {.Kind = LayoutKind::Column, .Padding = Insets(28, 6, 28, 6)};
     _timerText = &AddChild<Label>("_timerText", "00:00", ClockText());
     // A long boss name wraps in the clock's room rather than push the counters off the screen.
-    _timerText->SetSize({220, 72});
-    Widget& progress = AddChild<Widget>("_progress");
-    progress.ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 8};
-    _progressLabel = &progress.AddChild<Label>("_progressLabel", "", CaptionText().Tinted(Colors::TextDim).OnOneLine());
-    _progressText = &progress.AddChild<Label>("_progressText", "", CaptionText().OnOneLine());
+    _timerText->SetSize({220, ClockHeight});
+    _progress = &AddChild<Widget>("_progress");
+    _progress->ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 8};
+    _progressLabel =
+        &_progress->AddChild<Label>("_progressLabel", "", CaptionText().Tinted(Colors::TextDim).OnOneLine());
+    _progressText = &_progress->AddChild<Label>("_progressText", "", CaptionText().OnOneLine());
     _accelerationText = &AddChild<Label>("_accelerationText", "",
                                          CaptionText().Tinted(Color::FromBytes(253, 196, 16, 255)).OnOneLine());
     _accelerationText->SetActive(false);
@@ -115,7 +117,7 @@ StageTimer::StageTimer() : Image(PillShape(Colors::Inset.WithAlpha(0.8f))) {
 void StageTimer::Initialize() {
     _progressLabel->SetText(Localize("UI_INGAME_PROGRESS"));
     _lastPercentage = 0;
-    _isDisplayingBossName = false;
+    HideBossName();
 }
 
 void StageTimer::UpdateTimer(float stageTime, float maxStageTime) {
@@ -135,6 +137,10 @@ void StageTimer::UpdateTimer(float stageTime, float maxStageTime) {
 }
 
 void StageTimer::DisplayBossName(const std::string& name) {
+    // The name stands in the middle of the pill, over the room of the progress row too, not in the clock's top half.
+    if (!_isDisplayingBossName)
+        _timerText->SetHeight(ClockHeight + _progress->Size().Y);
+    _progress->SetActive(false);
     _timerText->SetStyle(HeadingText().Sized(36));
     _timerText->SetText(name);
     _progressLabel->SetEnabled(false);
@@ -144,6 +150,8 @@ void StageTimer::DisplayBossName(const std::string& name) {
 }
 
 void StageTimer::HideBossName() {
+    _timerText->SetHeight(ClockHeight);
+    _progress->SetActive(true);
     _timerText->SetStyle(ClockText());
     _progressLabel->SetEnabled(true);
     _progressText->SetEnabled(true);

@@ -84,6 +84,7 @@ public:
 
 private:
     Label* _timerText;
+    Widget* _progress;
     Label* _accelerationText;
     Label* _progressLabel;
     Label* _progressText;
