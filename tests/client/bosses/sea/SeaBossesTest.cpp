@@ -179,6 +179,49 @@ TEST_F(SeaBossesTest, TheGiantOctopusEndsAGlideThatStopsAHairsBreadthShortOfItsG
     }
 }
 
+// Each of the pair slams a circle of 7 whose centre lies 10 in front of it, towards the middle of the arena, so the
+// mirror's warning lies beside the octopus that called it in: the warning is shown over the circle the slam hits,
+// whichever way the octopus faces, the first one and the hard one alike.
+TEST_F(SeaBossesTest, TheGiantOctopusesSlamTheCircleTheyWarnOfTenInFrontOfTheWayTheyFace) {
+    // From the octopus along the way it faces; a hero is hit as its body touches the circle, so the one past the far
+    // edge stands clear of it by more than its own size. Nearer than the circle the octopus's own body is in the way.
+    struct Spot {
+        float Ahead;
+        bool Hurt;
+    };
+    const float clear = 17 + Hero->ColliderRadius() + 0.5f;
+    const Spot spots[] = {{4, true}, {10, true}, {16, true}, {clear, false}, {-10, false}};
+    for (const MonsterAIType type : {MonsterAIType::VikingGiantOctopusAI, MonsterAIType::EraHard_Boss_GiantOctopusAI})
+        for (const float side : {-1.0f, 1.0f}) {
+            const BossRow& row = *FindBoss(type);
+            SCOPED_TRACE(row.Name + (side < 0 ? " on the left" : " on the right"));
+            const Vec2 facing{-side, 0};
+            for (const Spot& spot : spots) {
+                SCOPED_TRACE(spot.Ahead);
+                BossArena arena;
+                Monster& octopus = arena.SpawnBoss(row, std::make_unique<StillStrategy>(), {10.5f * side, 2});
+                octopus.AnimationController().UpdateBodyDirectionByMoveDirection(facing);
+                const Vec2 hero = octopus.Pos() + facing * spot.Ahead;
+                arena.Hero->GetNode().SetPosition(hero);
+                const HitsTaken hits(*arena.Hero);
+                StartBossSkill(*arena.TheStage, octopus, arena.Hero, row.Skills[0]);
+                arena.Frames(1);
+                std::vector<Vec2> warned;
+                for (const auto& root : arena.TheStage->RelatedScene().Roots())
+                    for (const auto* circle : root->ComponentsInChildren<CircularAttackRangeIndicator>())
+                        if (!circle->IsInPool() && circle->GetNode().IsActive())
+                            warned.push_back(circle->GetNode().Position());
+                ASSERT_EQ(warned.size(), 1u);
+                EXPECT_LT(Distance(warned[0], octopus.Pos() + facing * 10), 1e-4f);
+                for (int frame = 0; frame < 50 * 5 && !octopus.Action().IsIdle(); ++frame)
+                    arena.Frames(1);
+                ASSERT_TRUE(octopus.Action().IsIdle());
+                EXPECT_EQ(arena.Hero->Pos(), hero);
+                EXPECT_EQ(!hits.Hits.empty(), spot.Hurt);
+            }
+        }
+}
+
 // The hard octopus's slam draws its pace from the stage's random as it begins, and the next skill is drawn after
 // that: with the hero too far off for a glide, the skill after a first slam is the one the second of the frame's two
 // draws picks from the other two.
