@@ -187,6 +187,18 @@ protected:
         SignIn(data);
         return *Lobby;
     }
+
+    // A level-10 player in the lobby whose requests go to `server`, which answers the pass's purchase and claims.
+    UserGameData OpenLobbyOfAPassBuyer(IHttpTransport& server) {
+        UserGameData data = Player(10);
+        data.Id = 31;
+        data.AccountLevel = 10;
+        OpenLobbyAsTheScene(data).UpdateLogic();
+        Client.Initialize({.Logger = &Logger, .Transport = &server, .Clock = &Clock});
+        Client.CS().SetSessionInfo(data.Id, "GV_a", "token");
+        Client.CS().ReplaceCache(std::make_unique<UserGameData>(data), std::nullopt, std::nullopt, 100);
+        return data;
+    }
 };
 
 class MissionAnswersTest : public ClaimsTest, public testing::WithParamInterface<Refusal> {};
@@ -449,14 +461,8 @@ struct PassShop final : IHttpTransport {
 
 // The level-one premium reward that comes with the purchase of the pass reports no money change; a claimed row does.
 TEST_F(ClaimsTest, OnlyAClaimOfRowsReportsTheGoldItBrought) {
-    UserGameData data = Player(10);
-    data.Id = 31;
-    data.AccountLevel = 10;
-    OpenLobbyAsTheScene(data).UpdateLogic();
     PassShop shop;
-    Client.Initialize({.Logger = &Logger, .Transport = &shop, .Clock = &Clock});
-    Client.CS().SetSessionInfo(data.Id, "GV_a", "token");
-    Client.CS().ReplaceCache(std::make_unique<UserGameData>(data), std::nullopt, std::nullopt, 100);
+    const UserGameData data = OpenLobbyOfAPassBuyer(shop);
     RecordingAnalytics analytics{IPlatform::Current()};
     AnalyticsClient reports{{.AttributionEventTokens = {{"gainMoney", "g41n"}}}};
     const auto reportedClaims = [&analytics] {
@@ -495,14 +501,8 @@ TEST_F(ClaimsTest, OnlyAClaimOfRowsReportsTheGoldItBrought) {
 // afresh, so its rows open their premium rewards. It used to keep the address of the record, which then held another
 // pass's record, or none once the account was read again.
 TEST_F(ClaimsTest, APassBoughtShowsItsPremiumRewardsWhereverTheAnswerKeepsItsRecord) {
-    UserGameData data = Player(10);
-    data.Id = 31;
-    data.AccountLevel = 10;
-    OpenLobbyAsTheScene(data).UpdateLogic();
     PassShop shop;
-    Client.Initialize({.Logger = &Logger, .Transport = &shop, .Clock = &Clock});
-    Client.CS().SetSessionInfo(data.Id, "GV_a", "token");
-    Client.CS().ReplaceCache(std::make_unique<UserGameData>(data), std::nullopt, std::nullopt, 100);
+    OpenLobbyOfAPassBuyer(shop);
     BattlePassPopup* popup = AddBattlePassPopup(*Lobby, BattlePassId::ZodovevoFestival);
     ASSERT_TRUE(popup);
     // The festival's record first on the client, last on the server.
@@ -561,14 +561,8 @@ class FirstLevelClaimTest : public ClaimsTest, public testing::WithParamInterfac
 
 TEST_P(FirstLevelClaimTest, NothingClaimsLevelOneAgainWhileItsPremiumClaimAfterThePurchaseIsOnItsWay) {
     const bool reopened = GetParam();
-    UserGameData data = Player(10);
-    data.Id = 31;
-    data.AccountLevel = 10;
-    OpenLobbyAsTheScene(data).UpdateLogic();
     HeldFirstLevelClaim server;
-    Client.Initialize({.Logger = &Logger, .Transport = &server, .Clock = &Clock});
-    Client.CS().SetSessionInfo(data.Id, "GV_a", "token");
-    Client.CS().ReplaceCache(std::make_unique<UserGameData>(data), std::nullopt, std::nullopt, 100);
+    OpenLobbyOfAPassBuyer(server);
     BattlePassPopup* popup = AddBattlePassPopup(*Lobby, BattlePassId::ZodovevoFestival);
     ASSERT_TRUE(popup);
     server.Shop.Account = *GameClient::CachedPlayerData();
