@@ -96,7 +96,7 @@ class BossMingluIdleAIStrategy;
 class BossMingluCombatAIStrategy final : public MonsterAIStrategyBase {
 public:
     BossMingluCombatAIStrategy(const BossRow& row, std::shared_ptr<BossMingluAIBlackboard> formation)
-        : MonsterAIStrategyBase(formation), _row(row), _formation(std::move(formation)) {
+        : _row(row), _formation(std::move(formation)) {
         for (std::size_t skill = 0; skill < row.Skills.size(); ++skill)
             _skillCheckFlags.push_back(skill);
     }
@@ -109,6 +109,7 @@ public:
     StrategyPtr Update(Stage& stage, Monster& owner) override;
     void End(Stage&, Monster&) override {}
     StrategyPtr OnHitted(Stage&, Monster&, Character*) override { return nullptr; }
+    std::shared_ptr<MonsterAIBlackboardBase> Blackboard() const override { return _formation; }
 
     // The formation falls with its boss.
     StrategyPtr OnDead(Stage& stage, Monster&) override {
@@ -128,7 +129,7 @@ private:
 class BossMingluIdleAIStrategy final : public MonsterAIStrategyBase {
 public:
     BossMingluIdleAIStrategy(const BossRow& row, std::shared_ptr<BossMingluAIBlackboard> formation)
-        : MonsterAIStrategyBase(formation), _row(row), _formation(std::move(formation)) {}
+        : _row(row), _formation(std::move(formation)) {}
 
     void Begin(Stage&, Monster& owner) override {
         _aiBeginAt = GameTime::Now();
@@ -150,6 +151,7 @@ public:
 
     void End(Stage&, Monster&) override {}
     StrategyPtr OnHitted(Stage&, Monster&, Character*) override { return nullptr; }
+    std::shared_ptr<MonsterAIBlackboardBase> Blackboard() const override { return _formation; }
 
 private:
     const BossRow& _row;

@@ -39,9 +39,6 @@ using StrategyPtr = std::unique_ptr<MonsterAIStrategyBase>;
 
 class MonsterAIStrategyBase : public Base::PackedAllocation {
 public:
-    MonsterAIStrategyBase() = default;
-    explicit MonsterAIStrategyBase(std::shared_ptr<MonsterAIBlackboardBase> blackboard)
-        : _blackboard(std::move(blackboard)) {}
     virtual ~MonsterAIStrategyBase() = default;
 
     virtual void Begin(Stage& stage, Monster& owner) = 0;
@@ -55,14 +52,13 @@ public:
     // The enemy the strategy holds, if any.
     virtual const Character* Target() const { return nullptr; }
 
-    const std::shared_ptr<MonsterAIBlackboardBase>& Blackboard() const { return _blackboard; }
+    // The blackboard that the monster's strategies share, or null. A strategy that has one keeps it among its own
+    // fields, after those that its frame reads, so that a chaser's frame reads one line of it and not two.
+    virtual std::shared_ptr<MonsterAIBlackboardBase> Blackboard() const { return nullptr; }
 
     // True when the enemy still exists and can be hit; the distance was already checked by the search.
     static bool IsEnemyInSearchDistance(const Monster& owner, const Character* enemy);
     static bool IsEnemyInDistance(const Monster& owner, const Character& enemy, float distance);
-
-private:
-    std::shared_ptr<MonsterAIBlackboardBase> _blackboard;
 };
 
 class MonsterAIController final : public IMonsterAIEvent {

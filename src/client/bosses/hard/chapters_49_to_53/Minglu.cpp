@@ -196,11 +196,11 @@ class EraHard_Boss_MingluIdleAIStrategy;
 // strategy it dies under; an idle boss's members would otherwise fight on for a boss that is gone.
 class MingluAIStrategy : public MonsterAIStrategyBase {
 public:
-    MingluAIStrategy(const BossRow& row, SharedBlackboard blackboard)
-        : MonsterAIStrategyBase(blackboard), _row(row), _blackboard(std::move(blackboard)) {}
+    MingluAIStrategy(const BossRow& row, SharedBlackboard blackboard) : _row(row), _blackboard(std::move(blackboard)) {}
 
     void End(Stage&, Monster&) override {}
     StrategyPtr OnHitted(Stage&, Monster&, Character*) override { return nullptr; }
+    std::shared_ptr<MonsterAIBlackboardBase> Blackboard() const override { return _blackboard; }
     StrategyPtr OnDead(Stage& stage, Monster&) override {
         _blackboard->Formation.Disband(stage);
         return nullptr;

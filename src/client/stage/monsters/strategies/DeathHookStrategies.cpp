@@ -19,7 +19,7 @@
 namespace Vexel {
 
 DeathHookAIStrategy::DeathHookAIStrategy(StrategyPtr inner, DeathHook hook)
-    : MonsterAIStrategyBase(inner->Blackboard()), _inner(std::move(inner)), _hook(std::move(hook)) {}
+    : _inner(std::move(inner)), _hook(std::move(hook)) {}
 
 StrategyPtr DeathHookAIStrategy::Wrap(StrategyPtr next) const {
     return next ? std::make_unique<DeathHookAIStrategy>(std::move(next), _hook) : nullptr;

@@ -32,6 +32,7 @@ public:
     }
     StrategyPtr OnRePosition(Stage& stage, Monster& owner) override { return Wrap(_inner->OnRePosition(stage, owner)); }
     const Character* Target() const override { return _inner->Target(); }
+    std::shared_ptr<MonsterAIBlackboardBase> Blackboard() const override { return _inner->Blackboard(); }
 
     MonsterAIStrategyBase& Inner() const { return *_inner; }
     // The strategy under the same hook, as every strategy that follows this one is.

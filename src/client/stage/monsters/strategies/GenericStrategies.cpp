@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "client/stage/characters/Shield.h"
 #include "client/stage/characters/SpriteMonsterAnimationController.h"
@@ -91,7 +92,12 @@ StrategyPtr GenericIdleAIStrategy::OnHitted(Stage& stage, Monster& owner, Charac
 // Chase
 
 ChaseCombatAIStrategy::ChaseCombatAIStrategy(Character& target, std::function<StrategyPtr()> idle, ChaseRecord record)
-    : _target(target), _idle(std::move(idle)), _record(record), _findTargetAt(GameTime::Now()) {}
+    : _target(target), _record(record), _findTargetAt(GameTime::Now()), _idle(std::move(idle)) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(ChaseCombatAIStrategy, _findTargetAt) + sizeof(float) <= 64);
+#pragma GCC diagnostic pop
+}
 
 StrategyPtr ChaseCombatAIStrategy::StartOver(Character& target) const {
     return std::make_unique<ChaseCombatAIStrategy>(target, _idle, _record);
@@ -273,7 +279,7 @@ StrategyPtr TurretCombatAIStrategy::Update(Stage& stage, Monster& owner) {
 
 HealCombatAIStrategy::HealCombatAIStrategy(Character& target, std::shared_ptr<MonsterAIBlackboardBase> blackboard,
                                            std::function<StrategyPtr(std::shared_ptr<MonsterAIBlackboardBase>)> idle)
-    : MonsterAIStrategyBase(std::move(blackboard)), _target(target), _idle(std::move(idle)) {}
+    : _target(target), _idle(std::move(idle)), _blackboard(std::move(blackboard)) {}
 
 void HealCombatAIStrategy::Begin(Stage&, Monster&) {
     _findTargetAt = 0;
@@ -292,7 +298,7 @@ StrategyPtr HealCombatAIStrategy::Update(Stage& stage, Monster& owner) {
     }
     Character* target = _target.Get();
     if (!IsEnemyInSearchDistance(owner, target))
-        return _idle(Blackboard());
+        return _idle(_blackboard);
     const HealAIBlackboard& board = Board();
     if (_isMoving && now > _stopAt) {
         owner.StopMovement();

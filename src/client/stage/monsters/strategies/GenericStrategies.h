@@ -108,10 +108,11 @@ public:
 private:
     StrategyPtr StartOver(Character& target) const;
 
+    // What its frame reads fills the first line of it, the way back to idle the next.
     CharacterHandle _target;
-    std::function<StrategyPtr()> _idle;
     ChaseRecord _record;
     float _findTargetAt;
+    std::function<StrategyPtr()> _idle;
 };
 
 // Runs along the one axis that pointed at its target when it woke, for the rest of its life; with `StopAndGo` it
@@ -263,9 +264,10 @@ public:
     StrategyPtr OnHitted(Stage&, Monster&, Character*) override { return nullptr; }
 
     const Character* Target() const override { return _target.Get(); }
+    std::shared_ptr<MonsterAIBlackboardBase> Blackboard() const override { return _blackboard; }
 
 private:
-    const HealAIBlackboard& Board() const { return static_cast<const HealAIBlackboard&>(*Blackboard()); }
+    const HealAIBlackboard& Board() const { return static_cast<const HealAIBlackboard&>(*_blackboard); }
 
     CharacterHandle _target;
     std::function<StrategyPtr(std::shared_ptr<MonsterAIBlackboardBase>)> _idle;
@@ -274,6 +276,7 @@ private:
     float _moveAt = 0;
     float _stopAt = 0;
     Vec2 _moveDirection;
+    std::shared_ptr<MonsterAIBlackboardBase> _blackboard;
 };
 
 // The closest living enemy within the AI search distance, by the filter.

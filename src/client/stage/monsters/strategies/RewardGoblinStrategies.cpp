@@ -214,9 +214,9 @@ StrategyPtr RewardGoblinIdleAIStrategy::OnDisappearing(Stage& stage, Monster&) {
 
 RewardGoblinRunAwayAIStrategy::RewardGoblinRunAwayAIStrategy(Character& chaser,
                                                              std::shared_ptr<MonsterAIBlackboardBase> blackboard)
-    : MonsterAIStrategyBase(std::move(blackboard)),
-      _chaser(chaser),
-      _runningSpeed(MakeModifier(RUNNING_SPEED_ADD, StatModType::Flat)) {}
+    : _chaser(chaser),
+      _runningSpeed(MakeModifier(RUNNING_SPEED_ADD, StatModType::Flat)),
+      _blackboard(std::move(blackboard)) {}
 
 void RewardGoblinRunAwayAIStrategy::Begin(Stage&, Monster& owner) {
     Walk(owner);

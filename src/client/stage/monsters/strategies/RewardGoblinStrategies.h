@@ -61,7 +61,7 @@ public:
     static constexpr float SEARCHING_DISTANCE = 5;
 
     explicit RewardGoblinIdleAIStrategy(std::shared_ptr<MonsterAIBlackboardBase> blackboard)
-        : MonsterAIStrategyBase(std::move(blackboard)) {}
+        : _blackboard(std::move(blackboard)) {}
 
     void Begin(Stage& stage, Monster& owner) override;
     StrategyPtr Update(Stage& stage, Monster& owner) override;
@@ -69,6 +69,7 @@ public:
     StrategyPtr OnHitted(Stage& stage, Monster& owner, Character* attacker) override;
     StrategyPtr OnDead(Stage& stage, Monster& owner) override;
     StrategyPtr OnDisappearing(Stage& stage, Monster& owner) override;
+    std::shared_ptr<MonsterAIBlackboardBase> Blackboard() const override { return _blackboard; }
 
 private:
     void Juggle(Stage& stage, Monster& owner);
@@ -77,6 +78,7 @@ private:
     Vec2 _patrolDirection{1, 0};
     std::optional<float> _patrolEndAt;
     std::optional<float> _jougleEndAt;
+    std::shared_ptr<MonsterAIBlackboardBase> _blackboard;
 };
 
 class RewardGoblinRunAwayAIStrategy final : public MonsterAIStrategyBase {
@@ -92,6 +94,7 @@ public:
     void Begin(Stage& stage, Monster& owner) override;
     StrategyPtr Update(Stage& stage, Monster& owner) override;
     void End(Stage& stage, Monster& owner) override;
+    std::shared_ptr<MonsterAIBlackboardBase> Blackboard() const override { return _blackboard; }
     StrategyPtr OnHitted(Stage& stage, Monster& owner, Character* attacker) override;
     StrategyPtr OnDead(Stage& stage, Monster& owner) override;
     StrategyPtr OnDisappearing(Stage& stage, Monster& owner) override;
@@ -110,6 +113,7 @@ private:
     std::optional<float> _movingStartedAt;
     std::optional<float> _recoveringStartedAt;
     StatModifierRef _runningSpeed;
+    std::shared_ptr<MonsterAIBlackboardBase> _blackboard;
 };
 
 // Brings a chapter's reward goblins at their seconds, each by its chance, eight units above the hero.
