@@ -87,6 +87,19 @@ TEST_F(StageHUDTest, ABossNameCentresInTheClocksPill) {
     EXPECT_FLOAT_EQ(timer.CanvasRect().Height, pill.Height);
     EXPECT_FLOAT_EQ(clock.CanvasRect().Height, clockRoom.Height);
     EXPECT_FLOAT_EQ(clock.CanvasRect().Y, clockRoom.Y);
+
+    // Sped up, the speed's row below the progress is the name's room too, and comes back after the boss.
+    timer.EnableAccelerationText("x1.5");
+    Step();
+    const Rect fastPill = timer.CanvasRect();
+    EXPECT_GT(fastPill.Height, pill.Height);
+    timer.DisplayBossName("Battering Ram");
+    Step();
+    EXPECT_FLOAT_EQ(timer.CanvasRect().Height, fastPill.Height);
+    EXPECT_NEAR(clock.CanvasRect().Y + clock.CanvasRect().Height / 2, fastPill.Y + fastPill.Height / 2, 1);
+    timer.HideBossName();
+    EXPECT_TRUE(timer.AccelerationText().IsActive());
+    EXPECT_EQ(timer.AccelerationText().Text(), "x1.5");
 }
 
 TEST_F(StageHUDTest, TheBossCountdownShowsWholeSecondsAndHurriesItsBomb) {

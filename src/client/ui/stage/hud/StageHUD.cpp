@@ -137,10 +137,13 @@ void StageTimer::UpdateTimer(float stageTime, float maxStageTime) {
 }
 
 void StageTimer::DisplayBossName(const std::string& name) {
-    // The name stands in the middle of the pill, over the room of the progress row too, not in the clock's top half.
-    if (!_isDisplayingBossName)
-        _timerText->SetHeight(ClockHeight + _progress->Size().Y);
+    // The name stands in the middle of the pill, over the room of the rows below the clock too, not in its top half.
+    if (!_isDisplayingBossName) {
+        const float below = _progress->Size().Y + (_accelerationText->IsActive() ? _accelerationText->Size().Y : 0.0f);
+        _timerText->SetHeight(ClockHeight + below);
+    }
     _progress->SetActive(false);
+    _accelerationText->SetActive(false);
     _timerText->SetStyle(HeadingText().Sized(36));
     _timerText->SetText(name);
     _progressLabel->SetEnabled(false);
@@ -152,6 +155,7 @@ void StageTimer::DisplayBossName(const std::string& name) {
 void StageTimer::HideBossName() {
     _timerText->SetHeight(ClockHeight);
     _progress->SetActive(true);
+    _accelerationText->SetActive(_showsAcceleration);
     _timerText->SetStyle(ClockText());
     _progressLabel->SetEnabled(true);
     _progressText->SetEnabled(true);
@@ -161,10 +165,13 @@ void StageTimer::HideBossName() {
 
 void StageTimer::EnableAccelerationText(const std::string& text) {
     _accelerationText->SetText(text);
-    _accelerationText->SetActive(true);
+    _showsAcceleration = true;
+    // Under a boss's name the label waits for the clock, so that the pill keeps its size.
+    _accelerationText->SetActive(!_isDisplayingBossName);
 }
 
 void StageTimer::DisableAccelerationText() {
+    _showsAcceleration = false;
     _accelerationText->SetActive(false);
 }
 

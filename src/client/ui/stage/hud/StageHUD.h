@@ -90,6 +90,7 @@ private:
     Label* _progressText;
     int _lastPercentage = 0;
     bool _isDisplayingBossName = false;
+    bool _showsAcceleration = false;
 };
 
 // The countdown of a boss with a time limit, beside a bomb whose fuse hurries when little time is left.
