@@ -231,7 +231,7 @@ TEST_F(StageResultPopupTest, ARunThatEarnedOnlyGoldShowsNoFrameForCards) {
     EXPECT_TRUE(Shown("_goldResultText"));
 }
 
-TEST_F(StageResultPopupTest, AClearFillsTheLevelBarThroughEveryLevelAndAFailureThroughTheFirstOnly) {
+TEST_F(StageResultPopupTest, AClearFillsTheLevelBarThroughEveryLevelAndAFailureLeapsToItsLastInOneLevelUp) {
     const auto& levels = Shared::StaticDataRepository::Instance().AccountLevels();
     // From 50 experience at level 2, exactly to level 5.
     const std::int64_t gain = levels.GetExpForLevelUp(2) - 50 + levels.GetExpForLevelUp(3) + levels.GetExpForLevelUp(4);
@@ -241,7 +241,7 @@ TEST_F(StageResultPopupTest, AClearFillsTheLevelBarThroughEveryLevelAndAFailureT
         const char* FinalExp;
     } cases[] = {
         {StagePlayResult::Cleared, {"Lv 2", "Lv 3", "Lv 4", "Lv 5"}, "0"},
-        {StagePlayResult::Failed, {"Lv 2", "Lv 3"}, nullptr},
+        {StagePlayResult::Failed, {"Lv 2", "Lv 5"}, "0"},
     };
     for (const auto& c : cases) {
         StageResultPopup& popup = Open(c.Result);
@@ -260,11 +260,13 @@ TEST_F(StageResultPopupTest, AClearFillsTheLevelBarThroughEveryLevelAndAFailureT
                 highestCount[level] = std::max<std::int64_t>(highestCount[level], std::stoll(count));
         }
         EXPECT_EQ(shown, c.Levels);
-        EXPECT_EQ(highestCount["Lv 3"], levels.GetExpForLevelUp(3) + levels.GetExpForLevelUp(4));
-        if (c.FinalExp) {
-            EXPECT_EQ(Text("_currentExpText"), c.FinalExp) << "ending on the requirement leaves the bar empty";
-            EXPECT_EQ(Text("_maxExpText"), ToText(levels.GetExpForLevelUp(5), "N0"));
+        if (c.Result == StagePlayResult::Cleared) {
+            EXPECT_EQ(highestCount["Lv 3"], levels.GetExpForLevelUp(3) + levels.GetExpForLevelUp(4));
         }
+        // Neither ends on a count past the requirement of the level it shows.
+        EXPECT_LT(highestCount[c.Levels.back()], levels.GetExpForLevelUp(5));
+        EXPECT_EQ(Text("_currentExpText"), c.FinalExp) << "ending on the requirement leaves the bar empty";
+        EXPECT_EQ(Text("_maxExpText"), ToText(levels.GetExpForLevelUp(5), "N0"));
         StageRoot->CloseAndDestroyPopup(popup, nullptr, true);
         Step();
     }

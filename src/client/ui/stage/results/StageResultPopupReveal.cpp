@@ -242,7 +242,7 @@ void StageResultPopup::ShowRequiredExp(std::int64_t required) {
 }
 
 // The conqueror points, then the account's level and its bar, which fills through every level the run brought a
-// cleared run, and through the first only for a failed one.
+// cleared run, and for a failed one in a single level-up to where the account ends.
 Tween StageResultPopup::ConquerorLine(bool cleared) {
     Tween line = Tweens::Sequence(*this);
     Reveal(line,
@@ -297,8 +297,15 @@ Tween StageResultPopup::ConquerorLine(bool cleared) {
     if (!cleared) {
         line.Append(MoveSlider(*_expSlider, 1, 0.4f));
         line.Join(CountUp(*_currentExpText, _previousAccountExp, required, 0.4f));
-        const std::int64_t next = levels.GetExpForLevelUp(level);
-        levelUp(level, exp - required, next, 0.3f);
+        // A failed run shows one level-up however many it brought, but that one lands where the account stands: on
+        // its last level and what it carries into it, never a count past the bar's end under a level it has left.
+        std::int64_t carried = exp - required;
+        std::int64_t next = levels.GetExpForLevelUp(level);
+        while (!IsTopLevelRequirement(next) && next <= carried) {
+            carried -= next;
+            next = levels.GetExpForLevelUp(++level);
+        }
+        levelUp(level, carried, next, 0.3f);
         return line;
     }
     // Each level's bar fills from the experience carried into it.
