@@ -176,7 +176,9 @@ int Driver::CompareAccountsOnceSettled(const std::function<void()>& frameEnded) 
     try {
         for (int frame = 0; !_app->HasNoRequestUnderWay(); ++frame) {
             if (frame == mostFrames) {
-                _out << Format("A request was still under way {0} s after the last step.\n", SettleSeconds);
+                _out << Format("A request was still under way {0} s after the last step.\n", SettleSeconds)
+                     << UIProbe::DumpTree();
+                SaveShot("drive-failure.png");
                 return 1;
             }
             for (const char* button : RetryButtons)
