@@ -98,6 +98,8 @@ public:
     // Dims the lobby and raises the control that `getTarget` answers above it, with the message over the dimming.
     void EmphasizeTarget(const std::function<Widget*()>& getTarget, const std::string& guideMessage);
     void Deemphasize();
+    // Closes the tutorial's talk and removes its dimming, whichever of them is still out.
+    void EndTutorial();
 
     MissionGuideState State() const { return _missionGuideState; }
     std::optional<Shared::NormalMissionId> GuidedMission() const;
@@ -132,7 +134,6 @@ private:
     void ProgressMissionGuide();
     void FinishMissionGuide();
     void ForgetMission();
-    void EndTutorial();
     void PlayShowAndHide(float shownSeconds);
     void PlaceForPage(LobbyPageType page);
     StepSelector GuideClickMissionGuideForTutorial();

@@ -222,10 +222,10 @@ MissionGuide::StepSelector GuideBuyLegendarySupplyBox10(MissionGuide& guide) {
     return shop.Route([buy10LegendaryBox] { return buy10LegendaryBox; });
 }
 
-// Ends the tutorial's dialog and dimming, then raises the shop's button and the supply box's above a dimmed lobby.
+// Ends the tutorial's dialog and dimming, then raises the shop's button and the supply box's above a dimmed lobby. The
+// guide's start may have closed them already; only what is still out goes, so nothing warns of a missing popup.
 MissionGuide::StepSelector GuideConsumeSupplyBox(MissionGuide& guide) {
-    guide.Root().CloseDialogPopup(true);
-    guide.Deemphasize();
+    guide.EndTutorial();
     auto chain = std::make_shared<Chain>(guide);
     LobbySceneUIRoot& root = chain->Root;
     MissionGuide* owner = &guide;

@@ -30,7 +30,31 @@ MissionGuideDimmedScreen::MissionGuideDimmedScreen() {
     _dimImage->StretchOverParent();
     _dimImage->BlocksPointer = true;
     _guideMessageText = &AddText(*this, "_guideMessageText", "", HeadingText(),
-                                 {.Size = {900, 200}, .Pin = {Anchor::Center, {0, 120}}, .Input = false});
+                                 {.Size = {900, 200}, .Pin = {Anchor::Center, MessageOffset}, .Input = false});
+}
+
+// The message stands a little above the centre unless the raised control is there; then it goes above the control, or
+// below it where the screen has no room above. The control may still be scrolling into place, so this is asked again
+// in every frame.
+void MissionGuideDimmedScreen::LateUpdate() {
+    Widget::LateUpdate();
+    Vec2 offset = MessageOffset;
+    const Widget* target = _target.Get();
+    if (target && target->IsActiveInHierarchy()) {
+        const Rect screen = CanvasRect();
+        const Rect around = target->CanvasRect();
+        const Vec2 size = _guideMessageText->Size();
+        if (Rect::FromCenter(screen.Center() + offset, size).Overlaps(around)) {
+            float y = around.YMax() + size.Y / 2;
+            if (y + size.Y / 2 > screen.YMax())
+                y = around.YMin() - size.Y / 2;
+            offset.Y = y - screen.Center().Y;
+        }
+    }
+    if (offset == _messageOffset)
+        return;
+    _messageOffset = offset;
+    _guideMessageText->PinTo(Anchor::Center, offset);
 }
 
 void MissionGuide::EmphasizeTarget(const std::function<Widget*()>& getTarget, const std::string& guideMessage) {
@@ -43,7 +67,9 @@ void MissionGuide::EmphasizeTarget(const std::function<Widget*()>& getTarget, co
     dimmed.SortOrder = DimmedScreenSortOrder;
     dimmed.SetActive(true);
     dimmed.SetMessage(guideMessage);
-    if (Widget* target = getTarget()) {
+    Widget* target = getTarget();
+    dimmed.SetTarget(target);
+    if (target) {
         _emphasizedTarget = Handle<Widget>(target);
         _emphasizedTargetSortOrder = target->SortOrder;
         target->SortOrder = EmphasizedTargetSortOrder;
@@ -55,7 +81,8 @@ void MissionGuide::EmphasizeTarget(const std::function<Widget*()>& getTarget, co
 }
 
 void MissionGuide::Deemphasize() {
-    if (Widget* dimmed = _dimmedScreen.Get()) {
+    if (auto* dimmed = static_cast<MissionGuideDimmedScreen*>(_dimmedScreen.Get())) {
+        dimmed->SetTarget(nullptr);
         dimmed->SetActive(false);
         dimmed->SortOrder.reset();
         ResourcePool::Instance().PutBackInstance(DIMMED_SCREEN_TEMPLATE_PATH, *dimmed);

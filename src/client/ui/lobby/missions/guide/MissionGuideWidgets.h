@@ -2,6 +2,7 @@
 // emphasis lays over the lobby with its message.
 #pragma once
 
+#include "base/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
@@ -25,9 +26,18 @@ class MissionGuideDimmedScreen final : public Widget {
 public:
     MissionGuideDimmedScreen();
     void SetMessage(const std::string& message) { _guideMessageText->SetText(message); }
+    // The raised control, which the message keeps clear of; none leaves the message over the centre.
+    void SetTarget(Widget* target) { _target = Handle<Widget>(target); }
+    void LateUpdate() override;
 
     Image* _dimImage = nullptr;
     Label* _guideMessageText = nullptr;
+
+private:
+    Handle<Widget> _target;
+    Vec2 _messageOffset = MessageOffset;
+
+    static constexpr Vec2 MessageOffset{0, 120};
 };
 
 }  // namespace Vexel
