@@ -55,7 +55,17 @@ TEST_F(FirstHour, ANewAccountPlaysItsFirstHourWithEveryStepKeptOnTheServer) {
     EXPECT_LT(data.ClearedHighestChapter, 1);
     EXPECT_EQ(data.AccountLevel, 1);
 
+    // The tutorial's chapter brought the five supply boxes that the guide's first mission opens.
+    EXPECT_EQ(data.PackageBoxKeys.GetOr(Shared::PackageBoxKey::NormalSupplyBox), 5);
+    const std::int64_t tutorialGems = data.GetTotalGemAmount();
     ASSERT_EQ(Play("guide"), 0) << Out.str();
+    data = Stored();
+    ASSERT_EQ(FirstGuidedMission(), Shared::NormalMissionId::Lifetime_ConsumeSupplyBox_Level1);
+    EXPECT_TRUE(data.MissionStatusData.CompletedLifetimeMissions.contains(FirstGuidedMission()));
+    EXPECT_EQ(data.CurrentMissionGuideOrder, 1);
+    EXPECT_EQ(data.PackageBoxKeys.GetOr(Shared::PackageBoxKey::NormalSupplyBox), 0);
+    EXPECT_EQ(data.GetTotalGemAmount(), tutorialGems + 30);
+
     ASSERT_EQ(Play("chapter 1"), 0) << Out.str();
     data = Stored();
     EXPECT_EQ(data.ClearedHighestChapter, 1);
@@ -67,7 +77,6 @@ TEST_F(FirstHour, ANewAccountPlaysItsFirstHourWithEveryStepKeptOnTheServer) {
     EXPECT_EQ(Book(data, Shared::AttendanceEventId::Basic).RewardedCount, 1);
     EXPECT_EQ(Book(data, Shared::AttendanceEventId::Beginner).RewardedCount, 1);
 
-    ASSERT_EQ(Play("guide again"), 0) << Out.str();
     const Shared::UserGameData beforeShop = Stored();
     ASSERT_EQ(Play("shop"), 0) << Out.str();
     data = Stored();
@@ -95,10 +104,15 @@ TEST_F(FirstHour, ANewAccountPlaysItsFirstHourWithEveryStepKeptOnTheServer) {
     EXPECT_EQ(data.ClearedHighestChapter, 2);
     EXPECT_EQ(data.AccountLevel, 3);
 
+    const std::int64_t gems = data.GetTotalGemAmount();
     ASSERT_EQ(Play("guide claim"), 0) << Out.str();
     data = Stored();
-    EXPECT_TRUE(data.MissionStatusData.CompletedLifetimeMissions.contains(FirstGuidedMission()));
-    EXPECT_EQ(data.CurrentMissionGuideOrder, 1);
+    for (const Shared::NormalMissionId id : {Shared::NormalMissionId::Lifetime_ClearMainChapter_Level1,
+                                             Shared::NormalMissionId::Lifetime_ReinforceHero_OnlyOnce,
+                                             Shared::NormalMissionId::Lifetime_ClearedHighestMainChapter_Level1})
+        EXPECT_TRUE(data.MissionStatusData.CompletedLifetimeMissions.contains(id)) << EnumName(id);
+    EXPECT_EQ(data.CurrentMissionGuideOrder, 4);
+    EXPECT_EQ(data.GetTotalGemAmount(), gems + 30 + 30 + 30);
 
     const Shared::UserGameData beforePass = data;
     ASSERT_EQ(Play("festival pass"), 0) << Out.str();

@@ -381,7 +381,7 @@ TEST(Missions, ChainByRisingTargetAndShowTheFirstOpenOneOfEachChain) {
     EXPECT_THAT(shown, testing::Contains(Lifetime_KillMonsters_Level3));
     EXPECT_THAT(shown, testing::Contains(Lifetime_KillBosses_Level1));
     EXPECT_EQ(missions.GetBattlePassMissionsToDisplay(BattlePassMissionGroup::ZodovevoFestival, {}).size(), 4u);
-    EXPECT_EQ(missions.FindMissionToGuide(0), Lifetime_ClearMainChapter_Level1);
+    EXPECT_EQ(missions.FindMissionToGuide(0), Lifetime_ConsumeSupplyBox_Level1);
     EXPECT_EQ(missions.FindMissionToGuide(99), std::nullopt);
     EXPECT_EQ(missions.GetAllEventMissions("Ostrel").size(), 4u);
     EXPECT_TRUE(missions.GetAllEventMissions("Nothing").empty());

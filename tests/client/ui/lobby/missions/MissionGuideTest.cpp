@@ -13,6 +13,8 @@
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
 #include "client/ui/lobby/missions/guide/MissionGuide.h"
 #include "client/ui/lobby/missions/guide/MissionGuideRoutines.h"
+#include "client/ui/lobby/missions/guide/MissionGuideWidgets.h"
+#include "client/ui/lobby/shop/ShopPage.h"
 #include "engine/ui/UIProbe.h"
 #include "network/api/Http.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -59,6 +61,20 @@ protected:
         for (int order = 0; order < done; ++order)
             data.MissionStatusData.CompletedLifetimeMissions.insert(*Missions().FindMissionToGuide(order));
         return data;
+    }
+
+    // The same player with the guide's missions claimed up to `next`, which the panel then shows.
+    static Shared::UserGameData NewPlayerAt(NormalMissionId next) {
+        int done = 0;
+        while (Missions().FindMissionToGuide(done) != next)
+            ++done;
+        return NewPlayer(done);
+    }
+
+    // The guide's first mission's target, reached.
+    static void ReachFirstMission(Shared::UserGameData& data) {
+        const Shared::NormalMissionStaticData& first = *Missions().FindNormalMission(*Missions().FindMissionToGuide(0));
+        data.Achievement.LifetimeAchievements.Set(first.TargetAchievement, first.TargetAmount);
     }
 
     MissionGuide& Guide() const { return *Lobby->FindOverlay<MissionGuide>(); }
@@ -121,10 +137,10 @@ TEST_F(MissionGuideTest, EveryMissionOfTheGuideOrderHasAChainButTheChapterClears
     }
 }
 
-// The first mission asks for chapters: its pointer stands on the chapter's start button, and the battle page's back
-// button leads back there.
+// The chapter mission's pointer stands on the chapter's start button, and the battle page's back button leads back
+// there.
 TEST_F(MissionGuideTest, ATapStartsTheChainAndThePointerFollowsThePage) {
-    OpenLobby(NewPlayer());
+    OpenLobby(NewPlayerAt(NormalMissionId::Lifetime_ClearMainChapter_Level1));
     Advance();
     EXPECT_EQ(Guide().State(), MissionGuideState::NotStarted);
     EXPECT_FALSE(Guide().Pointer()->IsActive());
@@ -154,7 +170,7 @@ TEST_F(MissionGuideTest, ATapStartsTheChainAndThePointerFollowsThePage) {
 }
 
 TEST_F(MissionGuideTest, WearingArmourIsLedPageByPageAndStepsBackWhenThePlayerLeaves) {
-    OpenLobby(NewPlayer(1));
+    OpenLobby(NewPlayerAt(NormalMissionId::Lifetime_EquipArmor_OnlyOnce));
     ASSERT_EQ(Guide().GuidedMission(), NormalMissionId::Lifetime_EquipArmor_OnlyOnce);
     Guide()._panelButton->onClick().Invoke();
     Advance();
@@ -236,7 +252,7 @@ TEST_F(MissionGuideTest, TheConquestRewardsAreLedFromTheirButton) {
 }
 
 TEST_F(MissionGuideTest, ReachingTheTargetEndsTheChainAndOffersTheClaim) {
-    OpenLobby(NewPlayer());
+    OpenLobby(NewPlayerAt(NormalMissionId::Lifetime_ClearMainChapter_Level1));
     Guide()._panelButton->onClick().Invoke();
     Advance();
     Lobby->ChangeToPage(LobbyPageType::AvatarPage);
@@ -267,7 +283,7 @@ TEST_F(MissionGuideTest, ReachingTheTargetEndsTheChainAndOffersTheClaim) {
 }
 
 TEST_F(MissionGuideTest, ThePanelLeavesWithTheMainPageAndStandsClearOfTheOtherPagesControls) {
-    OpenLobby(NewPlayer(1));
+    OpenLobby(NewPlayerAt(NormalMissionId::Lifetime_EquipArmor_OnlyOnce));
     Advance();
     StepSeconds(MissionGuide::ShowSeconds + 0.1f);
     const Vec2 shown{MissionGuide::ShownX, MissionGuide::PanelY};
@@ -314,7 +330,7 @@ protected:
 };
 
 TEST_F(MissionGuideWithoutBattleEntry, AMissingTargetHidesThePointerAndTheGuideGoesOn) {
-    OpenLobby(NewPlayer());
+    OpenLobby(NewPlayerAt(NormalMissionId::Lifetime_ClearMainChapter_Level1));
     Guide()._panelButton->onClick().Invoke();
     Advance(3);
     EXPECT_EQ(Guide().State(), MissionGuideState::InProgress);
@@ -327,6 +343,7 @@ TEST_F(MissionGuideWithoutBattleEntry, AMissingTargetHidesThePointerAndTheGuideG
 }
 
 TEST_F(MissionGuideTest, TheTutorialTalksThenRaisesThePanelAndATapEndsItForTheFirstMissionsChain) {
+    RegisterShopFeature(Features, Resources);
     OpenLobby(NewPlayer());
     Guide().StartTutorialIfNeeded();
     Advance(10);
@@ -347,14 +364,53 @@ TEST_F(MissionGuideTest, TheTutorialTalksThenRaisesThePanelAndATapEndsItForTheFi
     EXPECT_TRUE(PointsAt(&Guide(), 225));
     EXPECT_TRUE(Guide().IsMissionGuideShown());
 
+    // The supply boxes' chain takes over the dimming: the panel goes down and the shop's button is raised in its
+    // place, with its own message, clear of which the message stands.
+    ASSERT_EQ(Guide().GuidedMission(), NormalMissionId::Lifetime_ConsumeSupplyBox_Level1);
     Guide()._panelButton->onClick().Invoke();
     Advance(2);
     EXPECT_EQ(Guide().State(), MissionGuideState::InProgress);
     EXPECT_EQ(OpenDialog(*Lobby), nullptr);
-    EXPECT_EQ(Guide().DimmedScreen(), nullptr);
     EXPECT_EQ(Guide().SortOrder, std::nullopt);
-    EXPECT_EQ(Guide().Pointer()->SortOrder, std::nullopt);
-    EXPECT_TRUE(PointsAt(dynamic_cast<Widget*>(Lobby->MainPage().FindDescendant("_battleStartButton")), 225));
+    // Closed once, by the guide's start; the chain found nothing left to close.
+    for (const std::string& line : Logger.Lines(LogLevel::Warn)) {
+        EXPECT_EQ(line.find("다이얼로그 팝업이 없는데"), std::string::npos) << line;
+        EXPECT_EQ(line.find("강조 해제하려고"), std::string::npos) << line;
+    }
+    Widget* shopButton = NavigationButton(LobbyPageType::ShopPage);
+    ASSERT_TRUE(shopButton);
+    ASSERT_TRUE(Guide().DimmedScreen());
+    auto& dimmed = static_cast<MissionGuideDimmedScreen&>(*Guide().DimmedScreen());
+    EXPECT_EQ(dimmed._guideMessageText->Text(), Localize("FIRST_GROWTH_GUIDE_MOVE_TO_SHOP"));
+    EXPECT_EQ(shopButton->SortOrder, MissionGuide::EmphasizedTargetSortOrder);
+    EXPECT_EQ(Guide().Pointer()->SortOrder, MissionGuide::PointerSortOrder);
+    EXPECT_TRUE(PointsAt(shopButton, 225));
+    Lobby->RebuildLayout();
+    EXPECT_FALSE(dimmed._guideMessageText->CanvasRect().Overlaps(shopButton->CanvasRect()));
+
+    // In the shop the supply box's button takes the shop's place above the dimming.
+    Lobby->ChangeToPage(LobbyPageType::ShopPage);
+    Advance(3);
+    auto& shop = static_cast<ShopPage&>(*Lobby->PageOf(LobbyPageType::ShopPage));
+    VexelButton& boxButton = shop.NormalSupplyBoxBuyButtonTransform();
+    ASSERT_EQ(Guide().DimmedScreen(), &dimmed);
+    EXPECT_EQ(dimmed._guideMessageText->Text(), Localize("FIRST_GROWTH_GUIDE_OPEN_SUPPLY_BOX"));
+    EXPECT_EQ(shopButton->SortOrder, std::nullopt);
+    EXPECT_EQ(boxButton.SortOrder, MissionGuide::EmphasizedTargetSortOrder);
+    EXPECT_TRUE(PointsAt(&boxButton, 225));
+    Lobby->RebuildLayout();
+    EXPECT_FALSE(dimmed._guideMessageText->CanvasRect().Overlaps(boxButton.CanvasRect()));
+
+    // A target where the message would stand sends the message above it.
+    Widget& middle = Lobby->AddChild<Widget>("_middle");
+    middle.SetSize({300, 100});
+    middle.PinTo(Anchor::Center, {0, 120});
+    dimmed.SetTarget(&middle);
+    Lobby->RebuildLayout();
+    Advance();
+    Lobby->RebuildLayout();
+    EXPECT_FALSE(dimmed._guideMessageText->CanvasRect().Overlaps(middle.CanvasRect()));
+    EXPECT_GE(dimmed._guideMessageText->CanvasRect().YMin(), middle.CanvasRect().YMax());
 }
 
 // The mission centre asks the guide again after each claim: the same mission keeps its chain, a new one starts afresh
@@ -403,7 +459,7 @@ TEST_F(MissionGuideTest, TheTutorialIsOnlyForTheFirstMissionAndFromAnotherPageOn
 
     // A player who has reached the first mission's target already gets no talk, even before the guide's first frame.
     Shared::UserGameData done = NewPlayer();
-    done.Achievement.LifetimeAchievements.Set(AchievementId::ClearMainChapter, 3);
+    ReachFirstMission(done);
     OpenLobby(done);
     Guide().StartTutorialIfNeeded();
     Advance(10);
@@ -416,7 +472,7 @@ TEST_F(MissionGuideTest, TheTutorialIsOnlyForTheFirstMissionAndFromAnotherPageOn
     Guide().StartTutorialIfNeeded();
     Advance(10);
     ASSERT_TRUE(OpenDialog(*Lobby));
-    Lobby->MutablePlayerData().Achievement.LifetimeAchievements.Set(AchievementId::ClearMainChapter, 3);
+    ReachFirstMission(Lobby->MutablePlayerData());
     Advance(2);
     EXPECT_EQ(Guide().State(), MissionGuideState::Finished);
     EXPECT_EQ(OpenDialog(*Lobby), nullptr);
@@ -450,7 +506,7 @@ TEST_F(MissionGuideTest, TheClaimButtonTakesNoSecondTapUntilTheAnswer) {
     GameClient& client = signedIn.Client;
     const ClaimCounter& server = signedIn.Server;
     Shared::UserGameData data = NewPlayer();
-    data.Achievement.LifetimeAchievements.Set(AchievementId::ClearMainChapter, 3);
+    ReachFirstMission(data);
     OpenLobby(data);
     Lobby->UpdateLogic();
     ASSERT_TRUE(Guide()._acquireButton->IsActive());

@@ -18,9 +18,9 @@ namespace {
 using Shared::AchievementId;
 using Shared::NormalMissionId;
 
-// A player fresh from the tutorial with one hero and a few plain pieces to wear, the guide's first `done` missions
-// claimed.
-Shared::UserGameData SamplePlayer(int done) {
+// A player fresh from the tutorial with one hero, the tutorial's supply boxes and a few plain pieces to wear, the
+// guide's missions claimed up to `next`, which the panel then shows.
+Shared::UserGameData SamplePlayer(NormalMissionId next) {
     Shared::UserGameData data;
     data.Nickname = "Starfarer#4821";
     data.AccountLevel = 2;
@@ -39,9 +39,10 @@ Shared::UserGameData SamplePlayer(int done) {
                                           .CreateAt = now};
         data.Equipments.Add(piece.InstanceId, piece);
     }
+    data.PackageBoxKeys.Set(Shared::PackageBoxKey::NormalSupplyBox, 5);
     data.Achievement.LifetimeAchievements.Set(AchievementId::ClearMainChapter, 1);
     const auto& missions = Shared::StaticDataRepository::Instance().Missions();
-    for (int order = 0; order < done; ++order)
+    for (int order = 0; missions.FindMissionToGuide(order) != next; ++order)
         data.MissionStatusData.CompletedLifetimeMissions.insert(*missions.FindMissionToGuide(order));
     return data;
 }
@@ -89,14 +90,30 @@ void StartGuide(LobbySceneUIRoot& root) {
 }  // namespace
 
 void RegisterMissionGuideScreenPreviews(ScreenPreviews& previews) {
-    // The first mission led: the pointer on the chapter's start button.
+    // The first mission led: the shop's button raised above the dimmed lobby.
     previews.Register(MissionGuide::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = TickingPreviewLobby(scene, SamplePlayer(0));
+        LobbySceneUIRoot& root =
+            TickingPreviewLobby(scene, SamplePlayer(NormalMissionId::Lifetime_ConsumeSupplyBox_Level1));
+        StartGuide(root);
+    });
+    // In the shop the supply box's button is raised in its place.
+    previews.Register(std::string(MissionGuide::TEMPLATE_PATH) + "/SupplyBox", [](Scene& scene) {
+        LobbySceneUIRoot& root =
+            TickingPreviewLobby(scene, SamplePlayer(NormalMissionId::Lifetime_ConsumeSupplyBox_Level1));
+        StartGuide(root);
+        root.ChangeToPage(LobbyPageType::ShopPage);
+        Settle(root);
+    });
+    // The chapters' mission: the pointer on the chapter's start button.
+    previews.Register(std::string(MissionGuide::TEMPLATE_PATH) + "/Chapter", [](Scene& scene) {
+        LobbySceneUIRoot& root =
+            TickingPreviewLobby(scene, SamplePlayer(NormalMissionId::Lifetime_ClearMainChapter_Level1));
         StartGuide(root);
     });
     // After the automatic popups a new player hears the talk, then the panel is raised above the dimmed lobby.
     previews.Register(std::string(MissionGuide::TEMPLATE_PATH) + "/Tutorial", [](Scene& scene) {
-        LobbySceneUIRoot& root = TickingPreviewLobby(scene, SamplePlayer(0));
+        LobbySceneUIRoot& root =
+            TickingPreviewLobby(scene, SamplePlayer(NormalMissionId::Lifetime_ConsumeSupplyBox_Level1));
         GuideOf(root).StartTutorialIfNeeded();
         Settle(root);
         for (BasePopup* popup : root.Popups())
@@ -106,26 +123,30 @@ void RegisterMissionGuideScreenPreviews(ScreenPreviews& previews) {
     });
     // The target reached: the claim button with its badge, and the border aglow.
     previews.Register(std::string(MissionGuide::TEMPLATE_PATH) + "/Finished", [](Scene& scene) {
-        Shared::UserGameData data = SamplePlayer(0);
-        data.Achievement.LifetimeAchievements.Set(AchievementId::ClearMainChapter, 3);
+        Shared::UserGameData data = SamplePlayer(NormalMissionId::Lifetime_ConsumeSupplyBox_Level1);
+        data.Achievement.LifetimeAchievements.Set(AchievementId::ConsumeSupplyBox, 5);
+        data.PackageBoxKeys.Set(Shared::PackageBoxKey::NormalSupplyBox, 0);
         LobbySceneUIRoot& root = TickingPreviewLobby(scene, data);
         Settle(root);
     });
     // Wearing armour, on the avatar page: the main hero's card opens the slots.
     previews.Register(std::string(MissionGuide::TEMPLATE_PATH) + "/EquipArmor", [](Scene& scene) {
-        LobbySceneUIRoot& root = TickingPreviewLobby(scene, SamplePlayer(1));
+        LobbySceneUIRoot& root =
+            TickingPreviewLobby(scene, SamplePlayer(NormalMissionId::Lifetime_EquipArmor_OnlyOnce));
         StartGuide(root);
         root.ChangeToPage(LobbyPageType::AvatarPage);
         Settle(root);
     });
     // Armour worn on the avatar page: the panel comes out there with its claim, low on the left edge.
     previews.Register(std::string(MissionGuide::TEMPLATE_PATH) + "/EquipArmorReached", [](Scene& scene) {
-        LobbySceneUIRoot& root = TickingPreviewLobby(scene, SamplePlayer(1));
+        LobbySceneUIRoot& root =
+            TickingPreviewLobby(scene, SamplePlayer(NormalMissionId::Lifetime_EquipArmor_OnlyOnce));
         StartGuide(root);
         root.ChangeToPage(LobbyPageType::AvatarPage);
         Settle(root);
         const auto& missions = Shared::StaticDataRepository::Instance().Missions();
-        const Shared::NormalMissionStaticData& armour = *missions.FindNormalMission(*missions.FindMissionToGuide(1));
+        const Shared::NormalMissionStaticData& armour =
+            *missions.FindNormalMission(NormalMissionId::Lifetime_EquipArmor_OnlyOnce);
         root.MutablePlayerData().Achievement.LifetimeAchievements.Set(armour.TargetAchievement, armour.TargetAmount);
         root.UpdateLogic();
         // Its minute out is left running: only the slide is played to its end.
@@ -135,7 +156,8 @@ void RegisterMissionGuideScreenPreviews(ScreenPreviews& previews) {
     });
     // The armour's slot shows its pieces: the pointer on the best one.
     previews.Register(std::string(MissionGuide::TEMPLATE_PATH) + "/EquipArmorCard", [](Scene& scene) {
-        LobbySceneUIRoot& root = TickingPreviewLobby(scene, SamplePlayer(1));
+        LobbySceneUIRoot& root =
+            TickingPreviewLobby(scene, SamplePlayer(NormalMissionId::Lifetime_EquipArmor_OnlyOnce));
         StartGuide(root);
         root.ChangeToPage(LobbyPageType::AvatarPage);
         auto& page = static_cast<AvatarPage&>(*root.PageOf(LobbyPageType::AvatarPage));
@@ -146,7 +168,8 @@ void RegisterMissionGuideScreenPreviews(ScreenPreviews& previews) {
     });
     // The harvest's first step: its button on the main page.
     previews.Register(std::string(MissionGuide::TEMPLATE_PATH) + "/Harvest", [](Scene& scene) {
-        LobbySceneUIRoot& root = TickingPreviewLobby(scene, SamplePlayer(4));
+        LobbySceneUIRoot& root =
+            TickingPreviewLobby(scene, SamplePlayer(NormalMissionId::Lifetime_AcquireHarvestReward_Level1));
         StartGuide(root);
     });
 }
