@@ -20,6 +20,7 @@
 #include "shared/protocols/HarvestOperations.h"
 #include "shared/protocols/MissionOperations.h"
 #include "shared/protocols/StoreOperations.h"
+#include "shared/static_data/StaticDataRepository.h"
 #include "shared/support/SampleData.h"
 
 namespace Vexel {
@@ -177,6 +178,9 @@ protected:
         data.MissionStatusData.DailyMissionsUpdatedAt = data.MissionStatusData.WeeklyMissionsUpdatedAt = now;
         data.Achievement.DailyAchievements.Set(AchievementId::Attend, 1);
         data.Achievement.LifetimeAchievements.Set(AchievementId::ClearMainChapter, 10);
+        const auto& missions = Shared::StaticDataRepository::Instance().Missions();
+        const NormalMissionStaticData& first = *missions.FindNormalMission(*missions.FindMissionToGuide(0));
+        data.Achievement.LifetimeAchievements.Set(first.TargetAchievement, first.TargetAmount);
         data.HarvestStatusData = {.HarvestedAt = now - TimeSpan::FromHours(2),
                                   .CalculatedAt = now - TimeSpan::FromMinutes(1),
                                   .AccumulatedGolds = 500};
