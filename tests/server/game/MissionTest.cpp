@@ -35,16 +35,18 @@ TEST(Mission, AMissionPaysItsGemsOnceItsTargetIsReachedAndItsChainFollowsInOrder
 
     SetAchieved(world, &Achievement::LifetimeAchievements, AchievementId::ClearMainChapter, 6);
     SetAchieved(world, &Achievement::LifetimeAchievements, AchievementId::EquipArmor, 1);
+    SetAchieved(world, &Achievement::LifetimeAchievements, AchievementId::ConsumeSupplyBox, 5);
     CompleteNormalMissionRequest chain;
     chain.NormalMissionIds = {NormalMissionId::Lifetime_ClearMainChapter_Level2};
     EXPECT_EQ(world.Call(chain).ResultCode, CompleteNormalMissionResultCode::NotCompletedPreviousMission);
     // The guide's first two steps are done in one go, so it moves past both.
-    chain.NormalMissionIds = {NormalMissionId::Lifetime_ClearMainChapter_Level1,
+    chain.NormalMissionIds = {NormalMissionId::Lifetime_ConsumeSupplyBox_Level1,
+                              NormalMissionId::Lifetime_ClearMainChapter_Level1,
                               NormalMissionId::Lifetime_ClearMainChapter_Level2,
                               NormalMissionId::Lifetime_EquipArmor_OnlyOnce};
     const auto both = world.Call(chain);
     ASSERT_EQ(both.ResultCode, CompleteNormalMissionResultCode::Success);
-    EXPECT_EQ(both.RewardGems, 30 + 40 + 30);
+    EXPECT_EQ(both.RewardGems, 30 + 30 + 40 + 30);
     EXPECT_EQ(both.MissionGuideOrder, 2);
     EXPECT_EQ(world.CachedData(), world.StoredData());
 }
