@@ -36,16 +36,21 @@ TEST(FaultyNetwork, StartUpAndAChapterRoundTripGetThroughLostAndGarbledAnswers) 
         std::istringstream steps(R"(
 until _pauseButton _skipButton CommonPopup/_centerButton ErrorMessagePopup/_centerButton
 until _mainLobbyPage _skillCard0 _continueButton DialogPopup/_nextButton CommonPopup/_centerButton ErrorMessagePopup/_centerButton
-until _pauseButton _battleStartButton GrowthGuidePopup/_ignoreButton ReviewPopup/_closeButton DialogPopup/_skipButton MissionGuide/_panelButton CommonPopup/_centerButton ErrorMessagePopup/_centerButton
+until DimmedScreen/_guideMessageText ReviewPopup/_closeButton DialogPopup/_skipButton CommonPopup/_centerButton ErrorMessagePopup/_centerButton
+until _shopPage MissionGuide/_panelButton _goToShopPageButton CommonPopup/_centerButton ErrorMessagePopup/_centerButton
+until MissionGuide/_acquireButton _normalSupplyBox/_buyButton PackageResultPopup/_skipAllButton PackageResultPopup/_nextButton DisplayCharacterPopup/_confirmButton CommonPopup/_centerButton ErrorMessagePopup/_centerButton
+until _mainLobbyPage _goToMainLobbyPageButton PackageResultPopup/_skipAllButton PackageResultPopup/_nextButton DisplayCharacterPopup/_confirmButton CommonPopup/_centerButton ErrorMessagePopup/_centerButton
+until _pauseButton _battleStartButton GrowthGuidePopup/_ignoreButton CommonPopup/_centerButton ErrorMessagePopup/_centerButton
 until StageResultPopup _skillCard0 SkillBoxPopup/_continueButton GoldRoulettePopup/_skipButton ResurrectionPopup/_exitButton CommonPopup/_centerButton ErrorMessagePopup/_centerButton
 until _mainLobbyPage StageResultPopup/_confirmButton CommonPopup/_centerButton ErrorMessagePopup/_centerButton
 until !CommonPopup CommonPopup/_centerButton ErrorMessagePopup/_centerButton
 expect _chapterNumberText Chapter 1
+keep _goldAmountText
 restart
 until _mainLobbyPage CommonPopup/_centerButton ErrorMessagePopup/_centerButton
 until !CommonPopup CommonPopup/_centerButton ErrorMessagePopup/_centerButton
 expect _chapterNumberText Chapter 1
-expect _goldAmountText 1.2K
+same _goldAmountText
 )");
         EXPECT_EQ(driver.RunSteps(steps, "faulty network " + std::to_string(seed)), 0) << out.str();
         retriesSeen += CountInLog(home, "might be retried");

@@ -31,9 +31,7 @@ TEST(GuestEmail, AGuestSetsAnEmailAndLogsInFromAnotherHomeFolder) {
 wait ReviewPopup/_closeButton
 tap ReviewPopup/_closeButton
 until !ReviewPopup
-wait DialogPopup/_skipButton
-until !DialogPopup DialogPopup/_skipButton MissionGuide/_panelButton
-)";
+)" + std::string(ThroughTheGuidesFirstMission);
     play("first", toTheLobby + R"(
 tap _menuButton
 ready _optionButton
@@ -67,11 +65,10 @@ type secret11
 tap AccountLoginPopup/_okButton
 run 3
 wait _mainLobbyPage
-wait ReviewPopup/_closeButton
+until ReviewPopup/_closeButton DisplayCharacterPopup/_confirmButton
 tap ReviewPopup/_closeButton
 until !ReviewPopup
-wait DialogPopup/_skipButton
-until !DialogPopup DialogPopup/_skipButton MissionGuide/_panelButton
+until !DisplayCharacterPopup DisplayCharacterPopup/_confirmButton
 tap _menuButton
 ready _optionButton
 tap _optionButton

@@ -20,8 +20,8 @@ TEST(LobbyRoundTrip, EntersAChapterFromTheLobbyAndComesBack) {
 wait ReviewPopup/_closeButton
 tap ReviewPopup/_closeButton
 until !ReviewPopup
-wait DialogPopup/_skipButton
-until !DialogPopup DialogPopup/_skipButton MissionGuide/_panelButton
+)" + std::string(ThroughTheGuidesFirstMission) +
+                             R"(
 expect _chapterNumberText Chapter 1
 tap _chapterButton
 wait _selectButton
@@ -37,8 +37,6 @@ tap _homeButton
 wait CommonPopup/_leftButton
 tap CommonPopup/_leftButton
 wait _mainLobbyPage
-wait DialogPopup/_skipButton
-until !DialogPopup DialogPopup/_skipButton MissionGuide/_panelButton
 key Escape
 wait CommonPopup/_rightButton
 expect CommonPopup/_titleText Quit the game
@@ -71,8 +69,8 @@ expect ReviewPopup/_titleText Rate the game
 tap ReviewPopup/_ratingButton3
 tap ReviewPopup/_summitButton
 until !ReviewPopup
-wait DialogPopup/_skipButton
-until !DialogPopup DialogPopup/_skipButton MissionGuide/_panelButton
+)" + std::string(ThroughTheGuidesFirstMission) +
+                             R"(
 tap _chapterButton
 wait _selectButton
 run 1

@@ -40,10 +40,9 @@ TEST(Mission, AMissionPaysItsGemsOnceItsTargetIsReachedAndItsChainFollowsInOrder
     chain.NormalMissionIds = {NormalMissionId::Lifetime_ClearMainChapter_Level2};
     EXPECT_EQ(world.Call(chain).ResultCode, CompleteNormalMissionResultCode::NotCompletedPreviousMission);
     // The guide's first two steps are done in one go, so it moves past both.
-    chain.NormalMissionIds = {NormalMissionId::Lifetime_ConsumeSupplyBox_Level1,
-                              NormalMissionId::Lifetime_ClearMainChapter_Level1,
-                              NormalMissionId::Lifetime_ClearMainChapter_Level2,
-                              NormalMissionId::Lifetime_EquipArmor_OnlyOnce};
+    chain.NormalMissionIds = {
+        NormalMissionId::Lifetime_ConsumeSupplyBox_Level1, NormalMissionId::Lifetime_ClearMainChapter_Level1,
+        NormalMissionId::Lifetime_ClearMainChapter_Level2, NormalMissionId::Lifetime_EquipArmor_OnlyOnce};
     const auto both = world.Call(chain);
     ASSERT_EQ(both.ResultCode, CompleteNormalMissionResultCode::Success);
     EXPECT_EQ(both.RewardGems, 30 + 30 + 40 + 30);
