@@ -162,6 +162,7 @@ struct App::Services {
             LocalizedText::SetCurrentLanguageSetting(ParseEnum<LanguageType>(*options.Language));
         EngineGlobal::Hooks().Bootstrap = [this] { Bootstrap(); };
         EngineGlobal::Hooks().Update = [this](SceneType sceneType) {
+            StartUp.AskAgainRetriesLeftByTheirScene();
             Client.Update(sceneType);
             if (StartUp.IsDevelopmentEnvironment())
                 UpdateCheatConsole(UI);
@@ -169,11 +170,8 @@ struct App::Services {
         EngineGlobal::Hooks().ClearBeforeChangingScene = [this](Scene& scene, SceneType sceneType) {
             Client.ClearBeforeChangingScene(scene, sceneType);
         };
-        EngineGlobal::Hooks().CheckNetworkAndContinueRetry = [](std::function<void()> retry) {
-            if (ISceneUIRoot* root = EngineGlobal::Scenes().GetCurrentSceneUI())
-                GameService::CheckNetworkAndContinueRetry(*root, std::move(retry));
-            else
-                retry();
+        EngineGlobal::Hooks().CheckNetworkAndContinueRetry = [this](std::function<void()> retry) {
+            StartUp.ContinueRetryOnCurrentScene(std::move(retry));
         };
         RegisterStartUpScenes(Global.Scenes(), StartGameFromSplash, BuildIntroSceneUI);
         RegisterBosses();

@@ -1,8 +1,11 @@
 #include "client/services/GameService.h"
 
+#include <algorithm>
+
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
+#include "client/foundation/scenes/BaseScene.h"
 #include "client/services/GameClient.h"
 #include "engine/platform/Preferences.h"
 #include "shared/user_data/UserGameData.h"
@@ -65,6 +68,38 @@ void GameService::CheckNetworkAndReconnect(ISceneUIRoot& uiRoot) const {
 void GameService::CheckNetworkAndContinueRetry(ISceneUIRoot& uiRoot, std::function<void()> retryAction) {
     uiRoot.AddCommonMessagePopup(Localize("UI_TITLE_NOTICE") + "NR", Localize("UI_ERROR_NETWORK_RETRY"),
                                  Localize("UI_RETRY"), std::move(retryAction));
+}
+
+void GameService::ContinueRetryOnCurrentScene(std::function<void()> retryAction) {
+    auto prompt = std::make_shared<RetryPrompt>(RetryPrompt{.Retry = std::move(retryAction)});
+    _retryPrompts.push_back(prompt);
+    AskToContinueRetry(prompt);
+}
+
+void GameService::AskToContinueRetry(const std::shared_ptr<RetryPrompt>& prompt) {
+    const auto answer = [this, prompt] {
+        const auto pending = std::ranges::find(_retryPrompts, prompt);
+        if (pending == _retryPrompts.end())
+            return;
+        _retryPrompts.erase(pending);
+        prompt->Retry();
+    };
+    BaseScene* scene = EngineGlobal::Scenes().GetCurrentScene();
+    ISceneUIRoot* root = EngineGlobal::Scenes().GetCurrentSceneUI();
+    if (!root) {
+        answer();
+        return;
+    }
+    prompt->AskedOn = scene;
+    CheckNetworkAndContinueRetry(*root, answer);
+}
+
+void GameService::AskAgainRetriesLeftByTheirScene() {
+    BaseScene* scene = EngineGlobal::Scenes().GetCurrentScene();
+    // Asking may answer at once and so shorten the list.
+    for (const auto& prompt : std::vector(_retryPrompts))
+        if (prompt->AskedOn.Get() != scene)
+            AskToContinueRetry(prompt);
 }
 
 void GameService::InitializeClientOptions() {

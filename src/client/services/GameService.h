@@ -5,12 +5,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "base/Enum.h"
+#include "base/Handle.h"
 #include "base/ProcessWide.h"
 #include "base/Random.h"
 #include "base/async/Task.h"
@@ -31,6 +34,8 @@ struct UserGameData;
 }
 
 namespace Vexel {
+
+class BaseScene;
 
 VEXEL_ENUM(EnvironmentType, Production = 0, Development = 1);
 
@@ -82,6 +87,11 @@ public:
     // retry what failed.
     void CheckNetworkAndReconnect(ISceneUIRoot& uiRoot) const;
     static void CheckNetworkAndContinueRetry(ISceneUIRoot& uiRoot, std::function<void()> retryAction);
+    // The retry prompt on the current scene, or the retry at once where the scene has no UI. A prompt that goes
+    // away unanswered with its scene is asked again by `AskAgainRetriesLeftByTheirScene`; the retry runs once.
+    void ContinueRetryOnCurrentScene(std::function<void()> retryAction);
+    // Each frame of a live scene: the prompts whose scene has gone are asked again on this one.
+    void AskAgainRetriesLeftByTheirScene();
 
     // Environment
     std::pair<EnvironmentType, std::string> CheckEnvironmentType() const;
@@ -177,6 +187,13 @@ public:
     std::function<void(const std::string& accountName)> OnStartedWithoutNextScene = [](const std::string&) {};
 
 private:
+    struct RetryPrompt {
+        std::function<void()> Retry;
+        Handle<BaseScene> AskedOn;
+    };
+    void AskToContinueRetry(const std::shared_ptr<RetryPrompt>& prompt);
+    std::vector<std::shared_ptr<RetryPrompt>> _retryPrompts;
+
     void GoToLobby(const Shared::UserGameData& userGameData, const std::string& reason);
     void HandleReadUserGameData(Shared::ReadUserGameDataResponse& response, bool afterCreation, bool isCreated);
     void StoreAuthentication(const UserAuthenticationData& record) const;

@@ -51,9 +51,12 @@ protected:
              .Clock = &Clock,
              .Delay = [](TimeSpan wait) { return EngineGlobal::WaitUnscaled(static_cast<float>(wait.TotalSeconds())); },
              .SheetDataFolder = SheetDataFolder});
-        EngineGlobal::Hooks().Update = [this](SceneType sceneType) { Client.Update(sceneType); };
-        EngineGlobal::Hooks().CheckNetworkAndContinueRetry = [](std::function<void()> retry) {
-            GameService::CheckNetworkAndContinueRetry(*EngineGlobal::Scenes().GetCurrentSceneUI(), std::move(retry));
+        EngineGlobal::Hooks().Update = [this](SceneType sceneType) {
+            Service.AskAgainRetriesLeftByTheirScene();
+            Client.Update(sceneType);
+        };
+        EngineGlobal::Hooks().CheckNetworkAndContinueRetry = [this](std::function<void()> retry) {
+            Service.ContinueRetryOnCurrentScene(std::move(retry));
         };
         Service.Initialize();
         RegisterStartUpScenes(EngineGlobal::Scenes(), StartGameFromSplash);

@@ -58,6 +58,38 @@ TEST_F(SplashStartTest, WithTheServerDownTheLoginWaitsForThePlayerToRetry) {
     ExpectOnlyRetries();
 }
 
+TEST_F(SplashStartTest, ARetryPromptTakenAwayWithItsSceneIsAskedAgainOnTheNextOne) {
+    const auto prompts = [] {
+        const std::string tree = UIProbe::DumpTree();
+        const std::string title = Localize("UI_TITLE_NOTICE") + "NR";
+        int count = 0;
+        for (std::size_t at = tree.find(title); at != std::string::npos; at = tree.find(title, at + 1))
+            ++count;
+        return count;
+    };
+    StartSplash();
+    ASSERT_EQ(prompts(), 1) << UIProbe::DumpTree();
+    const std::size_t tries = SentPaths().size();
+
+    // The intro's next scene is not there here, so it stays.
+    EngineGlobal::Scenes().ChangeTo(SceneType::Intro, std::make_shared<IntroSceneInitialData>(), "away");
+    Play(1);
+    ASSERT_EQ(Showing(), SceneType::Intro);
+    EXPECT_EQ(prompts(), 1) << UIProbe::DumpTree();
+    EXPECT_EQ(SentPaths().size(), tries);
+
+    Server.Answers["CreateOrLoginAccount"] = ToJsonText(CreateOrLoginAccountResponse{
+        .ResultCode = CreateOrLoginAccountResultCode::Success_Created, .AccountId = 5, .AccessToken = "t"});
+    UIProbe::Tap("CommonPopup/_centerButton");
+    Play(2);
+    const Lines sent = SentPaths();
+    ASSERT_GT(sent.size(), tries);
+    EXPECT_EQ(sent[tries], "api/Game/CreateOrLoginAccount/");
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "api/Game/CreateOrLoginAccount/"), 2);
+    EXPECT_EQ(Service.AccountKey(), "5");
+    ExpectOnlyRetries();
+}
+
 TEST_F(SplashStartTest, AnAnswerAfterItsSceneIsGoneIsStillKept) {
     Server.Answers["CreateOrLoginAccount"] = ToJsonText(CreateOrLoginAccountResponse{
         .ResultCode = CreateOrLoginAccountResultCode::Success_Created, .AccountId = 9, .AccessToken = "t"});
