@@ -1,4 +1,5 @@
 #include "base/Clock.h"
+#include "client/foundation/Localize.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/cards/CharacterSelectionBar.h"
 #include "client/ui/common/story/DialogPopup.h"
