@@ -6,8 +6,13 @@
 #include <regex>
 #include <sstream>
 
+#include "base/Files.h"
+#include "base/Json.h"
+#include "client/foundation/DataFileReaders.h"
+#include "client/services/GameService.h"
 #include "drive/DriveProgram.h"
 #include "drive/TestHomes.h"
+#include "shared/sheet_data/SheetDataServiceInfoList.h"
 
 namespace Vexel {
 namespace {
@@ -21,12 +26,18 @@ struct Ending {
     std::string Line;
 };
 
+// Prepares a home before the program first starts in it.
+using HomeSetUp = void (*)(const std::filesystem::path& home);
+
 // Plays the stage in a home of its own and reads the JSON line it ends with.
 // With no account named, the hero is a new account's and nothing hurts it.
 Ending PlayStage(const std::string& mode, int number, int seed, const std::string& name,
-                 const std::string& account = "", const std::string& hero = "", bool invincible = false) {
+                 const std::string& account = "", const std::string& hero = "", bool invincible = false,
+                 HomeSetUp setUp = nullptr) {
     const std::filesystem::path home = FreshHome("stage-run-" + name);
     std::filesystem::create_directories(home);
+    if (setUp)
+        setUp(home);
     const std::string player =
         (hero.empty() ? "" : " --hero " + hero) + (account.empty() || invincible ? " --invincible" : "");
     const std::string output =
@@ -74,8 +85,35 @@ TEST(StageRun, TheSameSeedEndsEveryModeInTheSameStateAndAnotherSeedElsewhere) {
     EXPECT_NE(other.StateHash, PlayStage("chapter", 1, 5, "chapter1-check").StateHash);
 }
 
-// The program's exit code tells a clean clear from anything else. The second hard mixed-era challenge, whose invisible
-// monsters meet crowd-control immunity, once logged an error on every clear; it now clears with nothing logged.
+// A data update on the device, newer than the files the build ships, in which every stage's floor names a picture that
+// the build does not have: the game logs the missing picture and plays on without a floor.
+void PlaceAnUpdateWithAMissingFloor(const std::filesystem::path& home) {
+    const std::filesystem::path folder = home / "SheetData";
+    std::filesystem::create_directories(folder);
+    EngineAssetDataFileReader shipped;
+    DeviceLocalDataFileReader device(folder);
+    Shared::SheetDataServiceInfoList list = GameService::PlaceLocalSheetData(shipped, device, false);
+
+    const std::filesystem::path tableFile = folder / "GameDataTable.json";
+    JsonValue table = JsonValue::Parse(ReadFile(tableFile));
+    JsonValue* floors = table.Find("jsonObject");
+    for (const char* name : {"Stages", "floorTileResourcePath:string"})
+        floors = floors ? floors->Find(name) : nullptr;
+    ASSERT_NE(floors, nullptr) << "The stages' floors have moved in " << tableFile;
+    for (JsonValue& floor : floors->AsArray())
+        floor = "Stages/Floors/Nowhere";
+    WriteFileAtomically(tableFile, table.Dump());
+
+    // Each digest is salted with the version, so all of them change with it.
+    ++list.VersionNumber;
+    for (Shared::SheetDataServiceInfo& sheet : list.SheetDataInfos)
+        sheet.Note = list.DigestOf(ReadFile(folder / sheet.SheetName));
+    WriteFileAtomically(folder / Shared::SheetDataServiceInfoList::FILE_NAME, list.ToJsonText());
+}
+
+// The program's exit code tells a clean clear from anything else: a run that fails, or one that clears but logs an
+// error, exits with 1. The second hard mixed-era challenge, whose invisible monsters meet crowd-control immunity, once
+// logged an error on every clear; it now clears with nothing logged.
 TEST(StageRun, OnlyAClearWithNothingLoggedExitsWithZero) {
     const struct {
         const char* Mode;
@@ -84,15 +122,19 @@ TEST(StageRun, OnlyAClearWithNothingLoggedExitsWithZero) {
         const char* Account;
         const char* Hero;
         bool Invincible;
+        HomeSetUp SetUp;
         const char* Result;
         bool Logs;
         int Code;
-    } runs[] = {{"chapter", 1, 5, "", "", false, "cleared", false, 0},
-                {"challenge", 46, 1, "veteran", "Alpha", true, "cleared", false, 0},
-                {"chapter", 40, 13, "mixed", "", false, "failed", false, 1}};
+    } runs[] = {{"chapter", 1, 5, "", "", false, nullptr, "cleared", false, 0},
+                {"challenge", 46, 1, "veteran", "Alpha", true, nullptr, "cleared", false, 0},
+                {"chapter", 40, 13, "mixed", "", false, nullptr, "failed", false, 1},
+                {"chapter", 1, 5, "", "", false, PlaceAnUpdateWithAMissingFloor, "cleared", true, 1}};
     for (const auto& run : runs) {
-        const std::string name = std::string("exit-") + run.Mode + std::to_string(run.Number);
-        const Ending ending = PlayStage(run.Mode, run.Number, run.Seed, name, run.Account, run.Hero, run.Invincible);
+        const std::string name =
+            std::string("exit-") + run.Mode + std::to_string(run.Number) + (run.SetUp ? "-updated" : "");
+        const Ending ending =
+            PlayStage(run.Mode, run.Number, run.Seed, name, run.Account, run.Hero, run.Invincible, run.SetUp);
         ASSERT_EQ(ending.Result, run.Result) << name << ": " << ending.Line;
         ASSERT_EQ(ending.Errors > 0, run.Logs) << name << ": " << ending.Line;
         EXPECT_EQ(ending.Code, run.Code) << name << ": " << ending.Line;
