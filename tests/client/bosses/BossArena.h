@@ -383,6 +383,20 @@ struct BossRowArena : BossArena {
         return counted;
     }
 
+    // A skill of a boss type and how many bodies of one kind (`&CameUntilIdle<Kind>`) it looses in one use.
+    struct BodiesOfOneUse {
+        MonsterAIType Boss;
+        const char* Skill;
+        std::size_t (BossRowArena::*Came)(Monster&);
+        std::size_t Expected;
+    };
+    void ExpectBodiesOverOneUse(std::initializer_list<BodiesOfOneUse> cases) {
+        for (const BodiesOfOneUse& c : cases)
+            EXPECT_EQ(CountOverOneUse(c.Boss, c.Skill, [&](Monster& boss) { return (this->*c.Came)(boss); }),
+                      c.Expected)
+                << c.Skill;
+    }
+
     // The first body of a kind that a boss of the type throws at the hero lying fallen at the point, and then where
     // it is in each frame after, for as long as it lives; the hero stays down until the test raises him. None when
     // nothing of the kind comes within 5 s.

@@ -36,13 +36,7 @@ protected:
 };
 
 TEST_F(EarthGuardianCaptainsTest, EachSkillLoosesItsCountOfBodies) {
-    using Count = std::size_t (BossRowArena::*)(Monster&);
-    const struct {
-        MonsterAIType Boss;
-        const char* Skill;
-        Count Came;
-        std::size_t Expected;
-    } cases[] = {
+    ExpectBodiesOverOneUse({
         {MonsterAIType::EarthGuardianBarnabyRailGunAI, "BarnabyRailGunSplitObjectAction",
          &EarthGuardianCaptainsTest::CameUntilIdle<SplitAreaEffectObject>, 3},
         // One a loop, four loops.
@@ -78,15 +72,7 @@ TEST_F(EarthGuardianCaptainsTest, EachSkillLoosesItsCountOfBodies) {
         // Three squares of sixteen.
         {MonsterAIType::EarthGuardian_Boss_AssassinationSquadSoldierAI, "AssassinationSquadSoldierSpinMoveObjectAction",
          &EarthGuardianCaptainsTest::CameUntilIdle<SpinMoveObject>, 48},
-    };
-    for (const auto& c : cases) {
-        Monster& boss = Spawn(c.Boss);
-        Hero->GetNode().SetPosition({12, -12});
-        Start(boss, c.Skill);
-        EXPECT_EQ((static_cast<BossRowArena&>(*this).*c.Came)(boss), c.Expected) << c.Skill;
-        boss.ForceKillSelf(*TheStage);
-        Seconds(20);
-    }
+    });
 }
 
 // The pool's mark and signal are lent before the call: the call takes these very ones first, and when it has given

@@ -60,13 +60,7 @@ protected:
 };
 
 TEST_F(EarthGuardianLastTest, EachSkillLoosesItsCountOfBodies) {
-    using Count = std::size_t (BossRowArena::*)(Monster&);
-    const struct {
-        MonsterAIType Boss;
-        const char* Skill;
-        Count Came;
-        std::size_t Expected;
-    } cases[] = {
+    ExpectBodiesOverOneUse({
         {MonsterAIType::EarthGuardian_Boss_NeoHelmetRiderAI,
          "EarthGuardian_Boss_NeoHelmetRiderCircularFireHomingProjectileAction",
          &EarthGuardianLastTest::CameUntilIdle<HomingProjectileAreaEffectObject>, 8},
@@ -82,12 +76,7 @@ TEST_F(EarthGuardianLastTest, EachSkillLoosesItsCountOfBodies) {
          &EarthGuardianLastTest::CameUntilIdle<ExplosionAreaEffect>, 600},
         {MonsterAIType::EarthGuardian_Boss_Dr_BinHard3AI, "EarthGuardian_Boss_Dr_BinHard3DashReflectionObjectAction",
          &EarthGuardianLastTest::CameUntilIdle<ReflectionHomingBoomerangObject>, 5},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(CountOverOneUse(c.Boss, c.Skill,
-                                  [&](Monster& boss) { return (static_cast<BossRowArena&>(*this).*c.Came)(boss); }),
-                  c.Expected)
-            << c.Skill;
+    });
 }
 
 TEST_F(EarthGuardianLastTest, TheRingsTurnTenDegreesEachFromStraightRight) {

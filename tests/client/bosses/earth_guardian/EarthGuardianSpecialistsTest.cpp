@@ -137,14 +137,8 @@ TEST_F(EarthGuardianSpecialistsTest, TheHardChargeShedsFourBallsThatTurnAtTheWal
 }
 
 TEST_F(EarthGuardianSpecialistsTest, EachSkillLoosesItsCountOfBodies) {
-    using Count = std::size_t (BossRowArena::*)(Monster&);
     using T = EarthGuardianSpecialistsTest;
-    const struct {
-        MonsterAIType Boss;
-        const char* Skill;
-        Count Came;
-        std::size_t Expected;
-    } cases[] = {
+    ExpectBodiesOverOneUse({
         {MonsterAIType::EarthGuardian_SpecialOperationsSoldierAI, "SpecialOperationSoldierCircleReflectionObjectAction",
          &T::CameUntilIdle<ReflectionAreaEffectObject>, 10},
         {MonsterAIType::EarthGuardian_SpecialOperationsSoldierHardAI,
@@ -183,12 +177,7 @@ TEST_F(EarthGuardianSpecialistsTest, EachSkillLoosesItsCountOfBodies) {
          &T::CameUntilIdle<ReflectionAreaEffectObject>, 4},
         {MonsterAIType::EarthGuardian_DrBinHardAI, "DrBinHardDiagonalMultipleProjectileAction",
          &T::CameUntilIdle<DiagonalProjectileCreateObject>, 1},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(CountOverOneUse(c.Boss, c.Skill,
-                                  [&](Monster& boss) { return (static_cast<BossRowArena&>(*this).*c.Came)(boss); }),
-                  c.Expected)
-            << c.Skill;
+    });
 }
 
 // The hard helmet rider's warning circles, the ring's and the blow's, are laid in the skill's first frame, not as it

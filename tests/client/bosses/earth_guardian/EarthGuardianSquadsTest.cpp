@@ -37,13 +37,7 @@ protected:
 };
 
 TEST_F(EarthGuardianSquadsTest, EachSkillLoosesItsCountOfBodies) {
-    using Count = std::size_t (BossRowArena::*)(Monster&);
-    const struct {
-        MonsterAIType Boss;
-        const char* Skill;
-        Count Came;
-        std::size_t Expected;
-    } cases[] = {
+    ExpectBodiesOverOneUse({
         // Four pairs, from the start of the run to its end.
         {MonsterAIType::EarthGuardian_GruffinHardAI, "GruffinHardDashSideReflectionObjectAction",
          &EarthGuardianSquadsTest::CameUntilIdle<ReflectionAreaEffectObject>, 8},
@@ -110,12 +104,7 @@ TEST_F(EarthGuardianSquadsTest, EachSkillLoosesItsCountOfBodies) {
         // Eight fans of five over 0.7 s of an end clip that lasts a second.
         {MonsterAIType::EarthGuardian_Boss_ThunderboltHardAI, "ThunderboltHardSectorReflectionObjectAction",
          &EarthGuardianSquadsTest::CameUntilIdle<ReflectionAreaEffectObject>, 40},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(CountOverOneUse(c.Boss, c.Skill,
-                                  [&](Monster& boss) { return (static_cast<BossRowArena&>(*this).*c.Came)(boss); }),
-                  c.Expected)
-            << c.Skill;
+    });
 }
 
 // A warning at a skill's start is laid in its first frame, not as the skill begins, and is gone once the blow it
