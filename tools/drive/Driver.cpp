@@ -242,15 +242,19 @@ void Driver::StepWindow() {
     const auto start = std::chrono::steady_clock::now();
     _window->Step(*_app, FrameClock::TargetDelta);
     const auto stepped = std::chrono::steady_clock::now();
+    const bool inStage = StageController() != nullptr;
+    if (!inStage)
+        _stageShown = false;
+    const bool wasLoaded = _stageShown;
     const bool draws = _options.AtPlayersPace || stepped >= _nextDrawing;
-    if (draws)
-        ShowWindow();
+    const bool shown = draws && ShowWindow();
     if (!_options.FrameTimes.empty()) {
-        const bool inStage = StageController() != nullptr;
         _frameTimes.Add({.InStage = inStage && _wasInStage,
+                         .Loaded = inStage && _wasInStage && wasLoaded,
                          .StepMs = Milliseconds(stepped - start).count(),
                          .DrawMs = draws ? Milliseconds(std::chrono::steady_clock::now() - stepped).count() : 0,
-                         .Painted = draws ? _window->LastPaint() : PaintCount{}});
+                         .Shown = shown,
+                         .Painted = shown ? _window->LastPaint() : PaintCount{}});
         _wasInStage = inStage;
     }
     // As the game's own loop does, after the frame.
@@ -264,9 +268,13 @@ void Driver::ReportFrameTimes() {
     _out << _frameTimes.Summary() << " Load " << _loadAtStart << " at the start, " << LoadAverage() << " at the end.\n";
 }
 
-void Driver::ShowWindow() {
-    _window->Show(*_app);
+bool Driver::ShowWindow() {
+    const bool shown = _window->Show(*_app);
     _nextDrawing = std::chrono::steady_clock::now() + DrawingInterval;
+    // The stage has loaded once its scene is in and the window has shown a frame of it.
+    if (shown && StageController() && !EngineGlobal::Scenes().IsLoading())
+        _stageShown = true;
+    return shown;
 }
 
 void Driver::AwaitFromWindow(const std::function<bool(const InputEvent&)>& awaited, const std::string& what) {

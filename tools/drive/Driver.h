@@ -76,7 +76,8 @@ private:
     void Frames(float seconds);
     void SaveShot(const std::filesystem::path& file);
     void StepWindow();
-    void ShowWindow();
+    // Whether the window showed the frame, which it does not while the frame is held as unfinished.
+    bool ShowWindow();
     void ReportFrameTimes();
     void CheckErrors();
     // Once no request is under way, whether the client's copy of the account is the server's: 0 when it is.
@@ -115,6 +116,8 @@ private:
     std::chrono::steady_clock::time_point _nextFrame;
     FrameTimes _frameTimes;
     bool _wasInStage = false;
+    // Whether the window has shown a frame of the running stage since it came in.
+    bool _stageShown = false;
     std::string _loadAtStart;
     std::unique_ptr<App> _app;
     int _launches = 0;

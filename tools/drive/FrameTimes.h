@@ -15,9 +15,15 @@ public:
     struct Frame {
         // Whether a stage had been running since the frame before, so that the frame that loads it is left out.
         bool InStage = false;
+        // Whether the stage had loaded before this frame: its scene had come in from behind the loading screen and
+        // the window had shown its first frame, which it holds back until the frame is whole.
+        bool Loaded = false;
         double StepMs = 0;
         // 0 for a frame that was not drawn.
         double DrawMs = 0;
+        // Whether the drawing reached the window. A frame held as unfinished is drawn and not shown: the window goes
+        // on showing the frame before, and it paints nothing.
+        bool Shown = false;
         Engine::PaintCount Painted;
     };
     // A frame over this long is one that a player notices.
@@ -27,7 +33,8 @@ public:
     // One tab-separated line a frame, with a header.
     void Write(const std::filesystem::path& file) const;
     // The drawn frames of running stages: how many, their median, 99th percentile and worst, and how many were slow,
-    // with what a drawn frame painted on average.
+    // with what a drawn frame painted on average; then the same for the drawn frames once the stage had loaded, with
+    // the slowest update and the slowest drawing of its frames apart.
     std::string Summary() const;
 
 private:

@@ -55,8 +55,9 @@ public:
     // For a caller that keeps its own time: one frame of that length with what the desktop sent since the last. Does
     // nothing once the window is closed.
     void Step(IHostedApp& app, float seconds);
-    // Draws the app's frame as it stands.
-    void Show(IHostedApp& app);
+    // Draws the app's frame as it stands. False when nothing was shown: the window is minimised or gone, or the frame
+    // is held as unfinished and the window goes on showing the one before.
+    bool Show(IHostedApp& app);
     // Between frames, once some frames have been shown since the last time: hands the memory that drawing let go
     // back to the system. `Run` does it after each frame; a caller that keeps its own time does it outside its frames.
     void ReturnFreedMemory();

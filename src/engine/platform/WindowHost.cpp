@@ -439,13 +439,15 @@ struct WindowHost::Window {
                               highest - lowest + 1, rebased.data(), batch.IndexCount, sizeof(int));
     }
 
-    void Show(IHostedApp& app) {
+    bool Show(IHostedApp& app) {
         if (DisplayIsGone() || SDL_GetWindowFlags(Frame.get()) & SDL_WINDOW_MINIMIZED)
-            return;
+            return false;
         List.Reset(Pixels(), Unpainted::ShowLater);
         app.Draw(List);
-        if (!List.IsUnfinished())
-            Show(List);
+        if (List.IsUnfinished())
+            return false;
+        Show(List);
+        return true;
     }
 
     void Paint(const DrawList& list) {
@@ -532,8 +534,8 @@ void WindowHost::Step(IHostedApp& app, float seconds) {
     app.Step(seconds, input);
 }
 
-void WindowHost::Show(IHostedApp& app) {
-    _window->Show(app);
+bool WindowHost::Show(IHostedApp& app) {
+    return _window->Show(app);
 }
 
 void WindowHost::ReturnFreedMemory() {

@@ -293,12 +293,12 @@ TEST(WindowHost, GoesOnShowingTheFrameBeforeWhileAFrameIsUnfinished) {
     SquaresApp app;
     app.Shown = 1;
     host.Capture(app);
-    host.Show(app);
+    EXPECT_TRUE(host.Show(app));
     ASSERT_EQ(host.LastPaint().Triangles, 2);
 
     app.Shown = 0;
     app.IsUnfinished = true;
-    host.Show(app);
+    EXPECT_FALSE(host.Show(app)) << "the frame was held";
     EXPECT_EQ(host.LastPaint().Triangles, 2) << "not painted";
     app.Shown = 3;
     app.IsUnfinished = false;

@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "base/Text.h"
+#include "drive/FrameTimes.h"
+#include "drive/TestHomes.h"
+
+namespace Vexel {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+FrameTimes::Frame Drawn(double stepMs, double drawMs, bool loaded, bool shown = true) {
+    return {.InStage = true, .Loaded = loaded, .StepMs = stepMs, .DrawMs = drawMs, .Shown = shown};
+}
+
+// The frames that a stage draws behind the loading screen, held until its first frame is whole, count among a stage's
+// frames but not among those once it has loaded; the loaded frames' update and drawing are given apart, the frames
+// that were not drawn included.
+TEST(FrameTimes, SumsUpTheFramesOnceTheStageHasLoadedApart) {
+    FrameTimes frames;
+    frames.Add({.StepMs = 30, .DrawMs = 30, .Shown = true});  // the lobby
+    frames.Add(Drawn(0.1, 11.2, false, false));
+    frames.Add(Drawn(0.1, 8.9, false, false));
+    frames.Add(Drawn(0.2, 4, false));
+    for (int frame = 0; frame < 7; ++frame)
+        frames.Add(Drawn(0.5, 2, true));
+    frames.Add(Drawn(7.5, 0, true));
+    frames.Add(Drawn(1, 10.5, true));
+    const std::string summary = frames.Summary();
+    EXPECT_THAT(summary, HasSubstr("Drawn frames in a stage: 11, median 2.50 ms, 99th percentile 11.50 ms, worst "
+                                   "11.50 ms, 2 over 10 ms."));
+    EXPECT_THAT(summary,
+                HasSubstr("Once the stage had loaded: 8, median 2.50 ms, 99th percentile 11.50 ms, worst "
+                          "11.50 ms, 1 over 10 ms; the slowest update 7.50 ms, the slowest drawing 10.50 ms."));
+}
+
+TEST(FrameTimes, SaysSoWhenNoFrameWasDrawnOnceTheStageHadLoaded) {
+    FrameTimes frames;
+    EXPECT_EQ(frames.Summary(), "No frame of a running stage was drawn.");
+    frames.Add(Drawn(0.1, 11.2, false, false));
+    EXPECT_THAT(frames.Summary(), HasSubstr("1 over 10 ms"));
+    EXPECT_THAT(frames.Summary(), HasSubstr("None was drawn once the stage had loaded."));
+    EXPECT_THAT(frames.Summary(), Not(HasSubstr("Once the stage had loaded")));
+}
+
+TEST(FrameTimes, WritesWhetherEachFrameWasShownAndWhetherItsStageHadLoaded) {
+    FrameTimes frames;
+    frames.Add(Drawn(0.1, 11.2, false, false));
+    FrameTimes::Frame shown = Drawn(0.25, 3, true);
+    shown.Painted.Triangles = 9000;
+    frames.Add(shown);
+    const std::filesystem::path home = FreshHome("frame-times");
+    std::filesystem::create_directories(home);
+    const std::filesystem::path file = home / "frames.tsv";
+    frames.Write(file);
+    std::ifstream in(file);
+    std::vector<std::vector<std::string>> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(Split(line, "\t"));
+    ASSERT_EQ(lines.size(), 3u);
+    const std::vector<std::string> header = lines[0];
+    ASSERT_EQ(header.size(), 12u);
+    EXPECT_EQ(header[0], "frame");
+    EXPECT_EQ(header[10], "shown");
+    EXPECT_EQ(header[11], "loaded");
+    EXPECT_EQ(lines[1],
+              (std::vector<std::string>{"0", "1", "0.100", "11.200", "0", "0", "0", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(lines[2],
+              (std::vector<std::string>{"1", "1", "0.250", "3.000", "9000", "0", "0", "0", "0", "0", "1", "1"}));
+}
+
+}  // namespace
+}  // namespace Vexel
