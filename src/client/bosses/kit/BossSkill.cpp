@@ -465,6 +465,44 @@ std::vector<float> ShotMoments(const DashRecord& dash, const Span& run, float du
     }
 }
 
+// Where a dash's warning points and how long it stands: its length is the warned reach, its run length how far the
+// boss goes at its speed.
+struct DashWarningPlace {
+    Vec2 Aim;
+    float Length = 0;
+    float RunLength = 0;
+    float For = 0;
+};
+
+// Lays the dash's warning as it winds up.
+void WarnOfDash(Cast& cast, Monster& owner, const DashRecord& dash, const DashWarningPlace& place) {
+    const float radius = owner.CollisionAttackRadius();
+    switch (dash.Warning) {
+        case DashWarning::None: break;
+        case DashWarning::Lane:
+            if (Character* target = cast.LastTarget())
+                CreateDashAttackRangeIndicator(cast.GetStage(), owner, *target,
+                                               {.Thickness = dash.LaneThickness > 0 ? dash.LaneThickness : radius + 2,
+                                                .Distance = place.Length,
+                                                .Duration = place.For});
+            break;
+        case DashWarning::Strip:
+            CreateDirectionalSquareRangeIndicator(
+                cast.GetStage(), cast.Feet(), place.Aim,
+                {.Thickness = radius * dash.WarningWidth, .Distance = place.Length, .Duration = place.For});
+            break;
+        case DashWarning::RectangleAndArrow: {
+            auto& indicators = cast.GetStage().Extension<AreaIndicatorManager>();
+            indicators.CreateSquareAttackRangeIndicator(cast.Feet() + place.Aim * (0.5f * place.Length),
+                                                        place.RunLength, 2 * radius * dash.WarningWidth,
+                                                        place.Aim.Angle(), place.For);
+            indicators.CreateDirectionalIndicator(cast.Feet(), place.Aim, place.Length, 2 * radius * dash.WarningWidth,
+                                                  place.For);
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 DashSpan BossSkill::Dash(const DashRecord& dash) {
@@ -507,31 +545,8 @@ DashSpan BossSkill::Dash(const DashRecord& dash) {
             _animator->UpdateBodyDirectionByMoveDirection(cast.TargetPos() - cast.Feet());
         if (dash.Aim == DashAim::WindUp || dash.Aim == DashAim::WindUpThenFirstMove)
             *direction = aim;
-        const float radius = _owner.CollisionAttackRadius();
-        switch (dash.Warning) {
-            case DashWarning::None: break;
-            case DashWarning::Lane:
-                if (Character* target = cast.LastTarget())
-                    CreateDashAttackRangeIndicator(
-                        cast.GetStage(), _owner, *target,
-                        {.Thickness = dash.LaneThickness > 0 ? dash.LaneThickness : radius + 2,
-                         .Distance = length,
-                         .Duration = warnFor});
-                break;
-            case DashWarning::Strip:
-                CreateDirectionalSquareRangeIndicator(
-                    cast.GetStage(), cast.Feet(), aim,
-                    {.Thickness = radius * dash.WarningWidth, .Distance = length, .Duration = warnFor});
-                break;
-            case DashWarning::RectangleAndArrow: {
-                auto& indicators = cast.GetStage().Extension<AreaIndicatorManager>();
-                indicators.CreateSquareAttackRangeIndicator(cast.Feet() + aim * (0.5f * length), dash.Speed * duration,
-                                                            2 * radius * dash.WarningWidth, aim.Angle(), warnFor);
-                indicators.CreateDirectionalIndicator(cast.Feet(), aim, length, 2 * radius * dash.WarningWidth,
-                                                      warnFor);
-                break;
-            }
-        }
+        WarnOfDash(cast, _owner, dash,
+                   {.Aim = aim, .Length = length, .RunLength = dash.Speed * duration, .For = warnFor});
     };
     if (ready.Start == _start && !dash.WarnsAtFirstFrame) {
         Cast now = Present();
