@@ -1,6 +1,5 @@
 // Small parts that templates of several screens use: the toast at the top of the lobby, a twinkle that replays after
-// random pauses, a self-sizing element laid out whenever it shows, a scroll view that code can shift, and the gold and
-// gem counters of the stage.
+// random pauses, a self-sizing element laid out whenever it shows, and the gold and gem counters of the stage.
 #pragma once
 
 #include "engine/tween/Tween.h"
@@ -70,14 +69,6 @@ private:
 class ContentSizeFilterEnableRefresh : public Component {
 public:
     void OnEnable() override;
-};
-
-class DynamicScrollRect : public ScrollView {
-public:
-    using ScrollView::ScrollView;
-
-    // Moves the content, and a drag in progress with it, so rows added above keep the visible ones in place.
-    void AdjustScrollPosition(Vec2 offset) { ShiftContent(offset); }
 };
 
 // A former price: the text with a line through it, as wide as the text and at its middle.
