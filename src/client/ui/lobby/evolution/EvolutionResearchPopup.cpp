@@ -49,6 +49,25 @@ void ShowLevelMessage() {
     ShowCommonMessage(Localize("UI_FAILED"), Localize("UI_LACKING_IN_COUQUERING_LEVEL"), Localize("UI_OK"));
 }
 
+// The stat that the basic evolution just researched raises, floating up from the player's info.
+void ShowBasicEvolutionGain(EvolutionResearchPage* page, int basicEvolutionID) {
+    const auto* gained =
+        Shared::StaticDataRepository::Instance().BasicEvolutions().FindBasicEvolutionStaticData(basicEvolutionID);
+    if (!gained || !page)
+        return;
+    // Tenacity and Restoration are kept in percent, as their texts and the stage read them (0.5 is 0.5 %), and the
+    // floater shows that percent: +0.5, not +50. It is taken to hundredths, or the float's 0.29 would show as
+    // 0.28999999. The other stats rise by whole units.
+    const bool isRate = gained->basicEvolutionType == Shared::EvolutionType::Tenacity ||
+                        gained->basicEvolutionType == Shared::EvolutionType::Restoration;
+    const double value =
+        isRate ? std::round(gained->param1 * 100.0) / 100.0 : static_cast<double>(ToInt(gained->param1));
+    const char* icon = gained->basicEvolutionType == Shared::EvolutionType::Strength ? "Commons/Icon/AttackPower_Icon"
+                                                                                     : "Commons/Icon/HP_Icon";
+    PlayStatChangeAnimation(*page->Root().UserInfoGroup()._statUpStartTransform,
+                            {.IconPath = icon, .From = 0, .To = value, .Offset = {}, .PlayTime = 1.5f});
+}
+
 }  // namespace
 
 Color CostColor(std::int64_t have, std::int64_t need) {
@@ -246,39 +265,17 @@ void EvolutionResearchPopup::ResearchBasicEvolutionRequest(const Shared::BasicEv
                 close();
                 const Shared::UserGameData* player = GameClient::CachedPlayerData();
                 switch (response.ResultCode) {
-                    case Code::Success: {
+                    case Code::Success:
                         AnalyticsClient::CheckAndLogMoneyChanged(
                             MoneyChangeReason::BasicEvolution, MoneyChangeCategory::Content,
                             std::to_string(data.basicEvolutionID), data.basicEvolutionID, noted, player);
                         if (_page)
                             _page->UpdateBasicEvolutionResearchPage(response.HighestBasicEvolutionID, accountLevel,
                                                                     response.ResultGold.value_or(0));
-                        const auto* gained =
-                            Shared::StaticDataRepository::Instance().BasicEvolutions().FindBasicEvolutionStaticData(
-                                response.HighestBasicEvolutionID);
-                        if (gained && _page) {
-                            // Tenacity and Restoration are kept in percent, as their texts and the stage read
-                            // them (0.5 is 0.5 %), and the floater shows that percent: +0.5, not +50. It is taken
-                            // to hundredths, or the float's 0.29 would show as 0.28999999. The other stats rise by
-                            // whole units.
-                            const bool isRate = gained->basicEvolutionType == Shared::EvolutionType::Tenacity ||
-                                                gained->basicEvolutionType == Shared::EvolutionType::Restoration;
-                            const double value = isRate ? std::round(gained->param1 * 100.0) / 100.0
-                                                        : static_cast<double>(ToInt(gained->param1));
-                            const char* icon = gained->basicEvolutionType == Shared::EvolutionType::Strength
-                                                   ? "Commons/Icon/AttackPower_Icon"
-                                                   : "Commons/Icon/HP_Icon";
-                            PlayStatChangeAnimation(
-                                *_page->Root().UserInfoGroup()._statUpStartTransform,
-                                {.IconPath = icon, .From = 0, .To = value, .Offset = {}, .PlayTime = 1.5f});
-                        }
+                        ShowBasicEvolutionGain(_page, response.HighestBasicEvolutionID);
                         break;
-                    }
                     case Code::InsufficientGold:
-                        if (_page)
-                            _page->Root().AddInsufficientItemPopup(
-                                InsufficientItemType::Gold,
-                                static_cast<int>(data.requiredGold - (player ? player->Gold : 0)));
+                        ShowShortfall(_page, InsufficientItemType::Gold, data.requiredGold, player ? player->Gold : 0);
                         break;
                     case Code::InsufficientAccountLevel: ShowLevelMessage(); break;
                     default: ShowSystemErrorMessage(); break;

@@ -1,6 +1,8 @@
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <string>
 
 #include "base/Clock.h"
 #include "client/services/GameClient.h"
@@ -8,6 +10,7 @@
 #include "client/ui/lobby/avatar/CharacterPopups.h"
 #include "client/ui/lobby/evolution/EvolutionResearchPage.h"
 #include "client/ui/lobby/evolution/EvolutionResearchPopup.h"
+#include "client/ui/lobby/shell/InsufficientItemPopup.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIProbe.h"
 #include "network/api/Http.h"
@@ -321,6 +324,50 @@ TEST_F(EvolutionResearchPageTest, ARefusedSessionEndsInTheFixedFailureMessage) {
         for (BasePopup* popup : Root->Popups())
             Root->CloseAndDestroyPopup(*popup, nullptr, true);
         StepSeconds(0.3f);
+    }
+}
+
+// A research that the player cannot pay for is refused before it leaves, and the shortfall popup names what is
+// missing: the gold of a basic evolution, the gold or the special DNA of a special one.
+TEST_F(EvolutionResearchPageTest, AResearchThePlayerCannotPayForNamesWhatIsMissing) {
+    const auto& evolutions = Shared::StaticDataRepository::Instance();
+    const auto& basic = *evolutions.BasicEvolutions().FindBasicEvolutionStaticData(10);
+    const auto& special = *evolutions.SpecialEvolutions().FindSpecialEvolutionStaticData(2);
+    const struct {
+        bool Special;
+        std::int64_t Gold;
+        std::int64_t SpecialDNA;
+        std::string Text;
+    } cases[] = {
+        {false, basic.requiredGold - 7, 100, "You are 7 gold short."},
+        {true, special.requiredGold - 30, special.requiredSpecialDNA, "You are 30 gold short."},
+        {true, special.requiredGold, special.requiredSpecialDNA - 2, "You are 2 special DNA short."},
+    };
+    for (const auto& c : cases) {
+        // Level 8 with basic 1 to 9 and special 1 done: basic 10 and special 2 are next.
+        Shared::UserGameData data = Researcher(8, 9, 1);
+        data.Gold = c.Gold;
+        data.SpecialDNA = c.SpecialDNA;
+        EvolutionResearchPage& page = OpenPage(data);
+        SessionRefuser server;
+        ManualClock clock{DateTime(2026, 3, 4, 9, 0, 0)};
+        GameClient client;
+        client.Initialize({.Logger = &Logger, .Transport = &server, .Clock = &clock});
+        client.CS().SetSessionInfo(1234, "GV_a", "token");
+        client.CS().ReplaceCache(std::make_unique<Shared::UserGameData>(data), std::nullopt, std::nullopt, 100);
+        if (c.Special)
+            page.OpenSpecialEvolutionResearchPopup(
+                *static_cast<SpecialEvolutionResearchButton*>(page.FindSpecialEvolutionButton(2)));
+        else
+            page.OnBasicEvolutionButtonClick(
+                *static_cast<BasicEvolutionResearchButton*>(page.FindBasicEvolutionButton(10)));
+        page.ResearchPopup().ResearchButton().onClick().Invoke();
+        AnswerRequests(client);
+        StepSeconds(0.3f);
+        auto* popup = dynamic_cast<InsufficientItemPopup*>(UIProbe::Find(InsufficientItemPopup::TEMPLATE_PATH));
+        ASSERT_NE(popup, nullptr) << c.Text;
+        EXPECT_EQ(UIProbe::TextOf(*popup->_descriptionText), c.Text);
+        DestroyLobby();
     }
 }
 
