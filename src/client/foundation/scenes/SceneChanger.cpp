@@ -67,6 +67,7 @@ void SceneChanger::LateUpdate() {
 }
 
 void SceneChanger::Shutdown() {
+    _isShuttingDown = true;
     _change.reset();
     Leave();
 }

@@ -31,6 +31,8 @@ public:
     bool IsLoading() const { return _change.has_value(); }
     // Clears and unloads the current scene, as the program ends.
     void Shutdown();
+    // From then on the scene goes because the program ends, not for another scene.
+    bool IsShuttingDown() const { return _isShuttingDown; }
 
     // Both are null when the current one is not a T.
     template <class T = BaseScene>
@@ -61,6 +63,7 @@ private:
     std::map<SceneType, Builder> _builders;
     Handle<BaseScene> _currentScene;
     std::optional<Change> _change;
+    bool _isShuttingDown = false;
 };
 
 }  // namespace Vexel

@@ -156,14 +156,14 @@ std::vector<BasePopup*> BaseSceneUIRoot::Popups() const {
 void BaseSceneUIRoot::ClearBeforeChangingScene(Scene&) {
     // A popup in its close animation was closed as it should be: a button that closes its popup and leaves the scene
     // in the same tap, as the stage's result does, leaves before the animation ends. It goes with the scene, and its
-    // completion, which was meant for this scene, never runs.
+    // completion, which was meant for this scene, never runs. So does whatever stands open as the program ends: only a
+    // change of scene ought to have closed its popups first.
     std::erase_if(_popups, [](const PopupEntry& entry) { return entry.Popup && entry.Popup->IsClosing(); });
-    if (!_popups.empty()) {
+    if (!_popups.empty() && !EngineGlobal::Scenes().IsShuttingDown())
         Log::I().Warn(
             Format("SceneUIRoot가 정리되는데 팝업이 정상적으로 정리되지 않은 것 같습니다. _popups.Count:[{0}]",
                    _popups.size()));
-        _popups.clear();
-    }
+    _popups.clear();
     if (DebugInfoScreen* screen = _debugInfoScreen.Get())
         screen->Clear();
     _debugInfoScreen = nullptr;

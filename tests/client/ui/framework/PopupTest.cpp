@@ -1,3 +1,4 @@
+#include "client/foundation/EngineGlobal.h"
 #include "client/ui/common/popups/CommonPopup.h"
 #include "client/ui/framework/UIBlocker.h"
 #include "client/ui/framework/VexelButton.h"
@@ -232,6 +233,16 @@ TEST_F(PopupTest, LeavingTheSceneWithPopupsOpenWarns) {
     EXPECT_EQ(Logger.Lines(LogLevel::Warn),
               Lines{"SceneUIRoot가 정리되는데 팝업이 정상적으로 정리되지 않은 것 같습니다. _popups.Count:[2]"});
     EXPECT_FALSE(Root->HasAnyPopup());
+}
+
+// Quitting the game, or a restart of the whole client, takes the popups that stand open along with the scene.
+TEST_F(PopupTest, TheProgramsEndTakesTheOpenPopupsWithoutAWarning) {
+    Open();
+    Open(false);
+    Logger.Clear();
+    EngineGlobal::Scenes().Shutdown();
+    EXPECT_EQ(Logger.Lines(LogLevel::Warn), Lines{});
+    EXPECT_FALSE(EngineGlobal::Scenes().GetCurrentScene());
 }
 
 // The stage's result popup starts its close animation and leaves the scene in the same step: the scene's unload
