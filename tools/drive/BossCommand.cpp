@@ -8,12 +8,15 @@
 
 #include <algorithm>
 #include <iostream>
+#include <limits>
+#include <map>
 #include <optional>
 #include <set>
 #include <utility>
 
 #include "base/Format.h"
 #include "client/bosses/Bosses.h"
+#include "client/bosses/kit/BossSkill.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/UncalledSkills.h"
 #include "client/foundation/CameraController.h"
@@ -26,12 +29,14 @@
 #include "client/stage/monsters/MonsterAIRegistry.h"
 #include "client/stage/objects/indicators/AreaIndicatorManager.h"
 #include "client/stage/runtime/Stage.h"
+#include "client/stage/runtime/StageObjects.h"
 #include "client/stage/skills/SkillSet.h"
 #include "drive/Driver.h"
 #include "drive/UnattendedStage.h"
 #include "engine/platform/Host.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ShapeRenderers.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Scene.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -126,12 +131,96 @@ void KeepTheViewOnTheArena(const Stage& stage, const Character& boss) {
         {inSight(onArena.X, centre.X, half.X - body.X), inSight(onArena.Y, centre.Y, half.Y - body.Y)});
 }
 
-// How much the arena shows beside the boss: warnings, bodies in flight or lying, and the monsters it called in.
-int Showing(Stage& stage) {
-    return stage.AliveProjectileCount() + stage.AliveAreaEffectCount() + stage.AliveIndicatorCount() +
-           stage.Extension<AreaIndicatorManager>().AliveCount() +
-           static_cast<int>(stage.CharactersOf(AllianceType::Monsters).size());
-}
+// Who made what the arena shows: each warning, body in flight or lying, and monster called in is put down to one
+// standing boss as it first shows, and stays that boss's while it lasts, past the boss's fall too. A mirror or a twin
+// fights beside the boss on its own, so a count of everything would take its warnings for the boss's. The maker is a
+// boss whose skill began in that frame, else one whose skill is under way, else any that stands, and of those the
+// nearest, since most of what a skill lays out starts at its boss. Nothing is put down to itself, and what the hero's
+// side fires is nobody's.
+class Makers {
+public:
+    void Update(Stage& stage) {
+        const float now = GameTime::Now();
+        std::vector<Candidate> bosses;
+        for (Character* monster : stage.CharactersOf(AllianceType::Monsters))
+            if (monster->IsBoss() && !monster->IsDead()) {
+                const auto* skill = dynamic_cast<const BossSkill*>(&monster->Action().CurrentAction());
+                bosses.push_back({monster, !skill ? 0 : skill->Start() > _updatedAt ? 2 : 1});
+            }
+        std::map<const void*, Made> made;
+        const auto see = [&](const void* thing, Vec2 at, const Character* itself = nullptr) {
+            const auto known = _made.find(thing);
+            made.emplace(thing, known != _made.end() ? known->second : Made{MakerOf(bosses, at, itself), now});
+        };
+        stage.ForAllAliveProjectiles([&](IStageProjectile& projectile) {
+            if (projectile.IsAlive() && projectile.Alliance() == AllianceType::Monsters)
+                see(&projectile, projectile.Position());
+            return true;
+        });
+        stage.ForAllAliveAreaEffects([&](IStageAreaEffect& areaEffect) {
+            if (areaEffect.IsAlive() && areaEffect.Alliance() == AllianceType::Monsters)
+                see(&areaEffect, areaEffect.Position());
+            return true;
+        });
+        stage.ForAllAliveIndicators([&](IStageIndicator& indicator) {
+            if (indicator.IsAlive())
+                see(&indicator, indicator.SceneObject().Position());
+            return true;
+        });
+        for (const auto& [id, indicator] : stage.Extension<AreaIndicatorManager>().Alive())
+            see(&indicator, PlaceOf(indicator));
+        for (Character* monster : stage.CharactersOf(AllianceType::Monsters))
+            see(monster, monster->Pos(), monster);
+        _made = std::move(made);
+        _updatedAt = now;
+    }
+
+    // How much of what the arena shows is this boss's.
+    int Of(const Character& boss) const { return Count(boss, std::numeric_limits<float>::max()); }
+    // How much of it was out before this frame: a skill that has just begun may have laid out its first warnings
+    // already.
+    int BeforeThisFrame(const Character& boss) const { return Count(boss, _updatedAt); }
+
+private:
+    struct Made {
+        const Character* Maker;
+        float Since;
+    };
+    struct Candidate {
+        Character* Boss;
+        // 2 when its skill began in this frame, 1 while one is under way, 0 between skills.
+        int Acting;
+    };
+
+    // A drawn warning is placed by its shapes, a ready-made one by its group.
+    static Vec2 PlaceOf(const AreaIndicatorManager::AreaIndicator& indicator) {
+        for (const Engine::Node* node : {indicator.OutlineIndicator, indicator.InnerIndicator})
+            if (node)
+                return node->Position();
+        return indicator.AreaIndicatorGroup ? indicator.AreaIndicatorGroup->Position() : Vec2{};
+    }
+
+    static const Character* MakerOf(const std::vector<Candidate>& bosses, Vec2 at, const Character* itself) {
+        const Candidate* maker = nullptr;
+        for (const Candidate& boss : bosses) {
+            if (boss.Boss == itself)
+                continue;
+            if (!maker || boss.Acting > maker->Acting ||
+                (boss.Acting == maker->Acting && Distance(boss.Boss->Pos(), at) < Distance(maker->Boss->Pos(), at)))
+                maker = &boss;
+        }
+        return maker ? maker->Boss : nullptr;
+    }
+
+    int Count(const Character& boss, float seenBefore) const {
+        return static_cast<int>(std::ranges::count_if(_made, [&boss, seenBefore](const auto& thing) {
+            return thing.second.Maker == &boss && thing.second.Since < seenBefore;
+        }));
+    }
+
+    std::map<const void*, Made> _made;
+    float _updatedAt = -1;
+};
 
 // Three pictures of each skill, taken where it shows something: as its first warning or body appears, when most of it
 // is out, and once that has fallen by half. It is watched until the boss's next skill or for a while after its end,
@@ -142,6 +231,7 @@ int Showing(Stage& stage) {
 struct Shots {
     static constexpr float WatchAfter = 10;
     std::filesystem::path Folder;
+    Engine::Node* Hero = nullptr;
     std::set<std::string> Drawn;
     std::string Name;
     float Start = 0;
@@ -151,13 +241,21 @@ struct Shots {
     bool Appeared = false;
     bool FellAfterMost = false;
     std::vector<std::pair<float, int>> StandIns;
+    // A skill that ends itself may give way to the next within a frame, and the next one's warnings would be in
+    // the pictures taken then; so while its stand-ins wait, its latest frame is kept to be saved for them.
+    bool EndsItself = false;
+    std::optional<Engine::Bitmap> LastFrame;
 
     bool Watching(float now) const { return !Name.empty() && now < Start + Length + WatchAfter; }
 
-    void Begin(Stage& stage, std::string name, float start, float length) {
-        for (const auto& [at, picture] : StandIns)
-            Save(picture);
+    void Begin(int showing, std::string name, float start, float length, bool endsItself) {
+        if (!StandIns.empty()) {
+            const Engine::Bitmap gaveWay = LastFrame ? *std::move(LastFrame) : Picture();
+            for (const auto& [at, picture] : StandIns)
+                Save(picture, gaveWay);
+        }
         StandIns.clear();
+        LastFrame.reset();
         if (!Drawn.insert(name).second) {
             Name.clear();
             return;
@@ -165,31 +263,29 @@ struct Shots {
         Name = std::move(name);
         Start = start;
         Length = length;
-        Before = Showing(stage);
+        EndsItself = endsItself;
+        Before = showing;
         Most = 0;
         Appeared = FellAfterMost = false;
         StandIns = {
             {start + std::min(0.5f, length * 0.3f), 1}, {start + length * 0.5f, 2}, {start + length * 0.85f, 3}};
     }
 
-    void Take(Stage& stage, float now) {
+    void Take(int showing, float now) {
         if (!Watching(now))
             return;
-        const int shown = Showing(stage) - Before;
+        const int shown = showing - Before;
         if (shown > 0 && !Appeared) {
             Appeared = true;
-            Save(1);
-            std::erase_if(StandIns, [](const auto& standIn) { return standIn.second == 1; });
+            TakeSoon(1, now);
         }
         if (shown > Most) {
             Most = shown;
             FellAfterMost = false;
-            Save(2);
-            std::erase_if(StandIns, [](const auto& standIn) { return standIn.second == 2; });
+            TakeSoon(2, now);
         } else if (Most > 0 && !FellAfterMost && shown * 2 <= Most) {
             FellAfterMost = true;
-            Save(3);
-            std::erase_if(StandIns, [](const auto& standIn) { return standIn.second == 3; });
+            TakeSoon(3, now);
         }
         for (auto standIn = StandIns.begin(); standIn != StandIns.end();)
             if (now >= standIn->first) {
@@ -198,11 +294,37 @@ struct Shots {
             } else {
                 ++standIn;
             }
+        if (EndsItself && !StandIns.empty())
+            LastFrame = Picture();
     }
 
-    void Save(int picture) const {
+    // Ink narrows the hero's sight to a circle and darkens the rest of the view; a picture of a skill shows the
+    // whole of it, so the darkness is left out of the picture, and only of the picture.
+    // A warning or a body is drawn from the frame after it has come, and many grow or fade in, so the picture of a
+    // moment is taken a little after it.
+    void TakeSoon(int picture, float now) {
+        static constexpr float Settle = 0.2f;
+        std::erase_if(StandIns, [picture](const auto& standIn) { return standIn.second == picture; });
+        StandIns.emplace_back(now + Settle, picture);
+    }
+
+    Engine::Bitmap Picture() const {
+        std::vector<Engine::DarknessRenderer*> lifted;
+        for (Engine::DarknessRenderer* darkness : Hero->ComponentsInChildren<Engine::DarknessRenderer>())
+            if (darkness->IsEnabled()) {
+                darkness->SetEnabled(false);
+                lifted.push_back(darkness);
+            }
+        Engine::Bitmap picture = CaptureWorld();
+        for (Engine::DarknessRenderer* darkness : lifted)
+            darkness->SetEnabled(true);
+        return picture;
+    }
+
+    void Save(int picture) const { Save(picture, Picture()); }
+    void Save(int picture, const Engine::Bitmap& bitmap) const {
         std::filesystem::create_directories(Folder);
-        CaptureWorld().SavePng(Folder / Format("{0}_{1}.png", Name, picture));
+        bitmap.SavePng(Folder / Format("{0}_{1}.png", Name, picture));
     }
 };
 
@@ -269,17 +391,20 @@ BossReport FightBoss(HeadlessStageWorld& world, std::uint64_t seed, const BossRo
     bossSkills.insert(bossSkills.end(), uncalled.begin(), uncalled.end());
     std::set<std::string> used;
     const BossSkill* seen = nullptr;
-    Shots shots{.Folder = folder};
+    Shots shots{.Folder = folder, .Hero = &hero.GetNode()};
+    Makers makers;
     const float startedAt = GameTime::Now();
     float newSkillAt = startedAt;
     bool fellBefore = false;
     while (GameTime::Now() - startedAt < FightLimit) {
         world.Step();
+        if (!folder.empty())
+            makers.Update(stage);
         // What the fallen boss's last skill left is still drawn to the end of its watch. A boss that comes in the frame
         // it falls joins the stage's lists in the next one, so standing bosses are looked for from then on.
         if (fighting.IsDead()) {
             if (!folder.empty())
-                shots.Take(stage, GameTime::Now());
+                shots.Take(makers.Of(boss), GameTime::Now());
             if (std::exchange(fellBefore, true) && NoBossStands(stage) && !shots.Watching(GameTime::Now()))
                 break;
             continue;
@@ -289,8 +414,10 @@ BossReport FightBoss(HeadlessStageWorld& world, std::uint64_t seed, const BossRo
         const auto* skill = dynamic_cast<const BossSkill*>(&boss.Action().CurrentAction());
         if (skill && skill != seen && !folder.empty()) {
             // A skill that ends itself is pictured over its first seconds.
-            const float length = skill->Duration() >= ActionBase::INFINITE ? 3.0f : std::min(skill->Duration(), 20.0f);
-            shots.Begin(stage, Format("{0}_{1}", row.Name, skill->Name()), skill->Start(), length);
+            const bool endsItself = skill->Duration() >= ActionBase::INFINITE;
+            const float length = endsItself ? 3.0f : std::min(skill->Duration(), 20.0f);
+            shots.Begin(makers.BeforeThisFrame(boss), Format("{0}_{1}", row.Name, skill->Name()), skill->Start(),
+                        length, endsItself);
         }
         // Each skill the boss may take up is counted once by name, its opening and its enraged list included, so that
         // none stands in for another.
@@ -306,7 +433,7 @@ BossReport FightBoss(HeadlessStageWorld& world, std::uint64_t seed, const BossRo
         }
         seen = skill;
         if (!folder.empty())
-            shots.Take(stage, GameTime::Now());
+            shots.Take(makers.Of(boss), GameTime::Now());
         // Once its first list is used up, a boss with an enraged one is brought down to its threshold.
         if (row.Enrage && used.size() == row.Skills.size() && boss.CurrentHP() / boss.MaxHP() > row.Enrage->Threshold)
             boss.SetCurrnetHP(boss.MaxHP() * row.Enrage->Threshold);

@@ -266,9 +266,10 @@ public:
                                     std::vector<IStageProjectile*>& result) const;
     void AddAreaEffect(IStageAreaEffect& areaEffect);
     void ReserveToRemoveAreaEffect(IStageAreaEffect& areaEffect);
-    // Both stop at the first call that returns false.
+    // All three stop at the first call that returns false.
     void ForAllAliveProjectiles(const std::function<bool(IStageProjectile&)>& doAction) const;
     void ForAllAliveAreaEffects(const std::function<bool(IStageAreaEffect&)>& doAction) const;
+    void ForAllAliveIndicators(const std::function<bool(IStageIndicator&)>& doAction) const;
     void AddIndicator(IStageIndicator& indicator);
     int AliveProjectileCount() const { return static_cast<int>(_aliveProjectiles.size()); }
     int AliveAreaEffectCount() const { return static_cast<int>(_aliveAreaEffects.size()); }

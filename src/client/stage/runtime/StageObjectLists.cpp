@@ -133,6 +133,12 @@ void Stage::AddIndicator(IStageIndicator& indicator) {
     _indicatorsCreatedOnThisFrame.push_back(&indicator);
 }
 
+void Stage::ForAllAliveIndicators(const std::function<bool(IStageIndicator&)>& doAction) const {
+    for (std::size_t i = 0; i < _aliveIndicators.size(); ++i)
+        if (!doAction(*_aliveIndicators[i]))
+            return;
+}
+
 void Stage::UpdateIndicators(float deltaTime) {
     _aliveIndicators.insert(_aliveIndicators.end(), _indicatorsCreatedOnThisFrame.begin(),
                             _indicatorsCreatedOnThisFrame.end());

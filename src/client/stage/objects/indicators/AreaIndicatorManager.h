@@ -72,6 +72,7 @@ public:
                                            Vec2 scale);
     const AreaIndicator* Find(AreaIndicatorInstanceID indicatorID) const;
     int AliveCount() const { return static_cast<int>(_aliveIndicators.size()); }
+    const std::map<AreaIndicatorInstanceID, AreaIndicator>& Alive() const { return _aliveIndicators; }
 
     AreaIndicatorInstanceID CreateSquareAttackRangeIndicator(Vec2 center, float width, float height, float angle,
                                                              float duration);
