@@ -1,24 +1,35 @@
 // vexel-drive's boss command: a run with pictures ends once each skill has its three, a fallen boss ends the fight
 // unless another boss still stands, a boss does not fall before it has shown every skill, the view keeps the boss in
 // sight off the arena's floor too, and a giant octopus and its mirror come in apart, as their stage brings them in.
+// The pictures of a skill are timed by what its own boss lays out, not by its mirror's, and show the arena whole
+// while ink narrows the hero's sight.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "base/Format.h"
+#include "client/bosses/kit/BossSkill.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/UncalledSkills.h"
 #include "client/foundation/CameraController.h"
 #include "client/stage/characters/Character.h"
+#include "client/stage/characters/StatusEffect.h"
+#include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/monsters/Monster.h"
+#include "client/stage/objects/indicators/IndicatorPool.h"
 #include "client/stage/runtime/Stage.h"
 #include "client/stage/skills/SkillSet.h"
 #include "drive/BossCommand.h"
 #include "drive/TestHomes.h"
 #include "drive/UnattendedStage.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ShapeRenderers.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
@@ -180,6 +191,84 @@ TEST_F(BossCommandTest, AGiantOctopusAndItsMirrorComeInAtEitherSide) {
         EXPECT_FLOAT_EQ(pair[1].X, 10.5f);
         EXPECT_FLOAT_EQ(pair[0].Y, pair[1].Y);
     }
+}
+
+// Half a second into the octopus's slam its mirror lays out a circle of its own, in front of it and nearer the
+// middle than the slam's. The slam laid out its one circle as it began and loses it at the blow, so its first two
+// pictures come a moment after its start and the third once that circle has gone, within the skill; counted as the
+// slam's, the mirror's circle would have taken the second half a second later.
+TEST_F(BossCommandTest, ASkillsPicturesAreTimedByWhatItsOwnBossLaysOut) {
+    static constexpr float Settle = 0.2f, Frames = 3.0f / 60, MirrorLaysOutAt = 0.5f;
+    static const SkillDefinition MirrorsCircle{
+        "MirrorsCircle", [](BossSkill& skill) {
+            skill.SetLength(2);
+            CreateCircularAttackRangeIndicator(skill.GetStage(), skill.Owner().Pos() + Vec2{-10, 0}, 7, 1.5f);
+        }};
+    const std::filesystem::path shots = FreshHome("boss-shots-timing");
+    std::optional<float> slamStart, slamEnd;
+    bool mirrorLaidOut = false;
+    std::map<std::string, float> savedAt;
+    float lastFrame = 0;
+    Fight(
+        "GiantOctopus",
+        [&](Stage& stage, Character* boss, float) {
+            // What the command saved after the last frame is found in this one.
+            if (std::filesystem::exists(shots))
+                for (const auto& file : std::filesystem::directory_iterator(shots))
+                    savedAt.try_emplace(file.path().stem().string(), lastFrame);
+            lastFrame = GameTime::Now();
+            const auto* skill = boss ? dynamic_cast<const BossSkill*>(&boss->Action().CurrentAction()) : nullptr;
+            if (skill && skill->Name() == "TentacleShockWave" && !slamStart) {
+                slamStart = skill->Start();
+                slamEnd = skill->Start() + skill->Duration();
+            }
+            if (!slamStart || mirrorLaidOut || GameTime::Now() < *slamStart + MirrorLaysOutAt)
+                return;
+            for (Character* monster : stage.CharactersOf(AllianceType::Monsters))
+                if (monster->IsBoss() && monster != boss && !monster->IsDead()) {
+                    StartBossSkill(stage, static_cast<Monster&>(*monster), stage.PC(), MirrorsCircle);
+                    mirrorLaidOut = true;
+                }
+        },
+        shots);
+    ASSERT_TRUE(slamStart);
+    EXPECT_TRUE(mirrorLaidOut);
+    ASSERT_EQ(savedAt.count("GiantOctopus_TentacleShockWave_3"), 1u);
+    for (const char* picture : {"GiantOctopus_TentacleShockWave_1", "GiantOctopus_TentacleShockWave_2"}) {
+        SCOPED_TRACE(picture);
+        EXPECT_GE(savedAt[picture], *slamStart + Settle);
+        EXPECT_LE(savedAt[picture], *slamStart + Settle + Frames);
+    }
+    EXPECT_GT(savedAt["GiantOctopus_TentacleShockWave_3"], *slamStart + MirrorLaysOutAt + Settle);
+    EXPECT_LE(savedAt["GiantOctopus_TentacleShockWave_3"], *slamEnd + Settle + Frames);
+}
+
+// With the hero's sight narrowed to a circle from the first frame to the last, no picture of the hard octopus's skills
+// is mostly dark: the darkness is left out of them, and only of them.
+TEST_F(BossCommandTest, PicturesShowTheArenaWholeWhileInkNarrowsTheHerosSight) {
+    const std::filesystem::path shots = FreshHome("boss-shots-ink");
+    int darkFrames = 0;
+    Fight(
+        "EraHard_Boss_GiantOctopus",
+        [&darkFrames](Stage& stage, Character*, float) {
+            PlayerCharacter* hero = stage.PC();
+            if (!hero->StatusEffects().HasStatusEffect(StatusEffectType::VisionRestriction))
+                hero->StatusEffects().TryAddStatusEffect(stage, *hero, StatusEffectType::VisionRestriction, 600,
+                                                         stage.Now(), 6, 0);
+            darkFrames += hero->GetNode().FindComponentInChildren<Engine::DarknessRenderer>() != nullptr;
+        },
+        shots);
+    EXPECT_GT(darkFrames, 0);
+    int pictures = 0;
+    for (const auto& file : std::filesystem::directory_iterator(shots)) {
+        SCOPED_TRACE(file.path().filename().string());
+        const Engine::Bitmap picture = Engine::Bitmap::Load(file.path());
+        const auto dark = std::ranges::count_if(
+            picture.Pixels(), [](const Engine::Pixel& pixel) { return pixel.R < 24 && pixel.G < 24 && pixel.B < 24; });
+        EXPECT_LT(dark * 4, std::ssize(picture.Pixels()));
+        ++pictures;
+    }
+    EXPECT_EQ(pictures, 12);
 }
 
 }  // namespace
