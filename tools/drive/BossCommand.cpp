@@ -36,6 +36,7 @@
 #include "engine/platform/Host.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/ShapeRenderers.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Scene.h"
@@ -192,12 +193,13 @@ private:
         int Acting;
     };
 
-    // A drawn warning is placed by its shapes, a ready-made one by its group.
+    // Some warnings place their group, some the picture under it and some the shapes they draw: the first thing that
+    // draws shows where it is.
     static Vec2 PlaceOf(const AreaIndicatorManager::AreaIndicator& indicator) {
-        for (const Engine::Node* node : {indicator.OutlineIndicator, indicator.InnerIndicator})
-            if (node)
-                return node->Position();
-        return indicator.AreaIndicatorGroup ? indicator.AreaIndicatorGroup->Position() : Vec2{};
+        if (!indicator.AreaIndicatorGroup)
+            return {};
+        const auto* drawn = indicator.AreaIndicatorGroup->FindComponentInChildren<Engine::Renderer>();
+        return (drawn ? drawn->GetNode() : *indicator.AreaIndicatorGroup).Position();
     }
 
     static const Character* MakerOf(const std::vector<Candidate>& bosses, Vec2 at, const Character* itself) {
