@@ -71,11 +71,9 @@ int CIConnection::ParseAndProcessPackets(ByteView bufferedData) {
     return ForEachPacket(bufferedData, std::bind_front(ICPacketParser::ParseAndHandlePacket, SharedFrom(this)));
 }
 
-// Our own Close ends the receive under way as an abort, which arrives here like any other receive failure. Only a real
-// failure finds the connection still open, so only that one is written; the owner hears of both.
+// Our own Close ends the receive under way as an abort, which arrives here like any other receive failure.
 void CIConnection::HandleReceiveError(const std::exception& error) {
-    if (!_connection.IsClosed())
-        WriteConsoleLine(std::string("CIConnection Receive Exception: ") + error.what());
+    WriteConsoleLine(std::string("CIConnection Receive Exception: ") + error.what());
     Close();
     ReportDisconnected("ReceiveError");
 }

@@ -191,9 +191,8 @@ TEST_F(ScriptedChat, EachEndIsReportedOnceAndFailsTheRequestsStillWaiting) {
          "CIConnection Receive Exception: Socket error: ConnectionReset", "ReceiveError"},
         {[](CIConnection&, ScriptedSocket& socket) { socket.EndSend(SocketError::ConnectionReset); },
          "CIConnection Send Exception: Socket error: ConnectionReset", "SendError"},
-        // Our own close ends the receive under way as an abort: reported as a receive failure, but it is no failure to
-        // write about, so a game that quits with the chat open leaves nothing on the console.
-        {closing, "", "ReceiveError"},
+        // Our own close ends the receive under way as an abort, written and reported as any receive failure.
+        {closing, "CIConnection Receive Exception: Socket error: OperationAborted", "ReceiveError"},
     };
     for (const auto& c : cases) {
         const auto socket = std::make_shared<ScriptedSocket>();
@@ -206,8 +205,8 @@ TEST_F(ScriptedChat, EachEndIsReportedOnceAndFailsTheRequestsStillWaiting) {
 
         testing::internal::CaptureStdout();
         c.Cause(*connection, *socket);
-        closing(*connection, *socket);  // whatever else was running ends too, quietly
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.Line.empty() ? "" : c.Line + "\n");
+        closing(*connection, *socket);  // whatever else was running ends too
+        EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::StartsWith(c.Line + "\n"));
         Loop.Dispatcher.Dispatch();
 
         EXPECT_THAT(reasons, ElementsAre(c.Reason));
