@@ -55,7 +55,6 @@ bool IsClaimingPremiumFirstLevel(Shared::BattlePassId pass) {
     return false;
 }
 
-// Every level reached whose reward of `type` is still to be claimed.
 Shared::BattlePassStatusData* FindBattlePassStatus(Shared::UserGameData& data, Shared::BattlePassId pass) {
     if (Shared::BattlePassStatusData* status = data.BattlePassStatuses.Find(pass))
         return status;
@@ -64,6 +63,7 @@ Shared::BattlePassStatusData* FindBattlePassStatus(Shared::UserGameData& data, S
     return data.BattlePassStatuses.Find(pass);
 }
 
+// Every level reached whose reward of `type` is still to be claimed.
 std::vector<int> UnclaimedBattlePassLevels(const Shared::BattlePassStatusData& status, BattlePassRewardType type) {
     std::vector<int> levels;
     for (int level = 1; level <= status.BattlePassLevel; ++level)
