@@ -149,6 +149,22 @@ bool HasShownChild(const Widget& group) {
 void MainLobbyPage::Initialize(LobbySceneUIRoot& root) {
     _root = &root;
     StretchOverParent();
+    BuildChapterCard(root);
+    // The places that the features' buttons fill: under the card, the two side columns and the banners.
+    _underChapterGroup = &Theme::AddColumn(*this, "_underChapterGroup");
+    _underChapterGroup->ChildLayout.Horizontal = Align::Center;
+    _underChapterGroup->PinTo(Anchor::Top, {0, -(BelowTopBars + 520 + HeadingGrowth)});
+    _leftSideButtonGroup = &AddSideColumn(*this, "_leftSideButtonGroup", Anchor::TopLeft, BelowTopBars);
+    _rightSideButtonGroup = &AddSideColumn(*this, "_rightSideButtonGroup", Anchor::TopRight, BelowMenu);
+    _eventBannerView = &Theme::AddList(*this, "_eventBannerView", Axis::X);
+    _eventBannerView->WidthMode = _eventBannerView->HeightMode = Sizing::Fixed;
+    _eventBannerView->SetSize({CanvasWidth - 2 * EdgeMargin, BannersHeight});
+    _eventBannerView->PinTo(Anchor::Bottom, {0, NavigationBarHeight + EdgeMargin});
+    BuildMenu(root);
+    BuildUnlimitedStaminaLane(root);
+}
+
+void MainLobbyPage::BuildChapterCard(LobbySceneUIRoot& root) {
     // The chapter's own scene, dimmed so that the page's panels read over it.
     _backgroundImage = &ScreenKit::AddImage(*this, "_backgroundImage", {.Input = false});
     _backgroundImage->StretchOverParent();
@@ -192,17 +208,20 @@ void MainLobbyPage::Initialize(LobbySceneUIRoot& root) {
     _clearedStateImage->SetSprite(ResourcePool::Instance().LoadResource<Sprite>(CLEARED_STATE_IMAGE_PATH));
     _chapterRecordText =
         &Theme::AddText(record, "_chapterRecordText", "", Theme::BodyText().Tinted(Theme::Colors::TextDim));
+    _chapterButton->onClick().Clear();
+    _chapterButton->onClick().Add([&root] {
+        root.ChangeToBattlePage();
+        EngineGlobal::Sounds().PlayBySoundTemplate(SWIPE_SOUND_PATH);
+    });
+    _prevChapterButton->onClick().Clear();
+    _prevChapterButton->onClick().Add(
+        [&root] { root.ChangeToBattlePageWithSelectedChapterTransition(root.SeletedChapterNumber() - 1); });
+    _nextChapterButton->onClick().Clear();
+    _nextChapterButton->onClick().Add(
+        [&root] { root.ChangeToBattlePageWithSelectedChapterTransition(root.SeletedChapterNumber() + 1); });
+}
 
-    _underChapterGroup = &Theme::AddColumn(*this, "_underChapterGroup");
-    _underChapterGroup->ChildLayout.Horizontal = Align::Center;
-    _underChapterGroup->PinTo(Anchor::Top, {0, -(BelowTopBars + 520 + HeadingGrowth)});
-    _leftSideButtonGroup = &AddSideColumn(*this, "_leftSideButtonGroup", Anchor::TopLeft, BelowTopBars);
-    _rightSideButtonGroup = &AddSideColumn(*this, "_rightSideButtonGroup", Anchor::TopRight, BelowMenu);
-    _eventBannerView = &Theme::AddList(*this, "_eventBannerView", Axis::X);
-    _eventBannerView->WidthMode = _eventBannerView->HeightMode = Sizing::Fixed;
-    _eventBannerView->SetSize({CanvasWidth - 2 * EdgeMargin, BannersHeight});
-    _eventBannerView->PinTo(Anchor::Bottom, {0, NavigationBarHeight + EdgeMargin});
-
+void MainLobbyPage::BuildMenu(LobbySceneUIRoot& root) {
     _menuButton = &ScreenKit::SecondaryButton(*this, "_menuButton", "≡");
     _menuButton->MinSize = {};
     _menuButton->SetSize({MenuSide, MenuSide});
@@ -239,7 +258,9 @@ void MainLobbyPage::Initialize(LobbySceneUIRoot& root) {
     for (VexelButton* button : {_optionButton, _mailBoxButton})
         FitSideButton(*button);
     _menuGroup->SetActive(false);
+}
 
+void MainLobbyPage::BuildUnlimitedStaminaLane(const LobbySceneUIRoot& root) {
     // It drifts over the lower page on its own, above the banners. Its drift spans 600 of its lane's units and the
     // figure is a side button wide, so the lane is drawn small enough that the figure turns about short of the
     // columns at either end.
@@ -252,18 +273,6 @@ void MainLobbyPage::Initialize(LobbySceneUIRoot& root) {
     _unlimitedStaminaEventButton->PinTo(Anchor::Bottom);
     const Shared::UserGameData& data = root.PlayerData();
     _unlimitedStaminaEventButton->Initialize(data.UnlimitedStaminaEventStatusData, data.ClearedHighestChapter);
-
-    _chapterButton->onClick().Clear();
-    _chapterButton->onClick().Add([&root] {
-        root.ChangeToBattlePage();
-        EngineGlobal::Sounds().PlayBySoundTemplate(SWIPE_SOUND_PATH);
-    });
-    _prevChapterButton->onClick().Clear();
-    _prevChapterButton->onClick().Add(
-        [&root] { root.ChangeToBattlePageWithSelectedChapterTransition(root.SeletedChapterNumber() - 1); });
-    _nextChapterButton->onClick().Clear();
-    _nextChapterButton->onClick().Add(
-        [&root] { root.ChangeToBattlePageWithSelectedChapterTransition(root.SeletedChapterNumber() + 1); });
 }
 
 void MainLobbyPage::ShowChapter(int chapterNumber) {

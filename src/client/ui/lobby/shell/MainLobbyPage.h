@@ -73,6 +73,11 @@ public:
     UnlimitedStaminaEventButton* _unlimitedStaminaEventButton = nullptr;
 
 private:
+    // The chapter's background, its card with the arrows to the chapters beside it, and what a tap on them does.
+    void BuildChapterCard(LobbySceneUIRoot& root);
+    // The menu button and the column of buttons it folds out: the options and the mailbox.
+    void BuildMenu(LobbySceneUIRoot& root);
+    void BuildUnlimitedStaminaLane(const LobbySceneUIRoot& root);
     void FitColumns();
 
     LobbySceneUIRoot* _root = nullptr;
