@@ -284,6 +284,68 @@ private:
     float _movedAt = 0;
 };
 
+// The first challenge of the chapter, as a run of it starts: its difficulty's effects, its objective and the two
+// quests it draws.
+void StartHardChallenge(Stage& stage, StageEventController& schedule, const Shared::StaticDataRepository& data,
+                        int chapterNumber, Random& random) {
+    StageDifficulty& difficulty = stage.Extension<StageDifficulty>();
+    for (DifficultyEffectType effect :
+         data.Chapters().FindChapterChallenge(chapterNumber, Shared::ChapterChallengeType::Hard)->DifficultyEffectTypes)
+        difficulty.AddDifficultyEffect(effect);
+    difficulty.InitializeDifficultyEffects();
+    const auto* challenge = data.Chapters().FindChapterChallenge(chapterNumber, Shared::ChapterChallengeType::Hard);
+    stage.Extension<ChallengeObjectiveChecker>().Start(stage,
+                                                       {.Type = challenge->ChallengeObjectiveType,
+                                                        .TargetAmount = challenge->ChallengeObjectiveTargetAmount,
+                                                        .TargetSkill = challenge->ChallengeObjectiveTargetSkill});
+    schedule.ScheduleQuests(stage,
+                            {data.Quests().GetRandomQuestByObjective(Shared::QuestObjective::KillBoss, random),
+                             data.Quests().GetRandomQuestByObjective(Shared::QuestObjective::RescueCharacter, random)});
+}
+
+// What the command measured of a run beside what the stage counts itself.
+struct RunMeasures {
+    int Errors = 0;
+    std::int64_t Frames = 0;
+    double RealSeconds = 0;
+    double WorstFrameMs = 0;
+    // The hero's strength once it has entered, with what its effects add in the stage.
+    float StageAttack = 0;
+    float StageMaxHP = 0;
+    // Below 0 when the hero never fell.
+    float DiedAt = -1;
+    std::string KilledBy;
+};
+
+// The run's totals as one line of JSON.
+void PrintTotals(const Stage& stage, const StageEventController& schedule, const PlayerCharacter& hero,
+                 const HeroLoadout& loadout, int chapterNumber, const RunMeasures& measures) {
+    const auto result = stage.Result();
+    const char* outcome = !result ? "unfinished" : *result == StagePlayResult::Cleared ? "cleared" : "failed";
+    std::cout << "{\"result\":\"" << outcome << "\",\"stage_seconds\":" << schedule.StageRunningTime()
+              << ",\"frames\":" << measures.Frames << ",\"level\":" << hero.Level().Level()
+              << ",\"gold\":" << hero.Gold() << ",\"kills\":" << stage.EliminatedMonsters()
+              << ",\"bosses\":" << stage.EliminatedBosses() << ",\"errors\":" << measures.Errors << ",\"state_hash\":\""
+              << std::hex << StateHash(stage, measures.Frames) << std::dec
+              << "\",\"real_seconds\":" << measures.RealSeconds << ",\"worst_frame_ms\":" << measures.WorstFrameMs
+              << ",\"resident_mb\":" << ResidentMegabytes() << ",\"stage_attack\":" << measures.StageAttack
+              << ",\"stage_max_hp\":" << measures.StageMaxHP;
+    if (measures.DiedAt >= 0)
+        std::cout << ",\"died_at\":" << measures.DiedAt << ",\"killed_by\":\"" << measures.KilledBy << "\"";
+    // The lobby's figures, before any in-stage effect, are the ones the chapter's recommendation is weighed against.
+    std::cout << ",\"attack\":"
+              << Shared::AvatarLogic::CalculateAttackPower(loadout.HeroData, loadout.EquippedEquipments,
+                                                           loadout.EvolutionData)
+              << ",\"max_hp\":"
+              << Shared::AvatarLogic::CalculateMaxHp(loadout.HeroData, loadout.EquippedEquipments,
+                                                     loadout.EvolutionData);
+    const Shared::StaticDataRepository& data = Shared::StaticDataRepository::Instance();
+    if (const auto* chapter = chapterNumber >= 1 ? data.Chapters().FindChapter(chapterNumber) : nullptr)
+        std::cout << ",\"recommended_attack\":" << chapter->RecommendedAttackPower
+                  << ",\"recommended_hp\":" << chapter->RecommendedHP;
+    std::cout << "}" << std::endl;
+}
+
 int PlayStage(const DriveOptions& options, std::uint64_t seed, const StageRun& run) {
     HeadlessStageWorld world(options.App, seed);
     App& app = world.Application();
@@ -334,22 +396,8 @@ int PlayStage(const DriveOptions& options, std::uint64_t seed, const StageRun& r
     if (type == StageType::Defence)
         PostGuards(stage, *data.Defences().FindDefence(ModeNumberOf(data, type, run.Number)), loadout,
                    GuardsOf(data, hero, options.Account));
-    if (type == StageType::ChapterChallenge) {
-        StageDifficulty& difficulty = stage.Extension<StageDifficulty>();
-        for (DifficultyEffectType effect : data.Chapters()
-                                               .FindChapterChallenge(run.Number, Shared::ChapterChallengeType::Hard)
-                                               ->DifficultyEffectTypes)
-            difficulty.AddDifficultyEffect(effect);
-        difficulty.InitializeDifficultyEffects();
-        const auto* challenge = data.Chapters().FindChapterChallenge(run.Number, Shared::ChapterChallengeType::Hard);
-        stage.Extension<ChallengeObjectiveChecker>().Start(stage,
-                                                           {.Type = challenge->ChallengeObjectiveType,
-                                                            .TargetAmount = challenge->ChallengeObjectiveTargetAmount,
-                                                            .TargetSkill = challenge->ChallengeObjectiveTargetSkill});
-        schedule.ScheduleQuests(
-            stage, {data.Quests().GetRandomQuestByObjective(Shared::QuestObjective::KillBoss, random),
-                    data.Quests().GetRandomQuestByObjective(Shared::QuestObjective::RescueCharacter, random)});
-    }
+    if (type == StageType::ChapterChallenge)
+        StartHardChallenge(stage, schedule, data, run.Number, random);
 
     // The dungeon's hero takes its draw once its entry is over and starts the fight, keeping the draw when it comes
     // into sight for the boss.
@@ -407,28 +455,15 @@ int PlayStage(const DriveOptions& options, std::uint64_t seed, const StageRun& r
     hero.EventHandlers().RemoveOnDeadHandler(deathWatch);
 
     const auto result = stage.Result();
-    const char* outcome = !result ? "unfinished" : *result == StagePlayResult::Cleared ? "cleared" : "failed";
-    std::cout << "{\"result\":\"" << outcome << "\",\"stage_seconds\":" << schedule.StageRunningTime()
-              << ",\"frames\":" << frames << ",\"level\":" << hero.Level().Level() << ",\"gold\":" << hero.Gold()
-              << ",\"kills\":" << stage.EliminatedMonsters() << ",\"bosses\":" << stage.EliminatedBosses()
-              << ",\"errors\":" << app.ErrorCount() << ",\"state_hash\":\"" << std::hex << StateHash(stage, frames)
-              << std::dec << "\",\"real_seconds\":" << std::chrono::duration<double>(Clock::now() - startedAt).count()
-              << ",\"worst_frame_ms\":" << std::chrono::duration<double, std::milli>(worstFrame).count()
-              << ",\"resident_mb\":" << ResidentMegabytes() << ",\"stage_attack\":" << stageAttack
-              << ",\"stage_max_hp\":" << stageMaxHP;
-    if (diedAt >= 0)
-        std::cout << ",\"died_at\":" << diedAt << ",\"killed_by\":\"" << killedBy << "\"";
-    // The lobby's figures, before any in-stage effect, are the ones the chapter's recommendation is weighed against.
-    std::cout << ",\"attack\":"
-              << Shared::AvatarLogic::CalculateAttackPower(loadout.HeroData, loadout.EquippedEquipments,
-                                                           loadout.EvolutionData)
-              << ",\"max_hp\":"
-              << Shared::AvatarLogic::CalculateMaxHp(loadout.HeroData, loadout.EquippedEquipments,
-                                                     loadout.EvolutionData);
-    if (const auto* chapter = chapterNumber >= 1 ? data.Chapters().FindChapter(chapterNumber) : nullptr)
-        std::cout << ",\"recommended_attack\":" << chapter->RecommendedAttackPower
-                  << ",\"recommended_hp\":" << chapter->RecommendedHP;
-    std::cout << "}" << std::endl;
+    PrintTotals(stage, schedule, hero, loadout, chapterNumber,
+                {.Errors = app.ErrorCount(),
+                 .Frames = frames,
+                 .RealSeconds = std::chrono::duration<double>(Clock::now() - startedAt).count(),
+                 .WorstFrameMs = std::chrono::duration<double, std::milli>(worstFrame).count(),
+                 .StageAttack = stageAttack,
+                 .StageMaxHP = stageMaxHP,
+                 .DiedAt = diedAt,
+                 .KilledBy = killedBy});
     stage.ClearBeforeChangingScene(scene);
     // A cleared run that logged an error fails as every other command does.
     return result == StagePlayResult::Cleared && app.ErrorCount() == 0 ? 0 : 1;
