@@ -92,6 +92,27 @@ std::unique_ptr<IAudioDevice> SpeakersFor(const AppOptions& options) {
     return options.Headless ? nullptr : OpenAudioDevice();
 }
 
+// Every family's screens, as `vexel-drive screens` draws them.
+void RegisterScreenPreviews(ScreenPreviews& previews) {
+    RegisterStartUpScreenPreviews(previews);
+    RegisterStageScreenPreviews(previews);
+    RegisterCommonScreenPreviews(previews);
+    RegisterLobbyScreenPreviews(previews);
+    RegisterBattleEntryScreenPreviews(previews);
+    RegisterAvatarScreenPreviews(previews);
+    RegisterShopScreenPreviews(previews);
+    RegisterEvolutionScreenPreviews(previews);
+    RegisterKitsScreenPreviews(previews);
+    RegisterMissionScreenPreviews(previews);
+    RegisterMissionGuideScreenPreviews(previews);
+    RegisterGuildScreenPreviews(previews);
+    RegisterEventScreenPreviews(previews);
+    RegisterRankingScreenPreviews(previews);
+    RegisterAttendanceScreenPreviews(previews);
+    RegisterDevToolScreenPreviews(previews);
+    RegisterCharacterViewerScreenPreviews(previews);
+}
+
 }  // namespace
 
 // Members end last to first: the nodes go first, while every service they use is still there.
@@ -115,26 +136,7 @@ struct App::Services {
                      .IsDeviceTestLab = StartUp.IsDeviceTestLab(),
                      .AccountKey = [this] { return StartUp.AccountKey(); }}),
           Clock(options.Clock ? *options.Clock : MachineClock) {
-        if (options.Server) {
-            RemoteTransport = std::make_unique<CurlHttpTransport>();
-            Transport = RemoteTransport.get();
-        } else {
-            LocalServer = std::make_unique<Server::LocalGameServer>(Server::GameServerSettings{
-                .DatabasePath = (Home / "LocalServer.sqlite").string(),
-                .DevelopmentMode = options.SampleAccount.has_value(),
-                .Clock = &Clock,
-                .Logger = &Logger,
-                // For 0 the server draws a seed of its own; a run on simulated time keeps to the one it was given,
-                // so that it repeats.
-                .Seed = options.Headless && options.Seed == 0 ? ~std::uint64_t{0} : options.Seed,
-                .PublicAddress = Settings.LocalServerAddress,
-                .SeedsRivals = true});
-            Transport = &LocalServer->Transport();
-        }
-        if (options.NetworkFaults) {
-            FaultyTransport = std::make_unique<FaultyHttpTransport>(*Transport, *options.NetworkFaults);
-            Transport = FaultyTransport.get();
-        }
+        ConnectServer(options);
         StartUp.UseServerForThisRun(Uri(options.Server.value_or(Settings.LocalServerAddress)));
         SampleAccount = options.SampleAccount;
         if (SampleAccount && options.Server)
@@ -160,6 +162,44 @@ struct App::Services {
         RegisterDevToolTemplates(Resources);
         if (options.Language)
             LocalizedText::SetCurrentLanguageSetting(ParseEnum<LanguageType>(*options.Language));
+        HookIntoTheEngine();
+        RegisterScenes();
+        RegisterScreenPreviews(Previews);
+        if (options.OpensSplash)
+            Global.Scenes().Start(StartUp.IsDevelopmentEnvironment() ? SceneType::DevelopmentStarter
+                                                                     : SceneType::Splash);
+        else
+            Bootstrap();
+    }
+
+    ~Services() { Prefs.Save(); }
+
+    // The game server: another program's over HTTP, or the one inside the program on a database in the home folder,
+    // behind the faulty network when the options ask for one.
+    void ConnectServer(const AppOptions& options) {
+        if (options.Server) {
+            RemoteTransport = std::make_unique<CurlHttpTransport>();
+            Transport = RemoteTransport.get();
+        } else {
+            LocalServer = std::make_unique<Server::LocalGameServer>(Server::GameServerSettings{
+                .DatabasePath = (Home / "LocalServer.sqlite").string(),
+                .DevelopmentMode = options.SampleAccount.has_value(),
+                .Clock = &Clock,
+                .Logger = &Logger,
+                // For 0 the server draws a seed of its own; a run on simulated time keeps to the one it was given,
+                // so that it repeats.
+                .Seed = options.Headless && options.Seed == 0 ? ~std::uint64_t{0} : options.Seed,
+                .PublicAddress = Settings.LocalServerAddress,
+                .SeedsRivals = true});
+            Transport = &LocalServer->Transport();
+        }
+        if (options.NetworkFaults) {
+            FaultyTransport = std::make_unique<FaultyHttpTransport>(*Transport, *options.NetworkFaults);
+            Transport = FaultyTransport.get();
+        }
+    }
+
+    void HookIntoTheEngine() {
         EngineGlobal::Hooks().Bootstrap = [this] { Bootstrap(); };
         EngineGlobal::Hooks().Update = [this](SceneType sceneType) {
             StartUp.AskAgainRetriesLeftByTheirScene();
@@ -173,6 +213,10 @@ struct App::Services {
         EngineGlobal::Hooks().CheckNetworkAndContinueRetry = [this](std::function<void()> retry) {
             StartUp.ContinueRetryOnCurrentScene(std::move(retry));
         };
+    }
+
+    // The scenes, the bosses that the stage's scene fights, and the developer's scenes of a development run.
+    void RegisterScenes() {
         RegisterStartUpScenes(Global.Scenes(), StartGameFromSplash, BuildIntroSceneUI);
         RegisterBosses();
         RegisterStageScene(Global.Scenes());
@@ -184,31 +228,7 @@ struct App::Services {
             RegisterDPSViewerScene(Global.Scenes());
             Screens.RunStageCommand = RunDevelopmentStageCommand;
         }
-        RegisterStartUpScreenPreviews(Previews);
-        RegisterStageScreenPreviews(Previews);
-        RegisterCommonScreenPreviews(Previews);
-        RegisterLobbyScreenPreviews(Previews);
-        RegisterBattleEntryScreenPreviews(Previews);
-        RegisterAvatarScreenPreviews(Previews);
-        RegisterShopScreenPreviews(Previews);
-        RegisterEvolutionScreenPreviews(Previews);
-        RegisterKitsScreenPreviews(Previews);
-        RegisterMissionScreenPreviews(Previews);
-        RegisterMissionGuideScreenPreviews(Previews);
-        RegisterGuildScreenPreviews(Previews);
-        RegisterEventScreenPreviews(Previews);
-        RegisterRankingScreenPreviews(Previews);
-        RegisterAttendanceScreenPreviews(Previews);
-        RegisterDevToolScreenPreviews(Previews);
-        RegisterCharacterViewerScreenPreviews(Previews);
-        if (options.OpensSplash)
-            Global.Scenes().Start(StartUp.IsDevelopmentEnvironment() ? SceneType::DevelopmentStarter
-                                                                     : SceneType::Splash);
-        else
-            Bootstrap();
     }
-
-    ~Services() { Prefs.Save(); }
 
     // The analytics hear of it once, with the player's standing when there is one.
     void Quit() {
