@@ -175,6 +175,26 @@ TEST(Tapper, PlayersInOtherStatesReachThePopupsThatNeedThem) {
     EXPECT_GE(reach.CountReached() * 5, reach.Popups.size() * 2);
 }
 
+// The mail list asked for as the lobby loads is lost, so its retry prompt stands on the lobby before the automatic
+// popups open over it: after the last step the tapper closes them, as a player would, to reach the prompt.
+TEST(Tapper, PutsAwayThePopupsThatOpenOverARetryPromptToAnswerIt) {
+    const std::filesystem::path home = FreshHome("tapper-covered-prompt");
+    std::filesystem::copy(OpenedHome("master"), home, std::filesystem::copy_options::recursive);
+    std::ostringstream out;
+    Driver driver({.App = {.Home = home,
+                           .NetworkFaults = VexelClient::NetworkFaults{.Seed = 1,
+                                                                       .LostRequest = 1,
+                                                                       .LostAnswer = 0,
+                                                                       .LateAnswer = 0,
+                                                                       .GarbledAnswer = 0,
+                                                                       .OnlyOn = "GetValidMailList",
+                                                                       .MostFaults = 1}},
+                   .ErrorsFail = false},
+                  out);
+    EXPECT_EQ(driver.Tap(1, 1), 0) << out.str();
+    EXPECT_NE(out.str().find("The client's copy of the account is the server's."), std::string::npos) << out.str();
+}
+
 // With no scene opened there is nothing on the screen to tap, which the tapper reports as a stuck screen.
 TEST(Tapper, AScreenWithNothingToTapFails) {
     std::ostringstream out;

@@ -82,6 +82,8 @@ private:
     void CheckErrors();
     // Once no request is under way, whether the client's copy of the account is the server's: 0 when it is.
     int CompareAccountsOnceSettled(const std::function<void()>& frameEnded);
+    // Closes the popup that stands over a retry prompt, as a player who wants the prompt would.
+    void PutAwayWhatCoversThePrompt();
 
     // The player's acts. In a window each goes through the desktop and waits until the window hands its event back,
     // which goes to the UI at once, as a probe's tap does, so that a script plays the same frames in both.

@@ -168,6 +168,15 @@ Button& LeastTriedButton(const std::vector<Button*>& buttons, std::map<std::stri
 
 }  // namespace
 
+void Driver::PutAwayWhatCoversThePrompt() {
+    for (Button* button : ButtonsInReach(ClickableButtons()))
+        if (button->Name() == "_closeButton") {
+            TapWidget(*button);
+            return;
+        }
+    PressKey(Key::Escape);
+}
+
 int Driver::CompareAccountsOnceSettled(const std::function<void()>& frameEnded) {
     // A request that failed waits for the player to ask for it again, and one that has run out of tries restarts the
     // game, which reads the account afresh.
@@ -181,12 +190,18 @@ int Driver::CompareAccountsOnceSettled(const std::function<void()>& frameEnded) 
                 SaveShot("drive-failure.png");
                 return 1;
             }
+            bool covered = false;
             for (const char* button : RetryButtons)
                 if (Widget* widget = UIProbe::Find(button))
                     try {
                         TapWidget(*widget);
                     } catch (const LogicErrorException&) {
+                        covered = true;
                     }
+            // The lobby's next automatic popup can open over a prompt: the player puts it away by its close button,
+            // or with the back key where it has none in reach, once a second so that each has gone before the next.
+            if (covered && frame % FrameClock::TargetFrameRate == 0)
+                PutAwayWhatCoversThePrompt();
             Frames(FrameClock::TargetDelta);
             frameEnded();
             CheckErrors();
