@@ -248,7 +248,8 @@ struct Shots {
     bool EndsItself = false;
     std::optional<Engine::Bitmap> LastFrame;
 
-    bool Watching(float now) const { return !Name.empty() && now < Start + Length + WatchAfter; }
+    // A picture taken a moment after what it shows may still be due as the watch ends.
+    bool Watching(float now) const { return !Name.empty() && (now < Start + Length + WatchAfter || !StandIns.empty()); }
 
     void Begin(int showing, std::string name, float start, float length, bool endsItself) {
         if (!StandIns.empty()) {
