@@ -41,6 +41,13 @@ protected:
         return data;
     }
 
+    // The client speaks to the server through the transport, signed in with the player's data as its copy.
+    void SignIn(GameClient& client, IHttpTransport& server, const Shared::UserGameData& data) {
+        client.Initialize({.Logger = &Logger, .Transport = &server, .Clock = &Clock});
+        client.CS().SetSessionInfo(1234, "GV_a", "token");
+        client.CS().ReplaceCache(std::make_unique<Shared::UserGameData>(data), std::nullopt, std::nullopt, 100);
+    }
+
     static int LastBasicLevel() {
         const auto& basics = Shared::StaticDataRepository::Instance().BasicEvolutions().BasicEvolutionStaticDatas();
         int level = 0;
@@ -48,6 +55,8 @@ protected:
             level = record.learnLevel;
         return level;
     }
+
+    ManualClock Clock{DateTime(2026, 3, 4, 9, 0, 0)};
 };
 
 // The last group of basic evolutions has no label of its own: an account at that level, and a special evolution of
@@ -298,11 +307,8 @@ TEST_F(EvolutionResearchPageTest, ARefusedSessionEndsInTheFixedFailureMessage) {
     const Shared::UserGameData data = Researcher(8, 9, 1);
     EvolutionResearchPage& page = OpenPage(data);
     SessionRefuser server;
-    ManualClock clock{DateTime(2026, 3, 4, 9, 0, 0)};
     GameClient client;
-    client.Initialize({.Logger = &Logger, .Transport = &server, .Clock = &clock});
-    client.CS().SetSessionInfo(1234, "GV_a", "token");
-    client.CS().ReplaceCache(std::make_unique<Shared::UserGameData>(data), std::nullopt, std::nullopt, 100);
+    SignIn(client, server, data);
     const std::function<void()> opens[] = {
         [&] {
             page.OnBasicEvolutionButtonClick(
@@ -350,11 +356,8 @@ TEST_F(EvolutionResearchPageTest, AResearchThePlayerCannotPayForNamesWhatIsMissi
         data.SpecialDNA = c.SpecialDNA;
         EvolutionResearchPage& page = OpenPage(data);
         SessionRefuser server;
-        ManualClock clock{DateTime(2026, 3, 4, 9, 0, 0)};
         GameClient client;
-        client.Initialize({.Logger = &Logger, .Transport = &server, .Clock = &clock});
-        client.CS().SetSessionInfo(1234, "GV_a", "token");
-        client.CS().ReplaceCache(std::make_unique<Shared::UserGameData>(data), std::nullopt, std::nullopt, 100);
+        SignIn(client, server, data);
         if (c.Special)
             page.OpenSpecialEvolutionResearchPopup(
                 *static_cast<SpecialEvolutionResearchButton*>(page.FindSpecialEvolutionButton(2)));
@@ -404,11 +407,8 @@ TEST_F(EvolutionResearchPageTest, AResearchsGainRisesFromTheUserBarsStartPointIn
         EvolutionResearchPage& page = OpenPage(data);
         ResearchGranter server;
         server.Granted = c.HighestBefore + 1;
-        ManualClock clock{DateTime(2026, 3, 4, 9, 0, 0)};
         GameClient client;
-        client.Initialize({.Logger = &Logger, .Transport = &server, .Clock = &clock});
-        client.CS().SetSessionInfo(1234, "GV_a", "token");
-        client.CS().ReplaceCache(std::make_unique<Shared::UserGameData>(data), std::nullopt, std::nullopt, 100);
+        SignIn(client, server, data);
         page.OnBasicEvolutionButtonClick(
             *static_cast<BasicEvolutionResearchButton*>(page.FindBasicEvolutionButton(server.Granted)));
         ASSERT_TRUE(page.ResearchPopup().ResearchButton().Interactable()) << c.Text;
