@@ -76,7 +76,7 @@ void ScrollView::ScrollTo(const Widget& item) {
     SetOffset(-Along(middle, _axis) * Direction() - Along(Size(), _axis) / 2);
 }
 
-void ScrollView::ShiftContent(Vec2 offset) {
+void ScrollView::AdjustScrollPosition(Vec2 offset) {
     const float shift = Along(offset, _axis) * Direction();
     MoveTo(Offset() + shift);
     _grabOffset += shift;

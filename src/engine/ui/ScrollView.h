@@ -35,7 +35,7 @@ public:
     // Brings a widget of the content as near to the middle of the view as the ends allow.
     void ScrollTo(const Widget& item);
     // Moves the content without disturbing a drag or a flick.
-    void ShiftContent(Vec2 offset);
+    void AdjustScrollPosition(Vec2 offset);
     bool IsDragging() const { return _isDragging; }
 
     void Animate() override;

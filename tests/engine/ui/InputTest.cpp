@@ -195,7 +195,7 @@ TEST_F(Controls, ShiftedContentDoesNotJumpBackUnderADrag) {
     ScrollView& list = AddList();
     Send(InputEventType::PointerDown, {});
     Send(InputEventType::PointerMove, {0, 50});
-    list.ShiftContent({0, 500});
+    list.AdjustScrollPosition({0, 500});
     Send(InputEventType::PointerMove, {0, 60});
     EXPECT_EQ(list.Offset(), 510);
 }

@@ -246,7 +246,7 @@ void RankingPopup::DisplayAdditionalUpperRankings() {
         page->insert(page->begin(), Handle<RankingDisplayerForTable>(&TakeRow(rank, true)));
     // The rows on screen stay where they are.
     _rankingTable->Content().RebuildLayout();
-    _rankingTable->ShiftContent({0, RowInterval() * static_cast<float>(page->size())});
+    _rankingTable->AdjustScrollPosition({0, RowInterval() * static_cast<float>(page->size())});
     RequestPage(first, old - 1, page, false);
 }
 
