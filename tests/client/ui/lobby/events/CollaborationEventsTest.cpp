@@ -216,7 +216,7 @@ TEST_F(CollaborationEventsTest, TheCalendarsBadgeStandsClearOfTheCalendar) {
     CollaborationEventPopup& popup = Open("Ostrel2", Player(12));
     ASSERT_TRUE(popup._attendanceButton->IsActive());
     Label& calendar = *popup._attendanceButton->ButtonText();
-    ASSERT_EQ(calendar.Text(), "📅");
+    ASSERT_EQ(calendar.Text(), "🗓️");
     EXPECT_FALSE(popup._attendanceButtonRedDotSensor->CanvasRect().Overlaps(LettersOf(calendar)));
     ASSERT_FALSE(calendar.Arranged().Glyphs.empty());
     EXPECT_FLOAT_EQ(calendar.Arranged().Glyphs.front().Size, calendar.Style().Size);

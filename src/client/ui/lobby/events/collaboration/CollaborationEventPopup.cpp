@@ -55,7 +55,7 @@ CollaborationEventPopup::CollaborationEventPopup(const CollaborationEvent& event
     Widget& row = Place(AddRow(*this, "_tabButtons"), {.Pin = {Anchor::Top, {-50, TabRowY}}});
     row.ChildLayout.Spacing = 10;
     row.ChildLayout.Vertical = Align::Center;
-    _attendanceButton = &Place(SecondaryButton(*this, "_attendanceButton", "📅"),
+    _attendanceButton = &Place(SecondaryButton(*this, "_attendanceButton", "🗓️"),
                                {.Size = {110, 110}, .Pin = {Anchor::TopLeft, {20, -30}}});
     _attendanceButton->MinSize = {};
     // A button's usual padding left the calendar a shrunk speck in the middle of its face; it stands a little left
