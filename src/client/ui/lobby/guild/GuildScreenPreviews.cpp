@@ -152,6 +152,11 @@ void PreviewChat(Scene& scene) {
                           at);
     chat.AddNewChattingMessage(nova, "Who is up for chapter 10 tonight?", at, false);
     chat.AddNewChattingMessage(me, "Me! Let's go after dinner.", at, true);
+    // As long as the input lets a message be: it wraps in the widest bubble.
+    chat.AddNewChattingMessage(nova,
+                               "Bring your best kit: its boss hits hard from the start, so keep moving and save the "
+                               "revive for the last phase.",
+                               at, false);
     chat.AddSystemMessage(ParseAndMakeLocalizedSystemMessage(
                               MakeRawSystemMessageString(ChattingSystemMessageType::GUILD_CONTRIBUTION, "Nova", "30")),
                           at);

@@ -567,6 +567,48 @@ TEST_F(GuildScreens, TheChatKeepsTheLatestLinesAndDrawsOtherPlayersTextAsWritten
     EXPECT_FALSE(Lobby->AddNewGuildChattingSystemMessage("news", at));
 }
 
+// A bubble hugs its message, on either side; the longest message the input takes fills the widest bubble in rows,
+// and the bubble and its line grow so that every letter stands inside (it ran out of the bubble on one line).
+TEST_F(GuildScreens, AChatBubbleIsAsWideAsItsMessage) {
+    OpenLobby(Leader());
+    AddGuildChattingPopup(*Lobby, Guild());
+    GuildChattingPopup& chat = Opened<GuildChattingPopup>();
+    const ChattingMemberPublicInfo nova{.AccountId = 11, .GuildId = 7, .Nickname = "Nova#31"};
+    const GlobalTime at = GlobalTime::FromUtcTime(UIServices::Current().UtcNow());
+    std::string longest;
+    while (longest.size() + 5 <= 128)
+        longest += "WAVE ";
+    for (const bool isRight : {false, true}) {
+        chat.AddNewChattingMessage(nova, "Hi", at, isRight);
+        chat.AddNewChattingMessage(nova, "Hello Moonwake, who is up for the raid?", at, isRight);
+        chat.AddNewChattingMessage(nova, longest, at, isRight);
+        StepSeconds(0.1f);
+        const auto line = [&](std::size_t fromEnd) -> GuildChattingMessageDisplayer& {
+            return dynamic_cast<GuildChattingMessageDisplayer&>(chat.Lines()[chat.Lines().size() - fromEnd]->Line());
+        };
+        GuildChattingMessageDisplayer& shortest = line(3);
+        GuildChattingMessageDisplayer& middle = line(2);
+        GuildChattingMessageDisplayer& widest = line(1);
+        EXPECT_LT(shortest._bubble->Size().X, middle._bubble->Size().X);
+        EXPECT_LT(middle._bubble->Size().X, widest._bubble->Size().X);
+        EXPECT_FLOAT_EQ(widest._bubble->Size().X, 620);
+        EXPECT_FLOAT_EQ(shortest._bubble->Size().Y, middle._bubble->Size().Y);
+        EXPECT_GT(widest._bubble->Size().Y, middle._bubble->Size().Y);
+        EXPECT_GT(widest.Size().Y, middle.Size().Y);
+        for (GuildChattingMessageDisplayer* message : {&shortest, &middle, &widest}) {
+            const Rect bubble = message->_bubble->CanvasRect();
+            const Rect letters = LettersOf(*message->_messageText);
+            EXPECT_GE(letters.X, bubble.X) << message->_messageText->Text();
+            EXPECT_LE(letters.XMax(), bubble.XMax()) << message->_messageText->Text();
+            EXPECT_GE(letters.Y, bubble.Y) << message->_messageText->Text();
+            EXPECT_LE(letters.YMax(), bubble.YMax()) << message->_messageText->Text();
+            EXPECT_LE(bubble.YMax(), message->CanvasRect().YMax()) << message->_messageText->Text();
+            EXPECT_FALSE(message->_messageText->Overflows()) << message->_messageText->Text();
+        }
+    }
+    chat.Close(true);
+}
+
 // Lets the player out of the guild; nothing else is answered.
 struct GuildLeaver final : IHttpTransport {
     Task<HttpResponse> Send(HttpRequest request) override {

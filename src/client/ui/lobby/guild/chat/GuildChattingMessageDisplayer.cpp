@@ -1,5 +1,7 @@
 #include "client/ui/lobby/guild/chat/GuildChattingMessageDisplayer.h"
 
+#include <algorithm>
+
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/ui/framework/ScreenKit.h"
@@ -12,8 +14,21 @@ namespace Vexel {
 
 using namespace ScreenKit;
 
+namespace {
+
+// A short message gets a short bubble; a long one fills the widest and wraps, and the bubble and the line grow to
+// hold every row of it.
+constexpr float BubbleMaxWidth = 620;
+constexpr float BubbleMinWidth = 120;
+constexpr float BubbleTextMargin = 40;
+constexpr float OneRowTextHeight = 64;
+constexpr float BubbleTextPadding = 8;
+constexpr float OneRowLineHeight = 170;
+
+}  // namespace
+
 GuildChattingMessageDisplayer::GuildChattingMessageDisplayer(bool isRight) : _isRight(isRight) {
-    SetSize({900, 170});
+    SetSize({900, OneRowLineHeight});
     ChildLayout = {.Kind = LayoutKind::Row,
                    .Spacing = 12,
                    .Padding = 6,
@@ -29,10 +44,12 @@ GuildChattingMessageDisplayer::GuildChattingMessageDisplayer(bool isRight) : _is
     _nicknameAndRoleText =
         &AddText(body, "_nicknameAndRoleText", "", CaptionText().Tinted(Colors::Gold).OnOneLine().Aligned(side),
                  {.Size = {600, 40}, .Input = false});
-    _bubble = &Place(AddImage(body, "_bubble"), {.Size = {620, 72}, .Input = false});
+    _bubble = &Place(AddImage(body, "_bubble"),
+                     {.Size = {BubbleMaxWidth, OneRowTextHeight + BubbleTextPadding}, .Input = false});
     _bubble->SetShape(PillShape(isRight ? Colors::SecondaryLow : Colors::PanelLow));
-    _messageText = &AddText(*_bubble, "_messageText", "", BodyText().Sized(30).OnOneLine().Aligned(side),
-                            {.Size = {580, 64}, .Pin = Anchor::Center, .Input = false});
+    _messageText = &AddText(
+        *_bubble, "_messageText", "", BodyText().Sized(30).Aligned(side),
+        {.Size = {BubbleMaxWidth - BubbleTextMargin, OneRowTextHeight}, .Pin = Anchor::Center, .Input = false});
     _timeText = &AddText(*this, "_timeText", "", CaptionText().Sized(22).Tinted(Colors::TextDim),
                          {.Size = {130, 70}, .Input = false});
     if (isRight) {
@@ -47,6 +64,12 @@ void GuildChattingMessageDisplayer::Initialize(const std::string& nickname, cons
     const std::string roleText = role == Shared::GuildMemberRole::Member ? std::string() : RoleText(role);
     _nicknameAndRoleText->SetPlainLine(Shared::AccountLogic::TrimNickname(nickname) + " " + roleText);
     _messageText->SetPlainLine(message);
+    const float textWidth = std::clamp(_messageText->PreferredWidth(), BubbleMinWidth - BubbleTextMargin,
+                                       BubbleMaxWidth - BubbleTextMargin);
+    const float textHeight = std::max(OneRowTextHeight, _messageText->PreferredHeight(textWidth));
+    _messageText->SetSize({textWidth, textHeight});
+    _bubble->SetSize({textWidth + BubbleTextMargin, textHeight + BubbleTextPadding});
+    SetHeight(OneRowLineHeight + textHeight - OneRowTextHeight);
     ShowFace(*_characterImage, disguiseKitId);
     _characterGradeStarDisplayer->Initialize(grade, false);
     const DateTime local = ToDeviceLocalTime(time);
