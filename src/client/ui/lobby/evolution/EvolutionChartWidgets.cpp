@@ -140,8 +140,11 @@ void SpecialEvolutionResearchButton::OnClickSpecialEvolutionButton() {
 ResearchLevelLabel::ResearchLevelLabel() {
     SetSize({170, 110});
     _image = &AddImage(*this, "_image", {.Size = {170, 110}, .Pin = Anchor::Center, .Input = false});
+    // The research popup's mark of an account level, so that the number reads as the level these researches need.
+    AddImage(*this, "_levelIcon", {.Size = {56, 56}, .Pin = {Anchor::Left, {14, 0}}, .Input = false})
+        .SetSprite(SpriteAt("Lobbys/UIs/EvolutionPages/LevelIcon"));
     _levelText = &AddText(*this, "_levelText", "", TitleText().OnOneLine(),
-                          {.Size = {150, 90}, .Pin = Anchor::Center, .Input = false});
+                          {.Size = {96, 90}, .Pin = {Anchor::Right, {-10, 0}}, .Input = false});
 }
 
 void ResearchLevelLabel::Initialize(int levelData, int accountLevel) {

@@ -33,6 +33,12 @@ Vec2 ChartPosition(const Widget& widget) {
     return widget.AnchoredPosition();
 }
 
+// The progress line climbs the basic column: its fill runs up from the first button to the highest researched one.
+void ShowProgressLine(Slider& line, float value) {
+    line.SetValue(value, false);
+    line.FillImage().SetAnchors(Anchor::BottomLeft, {1, line.FillAmount()});
+}
+
 // The chart's empty area: a tap there closes the research popup.
 class ChartTapArea final : public Widget {
 public:
@@ -170,9 +176,11 @@ void EvolutionResearchPage::BuildBasicButtons() {
     _basicEvolutionLineSlider = &_lineTransform->AddChild<Slider>("_basicEvolutionLineSlider");
     _basicEvolutionLineSlider->SetSize({91, H * (count - 1)});
     PlaceOnChart(*_basicEvolutionLineSlider, {-_width * 0.25f, H * 1.5f - 37}, Foot);
+    _basicEvolutionLineSlider->SetShape(Theme::PillShape(Theme::Colors::Inset));
+    _basicEvolutionLineSlider->FillImage().SetShape(Theme::PillShape(Theme::Colors::Gold));
     _basicEvolutionLineSlider->SetRange(1, std::max(count, 1.0f));
-    _basicEvolutionLineSlider->SetValue(static_cast<float>(_highestBasicEvolutionID), false);
     _basicEvolutionLineSlider->SetInteractable(false);
+    ShowProgressLine(*_basicEvolutionLineSlider, static_cast<float>(_highestBasicEvolutionID));
     int index = 0;
     for (const auto& [id, record] : basics) {
         auto& button =
@@ -252,7 +260,7 @@ void EvolutionResearchPage::RefreshEvolutionResearchPage(Shared::EvolutionData e
             {0, static_cast<float>(_highestBasicEvolutionID) / static_cast<float>(_basicEvolutionButtons.size())});
     }
     PlaceWave(H + H * static_cast<float>(_highestBasicEvolutionID));
-    _basicEvolutionLineSlider->SetValue(static_cast<float>(_highestBasicEvolutionID), false);
+    ShowProgressLine(*_basicEvolutionLineSlider, static_cast<float>(_highestBasicEvolutionID));
     if (_canResearchLine && !_researchLevelLabelsByLevel.empty() &&
         _accountLevel >= _researchLevelLabelsByLevel.begin()->first)
         PlaceCanResearchLine();
@@ -270,7 +278,7 @@ void EvolutionResearchPage::UpdateBasicEvolutionResearchPage(int highestBasicEvo
                                [this](float height) { PlaceWave(height); });
     _lineTween.Kill();
     _lineTween = Tweens::Value(*this, _basicEvolutionLineSlider->Value(), static_cast<float>(highestBasicEvolutionID),
-                               1, [this](float value) { _basicEvolutionLineSlider->SetValue(value, false); });
+                               1, [this](float value) { ShowProgressLine(*_basicEvolutionLineSlider, value); });
     _evolutionWaveBubble->SetActive(true);
     _bubbleDelay.Kill();
     _bubbleDelay = Tweens::Delay(*this, 2, [this] { _evolutionWaveBubble->SetActive(false); }).SetUnscaled();

@@ -88,6 +88,26 @@ TEST_F(EvolutionResearchPageTest, AnAccountBelowTheFirstLevelHasNoCanResearchLin
     EXPECT_EQ(page._basicEvolutionLineSlider->Value(), page._basicEvolutionLineSlider->MinValue());
 }
 
+// The progress line is a gauge up the basic column: its fill runs from the line's foot to just under the highest
+// researched button, and climbs to the next one after a research.
+TEST_F(EvolutionResearchPageTest, TheProgressLineFillsUpTheBasicColumnToTheHighestResearch) {
+    EvolutionResearchPage& page = OpenPage(Researcher(10, 5, 0));
+    Slider& line = *page._basicEvolutionLineSlider;
+    auto expectFilledTo = [&](int id) {
+        page.RebuildLayout();
+        const Rect track = line.CanvasRect();
+        const Rect fill = line.FillImage().CanvasRect();
+        const Rect button = page.FindBasicEvolutionButton(id)->CanvasRect();
+        EXPECT_NEAR(fill.Width, track.Width, 0.5f) << id;
+        EXPECT_NEAR(fill.YMin(), track.YMin(), 0.5f) << id;
+        EXPECT_NEAR(fill.YMax(), button.Center().Y - 37, 0.5f) << id;
+    };
+    expectFilledTo(5);
+    page.UpdateBasicEvolutionResearchPage(6, 10, 100000);
+    Tweens::Complete(page, true);
+    expectFilledTo(6);
+}
+
 // What the popup shows for each kind of record: the costs that matter, red where short, and the research button only
 // for the next research whose level is reached.
 TEST_F(EvolutionResearchPageTest, ThePopupShowsTheCostsAndTheButtonThatTheRecordCallsFor) {
