@@ -117,8 +117,6 @@ void EvolutionResearchPage::Initialize(LobbySceneUIRoot& root, Shared::Evolution
     BuildSpecialButtons();
 
     _specialEvolutionNavigationPopup = &AddChild<SpecialEvolutionNavigationPopup>("_specialEvolutionNavigationPopup");
-    // Just above the navigation bar rather than in the page's middle, where it would stand over the chart's buttons.
-    _specialEvolutionNavigationPopup->PinTo(Anchor::Bottom, {0, 260});
     _specialEvolutionNavigationPopup->SetActive(false);
 }
 
@@ -394,6 +392,13 @@ Widget* EvolutionResearchPage::FindSpecialEvolutionButton(int specialEvolutionID
 
 void EvolutionResearchPage::OpenSpecialEvolutionNavigationPopup(const Shared::SpecialEvolutionStaticData& data,
                                                                 bool isArrowUp) {
+    // At the chart's edge that its arrow points past, just under the wallet bar or just above the navigation bar,
+    // and clear of the basic column, rather than in the page's middle over the chart's buttons.
+    constexpr float ClearOfBasicColumn = 130;
+    if (isArrowUp)
+        _specialEvolutionNavigationPopup->PinTo(Anchor::Top, {ClearOfBasicColumn, -410});
+    else
+        _specialEvolutionNavigationPopup->PinTo(Anchor::Bottom, {ClearOfBasicColumn, 260});
     _specialEvolutionNavigationPopup->SetActive(true);
     _specialEvolutionNavigationPopup->Initialize(*_root, data, isArrowUp, [this] {
         ScrollMoveResearchEvolutionButton(_bottomNotResearchSpecialEvolutionButtonRectTransform);

@@ -108,6 +108,27 @@ TEST_F(EvolutionResearchPageTest, TheProgressLineFillsUpTheBasicColumnToTheHighe
     expectFilledTo(6);
 }
 
+// The hint stands at the edge of the chart that its arrow points past, inside the chart's view and beside the basic
+// column.
+TEST_F(EvolutionResearchPageTest, TheHintStandsAtTheEdgeItsArrowPointsTo) {
+    EvolutionResearchPage& page = OpenPage(Researcher(10, 5, 0));
+    const auto& data = page._specialEvolutionButtons.front()->ButtonSpecialEvolutionStaticData();
+    for (const bool up : {true, false}) {
+        page.OpenSpecialEvolutionNavigationPopup(data, up);
+        Tweens::Complete(page, true);
+        page.RebuildLayout();
+        const Rect view = page._scrollRect->CanvasRect();
+        const Rect hint = page._specialEvolutionNavigationPopup->CanvasRect();
+        EXPECT_GE(hint.YMin(), view.YMin()) << up;
+        EXPECT_LE(hint.YMax(), view.YMax()) << up;
+        EXPECT_EQ(hint.Center().Y > view.Center().Y, up);
+        // Nor does it cover the basic buttons.
+        EXPECT_GT(hint.XMin(), page.FindBasicEvolutionButton(1)->CanvasRect().XMax()) << up;
+        page.CloseSpecialEvolutionNavigationPopup();
+        Tweens::Complete(page, true);
+    }
+}
+
 // What the popup shows for each kind of record: the costs that matter, red where short, and the research button only
 // for the next research whose level is reached.
 TEST_F(EvolutionResearchPageTest, ThePopupShowsTheCostsAndTheButtonThatTheRecordCallsFor) {
