@@ -167,22 +167,9 @@ void LobbySceneUIRoot::CheckAndOpenAutoPopups() {
     if (!_isCompleteInitialize || !IsActiveInHierarchy() || !IsEnabled() || FindPopupOfKind(RewardDisplayerKind) ||
         _levelUpPopup.Get() || _contentLocker.OpenPopup() || _isRecoveryEmailWarningOpen)
         return;
-    _areAutoPopupsHeldBack = false;
-    // From the attendance books on, the checks announce what waits for a player entering the lobby, and they do not
-    // cover a popup that the player has opened since, such as the raid opened while the books were asked for: the
-    // pass stops there and runs again once that popup has gone. What the player has just earned, a hero or a kit
-    // bought in a popup, is still shown at once.
-    const auto holdsBack = [this](int number) {
-        if (number < FirstEntryAnnouncementCheck || !HasPlayersPopupOpen())
-            return false;
-        _areAutoPopupsHeldBack = true;
-        return true;
-    };
     // The lobby's own checks take their places among the features' by their numbers in the chain.
     static constexpr int OwnChecks[] = {1, 2, 3, 22, 23};
-    const auto runOwn = [this, &holdsBack](int number) {
-        if (holdsBack(number))
-            return true;
+    const auto runOwn = [this](int number) {
         switch (number) {
             case 1: return CheckAndOpenRecoveryEmailWarningPopup();
             case 2: return CheckAndOpenLevelUpPopup();
@@ -196,7 +183,7 @@ void LobbySceneUIRoot::CheckAndOpenAutoPopups() {
         for (; nextOwn != std::end(OwnChecks) && *nextOwn <= number; ++nextOwn)
             if (runOwn(*nextOwn))
                 return;
-        if (holdsBack(number) || check(*this))
+        if (check(*this))
             return;
     }
     for (; nextOwn != std::end(OwnChecks); ++nextOwn)
@@ -206,21 +193,6 @@ void LobbySceneUIRoot::CheckAndOpenAutoPopups() {
         _overlays[i]->OnAutoPopupsCompleted();
     if (OnCheckAutoPopupsCompleted)
         OnCheckAutoPopupsCompleted();
-}
-
-bool LobbySceneUIRoot::HasPlayersPopupOpen() const {
-    const auto standing = [](const BasePopup* popup) { return popup && !popup->IsClosing(); };
-    return std::ranges::any_of(_kindPopups,
-                               [&standing](const KindPopup& open) {
-                                   return open.FollowUp == PopupFollowUp::Forget && standing(open.Popup.Get());
-                               }) ||
-           standing(_mailBoxPopup.Get()) || standing(_mailInfoPopup.Get());
-}
-
-void LobbySceneUIRoot::RunAutoPopupsHeldBack() {
-    if (!std::exchange(_areAutoPopupsHeldBack, false))
-        return;
-    CheckAndOpenAutoPopups();
 }
 
 // Shown once per account on the device, to a player who has paid and could lose the account.
@@ -529,12 +501,7 @@ void LobbySceneUIRoot::AddMailBoxPopup() {
 void LobbySceneUIRoot::CloseMailBoxPopup(bool skipAnimation) {
     if (MailBoxPopup* popup = _mailBoxPopup.Get(); popup && !popup->IsClosing())
         CloseAndDestroyPopup(
-            *popup,
-            [this] {
-                _mailBoxPopup = nullptr;
-                RunAutoPopupsHeldBack();
-            },
-            skipAnimation);
+            *popup, [this] { _mailBoxPopup = nullptr; }, skipAnimation);
 }
 
 void LobbySceneUIRoot::AddMailInfoPopup(const Shared::MailInfo& mailInfo, bool hasCompleted,
@@ -550,12 +517,7 @@ void LobbySceneUIRoot::AddMailInfoPopup(const Shared::MailInfo& mailInfo, bool h
 void LobbySceneUIRoot::CloseMailInfoPopup(bool skipAnimation) {
     if (MailInfoPopup* popup = _mailInfoPopup.Get(); popup && !popup->IsClosing())
         CloseAndDestroyPopup(
-            *popup,
-            [this] {
-                _mailInfoPopup = nullptr;
-                RunAutoPopupsHeldBack();
-            },
-            skipAnimation);
+            *popup, [this] { _mailInfoPopup = nullptr; }, skipAnimation);
 }
 
 bool LobbySceneUIRoot::MayOpenKind(const PopupKind& kind) {
@@ -626,8 +588,6 @@ void LobbySceneUIRoot::ClosePopupOfKind(const char* templatePath, bool skipAnima
                 }
                 if (followUp == PopupFollowUp::ForgetThenCheck)
                     CheckAndOpenAutoPopups();
-                else if (followUp == PopupFollowUp::Forget)
-                    RunAutoPopupsHeldBack();
             },
             skipAnimation);
         return;

@@ -265,13 +265,6 @@ private:
     LobbyPage* OpenBattlePage();
     void RefreshMainPageButtons();
     void HandleBackKey();
-    // The number of the first check that announces what waits on entering the lobby (the daily attendance book).
-    static constexpr int FirstEntryAnnouncementCheck = 15;
-    // A popup that the player opened, which those announcements must not cover: any that stands open and is not
-    // closing, whose closing does not run the chain itself.
-    bool HasPlayersPopupOpen() const;
-    // Runs the pass that a player's popup held back, once that popup has gone.
-    void RunAutoPopupsHeldBack();
 
     Hooks _hooks;
     Shared::UserGameData _startData;
@@ -316,7 +309,6 @@ private:
     Label* _contentLockedToastText = nullptr;
     bool _isCompleteInitialize = false;
     bool _isRecoveryEmailWarningOpen = false;
-    bool _areAutoPopupsHeldBack = false;
 };
 
 // The lobby of the current scene, or null in another scene.

@@ -311,15 +311,12 @@ TEST_F(LobbyShellTest, TheChainRunsTheChecksByNumberStopsAtTheFirstThatActsAndWa
     EXPECT_EQ(completed, 1);
 }
 
-// The announcements on entering the lobby do not cover a popup that the player has opened since: the daily attendance
-// book opened over the raid that the player had opened while the books were asked for. The pass stops at the book
-// and runs once the player's popups have gone; what comes before it, such as a kit just bought in a popup, still shows
-// at once, and a pass that a closing popup of the chain runs meanwhile waits the same way.
-TEST_F(LobbyShellTest, TheEntryAnnouncementsWaitUntilThePlayersPopupsHaveGone) {
+// Only the reward popup stops a pass: with a popup that the player opened standing, such as the raid opened while the
+// attendance books were asked for, the pass runs through the books and hands over, and that popup's close runs none.
+TEST_F(LobbyShellTest, APopupThePlayerOpenedHoldsNoCheckBack) {
     Resources.RegisterTemplate<CombinationGuidePopup>(CombinationGuidePopup::TEMPLATE_PATH);
-    Resources.RegisterTemplate<ResetEquipmentPopup>(ResetEquipmentPopup::TEMPLATE_PATH);
     std::vector<int> ran;
-    for (const int number : {6, 15})
+    for (const int number : {6, 15, 21})
         Features.RegisterAutoPopupCheck(number, [&ran, number](LobbySceneUIRoot&) {
             ran.push_back(number);
             return false;
@@ -333,31 +330,12 @@ TEST_F(LobbyShellTest, TheEntryAnnouncementsWaitUntilThePlayersPopupsHaveGone) {
     ASSERT_NE(root.AddPopupOfKind<CombinationGuidePopup>(CombinationGuidePopup::Kind, close), nullptr);
     ran.clear();
     root.CheckAndOpenAutoPopups();
-    EXPECT_EQ(ran, (std::vector<int>{6}));
-    root.AddRewardDisplayerPopup({});
-    StepSeconds(0.5f);
-    root.ClosePopupOfKind(LobbySceneUIRoot::RewardDisplayerKind.TemplatePath, false);
-    StepSeconds(0.5f);
-    EXPECT_EQ(ran, (std::vector<int>{6, 6}));
-    // One opened over it from there holds the book back too, until the last of them has gone.
-    BasePopup::CloseRequester closeOver;
-    ASSERT_NE(root.AddPopupOfKind<ResetEquipmentPopup>(ResetEquipmentPopup::Kind, closeOver), nullptr);
-    StepSeconds(0.5f);
-    closeOver(false);
-    StepSeconds(0.5f);
-    EXPECT_EQ(ran, (std::vector<int>{6, 6, 6}));
-    EXPECT_EQ(completed, 0);
-
+    EXPECT_EQ(ran, (std::vector<int>{6, 15, 21}));
+    EXPECT_EQ(completed, 1);
     close(false);
     StepSeconds(0.5f);
-    EXPECT_EQ(ran, (std::vector<int>{6, 6, 6, 6, 15})) << "the pass held back runs once the player's popups have gone";
+    EXPECT_EQ(ran.size(), 3u);
     EXPECT_EQ(completed, 1);
-
-    // Without a pass held back, the player's popup closes and runs none.
-    ASSERT_NE(root.AddPopupOfKind<CombinationGuidePopup>(CombinationGuidePopup::Kind, close), nullptr);
-    close(true);
-    StepSeconds(0.5f);
-    EXPECT_EQ(ran.size(), 5u);
 }
 
 TEST_F(LobbyShellTest, TheAdvertQuestionWaitsForALoadedAdvertAndGrantsItsRewardOnce) {
