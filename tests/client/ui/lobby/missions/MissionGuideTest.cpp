@@ -103,6 +103,18 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // True when the pointer's finger lies within the screen from its left edge to its right.
+    ::testing::AssertionResult FingerOnScreen() const {
+        const auto* pointer = dynamic_cast<const MissionGuidePointer*>(Guide().Pointer());
+        if (!pointer)
+            return ::testing::AssertionFailure() << "there is no pointer";
+        const Rect screen = Lobby->CanvasRect(), finger = pointer->_pointerImage->CanvasRect();
+        if (finger.XMin() < screen.XMin() - 0.5f || finger.XMax() > screen.XMax() + 0.5f)
+            return ::testing::AssertionFailure()
+                   << "the finger runs from x " << finger.XMin() << " to " << finger.XMax();
+        return ::testing::AssertionSuccess();
+    }
+
     AvatarPage& Avatar() const { return static_cast<AvatarPage&>(*Lobby->PageOf(LobbyPageType::AvatarPage)); }
     Widget* NavigationButton(LobbyPageType page) const { return Lobby->NavigationBar().ButtonOf(page); }
 };
@@ -219,8 +231,12 @@ TEST_F(MissionGuideTest, TheHarvestIsLedFromItsMainPageButtonToThePopupsButtons)
     data.HarvestStatusData = {.HarvestedAt = DateTime(2026, 3, 4), .CalculatedAt = DateTime(2026, 3, 4)};
     OpenLobby(data);
     Guide()._panelButton->onClick().Invoke();
-    Advance();
+    Advance(2);
+    // The button stands at the screen's left edge, where the finger turned as its step turns it would run past the
+    // edge: it reaches in from the right instead, with its tip where the step puts it.
     EXPECT_TRUE(PointsAt(dynamic_cast<Widget*>(Lobby->MainPage().FindDescendant("_harvestButton")), 315));
+    EXPECT_TRUE(FingerOnScreen());
+    EXPECT_LT(dynamic_cast<const MissionGuidePointer*>(Guide().Pointer())->_pointerImage->LocalScale().X, 0);
     // Opened past the harvest's lock, which the harvest's own tests cover.
     const LobbyPopupKind ungated{.TemplatePath = HarvestPopup::TEMPLATE_PATH};
     BasePopup::CloseRequester close;
@@ -229,6 +245,7 @@ TEST_F(MissionGuideTest, TheHarvestIsLedFromItsMainPageButtonToThePopupsButtons)
     popup->Initialize(close, true, *Lobby, {}, Lobby->MutablePlayerData().HarvestStatusData, 10);
     Advance(30);
     EXPECT_TRUE(PointsAt(popup->HarvestRewardButton(), 225));
+    EXPECT_TRUE(FingerOnScreen());
 
     // The quick harvest's chain goes on from the same popup to its own.
     MissionGuide::StepSelector quick =

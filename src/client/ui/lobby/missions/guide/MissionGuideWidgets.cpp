@@ -21,7 +21,31 @@ MissionGuidePointer::MissionGuidePointer() {
     _pointerImage = &AddImage(*this, "_pointerImage", {.Size = {150, 150}, .Input = false});
     _pointerImage->SetSprite(ResourcePool::Instance().LoadResource<Sprite>(MissionGuideWidgets::POINTER_IMAGE_PATH));
     // The tip sits a little short of the control's centre, so that the finger does not hide its label.
-    _pointerImage->SetLocalPosition({-95, 0});
+    _pointerImage->SetLocalPosition(ImagePosition);
+}
+
+// The finger reaches in from the side that the pointer's turn gives it, unless that side runs past the screen's left or
+// right edge, as beside a control at the edge; then it is mirrored across the tip and reaches in from the other side.
+// The tip stays where the guide put it. Asked again in every frame, as the pointer moves and turns with its step.
+void MissionGuidePointer::LateUpdate() {
+    Widget::LateUpdate();
+    const auto* screen = dynamic_cast<const Widget*>(Parent());
+    if (!screen)
+        return;
+    const Rect bounds = screen->CanvasRect();
+    PlaceImage(false);
+    const Rect image = _pointerImage->CanvasRect();
+    if (image.XMin() < bounds.XMin() || image.XMax() > bounds.XMax())
+        PlaceImage(true);
+}
+
+// Mirrored left for right on the screen: across the pointer's own turn, that is a flip of the image's x axis and a
+// turn back by twice the pointer's.
+void MissionGuidePointer::PlaceImage(bool mirrored) {
+    const float turn = mirrored ? -2 * Rotation() : 0;
+    _pointerImage->SetLocalScale(Vec2{mirrored ? -1.0f : 1.0f, 1.0f});
+    _pointerImage->SetLocalRotation(turn);
+    _pointerImage->SetLocalPosition(mirrored ? Vec2{-ImagePosition.X, ImagePosition.Y}.Rotated(turn) : ImagePosition);
 }
 
 MissionGuideDimmedScreen::MissionGuideDimmedScreen() {

@@ -17,8 +17,14 @@ inline constexpr const char* BORDER_ANIMATION_PATH = "Lobbys/UIs/MissionGuides/B
 class MissionGuidePointer final : public Widget {
 public:
     MissionGuidePointer();
+    void LateUpdate() override;
 
     Image* _pointerImage = nullptr;
+
+private:
+    void PlaceImage(bool mirrored);
+
+    static constexpr Vec2 ImagePosition{-95, 0};
 };
 
 // Covers the whole lobby and takes its taps, so that only what an emphasis raises above it can be pressed.
