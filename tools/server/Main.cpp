@@ -8,6 +8,7 @@
 #include "network/api/AsyncTaskProcessor.h"
 #include "server/game/HttpGameServer.h"
 #include "server/game/guild/GuildChat.h"
+#include "server/game/shop/StandInStore.h"
 #include "shared/sheet_data/DataTableFileReader.h"
 #include "shared/static_data/SharedInitializer.h"
 #include "shared/static_data/SharedLayer.h"
@@ -32,11 +33,14 @@ int main(int argc, char** argv) {
     std::string databasePath;
     std::string ip = "127.0.0.1";
     bool developmentMode = false;
+    bool servesStandInStore = false;
     app.add_option("--port", port, "Port to listen on; 0 takes a free one")->required();
     app.add_option("--db", databasePath, "SQLite file that keeps the accounts")->required();
     app.add_option("--ip", ip, "Address to listen on");
     app.add_option("--chat-port", chatPort, "Port of the guild chat; 0 takes a free one");
     app.add_flag("--dev", developmentMode, "Serve the developers' operations");
+    app.add_flag("--serve-stand-in-store", servesStandInStore,
+                 "Deliver the stand-in store's unpaid purchases on an address other than loopback too");
     CLI11_PARSE(app, argc, argv);
 
     VexelClient::DefaultConsoleLogger logger;
@@ -49,6 +53,7 @@ int main(int argc, char** argv) {
     const SystemClock clock;
     GameServerSettings settings{.DatabasePath = databasePath,
                                 .DevelopmentMode = developmentMode,
+                                .ServesStandInStore = ServesStandInStore(ip, servesStandInStore),
                                 .Clock = &clock,
                                 .Logger = &logger,
                                 .SeedsRivals = true};

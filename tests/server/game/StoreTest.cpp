@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "server/game/shop/StandInStore.h"
 #include "server/support/GameServerTesting.h"
 #include "shared/protocols/DefenceOperations.h"
 #include "shared/protocols/OfferOperations.h"
@@ -122,6 +123,38 @@ TEST(Store, AProductTheStoreDoesNotKnowChangesNothing) {
     // A gem-priced offer is no store product.
     for (const char* id : {"vexel.nothing", "", "AlphaPowerUp"})
         EXPECT_EQ(world.CallRefused(Buying(id)), Code::UnknownProduct) << id;
+}
+
+// Anyone who reaches the server could call the delivery and be paid for nothing.
+TEST(Store, OnlyAServerThatThisMachineAloneReachesDeliversUnlessToldTo) {
+    const struct {
+        const char* Ip;
+        bool IsToldTo;
+        bool Serves;
+    } cases[] = {
+        {"127.0.0.1", false, true},
+        {"127.4.5.6", false, true},
+        {"::1", false, true},
+        {"localhost", false, true},
+        {"::ffff:127.0.0.1", false, true},
+        {"0.0.0.0", false, false},
+        {"192.168.1.20", false, false},
+        {"::", false, false},
+        {"128.0.0.1", false, false},
+        {"", false, false},
+        {"0.0.0.0", true, true},
+        {"10.1.2.3", true, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ServesStandInStore(c.Ip, c.IsToldTo), c.Serves) << c.Ip << " " << c.IsToldTo;
+
+    GameWorld world;
+    world.StartGuest();
+    const std::string body = ToJsonText(Buying("vexel.gem_500"));
+    GameServer reached(
+        GameServerSettings{.ServesStandInStore = false, .Clock = &world.Clock, .Logger = &world.ServerLog});
+    EXPECT_EQ(reached.Handle("POST", DeliverStorePurchaseRequest::Path, body).Status, 404);
+    EXPECT_EQ(world.Game->Handle("POST", DeliverStorePurchaseRequest::Path, body).Status, 200);
 }
 
 }  // namespace

@@ -26,6 +26,9 @@ struct GameServerSettings {
     std::string DatabasePath = ":memory:";
     // Serves the TEST_ operations and the making of sample accounts.
     bool DevelopmentMode = false;
+    // Serves the stand-in store's delivery, which pays for purchases that nobody has paid for: right for a server that
+    // only this machine reaches, where the stand-in store stands in for a real one.
+    bool ServesStandInStore = true;
     const IClock* Clock = nullptr;
     ILogger* Logger = nullptr;
     std::uint64_t Seed = 0;  // 0 draws one from the secure source

@@ -68,7 +68,8 @@ DeliverStorePurchaseResponse DeliverStorePurchase(OperationContext& context,
 }  // namespace
 
 void ServeStoreOperations(GameServer& server) {
-    server.Serve<DeliverStorePurchaseRequest>(&DeliverStorePurchase);
+    if (server.Settings().ServesStandInStore)
+        server.Serve<DeliverStorePurchaseRequest>(&DeliverStorePurchase);
 }
 
 }  // namespace Server
