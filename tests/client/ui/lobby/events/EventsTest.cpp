@@ -27,6 +27,8 @@
 #include "shared/protocols/EventOperations.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
+#include "shared/static_data/shops/ShopStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -423,6 +425,37 @@ TEST(EventShopCard, GemsPickTheirPictureByAmountAndAWeeklyCardCountsToSunday) {
               "Resets in 0h 30m");
     EXPECT_EQ(EventMissionPage::LeftTimeText(At("2026-03-08T23:30:00Z")),
               Localize("UI_LEFT_TIME_HOURS_MINUTES", 0, 30));
+}
+
+// Each Pellow card's discount is what it saves against the first card's price a die, the supply boxes at the shop's
+// price and gems at their face value, to the nearest percent.
+TEST(EventShopCard, PellowsDiscountsAreWhatItsCardsSaveOnItsFirstCardsDice) {
+    const Shared::ShopStaticDataRepository& shops = SampleData().Shops();
+    const auto diceOf = [](const Shared::ItemWrapperStaticData& wrapper) {
+        std::int64_t dice = 0;
+        for (const auto& [game, amount] : wrapper.Dices)
+            dice += amount;
+        return dice;
+    };
+    const Shared::PeriodicProductStaticData& first =
+        *shops.FindPeriodicProduct(PeriodicProductId::Pellow_Package_Level1);
+    const double pricePerDie = static_cast<double>(first.GemPrice) / diceOf(*first.RewardItemWrapper);
+    for (int id = static_cast<int>(PeriodicProductId::Pellow_Package_Level2);
+         id <= static_cast<int>(PeriodicProductId::Pellow_Package_Level6); ++id) {
+        const Shared::PeriodicProductStaticData& product =
+            *shops.FindPeriodicProduct(static_cast<PeriodicProductId>(id));
+        const Shared::ItemWrapperStaticData& contents = *product.RewardItemWrapper;
+        double worth = pricePerDie * diceOf(contents) + contents.GetTotalGemAmount();
+        for (const Shared::PackageBoxIdAndAmount& box : contents.PackageBoxes)
+            worth += box.Amount * shops
+                                      .GetPackageShopProduct(box.Id == Shared::PackageBoxId::NormalSupplyBox
+                                                                 ? Shared::PackageShopProductId::NormalSupplyBox
+                                                                 : Shared::PackageShopProductId::RareSupplyBox)
+                                      .RequiredGem;
+        const double saved = 100 * (1 - product.GemPrice / worth);
+        EXPECT_NEAR(saved, EventPeriodicProductDisplayer::DISCOUNT_PERCENTAGE().at(product.Id), 0.5)
+            << EnumName(product.Id);
+    }
 }
 
 TEST_F(EventScreensTest, AFreeProductLightsTheShopBadgeUntilTakenToday) {
