@@ -71,9 +71,13 @@ void RaidRewardItemCard::Initialize(RaidRewardType raidRewardType, int clearedHi
     _selectionOverlay->PinTo(Anchor::Top, {0, 0});
     _selectionOverlay->Opacity = 0.45f;
     _selectionOverlay->ReceivesInput = false;
-    _checkIcon = &AddText(*this, "_checkIcon", "✔", TitleText().Tinted(Colors::Positive));
-    _checkIcon->SetSize({180, 60});
-    _checkIcon->PinTo(Anchor::Bottom, {0, 0});
+    // The chosen card wears a green ring with its tick, so that a card whose own frame is bright, as gold's is, does
+    // not pass for chosen while nothing is.
+    Image& ring = AddImage(*this, "_checkIcon", {.Size = {206, 206}, .Pin = {Anchor::Top, {0, 8}}, .Input = false});
+    ring.SetShape(Shape{.Top = Color::Clear, .Radius = 26, .Border = Colors::Positive, .BorderWidth = 8});
+    _checkIcon = &ring;
+    AddText(ring, "_checkMark", "✔", TitleText().Tinted(Colors::Positive),
+            {.Size = {180, 60}, .Pin = {Anchor::Bottom, {0, -48}}, .Input = false});
     _lockIcon = &AddText(*this, "_lockIcon", "🔒", TitleText());
     _lockIcon->SetSize({180, 180});
     _lockIcon->PinTo(Anchor::Top, {0, 0});

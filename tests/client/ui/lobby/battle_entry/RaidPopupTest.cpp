@@ -128,6 +128,30 @@ TEST_F(RaidPopupTest, OnlyGoldIsChosenForAPlayerBelowTheOtherKinds) {
     EXPECT_TRUE(popup._enterRaidButton->IsClickable());
 }
 
+// Gold's card has a bright frame of its own, so the chosen card is told by a ring round its whole picture, which no
+// card wears before a choice and only the chosen one wears after.
+TEST_F(RaidPopupTest, OnlyTheChosenCardWearsARingRoundItsPicture) {
+    Shared::RaidStatusData status{.UpdatedAt = UIServices::Current().UtcNow(), .LeftChances = 2};
+    RaidPopup& popup = Open(Player(40, 0), status);
+    const auto ringed = [&](RaidRewardType kind) {
+        const RaidRewardItemCard& card = popup.CardOf(kind);
+        const auto* ring = dynamic_cast<const Image*>(card._checkIcon);
+        if (!card._checkIcon->IsActive() || !ring || !ring->GetShape() || ring->GetShape()->BorderWidth <= 0)
+            return false;
+        const Rect around = ring->CanvasRect();
+        const Rect picture = card._rewardItemCard->CanvasRect();
+        return around.Min().X <= picture.Min().X && around.Min().Y <= picture.Min().Y &&
+               around.Max().X >= picture.Max().X && around.Max().Y >= picture.Max().Y;
+    };
+    const RaidRewardType kinds[] = {RaidRewardType::Gold, RaidRewardType::MainHeroElement,
+                                    RaidRewardType::RandomEquipmentBox, RaidRewardType::RandomEquipmentElement};
+    for (const RaidRewardType kind : kinds)
+        EXPECT_FALSE(ringed(kind)) << EnumName(kind);
+    popup.SelectReward(RaidRewardType::Gold);
+    for (const RaidRewardType kind : kinds)
+        EXPECT_EQ(ringed(kind), kind == RaidRewardType::Gold) << EnumName(kind);
+}
+
 // Each kind shows the item it pays: gold and the main hero's elements as items, the equipment kinds as their boxes.
 TEST_F(RaidPopupTest, EachRewardCardShowsTheItemOfItsKind) {
     Shared::RaidStatusData status{.UpdatedAt = UIServices::Current().UtcNow(), .LeftChances = 2};
