@@ -10,6 +10,7 @@
 #include "network/support/ChatTesting.h"
 #include "network/support/NetworkTesting.h"
 #include "server/chat/ChatSession.h"
+#include "server/support/RawConnection.h"
 #include "shared/static_data/SharedLayer.h"
 #include "shared/static_data/SharedLogger.h"
 
@@ -186,6 +187,35 @@ TEST_F(Chat, LosingTheServerFailsPendingRequestsAndAReconnectWorks) {
     Join(A, Ann);
     Say(A, "back");
     EXPECT_THAT(Heard(A, 2), ElementsAre("+Ann", "Ann: back"));
+}
+
+TEST_F(Chat, APeerThatTricklesAFrameOrSitsIdleWithoutASeatIsDroppedAndMembersStay) {
+    using namespace std::chrono_literals;
+    using Clock = std::chrono::steady_clock;
+    Host.reset();
+    Host.emplace(Accounts, World::Clock, "127.0.0.1", 0,
+                 ChatServingLimits{.FrameArrival = 300ms, .UnseatedIdle = 600ms});
+    Port = Host->EndPoint().Port;
+    EXPECT_EQ(Join(A, Ann).ResultCode, CIEnterGuildChattingChannelResultCode::Success);
+    EXPECT_EQ(Open(C, Cat, "token3"), CIInitializeSessionResultCode::Success);  // signed in, never enters
+
+    // A header that promises 100 bytes of body, then a byte every 50 ms: never idle, never whole.
+    RawConnection trickling(Port);
+    const std::string frame = "\x01\0\0\0\x64\0\0\0" + std::string(104, 'x');
+    const auto start = Clock::now();
+    for (std::size_t byte = 0; byte < frame.size() && trickling.Send(frame.substr(byte, 1)); ++byte)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_LT(Clock::now() - start, 1s);
+    EXPECT_TRUE(trickling.IsClosedWithin(1s));
+
+    RawConnection silent(Port);
+    EXPECT_FALSE(silent.IsClosedWithin(300ms));
+    EXPECT_TRUE(silent.IsClosedWithin(1s));
+    Loop.PumpUntil([&] { return !C.Client.IsConnectionAvailable(); });
+
+    // Ann has said nothing for longer than a stranger may, and still sits in her channel.
+    EXPECT_EQ(Say(A, "still here"), CISendGuildChattingMessageResultCode::Success);
+    EXPECT_THAT(Heard(A, 2), ElementsAre("+Ann", "Ann: still here"));
 }
 
 TEST_F(Chat, ConnectsDoNotOverlapAndDisconnectEndsThem) {

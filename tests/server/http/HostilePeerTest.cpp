@@ -2,9 +2,16 @@
 // is bounded in connections, requests and time, and speaks to 127.0.0.1 only.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <thread>
 
 #include "base/JsonBinding.h"
+#include "network/support/NetworkTesting.h"
 #include "server/game/HttpGameServer.h"
 #include "server/http/ServerProcess.h"
 #include "server/support/GameServerTesting.h"
@@ -126,6 +133,55 @@ TEST_F(HostilePeers, GuessedPasswordsAreHeldBackAndTheOwnerGetsInAfterTheHold) {
         code = Login(LoginAccountRequest::Path, owner, "right");
     }
     EXPECT_EQ(code, static_cast<int>(Code::Success));
+}
+
+std::string HexBytes(std::string_view hex) {
+    const Bytes bytes = Hex(std::string(hex));
+    return {bytes.begin(), bytes.end()};
+}
+
+// Opens `count` connections at once, without waiting for any, and says how many were made within the time.
+int ConnectsMadeWithin(int port, int count, std::chrono::milliseconds limit) {
+    std::vector<pollfd> pending;
+    for (int i = 0; i < count; ++i) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        pending.push_back({.fd = socket, .events = POLLOUT, .revents = 0});
+    }
+    int made = 0;
+    std::vector<int> done;
+    const auto deadline = Clock::now() + limit;
+    while (!pending.empty() && Clock::now() < deadline) {
+        if (poll(pending.data(), pending.size(), 20) <= 0)
+            continue;
+        std::erase_if(pending, [&](const pollfd& each) {
+            if (each.revents == 0)
+                return false;
+            int error = 0;
+            socklen_t length = sizeof(error);
+            getsockopt(each.fd, SOL_SOCKET, SO_ERROR, &error, &length);
+            made += error == 0;
+            done.push_back(each.fd);
+            return true;
+        });
+    }
+    for (const pollfd& each : pending)
+        close(each.fd);
+    for (const int socket : done)
+        close(socket);
+    return made;
+}
+
+TEST_F(HostilePeers, AFloodOfChatConnectsIsTakenInAtOnceAndTheChatStillAnswers) {
+    // A connect turned away for a full queue is tried again only after a second.
+    EXPECT_EQ(ConnectsMadeWithin(Server.ChatPort, 3000, 900ms), 3000);
+
+    // A session asked for with a token that was never handed out: InvalidSession.
+    RawConnection stranger(Server.ChatPort);
+    stranger.Send(HexBytes("01000000 1A000000 01000000 00000000 01000000 00000000 06000000 746F6B656E32 0B000000"));
+    EXPECT_EQ(stranger.ReadBytes(24, 2s), HexBytes("01000000 0C000000 01000000 00000000 01000000 0B000000"));
 }
 
 TEST(HttpLimits, ARequestThatTakesTooLongIsCutOffAndAnIdleConnectionIsClosed) {

@@ -30,8 +30,28 @@ void ChatSession::OnConnectionEnded() {
     });
 }
 
+bool ChatSession::HasOutstayed(std::chrono::steady_clock::time_point now,
+                               std::chrono::steady_clock::duration frameArrival,
+                               std::chrono::steady_clock::duration unseatedIdle) const {
+    const auto since = [&](const auto& ticks) {
+        return now.time_since_epoch() - std::chrono::steady_clock::duration(ticks.load());
+    };
+    if (_frameStartedAt.load() != 0 && since(_frameStartedAt) > frameArrival)
+        return true;
+    return !Channel() && since(_heardAt) > unseatedIdle;
+}
+
 int ChatSession::ParseAndProcessPackets(ByteView bufferedData) {
-    return ForEachPacket(bufferedData, std::bind_front(CIPacketParser::ParseAndHandlePacket, SharedFrom(this)));
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    _heardAt.store(now);
+    const int consumed =
+        ForEachPacket(bufferedData, std::bind_front(CIPacketParser::ParseAndHandlePacket, SharedFrom(this)));
+    // A frame's clock starts with its first byte, so a whole frame followed by part of the next restarts it.
+    if (consumed < 0 || static_cast<std::size_t>(consumed) == bufferedData.size())
+        _frameStartedAt.store(0);
+    else if (consumed > 0 || _frameStartedAt.load() == 0)
+        _frameStartedAt.store(now);
+    return consumed;
 }
 
 Task<CIInitializeSessionResponse> ChatSession::HANDLE_CI_INITIALIZE_SESSION_REQ(RequestId requestId, int64_t userId,

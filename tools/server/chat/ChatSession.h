@@ -2,6 +2,9 @@
 // sessions.
 #pragma once
 
+#include <atomic>
+#include <chrono>
+
 #include "network/chat/protocol/CIProtocol.h"
 #include "network/framework/tcp/TCPConnection.h"
 #include "server/chat/ChatRooms.h"
@@ -14,6 +17,12 @@ public:
         : _jobs(jobs), _directory(directory), _rooms(rooms), _connection(std::move(socket), *this) {}
 
     void StartReceive() { _connection.StartReceive(); }
+
+    // Whether a frame has been arriving for longer than `frameArrival`, or the connection sits in no channel and has
+    // sent nothing for longer than `unseatedIdle`. On the job thread.
+    bool HasOutstayed(std::chrono::steady_clock::time_point now, std::chrono::steady_clock::duration frameArrival,
+                      std::chrono::steady_clock::duration unseatedIdle) const;
+    void Close() { _connection.Close(); }
 
 private:
     std::optional<int64_t> Channel() const;
@@ -50,6 +59,10 @@ private:
     ChatRooms& _rooms;
     TCPConnection _connection;
     std::optional<int64_t> _accountId;  // once its token has been accepted
+    // Steady-clock ticks, written on the socket's thread: the last bytes heard, and the first byte of the frame still
+    // arriving (0 when none is).
+    std::atomic<std::chrono::steady_clock::rep> _heardAt = std::chrono::steady_clock::now().time_since_epoch().count();
+    std::atomic<std::chrono::steady_clock::rep> _frameStartedAt = 0;
 };
 
 }  // namespace Server
