@@ -207,20 +207,93 @@ TEST(HttpLimits, ARequestThatTakesTooLongIsCutOffAndAnIdleConnectionIsClosed) {
     EXPECT_TRUE(idle.IsClosedWithin(1s));
 }
 
-TEST(HttpLimits, PastTheMostConnectionsTheOneIdleLongestMakesRoom) {
-    GameWorld world;
-    HttpGameServer http(*world.Game, "127.0.0.1", 0, {.Connections = 3});
-    std::vector<RawConnection> held;
-    for (int i = 0; i < 3; ++i) {
-        held.emplace_back(http.Port());
-        std::this_thread::sleep_for(20ms);
+// Connections from `from` that have each sent part of a request's head and wait.
+std::vector<RawConnection> HalfSent(int port, const std::string& from, int count) {
+    std::vector<RawConnection> connections;
+    for (int i = 0; i < count; ++i) {
+        connections.emplace_back(port, from);
+        connections.back().Send("GET /" + std::string(Document) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n");
     }
-    RawConnection newcomer(http.Port());
-    newcomer.Send(RequestBytes("GET", Document));
-    EXPECT_EQ(newcomer.ReadAnswer(1s).value_or(RawAnswer{}).Status, 200);
-    EXPECT_TRUE(held[0].IsClosedWithin(1s));
-    held[2].Send(RequestBytes("GET", Document));
-    EXPECT_EQ(held[2].ReadAnswer(1s).value_or(RawAnswer{}).Status, 200);
+    return connections;
+}
+
+int Answered(RawConnection& connection) {
+    connection.Send(RequestBytes("GET", Document));
+    return connection.ReadAnswer(2s).value_or(RawAnswer{}).Status;
+}
+
+TEST_F(HostilePeers, PeersHoldingHalfSentConnectionsShutOutNeitherAKeptAliveConnectionNorFreshRequests) {
+    RawConnection player(Server.Port);
+    ASSERT_EQ(Answered(player), 200);
+
+    // One address, far past the most the server keeps for all addresses together.
+    std::vector<RawConnection> held = HalfSent(Server.Port, "127.0.0.2", 520);
+    int answered = 0;
+    for (int i = 0; i < 50; ++i)
+        answered += Answered(player) == 200;
+    EXPECT_EQ(answered, 50);
+
+    // Four more such addresses, then fresh connections from the player's address and from one of its own.
+    for (const char* peer : {"127.0.0.3", "127.0.0.4", "127.0.0.5", "127.0.0.6"})
+        std::ranges::move(HalfSent(Server.Port, peer, 520), std::back_inserter(held));
+    answered = 0;
+    for (int i = 0; i < 54; ++i) {
+        RawConnection fresh(Server.Port, i % 2 ? "127.0.0.1" : "127.0.0.7");
+        answered += Answered(fresh) == 200;
+    }
+    EXPECT_EQ(answered, 54);
+    EXPECT_EQ(Answered(player), 200);
+}
+
+TEST(HttpLimits, OneAddressPastItsShareIsTurnedAwayAndTheOthersAreServed) {
+    GameWorld world;
+    HttpGameServer http(*world.Game, "127.0.0.1", 0, {.Connections = 8, .ConnectionsPerAddress = 3});
+    std::vector<RawConnection> held = HalfSent(http.Port(), "127.0.0.2", 3);
+    RawConnection turnedAway(http.Port(), "127.0.0.2");
+    EXPECT_EQ(turnedAway.ReadAnswer(1s).value_or(RawAnswer{}).Status, 503);
+    EXPECT_TRUE(turnedAway.IsClosedWithin(1s));
+    RawConnection other(http.Port(), "127.0.0.3");
+    EXPECT_EQ(Answered(other), 200);
+}
+
+TEST(HttpLimits, PastTheMostConnectionsTheAddressHoldingTheMostGivesUpItsLongestIdle) {
+    GameWorld world;
+    HttpGameServer http(*world.Game, "127.0.0.1", 0, {.Connections = 5, .ConnectionsPerAddress = 3});
+    // The player's connection has been idle the longest, but its address holds only it.
+    RawConnection player(http.Port());
+    ASSERT_EQ(Answered(player), 200);
+    std::vector<RawConnection> crowd;
+    for (int i = 0; i < 3; ++i) {
+        crowd.emplace_back(http.Port(), "127.0.0.2");
+        ASSERT_EQ(Answered(crowd.back()), 200);
+    }
+    RawConnection fifth(http.Port(), "127.0.0.3");
+    ASSERT_EQ(Answered(fifth), 200);
+
+    RawConnection newcomer(http.Port(), "127.0.0.4");
+    EXPECT_EQ(Answered(newcomer), 200);
+    EXPECT_TRUE(crowd[0].IsClosedWithin(1s));
+    EXPECT_EQ(Answered(player), 200);
+    EXPECT_EQ(Answered(crowd[1]), 200);
+}
+
+TEST(HttpLimits, AServerFullOfUnfinishedRequestsClosesNoneOfThemAndLetsNewcomersWait) {
+    GameWorld world;
+    HttpGameServer http(*world.Game, "127.0.0.1", 0,
+                        {.RequestArrival = 500ms, .Connections = 4, .ConnectionsPerAddress = 2});
+    RawConnection player(http.Port());
+    ASSERT_EQ(Answered(player), 200);
+    std::vector<RawConnection> halfSent = HalfSent(http.Port(), "127.0.0.2", 2);
+    std::ranges::move(HalfSent(http.Port(), "127.0.0.3", 2), std::back_inserter(halfSent));
+
+    // Neither the player's answered connection nor an unfinished one makes room.
+    const auto start = Clock::now();
+    RawConnection waiting(http.Port(), "127.0.0.4");
+    EXPECT_EQ(Answered(player), 200);
+    EXPECT_EQ(Answered(waiting), 200);
+    EXPECT_GT(Clock::now() - start, 400ms);
+    EXPECT_EQ(halfSent[0].ReadAnswer(1s).value_or(RawAnswer{}).Status, 408);
+    EXPECT_EQ(Answered(player), 200);
 }
 
 }  // namespace

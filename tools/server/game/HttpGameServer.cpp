@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <deque>
 #include <thread>
+#include <unordered_map>
 
 #include "server/http/HttpRequestReader.h"
 
@@ -35,6 +36,7 @@ std::string_view ReasonOf(int status) {
         case 431: return "Request Header Fields Too Large";
         case 500: return "Internal Server Error";
         case 501: return "Not Implemented";
+        case 503: return "Service Unavailable";
         default: return "Unknown";
     }
 }
@@ -160,6 +162,8 @@ private:
         // When the phase's clock started: idle since, the request's first byte, the answer's first write.
         SteadyClock::time_point Since;
         bool RequestStarted = false;
+        // Whether a request has been answered on it: until then it may not be closed to make room.
+        bool HasAnswered = false;
         bool ContinueSent = false;
         bool PeerClosed = false;
         bool KeepsAlive = true;
@@ -237,29 +241,45 @@ private:
 
     void Accept() {
         for (;;) {
+            // Full, with nobody to make room: newcomers wait in the listening queue until a connection ends.
+            if (_connections.size() >= _limits.Connections && !FindRoom()) {
+                PauseAccepting();
+                return;
+            }
             sockaddr_storage address{};
             socklen_t length = sizeof(address);
             const int socket =
                 accept4(_listening, reinterpret_cast<sockaddr*>(&address), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (socket < 0) {
-                // Out of descriptors, the connection idle the longest makes room, or the waiting one would wake the
-                // loop again at once.
-                if (errno == EINTR || errno == ECONNABORTED || ((errno == EMFILE || errno == ENFILE) && MakeRoom()))
+                if (errno == EINTR || errno == ECONNABORTED)
                     continue;
+                if (errno == EMFILE || errno == ENFILE) {
+                    if (const auto room = FindRoom()) {
+                        Close(*room);
+                        continue;
+                    }
+                    PauseAccepting();
+                }
                 return;
             }
-            if (_connections.size() >= _limits.Connections && !MakeRoom()) {
+            std::string peer = AddressOf(address);
+            if (const auto held = _connectionsByPeer.find(peer);
+                held != _connectionsByPeer.end() && held->second >= _limits.ConnectionsPerAddress) {
+                SendNow(socket, AnswerBytes({.Status = 503, .Body = "Too many connections from one address."}, false));
                 close(socket);
                 continue;
             }
+            if (_connections.size() >= _limits.Connections)
+                Close(*FindRoom());
             const int yes = 1;
             setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
             const std::uint64_t id = _nextId++;
+            ++_connectionsByPeer[peer];
             Connection& connection =
                 _connections
                     .emplace(id,
                              Connection{.Socket = socket,
-                                        .Peer = AddressOf(address),
+                                        .Peer = std::move(peer),
                                         .Reader = HttpRequestReader(_limits.HeadBytes, _game.Settings().MaxBodyBytes),
                                         .Since = SteadyClock::now()})
                     .first->second;
@@ -267,17 +287,35 @@ private:
         }
     }
 
-    // Closes the connection that has waited longest for its next request; false when every one is being answered.
-    bool MakeRoom() {
-        auto oldest = _connections.end();
-        for (auto each = _connections.begin(); each != _connections.end(); ++each)
-            if (each->second.Now == Phase::Reading &&
-                (oldest == _connections.end() || each->second.Since < oldest->second.Since))
-                oldest = each;
-        if (oldest == _connections.end())
-            return false;
-        Close(oldest->first);
-        return true;
+    // The connection to close to make room: of those that have been answered and wait idle for their next request,
+    // the one idle the longest of the address that holds the most connections. Nothing when that address has none.
+    std::optional<std::uint64_t> FindRoom() const {
+        std::size_t most = 0;
+        for (const auto& [peer, count] : _connectionsByPeer)
+            most = std::max(most, count);
+        std::optional<std::uint64_t> found;
+        SteadyClock::time_point oldest{};
+        for (const auto& [id, connection] : _connections) {
+            const bool idle = connection.Now == Phase::Reading && connection.HasAnswered && !connection.RequestStarted;
+            if (idle && _connectionsByPeer.at(connection.Peer) == most && (!found || connection.Since < oldest)) {
+                found = id;
+                oldest = connection.Since;
+            }
+        }
+        return found;
+    }
+
+    void PauseAccepting() {
+        if (!_acceptPaused)
+            epoll_ctl(_epoll, EPOLL_CTL_DEL, _listening, nullptr);
+        _acceptPaused = true;
+    }
+
+    void ResumeAccepting() {
+        if (!_acceptPaused)
+            return;
+        _acceptPaused = false;
+        Register(_listening, ListeningKey);
     }
 
     void Read(std::uint64_t id, Connection& connection) {
@@ -361,6 +399,7 @@ private:
             Close(id);
             return;
         }
+        connection.HasAnswered = true;
         connection.Now = Phase::Reading;
         connection.Since = SteadyClock::now();
         Advance(id, connection);
@@ -393,7 +432,8 @@ private:
                 SendNow(connection.Socket,
                         AnswerBytes({.Status = 408, .Body = "The request took too long to arrive."}, false));
                 expired.push_back(id);
-            } else if ((connection.Now == Phase::Reading && !connection.RequestStarted && waited > _limits.Idle) ||
+            } else if ((connection.Now == Phase::Reading && !connection.RequestStarted &&
+                        waited > (connection.HasAnswered ? _limits.Idle : _limits.RequestArrival)) ||
                        (connection.Now == Phase::Writing && waited > _limits.AnswerDeparture)) {
                 expired.push_back(id);
             }
@@ -406,7 +446,10 @@ private:
         const auto found = _connections.find(id);
         Watch(id, found->second, 0);
         close(found->second.Socket);
+        if (const auto held = _connectionsByPeer.find(found->second.Peer); --held->second == 0)
+            _connectionsByPeer.erase(held);
         _connections.erase(found);
+        ResumeAccepting();
     }
 
     // A worker answers a request and sends what it can at once; the loop sends the rest.
@@ -450,6 +493,8 @@ private:
     std::atomic<bool> _finished = false;
     // Only the loop's thread touches the connections.
     std::map<std::uint64_t, Connection> _connections;
+    std::unordered_map<std::string, std::size_t> _connectionsByPeer;
+    bool _acceptPaused = false;
     std::uint64_t _nextId = 2;
 
     std::mutex _mutex;

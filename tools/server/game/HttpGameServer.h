@@ -22,8 +22,13 @@ struct HttpServingLimits {
     // How long an answer may wait for a peer that does not read it.
     std::chrono::milliseconds AnswerDeparture{10'000};
     int Workers = 8;
-    // Past this many, the connection idle the longest makes room for a new one.
+    // Past this many, the address that holds the most gives up the connection it has left idle the longest, once that
+    // connection has been answered; when no such one is idle, newcomers wait to be accepted. A connection that has not
+    // yet had its first request read is never closed to make room: its first request must arrive within
+    // RequestArrival.
     std::size_t Connections = 512;
+    // A newcomer from an address that already holds this many is answered 503 and closed.
+    std::size_t ConnectionsPerAddress = 64;
     std::size_t HeadBytes = 16 << 10;
 };
 
