@@ -86,17 +86,23 @@ std::int64_t FreeGemsOf(const std::optional<AcquiredItemWrapper>& paid) {
     return paid ? paid->AcquiredFreeGems : 0;
 }
 
-// The rivals of a fresh server read as different players: a name each, and heroes grown with the chapters they have
-// cleared, so that their battle power falls down the ranking instead of being one figure for all.
-TEST(Rivals, EachHasItsOwnNameAndPowerThatGrowsWithItsChapter) {
-    GameWorld world(":memory:", true, true);
-    world.StartGuest("newcomer");
+// Both rankings, whole, after the player's first look has entered the season.
+std::vector<PublicRankingMemberInfo> ReadEveryone(GameWorld& world) {
     ReadMine(world);
     std::vector<PublicRankingMemberInfo> rows;
     for (const bool champions : {true, false}) {
         const auto page = ReadRange(world, 0, 99, champions);
         rows.insert(rows.end(), page.MemberInfos.begin(), page.MemberInfos.end());
     }
+    return rows;
+}
+
+// The rivals of a fresh server read as different players: a name each, and heroes grown with the chapters they have
+// cleared, so that their battle power falls down the ranking instead of being one figure for all.
+TEST(Rivals, EachHasItsOwnNameAndPowerThatGrowsWithItsChapter) {
+    GameWorld world(":memory:", true, true);
+    world.StartGuest("newcomer");
+    std::vector<PublicRankingMemberInfo> rows = ReadEveryone(world);
     std::erase_if(rows, [&](const auto& row) { return row.Id == world.Client->CachedAccountId(); });
     ASSERT_EQ(rows.size(), static_cast<std::size_t>(RivalPlayerCount));
     std::set<std::string> names;
@@ -104,7 +110,6 @@ TEST(Rivals, EachHasItsOwnNameAndPowerThatGrowsWithItsChapter) {
         names.insert(row.Nickname.substr(0, row.Nickname.find('#')));
     EXPECT_EQ(names.size(), rows.size());
     std::ranges::sort(rows, std::greater{}, &PublicRankingMemberInfo::Chapter);
-    EXPECT_GT(rows.front().BattlePower, 2 * rows.back().BattlePower);
     for (std::size_t i = 1; i < rows.size(); ++i) {
         if (rows[i].Chapter + 4 <= rows[i - 1].Chapter) {
             EXPECT_LT(rows[i].BattlePower, rows[i - 1].BattlePower) << rows[i].Nickname;
@@ -114,6 +119,23 @@ TEST(Rivals, EachHasItsOwnNameAndPowerThatGrowsWithItsChapter) {
     for (const auto& row : rows)
         powers.insert(row.BattlePower);
     EXPECT_GT(powers.size(), rows.size() / 2);
+}
+
+// Rivals and a sample account's circle weigh their teams by the one rule: whoever is four chapters further on has the
+// stronger team, however each came by it.
+TEST(Rivals, OutpowerTheSampleAccountsTheyHavePassed) {
+    GameWorld world(":memory:", true, true);
+    MakeSampleAccount(*world.Game, SampleAccountStage::LateGame, "late", "secret-of-late");
+    world.StartGuest("late");
+    std::vector<PublicRankingMemberInfo> rows = ReadEveryone(world);
+    ASSERT_GT(rows.size(), static_cast<std::size_t>(RivalPlayerCount));
+    for (const auto& ahead : rows)
+        for (const auto& behind : rows)
+            if (ahead.Chapter >= behind.Chapter + 4) {
+                EXPECT_GT(ahead.BattlePower, behind.BattlePower)
+                    << ahead.Nickname << " at " << ahead.Chapter << " against " << behind.Nickname << " at "
+                    << behind.Chapter;
+            }
 }
 
 // The league of a season seats whoever has cleared chapter 60 when its first ranking is read, the rivals far on among

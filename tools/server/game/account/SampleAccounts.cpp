@@ -369,7 +369,47 @@ void GiveTheCircleTheirOwnNicknames(OperationContext& context, const std::vector
     }
 }
 
+constexpr SampleAccountStage Stages[] = {
+    SampleAccountStage::MidGame,  SampleAccountStage::RisingGame,   SampleAccountStage::LateGame,
+    SampleAccountStage::EndGame,  SampleAccountStage::SeasonedGame, SampleAccountStage::MixedGame,
+    SampleAccountStage::HardGame, SampleAccountStage::VeteranGame,  SampleAccountStage::MasterGame};
+
+int Between(int from, int to, double t) {
+    return std::max(1, static_cast<int>(from + (to - from) * t + 0.5));
+}
+
 }  // namespace
+
+void GrowAsFarAsChapter(UserGameData& data, int clearedHighestChapter, int levelsBehind, DateTime now) {
+    // The sample accounts are the way marks: a player between two of them has grown from the one towards the
+    // other. The last of them stands at the last chapter the data holds, so that the players past the one before it
+    // still grow apart.
+    Progress from{.AccountLevel = 1, .HeroLevel = 1, .EquipmentLevel = 1};
+    int fromChapter = -1;
+    Progress to;
+    int toChapter = 0;
+    for (const SampleAccountStage stage : Stages) {
+        to = ProgressOf(stage);
+        toChapter = stage == Stages[std::size(Stages) - 1]
+                        ? std::max(HighestChapter(), ClearedHighestChapterOf(to, 1.0))
+                        : ClearedHighestChapterOf(to, 1.0);
+        if (clearedHighestChapter <= toChapter)
+            break;
+        from = to;
+        fromChapter = toChapter;
+    }
+    const double t =
+        std::clamp(static_cast<double>(clearedHighestChapter - fromChapter) / (toChapter - fromChapter), 0.0, 1.0);
+    Progress grown = to;
+    grown.AccountLevel = Between(from.AccountLevel, to.AccountLevel, t);
+    grown.HeroLevel = std::max(1, Between(from.HeroLevel, to.HeroLevel, t) - levelsBehind);
+    grown.EquipmentLevel = Between(from.EquipmentLevel, to.EquipmentLevel, t);
+    data.AccountLevel = grown.AccountLevel;
+    const EvolutionData evolution = EvolutionOf(grown, grown.AccountLevel);
+    data.HighestBasicEvolutionID = evolution.HighestBasicEvolutionID;
+    data.HighestSpecialEvolutionID = evolution.HighestSpecialEvolutionID;
+    GiveHeroes(data, grown, 1.0, now);
+}
 
 std::optional<SampleAccountStage> SampleAccountStageNamed(std::string_view name) {
     static constexpr std::pair<std::string_view, SampleAccountStage> Names[] = {

@@ -38,6 +38,11 @@ struct SampleAccountProgress {
 };
 SampleAccountProgress ProgressOfSampleAccount(SampleAccountStage stage);
 
+// Grows an account's heroes, the pieces its leader and sub heroes wear, its kits, its account level and its
+// evolutions to those of a player who has cleared that chapter, between the sample accounts on either side of it, its
+// heroes some levels behind.
+void GrowAsFarAsChapter(Shared::UserGameData& data, int clearedHighestChapter, int levelsBehind, DateTime now);
+
 // Throws unless the server runs in development mode. The secret is the one the client would send; the rivals get
 // secrets of their own, which nobody is told.
 SampleAccount MakeSampleAccount(GameServer& server, SampleAccountStage stage, const std::string& accountName,

@@ -2,9 +2,9 @@
 
 #include "server/game/Secrets.h"
 #include "server/game/account/NewAccount.h"
+#include "server/game/account/SampleAccounts.h"
 #include "server/game/guild/Guilds.h"
 #include "server/game/ranking/Rankings.h"
-#include "shared/static_data/GameConstants.h"
 
 namespace Server {
 namespace {
@@ -19,18 +19,6 @@ constexpr const char* Nicknames[RivalPlayerCount] = {
     "Arlo", "Bexa", "Cato",  "Dune", "Esra", "Fenn", "Gala", "Hiro",   "Iska", "Juno", "Kael", "Lumi", "Mika",  "Nilo",
     "Orin", "Pia",  "Quill", "Rhea", "Sora", "Tavi", "Ulla", "Vesper", "Wren", "Xan",  "Yara", "Zeph", "Astra", "Brio",
     "Coda", "Dax",  "Elio",  "Faye", "Grit", "Halo", "Ivo",  "Jinx",   "Koa",  "Lyra", "Mako", "Nova"};
-
-// A rival's hero has grown with the chapters it has cleared, a little unevenly, at the lowest grade that allows its
-// level.
-void GrowHero(HeroData& hero, int chapter, int index) {
-    using enum Grade;
-    hero.Level = std::clamp(chapter + 6 - index % 4, 1, GameConstants::HeroMaxLevel(SS));
-    for (const Grade grade : {D, C, B, A, A1, A2, S, S1, S2, S3, SS})
-        if (GameConstants::HeroMaxLevel(grade) >= hero.Level) {
-            hero.Grade = grade;
-            break;
-        }
-}
 
 // Players choose their account names freely, so a rival takes the first name that nobody has taken yet.
 std::string FreeRivalName(OperationContext& context, int index) {
@@ -50,10 +38,10 @@ std::int64_t MakeRival(OperationContext& context, int index) {
     data.ClearedHighestChapter = index < ChampionsLeagueRivalCount
                                      ? ChampionsLeagueChapter + ChampionsLeagueRivalCount - 1 - index
                                      : std::max(0, 30 - (index - ChampionsLeagueRivalCount) * 3 / 4);
-    for (auto& [heroId, hero] : data.Heroes)
-        GrowHero(hero, data.ClearedHighestChapter, index);
+    // Every hero, its pieces, kits and evolutions as a player this far on has them, every other rival a level behind,
+    // so that their battle power follows the same rule as the player's own.
+    GrowAsFarAsChapter(data, data.ClearedHighestChapter, index % 2, context.Now);
     data.HighestStageTimeInSeconds = 600 - index * 11;
-    data.AccountLevel = std::max(1, 40 - index);
     context.Database.SaveAccountData(id, data.ToJson().Dump());
     return id;
 }
