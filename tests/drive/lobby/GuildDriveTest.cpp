@@ -45,7 +45,8 @@ public:
             freopen(output.c_str(), "w", stdout);
             freopen(output.c_str(), "a", stderr);
             const std::string program = ProgramBeside("vexel-server").string(), db = database.string();
-            execl(program.c_str(), program.c_str(), "--port", "0", "--chat-port", "0", "--db", db.c_str(),
+            // A developer's server: the drivers play their stages on clocks of their own, faster than its wall time.
+            execl(program.c_str(), program.c_str(), "--port", "0", "--chat-port", "0", "--db", db.c_str(), "--dev",
                   static_cast<char*>(nullptr));
             _exit(127);
         }

@@ -27,7 +27,7 @@ FinishChapterRequest Finish(int chapter, StagePlayResult result, std::int64_t go
     FinishChapterRequest request;
     request.ChapterNumber = chapter;
     request.PlayResult = result;
-    request.PlayedStageTime = 95.5f;
+    request.PlayedStageTime = result == StagePlayResult::Cleared ? ClearedChapterTime(chapter) : 95.5f;
     request.GainedGolds = golds;
     request.EliminatedMonsters = 40;
     request.EliminatedBosses = 1;
@@ -118,8 +118,8 @@ TEST(Chapters, AccountExperienceFollowsThePlayedShareOfTheStage) {
     } cases[] = {
         {StagePlayResult::Failed, 0, 0},
         {StagePlayResult::Failed, total / 2, all / 2},
-        {StagePlayResult::Failed, total * 2, all},
-        {StagePlayResult::Cleared, total / 2, all},
+        {StagePlayResult::Failed, total + 1, all},
+        {StagePlayResult::Cleared, total + 1, all},
     };
     for (const auto& c : cases) {
         GameWorld world;
@@ -213,6 +213,74 @@ TEST(Chapters, RefusalsChangeNothing) {
               EnterChapterResultCode::AlreadyChapterPlaying);
     EXPECT_EQ(world.StoredData(), before);
     EXPECT_EQ(world.CachedData(), before);
+}
+
+// A peer reported clears straight after entering them, and times that no stage lasts (1e18 s was kept and broke the
+// ranking's ties; 3.4e38 reached a conversion to an integer that it does not fit).
+TEST(Chapters, APlayedTimeBeyondTheStageOrTheWallTimeSinceItsEntryIsRefused) {
+    GameWorld world(":memory:", false);
+    world.StartGuest();
+    world.EditStoredData([](UserGameData& data) { data.ClearedHighestChapter = 1; });
+    const float clear = ClearedChapterTime(2);
+    ASSERT_GT(clear, 60);
+    ASSERT_EQ(world.Call(Enter(2)).ResultCode, EnterChapterResultCode::Success);
+    const std::string entered = world.StoredData();
+    const auto finishing = [](StagePlayResult result, float played) {
+        FinishChapterRequest finish = Finish(2, result);
+        finish.PlayedStageTime = played;
+        return finish;
+    };
+    const struct {
+        StagePlayResult Result;
+        float Played;
+    } refused[] = {
+        {StagePlayResult::Cleared, clear},  // no time has passed since the entry
+        {StagePlayResult::Failed, 10},      {StagePlayResult::Cleared, 1e18f},
+        {StagePlayResult::Failed, 3.4e38f}, {StagePlayResult::Failed, -1},
+    };
+    for (const auto& c : refused)
+        EXPECT_EQ(world.Call(finishing(c.Result, c.Played)).ResultCode, FinishChapterResultCode::SystemError)
+            << c.Played;
+    // Past the largest float, as only a peer of its own can write it.
+    const SessionInfo session = *world.Client->SessionInfo();
+    std::string beyond = ToJsonText(finishing(StagePlayResult::Failed, 10));
+    beyond.replace(beyond.find(R"("AccountId":-1,"AccessToken":"")"), 31,
+                   Format(R"("AccountId":{0},"AccessToken":"{1}")", session.AccountId, session.AccessToken));
+    beyond.replace(beyond.find(R"("PlayedStageTime":10)"), 20, R"("PlayedStageTime":3.5e38)");
+    const ServerAnswer answer = world.Game->Handle("POST", FinishChapterRequest::Path, beyond);
+    EXPECT_TRUE(answer.Status == 400 || answer.Body.find(R"({"ResultCode":2,)") == 0) << beyond << answer.Body;
+    EXPECT_EQ(world.StoredData(), entered);
+
+    // At the stage's double speed, half its length in wall time is the least a clear can take.
+    world.Clock.Advance(TimeSpan::FromSeconds(clear / 2 - 5));
+    EXPECT_EQ(world.Call(finishing(StagePlayResult::Cleared, clear)).ResultCode, FinishChapterResultCode::SystemError);
+    world.Clock.Advance(TimeSpan::FromSeconds(10));
+    const struct {
+        StagePlayResult Result;
+        float Played;
+    } stillRefused[] = {
+        {StagePlayResult::Cleared, clear - 2},  // the schedule has not run out
+        {StagePlayResult::Cleared, clear + 5},  // longer than the stage
+        {StagePlayResult::Failed, clear + 5},
+    };
+    for (const auto& c : stillRefused)
+        EXPECT_EQ(world.Call(finishing(c.Result, c.Played)).ResultCode, FinishChapterResultCode::SystemError)
+            << c.Played;
+    const auto cleared = world.Call(finishing(StagePlayResult::Cleared, clear));
+    ASSERT_EQ(cleared.ResultCode, FinishChapterResultCode::Success);
+    EXPECT_EQ(cleared.ClearedHighestChapter, 2);
+
+    // A run taken up again after the game restarted counts from its first entry.
+    world.Clock.Advance(TimeSpan::FromMinutes(1));
+    ASSERT_EQ(world.Call(Enter(3)).ResultCode, EnterChapterResultCode::Success);
+    world.Clock.Advance(TimeSpan::FromSeconds(40));
+    ASSERT_EQ(world.Call(Enter(3, EnterChapterOption::ReEnterPlay)).ResultCode, EnterChapterResultCode::Success);
+    world.Clock.Advance(TimeSpan::FromSeconds(10));
+    FinishChapterRequest lost = Finish(3, StagePlayResult::Failed);
+    lost.PlayedStageTime = 95;
+    const auto failed = world.Call(lost);
+    ASSERT_EQ(failed.ResultCode, FinishChapterResultCode::Success);
+    EXPECT_EQ(failed.HighestStageTimeInSeconds, 95);
 }
 
 // A client whose answer was lost sends the same finish again: it is answered as the first time and paid once, while

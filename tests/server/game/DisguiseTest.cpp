@@ -308,7 +308,7 @@ TEST_F(Disguises, AKitThatFightsAlongsideEarnsAffinityTwiceADay) {
         FinishChapterRequest finish;
         finish.ChapterNumber = 1;
         finish.PlayResult = result;
-        finish.PlayedStageTime = 60;
+        finish.PlayedStageTime = result == StagePlayResult::Cleared ? ClearedChapterTime(1) : 60;
         return world.Call(finish);
     };
     world.EditStoredData([](UserGameData& data) {

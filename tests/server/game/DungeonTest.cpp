@@ -25,7 +25,7 @@ FinishDungeonRequest Finish(int dungeon, StagePlayResult result, std::int64_t mo
     FinishDungeonRequest request;
     request.DungeonNumber = dungeon;
     request.PlayResult = result;
-    request.PlayedStageTime = 80.0f;
+    request.PlayedStageTime = result == StagePlayResult::Cleared ? ClearedDungeonTime(dungeon) : 30.0f;
     request.EliminatedMonsters = monsters;
     request.EliminatedBosses = 1;
     return request;
@@ -128,6 +128,26 @@ TEST(Dungeons, RefusalsChangeNothing) {
         EXPECT_EQ(world.Call(entry.Request).ResultCode, entry.Expected);
     EXPECT_EQ(world.StoredData(), before);
     EXPECT_EQ(world.CachedData(), before);
+}
+
+// A peer reported a dungeon cleared straight after entering it.
+TEST(Dungeons, AClearIsNoQuickerThanTheStageAtDoubleSpeedAndNoLongerThanTheStage) {
+    GameWorld world(":memory:", false);
+    world.StartGuest();
+    OpenDungeons(world, 3);
+    ASSERT_EQ(world.Call(Enter(1)).ResultCode, EnterDungeonResultCode::Success);
+    const float clear = ClearedDungeonTime(1);
+    FinishDungeonRequest finish = Finish(1, StagePlayResult::Cleared);
+    EXPECT_EQ(world.CallRefused(finish), FinishDungeonResultCode::SystemError);
+    world.Clock.Advance(TimeSpan::FromSeconds(clear / 2 + 1));
+    for (const float played : {clear - 2, clear + 5, 1e18f, -1.0f}) {
+        finish.PlayedStageTime = played;
+        EXPECT_EQ(world.CallRefused(finish), FinishDungeonResultCode::SystemError) << played;
+    }
+    finish.PlayedStageTime = clear;
+    const auto cleared = world.Call(finish);
+    ASSERT_EQ(cleared.ResultCode, FinishDungeonResultCode::Success);
+    EXPECT_EQ(cleared.ClearedHighestDungeonNumber, 1);
 }
 
 TEST(Dungeons, AResumeSpendsNoDiscAndGivingUpClosesTheRun) {

@@ -36,7 +36,7 @@ FinishChapterRequest FinishChapter(int chapter, StagePlayResult result) {
     FinishChapterRequest request;
     request.ChapterNumber = chapter;
     request.PlayResult = result;
-    request.PlayedStageTime = 300;
+    request.PlayedStageTime = result == StagePlayResult::Cleared ? ClearedChapterTime(chapter) : 300;
     request.EliminatedMonsters = 40;
     return request;
 }
@@ -122,7 +122,7 @@ void PlayDungeon(GameWorld& world) {
     FinishDungeonRequest finish;
     finish.DungeonNumber = 1;
     finish.PlayResult = StagePlayResult::Cleared;
-    finish.PlayedStageTime = 80;
+    finish.PlayedStageTime = ClearedDungeonTime(1);
     Succeed(world, finish);
 }
 

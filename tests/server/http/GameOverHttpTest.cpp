@@ -29,7 +29,8 @@ TEST(GameOverHttp, AGuestClearsAChapter) {
     ASSERT_EQ(world.Call(enter).ResultCode, EnterChapterResultCode::Success);
     FinishChapterRequest finish;
     finish.ChapterNumber = 0;
-    finish.PlayResult = StagePlayResult::Cleared;
+    // Lost at once, as every first play of the tutorial is, and cleared all the same.
+    finish.PlayResult = StagePlayResult::Failed;
     ASSERT_EQ(world.Call(finish).ResultCode, FinishChapterResultCode::Success);
     EXPECT_EQ(world.Client->UserGameData()->ClearedHighestChapter, 0);
     EXPECT_EQ(world.CachedData(), world.StoredData());

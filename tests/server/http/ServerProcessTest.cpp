@@ -47,8 +47,9 @@ TEST(ServerProcess, LosesNoAnsweredOperationWhenKilled) {
         enter.MainChapterRewardMultiplier = 1;
         enter.EnterChapterOption = EnterChapterOption::ForcePlay;
         ASSERT_EQ(client.World.Call(enter).ResultCode, EnterChapterResultCode::Success);
+        // The tutorial, lost at once as every first play of it is, and cleared all the same.
         FinishChapterRequest finish;
-        finish.PlayResult = StagePlayResult::Cleared;
+        finish.PlayResult = StagePlayResult::Failed;
         ASSERT_EQ(client.World.Call(finish).ResultCode, FinishChapterResultCode::Success);
         before = client.World.CachedData();
         server.Kill();

@@ -5,6 +5,9 @@
 #include "shared/protocols/GuildOperations.h"
 #include "shared/protocols/RequestId.h"
 #include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
+#include "shared/static_data/modes/DungeonStaticDataRepository.h"
+#include "shared/static_data/stages/ChapterStaticDataRepository.h"
+#include "shared/static_data/stages/StageStaticDataRepository.h"
 
 namespace Server {
 
@@ -39,6 +42,25 @@ Task<HttpResponse> AnswerLosingTransport::Send(HttpRequest request) {
         _lost.push_back(std::move(lost));
     }
     throw HttpRequestException("The answer was lost on its way.");
+}
+
+namespace {
+
+float ClearedStageTime(const StageStaticData* stage) {
+    return stage ? stage->TotalStageTimeSec + 1 : 0;
+}
+
+}  // namespace
+
+// A chapter or dungeon that the data lacks reports no time.
+float ClearedChapterTime(int chapterNumber) {
+    const ChapterStaticData* chapter = SampleData().Chapters().FindChapter(chapterNumber);
+    return ClearedStageTime(chapter ? chapter->StageStaticData : nullptr);
+}
+
+float ClearedDungeonTime(int dungeonNumber) {
+    const DungeonStaticData* dungeon = SampleData().Dungeons().FindDungeon(dungeonNumber);
+    return ClearedStageTime(dungeon ? dungeon->StageStaticData : nullptr);
 }
 
 GameWorld::GameWorld(std::string databasePath, bool developmentMode, bool seedsRivals, std::uint64_t seed) {

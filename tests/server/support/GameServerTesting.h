@@ -21,6 +21,11 @@ inline DateTime TestStart() {
     return DateTime::Parse("2026-03-02T09:00:00Z");
 }
 
+// The played time that a run which clears the chapter or the dungeon reports: its clear comes a second after the
+// stage's schedule ends.
+float ClearedChapterTime(int chapterNumber);
+float ClearedDungeonTime(int dungeonNumber);
+
 // What an operation came back with: its answer, or why it failed.
 template <class Response>
 struct Outcome {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Math.h"
 #include "server/game/Grants.h"
 #include "server/game/guild/Guilds.h"
 #include "server/game/heroes/Companions.h"
@@ -118,6 +119,7 @@ EnterChapterResponse EnterChapter(OperationContext& context, const EnterChapterR
         data.StagePlayStatus = StagePlayStatus::InMainChapterStage;
         data.CurrentStageNumber = stageNumber;
         data.MainChapterRewardMultiplier = multiplier;
+        KeepStageEntry(context);
         // A new run: a finish of the last one is no longer repeated.
         context.Database.WriteSetting(LastFinishKey(context.AccountId), "");
         context.Achieve(AchievementId::EnterMainChapter, 1);
@@ -150,15 +152,20 @@ std::int64_t MostGemsOf(const ChapterStaticData& chapter) {
            (chapter.ChapterNumber == 0 ? ChapterLogic::TutorialGemGoblin::MostGems : 0);
 }
 
-bool IsBelievable(const FinishChapterRequest& request, const ChapterStaticData& chapter) {
-    return IsWithin(request.GainedGolds, chapter.PossibleMaximumGoldGaining()) &&
+bool IsBelievable(OperationContext& context, const FinishChapterRequest& request, const ChapterStaticData& chapter) {
+    const bool isCleared = request.PlayResult == StagePlayResult::Cleared;
+    const PlayedRun run{.StageNumber = chapter.StageStaticData->StageNumber,
+                        .PlayedTime = request.PlayedStageTime,
+                        .IsCleared = isCleared,
+                        .ReportsWholeStage = chapter.ChapterNumber == 0 && !isCleared};
+    return IsPlayedTimeBelievable(context, run) &&
+           IsWithin(request.GainedGolds, chapter.PossibleMaximumGoldGaining()) &&
            IsWithin(request.GainedGems, MostGemsOf(chapter)) &&
            IsWithin(request.GainedRandomEquipmentElement, chapter.TotalRandomEquipmentTicket) &&
            IsWithin(request.GainedEventRouletteTickets, MostMonstersPerRun) &&
            IsWithin(request.EliminatedBosses, MostMonstersPerRun) &&
            IsWithin(request.EliminatedElites, MostMonstersPerRun) &&
-           IsWithin(request.EliminatedMonsters, MostMonstersPerRun) && std::isfinite(request.PlayedStageTime) &&
-           request.PlayedStageTime >= 0 &&
+           IsWithin(request.EliminatedMonsters, MostMonstersPerRun) &&
            (request.PlayResult == StagePlayResult::Cleared || request.PlayResult == StagePlayResult::Failed);
 }
 
@@ -195,7 +202,7 @@ std::int64_t AccountExpOf(const FinishChapterRequest& request, const ChapterStat
     const float total = chapter.StageStaticData ? chapter.StageStaticData->TotalStageTimeSec : 0;
     const double share =
         total > 0 ? std::min(1.0, static_cast<double>(request.PlayedStageTime) / static_cast<double>(total)) : 1.0;
-    return static_cast<std::int64_t>(share * static_cast<double>(chapter.RewardAccountExp));
+    return ToLong(share * static_cast<double>(chapter.RewardAccountExp));
 }
 
 // The roulette goblins' tickets, kept while the roulette runs and up to the tickets a player may gather in a day; the
@@ -235,8 +242,7 @@ void RecordProgress(UserGameData& data, const FinishChapterRequest& request, Fin
         data.HighestStageTimeInSeconds = 0;
         context.Achieve(AchievementId::ClearedHighestMainChapter, 1);
     } else if (isNextChapter) {
-        data.HighestStageTimeInSeconds =
-            std::max(data.HighestStageTimeInSeconds, static_cast<std::int64_t>(request.PlayedStageTime));
+        data.HighestStageTimeInSeconds = std::max(data.HighestStageTimeInSeconds, ToLong(request.PlayedStageTime));
     }
     if (isCleared) {
         context.Achieve(AchievementId::ClearMainChapter, 1);
@@ -278,7 +284,7 @@ FinishChapterResponse FinishChapter(OperationContext& context, const FinishChapt
         return {.ResultCode = Code::InvalidChapter};
     if (request.ChapterNumber > data.ClearedHighestChapter + 1)
         return {.ResultCode = Code::NotClearedPreviousChapter};
-    if (!IsBelievable(request, *chapter))
+    if (!IsBelievable(context, request, *chapter))
         return {.ResultCode = Code::SystemError};
 
     const std::int64_t multiplier = std::max(1, data.MainChapterRewardMultiplier);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Math.h"
 #include "server/game/Grants.h"
 #include "server/game/guild/Guilds.h"
 #include "server/game/heroes/Companions.h"
@@ -198,7 +199,7 @@ FinishDefenceResponse FinishDefence(OperationContext& context, const FinishDefen
         data.ClearedHighestDefenceNumber = request.DefenceNumber;
         data.HighestDefenceTime = 0;
     } else if (isNextDefence) {
-        data.HighestDefenceTime = std::max(data.HighestDefenceTime, static_cast<int>(request.PlayedTime));
+        data.HighestDefenceTime = std::max(data.HighestDefenceTime, ToInt(request.PlayedTime));
     }
     EndStageRun(context, request.EliminatedMonsters + request.EliminatedElites, request.EliminatedBosses);
     GrantAccountExp(context, *response.RewardAccountExp, response.AccountLevelUpRewardData,

@@ -58,6 +58,7 @@ EnterDungeonResponse EnterDungeon(OperationContext& context, const EnterDungeonR
         data.HologramDiscData.HologramDiscs -= HologramDiscsPerEntry;
         data.StagePlayStatus = StagePlayStatus::InDungeonStage;
         data.CurrentStageNumber = dungeon->StageStaticData->StageNumber;
+        KeepStageEntry(context);
         // The free draws, then the ones paid with gems.
         data.LeftDungeonSkillSelectChances =
             GameConstants::DUNGEON_FREE_SKILL_SELECT_COUNT + GameConstants::DUNGEON_PAIED_SKILL_SELECT_COUNT;
@@ -76,11 +77,13 @@ bool IsWithin(std::int64_t amount, std::int64_t most) {
     return amount >= 0 && amount <= most;
 }
 
-bool IsBelievable(const FinishDungeonRequest& request) {
-    return IsWithin(request.EliminatedBosses, MostMonstersPerRun) &&
+bool IsBelievable(OperationContext& context, const FinishDungeonRequest& request, const DungeonStaticData& dungeon) {
+    const PlayedRun run{.StageNumber = dungeon.StageStaticData->StageNumber,
+                        .PlayedTime = request.PlayedStageTime,
+                        .IsCleared = request.PlayResult == StagePlayResult::Cleared};
+    return IsPlayedTimeBelievable(context, run) && IsWithin(request.EliminatedBosses, MostMonstersPerRun) &&
            IsWithin(request.EliminatedElites, MostMonstersPerRun) &&
-           IsWithin(request.EliminatedMonsters, MostMonstersPerRun) && std::isfinite(request.PlayedStageTime) &&
-           request.PlayedStageTime >= 0;
+           IsWithin(request.EliminatedMonsters, MostMonstersPerRun);
 }
 
 FinishDungeonResponse FinishDungeon(OperationContext& context, const FinishDungeonRequest& request) {
@@ -95,7 +98,7 @@ FinishDungeonResponse FinishDungeon(OperationContext& context, const FinishDunge
         return {.ResultCode = Code::NotClearedPreviousDungeon};
     if (request.PlayResult != StagePlayResult::Cleared && request.PlayResult != StagePlayResult::Failed)
         return {.ResultCode = Code::InvalidClearCondition};
-    if (!IsBelievable(request))
+    if (!IsBelievable(context, request, *dungeon))
         return {.ResultCode = Code::SystemError};
 
     FinishDungeonResponse response{.ResultCode = Code::Success};

@@ -1,8 +1,47 @@
 #include "server/game/stages/StageRuns.h"
+
+#include <cmath>
+
+#include "base/Math.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/stages/StageStaticDataRepository.h"
 
 namespace Server {
 namespace {
+
+// The stage's speed-up button goes up to twice the speed.
+constexpr double FastestStageTimeScale = 2;
+// A clear is decided a second after the schedule's end.
+constexpr float ClearDelay = 1;
+// What a frame's step, the rounding of a float clock summed over a run and the trip to the server may add.
+constexpr double Allowance = 1;
+
+std::string StageEntryKey(std::int64_t accountId) {
+    return Format("stage-entry:{0}", accountId);
+}
+
+// The stage timer's last event: the start of every event, each of its ticks, and the end of every event but a boss
+// fight, which ends when the boss dies while the timer stands still.
+float ScheduleEnd(int stageNumber) {
+    const StageStaticDataRepository& stages = StaticDataRepository::Instance().Stages();
+    const StageStaticDataRepository::Schedule* rows = stages.FindStageEvents(stageNumber);
+    if (!rows || rows->empty()) {
+        const StageStaticData* stage = stages.Find(stageNumber);
+        return stage ? stage->TotalStageTimeSec : 0;
+    }
+    float end = 0;
+    for (const StageEventStaticData& row : *rows) {
+        end = std::max(end, row.BeginAt);
+        if (row.TickPeriod > 0) {
+            const int ticks = ToInt((row.EndAt - row.BeginAt) / row.TickPeriod);
+            if (ticks > 0)
+                end = std::max(end, row.BeginAt + row.TickPeriod * static_cast<float>(ticks - 1));
+        }
+        if (row.EventType != StageEventType::BossSpawn)
+            end = std::max(end, row.EndAt);
+    }
+    return end;
+}
 
 std::string DungeonRecordKey(std::int64_t accountId) {
     return Format("dungeon-record:{0}", accountId);
@@ -45,6 +84,28 @@ bool LeaveStage(UserGameData& data, StagePlayStatus inStage) {
         return false;
     TakeOutOfStage(data);
     return true;
+}
+
+void KeepStageEntry(OperationContext& context) {
+    context.Database.WriteSetting(StageEntryKey(context.AccountId), context.Now.ToString());
+}
+
+bool IsPlayedTimeBelievable(OperationContext& context, const PlayedRun& run) {
+    const float playedTime = run.PlayedTime;
+    if (!std::isfinite(playedTime) || playedTime < 0)
+        return false;
+    const float end = ScheduleEnd(run.StageNumber);
+    if (playedTime > end + ClearDelay + Allowance || (run.IsCleared && playedTime < end))
+        return false;
+    if (context.Settings.DevelopmentMode || run.ReportsWholeStage)
+        return true;
+    const std::optional<std::string> text = context.Database.ReadSetting(StageEntryKey(context.AccountId));
+    const std::optional<DateTime> enteredAt = text ? DateTime::TryParse(*text) : std::nullopt;
+    // A run entered before entries were kept.
+    if (!enteredAt)
+        return true;
+    const double wall = (context.Now - *enteredAt).TotalSeconds();
+    return playedTime <= wall * FastestStageTimeScale + Allowance;
 }
 
 void KeepDungeonRecordTime(OperationContext& context) {

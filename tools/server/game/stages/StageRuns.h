@@ -18,6 +18,25 @@ int RunningSubscriptionsPercent(const UserGameData& data, DateTime now, float Su
 // The amount raised by that percentage.
 std::int64_t WithPercent(std::int64_t amount, int percent);
 
+// When the player entered the stage they are in, for the wall time that a finish may claim; kept on an entry, not on
+// going back into the same run.
+void KeepStageEntry(OperationContext& context);
+
+// A finish's claim of how long its run was played.
+struct PlayedRun {
+    int StageNumber = 0;
+    float PlayedTime = 0;
+    bool IsCleared = false;
+    // The tutorial's lost run reports the whole stage, however soon the hero fell.
+    bool ReportsWholeStage = false;
+};
+
+// Whether a finish's played time fits the run: a number of seconds no longer than the stage's schedule runs (a clear
+// comes a second after its end, so a clear no shorter than that end), and no longer than the wall time since the
+// entry at the fastest speed a stage can be played at. A developer's server, whose clients may play on a clock of
+// their own, bounds it by the stage alone.
+bool IsPlayedTimeBelievable(OperationContext& context, const PlayedRun& run);
+
 // When the player reached their highest cleared dungeon, which the dungeon ranking shows; none is kept for a player
 // whose data says otherwise (no clear, or a record kept for another dungeon).
 void KeepDungeonRecordTime(OperationContext& context);
