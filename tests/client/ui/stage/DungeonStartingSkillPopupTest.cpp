@@ -26,7 +26,7 @@ protected:
     StageSceneUIRoot* StageRoot = nullptr;
 };
 
-// More monsters than the two rows of five can name: the boss, named last by the stage's events, keeps the last
+// More monsters than the two rows can name: the boss, named last by the stage's events, keeps the last
 // place, and the names between that find no place go unshown.
 TEST_F(DungeonStartingSkillPopupTest, TheBossKeepsTheLastNameWhenTheMonstersOutnumberThePlaces) {
     Shared::EditedSampleData edited;
@@ -49,14 +49,58 @@ TEST_F(DungeonStartingSkillPopupTest, TheBossKeepsTheLastNameWhenTheMonstersOutn
         return dynamic_cast<const Widget&>(*popup.FindDescendant(Format("_appearingMonsterName{0}", index)));
     };
     const std::string boss = Localize("Dungeon_Boss_IceGolem");
-    for (int i = 0; i < 10; ++i) {
+    constexpr int places = 2 * DungeonStartingSkillSelectionPopup::NamesPerRow;
+    for (int i = 0; i < places; ++i) {
         SCOPED_TRACE(i);
         const Widget& name = nameAt(i);
         EXPECT_TRUE(name.IsActive());
-        EXPECT_EQ(name.FindDescendant("_bossIcon")->IsActive(), i == 9);
-        EXPECT_EQ(UIProbe::TextOf(name) == boss, i == 9) << UIProbe::TextOf(name);
+        EXPECT_EQ(name.FindDescendant("_bossIcon")->IsActive(), i == places - 1);
+        EXPECT_EQ(UIProbe::TextOf(name) == boss, i == places - 1) << UIProbe::TextOf(name);
     }
     EXPECT_EQ(UIProbe::TextOf(nameAt(0)), Localize("Threekingdoms_Militia"));
+}
+
+// The boss's name swells to 1.25 of its size as it pulses; at its largest it stands clear of every other name and
+// inside the panel behind the names, with the first dungeon's five names and with a dungeon of many.
+TEST_F(DungeonStartingSkillPopupTest, TheBossNameAtTheTopOfItsPulseLeavesTheOtherNamesClear) {
+    Shared::EditedSampleData edited;
+    const std::size_t dungeon = edited.Sheets.FindRow("Dungeons", "DungeonNumber", "1");
+    edited.Sheets.SetCell("Dungeons", "StageNumber", dungeon, "5");
+    ASSERT_EQ(edited.LoadFailure(), "loaded");
+    const auto& dungeons = Shared::StaticDataRepository::Instance().Dungeons();
+    for (const Shared::DungeonStaticData* played : {dungeons.FindDungeon(1), edited.Load().Dungeons().FindDungeon(1)}) {
+        StageRoot->AddDungeonStartingSkillSelectionPopup(*played);
+        Step();
+        const DungeonStartingSkillSelectionPopup& popup = *StageRoot->OpenDungeonStartingSkillSelection();
+        std::vector<Widget*> names;
+        Widget* boss = nullptr;
+        for (int i = 0; i < 2 * DungeonStartingSkillSelectionPopup::NamesPerRow; ++i) {
+            auto& name = dynamic_cast<Widget&>(*popup.FindDescendant(Format("_appearingMonsterName{0}", i)));
+            if (!name.IsActive())
+                continue;
+            names.push_back(&name);
+            if (name.FindDescendant("_bossIcon")->IsActive())
+                boss = &name;
+        }
+        ASSERT_NE(boss, nullptr);
+        ASSERT_GE(names.size(), 4u);
+        boss->SetLocalScale(1.25f);
+        UISystem::Current().UpdateLayout();
+        const Rect swollen = boss->CanvasRect();
+        for (const Widget* name : names) {
+            if (name == boss)
+                continue;
+            EXPECT_FALSE(swollen.Overlaps(name->CanvasRect())) << UIProbe::TextOf(*name);
+        }
+        const Rect panel =
+            dynamic_cast<const Widget&>(*popup.FindDescendant("_appearingMonsterNamesBackground")).CanvasRect();
+        // Within a pixel, for the rounding of the scaled edges.
+        EXPECT_TRUE(panel.Expanded(1).Contains({swollen.X, swollen.Y})) << swollen.X << " " << panel.X;
+        EXPECT_TRUE(panel.Expanded(1).Contains({swollen.XMax(), swollen.YMax()}))
+            << swollen.XMax() << " " << panel.XMax();
+        StageRoot->CloseDungeonStartingSkillSelectionPopup(true);
+        StepSeconds(1);
+    }
 }
 
 // The names were small, pale print on light pills and hard to read at window size: every name of every dungeon, in
@@ -74,7 +118,7 @@ TEST_F(DungeonStartingSkillPopupTest, EveryMonsterNameStaysLargeEnoughToRead) {
             const DungeonStartingSkillSelectionPopup* popup = StageRoot->OpenDungeonStartingSkillSelection();
             ASSERT_NE(popup, nullptr);
             int shown = 0;
-            for (int i = 0; i < 10; ++i) {
+            for (int i = 0; i < 2 * DungeonStartingSkillSelectionPopup::NamesPerRow; ++i) {
                 const Widget& name =
                     dynamic_cast<const Widget&>(*popup->FindDescendant(Format("_appearingMonsterName{0}", i)));
                 if (!name.IsActive())

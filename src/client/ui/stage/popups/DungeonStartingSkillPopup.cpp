@@ -51,11 +51,17 @@ void ReplaceSkillsWithDungeonStartingSkills(Stage& stage, PlayerCharacter& hero,
 
 namespace {
 
-// A row of five: four monsters and the boss, whose name beside its mark needs the room of a wider pill. A name of
-// two words takes two lines, which the height leaves at full size.
+// Rows of four: three monsters and the boss, whose name beside its mark needs the room of a wider pill, or four
+// monsters with the boss on the row below. A name of two words takes two lines, which the height leaves at full size.
 constexpr float MonsterNameWidth = 150;
 constexpr float BossNameWidth = 296;
 constexpr float NameHeight = 84;
+// The boss's pill swells to a quarter over its size as it pulses, so the pills stand that far apart, and the rows a
+// little farther at its height, for the swollen pill to stay clear of its neighbours.
+constexpr float BossPulseScale = 1.25f;
+constexpr float NameSpacing = BossNameWidth * (BossPulseScale - 1) / 2;
+constexpr float NameRowSpacing = NameHeight * (BossPulseScale - 1) / 2 + 2;
+constexpr float NamesPanelWidth = 936;
 
 // Bright and bold on the dark pills, so the names read at a glance over the panel.
 TextStyle NameStyle() {
@@ -87,9 +93,9 @@ void DungeonStartingSkillAppearingMonsterName::Initialize(const std::string& mon
         return;
     _scalingSequence = Tweens::Sequence(*this)
                            .Append(Tweens::Scale(*this, 1, 0.4f))
-                           .Append(Tweens::Scale(*this, 1.25f, 0.1f))
+                           .Append(Tweens::Scale(*this, BossPulseScale, 0.1f))
                            .Append(Tweens::Scale(*this, 0.95f, 0.6f))
-                           .Append(Tweens::Scale(*this, 1.25f, 0.1f))
+                           .Append(Tweens::Scale(*this, BossPulseScale, 0.1f))
                            .Append(Tweens::Scale(*this, 1, 0.8f))
                            .AppendInterval(0.6f)
                            .SetLoops(Tween::Forever)
@@ -111,17 +117,17 @@ void DungeonStartingSkillAppearingMonsterName::CleanUp() {
 // The popup
 
 DungeonStartingSkillSelectionPopup::DungeonStartingSkillSelectionPopup() {
-    Image& panel = PopupPanel(*this, "_panel", 1000);
+    Image& panel = PopupPanel(*this, "_panel", NamesPanelWidth + 2 * Theme::Padding + 2);
     AddTitle(panel, "_titleText", "");
     _popupDescription = &AddText(panel, "_popupDescription", "", BodyText().Tinted(Colors::TextDim));
     _appearingMonsterNamesBackground = &panel.AddChild<Image>("_appearingMonsterNamesBackground", InsetShape());
-    _appearingMonsterNamesBackground->SetWidth(920);
+    _appearingMonsterNamesBackground->SetWidth(NamesPanelWidth);
     _appearingMonsterNamesBackground->ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = 8, .Padding = Insets(12), .Horizontal = Align::Center};
+        .Kind = LayoutKind::Column, .Spacing = NameRowSpacing, .Padding = Insets(12), .Horizontal = Align::Center};
     for (int row = 0; row < 2; ++row) {
         _appearingMonsterNameRows[row] =
             &AddRow(*_appearingMonsterNamesBackground, Format("_appearingMonsterNameRow{0}", row));
-        _appearingMonsterNameRows[row]->ChildLayout.Spacing = 0;
+        _appearingMonsterNameRows[row]->ChildLayout.Spacing = NameSpacing;
         for (int i = 0; i < NamesPerRow; ++i)
             _appearingMonsterNames.push_back(
                 &_appearingMonsterNameRows[row]->AddChild<DungeonStartingSkillAppearingMonsterName>(

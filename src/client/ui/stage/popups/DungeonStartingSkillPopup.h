@@ -55,7 +55,7 @@ class DungeonStartingSkillSelectionPopup : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH =
         "Stages/UIs/Popups/DungeonStartingSkillSelectionPopup/DungeonStartingSkillSelectionPopup";
-    static constexpr int NamesPerRow = 5;
+    static constexpr int NamesPerRow = 4;
 
     DungeonStartingSkillSelectionPopup();
 
