@@ -398,6 +398,22 @@ TEST_F(EventRouletteScreen, WithoutTicketsTheCountIsRedAndTheWheelCannotSpin) {
     EXPECT_EQ(stocked._ticketText->GetColor(), (Color{1, 1, 1, 1}));
 }
 
+// The help and the ticket shop open over the wheel; each title reads whole on one line and keeps off the close button
+// in its corner.
+TEST_F(EventRouletteScreen, TheHelpAndShopTitlesKeepOffTheirCloseButtons) {
+    EventRoulettePopup& popup = Open(12, 10);
+    for (VexelButton* opener : {popup._informationOpenButton, popup._shopOpenButton})
+        opener->onClick().Invoke();
+    Step();
+    for (const auto& [title, close] : {std::pair{popup._informationTitleText, popup._informationCloseButton},
+                                       std::pair{popup._shopTitleText, popup._shopCloseButton}}) {
+        SCOPED_TRACE(title->Text());
+        ASSERT_TRUE(title->IsActiveInHierarchy());
+        EXPECT_FALSE(title->Overflows());
+        EXPECT_FALSE(title->CanvasRect().Overlaps(close->CanvasRect()));
+    }
+}
+
 // The sample wheel's segments are 10, 20, 50, 100 and 500 points, 72 degrees apart; 50 is the third.
 TEST_F(EventRouletteScreen, ASkippedSpinEndsAtOnceOnASegmentOfTheAwardedPoints) {
     EventRoulettePopup& popup = Open(3, 0);

@@ -55,11 +55,15 @@ OverlayPanel AddOverlayPanel(Widget& parent, std::string name, Label*& title, La
     backdrop.BlocksPointer = true;
     Image& panel = Place(AddImage(holder, "_frame"), {.Size = size, .Pin = Anchor::Center});
     panel.SetShape(PanelShape());
+    // The title keeps off the close button in the corner, and as far off the other side, so that it stays centred.
+    constexpr Vec2 closeSize{110, 110};
+    constexpr float closeMargin = 20;
+    const float titleWidth = size.X - 2 * (closeSize.X + closeMargin + Theme::Spacing);
     title = &AddText(panel, "_titleText", "", HeadingText().OnOneLine(),
-                     {.Size = {700, 90}, .Pin = {Anchor::Top, {0, -30}}, .Input = false});
+                     {.Size = {titleWidth, 90}, .Pin = {Anchor::Top, {0, -30}}, .Input = false});
     description = &AddText(panel, "_descriptionText", "", BodyText(),
                            {.Size = {780, 500}, .Pin = {Anchor::Center, {0, -20}}, .Input = false});
-    close = &SmallButton(panel, "_closeButton", "X", {110, 110}, {Anchor::TopRight, {-20, -20}});
+    close = &SmallButton(panel, "_closeButton", "X", closeSize, {Anchor::TopRight, {-closeMargin, -closeMargin}});
     holder.SetActive(false);
     return {holder, panel};
 }
