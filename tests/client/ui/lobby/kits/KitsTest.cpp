@@ -39,6 +39,7 @@
 #include "shared/protocols/PiecesShopOperations.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/shops/MoonCandyShopStaticDataRepository.h"
 
@@ -179,6 +180,33 @@ TEST_F(KitsTest, TheKitRowBringsTheFocusedKitToItsMiddleFromWhereverItStood) {
     EXPECT_FLOAT_EQ(focus(DisguiseKitId::Zavod_Tesk), second);
     EXPECT_FLOAT_EQ(row._disguiseKitButtonGroup->LocalPosition().X, once.X);
     EXPECT_FLOAT_EQ(row._disguiseKitButtonGroup->LocalPosition().Y, once.Y);
+}
+
+// The window shows three kits whole. With the first or the last kit focused, it stands at its end of the window and
+// the two beside it show: the not-owned Tavick kit went out of sight while the default look was worn.
+TEST_F(KitsTest, AKitAtAnEndOfTheRowLeavesTheWindowFull) {
+    OpenLobby(Player(5));
+    auto& row = Lobby->AddChild<DisguiseKitButtonGroup>("_row");
+    const Shared::DisguiseKitMap noKits;
+    const Shared::SelectedDisguiseKitMap noneSelected;
+    const auto kits = Shared::StaticDataRepository::Instance().Disguises().GetAllDisguiseKitIds(HeroType::Zavod);
+    ASSERT_GE(kits.size(), 4u);
+    for (const DisguiseKitId kit : {kits.front(), kits[1], kits.back()}) {
+        SCOPED_TRACE(EnumName(kit));
+        row.Initialize(HeroType::Zavod, true, kit, noKits, noneSelected, [](DisguiseKitId) {});
+        row.ScrollToFocusedDisguiseKitButton();
+        Step();
+        const Rect window = row.CanvasRect().Expanded(1);
+        std::vector<std::size_t> shown;
+        for (std::size_t i = 0; i < row.Buttons().size(); ++i) {
+            const Rect card = row.Buttons()[i]->CanvasRect();
+            if (window.Contains({card.X, card.Y}) && window.Contains({card.XMax(), card.YMax()}))
+                shown.push_back(i);
+        }
+        const std::size_t focused = std::ranges::find(kits, kit) - kits.begin();
+        const std::size_t first = std::clamp<std::size_t>(focused, 1, kits.size() - 2) - 1;
+        EXPECT_EQ(shown, (std::vector<std::size_t>{first, first + 1, first + 2}));
+    }
 }
 
 // The row lists a hero's kits by id: the default kit and the owned ones always, the others until the date they are

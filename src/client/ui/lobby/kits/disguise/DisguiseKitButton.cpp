@@ -63,7 +63,7 @@ void DisguiseKitButton::Initialize(Shared::DisguiseKitId disguiseKitId, bool isF
     _disguiseKitNameText->SetText(kit.Name);
     _disguiseKitAnimation->Load(disguises.GetDisguiseKitImagePath(disguiseKitId).SD_AnimationPath);
     InitializeCustomSkin();
-    SetLocalScale(isFocused ? 1.1f : 1.0f);
+    SetLocalScale(isFocused ? FocusedScale : 1.0f);
     const float now = GameTime::Now();
     _disguiseKitAnimation->GetRig().SetAnimation(1, isFocused ? "run" : "idle", true).TrackTime = now;
     _background->SetSprite(ResourcePool::Instance().LoadResource<Sprite>(

@@ -29,6 +29,7 @@ public:
     static constexpr Color NOT_OWNED_COLOR{0.5882353f, 0.5882353f, 0.5882353f, 1};
     static constexpr float Width = 250;
     static constexpr float Height = 300;
+    static constexpr float FocusedScale = 1.1f;
 
     // Takes the kit to focus.
     using KitAction = std::function<void(Shared::DisguiseKitId)>;

@@ -1,5 +1,7 @@
 #include "client/ui/lobby/kits/disguise/DisguiseKitButtonGroup.h"
 
+#include <algorithm>
+
 #include "client/foundation/ResourcePool.h"
 #include "client/ui/framework/UIServices.h"
 #include "shared/game_logic/DisguiseExtension.h"
@@ -8,11 +10,20 @@
 
 namespace Vexel {
 
+namespace {
+
+constexpr float KitSpacing = 24;
+// Between the window's edges and the kits at its ends, where the focused kit grows.
+constexpr float EdgeRoom = DisguiseKitButton::Width * (DisguiseKitButton::FocusedScale - 1) / 2;
+
+}  // namespace
+
 DisguiseKitButtonGroup::DisguiseKitButtonGroup() {
     // Room for the focused kit and one either side, whole, so that no kit shows cut at an edge.
-    SetSize({3 * DisguiseKitButton::Width + 2 * 24 + 20, DisguiseKitButton::Height * 1.1f + 16});
+    SetSize({3 * DisguiseKitButton::Width + 2 * KitSpacing + 2 * EdgeRoom,
+             DisguiseKitButton::Height * DisguiseKitButton::FocusedScale + 16});
     _disguiseKitButtonGroup = &AddChild<Widget>("_disguiseKitButtonGroup");
-    _disguiseKitButtonGroup->ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 24, .Vertical = Align::Center};
+    _disguiseKitButtonGroup->ChildLayout = {.Kind = LayoutKind::Row, .Spacing = KitSpacing, .Vertical = Align::Center};
     _disguiseKitButtonGroup->WidthMode = Sizing::Hug;
     ClipsChildren = true;
     _disguiseKitButtonGroup->PinTo(Anchor::Center, {});
@@ -59,9 +70,12 @@ void DisguiseKitButtonGroup::ScrollToFocusedDisguiseKitButton() {
             continue;
         _disguiseKitButtonGroup->RebuildLayout();
         // Placed from the row's resting place, not from where the last focus left it, so the row does not drift
-        // further with every kit focused.
+        // further with every kit focused. A kit at either end stands at that end of the window rather than in its
+        // middle, so that the window shows as many kits as it holds: the default kit, focused, left the kits beside
+        // it out of sight behind an empty place.
+        const float spare = std::max(0.0f, _disguiseKitButtonGroup->Size().X - Size().X + 2 * EdgeRoom) / 2;
         const Vec2 at = _disguiseKitButtonGroup->LocalPosition();
-        _disguiseKitButtonGroup->SetLocalPosition({-button->LocalPosition().X, at.Y});
+        _disguiseKitButtonGroup->SetLocalPosition({std::clamp(-button->LocalPosition().X, -spare, spare), at.Y});
         return;
     }
 }
