@@ -89,7 +89,6 @@ GemIAPProductButton::GemIAPProductButton(GemIAPProductId productId) : _productId
 // each is as wide as the pill where that line is farthest from the middle, so a longer text shrinks inside the red.
 // It hangs off the card's top right corner, so the gem picture under it still shows.
 void GemIAPProductButton::AddGemBonusTag() {
-    constexpr Vec2 TagSize{180, 120};
     constexpr float LineHeight = 30;
     constexpr float Inset = 12;  // the border and a rim of red beyond the letters
     const auto widthAt = [&](float fromMiddle) {
@@ -99,7 +98,7 @@ void GemIAPProductButton::AddGemBonusTag() {
     const float middleWidth = widthAt(LineHeight / 2);
     const float outerWidth = widthAt(LineHeight * 1.5f);
     _gemBonusTag =
-        &AddImage(*this, "_gemBonusTag", {.Size = TagSize, .Pin = {Anchor::TopRight, {50, 44}}, .Input = false});
+        &AddImage(*this, "_gemBonusTag", {.Size = TagSize, .Pin = {Anchor::TopRight, TagOverhang}, .Input = false});
     static_cast<Image*>(_gemBonusTag)->SetShape(Theme::PillShape(Theme::Colors::Negative));
     _gemBonusTag->ChildLayout = {.Kind = LayoutKind::Column};
     const TextStyle line = CaptionText().Sized(24).OnOneLine();
@@ -194,11 +193,18 @@ void GemIAPProductButton::SetButtonActionWithResurrectionPopup(std::function<voi
 }
 
 GemIAPProductGroup::GemIAPProductGroup() {
-    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 16, .Horizontal = Align::Center, .Vertical = Align::Start};
+    // The first top-up tags hang off their cards' corners; the cards stand that far apart, and a little more, so that
+    // a tag lies in the gap and not on the next card or on the title.
+    constexpr float TagGap = 6;
+    ChildLayout = {.Kind = LayoutKind::Column,
+                   .Spacing = GemIAPProductButton::TagOverhang.Y + TagGap,
+                   .Horizontal = Align::Center,
+                   .Vertical = Align::Start};
     _titleText = &AddText(*this, "_titleText", "", HeadingText().OnOneLine(), {.Size = {820, 90}});
     const auto ids = EnumValues<GemIAPProductId>();
     for (std::size_t row = 0; row * 3 < ids.size(); ++row) {
         Widget& line = Theme::AddRow(*this, "_row" + std::to_string(row));
+        line.ChildLayout.Spacing = GemIAPProductButton::TagOverhang.X + TagGap;
         for (std::size_t i = row * 3; i < std::min(ids.size(), row * 3 + 3); ++i)
             _products.push_back(&line.AddChild<GemIAPProductButton>("_" + EnumName(ids[i]), ids[i]));
     }

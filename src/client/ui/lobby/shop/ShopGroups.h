@@ -115,6 +115,10 @@ public:
 
 class GemIAPProductButton final : public Widget {
 public:
+    // The first top-up tag, and how far it reaches past the card's top right corner.
+    static constexpr Vec2 TagSize{180, 120};
+    static constexpr Vec2 TagOverhang{40, 36};
+
     explicit GemIAPProductButton(Shared::GemIAPProductId productId);
     void Initialize(bool withBonus);
     void InitializeWithResurrectionPopup(bool withBonus, std::function<void()> onClickAction,

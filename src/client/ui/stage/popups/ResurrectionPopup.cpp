@@ -22,7 +22,8 @@ constexpr Color PriceRed = Color::FromBytes(255, 0, 0, 255);
 }  // namespace
 
 ResurrectionPopup::ResurrectionPopup() {
-    Image& panel = PopupPanel(*this, "_panel");
+    // Wide enough for the gem shop's three cards a row with their first top-up tags in the gaps between them.
+    Image& panel = PopupPanel(*this, "_panel", 1000);
     _titleText = &AddTitle(panel, "_titleText", "");
     _countdownOutline = &panel.AddChild<Image>("_countdownOutline", PillShape(Colors::Inset));
     _countdownOutline->SetSize({200, 200});

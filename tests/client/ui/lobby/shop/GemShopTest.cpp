@@ -74,6 +74,24 @@ TEST_F(GemShopTest, TheFirstTopUpTagLeavesTheGemInSight) {
     }
 }
 
+// The tags hung off their cards onto the next cards, and the first row's onto the title: each lies clear of every
+// other card and of the title's letters.
+TEST_F(GemShopTest, TheFirstTopUpTagsKeepOffTheOtherCardsAndTheTitle) {
+    GemIAPProductGroup& group = GemGroup();
+    const Rect title = LettersOf(*group._titleText);
+    ASSERT_GT(title.Width, 0);
+    for (const GemIAPProductButton* product : group._products) {
+        ASSERT_TRUE(product->_gemBonusTag->IsActive());
+        const Rect tag = product->_gemBonusTag->CanvasRect();
+        EXPECT_FALSE(tag.Overlaps(title)) << product->Name();
+        for (const GemIAPProductButton* other : group._products) {
+            if (other == product)
+                continue;
+            EXPECT_FALSE(tag.Overlaps(other->CanvasRect())) << product->Name() << " over " << other->Name();
+        }
+    }
+}
+
 // The day's free gold is taken once for nothing and once more for an advert; then it is sold out until the next day.
 TEST_F(GemShopTest, TheFreeGoldIsFreeThenForAnAdvertThenSoldOut) {
     const struct {
