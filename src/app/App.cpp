@@ -77,8 +77,8 @@ std::filesystem::path HomeOf(const AppOptions& options) {
 }
 
 LogOptions LogOptionsFor(const AppOptions& options) {
-    return {.ConsoleLevel = options.Headless ? LogLevel::Warn : LogLevel::Info,
-            .File = HomeOf(options) / "Logs" / "vexel.log"};
+    const LogLevel console = options.Verbose ? LogLevel::Debug : options.Headless ? LogLevel::Warn : LogLevel::Info;
+    return {.ConsoleLevel = console, .File = HomeOf(options) / "Logs" / "vexel.log"};
 }
 
 ClientSettings SettingsFor(const AppOptions& options, const std::filesystem::path& home) {

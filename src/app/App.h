@@ -27,6 +27,8 @@ struct AppOptions {
     std::optional<std::string> Language;
     // The Development environment, whatever the settings say: it offers the developer tools.
     bool Development = false;
+    // The log, on the console and in its file, down to Debug: what the stand-ins of the device were asked to do.
+    bool Verbose = false;
     // Off, no scene opens: a tool builds what it wants to see.
     bool OpensSplash = true;
     // "mid", "rising", "late", "end", "seasoned", "mixed", "hard", "veteran" or "master": start as a new account well

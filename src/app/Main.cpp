@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
     command.add_option("--server", server, "Base address of a game server; without one the game runs its own");
     command.add_option("--home", options.Home, "Folder for settings, downloads and the log");
     command.add_flag("--dev", options.Development, "Run in the Development environment, with the developer tools");
+    command.add_flag("--verbose", options.Verbose,
+                     "Log down to Debug, the stand-ins' haptics, notifications and analytics too");
     CLI11_PARSE(command, argc, argv);
     if (!server.empty())
         options.Server = server;

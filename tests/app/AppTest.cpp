@@ -16,6 +16,7 @@
 #include "client/services/GameClient.h"
 #include "client/services/GameService.h"
 #include "client/ui/framework/UIServices.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/GameTime.h"
 #include "engine/ui/UIProbe.h"
 #include "server/game/GameServer.h"
@@ -92,6 +93,22 @@ TEST_F(AppTest, TheStartUpAlsoStartsTheLateAnalyticsAndTheNotificationChannel) {
     for (const char* line : {"Done Initialize Async Analytics Services. Environment [",
                              "Request Notification Permission", "Notification Request Permission result: Granted"})
         EXPECT_NE(log.find(line), std::string::npos) << line;
+}
+
+// The stand-ins of the device tell what they were asked at Debug: a haptic pulse on every hit would fill the log.
+TEST_F(AppTest, TheLogFileLeavesOutTheStandInsUnlessVerbose) {
+    for (const bool verbose : {false, true}) {
+        const std::filesystem::path home = Home(verbose ? "verbose" : "quiet");
+        Launch({.Home = home, .Verbose = verbose});
+        ASSERT_TRUE(RunUntil([] { return Shows("_introGroup"); })) << UIProbe::DumpTree();
+        IPlatform::Current().Device().PlayLightImpactHaptic();
+        Client.reset();
+        std::ifstream file(home / "Logs" / "vexel.log");
+        const std::string log((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_NE(log.find("Request Notification Permission"), std::string::npos);
+        for (const char* line : {"Haptic: light impact", "Notification channel: ", "] [debug] "})
+            EXPECT_EQ(log.find(line) != std::string::npos, verbose) << line << (verbose ? " missing" : " logged");
+    }
 }
 
 TEST_F(AppTest, AChangedLanguageSurvivesARestart) {

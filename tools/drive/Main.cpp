@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
     std::optional<std::uint64_t> faults;
     command.add_option("--faults", faults, "Lose, delay and garble some answers of the server, drawn from this seed");
     command.add_flag("--dev", options.App.Development, "Run in the Development environment, with the developer tools");
+    command.add_flag("--verbose", options.App.Verbose,
+                     "Log down to Debug, the stand-ins' haptics, notifications and analytics too");
     command.add_flag(
         "--window", options.InWindow,
         "Run the script or the tapper in a real window on the display, tapping and typing through the desktop");

@@ -34,7 +34,9 @@ Log::Log(const LogOptions& options)
         return;
     try {
         using FileSink = spdlog::sinks::rotating_file_sink_mt;
-        _output->sinks().push_back(std::make_shared<FileSink>(options.File, MaxFileSize, OlderFilesKept));
+        auto file = std::make_shared<FileSink>(options.File, MaxFileSize, OlderFilesKept);
+        file->set_level(SinkLevel(std::min(options.ConsoleLevel, LogLevel::Info)));
+        _output->sinks().push_back(std::move(file));
     } catch (const spdlog::spdlog_ex& error) {
         Warn("The log file cannot be written.", error);
     }

@@ -17,7 +17,8 @@ namespace Vexel {
 
 struct LogOptions {
     LogLevel ConsoleLevel = LogLevel::Info;
-    // Takes every level and is rotated when it grows large. Empty for none.
+    // Takes Info and above, or every level with a console at Debug: the stand-ins of the device note each haptic pulse,
+    // notification and analytics event at Debug. Rotated when it grows large. Empty for none.
     std::filesystem::path File;
 };
 
