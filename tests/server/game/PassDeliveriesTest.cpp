@@ -56,7 +56,7 @@ TEST(PassDeliveries, ALinearPassStepIsBoughtOnlyAsTheNextStepOfItsTrack) {
     first.TargetLinearPassId = LinearPassId::Ostrel;
     first.RewardOrder = 1;
     ASSERT_EQ(world.Call(first).ResultCode, AcquireLinearPassFreeRewardResultCode::Success);
-    EXPECT_EQ(world.CallRefused(Buying("vexel.linear_ostrel_3")), Code::NotOnSale);  // chapter 2, and not next
+    EXPECT_EQ(world.CallRefused(Buying("vexel.linear_ostrel_4")), Code::NotOnSale);  // chapter 2, and not next
     const std::int64_t gold = world.Client->UserGameData()->Gold;
     ASSERT_EQ(world.Call(Buying("vexel.linear_ostrel_2")).ResultCode, Code::Success);
     const UserGameData& data = *world.Client->UserGameData();
@@ -66,7 +66,7 @@ TEST(PassDeliveries, ALinearPassStepIsBoughtOnlyAsTheNextStepOfItsTrack) {
     EXPECT_EQ(world.CallRefused(Buying("vexel.linear_ostrel_2")), Code::AlreadyPurchased);
     // A player past the pass's chapters is no longer sold its steps.
     world.EditStoredData([](UserGameData& data) { data.ClearedHighestChapter = 7; });
-    EXPECT_EQ(world.CallRefused(Buying("vexel.linear_ostrel_3")), Code::NotOnSale);
+    EXPECT_EQ(world.CallRefused(Buying("vexel.linear_ostrel_4")), Code::NotOnSale);
 }
 
 }  // namespace

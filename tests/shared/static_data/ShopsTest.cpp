@@ -156,6 +156,23 @@ TEST(LinearPasses, KeepTheirTrackInOrderAndFindTheStoreRewards) {
               "Ostrel의 2번째 상품이 인앱 결제 상품인데 IapProductId가 Invalid입니다.");
 }
 
+// A chapter's steps open together, so the free one comes first: a player takes it before being asked to pay.
+TEST(LinearPasses, OpenEachChaptersStepsWithItsFreeOnes) {
+    const LinearPassStaticDataRepository& passes = SampleData().LinearPasses();
+    for (const LinearPassId id : {LinearPassId::Ostrel, LinearPassId::Ostrel_Hyper}) {
+        int chapter = 0;
+        bool pricedSeen = false;
+        for (const auto& [order, reward] : *passes.FindAllLinearPassRewards(id)) {
+            if (reward.RequiredChapterNumber != chapter)
+                pricedSeen = false;
+            chapter = reward.RequiredChapterNumber;
+            const bool free = reward.ProductSaleType == ProductSaleType::ByGem && reward.GemPrice < 1;
+            EXPECT_FALSE(free && pricedSeen) << EnumName(id) << " step " << order << " is free after a priced one";
+            pricedSeen |= !free;
+        }
+    }
+}
+
 TEST(Adventures, FindRewardsInARangeAndTheTierAProductBuys) {
     const AdventureStaticDataRepository& adventures = SampleData().Adventures();
     const auto rewards = adventures.FindAdventureRewardsInTargetAmountRange(AdventureId::ChapterAdventure_01, 2, 4);

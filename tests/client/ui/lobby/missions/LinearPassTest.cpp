@@ -96,22 +96,23 @@ TEST_F(LinearPassScreens, WithEveryRewardTakenTheListRestsOnItsLastRowAndIsOpenT
 }
 
 TEST_F(LinearPassScreens, RowsShowTheirPriceAndOpenOnlyTheNextRewardWithinReach) {
-    // Eight taken; chapter 6 cleared; 150 gems: reward 9 costs 100 and reward 11 costs 200.
-    LinearPassPopup& popup = Open(8, 6, 150);
+    // Nine taken; chapter 6 cleared; 150 gems: reward 10 costs 100, 11 is free and 12 costs 200.
+    LinearPassPopup& popup = Open(9, 6, 150);
     const LinearPassRewardDisplayer& bought = Row(popup, 8);
     EXPECT_EQ(bought._buttonText->Text(), Localize("UI_LINEARPASS_PURCHASED"));
     EXPECT_FALSE(bought._button->Interactable());
     EXPECT_EQ(Row(popup, 7)._buttonText->Text(), Localize("UI_LINEARPASS_CLAIMED"));
-    const LinearPassRewardDisplayer& next = Row(popup, 9);
+    EXPECT_EQ(Row(popup, 9)._buttonText->Text(), Localize("UI_LINEARPASS_CLAIMED"));
+    const LinearPassRewardDisplayer& next = Row(popup, 10);
     EXPECT_TRUE(next._button->Interactable());
     EXPECT_TRUE(next._gemIcon->IsActive());
     EXPECT_EQ(next._buttonText->Text(), "100");
     EXPECT_EQ(next._buttonText->GetColor(), Color::White);
-    const LinearPassRewardDisplayer& later = Row(popup, 10);
+    const LinearPassRewardDisplayer& later = Row(popup, 11);
     EXPECT_FALSE(later._button->Interactable());
     EXPECT_FALSE(later._gemIcon->IsActive());
     EXPECT_EQ(later._buttonText->Text(), Localize("UI_LINEARPASS_FREE"));
-    const LinearPassRewardDisplayer& dear = Row(popup, 11);
+    const LinearPassRewardDisplayer& dear = Row(popup, 12);
     EXPECT_EQ(dear._buttonText->GetColor(), (Color{1, 0, 0, 1}));
     EXPECT_TRUE(dear._superDealIcon->IsActive());
 }
