@@ -115,6 +115,28 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // True when no point of `widget`'s box lies under the hand, which is drawn within the round that fills nine tenths
+    // of its picture, however the pointer is turned.
+    ::testing::AssertionResult FingerClearOf(const Widget& widget) const {
+        const auto* pointer = dynamic_cast<const MissionGuidePointer*>(Guide().Pointer());
+        if (!pointer || !pointer->IsActiveInHierarchy())
+            return ::testing::AssertionFailure() << "the pointer is hidden";
+        const Image& finger = *pointer->_pointerImage;
+        const Rect hand = finger.LocalRect();
+        const Rect box = widget.LocalRect();
+        for (int i = 0; i <= 20; ++i)
+            for (int j = 0; j <= 20; ++j) {
+                const Vec2 point{box.XMin() + box.Width * i / 20, box.YMin() + box.Height * j / 20};
+                const Vec2 onHand = finger.InverseTransformPoint(widget.TransformPoint(point));
+                const Vec2 off{(onHand.X - hand.Center().X) / (hand.Width * 0.45f),
+                               (onHand.Y - hand.Center().Y) / (hand.Height * 0.45f)};
+                if (off.X * off.X + off.Y * off.Y < 1)
+                    return ::testing::AssertionFailure()
+                           << "the finger covers " << widget.Name() << " at " << i << "/20, " << j << "/20 of it";
+            }
+        return ::testing::AssertionSuccess();
+    }
+
     AvatarPage& Avatar() const { return static_cast<AvatarPage&>(*Lobby->PageOf(LobbyPageType::AvatarPage)); }
     Widget* NavigationButton(LobbyPageType page) const { return Lobby->NavigationBar().ButtonOf(page); }
 };
@@ -381,6 +403,8 @@ TEST_F(MissionGuideTest, TheTutorialTalksThenRaisesThePanelAndATapEndsItForTheFi
     EXPECT_EQ(Guide().Pointer()->SortOrder, MissionGuide::PointerSortOrder);
     EXPECT_TRUE(PointsAt(&Guide(), 225));
     EXPECT_TRUE(Guide().IsMissionGuideShown());
+    Lobby->RebuildLayout();
+    EXPECT_TRUE(FingerClearOf(*Guide()._missionDescriptionText));
 
     // The supply boxes' chain takes over the dimming: the panel goes down and the shop's button is raised in its
     // place, with its own message, clear of which the message stands.

@@ -75,17 +75,19 @@ MissionGuide::MissionGuide() {
                               {.Size = {420, 250}, .Pin = Anchor::Center, .Input = false});
     _rewardItemCard =
         &Place(AddChild<RewardItemCard>("_rewardItemCard"), {.Size = {130, 130}, .Pin = {Anchor::Left, {24, 10}}});
+    // The progress stands above the description: the tutorial's pointer reaches in over the panel's upper right, and
+    // the mission's words stay clear of the finger there.
     _missionDescriptionText = &AddText(*this, "_missionDescriptionText", "", CaptionText().Aligned(TextAlign::Left),
-                                       {.Size = {240, 130}, .Pin = {Anchor::TopLeft, {168, -18}}, .Input = false});
+                                       {.Size = {240, 96}, .Pin = {Anchor::TopLeft, {168, -140}}, .Input = false});
     _missionProgressStatusSlider = &Place(AddChild<Slider>("_missionProgressStatusSlider", 4.0f),
-                                          {.Size = {228, 44}, .Pin = {Anchor::BottomLeft, {168, 34}}, .Input = false});
+                                          {.Size = {228, 44}, .Pin = {Anchor::TopLeft, {168, -40}}, .Input = false});
     _missionProgressStatusSlider->SetShape(InsetShape());
     _missionProgressStatusSlider->FillImage().SetShape(PillShape(Colors::Positive));
     _missionProgressStatusText =
         &AddText(*_missionProgressStatusSlider, "_missionProgressStatusText", "", CaptionText().OnOneLine(),
                  {.Size = {228, 44}, .Pin = Anchor::Center, .Input = false});
     _acquireButton =
-        &Place(PrimaryButton(*this, "_acquireButton"), {.Size = {228, 84}, .Pin = {Anchor::BottomLeft, {168, 16}}});
+        &Place(PrimaryButton(*this, "_acquireButton"), {.Size = {228, 84}, .Pin = {Anchor::TopLeft, {168, -20}}});
     _acquireButton->MinSize = {};
     _acquireText = _acquireButton->ButtonText();
     _missionGuideRedDotSensor = &_acquireButton->AddChild<MissionGuideRedDotSensor>("_missionGuideRedDotSensor");
