@@ -3,6 +3,7 @@
 #include <cmath>
 #include <deque>
 #include <regex>
+#include <sstream>
 
 #include "base/Files.h"
 #include "engine/animation/Rig.h"
@@ -65,6 +66,22 @@ TEST_F(AssetsTest, EveryAddressInTheSheetsHasAFileOrAnEntry) {
     std::ranges::sort(missing);
     missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
     EXPECT_EQ(missing, Lines{});
+}
+
+// A talk's portraits of the hero differ only in the mood beside the face that the player steers on the field.
+TEST_F(AssetsTest, TheHerosPortraitsInTheTalksWearItsLookOnTheField) {
+    AssetLibrary library;
+    const auto glyph = [&](std::string_view address) {
+        const CatalogEntry* entry = library.GetCatalog().Find(address);
+        std::istringstream recipe(entry ? entry->Recipe : "nothing");
+        std::string kind, look;
+        recipe >> kind >> look;
+        return kind + " " + look;
+    };
+    const std::string field = glyph("Heroes/Zavod_Default/SD_WholeBody");
+    ASSERT_EQ(field, "sprite 👽");
+    for (const char* mood : {"hungry", "normal", "happy", "angry", "hungry_time", "embarrassed", "keen", "gloomy"})
+        EXPECT_EQ(glyph(std::string("Stages/UIs/Popups/DialogPopup/zavod_") + mood), field) << mood;
 }
 
 // Pictures that play where the game puts them, round the point: a bursting jump or smash, a signal, a strip left
