@@ -108,6 +108,13 @@ TEST_F(StageResultPopupTest, NothingShowsUntilTheServerAnswersAndTheButtonComesL
     EXPECT_EQ(Text("_killCountText"), "1,234,567");
     EXPECT_EQ(Text("_goldResultText"), "1,240");
     EXPECT_EQ(Text("_clearResultText"), "450");
+    // Both amounts are gold, and both rows show its icon in full.
+    for (const char* icon : {"_goldIconImage", "_clearIconImage"}) {
+        ASSERT_NE(popup.FindDescendant(icon), nullptr) << icon;
+        ASSERT_TRUE(Shown(icon)) << icon;
+        EXPECT_EQ(Text(icon), "💰") << icon;
+        EXPECT_FLOAT_EQ(popup.FindDescendant(icon)->FindComponent<Label>()->Alpha(), 1) << icon;
+    }
 }
 
 TEST_F(StageResultPopupTest, AGoldBonusCountsToTheBaseAmountFirstAndThenToWhatWasPaid) {

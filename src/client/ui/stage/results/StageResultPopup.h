@@ -153,6 +153,8 @@ private:
     Label* _goldLabelText;
     Label* _goldResultText;
     Image* _clearLabel;
+    // The clear reward is gold too, and its row says so with the gold row's icon.
+    Label* _clearIconImage;
     Label* _clearLabelText;
     Label* _clearResultText;
     std::vector<RewardItemCard*> _rewardItems;

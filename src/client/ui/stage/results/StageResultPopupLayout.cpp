@@ -107,11 +107,16 @@ void StageResultPopup::BuildLayout() {
         return row;
     };
     _goldLabel = &goldRow("_goldLabel", _failGoldBuffPosition);
-    _goldIconImage = &_goldLabel->AddChild<Label>("_goldIconImage", "💰", HeadingText().OnOneLine());
-    _goldIconImage->SetSiblingIndex(0);
+    const auto goldIcon = [](Image& row, const std::string& name) -> Label& {
+        Label& icon = row.AddChild<Label>(name, "💰", HeadingText().OnOneLine());
+        icon.SetSiblingIndex(0);
+        return icon;
+    };
+    _goldIconImage = &goldIcon(*_goldLabel, "_goldIconImage");
     _goldLabelText = &AddCaption(*_goldLabel, "_goldLabelText");
     _goldResultText = &AddValue(*_goldLabel, "_goldResultText");
     _clearLabel = &goldRow("_clearLabel", _successGoldBuffPosition);
+    _clearIconImage = &goldIcon(*_clearLabel, "_clearIconImage");
     _clearLabelText = &AddCaption(*_clearLabel, "_clearLabelText");
     _clearResultText = &AddValue(*_clearLabel, "_clearResultText");
     for (Widget* marker : {_failGoldBuffPosition, _successGoldBuffPosition})
@@ -190,6 +195,7 @@ void StageResultPopup::ResetWidgets() {
                                                          _goldLabelText,
                                                          _goldResultText,
                                                          _clearLabel,
+                                                         _clearIconImage,
                                                          _clearLabelText,
                                                          _clearResultText,
                                                          _goldBuffBackground,

@@ -334,6 +334,7 @@ Tween StageResultPopup::RewardLine(bool cleared) {
         {_goldBuffLabelText, RecordTransparent}, {_goldBuffPercentText, Transparent}};
     if (cleared) {
         shown.push_back({_clearLabel, Colors::PanelLow});
+        shown.push_back({_clearIconImage, Transparent});
         shown.push_back({_clearLabelText, Transparent});
         shown.push_back({_clearResultText, RecordTransparent});
     }
@@ -370,7 +371,7 @@ void StageResultPopup::AppendGoldCounters(const Tween& line, bool cleared) {
     line.Append(FadeIn(*_goldResultText));
     line.Join(CountUp(*_goldResultText, 0, percent == 0 ? _dropGold : dropBase, FadeTime));
     if (cleared) {
-        AppendFadesTogether(line, {_clearLabel, _clearLabelText});
+        AppendFadesTogether(line, {_clearLabel, _clearIconImage, _clearLabelText});
         line.Append(FadeIn(*_clearResultText));
         line.Join(CountUp(*_clearResultText, 0, percent == 0 ? _clearGold : clearBase, FadeTime));
     }
