@@ -80,6 +80,8 @@ LinearPassRewardDisplayer::LinearPassRewardDisplayer() {
     _rewardBackground =
         &Place(Theme::AddRow(*this, "_rewardBackground"), {.Size = {480, 160}, .Pin = {Anchor::Left, {20, 0}}});
     _rewardBackground->ChildLayout.Spacing = 10;
+    // From the left, so that rows of one card and of two line up down the track.
+    _rewardBackground->ChildLayout.Horizontal = Align::Start;
     _button = &Place(PrimaryButton(*this, "_button"), {.Size = {300, 130}, .Pin = {Anchor::Right, {-20, 0}}});
     _button->MinSize = {};
     _buttonText = _button->ButtonText();

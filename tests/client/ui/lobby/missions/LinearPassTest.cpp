@@ -86,6 +86,27 @@ TEST_F(LinearPassScreens, TheOpenPartEndsBelowTheLastRewardThatCanBeTaken) {
     EXPECT_FLOAT_EQ(popup.UnlockedHeight(), belowFourth + 50);
 }
 
+// The first card of every row stands at the same place in its row, one card or two.
+TEST_F(LinearPassScreens, EveryRowsCardsStartAtItsLeft) {
+    LinearPassPopup& popup = Open(0, 6);
+    Lobby->RebuildLayout();
+    const auto cards = [](const LinearPassRewardDisplayer& row) {
+        std::vector<const RewardItemCard*> found;
+        for (const auto& child : row._rewardBackground->Children())
+            if (const auto* card = dynamic_cast<const RewardItemCard*>(child.get()); card && card->IsActive())
+                found.push_back(card);
+        return found;
+    };
+    const auto firstCardLeft = [&](const LinearPassRewardDisplayer& row) {
+        const RewardItemCard& card = *cards(row).front();
+        return row.InverseTransformPoint(card.TransformPoint(card.LocalRect().Min())).X;
+    };
+    ASSERT_EQ(cards(Row(popup, 1)).size(), 1u);
+    ASSERT_EQ(cards(Row(popup, 2)).size(), 2u);
+    for (const int order : {2, 3, 4})
+        EXPECT_NEAR(firstCardLeft(Row(popup, order)), firstCardLeft(Row(popup, 1)), 0.5f) << order;
+}
+
 TEST_F(LinearPassScreens, WithEveryRewardTakenTheListRestsOnItsLastRowAndIsOpenThroughout) {
     LinearPassPopup& popup = Open(12, 6);
     EXPECT_EQ(popup.FocusTarget(), nullptr);
