@@ -29,26 +29,58 @@ std::array<MeshVertex, 4> Corners(const Rect& rect, Color top, Color bottom) {
              {{rect.X, upper}, {0, 1}, top}}};
 }
 
-// Counter-clockwise round the rectangle moved inwards by `inset`; the count depends on `steps` alone.
-std::vector<Vec2> RoundedPath(const Rect& rect, float radius, float inset, int steps) {
+constexpr int MostCornerSteps = 24;
+
+// The directions round a rounded rectangle's four corners, counter-clockwise from the right, for each number of steps
+// a corner takes: a lobby draws some thousands of rounded shapes a frame, and their sines would be most of the cost.
+const std::vector<Vec2>& CornerDirections(int steps) {
+    static const std::array<std::vector<Vec2>, MostCornerSteps + 1> tables = [] {
+        std::array<std::vector<Vec2>, MostCornerSteps + 1> made;
+        for (int count = 1; count <= MostCornerSteps; ++count)
+            for (int quadrant = 0; quadrant < 4; ++quadrant)
+                for (int i = 0; i <= count; ++i) {
+                    const float angle = (quadrant + static_cast<float>(i) / count) * std::numbers::pi_v<float> / 2;
+                    made[static_cast<std::size_t>(count)].push_back({std::cos(angle), std::sin(angle)});
+                }
+        return made;
+    }();
+    return tables[static_cast<std::size_t>(std::clamp(steps, 1, MostCornerSteps))];
+}
+
+// Counter-clockwise round the rectangle moved inwards by `inset`, appended to `path`; the count depends on `steps`
+// alone.
+void AppendRoundedPath(std::vector<Vec2>& path, const Rect& rect, float radius, float inset, int steps) {
     const float limit = std::min(rect.Width, rect.Height) / 2;
     inset = std::min(inset, limit);
     const float corner = std::clamp(radius, std::max(inset, 0.0f), std::max(limit, 0.0f));
-    std::vector<Vec2> path;
+    const std::vector<Vec2>& directions = CornerDirections(steps);
     for (int quadrant = 0; quadrant < 4; ++quadrant) {
         const Vec2 centre{quadrant == 0 || quadrant == 3 ? rect.X + rect.Width - corner : rect.X + corner,
                           quadrant < 2 ? rect.Y + rect.Height - corner : rect.Y + corner};
-        for (int i = 0; i <= steps; ++i) {
-            const float angle = (quadrant + static_cast<float>(i) / steps) * std::numbers::pi_v<float> / 2;
-            path.push_back(centre + Vec2{std::cos(angle), std::sin(angle)} * (corner - inset));
-        }
+        for (int i = 0; i <= steps; ++i)
+            path.push_back(centre +
+                           directions[static_cast<std::size_t>(quadrant * (steps + 1) + i)] * (corner - inset));
     }
-    return path;
 }
+
+// Kept from one rounded shape to the next on each thread, which spares the heap some thousands of calls a frame.
+struct ShapeBuffers {
+    std::vector<Vec2> Path;
+    std::vector<MeshVertex> Vertices;
+    std::vector<int> Indices;
+
+    static ShapeBuffers& Cleared() {
+        thread_local ShapeBuffers buffers;
+        buffers.Path.clear();
+        buffers.Vertices.clear();
+        buffers.Indices.clear();
+        return buffers;
+    }
+};
 
 int CornerSteps(const Rect& rect, float radius, float pixelsPerUnit) {
     const float pixels = std::min({radius, rect.Width / 2, rect.Height / 2}) * pixelsPerUnit;
-    return std::clamp(static_cast<int>(std::sqrt(std::max(pixels, 0.0f)) * 1.5f), 1, 24);
+    return std::clamp(static_cast<int>(std::sqrt(std::max(pixels, 0.0f)) * 1.5f), 1, MostCornerSteps);
 }
 
 void AppendQuad(std::vector<int>& indices, int a, int b, int c, int d) {
@@ -203,11 +235,15 @@ void DrawList::AddRoundedRect(const Rect& rect, float radius, Color top, Color b
         return;
     const float feather = 0.5f / pixelsPerUnit;
     const int steps = CornerSteps(rect, radius, pixelsPerUnit), count = 4 * (steps + 1);
-    std::vector<MeshVertex> vertices;
-    for (const auto& [inset, opacity] : {std::pair{feather, 1.0f}, {-feather, 0.0f}})
-        for (Vec2 point : RoundedPath(rect, radius, inset, steps))
+    ShapeBuffers& buffers = ShapeBuffers::Cleared();
+    std::vector<MeshVertex>& vertices = buffers.Vertices;
+    for (const auto& [inset, opacity] : {std::pair{feather, 1.0f}, {-feather, 0.0f}}) {
+        buffers.Path.clear();
+        AppendRoundedPath(buffers.Path, rect, radius, inset, steps);
+        for (Vec2 point : buffers.Path)
             vertices.push_back({point, {}, Faded(Lerp(bottom, top, (point.Y - rect.Y) / rect.Height), opacity)});
-    std::vector<int> indices;
+    }
+    std::vector<int>& indices = buffers.Indices;
     for (int i = 1; i + 1 < count; ++i)
         indices.insert(indices.end(), {0, i, i + 1});
     JoinLoops(indices, 2, count);
@@ -220,14 +256,18 @@ void DrawList::AddRoundedOutline(const Rect& rect, float radius, float width, Co
         return;
     const float feather = 0.5f / pixelsPerUnit;
     const int steps = CornerSteps(rect, radius, pixelsPerUnit);
-    std::vector<MeshVertex> vertices;
+    ShapeBuffers& buffers = ShapeBuffers::Cleared();
+    std::vector<MeshVertex>& vertices = buffers.Vertices;
     for (const auto& [inset, opacity] : {std::pair{-feather, 0.0f},
                                          {feather, 1.0f},
                                          {std::max(feather, width - feather), 1.0f},
-                                         {width + feather, 0.0f}})
-        for (Vec2 point : RoundedPath(rect, radius, inset, steps))
+                                         {width + feather, 0.0f}}) {
+        buffers.Path.clear();
+        AppendRoundedPath(buffers.Path, rect, radius, inset, steps);
+        for (Vec2 point : buffers.Path)
             vertices.push_back({point, {}, Faded(color, opacity)});
-    std::vector<int> indices;
+    }
+    std::vector<int>& indices = buffers.Indices;
     JoinLoops(indices, 4, 4 * (steps + 1));
     AddMesh({}, vertices, indices);
 }
