@@ -16,6 +16,22 @@ int ToPixel(float value) {
     return static_cast<int>(std::clamp(value, -1.0f, 1e6f));
 }
 
+// The pixels that the triangles of `indices` may paint, as `TriangleBox` finds them for each one, inside `clip`.
+DrawList::PixelRect RunBox(std::span<const DrawList::Vertex> vertices, std::span<const int> indices,
+                           const DrawList::PixelRect& clip) {
+    float left = vertices[static_cast<std::size_t>(indices[0])].X, right = left;
+    float top = vertices[static_cast<std::size_t>(indices[0])].Y, bottom = top;
+    for (const int index : indices) {
+        const DrawList::Vertex& vertex = vertices[static_cast<std::size_t>(index)];
+        left = std::min(left, vertex.X);
+        right = std::max(right, vertex.X);
+        top = std::min(top, vertex.Y);
+        bottom = std::max(bottom, vertex.Y);
+    }
+    return {std::max(clip.Left, ToPixel(std::floor(left)) - 1), std::max(clip.Top, ToPixel(std::floor(top)) - 1),
+            std::min(clip.Right, ToPixel(std::ceil(right)) + 1), std::min(clip.Bottom, ToPixel(std::ceil(bottom)) + 1)};
+}
+
 bool AreSame(const DrawList::Vertex& one, const DrawList::Vertex& other) {
     return std::memcmp(&one, &other, sizeof one) == 0;
 }
@@ -40,6 +56,7 @@ void FrameMemory::Remember(const DrawList& list, Frame& frame) const {
     frame.Batches.clear();
     frame.Painted.clear();
     frame.Boxes.clear();
+    frame.Runs.clear();
     frame.Textures.clear();
     frame.BatchOf.clear();
     frame.Vertices.assign(list.Vertices().begin(), list.Vertices().end());
@@ -75,7 +92,12 @@ void FrameMemory::Remember(const DrawList& list, Frame& frame) const {
                                  .Blend = key.Blend,
                                  .Clip = key.Clip,
                                  .FirstIndex = key.FirstIndex,
-                                 .IndexCount = key.IndexCount});
+                                 .IndexCount = key.IndexCount,
+                                 .FirstRun = static_cast<int>(frame.Runs.size())});
+        constexpr std::size_t RunIndices = PaintedList::RunTriangles * 3;
+        for (std::size_t first = 0; first < indices.size(); first += RunIndices)
+            frame.Runs.push_back(RunBox(
+                list.Vertices(), indices.subspan(first, std::min(RunIndices, indices.size() - first)), batch.Clip));
         frame.Boxes.push_back(box);
         if (batch.Source)
             frame.Textures.push_back(batch.Source);

@@ -50,13 +50,22 @@ struct PaintBatch {
     DrawList::PixelRect Clip;
     int FirstIndex = 0;
     int IndexCount = 0;
+    // Its first run of triangles in the list's `Runs`.
+    int FirstRun = 0;
 };
 
 // The triangles of a list as the painters read them, in batches of whole triangles.
 struct PaintedList {
+    // A batch's triangles go in runs of this many, the last one shorter, each with the box of the pixels that its
+    // triangles may paint: where a frame is painted again only in pieces, a painter passes over a run that misses
+    // them without reading its triangles. A still lobby page draws some fifty thousand triangles and changes a few.
+    static constexpr int RunTriangles = 64;
+
     std::span<const DrawList::Vertex> Vertices;
     std::span<const int> Indices;
     std::span<const PaintBatch> Batches;
+    // Empty where the list has no runs, and every triangle is read.
+    std::span<const DrawList::PixelRect> Runs;
 };
 
 // The pixels that a triangle may paint, with a pixel to spare, inside its clip.
@@ -76,7 +85,7 @@ public:
     const std::vector<DrawList::PixelRect>& BatchBoxes() const { return _last.Boxes; }
     // The list last compared, as the memory's own copy holds it until the next call: a painter may read it after
     // the list itself has changed, and the pictures it draws from stay.
-    PaintedList LastList() const { return {_last.Vertices, _last.Indices, _last.Painted}; }
+    PaintedList LastList() const { return {_last.Vertices, _last.Indices, _last.Painted, _last.Runs}; }
     // How many of the first batches of the list last compared draw the same triangles as the first batches of the
     // list before it, from the same pixels: painted in order from black, the frame stands the same in both after them.
     int SameLeadingBatches() const { return _sameLeadingBatches; }
@@ -105,6 +114,7 @@ private:
         std::vector<BatchKey> Batches;
         std::vector<PaintBatch> Painted;
         std::vector<DrawList::PixelRect> Boxes;
+        std::vector<DrawList::PixelRect> Runs;
         // Keeps the textures alive, so that no other texture takes one's address before the next frame is compared.
         std::vector<std::shared_ptr<const Texture>> Textures;
         std::vector<DrawList::Vertex> Vertices;

@@ -334,6 +334,14 @@ bool SkipsBatch(const PaintBatch& batch, std::size_t index, const FrameDamage& d
     return (batch.Source && !batch.Source->HasPixels()) || (!boxes.empty() && damage.Misses(boxes[index]));
 }
 
+// Whether the batch's `triangle` opens a run whose box lies wholly outside the pieces of the frame that are painted
+// again, so that the painter passes over the run.
+bool MissesRun(const PaintedList& list, const PaintBatch& batch, std::size_t triangle, const FrameDamage& damage) {
+    constexpr auto RunTriangles = static_cast<std::size_t>(PaintedList::RunTriangles);
+    return !damage.IsWhole && !list.Runs.empty() && triangle % RunTriangles == 0 &&
+           damage.Misses(list.Runs[static_cast<std::size_t>(batch.FirstRun) + triangle / RunTriangles]);
+}
+
 }  // namespace
 
 namespace Raster {
@@ -362,6 +370,10 @@ void ShareMarks::Mark(const PaintedList& list, int shares, const FrameDamage& da
         RowSpan* const reaches = Reaches.data() + firstTriangle;
         std::uint64_t reached = 0;
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            if (MissesRun(list, batch, i / 3, damage)) {
+                i += 3 * (PaintedList::RunTriangles - 1);
+                continue;
+            }
             const auto [top, bottom] =
                 std::minmax({vertices[indices[i]].Y, vertices[indices[i + 1]].Y, vertices[indices[i + 2]].Y});
             const int first = FirstPixel(top, batch.Clip.Top, batch.Clip.Bottom);
@@ -427,6 +439,10 @@ void DrawShare(const PaintedList& list, Bitmap& frame, const RowShare& rows, con
             continue;
         }
         for (std::size_t triangle = 0; triangle < batchTriangles; ++triangle) {
+            if (MissesRun(list, batch, triangle, damage)) {
+                triangle += PaintedList::RunTriangles - 1;
+                continue;
+            }
             const auto [top, bottom] =
                 std::minmax({vertices[indices[3 * triangle]].Y, vertices[indices[3 * triangle + 1]].Y,
                              vertices[indices[3 * triangle + 2]].Y});
