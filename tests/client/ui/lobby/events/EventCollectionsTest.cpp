@@ -5,6 +5,7 @@
 #include "client/ui/lobby/events/collaboration/CollaborationEvent.h"
 #include "client/ui/lobby/events/collection/CollectionItemDisplayer.h"
 #include "client/ui/lobby/events/collection/EventCollectionCharacterSlot.h"
+#include "engine/ui/UIProbe.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
@@ -60,6 +61,17 @@ TEST_F(EventCollectionsTest, TheEventsListOnlyCollectionsWithACardColour) {
             EXPECT_NO_THROW(collections.Get(id)) << event.Name << " " << EnumName(id);
             EXPECT_NE(CollectionItemDisplayer::BackgroundPath(id), nullptr) << event.Name << " " << EnumName(id);
         }
+}
+
+// A target's card says what it is when tapped, as every reward card does: here the kit that the collection lacks.
+TEST_F(EventCollectionsTest, ATapOnATargetsCardOpensItsBriefPopup) {
+    CollectionItemDisplayer& displayer = Show(CollectionId::PellowCollection1, Player(4));
+    UIProbe::Tap(*displayer.Cards()[0]->_rewardItemCard);
+    Step(3);
+    ASSERT_TRUE(Root->OpenBriefPopup());
+    const auto& kit =
+        Shared::StaticDataRepository::Instance().Disguises().GetDisguiseKit(Shared::DisguiseKitId::Alpha_Sugarbel);
+    EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("_itemName")), kit.Name);
 }
 
 TEST_F(EventCollectionsTest, AHeroOneGradeShortStaysGreyAndKeepsTheRewardLocked) {

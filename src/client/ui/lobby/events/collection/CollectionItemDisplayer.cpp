@@ -59,8 +59,8 @@ CollectionItemDisplayer::CollectionItemDisplayer() {
                           {.Size = {600, 64}, .Pin = {Anchor::TopLeft, {30, -16}}, .Input = false});
     _completionStatusText = &AddText(*this, "_completionStatusText", "", CaptionText().OnOneLine(),
                                      {.Size = {230, 60}, .Pin = {Anchor::TopRight, {-30, -18}}, .Input = false});
-    Widget& cardRow =
-        Place(AddImage(*this, "_cardRow"), {.Size = {840, 160}, .Pin = {Anchor::Top, {0, -90}}, .Input = false});
+    // The cards take taps, each telling what its hero or kit is.
+    Widget& cardRow = Place(AddChild<Widget>("_cardRow"), {.Size = {840, 160}, .Pin = {Anchor::Top, {0, -90}}});
     cardRow.ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 12, .Horizontal = Align::Center};
     for (std::size_t i = 0; i < MAX_COLLECTION_ITEM_CARDS; ++i)
         _cards[i] = &cardRow.AddChild<CollectionItemCard>(Format("_collectionItemCard{0}", i));
