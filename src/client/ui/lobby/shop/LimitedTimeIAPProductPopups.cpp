@@ -82,8 +82,13 @@ void BindPreviewButton(VexelButton& button, const Shared::ItemWrapperStaticData&
     });
 }
 
+// The struck-through price is the price raised by as much as the sticker claims the offer is worth.
+constexpr int TenTimesTheValue = 10;
+constexpr int FiveTimesTheValue = 5;
+constexpr float HalfPrice = 2;
+
 std::string Sticker10() {
-    return Localize("UI_CHARACTER_PACKAGE_STICKER_TEXT", 10);
+    return Localize("UI_CHARACTER_PACKAGE_STICKER_TEXT", TenTimesTheValue);
 }
 
 }  // namespace
@@ -130,6 +135,10 @@ SpecialEquipmentWeekendPackagePopup::SpecialEquipmentWeekendPackagePopup() {
 
 void SpecialEquipmentWeekendPackagePopup::Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick,
                                                      const Shared::LimitedTimeIAPProductStatusData& status) {
+    const auto* offer =
+        Shared::StaticDataRepository::Instance().Shops().FindLimitedTimeIAPProduct(status.TargetLimitedTimeIAPProduct);
+    const bool byGem = offer && offer->ProductSaleType == Shared::ProductSaleType::ByGem;
+    originalPriceMultiplier = byGem ? HalfPrice : static_cast<float>(TenTimesTheValue);
     LimitedTimeIAPProductPopup::Initialize(std::move(closeRequester), isCloseOnOutsideClick, status);
     const auto& items = ItemsOf(_staticData);
     if (items.EquipmentsToAcquire.empty())
@@ -250,6 +259,7 @@ void DoNotGiveUpPopup::Initialize(CloseRequester closeRequester, bool isCloseOnO
 // The dungeon's two packages
 
 DungeonJumpingPackagePopup::DungeonJumpingPackagePopup() {
+    originalPriceMultiplier = FiveTimesTheValue;
     _oneTimeOnlyText = &AddLine(Contents(), "_oneTimeOnlyText", BodyText().OnOneLine().Tinted(Theme::Colors::Negative));
     _priceValueText = &AddLine(Contents(), "_priceValueText", HeadingText().OnOneLine().Tinted(Theme::Colors::Gold));
     Widget& rewards = Theme::AddRow(Contents(), "_rewards");
@@ -270,7 +280,7 @@ void DungeonJumpingPackagePopup::Initialize(CloseRequester closeRequester, bool 
     LimitedTimeIAPProductPopup::Initialize(std::move(closeRequester), isCloseOnOutsideClick, status);
     const auto& items = ItemsOf(_staticData);
     _oneTimeOnlyText->SetText(Localize("UI_DUNGEON_STARTERPACKAGE_POPUP_LIMIT"));
-    _priceValueText->SetText(Localize("UI_CHARACTER_PACKAGE_STICKER_TEXT", 5));
+    _priceValueText->SetText(Localize("UI_CHARACTER_PACKAGE_STICKER_TEXT", FiveTimesTheValue));
     for (RewardItemCard* card : {_rewardWatchTicketCard, _watchTicketCard})
         card->InitializeForEquipmentTicket(Shared::EquipmentSlot::Watch, items.WatchTickets);
     for (RewardItemCard* card : {_rewardHologramDiscCard, _hologramDiscCard})
@@ -280,6 +290,7 @@ void DungeonJumpingPackagePopup::Initialize(CloseRequester closeRequester, bool 
 }
 
 DungeonStarterPackagePopup::DungeonStarterPackagePopup() {
+    originalPriceMultiplier = FiveTimesTheValue;
     _oneTimeOnlyText = &AddLine(Contents(), "_oneTimeOnlyText", BodyText().OnOneLine().Tinted(Theme::Colors::Negative));
     _priceValueText = &AddLine(Contents(), "_priceValueText", HeadingText().OnOneLine().Tinted(Theme::Colors::Gold));
     Widget& cards = Theme::AddRow(Contents(), "_rewardItemCards");
@@ -299,7 +310,7 @@ void DungeonStarterPackagePopup::Initialize(CloseRequester closeRequester, bool 
         throw DataErrorException(Format("The dungeon starter package holds {0} pieces for {1} cards.",
                                         equipments.size(), _rewardItemCards.size()));
     _oneTimeOnlyText->SetText(Localize("UI_DUNGEON_STARTERPACKAGE_POPUP_LIMIT"));
-    _priceValueText->SetText(Localize("UI_CHARACTER_PACKAGE_STICKER_TEXT", 5));
+    _priceValueText->SetText(Localize("UI_CHARACTER_PACKAGE_STICKER_TEXT", FiveTimesTheValue));
     for (std::size_t i = 0; i < _rewardItemCards.size(); ++i)
         _rewardItemCards[i]->InitializeForEquipment(equipments[i].first, equipments[i].second, 1);
     _gradeEffectDescriptionText->SetText(Localize("UI_DUNGEON_STARTERPACKAGE_BANNER_GRADE_EFFECT"));
@@ -341,6 +352,7 @@ void GemWeekendPackagePopup::Initialize(CloseRequester closeRequester, bool isCl
 // A special hero from A to A1
 
 SpecialCharacterAtoA1Popup::SpecialCharacterAtoA1Popup(Shared::HeroType target) : targetCharacter(target) {
+    originalPriceMultiplier = TenTimesTheValue;
     Widget& reward = Theme::AddRow(Contents(), "_reward");
     reward.ChildLayout.Vertical = Align::Center;
     _instantRewardText = &AddText(reward, "_instantRewardText", "", BodyText(), {.Size = {260, 100}});

@@ -2,6 +2,7 @@
 #include "client/foundation/Localize.h"
 #include "client/services/AnalyticsClient.h"
 #include "client/services/GameClient.h"
+#include "client/services/StoreService.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/missions/HarvestButton.h"
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
@@ -250,16 +251,24 @@ TEST_F(LimitedTimeOfferTest, TheContentsFollowTheOffersBundle) {
     giveUp->Close(true);
     StepSeconds(0.5f);
 
+    // The struck-through price is what the sticker says the offer is worth: ten times its price, or twice a price
+    // at half off.
     const struct {
         Id Offer;
         std::string Sticker;
-    } weekends[] = {{Id::WeekendTimeRulerArmor, Localize("UI_CHARACTER_PACKAGE_STICKER_TEXT", 10)},
-                    {Id::WeekendTimeRulerRing, Localize("LIMITED_TIME_IAP_PRODUCT_WEEKEND_50_SALES")}};
+        std::string WorthText;
+    } weekends[] = {{Id::WeekendTimeRulerArmor, Localize("UI_CHARACTER_PACKAGE_STICKER_TEXT", 10),
+                     StoreService::Instance().GenerateLocalizedOriginalPriceString(
+                         Row(Id::WeekendTimeRulerArmor).PlatformProductId, 10)},
+                    {Id::WeekendTimeRulerRing, Localize("LIMITED_TIME_IAP_PRODUCT_WEEKEND_50_SALES"),
+                     std::to_string(2 * Row(Id::WeekendTimeRulerRing).GemPrice)}};
     for (const auto& c : weekends) {
         auto* weekend = dynamic_cast<SpecialEquipmentWeekendPackagePopup*>(
             AddLimitedTimeIAPProductPopup(*Lobby, Running(c.Offer, TimeSpan::FromHours(5))));
         ASSERT_TRUE(weekend);
         EXPECT_EQ(weekend->_stickerText->Text(), c.Sticker);
+        StepSeconds(0.3f);
+        EXPECT_EQ(weekend->_originalPriceText->Text(), c.WorthText) << EnumName(c.Offer);
         const Grade grade = Row(c.Offer).Items->EquipmentsToAcquire.front().second;
         for (std::size_t i = 0; i < GameConstants::GRADES_WITH_EFFECT.size(); ++i)
             EXPECT_EQ(weekend->_gradeEffectDescriptions[i]->_lockerIcon->IsEnabled(),
