@@ -482,13 +482,14 @@ TEST_F(EventRouletteScreen, ARefusedSpinOrClaimIsTakenForAbuseWithoutAnErrorLine
     }
 }
 
-// The shop panel sells the four ticket bundles, cheapest first.
+// The shop panel sells the four ticket bundles, cheapest first: one, two, three and four tickets, the larger ones at
+// 9, 12 and 15 % off the single ticket's 50 gems.
 TEST_F(EventRouletteScreen, TheShopPanelListsTheFourTicketBundlesAtTheirPrices) {
     EventRoulettePopup& popup = Open(1, 10);
     popup._shopOpenButton->onClick().Invoke();
     EXPECT_TRUE(popup._shopPanel->IsActive());
     EXPECT_EQ(UIProbe::FindCrowdedButtons(), std::vector<std::string>{}) << "the wheel's buttons lie under the shop";
-    const std::vector<std::string> prices{"50", "100", "150", "200"};
+    const std::vector<std::string> prices{"50", "91", "132", "170"};
     ASSERT_EQ(popup._productDisplayers.size(), prices.size());
     for (std::size_t i = 0; i < prices.size(); ++i) {
         EXPECT_TRUE(popup._productDisplayers[i]->IsActiveInHierarchy()) << i;

@@ -427,34 +427,44 @@ TEST(EventShopCard, GemsPickTheirPictureByAmountAndAWeeklyCardCountsToSunday) {
               Localize("UI_LEFT_TIME_HOURS_MINUTES", 0, 30));
 }
 
-// Each Pellow card's discount is what it saves against the first card's price a die, the supply boxes at the shop's
-// price and gems at their face value, to the nearest percent.
-TEST(EventShopCard, PellowsDiscountsAreWhatItsCardsSaveOnItsFirstCardsDice) {
+// Each card's discount is what it saves against the first card's price a die or a ticket, the supply boxes at the
+// shop's price and gems at their face value, to the nearest percent.
+TEST(EventShopCard, DiscountsAreWhatTheCardsSaveOnTheFirstCardsDiceOrTickets) {
     const Shared::ShopStaticDataRepository& shops = SampleData().Shops();
-    const auto diceOf = [](const Shared::ItemWrapperStaticData& wrapper) {
-        std::int64_t dice = 0;
+    const auto unitsOf = [](const Shared::ItemWrapperStaticData& wrapper) {
+        std::int64_t units = 0;
         for (const auto& [game, amount] : wrapper.Dices)
-            dice += amount;
-        return dice;
+            units += amount;
+        for (const auto& [roulette, amount] : wrapper.EventRoulettesTickets)
+            units += amount;
+        return units;
     };
-    const Shared::PeriodicProductStaticData& first =
-        *shops.FindPeriodicProduct(PeriodicProductId::Pellow_Package_Level1);
-    const double pricePerDie = static_cast<double>(first.GemPrice) / diceOf(*first.RewardItemWrapper);
-    for (int id = static_cast<int>(PeriodicProductId::Pellow_Package_Level2);
-         id <= static_cast<int>(PeriodicProductId::Pellow_Package_Level6); ++id) {
-        const Shared::PeriodicProductStaticData& product =
-            *shops.FindPeriodicProduct(static_cast<PeriodicProductId>(id));
-        const Shared::ItemWrapperStaticData& contents = *product.RewardItemWrapper;
-        double worth = pricePerDie * diceOf(contents) + contents.GetTotalGemAmount();
-        for (const Shared::PackageBoxIdAndAmount& box : contents.PackageBoxes)
-            worth += box.Amount * shops
-                                      .GetPackageShopProduct(box.Id == Shared::PackageBoxId::NormalSupplyBox
-                                                                 ? Shared::PackageShopProductId::NormalSupplyBox
-                                                                 : Shared::PackageShopProductId::RareSupplyBox)
-                                      .RequiredGem;
-        const double saved = 100 * (1 - product.GemPrice / worth);
-        EXPECT_NEAR(saved, EventPeriodicProductDisplayer::DISCOUNT_PERCENTAGE().at(product.Id), 0.5)
-            << EnumName(product.Id);
+    const struct {
+        PeriodicProductId First;
+        PeriodicProductId Last;
+    } shopsOfUnits[] = {
+        {PeriodicProductId::Pellow_Package_Level1, PeriodicProductId::Pellow_Package_Level6},
+        {PeriodicProductId::LunarNewYear2026_EventRouletteTicket_Level1,
+         PeriodicProductId::LunarNewYear2026_EventRouletteTicket_Level4},
+    };
+    for (const auto& c : shopsOfUnits) {
+        const Shared::PeriodicProductStaticData& first = *shops.FindPeriodicProduct(c.First);
+        const double pricePerUnit = static_cast<double>(first.GemPrice) / unitsOf(*first.RewardItemWrapper);
+        for (int id = static_cast<int>(c.First) + 1; id <= static_cast<int>(c.Last); ++id) {
+            const Shared::PeriodicProductStaticData& product =
+                *shops.FindPeriodicProduct(static_cast<PeriodicProductId>(id));
+            const Shared::ItemWrapperStaticData& contents = *product.RewardItemWrapper;
+            double worth = pricePerUnit * unitsOf(contents) + contents.GetTotalGemAmount();
+            for (const Shared::PackageBoxIdAndAmount& box : contents.PackageBoxes)
+                worth += box.Amount * shops
+                                          .GetPackageShopProduct(box.Id == Shared::PackageBoxId::NormalSupplyBox
+                                                                     ? Shared::PackageShopProductId::NormalSupplyBox
+                                                                     : Shared::PackageShopProductId::RareSupplyBox)
+                                          .RequiredGem;
+            const double saved = 100 * (1 - product.GemPrice / worth);
+            EXPECT_NEAR(saved, EventPeriodicProductDisplayer::DISCOUNT_PERCENTAGE().at(product.Id), 0.5)
+                << EnumName(product.Id);
+        }
     }
 }
 
