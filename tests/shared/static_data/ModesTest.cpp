@@ -233,6 +233,20 @@ TEST(RewardGoblins, ComeInOrderOfTheirTimeAndRefuseAChanceOutsideZeroToOne) {
     }
 }
 
+// Every chapter from the first to the thirtieth has a gold goblin and a gem goblin, the one that may come as the event
+// roulette's ticket goblin, so that a player some weeks in still finds tickets in the chapters being played.
+TEST(RewardGoblins, EveryChapterToTheThirtiethHasAGoldAndAGemGoblin) {
+    const StaticDataRepository& data = SampleData();
+    for (const auto& [number, chapter] : data.Chapters().ImplementedChapters()) {
+        if (number < 1 || number > 30)
+            continue;
+        const auto goblins = data.RewardGoblins().GetRewardGoblinsOnChapter(number);
+        for (const RewardGoblinType type : {RewardGoblinType::Gold, RewardGoblinType::Gem})
+            EXPECT_TRUE(std::ranges::any_of(goblins, [type](const auto& goblin) { return goblin.GoblinType == type; }))
+                << number << " " << EnumName(type);
+    }
+}
+
 TEST(Quests, DrawOnlyAmongTheQuestsOfTheObjective) {
     EditedSampleData data;
     // Leave Zavod the only rescue.
