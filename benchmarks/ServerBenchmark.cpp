@@ -33,7 +33,7 @@ public:
         SharedInitializer::Initialize(_logger, SheetDataServiceInfoList::Read(reader), reader, LanguageType::English);
         GameServerSettings settings{.DatabasePath = ":memory:", .Clock = &_clock, .Logger = &_logger};
         if (!throttlesLogins)
-            settings.Logins.FreeFailuresPerAccount = settings.Logins.FreeFailuresPerAddress = 1 << 30;
+            settings.Logins.FreeFailuresPerAccountAndAddress = settings.Logins.FreeFailuresPerAddress = 1 << 30;
         _game = std::make_unique<GameServer>(settings);
         _http = std::make_unique<HttpGameServer>(*_game);
     }

@@ -10,15 +10,18 @@
 
 namespace Shared {
 
+// Held: too many wrong passwords came from this address; the password was not looked at, and HeldSeconds says how
+// long to wait before trying again.
 VEXEL_ENUM(CreateOrLoginAccountResultCode, Success_Created, Success_LoggedIn, InvalidAccountInfo, InvalidAccountName,
-           InvalidSecret);
+           InvalidSecret, Held);
 
 struct CreateOrLoginAccountResponse {
     CreateOrLoginAccountResultCode ResultCode{};
     std::optional<std::int64_t> AccountId;
     std::string AccessToken;
+    int HeldSeconds = 0;
 
-    VEXEL_FIELDS(ResultCode, AccountId, AccessToken)
+    VEXEL_FIELDS(ResultCode, AccountId, AccessToken, HeldSeconds)
 };
 
 struct CreateOrLoginAccountRequest {
@@ -32,14 +35,16 @@ struct CreateOrLoginAccountRequest {
     VEXEL_FIELDS(AccountName, AccountSecret, Language)
 };
 
-VEXEL_ENUM(LoginAccountResultCode, Success, InvalidAccountName, InvalidSecret, InvalidSessionInfo);
+// Held as for CreateOrLoginAccount.
+VEXEL_ENUM(LoginAccountResultCode, Success, InvalidAccountName, InvalidSecret, InvalidSessionInfo, Held);
 
 struct LoginAccountResponse {
     LoginAccountResultCode ResultCode{};
     std::optional<std::int64_t> AccountId;
     std::string AccessToken;
+    int HeldSeconds = 0;
 
-    VEXEL_FIELDS(ResultCode, AccountId, AccessToken)
+    VEXEL_FIELDS(ResultCode, AccountId, AccessToken, HeldSeconds)
 };
 
 struct LoginAccountRequest {

@@ -1,5 +1,5 @@
-// Logins under guessing: wrong passwords are held back per account and per address, and the slow stretching of a
-// secret takes no other player's turn.
+// Logins under guessing: wrong passwords are held back per account at an address and per address, a guesser holds
+// nobody but itself, and the slow stretching of a secret takes no other player's turn.
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -36,41 +36,60 @@ struct Logins : testing::Test {
     GameWorld World;
 };
 
-TEST_F(Logins, FiveWrongPasswordsHoldTheAccountForASecondThenTwoAndARightOneClearsThem) {
+TEST_F(Logins, FiveWrongPasswordsHoldTheGuessersAddressAtTheAccountAndTellItHowLong) {
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(Try("wrong"), Code::InvalidSecret);
-    // Held: the right password is refused too, from any address and by either login.
-    EXPECT_EQ(Try("right"), Code::InvalidSecret);
-    EXPECT_EQ(Try("right", "10.0.0.2"), Code::InvalidSecret);
-    EXPECT_EQ(LogIn<CreateOrLoginAccountRequest>(*World.Game, "owner@example.com", "right", "10.0.0.2").ResultCode,
-              CreateOrLoginAccountResultCode::InvalidSecret);
-    EXPECT_EQ(Try("right", "10.0.0.1", "other@example.com"), Code::Success);
+        EXPECT_EQ(Try("wrong", "10.0.0.9"), Code::InvalidSecret);
+    // Held: the right password is refused too, by either login, and the wait is told rather than a wrong password.
+    const LoginAccountResponse held = LogIn(*World.Game, "owner@example.com", "right", "10.0.0.9");
+    EXPECT_EQ(held.ResultCode, Code::Held);
+    EXPECT_EQ(held.HeldSeconds, 1);
+    EXPECT_FALSE(held.AccountId);
+    const auto created = LogIn<CreateOrLoginAccountRequest>(*World.Game, "owner@example.com", "right", "10.0.0.9");
+    EXPECT_EQ(created.ResultCode, CreateOrLoginAccountResultCode::Held);
+    EXPECT_EQ(created.HeldSeconds, 1);
+    // The owner is not held, from the address the account was made at or from a new one.
+    EXPECT_EQ(Try("right", "10.0.0.1"), Code::Success);
+    EXPECT_EQ(Try("right", "10.0.0.2"), Code::Success);
     World.Clock.Advance(TimeSpan::FromSeconds(0.9));
-    EXPECT_EQ(Try("right"), Code::InvalidSecret);
+    EXPECT_EQ(Try("right", "10.0.0.9"), Code::Held);
 
     // The next wrong one doubles the hold.
     World.Clock.Advance(TimeSpan::FromSeconds(0.2));
-    EXPECT_EQ(Try("wrong"), Code::InvalidSecret);
-    World.Clock.Advance(TimeSpan::FromSeconds(1.9));
-    EXPECT_EQ(Try("right"), Code::InvalidSecret);
-    World.Clock.Advance(TimeSpan::FromSeconds(0.2));
-    const LoginAccountResponse in = LogIn(*World.Game, "owner@example.com", "right", "10.0.0.1");
-    EXPECT_EQ(in.ResultCode, Code::Success);
-    EXPECT_TRUE(in.AccountId);
+    EXPECT_EQ(Try("wrong", "10.0.0.9"), Code::InvalidSecret);
+    World.Clock.Advance(TimeSpan::FromSeconds(0.5));
+    EXPECT_EQ(LogIn(*World.Game, "owner@example.com", "right", "10.0.0.9").HeldSeconds, 2);
+    World.Clock.Advance(TimeSpan::FromSeconds(1.6));
+    EXPECT_EQ(Try("right", "10.0.0.9"), Code::Success);
 
     // Cleared: five free failures again.
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(Try("wrong"), Code::InvalidSecret);
-    EXPECT_EQ(Try("right"), Code::Success);
+        EXPECT_EQ(Try("wrong", "10.0.0.9"), Code::InvalidSecret);
+    EXPECT_EQ(Try("right", "10.0.0.9"), Code::Success);
 }
 
-TEST_F(Logins, OneAddressTryingManyAccountsIsHeldBackWhileOthersGetIn) {
+TEST_F(Logins, TheOwnerGetsInEveryTimeWhileAGuesserPollsFromElsewhere) {
+    int ownerIn = 0;
+    for (int i = 0; i < 80; ++i) {
+        for (int guess = 0; guess < 5; ++guess)
+            Try("guess", "10.0.0.9");
+        ownerIn += Try("right") == Code::Success;
+        World.Clock.Advance(TimeSpan::FromSeconds(0.5));
+    }
+    EXPECT_EQ(ownerIn, 80);
+}
+
+TEST_F(Logins, OneAddressTryingManyAccountsIsHeldOnlyForAccountsThatNeverSignedInFromIt) {
+    // A player who shares the guesser's address and has signed in from it before.
+    LogIn<CreateOrLoginAccountRequest>(*World.Game, "neighbour@example.com", "theirs", "10.0.0.9");
     for (int i = 0; i < 20; ++i) {
         const std::string name = "guessed" + std::to_string(i) + "@example.com";
         LogIn<CreateOrLoginAccountRequest>(*World.Game, name, "right", "10.0.0.5");
         EXPECT_EQ(Try("wrong", "10.0.0.9", name), Code::InvalidSecret);
     }
-    EXPECT_EQ(Try("right", "10.0.0.9"), Code::InvalidSecret);
+    EXPECT_EQ(Try("right", "10.0.0.9"), Code::Held);
+    EXPECT_EQ(Try("theirs", "10.0.0.9", "neighbour@example.com"), Code::Success);
+    // One's own account does not open the way to the others.
+    EXPECT_EQ(Try("right", "10.0.0.9"), Code::Held);
     EXPECT_EQ(Try("right", "10.0.0.10"), Code::Success);
     // A name of no account is answered as before, and counts for nothing.
     EXPECT_EQ(Try("right", "10.0.0.10", "nobody@example.com"), Code::InvalidAccountName);

@@ -26,14 +26,22 @@ using Clock = std::chrono::steady_clock;
 constexpr std::string_view Document = "live/ServiceGroupList.json";
 
 struct HostilePeers : testing::Test {
-    int Login(std::string_view path, const std::string& name, const std::string& secret) {
-        RawConnection connection(Server.Port);
+    // The login's answer, or nothing when none came.
+    std::optional<LoginAccountResponse> Login(std::string_view path, const std::string& name, const std::string& secret,
+                                              const std::string& from = "127.0.0.1") {
+        RawConnection connection(Server.Port, from);
         connection.Send(RequestBytes(
             "POST", path, Format(R"({{"AccountName":"{0}","AccountSecret":"{1}","Language":0}})", name, secret)));
         const std::optional<RawAnswer> answer = connection.ReadAnswer(5s);
         if (!answer || answer->Status != 200)
-            return -1;
-        return static_cast<int>(JsonValue::Parse(answer->Body).Find("ResultCode")->AsLong());
+            return std::nullopt;
+        return FromJsonText<LoginAccountResponse>(answer->Body);
+    }
+
+    int LoginCode(std::string_view path, const std::string& name, const std::string& secret,
+                  const std::string& from = "127.0.0.1") {
+        const auto answer = Login(path, name, secret, from);
+        return answer ? static_cast<int>(answer->ResultCode) : -1;
     }
 
     const ScratchDatabase Scratch{"vexel-hostile"};
@@ -101,38 +109,44 @@ TEST_F(HostilePeers, RequestsThatCannotBeServedAreRefusedAndTheServerGoesOn) {
     EXPECT_EQ(after.ReadAnswer(2s).value_or(RawAnswer{}).Status, 200);
 }
 
-TEST_F(HostilePeers, GuessedPasswordsAreHeldBackAndTheOwnerGetsInAfterTheHold) {
+TEST_F(HostilePeers, AGuesserIsHeldAndToldHowLongWhileTheOwnerAndItsNeighboursGetIn) {
     using Code = LoginAccountResultCode;
     const std::string owner = "owner@example.com";
-    ASSERT_EQ(Login(CreateOrLoginAccountRequest::Path, owner, "right"), 0);
-    ASSERT_EQ(Login(CreateOrLoginAccountRequest::Path, "bystander@example.com", "theirs"), 0);
+    ASSERT_EQ(LoginCode(CreateOrLoginAccountRequest::Path, owner, "right"), 0);
+    ASSERT_EQ(LoginCode(CreateOrLoginAccountRequest::Path, "bystander@example.com", "theirs"), 0);
 
     std::vector<std::jthread> guessers;
-    std::atomic<int> wrongAnswers = 0;
+    std::atomic<int> wrongAnswers = 0, heldAnswers = 0;
     for (int thread = 0; thread < 4; ++thread)
         guessers.emplace_back([&, thread] {
-            for (int i = 0; i < 10; ++i)
-                if (Login(LoginAccountRequest::Path, owner, Format("guess-{0}-{1}", thread, i)) ==
-                    static_cast<int>(Code::InvalidSecret))
-                    ++wrongAnswers;
+            for (int i = 0; i < 10; ++i) {
+                const auto answer =
+                    Login(LoginAccountRequest::Path, owner, Format("guess-{0}-{1}", thread, i), "127.0.0.2");
+                wrongAnswers += answer && answer->ResultCode == Code::InvalidSecret;
+                heldAnswers += answer && answer->ResultCode == Code::Held && answer->HeldSeconds >= 1;
+            }
         });
     guessers.clear();
-    EXPECT_EQ(wrongAnswers, 40);
+    EXPECT_GE(wrongAnswers, 5);
+    EXPECT_GE(heldAnswers, 20);
+    EXPECT_EQ(wrongAnswers + heldAnswers, 40);
 
-    // Held now, even with the right password, from any address, and by either login.
-    EXPECT_EQ(Login(LoginAccountRequest::Path, owner, "right"), static_cast<int>(Code::InvalidSecret));
-    EXPECT_EQ(Login(CreateOrLoginAccountRequest::Path, owner, "right"),
-              static_cast<int>(CreateOrLoginAccountResultCode::InvalidSecret));
-    // The address has not yet used up its own allowance.
-    EXPECT_EQ(Login(LoginAccountRequest::Path, "bystander@example.com", "theirs"), static_cast<int>(Code::Success));
-
-    const auto held = Clock::now();
-    int code = -1;
-    while (code != static_cast<int>(Code::Success) && Clock::now() - held < 5s) {
-        std::this_thread::sleep_for(250ms);
-        code = Login(LoginAccountRequest::Path, owner, "right");
-    }
-    EXPECT_EQ(code, static_cast<int>(Code::Success));
+    // The guesser, right password or not, is held; the owner is not, by either login, while it goes on polling.
+    EXPECT_EQ(LoginCode(LoginAccountRequest::Path, owner, "right", "127.0.0.2"), static_cast<int>(Code::Held));
+    std::atomic<bool> stopping = false;
+    std::jthread poller([&] {
+        for (int i = 0; i < 400 && !stopping; ++i)
+            Login(LoginAccountRequest::Path, owner, "guess", "127.0.0.2");
+    });
+    int ownerIn = 0;
+    for (int i = 0; i < 20; ++i)
+        ownerIn += LoginCode(i % 2 ? LoginAccountRequest::Path : CreateOrLoginAccountRequest::Path, owner, "right") ==
+                   (i % 2 ? 0 : static_cast<int>(CreateOrLoginAccountResultCode::Success_LoggedIn));
+    stopping = true;
+    EXPECT_EQ(ownerIn, 20);
+    // The guesser's address has not used up its allowance for other accounts.
+    EXPECT_EQ(LoginCode(LoginAccountRequest::Path, "bystander@example.com", "theirs", "127.0.0.2"),
+              static_cast<int>(Code::Success));
 }
 
 std::string HexBytes(std::string_view hex) {

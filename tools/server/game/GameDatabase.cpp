@@ -83,6 +83,9 @@ GameDatabase::GameDatabase(const std::string& path) {
         "record TEXT NOT NULL)");
     Execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
     Execute(
+        "CREATE TABLE IF NOT EXISTS sign_ins (account_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE, "
+        "address TEXT NOT NULL, PRIMARY KEY (account_id, address))");
+    Execute(
         "CREATE TABLE IF NOT EXISTS answers (id INTEGER PRIMARY KEY AUTOINCREMENT, account_id INTEGER NOT NULL "
         "REFERENCES accounts(id) ON DELETE CASCADE, request_id TEXT NOT NULL, path TEXT NOT NULL, answer TEXT NOT "
         "NULL, UNIQUE (account_id, request_id))");
@@ -195,6 +198,19 @@ std::optional<std::int64_t> GameDatabase::FindSessionAccount(const std::string& 
 
 void GameDatabase::DeleteSessionsOf(std::int64_t accountId) {
     Statement(_db, "DELETE FROM sessions WHERE account_id = ?").Bind(accountId).Run();
+}
+
+void GameDatabase::RememberSignIn(std::int64_t accountId, const std::string& address) {
+    Statement(_db, "INSERT OR IGNORE INTO sign_ins (account_id, address) VALUES (?, ?)")
+        .Bind(accountId)
+        .Bind(address)
+        .Run();
+}
+
+bool GameDatabase::HasSignedInFrom(std::int64_t accountId, const std::string& address) {
+    Statement query(_db, "SELECT 1 FROM sign_ins WHERE account_id = ? AND address = ?");
+    query.Bind(accountId).Bind(address);
+    return query.Step();
 }
 
 std::int64_t GameDatabase::InsertMail(std::int64_t accountId, const std::string& record) {

@@ -69,6 +69,10 @@ public:
     std::optional<std::int64_t> FindSessionAccount(const std::string& tokenHash);
     void DeleteSessionsOf(std::int64_t accountId);
 
+    // The addresses that an account has signed in from with its password.
+    void RememberSignIn(std::int64_t accountId, const std::string& address);
+    bool HasSignedInFrom(std::int64_t accountId, const std::string& address);
+
     std::int64_t InsertMail(std::int64_t accountId, const std::string& record);
     // The mails of one account and those for everyone, oldest first.
     std::vector<StoredMail> MailsFor(std::int64_t accountId);

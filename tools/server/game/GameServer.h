@@ -53,13 +53,13 @@ public:
     virtual std::pair<ChattingServerInfo, std::string> Admit(std::int64_t accountId) = 0;
 };
 
-// A secret that its operation stretched before its turn, with the salt it was stretched with; or that the login
-// throttle held the attempt back before the secret was looked at.
+// A secret that its operation stretched before its turn, with the salt it was stretched with; or, with the time left
+// to wait, that the login throttle held the attempt back before the secret was looked at.
 struct PreparedSecret {
     std::string Secret;
     std::string Salt;
     std::string Stretched;
-    bool IsHeld = false;
+    std::optional<TimeSpan> Held;
 };
 
 // What a handler works with. Data is the caller's account, loaded for a request that carries a session.

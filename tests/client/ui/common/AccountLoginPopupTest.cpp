@@ -48,6 +48,25 @@ protected:
     std::string TextIn(std::string_view field) { return static_cast<InputField&>(UIProbe::Get(field)).Text(); }
     SceneType Showing() { return EngineGlobal::Scenes().GetCurrentScene()->GetSceneType(); }
 
+    // Logs in on the second server, is answered so and taps the message away.
+    void RefusedWith(const LoginAccountResponse& answer, const std::string& message) {
+        AccountLoginPopup& popup = Open();
+        static_cast<Dropdown&>(UIProbe::Get("_serverSelector")).SetValue(1);
+        Type("_accountInputField", "pilot@vexel.test");
+        Type("_passwordInputField", "secret");
+        popup.TryLogin();
+        EXPECT_EQ(Current.ToString(), "https://europe.test/") << "switched while the request runs";
+        EXPECT_EQ(StartUp.ReadLastConnectedService(), "https://europe.test/");
+        Answer(answer);
+        StepSeconds(0.3f);
+        EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("_messageText")), message);
+        UIProbe::Tap("_centerButton");
+        StepSeconds(1);
+        EXPECT_EQ(Current.ToString(), "https://asia.test/");
+        EXPECT_EQ(StartUp.ReadLastConnectedService(), "https://asia.test/");
+        EXPECT_EQ(Showing(), SceneType::Restarter);
+    }
+
     ClientSettings Settings;
     DeviceKey Key;
     Random Draw;
@@ -111,20 +130,13 @@ TEST_F(AccountLoginPopupTest, OffersTheReviewServerItIsOnAndSelectsIt) {
 }
 
 TEST_F(AccountLoginPopupTest, ARefusedLoginPutsThePreviousServerBackBeforeTheRestart) {
-    AccountLoginPopup& popup = Open();
-    static_cast<Dropdown&>(UIProbe::Get("_serverSelector")).SetValue(1);
-    Type("_accountInputField", "pilot@vexel.test");
-    Type("_passwordInputField", "secret");
-    popup.TryLogin();
-    EXPECT_EQ(Current.ToString(), "https://europe.test/") << "switched while the request runs";
-    EXPECT_EQ(StartUp.ReadLastConnectedService(), "https://europe.test/");
-    Answer({.ResultCode = LoginAccountResultCode::InvalidSecret});
-    StepSeconds(0.3f);
-    UIProbe::Tap("_centerButton");
-    StepSeconds(1);
-    EXPECT_EQ(Current.ToString(), "https://asia.test/");
-    EXPECT_EQ(StartUp.ReadLastConnectedService(), "https://asia.test/");
-    EXPECT_EQ(Showing(), SceneType::Restarter);
+    RefusedWith({.ResultCode = LoginAccountResultCode::InvalidSecret}, "Try use valid information");
+}
+
+// The password was not looked at, so its owner is not told that it is wrong.
+TEST_F(AccountLoginPopupTest, AHeldLoginTellsHowLongToWaitAndPutsThePreviousServerBack) {
+    RefusedWith({.ResultCode = LoginAccountResultCode::Held, .HeldSeconds = 42},
+                "Too many failed logins from here. Try again in 42 seconds.");
 }
 
 TEST_F(AccountLoginPopupTest, ASuccessThatArrivesAfterThePopupIsGoneStillLogsIn) {

@@ -97,6 +97,19 @@ TEST_F(AccountManagementPopupTest, OnlyAnotherLanguageReloadsTheDataAndAsksForAR
     LocalizedText::SetCurrentLanguageSetting(LanguageType::English);
 }
 
+TEST_F(AccountManagementPopupTest, AHeldLoginTellsHowLongToWait) {
+    AccountManagementPopup& popup = Open();
+    Type("_accountNameInputField", "dev01");
+    Type("_passwordInputField", "password");
+    popup.Login();
+    StepSeconds(0.3f);
+    AccountAnswer({.ResultCode = CreateOrLoginAccountResultCode::Held, .HeldSeconds = 3});
+    StepSeconds(0.3f);
+    EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("CommonPopup/_messageText")),
+              "Too many failed logins from here. Try again in 3 seconds.");
+    EXPECT_FALSE(StartUp.ReadUserAuthenticationData(Current));
+}
+
 TEST_F(AccountManagementPopupTest, AMinorUpdateNoticeStillLogsInWithoutTheAnalyticsId) {
     AccountManagementPopup& popup = Open();
     Type("_accountNameInputField", "dev01");

@@ -1,5 +1,8 @@
 // Accounts and sessions: guests, logins, the whole read of the player's data, and the account's own settings.
 #include "shared/protocols/AccountOperations.h"
+
+#include <cmath>
+
 #include "base/Digest.h"
 #include "base/Text.h"
 #include "server/game/Secrets.h"
@@ -26,7 +29,7 @@ bool IsValidSecret(const std::string& secret) {
 // The secret stretched with the salt: as it was before the operation's turn when that fits, else now.
 std::string Stretch(const OperationContext& context, const std::string& secret, const std::string& salt) {
     if (const PreparedSecret* prepared = context.Prepared;
-        prepared && !prepared->IsHeld && prepared->Secret == secret && prepared->Salt == salt)
+        prepared && !prepared->Held && prepared->Secret == secret && prepared->Salt == salt)
         return prepared->Stretched;
     return StretchSecret(secret, salt, context.Settings.SecretRounds);
 }
@@ -34,7 +37,7 @@ std::string Stretch(const OperationContext& context, const std::string& secret, 
 // A salt for a new secret: the one it was stretched with before the operation's turn, if it was.
 std::string SaltFor(const OperationContext& context, const std::string& secret) {
     const PreparedSecret* prepared = context.Prepared;
-    return prepared && !prepared->IsHeld && prepared->Secret == secret ? prepared->Salt : NewSalt();
+    return prepared && !prepared->Held && prepared->Secret == secret ? prepared->Salt : NewSalt();
 }
 
 // Stretches a new secret with a new salt before the operation's turn.
@@ -53,13 +56,17 @@ std::optional<PreparedSecret> PrepareLogin(GameServer& server, const std::string
     if (IsBlank(name) || (makesAccount && !IsValidSecret(secret)))
         return std::nullopt;
     std::optional<StoredAccount> account;
+    bool signedInFromThere = false;
     DateTime now;
     server.WithTransaction([&](OperationContext& context) {
         account = context.Database.FindAccountByName(name);
+        signedInFromThere = account && context.Database.HasSignedInFrom(account->Id, peerAddress);
         now = context.Now;
     });
-    if (account && !server.Logins().TryBegin(name, peerAddress, now))
-        return PreparedSecret{.Secret = secret, .Salt = account->Salt, .IsHeld = true};
+    if (account) {
+        if (const auto held = server.Logins().TryBegin(name, peerAddress, signedInFromThere, now))
+            return PreparedSecret{.Secret = secret, .Salt = account->Salt, .Held = held};
+    }
     if (!account && !makesAccount)
         return std::nullopt;
     PreparedSecret prepared{.Secret = secret, .Salt = account ? account->Salt : NewSalt()};
@@ -67,22 +74,31 @@ std::optional<PreparedSecret> PrepareLogin(GameServer& server, const std::string
     return prepared;
 }
 
-// Whether a login may look at its secret now. One that took its turn at the throttle before has its answer; one that
-// did not, as the account was made meanwhile, takes it now.
-bool MayTryLogin(const OperationContext& context, const StoredAccount& account) {
+// The time left to wait when the throttle holds the login back. One that took its turn at the throttle before has its
+// answer; one that did not, as the account was made meanwhile, takes it now.
+std::optional<TimeSpan> LoginHold(const OperationContext& context, const StoredAccount& account) {
     if (const PreparedSecret* prepared = context.Prepared; prepared && prepared->Salt == account.Salt)
-        return !prepared->IsHeld;
-    return context.Logins->TryBegin(account.Name, context.PeerAddress, context.Now);
+        return prepared->Held;
+    return context.Logins->TryBegin(account.Name, context.PeerAddress,
+                                    context.Database.HasSignedInFrom(account.Id, context.PeerAddress), context.Now);
 }
 
-// A wrong secret stays counted against the account and the address; a right one clears the account's count.
-bool SecretMatches(const OperationContext& context, const StoredAccount& account, const std::string& secret) {
-    if (!MayTryLogin(context, account))
-        return false;
+struct SecretCheck {
+    bool Matches = false;
+    // Whole seconds, rounded up, when the secret was not looked at.
+    int HeldSeconds = 0;
+};
+
+// A wrong secret stays counted against the account at the address and against the address; a right one clears the
+// first, and the address is remembered as one the account signs in from.
+SecretCheck CheckSecret(OperationContext& context, const StoredAccount& account, const std::string& secret) {
+    if (const auto held = LoginHold(context, account))
+        return {.HeldSeconds = std::max(1, static_cast<int>(std::ceil(held->TotalSeconds())))};
     if (!SecretsEqual(Stretch(context, secret, account.Salt), account.SecretHash))
-        return false;
+        return {};
     context.Logins->Succeeded(account.Name, context.PeerAddress);
-    return true;
+    context.Database.RememberSignIn(account.Id, context.PeerAddress);
+    return {.Matches = true};
 }
 
 // Opens a session and hands its token out; the server keeps only the token's digest.
@@ -100,8 +116,9 @@ CreateOrLoginAccountResponse CreateOrLoginAccount(OperationContext& context,
     if (IsBlank(request.AccountSecret) || Utf16Length(request.AccountSecret) > LongestSecret)
         return {.ResultCode = Code::InvalidSecret};
     if (const auto account = context.Database.FindAccountByName(request.AccountName)) {
-        if (!SecretMatches(context, *account, request.AccountSecret))
-            return {.ResultCode = Code::InvalidSecret};
+        if (const SecretCheck check = CheckSecret(context, *account, request.AccountSecret); !check.Matches)
+            return {.ResultCode = check.HeldSeconds ? Code::Held : Code::InvalidSecret,
+                    .HeldSeconds = check.HeldSeconds};
         return {.ResultCode = Code::Success_LoggedIn,
                 .AccountId = account->Id,
                 .AccessToken = OpenSession(context, account->Id)};
@@ -111,6 +128,7 @@ CreateOrLoginAccountResponse CreateOrLoginAccount(OperationContext& context,
         context.Database.InsertAccount(request.AccountName, salt, Stretch(context, request.AccountSecret, salt));
     const UserGameData data = MakeNewAccountData(context, id, request.Language);
     context.Database.SaveAccountData(id, data.ToJson().Dump());
+    context.Database.RememberSignIn(id, context.PeerAddress);
     return {.ResultCode = Code::Success_Created, .AccountId = id, .AccessToken = OpenSession(context, id)};
 }
 
@@ -119,8 +137,8 @@ LoginAccountResponse LoginAccount(OperationContext& context, const LoginAccountR
     const auto account = context.Database.FindAccountByName(request.AccountName);
     if (!account || !AccountLogic::IsValidAccountName(request.AccountName))
         return {.ResultCode = Code::InvalidAccountName};
-    if (!SecretMatches(context, *account, request.AccountSecret))
-        return {.ResultCode = Code::InvalidSecret};
+    if (const SecretCheck check = CheckSecret(context, *account, request.AccountSecret); !check.Matches)
+        return {.ResultCode = check.HeldSeconds ? Code::Held : Code::InvalidSecret, .HeldSeconds = check.HeldSeconds};
     return {.ResultCode = Code::Success, .AccountId = account->Id, .AccessToken = OpenSession(context, account->Id)};
 }
 

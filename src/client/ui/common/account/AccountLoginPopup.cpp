@@ -141,16 +141,22 @@ void AccountLoginPopup::TryLogin() {
                 RestartGame("다른 계정으로 로그인 성공");
                 return;
             }
+            const std::string reason =
+                Format("resultCode[{0}] 다른 계정으로 로그인 실패", EnumName(response.ResultCode));
+            const auto restoreAndRestart = [previousAddress, reason] {
+                GameService::Instance().WriteLastConnectedService(previousAddress);
+                UIServices::Current().Server.ChangeRestServerAddress(previousAddress);
+                RestartGame(reason);
+            };
             if (response.ResultCode == LoginAccountResultCode::InvalidAccountName ||
                 response.ResultCode == LoginAccountResultCode::InvalidSecret ||
                 response.ResultCode == LoginAccountResultCode::InvalidSessionInfo) {
-                const std::string reason =
-                    Format("resultCode[{0}] 다른 계정으로 로그인 실패", EnumName(response.ResultCode));
-                ShowCommonMessage("Invalid Account Info", "Try use valid information", "OK", [previousAddress, reason] {
-                    GameService::Instance().WriteLastConnectedService(previousAddress);
-                    UIServices::Current().Server.ChangeRestServerAddress(previousAddress);
-                    RestartGame(reason);
-                });
+                ShowCommonMessage("Invalid Account Info", "Try use valid information", "OK", restoreAndRestart);
+            } else if (response.ResultCode == LoginAccountResultCode::Held) {
+                // The password was not looked at: saying it is wrong would mislead its owner.
+                ShowCommonMessage(Localize("UI_ACCOUNT_LOGIN_POPUP_TITLE"),
+                                  Localize("UI_ACCOUNT_LOGIN_POPUP_HELD_MESSAGE", response.HeldSeconds),
+                                  Localize("UI_OK"), restoreAndRestart);
             }
         });
 }

@@ -211,6 +211,10 @@ void AccountManagementPopup::OnAccountAnswer(const CreateOrLoginAccountResponse&
         case CreateOrLoginAccountResultCode::InvalidAccountInfo:
             Message("에러", "플랫폼 계정 인증정보가 잘못되었습니다.\n플랫폼 계정에 다시 로그인 해주세요.", "확인");
             return;
+        case CreateOrLoginAccountResultCode::Held:
+            Message(Localize("UI_ACCOUNT_LOGIN_POPUP_TITLE"),
+                    Localize("UI_ACCOUNT_LOGIN_POPUP_HELD_MESSAGE", response.HeldSeconds), Localize("UI_OK"));
+            return;
         default: return;
     }
 }
