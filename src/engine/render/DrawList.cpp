@@ -83,6 +83,15 @@ int CornerSteps(const Rect& rect, float radius, float pixelsPerUnit) {
     return std::clamp(static_cast<int>(std::sqrt(std::max(pixels, 0.0f)) * 1.5f), 1, MostCornerSteps);
 }
 
+// Whether `rect`, under `toOutput`, reaches over the centre of every pixel of `clip`, where a pixel is painted.
+bool Covers(const Transform2D& toOutput, const Rect& rect, const DrawList::PixelRect& clip) {
+    if (toOutput.AxisX.Y != 0 || toOutput.AxisY.X != 0)
+        return false;
+    const Vec2 one = toOutput.Apply({rect.X, rect.Y}), other = toOutput.Apply({rect.XMax(), rect.YMax()});
+    return std::min(one.X, other.X) <= clip.Left + 0.5f && std::max(one.X, other.X) >= clip.Right - 0.5f &&
+           std::min(one.Y, other.Y) <= clip.Top + 0.5f && std::max(one.Y, other.Y) >= clip.Bottom - 0.5f;
+}
+
 void AppendQuad(std::vector<int>& indices, int a, int b, int c, int d) {
     indices.insert(indices.end(), {a, b, c, a, c, d});
 }
@@ -247,6 +256,14 @@ void DrawList::AddRoundedRect(const Rect& rect, float radius, Color top, Color b
     for (int i = 1; i + 1 < count; ++i)
         indices.insert(indices.end(), {0, i, i + 1});
     JoinLoops(indices, 2, count);
+    // A backdrop that a screen or popup lays over the whole canvas hides everything drawn before it, which then need
+    // not be painted, nor compared with the frame before: a page that moves under a popup costs nothing.
+    if (top.A >= 1 && bottom.A >= 1 && _opacity >= 1 && _clips.size() == 2 &&
+        Covers(_toOutput, rect.Expanded(-feather), _clips.back())) {
+        _vertices.clear();
+        _indices.clear();
+        _batches.clear();
+    }
     AddMesh({}, vertices, indices);
 }
 
