@@ -242,19 +242,19 @@ int SoftwarePainters() {
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 8);
 }
 
-// The frame in the byte order of a window surface of the screen's usual kind, blue first, where SDL's general
-// conversion would take several times as long on the main thread, in every frame.
-void CopyWithRedAndBlueSwapped(const Bitmap& frame, std::uint8_t* surface, int pitch) {
+// The pixels of `area` of the frame in the byte order of a window surface of the screen's usual kind, blue first,
+// where SDL's general conversion would take several times as long on the main thread, in every frame.
+void CopyWithRedAndBlueSwapped(const Bitmap& frame, const DrawList::PixelRect& area, std::uint8_t* surface, int pitch) {
     const auto swapped = [](std::uint32_t pixel) {
         return (pixel & 0xff00ff00u) | (pixel >> 16 & 0xffu) | (pixel & 0xffu) << 16;
     };
-    for (int row = 0; row < frame.Height(); ++row) {
+    for (int row = area.Top; row < area.Bottom; ++row) {
         const Pixel* from = &frame.At(0, row);
         std::uint8_t* const to = surface + static_cast<std::ptrdiff_t>(row) * pitch;
-        int column = 0;
+        int column = area.Left;
 #ifdef __SSE2__
         const __m128i greenAndAlpha = _mm_set1_epi32(static_cast<int>(0xff00ff00u));
-        for (; column + 4 <= frame.Width(); column += 4) {
+        for (; column + 4 <= area.Right; column += 4) {
             const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + column));
             // Red and blue are the two halves of each pixel's other bytes, so they trade places as 16-bit words.
             const __m128i redAndBlue = _mm_andnot_si128(greenAndAlpha, four);
@@ -263,7 +263,7 @@ void CopyWithRedAndBlueSwapped(const Bitmap& frame, std::uint8_t* surface, int p
                              _mm_or_si128(traded, _mm_and_si128(four, greenAndAlpha)));
         }
 #endif
-        for (; column < frame.Width(); ++column) {
+        for (; column < area.Right; ++column) {
             const std::uint32_t pixel = swapped(std::bit_cast<std::uint32_t>(from[column]));
             std::memcpy(to + column * 4, &pixel, sizeof pixel);
         }
@@ -281,6 +281,10 @@ struct WindowHost::Window {
     // The graphics card's copies, for as long as their textures live.
     std::map<std::weak_ptr<const Texture>, Owned<SDL_Texture>, std::owner_less<>> Copies;
     bool IsClosed = false;
+    // Until the window's surface has had a whole frame, or after the display may have lost what it showed, the next
+    // frame goes to it whole; otherwise only where it changed.
+    bool PresentsWhole = true;
+    const SDL_Surface* PresentedTo = nullptr;
     DrawList List;
     static constexpr int FramesBetweenTrims = 120;
     int FramesSinceTrim = 0;
@@ -369,6 +373,8 @@ struct WindowHost::Window {
         for (SDL_Event event; !DisplayIsGone() && SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT)
                 IsClosed = true;
+            else if (event.type == SDL_WINDOWEVENT && event.window.event != SDL_WINDOWEVENT_MOVED)
+                PresentsWhole = true;
             else if (event.type == SDL_RENDER_DEVICE_RESET)
                 ForgetCopies();
             else if (auto translated = Translate(event))
@@ -466,26 +472,45 @@ struct WindowHost::Window {
             DrawBatch(list, batches[index], textures[index]);
     }
 
-    // The surface is made again after the window changes size, so it is asked for on every frame.
-    void Present(const Bitmap& frame) {
+    // The surface is made again after the window changes size, so it is asked for on every frame. A still page
+    // changes a few tiles a frame, and only they are copied and handed to the display.
+    void Present(const Bitmap& frame, const std::optional<DrawList::PixelRect>& change) {
         SDL_Surface* surface = SDL_GetWindowSurface(Frame.get());
-        if (!surface || surface->w != frame.Width() || surface->h != frame.Height())
+        if (!surface || surface->w != frame.Width() || surface->h != frame.Height() || SDL_LockSurface(surface) != 0) {
+            PresentsWhole = true;
             return;
-        if (SDL_LockSurface(surface) != 0)
+        }
+        const DrawList::PixelRect whole{0, 0, frame.Width(), frame.Height()};
+        const bool isWhole = PresentsWhole || surface != PresentedTo || !change;
+        const DrawList::PixelRect area =
+            isWhole ? whole
+                    : DrawList::PixelRect{std::max(change->Left, 0), std::max(change->Top, 0),
+                                          std::min(change->Right, whole.Right), std::min(change->Bottom, whole.Bottom)};
+        if (area.Left >= area.Right || area.Top >= area.Bottom) {
+            SDL_UnlockSurface(surface);
             return;
+        }
+        auto* const pixels = static_cast<std::uint8_t*>(surface->pixels);
         const std::uint32_t format = surface->format->format;
-        if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888)
-            CopyWithRedAndBlueSwapped(frame, static_cast<std::uint8_t*>(surface->pixels), surface->pitch);
-        else
-            SDL_ConvertPixels(frame.Width(), frame.Height(), SDL_PIXELFORMAT_RGBA32, frame.Pixels().data(),
-                              frame.Width() * static_cast<int>(sizeof(Pixel)), format, surface->pixels, surface->pitch);
+        if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) {
+            CopyWithRedAndBlueSwapped(frame, area, pixels, surface->pitch);
+        } else {
+            const int bytes = surface->format->BytesPerPixel;
+            SDL_ConvertPixels(area.Right - area.Left, area.Bottom - area.Top, SDL_PIXELFORMAT_RGBA32,
+                              &frame.At(area.Left, area.Top), frame.Width() * static_cast<int>(sizeof(Pixel)), format,
+                              pixels + static_cast<std::ptrdiff_t>(area.Top) * surface->pitch + area.Left * bytes,
+                              surface->pitch);
+        }
         SDL_UnlockSurface(surface);
-        SDL_UpdateWindowSurface(Frame.get());
+        const SDL_Rect rect{area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top};
+        SDL_UpdateWindowSurfaceRects(Frame.get(), &rect, 1);
+        PresentsWhole = false;
+        PresentedTo = surface;
     }
 
     void Show(const DrawList& list) {
         if (Painters) {
-            Present(Painters->Draw(list));
+            Present(Painters->Draw(list), Painters->LastChange());
         } else {
             Paint(list);
             SDL_RenderPresent(Graphics.get());
@@ -552,7 +577,7 @@ Bitmap WindowHost::Capture(IHostedApp& app) {
     app.Draw(_window->List);
     if (_window->Painters) {
         const Bitmap& picture = _window->Painters->Draw(_window->List);
-        _window->Present(picture);
+        _window->Present(picture, _window->Painters->LastChange());
         return picture;
     }
     _window->Paint(_window->List);

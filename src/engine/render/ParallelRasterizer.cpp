@@ -241,6 +241,7 @@ const Bitmap& ParallelRasterizer::Draw(const DrawList& list) {
     if (_crew)
         _crew->WaitForPainters();
     const FrameDamage& damage = _memory->Compare(list);
+    _lastChange = damage.IsWhole ? std::nullopt : std::optional(damage.Bounds);
     const Viewport& output = list.Output();
     Bitmap& frame = _frames[_shown];
     if (frame.Width() != output.OutputWidth || frame.Height() != output.OutputHeight)

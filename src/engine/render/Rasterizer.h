@@ -6,13 +6,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/DrawList.h"
 
 namespace Engine {
 
-class DrawList;
 class FrameMemory;
 
 // What the last drawing of a frame painted, to tell where a slow frame's time went.
@@ -56,6 +57,9 @@ public:
     // The frame is kept for the next, so it holds until then.
     const Bitmap& Draw(const DrawList& list);
     const PaintCount& LastPaint() const { return _painted; }
+    // The pixels of the last frame that may differ from the frame drawn before it, empty where none do; none where
+    // the frame is new, which the first frame and one of a new size are.
+    const std::optional<DrawList::PixelRect>& LastChange() const { return _lastChange; }
     // A damage whose bounds cover at most this part of the frame is painted by the calling thread alone.
     static constexpr int SmallDamageParts = 8;
     // The frame's rows are dealt out in this many shares a painter.
@@ -88,6 +92,7 @@ private:
     std::unique_ptr<FrameMemory> _memory;
     std::unique_ptr<Crew> _crew;
     PaintCount _painted;
+    std::optional<DrawList::PixelRect> _lastChange;
 };
 
 }  // namespace Engine

@@ -284,6 +284,36 @@ TEST(WindowHost, DrawnByTheRasteriserShowsWhatAPictureWithoutAWindowShows) {
     }
 }
 
+// A frame that changes only in part is handed to the display only there, and the screen shows it whole: the squares
+// taken away leave the window, the one kept stays, and a frame that changes nothing leaves the screen as it was.
+TEST(WindowHost, ShowsAFrameThatChangedInPartWholeOnTheScreen) {
+    if (!CanOpenWindows())
+        GTEST_SKIP() << "needs a display and xdotool";
+    WindowHost host({.Title = "Vexel in part", .Width = 540, .Height = 960, .Drawing = WindowDrawing::Rasteriser});
+    SquaresApp app;
+    host.Capture(app);
+    app.Shown = 1;
+    const Bitmap expected = host.Capture(app);
+    EXPECT_TRUE(host.Show(app));
+    const TemporaryFolder folder;
+    const Bitmap onScreen =
+        DesktopHand::FindWindow("Vexel in part", [] { return Vec2(540, 960); }).Screenshot(folder.Path() / "shown.png");
+    ASSERT_EQ(onScreen.Width(), expected.Width());
+    ASSERT_EQ(onScreen.Height(), expected.Height());
+    for (int i = 0; i < 3; ++i) {
+        const Vec2 centre = host.Pixels().ToOutput({-450 + 320.0f * i + 130, 30});
+        EXPECT_EQ(onScreen.At(static_cast<int>(centre.X), static_cast<int>(centre.Y)),
+                  expected.At(static_cast<int>(centre.X), static_cast<int>(centre.Y)))
+            << "square " << i;
+    }
+    EXPECT_EQ(Difference(onScreen, expected), 0);
+    EXPECT_TRUE(host.Show(app));
+    EXPECT_EQ(Difference(DesktopHand::FindWindow("Vexel in part", [] { return Vec2(540, 960); })
+                             .Screenshot(folder.Path() / "again.png"),
+                         expected),
+              0);
+}
+
 // A frame that lacks its floor is not shown: the window keeps the one before. The pictures that a frame leaves out
 // come in a later one.
 TEST(WindowHost, GoesOnShowingTheFrameBeforeWhileAFrameIsUnfinished) {
