@@ -89,6 +89,15 @@ GameDatabase::GameDatabase(const std::string& path) {
         "CREATE TABLE IF NOT EXISTS answers (id INTEGER PRIMARY KEY AUTOINCREMENT, account_id INTEGER NOT NULL "
         "REFERENCES accounts(id) ON DELETE CASCADE, request_id TEXT NOT NULL, path TEXT NOT NULL, answer TEXT NOT "
         "NULL, UNIQUE (account_id, request_id))");
+    Execute(
+        "CREATE INDEX IF NOT EXISTS accounts_by_chapter ON accounts (json_extract(data, '$.ClearedHighestChapter') "
+        "DESC, json_extract(data, '$.HighestStageTimeInSeconds') DESC, id)");
+    Execute(
+        "CREATE INDEX IF NOT EXISTS accounts_by_dungeon ON accounts "
+        "(json_extract(data, '$.ClearedHighestDungeonNumber') DESC, id)");
+    Execute(
+        "CREATE TABLE IF NOT EXISTS league_seats (season_id INTEGER NOT NULL, account_id INTEGER NOT NULL, "
+        "PRIMARY KEY (season_id, account_id)) WITHOUT ROWID");
 }
 
 GameDatabase::~GameDatabase() {
@@ -306,6 +315,88 @@ void GameDatabase::WriteSetting(const std::string& key, const std::string& value
         .Bind(key)
         .Bind(value)
         .Run();
+}
+
+// The expressions must read as the indexes' do for SQLite to walk them.
+#define VEXEL_CHAPTER "json_extract(data, '$.ClearedHighestChapter')"
+#define VEXEL_STAGE_TIME "json_extract(data, '$.HighestStageTimeInSeconds')"
+#define VEXEL_DUNGEON "json_extract(data, '$.ClearedHighestDungeonNumber')"
+#define VEXEL_SEATED "EXISTS (SELECT 1 FROM league_seats WHERE season_id = ? AND account_id = accounts.id)"
+// Ahead of the chapter ?, the time ? and the id ?.
+#define VEXEL_AHEAD                                                                                           \
+    "(" VEXEL_CHAPTER " > ?1 OR (" VEXEL_CHAPTER " = ?1 AND (" VEXEL_STAGE_TIME " > ?2 OR (" VEXEL_STAGE_TIME \
+    " = ?2 AND id < ?3))))"
+
+std::vector<std::int64_t> GameDatabase::RankedPlayers(const RankingGroup& group, std::int64_t first,
+                                                      std::int64_t count) {
+    Statement query(_db, "SELECT id FROM accounts WHERE data IS NOT NULL AND " VEXEL_SEATED
+                         " = ? ORDER BY " VEXEL_CHAPTER " DESC, " VEXEL_STAGE_TIME " DESC, id LIMIT ? OFFSET ?");
+    query.Bind(group.SeasonId).Bind(group.IsChampionsLeague ? 1 : 0).Bind(count).Bind(first);
+    std::vector<std::int64_t> ids;
+    while (query.Step())
+        ids.push_back(query.Integer(0));
+    return ids;
+}
+
+// Everyone ahead, less the league's seats ahead for the other group: the seats are few, everyone else many.
+std::int64_t GameDatabase::PlayersAhead(const RankingGroup& group, std::int64_t accountId, int chapter,
+                                        std::int64_t stageTime) {
+    Statement seated(_db,
+                     "SELECT COUNT(*) FROM league_seats JOIN accounts ON accounts.id = league_seats.account_id "
+                     "WHERE data IS NOT NULL AND " VEXEL_AHEAD " AND season_id = ?4");
+    seated.Bind(chapter).Bind(stageTime).Bind(accountId).Bind(group.SeasonId);
+    seated.Step();
+    if (group.IsChampionsLeague)
+        return seated.Integer(0);
+    Statement everyone(_db, "SELECT COUNT(*) FROM accounts WHERE data IS NOT NULL AND " VEXEL_AHEAD);
+    everyone.Bind(chapter).Bind(stageTime).Bind(accountId);
+    everyone.Step();
+    return everyone.Integer(0) - seated.Integer(0);
+}
+
+std::int64_t GameDatabase::AccountsBeyondChapter(int chapter, std::int64_t accountId) {
+    Statement query(_db, "SELECT COUNT(*) FROM accounts WHERE data IS NOT NULL AND " VEXEL_CHAPTER " > ? AND id != ?");
+    query.Bind(chapter).Bind(accountId);
+    query.Step();
+    return query.Integer(0);
+}
+
+std::vector<std::int64_t> GameDatabase::AccountsFromChapter(int chapter) {
+    Statement query(_db, "SELECT id FROM accounts WHERE data IS NOT NULL AND " VEXEL_CHAPTER " >= ? ORDER BY id");
+    query.Bind(chapter);
+    std::vector<std::int64_t> ids;
+    while (query.Step())
+        ids.push_back(query.Integer(0));
+    return ids;
+}
+
+bool GameDatabase::HasSeats(std::int64_t seasonId) {
+    Statement query(_db, "SELECT 1 FROM league_seats WHERE season_id = ? LIMIT 1");
+    query.Bind(seasonId);
+    return query.Step();
+}
+
+bool GameDatabase::IsSeated(std::int64_t seasonId, std::int64_t accountId) {
+    Statement query(_db, "SELECT 1 FROM league_seats WHERE season_id = ? AND account_id = ?");
+    query.Bind(seasonId).Bind(accountId);
+    return query.Step();
+}
+
+void GameDatabase::Seat(std::int64_t seasonId, std::int64_t accountId) {
+    Statement(_db, "INSERT OR IGNORE INTO league_seats (season_id, account_id) VALUES (?, ?)")
+        .Bind(seasonId)
+        .Bind(accountId)
+        .Run();
+}
+
+std::vector<std::int64_t> GameDatabase::RankedDungeonPlayers(std::int64_t first, std::int64_t count) {
+    Statement query(_db, "SELECT id FROM accounts WHERE data IS NOT NULL AND " VEXEL_DUNGEON
+                         " >= 1 ORDER BY " VEXEL_DUNGEON " DESC, id LIMIT ? OFFSET ?");
+    query.Bind(count).Bind(first);
+    std::vector<std::int64_t> ids;
+    while (query.Step())
+        ids.push_back(query.Integer(0));
+    return ids;
 }
 
 }  // namespace Server

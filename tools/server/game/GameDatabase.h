@@ -93,6 +93,26 @@ public:
     // Far more than a client has in flight while one of its requests is retried.
     static constexpr int KeptAnswersPerAccount = 32;
 
+    // The rankings, read through indexes that SQLite keeps as account data is saved, so that a page costs the
+    // accounts on it and a place the entries ahead of it. Players rank by the chapter cleared, then by the time
+    // survived in the next one, the older account first among equals; a season's champions league seats some of
+    // them, and the other group is everyone else.
+    struct RankingGroup {
+        std::int64_t SeasonId = 0;
+        bool IsChampionsLeague = false;
+    };
+    std::vector<std::int64_t> RankedPlayers(const RankingGroup& group, std::int64_t first, std::int64_t count);
+    // How many of the group rank ahead of a player with these scores.
+    std::int64_t PlayersAhead(const RankingGroup& group, std::int64_t accountId, int chapter, std::int64_t stageTime);
+    // How many other accounts have cleared a higher chapter.
+    std::int64_t AccountsBeyondChapter(int chapter, std::int64_t accountId);
+    std::vector<std::int64_t> AccountsFromChapter(int chapter);
+    bool HasSeats(std::int64_t seasonId);
+    bool IsSeated(std::int64_t seasonId, std::int64_t accountId);
+    void Seat(std::int64_t seasonId, std::int64_t accountId);
+    // Those who have cleared a dungeon, by the highest one, the older account first among equals.
+    std::vector<std::int64_t> RankedDungeonPlayers(std::int64_t first, std::int64_t count);
+
     // A key-value store for what the server keeps of its own, such as its counters.
     std::optional<std::string> ReadSetting(const std::string& key);
     void WriteSetting(const std::string& key, const std::string& value);

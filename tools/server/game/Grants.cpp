@@ -25,13 +25,7 @@ constexpr const char* AcquisitionMessagesKey = "acquisition-messages";
 
 // The player's place in the ranking of chapters, 0 for the first.
 std::int64_t RankingPosition(OperationContext& context) {
-    const int chapter = context.Player().ClearedHighestChapter;
-    std::int64_t ahead = 0;
-    for (const std::int64_t id : context.Database.AccountIds())
-        if (id != context.AccountId)
-            if (const std::optional<UserGameData> other = AccountData(context, id))
-                ahead += other->ClearedHighestChapter > chapter ? 1 : 0;
-    return ahead;
+    return context.Database.AccountsBeyondChapter(context.Player().ClearedHighestChapter, context.AccountId);
 }
 
 // Only what came from a place that the lobbies can name is announced, as the real channel does.

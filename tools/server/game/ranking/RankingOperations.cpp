@@ -1,7 +1,6 @@
 // The ranking of players, ranked by the chapter reached, then by the time survived in the next one: each season the
 // players who have come far enough play in the champions league, everyone else in one group of this server; and the
 // unified dungeon ranking of everyone who has cleared a dungeon.
-#include <set>
 #include <sstream>
 
 #include "server/game/Grants.h"
@@ -22,77 +21,58 @@ constexpr std::int64_t NormalRankingGroup = 1;
 constexpr std::int64_t ChampionsLeagueGroup = 2;
 constexpr std::int64_t LongestRankingPage = 100;
 
-// Everyone's data, the caller's as the operation has changed it, by account id.
-std::vector<UserGameData> AllPlayers(OperationContext& context) {
-    std::vector<UserGameData> players;
-    for (const std::int64_t id : context.Database.AccountIds())
-        if (std::optional<UserGameData> data = AccountData(context, id))
-            players.push_back(std::move(*data));
-    return players;
-}
-
 // The seats of a season's champions league: everyone who had cleared ChampionsLeagueChapter when the season's first
 // ranking was read on this server. A player who gets there later in the season is seated from the next season on.
-// An ended season that nobody looked at has no seats.
-std::set<std::int64_t> ChampionsLeagueSeats(OperationContext& context, std::int64_t seasonId, bool isRunning) {
+// An ended season that nobody looked at has no seats. The list of ids is kept as it always was; the seats' table,
+// through which the rankings are read, is filled from a list kept before it.
+void KeepChampionsLeagueSeats(OperationContext& context, std::int64_t seasonId, bool isRunning) {
     const std::string key = Format("ChampionsLeagueSeats.{0}", seasonId);
-    std::set<std::int64_t> seats;
     if (const std::optional<std::string> kept = context.Database.ReadSetting(key)) {
+        if (kept->empty() || context.Database.HasSeats(seasonId))
+            return;
         std::istringstream ids(*kept);
         for (std::int64_t id = 0; ids >> id;)
-            seats.insert(id);
-        return seats;
+            context.Database.Seat(seasonId, id);
+        return;
     }
     if (!isRunning)
-        return seats;
+        return;
     std::string text;
-    for (const UserGameData& player : AllPlayers(context))
-        if (player.ClearedHighestChapter >= ChampionsLeagueChapter) {
-            seats.insert(player.Id);
-            text += Format("{0} ", player.Id);
-        }
-    context.Database.WriteSetting(key, text);
-    return seats;
-}
-
-// The players of one group, the league's seats or everyone else, ranked from 0.
-std::vector<PublicRankingMemberInfo> RankedPlayers(OperationContext& context, const std::set<std::int64_t>& seats,
-                                                   bool isChampionsLeague) {
-    std::vector<UserGameData> players = AllPlayers(context);
-    std::erase_if(players, [&](const UserGameData& player) { return seats.contains(player.Id) != isChampionsLeague; });
-    std::ranges::stable_sort(players, [](const UserGameData& a, const UserGameData& b) {
-        if (a.ClearedHighestChapter != b.ClearedHighestChapter)
-            return a.ClearedHighestChapter > b.ClearedHighestChapter;
-        return a.HighestStageTimeInSeconds > b.HighestStageTimeInSeconds;
-    });
-    std::vector<PublicRankingMemberInfo> ranked;
-    for (const UserGameData& player : players) {
-        const HeroData* hero = player.GetSelectedHeroData();
-        const DisguiseKitId kit = ShownKit(player);
-        ranked.push_back({.Rank = static_cast<std::int64_t>(ranked.size()),
-                          .Id = player.Id,
-                          .Nickname = player.Nickname,
-                          .Chapter = player.ClearedHighestChapter,
-                          .BattlePower = hero ? AvatarLogic::CalculateRankingBattlePower(player) : 0,
-                          .HeroType = hero ? hero->HeroType : HeroType::Invalid,
-                          .HeroGrade = hero ? hero->Grade : Grade::D,
-                          .DisguiseKitId = kit == DisguiseKitId::Invalid ? std::nullopt : std::optional(kit)});
+    for (const std::int64_t id : context.Database.AccountsFromChapter(ChampionsLeagueChapter)) {
+        context.Database.Seat(seasonId, id);
+        text += Format("{0} ", id);
     }
-    return ranked;
+    context.Database.WriteSetting(key, text);
 }
 
-std::int64_t RankOf(const std::vector<PublicRankingMemberInfo>& ranked, std::int64_t accountId) {
-    const auto found = std::ranges::find(ranked, accountId, &PublicRankingMemberInfo::Id);
-    return found == ranked.end() ? -1 : found->Rank;
+PublicRankingMemberInfo MemberInfoOf(const UserGameData& player, std::int64_t rank) {
+    const HeroData* hero = player.GetSelectedHeroData();
+    const DisguiseKitId kit = ShownKit(player);
+    return {.Rank = rank,
+            .Id = player.Id,
+            .Nickname = player.Nickname,
+            .Chapter = player.ClearedHighestChapter,
+            .BattlePower = hero ? AvatarLogic::CalculateRankingBattlePower(player) : 0,
+            .HeroType = hero ? hero->HeroType : HeroType::Invalid,
+            .HeroGrade = hero ? hero->Grade : Grade::D,
+            .DisguiseKitId = kit == DisguiseKitId::Invalid ? std::nullopt : std::optional(kit)};
 }
 
-std::vector<PublicRankingMemberInfo> Page(const std::vector<PublicRankingMemberInfo>& ranked, std::int64_t first,
-                                          std::int64_t last) {
+// The places first to last of one group, ranked from 0; a range past the last player is a short or empty page.
+std::vector<PublicRankingMemberInfo> Page(OperationContext& context, const GameDatabase::RankingGroup& group,
+                                          std::int64_t first, std::int64_t last) {
     std::vector<PublicRankingMemberInfo> page;
-    for (const PublicRankingMemberInfo& member : ranked)
-        if (member.Rank >= first && member.Rank <= last)
-            page.push_back(member);
+    std::int64_t rank = first;
+    for (const std::int64_t id : context.Database.RankedPlayers(group, first, last - first + 1))
+        if (std::optional<UserGameData> player = AccountData(context, id))
+            page.push_back(MemberInfoOf(*player, rank++));
     return page;
+}
+
+std::int64_t RankOf(OperationContext& context, const GameDatabase::RankingGroup& group) {
+    const UserGameData& data = context.Player();
+    return context.Database.PlayersAhead(group, context.AccountId, data.ClearedHighestChapter,
+                                         data.HighestStageTimeInSeconds);
 }
 
 // The season that runs now; the seasons of the data follow one another without a gap. Once the last of them has
@@ -128,17 +108,15 @@ void SettleEndedSeason(OperationContext& context, const RankingSeasonStaticData&
     const auto& rankings = StaticDataRepository::Instance().Rankings();
     if (endedSeasonId <= 0 || !rankings.FindRankingSeason(endedSeasonId))
         return;
-    const std::set<std::int64_t> seats = ChampionsLeagueSeats(context, endedSeasonId, false);
-    const bool wasChampion = seats.contains(context.AccountId);
-    const std::int64_t rank = RankOf(RankedPlayers(context, seats, wasChampion), context.AccountId);
-    if (rank >= 0) {
-        data.LastSeasonRank = rank;
-        data.WasLastSeasonChampions = wasChampion;
-        const RankingRewardStaticData& reward = rankings.GetSeasonRewardForRank(endedSeasonId, wasChampion, rank);
-        if (reward.Rewards) {
-            response.LastSeasonRankReward = GrantItemWrapper(context, *reward.Rewards);
-            response.UpdatedAchievementsFromLastSeasonRankReward = context.TakeAchievements();
-        }
+    KeepChampionsLeagueSeats(context, endedSeasonId, false);
+    const bool wasChampion = context.Database.IsSeated(endedSeasonId, context.AccountId);
+    const std::int64_t rank = RankOf(context, {.SeasonId = endedSeasonId, .IsChampionsLeague = wasChampion});
+    data.LastSeasonRank = rank;
+    data.WasLastSeasonChampions = wasChampion;
+    const RankingRewardStaticData& reward = rankings.GetSeasonRewardForRank(endedSeasonId, wasChampion, rank);
+    if (reward.Rewards) {
+        response.LastSeasonRankReward = GrantItemWrapper(context, *reward.Rewards);
+        response.UpdatedAchievementsFromLastSeasonRankReward = context.TakeAchievements();
     }
     if (const ItemWrapperStaticData* welcome =
             StaticDataRepository::Instance().ItemWrappers().Find(NewSeasonEnterRewardId)) {
@@ -171,22 +149,21 @@ ReadMyRankingResponse ReadMyRanking(OperationContext& context, const ReadMyRanki
         return {.ResultCode = Code::SystemError};
     SeedRivalsOnce(context);
     const bool isRunning = IsRunning(context, *season);
-    const std::set<std::int64_t> seats = ChampionsLeagueSeats(context, season->RankingSeasonId, isRunning);
-    const bool isChampion = seats.contains(context.AccountId);
+    KeepChampionsLeagueSeats(context, season->RankingSeasonId, isRunning);
+    const bool isChampion = context.Database.IsSeated(season->RankingSeasonId, context.AccountId);
     UserGameData& data = context.Player();
     data.RankingGroupId = isChampion ? ChampionsLeagueGroup : NormalRankingGroup;
-    const std::vector<PublicRankingMemberInfo> ranked = RankedPlayers(context, seats, isChampion);
-    const std::int64_t myRank = RankOf(ranked, context.AccountId);
+    const GameDatabase::RankingGroup group{.SeasonId = season->RankingSeasonId, .IsChampionsLeague = isChampion};
+    const std::int64_t myRank = RankOf(context, group);
     const std::int64_t first = std::max<std::int64_t>(0, myRank - request.RetrievalCount / 2);
-    ReadMyRankingResponse response{
-        .ResultCode = Code::Success,
-        .RankingSeasonId = season->RankingSeasonId,
-        .RankingGroupId = data.RankingGroupId,
-        .SeasonEndAt = season->EndAt,
-        .IsChampionsLeague = isChampion,
-        .MyRankInfo = myRank < 0 ? std::nullopt : std::optional(ranked[static_cast<std::size_t>(myRank)]),
-        .MemberInfos = Page(ranked, first, first + request.RetrievalCount - 1),
-        .TopRankerInfos = Page(ranked, 0, 2)};
+    ReadMyRankingResponse response{.ResultCode = Code::Success,
+                                   .RankingSeasonId = season->RankingSeasonId,
+                                   .RankingGroupId = data.RankingGroupId,
+                                   .SeasonEndAt = season->EndAt,
+                                   .IsChampionsLeague = isChampion,
+                                   .MyRankInfo = MemberInfoOf(data, myRank),
+                                   .MemberInfos = Page(context, group, first, first + request.RetrievalCount - 1),
+                                   .TopRankerInfos = Page(context, group, 0, 2)};
     SettleEndedSeason(context, *season, response);
     // A season that has ended pays no more days.
     if (isChampion && isRunning)
@@ -209,15 +186,15 @@ ReadRankingResponse ReadRanking(OperationContext& context, const ReadRankingRequ
     if (!season)
         return {.ResultCode = Code::SystemError};
     SeedRivalsOnce(context);
-    const std::set<std::int64_t> seats =
-        ChampionsLeagueSeats(context, season->RankingSeasonId, IsRunning(context, *season));
-    const bool isChampion = seats.contains(context.AccountId);
+    KeepChampionsLeagueSeats(context, season->RankingSeasonId, IsRunning(context, *season));
+    const bool isChampion = context.Database.IsSeated(season->RankingSeasonId, context.AccountId);
     const bool readsLeague = request.ReadChampionsLeague || isChampion;
     UserGameData& data = context.Player();
     data.RankingGroupId = isChampion ? ChampionsLeagueGroup : NormalRankingGroup;
+    const GameDatabase::RankingGroup group{.SeasonId = season->RankingSeasonId, .IsChampionsLeague = readsLeague};
     return {.ResultCode = Code::Success,
             .RankingGroupId = data.RankingGroupId,
-            .MemberInfos = Page(RankedPlayers(context, seats, readsLeague), request.StartRank, request.EndRank),
+            .MemberInfos = Page(context, group, request.StartRank, request.EndRank),
             .IsChampionsLeague = readsLeague};
 }
 
@@ -230,20 +207,20 @@ GetUserInfosInUnifiedRankingRangeResponse GetUserInfosInUnifiedRankingRange(
         request.EndRankInclusive < request.StartRankInclusive ||
         request.EndRankInclusive - request.StartRankInclusive >= LongestRankingPage)
         return {.ResultCode = Code::InvalidRankingRange};
-    std::vector<UserGameData> players = AllPlayers(context);
-    std::erase_if(players, [](const UserGameData& player) { return player.ClearedHighestDungeonNumber < 1; });
-    std::ranges::stable_sort(players, std::greater{}, &UserGameData::ClearedHighestDungeonNumber);
     GetUserInfosInUnifiedRankingRangeResponse response{.ResultCode = Code::Success};
-    for (std::int64_t rank = request.StartRankInclusive;
-         rank <= request.EndRankInclusive && rank < static_cast<std::int64_t>(players.size()); ++rank) {
-        const UserGameData& player = players[static_cast<std::size_t>(rank)];
-        response.UserInfos.push_back({.Rank = rank,
-                                      .Value = static_cast<std::uint16_t>(player.ClearedHighestDungeonNumber),
-                                      .Time = DungeonRecordTime(context, player),
-                                      .Id = player.Id,
-                                      .Nickname = player.Nickname,
-                                      .DisguiseKitId = ShownKit(player),
-                                      .Grade = ShownGrade(player)});
+    std::int64_t rank = request.StartRankInclusive;
+    for (const std::int64_t id : context.Database.RankedDungeonPlayers(
+             request.StartRankInclusive, request.EndRankInclusive - request.StartRankInclusive + 1)) {
+        const std::optional<UserGameData> player = AccountData(context, id);
+        if (!player)
+            continue;
+        response.UserInfos.push_back({.Rank = rank++,
+                                      .Value = static_cast<std::uint16_t>(player->ClearedHighestDungeonNumber),
+                                      .Time = DungeonRecordTime(context, *player),
+                                      .Id = player->Id,
+                                      .Nickname = player->Nickname,
+                                      .DisguiseKitId = ShownKit(*player),
+                                      .Grade = ShownGrade(*player)});
     }
     return response;
 }
