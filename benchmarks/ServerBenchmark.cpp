@@ -1,16 +1,22 @@
 // The game server over HTTP on this machine, as the game's own HTTP client sees it: how many answers one kept-alive
-// connection, and 32 side by side, get in a second, and how long another player waits while others guess a password.
+// connection, and 32 side by side, get in a second, how long another player waits while others guess a password or
+// read the rankings, and how long a ranking read takes among many accounts.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <thread>
+
+#include <unistd.h>
 
 #include "base/Clock.h"
 #include "base/support/RecordingLogger.h"
 #include "network/api/CurlHttpTransport.h"
 #include "server/game/HttpGameServer.h"
+#include "server/game/account/NewAccount.h"
 #include "shared/protocols/AccountOperations.h"
+#include "shared/protocols/RankingOperations.h"
 #include "shared/sheet_data/DataTableFileReader.h"
 #include "shared/static_data/SharedInitializer.h"
 #include "shared/static_data/SharedLayer.h"
@@ -28,10 +34,10 @@ using VexelClient::HttpResponse;
 class RunningServer {
 public:
     // Without the throttle, every wrong password is stretched and checked.
-    explicit RunningServer(bool throttlesLogins = true) {
+    explicit RunningServer(bool throttlesLogins = true, std::string databasePath = ":memory:") {
         DataTableFileReader reader(ShippedSheetDataFolder());
         SharedInitializer::Initialize(_logger, SheetDataServiceInfoList::Read(reader), reader, LanguageType::English);
-        GameServerSettings settings{.DatabasePath = ":memory:", .Clock = &_clock, .Logger = &_logger};
+        GameServerSettings settings{.DatabasePath = std::move(databasePath), .Clock = &_clock, .Logger = &_logger};
         if (!throttlesLogins)
             settings.Logins.FreeFailuresPerAccountAndAddress = settings.Logins.FreeFailuresPerAddress = 1 << 30;
         _game = std::make_unique<GameServer>(settings);
@@ -57,6 +63,21 @@ public:
         check.AccessToken = created.AccessToken;
         check.ClientVersion = VersionManager::CSVersion;
         return Post(CheckCSVersionRequest::Path, ToJsonText(check));
+    }
+
+    // Players who have come from nowhere to chapter 40, many sharing a chapter and a time, each with a new account's
+    // data; in one transaction, as a server that has run for a long time holds them.
+    void SeedPlayers(int count) {
+        _game->WithTransaction([&](OperationContext& context) {
+            for (int i = 0; i < count; ++i) {
+                const std::int64_t id = context.Database.InsertAccount(Format("seeded-{0}", i), "salt", "hash");
+                UserGameData data = MakeNewAccountData(context, id, LanguageType::English);
+                data.ClearedHighestChapter = i % 41;
+                data.HighestStageTimeInSeconds = i % 7 * 50;
+                data.ClearedHighestDungeonNumber = i % 5;
+                context.Database.SaveAccountData(id, data.ToJson().Dump());
+            }
+        });
     }
 
     static HttpResponse Wait(const Task<HttpResponse>& task) {
@@ -154,6 +175,110 @@ BENCHMARK(ServerLatencyWhileGuessing)
     ->Args({0, 1, 1})
     ->Args({4, 1, 1})
     ->Args({4, 1, 0})
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// A file of the benchmark's own beside the working folder: a hundred thousand accounts do not fit in memory kindly.
+struct ScratchFile {
+    ScratchFile() { Remove(); }
+    ~ScratchFile() { Remove(); }
+    void Remove() const {
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+            std::filesystem::remove(Path + suffix);
+    }
+    const std::string Path = Format("vexel-bench-{0}.sqlite", getpid());
+};
+
+// A request of the player whose session the CheckCSVersion request carries.
+template <class Request>
+std::string AsPlayer(const HttpRequest& session, Request request) {
+    const JsonValue stamped = JsonValue::Parse(session.Body);
+    request.AccountId = stamped.At("AccountId").AsLong();
+    request.AccessToken = stamped.At("AccessToken").AsString();
+    return ToJsonText(request);
+}
+
+ReadMyRankingRequest MyRanking() {
+    ReadMyRankingRequest request;
+    request.RetrievalCount = 15;
+    return request;
+}
+
+ReadRankingRequest RankingPage(std::int64_t first, std::int64_t last) {
+    ReadRankingRequest request;
+    request.StartRank = first;
+    request.EndRank = last;
+    return request;
+}
+
+// The player's own ranking, who stands below every seeded account, and a page from the middle of the ranking, among
+// range(0) accounts; one of each an iteration.
+void ServerRankingPage(benchmark::State& state) {
+    const ScratchFile file;
+    RunningServer server(true, file.Path);
+    server.SeedPlayers(static_cast<int>(state.range(0)));
+    CurlHttpTransport transport;
+    const HttpRequest session = server.NewPlayersRequest(transport, "last-player");
+    const HttpRequest mine = server.Post(ReadMyRankingRequest::Path, AsPlayer(session, MyRanking()));
+    const HttpRequest page = server.Post(ReadRankingRequest::Path,
+                                         AsPlayer(session, RankingPage(state.range(0) / 2, state.range(0) / 2 + 14)));
+    for (auto _ : state)
+        for (const HttpRequest* request : {&mine, &page})
+            if (RunningServer::Wait(transport.Send(*request)).Body.find(R"("ResultCode":0)") == std::string::npos)
+                state.SkipWithError("A ranking read was refused.");
+}
+BENCHMARK(ServerRankingPage)->Arg(100000)->Iterations(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// range(1) peers read their own ranking and a page of a hundred places as fast as the server answers, among range(0)
+// accounts kept in a file, as vexel-server keeps them, while one player's requests are timed one after another.
+void ServerLatencyWhileReadingRankings(benchmark::State& state) {
+    const ScratchFile file;
+    RunningServer server(true, file.Path);
+    server.SeedPlayers(static_cast<int>(state.range(0)));
+    CurlHttpTransport transport;
+    const HttpRequest play = server.NewPlayersRequest(transport, "patient-player");
+    std::vector<std::pair<HttpRequest, HttpRequest>> reads;
+    for (int i = 0; i < state.range(1); ++i) {
+        const HttpRequest session = server.NewPlayersRequest(transport, Format("reader-{0}", i));
+        reads.emplace_back(server.Post(ReadMyRankingRequest::Path, AsPlayer(session, MyRanking())),
+                           server.Post(ReadRankingRequest::Path, AsPlayer(session, RankingPage(0, 99))));
+    }
+    std::atomic<bool> stopping = false;
+    std::atomic<std::int64_t> readsDone = 0;
+    std::vector<std::jthread> readers;
+    for (const auto& [mine, page] : reads)
+        readers.emplace_back([&] {
+            CurlHttpTransport own;
+            while (!stopping) {
+                RunningServer::Wait(own.Send(mine));
+                RunningServer::Wait(own.Send(page));
+                readsDone += 2;
+            }
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::vector<double> milliseconds;
+    const auto since = std::chrono::steady_clock::now();
+    const std::int64_t before = readsDone;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        RunningServer::Wait(transport.Send(play));
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+    state.counters["reads/s"] = static_cast<double>(readsDone - before) / seconds;
+    stopping = true;
+    readers.clear();
+    std::ranges::sort(milliseconds);
+    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters["p90_ms"] = milliseconds[milliseconds.size() * 9 / 10];
+}
+BENCHMARK(ServerLatencyWhileReadingRankings)
+    ->Args({5088, 0})
+    ->Args({5088, 4})
+    ->Args({100000, 0})
+    ->Args({100000, 4})
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -83,7 +83,8 @@ TEST_F(Logins, OneAddressTryingManyAccountsIsHeldOnlyForAccountsThatNeverSignedI
     LogIn<CreateOrLoginAccountRequest>(*World.Game, "neighbour@example.com", "theirs", "10.0.0.9");
     for (int i = 0; i < 20; ++i) {
         const std::string name = "guessed" + std::to_string(i) + "@example.com";
-        LogIn<CreateOrLoginAccountRequest>(*World.Game, name, "right", "10.0.0.5");
+        // Each made from an address of its own, as one address makes only a few accounts.
+        LogIn<CreateOrLoginAccountRequest>(*World.Game, name, "right", "10.1.0." + std::to_string(i));
         EXPECT_EQ(Try("wrong", "10.0.0.9", name), Code::InvalidSecret);
     }
     EXPECT_EQ(Try("right", "10.0.0.9"), Code::Held);

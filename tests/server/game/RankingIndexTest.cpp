@@ -1,6 +1,7 @@
 // The rankings read through the database's indexes give what a walk over every account gives: the same players in the
 // same order, ties and all, the same places and the same pages, before and after scores change.
 #include <algorithm>
+#include <map>
 #include <sstream>
 
 #include "server/game/account/NewAccount.h"
@@ -94,6 +95,9 @@ struct RankingIndex : testing::Test {
 
     // Read page by page, in pages of the given size, until a short one.
     std::vector<std::int64_t> ReadGroup(bool isChampionsLeague, std::int64_t pageSize) {
+        std::map<std::int64_t, int> chapters;
+        for (const UserGameData& player : Everyone())
+            chapters[player.Id] = player.ClearedHighestChapter;
         std::vector<std::int64_t> ids;
         for (std::int64_t start = 0;; start += pageSize) {
             ReadRankingRequest request;
@@ -104,6 +108,8 @@ struct RankingIndex : testing::Test {
             EXPECT_EQ(page.ResultCode, ReadRankingResultCode::Success);
             for (const PublicRankingMemberInfo& member : page.MemberInfos) {
                 EXPECT_EQ(member.Rank, static_cast<std::int64_t>(ids.size()));
+                // Each shows the chapter its record holds now, not one read before it changed.
+                EXPECT_EQ(member.Chapter, chapters.at(member.Id)) << member.Id;
                 ids.push_back(member.Id);
             }
             if (static_cast<std::int64_t>(page.MemberInfos.size()) < pageSize)
@@ -144,7 +150,8 @@ struct RankingIndex : testing::Test {
         for (const bool league : {false, true}) {
             const std::vector<std::int64_t> walked = WalkedGroup(season, league);
             for (const std::int64_t pageSize : {7, 100})
-                EXPECT_EQ(ReadGroup(league, pageSize), walked) << when << " league " << league << " pages of " << pageSize;
+                EXPECT_EQ(ReadGroup(league, pageSize), walked)
+                    << when << " league " << league << " pages of " << pageSize;
         }
         const std::vector<std::int64_t> group = WalkedGroup(season, *mine.IsChampionsLeague);
         const auto me = std::ranges::find(group, world.Client->SessionInfo()->AccountId);
@@ -158,8 +165,8 @@ struct RankingIndex : testing::Test {
             EXPECT_EQ(member.Rank, first + static_cast<std::int64_t>(around.size())) << when;
             around.push_back(member.Id);
         }
-        const std::vector<std::int64_t> expected(
-            group.begin() + first, group.begin() + std::min<std::int64_t>(first + 15, std::ssize(group)));
+        const std::vector<std::int64_t> expected(group.begin() + first,
+                                                 group.begin() + std::min<std::int64_t>(first + 15, std::ssize(group)));
         EXPECT_EQ(around, expected) << when;
         ASSERT_EQ(mine.TopRankerInfos.size(), std::min<std::size_t>(3, group.size())) << when;
         for (std::size_t i = 0; i < mine.TopRankerInfos.size(); ++i)

@@ -317,21 +317,33 @@ void GameDatabase::WriteSetting(const std::string& key, const std::string& value
         .Run();
 }
 
-// The expressions must read as the indexes' do for SQLite to walk them.
+// The expressions must read as the indexes' do for SQLite to walk them, and no condition may look at the data itself,
+// which would read every account's record on the way.
 #define VEXEL_CHAPTER "json_extract(data, '$.ClearedHighestChapter')"
 #define VEXEL_STAGE_TIME "json_extract(data, '$.HighestStageTimeInSeconds')"
 #define VEXEL_DUNGEON "json_extract(data, '$.ClearedHighestDungeonNumber')"
-#define VEXEL_SEATED "EXISTS (SELECT 1 FROM league_seats WHERE season_id = ? AND account_id = accounts.id)"
 // Ahead of the chapter ?, the time ? and the id ?.
 #define VEXEL_AHEAD                                                                                           \
     "(" VEXEL_CHAPTER " > ?1 OR (" VEXEL_CHAPTER " = ?1 AND (" VEXEL_STAGE_TIME " > ?2 OR (" VEXEL_STAGE_TIME \
     " = ?2 AND id < ?3))))"
 
+// The league walks its few seats; the other group walks the index, past the seats when the season has any.
 std::vector<std::int64_t> GameDatabase::RankedPlayers(const RankingGroup& group, std::int64_t first,
                                                       std::int64_t count) {
-    Statement query(_db, "SELECT id FROM accounts WHERE data IS NOT NULL AND " VEXEL_SEATED
-                         " = ? ORDER BY " VEXEL_CHAPTER " DESC, " VEXEL_STAGE_TIME " DESC, id LIMIT ? OFFSET ?");
-    query.Bind(group.SeasonId).Bind(group.IsChampionsLeague ? 1 : 0).Bind(count).Bind(first);
+    const char* sql =
+        group.IsChampionsLeague
+            ? "SELECT id FROM league_seats JOIN accounts ON accounts.id = league_seats.account_id WHERE season_id = ?1 "
+              "AND " VEXEL_CHAPTER " IS NOT NULL ORDER BY " VEXEL_CHAPTER " DESC, " VEXEL_STAGE_TIME
+              " DESC, id LIMIT ?2 OFFSET ?3"
+        : HasSeats(group.SeasonId) ? "SELECT id FROM accounts WHERE " VEXEL_CHAPTER
+                                     " IS NOT NULL AND id NOT IN (SELECT account_id FROM "
+                                     "league_seats WHERE season_id = ?1) ORDER BY " VEXEL_CHAPTER
+                                     " DESC, " VEXEL_STAGE_TIME " DESC, id LIMIT ?2 OFFSET ?3"
+                                   : "SELECT id FROM accounts WHERE ?1 = ?1 AND " VEXEL_CHAPTER
+                                     " IS NOT NULL ORDER BY " VEXEL_CHAPTER " DESC, " VEXEL_STAGE_TIME
+                                     " DESC, id LIMIT ?2 OFFSET ?3";
+    Statement query(_db, sql);
+    query.Bind(group.SeasonId).Bind(count).Bind(first);
     std::vector<std::int64_t> ids;
     while (query.Step())
         ids.push_back(query.Integer(0));
@@ -343,26 +355,26 @@ std::int64_t GameDatabase::PlayersAhead(const RankingGroup& group, std::int64_t 
                                         std::int64_t stageTime) {
     Statement seated(_db,
                      "SELECT COUNT(*) FROM league_seats JOIN accounts ON accounts.id = league_seats.account_id "
-                     "WHERE data IS NOT NULL AND " VEXEL_AHEAD " AND season_id = ?4");
+                     "WHERE " VEXEL_AHEAD " AND season_id = ?4");
     seated.Bind(chapter).Bind(stageTime).Bind(accountId).Bind(group.SeasonId);
     seated.Step();
     if (group.IsChampionsLeague)
         return seated.Integer(0);
-    Statement everyone(_db, "SELECT COUNT(*) FROM accounts WHERE data IS NOT NULL AND " VEXEL_AHEAD);
+    Statement everyone(_db, "SELECT COUNT(*) FROM accounts WHERE " VEXEL_AHEAD);
     everyone.Bind(chapter).Bind(stageTime).Bind(accountId);
     everyone.Step();
     return everyone.Integer(0) - seated.Integer(0);
 }
 
 std::int64_t GameDatabase::AccountsBeyondChapter(int chapter, std::int64_t accountId) {
-    Statement query(_db, "SELECT COUNT(*) FROM accounts WHERE data IS NOT NULL AND " VEXEL_CHAPTER " > ? AND id != ?");
+    Statement query(_db, "SELECT COUNT(*) FROM accounts WHERE " VEXEL_CHAPTER " > ? AND id != ?");
     query.Bind(chapter).Bind(accountId);
     query.Step();
     return query.Integer(0);
 }
 
 std::vector<std::int64_t> GameDatabase::AccountsFromChapter(int chapter) {
-    Statement query(_db, "SELECT id FROM accounts WHERE data IS NOT NULL AND " VEXEL_CHAPTER " >= ? ORDER BY id");
+    Statement query(_db, "SELECT id FROM accounts WHERE " VEXEL_CHAPTER " >= ? ORDER BY id");
     query.Bind(chapter);
     std::vector<std::int64_t> ids;
     while (query.Step())
@@ -390,8 +402,8 @@ void GameDatabase::Seat(std::int64_t seasonId, std::int64_t accountId) {
 }
 
 std::vector<std::int64_t> GameDatabase::RankedDungeonPlayers(std::int64_t first, std::int64_t count) {
-    Statement query(_db, "SELECT id FROM accounts WHERE data IS NOT NULL AND " VEXEL_DUNGEON
-                         " >= 1 ORDER BY " VEXEL_DUNGEON " DESC, id LIMIT ? OFFSET ?");
+    Statement query(_db, "SELECT id FROM accounts WHERE " VEXEL_DUNGEON " >= 1 ORDER BY " VEXEL_DUNGEON
+                         " DESC, id LIMIT ? OFFSET ?");
     query.Bind(count).Bind(first);
     std::vector<std::int64_t> ids;
     while (query.Step())

@@ -3,6 +3,7 @@
 #include "base/Digest.h"
 #include "server/game/KeptAnswers.h"
 #include "server/game/Secrets.h"
+#include "server/game/ranking/RankingEntries.h"
 #include "shared/protocols/InternalServerError.h"
 #include "shared/protocols/RequestId.h"
 #include "shared/protocols/ServiceDocuments.h"
@@ -53,7 +54,9 @@ GameServer::GameServer(GameServerSettings settings)
     : _settings(std::move(settings)),
       _database(_settings.DatabasePath),
       _random(_settings.Seed ? _settings.Seed : SecureRandomSeed()),
-      _logins(_settings.Logins) {
+      _logins(_settings.Logins),
+      _creations(_settings.Creations),
+      _rankingEntries(std::make_unique<RankingEntries>()) {
     if (!_settings.Clock)
         throw ArgumentException("The game server needs a clock.");
     ServeAccountOperations(*this);
@@ -103,7 +106,9 @@ OperationContext GameServer::NewContext() {
             .Database = _database,
             .Settings = _settings,
             .GuildChat = _guildChat,
-            .Logins = &_logins};
+            .Logins = &_logins,
+            .Creations = &_creations,
+            .Rankings = _rankingEntries.get()};
 }
 
 void GameServer::WithTransaction(const std::function<void(OperationContext&)>& action) {

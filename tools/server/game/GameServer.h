@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 
 #include "base/Clock.h"
@@ -13,6 +14,7 @@
 #include "base/JsonBinding.h"
 #include "base/Random.h"
 #include "server/game/GameDatabase.h"
+#include "server/game/account/AccountCreations.h"
 #include "server/game/account/LoginThrottle.h"
 #include "shared/protocols/ChattingServerInfo.h"
 #include "shared/protocols/Protocol.h"
@@ -34,6 +36,7 @@ struct GameServerSettings {
     std::uint64_t Seed = 0;  // 0 draws one from the secure source
     int SecretRounds = 20000;
     LoginThrottleSettings Logins;
+    AccountCreationSettings Creations;
     std::size_t MaxBodyBytes = 1 << 20;
     // The base address under which clients reach this server, for the service-group list.
     std::string PublicAddress = "http://127.0.0.1/";
@@ -45,6 +48,8 @@ struct ServerAnswer {
     int Status = 200;
     std::string Body;
 };
+
+class RankingEntries;
 
 // Lets guild members into the guild chat: where it runs, and a fresh token that it will accept from the account.
 class IGuildChatAdmission {
@@ -77,6 +82,8 @@ struct OperationContext {
     // Empty for a client in this process.
     std::string PeerAddress;
     LoginThrottle* Logins = nullptr;
+    AccountCreations* Creations = nullptr;
+    RankingEntries* Rankings = nullptr;
     const PreparedSecret* Prepared = nullptr;
 
     UserGameData& Player() const;
@@ -161,6 +168,8 @@ private:
     std::map<std::string, Route, std::less<>> _routes;
     IGuildChatAdmission* _guildChat = nullptr;
     LoginThrottle _logins;
+    AccountCreations _creations;
+    std::unique_ptr<RankingEntries> _rankingEntries;
 };
 
 template <class Request>

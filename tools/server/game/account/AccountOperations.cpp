@@ -123,6 +123,9 @@ CreateOrLoginAccountResponse CreateOrLoginAccount(OperationContext& context,
                 .AccountId = account->Id,
                 .AccessToken = OpenSession(context, account->Id)};
     }
+    // The client shows this refusal and starts again, as it does for account details it cannot use.
+    if (context.Creations && !context.Creations->TryCreate(context.PeerAddress, context.Now))
+        return {.ResultCode = Code::InvalidAccountInfo};
     const std::string salt = SaltFor(context, request.AccountSecret);
     const std::int64_t id =
         context.Database.InsertAccount(request.AccountName, salt, Stretch(context, request.AccountSecret, salt));

@@ -5,10 +5,10 @@
 
 #include "server/game/Grants.h"
 #include "server/game/guild/Guilds.h"
+#include "server/game/ranking/RankingEntries.h"
 #include "server/game/ranking/Rankings.h"
 #include "server/game/ranking/Rivals.h"
 #include "server/game/stages/StageRuns.h"
-#include "shared/game_logic/AvatarLogic.h"
 #include "shared/protocols/RankingOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
@@ -45,17 +45,10 @@ void KeepChampionsLeagueSeats(OperationContext& context, std::int64_t seasonId, 
     context.Database.WriteSetting(key, text);
 }
 
-PublicRankingMemberInfo MemberInfoOf(const UserGameData& player, std::int64_t rank) {
-    const HeroData* hero = player.GetSelectedHeroData();
-    const DisguiseKitId kit = ShownKit(player);
-    return {.Rank = rank,
-            .Id = player.Id,
-            .Nickname = player.Nickname,
-            .Chapter = player.ClearedHighestChapter,
-            .BattlePower = hero ? AvatarLogic::CalculateRankingBattlePower(player) : 0,
-            .HeroType = hero ? hero->HeroType : HeroType::Invalid,
-            .HeroGrade = hero ? hero->Grade : Grade::D,
-            .DisguiseKitId = kit == DisguiseKitId::Invalid ? std::nullopt : std::optional(kit)};
+PublicRankingMemberInfo MemberInfoOf(const RankingEntry& entry, std::int64_t rank) {
+    PublicRankingMemberInfo member = entry.Member;
+    member.Rank = rank;
+    return member;
 }
 
 // The places first to last of one group, ranked from 0; a range past the last player is a short or empty page.
@@ -64,8 +57,8 @@ std::vector<PublicRankingMemberInfo> Page(OperationContext& context, const GameD
     std::vector<PublicRankingMemberInfo> page;
     std::int64_t rank = first;
     for (const std::int64_t id : context.Database.RankedPlayers(group, first, last - first + 1))
-        if (std::optional<UserGameData> player = AccountData(context, id))
-            page.push_back(MemberInfoOf(*player, rank++));
+        if (const std::optional<RankingEntry> entry = context.Rankings->Find(context, id))
+            page.push_back(MemberInfoOf(*entry, rank++));
     return page;
 }
 
@@ -161,7 +154,7 @@ ReadMyRankingResponse ReadMyRanking(OperationContext& context, const ReadMyRanki
                                    .RankingGroupId = data.RankingGroupId,
                                    .SeasonEndAt = season->EndAt,
                                    .IsChampionsLeague = isChampion,
-                                   .MyRankInfo = MemberInfoOf(data, myRank),
+                                   .MyRankInfo = MemberInfoOf(RankingEntryOf(data), myRank),
                                    .MemberInfos = Page(context, group, first, first + request.RetrievalCount - 1),
                                    .TopRankerInfos = Page(context, group, 0, 2)};
     SettleEndedSeason(context, *season, response);
@@ -211,16 +204,16 @@ GetUserInfosInUnifiedRankingRangeResponse GetUserInfosInUnifiedRankingRange(
     std::int64_t rank = request.StartRankInclusive;
     for (const std::int64_t id : context.Database.RankedDungeonPlayers(
              request.StartRankInclusive, request.EndRankInclusive - request.StartRankInclusive + 1)) {
-        const std::optional<UserGameData> player = AccountData(context, id);
-        if (!player)
+        const std::optional<RankingEntry> entry = context.Rankings->Find(context, id);
+        if (!entry)
             continue;
         response.UserInfos.push_back({.Rank = rank++,
-                                      .Value = static_cast<std::uint16_t>(player->ClearedHighestDungeonNumber),
-                                      .Time = DungeonRecordTime(context, *player),
-                                      .Id = player->Id,
-                                      .Nickname = player->Nickname,
-                                      .DisguiseKitId = ShownKit(*player),
-                                      .Grade = ShownGrade(*player)});
+                                      .Value = static_cast<std::uint16_t>(entry->ClearedHighestDungeonNumber),
+                                      .Time = DungeonRecordTime(context, id, entry->ClearedHighestDungeonNumber),
+                                      .Id = id,
+                                      .Nickname = entry->Member.Nickname,
+                                      .DisguiseKitId = entry->ShownKit,
+                                      .Grade = entry->ShownGrade});
     }
     return response;
 }

@@ -114,12 +114,12 @@ void KeepDungeonRecordTime(OperationContext& context) {
     context.Database.WriteSetting(DungeonRecordKey(context.AccountId), ToJsonText(record));
 }
 
-DateTime DungeonRecordTime(OperationContext& context, const UserGameData& player) {
-    const std::optional<std::string> text = context.Database.ReadSetting(DungeonRecordKey(player.Id));
+DateTime DungeonRecordTime(OperationContext& context, std::int64_t accountId, int clearedHighestDungeonNumber) {
+    const std::optional<std::string> text = context.Database.ReadSetting(DungeonRecordKey(accountId));
     if (!text)
         return {};
     const auto record = FromJsonText<KeptDungeonRecord>(*text);
-    return record.DungeonNumber == player.ClearedHighestDungeonNumber ? record.ClearedAt : DateTime{};
+    return record.DungeonNumber == clearedHighestDungeonNumber ? record.ClearedAt : DateTime{};
 }
 
 }  // namespace Server

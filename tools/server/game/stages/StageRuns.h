@@ -40,6 +40,6 @@ bool IsPlayedTimeBelievable(OperationContext& context, const PlayedRun& run);
 // When the player reached their highest cleared dungeon, which the dungeon ranking shows; none is kept for a player
 // whose data says otherwise (no clear, or a record kept for another dungeon).
 void KeepDungeonRecordTime(OperationContext& context);
-DateTime DungeonRecordTime(OperationContext& context, const UserGameData& player);
+DateTime DungeonRecordTime(OperationContext& context, std::int64_t accountId, int clearedHighestDungeonNumber);
 
 }  // namespace Server
