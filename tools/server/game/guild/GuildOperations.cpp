@@ -216,11 +216,8 @@ GetGuildInfosInRankingRangeResponse GetGuildInfosInRankingRange(OperationContext
         request.EndRankInclusive - request.StartRankInclusive >= LongestRankingPage)
         return {.ResultCode = Code::InvalidRankingRange};
     SeedRivalsOnce(context);
-    GetGuildInfosInRankingRangeResponse response{.ResultCode = Code::Success};
-    for (const PublicGuildInfo& info : RankedGuilds(context))
-        if (info.Rank >= request.StartRankInclusive && info.Rank <= request.EndRankInclusive)
-            response.GuildInfos.push_back(info);
-    return response;
+    return {.ResultCode = Code::Success,
+            .GuildInfos = RankedGuilds(context, request.StartRankInclusive, request.EndRankInclusive)};
 }
 
 // The caller's own guild, as named in the request.

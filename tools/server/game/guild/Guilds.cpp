@@ -94,35 +94,9 @@ PublicGuildMemberInfo MemberInfo(OperationContext& context, const KeptGuildMembe
     return info;
 }
 
-}  // namespace
-
-std::vector<PublicGuildMemberInfo> MemberInfosOf(OperationContext& context, const KeptGuild& guild) {
-    std::vector<PublicGuildMemberInfo> members;
-    for (const KeptGuildMember& member : guild.Members)
-        members.push_back(MemberInfo(context, member));
-    return members;
-}
-
-std::vector<PublicGuildInfo> RankedGuilds(OperationContext& context) {
-    std::vector<KeptGuild> guilds;
-    for (const std::int64_t id : context.Database.GuildIds())
-        if (std::optional<KeptGuild> guild = LoadGuild(context, id); guild && !guild->IsClosed)
-            guilds.push_back(std::move(*guild));
-    // The same order as a single guild's rank below: more reputation first, then the older guild.
-    std::ranges::stable_sort(guilds, [](const KeptGuild& a, const KeptGuild& b) {
-        return a.ReputationPoint != b.ReputationPoint ? a.ReputationPoint > b.ReputationPoint : a.Id < b.Id;
-    });
-    std::vector<PublicGuildInfo> ranked;
-    for (const KeptGuild& guild : guilds) {
-        PublicGuildInfo info = PublicInfoOf(context, guild);
-        info.Rank = static_cast<std::int64_t>(ranked.size());
-        ranked.push_back(std::move(info));
-    }
-    return ranked;
-}
-
-PublicGuildInfo PublicInfoOf(OperationContext& context, const KeptGuild& guild) {
-    PublicGuildInfo info{.Rank = -1,
+// What anyone may see of a guild, at the place the caller has worked out: -1 for a closed one.
+PublicGuildInfo InfoWithRank(OperationContext& context, const KeptGuild& guild, std::int64_t rank) {
+    PublicGuildInfo info{.Rank = rank,
                          .RankingScore = guild.ReputationPoint,
                          .Id = guild.Id,
                          .Name = guild.Name,
@@ -132,17 +106,44 @@ PublicGuildInfo PublicInfoOf(OperationContext& context, const KeptGuild& guild) 
     for (const KeptGuildMember& member : guild.Members)
         if (member.Role == GuildMemberRole::Leader)
             info.LeaderInfo = MemberInfo(context, member);
-    if (!guild.IsClosed) {
-        std::int64_t rank = 0;
-        for (const std::int64_t id : context.Database.GuildIds())
-            if (const std::optional<KeptGuild> other = LoadGuild(context, id);
-                other && !other->IsClosed && id != guild.Id &&
-                (other->ReputationPoint > guild.ReputationPoint ||
-                 (other->ReputationPoint == guild.ReputationPoint && id < guild.Id)))
-                ++rank;
-        info.Rank = rank;
-    }
     return info;
+}
+
+}  // namespace
+
+std::vector<PublicGuildMemberInfo> MemberInfosOf(OperationContext& context, const KeptGuild& guild) {
+    std::vector<PublicGuildMemberInfo> members;
+    for (const KeptGuildMember& member : guild.Members)
+        members.push_back(MemberInfo(context, member));
+    return members;
+}
+
+std::vector<PublicGuildInfo> RankedGuilds(OperationContext& context, std::int64_t first, std::int64_t last) {
+    std::vector<KeptGuild> guilds;
+    for (const std::int64_t id : context.Database.GuildIds())
+        if (std::optional<KeptGuild> guild = LoadGuild(context, id); guild && !guild->IsClosed)
+            guilds.push_back(std::move(*guild));
+    // The same order as a single guild's rank below: more reputation first, then the older guild.
+    std::ranges::stable_sort(guilds, [](const KeptGuild& a, const KeptGuild& b) {
+        return a.ReputationPoint != b.ReputationPoint ? a.ReputationPoint > b.ReputationPoint : a.Id < b.Id;
+    });
+    std::vector<PublicGuildInfo> page;
+    for (std::int64_t rank = first; rank <= last && rank < std::ssize(guilds); ++rank)
+        page.push_back(InfoWithRank(context, guilds[static_cast<std::size_t>(rank)], rank));
+    return page;
+}
+
+PublicGuildInfo PublicInfoOf(OperationContext& context, const KeptGuild& guild) {
+    if (guild.IsClosed)
+        return InfoWithRank(context, guild, -1);
+    std::int64_t rank = 0;
+    for (const std::int64_t id : context.Database.GuildIds())
+        if (const std::optional<KeptGuild> other = LoadGuild(context, id);
+            other && !other->IsClosed && id != guild.Id &&
+            (other->ReputationPoint > guild.ReputationPoint ||
+             (other->ReputationPoint == guild.ReputationPoint && id < guild.Id)))
+            ++rank;
+    return InfoWithRank(context, guild, rank);
 }
 
 std::optional<PublicGuildInfo> GuildInfoOfPlayer(OperationContext& context) {

@@ -41,7 +41,8 @@ void SaveGuild(OperationContext& context, const KeptGuild& guild);
 // The reputation level of the caller's guild, 0 outside one.
 int GuildReputationLevel(OperationContext& context);
 // Ranked by reputation, then by age; closed guilds are not ranked.
-std::vector<PublicGuildInfo> RankedGuilds(OperationContext& context);
+// The places first to last of the guilds' ranking; only they are read beyond their order.
+std::vector<PublicGuildInfo> RankedGuilds(OperationContext& context, std::int64_t first, std::int64_t last);
 PublicGuildInfo PublicInfoOf(OperationContext& context, const KeptGuild& guild);
 std::vector<PublicGuildMemberInfo> MemberInfosOf(OperationContext& context, const KeptGuild& guild);
 // Another account's data, or the caller's own as the operation has changed it.
