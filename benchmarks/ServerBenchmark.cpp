@@ -94,6 +94,25 @@ private:
     std::unique_ptr<HttpGameServer> _http;
 };
 
+// A player's waits for answers, one request after another: their median and 90th percentile.
+class Waits {
+public:
+    void Time(CurlHttpTransport& transport, const HttpRequest& request) {
+        const auto start = std::chrono::steady_clock::now();
+        RunningServer::Wait(transport.Send(request));
+        _milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    void Report(benchmark::State& state) {
+        std::ranges::sort(_milliseconds);
+        state.counters["median_ms"] = _milliseconds[_milliseconds.size() / 2];
+        state.counters["p90_ms"] = _milliseconds[_milliseconds.size() * 9 / 10];
+    }
+
+private:
+    std::vector<double> _milliseconds;
+};
+
 // Each iteration is 64 requests, with up to range(0) of them under way at once.
 void ServerRequests(benchmark::State& state) {
     const RunningServer server;
@@ -148,25 +167,20 @@ void ServerLatencyWhileGuessing(benchmark::State& state) {
         });
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
 
-    std::vector<double> milliseconds;
+    Waits waits;
     const auto guessingSince = std::chrono::steady_clock::now();
     const std::int64_t guessesBefore = guesses;
     for (auto _ : state) {
         std::optional<CurlHttpTransport> fresh;
         if (state.range(1))
             fresh.emplace();
-        const auto start = std::chrono::steady_clock::now();
-        RunningServer::Wait((fresh ? *fresh : transport).Send(play));
-        milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        waits.Time(fresh ? *fresh : transport, play);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - guessingSince).count();
     state.counters["guesses/s"] = static_cast<double>(guesses - guessesBefore) / seconds;
     stopping = true;
     guessers.clear();
-    std::ranges::sort(milliseconds);
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-    state.counters["p90_ms"] = milliseconds[milliseconds.size() * 9 / 10];
+    waits.Report(state);
 }
 BENCHMARK(ServerLatencyWhileGuessing)
     ->Args({0, 0, 1})
@@ -257,22 +271,16 @@ void ServerLatencyWhileReadingRankings(benchmark::State& state) {
             }
         });
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    std::vector<double> milliseconds;
+    Waits waits;
     const auto since = std::chrono::steady_clock::now();
     const std::int64_t before = readsDone;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        RunningServer::Wait(transport.Send(play));
-        milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
+    for (auto _ : state)
+        waits.Time(transport, play);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
     state.counters["reads/s"] = static_cast<double>(readsDone - before) / seconds;
     stopping = true;
     readers.clear();
-    std::ranges::sort(milliseconds);
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-    state.counters["p90_ms"] = milliseconds[milliseconds.size() * 9 / 10];
+    waits.Report(state);
 }
 BENCHMARK(ServerLatencyWhileReadingRankings)
     ->Args({5088, 0})
