@@ -94,10 +94,12 @@ bool IsPlayedTimeBelievable(OperationContext& context, const PlayedRun& run) {
     const float playedTime = run.PlayedTime;
     if (!std::isfinite(playedTime) || playedTime < 0)
         return false;
+    if (context.Settings.DevelopmentMode)
+        return true;
     const float end = ScheduleEnd(run.StageNumber);
     if (playedTime > end + ClearDelay + Allowance || (run.IsCleared && playedTime < end))
         return false;
-    if (context.Settings.DevelopmentMode || run.ReportsWholeStage)
+    if (run.ReportsWholeStage)
         return true;
     const std::optional<std::string> text = context.Database.ReadSetting(StageEntryKey(context.AccountId));
     const std::optional<DateTime> enteredAt = text ? DateTime::TryParse(*text) : std::nullopt;

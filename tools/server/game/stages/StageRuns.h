@@ -33,8 +33,9 @@ struct PlayedRun {
 
 // Whether a finish's played time fits the run: a number of seconds no longer than the stage's schedule runs (a clear
 // comes a second after its end, so a clear no shorter than that end), and no longer than the wall time since the
-// entry at the fastest speed a stage can be played at. A developer's server, whose clients may play on a clock of
-// their own, bounds it by the stage alone.
+// entry at the fastest speed a stage can be played at. A developer's server, whose clients may play on clocks of
+// their own or clear a stage from the cheat console, and which hands out anything through its test operations, takes
+// any time that is a number.
 bool IsPlayedTimeBelievable(OperationContext& context, const PlayedRun& run);
 
 // When the player reached their highest cleared dungeon, which the dungeon ranking shows; none is kept for a player
