@@ -14,7 +14,10 @@ using namespace ScreenKit;
 
 RankingRewardsDisplayer::RankingRewardsDisplayer() {
     SetSize({880, 212});
-    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 10, .Padding = 12, .Vertical = Align::Center};
+    // From the left, so that the badges and the cards stand in line from row to row whether or not the row ends with
+    // the player's own rank.
+    ChildLayout = {
+        .Kind = LayoutKind::Row, .Spacing = 10, .Padding = 12, .Horizontal = Align::Start, .Vertical = Align::Center};
     _background = &AddImage(*this, "_background");
     _background->IgnoresLayout = true;
     _background->StretchOverParent();

@@ -218,6 +218,24 @@ TEST_F(RankingScreens, TheRewardsListMarksTheRangeThatHoldsTheRank) {
     }
 }
 
+// The row that holds the player's rank ends with the rank, and its badges and cards stood out of line with the rows
+// above and below it; they stand in the same place in every row.
+TEST_F(RankingScreens, TheOwnRangesBadgesAndCardsStandInLineWithTheOtherRows) {
+    OpenLobby(Player(9));
+    AddRankingRewardsPopup(*Lobby, {SeasonId(), 1, 11, UIServices::Current().UtcNow(), false, false});
+    auto* popup = Lobby->OpenPopupOfKind<RankingRewardsPopup>(RankingRewardsPopup::Kind);
+    ASSERT_NE(popup, nullptr);
+    Step();
+    const auto& rows = popup->Rows();
+    ASSERT_EQ(rows.size(), 5u);
+    ASSERT_TRUE(rows[3]->IsMyRange());
+    for (const RankingRewardsDisplayer* row : rows) {
+        SCOPED_TRACE(row->_startRankIcon->_rankText->Text());
+        EXPECT_FLOAT_EQ(row->_startRankIcon->CanvasRect().X, rows[0]->_startRankIcon->CanvasRect().X);
+        EXPECT_FLOAT_EQ(row->_rewardsRect->CanvasRect().X, rows[0]->_rewardsRect->CanvasRect().X);
+    }
+}
+
 // The colour a button's face shows: its face under the colour it is given.
 Color FaceOf(const VexelButton& button) {
     return button.GetShape().value().Top * button.GetColor();
