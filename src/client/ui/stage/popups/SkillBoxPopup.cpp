@@ -98,12 +98,14 @@ SkillBoxPopup::SkillBoxPopup() {
     Image& glass = machine.AddChild<Image>(
         "_glass",
         Shape{.Top = Color{0.55f, 0.85f, 1, 0.22f}, .Radius = 40, .Border = Color{1, 1, 1, 0.5f}, .BorderWidth = 6});
-    glass.PinTo(Anchor::Center, {0, 60});
-    glass.SetSize({640, 230});
-    glass.ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 12, .Horizontal = Align::Center};
+    // Over the machine's window of reels, which stands low and a little right of its middle, so that the capsules
+    // lie behind the glass where the reels turn.
+    glass.PinTo(Anchor::Center, {12, -80});
+    glass.SetSize({480, 200});
+    glass.ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 8, .Horizontal = Align::Center};
     for (int i = 0; i < MaxRewards; ++i) {
         Image& ball = glass.AddChild<Image>(Format("_inBall{0}", i));
-        ball.SetSize({110, 110});
+        ball.SetSize({84, 84});
         _inBallBackgrounds[i] = &ball;
         _inBallSkills[i] = &ball.AddChild<Image>(Format("_inBallSkill{0}", i));
         _inBallSkills[i]->StretchOverParent(Insets(20));
