@@ -14,6 +14,7 @@
 #include "client/ui/lobby/battle/BattlePage.h"
 #include "client/ui/lobby/battle/ChapterGuidePopups.h"
 #include "client/ui/lobby/battle/TimeAcceleratorPopup.h"
+#include "client/ui/lobby/shell/MainLobbyPage.h"
 #include "engine/ui/Theme.h"
 #include "shared/game_logic/AvatarLogic.h"
 #include "shared/game_logic/ChapterLogic.h"
@@ -96,7 +97,8 @@ void MainChapterStartButton::Initialize(LobbySceneUIRoot& root, std::optional<in
     _selectedChapter = selectedChapter;
     _showTimeAccelerator = showTimeAccelerator;
     SetMainChapterRewardMultiplier(mainChapterRewardMultiplier);
-    SetSize({620, Theme::ButtonHeight + 20});
+    // Narrow enough to stand clear of the side columns beside it.
+    SetSize({CanvasWidth - 2 * (MainLobbyPage::SideButtonSize.X + 20), Theme::ButtonHeight + 20});
     StartButtonFace& face = AddStartButtonFace(*this, Localize("UI_MAINLOBBY_BATTLE_START_BUTTON"));
     _button = &face;
     _button->StretchOverParent();

@@ -53,9 +53,9 @@ Widget& AddSideColumn(Widget& page, std::string name, Vec2 pin, float fromTop) {
 
 // A side button's picture stands in a square at its left end and its texts share the rest, so that however a feature
 // placed its picture, it never stands on a caption. A button whose caption is off leaves its picture as it was.
-constexpr float PictureSide = 60;
+constexpr float PictureSide = 48;
 constexpr float PictureMargin = 8;
-constexpr float TextStart = PictureMargin + PictureSide + 6;
+constexpr float TextStart = PictureMargin + PictureSide + 4;
 constexpr float TextEndMargin = 8;
 constexpr float RigMotionRoom = 8;
 // A badge stands on the upper right corner and reaches this far into the button; a caption's first line ends before it.

@@ -18,7 +18,7 @@ namespace Vexel {
 class MainLobbyPage final : public LobbyPage {
 public:
     // A side button is this large, whoever built it, so that the columns read as one.
-    static constexpr Vec2 SideButtonSize{200, 110};
+    static constexpr Vec2 SideButtonSize{220, 110};
     static constexpr const char* SWIPE_SOUND_PATH = "Sounds/SoundEffects/UIs/UISwipe_SFX";
     static constexpr const char* CLEARED_STATE_IMAGE_PATH = "Lobbys/UIs/MainLobbyPage/ClearedState";
     // The chapter button's swell as the card shows a chapter.

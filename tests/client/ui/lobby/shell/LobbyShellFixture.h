@@ -23,6 +23,16 @@ protected:
     // Opens every content whose conditions the player meets, as the main page's checks would.
     void UnlockDueContents() { Lobby->MutableLocker().UnlockDueContentsSilently(*Lobby, Lobby->PlayerData()); }
 
+    // The main page of a player at this account level, every content it has reached open, laid out.
+    MainLobbyPage& OpenWithDueContents(Shared::UserGameData data, int accountLevel) {
+        data.AccountLevel = accountLevel;
+        MainLobbyPage& page = OpenLobby(data).MainPage();
+        UnlockDueContents();
+        StepSeconds(1);
+        UISystem::Current().UpdateLayout();
+        return page;
+    }
+
     // The battle entry, and one button in the right column, made when the lobby opens.
     void RegisterBattleEntryWithASideButton() {
         RegisterBattleEntry(Features, Resources);

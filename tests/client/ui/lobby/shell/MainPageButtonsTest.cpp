@@ -20,6 +20,14 @@
 namespace Vexel {
 namespace {
 
+// The features whose buttons fill the side columns.
+void RegisterSideColumnsFeatures(LobbyFeatures& features, ResourcePool& pool) {
+    RegisterBattleEntry(features, pool);
+    RegisterSurvivalRewardEntry(features, pool);
+    RegisterMissionsFeature(features, pool);
+    RegisterAttendanceFeature(features, pool);
+}
+
 // Plain side buttons "_sideButton0" onwards, enough of them to make the right column long.
 void AddRightColumnButtons(LobbyFeatures& features, int count) {
     for (int i = 0; i < count; ++i)
@@ -226,16 +234,8 @@ TEST_F(LobbyShellTest, TheNavigationBadgesStandClearOfTheIcons) {
 // Every badge of the side columns stands on its button's corner clear of the caption's letters, the passes' long names
 // and the beginner attendance's included, and a moving picture keeps room for its motion inside its button.
 TEST_F(LobbyShellTest, TheSideButtonsBadgesStandClearOfTheirCaptions) {
-    RegisterBattleEntry(Features, Resources);
-    RegisterSurvivalRewardEntry(Features, Resources);
-    RegisterMissionsFeature(Features, Resources);
-    RegisterAttendanceFeature(Features, Resources);
-    Shared::UserGameData data = Player(3);
-    data.AccountLevel = 12;
-    MainLobbyPage& page = OpenLobby(data).MainPage();
-    UnlockDueContents();
-    StepSeconds(1);
-    UISystem::Current().UpdateLayout();
+    RegisterSideColumnsFeatures(Features, Resources);
+    MainLobbyPage& page = OpenWithDueContents(Player(3), 12);
     std::vector<const VexelButton*> buttons;
     std::function<void(const Node&)> collect = [&](const Node& node) {
         if (const auto* button = dynamic_cast<const VexelButton*>(&node))
@@ -273,6 +273,34 @@ TEST_F(LobbyShellTest, TheSideButtonsBadgesStandClearOfTheirCaptions) {
     EXPECT_GE(badges, 6);
     ASSERT_NE(page.FindDescendant("_beginnerAttendanceButton"), nullptr);
     ASSERT_NE(page.FindDescendant("_battlePassButton"), nullptr);
+}
+
+// A caption beside its button's picture stood on two and three tiny lines ("Chapter rewards", a pass's long name, a
+// festival's): every caption of a player some weeks in, its passes and festivals showing, stands on two lines at most,
+// as large on the screen as a caption of a button without a picture in the left column drawn smaller.
+TEST_F(LobbyShellTest, EverySideButtonsCaptionReadsOnTwoLinesAtMost) {
+    RegisterSideColumnsFeatures(Features, Resources);
+    RegisterEventsFeature(Features, Resources);
+    MainLobbyPage& page = OpenWithDueContents(Player(11), 25);
+    int captions = 0;
+    std::function<void(Node&)> check = [&](Node& node) {
+        if (auto* button = dynamic_cast<VexelButton*>(&node); button && button->IsActiveInHierarchy()) {
+            Label* caption = button->ButtonText();
+            if (caption && caption->IsActive() && !caption->Text().empty()) {
+                ++captions;
+                const TextLayout& lines = caption->Arranged();
+                const float scale = caption->CanvasRect().Width / caption->LocalRect().Width;
+                EXPECT_LE(lines.LineCount, 2) << caption->Text();
+                ASSERT_FALSE(lines.Glyphs.empty()) << caption->Text();
+                EXPECT_GE(lines.Glyphs.front().Size * scale, 25) << caption->Text();
+            }
+        }
+        for (const auto& child : node.Children())
+            check(*child);
+    };
+    check(*page._leftSideButtonGroup);
+    check(*page._rightSideButtonGroup);
+    EXPECT_GE(captions, 8);
 }
 
 // Over the banners the beginner attendance button makes the left column the longest, so the column is drawn at 0.85

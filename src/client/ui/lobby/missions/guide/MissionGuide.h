@@ -46,7 +46,7 @@ public:
     static constexpr float ShowSeconds = 0.3f;
     // On the main page it stands right of the left column and under the start button, and hides just past the
     // screen's left edge.
-    static constexpr float ShownX = 236;
+    static constexpr float ShownX = 256;
     static constexpr float HiddenX = -424;
     static constexpr float PanelY = 660;
     // On the other pages, where it only shows for a while once a target is reached: in the lower left corner, just
