@@ -68,6 +68,7 @@ TEST_F(DungeonStartingSkillPopupTest, TheBossNameAtTheTopOfItsPulseLeavesTheOthe
     edited.Sheets.SetCell("Dungeons", "StageNumber", dungeon, "5");
     ASSERT_EQ(edited.LoadFailure(), "loaded");
     const auto& dungeons = Shared::StaticDataRepository::Instance().Dungeons();
+    int picture = 0;
     for (const Shared::DungeonStaticData* played : {dungeons.FindDungeon(1), edited.Load().Dungeons().FindDungeon(1)}) {
         StageRoot->AddDungeonStartingSkillSelectionPopup(*played);
         Step();
@@ -98,6 +99,8 @@ TEST_F(DungeonStartingSkillPopupTest, TheBossNameAtTheTopOfItsPulseLeavesTheOthe
         EXPECT_TRUE(panel.Expanded(1).Contains({swollen.X, swollen.Y})) << swollen.X << " " << panel.X;
         EXPECT_TRUE(panel.Expanded(1).Contains({swollen.XMax(), swollen.YMax()}))
             << swollen.XMax() << " " << panel.XMax();
+        if (const char* folder = std::getenv("VEXEL_PICTURES"))
+            SavePicture(std::filesystem::path(folder) / Format("DungeonBossNameSwollen{0}.png", picture++));
         StageRoot->CloseDungeonStartingSkillSelectionPopup(true);
         StepSeconds(1);
     }

@@ -402,15 +402,25 @@ TEST_F(EventRouletteScreen, WithoutTicketsTheCountIsRedAndTheWheelCannotSpin) {
 // in its corner.
 TEST_F(EventRouletteScreen, TheHelpAndShopTitlesKeepOffTheirCloseButtons) {
     EventRoulettePopup& popup = Open(12, 10);
-    for (VexelButton* opener : {popup._informationOpenButton, popup._shopOpenButton})
-        opener->onClick().Invoke();
-    Step();
-    for (const auto& [title, close] : {std::pair{popup._informationTitleText, popup._informationCloseButton},
-                                       std::pair{popup._shopTitleText, popup._shopCloseButton}}) {
-        SCOPED_TRACE(title->Text());
-        ASSERT_TRUE(title->IsActiveInHierarchy());
-        EXPECT_FALSE(title->Overflows());
-        EXPECT_FALSE(title->CanvasRect().Overlaps(close->CanvasRect()));
+    const struct {
+        VexelButton *Open, *Close;
+        Label* Title;
+        const char* Picture;
+    } panels[] = {
+        {popup._informationOpenButton, popup._informationCloseButton, popup._informationTitleText, "RouletteHelp.png"},
+        {popup._shopOpenButton, popup._shopCloseButton, popup._shopTitleText, "RouletteTicketShop.png"},
+    };
+    for (const auto& panel : panels) {
+        SCOPED_TRACE(panel.Picture);
+        panel.Open->onClick().Invoke();
+        Step();
+        ASSERT_TRUE(panel.Title->IsActiveInHierarchy());
+        EXPECT_FALSE(panel.Title->Overflows());
+        EXPECT_FALSE(panel.Title->CanvasRect().Overlaps(panel.Close->CanvasRect()));
+        if (const char* folder = std::getenv("VEXEL_PICTURES"))
+            SavePicture(std::filesystem::path(folder) / panel.Picture);
+        panel.Close->onClick().Invoke();
+        Step();
     }
 }
 
