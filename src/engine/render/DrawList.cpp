@@ -257,9 +257,10 @@ void DrawList::AddRoundedRect(const Rect& rect, float radius, Color top, Color b
         indices.insert(indices.end(), {0, i, i + 1});
     JoinLoops(indices, 2, count);
     // A backdrop that a screen or popup lays over the whole canvas hides everything drawn before it, which then need
-    // not be painted, nor compared with the frame before: a page that moves under a popup costs nothing.
+    // not be painted, nor compared with the frame before: a page that moves under a popup costs nothing. Rounded
+    // corners hide nothing until they lie off the canvas.
     if (top.A >= 1 && bottom.A >= 1 && _opacity >= 1 && _clips.size() == 2 &&
-        Covers(_toOutput, rect.Expanded(-feather), _clips.back())) {
+        Covers(_toOutput, rect.Expanded(-feather - std::max(radius, 0.0f)), _clips.back())) {
         _vertices.clear();
         _indices.clear();
         _batches.clear();
