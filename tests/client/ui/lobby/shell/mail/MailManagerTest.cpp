@@ -2,12 +2,16 @@
 #include "client/ui/lobby/shell/mail/MailManager.h"
 #include "client/ui/support/UITesting.h"
 #include "engine/platform/Preferences.h"
+#include "shared/support/SampleData.h"
 
 namespace Vexel {
 namespace {
 
 class MailManagerTest : public UITest {
 protected:
+    // The manager finds the periodic mails in the static data.
+    MailManagerTest() { Shared::SampleData(); }
+
     static Shared::MailInfo Mail(std::int64_t id, int day, std::string reward = MailManager::NO_REWARD) {
         return {.Id = id,
                 .ValidAt = DateTime(2026, 5, day),
