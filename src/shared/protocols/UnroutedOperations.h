@@ -1,6 +1,7 @@
 // Records that the protocol declares for other programs. The game has no path for them.
 #pragma once
 
+#include "base/Json.h"
 #include "shared/protocols/Protocol.h"
 #include "shared/types/HeroTypes.h"
 #include "shared/types/SkillTypes.h"
@@ -92,6 +93,46 @@ struct SubmitCouponRequest {
     std::string ServiceName;
 
     VEXEL_FIELDS(CouponId, AccountName, ServiceName)
+};
+
+// A fighter of a stadium team, kept whole as the server sent it: the game reads none of its fields.
+struct FighterData {
+    JsonValue Fields = JsonValue::Object();
+
+    JsonValue ToJson() const { return Fields; }
+    static FighterData FromJson(const JsonValue& json) { return {json}; }
+};
+
+// A position in a stadium team, by the name the server gives it.
+using FighterPosition = std::string;
+
+struct StadiumTeamData {
+    std::int64_t AccountId = 0;
+    std::string Nickname;
+    OrderedMap<FighterPosition, FighterData> Fighters;
+
+    VEXEL_FIELDS(AccountId, Nickname, Fighters)
+};
+
+VEXEL_ENUM(ReadMyStadiumStatusResultCode, Success, InvalidSessionInfo, SystemError);
+
+struct ReadMyStadiumStatusResponse {
+    ReadMyStadiumStatusResultCode ResultCode{};
+    std::optional<std::int64_t> LeagueId;
+    std::optional<std::int64_t> StadiumScore;
+    std::optional<std::int64_t> Rank;
+    std::optional<std::vector<StadiumTeamData>> CandidateTeams;
+    std::optional<DateTime> TeamMatchedAt;
+    std::optional<int> RenewCount;
+    std::optional<int> FightCountOnToday;
+
+    VEXEL_FIELDS(ResultCode, LeagueId, StadiumScore, Rank, CandidateTeams, TeamMatchedAt, RenewCount, FightCountOnToday)
+};
+
+struct ReadMyStadiumStatusRequest : SessionRequestBase {
+    bool RenewDefenderList = false;
+
+    VEXEL_FIELDS_AFTER(SessionRequestBase, RenewDefenderList)
 };
 
 }  // namespace Shared
