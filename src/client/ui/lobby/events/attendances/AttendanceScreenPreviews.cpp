@@ -71,6 +71,10 @@ void RegisterAttendanceScreenPreviews(ScreenPreviews& previews) {
         EventRoulettePopup& popup = OpenSampleRoulette(scene);
         popup._shopOpenButton->onClick().Invoke();
     });
+    previews.Register(std::string(EventRoulettePopup::TEMPLATE_PATH) + "/Help", [](Scene& scene) {
+        EventRoulettePopup& popup = OpenSampleRoulette(scene);
+        popup._informationOpenButton->onClick().Invoke();
+    });
     for (const CollaborationAttendanceBook& book : CollaborationAttendanceBooks::All)
         previews.Register(book.Kind.TemplatePath, [&book](Scene& scene) {
             LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer());
