@@ -213,6 +213,11 @@ struct App::Services {
         EngineGlobal::Hooks().CheckNetworkAndContinueRetry = [this](std::function<void()> retry) {
             StartUp.ContinueRetryOnCurrentScene(std::move(retry));
         };
+        // The player's own name is shown as the server keeps it, in every language.
+        EngineGlobal::Hooks().OwnNickname = [this] {
+            const Shared::UserGameData* data = Client.IsInitialized() ? Client.CS().UserGameData() : nullptr;
+            return data ? data->Nickname : std::string();
+        };
     }
 
     // The scenes, the bosses that the stage's scene fights, and the developer's scenes of a development run.

@@ -60,6 +60,21 @@ expect _dungeonNumberText Dungeon 1
         << Out.str();
 }
 
+// A name is the player's: one that the server drew from the generated names stays as it was drawn when the game
+// speaks another language.
+TEST_F(LobbyPages, ThePlayersOwnNameIsShownAsDrawnInAnotherLanguage) {
+    EditPlayer([](Shared::UserGameData& data) { data.Nickname = "LuckyStar#1"; });
+    Driver driver({.App = {.Home = Home, .Language = "Korean", .Development = true}}, Out);
+    std::istringstream steps(R"(
+wait _startGameButton
+tap _startGameButton
+wait _mainLobbyPage
+run 1
+expect _nickname LuckyStar
+)");
+    EXPECT_EQ(driver.RunSteps(steps, Name()), 0) << Out.str();
+}
+
 // What other players found reaches the lobby as toasts, a hero before equipment of the same grade, the sender's
 // place counted from one.
 TEST_F(LobbyPages, OtherPlayersFindsAreShownAsToastsHeroesFirst) {
