@@ -258,6 +258,36 @@ TEST_F(MainPageTest, TheBeginnerButtonLeavesThePageOnceTheLastDayIsClaimed) {
         SavePicture(std::filesystem::path(folder) / "MainPageAfterTheLastBeginnerClaim.png");
 }
 
+// The attendance books' badges wait for the books to open. A newcomer's lit before the first chapter was cleared,
+// and tapping the button said only when the book would open.
+TEST_F(MainPageTest, TheAttendanceBadgesStayDarkUntilTheBooksOpen) {
+    RegisterAttendanceFeature(Features, Resources);
+    UserGameData data = Player(0);
+    data.AttendanceStatuses = {{.Id = AttendanceEventId::Basic, .AttendedDays = 1, .RewardedCount = 0},
+                               {.Id = AttendanceEventId::Beginner, .AttendedDays = 1, .RewardedCount = 0}};
+    LobbySceneUIRoot& lobby = OpenLobby(data);
+    SignIn(data);
+    MainLobbyPage& page = lobby.MainPage();
+    // As the automatic popups show it with the book.
+    auto& button = dynamic_cast<Widget&>(*page.FindDescendant("_beginnerAttendanceButton"));
+    button.SetActive(true);
+    page.UpdateSideButtonGroups();
+    auto& beginner = dynamic_cast<RedDotSensorBase&>(*button.FindDescendant("_redDotSensor"));
+    // The daily book's button stands in the closed menu, whose button carries its badge.
+    auto& book = dynamic_cast<RedDotSensorBase&>(*page._menuButton->FindDescendant("_redDotSensor"));
+    StepSeconds(1);
+    ASSERT_FALSE(lobby.Locker().IsUnlocked(ContentType::Attendance));
+    EXPECT_EQ(beginner.CurrentStatus(), RedDotStatus::None);
+    EXPECT_EQ(book.CurrentStatus(), RedDotStatus::None);
+
+    GameClient::CachedPlayerData()->ClearedHighestChapter = 1;
+    lobby.MutableLocker().UnlockDueContentsSilently(lobby, *GameClient::CachedPlayerData());
+    ASSERT_TRUE(lobby.Locker().IsUnlocked(ContentType::Attendance));
+    StepSeconds(1);
+    EXPECT_EQ(beginner.CurrentStatus(), RedDotStatus::Updated);
+    EXPECT_EQ(book.CurrentStatus(), RedDotStatus::Updated);
+}
+
 // The mission centre's badge starts its walk afresh on each return to the main page. Over a daily reset its list
 // still stood past the day's first mission, claimed the day before, and the badge stayed dark for that day.
 TEST_F(MainPageTest, TheMissionCentresBadgeLightsForTheNewDaysMissionsOnTheReturnAfterAReset) {

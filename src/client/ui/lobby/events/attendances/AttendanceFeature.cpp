@@ -69,7 +69,10 @@ void RegisterAttendanceFeature(LobbyFeatures& features, ResourcePool& pool) {
                     FindAttendanceStatus(&root.PlayerData(), AttendanceEventId::Basic))
                 UpdateAttendancePopup(root, *status);
         });
+        // A locked book shows no badge: its button would only say when it opens.
         const auto waiting = [&root] {
+            if (!root.Locker().IsUnlocked(Shared::ContentType::Attendance))
+                return false;
             const Shared::AttendanceStatus* status = FindAttendanceStatus(&root.PlayerData(), AttendanceEventId::Basic);
             const Shared::AttendanceEventStaticData* event =
                 Shared::StaticDataRepository::Instance().Attendances().Get(AttendanceEventId::Basic);

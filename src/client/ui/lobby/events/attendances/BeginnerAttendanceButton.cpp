@@ -15,6 +15,8 @@ using namespace ScreenKit;
 using Shared::AttendanceEventId;
 
 RedDotStatus BeginnerAttendanceRedDot::Check() {
+    if (!_root.IsCompleteInitialize() || !_root.Locker().IsUnlocked(Shared::ContentType::Attendance))
+        return RedDotStatus::None;
     return Check(GameClient::CachedPlayerData());
 }
 
@@ -43,7 +45,7 @@ BeginnerAttendanceButton::BeginnerAttendanceButton(LobbySceneUIRoot& root) : _ro
     _labelText = _button->ButtonText();
     // One word with no picture beside it: it takes the button's width, not the padded middle, to keep its letter size.
     _labelText->StretchOverParent(Insets(12, 0, 12, 0));
-    _redDot = &_button->AddChild<BeginnerAttendanceRedDot>("_redDotSensor");
+    _redDot = &_button->AddChild<BeginnerAttendanceRedDot>("_redDotSensor", root);
     // On the corner, as the other side buttons have theirs, clear of the caption's last letter.
     PinBadgeOnCorner(*_redDot);
 }

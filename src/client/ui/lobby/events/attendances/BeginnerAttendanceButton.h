@@ -9,13 +9,17 @@ namespace Vexel {
 
 class LobbySceneUIRoot;
 
-// Lit while a point reward waits or an attended day is unclaimed.
+// Lit while a point reward waits or an attended day is unclaimed, once the lobby has opened the attendance books: a
+// locked book could not be opened to claim it.
 class BeginnerAttendanceRedDot final : public RedDotSensorBase {
 public:
-    BeginnerAttendanceRedDot() : RedDotSensorBase(false) {}
+    explicit BeginnerAttendanceRedDot(const LobbySceneUIRoot& root) : RedDotSensorBase(false), _root(root) {}
     void Initialize() { InitializeBase(); }
     RedDotStatus Check() override;
     static RedDotStatus Check(const Shared::UserGameData* data);
+
+private:
+    const LobbySceneUIRoot& _root;
 };
 
 class BeginnerAttendanceButton final : public Widget {
