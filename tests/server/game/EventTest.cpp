@@ -18,6 +18,26 @@ const AttendanceStatus& Basic(const GameWorld& world) {
     throw std::logic_error("no basic attendance");
 }
 
+// Every book in progress counts the day, but the player checks in once: a new account's weekly "Check in" read 5 of 5
+// on its first day, one for each book.
+TEST(Events, CheckingInCountsOnceADayHoweverManyBooksCountTheDay) {
+    GameWorld world;
+    world.StartGuest();
+    const auto checkedIn = [&](auto period) {
+        return AchievementExtension::GetAchievedAmountOrDefaultValue(world.Client->UserGameData()->Achievement.*period,
+                                                                     AchievementId::Attend);
+    };
+    world.Call(CheckAttendanceStatusesRequest{});
+    ASSERT_GT(world.Client->UserGameData()->AttendanceStatuses.size(), 1u);
+    world.Call(CheckAttendanceStatusesRequest{});
+    EXPECT_EQ(checkedIn(&Achievement::DailyAchievements), 1);
+    EXPECT_EQ(checkedIn(&Achievement::WeeklyAchievements), 1);
+    world.Clock.Advance(TimeSpan::FromDays(1));
+    world.Call(CheckAttendanceStatusesRequest{});
+    EXPECT_EQ(checkedIn(&Achievement::WeeklyAchievements), 2);
+    EXPECT_EQ(checkedIn(&Achievement::LifetimeAchievements), 2);
+}
+
 TEST(Events, AttendanceCountsOneDayADayAndPaysDaysInOrder) {
     GameWorld world;
     world.StartGuest();

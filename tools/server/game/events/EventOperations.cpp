@@ -1,6 +1,10 @@
 // Attendance and its rewards, the daily and event roulettes (spins draw one of the wheel's rows, claims pay every
 // reward up to the points reached), and the unlimited-stamina event, which runs on the device's clock.
 #include "shared/protocols/EventOperations.h"
+
+#include <algorithm>
+#include <utility>
+
 #include "server/game/Grants.h"
 #include "server/game/guild/Guilds.h"
 #include "server/game/shop/StoreDeliveries.h"
@@ -29,9 +33,12 @@ AttendanceStatus& StatusOf(UserGameData& data, AttendanceEventId id) {
 }
 
 // One day of attendance for each event in progress that was not attended today. A repeating book starts over once all
-// its days are attended and rewarded.
+// its days are attended and rewarded. The player checks in once a day, however many books count the day.
 void Attend(OperationContext& context, DateTime now, bool countsAchievements) {
     UserGameData& data = context.Player();
+    bool checkedInToday = std::ranges::any_of(data.AttendanceStatuses, [&](const AttendanceStatus& status) {
+        return status.AttendedDays > 0 && status.LastAttendedAt.Date() >= now.Date();
+    });
     for (const AttendanceEventId id : StaticDataRepository::Instance().Attendances().AttendanceEventIds) {
         const AttendanceEventStaticData* event = EventInProgress(id, now);
         if (!event)
@@ -47,7 +54,7 @@ void Attend(OperationContext& context, DateTime now, bool countsAchievements) {
         }
         ++status.AttendedDays;
         status.LastAttendedAt = now;
-        if (countsAchievements)
+        if (countsAchievements && !std::exchange(checkedInToday, true))
             context.Achieve(AchievementId::Attend, 1);
     }
 }
