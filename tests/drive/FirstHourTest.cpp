@@ -104,6 +104,15 @@ TEST_F(FirstHour, ANewAccountPlaysItsFirstHourWithEveryStepKeptOnTheServer) {
     EXPECT_EQ(data.ClearedHighestChapter, 2);
     EXPECT_EQ(data.AccountLevel, 3);
 
+    const Shared::UserGameData beforePass = data;
+    ASSERT_EQ(Play("festival pass"), 0) << Out.str();
+    data = Stored();
+    EXPECT_GT(data.Gold, beforePass.Gold) << "the pass's first free reward";
+
+    ASSERT_EQ(Play("chapter 3"), 0) << Out.str();
+    data = Stored();
+    EXPECT_EQ(data.ClearedHighestChapter, 3);
+
     const std::int64_t gems = data.GetTotalGemAmount();
     ASSERT_EQ(Play("guide claim"), 0) << Out.str();
     data = Stored();
@@ -114,14 +123,6 @@ TEST_F(FirstHour, ANewAccountPlaysItsFirstHourWithEveryStepKeptOnTheServer) {
     EXPECT_EQ(data.CurrentMissionGuideOrder, 4);
     EXPECT_EQ(data.GetTotalGemAmount(), gems + 30 + 30 + 30);
 
-    const Shared::UserGameData beforePass = data;
-    ASSERT_EQ(Play("festival pass"), 0) << Out.str();
-    data = Stored();
-    EXPECT_GT(data.Gold, beforePass.Gold) << "the pass's first free reward";
-
-    ASSERT_EQ(Play("chapter 3"), 0) << Out.str();
-    data = Stored();
-    EXPECT_EQ(data.ClearedHighestChapter, 3);
     ASSERT_EQ(Play("event"), 0) << Out.str();
 
     // What the first chapters brought, spent on the hero: the potions on two levels, the elements on the pieces, the

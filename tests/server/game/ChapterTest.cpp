@@ -81,7 +81,8 @@ TEST(Chapters, AClearedFirstChapterMovesTheGuestOn) {
 }
 
 // The tutorial's first play cannot be won; losing it must still move the new player on to the first chapter and pay
-// the chapter's reward, where losing any other chapter keeps the player where they were.
+// the chapter's reward, where losing any other chapter keeps the player where they were. Neither counts for the
+// missions as a cleared chapter.
 TEST(Chapters, LosingTheTutorialClearsItButLosingAChapterDoesNot) {
     GameWorld world;
     world.StartGuest();
@@ -102,6 +103,9 @@ TEST(Chapters, LosingTheTutorialClearsItButLosingAChapterDoesNot) {
     EXPECT_EQ(*lostFirst.RewardGold, 0);
     EXPECT_EQ(world.Client->UserGameData()->ClearedHighestChapter, 0);
     EXPECT_EQ(world.Client->UserGameData()->Gold, goldAfterTutorial + 3);
+    EXPECT_EQ(AchievementExtension::GetAchievedAmountOrDefaultValue(
+                  world.Client->UserGameData()->Achievement.LifetimeAchievements, AchievementId::ClearMainChapter),
+              0);
 }
 
 // A lost run earns the share of the chapter's account experience that it lasted of the stage's time, never more than

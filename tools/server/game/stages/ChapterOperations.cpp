@@ -245,7 +245,9 @@ void RecordProgress(UserGameData& data, const FinishChapterRequest& request, Fin
         data.HighestStageTimeInSeconds = std::max(data.HighestStageTimeInSeconds, ToLong(request.PlayedStageTime));
     }
     if (isCleared) {
-        context.Achieve(AchievementId::ClearMainChapter, 1);
+        // A lost tutorial moves the newcomer on, but it is not a chapter they cleared.
+        if (request.PlayResult == StagePlayResult::Cleared)
+            context.Achieve(AchievementId::ClearMainChapter, 1);
         Contribute(context, ClearCategoryOf(data.MainChapterRewardMultiplier));
     }
     context.Achieve(AchievementId::KillMonsters, request.EliminatedMonsters + request.EliminatedElites);
