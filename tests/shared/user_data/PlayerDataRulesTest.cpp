@@ -151,12 +151,14 @@ TEST(AcquiredItems, AddCurrenciesAndReplaceTheRecordsTheyCarry) {
 TEST(AccountLevelUp, SumsTheRewardsOfEveryLevelReached) {
     SampleData();
     const DateTime now(2026, 5, 6);
-    // Levels 2 and 3 each give 2,000 gold, 20 gems and 10 stamina; level 1 gives nothing.
+    // Levels 2 and 3 each give 2,000 gold, 20 gems, 10 stamina and 5 hero tickets; level 1 gives nothing. The
+    // tickets are a newcomer's first, as the first two chapters take the account to level 3.
     const auto reward = AccountLogic::GetAccountLevelUpReward(1, 3, now);
     ASSERT_TRUE(reward);
     EXPECT_EQ(reward->IncrementGold, 4000);
     EXPECT_EQ(reward->IncrementGem, 40);
     EXPECT_EQ(reward->IncrementStamina, 20);
+    EXPECT_EQ(reward->CharacterTickets, 10);
     EXPECT_EQ(AccountLogic::GetAccountLevelUpReward(2, 2, now), std::nullopt);
 }
 
