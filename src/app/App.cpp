@@ -28,11 +28,13 @@
 #include "client/services/GameClient.h"
 #include "client/services/GameService.h"
 #include "client/services/NotificationService.h"
+#include "client/services/StoreService.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
 #include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
 #include "client/ui/common/CommonScreenPreviews.h"
 #include "client/ui/common/CommonTemplates.h"
+#include "client/ui/common/popups/StorePurchaseSheet.h"
 #include "client/ui/common/story/IntroGroup.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/avatar/AvatarScreenPreviews.h"
@@ -163,6 +165,7 @@ struct App::Services {
         if (options.Language)
             LocalizedText::SetCurrentLanguageSetting(ParseEnum<LanguageType>(*options.Language));
         HookIntoTheEngine();
+        StoreService::Instance().SetPurchaseSheet(ShowStorePurchaseSheet);
         RegisterScenes();
         RegisterScreenPreviews(Previews);
         if (options.OpensSplash)
@@ -172,7 +175,10 @@ struct App::Services {
             Bootstrap();
     }
 
-    ~Services() { Prefs.Save(); }
+    ~Services() {
+        StoreService::Instance().SetPurchaseSheet(nullptr);
+        Prefs.Save();
+    }
 
     // The game server: another program's over HTTP, or the one inside the program on a database in the home folder,
     // behind the faulty network when the options ask for one.

@@ -182,7 +182,7 @@ TEST_F(StageSceneTest, TheRevivalOfferDeclinesByItselfTwentySecondsAfterItOpened
 namespace Vexel {
 namespace {
 
-TEST_F(StageSceneTest, ARevivalShortOfGemsOffersTheGemProductsAndADoubleTapBuysOnceThenThePayButtonWakes) {
+TEST_F(StageSceneTest, ARevivalShortOfGemsOffersTheGemProductsBoughtOnTheStoresSheetThenThePayButtonWakes) {
     ASSERT_TRUE(RunUntil([] { return Hero() && Hero()->GetNode().IsActive(); }));
     StageSceneUIRoot& root = Scene()->UIRootOfStage();
     Shared::UserGameData& data = *GameClient::Instance().CS().UserGameData();
@@ -203,7 +203,10 @@ TEST_F(StageSceneTest, ARevivalShortOfGemsOffersTheGemProductsAndADoubleTapBuysO
     Widget& buy = UIProbe::Get("_gem_80/_button");
     UIProbe::Tap(buy);
     EXPECT_FALSE(buy.IsEnabled()) << "locked while the store is unanswered";
-    UIProbe::Tap(buy);
+    // The store's sheet now stands over the offer, so a second tap cannot reach it.
+    ASSERT_TRUE(RunUntil([] { return UIProbe::Find("StorePurchaseSheet") != nullptr; }, 2)) << UIProbe::DumpTree();
+    RunUntil([] { return false; }, 0.5f);
+    UIProbe::Tap("StorePurchaseSheet/_buyButton");
     // The first purchase of a product doubles its gems; a second would bring them once more.
     const std::int64_t bought = 2 * Shared::StaticDataRepository::Instance()
                                         .Shops()
@@ -212,7 +215,7 @@ TEST_F(StageSceneTest, ARevivalShortOfGemsOffersTheGemProductsAndADoubleTapBuysO
     ASSERT_TRUE(RunUntil([&] { return data.GetTotalGemAmount() == gemsOnServer + bought; }, 5))
         << data.GetTotalGemAmount() << " gems, " << gemsOnServer << " before";
     RunUntil([] { return false; }, 1);
-    EXPECT_EQ(data.GetTotalGemAmount(), gemsOnServer + bought) << "one delivery for two taps";
+    EXPECT_EQ(data.GetTotalGemAmount(), gemsOnServer + bought) << "one delivery";
     EXPECT_TRUE(data.BonusReceivedGemIAPProducts.contains(Shared::GemIAPProductId::gem_80));
     // A tapped offer stops the countdown for good, and the gems bought make the revival payable.
     EXPECT_EQ(root.OpenResurrection()->CountdownFill(), fillBefore);
@@ -253,7 +256,11 @@ TEST_F(StageSceneTest, AConsumableProductButtonBuysItsPackageOnceForADoubleTapAn
                                       [&](Shared::DeliverStorePurchaseResultCode result) {
                                           delivered = result == Shared::DeliverStorePurchaseResultCode::Success;
                                       });
-    ASSERT_TRUE(RunUntil([&] { return delivered; }, 5));
+    // The store asks on its sheet over the stage first.
+    ASSERT_TRUE(RunUntil([] { return UIProbe::Find("StorePurchaseSheet") != nullptr; }, 2)) << UIProbe::DumpTree();
+    RunUntil([] { return false; }, 0.5f);
+    UIProbe::Tap("StorePurchaseSheet/_buyButton");
+    ASSERT_TRUE(RunUntil([&] { return delivered && UIProbe::Find("StorePurchaseSheet") == nullptr; }, 5));
     const std::int64_t gems = data.GetTotalGemAmount();
     const std::int64_t gold = data.Gold;
     ASSERT_GE(gems, 100);

@@ -126,6 +126,8 @@ tap _gemShopButton
 run 1
 ready _gem_500/_button
 tap _gem_500/_button
+ready StorePurchaseSheet/_buyButton
+tap StorePurchaseSheet/_buyButton
 run 1
 )";
     const struct {

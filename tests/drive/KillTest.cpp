@@ -335,6 +335,8 @@ tap _gemShopButton
 run 1
 ready _gem_500/_button
 tap _gem_500/_button
+ready StorePurchaseSheet/_buyButton
+tap StorePurchaseSheet/_buyButton
 run 600
 )");
     const std::function<bool()> delivered = [&] { return StoredPlayer().PaidGem > 0; };
@@ -580,6 +582,8 @@ tap _gemShopButton
 run 1
 ready _gem_500/_button
 tap _gem_500/_button
+ready StorePurchaseSheet/_buyButton
+tap StorePurchaseSheet/_buyButton
 run 1
 )"},
         {"nine armours combined", ToTheLobby + R"(

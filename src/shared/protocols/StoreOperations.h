@@ -8,8 +8,9 @@
 
 namespace Shared {
 
+// `Cancelled` never comes from the server: the store reports it when the player closes its sheet without buying.
 VEXEL_ENUM(DeliverStorePurchaseResultCode, Success, InvalidSessionInfo, SystemError, UnknownProduct, NotOnSale,
-           AlreadyPurchased);
+           AlreadyPurchased, Cancelled);
 
 struct DeliverStorePurchaseResponse {
     DeliverStorePurchaseResultCode ResultCode{};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/foundation/support/FoundationTest.h"
 #include "client/services/StoreService.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/shops/ShopStaticDataRepository.h"
@@ -20,6 +21,31 @@ TEST(StoreService, NamesItsPricesInDollarsAndNothingForWhatItDoesNotSell) {
     EXPECT_EQ(store.GenerateLocalizedOriginalPriceString("", 2), "");
 }
 
+// The sheet shows the product's title and price before any money moves. A cancel reaches the buyer as a purchase that
+// did not go through, and the product can be bought again at once.
+TEST(StoreService, AsksOnItsSheetFirstAndReportsACancelToTheBuyer) {
+    HeadlessFoundation foundation;
+    StoreService& store = StoreService::Instance();
+    std::vector<std::string> shown;
+    store.SetPurchaseSheet([&](const std::string& title, const std::string& price, std::function<void(bool)> onAnswer) {
+        shown.push_back(title + " " + price);
+        onAnswer(false);
+    });
+    std::vector<DeliverStorePurchaseResultCode> results;
+    const auto buy = [&] {
+        store.Purchase("vexel.gem_500", [&](DeliverStorePurchaseResultCode code) { results.push_back(code); });
+    };
+    buy();
+    buy();
+    store.SetPurchaseSheet(nullptr);
+    EXPECT_EQ(shown, (std::vector<std::string>{"500 Gems $4.99", "500 Gems $4.99"}));
+    EXPECT_EQ(results,
+              (std::vector{DeliverStorePurchaseResultCode::Cancelled, DeliverStorePurchaseResultCode::Cancelled}))
+        << "the first cancel ended its purchase";
+    EXPECT_EQ(store.TitleOf("vexel.nothing"), "");
+    EXPECT_EQ(foundation.Logger.Errors(), std::vector<std::string>{});
+}
+
 TEST(StoreService, PricesEveryProductThatTheShopsSellInTheStore) {
     const StoreService& store = StoreService::Instance();
     const StaticDataRepository& data = SampleData();
@@ -34,8 +60,10 @@ TEST(StoreService, PricesEveryProductThatTheShopsSellInTheStore) {
             row && row->ProductSaleType == ProductSaleType::ByIAP)
             ids.push_back(row->IAPProductId);
     ASSERT_GE(ids.size(), 18u);
-    for (const std::string& id : ids)
+    for (const std::string& id : ids) {
         EXPECT_NE(store.GetLocalizedPriceString(id), "") << id;
+        EXPECT_NE(store.TitleOf(id), "") << id;
+    }
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ TEST_F(MissionCenterDrive, TheBattlePassPaysTheFreeRewardOfTheFirstLevelAndThePr
         led.MissionStatusData.CompletedBattlePassMissions.Find(Shared::BattlePassId::ZodovevoFestival);
     EXPECT_TRUE(!completed || completed->empty());
 
-    // Bought in the store, the premium track opens and pays its first level at once, once for a double tap.
+    // Bought in the store, the premium track opens and pays its first level at once.
     ASSERT_EQ(Play("premium pass"), 0) << Out.str();
     const Shared::UserGameData bought = StoredPlayer();
     const Shared::BattlePassStatusData& premiumPass =
@@ -131,7 +131,7 @@ TEST_F(MissionCenterDrive, TheBattlePassPaysTheFreeRewardOfTheFirstLevelAndThePr
 }
 
 // Ostrel's track opens with chapter 1: a free first step of 50 gems, then 20,000 gold and 20 star candies sold in the
-// store. Each is tapped twice and paid once.
+// store, bought on its sheet. Each is paid once.
 TEST_F(MissionCenterDrive, TheLinearPassGivesItsFreeStepAndThenSellsTheNextInTheStore) {
     EditPlayer(
         [](Shared::UserGameData& data) { data.ClearedHighestChapter = std::max(data.ClearedHighestChapter, 1); });

@@ -60,7 +60,7 @@ TEST_F(ShopDrive, ADailyProductGemsAndGoldAreBoughtAndLastAcrossARestart) {
     EXPECT_EQ(data.DailyShopStatusData.GetLeftChance(2), 3);
     EXPECT_GT(data.StarCandy, before.StarCandy);
 
-    // Two quick taps buy once: 500 paid gems, and the first time 550 free beside their own 50.
+    // Bought on the store's sheet: 500 paid gems, and the first time 550 free beside their own 50.
     ASSERT_EQ(Play("gems"), 0) << Out.str();
     data = StoredPlayer();
     EXPECT_EQ(data.PaidGem, 500);
@@ -93,6 +93,46 @@ TEST_F(ShopDrive, ADailyProductGemsAndGoldAreBoughtAndLastAcrossARestart) {
     _driver = std::make_unique<Driver>(DriveOptions{.App = {.Home = Home, .Development = true}}, Out);
     ASSERT_EQ(_driver->RunSteps(again, Name()), 0) << Out.str();
     EXPECT_EQ(StoredPlayer().GetTotalGemAmount(), data.GetTotalGemAmount());
+}
+
+// The store asks on its own sheet, with the product and its price, before any money moves: the gems once came on one
+// tap. Cancel there buys nothing, the shop says the purchase did not go through (and logs it), and the gems are on
+// sale again at once.
+TEST_F(ShopDrive, TheStoresSheetShowsTheProductAndItsPriceAndACancelBuysNothing) {
+    EditPlayer([](Shared::UserGameData& data) {
+        data.ClearedHighestChapter = 3;
+        data.PaidGem = 0;
+    });
+    Driver driver({.App = {.Home = Home, .Development = true}, .ErrorsFail = false}, Out);
+    std::istringstream steps("wait _startGameButton\ntap _startGameButton\n" + Sections.at("open") + R"(
+tap _gemShopButton
+run 1
+ready _gem_500/_button
+tap _gem_500/_button
+ready StorePurchaseSheet/_cancelButton
+expect StorePurchaseSheet/_titleText 500 Gems
+expect StorePurchaseSheet/_priceText $4.99
+expect StorePurchaseSheet/_buyButton Buy
+tap StorePurchaseSheet/_cancelButton
+ready CommonPopup/_centerButton
+expect CommonPopup/_titleText Purchase failed
+tap CommonPopup/_centerButton
+until !CommonPopup
+ready _gem_500/_button
+tap _gem_500/_button
+ready StorePurchaseSheet/_buyButton
+tap StorePurchaseSheet/_buyButton
+until !StorePurchaseSheet
+run 2
+)");
+    ASSERT_EQ(driver.RunSteps(steps, Name()), 0) << Out.str();
+    EXPECT_EQ(StoredPlayer().PaidGem, 500) << "bought once, after the cancel";
+    std::ifstream log(Home / "Logs" / "vexel.log");
+    int failures = 0;
+    for (std::string line; std::getline(log, line);)
+        failures +=
+            line.find("Failed to purchase IAP Item. ProductId[vexel.gem_500]. [Cancelled]") != std::string::npos;
+    EXPECT_EQ(failures, 1);
 }
 
 // Five keys open five boxes in one request, however quick the second tap; a VVIP player's free box comes without an

@@ -2,12 +2,14 @@
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/ScreenPreviews.h"
+#include "client/services/StoreService.h"
 #include "client/ui/common/account/AccountLoginPopup.h"
 #include "client/ui/common/account/AccountManagementPopup.h"
 #include "client/ui/common/account/AccountSettingsPopups.h"
 #include "client/ui/common/popups/BriefPopup.h"
 #include "client/ui/common/popups/CommonPopup.h"
 #include "client/ui/common/popups/RewardDisplayerPopup.h"
+#include "client/ui/common/popups/StorePurchaseSheet.h"
 #include "client/ui/common/story/CartoonPopup.h"
 #include "client/ui/common/story/DialogPopup.h"
 #include "client/ui/common/story/IntroGroup.h"
@@ -65,6 +67,12 @@ void RegisterCommonScreenPreviews(ScreenPreviews& previews) {
                                    .ProtocolName = "ReadUserGameData",
                                    .AppVersion = "0.1.0",
                                    .AccountId = 1048576});
+    });
+    // The stand-in store asking before it sells a real-money product.
+    Register(previews, StorePurchaseSheet::TEMPLATE_PATH, [](BaseSceneUIRoot& root) {
+        const StoreService& store = StoreService::Instance();
+        root.AddStorePurchaseSheet(store.TitleOf("vexel.gem_500"), store.GetLocalizedPriceString("vexel.gem_500"),
+                                   [](bool) {});
     });
     Register(previews, NoticePopup::TEMPLATE_PATH, [](BaseSceneUIRoot& root) {
         root.AddNoticePopup({.Id = 1,

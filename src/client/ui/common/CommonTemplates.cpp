@@ -13,6 +13,7 @@
 #include "client/ui/common/popups/BriefPopup.h"
 #include "client/ui/common/popups/CommonPopup.h"
 #include "client/ui/common/popups/RewardDisplayerPopup.h"
+#include "client/ui/common/popups/StorePurchaseSheet.h"
 #include "client/ui/common/story/CartoonPopup.h"
 #include "client/ui/common/story/DialogPopup.h"
 #include "client/ui/framework/UIBlocker.h"
@@ -24,6 +25,7 @@ void RegisterCommonTemplates(ResourcePool& pool) {
     pool.RegisterTemplate<CommonPopup>(CommonPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<ErrorMessagePopup>(ErrorMessagePopup::TEMPLATE_PATH);
     pool.RegisterTemplate<NoticePopup>(NoticePopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<StorePurchaseSheet>(StorePurchaseSheet::TEMPLATE_PATH);
     pool.RegisterTemplate<DebugInfoScreen>(DebugInfoScreen::TEMPLATE_PATH);
     pool.RegisterTemplate<DebugInfoText>(DebugInfoText::TEMPLATE_PATH);
     pool.RegisterTemplate<AccountLoginPopup>(AccountLoginPopup::TEMPLATE_PATH);

@@ -6,6 +6,7 @@
 #include "client/ui/common/DebugInfoScreen.h"
 #include "client/ui/common/popups/BriefPopup.h"
 #include "client/ui/common/popups/CommonPopup.h"
+#include "client/ui/common/popups/StorePurchaseSheet.h"
 #include "client/ui/framework/UIBlocker.h"
 #include "engine/tween/Tweens.h"
 
@@ -189,6 +190,12 @@ void BaseSceneUIRoot::AddOKCancelPopup(const std::string& title, const std::stri
     auto& popup = CreateAndAddPopup<CommonPopup>(CommonPopup::TEMPLATE_PATH, true);
     popup.Initialize(title, message, okButtonText, std::move(okButtonAction), cancelText, std::move(cancelAction),
                      CloseAndForget(popup));
+}
+
+void BaseSceneUIRoot::AddStorePurchaseSheet(const std::string& productTitle, const std::string& priceText,
+                                            std::function<void(bool bought)> onAnswer) {
+    auto& sheet = CreateAndAddPopup<StorePurchaseSheet>(StorePurchaseSheet::TEMPLATE_PATH, true);
+    sheet.Initialize(productTitle, priceText, std::move(onAnswer), CloseAndForget(sheet));
 }
 
 void BaseSceneUIRoot::AddErrorMessagePopup(ErrorMessage error) {

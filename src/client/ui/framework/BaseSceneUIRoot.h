@@ -66,6 +66,10 @@ public:
     // `onCompleted` runs after the notice has been closed and destroyed.
     void AddNoticePopup(const NoticeInformation& notice, std::function<void()> onCompleted);
 
+    // The store's purchase sheet, over every popup; `onAnswer` hears Buy (true) or Cancel (false) once.
+    void AddStorePurchaseSheet(const std::string& productTitle, const std::string& priceText,
+                               std::function<void(bool bought)> onAnswer);
+
     // The item tooltip, at most one at a time: a request while one is open does nothing.
     void AddBriefPopup(Widget& targetRect, const std::string& itemName, const std::string& itemDescription);
     BriefPopup* OpenBriefPopup() const { return _briefPopup.Get(); }
