@@ -8,6 +8,7 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
 #include "client/services/GameService.h"
+#include "client/ui/common/popups/StorePurchaseSheet.h"
 #include "client/ui/common/story/DialogPopup.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/shell/AcquisitionMessages.h"
@@ -636,6 +637,12 @@ void LobbySceneUIRoot::AddToastMessageDisplayer(HeroType hero, Grade grade, cons
 // decides between popups that stand at the same height.
 bool LobbySceneUIRoot::CheckAndCloseAnyPopup() {
     const std::vector<BasePopup*> stack = Popups();
+    // The store's sheet over everything takes the back key as its cancel, and the page beneath stays as it was.
+    if (auto* sheet = stack.empty() ? nullptr : dynamic_cast<StorePurchaseSheet*>(stack.back());
+        sheet && !sheet->IsClosing()) {
+        sheet->Close(false);
+        return true;
+    }
     const auto heightOf = [&](const BasePopup* popup) -> std::ptrdiff_t {
         const auto found = std::ranges::find(stack, popup);
         return found == stack.end() ? -1 : found - stack.begin();

@@ -481,6 +481,25 @@ TEST_F(LobbyShellTest, TheBackKeyClosesTheFirstOpenPopupOfItsOrder) {
     EXPECT_NE(root.FindPopupOfKind(LobbySceneUIRoot::RewardDisplayerKind), nullptr);
 }
 
+// The back key over the store's sheet cancels the purchase and leaves the popup it was bought from open; it closed
+// that popup and left the sheet standing over the page.
+TEST_F(LobbyShellTest, TheBackKeyCancelsTheStoresSheetFirst) {
+    RegisterSurvivalRewardEntry(Features, Resources);
+    LobbySceneUIRoot& root = OpenLobby(Player(1));
+    BasePopup::CloseRequester close;
+    auto* survival = root.AddPopupOfKind<SurvivalRewardPopup>(SurvivalRewardPopup::Kind, close);
+    ASSERT_NE(survival, nullptr);
+    survival->Initialize(root, close);
+    std::vector<bool> answers;
+    root.AddStorePurchaseSheet("500 Gems", "$4.99", [&](bool bought) { answers.push_back(bought); });
+    StepSeconds(0.5f);
+    EXPECT_TRUE(root.CheckAndCloseAnyPopup());
+    EXPECT_EQ(answers, std::vector{false});
+    EXPECT_FALSE(survival->IsClosing());
+    StepSeconds(0.5f);
+    EXPECT_EQ(root.Popups(), std::vector<BasePopup*>{survival});
+}
+
 // Every kind with a place in the back key's order closes by it, from the top down, whatever their places in the order:
 // the combination guide (29) and the equipment reset (28) opened first go last, after the hero's pieces (17) opened
 // over them, as a guide opened from the combining (1) or a reset from a piece's detail (2) must close before those.
