@@ -3,9 +3,11 @@
 #include "server/game/ranking/Rivals.h"
 #include "server/support/GameServerTesting.h"
 #include "shared/protocols/RankingOperations.h"
+#include "shared/static_data/CellText.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
 #include "shared/static_data/social/RankingStaticDataRepository.h"
+#include "shared/support/SampleData.h"
 
 namespace Server {
 namespace {
@@ -84,6 +86,11 @@ ReadRankingResponse ReadRange(GameWorld& world, std::int64_t start, std::int64_t
 
 std::int64_t FreeGemsOf(const std::optional<AcquiredItemWrapper>& paid) {
     return paid ? paid->AcquiredFreeGems : 0;
+}
+
+// The free gems of a place's season reward, as the data gives them.
+std::int64_t SeasonRewardGems(std::int64_t seasonId, std::int64_t rank) {
+    return StaticDataRepository::Instance().Rankings().GetSeasonRewardForRank(seasonId, false, rank).Rewards->FreeGems;
 }
 
 // Both rankings, whole, after the player's first look has entered the season.
@@ -198,8 +205,10 @@ TEST(ChampionsLeague, SeatsWhoHasComeFarWhenTheSeasonBeginsAndRanksItApart) {
     EXPECT_EQ(ReadRange(world, 0, 99, false).MemberInfos.size(), static_cast<std::size_t>(leagueSize + 1));
     // Paid for its place in the normal ranking of the season it played, where it was first.
     EXPECT_EQ(seated.LastSeasonRank, 0);
-    EXPECT_EQ(FreeGemsOf(seated.LastSeasonRankReward),
-              StaticDataRepository::Instance().Rankings().GetSeasonRewardForRank(1, false, 0).Rewards->FreeGems);
+    EXPECT_EQ(FreeGemsOf(seated.LastSeasonRankReward), StaticDataRepository::Instance()
+                                                           .Rankings()
+                                                           .GetSeasonRewardForRank(*normal.RankingSeasonId, false, 0)
+                                                           .Rewards->FreeGems);
     EXPECT_FALSE(UserGameData::FromJson(JsonValue::Parse(world.StoredData())).WasLastSeasonChampions);
 }
 
@@ -259,6 +268,91 @@ TEST(ChampionsLeague, PaysTheDailyRewardOnceADayAndTheSeasonRewardOnceAfterTheEn
     EXPECT_TRUE(stored.WasLastSeasonChampions);
     EXPECT_EQ(stored.LastSeasonId, next.RankingSeasonId);
     EXPECT_EQ(world.CachedData(), world.StoredDataButTheSeasons());
+}
+
+// The data's seasons are written against the year the game is started in, so a home kept across New Year meets the
+// same seasons under a later data year. Their ids must not go back, a season must not be paid twice or early, and the
+// ended season must be paid as itself.
+class RankingAcrossNewYear : public ::testing::Test {
+protected:
+    // Starts the game again in the year of the clock: the data is read anew, counted from that year.
+    void Relaunch() {
+        SetDataYear(world.Clock.UtcNow());
+        relaunches.Layers.emplace_back(std::make_unique<EditedSampleData>())->Load();
+    }
+
+    // Outlives the world, and gives the data back layer by layer, the last first.
+    struct Relaunches {
+        std::vector<std::unique_ptr<EditedSampleData>> Layers;
+        const int KeptYear = DataYear();
+        ~Relaunches() {
+            while (!Layers.empty())
+                Layers.pop_back();
+            SetDataYear(DateTime(KeptYear, 1, 1));
+        }
+    } relaunches;
+    GameWorld world{":memory:", true, true};
+};
+
+TEST_F(RankingAcrossNewYear, KeepsGrowingSeasonIdsAndPaysEachEndedSeasonOnceAsItself) {
+    world.StartGuest("late");
+    world.Clock.Set(DateTime(2026, 12, 31, 23, 50));
+    Relaunch();
+    const auto december = ReadMine(world);
+    const std::int64_t decemberRank = december.MyRankInfo->Rank;
+    EXPECT_EQ(december.SeasonEndAt, DateTime(2027, 1, 1));
+
+    // Played on across midnight without a restart: January follows December.
+    world.Clock.Set(DateTime(2027, 1, 1, 0, 10));
+    const auto january = ReadMine(world);
+    EXPECT_EQ(*january.RankingSeasonId, *december.RankingSeasonId + 1);
+    EXPECT_EQ(january.LastSeasonRank, decemberRank);
+    EXPECT_EQ(FreeGemsOf(january.LastSeasonRankReward), SeasonRewardGems(*december.RankingSeasonId, decemberRank));
+    EXPECT_TRUE(january.NewSeasonEnterReward);
+
+    // Started again in the new year: the same season, with nothing more to pay.
+    Relaunch();
+    const std::int64_t gems = world.Client->UserGameData()->FreeGem;
+    const auto relaunchedJanuary = ReadMine(world);
+    EXPECT_EQ(relaunchedJanuary.RankingSeasonId, january.RankingSeasonId);
+    EXPECT_EQ(relaunchedJanuary.SeasonEndAt, DateTime(2027, 2, 1));
+    EXPECT_FALSE(relaunchedJanuary.LastSeasonRankReward);
+    EXPECT_FALSE(relaunchedJanuary.NewSeasonEnterReward);
+    EXPECT_EQ(world.Client->UserGameData()->FreeGem, gems);
+    // The season that ended last year is still there to show its rewards.
+    ASSERT_TRUE(StaticDataRepository::Instance().Rankings().FindRankingSeason(*december.RankingSeasonId));
+    EXPECT_EQ(StaticDataRepository::Instance().Rankings().GetRankingSeason(*december.RankingSeasonId).EndAt,
+              DateTime(2027, 1, 1));
+
+    world.Clock.Set(DateTime(2027, 2, 1, 0, 10));
+    const auto february = ReadMine(world);
+    EXPECT_EQ(*february.RankingSeasonId, *january.RankingSeasonId + 1);
+    EXPECT_TRUE(february.LastSeasonRankReward);
+    EXPECT_EQ(UserGameData::FromJson(JsonValue::Parse(world.StoredData())).LastSeasonId, february.RankingSeasonId);
+}
+
+// A home kept from before the ids counted on across years holds the season's row number, counted from the January of
+// the year its data was read in then.
+TEST_F(RankingAcrossNewYear, SettlesTheSeasonAKeptRowNumberStoodFor) {
+    world.StartGuest("late");
+    world.Clock.Set(DateTime(2027, 1, 1, 0, 10));
+    Relaunch();
+    const struct {
+        std::int64_t KeptId;
+        bool IsPaid;
+    } cases[] = {
+        {12, true},   // December of the year before
+        {13, false},  // this January, looked at before the restart
+        {1, false},   // this January, looked at after a restart in the new year
+    };
+    for (const auto& c : cases) {
+        world.EditStoredData([&](UserGameData& data) { data.LastSeasonId = c.KeptId; });
+        const auto january = ReadMine(world);
+        EXPECT_EQ(january.LastSeasonRankReward.has_value(), c.IsPaid) << c.KeptId;
+        EXPECT_EQ(january.NewSeasonEnterReward.has_value(), c.IsPaid) << c.KeptId;
+        EXPECT_EQ(UserGameData::FromJson(JsonValue::Parse(world.StoredData())).LastSeasonId, january.RankingSeasonId);
+        EXPECT_FALSE(ReadMine(world).LastSeasonRankReward) << c.KeptId;
+    }
 }
 
 const RankingSeasonStaticData& LastSeason() {

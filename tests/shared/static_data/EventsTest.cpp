@@ -38,23 +38,25 @@ DateTime At(int year, int month, int day, int hour = 0) {
 
 TEST(Rankings, FindTheRangeOfARankAndChainTheirSeasons) {
     const RankingStaticDataRepository& rankings = SampleData().Rankings();
+    const std::int64_t season = rankings.RankingSeasons().begin()->first;
     const struct {
         std::int64_t Rank;
         std::int64_t ExpectedStart;
     } cases[] = {{0, 0}, {1, 1}, {2, 1}, {3, 3}, {9, 3}, {10, 10}, {99, 10}, {100, 100}, {123456, 100}};
     for (const auto& c : cases)
-        EXPECT_EQ(rankings.GetSeasonRewardForRank(1, false, c.Rank).StartRank, c.ExpectedStart) << c.Rank;
-    EXPECT_THROW(rankings.GetSeasonRewardForRank(1, false, -1), InvalidStaticDataException);
-    EXPECT_EQ(rankings.GetDailyRewardForRank(1, true, 5).StartRank, 1);
-    EXPECT_EQ(rankings.FindEntireDailyRewardsByRankingSeasonId(1, false), nullptr);
-    EXPECT_THAT([&] { rankings.GetDailyRewardForRank(1, false, 0); },
+        EXPECT_EQ(rankings.GetSeasonRewardForRank(season, false, c.Rank).StartRank, c.ExpectedStart) << c.Rank;
+    EXPECT_THROW(rankings.GetSeasonRewardForRank(season, false, -1), InvalidStaticDataException);
+    EXPECT_EQ(rankings.GetDailyRewardForRank(season, true, 5).StartRank, 1);
+    EXPECT_EQ(rankings.FindEntireDailyRewardsByRankingSeasonId(season, false), nullptr);
+    EXPECT_THAT([&] { rankings.GetDailyRewardForRank(season, false, 0); },
                 testing::ThrowsMessage<InvalidStaticDataException>(
-                    "일일 보상 그룹을 찾지 못함. RankingSeasonId[1], IsChampionsLeague[False]"));
+                    Format("일일 보상 그룹을 찾지 못함. RankingSeasonId[{0}], IsChampionsLeague[False]", season)));
     EXPECT_THROW(rankings.GetRankingSeason(0), InvalidStaticDataException);
 
-    EXPECT_EQ(FailureWith("ShopRewardDataTable.RankingSeasons", "startAt", 1, "2026-02-01T00:00:01"),
+    // January 2026 is the 313th month from January 2000.
+    EXPECT_EQ(FailureWith("ShopRewardDataTable.RankingSeasons", "startAt", 2, "2026-02-01T00:00:01"),
               "RankingSeason의 EndAt[2026-02-01T00:00:00Z]와 다음 Season의 StartAt[2026-02-01T00:00:01Z]이 연결되어야 "
-              "합니다. SeasonId[1]");
+              "합니다. SeasonId[313]");
     EXPECT_EQ(FailureWith("ShopRewardDataTable.RankingRewards", "startRank", 2, "4"),
               "랭킹보상은 비는 순위가 없도록 촘촘히 배치되어야 합니다. [NormalSeason] LastRank[2] StartRank[4]");
     EXPECT_EQ(FailureWith("ShopRewardDataTable.RankingRewards", "endRank", 4, "1000"),

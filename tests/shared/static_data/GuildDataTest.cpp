@@ -26,7 +26,7 @@ TEST(GuildData, EveryReputationLevelHasOneRewardAndTheRankingRewardsFillTheStrip
 
 TEST(RankingData, EveryRewardListCoversEachRankFromTheFirstWithAnOpenLastRange) {
     const RankingStaticDataRepository& rankings = SampleData().Rankings();
-    const RankingSeasonStaticData& season = rankings.GetRankingSeason(1);
+    const RankingSeasonStaticData& season = rankings.RankingSeasons().begin()->second;
     const std::vector<const std::vector<RankingRewardStaticData>*> lists{
         rankings.FindEntireSeasonRewardsByRankingSeasonId(season.RankingSeasonId, false),
         rankings.FindEntireSeasonRewardsByRankingSeasonId(season.RankingSeasonId, true),

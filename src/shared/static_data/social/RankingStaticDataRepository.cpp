@@ -34,6 +34,10 @@ const RankingRewardStaticData& FindRewardForRank(const std::vector<RankingReward
 
 }  // namespace
 
+std::int64_t CountedRankingSeasonId(std::int64_t rowId) {
+    return rowId + 12 * (DataYear() - RankingSeasonIdEpochYear);
+}
+
 DateTime ReadSeasonTime(const std::string& cell, std::string_view message, std::int64_t seasonId) {
     const std::optional<DateTime> time = TryParseDateTimeCell(cell);
     if (!time)
@@ -60,7 +64,9 @@ RankingStaticDataRepository::RankingStaticDataRepository(const StaticDataSource&
         CheckRankRanges(id, group.RankingRewards);
 
     for (const auto& row : source.Rows<ShopRewardDataTable::RankingSeasons>()) {
-        const auto id = row.rankingSeasonId;
+        // A season written against the data's year takes its id from the same year.
+        const auto id =
+            row.startAt.starts_with('Y') ? CountedRankingSeasonId(row.rankingSeasonId) : row.rankingSeasonId;
         RankingSeasonStaticData season{
             .RankingSeasonId = id,
             .StartAt =

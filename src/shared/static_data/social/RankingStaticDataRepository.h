@@ -39,6 +39,12 @@ struct RankingSeasonStaticData {
     std::int64_t SeasonId() const { return RankingSeasonId; }
 };
 
+// Seasons written against the data's year number a month each from that year's January (0 the December before);
+// their ids count the months from January 2000 instead, so that a season keeps its id and the ids keep growing when
+// the game is next started in a later year.
+constexpr int RankingSeasonIdEpochYear = 2000;
+std::int64_t CountedRankingSeasonId(std::int64_t rowId);
+
 class RankingStaticDataRepository {
 public:
     RankingStaticDataRepository(const StaticDataSource& source, const ItemWrapperStaticDataRepository& itemWrappers);

@@ -86,6 +86,24 @@ bool IsRunning(const OperationContext& context, const RankingSeasonStaticData& s
     return season.StartAt <= context.Now && context.Now < season.EndAt;
 }
 
+// Homes kept from before season ids counted the months from 2000 hold a season's row number, 1 to 60, counted from
+// the January of the year the data was read in then: this data year or an earlier one. Such a number stands for the
+// latest season of that number, in one of those years, that has begun; any other id stands for itself.
+std::int64_t SeasonOfKeptId(const OperationContext& context, std::int64_t keptId) {
+    constexpr std::int64_t LastRowNumber = 60;
+    const auto& rankings = StaticDataRepository::Instance().Rankings();
+    if (keptId < 1 || keptId > LastRowNumber || rankings.FindRankingSeason(keptId))
+        return keptId;
+    for (std::int64_t id = CountedRankingSeasonId(keptId); id > 0; id -= 12)
+        if (const RankingSeasonStaticData* season = rankings.FindRankingSeason(id)) {
+            if (season->StartAt <= context.Now)
+                return id;
+        } else if (id < CountedRankingSeasonId(0)) {
+            break;
+        }
+    return keptId;
+}
+
 // A season's place is paid once, on the player's first look at the ranking after that season has ended, from the
 // rewards of the group the player was seated in; the first look in a season also enters the player in it, and a
 // player who has played an earlier season is welcomed into the new one. Nobody keeps the places as a season ends:
@@ -94,16 +112,18 @@ bool IsRunning(const OperationContext& context, const RankingSeasonStaticData& s
 void SettleEndedSeason(OperationContext& context, const RankingSeasonStaticData& season,
                        ReadMyRankingResponse& response) {
     UserGameData& data = context.Player();
-    if (data.LastSeasonId == season.RankingSeasonId)
+    const std::int64_t keptSeasonId = data.LastSeasonId;
+    const std::int64_t endedSeasonId = SeasonOfKeptId(context, keptSeasonId);
+    if (endedSeasonId == season.RankingSeasonId && keptSeasonId == endedSeasonId)
         return;
-    const std::int64_t endedSeasonId = data.LastSeasonId;
     data.LastSeasonId = season.RankingSeasonId;
     const auto& rankings = StaticDataRepository::Instance().Rankings();
-    if (endedSeasonId <= 0 || !rankings.FindRankingSeason(endedSeasonId))
+    if (endedSeasonId <= 0 || endedSeasonId == season.RankingSeasonId || !rankings.FindRankingSeason(endedSeasonId))
         return;
-    KeepChampionsLeagueSeats(context, endedSeasonId, false);
-    const bool wasChampion = context.Database.IsSeated(endedSeasonId, context.AccountId);
-    const std::int64_t rank = RankOf(context, {.SeasonId = endedSeasonId, .IsChampionsLeague = wasChampion});
+    // A kept row number's seats were kept under that number.
+    KeepChampionsLeagueSeats(context, keptSeasonId, false);
+    const bool wasChampion = context.Database.IsSeated(keptSeasonId, context.AccountId);
+    const std::int64_t rank = RankOf(context, {.SeasonId = keptSeasonId, .IsChampionsLeague = wasChampion});
     data.LastSeasonRank = rank;
     data.WasLastSeasonChampions = wasChampion;
     const RankingRewardStaticData& reward = rankings.GetSeasonRewardForRank(endedSeasonId, wasChampion, rank);
