@@ -35,8 +35,8 @@ constexpr float MenuTop = 330;
 constexpr float MenuSide = 110;
 constexpr float BelowMenu = MenuTop + MenuSide + EdgeMargin;
 constexpr Vec2 ArrowSize{100, 160};
-// Narrow enough that the side columns stand clear of it.
-constexpr float ChapterCardWidth = CanvasWidth - 2 * (MainLobbyPage::SideButtonSize.X + 2 * EdgeMargin);
+// The room between the side columns, so that the chapter between its arrows keeps its name whole.
+constexpr float ChapterCardWidth = CanvasWidth - 2 * (MainLobbyPage::SideButtonSize.X + EdgeMargin);
 constexpr float BannersHeight = 180;
 constexpr float ChapterPictureHeight = 110;
 // How much taller the card's heading stands with the picture than with its text alone.
