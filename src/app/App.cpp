@@ -190,6 +190,7 @@ struct App::Services {
             LocalServer = std::make_unique<Server::LocalGameServer>(Server::GameServerSettings{
                 .DatabasePath = (Home / "LocalServer.sqlite").string(),
                 .DevelopmentMode = options.SampleAccount.has_value(),
+                .BoundsPlayedTime = false,
                 .Clock = &Clock,
                 .Logger = &Logger,
                 // For 0 the server draws a seed of its own; a run on simulated time keeps to the one it was given,

@@ -91,7 +91,8 @@ protected:
             edit(data);
             database.SaveAccountData(accountId, data.ToJson().Dump());
         }
-        Client = std::make_unique<App>(AppOptions{.Home = Home, .Headless = true}, &Host);
+        // Verbose, so that the log file keeps the scene changes' reasons that some tests look for.
+        Client = std::make_unique<App>(AppOptions{.Home = Home, .Headless = true, .Verbose = true}, &Host);
         ASSERT_TRUE(RunUntil([this] { return IsStartedUp(); })) << UIProbe::DumpTree();
     }
 

@@ -166,6 +166,12 @@ Button& LeastTriedButton(const std::vector<Button*>& buttons, std::map<std::stri
     return *buttons[chosen];
 }
 
+// The store's sheet is answered with Buy: a cancel there is reported as a failed purchase, which the game logs as an
+// error, and the tapper fails on errors.
+Widget* StoreSheetsBuyButton() {
+    return UIProbe::Find("StorePurchaseSheet/_buyButton");
+}
+
 }  // namespace
 
 void Driver::PutAwayWhatCoversThePrompt() {
@@ -281,7 +287,14 @@ int Driver::Tap(std::uint64_t seed, int steps) {
             const auto anywhere = [&] { return bounds.Min() + bounds.Size() * Vec2{draw.Value(), draw.Value()}; };
             const float roll = draw.Value();
             const std::vector<Button*> buttons = ButtonsInReach(ClickableButtons());
-            if (UISystem::Current().FocusedField() && draw.Value() < 0.3f) {
+            if (Widget* buy = StoreSheetsBuyButton()) {
+                did = "tap the store's Buy";
+                try {
+                    TapWidget(*buy);
+                } catch (const LogicErrorException&) {
+                    did += " (covered)";
+                }
+            } else if (UISystem::Current().FocusedField() && draw.Value() < 0.3f) {
                 const std::string line = TypedLines[draw.Index(std::size(TypedLines))];
                 did = "type " + line;
                 TypeText(line);

@@ -31,6 +31,9 @@ struct GameServerSettings {
     // Serves the stand-in store's delivery, which pays for purchases that nobody has paid for: right for a server that
     // only this machine reaches, where the stand-in store stands in for a real one.
     bool ServesStandInStore = true;
+    // Bounds a finish's played time by its stage and by the time since its entry. The server inside the program
+    // answers only its own player, on the game's own clock, and takes any time that is a number.
+    bool BoundsPlayedTime = true;
     const IClock* Clock = nullptr;
     ILogger* Logger = nullptr;
     std::uint64_t Seed = 0;  // 0 draws one from the secure source

@@ -94,7 +94,7 @@ bool IsPlayedTimeBelievable(OperationContext& context, const PlayedRun& run) {
     const float playedTime = run.PlayedTime;
     if (!std::isfinite(playedTime) || playedTime < 0)
         return false;
-    if (context.Settings.DevelopmentMode)
+    if (context.Settings.DevelopmentMode || !context.Settings.BoundsPlayedTime)
         return true;
     const float end = ScheduleEnd(run.StageNumber);
     if (playedTime > end + ClearDelay + Allowance || (run.IsCleared && playedTime < end))
