@@ -128,7 +128,7 @@ TEST(StageRun, OnlyAClearWithNothingLoggedExitsWithZero) {
         int Code;
     } runs[] = {{"chapter", 1, 5, "", "", false, nullptr, "cleared", false, 0},
                 {"challenge", 46, 1, "veteran", "Alpha", true, nullptr, "cleared", false, 0},
-                {"chapter", 40, 13, "mixed", "", false, nullptr, "failed", false, 1},
+                {"chapter", 40, 3, "mixed", "", false, nullptr, "failed", false, 1},
                 {"chapter", 1, 5, "", "", false, PlaceAnUpdateWithAMissingFloor, "cleared", true, 1}};
     for (const auto& run : runs) {
         const std::string name =
@@ -182,7 +182,7 @@ TEST(StageRun, AFallenHeroSaysWhenAndToWhatItFell) {
         const char* Account;
         int Seed;
         const char* KilledBy;
-    } runs[] = {{"mixed", 13, "EraMix_Boss_Fennric"}, {"new", 4, "EarthGuardian_Common_SoliderB2"}, {"mixed", 1, ""}};
+    } runs[] = {{"mixed", 3, "EraMix_Boss_Fennric"}, {"new", 4, "EarthGuardian_Common_SoliderB2"}, {"mixed", 1, ""}};
     for (const auto& run : runs) {
         const std::string name = std::string("fallen-") + run.Account + std::to_string(run.Seed);
         const Ending ending = PlayStage("chapter", 40, run.Seed, name, run.Account);
@@ -212,9 +212,9 @@ TEST(StageRun, AFallToAHazardWhoseMakerHasGoneNamesTheMaker) {
         int Seed;
         const char* KilledBy;
     } runs[] = {{52, "hard", 13, "EraHard_Boss_SnakeDruid2"},
-                {39, "seasoned", 1, "EarthGuardian_Boss_SuperSoldierHard2"},
-                {71, "master", 101, "EarthGuardian_Boss_SuperSoldierHard2"},
-                {61, "veteran", 101, "EraMix_Boss_Genie"}};
+                {39, "seasoned", 100, "EarthGuardian_Boss_SuperSoldierHard2"},
+                {71, "master", 58, "EarthGuardian_Boss_SuperSoldierHard2"},
+                {61, "veteran", 113, "EraMix_Boss_Genie"}};
     for (const auto& run : runs) {
         const Ending ending =
             PlayStage("chapter", run.Chapter, run.Seed, "fallen-maker" + std::to_string(run.Chapter), run.Account);

@@ -26,11 +26,10 @@ void LevelCalculator::CalculateAndConveyExp() {
     const std::int64_t reserve = _reservedExp;
     if (reserve < 1)
         return;
-    // A twentieth of the level and a tenth of the reserve at most, but never nothing: a reserve of 5 to 9, or a level
-    // needing less than 20, still lets one point a frame through, so everything gathered reaches the bar.
-    const std::int64_t moved = reserve <= 4 ? reserve
-                                            : std::min(std::max<std::int64_t>(_expToNextLevel / 20, 1),
-                                                       std::max<std::int64_t>(reserve / 10, 1));
+    // A twentieth of the level and a tenth of the reserve at most, so a reserve of 5 to 9 waits for the next pickup
+    // and loses nothing. A level needing less than 20 still lets one point a frame through.
+    const std::int64_t moved =
+        reserve <= 4 ? reserve : std::min(std::max<std::int64_t>(_expToNextLevel / 20, 1), reserve / 10);
     _exp += moved;
     _reservedExp -= moved;
 }

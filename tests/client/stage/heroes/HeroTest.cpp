@@ -251,7 +251,7 @@ TEST(LevelCalculator, MovesTheReserveIntoTheBarBitByBit) {
         std::int64_t Moved;
     } cases[] = {
         {4, 4},
-        {7, 1},  // a tenth of it would be nothing: one point a frame
+        {7, 0},  // a tenth of it is nothing: it waits for more
         {1000, std::min<std::int64_t>(requirement / 20, 100)},
         {30, std::min<std::int64_t>(requirement / 20, 3)},
     };
@@ -262,13 +262,19 @@ TEST(LevelCalculator, MovesTheReserveIntoTheBarBitByBit) {
         EXPECT_EQ(level.CurrentExp(), c.Moved) << c.Reserve;
         EXPECT_EQ(level.ReservedExp(), c.Reserve - c.Moved) << c.Reserve;
     }
-    // The last points of a reserve reach the bar without waiting for more to be gathered.
+    // Nine stay in the reserve however long it waits; one more lets a tenth of ten through, and nine stay again.
+    // Nothing is lost on the way: the bar and the reserve always add up to what was gathered.
     LevelCalculator trickle(table);
     trickle.ReserveToGainExp(9);
     for (int frame = 0; frame < 9; ++frame)
         trickle.CalculateAndConveyExp();
-    EXPECT_EQ(trickle.CurrentExp(), 9);
-    EXPECT_EQ(trickle.ReservedExp(), 0);
+    EXPECT_EQ(trickle.CurrentExp(), 0);
+    EXPECT_EQ(trickle.ReservedExp(), 9);
+    trickle.ReserveToGainExp(1);
+    for (int frame = 0; frame < 3; ++frame)
+        trickle.CalculateAndConveyExp();
+    EXPECT_EQ(trickle.CurrentExp(), 1);
+    EXPECT_EQ(trickle.ReservedExp(), 9);
 
     LevelCalculator level(table);
     level.SetExp(requirement * 2);
