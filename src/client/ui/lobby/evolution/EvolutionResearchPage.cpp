@@ -92,8 +92,9 @@ void EvolutionResearchPage::Initialize(LobbySceneUIRoot& root, Shared::Evolution
     _specialDNAAmount = specialDNAAmount;
     _width = root.Size().X > 0 ? root.Size().X : 1080;
     const auto& basics = Shared::StaticDataRepository::Instance().BasicEvolutions().BasicEvolutionStaticDatas();
-    // Room above the last button for the button itself and its popup.
-    _contentTransform->SetHeight(H * static_cast<float>(basics.Count()) + 2 * H);
+    // The chart is three buttons shorter than the column of basic buttons; it grows to the least room that brings the
+    // top button, and the research popup opened over it, into reach.
+    _contentTransform->SetHeight(H * static_cast<float>(basics.Count()) - 3 * H);
 
     _evolutionWave = &AddImage(*_backgroundTransform, "_evolutionWave", {.Input = false});
     _evolutionWave->SetSprite(SpriteAt("Lobbys/UIs/EvolutionPages/EvolutionWave"));
@@ -114,6 +115,10 @@ void EvolutionResearchPage::Initialize(LobbySceneUIRoot& root, Shared::Evolution
     _evolutionResearchPopup->SetActive(false);
 
     BuildBasicButtons();
+    if (!_basicEvolutionButtons.empty()) {
+        const Widget& top = *_basicEvolutionButtons.back();
+        MakeRoomUpTo(ChartPosition(top).Y + top.Size().Y * 0.5f);
+    }
     BuildSpecialButtons();
 
     _specialEvolutionNavigationPopup = &AddChild<SpecialEvolutionNavigationPopup>("_specialEvolutionNavigationPopup");
@@ -317,7 +322,6 @@ void EvolutionResearchPage::ScrollMoveResearchEvolutionButton(const Widget* rect
 }
 
 void EvolutionResearchPage::OnBasicEvolutionButtonClick(BasicEvolutionResearchButton& button) {
-    ScrollMoveResearchEvolutionButton(&button);
     _evolutionResearchPopup->SetActive(true);
     _evolutionResearchPopup->InitializeFromBasicEvolution(button.ButtonBasicEvolutionStaticData(),
                                                           _highestBasicEvolutionID, _accountLevel, _goldAmount,
@@ -325,6 +329,8 @@ void EvolutionResearchPage::OnBasicEvolutionButtonClick(BasicEvolutionResearchBu
     const Vec2 at = ChartPosition(button);
     PlaceOnChart(*_evolutionResearchPopup, {at.X + _evolutionResearchPopup->Size().X * 0.5f - 171, at.Y + 132.5f},
                  Foot);
+    MakeRoomUpTo(at.Y + 132.5f + _evolutionResearchPopup->Size().Y);
+    ScrollMoveResearchEvolutionButton(&button);
     RaiseResearchPopup();
     _popupTween.Kill();
     _popupTween = Tweens::Sequence(*_evolutionResearchPopup)
@@ -334,7 +340,6 @@ void EvolutionResearchPage::OnBasicEvolutionButtonClick(BasicEvolutionResearchBu
 }
 
 void EvolutionResearchPage::OpenSpecialEvolutionResearchPopup(SpecialEvolutionResearchButton& button) {
-    ScrollMoveResearchEvolutionButton(&button);
     _evolutionResearchPopup->SetActive(true);
     _evolutionResearchPopup->InitializeFromSpecialEvolution(
         button.ButtonSpecialEvolutionStaticData(), _highestSpecialEvolutionID, _accountLevel, _goldAmount,
@@ -343,12 +348,19 @@ void EvolutionResearchPage::OpenSpecialEvolutionResearchPopup(SpecialEvolutionRe
         [this] { CloseEvolutionResearchPopup(); });
     const Vec2 at = ChartPosition(button);
     PlaceOnChart(*_evolutionResearchPopup, {at.X - _evolutionResearchPopup->Size().X * 0.5f + 171, at.Y + 169}, Foot);
+    MakeRoomUpTo(at.Y + 169 + _evolutionResearchPopup->Size().Y);
+    ScrollMoveResearchEvolutionButton(&button);
     RaiseResearchPopup();
     _popupTween.Kill();
     _popupTween = Tweens::Sequence(*_evolutionResearchPopup)
                       .Append(Tweens::Scale(*_evolutionResearchPopup, 1.05f, 0.065f).SetEase(Ease::InCubic))
                       .Append(Tweens::Scale(*_evolutionResearchPopup, 1.0f, 0.05f).SetEase(Ease::InCubic))
                       .SetUnscaled();
+}
+
+void EvolutionResearchPage::MakeRoomUpTo(float chartY) {
+    if (chartY > _contentTransform->Size().Y)
+        _contentTransform->SetHeight(chartY);
 }
 
 // Over the buttons of both columns, with the chart's tap area right under it: while it is open, a tap anywhere on the

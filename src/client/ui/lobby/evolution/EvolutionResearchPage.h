@@ -76,6 +76,7 @@ private:
     void PlaceCanResearchLine();
     void OnPageTapped();
     void RaiseResearchPopup();
+    void MakeRoomUpTo(float chartY);
 
     LobbySceneUIRoot* _root = nullptr;
     Widget* _pageTapArea = nullptr;

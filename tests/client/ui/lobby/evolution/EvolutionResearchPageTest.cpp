@@ -220,6 +220,42 @@ TEST_F(EvolutionResearchPageTest, APopupOpensInSightAboveItsButtonAndATapBesideI
     EXPECT_TRUE(page.IsEvolutionResearchPopupOpen());
 }
 
+// The chart is three buttons shorter than its column of basic buttons, which would leave the top ones above its top
+// and out of reach; it keeps the least room that reaches the top button and then the research popup opened over it,
+// however tall that popup is for the account.
+TEST_F(EvolutionResearchPageTest, TheChartKeepsTheLeastRoomThatReachesItsTopButtonAndItsPopup) {
+    const int count = static_cast<int>(
+        Shared::StaticDataRepository::Instance().BasicEvolutions().BasicEvolutionStaticDatas().Count());
+    ASSERT_GT(count, 3);
+    const struct {
+        const char* Account;
+        Shared::UserGameData Data;
+    } cases[] = {
+        {"none researched, the top one ahead", Researcher(1, 0, 0)},
+        {"the top one researchable", Researcher(LastBasicLevel(), count - 1, 0)},
+        {"all researched", Researcher(LastBasicLevel(), count, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Account);
+        EvolutionResearchPage& page = OpenPage(c.Data);
+        // The top button's middle stands at 1.5 h + (count - 1) h, and it is 220 high.
+        EXPECT_FLOAT_EQ(page._contentTransform->Size().Y, 400.0f * static_cast<float>(count) + 200 + 110);
+        BasicEvolutionResearchButton& top = *page._basicEvolutionButtons.back();
+        page.OnBasicEvolutionButtonClick(top);
+        StepSeconds(0.5f);
+        const EvolutionResearchPopup& popup = page.ResearchPopup();
+        EXPECT_FLOAT_EQ(page._contentTransform->Size().Y, std::max(popup.AnchoredPosition().Y + popup.Size().Y,
+                                                                   400.0f * static_cast<float>(count) + 310));
+        const Rect view = page._scrollRect->CanvasRect();
+        EXPECT_TRUE(view.Contains(top._button->CanvasRect().Center()));
+        EXPECT_LE(popup.CanvasRect().YMax(), view.YMax() + 0.01f) << "the popup runs out of sight";
+        if (popup.ResearchButton().IsActiveInHierarchy()) {
+            EXPECT_TRUE(view.Contains(popup.ResearchButton().CanvasRect().Center()));
+        }
+        DestroyLobby();
+    }
+}
+
 // A button of the chart never slides under the wallet bar's shop buttons, where a tap would open a shop instead.
 TEST_F(EvolutionResearchPageTest, TheChartBeginsUnderTheWalletBar) {
     EvolutionResearchPage& page = OpenPage(Researcher(LastBasicLevel(), 0, 0));
