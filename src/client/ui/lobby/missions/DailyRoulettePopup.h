@@ -9,6 +9,7 @@
 #include "client/ui/common/VexelAdButton.h"
 #include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "client/ui/lobby/shell/WatchAdPopup.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RigView.h"
 #include "shared/static_data/events/RouletteStaticDataRepository.h"
@@ -40,9 +41,11 @@ std::string SpecialRouletteProbabilityText(const Shared::RouletteStaticData& rou
 class DailyRoulettePopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/DailyRoulettes/DailyRoulettePopup";
+    static constexpr const char* OpensOverIt[] = {WatchAdPopup::TEMPLATE_PATH};
     static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH,
                                          .Gate = Shared::ContentType::DailyRoulette,
-                                         .BackKeyOrder = BackKeyOrder::DailyRoulette};
+                                         .BackKeyOrder = BackKeyOrder::DailyRoulette,
+                                         .BackKeyWaitsFor = OpensOverIt};
     static constexpr const char* NORMAL_ROULETTE_BACK_PATH = "Lobbys/UIs/DailyRoulettes/NormalRoulette/Back.png";
     static constexpr const char* NORMAL_ROULETTE_FRONT_PATH = "Lobbys/UIs/DailyRoulettes/NormalRoulette/Front.png";
     static constexpr const char* NORMAL_ROULETTE_CENTER_PATH = "Lobbys/UIs/DailyRoulettes/NormalRoulette/Center.png";

@@ -3,6 +3,7 @@
 
 #include "client/ui/common/VexelAdButton.h"
 #include "client/ui/lobby/missions/HarvestPopup.h"
+#include "client/ui/lobby/shell/WatchAdPopup.h"
 
 namespace Vexel {
 
@@ -14,9 +15,11 @@ StaminaButtonState WantedStaminaButtonState(int leftChances, int currentStamina)
 class QuickHarvestPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/Harvests/QuickHarvestPopup";
+    static constexpr const char* OpensOverIt[] = {WatchAdPopup::TEMPLATE_PATH};
     static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH,
                                          .Gate = Shared::ContentType::Harvest,
-                                         .BackKeyOrder = BackKeyOrder::QuickHarvest};
+                                         .BackKeyOrder = BackKeyOrder::QuickHarvest,
+                                         .BackKeyWaitsFor = OpensOverIt};
     static constexpr float STAMINA_BUTTON_UPDATE_INTERVAL = 0.5f;
     static constexpr const char* EQUIPMENT_TICKET_ICON_PATH = "Commons/Icon/Equipment_TicketIcon_Random.png";
     static constexpr const char* EQUIPMENT_BOX_ICON_PATH = "Lobbys/UIs/ShopPages/Sprites/SpecialEquipmentBoxIcon.png";

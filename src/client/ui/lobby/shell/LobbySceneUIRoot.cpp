@@ -8,6 +8,9 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
 #include "client/services/GameService.h"
+#include "client/ui/common/account/AccountLoginPopup.h"
+#include "client/ui/common/account/AccountSettingsPopups.h"
+#include "client/ui/common/popups/CommonPopup.h"
 #include "client/ui/common/popups/StorePurchaseSheet.h"
 #include "client/ui/common/story/DialogPopup.h"
 #include "client/ui/framework/UIServices.h"
@@ -27,7 +30,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <optional>
+#include <span>
 #include <utility>
 
 namespace Vexel {
@@ -631,10 +636,17 @@ void LobbySceneUIRoot::AddToastMessageDisplayer(HeroType hero, Grade grade, cons
     });
 }
 
-// Of the kinds the back key closes, the one drawn on top goes: a popup opened from another (the combination guide
-// from the combining, the reset from a piece's detail, a purchase confirmation from the pieces shop) closes before
-// the one beneath it, which the order alone would close first and leave the other standing over the page. The order
-// decides between popups that stand at the same height.
+namespace {
+
+// What the option popup opens over itself: the language dialog and the account tab's messages, which are common
+// popups, and the account tab's own popups.
+constexpr const char* OptionOpensOverIt[] = {CommonPopup::TEMPLATE_PATH, AccountLoginPopup::TEMPLATE_PATH,
+                                             ResetPasswordPopup::TEMPLATE_PATH, DeleteAccountPopup::TEMPLATE_PATH};
+
+}  // namespace
+
+// The first open popup of the back key's order goes, whichever is on top, unless a popup that it opened over itself
+// still stands above it: closing it then would leave that one standing over the page, so it waits for it.
 bool LobbySceneUIRoot::CheckAndCloseAnyPopup() {
     const std::vector<BasePopup*> stack = Popups();
     // The store's sheet over everything takes the back key as its cancel, and the page beneath stays as it was.
@@ -643,31 +655,32 @@ bool LobbySceneUIRoot::CheckAndCloseAnyPopup() {
         sheet->Close(false);
         return true;
     }
-    const auto heightOf = [&](const BasePopup* popup) -> std::ptrdiff_t {
-        const auto found = std::ranges::find(stack, popup);
-        return found == stack.end() ? -1 : found - stack.begin();
+    const auto hasOpenedOverIt = [&](const BasePopup* popup, std::span<const char* const> opens) {
+        const auto at = std::ranges::find(stack, popup);
+        return std::any_of(at == stack.end() ? at : std::next(at), stack.end(), [&](const BasePopup* above) {
+            return !above->IsClosing() &&
+                   std::ranges::any_of(opens, [&](const char* path) { return above->Name() == path; });
+        });
     };
-    std::optional<std::pair<std::ptrdiff_t, int>> top;
+    std::optional<int> firstOrder;
     std::function<void()> closeFirst;
-    const auto consider = [&](const BasePopup* popup, int order, std::function<void()> close) {
-        if (!popup || popup->IsClosing())
-            return;
-        const std::ptrdiff_t height = heightOf(popup);
-        if (!top || height > top->first || (height == top->first && order < top->second)) {
-            top = {height, order};
+    const auto consider = [&](const BasePopup* popup, int order, std::span<const char* const> opens,
+                              std::function<void()> close) {
+        if (popup && !popup->IsClosing() && (!firstOrder || order < *firstOrder) && !hasOpenedOverIt(popup, opens)) {
+            firstOrder = order;
             closeFirst = std::move(close);
         }
     };
-    consider(_optionPopup.Get(), BackKeyOrder::Option, [this] { CloseOptionPopup(false); });
-    consider(_mailInfoPopup.Get(), BackKeyOrder::MailInfo, [this] { CloseMailInfoPopup(false); });
-    consider(_mailBoxPopup.Get(), BackKeyOrder::MailBox, [this] { CloseMailBoxPopup(false); });
+    consider(_optionPopup.Get(), BackKeyOrder::Option, OptionOpensOverIt, [this] { CloseOptionPopup(false); });
+    consider(_mailInfoPopup.Get(), BackKeyOrder::MailInfo, {}, [this] { CloseMailInfoPopup(false); });
+    consider(_mailBoxPopup.Get(), BackKeyOrder::MailBox, {}, [this] { CloseMailBoxPopup(false); });
     for (const KindPopup& open : _kindPopups) {
         if (!open.BackKeyOrder)
             continue;
         if (open.BackKeyGoesToMainPage)
-            consider(open.Popup.Get(), *open.BackKeyOrder, [this] { ChangeToMainLobbyPage(); });
+            consider(open.Popup.Get(), *open.BackKeyOrder, open.BackKeyWaitsFor, [this] { ChangeToMainLobbyPage(); });
         else
-            consider(open.Popup.Get(), *open.BackKeyOrder,
+            consider(open.Popup.Get(), *open.BackKeyOrder, open.BackKeyWaitsFor,
                      [this, path = open.TemplatePath] { ClosePopupOfKind(path, false); });
     }
     if (!closeFirst)

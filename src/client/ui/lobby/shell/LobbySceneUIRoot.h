@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <span>
 #include <vector>
 
 #include "client/services/GameClient.h"
@@ -97,6 +98,9 @@ struct LobbyPopupKind {
     std::optional<int> BackKeyOrder;
     // The back key, at this kind's place, goes to the main page and leaves the popup open.
     bool BackKeyGoesToMainPage = false;
+    // The templates of the popups that this kind opens over itself: while one of them stands over it, the back key
+    // leaves this kind alone, so that closing it does not leave what it opened standing over the page.
+    std::span<const char* const> BackKeyWaitsFor;
 };
 
 class LobbySceneUIRoot final : public BaseSceneUIRoot, public IGuildChatView {
@@ -194,7 +198,7 @@ public:
     void CloseMailInfoPopup(bool skipAnimation);
     MailManager* Mails() const { return _mailManager.get(); }
     // Closes the open popup that stands first in the back key's order; false when none is open. A popup already
-    // closing counts as gone.
+    // closing counts as gone, and one with a popup it opened standing over it waits for that popup.
     bool CheckAndCloseAnyPopup();
 
     using PopupFollowUp = LobbyPopupFollowUp;
@@ -215,7 +219,7 @@ public:
             return nullptr;
         T& popup = CreateAndAddPopup<T>(kind.TemplatePath, kind.SkipOpenAnimation, kind.PlaySound, kind.UseUIBlocker);
         _kindPopups.push_back({kind.TemplatePath, Handle<BasePopup>(&popup), kind.FollowUp, kind.BackKeyOrder,
-                               kind.BackKeyGoesToMainPage});
+                               kind.BackKeyGoesToMainPage, kind.BackKeyWaitsFor});
         const char* path = kind.TemplatePath;
         closeRequester = [this, path](bool skipAnimation) { ClosePopupOfKind(path, skipAnimation); };
         return &popup;
@@ -294,6 +298,7 @@ private:
         PopupFollowUp FollowUp;
         std::optional<int> BackKeyOrder;
         bool BackKeyGoesToMainPage;
+        std::span<const char* const> BackKeyWaitsFor;
     };
     std::vector<KindPopup> _kindPopups;
     struct WaitingOpen {

@@ -5,6 +5,7 @@
 #include "client/ui/common/VexelAdButton.h"
 #include "client/ui/framework/BasePopup.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "client/ui/lobby/shell/WatchAdPopup.h"
 #include "shared/user_data/ModeStatusData.h"
 #include "shared/user_data/ShopStatusData.h"
 
@@ -23,7 +24,9 @@ struct AdOrVVIPIcon {
 class StaminaShopPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/StaminaShops/StaminaShopPopup";
-    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH, .BackKeyOrder = BackKeyOrder::StaminaShop};
+    static constexpr const char* OpensOverIt[] = {WatchAdPopup::TEMPLATE_PATH};
+    static constexpr LobbyPopupKind Kind{
+        .TemplatePath = TEMPLATE_PATH, .BackKeyOrder = BackKeyOrder::StaminaShop, .BackKeyWaitsFor = OpensOverIt};
 
     StaminaShopPopup();
     void Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick,

@@ -7,6 +7,8 @@
 #include "client/ui/framework/UIBlocker.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/avatar/combine/CombinationGuidePopup.h"
+#include "client/ui/lobby/avatar/combine/CombinePopup.h"
+#include "client/ui/lobby/avatar/equipment/EquipmentCardDetailPopup.h"
 #include "client/ui/lobby/avatar/equipment/ResetEquipmentPopup.h"
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
 #include "client/ui/lobby/battle_entry/SpaceCoinExchangeShop.h"
@@ -14,6 +16,9 @@
 #include "client/ui/lobby/evolution/EvolutionResearchPage.h"
 #include "client/ui/lobby/kits/pieces_shop/CharacterPiecePopup.h"
 #include "client/ui/lobby/kits/pieces_shop/DisguiseKitPromotionPointPopup.h"
+#include "client/ui/lobby/kits/pieces_shop/PiecesShopPopup.h"
+#include "client/ui/lobby/missions/DailyRoulettePopup.h"
+#include "client/ui/lobby/missions/QuickHarvestPopup.h"
 #include "client/ui/lobby/ranking/RankingRewardsPopup.h"
 #include "client/ui/lobby/shell/LobbyShellFixture.h"
 #include "client/ui/lobby/shell/ReviewPopup.h"
@@ -451,30 +456,42 @@ TEST_F(LobbyShellTest, TheUnlimitedStaminaEventOffersItsStartFromTheEighthChapte
     EXPECT_EQ(UnlimitedStaminaRemainingText(TimeSpan::FromMinutes(75)), "15:00 left");
 }
 
-// The back key closes the popup on top: the survival rewards opened over the options go first; the reward popup has no
-// place among the kinds it closes, and an option popup already closing is not closed a second time.
+// The back key follows its own order, not the order of opening: the survival rewards go before the options whichever
+// stands on top, the reward popup has no place in it, and an option popup already closing is not closed a second time.
 TEST_F(LobbyShellTest, TheBackKeyClosesTheFirstOpenPopupOfItsOrder) {
     RegisterSurvivalRewardEntry(Features, Resources);
-    LobbySceneUIRoot& root = OpenLobby(Player(1));
-    root.AddOptionPopup();
-    BasePopup::CloseRequester close;
-    auto* survival = root.AddPopupOfKind<SurvivalRewardPopup>(SurvivalRewardPopup::Kind, close);
-    ASSERT_NE(survival, nullptr);
-    survival->Initialize(root, close);
-    StepSeconds(0.5f);
-    EXPECT_TRUE(root.CheckAndCloseAnyPopup());
-    EXPECT_TRUE(survival->IsClosing());
-    ASSERT_NE(root.OpenOptionPopup(), nullptr);
-    EXPECT_FALSE(root.OpenOptionPopup()->IsClosing());
-    StepSeconds(0.5f);
-    EXPECT_TRUE(root.CheckAndCloseAnyPopup());
-    ASSERT_NE(root.OpenOptionPopup(), nullptr);
-    EXPECT_TRUE(root.OpenOptionPopup()->IsClosing());
-    EXPECT_FALSE(root.CheckAndCloseAnyPopup());
-    StepSeconds(0.5f);
-    EXPECT_EQ(root.OpenOptionPopup(), nullptr);
-    EXPECT_TRUE(root.Popups().empty());
-
+    for (const bool optionsOnTop : {false, true}) {
+        SCOPED_TRACE(optionsOnTop ? "the options on top" : "the survival rewards on top");
+        LobbySceneUIRoot& root = OpenLobby(Player(1));
+        BasePopup::CloseRequester close;
+        SurvivalRewardPopup* survival = nullptr;
+        const auto openSurvival = [&] {
+            survival = root.AddPopupOfKind<SurvivalRewardPopup>(SurvivalRewardPopup::Kind, close);
+            ASSERT_NE(survival, nullptr);
+            survival->Initialize(root, close);
+        };
+        if (optionsOnTop)
+            openSurvival();
+        root.AddOptionPopup();
+        if (!optionsOnTop)
+            openSurvival();
+        StepSeconds(0.5f);
+        EXPECT_TRUE(root.CheckAndCloseAnyPopup());
+        EXPECT_TRUE(survival->IsClosing());
+        ASSERT_NE(root.OpenOptionPopup(), nullptr);
+        EXPECT_FALSE(root.OpenOptionPopup()->IsClosing());
+        StepSeconds(0.5f);
+        EXPECT_TRUE(root.CheckAndCloseAnyPopup());
+        ASSERT_NE(root.OpenOptionPopup(), nullptr);
+        EXPECT_TRUE(root.OpenOptionPopup()->IsClosing());
+        EXPECT_FALSE(root.CheckAndCloseAnyPopup());
+        StepSeconds(0.5f);
+        EXPECT_EQ(root.OpenOptionPopup(), nullptr);
+        EXPECT_TRUE(root.Popups().empty());
+        if (!optionsOnTop)
+            DestroyLobby();
+    }
+    LobbySceneUIRoot& root = *Lobby;
     root.AddRewardDisplayerPopup({});
     StepSeconds(0.5f);
     EXPECT_FALSE(root.CheckAndCloseAnyPopup());
@@ -500,10 +517,10 @@ TEST_F(LobbyShellTest, TheBackKeyCancelsTheStoresSheetFirst) {
     EXPECT_EQ(root.Popups(), std::vector<BasePopup*>{survival});
 }
 
-// Every kind with a place in the back key's order closes by it, from the top down, whatever their places in the order:
-// the combination guide (29) and the equipment reset (28) opened first go last, after the hero's pieces (17) opened
-// over them, as a guide opened from the combining (1) or a reset from a piece's detail (2) must close before those.
-TEST_F(LobbyShellTest, TheBackKeyClosesThePlacedKindsFromTheTopDown) {
+// Every kind with a place in the back key's order closes by it, in that order whatever the order of opening: a kit's
+// promotion points (15) before a hero's pieces (17), the rankings' rewards (20), the stamina shop (23), the equipment
+// reset (28) and the combination guide (29).
+TEST_F(LobbyShellTest, TheBackKeyClosesThePlacedKindsInTheirOrderWhateverTheOrderOfOpening) {
     Resources.RegisterTemplate<CombinationGuidePopup>(CombinationGuidePopup::TEMPLATE_PATH);
     Resources.RegisterTemplate<ResetEquipmentPopup>(ResetEquipmentPopup::TEMPLATE_PATH);
     Resources.RegisterTemplate<StaminaShopPopup>(StaminaShopPopup::TEMPLATE_PATH);
@@ -531,8 +548,81 @@ TEST_F(LobbyShellTest, TheBackKeyClosesThePlacedKindsFromTheTopDown) {
                 closed.push_back(name);
         StepSeconds(0.5f);
     }
-    EXPECT_EQ(closed, (Lines{"rewards", "kit", "stamina", "reset", "pieces", "guide"}));
+    EXPECT_EQ(closed, (Lines{"kit", "pieces", "rewards", "stamina", "reset", "guide"}));
     EXPECT_TRUE(root.Popups().empty());
+}
+
+// A popup that opened another over itself is left alone by the back key while that one stands: closing it would leave
+// the other standing over the page. A child with its own place in the order goes by it; the language dialog has
+// none, so the key then closes nothing until the dialog is answered. Once the child has gone, the opener goes.
+TEST_F(LobbyShellTest, TheBackKeyLeavesAPopupAloneWhileOneItOpenedOverItselfStands) {
+    Resources.RegisterTemplate<CombinePopup>(CombinePopup::TEMPLATE_PATH);
+    Resources.RegisterTemplate<CombinationGuidePopup>(CombinationGuidePopup::TEMPLATE_PATH);
+    Resources.RegisterTemplate<EquipmentCardDetailPopup>(EquipmentCardDetailPopup::TEMPLATE_PATH);
+    Resources.RegisterTemplate<ResetEquipmentPopup>(ResetEquipmentPopup::TEMPLATE_PATH);
+    Resources.RegisterTemplate<PiecesShopPopup>(PiecesShopPopup::TEMPLATE_PATH);
+    Resources.RegisterTemplate<QuickHarvestPopup>(QuickHarvestPopup::TEMPLATE_PATH);
+    Resources.RegisterTemplate<DailyRoulettePopup>(DailyRoulettePopup::TEMPLATE_PATH);
+    Resources.RegisterTemplate<StaminaShopPopup>(StaminaShopPopup::TEMPLATE_PATH);
+    BasePopup::CloseRequester close;
+    const auto kind = [&](const LobbyPopupKind& k) {
+        return [&close, &k](LobbySceneUIRoot& root) -> BasePopup* { return root.AddPopupOfKind<BasePopup>(k, close); };
+    };
+    const auto watchAd = [](LobbySceneUIRoot& root) -> BasePopup* {
+        EXPECT_TRUE(root.AddWatchAdPopup("rewarded-high", static_cast<int>(AdContent::QuickEscape),
+                                         [](const std::string&) {}, {}, {}));
+        return root.Popups().back();
+    };
+    const struct {
+        const char* Pair;
+        std::function<BasePopup*(LobbySceneUIRoot&)> OpenOpener;
+        std::function<BasePopup*(LobbySceneUIRoot&)> OpenChild;
+        bool ChildGoesByTheKey;
+    } cases[] = {
+        {"the combination guide over the combining", kind(CombinePopup::Kind), kind(CombinationGuidePopup::Kind), true},
+        {"the equipment reset over a piece's detail", kind(EquipmentCardDetailPopup::Kind),
+         kind(ResetEquipmentPopup::Kind), true},
+        {"a purchase's confirmation over the pieces shop", kind(PiecesShopPopup::Kind),
+         [](LobbySceneUIRoot& root) -> BasePopup* {
+             root.AddConfirmPurchasePopup(
+                 "Box", "", 100, ConfirmPurchasePopup::CurrencyType::Gem, [](RewardItemCard&) {}, [] {});
+             return root.Popups().back();
+         },
+         true},
+        {"an advert's question over the quick harvest", kind(QuickHarvestPopup::Kind), watchAd, true},
+        {"an advert's question over the daily roulette", kind(DailyRoulettePopup::Kind), watchAd, true},
+        {"an advert's question over the stamina shop", kind(StaminaShopPopup::Kind), watchAd, true},
+        {"the language dialog over the options",
+         [](LobbySceneUIRoot& root) -> BasePopup* {
+             root.AddOptionPopup();
+             return root.OpenOptionPopup();
+         },
+         [](LobbySceneUIRoot& root) -> BasePopup* {
+             root.OpenOptionPopup()->_languageDropdown->SetValue(static_cast<int>(LanguageType::Korean));
+             return root.Popups().back();
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Pair);
+        Shared::UserGameData unlocked = Player(40);
+        unlocked.AccountLevel = 60;
+        LobbySceneUIRoot& root = OpenLobby(unlocked);
+        UnlockDueContents();
+        BasePopup* opener = c.OpenOpener(root);
+        ASSERT_NE(opener, nullptr);
+        BasePopup* child = c.OpenChild(root);
+        ASSERT_NE(child, nullptr);
+        ASSERT_NE(child, opener);
+        EXPECT_EQ(root.CheckAndCloseAnyPopup(), c.ChildGoesByTheKey);
+        EXPECT_FALSE(opener->IsClosing()) << "closed from under what it opened";
+        EXPECT_EQ(child->IsClosing(), c.ChildGoesByTheKey);
+        if (!c.ChildGoesByTheKey)
+            root.CloseAndDestroyPopup(*child, {}, true);
+        EXPECT_TRUE(root.CheckAndCloseAnyPopup());
+        EXPECT_TRUE(opener->IsClosing());
+        DestroyLobby();
+    }
 }
 
 // The toasts stand over an open popup, and a tap on one sends it away without reaching the popup's blocker.

@@ -6,6 +6,7 @@
 #include "client/ui/common/CommonWidgets.h"
 #include "client/ui/common/cards/EquipmentCardButton.h"
 #include "client/ui/framework/ScreenKit.h"
+#include "client/ui/lobby/avatar/combine/CombinationGuidePopup.h"
 #include "client/ui/lobby/avatar/equipment/EquipmentCardDetailPopup.h"
 #include "client/ui/lobby/avatar/equipment/EquipmentResultPopupBase.h"
 #include "shared/protocols/EquipmentOperations.h"
@@ -44,7 +45,9 @@ public:
 class CombinePopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/AvatarPages/CombinePopup";
-    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH, .BackKeyOrder = BackKeyOrder::Combine};
+    static constexpr const char* OpensOverIt[] = {CombinationGuidePopup::TEMPLATE_PATH};
+    static constexpr LobbyPopupKind Kind{
+        .TemplatePath = TEMPLATE_PATH, .BackKeyOrder = BackKeyOrder::Combine, .BackKeyWaitsFor = OpensOverIt};
     static constexpr int AutoCombineSets = 24;
     static constexpr int Columns = 5;
     static constexpr float CardSize = 160;

@@ -30,6 +30,8 @@
 
 namespace Vexel {
 
+const char* const EquipmentCardDetailPopup::OpensOverIt[1] = {ResetEquipmentPopup::TEMPLATE_PATH};
+
 using namespace ScreenKit;
 
 namespace {

@@ -55,8 +55,11 @@ struct EquipmentDetailTarget {
 class EquipmentCardDetailPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/AvatarPages/EquipmentCardDetailPopup";
+    // The equipment reset; filled beside the popup's code, as the reset's header includes this one.
+    static const char* const OpensOverIt[1];
     static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH,
-                                         .BackKeyOrder = BackKeyOrder::EquipmentCardDetail};
+                                         .BackKeyOrder = BackKeyOrder::EquipmentCardDetail,
+                                         .BackKeyWaitsFor = OpensOverIt};
     static constexpr float LevelUpSeconds = 0.7f;
     // The burst over the level of a reinforcement: the reward popup's sparkle, played once.
     static constexpr const char* LEVEL_UP_PARTICLE_PATH = "Commons/UIEffects/IconEffects/fx_icon_wave";
