@@ -39,10 +39,20 @@ namespace Vexel {
 
 namespace {
 
-// A player who has not started yet has no main hero; the bar then shows the first one.
+// Stands in for a main hero that the account lacks: a grade-D Zavod of level 1, made now.
+Shared::HeroData SubstituteHero() {
+    return {.InstanceId = Shared::HeroInstanceId::Invalid,
+            .HeroType = HeroType::Zavod,
+            .Grade = Shared::Grade::D,
+            .PromotionPoint = 0,
+            .Level = 1,
+            .CreatedAt = UIServices::Current().UtcNow()};
+}
+
+// A player who has not started yet has no main hero; the bar then shows the substitute's.
 HeroType SelectedHeroType(const Shared::UserGameData& data) {
     const Shared::HeroData* hero = data.GetSelectedHeroData();
-    return hero ? hero->HeroType : HeroType::Zavod;
+    return hero ? hero->HeroType : SubstituteHero().HeroType;
 }
 
 }  // namespace
