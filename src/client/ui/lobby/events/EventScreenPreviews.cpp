@@ -179,6 +179,8 @@ void RegisterEventScreenPreviews(ScreenPreviews& previews) {
     registerTabs("Ostrel", {{"Missions", "_eventMissionButton"}, {"Shop", "_eventShopButton"}});
     // Its shop holds two slots for kits still to come after the second sculpture's.
     registerTabs("Ostrel2", {{"Shop", "_eventShopButton"}});
+    // The second part's popup, on its board B.
+    registerTabs("Ostrel2B", {});
     // The finale's shop, once board A's additional lap rewards are open: the random box for leftover sculptures.
     previews.Register(std::string(FindCollaborationEvent("Ostrel2Shard")->TemplatePath) + "/Shop", [](Scene& scene) {
         CollaborationEventPopup& popup = OpenEvent(scene, "Ostrel2Shard");

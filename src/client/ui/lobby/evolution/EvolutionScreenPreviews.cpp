@@ -1,6 +1,7 @@
 #include "client/ui/lobby/evolution/EvolutionScreenPreviews.h"
 
 #include "client/foundation/ScreenPreviews.h"
+#include "client/ui/lobby/evolution/EvolutionChartWidgets.h"
 #include "client/ui/lobby/evolution/EvolutionResearchPage.h"
 #include "client/ui/lobby/evolution/EvolutionResearchPopup.h"
 #include "client/ui/lobby/shell/LobbyScreenPreviews.h"
@@ -64,6 +65,23 @@ void RegisterEvolutionScreenPreviews(ScreenPreviews& previews) {
         page.OpenSpecialEvolutionResearchPopup(
             *static_cast<SpecialEvolutionResearchButton*>(page.FindSpecialEvolutionButton(6)));
         Settle(page);
+    });
+    // A special evolution already researched, in the popup's researched look.
+    previews.Register(EvolutionResearchPopup::RESEARCHED_BACKGROUND_PATH, [](Scene& scene) {
+        EvolutionResearchPage& page = OpenEvolutionPage(scene);
+        page.OpenSpecialEvolutionResearchPopup(
+            *static_cast<SpecialEvolutionResearchButton*>(page.FindSpecialEvolutionButton(3)));
+        Settle(page);
+    });
+    // The hint to the special evolution that the player can research while its button lies above the chart's view.
+    previews.Register(SpecialEvolutionNavigationPopup::TEMPLATE_PATH, [](Scene& scene) {
+        Shared::UserGameData data = SamplePlayer();
+        data.SpecialDNA = 40;
+        EvolutionResearchPage& page = OpenEvolutionPage(scene, data);
+        auto* next = static_cast<SpecialEvolutionResearchButton*>(page.FindSpecialEvolutionButton(5));
+        page.OpenSpecialEvolutionNavigationPopup(next->ButtonSpecialEvolutionStaticData(), true);
+        Settle(page);
+        Tweens::Complete(*page._specialEvolutionNavigationPopup, true);
     });
     previews.Register(std::string(EvolutionResearchPopup::TEMPLATE_PATH) + "/Researched", [](Scene& scene) {
         EvolutionResearchPage& page = OpenEvolutionPage(scene);
