@@ -14,7 +14,10 @@ bool CheckQuickEscapeButtonRedDot(const VexelButton& quickEscapeButton);
 class QuickEscapePopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/QuickEscapes/QuickEscapePopup";
-    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH, .BackKeyOrder = BackKeyOrder::QuickEscape};
+    static constexpr const char* OpensOverIt[] = {InsufficientItemPopup::TEMPLATE_PATH,
+                                                  RewardDisplayerPopup::TEMPLATE_PATH};
+    static constexpr LobbyPopupKind Kind{
+        .TemplatePath = TEMPLATE_PATH, .BackKeyOrder = BackKeyOrder::QuickEscape, .BackKeyWaitsFor = OpensOverIt};
 
     QuickEscapePopup();
     void Initialize(LobbySceneUIRoot& root, CloseRequester closeRequester, bool isCloseOnOutsideClick,

@@ -2,6 +2,7 @@
 // before entering. The popup shows the kinds, the entries left and the time to the daily refill, and enters.
 #pragma once
 
+#include "client/ui/common/popups/CommonPopup.h"
 #include "client/ui/framework/BasePopup.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 
@@ -32,8 +33,11 @@ private:
 class RaidPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/Raids/RaidPopup";
-    static constexpr LobbySceneUIRoot::PopupKind Kind{
-        .TemplatePath = TEMPLATE_PATH, .Gate = Shared::ContentType::Raid, .BackKeyOrder = BackKeyOrder::Raid};
+    static constexpr const char* OpensOverIt[] = {CommonPopup::TEMPLATE_PATH};
+    static constexpr LobbySceneUIRoot::PopupKind Kind{.TemplatePath = TEMPLATE_PATH,
+                                                      .Gate = Shared::ContentType::Raid,
+                                                      .BackKeyOrder = BackKeyOrder::Raid,
+                                                      .BackKeyWaitsFor = OpensOverIt};
 
     RaidPopup();
     void Initialize(LobbySceneUIRoot& root, CloseRequester closeRequester, int clearedHighestChapter,

@@ -76,11 +76,13 @@ void ClearSurvivalRewardCards(std::vector<RewardItemCard*>& cards);
 class SurvivalRewardPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/SurvivalReward/SurvivalRewardPopup";
+    static constexpr const char* OpensOverIt[] = {RewardDisplayerPopup::TEMPLATE_PATH};
     static constexpr LobbySceneUIRoot::PopupKind Kind{
         .TemplatePath = TEMPLATE_PATH,
         .PlaySound = false,
         .OpenTwiceError = "생존 보상창이 이미 있는데 또 열려고 했음. 로직 잘못됨. 수정하세요.",
-        .BackKeyOrder = BackKeyOrder::SurvivalReward};
+        .BackKeyOrder = BackKeyOrder::SurvivalReward,
+        .BackKeyWaitsFor = OpensOverIt};
     // The side targets stand back at this share of their size, so that two cards of 230 fit beside the middle one.
     static constexpr float SideTargetScale = 0.56f;
 

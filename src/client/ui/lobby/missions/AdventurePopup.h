@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/ui/common/badges/RedDotSensorBase.h"
+#include "client/ui/common/popups/CommonPopup.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "engine/tween/Tween.h"
@@ -93,7 +94,9 @@ public:
 class AdventurePopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/Adventures/AdventurePopup";
-    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH, .BackKeyOrder = BackKeyOrder::Adventure};
+    static constexpr const char* OpensOverIt[] = {CommonPopup::TEMPLATE_PATH, RewardDisplayerPopup::TEMPLATE_PATH};
+    static constexpr LobbyPopupKind Kind{
+        .TemplatePath = TEMPLATE_PATH, .BackKeyOrder = BackKeyOrder::Adventure, .BackKeyWaitsFor = OpensOverIt};
     static constexpr int MaxOrderTabs = 6;
 
     AdventurePopup();

@@ -8,6 +8,7 @@
 
 #include "client/ui/common/VexelAdButton.h"
 #include "client/ui/common/badges/RedDotSensorBase.h"
+#include "client/ui/common/popups/CommonPopup.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "client/ui/lobby/shell/WatchAdPopup.h"
 #include "engine/tween/Tween.h"
@@ -41,7 +42,8 @@ std::string SpecialRouletteProbabilityText(const Shared::RouletteStaticData& rou
 class DailyRoulettePopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/DailyRoulettes/DailyRoulettePopup";
-    static constexpr const char* OpensOverIt[] = {WatchAdPopup::TEMPLATE_PATH};
+    static constexpr const char* OpensOverIt[] = {WatchAdPopup::TEMPLATE_PATH, CommonPopup::TEMPLATE_PATH,
+                                                  RewardDisplayerPopup::TEMPLATE_PATH};
     static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH,
                                          .Gate = Shared::ContentType::DailyRoulette,
                                          .BackKeyOrder = BackKeyOrder::DailyRoulette,

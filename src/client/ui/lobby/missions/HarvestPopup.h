@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "client/ui/common/badges/RedDotSensorBase.h"
+#include "client/ui/common/popups/CommonPopup.h"
 #include "client/ui/lobby/missions/HarvestRewards.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 
@@ -45,8 +46,11 @@ bool IsQuickHarvestBadgeLit(const Shared::UserGameData& data, DateTime utcNow);
 class HarvestPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/Harvests/HarvestPopup";
-    static constexpr LobbyPopupKind Kind{
-        .TemplatePath = TEMPLATE_PATH, .Gate = Shared::ContentType::Harvest, .BackKeyOrder = BackKeyOrder::Harvest};
+    static constexpr const char* OpensOverIt[] = {CommonPopup::TEMPLATE_PATH};
+    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH,
+                                         .Gate = Shared::ContentType::Harvest,
+                                         .BackKeyOrder = BackKeyOrder::Harvest,
+                                         .BackKeyWaitsFor = OpensOverIt};
     static constexpr TimeSpan TEN_MINUTES = HARVEST_TEN_MINUTES;
     static constexpr TimeSpan ONE_SECOND = TimeSpan::FromSeconds(1);
 

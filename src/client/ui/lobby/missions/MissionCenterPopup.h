@@ -71,9 +71,11 @@ void ShowMissionTab(VexelButton& shown, VexelButton& other, Image& background, c
 class MissionCenterPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/MissionCenters/MissionCenterPopup";
+    static constexpr const char* OpensOverIt[] = {RewardDisplayerPopup::TEMPLATE_PATH};
     static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH,
                                          .Gate = Shared::ContentType::MissionCenter,
-                                         .BackKeyOrder = BackKeyOrder::MissionCenter};
+                                         .BackKeyOrder = BackKeyOrder::MissionCenter,
+                                         .BackKeyWaitsFor = OpensOverIt};
     static constexpr const char* DAILY_MISSION_BANNER_PATH =
         "Lobbys/UIs/MissionCenters/MissionCenterPopupDailyMissionBanner.png";
     static constexpr const char* WEEKLY_MISSION_BANNER_PATH =

@@ -24,7 +24,8 @@ struct AdOrVVIPIcon {
 class StaminaShopPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/StaminaShops/StaminaShopPopup";
-    static constexpr const char* OpensOverIt[] = {WatchAdPopup::TEMPLATE_PATH};
+    static constexpr const char* OpensOverIt[] = {WatchAdPopup::TEMPLATE_PATH, InsufficientItemPopup::TEMPLATE_PATH,
+                                                  RewardDisplayerPopup::TEMPLATE_PATH};
     static constexpr LobbyPopupKind Kind{
         .TemplatePath = TEMPLATE_PATH, .BackKeyOrder = BackKeyOrder::StaminaShop, .BackKeyWaitsFor = OpensOverIt};
 
@@ -54,7 +55,10 @@ public:
 class RocketFuelShopPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/RocketFuelShops/RocketFuelShopPopup";
-    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH, .BackKeyOrder = BackKeyOrder::RocketFuelShop};
+    static constexpr const char* OpensOverIt[] = {InsufficientItemPopup::TEMPLATE_PATH,
+                                                  RewardDisplayerPopup::TEMPLATE_PATH};
+    static constexpr LobbyPopupKind Kind{
+        .TemplatePath = TEMPLATE_PATH, .BackKeyOrder = BackKeyOrder::RocketFuelShop, .BackKeyWaitsFor = OpensOverIt};
 
     RocketFuelShopPopup();
     void Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick, Shared::RocketFuelData& data);

@@ -13,6 +13,7 @@
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
 #include "client/ui/lobby/battle_entry/SpaceCoinExchangeShop.h"
 #include "client/ui/lobby/battle_entry/SurvivalRewardPopup.h"
+#include "client/ui/lobby/events/attendances/AttendancePopup.h"
 #include "client/ui/lobby/evolution/EvolutionResearchPage.h"
 #include "client/ui/lobby/kits/pieces_shop/CharacterPiecePopup.h"
 #include "client/ui/lobby/kits/pieces_shop/DisguiseKitPromotionPointPopup.h"
@@ -553,8 +554,9 @@ TEST_F(LobbyShellTest, TheBackKeyClosesThePlacedKindsInTheirOrderWhateverTheOrde
 }
 
 // A popup that opened another over itself is left alone by the back key while that one stands: closing it would leave
-// the other standing over the page. A child with its own place in the order goes by it; the language dialog has
-// none, so the key then closes nothing until the dialog is answered. Once the child has gone, the opener goes.
+// the other standing over the page. A child with its own place in the order goes by it; the language dialog, a reward
+// and a shortage's notice have none, so the key then closes nothing until they are answered. Once the child has gone,
+// the opener goes.
 TEST_F(LobbyShellTest, TheBackKeyLeavesAPopupAloneWhileOneItOpenedOverItselfStands) {
     Resources.RegisterTemplate<CombinePopup>(CombinePopup::TEMPLATE_PATH);
     Resources.RegisterTemplate<CombinationGuidePopup>(CombinationGuidePopup::TEMPLATE_PATH);
@@ -564,6 +566,7 @@ TEST_F(LobbyShellTest, TheBackKeyLeavesAPopupAloneWhileOneItOpenedOverItselfStan
     Resources.RegisterTemplate<QuickHarvestPopup>(QuickHarvestPopup::TEMPLATE_PATH);
     Resources.RegisterTemplate<DailyRoulettePopup>(DailyRoulettePopup::TEMPLATE_PATH);
     Resources.RegisterTemplate<StaminaShopPopup>(StaminaShopPopup::TEMPLATE_PATH);
+    Resources.RegisterTemplate<AttendancePopup>(AttendancePopup::TEMPLATE_PATH);
     BasePopup::CloseRequester close;
     const auto kind = [&](const LobbyPopupKind& k) {
         return [&close, &k](LobbySceneUIRoot& root) -> BasePopup* { return root.AddPopupOfKind<BasePopup>(k, close); };
@@ -592,6 +595,26 @@ TEST_F(LobbyShellTest, TheBackKeyLeavesAPopupAloneWhileOneItOpenedOverItselfStan
         {"an advert's question over the quick harvest", kind(QuickHarvestPopup::Kind), watchAd, true},
         {"an advert's question over the daily roulette", kind(DailyRoulettePopup::Kind), watchAd, true},
         {"an advert's question over the stamina shop", kind(StaminaShopPopup::Kind), watchAd, true},
+        // Its answer combines on the popup beneath, which must still be there.
+        {"the combining's question over the combining", kind(CombinePopup::Kind),
+         [](LobbySceneUIRoot& root) -> BasePopup* {
+             root.AddOKCancelPopup(
+                 "Combine?", "", "Yes", [] {}, "No", [] {});
+             return root.Popups().back();
+         },
+         false},
+        {"a reward over the attendance book", kind(AttendancePopup::Kind),
+         [](LobbySceneUIRoot& root) -> BasePopup* {
+             root.AddRewardDisplayerPopup({});
+             return root.Popups().back();
+         },
+         false},
+        {"a shortage's notice over the stamina shop", kind(StaminaShopPopup::Kind),
+         [](LobbySceneUIRoot& root) -> BasePopup* {
+             root.AddInsufficientItemPopup(InsufficientItemType::Gem, 100);
+             return root.Popups().back();
+         },
+         false},
         {"the language dialog over the options",
          [](LobbySceneUIRoot& root) -> BasePopup* {
              root.AddOptionPopup();

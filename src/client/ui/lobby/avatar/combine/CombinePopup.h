@@ -5,6 +5,7 @@
 
 #include "client/ui/common/CommonWidgets.h"
 #include "client/ui/common/cards/EquipmentCardButton.h"
+#include "client/ui/common/popups/CommonPopup.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/avatar/combine/CombinationGuidePopup.h"
 #include "client/ui/lobby/avatar/equipment/EquipmentCardDetailPopup.h"
@@ -45,7 +46,8 @@ public:
 class CombinePopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/AvatarPages/CombinePopup";
-    static constexpr const char* OpensOverIt[] = {CombinationGuidePopup::TEMPLATE_PATH};
+    static constexpr const char* OpensOverIt[] = {CombinationGuidePopup::TEMPLATE_PATH, CommonPopup::TEMPLATE_PATH,
+                                                  RewardDisplayerPopup::TEMPLATE_PATH};
     static constexpr LobbyPopupKind Kind{
         .TemplatePath = TEMPLATE_PATH, .BackKeyOrder = BackKeyOrder::Combine, .BackKeyWaitsFor = OpensOverIt};
     static constexpr int AutoCombineSets = 24;

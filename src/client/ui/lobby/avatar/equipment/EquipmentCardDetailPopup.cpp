@@ -30,7 +30,8 @@
 
 namespace Vexel {
 
-const char* const EquipmentCardDetailPopup::OpensOverIt[1] = {ResetEquipmentPopup::TEMPLATE_PATH};
+const char* const EquipmentCardDetailPopup::OpensOverIt[2] = {ResetEquipmentPopup::TEMPLATE_PATH,
+                                                              AlchemizeEquipmentPopup::TEMPLATE_PATH};
 
 using namespace ScreenKit;
 

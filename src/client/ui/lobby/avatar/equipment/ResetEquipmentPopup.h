@@ -14,7 +14,9 @@ class RewardItemCard;
 class ResetEquipmentPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/ResetEquipmentPopups/ResetEquipmentPopup";
-    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH, .BackKeyOrder = BackKeyOrder::ResetEquipment};
+    static constexpr const char* OpensOverIt[] = {RewardDisplayerPopup::TEMPLATE_PATH};
+    static constexpr LobbyPopupKind Kind{
+        .TemplatePath = TEMPLATE_PATH, .BackKeyOrder = BackKeyOrder::ResetEquipment, .BackKeyWaitsFor = OpensOverIt};
 
     ResetEquipmentPopup();
     void Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick, AvatarPage& page,

@@ -17,10 +17,12 @@ class AttendancePopup final : public AttendanceBookPopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/Attendances/Basics/AttendancePopup";
     static constexpr const char* REWARD_BOX_PATH = "Lobbys/UIs/Attendances/Basics/AttendanceRewardBox";
+    static constexpr const char* OpensOverIt[] = {RewardDisplayerPopup::TEMPLATE_PATH};
     static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH,
                                          .Gate = Shared::ContentType::Attendance,
                                          .FollowUp = LobbyPopupFollowUp::ForgetThenCheck,
-                                         .BackKeyOrder = BackKeyOrder::Attendance};
+                                         .BackKeyOrder = BackKeyOrder::Attendance,
+                                         .BackKeyWaitsFor = OpensOverIt};
     static constexpr int PointRewardSlots = 3;
 
     AttendancePopup();

@@ -13,10 +13,12 @@ namespace Vexel {
 class BeginnerAttendancePopup final : public AttendanceBookPopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/Attendances/Beginners/BeginnerAttendancePopup";
+    static constexpr const char* OpensOverIt[] = {RewardDisplayerPopup::TEMPLATE_PATH};
     static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH,
                                          .Gate = Shared::ContentType::Attendance,
                                          .FollowUp = LobbyPopupFollowUp::ForgetThenCheck,
-                                         .BackKeyOrder = BackKeyOrder::BeginnerAttendance};
+                                         .BackKeyOrder = BackKeyOrder::BeginnerAttendance,
+                                         .BackKeyWaitsFor = OpensOverIt};
     static constexpr int Slots = 7;
 
     BeginnerAttendancePopup();

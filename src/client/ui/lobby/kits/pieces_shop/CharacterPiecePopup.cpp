@@ -22,6 +22,9 @@
 
 namespace Vexel {
 
+const char* const CharacterPiecePopup::OpensOverIt[2] = {DisplayCharacterPopup::TEMPLATE_PATH,
+                                                         RewardDisplayerPopup::TEMPLATE_PATH};
+
 using namespace ScreenKit;
 
 namespace {

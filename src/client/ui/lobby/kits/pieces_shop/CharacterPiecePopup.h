@@ -17,7 +17,10 @@ class GradeEffectDescription;
 class CharacterPiecePopup final : public PointPurchasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/PiecesShops/CharacterPiecePopup";
-    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH, .BackKeyOrder = BackKeyOrder::CharacterPiece};
+    // The promoted hero and the rewards; filled beside the popup's code.
+    static const char* const OpensOverIt[2];
+    static constexpr LobbyPopupKind Kind{
+        .TemplatePath = TEMPLATE_PATH, .BackKeyOrder = BackKeyOrder::CharacterPiece, .BackKeyWaitsFor = OpensOverIt};
     using UpdateButton = std::function<void(const Shared::HeroData&, std::int64_t)>;
 
     CharacterPiecePopup();

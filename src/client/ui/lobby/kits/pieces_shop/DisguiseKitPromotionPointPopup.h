@@ -16,8 +16,10 @@ class DisguiseGradeDisplayer;
 class DisguiseKitPromotionPointPopup final : public PointPurchasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/PiecesShops/DisguiseKitPromotionPointPopup";
+    static constexpr const char* OpensOverIt[] = {RewardDisplayerPopup::TEMPLATE_PATH};
     static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH,
-                                         .BackKeyOrder = BackKeyOrder::DisguiseKitPromotionPoint};
+                                         .BackKeyOrder = BackKeyOrder::DisguiseKitPromotionPoint,
+                                         .BackKeyWaitsFor = OpensOverIt};
     using UpdateButton = std::function<void(const Shared::DisguiseKitData&, std::int64_t)>;
 
     DisguiseKitPromotionPointPopup();

@@ -21,7 +21,8 @@ class EquipmentBoxButton;
 class PiecesShopPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/PiecesShops/PiecesShopPopup";
-    static constexpr const char* OpensOverIt[] = {ConfirmPurchasePopup::TEMPLATE_PATH};
+    static constexpr const char* OpensOverIt[] = {ConfirmPurchasePopup::TEMPLATE_PATH,
+                                                  RewardDisplayerPopup::TEMPLATE_PATH};
     static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH,
                                          .Gate = Shared::ContentType::PiecesShop,
                                          .BackKeyOrder = BackKeyOrder::PiecesShop,
