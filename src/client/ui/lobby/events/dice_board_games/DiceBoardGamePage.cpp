@@ -366,8 +366,9 @@ void DiceBoardGamePage::RebuildCompletionRewardStrip(const Shared::DiceBoardGame
     content.RebuildLayout();
     content.SetWidth(width);
     content.RebuildLayout();
-    // With every listed reward claimed the strip opens at its start.
-    _completionRewardsScrollRect->SetOffset(std::max(0.0f, offset));
+    // The first unclaimed reward stands at the strip's left edge; with every listed reward claimed the offset stays
+    // -1 and the content sits one unit right of the start. The view's own spring pulls back what lies past its ends.
+    content.SetAnchoredPosition({-offset, content.AnchoredPosition().Y});
 }
 
 void DiceBoardGamePage::UpdateCompletionRewardStatus(const Shared::DiceBoardGameData& data) {
