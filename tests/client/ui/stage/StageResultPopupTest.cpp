@@ -1,5 +1,7 @@
 // The stage result popup: its times and badges, the reveal line by line, the cards and the level bar, and the button
 // that leaves the stage.
+#include <cstdlib>
+#include <filesystem>
 #include <utility>
 
 #include "base/Text.h"
@@ -238,17 +240,21 @@ TEST_F(StageResultPopupTest, ARunThatEarnedOnlyGoldShowsNoFrameForCards) {
     EXPECT_TRUE(Shown("_goldResultText"));
 }
 
-TEST_F(StageResultPopupTest, AClearFillsTheLevelBarThroughEveryLevelAndAFailureLeapsToItsLastInOneLevelUp) {
+// A failed run animates one level-up however far the gain reaches: the level after the one it began at, the bar
+// full and the count running to all that the gain carried past the first requirement.
+TEST_F(StageResultPopupTest, AClearFillsTheLevelBarThroughEveryLevelAndAFailureThroughTheFirstOnly) {
     const auto& levels = Shared::StaticDataRepository::Instance().AccountLevels();
     // From 50 experience at level 2, exactly to level 5.
     const std::int64_t gain = levels.GetExpForLevelUp(2) - 50 + levels.GetExpForLevelUp(3) + levels.GetExpForLevelUp(4);
+    const std::int64_t carried = levels.GetExpForLevelUp(3) + levels.GetExpForLevelUp(4);
     const struct {
         StagePlayResult Result;
         std::vector<std::string> Levels;
-        const char* FinalExp;
+        std::int64_t FinalExp, FinalRequired;
+        float FinalBar;
     } cases[] = {
-        {StagePlayResult::Cleared, {"Lv 2", "Lv 3", "Lv 4", "Lv 5"}, "0"},
-        {StagePlayResult::Failed, {"Lv 2", "Lv 5"}, "0"},
+        {StagePlayResult::Cleared, {"Lv 2", "Lv 3", "Lv 4", "Lv 5"}, 0, levels.GetExpForLevelUp(5), 0},
+        {StagePlayResult::Failed, {"Lv 2", "Lv 3"}, carried, levels.GetExpForLevelUp(3), 1},
     };
     for (const auto& c : cases) {
         StageResultPopup& popup = Open(c.Result);
@@ -267,13 +273,13 @@ TEST_F(StageResultPopupTest, AClearFillsTheLevelBarThroughEveryLevelAndAFailureL
                 highestCount[level] = std::max<std::int64_t>(highestCount[level], std::stoll(count));
         }
         EXPECT_EQ(shown, c.Levels);
-        if (c.Result == StagePlayResult::Cleared) {
-            EXPECT_EQ(highestCount["Lv 3"], levels.GetExpForLevelUp(3) + levels.GetExpForLevelUp(4));
-        }
-        // Neither ends on a count past the requirement of the level it shows.
-        EXPECT_LT(highestCount[c.Levels.back()], levels.GetExpForLevelUp(5));
-        EXPECT_EQ(Text("_currentExpText"), c.FinalExp) << "ending on the requirement leaves the bar empty";
-        EXPECT_EQ(Text("_maxExpText"), ToText(levels.GetExpForLevelUp(5), "N0"));
+        EXPECT_EQ(highestCount["Lv 3"], carried);
+        EXPECT_EQ(std::stoll(Replace(Text("_currentExpText"), ",", "")), c.FinalExp);
+        EXPECT_EQ(Text("_maxExpText"), ToText(c.FinalRequired, "N0"));
+        EXPECT_EQ(Popup->FindDescendant("_expSlider")->FindComponent<HudBar>()->Value(), c.FinalBar)
+            << "full when the count runs past the requirement";
+        if (const char* folder = std::getenv("VEXEL_PICTURES"))
+            SavePicture(std::filesystem::path(folder) / Format("ResultLevelBar{0}.png", EnumName(c.Result)));
         StageRoot->CloseAndDestroyPopup(popup, nullptr, true);
         Step();
     }

@@ -242,7 +242,7 @@ void StageResultPopup::ShowRequiredExp(std::int64_t required) {
 }
 
 // The conqueror points, then the account's level and its bar, which fills through every level the run brought a
-// cleared run, and for a failed one in a single level-up to where the account ends.
+// cleared run, and for a failed one through the first only.
 Tween StageResultPopup::ConquerorLine(bool cleared) {
     Tween line = Tweens::Sequence(*this);
     Reveal(line,
@@ -290,22 +290,16 @@ Tween StageResultPopup::ConquerorLine(bool cleared) {
         line.Join(FadeIn(*_levelText));
         if (IsTopLevelRequirement(nextRequired))
             return;
-        line.Join(MoveSlider(*_expSlider, ratio(carried, nextRequired), duration));
+        line.Join(MoveSlider(*_expSlider, std::min(1.0f, ratio(carried, nextRequired)), duration));
         line.Join(CountUp(*_currentExpText, 0, carried, duration));
     };
     int level = _previousAccountLevel + 1;
     if (!cleared) {
         line.Append(MoveSlider(*_expSlider, 1, 0.4f));
         line.Join(CountUp(*_currentExpText, _previousAccountExp, required, 0.4f));
-        // A failed run shows one level-up however many it brought, but that one lands where the account stands: on
-        // its last level and what it carries into it, never a count past the bar's end under a level it has left.
-        std::int64_t carried = exp - required;
-        std::int64_t next = levels.GetExpForLevelUp(level);
-        while (!IsTopLevelRequirement(next) && next <= carried) {
-            carried -= next;
-            next = levels.GetExpForLevelUp(++level);
-        }
-        levelUp(level, carried, next, 0.3f);
+        // Only this one level-up is animated, however many levels the gain reaches: the bar stays full when what
+        // it carries is more than the next level asks.
+        levelUp(level, exp - required, levels.GetExpForLevelUp(level), 0.3f);
         return line;
     }
     // Each level's bar fills from the experience carried into it.
