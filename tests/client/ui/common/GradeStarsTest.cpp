@@ -69,6 +69,29 @@ TEST_F(GradeStarsTest, EachFormLightsTheStarsUpToTheGradeAndShowsEmptySlotsWhere
     EXPECT_EQ(Lit(stars), (std::vector<bool>{true, true, true, true, true, true}));
 }
 
+// Six stars fill the row's width, less the spacing after each, and a row that is resized measures them again.
+TEST_F(GradeStarsTest, EachStarIsASixthOfTheRowsWidthAndFollowsItsResizing) {
+    auto& card = Root->AddChild<Widget>("card");
+    card.SetSize({300, 200});
+    card.ChildLayout = {.Kind = LayoutKind::Column, .Horizontal = Align::Stretch};
+    auto& stars = card.AddChild<GradeStarDisplayer>("_stars");
+    stars.InitializeForSkillSelector(3);
+    for (const float width : {300.0f, 156.0f, 420.0f}) {
+        card.SetSize({width, 200});
+        Step();
+        Step();
+        const float side = width / GradeStarDisplayer::MaxStars - 2;
+        EXPECT_FLOAT_EQ(stars.Size().X, width);
+        for (int i = 0; i < GradeStarDisplayer::MaxStars - 1; ++i) {
+            const Label& slot = *stars.StarSlots()[static_cast<std::size_t>(i)];
+            EXPECT_FLOAT_EQ(slot.Size().X, side) << width << " wide, star " << i;
+            EXPECT_FLOAT_EQ(slot.Size().Y, side) << width << " wide, star " << i;
+            EXPECT_FLOAT_EQ(stars.Stars()[static_cast<std::size_t>(i)]->Style().Size, side);
+        }
+        EXPECT_FALSE(stars.StarSlots()[0]->CanvasRect().Overlaps(stars.StarSlots()[1]->CanvasRect()));
+    }
+}
+
 TEST_F(GradeStarsTest, AGainedGradeAddsItsStarAndOnlyANewRowAppearsStarByStar) {
     auto& stars = Root->AddChild<GradeStarDisplayer>("_stars");
     stars.InitializeForCharacterCardButton(1);

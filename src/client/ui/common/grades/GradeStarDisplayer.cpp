@@ -22,7 +22,8 @@ Tween FadeOpacity(Label& label, float from, float to, float seconds) {
 }  // namespace
 
 GradeStarDisplayer::GradeStarDisplayer() {
-    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = Spacing, .Horizontal = Align::Center};
+    ChildLayout = {.Kind = LayoutKind::Grid, .Spacing = Spacing, .Horizontal = Align::Center};
+    WidthMode = Sizing::Fill;
     for (int i = 0; i < StarCapacity; ++i) {
         Label& slot =
             AddChild<Label>(Format("_starSlot{0}", i), "★", HeadingText().Sized(40).Tinted(EmptyStar).OnOneLine());
@@ -164,6 +165,22 @@ void GradeStarDisplayer::PlayLastStarBlinkAnimation() {
         .Append(FadeOpacity(star, 0, 1, 0.4f))
         .SetLoops(Tween::Forever)
         .SetUnscaled();
+}
+
+// The grid's cells are squares: six of them, less the spacing, across the row's width inside its padding.
+void GradeStarDisplayer::LateUpdate() {
+    const Rect rect = LocalRect();
+    if (rect == _prevRect && !_isRectTransformSizeDirty)
+        return;
+    _prevRect = rect;
+    _isRectTransformSizeDirty = false;
+    const float side = (rect.Width - ChildLayout.Padding.Left - ChildLayout.Padding.Right) / MaxStars - Spacing;
+    ChildLayout.CellSize = {side, side};
+    if (side <= 0)
+        return;
+    for (std::size_t i = 0; i < _stars.size(); ++i)
+        for (Label* label : {_starSlots[i], _stars[i], _starBlinks[i]})
+            label->SetStyle(label->Style().Sized(side));
 }
 
 void GradeStarDisplayer::StopAnimation() {

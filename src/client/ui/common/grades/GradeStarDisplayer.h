@@ -1,6 +1,7 @@
 // A row of grade stars. The stage's skill cards light one star per skill level, with empty slots for the levels to
 // come, and blink the star of the level on offer; a grade shown anew can make its stars appear one by one, and a
-// grade gained can add its star with a flash.
+// grade gained can add its star with a flash. The row takes the width it is given and sizes its stars so that six
+// fill it, measured again whenever its rectangle changes.
 #pragma once
 
 #include <array>
@@ -37,6 +38,8 @@ public:
     void PlayLastStarBlinkAnimation();
     void StopAnimation();
 
+    void LateUpdate() override;
+
     int GetGrade() const { return _grade; }
     const std::array<Label*, StarCapacity>& Stars() const { return _stars; }
     const std::array<Label*, StarCapacity>& StarBlinks() const { return _starBlinks; }
@@ -51,6 +54,8 @@ private:
     std::array<Label*, StarCapacity> _starSlots{};
     int _grade = 0;
     bool _dynamicAppearingStars = false;
+    Rect _prevRect;
+    bool _isRectTransformSizeDirty = true;
 };
 
 }  // namespace Vexel
