@@ -169,7 +169,8 @@ extern const BossRow QuestEarthGuardianBoss{
     .Skills = {Dash, Laser},
     .OwnIdle = [](const BossRow&) -> StrategyPtr { return std::make_unique<BossEarthGuardianAppearingAIStrategy>(); }};
 
-// No monster of the sheets fights as the elite guardian yet, so it is known to the AI but not listed among the bosses.
+// The elite guardian of the chapters fights with the same two skills but begins idle; an elite, it is not listed
+// among the bosses.
 void RegisterEliteEarthGuardian() {
     RegisterMonsterAI(MonsterAIType::EarthGuardian_EliteAI,
                       [](Monster&, std::unique_ptr<MonsterAIBlackboardBase>) { return CreateIdle(); });
