@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/Text.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
@@ -13,6 +15,7 @@
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 #include "shared/static_data/stages/MonsterStaticDataRepository.h"
 #include "shared/static_data/stages/QuestStaticDataRepository.h"
+#include "shared/static_data/stages/StageStaticDataRepository.h"
 #include "shared/support/SampleData.h"
 
 namespace Shared {
@@ -55,6 +58,21 @@ TEST(SampleData, EveryTextKeyOfARowHasATextInEveryLanguage) {
                 << sheet << " " << header << " " << key;
     });
     EXPECT_GT(keys, 1000);
+}
+
+// A boss warning tells of a boss that rises the second after the warning ends, in every stage's schedule.
+TEST(SampleData, EveryBossWarningIsFollowedByItsBoss) {
+    for (const auto& [stage, schedule] : SampleData().Stages().StageEventStaticDatasByStageNumber) {
+        for (const StageEventStaticData& warning : schedule) {
+            if (warning.EventType != StageEventType::BossWarning)
+                continue;
+            const bool followed = std::ranges::any_of(schedule, [&warning](const StageEventStaticData& row) {
+                return row.EventType == StageEventType::BossSpawn && row.BeginAt > warning.EndAt &&
+                       row.BeginAt <= warning.EndAt + 1;
+            });
+            EXPECT_TRUE(followed) << "stage " << stage << ", the warning at " << warning.BeginAt << " s";
+        }
+    }
 }
 
 TEST(SampleData, EveryMonsterThatARowNamesHasARow) {
