@@ -167,8 +167,8 @@ TEST(Tapper, PlayersInOtherStatesReachThePopupsThatNeedThem) {
                     kit.PromotionPoint = 40;
         });
     };
-    const Reach reach = PagesAndPopupsOf({{.Account = "mid", .Seed = 54, .Prepare = &LeaveTheGuild, .Steps = 400},
-                                          {.Account = "mid", .Seed = 56, .Prepare = &LeaveTheGuild, .Steps = 400},
+    const Reach reach = PagesAndPopupsOf({{.Account = "mid", .Seed = 50, .Prepare = &LeaveTheGuild, .Steps = 400},
+                                          {.Account = "mid", .Seed = 51, .Prepare = &LeaveTheGuild, .Steps = 400},
                                           {.Account = "master", .Seed = 61, .Prepare = comeBackAtLunch, .Steps = 400}});
     for (const char* popup : {"CreateGuildPopup", "ConvertExcessPromotionPointPopup"})
         EXPECT_TRUE(reach.SawPopup(popup)) << popup << " was never reached";

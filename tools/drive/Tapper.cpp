@@ -10,6 +10,7 @@
 
 #include "base/Format.h"
 #include "base/Random.h"
+#include "client/ui/framework/BasePopup.h"
 #include "drive/AccountCheck.h"
 #include "drive/Driver.h"
 #include "engine/scene/World.h"
@@ -71,6 +72,39 @@ void AddPagesAndPopups(std::set<std::string>& seen) {
             if (depth == 1 && (widget.Name().ends_with("Page") || widget.Name().ends_with("Popup")))
                 seen.insert(widget.Name());
         });
+}
+
+// How long a player watches a popup they put away by hand go.
+constexpr float PutAwaySeconds = 0.3f;
+
+// The lobby's topmost popup, the last one drawn; none outside the lobby.
+Widget* TopPopup() {
+    Widget* top = nullptr;
+    if (World::Current().ActiveScene().Name() != "Lobby")
+        return top;
+    for (Canvas* canvas : UISystem::Current().Canvases())
+        VisitActive(*canvas, [&](Widget& widget, int depth) {
+            if (depth == 1 && widget.Name().ends_with("Popup"))
+                top = &widget;
+        });
+    return top;
+}
+
+// Whether a popup seen on top before some frames is the one on top still, and not on its way out.
+bool StillStands(const Widget& popup) {
+    Widget* top = TopPopup();
+    const auto* closing = dynamic_cast<const BasePopup*>(top);
+    return top == &popup && !(closing && closing->IsClosing());
+}
+
+// The button that puts a popup away, in reach: its close or cancel button, or the backdrop that a reward popup is
+// dismissed by.
+Button* WayOutOf(const Widget& popup, const std::vector<Button*>& inReach) {
+    for (const char* name : {"_closeButton", "_cancelButton", "_blackBackgroundTouchScreen"})
+        for (Button* button : inReach)
+            if (button->Name() == name && button->IsDescendantOf(popup))
+                return button;
+    return nullptr;
 }
 
 // What a player might type into a field and send with Return: the developer console's commands, right and wrong, and
@@ -280,6 +314,7 @@ int Driver::Tap(std::uint64_t seed, int steps) {
     };
     for (int step = 1; step <= steps; ++step) {
         std::string did;
+        const Widget* keyedOver = nullptr;
         try {
             // A click off the canvas misses the window, so a point keeps a pixel inside its edges.
             const Rect bounds =
@@ -320,12 +355,25 @@ int Driver::Tap(std::uint64_t seed, int steps) {
                 // With the developer tools, a third of the keys are the backquote that opens and shuts the console.
                 const Key key = _options.App.Development && draw.Value() < 1.0f / 3 ? Key::BackQuote : Key::Escape;
                 did = key == Key::BackQuote ? "key BackQuote" : "key Escape";
+                keyedOver = key == Key::Escape ? TopPopup() : nullptr;
                 PressKey(key);
             } else {
                 did = "restart";
                 Start();
             }
             play(draw.Range(0.1f, 1.0f));
+            // The back key passes over a popup that waits for one it opened over itself, and over the kinds it never
+            // closes: a player who sees the popup on top stay where it was puts it away by hand.
+            if (keyedOver && StillStands(*keyedOver))
+                if (Button* out = WayOutOf(*keyedOver, ButtonsInReach(ClickableButtons()))) {
+                    did += ", which left " + keyedOver->Name() + " standing; tap " + out->Name();
+                    try {
+                        TapWidget(*out);
+                    } catch (const LogicErrorException&) {
+                        did += " (covered)";
+                    }
+                    play(PutAwaySeconds);
+                }
         } catch (const std::exception& failure) {
             _out << Format("tap --seed {0}, step {1}: {2}: {3}\n", seed, step, did, failure.what());
             // A failure can leave no screen behind (a client that quit); the step and its reason are what counts.
