@@ -8,6 +8,7 @@
 #include "client/stage/heroes/HeroAbilities.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/runtime/Stage.h"
+#include "client/ui/stage/hud/StageHUD.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Theme.h"
 #include "shared/static_data/GameConstants.h"
@@ -155,7 +156,7 @@ void AcquiredSkillGroup::PlayAcquiredAnimationRelatedToSkillCandidates(
 AutoPlayHUDGroup::AutoPlayHUDGroup() {
     ReceivesInput = false;
     const auto addFigure = [this](const std::string& name, Label*& caption, Label*& value) -> Widget& {
-        Image& piece = AddChild<Image>(name, PillShape(Colors::Inset.WithAlpha(0.75f)));
+        Image& piece = AddChild<Image>(name, HudPanelShape());
         piece.IgnoresLayout = true;
         piece.SetSize({330, 56});
         piece.ChildLayout = {

@@ -10,6 +10,7 @@
 #include "client/stage/heroes/HeroAbilities.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/runtime/Stage.h"
+#include "client/ui/stage/hud/StageHUD.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Theme.h"
 #include "shared/game_logic/AvatarLogic.h"
@@ -254,7 +255,7 @@ void PlayerCharacterStatDisplayer::FollowHero() {
 
 // The HUD group
 
-StagePCStatGroup::StagePCStatGroup() : Image(PillShape(Colors::Inset.WithAlpha(0.8f))) {
+StagePCStatGroup::StagePCStatGroup() : Image(HudPanelShape()) {
     ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 10, .Padding = Insets(20, 6, 24, 6), .Vertical = Align::Center};
     ReceivesInput = false;
     AddChild<Label>("_attackPowerIcon", "⚔️", BodyText().OnOneLine());

@@ -7,6 +7,7 @@
 #include "base/Math.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
+#include "client/ui/stage/hud/StageHUD.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Theme.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -31,7 +32,7 @@ const Sprite* LoadSprite(const std::string& address) {
 }
 
 Image& PanelBackground(Widget& panel) {
-    Image& background = panel.AddChild<Image>("_background", PillShape(Colors::Inset.WithAlpha(0.85f)));
+    Image& background = panel.AddChild<Image>("_background", HudPanelShape());
     background.SetAnchors(Anchor::Center, Anchor::Center);
     background.SetSize({PanelWidth, PanelHeight});
     background.IgnoresLayout = true;
@@ -365,7 +366,7 @@ void SpecialDefenceAssignmentDisplayer::SetSpecialDefenceAssignmentAmountText(fl
 
 // Ally panels
 
-AllyCharacterDisplayer::AllyCharacterDisplayer() : Image(PillShape(Colors::Inset.WithAlpha(0.8f))) {
+AllyCharacterDisplayer::AllyCharacterDisplayer() : Image(HudPanelShape()) {
     SetSize({300, 96});
     ReceivesInput = false;
     ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 10, .Padding = Insets(8), .Vertical = Align::Center};

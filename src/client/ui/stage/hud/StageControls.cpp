@@ -25,7 +25,7 @@ void SetTimeScale(float timeScale) {
 }
 
 Label& AddControlLabel(VexelButton& button, const char* text) {
-    button.SetShape(PillShape(Colors::Inset.WithAlpha(0.85f)));
+    button.SetShape(HudPanelShape());
     button.SetSize({ControlSize, ControlSize});
     Label& label = button.AddChild<Label>("_iconText", text, NumberText().Sized(36).OnOneLine());
     label.StretchOverParent();

@@ -36,6 +36,10 @@ std::string MinutesAndSeconds(float seconds) {
     return Format("{0:00}:{1:00}", whole / 60, whole % 60);
 }
 
+Shape HudPanelShape() {
+    return PillShape(Colors::Inset);
+}
+
 HudBar::HudBar(Color fillColor, float height) : Image(TrackShape()) {
     SetSize({BarWidth, height});
     _fill = &AddChild<Image>("_fill");
@@ -99,7 +103,7 @@ void BossHPBarGroup::UpdateBossHPBar(float hp, float maxHP) {
     _hpSlider->SetValue(std::min(ratio, 1.0f));
 }
 
-StageTimer::StageTimer() : Image(PillShape(Colors::Inset.WithAlpha(0.8f))) {
+StageTimer::StageTimer() : Image(HudPanelShape()) {
     ChildLayout = {.Kind = LayoutKind::Column, .Padding = Insets(28, 6, 28, 6)};
     _timerText = &AddChild<Label>("_timerText", "00:00", ClockText());
     // A long boss name wraps in the clock's room rather than push the counters off the screen.
@@ -175,7 +179,7 @@ void StageTimer::DisableAccelerationText() {
     _accelerationText->SetActive(false);
 }
 
-StageBossTimeAttackTimer::StageBossTimeAttackTimer() : Image(PillShape(Colors::Inset.WithAlpha(0.8f))) {
+StageBossTimeAttackTimer::StageBossTimeAttackTimer() : Image(HudPanelShape()) {
     ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 6, .Padding = Insets(12, 4, 28, 4)};
     _bombTimer = &AddChild<RigView>("_bombTimer", BOMB_TIMER_PATH);
     _bombTimer->SetSize({84, 84});
@@ -191,7 +195,7 @@ void StageBossTimeAttackTimer::UpdateTime(float remainingSeconds, bool isHurry) 
     _bombTimer->Play(isHurry ? "idle_hurry" : "idle", true);
 }
 
-KillCount::KillCount() : Image(PillShape(Colors::Inset.WithAlpha(0.8f))) {
+KillCount::KillCount() : Image(HudPanelShape()) {
     ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 10, .Padding = Insets(20, 6, 24, 6)};
     AddChild<Label>("_skullText", "💀", BodyText());
     _countText = &AddChild<Label>("_countText", "0", NumberText().OnOneLine());

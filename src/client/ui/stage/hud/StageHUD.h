@@ -17,6 +17,10 @@ using namespace Engine;
 // "mm:ss", as the clock and the result show a run's time.
 std::string MinutesAndSeconds(float seconds);
 
+// The backing of the counters, panels and controls that stand over the field. Opaque, as the wallet's pills are:
+// monsters and their damage numbers pass under them all the time, and showing through they read as drawn on top.
+Shape HudPanelShape();
+
 // A rounded track with a fill that grows from the left.
 class HudBar : public Image {
 public:
