@@ -91,8 +91,9 @@ private:
 class HologramDiscShopPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/DungeonGroups/HologramDiscShopPopup";
-    static constexpr LobbySceneUIRoot::PopupKind Kind{.TemplatePath = TEMPLATE_PATH,
-                                                      .BackKeyOrder = BackKeyOrder::HologramDiscShop};
+    static constexpr const char* OpensOverIt[] = {RewardDisplayerPopup::TEMPLATE_PATH};
+    static constexpr LobbySceneUIRoot::PopupKind Kind{
+        .TemplatePath = TEMPLATE_PATH, .BackKeyOrder = BackKeyOrder::HologramDiscShop, .BackKeyWaitsFor = OpensOverIt};
 
     HologramDiscShopPopup();
     void Initialize(LobbySceneUIRoot& root, CloseRequester closeRequester, Shared::HologramDiscData& hologramDiscData);

@@ -19,6 +19,9 @@
 
 namespace Vexel {
 
+const char* const HarvestPopup::OpensOverIt[3] = {CommonPopup::TEMPLATE_PATH, RewardDisplayerPopup::TEMPLATE_PATH,
+                                                  QuickHarvestPopup::TEMPLATE_PATH};
+
 using namespace ScreenKit;
 using Shared::ContentType;
 

@@ -46,7 +46,8 @@ bool IsQuickHarvestBadgeLit(const Shared::UserGameData& data, DateTime utcNow);
 class HarvestPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/Harvests/HarvestPopup";
-    static constexpr const char* OpensOverIt[] = {CommonPopup::TEMPLATE_PATH};
+    // The quick harvest among them: while it waits for what it opened in turn, so does this.
+    static const char* const OpensOverIt[3];
     static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH,
                                          .Gate = Shared::ContentType::Harvest,
                                          .BackKeyOrder = BackKeyOrder::Harvest,

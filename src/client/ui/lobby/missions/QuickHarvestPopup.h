@@ -15,7 +15,8 @@ StaminaButtonState WantedStaminaButtonState(int leftChances, int currentStamina)
 class QuickHarvestPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/Harvests/QuickHarvestPopup";
-    static constexpr const char* OpensOverIt[] = {WatchAdPopup::TEMPLATE_PATH, InsufficientItemPopup::TEMPLATE_PATH};
+    static constexpr const char* OpensOverIt[] = {WatchAdPopup::TEMPLATE_PATH, InsufficientItemPopup::TEMPLATE_PATH,
+                                                  RewardDisplayerPopup::TEMPLATE_PATH};
     static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH,
                                          .Gate = Shared::ContentType::Harvest,
                                          .BackKeyOrder = BackKeyOrder::QuickHarvest,

@@ -479,7 +479,11 @@ void LobbySceneUIRoot::AddConfirmPurchasePopup(const std::string& name, const st
 bool LobbySceneUIRoot::AddWatchAdPopup(const std::string& adUnitId, int adContent,
                                        std::function<void(const std::string&)> rewardGranter,
                                        std::function<void()> onAdOpened, std::function<void()> onAdClosed) {
-    static constexpr PopupKind Kind{.TemplatePath = WatchAdPopup::TEMPLATE_PATH, .BackKeyOrder = BackKeyOrder::WatchAd};
+    // A failed purchase of the subscription that does away with adverts leaves its message over the question.
+    static constexpr const char* OpensOverIt[] = {CommonPopup::TEMPLATE_PATH};
+    static constexpr PopupKind Kind{.TemplatePath = WatchAdPopup::TEMPLATE_PATH,
+                                    .BackKeyOrder = BackKeyOrder::WatchAd,
+                                    .BackKeyWaitsFor = OpensOverIt};
     BasePopup::CloseRequester close;
     if (auto* popup = AddPopupOfKind<WatchAdPopup>(Kind, close))
         popup->Initialize(close, false, adUnitId, static_cast<AdContent>(adContent), std::move(rewardGranter),

@@ -6,6 +6,7 @@
 
 #include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/common/cards/RewardItemCard.h"
+#include "client/ui/common/popups/CommonPopup.h"
 #include "client/ui/framework/BasePopup.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "shared/user_data/AcquiredItemWrapper.h"
@@ -88,12 +89,15 @@ class MonthlySubscriptionProductPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH =
         "Lobbys/UIs/MonthlySubscriptionProduct/MonthlySubscriptionProductPopup";
+    // A failed purchase's message.
+    static constexpr const char* OpensOverIt[] = {CommonPopup::TEMPLATE_PATH};
     static constexpr LobbyPopupKind Kind{
         .TemplatePath = TEMPLATE_PATH,
         .PlaySound = false,
         .Gate = Shared::ContentType::MonthlySubscription,
         .OpenTwiceError = "월정액 창이 이미 있는데 또 열려고 했음. 로직 잘못됨. 수정하세요.",
-        .BackKeyOrder = BackKeyOrder::MonthlySubscriptionProduct};
+        .BackKeyOrder = BackKeyOrder::MonthlySubscriptionProduct,
+        .BackKeyWaitsFor = OpensOverIt};
 
     MonthlySubscriptionProductPopup();
     void Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick);

@@ -23,6 +23,15 @@ protected:
     // Opens every content whose conditions the player meets, as the main page's checks would.
     void UnlockDueContents() { Lobby->MutableLocker().UnlockDueContentsSilently(*Lobby, Lobby->PlayerData()); }
 
+    // The lobby of a player past chapter 40 at account level 60, every content it has reached open.
+    LobbySceneUIRoot& OpenLobbyWithDueContents() {
+        Shared::UserGameData data = Player(40);
+        data.AccountLevel = 60;
+        LobbySceneUIRoot& root = OpenLobby(data);
+        UnlockDueContents();
+        return root;
+    }
+
     // The main page of a player at this account level, every content it has reached open, laid out.
     MainLobbyPage& OpenWithDueContents(Shared::UserGameData data, int accountLevel) {
         data.AccountLevel = accountLevel;

@@ -6,11 +6,13 @@
 #include "client/ui/common/requests/RequestButtonLock.h"
 #include "client/ui/framework/UIBlocker.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
+#include "client/ui/lobby/avatar/DisplayCharacterPopup.h"
 #include "client/ui/lobby/avatar/combine/CombinationGuidePopup.h"
 #include "client/ui/lobby/avatar/combine/CombinePopup.h"
 #include "client/ui/lobby/avatar/equipment/EquipmentCardDetailPopup.h"
 #include "client/ui/lobby/avatar/equipment/ResetEquipmentPopup.h"
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
+#include "client/ui/lobby/battle_entry/DungeonGroup.h"
 #include "client/ui/lobby/battle_entry/SpaceCoinExchangeShop.h"
 #include "client/ui/lobby/battle_entry/SurvivalRewardPopup.h"
 #include "client/ui/lobby/events/attendances/AttendancePopup.h"
@@ -19,6 +21,7 @@
 #include "client/ui/lobby/kits/pieces_shop/DisguiseKitPromotionPointPopup.h"
 #include "client/ui/lobby/kits/pieces_shop/PiecesShopPopup.h"
 #include "client/ui/lobby/missions/DailyRoulettePopup.h"
+#include "client/ui/lobby/missions/HarvestPopup.h"
 #include "client/ui/lobby/missions/QuickHarvestPopup.h"
 #include "client/ui/lobby/ranking/RankingRewardsPopup.h"
 #include "client/ui/lobby/shell/LobbyShellFixture.h"
@@ -26,6 +29,7 @@
 #include "client/ui/lobby/shell/WatchAdPopup.h"
 #include "client/ui/lobby/shop/ConsumableShopPopups.h"
 #include "client/ui/lobby/shop/ShopPage.h"
+#include "client/ui/lobby/shop/Subscriptions.h"
 #include "engine/ui/UIProbe.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -553,6 +557,22 @@ TEST_F(LobbyShellTest, TheBackKeyClosesThePlacedKindsInTheirOrderWhateverTheOrde
     EXPECT_TRUE(root.Popups().empty());
 }
 
+// Openers of the popups in the back key's tables.
+using OpenPopup = std::function<BasePopup*(LobbySceneUIRoot&)>;
+
+OpenPopup OfKind(const LobbyPopupKind& kind) {
+    return [&kind](LobbySceneUIRoot& root) -> BasePopup* {
+        BasePopup::CloseRequester close;
+        return root.AddPopupOfKind<BasePopup>(kind, close);
+    };
+}
+
+BasePopup* AdvertQuestion(LobbySceneUIRoot& root) {
+    EXPECT_TRUE(root.AddWatchAdPopup("rewarded-high", static_cast<int>(AdContent::QuickEscape),
+                                     [](const std::string&) {}, {}, {}));
+    return root.Popups().back();
+}
+
 // A popup that opened another over itself is left alone by the back key while that one stands: closing it would leave
 // the other standing over the page. A child with its own place in the order goes by it; the language dialog, a reward
 // and a shortage's notice have none, so the key then closes nothing until they are answered. Once the child has gone,
@@ -567,19 +587,22 @@ TEST_F(LobbyShellTest, TheBackKeyLeavesAPopupAloneWhileOneItOpenedOverItselfStan
     Resources.RegisterTemplate<DailyRoulettePopup>(DailyRoulettePopup::TEMPLATE_PATH);
     Resources.RegisterTemplate<StaminaShopPopup>(StaminaShopPopup::TEMPLATE_PATH);
     Resources.RegisterTemplate<AttendancePopup>(AttendancePopup::TEMPLATE_PATH);
-    BasePopup::CloseRequester close;
-    const auto kind = [&](const LobbyPopupKind& k) {
-        return [&close, &k](LobbySceneUIRoot& root) -> BasePopup* { return root.AddPopupOfKind<BasePopup>(k, close); };
+    Resources.RegisterTemplate<HarvestPopup>(HarvestPopup::TEMPLATE_PATH);
+    Resources.RegisterTemplate<HologramDiscShopPopup>(HologramDiscShopPopup::TEMPLATE_PATH);
+    Resources.RegisterTemplate<MonthlySubscriptionProductPopup>(MonthlySubscriptionProductPopup::TEMPLATE_PATH);
+    const auto kind = OfKind;
+    const auto watchAd = AdvertQuestion;
+    const auto reward = [](LobbySceneUIRoot& root) -> BasePopup* {
+        root.AddRewardDisplayerPopup({});
+        return root.Popups().back();
     };
-    const auto watchAd = [](LobbySceneUIRoot& root) -> BasePopup* {
-        EXPECT_TRUE(root.AddWatchAdPopup("rewarded-high", static_cast<int>(AdContent::QuickEscape),
-                                         [](const std::string&) {}, {}, {}));
+    const auto purchaseFailure = [](LobbySceneUIRoot& root) -> BasePopup* {
+        root.AddCommonMessagePopup("Purchase failed", "", "OK", {});
         return root.Popups().back();
     };
     const struct {
         const char* Pair;
-        std::function<BasePopup*(LobbySceneUIRoot&)> OpenOpener;
-        std::function<BasePopup*(LobbySceneUIRoot&)> OpenChild;
+        OpenPopup OpenOpener, OpenChild;
         bool ChildGoesByTheKey;
     } cases[] = {
         {"the combination guide over the combining", kind(CombinePopup::Kind), kind(CombinationGuidePopup::Kind), true},
@@ -615,6 +638,13 @@ TEST_F(LobbyShellTest, TheBackKeyLeavesAPopupAloneWhileOneItOpenedOverItselfStan
              return root.Popups().back();
          },
          false},
+        {"a bought disc's reward over the hologram-disc shop", kind(HologramDiscShopPopup::Kind), reward, false},
+        {"the harvest's reward over the harvest", kind(HarvestPopup::Kind), reward, false},
+        {"the harvest's reward over the quick harvest", kind(QuickHarvestPopup::Kind), reward, false},
+        {"a failed purchase over the monthly subscription", kind(MonthlySubscriptionProductPopup::Kind),
+         purchaseFailure, false},
+        {"a failed purchase over an advert's question", watchAd, purchaseFailure, false},
+        {"a failed purchase over the pieces shop", kind(PiecesShopPopup::Kind), purchaseFailure, false},
         {"the language dialog over the options",
          [](LobbySceneUIRoot& root) -> BasePopup* {
              root.AddOptionPopup();
@@ -628,10 +658,7 @@ TEST_F(LobbyShellTest, TheBackKeyLeavesAPopupAloneWhileOneItOpenedOverItselfStan
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Pair);
-        Shared::UserGameData unlocked = Player(40);
-        unlocked.AccountLevel = 60;
-        LobbySceneUIRoot& root = OpenLobby(unlocked);
-        UnlockDueContents();
+        LobbySceneUIRoot& root = OpenLobbyWithDueContents();
         BasePopup* opener = c.OpenOpener(root);
         ASSERT_NE(opener, nullptr);
         BasePopup* child = c.OpenChild(root);
@@ -644,6 +671,46 @@ TEST_F(LobbyShellTest, TheBackKeyLeavesAPopupAloneWhileOneItOpenedOverItselfStan
             root.CloseAndDestroyPopup(*child, {}, true);
         EXPECT_TRUE(root.CheckAndCloseAnyPopup());
         EXPECT_TRUE(opener->IsClosing());
+        DestroyLobby();
+    }
+}
+
+// A popup whose own child waits for what that child opened waits too, instead of going from under both.
+TEST_F(LobbyShellTest, TheBackKeyLeavesAPopupAloneWhileOneItOpenedWaitsInTurn) {
+    Resources.RegisterTemplate<HarvestPopup>(HarvestPopup::TEMPLATE_PATH);
+    Resources.RegisterTemplate<QuickHarvestPopup>(QuickHarvestPopup::TEMPLATE_PATH);
+    Resources.RegisterTemplate<EquipmentCardDetailPopup>(EquipmentCardDetailPopup::TEMPLATE_PATH);
+    Resources.RegisterTemplate<CombinePopup>(CombinePopup::TEMPLATE_PATH);
+    Resources.RegisterTemplate<CombinationGuidePopup>(CombinationGuidePopup::TEMPLATE_PATH);
+    Resources.RegisterTemplate<PiecesShopPopup>(PiecesShopPopup::TEMPLATE_PATH);
+    Resources.RegisterTemplate<CharacterPiecePopup>(CharacterPiecePopup::TEMPLATE_PATH);
+    Resources.RegisterTemplate<DisplayCharacterPopup>(DisplayCharacterPopup::TEMPLATE_PATH);
+    const auto kind = OfKind;
+    const struct {
+        const char* Chain;
+        OpenPopup OpenOpener, OpenChild, OpenGrandchild;
+        bool GrandchildGoesByTheKey;
+    } cases[] = {
+        {"harvest, quick harvest, advert's question", kind(HarvestPopup::Kind), kind(QuickHarvestPopup::Kind),
+         AdvertQuestion, true},
+        {"a piece's detail, combining, combination guide", kind(EquipmentCardDetailPopup::Kind),
+         kind(CombinePopup::Kind), kind(CombinationGuidePopup::Kind), true},
+        {"pieces shop, character pieces, promoted hero", kind(PiecesShopPopup::Kind), kind(CharacterPiecePopup::Kind),
+         kind(DisplayCharacterPopup::Kind), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Chain);
+        LobbySceneUIRoot& root = OpenLobbyWithDueContents();
+        BasePopup* opener = c.OpenOpener(root);
+        ASSERT_NE(opener, nullptr);
+        BasePopup* child = c.OpenChild(root);
+        ASSERT_NE(child, nullptr);
+        BasePopup* grandchild = c.OpenGrandchild(root);
+        ASSERT_NE(grandchild, nullptr);
+        EXPECT_EQ(root.CheckAndCloseAnyPopup(), c.GrandchildGoesByTheKey);
+        EXPECT_FALSE(opener->IsClosing()) << "closed from under what it opened";
+        EXPECT_FALSE(child->IsClosing());
+        EXPECT_EQ(grandchild->IsClosing(), c.GrandchildGoesByTheKey);
         DestroyLobby();
     }
 }

@@ -30,8 +30,8 @@
 
 namespace Vexel {
 
-const char* const EquipmentCardDetailPopup::OpensOverIt[2] = {ResetEquipmentPopup::TEMPLATE_PATH,
-                                                              AlchemizeEquipmentPopup::TEMPLATE_PATH};
+const char* const EquipmentCardDetailPopup::OpensOverIt[3] = {
+    ResetEquipmentPopup::TEMPLATE_PATH, AlchemizeEquipmentPopup::TEMPLATE_PATH, CombinePopup::TEMPLATE_PATH};
 
 using namespace ScreenKit;
 

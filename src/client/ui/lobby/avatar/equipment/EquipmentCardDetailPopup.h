@@ -55,9 +55,9 @@ struct EquipmentDetailTarget {
 class EquipmentCardDetailPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/AvatarPages/EquipmentCardDetailPopup";
-    // The equipment reset and the alchemy, whose headers include this one; filled beside the popup's code. Its
-    // questions are not among them: they still act once the detail has gone.
-    static const char* const OpensOverIt[2];
+    // The equipment reset, the alchemy and the combining, whose headers include this one; filled beside the popup's
+    // code. Its questions are not among them: they still act once the detail has gone.
+    static const char* const OpensOverIt[3];
     static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH,
                                          .BackKeyOrder = BackKeyOrder::EquipmentCardDetail,
                                          .BackKeyWaitsFor = OpensOverIt};

@@ -6,6 +6,7 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
 #include "client/services/StoreService.h"
+#include "client/ui/common/popups/CommonPopup.h"
 #include "client/ui/common/popups/TitledPopupPanel.h"
 #include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/SceneActions.h"
@@ -13,6 +14,7 @@
 #include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/kits/KitRequests.h"
 #include "client/ui/lobby/kits/pieces_shop/CharacterPieceButton.h"
+#include "client/ui/lobby/kits/pieces_shop/CharacterPiecePopup.h"
 #include "client/ui/lobby/kits/pieces_shop/DisguiseKitPromotionPointButton.h"
 #include "client/ui/lobby/kits/pieces_shop/EquipmentBoxButton.h"
 #include "client/ui/lobby/kits/pieces_shop/RerollMoonCandyShopPopup.h"
@@ -30,6 +32,10 @@
 #include "shared/static_data/shops/SubscriptionRewardsStaticDataRepository.h"
 
 namespace Vexel {
+
+const char* const PiecesShopPopup::OpensOverIt[4] = {ConfirmPurchasePopup::TEMPLATE_PATH,
+                                                     RewardDisplayerPopup::TEMPLATE_PATH, CommonPopup::TEMPLATE_PATH,
+                                                     CharacterPiecePopup::TEMPLATE_PATH};
 
 using namespace ScreenKit;
 using Shared::SubscriptionId;

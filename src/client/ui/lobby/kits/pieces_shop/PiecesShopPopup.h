@@ -21,8 +21,8 @@ class EquipmentBoxButton;
 class PiecesShopPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/PiecesShops/PiecesShopPopup";
-    static constexpr const char* OpensOverIt[] = {ConfirmPurchasePopup::TEMPLATE_PATH,
-                                                  RewardDisplayerPopup::TEMPLATE_PATH};
+    // Among them the character pieces, which wait in turn for the promoted hero; filled beside the popup's code.
+    static const char* const OpensOverIt[4];
     static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH,
                                          .Gate = Shared::ContentType::PiecesShop,
                                          .BackKeyOrder = BackKeyOrder::PiecesShop,
