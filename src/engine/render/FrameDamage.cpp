@@ -137,23 +137,69 @@ bool FrameMemory::IsSameBatch(int before, int now) const {
                        sizeof(DrawList::Vertex) * static_cast<std::size_t>(one.EndVertex - one.FirstVertex)) == 0;
 }
 
-bool FrameMemory::MarkDamaged(const Frame& frame, int triangle) {
-    const DrawList::PixelRect box =
-        TriangleBox(frame.Corners(triangle),
-                    frame.Batches[static_cast<std::size_t>(frame.BatchOf[static_cast<std::size_t>(triangle)])].Clip);
+void TileMask::Reset(int width, int height, bool isSet) {
+    Columns = (width + FrameDamage::TileSize - 1) / FrameDamage::TileSize;
+    Bands = (height + FrameDamage::TileSize - 1) / FrameDamage::TileSize;
+    Tiles.assign(static_cast<std::size_t>(Columns * Bands), isSet ? 1 : 0);
+}
+
+int TileMask::Mark(const DrawList::PixelRect& box) {
     if (box.Left >= box.Right || box.Top >= box.Bottom)
-        return true;
+        return 0;
     const int firstBand = std::max(box.Top, 0) / FrameDamage::TileSize;
-    const int endBand = std::min((box.Bottom - 1) / FrameDamage::TileSize + 1, _bandCount);
+    const int endBand = std::min((box.Bottom - 1) / FrameDamage::TileSize + 1, Bands);
     const int firstColumn = std::max(box.Left, 0) / FrameDamage::TileSize;
-    const int endColumn = std::min((box.Right - 1) / FrameDamage::TileSize + 1, _tileColumns);
+    const int endColumn = std::min((box.Right - 1) / FrameDamage::TileSize + 1, Columns);
+    int marked = 0;
     for (int band = firstBand; band < endBand; ++band)
         for (int column = firstColumn; column < endColumn; ++column) {
-            std::uint8_t& tile = _tiles[static_cast<std::size_t>(band * _tileColumns + column)];
-            _damagedTiles += tile == 0;
+            std::uint8_t& tile = At(band, column);
+            marked += tile == 0;
             tile = 1;
         }
-    return _damagedTiles <= MostDamagedShare * static_cast<float>(_tiles.size());
+    return marked;
+}
+
+int TileMask::Count() const {
+    return static_cast<int>(std::ranges::count_if(Tiles, [](std::uint8_t tile) { return tile != 0; }));
+}
+
+void TileMask::ToDamage(int width, int height, FrameDamage& damage) const {
+    damage.IsWhole = false;
+    damage.Runs.resize(static_cast<std::size_t>(Bands));
+    damage.Bounds = {};
+    damage.DamagedTiles = 0;
+    bool isEmpty = true;
+    for (int band = 0; band < Bands; ++band) {
+        auto& runs = damage.Runs[static_cast<std::size_t>(band)];
+        runs.clear();
+        for (int column = 0; column < Columns; ++column) {
+            if (!At(band, column))
+                continue;
+            ++damage.DamagedTiles;
+            const int first = column * FrameDamage::TileSize;
+            const int end = std::min(first + FrameDamage::TileSize, width);
+            if (!runs.empty() && runs.back().second == first)
+                runs.back().second = end;
+            else
+                runs.emplace_back(first, end);
+        }
+        if (runs.empty())
+            continue;
+        const DrawList::PixelRect box{runs.front().first, band * FrameDamage::TileSize, runs.back().second,
+                                      std::min((band + 1) * FrameDamage::TileSize, height)};
+        damage.Bounds = isEmpty ? box
+                                : DrawList::PixelRect{std::min(box.Left, damage.Bounds.Left), damage.Bounds.Top,
+                                                      std::max(box.Right, damage.Bounds.Right), box.Bottom};
+        isEmpty = false;
+    }
+}
+
+bool FrameMemory::MarkDamaged(const Frame& frame, int triangle) {
+    _damagedTiles += _tiles.Mark(
+        TriangleBox(frame.Corners(triangle),
+                    frame.Batches[static_cast<std::size_t>(frame.BatchOf[static_cast<std::size_t>(triangle)])].Clip));
+    return _damagedTiles <= MostDamagedShare * static_cast<float>(_tiles.Tiles.size());
 }
 
 // Matches the triangles that both frames draw in the same order; each of the others damages the tiles it covers in
@@ -215,33 +261,44 @@ int FrameMemory::CountSameLeadingBatches() const {
     return same;
 }
 
-void FrameMemory::MakeRuns() {
-    _damage.Runs.resize(static_cast<std::size_t>(_bandCount));
-    _damage.Bounds = {};
-    bool isEmpty = true;
-    const int width = _now.Output.OutputWidth, height = _now.Output.OutputHeight;
-    for (int band = 0; band < _bandCount; ++band) {
-        auto& runs = _damage.Runs[static_cast<std::size_t>(band)];
-        runs.clear();
-        for (int column = 0; column < _tileColumns; ++column) {
-            if (!_tiles[static_cast<std::size_t>(band * _tileColumns + column)])
-                continue;
-            const int first = column * FrameDamage::TileSize;
-            const int end = std::min(first + FrameDamage::TileSize, width);
-            if (!runs.empty() && runs.back().second == first)
-                runs.back().second = end;
-            else
-                runs.emplace_back(first, end);
-        }
-        if (runs.empty())
-            continue;
-        const DrawList::PixelRect box{runs.front().first, band * FrameDamage::TileSize, runs.back().second,
-                                      std::min((band + 1) * FrameDamage::TileSize, height)};
-        _damage.Bounds = isEmpty ? box
-                                 : DrawList::PixelRect{std::min(box.Left, _damage.Bounds.Left), _damage.Bounds.Top,
-                                                       std::max(box.Right, _damage.Bounds.Right), box.Bottom};
-        isEmpty = false;
+// A batch that draws as before, with as many triangles, changed only where its triangles differ: a timer's digit in a
+// batch of all the page's text.
+void FrameMemory::AddChangedTriangles(int batch) {
+    const BatchKey& before = _last.Batches[static_cast<std::size_t>(batch)];
+    const BatchKey& now = _now.Batches[static_cast<std::size_t>(batch)];
+    if (!before.DrawsLike(now) || before.IndexCount != now.IndexCount) {
+        _stillPart.Changed.push_back(_last.Boxes[static_cast<std::size_t>(batch)]);
+        _stillPart.Changed.push_back(_now.Boxes[static_cast<std::size_t>(batch)]);
+        return;
     }
+    for (int triangle = 0; triangle < now.IndexCount / 3; ++triangle) {
+        const int beforeTriangle = before.FirstIndex / 3 + triangle, nowTriangle = now.FirstIndex / 3 + triangle;
+        if (IsSame(beforeTriangle, nowTriangle))
+            continue;
+        _stillPart.Changed.push_back(TriangleBox(_last.Corners(beforeTriangle), before.Clip));
+        _stillPart.Changed.push_back(TriangleBox(_now.Corners(nowTriangle), now.Clip));
+    }
+}
+
+void FrameMemory::FindStillPart() {
+    const int count = static_cast<int>(_now.Batches.size());
+    _hasStillPart = false;
+    if (count != static_cast<int>(_last.Batches.size()))
+        return;
+    int first = 0;
+    while (first < count && IsSameBatch(first, first))
+        ++first;
+    int still = first;
+    while (still < count && !IsSameBatch(still, still))
+        ++still;
+    if (still == count)
+        return;
+    _stillPart.FirstBatch = still;
+    _stillPart.Changed.clear();
+    for (int batch = still; batch < count; ++batch)
+        if (!IsSameBatch(batch, batch))
+            AddChangedTriangles(batch);
+    _hasStillPart = true;
 }
 
 const FrameDamage& FrameMemory::Compare(const DrawList& list) {
@@ -250,14 +307,15 @@ const FrameDamage& FrameMemory::Compare(const DrawList& list) {
     _damage.IsWhole =
         !_hasLast || _last.Output.OutputWidth != output.OutputWidth || _last.Output.OutputHeight != output.OutputHeight;
     _sameLeadingBatches = _damage.IsWhole ? 0 : CountSameLeadingBatches();
+    _hasStillPart = false;
     if (!_damage.IsWhole) {
-        _bandCount = (output.OutputHeight + FrameDamage::TileSize - 1) / FrameDamage::TileSize;
-        _tileColumns = (output.OutputWidth + FrameDamage::TileSize - 1) / FrameDamage::TileSize;
-        _tiles.assign(static_cast<std::size_t>(_bandCount * _tileColumns), 0);
+        _tiles.Reset(output.OutputWidth, output.OutputHeight);
         _damagedTiles = 0;
         _damage.IsWhole = !Match();
-        if (!_damage.IsWhole)
-            MakeRuns();
+        if (_damage.IsWhole)
+            FindStillPart();
+        else
+            _tiles.ToDamage(output.OutputWidth, output.OutputHeight, _damage);
         _damage.DamagedTiles = _damagedTiles;
     }
     std::swap(_last, _now);

@@ -43,6 +43,22 @@ struct FrameDamage {
     }
 };
 
+// One flag a tile of a frame, by bands from the top and tiles from the left.
+struct TileMask {
+    int Columns = 0, Bands = 0;
+    std::vector<std::uint8_t> Tiles;
+
+    // All clear, or all set, for a frame of the given size.
+    void Reset(int width, int height, bool isSet = false);
+    std::uint8_t& At(int band, int column) { return Tiles[static_cast<std::size_t>(band * Columns + column)]; }
+    std::uint8_t At(int band, int column) const { return Tiles[static_cast<std::size_t>(band * Columns + column)]; }
+    // Sets the tiles that `box` reaches and returns how many of them were clear.
+    int Mark(const DrawList::PixelRect& box);
+    int Count() const;
+    // The marked tiles as the damage of a frame `width` pixels wide.
+    void ToDamage(int width, int height, FrameDamage& damage) const;
+};
+
 // A batch of a list as the painters read it.
 struct PaintBatch {
     const Texture* Source = nullptr;
@@ -90,6 +106,18 @@ public:
     // list before it, from the same pixels: painted in order from black, the frame stands the same in both after them.
     int SameLeadingBatches() const { return _sameLeadingBatches; }
 
+    // Where a list that is painted whole because its first batches move holds still after them: the first batch after
+    // the first run of batches that differ from the list before, with the pixels where the batches from there on
+    // differ, in either list. A page whose background drifts under still cards paints the cards once, and then only
+    // what moves under them.
+    struct StillPart {
+        int FirstBatch = 0;
+        std::vector<DrawList::PixelRect> Changed;
+    };
+    // Only for a list of as many batches as the one before, painted whole, as the two are then compared batch by
+    // batch.
+    const StillPart* StillAfterMoving() const { return _hasStillPart ? &_stillPart : nullptr; }
+
 private:
     // What a batch draws with, as far as it decides the pixels.
     struct BatchKey {
@@ -134,16 +162,17 @@ private:
     bool MarkDamaged(const Frame& frame, int triangle);
     bool Match();
     int CountSameLeadingBatches() const;
-    void MakeRuns();
+    void FindStillPart();
+    void AddChangedTriangles(int batch);
 
     Frame _last;
     Frame _now;
     bool _hasLast = false;
     int _sameLeadingBatches = 0;
-    int _bandCount = 0;
-    int _tileColumns = 0;
+    bool _hasStillPart = false;
+    StillPart _stillPart;
     int _damagedTiles = 0;
-    std::vector<std::uint8_t> _tiles;
+    TileMask _tiles;
     FrameDamage _damage;
 };
 

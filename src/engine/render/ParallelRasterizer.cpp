@@ -16,6 +16,7 @@
 #include "engine/render/Rasterizer.h"
 #include "engine/render/RasterizerPixels.h"
 #include "engine/render/RasterizerShares.h"
+#include "engine/render/StillLayer.h"
 
 namespace Engine {
 
@@ -202,7 +203,9 @@ struct ParallelRasterizer::Crew {
 };
 
 ParallelRasterizer::ParallelRasterizer(int painters, std::function<void(int painter)> beforeShare)
-    : _painters(std::max(painters, 1)), _memory(std::make_unique<FrameMemory>()) {
+    : _painters(std::max(painters, 1)),
+      _memory(std::make_unique<FrameMemory>()),
+      _stillLayer(std::make_unique<StillLayer>()) {
     if (_painters == 1)
         return;
     _crew = std::make_unique<Crew>();
@@ -251,6 +254,8 @@ const Bitmap& ParallelRasterizer::Draw(const DrawList& list) {
     if (_startBatches > same)
         _startBatches = 0;
     const FrameStart start{.Pixels = _startBatches > 0 ? &_start : nullptr, .Batches = _startBatches};
+    if (DrawUnderStillLayer(frame, start))
+        return frame;
     // Only a frame painted whole holds its start everywhere.
     const bool copies = damage.IsWhole && same > _startBatches && IsWorthKeeping(_startBatches, same);
     if (copies && (_start.Width() != frame.Width() || _start.Height() != frame.Height()))
@@ -287,6 +292,68 @@ const Bitmap& ParallelRasterizer::Draw(const DrawList& list) {
     if (copies)
         _startBatches = same;
     return _frames[_shown];
+}
+
+bool ParallelRasterizer::DrawUnderStillLayer(Bitmap& frame, const FrameStart& start) {
+    const bool wasShown = _isStillLayerShown;
+    _isStillLayerShown = false;
+    const FrameMemory::StillPart* still = _memory->StillAfterMoving();
+    if (!still) {
+        _stillLayer->Forget();
+        _stillFrom = -1;
+        _isStillDeclined = false;
+        return false;
+    }
+    const PaintedList list = _memory->LastList();
+    const int batchCount = static_cast<int>(list.Batches.size());
+    const int width = frame.Width(), height = frame.Height();
+    // A still part is painted apart once a second frame in a row has it, and changes little since the last, not for
+    // a single frame that moves, nor while what is to lie still scrolls, nor again once found not worth it.
+    const bool isNew = _stillFrom != still->FirstBatch;
+    _stillFrom = still->FirstBatch;
+    _isStillDeclined = _isStillDeclined && !isNew;
+    TileMask changed;
+    changed.Reset(width, height);
+    for (const DrawList::PixelRect& box : still->Changed)
+        changed.Mark(box);
+    if (changed.Count() > MostChangedStillShare * static_cast<float>(changed.Tiles.size())) {
+        _stillLayer->Forget();
+        return false;
+    }
+    if (!_stillLayer->Holds(still->FirstBatch, batchCount, width, height) && (isNew || _isStillDeclined))
+        return false;
+    PaintedList upper = list;
+    upper.Batches = list.Batches.subspan(static_cast<std::size_t>(still->FirstBatch));
+    _stillLayer->Paint(upper, std::span(_memory->BatchBoxes()).subspan(static_cast<std::size_t>(still->FirstBatch)),
+                       still->FirstBatch, batchCount, width, height, changed);
+    if (!_stillLayer->IsWorthKeeping()) {
+        _stillLayer->Forget();
+        _isStillDeclined = true;
+        return false;
+    }
+    // Laid over again where it changed and where the moving part shows through it, and everywhere over a frame that
+    // it did not lie over.
+    TileMask over = changed;
+    if (!wasShown)
+        over.Reset(width, height, true);
+    TileMask under = _stillLayer->SeenThrough();
+    for (std::size_t tile = 0; tile < over.Tiles.size(); ++tile)
+        over.Tiles[tile] |= under.Tiles[tile];
+    FrameDamage underDamage, overDamage;
+    under.ToDamage(width, height, underDamage);
+    over.ToDamage(width, height, overDamage);
+    PaintedList lower = list;
+    lower.Batches = list.Batches.subspan(0, static_cast<std::size_t>(still->FirstBatch));
+    const FrameStart lowerStart = start.Batches <= still->FirstBatch ? start : FrameStart{};
+    _painted = {.Triangles = static_cast<int>(list.Indices.size() / 3),
+                .KeptBatches = lowerStart.Batches,
+                .StillBatches = batchCount - still->FirstBatch};
+    DrawShare(lower, frame, {}, underDamage, _painted, Keeping{.Boxes = _memory->BatchBoxes(), .Start = lowerStart},
+              PairsPixels());
+    _stillLayer->LayOver(frame, over);
+    _lastChange = overDamage.Bounds;
+    _isStillLayerShown = true;
+    return true;
 }
 
 // Spins rather than sleeps while it waits, as a thread that sleeps can come back late.

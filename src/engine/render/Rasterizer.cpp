@@ -113,6 +113,14 @@ void DrawEvenTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, cons
     // `Blend` leaves a pixel alone under a tint this faint, alpha included.
     if (tint.A < 1)
         return;
+    if (Recording) {
+        const Channels color = ToChannels(tint);
+        ForEachSpan(corners, batch.Clip, rows, damage, reach, false, [&](int row, float, int first, int end) {
+            for (int column = first; column < end; ++column)
+                Blend(target.At(column, row), color, batch.Blend);
+        });
+        return;
+    }
 #ifdef VEXEL_WIDE_PIXEL_LOOPS
     if (widePixels) {
         const Channels color = ToChannels(tint);
@@ -346,6 +354,8 @@ bool MissesRun(const PaintedList& list, const PaintBatch& batch, std::size_t tri
 
 namespace Raster {
 
+thread_local BlendRecorder* Recording = nullptr;
+
 void CopyShare(const Bitmap& frame, const RowShare& rows, Bitmap& copy) {
     for (int row = rows.FirstAtOrAfter(0); row < frame.Height(); row = rows.FirstAtOrAfter(row + 1))
         std::memcpy(&copy.At(0, row), &frame.At(0, row), sizeof(Pixel) * static_cast<std::size_t>(frame.Width()));
@@ -487,6 +497,7 @@ PaintCount& PaintCount::operator+=(const PaintCount& other) {
     TexturedPixels += other.TexturedPixels;
     ClearTexels += other.ClearTexels;
     KeptBatches += other.KeptBatches;
+    StillBatches += other.StillBatches;
     SharesPaintedAgain += other.SharesPaintedAgain;
     return *this;
 }

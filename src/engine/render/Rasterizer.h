@@ -15,6 +15,10 @@
 namespace Engine {
 
 class FrameMemory;
+namespace Raster {
+class StillLayer;
+struct FrameStart;
+}  // namespace Raster
 
 // What the last drawing of a frame painted, to tell where a slow frame's time went.
 struct PaintCount {
@@ -28,6 +32,9 @@ struct PaintCount {
     std::int64_t ClearTexels = 0;
     // The first batches of the list, which were not painted again: the frame started from a copy kept after them.
     int KeptBatches = 0;
+    // The last batches of the list, which lay still over a moving first part and were laid over it from the layer
+    // kept of them instead of painted.
+    int StillBatches = 0;
     // The shares of rows that the calling thread painted again, as the painter that had them was held back.
     int SharesPaintedAgain = 0;
 
@@ -72,9 +79,16 @@ public:
     // painted again by the calling thread: its painter has been stopped by the system.
     static constexpr std::int64_t StalledShareTimes = 4;
     static constexpr std::chrono::microseconds StalledShareLeast{1000};
+    // A still part over a moving one is kept painted apart while at most this share of its tiles changes a frame:
+    // painting it again costs three times as much as painting it in the frame.
+    static constexpr float MostChangedStillShare = 0.25f;
 
 private:
     struct Crew;
+    // Paints a list whose first batches move under a still rest: the moving part again where the kept still part
+    // lets it show, and the still part laid over it. False where the list has no such parts, or the still one is
+    // new or changes too much, and the frame is to be painted as usual.
+    bool DrawUnderStillLayer(Bitmap& frame, const Raster::FrameStart& start);
     // Whether the batches from `from` to `end` of the list last compared reach enough pixels to keep.
     bool IsWorthKeeping(int from, int end) const;
     // Waits until every share of the frame handed out is painted, and paints again itself those whose painters are
@@ -90,6 +104,11 @@ private:
     Bitmap _start;
     int _startBatches = 0;
     std::unique_ptr<FrameMemory> _memory;
+    std::unique_ptr<Raster::StillLayer> _stillLayer;
+    // The first batch of the still part of the last list, and whether the last frame was laid over with it.
+    int _stillFrom = -1;
+    bool _isStillLayerShown = false;
+    bool _isStillDeclined = false;
     std::unique_ptr<Crew> _crew;
     PaintCount _painted;
     std::optional<DrawList::PixelRect> _lastChange;

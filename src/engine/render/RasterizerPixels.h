@@ -11,7 +11,9 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawList.h"
@@ -81,10 +83,43 @@ struct Taps {
     return upper * (1 - down) + lower * down;
 }
 
+// What a pixel of a still layer does to whatever lies below it, step by step: the colour blended over it and how.
+struct BlendStep {
+    Channels Source;
+    BlendMode Mode;
+};
+
+// Notes the blends of the painting under way on this thread into the pixels that `Marks` holds a 1 for, in the
+// order they come. Painted with the one-pixel loops, whose bytes are those of the others, every blend passes `Blend`.
+struct BlendRecorder {
+    const Pixel* First = nullptr;
+    std::span<const std::uint8_t> Marks;
+    // Past this many steps the rest are not noted, and the recorder overflows.
+    std::size_t Most = 0;
+    bool Overflows = false;
+    // The pixel's index with each of its steps.
+    std::vector<std::pair<std::size_t, BlendStep>> Steps;
+
+    [[gnu::always_inline]] void Note(const Pixel& target, Channels source, BlendMode mode) {
+        const auto index = static_cast<std::size_t>(&target - First);
+        if (index >= Marks.size() || Marks[index] != 1)
+            return;
+        if (Steps.size() < Most)
+            Steps.push_back({index, {source, mode}});
+        else
+            Overflows = true;
+    }
+};
+
+// Null but while a still layer is noting its steps.
+extern thread_local BlendRecorder* Recording;
+
 [[gnu::always_inline]] inline void Blend(Pixel& target, Channels source, BlendMode mode) {
     const float alpha = source[3] / 255;
     if (alpha < 1 / 512.0f)
         return;
+    if (Recording) [[unlikely]]
+        Recording->Note(target, source, mode);
     const Channels below = ToChannels(target);
     const Channels result = mode == BlendMode::Normal ? below + (source - below) * alpha : below + source * alpha;
     const Channels rounded = result + 0.5f;

@@ -242,8 +242,9 @@ TEST(FrameDamageTest, AFrameWhosePainterIsHeldBackIsHandedBackWholeWithoutIt) {
     };
     const Viewport size{270, 480};
     Color background{0.1f, 0.1f, 0.2f, 1}, band{0.4f, 0.3f, 0.1f, 1};
-    // A new backdrop changes every pixel; a new band at the bottom a third of them, more than the calling thread
-    // paints alone.
+    // A new backdrop changes every pixel, and a faint veil of its colour over everything keeps the shapes between
+    // from being painted apart as a still layer; a new band at the bottom changes a third of them, more than the
+    // calling thread paints alone.
     const auto next = [&](bool whole) {
         float& shade = whole ? background.R : band.B;
         shade = shade > 0.5f ? 0.1f : shade + 0.05f;
@@ -251,6 +252,7 @@ TEST(FrameDamageTest, AFrameWhosePainterIsHeldBackIsHandedBackWholeWithoutIt) {
         list.AddRect({-540, -960, 1080, 1920}, background);
         list.AddRect({-540, -960, 1080, 600}, band);
         Draw(list, shapes, sprites, *sheet);
+        list.AddRect({-540, -960, 1080, 1920}, Color{background.R, 0, 0, 0.05f});
         return list;
     };
     FrameMemory memory;

@@ -1,0 +1,87 @@
+// The still part of a frame that moves only underneath, kept painted from one frame to the next: a page whose
+// backdrop drifts under every card would otherwise be painted whole in every frame. Only the rasteriser's own files
+// include it.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/FrameDamage.h"
+#include "engine/render/RasterizerPixels.h"
+
+namespace Engine::Raster {
+
+// The batches of a list from its still part on, painted over nothing. Each pixel is one of three: left bare, so that
+// what lies below shows as it is; covered, so that it is the same whatever lies below; or seen through, where the
+// blends that the layer makes there are kept, to be made again over each new frame below. Laid over the moving part,
+// it gives the very bytes that painting the whole list gives.
+class StillLayer {
+public:
+    // Whether it holds a list's batches from `firstBatch` on, out of `batchCount`, at the given size.
+    bool Holds(int firstBatch, int batchCount, int width, int height) const {
+        return _firstBatch == firstBatch && _batchCount == batchCount && _overBlack.Width() == width &&
+               _overBlack.Height() == height;
+    }
+    void Forget() { _firstBatch = -1; }
+
+    // Paints the still part again in the tiles of `changed`: `still` is the list's batches from its still part on,
+    // `boxes` the pixels that each may paint. A layer that held something else is painted whole, and then `changed`
+    // marks every tile.
+    void Paint(const PaintedList& still, std::span<const DrawList::PixelRect> boxes, int firstBatch, int batchCount,
+               int width, int height, TileMask& changed);
+    // The tiles where something below shows through.
+    const TileMask& SeenThrough() const { return _seenThrough; }
+    // Whether laying it over costs less than painting it in the frame: past some share of the frame that shows
+    // through it, as a dimmer over the whole frame does, the blends made again cost more than it saves.
+    bool IsWorthKeeping() const;
+    // At most these shares of the tiles seen through and of the pixels blended again, one blend counting one.
+    static constexpr float MostSeenThroughTiles = 0.75f;
+    static constexpr float MostStepsAPixel = 0.5f;
+    // A new layer is first painted in one band of tiles of every so many, to see whether it is worth painting whole.
+    static constexpr int SampledBands = 8;
+    // Lays the layer over the frame in the tiles of `tiles`, where the moving part is painted already in those that
+    // are seen through.
+    void LayOver(Bitmap& frame, const TileMask& tiles) const;
+
+private:
+    enum Kind : std::uint8_t { Bare, SeenThroughPixel, Covered };
+    struct SeenPixel {
+        std::size_t Index;
+        int Steps;
+        // Where every step blends as the first does; else each has its own in `Modes`.
+        bool IsOneMode;
+        BlendMode Mode;
+    };
+    struct CoveredRun {
+        int Row, First, End;
+    };
+    struct Tile {
+        // The pixels seen through, each with its steps, which follow one another.
+        std::vector<SeenPixel> Pixels;
+        std::vector<Channels> Sources;
+        std::vector<BlendMode> Modes;
+        // Where the tile is covered, in a tile seen through.
+        std::vector<CoveredRun> Covered;
+    };
+
+    // Paints the layer over black and over white in the tiles and sorts their pixels.
+    void PaintTiles(const PaintedList& still, std::span<const DrawList::PixelRect> boxes, const TileMask& tiles);
+    void Classify(const TileMask& tiles);
+    void NoteSteps(const PaintedList& still, std::span<const DrawList::PixelRect> boxes, const TileMask& tiles);
+
+    int _firstBatch = -1;
+    int _batchCount = 0;
+    // The layer over clear black and over clear white; a pixel that the layer paints at all comes out opaque.
+    Bitmap _overBlack;
+    Bitmap _overWhite;
+    std::vector<std::uint8_t> _kinds;
+    std::vector<Tile> _tiles;
+    TileMask _seenThrough;
+    std::size_t _steps = 0;
+    bool _isWorthKeeping = false;
+};
+
+}  // namespace Engine::Raster

@@ -1,0 +1,123 @@
+// A frame whose backdrop drifts under still cards is laid together from the moving part, painted again, and the still
+// part, kept: it must be, byte for byte, the frame that painting the whole list gives.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <string>
+
+#include "engine/render/Rasterizer.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+namespace {
+
+// A pattern with clear, half-clear and opaque texels, so that filtering at a fraction of a pixel mixes them all.
+Bitmap Pattern(int size) {
+    Bitmap bitmap(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const bool isMark = (x / 6 + y / 6) % 3 == 0;
+            bitmap.At(x, y) = {static_cast<std::uint8_t>(60 + x * 5), 90, static_cast<std::uint8_t>(200 - y * 3),
+                               static_cast<std::uint8_t>(isMark ? 255 : (x * 7 + y * 3) % 160)};
+        }
+    return bitmap;
+}
+
+Bitmap Glyph(int size, std::uint8_t green) {
+    Bitmap bitmap(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            if ((x + y) % 5 != 0 && x > 1 && y > 2)
+                bitmap.At(x, y) = {250, green, 120, static_cast<std::uint8_t>(90 + 12 * ((x * y) % 14))};
+    return bitmap;
+}
+
+constexpr Vec2 TileSize{700, 1300};
+
+struct Page {
+    // The backdrop's tiles, which drift as the shop's logos do, each jumping back by two of its sizes once it has
+    // gone far enough, the first of them soon.
+    std::array<Vec2, 4> Tiles{Vec2{628, 0}, Vec2{-72, 0}, Vec2{-72, -1300}, Vec2{628, -1300}};
+    // Which of the glyphs the timer's last digit shows.
+    int Digit = 4;
+    bool HasBadge = false;
+
+    void Drift(float deltaTime) {
+        for (Vec2& tile : Tiles) {
+            tile += Vec2{14.884f, 26.047f} * deltaTime;
+            if (tile.X > 0.9f * TileSize.X)
+                tile.X -= 2 * TileSize.X;
+            if (tile.Y > 0.95f * TileSize.Y)
+                tile.Y -= 2 * TileSize.Y;
+        }
+    }
+};
+
+// The shop's page in small: an opaque backdrop, four tiles of a pattern drifting over it, and in front, in a clip that
+// ends inside the frame, cards with soft shadows of stacked faint rings, a translucent panel, a glow added over it, a
+// title of glyphs straight over the tiles and a timer; a card over the frame's edge; a badge that comes and goes.
+void DrawPage(DrawList& list, const Page& page, const Texture& pattern, const std::deque<Sprite>& glyphs) {
+    list.AddRect({-540, -960, 1080, 1920}, Color::FromHex(0x1a1440));
+    const TextureRegion tile{.Source = &pattern, .Width = pattern.Width(), .Height = pattern.Height()};
+    for (const Vec2 at : page.Tiles)
+        list.AddQuad(tile, {at.X, at.Y, TileSize.X, TileSize.Y}, Color{1, 1, 1, 0.35f});
+    list.PushClip({-540, -700, 1080, 1400});
+    for (int card = 0; card < 4; ++card) {
+        const Rect box{card % 2 == 0 ? -480.0f : 20.0f, card < 2 ? -640.0f : -60.0f, 460, 480};
+        for (int ring = 0; ring < 6; ++ring)
+            list.AddRoundedOutline(box.Expanded(4.0f + 5 * ring), 30 + 5 * ring, 7, Color{0, 0, 0, 0.07f});
+        list.AddRoundedRect(box, 30, Color::FromHex(0x4a3a8a), Color::FromHex(0x2a2060));
+        list.AddRoundedOutline(box, 30, 4, Color{1, 0.85f, 0.3f, 0.9f});
+    }
+    list.AddRoundedRect({-500, 420, 1000, 200}, 40, Color{0.1f, 0.3f, 0.5f, 0.6f}, Color{0.1f, 0.2f, 0.4f, 0.6f});
+    list.AddRect({-300, 450, 600, 140}, Color{0.3f, 0.2f, 0.05f, 0.5f}, BlendMode::Additive);
+    for (int letter = 0; letter < 9; ++letter)
+        list.AddSprite(glyphs[static_cast<std::size_t>(letter % 4)], {-380.0f + letter * 84, 640, 70, 70});
+    for (int digit = 0; digit < 4; ++digit)
+        list.AddSprite(glyphs[static_cast<std::size_t>(digit == 3 ? page.Digit : digit)],
+                       {150.0f + digit * 60, -520, 50, 50});
+    list.PopClip();
+    list.AddRoundedRect({380, -900, 400, 300}, 50, Color::FromHex(0x805020), Color::FromHex(0x603010));
+    if (page.HasBadge)
+        list.AddSprite(glyphs[4], {260, -560, 60, 60});
+}
+
+TEST(StillLayerTest, AStillPartLaidOverItsMovingBackdropIsTheWholePainting) {
+    Atlas atlas(256);
+    std::deque<Sprite> glyphs;
+    for (int kind = 0; kind < 5; ++kind)
+        glyphs.emplace_back("Glyph", atlas, SpriteLayout{},
+                            [kind] { return Glyph(14 + kind, static_cast<std::uint8_t>(50 * kind)); });
+    const auto pattern = std::make_shared<Texture>(Pattern(48));
+    // Not a whole number of tiles either way, so that the layer's last tiles are cut by the frame.
+    const Viewport size{211, 375};
+    ParallelRasterizer one(1), four(4);
+    Page page;
+    int laidOver = 0;
+    for (int frame = 0; frame < 14; ++frame) {
+        // Some 0.06 pixels a frame at this size; the first tile jumps back in the eighth frame.
+        page.Drift(0.02f);
+        // The timer's digit changes now and then; the badge comes with a batch of its own, and goes again.
+        if (frame == 4 || frame == 11)
+            page.Digit = 1;
+        else if (frame == 5)
+            page.Digit = 4;
+        page.HasBadge = frame >= 7 && frame < 12;
+        DrawList list(size);
+        DrawPage(list, page, *pattern, glyphs);
+        const Bitmap expected = Rasterize(list);
+        for (ParallelRasterizer* painters : {&one, &four}) {
+            ASSERT_TRUE(std::ranges::equal(painters->Draw(list).Pixels(), expected.Pixels())) << "frame " << frame;
+            laidOver += painters->LastPaint().StillBatches > 0;
+        }
+    }
+    // The first frame has none before it, and a still part is laid apart from the second frame in a row that has it:
+    // the third to the seventh; the badge's frame has a batch more than the one before, and the one after it is the
+    // first again, so the tenth to the twelfth; the badge's going is again two such frames.
+    EXPECT_EQ(laidOver, 2 * 8);
+}
+
+}  // namespace
+}  // namespace Engine
