@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "drive/LobbyModes.h"
+#include "engine/platform/Preferences.h"
 
 namespace Vexel {
 namespace {
@@ -20,8 +21,10 @@ protected:
         return found == data.AttendanceStatuses.end() ? Shared::AttendanceStatus{.Id = id} : *found;
     }
 
-    // Where the device keeps which reminders it has scheduled.
+    // Where the device keeps which reminders it has scheduled. The running client writes its preferences on a thread
+    // of their own, so the file holds what it has set once that write has ended.
     std::string ReadPreferences() const {
+        Engine::Preferences::Current().Save();
         std::ifstream in(Home / "preferences.json");
         return {std::istreambuf_iterator<char>(in), {}};
     }
