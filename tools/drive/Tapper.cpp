@@ -90,11 +90,12 @@ Widget* TopPopup() {
     return top;
 }
 
-// Whether a popup seen on top before some frames is the one on top still, and not on its way out.
-bool StillStands(const Widget& popup) {
+// Whether a popup seen on top some frames ago, which may be gone by now, is the one on top still and not on its way
+// out.
+bool StillStands(const Widget* popup) {
     Widget* top = TopPopup();
     const auto* closing = dynamic_cast<const BasePopup*>(top);
-    return top == &popup && !(closing && closing->IsClosing());
+    return top && top == popup && !(closing && closing->IsClosing());
 }
 
 // The button that puts a popup away, in reach: its close or cancel button, or the backdrop that a reward popup is
@@ -364,7 +365,7 @@ int Driver::Tap(std::uint64_t seed, int steps) {
             play(draw.Range(0.1f, 1.0f));
             // The back key passes over a popup that waits for one it opened over itself, and over the kinds it never
             // closes: a player who sees the popup on top stay where it was puts it away by hand.
-            if (keyedOver && StillStands(*keyedOver))
+            if (StillStands(keyedOver))
                 if (Button* out = WayOutOf(*keyedOver, ButtonsInReach(ClickableButtons()))) {
                     did += ", which left " + keyedOver->Name() + " standing; tap " + out->Name();
                     try {
