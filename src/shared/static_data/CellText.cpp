@@ -64,6 +64,10 @@ std::string_view TrimBlanks(std::string_view text) {
 }
 
 std::optional<DateTime> TryParseDateTimeCell(std::string_view text) {
+    return TryParseDateTimeCell(text, DataYear());
+}
+
+std::optional<DateTime> TryParseDateTimeCell(std::string_view text, int dataYear) {
     if (!text.starts_with('Y'))
         return TryParseAbsoluteDateTimeCell(text);
     // "Y", a sign, one or two digits, then the rest of a date from its first "-".
@@ -73,7 +77,7 @@ std::optional<DateTime> TryParseDateTimeCell(std::string_view text) {
     const std::optional<int> offset = TryParseInt(text.substr(2, dash - 2));
     if (!offset || !std::ranges::all_of(text.substr(2, dash - 2), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
-    const int year = DataYear() + (text[1] == '-' ? -*offset : *offset);
+    const int year = dataYear + (text[1] == '-' ? -*offset : *offset);
     if (year < 1000 || year > 9999)
         return std::nullopt;
     return TryParseAbsoluteDateTimeCell(std::to_string(year) + std::string(text.substr(dash)));

@@ -40,6 +40,8 @@ std::optional<Enum> TryParseDefinedMember(std::string_view text) {
 // Exactly "yyyy-MM-ddTHH:mm:ss", or with its year counted from the data's year: "Y-1-01-01T00:00:00" is the first of
 // January of the year before, "Y+0-..." that year itself. Rows written so stay open whatever day the game is played on.
 std::optional<DateTime> TryParseDateTimeCell(std::string_view text);
+// The same, with the year counted from the given one.
+std::optional<DateTime> TryParseDateTimeCell(std::string_view text, int dataYear);
 
 // The year that relative dates count from: the year of the game's clock when the static data is read. Until it is set,
 // the year of the machine's clock.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <array>
+#include <functional>
 #include <set>
 
 #include "base/Format.h"
@@ -194,6 +195,50 @@ TEST(DateCells, OpenTheSampleEventsInTheYearTheDataIsReadIn) {
         }
     }
     SetDataYear(At(2026, 3, 4));
+}
+
+// A home kept across New Year meets the sample's schedules again when the game is next started, in data read in the
+// new year. Hands the data read in that moment's year to look, and the tests' data year back after.
+void WithDataReadAt(DateTime now, const std::function<void(const StaticDataRepository&)>& look) {
+    SetDataYear(now);
+    {
+        EditedSampleData edited;
+        look(edited.Load());
+    }
+    SetDataYear(At(2026, 3, 4));
+}
+
+// Without a restart the rounds run on past midnight; with one they must end where they would have.
+TEST(AcrossNewYear, TheRoundOfTheRouletteAndTheBoardsThatRunsAtMidnightRunsOnAfterARestart) {
+    const char* boards[] = {"FirstYearA",   "FirstYearB", "Ostrel2A", "CindergraveA",
+                            "CindergraveB", "Ostrel2B",   "Tavick"};
+    const struct {
+        int Year;
+        DateTime RouletteEnd;  // of the round under way at 00:10 on 1 January, two weeks from 1 January 2026 on
+        DateTime BoardEnd;     // four weeks
+    } cases[] = {
+        {2025, DateTime(2026, 1, 14, 23, 59, 59), DateTime(2026, 1, 28, 23, 59, 59)},  // rounds end at midnight
+        {2026, DateTime(2027, 1, 13, 23, 59, 59), DateTime(2027, 1, 27, 23, 59, 59)},  // began on 31 December
+        {2027, DateTime(2028, 1, 12, 23, 59, 59), DateTime(2028, 1, 26, 23, 59, 59)},  // began on 30 December
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Year);
+        const DateTime lateAt(c.Year, 12, 31, 23, 50, 0);
+        const DateTime afterMidnight(c.Year + 1, 1, 1, 0, 10, 0);
+        for (const DateTime launchedAt : {lateAt, afterMidnight})
+            WithDataReadAt(launchedAt, [&](const StaticDataRepository& data) {
+                SCOPED_TRACE(launchedAt.ToString());
+                const EventRouletteStaticData& roulette =
+                    *data.EventRoulettes().FindEventRoulette(EventRouletteId::LunarNewYear2026);
+                EXPECT_TRUE(roulette.IsInProgress(afterMidnight));
+                EXPECT_EQ(roulette.SeasonEndAt(afterMidnight), c.RouletteEnd);
+                for (const char* board : boards) {
+                    const DiceBoardGameScheduleStaticData& schedule = *data.DiceBoardGames().FindSchedule(board);
+                    EXPECT_LE(schedule.StartAt, afterMidnight) << board;
+                    EXPECT_EQ(schedule.SeasonEndAt(afterMidnight), c.BoardEnd) << board;
+                }
+            });
+    }
 }
 
 TEST(Seasons, CountDownTheSeasonThatRunsNowAndNeverPastTheEndOfTheRun) {

@@ -4,6 +4,7 @@
 
 #include "shared/static_data/CellText.h"
 #include "shared/static_data/RepositoryHelpers.h"
+#include "shared/static_data/Seasons.h"
 #include "shared/static_data/SharedLogger.h"
 #include "shared/static_data/StaticDataSource.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
@@ -17,8 +18,9 @@ namespace {
 constexpr int MinimumSpaces = 10;
 constexpr int DiceFaces = 6;
 
-DateTime ReadDate(const std::string& game, std::string_view column, const std::string& cell) {
-    const std::optional<DateTime> time = TryParseDateTimeCell(cell);
+// A start is read with its seasons of repeatDays, an end with none.
+DateTime ReadDate(const std::string& game, std::string_view column, const std::string& cell, int repeatDays) {
+    const std::optional<DateTime> time = TryParseRepeatingStartCell(cell, repeatDays);
     if (!time)
         throw StaticDataValidationError("Invalid " + std::string(column) + "[" + cell +
                                         "] on DiceBoardGameScheduleStaticData. GameName[" + game + "]");
@@ -49,8 +51,9 @@ DiceBoardGameStaticDataRepository::DiceBoardGameStaticDataRepository(
     for (const auto& row : source.Rows<GameDataTable::DiceBoardGameSchedules>()) {
         if (row.repeat_days < 0)
             FailValidation("DiceBoardGameSchedule[{0}]의 반복 주기[{1}일]가 잘못됨.", row.game_name, row.repeat_days);
-        _schedulesByGameName.Add(row.game_name, {row.game_name, ReadDate(row.game_name, "start_at", row.start_at),
-                                                 ReadDate(row.game_name, "end_at", row.end_at), row.repeat_days});
+        _schedulesByGameName.Add(row.game_name,
+                                 {row.game_name, ReadDate(row.game_name, "start_at", row.start_at, row.repeat_days),
+                                  ReadDate(row.game_name, "end_at", row.end_at, 0), row.repeat_days});
     }
     for (const auto& row : source.Rows<GameDataTable::DiceBoardGameCompletionRewards>()) {
         const ItemWrapperStaticData* reward = itemWrappers.Find(row.reward_item_wrapper_id);

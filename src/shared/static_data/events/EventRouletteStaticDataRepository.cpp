@@ -2,6 +2,7 @@
 
 #include "shared/static_data/CellText.h"
 #include "shared/static_data/RepositoryHelpers.h"
+#include "shared/static_data/Seasons.h"
 #include "shared/static_data/StaticDataSource.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
 #include "tables/GameDataTable.EventRoulettePoints.h"
@@ -11,8 +12,9 @@
 namespace Shared {
 namespace {
 
-DateTime ReadTime(EventRouletteId id, std::string_view column, const std::string& cell) {
-    const std::optional<DateTime> time = TryParseDateTimeCell(cell);
+// A start is read with its seasons of repeatDays, an end with none.
+DateTime ReadTime(EventRouletteId id, std::string_view column, const std::string& cell, int repeatDays) {
+    const std::optional<DateTime> time = TryParseRepeatingStartCell(cell, repeatDays);
     if (!time)
         FailValidation(std::string("{0}의 ").append(column).append("[{1}]가 잘못됨."), id, cell);
     return *time;
@@ -25,8 +27,8 @@ EventRouletteStaticDataRepository::EventRouletteStaticDataRepository(
     for (const auto& row : source.Rows<GameDataTable::EventRoulettes>()) {
         if (row.RepeatDays < 0)
             FailValidation("이벤트 룰렛 {0}의 반복 주기[{1}일]가 잘못됨.", row.Id, row.RepeatDays);
-        _eventRoulettes.Add(row.Id, {row.Id, ReadTime(row.Id, "StartAt", row.StartAt),
-                                     ReadTime(row.Id, "EndAt", row.EndAt), row.MaxDailyTickets, row.RepeatDays});
+        _eventRoulettes.Add(row.Id, {row.Id, ReadTime(row.Id, "StartAt", row.StartAt, row.RepeatDays),
+                                     ReadTime(row.Id, "EndAt", row.EndAt, 0), row.MaxDailyTickets, row.RepeatDays});
     }
 
     for (const auto& row : source.Rows<GameDataTable::EventRoulettePoints>())
