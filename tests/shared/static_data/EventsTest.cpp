@@ -23,6 +23,7 @@
 #include "shared/static_data/social/RankingStaticDataRepository.h"
 #include "shared/static_data/social/StadiumStaticDataRepository.h"
 #include "shared/support/SampleData.h"
+#include "shared/user_data/EventStatusData.h"
 
 namespace Shared {
 namespace {
@@ -96,13 +97,14 @@ TEST(Roulettes, DrawBySectorWeight) {
 
 TEST(UnlimitedStamina, RunsOnItsDaysWithinItsWindowBothEndsIncluded) {
     const auto& events = SampleData().UnlimitedStaminaEvents();
-    // 2026-01-03 is a Saturday, 2026-01-07 a Wednesday and 2026-01-05 a Monday.
+    // 2026-01-03 is a Saturday, 2026-01-07 a Wednesday and 2026-01-05 a Monday; the windows open in January 2025, and
+    // 2024-12-25 is a Wednesday before them.
     const auto at = [](DateTime time) { return LocalizedLogicTime::FromUtcTime(time); };
     ASSERT_NE(events.FindEventInProgress(at(At(2026, 1, 3, 18))), nullptr);
     EXPECT_EQ(events.FindEventInProgress(at(At(2026, 1, 3, 18)))->EventName, "Weekend Free Stamina");
     EXPECT_EQ(events.FindEventInProgress(at(At(2026, 1, 7, 12)))->Duration, TimeSpan::FromMinutes(30));
     EXPECT_EQ(events.FindEventInProgress(at(At(2026, 1, 5, 12))), nullptr);
-    EXPECT_EQ(events.FindEventInProgress(at(At(2025, 12, 31, 12))), nullptr);
+    EXPECT_EQ(events.FindEventInProgress(at(At(2024, 12, 25, 12))), nullptr);
 
     const struct {
         const char* Cell;
@@ -237,6 +239,30 @@ TEST(AcrossNewYear, TheRoundOfTheRouletteAndTheBoardsThatRunsAtMidnightRunsOnAft
                     EXPECT_LE(schedule.StartAt, afterMidnight) << board;
                     EXPECT_EQ(schedule.SeasonEndAt(afterMidnight), c.BoardEnd) << board;
                 }
+            });
+    }
+}
+
+// Free stamina started late on 31 December lasts as long as the window it was started in gives, also when the game is
+// started again after midnight and reads the windows of the new year.
+TEST(AcrossNewYear, FreeStaminaStartedOnNewYearsEveRunsItsWholeTime) {
+    const struct {
+        DateTime StartedAt;
+        TimeSpan Duration;
+    } cases[] = {
+        {DateTime(2025, 12, 31, 23, 50, 0), TimeSpan::FromMinutes(30)},  // a Wednesday
+        {DateTime(2028, 12, 31, 23, 30, 0), TimeSpan::FromMinutes(60)},  // a Sunday
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.StartedAt.ToString());
+        const UnlimitedStaminaEventStatusData status{.ClientStartAt = LocalizedLogicTime::FromUtcTime(c.StartedAt),
+                                                     .StartAt = c.StartedAt};
+        const DateTime afterMidnight = c.StartedAt.Date().AddDays(1).AddMinutes(10);
+        for (const DateTime launchedAt : {c.StartedAt, afterMidnight})
+            WithDataReadAt(launchedAt, [&](const StaticDataRepository&) {
+                SCOPED_TRACE(launchedAt.ToString());
+                EXPECT_EQ(status.EndAt(), c.StartedAt + c.Duration);
+                EXPECT_TRUE(status.IsActivated(afterMidnight));
             });
     }
 }
