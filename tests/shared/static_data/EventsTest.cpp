@@ -66,7 +66,7 @@ TEST(Rankings, FindTheRangeOfARankAndChainTheirSeasons) {
 }
 
 TEST(Stadium, RewardsEveryTierButTheLast) {
-    const StadiumSeasonStaticData& season = SampleData().Stadiums().GetStadiumSeason(1);
+    const StadiumSeasonStaticData& season = SampleData().Stadiums().GetStadiumSeason(CountedRankingSeasonId(1));
     EXPECT_EQ(season.StadiumRewardGroup->TierEnteringRewards.size(), 8u);
     EXPECT_EQ(FailureWith("ShopRewardDataTable.StadiumTierEnteringRewards", "tier", 3, "8"),
               "Stadium Tier must be a number between [0] and [7]. [8]");
@@ -265,6 +265,21 @@ TEST(AcrossNewYear, FreeStaminaStartedOnNewYearsEveRunsItsWholeTime) {
                 EXPECT_TRUE(status.IsActivated(afterMidnight));
             });
     }
+}
+
+// Stadium seasons keep their ids across years as the ranking seasons do, and the December before stays readable.
+TEST(AcrossNewYear, AStadiumSeasonKeepsItsIdAfterARestart) {
+    const std::int64_t january2027 = 12 * 27 + 1;
+    for (const DateTime launchedAt : {DateTime(2026, 12, 31, 23, 50, 0), DateTime(2027, 1, 1, 0, 10, 0)})
+        WithDataReadAt(launchedAt, [&](const StaticDataRepository& data) {
+            SCOPED_TRACE(launchedAt.ToString());
+            const StadiumSeasonStaticData* january = data.Stadiums().FindStadiumSeason(january2027);
+            ASSERT_NE(january, nullptr);
+            EXPECT_EQ(january->StartAt, At(2027, 1, 1));
+            const StadiumSeasonStaticData* december = data.Stadiums().FindStadiumSeason(january2027 - 1);
+            ASSERT_NE(december, nullptr);
+            EXPECT_EQ(december->StartAt, At(2026, 12, 1));
+        });
 }
 
 TEST(Seasons, CountDownTheSeasonThatRunsNowAndNeverPastTheEndOfTheRun) {

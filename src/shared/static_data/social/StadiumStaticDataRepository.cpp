@@ -4,6 +4,7 @@
 #include "shared/static_data/StaticDataSource.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
 #include "shared/static_data/social/RankRanges.h"
+#include "shared/static_data/social/RankingStaticDataRepository.h"
 #include "tables/ShopRewardDataTable.StadiumFinalRewards.h"
 #include "tables/ShopRewardDataTable.StadiumSeasons.h"
 #include "tables/ShopRewardDataTable.StadiumTierEnteringRewards.h"
@@ -14,7 +15,9 @@ StadiumStaticDataRepository::StadiumStaticDataRepository(const StaticDataSource&
                                                          const ItemWrapperStaticDataRepository& itemWrappers) {
     LoadGroups(source, itemWrappers);
     for (const auto& row : source.Rows<ShopRewardDataTable::StadiumSeasons>()) {
-        const auto id = row.stadiumSeasonId;
+        // Counted as the ranking seasons are, which the stadium's share.
+        const auto id =
+            row.startAt.starts_with('Y') ? CountedRankingSeasonId(row.stadiumSeasonId) : row.stadiumSeasonId;
         StadiumSeasonStaticData season{
             .StadiumSeasonId = id,
             .StartAt =
