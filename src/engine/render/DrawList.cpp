@@ -259,13 +259,80 @@ void DrawList::AddRoundedRect(const Rect& rect, float radius, Color top, Color b
     // A backdrop that a screen or popup lays over the whole canvas hides everything drawn before it, which then need
     // not be painted, nor compared with the frame before: a page that moves under a popup costs nothing. Rounded
     // corners hide nothing until they lie off the canvas.
-    if (top.A >= 1 && bottom.A >= 1 && _opacity >= 1 && _clips.size() == 2 &&
-        Covers(_toOutput, rect.Expanded(-feather - std::max(radius, 0.0f)), _clips.back())) {
-        _vertices.clear();
-        _indices.clear();
-        _batches.clear();
+    if (top.A >= 1 && bottom.A >= 1 && _opacity >= 1) {
+        const Rect solid = rect.Expanded(-feather - std::max(radius, 0.0f));
+        if (_clips.size() == 2 && Covers(_toOutput, solid, _clips.back())) {
+            _vertices.clear();
+            _indices.clear();
+            _batches.clear();
+        } else if (_toOutput.AxisX.Y == 0 && _toOutput.AxisY.X == 0 && !solid.IsEmpty()) {
+            LeaveOutUnder(solid);
+        }
     }
     AddMesh({}, vertices, indices);
+}
+
+void DrawList::LeaveOutUnder(const Rect& solid) {
+    // A popup's panel lies over most of the page under it. Only a large box is worth the walk over the list; a pixel
+    // is kept to spare on each side, so that nothing at the box's edge is lost.
+    const PixelRect outer = OutputBox(solid), clip = _clips.back();
+    const PixelRect box{std::max(outer.Left, clip.Left) + 1, std::max(outer.Top, clip.Top) + 1,
+                        std::min(outer.Right, clip.Right) - 1, std::min(outer.Bottom, clip.Bottom) - 1};
+    const std::int64_t width = box.Right - box.Left, height = box.Bottom - box.Top;
+    if (width <= 0 || height <= 0 ||
+        static_cast<float>(width * height) <
+            LeastHidingShare * static_cast<float>(std::int64_t{_viewport.OutputWidth} * _viewport.OutputHeight))
+        return;
+    // Inside with a pixel to spare: the pixels that a triangle may paint reach a pixel past its corners.
+    const float left = static_cast<float>(box.Left + 1), right = static_cast<float>(box.Right - 1);
+    const float top = static_cast<float>(box.Top + 1), bottom = static_cast<float>(box.Bottom - 1);
+    // Per vertex: whether it lies inside, and later its place in the list that is kept.
+    std::vector<int>& marks = _hiddenScratch;
+    marks.resize(_vertices.size());
+    for (std::size_t vertex = 0; vertex < _vertices.size(); ++vertex) {
+        const Vertex& at = _vertices[vertex];
+        marks[vertex] = at.X >= left && at.X <= right && at.Y >= top && at.Y <= bottom;
+    }
+    // Triangles whose every corner is inside are left out; the vertices that only they used go with them.
+    std::vector<std::uint8_t>& used = _usedScratch;
+    used.assign(_vertices.size(), 0);
+    std::size_t keptIndices = 0;
+    std::size_t keptBatches = 0;
+    for (Batch& batch : _batches) {
+        const std::size_t first = keptIndices;
+        const int end = batch.FirstIndex + batch.IndexCount;
+        for (int at = batch.FirstIndex; at + 2 < end; at += 3) {
+            const int a = _indices[static_cast<std::size_t>(at)], b = _indices[static_cast<std::size_t>(at) + 1],
+                      c = _indices[static_cast<std::size_t>(at) + 2];
+            if (marks[static_cast<std::size_t>(a)] & marks[static_cast<std::size_t>(b)] &
+                marks[static_cast<std::size_t>(c)])
+                continue;
+            for (const int index : {a, b, c}) {
+                used[static_cast<std::size_t>(index)] = 1;
+                _indices[keptIndices++] = index;
+            }
+        }
+        if (keptIndices == first)
+            continue;
+        batch.FirstIndex = static_cast<int>(first);
+        batch.IndexCount = static_cast<int>(keptIndices - first);
+        if (&_batches[keptBatches] != &batch)
+            _batches[keptBatches] = std::move(batch);
+        ++keptBatches;
+    }
+    if (keptIndices == _indices.size())
+        return;
+    _indices.resize(keptIndices);
+    _batches.resize(keptBatches);
+    std::size_t keptVertices = 0;
+    for (std::size_t vertex = 0; vertex < _vertices.size(); ++vertex)
+        if (used[vertex]) {
+            marks[vertex] = static_cast<int>(keptVertices);
+            _vertices[keptVertices++] = _vertices[vertex];
+        }
+    _vertices.resize(keptVertices);
+    for (int& index : _indices)
+        index = marks[static_cast<std::size_t>(index)];
 }
 
 void DrawList::AddRoundedOutline(const Rect& rect, float radius, float width, Color color) {

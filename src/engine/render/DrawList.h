@@ -140,8 +140,13 @@ public:
     std::span<const int> Indices() const { return _indices; }
     std::span<const Batch> Batches() const { return _batches; }
 
+    // An opaque rounded box over at least this share of the output, under no turn, hides what lies wholly under it:
+    // those triangles are left out of the list, and neither painted nor compared with the frame before.
+    static constexpr float LeastHidingShare = 0.25f;
+
 private:
     Batch& BatchFor(const Texture* source, BlendMode blend);
+    void LeaveOutUnder(const Rect& solid);
     PixelRect OutputBox(const Rect& rect) const;
 
     Viewport _viewport;
@@ -156,6 +161,8 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;
     std::vector<Batch> _batches;
+    std::vector<int> _hiddenScratch;
+    std::vector<std::uint8_t> _usedScratch;
 };
 
 // Draws the list in software, as a window would show it.

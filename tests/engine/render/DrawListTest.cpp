@@ -11,6 +11,7 @@ namespace {
 constexpr Rect WholeCanvas{-CanvasWidth / 2, -CanvasHeight / 2, CanvasWidth, CanvasHeight};
 constexpr Color Red{1, 0, 0, 1};
 constexpr Color Navy = Color::FromHex(0x1b1440);
+constexpr Rect PopupPanel{-480, -860, 960, 1720};
 
 // A page that moves under a popup whose backdrop hides it must cost the popup's frame nothing: what lies under an
 // opaque backdrop over the whole canvas is left out of the list, and the frame is the one the eye sees. A backdrop
@@ -40,7 +41,8 @@ TEST(DrawListTest, AnOpaqueBackdropOverTheWholeCanvasLeavesOutWhatLiesUnderIt) {
     };
     for (const auto& c : cases) {
         DrawList list({540, 960});
-        list.AddRoundedRect({-300, -200, 400, 300}, 40, Red, Red);
+        // Across the canvas's left edge, which a panel that leaves any of it uncovered does not hide.
+        list.AddRoundedRect({-600, -200, 400, 300}, 40, Red, Red);
         if (c.IsClipped)
             list.PushClip({-400, -400, 800, 800});
         list.AddRoundedRect(c.Backdrop, c.Radius, c.Top, c.Bottom);
@@ -56,6 +58,58 @@ TEST(DrawListTest, AnOpaqueBackdropOverTheWholeCanvasLeavesOutWhatLiesUnderIt) {
         if (c.HidesWhatLiesUnder) {
             EXPECT_TRUE(std::ranges::equal(Rasterize(list).Pixels(), Rasterize(alone).Pixels())) << c.What;
         }
+    }
+}
+
+// A popup's panel over most of the page hides the page's widgets under it: the triangles that lie wholly inside the
+// panel's solid part, a pixel to spare, are left out, and the frame comes out byte for byte as it did with them.
+// Whatever shows at the panel's edges or rounded corners, through a see-through panel, over the panel, or under a small
+// or turned one stays in the list.
+TEST(DrawListTest, AnOpaquePanelOverMostOfTheCanvasLeavesOutWhatLiesWhollyUnderIt) {
+    constexpr Color Green{0, 1, 0, 1};
+    const struct {
+        const char* What;
+        Rect Under;
+        Rect Panel = PopupPanel;
+        Color PanelColor = Navy;
+        float Turn = 0;
+        bool IsOver = false;
+        bool IsLeftOut = false;
+    } cases[] = {
+        {.What = "a button wholly under the panel", .Under = {-300, -200, 400, 300}, .IsLeftOut = true},
+        {.What = "the hidden part of a button across the panel's edge",
+         .Under = {300, -200, 400, 300},
+         .IsLeftOut = true},
+        {.What = "a button in the panel's rounded corner", .Under = {-478, 820, 20, 20}},
+        {.What = "a button under a see-through panel",
+         .Under = {-300, -200, 400, 300},
+         .PanelColor = Navy.WithAlpha(0.95f)},
+        {.What = "a button under a small panel", .Under = {-100, -100, 200, 200}, .Panel = {-300, -300, 600, 600}},
+        {.What = "a button under a turned panel", .Under = {-100, -100, 200, 200}, .Turn = 2},
+        {.What = "a button over the panel", .Under = {-300, -200, 400, 300}, .IsOver = true},
+    };
+    for (const auto& c : cases) {
+        // The same frame without leaving anything out: an opacity a hair under 1 gives the same bytes.
+        const auto draw = [&](float opacity) {
+            DrawList list({540, 960});
+            const auto button = [&] {
+                list.SetOpacity(1);
+                list.AddRoundedRect(c.Under, 24, Red, Green);
+            };
+            list.AddRoundedRect({-500, -500, 1000, 400}, 10, Green, Green);
+            if (!c.IsOver)
+                button();
+            list.SetTransform(Transform2D::From({}, c.Turn, {1, 1}));
+            list.SetOpacity(opacity);
+            list.AddRoundedRect(c.Panel, 40, c.PanelColor, c.PanelColor);
+            list.SetTransform({});
+            if (c.IsOver)
+                button();
+            return list;
+        };
+        const DrawList list = draw(1), whole = draw(0.999f);
+        EXPECT_EQ(list.Indices().size() < whole.Indices().size(), c.IsLeftOut) << c.What;
+        EXPECT_TRUE(std::ranges::equal(Rasterize(list).Pixels(), Rasterize(whole).Pixels())) << c.What;
     }
 }
 
