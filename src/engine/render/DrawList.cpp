@@ -224,6 +224,16 @@ void DrawList::AddMesh(const TextureRegion& region, std::span<const MeshVertex> 
         _indices.push_back(firstVertex + index);
 }
 
+void DrawList::AddRecorded(std::span<const Vertex> vertices, std::span<const int> indices) {
+    if (indices.empty())
+        return;
+    const int firstVertex = static_cast<int>(_vertices.size());
+    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+    BatchFor(nullptr, BlendMode::Normal).IndexCount += static_cast<int>(indices.size());
+    for (int index : indices)
+        _indices.push_back(firstVertex + index);
+}
+
 void DrawList::AddQuad(const TextureRegion& region, const Rect& rect, Color tint, BlendMode blend) {
     if (tint.A > 0)
         AddMesh(region, Corners(rect, tint, tint), QuadIndices, blend);
@@ -262,6 +272,7 @@ void DrawList::AddRoundedRect(const Rect& rect, float radius, Color top, Color b
     if (top.A >= 1 && bottom.A >= 1 && _opacity >= 1) {
         const Rect solid = rect.Expanded(-feather - std::max(radius, 0.0f));
         if (_clips.size() == 2 && Covers(_toOutput, solid, _clips.back())) {
+            ++_omissions;
             _vertices.clear();
             _indices.clear();
             _batches.clear();
@@ -322,6 +333,7 @@ void DrawList::LeaveOutUnder(const Rect& solid) {
     }
     if (keptIndices == _indices.size())
         return;
+    ++_omissions;
     _indices.resize(keptIndices);
     _batches.resize(keptBatches);
     std::size_t keptVertices = 0;

@@ -136,6 +136,15 @@ public:
     // A smooth-edged band through the points. It is closed when the last point repeats the first.
     void AddStroke(std::span<const StrokePoint> points, BlendMode blend = BlendMode::Normal);
 
+    // Drawing kept to be added again: a widget that stands still adds the same plain-colour triangles every frame.
+    // The clip and its depth, and the times the list has left out what it held, which a recording must not span.
+    const PixelRect& Clip() const { return _clips.back(); }
+    std::size_t ClipDepth() const { return _clips.size(); }
+    int Omissions() const { return _omissions; }
+    // Adds plain-colour triangles in output pixels as an earlier call under the same transform, opacity and clip
+    // added them; `indices` count from the first of `vertices`.
+    void AddRecorded(std::span<const Vertex> vertices, std::span<const int> indices);
+
     std::span<const Vertex> Vertices() const { return _vertices; }
     std::span<const int> Indices() const { return _indices; }
     std::span<const Batch> Batches() const { return _batches; }
@@ -161,6 +170,7 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;
     std::vector<Batch> _batches;
+    int _omissions = 0;
     std::vector<int> _hiddenScratch;
     std::vector<std::uint8_t> _usedScratch;
 };

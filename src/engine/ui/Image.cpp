@@ -13,10 +13,8 @@ void DrawHalo(DrawList& list, const Rect& rect, float radius, Color color, float
     }
 }
 
-}  // namespace
-
-void DrawShape(DrawList& list, const Shape& shape, const Rect& rect, Color tint) {
-    if (rect.IsEmpty() || tint.A <= 0 || !list.IsVisible(rect.Expanded(shape.HaloWidth)))
+void DrawShapeNow(DrawList& list, const Shape& shape, const Rect& rect, Color tint) {
+    if (!list.IsVisible(rect.Expanded(shape.HaloWidth)))
         return;
     const float radius = std::min({shape.Radius, rect.Width / 2, rect.Height / 2});
     if (shape.HaloWidth > 0)
@@ -44,6 +42,65 @@ void DrawShape(DrawList& list, const Shape& shape, const Rect& rect, Color tint)
         list.AddRoundedOutline(rect, radius, shape.BorderWidth, shape.Border * tint);
 }
 
+}  // namespace
+
+bool ShapeCache::Replay(DrawList& list, const Key& key) const {
+    if (_kept != key)
+        return false;
+    list.AddRecorded(_vertices, _indices);
+    return true;
+}
+
+void ShapeCache::Keep(const DrawList& list, const Key& key, std::size_t vertices, std::size_t indices) {
+    if (_seen != key) {
+        _seen = key;
+        _kept.reset();
+        return;
+    }
+    // Only plain colour can be added again as it was.
+    const auto batches = list.Batches();
+    for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
+        if (batch->Source || batch->Blend != BlendMode::Normal)
+            return;
+        if (static_cast<std::size_t>(batch->FirstIndex) <= indices)
+            break;
+    }
+    const auto added = list.Vertices().subspan(vertices);
+    _vertices.assign(added.begin(), added.end());
+    _indices.clear();
+    for (const int index : list.Indices().subspan(indices))
+        _indices.push_back(index - static_cast<int>(vertices));
+    _kept = key;
+}
+
+void DrawShape(DrawList& list, const Shape& shape, const Rect& rect, Color tint, ShapeCache* cache) {
+    if (rect.IsEmpty() || tint.A <= 0)
+        return;
+    std::optional<ShapeCache::Key> key;
+    const std::size_t vertices = list.Vertices().size(), indices = list.Indices().size();
+    const int omissions = list.Omissions();
+    if (cache) {
+        const Transform2D& transform = list.Transform();
+        key = ShapeCache::Key{.Drawn = shape,
+                              .Box = rect,
+                              .Tint = tint,
+                              .AxisX = transform.AxisX,
+                              .AxisY = transform.AxisY,
+                              .Origin = transform.Origin,
+                              .OutputWidth = list.Output().OutputWidth,
+                              .OutputHeight = list.Output().OutputHeight,
+                              .Opacity = list.Opacity(),
+                              .Clip = list.Clip(),
+                              .ClipDepth = list.ClipDepth()};
+        if (cache->Replay(list, *key))
+            return;
+    }
+    DrawShapeNow(list, shape, rect, tint);
+    // A shape that hid what lay under it changed more than it added, and is drawn afresh each time.
+    if (cache && list.Omissions() == omissions)
+        cache->Keep(list, *key, vertices, indices);
+}
+
 void Image::Draw(DrawList& list, float opacity) {
     if (IsEnabled())
         DrawPicture(list, opacity);
@@ -56,7 +113,11 @@ void Image::DrawPicture(DrawList& list, float opacity) const {
 
 void Image::DrawOwnShape(DrawList& list, float opacity) const {
     if (_shape)
-        DrawShape(list, *_shape, LocalRect(), TintAt(opacity));
+        DrawOwnShape(list, opacity, *_shape);
+}
+
+void Image::DrawOwnShape(DrawList& list, float opacity, const Shape& shape) const {
+    DrawShape(list, shape, LocalRect(), TintAt(opacity), &_shapeCache);
 }
 
 void Image::DrawSprite(DrawList& list, float opacity) const {

@@ -36,9 +36,42 @@ struct Shape {
     // A soft shadow or glow around the box.
     Color Halo = Color::Clear;
     float HaloWidth = 0;
+
+    bool operator==(const Shape&) const = default;
 };
 
-void DrawShape(DrawList& list, const Shape& shape, const Rect& rect, Color tint);
+// The triangles of a shape that stands still, kept from one frame to the next. A lobby page draws thousands of
+// rounded shapes a frame, a button's halo alone some fifteen hundred triangles, and nearly all stand still.
+class ShapeCache {
+public:
+    // Everything the triangles follow from: the shape, its box and tint, and where and how the list draws it.
+    struct Key {
+        Shape Drawn;
+        Rect Box;
+        Color Tint;
+        Vec2 AxisX, AxisY, Origin;
+        int OutputWidth = 0, OutputHeight = 0;
+        float Opacity = 1;
+        DrawList::PixelRect Clip;
+        std::size_t ClipDepth = 0;
+
+        bool operator==(const Key&) const = default;
+    };
+
+    // Adds the kept triangles when they were made under `key`.
+    bool Replay(DrawList& list, const Key& key) const;
+    // What was added since `vertices` and `indices` under `key`. A shape is kept once it has stood still for a
+    // frame, so that one that moves every frame costs no copying.
+    void Keep(const DrawList& list, const Key& key, std::size_t vertices, std::size_t indices);
+
+private:
+    std::optional<Key> _seen;
+    std::optional<Key> _kept;
+    std::vector<DrawList::Vertex> _vertices;
+    std::vector<int> _indices;
+};
+
+void DrawShape(DrawList& list, const Shape& shape, const Rect& rect, Color tint, ShapeCache* cache = nullptr);
 
 class Image : public Graphic {
 public:
@@ -65,11 +98,14 @@ public:
 protected:
     void DrawPicture(DrawList& list, float opacity) const;
     void DrawOwnShape(DrawList& list, float opacity) const;
+    // Another shape in the widget's place, such as a greyed look.
+    void DrawOwnShape(DrawList& list, float opacity, const Shape& shape) const;
     void DrawSprite(DrawList& list, float opacity) const;
 
 private:
     const Sprite* _sprite = nullptr;
     std::optional<Shape> _shape;
+    mutable ShapeCache _shapeCache;
 };
 
 }  // namespace Engine

@@ -67,7 +67,7 @@ void VexelButton::Draw(DrawList& list, float opacity) {
         Button::Draw(list, opacity);
         return;
     }
-    DrawShape(list, Greyed(*GetShape()), LocalRect(), TintAt(opacity));
+    DrawOwnShape(list, opacity, Greyed(*GetShape()));
     DrawSprite(list, opacity);
 }
 
