@@ -310,6 +310,10 @@ bool ParallelRasterizer::DrawUnderStillLayer(Bitmap& frame, const FrameStart& st
     // A still part is painted apart once a second frame in a row has it, and changes little since the last, not for
     // a single frame that moves, nor while what is to lie still scrolls, nor again once found not worth it.
     const bool isNew = _stillFrom != still->FirstBatch;
+    // A layer kept of the same batches before a frame that had its still part elsewhere has missed that frame's
+    // changes.
+    if (isNew)
+        _stillLayer->Forget();
     _stillFrom = still->FirstBatch;
     _isStillDeclined = _isStillDeclined && !isNew;
     TileMask changed;

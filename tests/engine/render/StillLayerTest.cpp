@@ -43,6 +43,8 @@ struct Page {
     // Which of the glyphs the timer's last digit shows.
     int Digit = 4;
     bool HasBadge = false;
+    // The first card's fill, lighter once it is bought.
+    bool IsFirstCardBought = false;
 
     void Drift(float deltaTime) {
         for (Vec2& tile : Tiles) {
@@ -68,7 +70,8 @@ void DrawPage(DrawList& list, const Page& page, const Texture& pattern, const st
         const Rect box{card % 2 == 0 ? -480.0f : 20.0f, card < 2 ? -640.0f : -60.0f, 460, 480};
         for (int ring = 0; ring < 6; ++ring)
             list.AddRoundedOutline(box.Expanded(4.0f + 5 * ring), 30 + 5 * ring, 7, Color{0, 0, 0, 0.07f});
-        list.AddRoundedRect(box, 30, Color::FromHex(0x4a3a8a), Color::FromHex(0x2a2060));
+        list.AddRoundedRect(box, 30, Color::FromHex(card == 0 && page.IsFirstCardBought ? 0x8a8aa0 : 0x4a3a8a),
+                            Color::FromHex(0x2a2060));
         list.AddRoundedOutline(box, 30, 4, Color{1, 0.85f, 0.3f, 0.9f});
     }
     list.AddRoundedRect({-500, 420, 1000, 200}, 40, Color{0.1f, 0.3f, 0.5f, 0.6f}, Color{0.1f, 0.2f, 0.4f, 0.6f});
@@ -117,6 +120,29 @@ TEST(StillLayerTest, AStillPartLaidOverItsMovingBackdropIsTheWholePainting) {
     // the third to the seventh; the badge's frame has a batch more than the one before, and the one after it is the
     // first again, so the tenth to the twelfth; the badge's going is again two such frames.
     EXPECT_EQ(laidOver, 2 * 8);
+}
+
+// The cards lie right over the drifting tiles, so the frame a card changes in finds its still part only after the
+// cards; the next frame finds it at the cards again, where the layer kept from before the change must not be laid.
+TEST(StillLayerTest, AChangeJustOverTheMovingPartIsNotLostWhenTheStillPartComesBack) {
+    Atlas atlas(256);
+    std::deque<Sprite> glyphs;
+    for (int kind = 0; kind < 5; ++kind)
+        glyphs.emplace_back("Glyph", atlas, SpriteLayout{},
+                            [kind] { return Glyph(14 + kind, static_cast<std::uint8_t>(50 * kind)); });
+    const auto pattern = std::make_shared<Texture>(Pattern(48));
+    const Viewport size{211, 375};
+    ParallelRasterizer one(1), four(4);
+    Page page;
+    for (int frame = 0; frame < 10; ++frame) {
+        page.Drift(0.02f);
+        page.IsFirstCardBought = frame >= 5;
+        DrawList list(size);
+        DrawPage(list, page, *pattern, glyphs);
+        const Bitmap expected = Rasterize(list);
+        for (ParallelRasterizer* painters : {&one, &four})
+            ASSERT_TRUE(std::ranges::equal(painters->Draw(list).Pixels(), expected.Pixels())) << "frame " << frame;
+    }
 }
 
 }  // namespace
