@@ -87,13 +87,21 @@ void DrawPage(DrawList& list, const Page& page, const Texture& pattern, const st
         list.AddSprite(glyphs[4], {260, -560, 60, 60});
 }
 
+// The pattern of the drifting tiles and the glyphs of the title and the timer.
+struct Art {
+    Atlas Pages{256};
+    std::deque<Sprite> Glyphs;
+    std::shared_ptr<Texture> Tiles = std::make_shared<Texture>(Pattern(48));
+
+    Art() {
+        for (int kind = 0; kind < 5; ++kind)
+            Glyphs.emplace_back("Glyph", Pages, SpriteLayout{},
+                                [kind] { return Glyph(14 + kind, static_cast<std::uint8_t>(50 * kind)); });
+    }
+};
+
 TEST(StillLayerTest, AStillPartLaidOverItsMovingBackdropIsTheWholePainting) {
-    Atlas atlas(256);
-    std::deque<Sprite> glyphs;
-    for (int kind = 0; kind < 5; ++kind)
-        glyphs.emplace_back("Glyph", atlas, SpriteLayout{},
-                            [kind] { return Glyph(14 + kind, static_cast<std::uint8_t>(50 * kind)); });
-    const auto pattern = std::make_shared<Texture>(Pattern(48));
+    const Art art;
     // Not a whole number of tiles either way, so that the layer's last tiles are cut by the frame.
     const Viewport size{211, 375};
     ParallelRasterizer one(1), four(4);
@@ -109,7 +117,7 @@ TEST(StillLayerTest, AStillPartLaidOverItsMovingBackdropIsTheWholePainting) {
             page.Digit = 4;
         page.HasBadge = frame >= 7 && frame < 12;
         DrawList list(size);
-        DrawPage(list, page, *pattern, glyphs);
+        DrawPage(list, page, *art.Tiles, art.Glyphs);
         const Bitmap expected = Rasterize(list);
         for (ParallelRasterizer* painters : {&one, &four}) {
             ASSERT_TRUE(std::ranges::equal(painters->Draw(list).Pixels(), expected.Pixels())) << "frame " << frame;
@@ -125,12 +133,7 @@ TEST(StillLayerTest, AStillPartLaidOverItsMovingBackdropIsTheWholePainting) {
 // The cards lie right over the drifting tiles, so the frame a card changes in finds its still part only after the
 // cards; the next frame finds it at the cards again, where the layer kept from before the change must not be laid.
 TEST(StillLayerTest, AChangeJustOverTheMovingPartIsNotLostWhenTheStillPartComesBack) {
-    Atlas atlas(256);
-    std::deque<Sprite> glyphs;
-    for (int kind = 0; kind < 5; ++kind)
-        glyphs.emplace_back("Glyph", atlas, SpriteLayout{},
-                            [kind] { return Glyph(14 + kind, static_cast<std::uint8_t>(50 * kind)); });
-    const auto pattern = std::make_shared<Texture>(Pattern(48));
+    const Art art;
     const Viewport size{211, 375};
     ParallelRasterizer one(1), four(4);
     Page page;
@@ -138,7 +141,7 @@ TEST(StillLayerTest, AChangeJustOverTheMovingPartIsNotLostWhenTheStillPartComesB
         page.Drift(0.02f);
         page.IsFirstCardBought = frame >= 5;
         DrawList list(size);
-        DrawPage(list, page, *pattern, glyphs);
+        DrawPage(list, page, *art.Tiles, art.Glyphs);
         const Bitmap expected = Rasterize(list);
         for (ParallelRasterizer* painters : {&one, &four})
             ASSERT_TRUE(std::ranges::equal(painters->Draw(list).Pixels(), expected.Pixels())) << "frame " << frame;
