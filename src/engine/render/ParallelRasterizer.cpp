@@ -328,34 +328,41 @@ bool ParallelRasterizer::DrawUnderStillLayer(Bitmap& frame, const FrameStart& st
         return false;
     PaintedList upper = list;
     upper.Batches = list.Batches.subspan(static_cast<std::size_t>(still->FirstBatch));
+    TileMask repainted;
     _stillLayer->Paint(upper, std::span(_memory->BatchBoxes()).subspan(static_cast<std::size_t>(still->FirstBatch)),
-                       still->FirstBatch, batchCount, width, height, changed);
+                       still->FirstBatch, batchCount, width, height, changed, repainted);
     if (!_stillLayer->IsWorthKeeping()) {
         _stillLayer->Forget();
         _isStillDeclined = true;
         return false;
     }
-    // Laid over again where it changed and where the moving part shows through it, and everywhere over a frame that
-    // it did not lie over.
-    TileMask over = changed;
+    // Laid over again where it was painted again, and everywhere over a frame that it did not lie over, and
+    // wherever the moving part shows through it; but for the stale tiles, which are painted with the whole list.
+    const TileMask& stale = _stillLayer->Stale();
+    TileMask refreshed = repainted;
     if (!wasShown)
-        over.Reset(width, height, true);
-    TileMask under = _stillLayer->SeenThrough();
-    for (std::size_t tile = 0; tile < over.Tiles.size(); ++tile)
-        over.Tiles[tile] |= under.Tiles[tile];
-    FrameDamage underDamage, overDamage;
-    under.ToDamage(width, height, underDamage);
-    over.ToDamage(width, height, overDamage);
+        refreshed.Reset(width, height, true);
+    TileMask change = refreshed;
+    for (std::size_t tile = 0; tile < refreshed.Tiles.size(); ++tile) {
+        refreshed.Tiles[tile] &= static_cast<std::uint8_t>(~stale.Tiles[tile]);
+        change.Tiles[tile] |= stale.Tiles[tile] | _stillLayer->SeenThrough().Tiles[tile];
+    }
+    FrameDamage underDamage, staleDamage, changeDamage;
+    _stillLayer->BelowDamage(underDamage);
+    stale.ToDamage(width, height, staleDamage);
+    change.ToDamage(width, height, changeDamage);
     PaintedList lower = list;
     lower.Batches = list.Batches.subspan(0, static_cast<std::size_t>(still->FirstBatch));
     const FrameStart lowerStart = start.Batches <= still->FirstBatch ? start : FrameStart{};
     _painted = {.Triangles = static_cast<int>(list.Indices.size() / 3),
                 .KeptBatches = lowerStart.Batches,
                 .StillBatches = batchCount - still->FirstBatch};
-    DrawShare(lower, frame, {}, underDamage, _painted, Keeping{.Boxes = _memory->BatchBoxes(), .Start = lowerStart},
-              PairsPixels());
-    _stillLayer->LayOver(frame, over);
-    _lastChange = overDamage.Bounds;
+    const Keeping kept{.Boxes = _memory->BatchBoxes(), .Start = lowerStart};
+    DrawShare(lower, frame, {}, underDamage, _painted, kept, PairsPixels());
+    _stillLayer->LayOver(frame, refreshed);
+    if (staleDamage.DamagedTiles > 0)
+        DrawShare(list, frame, {}, staleDamage, _painted, kept, PairsPixels());
+    _lastChange = changeDamage.Bounds;
     _isStillLayerShown = true;
     return true;
 }

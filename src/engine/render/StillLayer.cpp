@@ -33,16 +33,24 @@ void Fill(Bitmap& bitmap, const TileMask& tiles, Pixel color) {
 }  // namespace
 
 void StillLayer::Paint(const PaintedList& still, std::span<const DrawList::PixelRect> boxes, int firstBatch,
-                       int batchCount, int width, int height, TileMask& changed) {
+                       int batchCount, int width, int height, const TileMask& changed, TileMask& repainted) {
     if (Holds(firstBatch, batchCount, width, height)) {
-        PaintTiles(still, boxes, changed);
-        NoteSteps(still, boxes, changed);
+        repainted = _stale;
+        for (std::size_t tile = 0; tile < repainted.Tiles.size(); ++tile)
+            repainted.Tiles[tile] &= static_cast<std::uint8_t>(~changed.Tiles[tile]);
+        _stale = changed;
+        if (repainted.Count() == 0)
+            return;
+        PaintTiles(still, boxes, repainted);
+        NoteSteps(still, boxes, repainted);
         return;
     }
     _overBlack = Bitmap(width, height);
     _overWhite = Bitmap(width, height);
     _kinds.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Bare);
     _seenThrough.Reset(width, height);
+    _stale.Reset(width, height);
+    _belowRuns.assign(static_cast<std::size_t>(_seenThrough.Bands), {});
     _tiles.assign(_seenThrough.Tiles.size(), {});
     _steps = 0;
     _firstBatch = firstBatch;
@@ -59,14 +67,14 @@ void StillLayer::Paint(const PaintedList& still, std::span<const DrawList::Pixel
     for (std::size_t tile = 0; tile < sample.Tiles.size(); ++tile)
         seen += sample.Tiles[tile] & _seenThrough.Tiles[tile];
     _isWorthKeeping = static_cast<float>(seen) <= MostSeenThroughTiles * static_cast<float>(sample.Count());
-    changed.Reset(width, height, true);
+    repainted.Reset(width, height, true);
     if (!_isWorthKeeping)
         return;
-    TileMask rest = changed;
+    TileMask rest = repainted;
     for (std::size_t tile = 0; tile < rest.Tiles.size(); ++tile)
         rest.Tiles[tile] &= static_cast<std::uint8_t>(~sample.Tiles[tile]);
     PaintTiles(still, boxes, rest);
-    NoteSteps(still, boxes, changed);
+    NoteSteps(still, boxes, repainted);
 }
 
 namespace {
@@ -126,7 +134,12 @@ void StillLayer::NoteSteps(const PaintedList& still, std::span<const DrawList::P
         const auto column = static_cast<int>(pixel % width) / TileSize,
                    band = static_cast<int>(pixel / width) / TileSize;
         Tile& tile = _tiles[static_cast<std::size_t>(band * _seenThrough.Columns + column)];
-        SeenPixel seen{.Index = pixel, .Steps = 0, .IsOneMode = true, .Mode = recorder.Steps[i].second.Mode};
+        SeenPixel seen{.Index = pixel,
+                       .Steps = 0,
+                       .IsOneMode = true,
+                       .Mode = recorder.Steps[i].second.Mode,
+                       .LastBelow = {},
+                       .LastResult = {}};
         const std::size_t firstMode = tile.Modes.size();
         for (; i < recorder.Steps.size() && recorder.Steps[i].first == pixel; ++i, ++seen.Steps) {
             const BlendStep& step = recorder.Steps[i].second;
@@ -177,39 +190,127 @@ void StillLayer::Classify(const TileMask& changed) {
                 }
             _seenThrough.At(band, column) = isSeenThrough ? 1 : 0;
         }
+    for (int band = 0; band < changed.Bands; ++band)
+        if (std::ranges::any_of(std::span(changed.Tiles)
+                                    .subspan(static_cast<std::size_t>(band * changed.Columns),
+                                             static_cast<std::size_t>(changed.Columns)),
+                                [](std::uint8_t tile) { return tile != 0; }))
+            FindBelowRuns(band);
 }
 
-void StillLayer::LayOver(Bitmap& frame, const TileMask& tiles) const {
+void StillLayer::FindBelowRuns(int band) {
+    const int width = _overBlack.Width(), height = _overBlack.Height();
+    auto& runs = _belowRuns[static_cast<std::size_t>(band)];
+    runs.clear();
+    for (int x = 0; x < width; ++x) {
+        bool showsBelow = false;
+        for (int row = band * TileSize; row < std::min((band + 1) * TileSize, height) && !showsBelow; ++row)
+            showsBelow = _kinds[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + x] != Covered;
+        if (!showsBelow)
+            continue;
+        if (!runs.empty() && runs.back().second == x)
+            ++runs.back().second;
+        else
+            runs.emplace_back(x, x + 1);
+    }
+}
+
+void StillLayer::BelowDamage(FrameDamage& damage) const {
+    damage.IsWhole = false;
+    damage.Runs = _belowRuns;
+    damage.DamagedTiles = _seenThrough.Count();
+    damage.Bounds = {};
+    bool isEmpty = true;
+    for (std::size_t band = 0; band < _belowRuns.size(); ++band) {
+        const auto& runs = _belowRuns[band];
+        if (runs.empty())
+            continue;
+        const int top = static_cast<int>(band) * TileSize;
+        const DrawList::PixelRect box{runs.front().first, top, runs.back().second,
+                                      std::min(top + TileSize, _overBlack.Height())};
+        damage.Bounds = isEmpty ? box
+                                : DrawList::PixelRect{std::min(box.Left, damage.Bounds.Left), damage.Bounds.Top,
+                                                      std::max(box.Right, damage.Bounds.Right), box.Bottom};
+        isEmpty = false;
+    }
+}
+
+void StillLayer::LayOver(Bitmap& frame, const TileMask& refreshed) {
     const int width = frame.Width(), height = frame.Height();
-    for (int band = 0; band < tiles.Bands; ++band)
-        for (int column = 0; column < tiles.Columns; ++column) {
-            if (!tiles.At(band, column))
+    // Where the moving part was painted again, what covers it.
+    for (std::size_t band = 0; band < _belowRuns.size(); ++band)
+        for (const auto& [first, end] : _belowRuns[band])
+            for (int row = static_cast<int>(band) * TileSize;
+                 row < std::min(static_cast<int>(band + 1) * TileSize, height); ++row) {
+                const std::uint8_t* const kinds = &_kinds[static_cast<std::size_t>(row) * width];
+                const std::uint32_t* const covers = reinterpret_cast<const std::uint32_t*>(_overBlack.Pixels().data()) +
+                                                    static_cast<std::size_t>(row) * width;
+                std::uint32_t* const pixels =
+                    reinterpret_cast<std::uint32_t*>(frame.Pixels().data()) + static_cast<std::size_t>(row) * width;
+                int x = first;
+#ifdef __SSE2__
+                // Four pixels at a time: each kind's byte spread over its pixel's four, as a mask of the covered.
+                const __m128i covered = _mm_set1_epi8(static_cast<char>(Covered));
+                for (; x + 4 <= end; x += 4) {
+                    int four = 0;
+                    std::memcpy(&four, kinds + x, sizeof four);
+                    __m128i mask = _mm_cvtsi32_si128(four);
+                    mask = _mm_unpacklo_epi8(mask, mask);
+                    mask = _mm_cmpeq_epi32(_mm_unpacklo_epi16(mask, mask), covered);
+                    const __m128i cover = _mm_loadu_si128(reinterpret_cast<const __m128i*>(covers + x));
+                    const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + x));
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + x),
+                                     _mm_or_si128(_mm_and_si128(mask, cover), _mm_andnot_si128(mask, below)));
+                }
+#endif
+                for (; x < end; ++x)
+                    pixels[x] = kinds[x] == Covered ? covers[x] : pixels[x];
+            }
+    for (int band = 0; band < refreshed.Bands; ++band)
+        for (int column = 0; column < refreshed.Columns; ++column) {
+            if (!refreshed.At(band, column))
                 continue;
-            if (!_seenThrough.At(band, column)) {
-                const int first = column * TileSize, end = std::min(first + TileSize, width);
-                for (int row = band * TileSize; row < std::min((band + 1) * TileSize, height); ++row)
-                    std::memcpy(&frame.At(first, row), &_overBlack.At(first, row),
-                                sizeof(Pixel) * static_cast<std::size_t>(end - first));
+            if (_seenThrough.At(band, column)) {
+                for (const CoveredRun& run :
+                     _tiles[static_cast<std::size_t>(band * refreshed.Columns + column)].Covered)
+                    std::memcpy(&frame.At(run.First, run.Row), &_overBlack.At(run.First, run.Row),
+                                sizeof(Pixel) * static_cast<std::size_t>(run.End - run.First));
                 continue;
             }
-            const Tile& tile = _tiles[static_cast<std::size_t>(band * tiles.Columns + column)];
-            for (const CoveredRun& run : tile.Covered)
-                std::memcpy(&frame.At(run.First, run.Row), &_overBlack.At(run.First, run.Row),
-                            sizeof(Pixel) * static_cast<std::size_t>(run.End - run.First));
+            const int first = column * TileSize, end = std::min(first + TileSize, width);
+            for (int row = band * TileSize; row < std::min((band + 1) * TileSize, height); ++row)
+                std::memcpy(&frame.At(first, row), &_overBlack.At(first, row),
+                            sizeof(Pixel) * static_cast<std::size_t>(end - first));
+        }
+    for (std::size_t index = 0; index < _tiles.size(); ++index) {
+        if (!_seenThrough.Tiles[index] || _stale.Tiles[index])
+            continue;
+        {
+            Tile& tile = _tiles[index];
             const Channels* source = tile.Sources.data();
             const BlendMode* mode = tile.Modes.data();
-            for (const SeenPixel& seen : tile.Pixels) {
+            for (SeenPixel& seen : tile.Pixels) {
                 Pixel& target = frame.Pixels()[seen.Index];
                 const Channels* const last = source + seen.Steps;
+                const BlendMode* const lastMode = seen.IsOneMode ? mode : mode + seen.Steps;
+                if (target == seen.LastBelow) {
+                    target = seen.LastResult;
+                    source = last;
+                    mode = lastMode;
+                    continue;
+                }
+                seen.LastBelow = target;
                 if (seen.IsOneMode) {
                     for (; source < last; ++source)
                         Blend(target, *source, seen.Mode);
-                    continue;
+                } else {
+                    for (; source < last; ++source, ++mode)
+                        Blend(target, *source, *mode);
                 }
-                for (; source < last; ++source, ++mode)
-                    Blend(target, *source, *mode);
+                seen.LastResult = target;
             }
         }
+    }
 }
 
 }  // namespace Engine::Raster

@@ -27,11 +27,14 @@ public:
     }
     void Forget() { _firstBatch = -1; }
 
-    // Paints the still part again in the tiles of `changed`: `still` is the list's batches from its still part on,
-    // `boxes` the pixels that each may paint. A layer that held something else is painted whole, and then `changed`
-    // marks every tile.
+    // Takes in the tiles where the still part changed since the last frame: `still` is the list's batches from its
+    // still part on, `boxes` the pixels that each may paint. A tile that changed goes stale, to be painted with the
+    // whole list in the frame, as a ticking timer or a bobbing icon changes the same few tiles in every frame; the
+    // layer is painted again in a stale tile once a frame leaves it alone. A layer that held something else is
+    // painted whole. `repainted` is set to the tiles where it was painted.
     void Paint(const PaintedList& still, std::span<const DrawList::PixelRect> boxes, int firstBatch, int batchCount,
-               int width, int height, TileMask& changed);
+               int width, int height, const TileMask& changed, TileMask& repainted);
+    const TileMask& Stale() const { return _stale; }
     // The tiles where something below shows through.
     const TileMask& SeenThrough() const { return _seenThrough; }
     // Whether laying it over costs less than painting it in the frame: past some share of the frame that shows
@@ -42,9 +45,12 @@ public:
     static constexpr float MostStepsAPixel = 0.5f;
     // A new layer is first painted in one band of tiles of every so many, to see whether it is worth painting whole.
     static constexpr int SampledBands = 8;
-    // Lays the layer over the frame in the tiles of `tiles`, where the moving part is painted already in those that
-    // are seen through.
-    void LayOver(Bitmap& frame, const TileMask& tiles) const;
+    // Where the moving part is to be painted again in each frame: in each band of tiles, the columns where some pixel
+    // shows it.
+    void BelowDamage(FrameDamage& damage) const;
+    // Lays the layer over the frame, whose moving part is painted again in its `BelowDamage`; in the tiles of
+    // `refreshed` all of it, elsewhere where the moving part was painted again.
+    void LayOver(Bitmap& frame, const TileMask& refreshed);
 
 private:
     enum Kind : std::uint8_t { Bare, SeenThroughPixel, Covered };
@@ -54,6 +60,10 @@ private:
         // Where every step blends as the first does; else each has its own in `Modes`.
         bool IsOneMode;
         BlendMode Mode;
+        // What lay below it last and what it came out as: much of a drifting backdrop is of one colour, and the
+        // blends need not be made again over the same pixel. Clear below, which no frame is, until then.
+        Pixel LastBelow;
+        Pixel LastResult;
     };
     struct CoveredRun {
         int Row, First, End;
@@ -70,6 +80,7 @@ private:
     // Paints the layer over black and over white in the tiles and sorts their pixels.
     void PaintTiles(const PaintedList& still, std::span<const DrawList::PixelRect> boxes, const TileMask& tiles);
     void Classify(const TileMask& tiles);
+    void FindBelowRuns(int band);
     void NoteSteps(const PaintedList& still, std::span<const DrawList::PixelRect> boxes, const TileMask& tiles);
 
     int _firstBatch = -1;
@@ -80,6 +91,8 @@ private:
     std::vector<std::uint8_t> _kinds;
     std::vector<Tile> _tiles;
     TileMask _seenThrough;
+    TileMask _stale;
+    std::vector<std::vector<std::pair<int, int>>> _belowRuns;
     std::size_t _steps = 0;
     bool _isWorthKeeping = false;
 };
