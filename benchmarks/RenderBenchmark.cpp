@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cmath>
 #include <deque>
 #include <functional>
@@ -201,6 +202,48 @@ void RasterizeAPopupOpeningOverAStillWorld(benchmark::State& state) {
                          [](DrawList& list, float step) { DrawAPopupOfCards(list, std::fmod(step * 3, 1.0f)); });
 }
 BENCHMARK(RasterizeAPopupOpeningOverAStillWorld)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A page as the shop is: four tiles of a pattern drifting a fraction of a pixel a frame over the backdrop, under rows
+// of cards that stand still, each with the soft rings of its shadow, its outline and a button.
+void RasterizeADriftingBackdropUnderStillCards(benchmark::State& state) {
+    Atlas atlas;
+    const Sprite pattern("Pattern", atlas, SpriteLayout{}, [] {
+        Bitmap bitmap(96, 96);
+        for (int y = 0; y < 96; ++y)
+            for (int x = 0; x < 96; ++x)
+                if ((x / 12 + y / 12) % 2 == 0)
+                    bitmap.At(x, y) = {200, 190, 230, static_cast<std::uint8_t>(40 + (x + y) % 60)};
+        return bitmap;
+    });
+    ParallelRasterizer painters(static_cast<int>(state.range(0)));
+    DrawList list({540, 960});
+    std::array<Vec2, 4> tiles{Vec2{0, 0}, Vec2{-1400, 0}, Vec2{-1400, -2600}, Vec2{0, -2600}};
+    for (auto _ : state) {
+        list.Reset({540, 960});
+        list.AddRect({-540, -960, 1080, 1920}, Color::FromHex(0x1a1440));
+        for (Vec2& tile : tiles) {
+            tile += Vec2{14.884f, 26.047f} * 0.02f;
+            if (tile.X > 0.9f * 1400)
+                tile.X -= 2 * 1400;
+            if (tile.Y > 0.95f * 2600)
+                tile.Y -= 2 * 2600;
+            list.AddSprite(pattern, {tile.X, tile.Y, 1400, 2600});
+        }
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 2; ++column) {
+                const Rect card{-500.0f + column * 520, -800.0f + row * 420, 480, 360};
+                for (int ring = 0; ring < 6; ++ring)
+                    list.AddRoundedOutline(card.Expanded(3.0f + 4 * ring), 30 + 4 * ring, 5, Color{0, 0, 0, 0.06f});
+                list.AddRoundedRect(card, 30, Color::FromHex(0x4a3a8a), Color::FromHex(0x2a2060));
+                list.AddRoundedOutline(card, 30, 4, Color{1, 0.85f, 0.3f, 0.9f});
+                list.AddRoundedRect({card.X + 60, card.Y + 30, 360, 90}, 45, Color::FromHex(0xffa030),
+                                    Color::FromHex(0xe07010));
+            }
+        benchmark::DoNotOptimize(painters.Draw(list).Pixels().data());
+    }
+    state.counters["batches laid over"] = static_cast<double>(painters.LastPaint().StillBatches);
+}
+BENCHMARK(RasterizeADriftingBackdropUnderStillCards)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace Engine
