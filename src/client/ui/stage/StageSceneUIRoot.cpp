@@ -89,10 +89,10 @@ StageSceneUIRoot::StageSceneUIRoot() {
     _pauseButton = &SecondaryButton(*this, "_pauseButton", "II");
     _pauseButton->SetSize({SmallButtonHeight, SmallButtonHeight});
     // Below the objective panel, which spans the screen under the bars.
-    _pauseButton->PinTo(Anchor::TopRight, {-ScreenMargin, -ScreenMargin - 470});
+    _pauseButton->PinTo(Anchor::TopRight, {-ScreenMargin, -HudSideTop});
     _pauseButton->onClick().Add([this] { AddPausePopup(); });
     Widget& controls = AddColumn(*this, "_controls");
-    controls.PinTo(Anchor::TopRight, {-ScreenMargin, -ScreenMargin - 600});
+    controls.PinTo(Anchor::TopRight, {-ScreenMargin, -HudSideTop - SmallButtonHeight - 30});
     _accelerationButton = &controls.AddChild<AccelerationButton>("_accelerationButton");
     _autoPlayButton = &controls.AddChild<AutoPlayButton>("_autoPlayButton");
     _autoPlayButton->SetActive(false);

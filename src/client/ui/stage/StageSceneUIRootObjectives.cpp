@@ -58,6 +58,11 @@ void StageSceneUIRoot::FinalizeDefenceAssignment(bool achieved) {
 void StageSceneUIRoot::InitializeSpecialDefenceAssignmentDisplayer(
     const Shared::SpecialDefenceAssignmentStaticData& assignment) {
     _objectivePanels->InitializeSpecialDefenceAssignmentDisplayer().Initialize(assignment);
+    // The defence panel comes down beside the pause button, so the buttons on the right step down with it.
+    for (Widget* buttons : {static_cast<Widget*>(_pauseButton), _accelerationButton->ParentWidget()}) {
+        const Vec2 at = buttons->AnchoredPosition();
+        buttons->SetAnchoredPosition({at.X, at.Y - StageObjectivePanels::SpecialAssignmentShift});
+    }
 }
 
 void StageSceneUIRoot::SetSpecialDefenceAssignmentAmountText(float achieved, float target) {

@@ -202,7 +202,8 @@ AutoPlayHUDGroup::AutoPlayHUDGroup() {
     _descriptionBackground = &AddChild<Image>("_descriptionBackground", PillShape(Colors::Inset.WithAlpha(0.8f)));
     _descriptionBackground->IgnoresLayout = true;
     _descriptionBackground->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    _descriptionBackground->SetSize({900, 80});
+    // Narrow enough to pass between the skill rows at either side.
+    _descriptionBackground->SetSize({840, 80});
     _descriptionBackground->SetAnchoredPosition({0, -310});
     _descriptionText = &_descriptionBackground->AddChild<Label>("_descriptionText", "", CaptionText());
     _descriptionText->StretchOverParent(Insets(24, 6));

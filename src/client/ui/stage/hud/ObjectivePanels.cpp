@@ -413,7 +413,7 @@ StageObjectivePanels::StageObjectivePanels() {
     ReceivesInput = false;
     _objectiveColumn = &AddChild<Widget>("_objectiveColumn");
     _objectiveColumn->ChildLayout = {.Kind = LayoutKind::Column, .Spacing = SpecialAssignmentShift - PanelHeight};
-    _objectiveColumn->PinTo(Anchor::Top, {0, -ScreenMargin - 270});
+    _objectiveColumn->PinTo(Anchor::Top, {0, -HudObjectivesTop});
     _challengeObjectiveDisplayer =
         &_objectiveColumn->AddChild<ChallengeObjectiveDisplayer>("_challengeObjectiveDisplayer");
     _specialDefenceAssignmentDisplayer =
@@ -422,7 +422,7 @@ StageObjectivePanels::StageObjectivePanels() {
         &_objectiveColumn->AddChild<DefenceAssignmentDisplayer>("_defenceAssignmentDisplayer");
     _sideColumn = &AddChild<Widget>("_sideColumn");
     _sideColumn->ChildLayout = {.Kind = LayoutKind::Column, .Spacing = Spacing / 2, .Horizontal = Align::Start};
-    _sideColumn->PinTo(Anchor::TopLeft, {ScreenMargin, -ScreenMargin - 450});
+    _sideColumn->PinTo(Anchor::TopLeft, {ScreenMargin, -HudSideTop});
     _questDisplayerGroup = &_sideColumn->AddChild<QuestDisplayerGroup>("_questDisplayerGroup");
     _allyCharacterGroup = &_sideColumn->AddChild<Widget>("_allyCharacterGroup");
     _allyCharacterGroup->ChildLayout = {.Kind = LayoutKind::Column, .Spacing = Spacing / 3, .Horizontal = Align::Start};

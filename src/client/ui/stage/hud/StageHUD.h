@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RigView.h"
+#include "engine/ui/Theme.h"
 #include "shared/types/HeroTypes.h"
 
 namespace Vexel {
@@ -16,6 +17,13 @@ using namespace Engine;
 
 // "mm:ss", as the clock and the result show a run's time.
 std::string MinutesAndSeconds(float seconds);
+
+// Where the HUD's rows stand, in canvas units down from the screen's top edge. The bars, counters and stat row at the
+// top stack to at most 309 units below the margin (the clock at its tallest, with its progress and speed lines); the
+// objective panels come under them, and the quest rows and ally panels on the left and the stage buttons on the right
+// under the panels, which span the screen.
+inline constexpr float HudObjectivesTop = Theme::ScreenMargin + 309 + Theme::Spacing / 2;
+inline constexpr float HudSideTop = HudObjectivesTop + 150 + 30;
 
 // The backing of the counters, panels and controls that stand over the field. Opaque, as the wallet's pills are:
 // monsters and their damage numbers pass under them all the time, and showing through they read as drawn on top.
