@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "base/Format.h"
+#include "base/ProcessorTime.h"
 #include "base/Text.h"
 #include "client/foundation/CameraController.h"
 #include "client/foundation/EngineGlobal.h"
@@ -240,8 +241,10 @@ void Driver::SaveShot(const std::filesystem::path& file) {
 void Driver::StepWindow() {
     using Milliseconds = std::chrono::duration<double, std::milli>;
     const auto start = std::chrono::steady_clock::now();
+    const double startProcessor = ThreadProcessorMs();
     _window->Step(*_app, FrameClock::TargetDelta);
     const auto stepped = std::chrono::steady_clock::now();
+    const double stepProcessorMs = ThreadProcessorMs() - startProcessor;
     const bool inStage = StageController() != nullptr;
     if (!inStage)
         _stageShown = false;
@@ -254,7 +257,9 @@ void Driver::StepWindow() {
                          .StepMs = Milliseconds(stepped - start).count(),
                          .DrawMs = draws ? Milliseconds(std::chrono::steady_clock::now() - stepped).count() : 0,
                          .Shown = shown,
-                         .Painted = shown ? _window->LastPaint() : PaintCount{}});
+                         .Painted = shown ? _window->LastPaint() : PaintCount{},
+                         .StepProcessorMs = stepProcessorMs,
+                         .Phases = draws ? _window->LastPhases() : FramePhases{}});
         _wasInStage = inStage;
     }
     // As the game's own loop does, after the frame.

@@ -15,25 +15,71 @@ double Percentile(const std::vector<double>& sorted, double share) {
     return sorted[std::min(at, sorted.size() - 1)];
 }
 
+std::size_t CountSlow(const std::vector<double>& times) {
+    return static_cast<std::size_t>(std::ranges::count_if(times, [](double ms) { return ms > FrameTimes::SlowMs; }));
+}
+
+// The median, 99th percentile and worst of some times, and how many were slow.
+std::string Spread(std::vector<double> times) {
+    std::ranges::sort(times);
+    return Format("median {0:F2} ms, 99th percentile {1:F2} ms, worst {2:F2} ms, {3} over {4} ms",
+                  Percentile(times, 0.5), Percentile(times, 0.99), times.back(), CountSlow(times), FrameTimes::SlowMs);
+}
+
+std::string MedianAndWorst(std::vector<double> times) {
+    std::ranges::sort(times);
+    return Format("{0:F2} and {1:F2}", Percentile(times, 0.5), times.back());
+}
+
 }  // namespace
 
 void FrameTimes::Write(const std::filesystem::path& file) const {
     std::ofstream out(file);
     out << "frame\tin_stage\tstep_ms\tdraw_ms\ttriangles\trepainted_px\tplain_px\ttextured_px\tclear_texels\tshares_"
-           "again\tshown\tloaded\n";
+           "again\tshown\tloaded\tstep_cpu_ms\tlist_ms\tlist_cpu_ms\tpaint_ms\tpaint_cpu_ms\thand_over_ms\thand_over_"
+           "cpu_ms\n";
     for (std::size_t index = 0; index < _frames.size(); ++index) {
         const Frame& frame = _frames[index];
         const Engine::PaintCount& painted = frame.Painted;
-        out << Format("{0}\t{1}\t{2:F3}\t{3:F3}\t{4}\t{5}\t{6}\t{7}\t{8}\t{9}\t{10}\t{11}\n", index,
+        const Engine::FramePhases& phases = frame.Phases;
+        out << Format("{0}\t{1}\t{2:F3}\t{3:F3}\t{4}\t{5}\t{6}\t{7}\t{8}\t{9}\t{10}\t{11}", index,
                       frame.InStage ? 1 : 0, frame.StepMs, frame.DrawMs, painted.Triangles, painted.RepaintedPixels,
                       painted.PlainPixels, painted.TexturedPixels, painted.ClearTexels, painted.SharesPaintedAgain,
-                      frame.Shown ? 1 : 0, frame.Loaded ? 1 : 0);
+                      frame.Shown ? 1 : 0, frame.Loaded ? 1 : 0)
+            << Format("\t{0:F3}\t{1:F3}\t{2:F3}\t{3:F3}\t{4:F3}\t{5:F3}\t{6:F3}\n", frame.StepProcessorMs,
+                      phases.List.Ms, phases.List.ProcessorMs, phases.Painting.Ms, phases.Painting.ProcessorMs,
+                      phases.HandOver.Ms, phases.HandOver.ProcessorMs);
     }
     if (!out)
         throw std::runtime_error("Cannot write " + file.string());
 }
 
 std::string FrameTimes::Summary() const {
+    return StageSummary() + LobbySummary();
+}
+
+std::string FrameTimes::LobbySummary() const {
+    std::vector<double> times, work, steps, lists, paintings, handOvers;
+    for (const Frame& frame : _frames) {
+        if (frame.InStage || frame.DrawMs <= 0)
+            continue;
+        times.push_back(frame.StepMs + frame.DrawMs);
+        work.push_back(frame.WorkMs());
+        steps.push_back(frame.StepProcessorMs);
+        lists.push_back(frame.Phases.List.ProcessorMs);
+        paintings.push_back(frame.Phases.Painting.ProcessorMs);
+        handOvers.push_back(frame.Phases.HandOver.ProcessorMs);
+    }
+    if (times.empty())
+        return {};
+    return Format(
+        " Drawn frames outside a stage: {0}, {1}. Their work on the processor, every thread's: {2}; the median and "
+        "worst of the update {3} ms, of making the draw list {4}, of painting {5} and of handing over {6}.",
+        times.size(), Spread(times), Spread(work), MedianAndWorst(steps), MedianAndWorst(lists),
+        MedianAndWorst(paintings), MedianAndWorst(handOvers));
+}
+
+std::string FrameTimes::StageSummary() const {
     std::vector<double> times, loaded;
     Engine::PaintCount painted;
     double slowestStep = 0, slowestDrawing = 0;

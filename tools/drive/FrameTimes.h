@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Host.h"
 #include "engine/render/Rasterizer.h"
 
 namespace Vexel {
@@ -25,6 +26,17 @@ public:
         // on showing the frame before, and it paints nothing.
         bool Shown = false;
         Engine::PaintCount Painted;
+        // The main thread's own processor time in the update, and the drawing's steps; the phases are empty for a
+        // frame that was not drawn.
+        double StepProcessorMs = 0;
+        Engine::FramePhases Phases;
+
+        // The processor time that the frame cost, every painter's included: what it would take on a quiet machine
+        // at most, as some thread of the game works on it all the while.
+        double WorkMs() const {
+            return StepProcessorMs + Phases.List.ProcessorMs + Phases.Painting.ProcessorMs +
+                   Phases.HandOver.ProcessorMs;
+        }
     };
     // A frame over this long is one that a player notices.
     static constexpr double SlowMs = 10;
@@ -34,10 +46,14 @@ public:
     void Write(const std::filesystem::path& file) const;
     // The drawn frames of running stages: how many, their median, 99th percentile and worst, and how many were slow,
     // with what a drawn frame painted on average; then the same for the drawn frames once the stage had loaded, with
-    // the slowest update and the slowest drawing of its frames apart.
+    // the slowest update and the slowest drawing of its frames apart. Then the drawn frames outside a stage, the
+    // lobby's, the same way and by their work on the processor, with each step's median and worst.
     std::string Summary() const;
 
 private:
+    std::string StageSummary() const;
+    std::string LobbySummary() const;
+
     std::vector<Frame> _frames;
 };
 

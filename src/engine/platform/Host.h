@@ -35,6 +35,21 @@ enum class WindowDrawing {
     Rasteriser,
 };
 
+// How long the steps of the last frame that a window showed took, on the wall clock and on the processor: making the
+// draw list and handing the frame over are the main thread's own time, painting is every thread's, the painters'
+// and the main thread's together, so that it counts the work whichever core did it.
+struct FramePhases {
+    struct Step {
+        double Ms = 0;
+        double ProcessorMs = 0;
+    };
+    Step List;
+    // Comparing with the frame before and painting again what changed; on the graphics card path, handing it the
+    // triangles.
+    Step Painting;
+    Step HandOver;
+};
+
 struct WindowOptions {
     std::string Title = "Vexel";
     // In the desktop's units; the default fits the portrait canvas to most of the screen's height.
@@ -67,6 +82,7 @@ public:
     Bitmap Capture(IHostedApp& app);
     // What the software painters painted for the last frame shown; nothing where the graphics card draws.
     PaintCount LastPaint() const;
+    const FramePhases& LastPhases() const;
     bool IsClosed() const;
     // The drawn area in pixels.
     Viewport Pixels() const;

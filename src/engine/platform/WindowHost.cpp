@@ -21,6 +21,7 @@
 #include <thread>
 #include <utility>
 
+#include "base/ProcessorTime.h"
 #include "engine/platform/Host.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/scene/GameTime.h"
@@ -270,6 +271,24 @@ void CopyWithRedAndBlueSwapped(const Bitmap& frame, const DrawList::PixelRect& a
     }
 }
 
+// Times one step of a frame into its record when stopped.
+class Stopwatch {
+public:
+    Stopwatch(FramePhases::Step& step, double (*processor)())
+        : _step(step), _processor(processor), _start(std::chrono::steady_clock::now()), _startProcessor(processor()) {}
+
+    void Stop() {
+        _step = {.Ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _start).count(),
+                 .ProcessorMs = _processor() - _startProcessor};
+    }
+
+private:
+    FramePhases::Step& _step;
+    double (*_processor)();
+    std::chrono::steady_clock::time_point _start;
+    double _startProcessor;
+};
+
 }  // namespace
 
 struct WindowHost::Window {
@@ -286,6 +305,7 @@ struct WindowHost::Window {
     bool PresentsWhole = true;
     const SDL_Surface* PresentedTo = nullptr;
     DrawList List;
+    FramePhases Phases;
     static constexpr int FramesBetweenTrims = 120;
     int FramesSinceTrim = 0;
 
@@ -446,10 +466,13 @@ struct WindowHost::Window {
     }
 
     bool Show(IHostedApp& app) {
+        Phases = {};
         if (DisplayIsGone() || SDL_GetWindowFlags(Frame.get()) & SDL_WINDOW_MINIMIZED)
             return false;
+        Stopwatch listing(Phases.List, ThreadProcessorMs);
         List.Reset(Pixels(), Unpainted::ShowLater);
         app.Draw(List);
+        listing.Stop();
         if (List.IsUnfinished())
             return false;
         Show(List);
@@ -509,12 +532,17 @@ struct WindowHost::Window {
     }
 
     void Show(const DrawList& list) {
-        if (Painters) {
-            Present(Painters->Draw(list), Painters->LastChange());
-        } else {
+        Stopwatch painting(Phases.Painting, ProcessProcessorMs);
+        const Bitmap* picture = Painters ? &Painters->Draw(list) : nullptr;
+        if (!Painters)
             Paint(list);
+        painting.Stop();
+        Stopwatch handing(Phases.HandOver, ThreadProcessorMs);
+        if (Painters)
+            Present(*picture, Painters->LastChange());
+        else
             SDL_RenderPresent(Graphics.get());
-        }
+        handing.Stop();
         ++FramesSinceTrim;
     }
 
@@ -589,6 +617,10 @@ Bitmap WindowHost::Capture(IHostedApp& app) {
     if (failed != 0)
         throw SystemErrorException(std::string("Cannot read the window's pixels: ") + SDL_GetError());
     return picture;
+}
+
+const FramePhases& WindowHost::LastPhases() const {
+    return _window->Phases;
 }
 
 PaintCount WindowHost::LastPaint() const {
