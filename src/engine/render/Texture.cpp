@@ -26,7 +26,7 @@ void Texture::ReleasePixels() const {
     _pixels = {};
 }
 
-void Texture::Write(int x, int y, const Bitmap& bitmap) {
+void Texture::Write(int x, int y, const Bitmap& bitmap, Room room) {
     if (bitmap.IsEmpty())
         return;
     const int top = std::max(0, y - 1), bottom = std::min(_height, y + bitmap.Height() + 1);
@@ -50,7 +50,8 @@ void Texture::Write(int x, int y, const Bitmap& bitmap) {
         std::copy(source + (copyFirst - x), source + (copyEnd - x), written + (copyFirst - originX));
         std::fill(written + (copyEnd - originX), written + (right - originX), source[width - 1]);
     }
-    ++_writeCount;
+    if (room == Room::MayBeDrawn)
+        ++_writeCount;
     if (_isReleased)
         return;
     if (_changedRows.Begin == _changedRows.End)
@@ -94,7 +95,7 @@ RegionLease::RegionLease(const TextureRegion& region) {
         _page = region.Source->weak_from_this();
 }
 
-Atlas::Atlas(int pageSize) : _pageSize(pageSize) {
+Atlas::Atlas(int pageSize, LittleUsedPages littleUsed) : _pageSize(pageSize), _littleUsed(littleUsed) {
     LiveAtlases().push_back(this);
 }
 
@@ -133,7 +134,8 @@ TextureRegion Atlas::Add(Bitmap bitmap) {
     }
     Shelf& shelf = FindShelf(width + 2 * Gutter, height + 2 * Gutter);
     const TextureRegion region{shelf.Page, shelf.UsedWidth + Gutter, shelf.Top + Gutter, width, height};
-    shelf.Page->Write(region.X, region.Y, bitmap);
+    // A shelf only grows, and each picture's repeated edge stays inside its own gutter.
+    shelf.Page->Write(region.X, region.Y, bitmap, Texture::Room::Fresh);
     shelf.UsedWidth += width + 2 * Gutter;
     return region;
 }
@@ -160,7 +162,7 @@ void Atlas::DropUnusedPages() {
 }
 
 void Atlas::DropLittleUsedPages() {
-    if (Texture::CurrentDrawing() <= KeepDrawings)
+    if (_littleUsed == LittleUsedPages::Keep || Texture::CurrentDrawing() <= KeepDrawings)
         return;
     // A page of its own picture is as used as it can be, and the open page still takes new pictures.
     std::erase_if(_pages, [&](const std::shared_ptr<Texture>& page) {

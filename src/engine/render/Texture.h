@@ -35,13 +35,18 @@ public:
     bool HasPixels() const { return !_isReleased; }
     int Width() const { return _width; }
     int Height() const { return _height; }
+    // Where a write goes: over pixels that a frame may have drawn from, or into room that no region handed out
+    // lies on yet, as an atlas puts a new picture, which changes nothing that a frame drew.
+    enum class Room : std::uint8_t { MayBeDrawn, Fresh };
     // Copies `bitmap` to (x, y) and repeats its edge one pixel outwards, which keeps filtering off its neighbours.
-    void Write(int x, int y, const Bitmap& bitmap);
+    void Write(int x, int y, const Bitmap& bitmap, Room room = Room::MayBeDrawn);
     // The rows written since the last call, while the texture has its pixels.
     RowRange TakeChangedRows() const;
     // What was written since the last call, once the pixels had gone.
     std::vector<Patch> TakePatches() const;
-    // Counts the writes, so that whoever keeps a frame drawn from it can tell that the pixels changed.
+    // Counts the writes over pixels that may have been drawn, so that whoever keeps a frame drawn from it can tell
+    // that the pixels changed. A picture put into fresh room does not count: a still screen whose texts share a page
+    // would otherwise be painted again whole for each new glyph that another text puts on it.
     std::uint64_t WriteCount() const { return _writeCount; }
 
     void Seal() { _isSealed = true; }
@@ -122,7 +127,12 @@ public:
     // Called as a window opens, before anything is packed for it.
     static void PackForWindow() { _isForWindow = true; }
 
-    explicit Atlas(int pageSize = 2048);
+    // Whether a full page that recent drawings use little goes, its pictures made again where they are next drawn:
+    // a sprite comes back from the painting it keeps, but a glyph would be rasterised again, and each of them put on
+    // the open page anew, so that the texts of a still screen went round the pages for as long as it stood.
+    enum class LittleUsedPages : std::uint8_t { Drop, Keep };
+
+    explicit Atlas(int pageSize = 2048, LittleUsedPages littleUsed = LittleUsedPages::Drop);
     Atlas(const Atlas&) = delete;
     Atlas& operator=(const Atlas&) = delete;
     ~Atlas();
@@ -132,8 +142,9 @@ public:
     static void DropPagesWithoutPixels();
     // The pages of every atlas that no drawing of the last `KeepDrawings` used, without waiting for a new page to be
     // wanted: a window does it now and then, so that what a screen left behind does not stay on the card. So go the
-    // full pages of which recent drawings used less than a quarter, or a few pictures that every screen shows would
-    // keep as many pages as the screens before them left behind; those pictures are then made again together.
+    // full pages of which recent drawings used less than a quarter, where the atlas drops them, or a few pictures
+    // that every screen shows would keep as many pages as the screens before them left behind; those pictures are
+    // then made again together.
     static void DropUnusedPagesEverywhere();
 
     // The region is good while its lease is live, at least until the next `Add` after the drawing it went into.
@@ -158,6 +169,7 @@ private:
     static inline bool _isForWindow = false;
 
     int _pageSize;
+    LittleUsedPages _littleUsed;
     std::vector<std::shared_ptr<Texture>> _pages;
     std::vector<Shelf> _shelves;
     Texture* _openPage = nullptr;

@@ -319,5 +319,41 @@ TEST(AtlasTest, WhatIsWrittenToAPageWhosePixelsWentIsKeptAsAPatchOfItsOwnSize) {
     EXPECT_EQ(released.TakePatches().size(), 1u) << "a patch not yet taken stays";
 }
 
+// A new picture goes into room of the page that nothing drew from, so a kept frame drawn from the page's other
+// pictures, large and small, is not painted again for it and stays the whole painting; a write over pixels that the
+// frame drew is painted again.
+TEST(AtlasTest, ANewPictureOnAPageLeavesAKeptFrameDrawnFromItsOthersAsItWas) {
+    Atlas atlas(64);
+    const auto picture = [](std::uint8_t shade) {
+        Bitmap bitmap(12, 12);
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 12; ++x)
+                bitmap.At(x, y) = {static_cast<std::uint8_t>(20 * x), shade, static_cast<std::uint8_t>(20 * y), 255};
+        return bitmap;
+    };
+    const TextureRegion drawn = atlas.Add(picture(40));
+    const auto frame = [&] {
+        DrawList list({108, 192});
+        // Drawn at three, one and a half and half its size, each at a fraction of a pixel.
+        list.AddQuad(drawn, {-503, -607, 360, 360}, Color::White);
+        list.AddQuad(drawn, {-97, -3, 181, 181}, Color::White);
+        list.AddQuad(drawn, {203, 401, 61, 61}, Color{1, 0.5f, 0.5f, 0.8f});
+        return list;
+    };
+    ParallelRasterizer painters(1);
+    painters.Draw(frame());
+
+    const TextureRegion beside = atlas.Add(picture(250));
+    ASSERT_EQ(beside.Source, drawn.Source) << "on the same page, as the next picture of the shelf";
+    const DrawList unchanged = frame();
+    EXPECT_TRUE(std::ranges::equal(painters.Draw(unchanged).Pixels(), Rasterize(unchanged).Pixels()));
+    EXPECT_EQ(painters.LastPaint().RepaintedPixels, 0);
+
+    const_cast<Texture*>(drawn.Source)->Write(drawn.X + 3, drawn.Y + 3, picture(250));
+    const DrawList overwritten = frame();
+    EXPECT_TRUE(std::ranges::equal(painters.Draw(overwritten).Pixels(), Rasterize(overwritten).Pixels()));
+    EXPECT_GT(painters.LastPaint().RepaintedPixels, 0);
+}
+
 }  // namespace
 }  // namespace Engine

@@ -167,11 +167,12 @@ TEST(FrameDamageTest, AFrameStartedFromTheKeptWorldOfTheLastIsTheWholePainting) 
     check(frameOf({162, 288}, std::nullopt), "the popup gone at that size");
     check(frameOf({162, 288}, Popup{.Dimmer = 0.5f, .PanelX = 10}), "a popup at that size");
     // Kept after the first popup frame, the world starts the next two. The change to its last batch makes that frame
-    // paint it again and keep it as far as the change, which starts the next frame; the written picture and the first
-    // drawing of a card's picture (a write to the atlas page that the world draws from) each make the frame paint the
-    // world again and keep it anew. Then it starts the frame without the cards, the one without the popup and the
-    // popup's return; after the change of size, kept from the frame without the popup, the last.
-    EXPECT_EQ(keptFrames, 3 * 7);
+    // paint it again and keep it as far as the change, which starts the next frame; the picture written over makes
+    // the frame paint the world again and keep it anew, but the first drawing of a card's picture does not, as it
+    // goes into fresh room of the atlas page that the world draws from. Then it starts the frame without the cards,
+    // the one without the popup and the popup's return; after the change of size, kept from the frame without the
+    // popup, the last.
+    EXPECT_EQ(keptFrames, 3 * 8);
 }
 
 // The damage of a moved rectangle covers where it was and where it is, in whole tiles, and nothing else.
