@@ -56,7 +56,8 @@ private:
                 glyph.IsColored};
     }
 
-    Atlas _atlas{PageSize};
+    // Its pages go when no recent drawing used them, or all at once past `MaxPages`.
+    Atlas _atlas{PageSize, Atlas::LittleUsedPages::Keep};
     std::unordered_map<std::uint64_t, Entry> _entries;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
 #include "engine/text/TextPainter.h"
 
 namespace Engine {
@@ -107,6 +108,26 @@ TEST(TextPainter, RasterisesAGlyphOnceAndBatchesTexts) {
     DrawList smaller({540, 960});
     PaintText(smaller, layout, {}, Color::White);
     EXPECT_EQ(RasterizedGlyphCount(), rasterized + 10);
+}
+
+// A window lets go now and then of the atlas pages that its recent drawings used little. A glyph is not made again
+// from a kept painting but rasterised again, so the pages of glyphs stay while any drawing uses them: a still screen
+// whose few texts lie on a full page would otherwise rasterise them again each time, and put them on the open page.
+TEST(TextPainter, AFewTextsDrawnFromAFullPageKeepTheirGlyphsThroughTheWindowsClearOuts) {
+    const TextLayout alphabet = ShapedText("ABCDEFGHIJKLMNOPQRSTUVWXYZ", FontWeight::Regular).Arrange({.Size = 200});
+    const TextLayout few = ShapedText("AB", FontWeight::Regular).Arrange({.Size = 200});
+    DrawList list({1080, 1920});
+    PaintText(list, alphabet, {}, Color::White);
+    const std::size_t rasterized = RasterizedGlyphCount();
+    // Two whole stretches of drawings, so that neither the last nor this one saw more than the two glyphs.
+    for (std::uint64_t i = 0; i <= 2 * Texture::StretchDrawings; ++i) {
+        list.Reset({1080, 1920});
+        PaintText(list, few, {}, Color::White);
+    }
+    Atlas::DropUnusedPagesEverywhere();
+    list.Reset({1080, 1920});
+    PaintText(list, few, {}, Color::White);
+    EXPECT_EQ(RasterizedGlyphCount(), rasterized);
 }
 
 }  // namespace
