@@ -1,8 +1,14 @@
-// The rankings read through the database's indexes give what a walk over every account gives: the same players in the
-// same order, ties and all, the same places and the same pages, before and after scores change.
+// The rankings held beside the database give what a walk over every account gives: the same players in the same
+// order, ties and all, the same places and the same pages, before and after scores change, whether a change is kept
+// or undone, and again once the database is opened anew.
 #include <algorithm>
+#include <filesystem>
+#include <limits>
 #include <map>
+#include <set>
 #include <sstream>
+
+#include <unistd.h>
 
 #include "server/game/account/NewAccount.h"
 #include "server/game/ranking/Rankings.h"
@@ -201,6 +207,259 @@ TEST_F(RankingIndex, GivesWhatTheWalkOverEveryAccountGivesAsScoresChange) {
     ExpectTheWalksAnswers("changed");
     // The seats stay those of the season's first read.
     EXPECT_EQ(Seats(*ReadMine().RankingSeasonId), seats);
+}
+
+// A database of bare records, changed at random, against a plain sort of what it has kept.
+class RankingIndexes : public testing::Test {
+protected:
+    static constexpr std::int64_t Season = 7;
+
+    struct Player {
+        std::optional<int> Chapter;
+        std::optional<std::int64_t> StageTime;
+        std::optional<int> Dungeon;
+    };
+    struct Guild {
+        std::int64_t Reputation = 0;
+        bool IsClosed = false;
+    };
+    // What the database has kept.
+    struct Kept {
+        std::set<std::int64_t> Accounts;
+        std::map<std::int64_t, Player> Players;  // those with a record
+        std::set<std::int64_t> Seats;
+        std::map<std::int64_t, Guild> Guilds;
+    };
+
+    ~RankingIndexes() override {
+        database.reset();
+        for (const char* suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(path + suffix);
+    }
+
+    // Few values, so that many tie; some records lack a stage time or a chapter, as hand-edited ones might.
+    Player RandomPlayer() {
+        Player player;
+        if (random.Range(0, 12) != 0)
+            player.Chapter = random.Range(-1, 6);
+        if (random.Range(0, 12) != 0)
+            player.StageTime = random.Range(0, 4) * 100;
+        if (random.Range(0, 12) != 0)
+            player.Dungeon = random.Range(0, 3);
+        return player;
+    }
+
+    static std::string RecordOf(const Player& player) {
+        std::string record = R"({"Nickname":"x")";
+        if (player.Chapter)
+            record += Format(R"(,"ClearedHighestChapter":{0})", *player.Chapter);
+        if (player.StageTime)
+            record += Format(R"(,"HighestStageTimeInSeconds":{0})", *player.StageTime);
+        if (player.Dungeon)
+            record += Format(R"(,"ClearedHighestDungeonNumber":{0})", *player.Dungeon);
+        return record + "}";
+    }
+
+    static std::string RecordOf(const Guild& guild) {
+        return Format(R"({{"Name":"g","ReputationPoint":{0},"IsClosed":{1}}})", guild.Reputation,
+                      guild.IsClosed ? "true" : "false");
+    }
+
+    static bool IsAhead(const std::pair<std::int64_t, Player>& a, const std::pair<std::int64_t, Player>& b) {
+        constexpr std::int64_t None = std::numeric_limits<std::int64_t>::min();
+        if (*a.second.Chapter != *b.second.Chapter)
+            return *a.second.Chapter > *b.second.Chapter;
+        if (a.second.StageTime.value_or(None) != b.second.StageTime.value_or(None))
+            return a.second.StageTime.value_or(None) > b.second.StageTime.value_or(None);
+        return a.first < b.first;
+    }
+
+    std::vector<std::pair<std::int64_t, Player>> SortedGroup(bool isChampionsLeague) const {
+        std::vector<std::pair<std::int64_t, Player>> group;
+        for (const auto& [id, player] : kept.Players)
+            if (player.Chapter && kept.Seats.contains(id) == isChampionsLeague)
+                group.emplace_back(id, player);
+        std::ranges::sort(group, IsAhead);
+        return group;
+    }
+
+    static std::vector<std::int64_t> Ids(const auto& sorted) {
+        std::vector<std::int64_t> ids;
+        for (const auto& [id, entry] : sorted)
+            ids.push_back(id);
+        return ids;
+    }
+
+    void ExpectTheSortsAnswers(const std::string& when) {
+        for (const bool league : {false, true}) {
+            const auto group = SortedGroup(league);
+            const std::vector<std::int64_t> ids = Ids(group);
+            const GameDatabase::RankingGroup asked{.SeasonId = Season, .IsChampionsLeague = league};
+            ASSERT_EQ(database->RankedPlayers(asked, 0, 100000), ids) << when << " league " << league;
+            for (const std::int64_t first :
+                 {std::int64_t{0}, std::int64_t{3}, std::ssize(ids) / 2, std::ssize(ids) - 2}) {
+                const auto from = std::clamp<std::int64_t>(first, 0, std::ssize(ids));
+                const std::vector<std::int64_t> page(ids.begin() + from,
+                                                     ids.begin() + std::min<std::int64_t>(from + 15, std::ssize(ids)));
+                EXPECT_EQ(database->RankedPlayers(asked, from, 15), page)
+                    << when << " league " << league << " at " << from;
+            }
+            EXPECT_TRUE(database->RankedPlayers(asked, std::ssize(ids), 15).empty()) << when;
+            // A place of anyone, at the scores they hold or at others, whether they stand in the group or not.
+            for (int i = 0; i < 20; ++i) {
+                const std::int64_t id = random.Range(std::int64_t{1}, nextAccount);
+                const std::pair<std::int64_t, Player> at{
+                    id, {.Chapter = random.Range(-1, 7), .StageTime = random.Range(0, 5) * 100}};
+                const auto ahead = std::ranges::count_if(group, [&](const auto& other) { return IsAhead(other, at); });
+                EXPECT_EQ(database->PlayersAhead(asked, id, *at.second.Chapter, *at.second.StageTime), ahead)
+                    << when << " league " << league << " account " << id;
+            }
+        }
+        std::vector<std::pair<std::int64_t, Player>> dungeon;
+        for (const auto& [id, player] : kept.Players)
+            if (player.Dungeon.value_or(0) >= 1)
+                dungeon.emplace_back(id, player);
+        std::ranges::stable_sort(dungeon, std::greater{}, [](const auto& entry) { return *entry.second.Dungeon; });
+        const std::vector<std::int64_t> dungeonIds = Ids(dungeon);
+        EXPECT_EQ(database->RankedDungeonPlayers(0, 100000), dungeonIds) << when;
+        EXPECT_EQ(database->RankedDungeonPlayers(2, 3),
+                  std::vector(dungeonIds.begin() + std::min<std::size_t>(2, dungeon.size()),
+                              dungeonIds.begin() + std::min<std::size_t>(5, dungeon.size())))
+            << when;
+        for (int chapter = -2; chapter <= 7; ++chapter) {
+            const std::int64_t id = random.Range(std::int64_t{1}, nextAccount);
+            const auto beyond = std::ranges::count_if(kept.Players, [&](const auto& entry) {
+                return entry.first != id && entry.second.Chapter && *entry.second.Chapter > chapter;
+            });
+            EXPECT_EQ(database->AccountsBeyondChapter(chapter, id), beyond) << when << " chapter " << chapter;
+        }
+        std::vector<std::pair<std::int64_t, Guild>> guilds;
+        for (const auto& [id, guild] : kept.Guilds)
+            if (!guild.IsClosed)
+                guilds.emplace_back(id, guild);
+        std::ranges::stable_sort(guilds, std::greater{}, [](const auto& entry) { return entry.second.Reputation; });
+        EXPECT_EQ(database->RankedGuilds(0, 100000), Ids(guilds)) << when;
+        for (const auto& [id, guild] : kept.Guilds) {
+            const std::int64_t reputation = guild.Reputation + random.Range(-150, 150);
+            const auto ahead = std::ranges::count_if(guilds, [&](const auto& other) {
+                return other.first != id && (other.second.Reputation > reputation ||
+                                             (other.second.Reputation == reputation && other.first < id));
+            });
+            EXPECT_EQ(database->GuildsAhead(id, reputation), ahead) << when << " guild " << id;
+        }
+    }
+
+    // One random change of the database, in a transaction that is kept or undone.
+    void ChangeAtRandom() {
+        Kept changed = kept;
+        const std::int64_t accountsBefore = nextAccount;
+        GameDatabase::Transaction transaction(*database);
+        for (int steps = random.Range(1, 4); steps > 0; --steps) {
+            const int what = random.Range(0, 10);
+            const std::int64_t id = random.Range(std::int64_t{1}, nextAccount);
+            if (what < 5) {
+                const Player player = RandomPlayer();
+                database->SaveAccountData(id, RecordOf(player));
+                if (changed.Accounts.contains(id))
+                    changed.Players.insert_or_assign(id, player);
+            } else if (what == 5) {
+                database->DeleteAccount(id);
+                changed.Accounts.erase(id);
+                changed.Players.erase(id);
+            } else if (what == 6) {
+                const std::int64_t made = database->InsertAccount(Format("late-{0}", nextAccount), "s", "h");
+                ASSERT_EQ(made, nextAccount++);
+                changed.Accounts.insert(made);
+                if (random.Range(0, 2) == 0) {
+                    const Player player = RandomPlayer();
+                    database->SaveAccountData(made, RecordOf(player));
+                    changed.Players.insert_or_assign(made, player);
+                }
+            } else if (what == 7) {
+                database->Seat(Season, id);
+                changed.Seats.insert(id);
+            } else if (!changed.Guilds.empty()) {
+                auto guild = changed.Guilds.begin();
+                std::advance(guild, random.Range(0, static_cast<int>(changed.Guilds.size())));
+                guild->second = {.Reputation = random.Range(0, 5) * 100, .IsClosed = random.Range(0, 6) == 0};
+                database->SaveGuild(guild->first, RecordOf(guild->second));
+            }
+            // What the transaction has written so far is what it reads.
+            if (random.Range(0, 3) == 0) {
+                std::swap(kept, changed);
+                ExpectTheSortsAnswers("inside a transaction");
+                std::swap(kept, changed);
+            }
+        }
+        if (random.Range(0, 3) == 0) {
+            // The ids that an undone insert took are given again.
+            nextAccount = accountsBefore;
+            return;
+        }
+        transaction.Commit();
+        kept = std::move(changed);
+    }
+
+    std::string path = (std::filesystem::path(testing::TempDir()) / Format("ranking-{0}.db", getpid())).string();
+    std::unique_ptr<GameDatabase> database = std::make_unique<GameDatabase>(path);
+    Kept kept;
+    std::int64_t nextAccount = 1;
+    Base::Random random{23};
+};
+
+TEST_F(RankingIndexes, FollowRandomChangesKeptOrUndoneAndAreBuiltAgainWhenTheDatabaseOpens) {
+    {
+        GameDatabase::Transaction transaction(*database);
+        for (; nextAccount <= 300; ++nextAccount) {
+            ASSERT_EQ(database->InsertAccount(Format("seeded-{0}", nextAccount), "s", "h"), nextAccount);
+            kept.Accounts.insert(nextAccount);
+            if (nextAccount % 10 == 0)
+                continue;
+            const Player player = RandomPlayer();
+            database->SaveAccountData(nextAccount, RecordOf(player));
+            kept.Players.emplace(nextAccount, player);
+        }
+        for (int i = 0; i < 25; ++i) {
+            const Guild guild{.Reputation = random.Range(0, 5) * 100, .IsClosed = i % 8 == 7};
+            kept.Guilds.emplace(*database->InsertGuild(Format("guild-{0}", i), RecordOf(guild)), guild);
+        }
+        transaction.Commit();
+    }
+    ExpectTheSortsAnswers("seeded, before any seat");
+    {
+        // The season's seats come before it is first read, and more of them as it is read.
+        GameDatabase::Transaction transaction(*database);
+        for (std::int64_t id = 1; id < 300; id += 4)
+            database->Seat(Season, id);
+        transaction.Commit();
+        for (std::int64_t id = 1; id < 300; id += 4)
+            kept.Seats.insert(id);
+    }
+    ExpectTheSortsAnswers("seated");
+    for (int round = 0; round < 150; ++round) {
+        ChangeAtRandom();
+        ExpectTheSortsAnswers(Format("after change {0}", round));
+        if (HasFatalFailure() || HasFailure())
+            return;
+    }
+    database = std::make_unique<GameDatabase>(path);
+    ExpectTheSortsAnswers("opened again");
+
+    // Another connection to the file changes a score, a seat and a guild; the next transaction here follows.
+    const std::int64_t moved = kept.Players.begin()->first;
+    {
+        GameDatabase elsewhere(path);
+        GameDatabase::Transaction transaction(elsewhere);
+        kept.Players[moved] = {.Chapter = 9, .StageTime = 100};
+        elsewhere.SaveAccountData(moved, RecordOf(kept.Players[moved]));
+        elsewhere.Seat(Season, moved + 1);
+        kept.Seats.insert(moved + 1);
+        kept.Guilds.begin()->second = {.Reputation = 900};
+        elsewhere.SaveGuild(kept.Guilds.begin()->first, RecordOf(kept.Guilds.begin()->second));
+        transaction.Commit();
+    }
+    GameDatabase::Transaction transaction(*database);
+    ExpectTheSortsAnswers("changed elsewhere");
 }
 
 }  // namespace

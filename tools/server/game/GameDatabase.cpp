@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "server/game/ranking/RankingIndexes.h"
+
 namespace Server {
 
 class GameDatabase::Statement {
@@ -41,6 +43,11 @@ public:
     }
 
     std::int64_t Integer(int column) const { return sqlite3_column_int64(_statement, column); }
+    std::optional<std::int64_t> OptionalInteger(int column) const {
+        if (sqlite3_column_type(_statement, column) == SQLITE_NULL)
+            return std::nullopt;
+        return Integer(column);
+    }
     std::string Text(int column) const {
         const auto* bytes = static_cast<const char*>(sqlite3_column_blob(_statement, column));
         return bytes ? std::string(bytes, sqlite3_column_bytes(_statement, column)) : std::string();
@@ -58,7 +65,7 @@ private:
     int _bound = 0;
 };
 
-GameDatabase::GameDatabase(const std::string& path) {
+GameDatabase::GameDatabase(const std::string& path) : _rankings(std::make_unique<RankingIndexes>()) {
     if (sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                         nullptr) != SQLITE_OK) {
         const std::string message = _db ? sqlite3_errmsg(_db) : "out of memory";
@@ -90,14 +97,12 @@ GameDatabase::GameDatabase(const std::string& path) {
         "REFERENCES accounts(id) ON DELETE CASCADE, request_id TEXT NOT NULL, path TEXT NOT NULL, answer TEXT NOT "
         "NULL, UNIQUE (account_id, request_id))");
     Execute(
-        "CREATE INDEX IF NOT EXISTS accounts_by_chapter ON accounts (json_extract(data, '$.ClearedHighestChapter') "
-        "DESC, json_extract(data, '$.HighestStageTimeInSeconds') DESC, id)");
-    Execute(
-        "CREATE INDEX IF NOT EXISTS accounts_by_dungeon ON accounts "
-        "(json_extract(data, '$.ClearedHighestDungeonNumber') DESC, id)");
-    Execute(
         "CREATE TABLE IF NOT EXISTS league_seats (season_id INTEGER NOT NULL, account_id INTEGER NOT NULL, "
         "PRIMARY KEY (season_id, account_id)) WITHOUT ROWID");
+    // Older databases kept the rankings in these; the rankings held in memory need none, and they slow every save.
+    Execute("DROP INDEX IF EXISTS accounts_by_chapter");
+    Execute("DROP INDEX IF EXISTS accounts_by_dungeon");
+    LoadRankings();
 }
 
 GameDatabase::~GameDatabase() {
@@ -110,15 +115,25 @@ void GameDatabase::Execute(const char* sql) {
 
 GameDatabase::Transaction::Transaction(GameDatabase& database) : _database(&database) {
     _database->Execute("BEGIN IMMEDIATE");
+    try {
+        _database->FollowChangesFromElsewhere();
+    } catch (...) {
+        sqlite3_exec(_database->_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    _database->_rankings->Begin();
 }
 
 GameDatabase::Transaction::~Transaction() {
-    if (_isOpen)
-        sqlite3_exec(_database->_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!_isOpen)
+        return;
+    sqlite3_exec(_database->_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    _database->_rankings->Rollback();
 }
 
 void GameDatabase::Transaction::Commit() {
     _database->Execute("COMMIT");
+    _database->_rankings->Commit();
     _isOpen = false;
 }
 
@@ -171,6 +186,7 @@ void GameDatabase::ChangeSecret(std::int64_t id, const std::string& salt, const 
 void GameDatabase::DeleteAccount(std::int64_t id) {
     Statement(_db, "DELETE FROM mails WHERE account_id = ?").Bind(id).Run();
     Statement(_db, "DELETE FROM accounts WHERE id = ?").Bind(id).Run();
+    _rankings->SetPlayer(id, std::nullopt);
 }
 
 std::vector<std::int64_t> GameDatabase::AccountIds() {
@@ -189,8 +205,30 @@ std::optional<std::string> GameDatabase::LoadAccountData(std::int64_t id) {
     return query.Text(0);
 }
 
+// What the rankings read of a stored record, as SQLite reads it.
+#define VEXEL_RANKED_SCORES                                                                              \
+    "json_extract(data, '$.ClearedHighestChapter'), json_extract(data, '$.HighestStageTimeInSeconds'), " \
+    "json_extract(data, '$.ClearedHighestDungeonNumber')"
+
+namespace {
+
+RankedScores ScoresAt(const auto& row, int column) {
+    const std::optional<std::int64_t> chapter = row.OptionalInteger(column);
+    return {.Chapter = chapter ? std::optional(static_cast<int>(*chapter)) : std::nullopt,
+            .StageTime = row.OptionalInteger(column + 1),
+            .Dungeon = row.OptionalInteger(column + 2)};
+}
+
+}  // namespace
+
 void GameDatabase::SaveAccountData(std::int64_t id, const std::string& dataJson) {
-    Statement(_db, "UPDATE accounts SET data = ? WHERE id = ?").Bind(dataJson).Bind(id).Run();
+    Statement update(_db, "UPDATE accounts SET data = ? WHERE id = ? RETURNING " VEXEL_RANKED_SCORES);
+    update.Bind(dataJson).Bind(id);
+    if (!update.Step())
+        return;
+    const RankedScores scores = ScoresAt(update, 0);
+    update.Run();
+    _rankings->SetPlayer(id, scores);
 }
 
 void GameDatabase::InsertSession(const std::string& tokenHash, std::int64_t accountId) {
@@ -247,7 +285,9 @@ std::optional<std::int64_t> GameDatabase::InsertGuild(const std::string& name, c
     if (taken.Step())
         return std::nullopt;
     Statement(_db, "INSERT INTO guilds (name, record) VALUES (?, ?)").Bind(name).Bind(record).Run();
-    return sqlite3_last_insert_rowid(_db);
+    const std::int64_t id = sqlite3_last_insert_rowid(_db);
+    SaveGuild(id, record);
+    return id;
 }
 
 std::optional<std::string> GameDatabase::LoadGuild(std::int64_t id) {
@@ -258,8 +298,19 @@ std::optional<std::string> GameDatabase::LoadGuild(std::int64_t id) {
     return query.Text(0);
 }
 
+// What the guilds' ranking reads of a stored record: its reputation, or none for a closed guild.
+#define VEXEL_GUILD_REPUTATION                                                                                         \
+    "CASE WHEN json_extract(record, '$.IsClosed') THEN NULL ELSE COALESCE(json_extract(record, '$.ReputationPoint'), " \
+    "0) END"
+
 void GameDatabase::SaveGuild(std::int64_t id, const std::string& record) {
-    Statement(_db, "UPDATE guilds SET record = ? WHERE id = ?").Bind(record).Bind(id).Run();
+    Statement update(_db, "UPDATE guilds SET record = ? WHERE id = ? RETURNING " VEXEL_GUILD_REPUTATION);
+    update.Bind(record).Bind(id);
+    if (!update.Step())
+        return;
+    const std::optional<std::int64_t> reputation = update.OptionalInteger(0);
+    update.Run();
+    _rankings->SetGuild(id, reputation);
 }
 
 std::vector<std::int64_t> GameDatabase::GuildIds() {
@@ -317,69 +368,61 @@ void GameDatabase::WriteSetting(const std::string& key, const std::string& value
         .Run();
 }
 
-// The expressions must read as the indexes' do for SQLite to walk them, and no condition may look at the data itself,
-// which would read every account's record on the way.
-#define VEXEL_CHAPTER "json_extract(data, '$.ClearedHighestChapter')"
-#define VEXEL_STAGE_TIME "json_extract(data, '$.HighestStageTimeInSeconds')"
-#define VEXEL_DUNGEON "json_extract(data, '$.ClearedHighestDungeonNumber')"
-// Ahead of the chapter ?, the time ? and the id ?.
-#define VEXEL_AHEAD                                                                                           \
-    "(" VEXEL_CHAPTER " > ?1 OR (" VEXEL_CHAPTER " = ?1 AND (" VEXEL_STAGE_TIME " > ?2 OR (" VEXEL_STAGE_TIME \
-    " = ?2 AND id < ?3))))"
-
-// The league walks its few seats; the other group walks the index, past the seats when the season has any.
-std::vector<std::int64_t> GameDatabase::RankedPlayers(const RankingGroup& group, std::int64_t first,
-                                                      std::int64_t count) {
-    const char* sql =
-        group.IsChampionsLeague
-            ? "SELECT id FROM league_seats JOIN accounts ON accounts.id = league_seats.account_id WHERE season_id = ?1 "
-              "AND " VEXEL_CHAPTER " IS NOT NULL ORDER BY " VEXEL_CHAPTER " DESC, " VEXEL_STAGE_TIME
-              " DESC, id LIMIT ?2 OFFSET ?3"
-        : HasSeats(group.SeasonId) ? "SELECT id FROM accounts WHERE " VEXEL_CHAPTER
-                                     " IS NOT NULL AND id NOT IN (SELECT account_id FROM "
-                                     "league_seats WHERE season_id = ?1) ORDER BY " VEXEL_CHAPTER
-                                     " DESC, " VEXEL_STAGE_TIME " DESC, id LIMIT ?2 OFFSET ?3"
-                                   : "SELECT id FROM accounts WHERE ?1 = ?1 AND " VEXEL_CHAPTER
-                                     " IS NOT NULL ORDER BY " VEXEL_CHAPTER " DESC, " VEXEL_STAGE_TIME
-                                     " DESC, id LIMIT ?2 OFFSET ?3";
-    Statement query(_db, sql);
-    query.Bind(group.SeasonId).Bind(count).Bind(first);
-    std::vector<std::int64_t> ids;
-    while (query.Step())
-        ids.push_back(query.Integer(0));
-    return ids;
-}
-
-// Everyone ahead, less the league's seats ahead for the other group: the seats are few, everyone else many.
-std::int64_t GameDatabase::PlayersAhead(const RankingGroup& group, std::int64_t accountId, int chapter,
-                                        std::int64_t stageTime) {
-    Statement seated(_db,
-                     "SELECT COUNT(*) FROM league_seats JOIN accounts ON accounts.id = league_seats.account_id "
-                     "WHERE " VEXEL_AHEAD " AND season_id = ?4");
-    seated.Bind(chapter).Bind(stageTime).Bind(accountId).Bind(group.SeasonId);
-    seated.Step();
-    if (group.IsChampionsLeague)
-        return seated.Integer(0);
-    Statement everyone(_db, "SELECT COUNT(*) FROM accounts WHERE " VEXEL_AHEAD);
-    everyone.Bind(chapter).Bind(stageTime).Bind(accountId);
-    everyone.Step();
-    return everyone.Integer(0) - seated.Integer(0);
-}
-
-std::int64_t GameDatabase::AccountsBeyondChapter(int chapter, std::int64_t accountId) {
-    Statement query(_db, "SELECT COUNT(*) FROM accounts WHERE " VEXEL_CHAPTER " > ? AND id != ?");
-    query.Bind(chapter).Bind(accountId);
+std::int64_t GameDatabase::DataVersion() {
+    Statement query(_db, "PRAGMA data_version");
     query.Step();
     return query.Integer(0);
 }
 
-std::vector<std::int64_t> GameDatabase::AccountsFromChapter(int chapter) {
-    Statement query(_db, "SELECT id FROM accounts WHERE " VEXEL_CHAPTER " >= ? ORDER BY id");
-    query.Bind(chapter);
-    std::vector<std::int64_t> ids;
+// Another connection to the file, such as a tool or a test setting a record up, has committed since this one last
+// looked: the rankings are built again from what the file holds now.
+void GameDatabase::FollowChangesFromElsewhere() {
+    const std::int64_t version = DataVersion();
+    if (version == _dataVersion)
+        return;
+    _rankings = std::make_unique<RankingIndexes>();
+    LoadRankings();
+}
+
+void GameDatabase::LoadRankings() {
+    _dataVersion = DataVersion();
+    Statement players(_db, "SELECT id, " VEXEL_RANKED_SCORES " FROM accounts WHERE data IS NOT NULL");
+    while (players.Step())
+        _rankings->SetPlayer(players.Integer(0), ScoresAt(players, 1));
+    Statement guilds(_db, "SELECT id, " VEXEL_GUILD_REPUTATION " FROM guilds");
+    while (guilds.Step())
+        _rankings->SetGuild(guilds.Integer(0), guilds.OptionalInteger(1));
+}
+
+void GameDatabase::LoadSeason(std::int64_t seasonId) {
+    if (_rankings->HasSeason(seasonId))
+        return;
+    Statement query(_db, "SELECT account_id FROM league_seats WHERE season_id = ?");
+    query.Bind(seasonId);
+    std::vector<std::int64_t> seats;
     while (query.Step())
-        ids.push_back(query.Integer(0));
-    return ids;
+        seats.push_back(query.Integer(0));
+    _rankings->LoadSeason(seasonId, seats);
+}
+
+std::vector<std::int64_t> GameDatabase::RankedPlayers(const RankingGroup& group, std::int64_t first,
+                                                      std::int64_t count) {
+    LoadSeason(group.SeasonId);
+    return _rankings->Players(group.SeasonId, group.IsChampionsLeague, first, count);
+}
+
+std::int64_t GameDatabase::PlayersAhead(const RankingGroup& group, std::int64_t accountId, int chapter,
+                                        std::int64_t stageTime) {
+    LoadSeason(group.SeasonId);
+    return _rankings->PlayersAhead(group.SeasonId, group.IsChampionsLeague, accountId, chapter, stageTime);
+}
+
+std::int64_t GameDatabase::AccountsBeyondChapter(int chapter, std::int64_t accountId) {
+    return _rankings->AccountsBeyondChapter(chapter, accountId);
+}
+
+std::vector<std::int64_t> GameDatabase::AccountsFromChapter(int chapter) {
+    return _rankings->AccountsFromChapter(chapter);
 }
 
 bool GameDatabase::HasSeats(std::int64_t seasonId) {
@@ -399,16 +442,19 @@ void GameDatabase::Seat(std::int64_t seasonId, std::int64_t accountId) {
         .Bind(seasonId)
         .Bind(accountId)
         .Run();
+    _rankings->Seat(seasonId, accountId);
 }
 
 std::vector<std::int64_t> GameDatabase::RankedDungeonPlayers(std::int64_t first, std::int64_t count) {
-    Statement query(_db, "SELECT id FROM accounts WHERE " VEXEL_DUNGEON " >= 1 ORDER BY " VEXEL_DUNGEON
-                         " DESC, id LIMIT ? OFFSET ?");
-    query.Bind(count).Bind(first);
-    std::vector<std::int64_t> ids;
-    while (query.Step())
-        ids.push_back(query.Integer(0));
-    return ids;
+    return _rankings->DungeonPlayers(first, count);
+}
+
+std::vector<std::int64_t> GameDatabase::RankedGuilds(std::int64_t first, std::int64_t count) {
+    return _rankings->Guilds(first, count);
+}
+
+std::int64_t GameDatabase::GuildsAhead(std::int64_t guildId, std::int64_t reputationPoint) {
+    return _rankings->GuildsAhead(guildId, reputationPoint);
 }
 
 }  // namespace Server

@@ -14,6 +14,8 @@ struct sqlite3;
 
 namespace Server {
 
+class RankingIndexes;
+
 using namespace Base;
 
 struct DatabaseException : Exception {
@@ -93,10 +95,10 @@ public:
     // Far more than a client has in flight while one of its requests is retried.
     static constexpr int KeptAnswersPerAccount = 32;
 
-    // The rankings, read through indexes that SQLite keeps as account data is saved, so that a page costs the
-    // accounts on it and a place the entries ahead of it. Players rank by the chapter cleared, then by the time
-    // survived in the next one, the older account first among equals; a season's champions league seats some of
-    // them, and the other group is everyone else.
+    // The rankings, held in memory beside the database and kept with every change, so that a page costs the
+    // entries on it and a place a lookup. Players rank by the chapter cleared, then by the time survived in the next
+    // one, the older account first among equals; a season's champions league seats some of them, and the other group
+    // is everyone else.
     struct RankingGroup {
         std::int64_t SeasonId = 0;
         bool IsChampionsLeague = false;
@@ -112,6 +114,10 @@ public:
     void Seat(std::int64_t seasonId, std::int64_t accountId);
     // Those who have cleared a dungeon, by the highest one, the older account first among equals.
     std::vector<std::int64_t> RankedDungeonPlayers(std::int64_t first, std::int64_t count);
+    // Open guilds by reputation, the older guild first among equals.
+    std::vector<std::int64_t> RankedGuilds(std::int64_t first, std::int64_t count);
+    // How many other open guilds rank ahead of this guild with this reputation.
+    std::int64_t GuildsAhead(std::int64_t guildId, std::int64_t reputationPoint);
 
     // A key-value store for what the server keeps of its own, such as its counters.
     std::optional<std::string> ReadSetting(const std::string& key);
@@ -120,8 +126,15 @@ public:
 private:
     class Statement;
     void Execute(const char* sql);
+    std::int64_t DataVersion();
+    void FollowChangesFromElsewhere();
+    void LoadRankings();
+    void LoadSeason(std::int64_t seasonId);
 
     sqlite3* _db = nullptr;
+    std::unique_ptr<RankingIndexes> _rankings;
+    // What SQLite counted of other connections' commits when the rankings were last built.
+    std::int64_t _dataVersion = 0;
 };
 
 }  // namespace Server

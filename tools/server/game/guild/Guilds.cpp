@@ -119,31 +119,18 @@ std::vector<PublicGuildMemberInfo> MemberInfosOf(OperationContext& context, cons
 }
 
 std::vector<PublicGuildInfo> RankedGuilds(OperationContext& context, std::int64_t first, std::int64_t last) {
-    std::vector<KeptGuild> guilds;
-    for (const std::int64_t id : context.Database.GuildIds())
-        if (std::optional<KeptGuild> guild = LoadGuild(context, id); guild && !guild->IsClosed)
-            guilds.push_back(std::move(*guild));
-    // The same order as a single guild's rank below: more reputation first, then the older guild.
-    std::ranges::stable_sort(guilds, [](const KeptGuild& a, const KeptGuild& b) {
-        return a.ReputationPoint != b.ReputationPoint ? a.ReputationPoint > b.ReputationPoint : a.Id < b.Id;
-    });
     std::vector<PublicGuildInfo> page;
-    for (std::int64_t rank = first; rank <= last && rank < std::ssize(guilds); ++rank)
-        page.push_back(InfoWithRank(context, guilds[static_cast<std::size_t>(rank)], rank));
+    std::int64_t rank = first;
+    for (const std::int64_t id : context.Database.RankedGuilds(first, last - first + 1))
+        if (const std::optional<KeptGuild> guild = LoadGuild(context, id))
+            page.push_back(InfoWithRank(context, *guild, rank++));
     return page;
 }
 
 PublicGuildInfo PublicInfoOf(OperationContext& context, const KeptGuild& guild) {
     if (guild.IsClosed)
         return InfoWithRank(context, guild, -1);
-    std::int64_t rank = 0;
-    for (const std::int64_t id : context.Database.GuildIds())
-        if (const std::optional<KeptGuild> other = LoadGuild(context, id);
-            other && !other->IsClosed && id != guild.Id &&
-            (other->ReputationPoint > guild.ReputationPoint ||
-             (other->ReputationPoint == guild.ReputationPoint && id < guild.Id)))
-            ++rank;
-    return InfoWithRank(context, guild, rank);
+    return InfoWithRank(context, guild, context.Database.GuildsAhead(guild.Id, guild.ReputationPoint));
 }
 
 std::optional<PublicGuildInfo> GuildInfoOfPlayer(OperationContext& context) {

@@ -41,7 +41,7 @@ void SaveGuild(OperationContext& context, const KeptGuild& guild);
 // The reputation level of the caller's guild, 0 outside one.
 int GuildReputationLevel(OperationContext& context);
 // Ranked by reputation, then by age; closed guilds are not ranked.
-// The places first to last of the guilds' ranking; only they are read beyond their order.
+// The places first to last of the guilds' ranking; only they are read.
 std::vector<PublicGuildInfo> RankedGuilds(OperationContext& context, std::int64_t first, std::int64_t last);
 PublicGuildInfo PublicInfoOf(OperationContext& context, const KeptGuild& guild);
 std::vector<PublicGuildMemberInfo> MemberInfosOf(OperationContext& context, const KeptGuild& guild);

@@ -26,9 +26,11 @@ constexpr std::int64_t LongestRankingPage = 100;
 // An ended season that nobody looked at has no seats. The list of ids is kept as it always was; the seats' table,
 // through which the rankings are read, is filled from a list kept before it.
 void KeepChampionsLeagueSeats(OperationContext& context, std::int64_t seasonId, bool isRunning) {
+    if (context.Database.HasSeats(seasonId))
+        return;
     const std::string key = Format("ChampionsLeagueSeats.{0}", seasonId);
     if (const std::optional<std::string> kept = context.Database.ReadSetting(key)) {
-        if (kept->empty() || context.Database.HasSeats(seasonId))
+        if (kept->empty())
             return;
         std::istringstream ids(*kept);
         for (std::int64_t id = 0; ids >> id;)
