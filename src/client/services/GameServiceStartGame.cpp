@@ -60,6 +60,12 @@ Shared::ReadUserGameDataRequest ReadUserGameDataNow() {
 constexpr const char* MajorVersionMismatchReason =
     "ReadUserGameData 프로토콜 응답 결과 클라이언트 CS 버전 정보의 메이저 버전이 다름";
 
+// Starting again before a hold has ended would only be held again, and again.
+Task<> RestartOnceNoLongerHeld(float heldUntil, std::string reason) {
+    co_await EngineGlobal::WaitUnscaled(std::max(0.0f, heldUntil - GameTime::RealTime()));
+    Restart(reason);
+}
+
 Task<> OpenTheStoreAndRestart(std::string reason) {
     IPlatform::Current().Device().OpenUrl("market://details?id=com.Brindlecove.Vexel");
     co_await EngineGlobal::WaitUnscaled(1);
@@ -164,6 +170,21 @@ void GameService::CreateNewAccountAndStartGame() {
                 case Code::InvalidSecret:
                     ShowMessage("계정 이름 확인", "계정 이름을 올바로 입력해주세요.", "확인", restartOnOk);
                     return;
+                case Code::Held:
+                case Code::CreationHeld: {
+                    const bool isCreation = response.ResultCode == Code::CreationHeld;
+                    const float heldUntil = GameTime::RealTime() + static_cast<float>(response.HeldSeconds);
+                    ShowMessage(Localize("UI_WARNING"),
+                                Localize(isCreation ? "UI_ACCOUNT_CREATION_HELD_MESSAGE"
+                                                    : "UI_ACCOUNT_LOGIN_POPUP_HELD_MESSAGE",
+                                         response.HeldSeconds),
+                                Localize("UI_OK"), [heldUntil] {
+                                    GameClient::Instance().AsyncDispatcher().RunOrReserveAsyncJob([heldUntil] {
+                                        return RestartOnceNoLongerHeld(heldUntil, "게스트 계정 생성 보류");
+                                    });
+                                });
+                    return;
+                }
                 case Code::Success_Created:
                 case Code::Success_LoggedIn: break;
                 default:

@@ -11,9 +11,10 @@
 namespace Shared {
 
 // Held: too many wrong passwords came from this address; the password was not looked at, and HeldSeconds says how
-// long to wait before trying again.
+// long to wait before trying again. CreationHeld: this address has made too many new accounts of late; none was made,
+// and HeldSeconds says how long until it may make one.
 VEXEL_ENUM(CreateOrLoginAccountResultCode, Success_Created, Success_LoggedIn, InvalidAccountInfo, InvalidAccountName,
-           InvalidSecret, Held);
+           InvalidSecret, Held, CreationHeld);
 
 struct CreateOrLoginAccountResponse {
     CreateOrLoginAccountResultCode ResultCode{};

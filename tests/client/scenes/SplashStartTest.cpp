@@ -35,6 +35,38 @@ TEST_F(SplashStartTest, AFailedGuestCreationOffersARestart) {
     EXPECT_EQ(TakeErrors(), Lines{});
 }
 
+// Starting again at once would be held again, and again: the start waits out the hold it was told of.
+TEST_F(SplashStartTest, AHeldGuestCreationSaysWhyAndStartsAgainOnlyOnceTheHoldIsOver) {
+    const struct {
+        CreateOrLoginAccountResultCode Code;
+        const char* Message;
+    } cases[] = {
+        {CreateOrLoginAccountResultCode::CreationHeld, "Too many new accounts from here. Try again in 20 seconds."},
+        {CreateOrLoginAccountResultCode::Held, "Too many failed logins from here. Try again in 20 seconds."},
+    };
+    for (const auto& c : cases) {
+        Server.Answers["CreateOrLoginAccount"] =
+            ToJsonText(CreateOrLoginAccountResponse{.ResultCode = c.Code, .HeldSeconds = 20});
+        StartSplash();
+        const auto creations = [&] {
+            const Lines sent = SentPaths();
+            return std::count(sent.begin(), sent.end(), "api/Game/CreateOrLoginAccount/");
+        };
+        const auto before = creations();
+        ASSERT_GE(before, 1) << EnumName(c.Code);
+        EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("CommonPopup/_messageText")), c.Message);
+        EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("CommonPopup/_titleText")), Localize("UI_WARNING"));
+        Play(5);
+        UIProbe::Tap("CommonPopup/_centerButton");
+        Play(10);
+        EXPECT_EQ(creations(), before) << EnumName(c.Code);
+        EXPECT_EQ(Showing(), SceneType::Splash);
+        Play(7);
+        EXPECT_EQ(creations(), before + 1) << EnumName(c.Code) << " once the hold is over";
+        EXPECT_EQ(TakeErrors(), Lines{});
+    }
+}
+
 TEST_F(SplashStartTest, MaintenanceShowsItsNoticeAndStopsTheStart) {
     Server.Answers["maintenance/"] = ToJsonText(NoticeInformation{.Id = 3, .Title = "Down for repairs"});
     StartSplash();

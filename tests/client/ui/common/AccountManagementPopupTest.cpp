@@ -97,17 +97,27 @@ TEST_F(AccountManagementPopupTest, OnlyAnotherLanguageReloadsTheDataAndAsksForAR
     LocalizedText::SetCurrentLanguageSetting(LanguageType::English);
 }
 
-TEST_F(AccountManagementPopupTest, AHeldLoginTellsHowLongToWait) {
-    AccountManagementPopup& popup = Open();
-    Type("_accountNameInputField", "dev01");
-    Type("_passwordInputField", "password");
-    popup.Login();
-    StepSeconds(0.3f);
-    AccountAnswer({.ResultCode = CreateOrLoginAccountResultCode::Held, .HeldSeconds = 3});
-    StepSeconds(0.3f);
-    EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("CommonPopup/_messageText")),
-              "Too many failed logins from here. Try again in 3 seconds.");
-    EXPECT_FALSE(StartUp.ReadUserAuthenticationData(Current));
+TEST_F(AccountManagementPopupTest, AHeldLoginOrCreationTellsWhichAndHowLongToWait) {
+    const struct {
+        CreateOrLoginAccountResultCode Code;
+        const char* Message;
+    } cases[] = {
+        {CreateOrLoginAccountResultCode::Held, "Too many failed logins from here. Try again in 3 seconds."},
+        {CreateOrLoginAccountResultCode::CreationHeld, "Too many new accounts from here. Try again in 3 seconds."},
+    };
+    for (const auto& c : cases) {
+        AccountManagementPopup& popup = Open();
+        Type("_accountNameInputField", "dev01");
+        Type("_passwordInputField", "password");
+        popup.Login();
+        StepSeconds(0.3f);
+        AccountAnswer({.ResultCode = c.Code, .HeldSeconds = 3});
+        StepSeconds(0.3f);
+        EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("CommonPopup/_messageText")), c.Message);
+        EXPECT_FALSE(StartUp.ReadUserAuthenticationData(Current));
+        UIProbe::Tap("CommonPopup/_centerButton");
+        StepSeconds(0.5f);
+    }
 }
 
 TEST_F(AccountManagementPopupTest, AMinorUpdateNoticeStillLogsInWithoutTheAnalyticsId) {

@@ -15,9 +15,9 @@ double AccountCreations::LeftAt(const Allowance& allowance, DateTime now) const 
     return std::min<double>(_settings.AtOnce, allowance.Left + std::max(0.0, grown));
 }
 
-bool AccountCreations::TryCreate(const std::string& address, DateTime now) {
+std::optional<TimeSpan> AccountCreations::TryCreate(const std::string& address, DateTime now) {
     if (address.empty())
-        return true;
+        return std::nullopt;
     if (_addresses.size() > AddressesKept)
         std::erase_if(_addresses, [&](const auto& entry) { return LeftAt(entry.second, now) >= _settings.AtOnce; });
     const auto [found, isNew] =
@@ -25,9 +25,9 @@ bool AccountCreations::TryCreate(const std::string& address, DateTime now) {
     Allowance& allowance = found->second;
     const double left = isNew ? allowance.Left : LeftAt(allowance, now);
     if (left < 1)
-        return false;
+        return TimeSpan::FromSeconds((1 - left) * _settings.Wait.TotalSeconds());
     allowance = {.Left = left - 1, .CountedAt = now};
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace Server

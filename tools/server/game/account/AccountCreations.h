@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "base/Time.h"
@@ -23,8 +24,8 @@ class AccountCreations {
 public:
     explicit AccountCreations(AccountCreationSettings settings = {}) : _settings(settings) {}
 
-    // True, counting it, when the address may make an account now.
-    bool TryCreate(const std::string& address, DateTime now);
+    // Counts the account when the address may make one now; otherwise how long until it may.
+    std::optional<TimeSpan> TryCreate(const std::string& address, DateTime now);
 
 private:
     struct Allowance {

@@ -91,9 +91,14 @@ struct SecretCheck {
 
 // A wrong secret stays counted against the account at the address and against the address; a right one clears the
 // first, and the address is remembered as one the account signs in from.
+// Whole seconds, rounded up, and at least one.
+int HeldSecondsOf(TimeSpan held) {
+    return std::max(1, static_cast<int>(std::ceil(held.TotalSeconds())));
+}
+
 SecretCheck CheckSecret(OperationContext& context, const StoredAccount& account, const std::string& secret) {
     if (const auto held = LoginHold(context, account))
-        return {.HeldSeconds = std::max(1, static_cast<int>(std::ceil(held->TotalSeconds())))};
+        return {.HeldSeconds = HeldSecondsOf(*held)};
     if (!SecretsEqual(Stretch(context, secret, account.Salt), account.SecretHash))
         return {};
     context.Logins->Succeeded(account.Name, context.PeerAddress);
@@ -123,9 +128,9 @@ CreateOrLoginAccountResponse CreateOrLoginAccount(OperationContext& context,
                 .AccountId = account->Id,
                 .AccessToken = OpenSession(context, account->Id)};
     }
-    // The client shows this refusal and starts again, as it does for account details it cannot use.
-    if (context.Creations && !context.Creations->TryCreate(context.PeerAddress, context.Now))
-        return {.ResultCode = Code::InvalidAccountInfo};
+    if (const std::optional<TimeSpan> held =
+            context.Creations ? context.Creations->TryCreate(context.PeerAddress, context.Now) : std::nullopt)
+        return {.ResultCode = Code::CreationHeld, .HeldSeconds = HeldSecondsOf(*held)};
     const std::string salt = SaltFor(context, request.AccountSecret);
     const std::int64_t id =
         context.Database.InsertAccount(request.AccountName, salt, Stretch(context, request.AccountSecret, salt));

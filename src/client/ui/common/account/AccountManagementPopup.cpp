@@ -215,6 +215,10 @@ void AccountManagementPopup::OnAccountAnswer(const CreateOrLoginAccountResponse&
             Message(Localize("UI_ACCOUNT_LOGIN_POPUP_TITLE"),
                     Localize("UI_ACCOUNT_LOGIN_POPUP_HELD_MESSAGE", response.HeldSeconds), Localize("UI_OK"));
             return;
+        case CreateOrLoginAccountResultCode::CreationHeld:
+            Message(Localize("UI_ACCOUNT_LOGIN_POPUP_TITLE"),
+                    Localize("UI_ACCOUNT_CREATION_HELD_MESSAGE", response.HeldSeconds), Localize("UI_OK"));
+            return;
         default: return;
     }
 }
