@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include <unistd.h>
@@ -226,7 +227,7 @@ ReadRankingRequest RankingPage(std::int64_t first, std::int64_t last) {
     return request;
 }
 
-// The player's own ranking, who stands below every seeded account, and a page from the middle of the ranking, among
+// The player's own ranking, who stands below every seeded account, and the page of the ranking's last places, among
 // range(0) accounts; one of each an iteration.
 void ServerRankingPage(benchmark::State& state) {
     const ScratchFile file;
@@ -235,8 +236,8 @@ void ServerRankingPage(benchmark::State& state) {
     CurlHttpTransport transport;
     const HttpRequest session = server.NewPlayersRequest(transport, "last-player");
     const HttpRequest mine = server.Post(ReadMyRankingRequest::Path, AsPlayer(session, MyRanking()));
-    const HttpRequest page = server.Post(ReadRankingRequest::Path,
-                                         AsPlayer(session, RankingPage(state.range(0) / 2, state.range(0) / 2 + 14)));
+    const HttpRequest page =
+        server.Post(ReadRankingRequest::Path, AsPlayer(session, RankingPage(state.range(0) - 14, state.range(0))));
     for (auto _ : state)
         for (const HttpRequest* request : {&mine, &page})
             if (RunningServer::Wait(transport.Send(*request)).Body.find(R"("ResultCode":0)") == std::string::npos)
@@ -244,8 +245,18 @@ void ServerRankingPage(benchmark::State& state) {
 }
 BENCHMARK(ServerRankingPage)->Arg(100000)->Iterations(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// This process's resident memory now and at its highest, in megabytes, as /proc tells them.
+void ReportMemory(benchmark::State& state) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        for (const auto& [field, counter] : {std::pair{"VmRSS:", "rss_mb"}, std::pair{"VmHWM:", "hwm_mb"}})
+            if (line.starts_with(field))
+                state.counters[counter] = std::stod(line.substr(std::string_view(field).size())) / 1024;
+}
+
 // range(1) peers read their own ranking and a page of a hundred places as fast as the server answers, among range(0)
-// accounts kept in a file, as vexel-server keeps them, while one player's requests are timed one after another.
+// accounts kept in a file, as vexel-server keeps them, while one player's requests are timed one after another. The
+// process's memory is taken after the reads.
 void ServerLatencyWhileReadingRankings(benchmark::State& state) {
     const ScratchFile file;
     RunningServer server(true, file.Path);
@@ -281,6 +292,7 @@ void ServerLatencyWhileReadingRankings(benchmark::State& state) {
     stopping = true;
     readers.clear();
     waits.Report(state);
+    ReportMemory(state);
 }
 BENCHMARK(ServerLatencyWhileReadingRankings)
     ->Args({5088, 0})
