@@ -169,9 +169,16 @@ protected:
     }
 
     // Until the client of this process sits in its guild's chat channel.
-    bool WaitForChatChannel() {
+    // Plays on here until the chat has a channel, or has let go of its channel and its connection: both come over
+    // the chat's own socket, after the screens that asked for them.
+    bool WaitForChatChannel(bool isWanted = true) {
         const auto until = Clock::now() + std::chrono::seconds(30);
-        while (!GameClient::Instance().CI().ChattingChannel()) {
+        const auto reached = [&] {
+            auto& chat = GameClient::Instance().CI();
+            return isWanted ? static_cast<bool>(chat.ChattingChannel())
+                            : !chat.ChattingChannel() && !chat.IsConnectionAvailable();
+        };
+        while (!reached()) {
             if (Clock::now() > until || PlayHere({}, "run 0.2\n") != 0)
                 return false;
         }
@@ -330,6 +337,7 @@ TEST_F(GuildDrive, TwoPlayersFoundJoinManageAndChatUntilTheMemberIsExpelled) {
         EXPECT_EQ(UIProbe::TextOf(const_cast<IMessageDisplayer*>(line)->Line()).find("after kick"), std::string::npos);
     EXPECT_EQ(Stored(MemberId).GuildId, -1);
     ASSERT_EQ(PlayHere(member, Member.at("expelled")), 0) << Out.str();
+    EXPECT_TRUE(WaitForChatChannel(false));
     EXPECT_FALSE(GameClient::Instance().CI().ChattingChannel());
     EXPECT_FALSE(GameClient::Instance().CI().IsConnectionAvailable());
 }
