@@ -43,7 +43,8 @@ struct DrawnFrame {
 
     bool operator==(const DrawnFrame& other) const {
         return Vertices.size() == other.Vertices.size() &&
-               std::memcmp(Vertices.data(), other.Vertices.data(), Vertices.size() * sizeof(DrawList::Vertex)) == 0 &&
+               (Vertices.empty() ||
+                std::memcmp(Vertices.data(), other.Vertices.data(), Vertices.size() * sizeof(DrawList::Vertex)) == 0) &&
                Indices == other.Indices && Batches == other.Batches;
     }
 };
