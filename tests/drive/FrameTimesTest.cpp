@@ -47,11 +47,14 @@ TEST(FrameTimes, SaysSoWhenNoFrameWasDrawnOnceTheStageHadLoaded) {
     EXPECT_THAT(frames.Summary(), Not(HasSubstr("Once the stage had loaded")));
 }
 
-TEST(FrameTimes, WritesWhetherEachFrameWasShownAndWhetherItsStageHadLoaded) {
+TEST(FrameTimes, WritesWhetherEachFrameWasShownWhetherItsStageHadLoadedAndWhatItShowed) {
     FrameTimes frames;
     frames.Add(Drawn(0.1, 11.2, false, false));
     FrameTimes::Frame shown = Drawn(0.25, 3, true);
     shown.Painted.Triangles = 9000;
+    shown.Page = "_shopPage";
+    shown.Popup = "ConfirmPurchasePopup";
+    shown.Scrolling = true;
     frames.Add(shown);
     const std::filesystem::path home = FreshHome("frame-times");
     std::filesystem::create_directories(home);
@@ -63,16 +66,23 @@ TEST(FrameTimes, WritesWhetherEachFrameWasShownAndWhetherItsStageHadLoaded) {
         lines.push_back(Split(line, "\t"));
     ASSERT_EQ(lines.size(), 3u);
     const std::vector<std::string> header = lines[0];
-    ASSERT_EQ(header.size(), 19u);
+    ASSERT_EQ(header.size(), 22u);
     EXPECT_EQ(header[0], "frame");
     EXPECT_EQ(header[10], "shown");
     EXPECT_EQ(header[11], "loaded");
     EXPECT_EQ(header[12], "step_cpu_ms");
     EXPECT_EQ(header[16], "paint_cpu_ms");
-    EXPECT_EQ(lines[1], (std::vector<std::string>{"0", "1", "0.100", "11.200", "0", "0", "0", "0", "0", "0", "0", "0",
-                                                  "0.000", "0.000", "0.000", "0.000", "0.000", "0.000", "0.000"}));
-    EXPECT_EQ(lines[2], (std::vector<std::string>{"1", "1", "0.250", "3.000", "9000", "0", "0", "0", "0", "0", "1", "1",
-                                                  "0.000", "0.000", "0.000", "0.000", "0.000", "0.000", "0.000"}));
+    EXPECT_EQ(header[18], "hand_over_cpu_ms");
+    EXPECT_EQ((std::vector(header.begin() + 19, header.end())),
+              (std::vector<std::string>{"page", "popup", "scrolling"}));
+    EXPECT_EQ(lines[1], (std::vector<std::string>{
+                            "0", "1",     "0.100", "11.200", "0",     "0",     "0",     "0",     "0", "0", "0",
+                            "0", "0.000", "0.000", "0.000",  "0.000", "0.000", "0.000", "0.000", "-", "-", "0"}));
+    EXPECT_EQ(lines[2], (std::vector<std::string>{
+                            "1",     "1",     "0.250", "3.000", "9000",  "0",         "0",
+                            "0",     "0",     "0",     "1",     "1",     "0.000",     "0.000",
+                            "0.000", "0.000", "0.000", "0.000", "0.000", "_shopPage", "ConfirmPurchasePopup",
+                            "1"}));
 }
 
 FrameTimes::Frame LobbyFrame(double stepMs, double drawMs, double updateWork, double listWork, double paintWork) {
@@ -102,6 +112,44 @@ TEST(FrameTimes, SumsUpTheLobbysFramesByTheClockAndByTheirWork) {
                                    "14.00 ms, worst 14.00 ms, 1 over 10 ms; the median and worst of the update 0.50 "
                                    "and 0.50 ms, of making the draw list 1.00 and 1.00, of painting 1.90 and 12.40 "
                                    "and of handing over 0.10 and 0.10."));
+}
+
+FrameTimes::Frame Seen(const char* page, const char* popup, double stepMs, double drawMs, double work) {
+    return {.StepMs = stepMs, .DrawMs = drawMs, .Shown = true, .StepProcessorMs = work, .Page = page, .Popup = popup};
+}
+
+// The slow frames are told by the page and the popup over it that showed, the groups with the most over 10 ms by the
+// clock first, then by their work; a group with none over either way is left out, and so are the frames of a stage
+// and those not drawn.
+TEST(FrameTimes, CountsTheLobbysSlowFramesByPageAndPopup) {
+    FrameTimes frames;
+    for (int frame = 0; frame < 4; ++frame)
+        frames.Add(Seen("_mainLobbyPage", "-", 0.5, 3, 3));
+    frames.Add(Seen("_mainLobbyPage", "GuildPopup", 1, 13, 15));
+    frames.Add(Seen("_mainLobbyPage", "GuildPopup", 1, 5, 11));
+    frames.Add(Seen("_mainLobbyPage", "GuildPopup", 1, 3, 4));
+    frames.Add(Seen("_shopPage", "-", 1, 11, 9));
+    frames.Add(Seen("_shopPage", "-", 1, 21, 8));
+    frames.Add(Seen("_shopPage", "-", 1, 0, 40));  // not drawn
+    frames.Add(Seen("_evolutionPage", "-", 1, 2, 12));
+    FrameTimes::Frame inStage = Seen("-", "PausePopup", 1, 30, 30);
+    inStage.InStage = true;
+    frames.Add(inStage);
+    const std::string summary = frames.Summary();
+    EXPECT_THAT(summary,
+                HasSubstr(" Frames outside a stage over 10 ms by page/popup, the most by the clock first: "
+                          "_shopPage/- 2 by the clock and 0 by their work of 2 drawn, the median and worst "
+                          "12.00 and 22.00 ms by the clock, 8.00 and 9.00 by their work; "
+                          "_mainLobbyPage/GuildPopup 1 by the clock and 2 by their work of 3 drawn, the median "
+                          "and worst 6.00 and 14.00 ms by the clock, 11.00 and 15.00 by their work; "
+                          "_evolutionPage/- 0 by the clock and 1 by their work of 1 drawn, the median and "
+                          "worst 3.00 and 3.00 ms by the clock, 12.00 and 12.00 by their work."));
+    EXPECT_THAT(summary, Not(HasSubstr("_mainLobbyPage/- ")));
+    EXPECT_THAT(summary, Not(HasSubstr("PausePopup")));
+
+    FrameTimes quick;
+    quick.Add(Seen("_mainLobbyPage", "-", 0.5, 3, 3));
+    EXPECT_THAT(quick.Summary(), HasSubstr(" No frame outside a stage took over 10 ms, by the clock or by its work."));
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // under `xvfb-run -s "-screen 0 1280x1024x24" drive_tests --gtest_filter='DriveWindow.*'`.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
 
 #include "base/Text.h"
 #include "drive/LobbyModes.h"
@@ -29,9 +31,9 @@ protected:
     }
 
     // The client stays, so that the test can read the data it loaded.
-    int PlayInWindow(const std::string& steps) {
-        _driver =
-            std::make_unique<Driver>(DriveOptions{.App = {.Home = Home, .Development = true}, .InWindow = true}, Out);
+    int PlayInWindow(const std::string& steps, const std::filesystem::path& frameTimes = {}) {
+        _driver = std::make_unique<Driver>(
+            DriveOptions{.App = {.Home = Home, .Development = true}, .InWindow = true, .FrameTimes = frameTimes}, Out);
         std::istringstream in("wait _startGameButton\ntap _startGameButton\n" + steps);
         return _driver->RunSteps(in, Name());
     }
@@ -77,6 +79,70 @@ scroll _shopPage/_scroll
     const Widget* gold = UIProbe::Find("_shopPage/_goldProducts");
     ASSERT_NE(gold, nullptr);
     EXPECT_TRUE(list->CanvasRect().Contains(gold->CanvasRect().Center()));
+}
+
+// Each frame's line ends with what it showed: the page, the popup on top and whether a list moved. The popup is named
+// in every frame from the one that opens it to the last of its closing, and in no other.
+TEST_F(DriveWindow, TheFrameTimesTellThePageThePopupAndAMovingList) {
+    const std::filesystem::path frameTimes = Home / "frames.tsv";
+    ASSERT_EQ(PlayInWindow(std::string(PastTheUnlocks) + R"(
+tap _goToShopPageButton
+wait _shopPage/_goldProducts
+run 1
+scroll _shopPage/_scroll
+run 2
+tap _goToMainLobbyPageButton
+run 1
+tap _menuButton
+ready _optionButton
+tap _optionButton
+wait OptionPopup/_closeButton
+run 1
+tap OptionPopup/_closeButton
+until !OptionPopup
+run 1
+)",
+                           frameTimes),
+              0)
+        << Out.str();
+
+    std::ifstream file(frameTimes);
+    std::string line;
+    ASSERT_TRUE(std::getline(file, line));
+    const std::vector<std::string> header = Split(line, "\t");
+    ASSERT_GE(header.size(), 3u);
+    EXPECT_EQ((std::vector(header.end() - 3, header.end())), (std::vector<std::string>{"page", "popup", "scrolling"}));
+    struct Seen {
+        std::string Page, Popup;
+        bool Scrolling;
+    };
+    std::vector<Seen> frames;
+    while (std::getline(file, line)) {
+        const std::vector<std::string> columns = Split(line, "\t");
+        ASSERT_EQ(columns.size(), header.size()) << line;
+        frames.push_back({columns[columns.size() - 3], columns[columns.size() - 2], columns.back() == "1"});
+    }
+    const auto at = [&](auto first, auto last, auto seen) { return std::find_if(first, last, seen) - frames.begin(); };
+    const auto optionsOpen = [](const Seen& seen) { return seen.Popup == "OptionPopup"; };
+    const std::ptrdiff_t opened = at(frames.begin(), frames.end(), optionsOpen);
+    const std::ptrdiff_t closed = at(frames.begin() + opened, frames.end(), std::not_fn(optionsOpen));
+    ASSERT_LT(closed, static_cast<std::ptrdiff_t>(frames.size())) << "the popup was never named, or never left";
+    EXPECT_GT(closed - opened, FrameClock::TargetFrameRate) << "it stood open for over a second";
+    EXPECT_EQ(at(frames.begin() + closed, frames.end(), optionsOpen), static_cast<std::ptrdiff_t>(frames.size()));
+    for (std::ptrdiff_t index = opened; index < closed; ++index)
+        EXPECT_EQ(frames[index].Page, "_mainLobbyPage") << "frame " << index;
+    EXPECT_EQ(frames.back().Page, "_mainLobbyPage");
+    EXPECT_EQ(frames.back().Popup, "-");
+
+    // The wheel moved the shop's list, its turns all handed over between two frames, and the list then stood.
+    const auto shopMoving = [](const Seen& seen) { return seen.Page == "_shopPage" && seen.Scrolling; };
+    const std::ptrdiff_t moved = at(frames.begin(), frames.end(), shopMoving);
+    ASSERT_LT(moved, opened) << "no frame of the shop had its list moving";
+    const std::ptrdiff_t shopLeft =
+        at(frames.begin() + moved, frames.end(), [](const Seen& seen) { return seen.Page != "_shopPage"; });
+    ASSERT_GT(shopLeft - moved, FrameClock::TargetFrameRate);
+    EXPECT_FALSE(frames[shopLeft - 1].Scrolling) << "the list was still moving two seconds after the wheel stopped";
+    EXPECT_FALSE(frames[opened].Scrolling);
 }
 
 // Korean comes through keys that the desktop binds to its characters only while it types them; the field gets the

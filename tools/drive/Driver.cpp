@@ -252,14 +252,20 @@ void Driver::StepWindow() {
     const bool draws = _options.AtPlayersPace || stepped >= _nextDrawing;
     const bool shown = draws && ShowWindow();
     if (!_options.FrameTimes.empty()) {
+        const double drawMs = draws ? Milliseconds(std::chrono::steady_clock::now() - stepped).count() : 0;
+        // Looked at once the frame is timed, so that the looking adds nothing to its times.
+        OnScreen seen = _screenWatch.Look();
         _frameTimes.Add({.InStage = inStage && _wasInStage,
                          .Loaded = inStage && _wasInStage && wasLoaded,
                          .StepMs = Milliseconds(stepped - start).count(),
-                         .DrawMs = draws ? Milliseconds(std::chrono::steady_clock::now() - stepped).count() : 0,
+                         .DrawMs = drawMs,
                          .Shown = shown,
                          .Painted = shown ? _window->LastPaint() : PaintCount{},
                          .StepProcessorMs = stepProcessorMs,
-                         .Phases = draws ? _window->LastPhases() : FramePhases{}});
+                         .Phases = draws ? _window->LastPhases() : FramePhases{},
+                         .Page = std::move(seen.Page),
+                         .Popup = std::move(seen.Popup),
+                         .Scrolling = seen.Scrolling});
         _wasInStage = inStage;
     }
     // As the game's own loop does, after the frame.

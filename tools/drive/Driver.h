@@ -12,6 +12,7 @@
 #include "app/App.h"
 #include "drive/DriveClock.h"
 #include "drive/FrameTimes.h"
+#include "drive/OnScreen.h"
 #include "engine/platform/DesktopHand.h"
 #include "engine/ui/ScrollView.h"
 
@@ -117,6 +118,7 @@ private:
     // When the next frame is due at a player's pace.
     std::chrono::steady_clock::time_point _nextFrame;
     FrameTimes _frameTimes;
+    ScreenWatch _screenWatch;
     bool _wasInStage = false;
     // Whether the window has shown a frame of the running stage since it came in.
     bool _stageShown = false;

@@ -37,7 +37,7 @@ void FrameTimes::Write(const std::filesystem::path& file) const {
     std::ofstream out(file);
     out << "frame\tin_stage\tstep_ms\tdraw_ms\ttriangles\trepainted_px\tplain_px\ttextured_px\tclear_texels\tshares_"
            "again\tshown\tloaded\tstep_cpu_ms\tlist_ms\tlist_cpu_ms\tpaint_ms\tpaint_cpu_ms\thand_over_ms\thand_over_"
-           "cpu_ms\n";
+           "cpu_ms\tpage\tpopup\tscrolling\n";
     for (std::size_t index = 0; index < _frames.size(); ++index) {
         const Frame& frame = _frames[index];
         const Engine::PaintCount& painted = frame.Painted;
@@ -46,16 +46,60 @@ void FrameTimes::Write(const std::filesystem::path& file) const {
                       frame.InStage ? 1 : 0, frame.StepMs, frame.DrawMs, painted.Triangles, painted.RepaintedPixels,
                       painted.PlainPixels, painted.TexturedPixels, painted.ClearTexels, painted.SharesPaintedAgain,
                       frame.Shown ? 1 : 0, frame.Loaded ? 1 : 0)
-            << Format("\t{0:F3}\t{1:F3}\t{2:F3}\t{3:F3}\t{4:F3}\t{5:F3}\t{6:F3}\n", frame.StepProcessorMs,
-                      phases.List.Ms, phases.List.ProcessorMs, phases.Painting.Ms, phases.Painting.ProcessorMs,
-                      phases.HandOver.Ms, phases.HandOver.ProcessorMs);
+            << Format("\t{0:F3}\t{1:F3}\t{2:F3}\t{3:F3}\t{4:F3}\t{5:F3}\t{6:F3}", frame.StepProcessorMs, phases.List.Ms,
+                      phases.List.ProcessorMs, phases.Painting.Ms, phases.Painting.ProcessorMs, phases.HandOver.Ms,
+                      phases.HandOver.ProcessorMs)
+            << Format("\t{0}\t{1}\t{2}\n", frame.Page, frame.Popup, frame.Scrolling ? 1 : 0);
     }
     if (!out)
         throw std::runtime_error("Cannot write " + file.string());
 }
 
 std::string FrameTimes::Summary() const {
-    return StageSummary() + LobbySummary();
+    return StageSummary() + LobbySummary() + SlowLobbyFrames();
+}
+
+std::string FrameTimes::SlowLobbyFrames() const {
+    struct Group {
+        std::string Name;
+        std::vector<double> Times, Work;
+        std::size_t SlowTimes = 0, SlowWork = 0;
+    };
+    std::vector<Group> groups;
+    for (const Frame& frame : _frames) {
+        if (frame.InStage || frame.DrawMs <= 0)
+            continue;
+        const std::string name = frame.Page + "/" + frame.Popup;
+        auto group = std::ranges::find(groups, name, &Group::Name);
+        if (group == groups.end())
+            group = groups.insert(groups.end(), Group{.Name = name});
+        group->Times.push_back(frame.StepMs + frame.DrawMs);
+        group->Work.push_back(frame.WorkMs());
+    }
+    if (groups.empty())
+        return {};
+    for (Group& group : groups) {
+        group.SlowTimes = CountSlow(group.Times);
+        group.SlowWork = CountSlow(group.Work);
+    }
+    std::erase_if(groups, [](const Group& group) { return group.SlowTimes == 0 && group.SlowWork == 0; });
+    if (groups.empty())
+        return Format(" No frame outside a stage took over {0} ms, by the clock or by its work.", SlowMs);
+    // The most frames over by the clock first, then by their work; the order of the first frame seen among equals.
+    std::ranges::stable_sort(groups, [](const Group& one, const Group& other) {
+        return std::pair(one.SlowTimes, one.SlowWork) > std::pair(other.SlowTimes, other.SlowWork);
+    });
+    std::string summary =
+        Format(" Frames outside a stage over {0} ms by page/popup, the most by the clock first:", SlowMs);
+    for (std::size_t index = 0; index < groups.size(); ++index) {
+        const Group& group = groups[index];
+        summary += Format(
+            "{0} {1} {2} by the clock and {3} by their work of {4} drawn, the median and worst {5} ms by "
+            "the clock, {6} by their work",
+            index == 0 ? "" : ";", group.Name, group.SlowTimes, group.SlowWork, group.Times.size(),
+            MedianAndWorst(group.Times), MedianAndWorst(group.Work));
+    }
+    return summary + ".";
 }
 
 std::string FrameTimes::LobbySummary() const {

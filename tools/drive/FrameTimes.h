@@ -30,6 +30,11 @@ public:
         // frame that was not drawn.
         double StepProcessorMs = 0;
         Engine::FramePhases Phases;
+        // What the player saw: the lobby's page and the topmost popup by their widget names, "-" for none, and
+        // whether a list was moving.
+        std::string Page = "-";
+        std::string Popup = "-";
+        bool Scrolling = false;
 
         // The processor time that the frame cost, every painter's included: what it would take on a quiet machine
         // at most, as some thread of the game works on it all the while.
@@ -47,12 +52,14 @@ public:
     // The drawn frames of running stages: how many, their median, 99th percentile and worst, and how many were slow,
     // with what a drawn frame painted on average; then the same for the drawn frames once the stage had loaded, with
     // the slowest update and the slowest drawing of its frames apart. Then the drawn frames outside a stage, the
-    // lobby's, the same way and by their work on the processor, with each step's median and worst.
+    // lobby's, the same way and by their work on the processor, with each step's median and worst; last, for each
+    // page and popup over it that had any, the lobby's frames over SlowMs by the clock and by their work.
     std::string Summary() const;
 
 private:
     std::string StageSummary() const;
     std::string LobbySummary() const;
+    std::string SlowLobbyFrames() const;
 
     std::vector<Frame> _frames;
 };

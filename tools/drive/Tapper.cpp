@@ -13,6 +13,7 @@
 #include "client/ui/framework/BasePopup.h"
 #include "drive/AccountCheck.h"
 #include "drive/Driver.h"
+#include "drive/OnScreen.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIProbe.h"
@@ -23,14 +24,6 @@ namespace {
 struct TapFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
-
-void VisitActive(Node& node, const std::function<void(Widget&, int)>& visit, int depth = 0) {
-    if (auto* widget = dynamic_cast<Widget*>(&node))
-        visit(*widget, depth);
-    for (const auto& child : node.Children())
-        if (child->IsActiveInHierarchy())
-            VisitActive(*child, visit, depth + 1);
-}
 
 std::vector<Button*> ClickableButtons() {
     std::vector<Button*> buttons;
