@@ -134,6 +134,7 @@ void DrawList::Reset(Viewport viewport, Unpainted unpainted) {
     _vertices.clear();
     _indices.clear();
     _batches.clear();
+    _replays.clear();
     _clips.assign(1, {0, 0, viewport.OutputWidth, viewport.OutputHeight});
     SetTransform({});
     PushClip({-CanvasWidth / 2, -CanvasHeight / 2, CanvasWidth, CanvasHeight});
@@ -224,14 +225,17 @@ void DrawList::AddMesh(const TextureRegion& region, std::span<const MeshVertex> 
         _indices.push_back(firstVertex + index);
 }
 
-void DrawList::AddRecorded(std::span<const Vertex> vertices, std::span<const int> indices) {
-    if (indices.empty())
+void DrawList::AddRecorded(std::shared_ptr<const Recording> recording) {
+    if (!recording || recording->Indices.empty())
         return;
     const int firstVertex = static_cast<int>(_vertices.size());
-    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
-    BatchFor(nullptr, BlendMode::Normal).IndexCount += static_cast<int>(indices.size());
-    for (int index : indices)
-        _indices.push_back(firstVertex + index);
+    const int firstIndex = static_cast<int>(_indices.size());
+    _vertices.insert(_vertices.end(), recording->Vertices.begin(), recording->Vertices.end());
+    BatchFor(nullptr, BlendMode::Normal).IndexCount += static_cast<int>(recording->Indices.size());
+    _indices.resize(_indices.size() + recording->Indices.size());
+    std::ranges::transform(recording->Indices, _indices.begin() + firstIndex,
+                           [firstVertex](int index) { return firstVertex + index; });
+    _replays.push_back({std::move(recording), firstVertex, firstIndex});
 }
 
 void DrawList::AddQuad(const TextureRegion& region, const Rect& rect, Color tint, BlendMode blend) {
@@ -276,6 +280,7 @@ void DrawList::AddRoundedRect(const Rect& rect, float radius, Color top, Color b
             _vertices.clear();
             _indices.clear();
             _batches.clear();
+            _replays.clear();
         } else if (_toOutput.AxisX.Y == 0 && _toOutput.AxisY.X == 0 && !solid.IsEmpty()) {
             LeaveOutUnder(solid);
         }
@@ -307,12 +312,17 @@ void DrawList::LeaveOutUnder(const Rect& solid) {
     // Triangles whose every corner is inside are left out; the vertices that only they used go with them.
     std::vector<std::uint8_t>& used = _usedScratch;
     used.assign(_vertices.size(), 0);
+    // Per triangle, the indices kept before it, for the replays.
+    std::vector<int>& keptBefore = _keptScratch;
+    keptBefore.assign(_indices.size() / 3 + 1, -1);
     std::size_t keptIndices = 0;
     std::size_t keptBatches = 0;
     for (Batch& batch : _batches) {
         const std::size_t first = keptIndices;
         const int end = batch.FirstIndex + batch.IndexCount;
         for (int at = batch.FirstIndex; at + 2 < end; at += 3) {
+            if (at % 3 == 0)
+                keptBefore[static_cast<std::size_t>(at / 3)] = static_cast<int>(keptIndices);
             const int a = _indices[static_cast<std::size_t>(at)], b = _indices[static_cast<std::size_t>(at) + 1],
                       c = _indices[static_cast<std::size_t>(at) + 2];
             if (marks[static_cast<std::size_t>(a)] & marks[static_cast<std::size_t>(b)] &
@@ -334,6 +344,7 @@ void DrawList::LeaveOutUnder(const Rect& solid) {
     if (keptIndices == _indices.size())
         return;
     ++_omissions;
+    keptBefore.back() = static_cast<int>(keptIndices);
     _indices.resize(keptIndices);
     _batches.resize(keptBatches);
     std::size_t keptVertices = 0;
@@ -342,9 +353,36 @@ void DrawList::LeaveOutUnder(const Rect& solid) {
             marks[vertex] = static_cast<int>(keptVertices);
             _vertices[keptVertices++] = _vertices[vertex];
         }
+    KeepWholeReplays(marks, used, keptBefore);
     _vertices.resize(keptVertices);
     for (int& index : _indices)
         index = marks[static_cast<std::size_t>(index)];
+}
+
+void DrawList::KeepWholeReplays(std::span<const int> places, std::span<const std::uint8_t> used,
+                                std::span<const int> keptBefore) {
+    std::size_t kept = 0;
+    for (Replay& replay : _replays) {
+        const Recording& recording = *replay.From;
+        const int indices = static_cast<int>(recording.Indices.size());
+        const auto first = static_cast<std::size_t>(replay.FirstIndex / 3);
+        const auto end = static_cast<std::size_t>((replay.FirstIndex + indices) / 3);
+        const auto firstVertex = static_cast<std::size_t>(replay.FirstVertex);
+        const std::size_t lastVertex = firstVertex + recording.Vertices.size() - 1;
+        // Whole where every triangle and every vertex of it stayed, which then follow one another as before.
+        const bool isWhole = replay.FirstIndex % 3 == 0 && indices % 3 == 0 && keptBefore[first] >= 0 &&
+                             keptBefore[end] >= 0 && keptBefore[end] - keptBefore[first] == indices &&
+                             used[firstVertex] && used[lastVertex] &&
+                             places[lastVertex] - places[firstVertex] == static_cast<int>(lastVertex - firstVertex);
+        if (!isWhole)
+            continue;
+        replay.FirstIndex = keptBefore[first];
+        replay.FirstVertex = places[firstVertex];
+        if (&_replays[kept] != &replay)
+            _replays[kept] = std::move(replay);
+        ++kept;
+    }
+    _replays.resize(kept);
 }
 
 void DrawList::AddRoundedOutline(const Rect& rect, float radius, float width, Color color) {

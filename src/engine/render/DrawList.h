@@ -141,9 +141,24 @@ public:
     const PixelRect& Clip() const { return _clips.back(); }
     std::size_t ClipDepth() const { return _clips.size(); }
     int Omissions() const { return _omissions; }
-    // Adds plain-colour triangles in output pixels as an earlier call under the same transform, opacity and clip
-    // added them; `indices` count from the first of `vertices`.
-    void AddRecorded(std::span<const Vertex> vertices, std::span<const int> indices);
+    // Plain-colour triangles in output pixels as an earlier call under some transform, opacity and clip added them;
+    // `Indices` count from the first of `Vertices`. Never changed once made, so that whoever holds one knows the
+    // triangles added from it without reading them.
+    struct Recording {
+        std::vector<Vertex> Vertices;
+        std::vector<int> Indices;
+    };
+    // Where the list holds a recording's triangles as they are: its vertices from `FirstVertex` and its indices,
+    // shifted by that, from `FirstIndex`, all in one batch.
+    struct Replay {
+        std::shared_ptr<const Recording> From;
+        int FirstVertex = 0;
+        int FirstIndex = 0;
+    };
+    // Under the same transform, opacity and clip as when it was recorded.
+    void AddRecorded(std::shared_ptr<const Recording> recording);
+    // In the order they were added; those that the list changed since, by leaving out what a panel hides, are gone.
+    std::span<const Replay> Replays() const { return _replays; }
 
     std::span<const Vertex> Vertices() const { return _vertices; }
     std::span<const int> Indices() const { return _indices; }
@@ -156,6 +171,9 @@ public:
 private:
     Batch& BatchFor(const Texture* source, BlendMode blend);
     void LeaveOutUnder(const Rect& solid);
+    // After `LeaveOutUnder` moved the kept vertices to `places`: the replays whose triangles it kept whole, moved.
+    void KeepWholeReplays(std::span<const int> places, std::span<const std::uint8_t> used,
+                          std::span<const int> keptBefore);
     PixelRect OutputBox(const Rect& rect) const;
 
     Viewport _viewport;
@@ -170,8 +188,10 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;
     std::vector<Batch> _batches;
+    std::vector<Replay> _replays;
     int _omissions = 0;
     std::vector<int> _hiddenScratch;
+    std::vector<int> _keptScratch;
     std::vector<std::uint8_t> _usedScratch;
 };
 

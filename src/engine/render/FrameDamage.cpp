@@ -32,6 +32,23 @@ DrawList::PixelRect RunBox(std::span<const DrawList::Vertex> vertices, std::span
             std::min(clip.Right, ToPixel(std::ceil(right)) + 1), std::min(clip.Bottom, ToPixel(std::ceil(bottom)) + 1)};
 }
 
+// The pixels that the vertices may paint inside `clip`, with a pixel to spare; for none, a box of no pixels.
+DrawList::PixelRect VertexBox(std::span<const DrawList::Vertex> vertices, const DrawList::PixelRect& clip) {
+    if (vertices.empty())
+        return {clip.Right, clip.Bottom, clip.Left, clip.Top};
+    float left = vertices[0].X, right = left, top = vertices[0].Y, bottom = top;
+    for (const DrawList::Vertex& vertex : vertices) {
+        left = std::min(left, vertex.X);
+        right = std::max(right, vertex.X);
+        top = std::min(top, vertex.Y);
+        bottom = std::max(bottom, vertex.Y);
+    }
+    return {std::max(clip.Left, std::min(clip.Right, ToPixel(std::floor(left)) - 1)),
+            std::max(clip.Top, std::min(clip.Bottom, ToPixel(std::floor(top)) - 1)),
+            std::min(clip.Right, std::max(clip.Left, ToPixel(std::ceil(right)) + 1)),
+            std::min(clip.Bottom, std::max(clip.Top, ToPixel(std::ceil(bottom)) + 1))};
+}
+
 bool AreSame(const DrawList::Vertex& one, const DrawList::Vertex& other) {
     return std::memcmp(&one, &other, sizeof one) == 0;
 }
@@ -51,16 +68,18 @@ std::array<DrawList::Vertex, 3> FrameMemory::Frame::Corners(int triangle) const 
             Vertices[static_cast<std::size_t>(Indices[first + 2])]};
 }
 
-void FrameMemory::Remember(const DrawList& list, Frame& frame) const {
+void FrameMemory::Remember(const DrawList& list) {
+    Frame& frame = _now;
     frame.Output = list.Output();
     frame.Batches.clear();
     frame.Painted.clear();
-    frame.Boxes.clear();
-    frame.Runs.clear();
     frame.Textures.clear();
     frame.BatchOf.clear();
+    frame.Replays.clear();
     frame.Vertices.assign(list.Vertices().begin(), list.Vertices().end());
     frame.Indices.clear();
+    const auto replays = list.Replays();
+    std::size_t replay = 0;
     for (const DrawList::Batch& batch : list.Batches()) {
         const auto indices = list.Indices().subspan(batch.FirstIndex, batch.IndexCount - batch.IndexCount % 3);
         const Texture* source = batch.Source.get();
@@ -71,20 +90,21 @@ void FrameMemory::Remember(const DrawList& list, Frame& frame) const {
                      .Clip = batch.Clip,
                      .FirstIndex = static_cast<int>(frame.Indices.size()),
                      .IndexCount = static_cast<int>(indices.size())};
-        DrawList::PixelRect box{batch.Clip.Right, batch.Clip.Bottom, batch.Clip.Left, batch.Clip.Top};
         if (!indices.empty()) {
             const auto [lowest, highest] = std::ranges::minmax(indices);
             key.FirstVertex = lowest;
             key.EndVertex = highest + 1;
-            for (const DrawList::Vertex& vertex : list.Vertices().subspan(lowest, highest + 1 - lowest)) {
-                box = {std::min(box.Left, ToPixel(std::floor(vertex.X)) - 1),
-                       std::min(box.Top, ToPixel(std::floor(vertex.Y)) - 1),
-                       std::max(box.Right, ToPixel(std::ceil(vertex.X)) + 1),
-                       std::max(box.Bottom, ToPixel(std::ceil(vertex.Y)) + 1)};
-            }
-            box = {std::max(box.Left, batch.Clip.Left), std::max(box.Top, batch.Clip.Top),
-                   std::min(box.Right, batch.Clip.Right), std::min(box.Bottom, batch.Clip.Bottom)};
         }
+        // A replay lies inside one batch; one cut short by the leftover indices of its batch is compared as any.
+        key.FirstReplay = static_cast<int>(frame.Replays.size());
+        for (; replay < replays.size() && replays[replay].FirstIndex < batch.FirstIndex + batch.IndexCount; ++replay) {
+            const DrawList::Replay& added = replays[replay];
+            const int end = added.FirstIndex + static_cast<int>(added.From->Indices.size());
+            if (added.FirstIndex >= batch.FirstIndex && end <= batch.FirstIndex + static_cast<int>(indices.size()))
+                frame.Replays.push_back(
+                    {added.From, added.FirstVertex, added.FirstIndex - batch.FirstIndex + key.FirstIndex});
+        }
+        key.EndReplay = static_cast<int>(frame.Replays.size());
         frame.BatchOf.insert(frame.BatchOf.end(), indices.size() / 3, static_cast<int>(frame.Batches.size()));
         frame.Indices.insert(frame.Indices.end(), indices.begin(), indices.end());
         frame.Batches.push_back(key);
@@ -92,15 +112,51 @@ void FrameMemory::Remember(const DrawList& list, Frame& frame) const {
                                  .Blend = key.Blend,
                                  .Clip = key.Clip,
                                  .FirstIndex = key.FirstIndex,
-                                 .IndexCount = key.IndexCount,
-                                 .FirstRun = static_cast<int>(frame.Runs.size())});
-        constexpr std::size_t RunIndices = PaintedList::RunTriangles * 3;
-        for (std::size_t first = 0; first < indices.size(); first += RunIndices)
-            frame.Runs.push_back(RunBox(
-                list.Vertices(), indices.subspan(first, std::min(RunIndices, indices.size() - first)), batch.Clip));
-        frame.Boxes.push_back(box);
+                                 .IndexCount = key.IndexCount});
         if (batch.Source)
             frame.Textures.push_back(batch.Source);
+    }
+    frame.SameAs.assign(frame.Batches.size(), {});
+}
+
+// A batch that draws as the last frame's batch of the same place, or as one an insertion or removal before it moved,
+// has its boxes: at rest, nearly every batch.
+void FrameMemory::Measure() {
+    Frame& frame = _now;
+    frame.Boxes.clear();
+    frame.Runs.clear();
+    const int lastCount = _hasLast ? static_cast<int>(_last.Batches.size()) : 0;
+    const int count = static_cast<int>(frame.Batches.size());
+    int shift = 0;
+    for (int batch = 0; batch < count; ++batch) {
+        const BatchKey& key = frame.Batches[static_cast<std::size_t>(batch)];
+        PaintBatch& painted = frame.Painted[static_cast<std::size_t>(batch)];
+        painted.FirstRun = static_cast<int>(frame.Runs.size());
+        int same = -1;
+        for (const int candidate : {batch + shift, batch + lastCount - count})
+            if (candidate >= 0 && candidate < lastCount && IsSameBatchMemo(candidate, batch)) {
+                same = candidate;
+                break;
+            }
+        const int runs = (key.IndexCount / 3 + PaintedList::RunTriangles - 1) / PaintedList::RunTriangles;
+        if (same >= 0) {
+            shift = same - batch;
+            const auto first = _last.Runs.begin() + _last.Painted[static_cast<std::size_t>(same)].FirstRun;
+            frame.Runs.insert(frame.Runs.end(), first, first + runs);
+            frame.Boxes.push_back(_last.Boxes[static_cast<std::size_t>(same)]);
+            continue;
+        }
+        const auto indices =
+            std::span(frame.Indices)
+                .subspan(static_cast<std::size_t>(key.FirstIndex), static_cast<std::size_t>(key.IndexCount));
+        constexpr std::size_t RunIndices = PaintedList::RunTriangles * 3;
+        for (std::size_t first = 0; first < indices.size(); first += RunIndices)
+            frame.Runs.push_back(
+                RunBox(frame.Vertices, indices.subspan(first, std::min(RunIndices, indices.size() - first)), key.Clip));
+        frame.Boxes.push_back(VertexBox(std::span(frame.Vertices)
+                                            .subspan(static_cast<std::size_t>(key.FirstVertex),
+                                                     static_cast<std::size_t>(key.EndVertex - key.FirstVertex)),
+                                        key.Clip));
     }
 }
 
@@ -120,12 +176,54 @@ bool FrameMemory::IsSame(int before, int now) const {
     return true;
 }
 
+std::optional<bool> FrameMemory::IsSameAroundReplays(const BatchKey& one, const BatchKey& other) const {
+    const int count = one.EndReplay - one.FirstReplay;
+    if (count == 0 || count != other.EndReplay - other.FirstReplay)
+        return std::nullopt;
+    const auto oneReplays =
+        std::span(_last.Replays).subspan(static_cast<std::size_t>(one.FirstReplay), static_cast<std::size_t>(count));
+    const auto otherReplays =
+        std::span(_now.Replays).subspan(static_cast<std::size_t>(other.FirstReplay), static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const DrawList::Replay& a = oneReplays[static_cast<std::size_t>(i)];
+        const DrawList::Replay& b = otherReplays[static_cast<std::size_t>(i)];
+        if (a.From != b.From || a.FirstIndex - one.FirstIndex != b.FirstIndex - other.FirstIndex ||
+            a.FirstVertex - one.FirstVertex != b.FirstVertex - other.FirstVertex)
+            return std::nullopt;
+    }
+    // The same recording in both is the same vertices and the same indices from its first vertex on: only what lies
+    // between the replays is read.
+    const int shift = other.FirstVertex - one.FirstVertex;
+    int index = one.FirstIndex, vertex = one.FirstVertex;
+    const auto sameUpTo = [&](int endIndex, int endVertex) {
+        for (; index < endIndex; ++index)
+            if (_last.Indices[static_cast<std::size_t>(index)] + shift !=
+                _now.Indices[static_cast<std::size_t>(index - one.FirstIndex + other.FirstIndex)])
+                return false;
+        endVertex = std::clamp(endVertex, vertex, one.EndVertex);
+        const bool isSame = endVertex == vertex ||
+                            std::memcmp(_last.Vertices.data() + vertex, _now.Vertices.data() + vertex + shift,
+                                        sizeof(DrawList::Vertex) * static_cast<std::size_t>(endVertex - vertex)) == 0;
+        vertex = endVertex;
+        return isSame;
+    };
+    for (const DrawList::Replay& replay : oneReplays) {
+        if (!sameUpTo(replay.FirstIndex, replay.FirstVertex))
+            return false;
+        index = replay.FirstIndex + static_cast<int>(replay.From->Indices.size());
+        vertex = std::clamp(replay.FirstVertex + static_cast<int>(replay.From->Vertices.size()), vertex, one.EndVertex);
+    }
+    return sameUpTo(one.FirstIndex + one.IndexCount, one.EndVertex);
+}
+
 bool FrameMemory::IsSameBatch(int before, int now) const {
     const BatchKey& one = _last.Batches[static_cast<std::size_t>(before)];
     const BatchKey& other = _now.Batches[static_cast<std::size_t>(now)];
     if (!one.DrawsLike(other) || one.IndexCount != other.IndexCount ||
         one.EndVertex - one.FirstVertex != other.EndVertex - other.FirstVertex)
         return false;
+    if (const std::optional<bool> isSame = IsSameAroundReplays(one, other))
+        return *isSame;
     const int shift = other.FirstVertex - one.FirstVertex;
     const int* oneIndex = _last.Indices.data() + one.FirstIndex;
     const int* otherIndex = _now.Indices.data() + other.FirstIndex;
@@ -135,6 +233,28 @@ bool FrameMemory::IsSameBatch(int before, int now) const {
     return indicesAgree &&
            std::memcmp(_last.Vertices.data() + one.FirstVertex, _now.Vertices.data() + other.FirstVertex,
                        sizeof(DrawList::Vertex) * static_cast<std::size_t>(one.EndVertex - one.FirstVertex)) == 0;
+}
+
+bool FrameMemory::IsSameBatchMemo(int before, int now) {
+    Frame::Pairing& pairing = _now.SameAs[static_cast<std::size_t>(now)];
+    if (pairing.Before != before)
+        pairing = {before, IsSameBatch(before, now)};
+    return pairing.IsSame;
+}
+
+int FrameMemory::SameReplayAt(int before, int now) {
+    const auto startingAt = [](const std::vector<DrawList::Replay>& replays, std::size_t& at, int triangle) {
+        while (at < replays.size() && replays[at].FirstIndex < triangle * 3)
+            ++at;
+        return at < replays.size() && replays[at].FirstIndex == triangle * 3 ? &replays[at] : nullptr;
+    };
+    const DrawList::Replay* one = startingAt(_last.Replays, _lastReplay, before);
+    const DrawList::Replay* other = one ? startingAt(_now.Replays, _nowReplay, now) : nullptr;
+    if (!other || one->From != other->From)
+        return 0;
+    const BatchKey& oneBatch = _last.Batches[static_cast<std::size_t>(_last.BatchOf[static_cast<std::size_t>(before)])];
+    const BatchKey& otherBatch = _now.Batches[static_cast<std::size_t>(_now.BatchOf[static_cast<std::size_t>(now)])];
+    return oneBatch.DrawsLike(otherBatch) ? static_cast<int>(one->From->Indices.size() / 3) : 0;
 }
 
 void TileMask::Reset(int width, int height, bool isSet) {
@@ -202,6 +322,22 @@ bool FrameMemory::MarkDamaged(const Frame& frame, int triangle) {
     return _damagedTiles <= MostDamagedShare * static_cast<float>(_tiles.Tiles.size());
 }
 
+// An animated picture, or a page whose shapes change where they stand, keeps its triangles' order: pairing them so
+// costs no search ahead, which a run of changed triangles would make for every one of them.
+bool FrameMemory::MatchInPlace(int before, int now, int triangles) {
+    for (int triangle = 0; triangle < triangles;) {
+        if (const int same = SameReplayAt(before + triangle, now + triangle)) {
+            triangle += same;
+            continue;
+        }
+        if (!IsSame(before + triangle, now + triangle) &&
+            (!MarkDamaged(_last, before + triangle) || !MarkDamaged(_now, now + triangle)))
+            return false;
+        ++triangle;
+    }
+    return true;
+}
+
 // Matches the triangles that both frames draw in the same order; each of the others damages the tiles it covers in
 // the frame that draws it. False when that is too much.
 bool FrameMemory::Match() {
@@ -213,16 +349,28 @@ bool FrameMemory::Match() {
         return 0;
     };
     int before = 0, now = 0;
+    _lastReplay = _nowReplay = 0;
     while (before < beforeCount && now < nowCount) {
-        // Whole batches that start together and draw the same are passed over at once.
+        // Whole batches that start together and draw the same are passed over at once; those that draw alike with
+        // as many triangles are paired triangle by triangle.
         const int beforeBatch = _last.BatchOf[static_cast<std::size_t>(before)];
         const int nowBatch = _now.BatchOf[static_cast<std::size_t>(now)];
-        const int triangles = _last.Batches[static_cast<std::size_t>(beforeBatch)].IndexCount / 3;
-        if (before * 3 == _last.Batches[static_cast<std::size_t>(beforeBatch)].FirstIndex &&
-            now * 3 == _now.Batches[static_cast<std::size_t>(nowBatch)].FirstIndex &&
-            IsSameBatch(beforeBatch, nowBatch)) {
-            before += triangles;
-            now += triangles;
+        const BatchKey& beforeKey = _last.Batches[static_cast<std::size_t>(beforeBatch)];
+        const BatchKey& nowKey = _now.Batches[static_cast<std::size_t>(nowBatch)];
+        const int triangles = beforeKey.IndexCount / 3;
+        if (before * 3 == beforeKey.FirstIndex && now * 3 == nowKey.FirstIndex) {
+            const bool isSame = IsSameBatchMemo(beforeBatch, nowBatch);
+            if (isSame || (beforeKey.DrawsLike(nowKey) && beforeKey.IndexCount == nowKey.IndexCount)) {
+                if (!isSame && !MatchInPlace(before, now, triangles))
+                    return false;
+                before += triangles;
+                now += triangles;
+                continue;
+            }
+        }
+        if (const int same = SameReplayAt(before, now)) {
+            before += same;
+            now += same;
             continue;
         }
         if (IsSame(before, now)) {
@@ -253,10 +401,10 @@ bool FrameMemory::Match() {
     return true;
 }
 
-int FrameMemory::CountSameLeadingBatches() const {
+int FrameMemory::CountSameLeadingBatches() {
     const int count = static_cast<int>(std::min(_last.Batches.size(), _now.Batches.size()));
     int same = 0;
-    while (same < count && IsSameBatch(same, same))
+    while (same < count && IsSameBatchMemo(same, same))
         ++same;
     return same;
 }
@@ -286,23 +434,24 @@ void FrameMemory::FindStillPart() {
     if (count != static_cast<int>(_last.Batches.size()))
         return;
     int first = 0;
-    while (first < count && IsSameBatch(first, first))
+    while (first < count && IsSameBatchMemo(first, first))
         ++first;
     int still = first;
-    while (still < count && !IsSameBatch(still, still))
+    while (still < count && !IsSameBatchMemo(still, still))
         ++still;
     if (still == count)
         return;
     _stillPart.FirstBatch = still;
     _stillPart.Changed.clear();
     for (int batch = still; batch < count; ++batch)
-        if (!IsSameBatch(batch, batch))
+        if (!IsSameBatchMemo(batch, batch))
             AddChangedTriangles(batch);
     _hasStillPart = true;
 }
 
 const FrameDamage& FrameMemory::Compare(const DrawList& list) {
-    Remember(list, _now);
+    Remember(list);
+    Measure();
     const Viewport& output = _now.Output;
     _damage.IsWhole =
         !_hasLast || _last.Output.OutputWidth != output.OutputWidth || _last.Output.OutputHeight != output.OutputHeight;

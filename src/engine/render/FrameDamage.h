@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -131,6 +132,9 @@ private:
         // The vertices that its indices reach.
         int FirstVertex = 0;
         int EndVertex = 0;
+        // Its replays in the frame's `Replays`.
+        int FirstReplay = 0;
+        int EndReplay = 0;
 
         bool DrawsLike(const BatchKey& other) const {
             return Source == other.Source && Writes == other.Writes && HasPixels == other.HasPixels &&
@@ -149,19 +153,41 @@ private:
         std::vector<int> Indices;
         // The batch of each triangle.
         std::vector<int> BatchOf;
+        // Per batch, the batch of the frame before last compared with it, and whether the two draw the same.
+        struct Pairing {
+            int Before = -1;
+            bool IsSame = false;
+        };
+        std::vector<Pairing> SameAs;
+        // With their first indices in `Indices`. Holding the recordings keeps them alive, so that no other recording
+        // takes one's address before the next frame is compared: the same recording in both frames is the same
+        // triangles.
+        std::vector<DrawList::Replay> Replays;
 
         int TriangleCount() const { return static_cast<int>(BatchOf.size()); }
         std::array<DrawList::Vertex, 3> Corners(int triangle) const;
     };
 
-    void Remember(const DrawList& list, Frame& frame) const;
+    // Into `_now`, all but the boxes, which `Measure` then finds.
+    void Remember(const DrawList& list);
+    void Measure();
     bool IsSame(int before, int now) const;
     // Whether batch `before` of the last frame and batch `now` of this one draw the same triangles.
     bool IsSameBatch(int before, int now) const;
+    // The same, asked once for each pair.
+    bool IsSameBatchMemo(int before, int now);
+    // For two batches of as many indices and vertices that hold the same recordings in the same places, whether their
+    // triangles between those are the same; none where they do not hold them alike.
+    std::optional<bool> IsSameAroundReplays(const BatchKey& one, const BatchKey& other) const;
+    // How many triangles, from triangle `before` of the last frame and `now` of this one, both frames add from one
+    // recording into batches that draw alike; 0 where neither starts one there. The calls come in order.
+    int SameReplayAt(int before, int now);
     // False once too much is damaged to go on.
     bool MarkDamaged(const Frame& frame, int triangle);
+    // Pairs the triangles of two batches that draw alike, from `before` and `now` on, in order; false as `Match`.
+    bool MatchInPlace(int before, int now, int triangles);
     bool Match();
-    int CountSameLeadingBatches() const;
+    int CountSameLeadingBatches();
     void FindStillPart();
     void AddChangedTriangles(int batch);
 
@@ -172,6 +198,8 @@ private:
     bool _hasStillPart = false;
     StillPart _stillPart;
     int _damagedTiles = 0;
+    // The replays of each frame at or after the triangles that `SameReplayAt` was last asked about.
+    std::size_t _lastReplay = 0, _nowReplay = 0;
     TileMask _tiles;
     FrameDamage _damage;
 };

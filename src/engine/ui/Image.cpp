@@ -47,7 +47,7 @@ void DrawShapeNow(DrawList& list, const Shape& shape, const Rect& rect, Color ti
 bool ShapeCache::Replay(DrawList& list, const Key& key) const {
     if (_kept != key)
         return false;
-    list.AddRecorded(_vertices, _indices);
+    list.AddRecorded(_recording);
     return true;
 }
 
@@ -65,11 +65,12 @@ void ShapeCache::Keep(const DrawList& list, const Key& key, std::size_t vertices
         if (static_cast<std::size_t>(batch->FirstIndex) <= indices)
             break;
     }
+    auto recording = std::make_shared<DrawList::Recording>();
     const auto added = list.Vertices().subspan(vertices);
-    _vertices.assign(added.begin(), added.end());
-    _indices.clear();
+    recording->Vertices.assign(added.begin(), added.end());
     for (const int index : list.Indices().subspan(indices))
-        _indices.push_back(index - static_cast<int>(vertices));
+        recording->Indices.push_back(index - static_cast<int>(vertices));
+    _recording = std::move(recording);
     _kept = key;
 }
 

@@ -67,8 +67,8 @@ public:
 private:
     std::optional<Key> _seen;
     std::optional<Key> _kept;
-    std::vector<DrawList::Vertex> _vertices;
-    std::vector<int> _indices;
+    // Made anew each time the shape is kept, as a frame remembered from before may still hold the last one.
+    std::shared_ptr<const DrawList::Recording> _recording;
 };
 
 void DrawShape(DrawList& list, const Shape& shape, const Rect& rect, Color tint, ShapeCache* cache = nullptr);

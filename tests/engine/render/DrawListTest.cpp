@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Rasterizer.h"
@@ -111,6 +114,43 @@ TEST(DrawListTest, AnOpaquePanelOverMostOfTheCanvasLeavesOutWhatLiesWhollyUnderI
         EXPECT_EQ(list.Indices().size() < whole.Indices().size(), c.IsLeftOut) << c.What;
         EXPECT_TRUE(std::ranges::equal(Rasterize(list).Pixels(), Rasterize(whole).Pixels())) << c.What;
     }
+}
+
+// A list knows where it added each recording as it was, while it stays so: a panel that leaves out the triangles
+// it hides takes a recording wholly under it out, and one that it cuts, as neither is added as it was any more; the
+// others are followed to where their triangles went.
+TEST(DrawListTest, ARecordingIsKnownWhereTheListHoldsItAsItWas) {
+    const auto record = [](const Rect& box) {
+        DrawList scratch({540, 960});
+        scratch.AddRoundedRect(box, 24, Red, Navy);
+        return std::make_shared<const DrawList::Recording>(
+            DrawList::Recording{{scratch.Vertices().begin(), scratch.Vertices().end()},
+                                {scratch.Indices().begin(), scratch.Indices().end()}});
+    };
+    const auto outside = record({-530, 880, 100, 60}), under = record({-300, -200, 400, 300}),
+               across = record({300, -200, 400, 300}), over = record({-100, -100, 200, 200});
+    DrawList list({540, 960});
+    list.AddRecorded(outside);
+    list.AddRoundedRect({-500, -500, 1000, 400}, 10, Red, Red);
+    list.AddRecorded(under);
+    list.AddRecorded(across);
+    list.AddRecorded(outside);
+    list.AddRoundedRect(PopupPanel, 40, Navy, Navy);
+    list.AddRecorded(over);
+
+    std::vector<const DrawList::Recording*> known;
+    for (const DrawList::Replay& replay : list.Replays()) {
+        known.push_back(replay.From.get());
+        const DrawList::Recording& recording = *replay.From;
+        const auto vertices =
+            list.Vertices().subspan(static_cast<std::size_t>(replay.FirstVertex), recording.Vertices.size());
+        EXPECT_EQ(std::memcmp(vertices.data(), recording.Vertices.data(), vertices.size_bytes()), 0);
+        const auto indices =
+            list.Indices().subspan(static_cast<std::size_t>(replay.FirstIndex), recording.Indices.size());
+        for (std::size_t i = 0; i < indices.size(); ++i)
+            EXPECT_EQ(indices[i], replay.FirstVertex + recording.Indices[i]);
+    }
+    EXPECT_EQ(known, (std::vector<const DrawList::Recording*>{outside.get(), outside.get(), over.get()}));
 }
 
 }  // namespace

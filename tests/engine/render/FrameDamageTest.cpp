@@ -175,6 +175,131 @@ TEST(FrameDamageTest, AFrameStartedFromTheKeptWorldOfTheLastIsTheWholePainting) 
     EXPECT_EQ(keptFrames, 3 * 8);
 }
 
+// A rounded box as a widget that stands still draws it: from the triangles it made before, added again as they are.
+struct RecordedBox {
+    Rect Box;
+    Color Tint;
+    std::shared_ptr<const DrawList::Recording> Recording;
+};
+
+std::shared_ptr<const DrawList::Recording> Record(const Viewport& size, const Rect& box, Color tint) {
+    DrawList scratch(size);
+    scratch.AddRoundedRect(box, 24, tint, Color{0.9f, 0.9f, 1, 0.6f});
+    scratch.AddRoundedOutline(box.Expanded(6), 30, 5, tint.WithAlpha(0.4f));
+    return std::make_shared<const DrawList::Recording>(DrawList::Recording{
+        {scratch.Vertices().begin(), scratch.Vertices().end()}, {scratch.Indices().begin(), scratch.Indices().end()}});
+}
+
+RecordedBox RandomRecordedBox(Random& random, const Viewport& size) {
+    const Rect box{random.Range(-500.0f, 300.0f), random.Range(-900.0f, 700.0f), random.Range(40.0f, 300.0f),
+                   random.Range(40.0f, 300.0f)};
+    const Color tint{random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f), 0.9f};
+    return {box, tint, Record(size, box, tint)};
+}
+
+// Replayed triangles are known to be the same as the frame before's where both frames hold the same recording, and
+// not read. A kept frame must still be painted again wherever the list changed, pixel for pixel the whole painting:
+// a recording moved, replaced by another that is the same or differs only in colour, drawn afresh instead, put in
+// or taken out, two swapped, under a panel that hides some replays and cuts others and over it. The same recording
+// moved along the list damages nothing, nor does the same drawing from another recording or made afresh; a recording
+// replaced in its place by one of another colour damages its tiles.
+TEST(FrameDamageTest, AKeptFrameWithReplayedShapesIsPaintedAgainWhereTheyChanged) {
+    const Viewport size{135, 240};
+    Random random(41);
+    std::vector<RecordedBox> boxes;
+    std::vector<bool> isFresh;
+    for (int i = 0; i < 24; ++i) {
+        boxes.push_back(RandomRecordedBox(random, size));
+        isFresh.push_back(i % 5 == 0);
+    }
+    std::optional<Rect> panel;
+    const auto frame = [&] {
+        DrawList list(size);
+        list.AddRect({-540, -960, 1080, 1920}, Color::FromHex(0x182030));
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            if (isFresh[i]) {
+                list.AddRoundedRect(boxes[i].Box, 24, boxes[i].Tint, Color{0.9f, 0.9f, 1, 0.6f});
+                list.AddRoundedOutline(boxes[i].Box.Expanded(6), 30, 5, boxes[i].Tint.WithAlpha(0.4f));
+            } else {
+                list.AddRecorded(boxes[i].Recording);
+            }
+            if (i == 15 && panel)
+                list.AddRoundedRect(*panel, 30, Color::FromHex(0x302050), Color::FromHex(0x201040));
+        }
+        return list;
+    };
+    ParallelRasterizer one(1), three(3), four(4);
+    FrameMemory memory;
+    const auto check = [&](const DrawList& list, const std::string& what) -> FrameDamage {
+        const Bitmap expected = Rasterize(list);
+        for (ParallelRasterizer* painters : {&one, &three, &four})
+            EXPECT_TRUE(std::ranges::equal(painters->Draw(list).Pixels(), expected.Pixels())) << what;
+        return memory.Compare(list);
+    };
+    const auto nothingDamaged = [](const FrameDamage& damage) {
+        return !damage.IsWhole && damage.Misses({0, 0, 135, 240});
+    };
+    EXPECT_TRUE(check(frame(), "the first frame").IsWhole);
+    EXPECT_TRUE(nothingDamaged(check(frame(), "the same frame")));
+    int partlyPainted = 0;
+    for (int step = 0; step < 60; ++step) {
+        const auto at = static_cast<std::size_t>(random.Range(1, static_cast<int>(boxes.size())));
+        RecordedBox& box = boxes[at];
+        const std::string what = "step " + std::to_string(step);
+        if (step == 30)
+            panel = Rect{-420, -700, 840, 1300};
+        switch (step % 7) {
+            case 0: box.Recording = Record(size, box.Box, box.Tint); break;
+            case 1:
+                box.Box.Y += random.Range(-40.0f, 40.0f);
+                box.Recording = Record(size, box.Box, box.Tint);
+                break;
+            case 2:
+                boxes.insert(boxes.begin() + static_cast<std::ptrdiff_t>(at), RandomRecordedBox(random, size));
+                isFresh.insert(isFresh.begin() + static_cast<std::ptrdiff_t>(at), false);
+                break;
+            case 3:
+                boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(at));
+                isFresh.erase(isFresh.begin() + static_cast<std::ptrdiff_t>(at));
+                break;
+            case 4: std::swap(boxes[at], boxes[at - 1]); break;
+            case 5: isFresh[at] = !isFresh[at]; break;
+            case 6:
+                box.Tint.G = box.Tint.G > 0.5f ? 0.1f : 0.9f;
+                box.Recording = Record(size, box.Box, box.Tint);
+                isFresh[at] = false;
+                break;
+        }
+        const FrameDamage damage = check(frame(), what);
+        partlyPainted += !damage.IsWhole;
+        EXPECT_TRUE(nothingDamaged(check(frame(), what + ", again"))) << what;
+        // Under the panel a box may be hidden.
+        if (step >= 30)
+            continue;
+        // The same drawing, whatever it comes from, and the boxes moved along the list by one before them.
+        if (step % 7 == 0 || step % 7 == 5 || step % 7 == 2) {
+            EXPECT_FALSE(damage.IsWhole) << what;
+        }
+        if (step % 7 == 0 || step % 7 == 5) {
+            EXPECT_TRUE(nothingDamaged(damage)) << what;
+        }
+        if (step % 7 == 6) {
+            EXPECT_FALSE(damage.IsWhole) << what;
+            DrawList alone(size);
+            alone.AddRecorded(box.Recording);
+            const auto [left, right] = std::ranges::minmax(alone.Vertices(), {}, &DrawList::Vertex::X);
+            const auto [top, bottom] = std::ranges::minmax(alone.Vertices(), {}, &DrawList::Vertex::Y);
+            const DrawList::PixelRect inside{
+                std::max(0, static_cast<int>(left.X) + 2), std::max(0, static_cast<int>(top.Y) + 2),
+                std::min(135, static_cast<int>(right.X) - 2), std::min(240, static_cast<int>(bottom.Y) - 2)};
+            if (inside.Left < inside.Right && inside.Top < inside.Bottom) {
+                EXPECT_FALSE(damage.Misses(inside)) << what;
+            }
+        }
+    }
+    EXPECT_GT(partlyPainted, 40) << "most frames change little, and are painted only there";
+}
+
 // The damage of a moved rectangle covers where it was and where it is, in whole tiles, and nothing else.
 TEST(FrameDamageTest, AMovedRectangleDamagesTheTilesItLeftAndEntered) {
     const auto frameWith = [](float x) {

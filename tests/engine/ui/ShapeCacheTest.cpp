@@ -51,6 +51,7 @@ struct DrawnFrame {
 
 class ShapeCacheTest : public UIFixture {
 protected:
+    // Also painted on a kept frame, only where it differs from the frame before, which must give the same pixels.
     DrawnFrame Draw() {
         DrawList list(Viewport{540, 960});
         _ui.Draw(list);
@@ -59,10 +60,15 @@ protected:
         for (const DrawList::Batch& batch : list.Batches())
             frame.Batches.emplace_back(batch.FirstIndex, batch.IndexCount, batch.Clip);
         _lastPicture = Rasterize(list);
+        _wasKeptFramePainted = std::ranges::equal(_painters.Draw(list).Pixels(), _lastPicture.Pixels());
+        _lastReplays = list.Replays().size();
         return frame;
     }
 
     Bitmap _lastPicture;
+    ParallelRasterizer _painters{1};
+    bool _wasKeptFramePainted = false;
+    std::size_t _lastReplays = 0;
 };
 
 // A widget that stands still is drawn from its kept triangles, which are the ones it would make afresh; one that
@@ -114,17 +120,21 @@ TEST_F(ShapeCacheTest, AWidgetThatChangesAfterBeingKeptIsDrawnChanged) {
         SampleButton kept = Build(still);
         fresh.SetActive(false);
         const DrawnFrame first = Draw();
-        // The second frame keeps what stood still, the third draws from it.
+        EXPECT_EQ(_lastReplays, 0u) << c.What;
+        // The second frame keeps what stood still, the third draws from it: the panel and the face.
         EXPECT_TRUE(Draw() == first) << c.What;
         EXPECT_TRUE(Draw() == first) << c.What;
+        EXPECT_EQ(_lastReplays, 1u) << c.What << ": the face, as the bare panel draws nothing";
         const Bitmap before = _lastPicture;
 
         c.Change(kept);
         const DrawnFrame changed = Draw();
+        EXPECT_TRUE(_wasKeptFramePainted) << c.What;
         EXPECT_FALSE(changed == first) << c.What;
         EXPECT_FALSE(std::ranges::equal(_lastPicture.Pixels(), before.Pixels())) << c.What;
         EXPECT_TRUE(Draw() == changed) << c.What;
         EXPECT_TRUE(Draw() == changed) << c.What;
+        EXPECT_TRUE(_wasKeptFramePainted) << c.What;
 
         // The same button built in the changed state and drawn once.
         still.SetActive(false);
