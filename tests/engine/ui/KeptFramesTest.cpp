@@ -149,10 +149,10 @@ void Show(Page& page, int frame) {
     page.Timer->SetText("00:0" + std::to_string(frame / 3 % 10));
     page.ClipBox->SetSize({frame < 16 ? 600.0f : 420.0f, 160});
     // The popup opens over the walking hero from frame 18, its dimmer fading in over six frames while the panel
-    // grows, and closes again at frame 34.
+    // grows, and shrinks and fades out again over frames 29 to 33.
     const bool isOpen = frame >= 18 && frame < 34;
     page.Popup->SetActive(isOpen);
-    const float opening = std::clamp((at - 18) / 6, 0.0f, 1.0f);
+    const float opening = std::min(std::clamp((at - 18) / 6, 0.0f, 1.0f), std::clamp((34 - at) / 5, 0.0f, 1.0f));
     page.Dimmer->SetAlpha(0.6f * opening);
     page.Panel->SetLocalScale({0.8f + 0.2f * opening, 0.8f + 0.2f * opening});
     page.PanelTitle->SetText(frame < 28 ? "Season Ranking" : "Season Rewards");
