@@ -314,6 +314,7 @@ struct WindowHost::Window {
           Frame(Require(OpenWindow(options), SDL_DestroyWindow, "the window")),
           Graphics(nullptr, SDL_DestroyRenderer) {
         Atlas::PackForWindow();
+        List.ForeseesHiding = true;
         if (UsesRasteriser && SDL_GetWindowSurface(Frame.get()))
             Painters.emplace(SoftwarePainters());
         else
@@ -465,13 +466,21 @@ struct WindowHost::Window {
                               highest - lowest + 1, rebased.data(), batch.IndexCount, sizeof(int));
     }
 
+    void Build(IHostedApp& app, Unpainted unpainted) {
+        List.Reset(Pixels(), unpainted);
+        app.Draw(List);
+        if (List.NeedsRedrawing()) {
+            List.StartOver();
+            app.Draw(List);
+        }
+    }
+
     bool Show(IHostedApp& app) {
         Phases = {};
         if (DisplayIsGone() || SDL_GetWindowFlags(Frame.get()) & SDL_WINDOW_MINIMIZED)
             return false;
         Stopwatch listing(Phases.List, ThreadProcessorMs);
-        List.Reset(Pixels(), Unpainted::ShowLater);
-        app.Draw(List);
+        Build(app, Unpainted::ShowLater);
         listing.Stop();
         if (List.IsUnfinished())
             return false;
@@ -601,8 +610,7 @@ std::vector<InputEvent> WindowHost::TakeInput() {
 
 Bitmap WindowHost::Capture(IHostedApp& app) {
     // What was presented is no longer the renderer's to read, so the frame is read before it is shown.
-    _window->List.Reset(_window->Pixels());
-    app.Draw(_window->List);
+    _window->Build(app, Unpainted::PaintNow);
     if (_window->Painters) {
         const Bitmap& picture = _window->Painters->Draw(_window->List);
         _window->Present(picture, _window->Painters->LastChange());

@@ -124,10 +124,27 @@ void DrawList::Reset(Viewport viewport, Unpainted unpainted) {
     Texture::StartDrawing();
     if (unpainted == Unpainted::ShowLater)
         Sprite::KeepFinishedPaintings();
+    const bool isSameOutput =
+        viewport.OutputWidth == _viewport.OutputWidth && viewport.OutputHeight == _viewport.OutputHeight;
     _viewport = viewport;
     _unpainted = unpainted;
     if (_heldFrames > 0)
         _heldFrames = _hasLeftOut ? _heldFrames - 1 : 0;
+    _foreseen.clear();
+    if (ForeseesHiding && isSameOutput)
+        _foreseen.swap(_hidings);
+    Clear();
+}
+
+void DrawList::StartOver() {
+    _foreseen.clear();
+    Clear();
+}
+
+void DrawList::Clear() {
+    _hidings.clear();
+    _missedForecast = false;
+    _hasLeftOutForeseen = false;
     _isUnfinished = false;
     _hasLeftOut = false;
     _opacity = 1;
@@ -135,9 +152,34 @@ void DrawList::Reset(Viewport viewport, Unpainted unpainted) {
     _indices.clear();
     _batches.clear();
     _replays.clear();
-    _clips.assign(1, {0, 0, viewport.OutputWidth, viewport.OutputHeight});
+    _clips.assign(1, {0, 0, _viewport.OutputWidth, _viewport.OutputHeight});
     SetTransform({});
     PushClip({-CanvasWidth / 2, -CanvasHeight / 2, CanvasWidth, CanvasHeight});
+}
+
+bool DrawList::NeedsRedrawing() const {
+    return _missedForecast ||
+           std::any_of(_foreseen.begin() + static_cast<std::ptrdiff_t>(std::min(_hidings.size(), _foreseen.size())),
+                       _foreseen.end(), [](const Hiding& hiding) { return hiding.IsReliedOn; });
+}
+
+bool DrawList::IsForeseenHidden(std::span<const Vertex> vertices) {
+    for (std::size_t next = _hidings.size(); next < _foreseen.size(); ++next) {
+        Hiding& hiding = _foreseen[next];
+        if (hiding.IsWhole || std::ranges::all_of(vertices, [&](const Vertex& at) { return hiding.Holds(at); })) {
+            hiding.IsReliedOn = true;
+            _hasLeftOutForeseen = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+void DrawList::Hid(const Hiding& hiding) {
+    const std::size_t at = _hidings.size();
+    if (at < _foreseen.size() && _foreseen[at].IsReliedOn && !hiding.LeavesOutAll(_foreseen[at]))
+        _missedForecast = true;
+    _hidings.push_back(hiding);
 }
 
 void DrawList::SetTransform(const Transform2D& toCanvas) {
@@ -218,6 +260,17 @@ void DrawList::AddMesh(const TextureRegion& region, std::span<const MeshVertex> 
                              Clamp01((region.X + vertex.Uv.X * region.Width) * texel.X),
                              Clamp01((region.Y + (1 - vertex.Uv.Y) * region.Height) * texel.Y)});
     }
+    if (!_foreseen.empty() && IsForeseenHidden(std::span(_vertices).subspan(static_cast<std::size_t>(firstVertex)))) {
+        _vertices.resize(firstVertex);
+        // A widget that keeps what it adds must not keep this.
+        ++_omissions;
+        // The picture counts as drawn, as it would have before its triangles were left out.
+        if (region.Source) {
+            region.Source->MarkDrawn();
+            region.Source->CountDrawn(region);
+        }
+        return;
+    }
     BatchFor(region.Source, blend).IndexCount += static_cast<int>(indices.size());
     if (region.Source)
         region.Source->CountDrawn(region);
@@ -226,7 +279,7 @@ void DrawList::AddMesh(const TextureRegion& region, std::span<const MeshVertex> 
 }
 
 void DrawList::AddRecorded(std::shared_ptr<const Recording> recording) {
-    if (!recording || recording->Indices.empty())
+    if (!recording || recording->Indices.empty() || (!_foreseen.empty() && IsForeseenHidden(recording->Vertices)))
         return;
     const int firstVertex = static_cast<int>(_vertices.size());
     const int firstIndex = static_cast<int>(_indices.size());
@@ -276,6 +329,7 @@ void DrawList::AddRoundedRect(const Rect& rect, float radius, Color top, Color b
     if (top.A >= 1 && bottom.A >= 1 && _opacity >= 1) {
         const Rect solid = rect.Expanded(-feather - std::max(radius, 0.0f));
         if (_clips.size() == 2 && Covers(_toOutput, solid, _clips.back())) {
+            Hid({.IsWhole = true});
             ++_omissions;
             _vertices.clear();
             _indices.clear();
@@ -302,13 +356,13 @@ void DrawList::LeaveOutUnder(const Rect& solid) {
     // Inside with a pixel to spare: the pixels that a triangle may paint reach a pixel past its corners.
     const float left = static_cast<float>(box.Left + 1), right = static_cast<float>(box.Right - 1);
     const float top = static_cast<float>(box.Top + 1), bottom = static_cast<float>(box.Bottom - 1);
+    const Hiding hiding{.Left = left, .Top = top, .Right = right, .Bottom = bottom};
+    Hid(hiding);
     // Per vertex: whether it lies inside, and later its place in the list that is kept.
     std::vector<int>& marks = _hiddenScratch;
     marks.resize(_vertices.size());
-    for (std::size_t vertex = 0; vertex < _vertices.size(); ++vertex) {
-        const Vertex& at = _vertices[vertex];
-        marks[vertex] = at.X >= left && at.X <= right && at.Y >= top && at.Y <= bottom;
-    }
+    for (std::size_t vertex = 0; vertex < _vertices.size(); ++vertex)
+        marks[vertex] = hiding.Holds(_vertices[vertex]);
     // Triangles whose every corner is inside are left out; the vertices that only they used go with them.
     std::vector<std::uint8_t>& used = _usedScratch;
     used.assign(_vertices.size(), 0);
@@ -341,9 +395,12 @@ void DrawList::LeaveOutUnder(const Rect& solid) {
             _batches[keptBatches] = std::move(batch);
         ++keptBatches;
     }
-    if (keptIndices == _indices.size())
+    // What was foreseen hidden and never added counts as left out, so that the box goes on hiding in every frame.
+    if (keptIndices == _indices.size() && !_hasLeftOutForeseen)
         return;
     ++_omissions;
+    if (keptIndices == _indices.size())
+        return;
     keptBefore.back() = static_cast<int>(keptIndices);
     _indices.resize(keptIndices);
     _batches.resize(keptBatches);

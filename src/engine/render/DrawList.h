@@ -168,8 +168,39 @@ public:
     // those triangles are left out of the list, and neither painted nor compared with the frame before.
     static constexpr float LeastHidingShare = 0.25f;
 
+    // A window draws its frames into one list, and a popup's panel hides the same page under it frame after frame.
+    // Set, the list foresees each frame's hiding boxes from the frame before and leaves out at once what one of them
+    // would leave out later, instead of adding it first. Where the frame then does not hide as foreseen, as when the
+    // popup closes or its panel shrinks, `NeedsRedrawing` says so, and the frame is drawn again after `StartOver`,
+    // which foresees nothing.
+    bool ForeseesHiding = false;
+    bool NeedsRedrawing() const;
+    // Empties the list for the same frame again.
+    void StartOver();
+
 private:
+    // Where a hiding box or backdrop left out what lay under it: a vertex inside the bounds, a triangle with every
+    // corner inside.
+    struct Hiding {
+        bool IsWhole = false;
+        float Left = 0, Top = 0, Right = 0, Bottom = 0;
+        // Something was left out before it came, as it was foreseen to come.
+        bool IsReliedOn = false;
+
+        bool Holds(const Vertex& vertex) const {
+            return vertex.X >= Left && vertex.X <= Right && vertex.Y >= Top && vertex.Y <= Bottom;
+        }
+        bool LeavesOutAll(const Hiding& other) const {
+            return IsWhole || (!other.IsWhole && Left <= other.Left && Right >= other.Right && Top <= other.Top &&
+                               Bottom >= other.Bottom);
+        }
+    };
+
     Batch& BatchFor(const Texture* source, BlendMode blend);
+    void Clear();
+    // Whether a hiding still to come in this frame, as foreseen, will leave out every one of the vertices.
+    bool IsForeseenHidden(std::span<const Vertex> vertices);
+    void Hid(const Hiding& hiding);
     void LeaveOutUnder(const Rect& solid);
     // After `LeaveOutUnder` moved the kept vertices to `places`: the replays whose triangles it kept whole, moved.
     void KeepWholeReplays(std::span<const int> places, std::span<const std::uint8_t> used,
@@ -192,6 +223,10 @@ private:
     int _omissions = 0;
     std::vector<int> _hiddenScratch;
     std::vector<int> _keptScratch;
+    std::vector<Hiding> _hidings;
+    std::vector<Hiding> _foreseen;
+    bool _missedForecast = false;
+    bool _hasLeftOutForeseen = false;
     std::vector<std::uint8_t> _usedScratch;
 };
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -151,6 +153,97 @@ TEST(DrawListTest, ARecordingIsKnownWhereTheListHoldsItAsItWas) {
             EXPECT_EQ(indices[i], replay.FirstVertex + recording.Indices[i]);
     }
     EXPECT_EQ(known, (std::vector<const DrawList::Recording*>{outside.get(), outside.get(), over.get()}));
+}
+
+// What a frame shows, as a window draws it: a page of boxes, then the popups' backdrops and panels over it.
+struct Scene {
+    std::vector<Rect> Page;
+    std::vector<Rect> Panels;
+    bool HasBackdrop = false;
+    // Over everything, as a popup's own buttons are.
+    Rect Button{-200, -700, 400, 120};
+};
+
+// The triangles of a list, corner by corner, which batches may split differently and still paint alike.
+std::vector<std::array<std::uint8_t, sizeof(DrawList::Vertex)>> Corners(const DrawList& list) {
+    std::vector<std::array<std::uint8_t, sizeof(DrawList::Vertex)>> corners;
+    for (const int index : list.Indices()) {
+        auto& bytes = corners.emplace_back();
+        std::memcpy(bytes.data(), &list.Vertices()[static_cast<std::size_t>(index)], bytes.size());
+    }
+    return corners;
+}
+
+void Draw(DrawList& list, const Scene& scene, const std::shared_ptr<const DrawList::Recording>& kept) {
+    constexpr Color Green{0, 1, 0, 1};
+    for (const Rect& box : scene.Page)
+        list.AddRoundedRect(box, 24, Red, Green);
+    // A widget that stood still adds the triangles it kept.
+    list.AddRecorded(kept);
+    if (scene.HasBackdrop)
+        list.AddRoundedRect(WholeCanvas, 0, Navy, Navy);
+    for (const Rect& panel : scene.Panels) {
+        list.AddRoundedRect(panel.Expanded(24), 64, Navy.WithAlpha(0.3f), Navy.WithAlpha(0.3f));
+        list.AddRoundedRect(panel, 40, Navy, Navy);
+    }
+    list.AddRoundedRect(scene.Button, 30, Green, Green);
+}
+
+// A window's list leaves out at once what the frame before's panels and backdrops hid, instead of adding it and
+// leaving it out later. Whatever comes next, a panel gone, shrunk, moved or joined by another, a backdrop gone, the
+// page moving from under a panel, the frame comes out, where the list asks to be drawn again, as a fresh list draws it.
+TEST(DrawListTest, AListThatForeseesWhatItsPanelsHideDrawsEachFrameAsAFreshListWould) {
+    const std::vector<Rect> page{
+        {-300, -200, 400, 300}, {300, -200, 400, 300}, {-400, 500, 300, 200}, {-520, -940, 1040, 140}};
+    constexpr Rect Small{-400, -600, 800, 1200};
+    const Scene popup{.Page = page, .Panels = {PopupPanel}};
+    const struct {
+        const char* What;
+        Scene Before;
+        Scene Now;
+        bool IsDrawnAgain;
+    } cases[] = {
+        {"the same popup", popup, popup, false},
+        {"the popup closed", popup, {.Page = page}, true},
+        {"the panel shrunk", popup, {.Page = page, .Panels = {Small}}, true},
+        {"the panel grown", {.Page = page, .Panels = {Small}}, popup, false},
+        {"the panel moved aside", popup, {.Page = page, .Panels = {PopupPanel.Moved({400, 0})}}, true},
+        {"a smaller panel over it", popup, {.Page = page, .Panels = {PopupPanel, Small}}, false},
+        {"a smaller panel opened first", popup, {.Page = page, .Panels = {Small, PopupPanel}}, true},
+        {"the page moved from under it",
+         popup,
+         {.Page = {{-300, -200, 400, 300}, {600, -200, 400, 300}, {-400, 500, 300, 200}}, .Panels = {PopupPanel}},
+         false},
+        {"a backdrop over all", {.Page = page, .HasBackdrop = true}, {.Page = page, .HasBackdrop = true}, false},
+        {"the backdrop gone", {.Page = page, .HasBackdrop = true}, {.Page = page}, true},
+        {"the backdrop become a panel", {.Page = page, .HasBackdrop = true}, popup, true},
+    };
+    // The triangles a still widget under the panel keeps and adds again.
+    DrawList recorder({540, 960});
+    recorder.AddRoundedRect({-100, 100, 200, 200}, 16, Red, Red);
+    const auto kept = std::make_shared<const DrawList::Recording>(
+        DrawList::Recording{{recorder.Vertices().begin(), recorder.Vertices().end()},
+                            {recorder.Indices().begin(), recorder.Indices().end()}});
+    for (const auto& c : cases) {
+        DrawList list({540, 960});
+        list.ForeseesHiding = true;
+        list.Reset({540, 960});
+        Draw(list, c.Before, kept);
+        EXPECT_FALSE(list.NeedsRedrawing()) << c.What;
+        list.Reset({540, 960});
+        Draw(list, c.Now, kept);
+        EXPECT_EQ(list.NeedsRedrawing(), c.IsDrawnAgain) << c.What;
+        if (list.NeedsRedrawing()) {
+            list.StartOver();
+            Draw(list, c.Now, kept);
+            EXPECT_FALSE(list.NeedsRedrawing()) << c.What;
+        }
+
+        DrawList fresh({540, 960});
+        Draw(fresh, c.Now, kept);
+        EXPECT_TRUE(Corners(list) == Corners(fresh)) << c.What;
+        EXPECT_TRUE(std::ranges::equal(Rasterize(list).Pixels(), Rasterize(fresh).Pixels())) << c.What;
+    }
 }
 
 }  // namespace

@@ -150,5 +150,45 @@ TEST_F(ShapeCacheTest, AWidgetThatChangesAfterBeingKeptIsDrawnChanged) {
     }
 }
 
+// A window's list leaves out at once what it foresees a panel hiding. A shape under the panel, whether it stood still
+// before the panel came or was first drawn under it, is never kept without the triangles that were left out: once
+// the panel goes, the shape shows as it does in a fresh list.
+TEST_F(ShapeCacheTest, AShapeUnderAForeseenPanelShowsOnceThePanelGoes) {
+    const Shape panel{.Top = Color::FromHex(0x1b1440), .Radius = 40};
+    const Shape face{.Top = Color::FromHex(0xff9a1f), .Radius = 40, .Halo = Color::FromHex(0xffd060), .HaloWidth = 24};
+    constexpr Rect PanelBox{-480, -860, 960, 1720}, FaceBox{-200, -100, 400, 200};
+    const auto draw = [&](DrawList& list, bool hasFace, bool hasPanel, ShapeCache* faceCache, ShapeCache* panelCache) {
+        if (hasFace)
+            DrawShape(list, face, FaceBox, Color::White, faceCache);
+        if (hasPanel)
+            DrawShape(list, panel, PanelBox, Color::White, panelCache);
+    };
+    const struct {
+        const char* What;
+        std::vector<std::pair<bool, bool>> Frames;  // the face, the panel
+    } cases[] = {
+        {"kept before the panel came",
+         {{true, false}, {true, false}, {true, false}, {true, true}, {true, true}, {true, true}, {true, false}}},
+        {"first drawn under the panel", {{false, true}, {true, true}, {true, true}, {true, true}, {true, false}}},
+    };
+    for (const auto& c : cases) {
+        DrawList list(Viewport{540, 960});
+        list.ForeseesHiding = true;
+        ShapeCache faceCache, panelCache;
+        for (const auto& [hasFace, hasPanel] : c.Frames) {
+            list.Reset({540, 960});
+            draw(list, hasFace, hasPanel, &faceCache, &panelCache);
+            if (list.NeedsRedrawing()) {
+                list.StartOver();
+                draw(list, hasFace, hasPanel, &faceCache, &panelCache);
+            }
+        }
+        DrawList fresh(Viewport{540, 960});
+        draw(fresh, c.Frames.back().first, c.Frames.back().second, nullptr, nullptr);
+        EXPECT_EQ(list.Indices().size(), fresh.Indices().size()) << c.What;
+        EXPECT_TRUE(std::ranges::equal(Rasterize(list).Pixels(), Rasterize(fresh).Pixels())) << c.What;
+    }
+}
+
 }  // namespace
 }  // namespace Engine
