@@ -358,6 +358,12 @@ void DrawList::LeaveOutUnder(const Rect& solid) {
     const float top = static_cast<float>(box.Top + 1), bottom = static_cast<float>(box.Bottom - 1);
     const Hiding hiding{.Left = left, .Top = top, .Right = right, .Bottom = bottom};
     Hid(hiding);
+    // Under a popup that was there the frame before, what the box hides was never added, and what is left of the page
+    // shows round the box: a triangle is only left out with every corner inside.
+    if (std::ranges::none_of(_vertices, [&](const Vertex& at) { return hiding.Holds(at); })) {
+        _omissions += _hasLeftOutForeseen ? 1 : 0;
+        return;
+    }
     // Per vertex: whether it lies inside, and later its place in the list that is kept.
     std::vector<int>& marks = _hiddenScratch;
     marks.resize(_vertices.size());
