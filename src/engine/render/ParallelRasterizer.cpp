@@ -307,8 +307,9 @@ bool ParallelRasterizer::DrawUnderStillLayer(Bitmap& frame, const FrameStart& st
     const PaintedList list = _memory->LastList();
     const int batchCount = static_cast<int>(list.Batches.size());
     const int width = frame.Width(), height = frame.Height();
-    // A still part is painted apart once a second frame in a row has it, and changes little since the last, not for
-    // a single frame that moves, nor while what is to lie still scrolls, nor again once found not worth it.
+    // A still part is painted apart from the second frame in a row that has it, a step a frame, while it changes
+    // little since the last, and laid over once whole: not for a single frame that moves, nor while what is to lie
+    // still scrolls, nor again once found not worth it.
     const bool isNew = _stillFrom != still->FirstBatch;
     // A layer kept of the same batches before a frame that had its still part elsewhere has missed that frame's
     // changes.
@@ -336,6 +337,8 @@ bool ParallelRasterizer::DrawUnderStillLayer(Bitmap& frame, const FrameStart& st
         _isStillDeclined = true;
         return false;
     }
+    if (!_stillLayer->IsWhole())
+        return false;
     // Laid over again where it was painted again, and everywhere over a frame that it did not lie over, and
     // wherever the moving part shows through it; but for the stale tiles, which are painted with the whole list.
     const TileMask& stale = _stillLayer->Stale();

@@ -34,47 +34,68 @@ void Fill(Bitmap& bitmap, const TileMask& tiles, Pixel color) {
 
 void StillLayer::Paint(const PaintedList& still, std::span<const DrawList::PixelRect> boxes, int firstBatch,
                        int batchCount, int width, int height, const TileMask& changed, TileMask& repainted) {
-    if (Holds(firstBatch, batchCount, width, height)) {
-        repainted = _stale;
-        for (std::size_t tile = 0; tile < repainted.Tiles.size(); ++tile)
-            repainted.Tiles[tile] &= static_cast<std::uint8_t>(~changed.Tiles[tile]);
-        _stale = changed;
-        if (repainted.Count() == 0)
-            return;
-        PaintTiles(still, boxes, repainted);
-        NoteSteps(still, boxes, repainted);
-        return;
+    if (!Holds(firstBatch, batchCount, width, height)) {
+        _overBlack = Bitmap(width, height);
+        _overWhite = Bitmap(width, height);
+        _kinds.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Bare);
+        _seenThrough.Reset(width, height);
+        _stale.Reset(width, height);
+        _painted.Reset(width, height);
+        _belowRuns.assign(static_cast<std::size_t>(_seenThrough.Bands), {});
+        _tiles.assign(_seenThrough.Tiles.size(), {});
+        _steps = 0;
+        _step = 0;
+        _isSampleJudged = false;
+        _isWorthKeeping = true;
+        _firstBatch = firstBatch;
+        _batchCount = batchCount;
     }
-    _overBlack = Bitmap(width, height);
-    _overWhite = Bitmap(width, height);
-    _kinds.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Bare);
-    _seenThrough.Reset(width, height);
-    _stale.Reset(width, height);
-    _belowRuns.assign(static_cast<std::size_t>(_seenThrough.Bands), {});
-    _tiles.assign(_seenThrough.Tiles.size(), {});
-    _steps = 0;
-    _firstBatch = firstBatch;
-    _batchCount = batchCount;
-    // A sample of the bands first, so that a layer that lets most of the frame through, as a dimmer does, costs
-    // little to turn down.
-    TileMask sample;
-    sample.Reset(width, height);
-    for (int band = 0; band < sample.Bands; band += SampledBands)
-        for (int column = 0; column < sample.Columns; ++column)
-            sample.At(band, column) = 1;
-    PaintTiles(still, boxes, sample);
-    int seen = 0;
-    for (std::size_t tile = 0; tile < sample.Tiles.size(); ++tile)
-        seen += sample.Tiles[tile] & _seenThrough.Tiles[tile];
-    _isWorthKeeping = static_cast<float>(seen) <= MostSeenThroughTiles * static_cast<float>(sample.Count());
-    repainted.Reset(width, height, true);
-    if (!_isWorthKeeping)
+    // Painted again: the stale tiles that this frame leaves alone, and the next step's. What changes in a tile
+    // painted before makes it stale, as in a whole layer; one that is yet to be painted is painted as it is then.
+    const bool isBuilding = !IsWhole();
+    repainted.Reset(width, height);
+    // A frame of fewer bands than steps has steps with none.
+    while (!IsWhole() && repainted.Count() == 0)
+        repainted = StepTiles(_step++);
+    for (std::size_t tile = 0; tile < repainted.Tiles.size(); ++tile) {
+        repainted.Tiles[tile] |= _stale.Tiles[tile] & static_cast<std::uint8_t>(~changed.Tiles[tile]);
+        _stale.Tiles[tile] = (_stale.Tiles[tile] | changed.Tiles[tile]) & _painted.Tiles[tile] &
+                             static_cast<std::uint8_t>(~repainted.Tiles[tile]);
+        _painted.Tiles[tile] |= repainted.Tiles[tile];
+    }
+    if (repainted.Count() == 0)
         return;
-    TileMask rest = repainted;
-    for (std::size_t tile = 0; tile < rest.Tiles.size(); ++tile)
-        rest.Tiles[tile] &= static_cast<std::uint8_t>(~sample.Tiles[tile]);
-    PaintTiles(still, boxes, rest);
+    PaintTiles(still, boxes, repainted);
+    const bool judges = isBuilding && !_isSampleJudged && _step >= PaintingSteps / SampledBands;
+    // Past some share of the sampled tiles that let something through, as a dimmer's do, or of blends noted in
+    // them for the whole layer, it is not worth painting the rest.
+    const auto share = [&](float part) { return part * static_cast<float>(_painted.Count()); };
+    if (judges) {
+        _isSampleJudged = true;
+        int seen = 0;
+        for (std::size_t tile = 0; tile < _painted.Tiles.size(); ++tile)
+            seen += _painted.Tiles[tile] & _seenThrough.Tiles[tile];
+        _isWorthKeeping = static_cast<float>(seen) <= share(MostSeenThroughTiles);
+        if (!_isWorthKeeping)
+            return;
+    }
     NoteSteps(still, boxes, repainted);
+    if (judges && _isWorthKeeping)
+        _isWorthKeeping = static_cast<float>(_steps) * static_cast<float>(_painted.Tiles.size()) <=
+                          share(MostStepsAPixel * static_cast<float>(_kinds.size()));
+}
+
+TileMask StillLayer::StepTiles(int step) const {
+    static_assert(PaintingSteps == 16 && SampledBands == 8);
+    // The steps' first bands in the order of their bits reversed, 0, 8, 4, 12, 2 and so on, so that the first two
+    // steps paint the sampled bands and each step after them falls between those before.
+    const int first = (step & 1) << 3 | (step & 2) << 1 | (step & 4) >> 1 | (step & 8) >> 3;
+    TileMask tiles;
+    tiles.Reset(_overBlack.Width(), _overBlack.Height());
+    for (int band = first; band < tiles.Bands; band += PaintingSteps)
+        for (int column = 0; column < tiles.Columns; ++column)
+            tiles.At(band, column) = 1;
+    return tiles;
 }
 
 namespace {

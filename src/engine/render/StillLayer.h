@@ -31,9 +31,12 @@ public:
     // still part on, `boxes` the pixels that each may paint. A tile that changed goes stale, to be painted with the
     // whole list in the frame, as a ticking timer or a bobbing icon changes the same few tiles in every frame; the
     // layer is painted again in a stale tile once a frame leaves it alone. A layer that held something else is
-    // painted whole. `repainted` is set to the tiles where it was painted.
+    // started afresh, and a layer is painted one step a frame until it is whole. `repainted` is set to the tiles
+    // where it was painted.
     void Paint(const PaintedList& still, std::span<const DrawList::PixelRect> boxes, int firstBatch, int batchCount,
                int width, int height, const TileMask& changed, TileMask& repainted);
+    // Whether every tile is painted, so that the layer can be laid over a frame.
+    bool IsWhole() const { return _step >= PaintingSteps; }
     const TileMask& Stale() const { return _stale; }
     // The tiles where something below shows through.
     const TileMask& SeenThrough() const { return _seenThrough; }
@@ -43,7 +46,11 @@ public:
     // At most these shares of the tiles seen through and of the pixels blended again, one blend counting one.
     static constexpr float MostSeenThroughTiles = 0.75f;
     static constexpr float MostStepsAPixel = 0.5f;
-    // A new layer is first painted in one band of tiles of every so many, to see whether it is worth painting whole.
+    // Painting a layer costs some three paintings of what it holds, on one thread: several times a frame painted
+    // whole, and wasted on the popups whose still part lasts a frame or two. So a new layer is painted in this many
+    // steps, a frame each, each one band of tiles in every so many; its first steps paint a band in every
+    // `SampledBands`, spread over the frame, which tells whether the rest is worth painting.
+    static constexpr int PaintingSteps = 16;
     static constexpr int SampledBands = 8;
     // Where the moving part is to be painted again in each frame: in each band of tiles, the columns where some pixel
     // shows it.
@@ -77,6 +84,8 @@ private:
         std::vector<CoveredRun> Covered;
     };
 
+    // The tiles of the bands of the given step.
+    TileMask StepTiles(int step) const;
     // Paints the layer over black and over white in the tiles and sorts their pixels.
     void PaintTiles(const PaintedList& still, std::span<const DrawList::PixelRect> boxes, const TileMask& tiles);
     void Classify(const TileMask& tiles);
@@ -92,6 +101,11 @@ private:
     std::vector<Tile> _tiles;
     TileMask _seenThrough;
     TileMask _stale;
+    // The tiles painted so far, the next step to paint, `PaintingSteps` once the layer is whole, and whether the
+    // sampled bands have been judged.
+    TileMask _painted;
+    int _step = 0;
+    bool _isSampleJudged = false;
     std::vector<std::vector<std::pair<int, int>>> _belowRuns;
     std::size_t _steps = 0;
     bool _isWorthKeeping = false;

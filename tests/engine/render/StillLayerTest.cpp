@@ -102,20 +102,23 @@ struct Art {
 
 TEST(StillLayerTest, AStillPartLaidOverItsMovingBackdropIsTheWholePainting) {
     const Art art;
-    // Not a whole number of tiles either way, so that the layer's last tiles are cut by the frame.
+    // Not a whole number of tiles either way, so that the layer's last tiles are cut by the frame: 24 bands of tiles,
+    // so the layer is painted in 16 steps.
     const Viewport size{211, 375};
     ParallelRasterizer one(1), four(4);
     Page page;
     int laidOver = 0;
-    for (int frame = 0; frame < 14; ++frame) {
+    for (int frame = 0; frame < 48; ++frame) {
         // Some 0.06 pixels a frame at this size; the first tile jumps back in the eighth frame.
         page.Drift(0.02f);
-        // The timer's digit changes now and then; the badge comes with a batch of its own, and goes again.
-        if (frame == 4 || frame == 11)
+        // The timer's digit changes while the layer is being painted, in tiles that it painted in the seventh and
+        // the eleventh frame, and again once it is laid over; the badge comes with a batch of its own, and goes
+        // again, while the layer is being painted again.
+        if (frame == 12)
             page.Digit = 1;
-        else if (frame == 5)
+        else if (frame == 20)
             page.Digit = 4;
-        page.HasBadge = frame >= 7 && frame < 12;
+        page.HasBadge = frame >= 24 && frame < 28;
         DrawList list(size);
         DrawPage(list, page, *art.Tiles, art.Glyphs);
         const Bitmap expected = Rasterize(list);
@@ -124,10 +127,11 @@ TEST(StillLayerTest, AStillPartLaidOverItsMovingBackdropIsTheWholePainting) {
             laidOver += painters->LastPaint().StillBatches > 0;
         }
     }
-    // The first frame has none before it, and a still part is laid apart from the second frame in a row that has it:
-    // the third to the seventh; the badge's frame has a batch more than the one before, and the one after it is the
-    // first again, so the tenth to the twelfth; the badge's going is again two such frames.
-    EXPECT_EQ(laidOver, 2 * 8);
+    // The first frame has none before it, and a still part is painted apart from the second frame in a row that has
+    // it, one step a frame: the third to the eighteenth, laid over from the eighteenth to the twenty-fourth; the
+    // badge's frame has a batch more than the one before, and so has the frame it goes in, so the layer is painted
+    // again from the thirty-first and laid over from the forty-sixth to the forty-eighth.
+    EXPECT_EQ(laidOver, 2 * (7 + 3));
 }
 
 // The cards lie right over the drifting tiles, so the frame a card changes in finds its still part only after the
@@ -137,15 +141,21 @@ TEST(StillLayerTest, AChangeJustOverTheMovingPartIsNotLostWhenTheStillPartComesB
     const Viewport size{211, 375};
     ParallelRasterizer one(1), four(4);
     Page page;
-    for (int frame = 0; frame < 10; ++frame) {
+    int laidOver = 0;
+    for (int frame = 0; frame < 40; ++frame) {
         page.Drift(0.02f);
-        page.IsFirstCardBought = frame >= 5;
+        page.IsFirstCardBought = frame >= 20;
         DrawList list(size);
         DrawPage(list, page, *art.Tiles, art.Glyphs);
         const Bitmap expected = Rasterize(list);
-        for (ParallelRasterizer* painters : {&one, &four})
+        for (ParallelRasterizer* painters : {&one, &four}) {
             ASSERT_TRUE(std::ranges::equal(painters->Draw(list).Pixels(), expected.Pixels())) << "frame " << frame;
+            laidOver += painters->LastPaint().StillBatches > 0;
+        }
     }
+    // Laid over from the eighteenth frame to the twentieth, and, painted again from the twenty-third, from the
+    // thirty-eighth to the fortieth.
+    EXPECT_EQ(laidOver, 2 * (3 + 3));
 }
 
 }  // namespace
