@@ -106,6 +106,9 @@ Page Build(Widget& parent) {
         root, "Hero", {160, 240}, {},
         Shape{.Top = Color::FromHex(0xf0c040), .Radius = 60, .Halo = Color{1, 1, 1, 0.5f}, .HaloWidth = 20});
     AddList(root, page);
+    // Under the popup's panel, but uncovered where the panel slides aside.
+    Place<Image>(root, "Badge", {60, 60}, {-330, 100},
+                 Shape{.Top = Color::FromHex(0xe03040), .Radius = 30, .Border = Color::White, .BorderWidth = 4});
     page.Claim = &Place<Button>(root, "Claim", {420, 160}, {-250, 600});
     page.Claim->SetShape(Shape{.Top = Color::FromHex(0xff9a1f),
                                .Bottom = Color::FromHex(0xe0600a),
@@ -155,6 +158,8 @@ void Show(Page& page, int frame) {
     const float opening = std::min(std::clamp((at - 18) / 6, 0.0f, 1.0f), std::clamp((34 - at) / 5, 0.0f, 1.0f));
     page.Dimmer->SetAlpha(0.6f * opening);
     page.Panel->SetLocalScale({0.8f + 0.2f * opening, 0.8f + 0.2f * opening});
+    // Between, it slides aside for two frames and back, as a page of tabs does.
+    page.Panel->SetAnchoredPosition({frame == 26 || frame == 27 ? 180.0f : 0.0f, 0});
     page.PanelTitle->SetText(frame < 28 ? "Season Ranking" : "Season Rewards");
 }
 
@@ -165,6 +170,17 @@ protected:
         DrawList list(Viewport{540, 960});
         _ui.Draw(list);
         return list;
+    }
+
+    // The same frame again, as a window draws: into one list kept from frame to frame, which foresees what the frame
+    // before hid, and drawn again where the frame did not hide it.
+    void DrawAsWindow(DrawList& window) {
+        window.Reset(Viewport{540, 960});
+        _ui.Draw(window);
+        if (window.NeedsRedrawing()) {
+            window.StartOver();
+            _ui.Draw(window);
+        }
     }
 
     // The page in the frame's state, built anew and painted whole.
@@ -188,7 +204,9 @@ TEST_F(KeptFrames, APageThatLivesOnIsDrawnAsThePageBuiltAfreshInEachFrame) {
     Widget& lived = AddBox(_canvas, "Lived", {1080, 1920});
     Page page = Build(lived);
     Frame.Step();
-    ParallelRasterizer one(1), four(4);
+    ParallelRasterizer one(1), four(4), windowPainters(4);
+    DrawList window(Viewport{540, 960});
+    window.ForeseesHiding = true;
     const Vec2 claimAt = page.Claim->CanvasRect().Center();
     for (int frame = 0; frame < FrameCount; ++frame) {
         Show(page, frame);
@@ -197,7 +215,10 @@ TEST_F(KeptFrames, APageThatLivesOnIsDrawnAsThePageBuiltAfreshInEachFrame) {
         else if (frame == 13)
             Send(InputEventType::PointerUp, claimAt + Vec2{2000, 0});
         const DrawList list = Draw();
+        DrawAsWindow(window);
         const Bitmap expected = Fresh(frame, lived);
+        ASSERT_TRUE(std::ranges::equal(windowPainters.Draw(window).Pixels(), expected.Pixels()))
+            << "frame " << frame << " in the window's list";
         for (ParallelRasterizer* painters : {&one, &four}) {
             const Bitmap& painted = painters->Draw(list);
             ASSERT_TRUE(std::ranges::equal(painted.Pixels(), expected.Pixels()))
