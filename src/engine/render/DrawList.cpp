@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "base/Math.h"
@@ -279,15 +280,19 @@ void DrawList::AddMesh(const TextureRegion& region, std::span<const MeshVertex> 
 }
 
 void DrawList::AddRecorded(std::shared_ptr<const Recording> recording) {
-    if (!recording || recording->Indices.empty() || (!_foreseen.empty() && IsForeseenHidden(recording->Vertices)))
+    if (!recording || recording->Indices.empty() || recording->Vertices.empty() ||
+        (!_foreseen.empty() && IsForeseenHidden(recording->Vertices)))
         return;
     const int firstVertex = static_cast<int>(_vertices.size());
     const int firstIndex = static_cast<int>(_indices.size());
-    _vertices.insert(_vertices.end(), recording->Vertices.begin(), recording->Vertices.end());
+    // Copied as plain bytes, which the vector does not do for a vertex, as its colour has a default.
+    _vertices.resize(_vertices.size() + recording->Vertices.size());
+    std::memcpy(_vertices.data() + firstVertex, recording->Vertices.data(),
+                recording->Vertices.size() * sizeof(Vertex));
     BatchFor(nullptr, BlendMode::Normal).IndexCount += static_cast<int>(recording->Indices.size());
-    _indices.resize(_indices.size() + recording->Indices.size());
-    std::ranges::transform(recording->Indices, _indices.begin() + firstIndex,
-                           [firstVertex](int index) { return firstVertex + index; });
+    _indices.insert(_indices.end(), recording->Indices.begin(), recording->Indices.end());
+    for (int& index : std::span(_indices).subspan(static_cast<std::size_t>(firstIndex)))
+        index += firstVertex;
     _replays.push_back({std::move(recording), firstVertex, firstIndex});
 }
 

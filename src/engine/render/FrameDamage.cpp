@@ -76,7 +76,10 @@ void FrameMemory::Remember(const DrawList& list) {
     frame.Textures.clear();
     frame.BatchOf.clear();
     frame.Replays.clear();
-    frame.Vertices.assign(list.Vertices().begin(), list.Vertices().end());
+    // Copied as plain bytes, which the vector does not do for a vertex, as its colour has a default.
+    frame.Vertices.resize(list.Vertices().size());
+    if (!frame.Vertices.empty())
+        std::memcpy(frame.Vertices.data(), list.Vertices().data(), list.Vertices().size_bytes());
     frame.Indices.clear();
     const auto replays = list.Replays();
     std::size_t replay = 0;
