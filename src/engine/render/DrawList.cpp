@@ -377,17 +377,25 @@ void DrawList::LeaveOutUnder(const Rect& solid) {
     // Triangles whose every corner is inside are left out; the vertices that only they used go with them.
     std::vector<std::uint8_t>& used = _usedScratch;
     used.assign(_vertices.size(), 0);
-    // Per triangle, the indices kept before it, for the replays.
-    std::vector<int>& keptBefore = _keptScratch;
-    keptBefore.assign(_indices.size() / 3 + 1, -1);
+    // Each replay's first index and end, in order, and then the indices kept before each of them; -1 where no
+    // triangle starts there.
+    std::vector<int>& ends = _keptScratch;
+    ends.clear();
+    for (const Replay& replay : _replays)
+        ends.insert(ends.end(), {replay.FirstIndex, replay.FirstIndex + static_cast<int>(replay.From->Indices.size())});
+    ends.resize(2 * ends.size(), -1);
+    const auto replayEnds = std::span(ends).first(ends.size() / 2);
+    const auto keptBefore = std::span(ends).subspan(ends.size() / 2);
+    std::size_t nextEnd = 0;
     std::size_t keptIndices = 0;
     std::size_t keptBatches = 0;
     for (Batch& batch : _batches) {
         const std::size_t first = keptIndices;
         const int end = batch.FirstIndex + batch.IndexCount;
         for (int at = batch.FirstIndex; at + 2 < end; at += 3) {
-            if (at % 3 == 0)
-                keptBefore[static_cast<std::size_t>(at / 3)] = static_cast<int>(keptIndices);
+            for (; nextEnd < replayEnds.size() && replayEnds[nextEnd] <= at; ++nextEnd)
+                if (replayEnds[nextEnd] == at)
+                    keptBefore[nextEnd] = static_cast<int>(keptIndices);
             const int a = _indices[static_cast<std::size_t>(at)], b = _indices[static_cast<std::size_t>(at) + 1],
                       c = _indices[static_cast<std::size_t>(at) + 2];
             if (marks[static_cast<std::size_t>(a)] & marks[static_cast<std::size_t>(b)] &
@@ -412,7 +420,9 @@ void DrawList::LeaveOutUnder(const Rect& solid) {
     ++_omissions;
     if (keptIndices == _indices.size())
         return;
-    keptBefore.back() = static_cast<int>(keptIndices);
+    for (; nextEnd < replayEnds.size(); ++nextEnd)
+        if (replayEnds[nextEnd] == static_cast<int>(_indices.size()))
+            keptBefore[nextEnd] = static_cast<int>(keptIndices);
     _indices.resize(keptIndices);
     _batches.resize(keptBatches);
     std::size_t keptVertices = 0;
@@ -430,21 +440,20 @@ void DrawList::LeaveOutUnder(const Rect& solid) {
 void DrawList::KeepWholeReplays(std::span<const int> places, std::span<const std::uint8_t> used,
                                 std::span<const int> keptBefore) {
     std::size_t kept = 0;
-    for (Replay& replay : _replays) {
+    for (std::size_t at = 0; at < _replays.size(); ++at) {
+        Replay& replay = _replays[at];
         const Recording& recording = *replay.From;
         const int indices = static_cast<int>(recording.Indices.size());
-        const auto first = static_cast<std::size_t>(replay.FirstIndex / 3);
-        const auto end = static_cast<std::size_t>((replay.FirstIndex + indices) / 3);
+        const int first = keptBefore[2 * at], end = keptBefore[2 * at + 1];
         const auto firstVertex = static_cast<std::size_t>(replay.FirstVertex);
         const std::size_t lastVertex = firstVertex + recording.Vertices.size() - 1;
         // Whole where every triangle and every vertex of it stayed, which then follow one another as before.
-        const bool isWhole = replay.FirstIndex % 3 == 0 && indices % 3 == 0 && keptBefore[first] >= 0 &&
-                             keptBefore[end] >= 0 && keptBefore[end] - keptBefore[first] == indices &&
+        const bool isWhole = indices % 3 == 0 && first >= 0 && end >= 0 && end - first == indices &&
                              used[firstVertex] && used[lastVertex] &&
                              places[lastVertex] - places[firstVertex] == static_cast<int>(lastVertex - firstVertex);
         if (!isWhole)
             continue;
-        replay.FirstIndex = keptBefore[first];
+        replay.FirstIndex = first;
         replay.FirstVertex = places[firstVertex];
         if (&_replays[kept] != &replay)
             _replays[kept] = std::move(replay);
