@@ -85,10 +85,11 @@ int CornerSteps(const Rect& rect, float radius, float pixelsPerUnit) {
 }
 
 // Whether `rect`, under `toOutput`, reaches over the centre of every pixel of `clip`, where a pixel is painted.
-bool Covers(const Transform2D& toOutput, const Rect& rect, const DrawList::PixelRect& clip) {
+bool Covers(const Transform2D& toOutput, Vec2 shift, const Rect& rect, const DrawList::PixelRect& clip) {
     if (toOutput.AxisX.Y != 0 || toOutput.AxisY.X != 0)
         return false;
-    const Vec2 one = toOutput.Apply({rect.X, rect.Y}), other = toOutput.Apply({rect.XMax(), rect.YMax()});
+    const Vec2 one = toOutput.Apply({rect.X, rect.Y}) + shift,
+               other = toOutput.Apply({rect.XMax(), rect.YMax()}) + shift;
     return std::min(one.X, other.X) <= clip.Left + 0.5f && std::max(one.X, other.X) >= clip.Right - 0.5f &&
            std::min(one.Y, other.Y) <= clip.Top + 0.5f && std::max(one.Y, other.Y) >= clip.Bottom - 0.5f;
 }
@@ -153,6 +154,10 @@ void DrawList::Clear() {
     _indices.clear();
     _batches.clear();
     _replays.clear();
+    _shift = {};
+    _scrolledDepth = 0;
+    _breaksBatch = false;
+    _scrolled.clear();
     _clips.assign(1, {0, 0, _viewport.OutputWidth, _viewport.OutputHeight});
     SetTransform({});
     PushClip({-CanvasWidth / 2, -CanvasHeight / 2, CanvasWidth, CanvasHeight});
@@ -193,6 +198,29 @@ float DrawList::PixelsPerUnit() const {
     return std::sqrt(std::abs(_toOutput.Determinant()));
 }
 
+void DrawList::BeginScrolled(const void* owner, int shiftX, int shiftY) {
+    if (_scrolledDepth++ > 0)
+        return;
+    _shift = {static_cast<float>(shiftX), static_cast<float>(shiftY)};
+    _breaksBatch = true;
+    const int first = static_cast<int>(_batches.size());
+    _scrolled.push_back({.Owner = owner,
+                         .Clip = _clips.back(),
+                         .ShiftX = shiftX,
+                         .ShiftY = shiftY,
+                         .FirstBatch = first,
+                         .EndBatch = first});
+}
+
+void DrawList::EndScrolled() {
+    if (_scrolledDepth == 0 || --_scrolledDepth > 0)
+        return;
+    _shift = {};
+    _breaksBatch = true;
+    _scrolled.back().EndBatch = static_cast<int>(_batches.size());
+}
+
+// The shift stays out of the snapping, which then lands on the same pixel corner wherever the part is moved.
 Vec2 DrawList::SnapToPixel(Vec2 point) const {
     const Vec2 output = _toOutput.Apply(point);
     return _toOutput.Inverse().Apply({std::round(output.X), std::round(output.Y)});
@@ -200,7 +228,7 @@ Vec2 DrawList::SnapToPixel(Vec2 point) const {
 
 DrawList::PixelRect DrawList::OutputBox(const Rect& rect) const {
     const Vec2 half{rect.Width / 2, rect.Height / 2};
-    const Vec2 centre = _toOutput.Apply(Vec2{rect.X, rect.Y} + half);
+    const Vec2 centre = ToOutput(Vec2{rect.X, rect.Y} + half);
     const float reachX = std::abs(_toOutput.AxisX.X * half.X) + std::abs(_toOutput.AxisY.X * half.Y);
     const float reachY = std::abs(_toOutput.AxisX.Y * half.X) + std::abs(_toOutput.AxisY.Y * half.Y);
     return {RoundToInt(centre.X - reachX), RoundToInt(centre.Y - reachY), RoundToInt(centre.X + reachX),
@@ -231,8 +259,9 @@ bool DrawList::IsReady(const Sprite& sprite) {
 }
 
 DrawList::Batch& DrawList::BatchFor(const Texture* source, BlendMode blend) {
-    if (_batches.empty() || _batches.back().Source.get() != source || _batches.back().Blend != blend ||
+    if (_batches.empty() || _breaksBatch || _batches.back().Source.get() != source || _batches.back().Blend != blend ||
         _batches.back().Clip != _clips.back()) {
+        _breaksBatch = false;
         if (source)
             source->MarkDrawn();
         _batches.push_back(
@@ -249,7 +278,7 @@ void DrawList::AddMesh(const TextureRegion& region, std::span<const MeshVertex> 
     const int firstVertex = static_cast<int>(_vertices.size());
     const Vec2 texel = region.Source ? Vec2{1.0f / region.Source->Width(), 1.0f / region.Source->Height()} : Vec2{0, 0};
     for (const MeshVertex& vertex : vertices) {
-        const Vec2 at = _toOutput.Apply(vertex.Position);
+        const Vec2 at = ToOutput(vertex.Position);
         if (!std::isfinite(at.X + at.Y)) {
             _vertices.resize(firstVertex);
             return;
@@ -333,13 +362,14 @@ void DrawList::AddRoundedRect(const Rect& rect, float radius, Color top, Color b
     // corners hide nothing until they lie off the canvas.
     if (top.A >= 1 && bottom.A >= 1 && _opacity >= 1) {
         const Rect solid = rect.Expanded(-feather - std::max(radius, 0.0f));
-        if (_clips.size() == 2 && Covers(_toOutput, solid, _clips.back())) {
+        if (_clips.size() == 2 && Covers(_toOutput, _shift, solid, _clips.back())) {
             Hid({.IsWhole = true});
             ++_omissions;
             _vertices.clear();
             _indices.clear();
             _batches.clear();
             _replays.clear();
+            _scrolled.clear();
         } else if (_toOutput.AxisX.Y == 0 && _toOutput.AxisY.X == 0 && !solid.IsEmpty()) {
             LeaveOutUnder(solid);
         }
@@ -389,7 +419,11 @@ void DrawList::LeaveOutUnder(const Rect& solid) {
     std::size_t nextEnd = 0;
     std::size_t keptIndices = 0;
     std::size_t keptBatches = 0;
+    // Per batch, the place in the list that is kept of the first kept batch from it on.
+    std::vector<int>& renumbered = _renumberScratch;
+    renumbered.clear();
     for (Batch& batch : _batches) {
+        renumbered.push_back(static_cast<int>(keptBatches));
         const std::size_t first = keptIndices;
         const int end = batch.FirstIndex + batch.IndexCount;
         for (int at = batch.FirstIndex; at + 2 < end; at += 3) {
@@ -424,6 +458,11 @@ void DrawList::LeaveOutUnder(const Rect& solid) {
         if (replayEnds[nextEnd] == static_cast<int>(_indices.size()))
             keptBefore[nextEnd] = static_cast<int>(keptIndices);
     _indices.resize(keptIndices);
+    renumbered.push_back(static_cast<int>(keptBatches));
+    for (ScrolledPart& part : _scrolled) {
+        part.FirstBatch = renumbered[static_cast<std::size_t>(part.FirstBatch)];
+        part.EndBatch = renumbered[static_cast<std::size_t>(part.EndBatch)];
+    }
     _batches.resize(keptBatches);
     std::size_t keptVertices = 0;
     for (std::size_t vertex = 0; vertex < _vertices.size(); ++vertex)

@@ -160,6 +160,23 @@ public:
     // In the order they were added; those that the list changed since, by leaving out what a panel hides, are gone.
     std::span<const Replay> Replays() const { return _replays; }
 
+    // A scrolled list's content, drawn moved by whole pixels from where it lies at rest: its batches, the clip it
+    // stays inside and how far it is moved, so that a frame kept from the one before can take what only moved from
+    // there. `Owner` tells one list from another.
+    struct ScrolledPart {
+        const void* Owner = nullptr;
+        PixelRect Clip;
+        int ShiftX = 0, ShiftY = 0;
+        int FirstBatch = 0, EndBatch = 0;
+    };
+    // Everything added until `EndScrolled` is moved by the given whole output pixels, in batches of its own. A list
+    // inside another one moves with the outer one alone.
+    void BeginScrolled(const void* owner, int shiftX, int shiftY);
+    void EndScrolled();
+    bool IsInScrolledPart() const { return _scrolledDepth > 0; }
+    Vec2 PixelShift() const { return _shift; }
+    std::span<const ScrolledPart> ScrolledParts() const { return _scrolled; }
+
     std::span<const Vertex> Vertices() const { return _vertices; }
     std::span<const int> Indices() const { return _indices; }
     std::span<const Batch> Batches() const { return _batches; }
@@ -206,6 +223,7 @@ private:
     void KeepWholeReplays(std::span<const int> places, std::span<const std::uint8_t> used,
                           std::span<const int> keptBefore);
     PixelRect OutputBox(const Rect& rect) const;
+    Vec2 ToOutput(Vec2 point) const { return _toOutput.Apply(point) + _shift; }
 
     Viewport _viewport;
     Unpainted _unpainted = Unpainted::PaintNow;
@@ -214,6 +232,11 @@ private:
     int _heldFrames = 0;
     Transform2D _toCanvas;
     Transform2D _toOutput;
+    // Added to every point after `_toOutput`, so that a scrolled part's vertices move by exactly whole pixels.
+    Vec2 _shift;
+    int _scrolledDepth = 0;
+    bool _breaksBatch = false;
+    std::vector<ScrolledPart> _scrolled;
     float _opacity = 1;
     std::vector<PixelRect> _clips;
     std::vector<Vertex> _vertices;
@@ -228,6 +251,7 @@ private:
     bool _missedForecast = false;
     bool _hasLeftOutForeseen = false;
     std::vector<std::uint8_t> _usedScratch;
+    std::vector<int> _renumberScratch;
 };
 
 // Draws the list in software, as a window would show it.

@@ -36,8 +36,10 @@ void Collect(const Node& node, std::vector<Queued>& queue, float opacity) {
 
 }  // namespace
 
-void Renderer::DrawInto(DrawList& list, const Transform2D& worldToCanvas, float opacity) const {
-    list.SetTransform(IsInWorldSpace() ? worldToCanvas : worldToCanvas * GetNode().WorldTransform());
+void Renderer::DrawInto(DrawList& list, const Transform2D& worldToCanvas, float opacity,
+                        const Transform2D* nodeToWorld) const {
+    list.SetTransform(IsInWorldSpace() ? worldToCanvas
+                                       : worldToCanvas * (nodeToWorld ? *nodeToWorld : GetNode().WorldTransform()));
     if (_color.A * opacity > 0 && list.IsVisible(LocalBounds())) {
         list.SetOpacity(opacity);
         Draw(list);

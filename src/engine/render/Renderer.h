@@ -29,8 +29,10 @@ public:
     void SetAlpha(float alpha) { _color.A = alpha; }
 
     // Sets the list's transform for this renderer and draws it, unless it is out of sight. `opacity` multiplies the
-    // alpha of all it paints.
-    void DrawInto(DrawList& list, const Transform2D& worldToCanvas, float opacity = 1) const;
+    // alpha of all it paints. `nodeToWorld`, where given, stands for the node's own transform, as for a scrolled
+    // list's content, which is drawn from where it lies at rest.
+    void DrawInto(DrawList& list, const Transform2D& worldToCanvas, float opacity = 1,
+                  const Transform2D* nodeToWorld = nullptr) const;
 
 protected:
     // A box around everything that `Draw` may paint.

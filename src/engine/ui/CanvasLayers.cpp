@@ -4,6 +4,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/ScrollView.h"
 
 namespace Engine {
 namespace {
@@ -15,18 +16,44 @@ bool BelongsToLayer(const Node& node) {
     return !widget || !widget->SortOrder;
 }
 
-void DrawRenderer(Renderer& renderer, DrawList& list, float opacity) {
+void DrawRenderer(Renderer& renderer, DrawList& list, float opacity, const Transform2D& transform) {
     const float alpha = renderer.Alpha();
     renderer.SetAlpha(alpha * opacity);
-    renderer.DrawInto(list, {});
+    renderer.DrawInto(list, {}, 1, &transform);
     renderer.SetAlpha(alpha);
 }
 
-void DrawSubtree(Node& node, DrawList& list, float opacity) {
+Transform2D LocalTransform(const Node& node, Vec2 position) {
+    return Transform2D::From(position, node.LocalRotation(), node.LocalScale());
+}
+
+void DrawSubtree(Node& node, DrawList& list, float opacity, const Transform2D& transform);
+
+// Under a scrolled part the nodes are drawn from their parents' transforms as drawn, not from where they lie.
+void DrawChild(Node& child, DrawList& list, float opacity, const Transform2D& parent) {
+    if (list.IsInScrolledPart())
+        DrawSubtree(child, list, opacity, parent * LocalTransform(child, child.LocalPosition()));
+    else
+        DrawSubtree(child, list, opacity, child.WorldTransform());
+}
+
+// The content from where it lies at rest, moved by its offset in whole output pixels.
+void DrawScrolledContent(const ScrollView& view, DrawList& list, float opacity, const Transform2D& transform) {
+    Widget& content = view.Content();
+    if (list.IsInScrolledPart())
+        return DrawChild(content, list, opacity, transform);
+    const Transform2D resting = transform * LocalTransform(content, view.RestingContentPosition());
+    const Transform2D moved = transform * LocalTransform(content, content.LocalPosition());
+    const Vec2 shift = list.Output().ToOutput(moved.Origin) - list.Output().ToOutput(resting.Origin);
+    list.BeginScrolled(&view, RoundToInt(shift.X), RoundToInt(shift.Y));
+    DrawSubtree(content, list, opacity, resting);
+    list.EndScrolled();
+}
+
+void DrawSubtree(Node& node, DrawList& list, float opacity, const Transform2D& transform) {
     auto* widget = dynamic_cast<Widget*>(&node);
     if (widget)
         opacity *= widget->Opacity;
-    const Transform2D& transform = node.WorldTransform();
     if (opacity <= 0 || transform.Determinant() == 0)
         return;
 
@@ -38,14 +65,20 @@ void DrawSubtree(Node& node, DrawList& list, float opacity) {
         widget->Draw(list, opacity);
     for (const auto& component : node.Components())
         if (auto* renderer = dynamic_cast<Renderer*>(component.get()); renderer && renderer->IsRunning())
-            DrawRenderer(*renderer, list, opacity);
+            DrawRenderer(*renderer, list, opacity, transform);
 
     list.SetTransform(transform);
     if (clips)
         list.PushClip(widget->LocalRect());
-    for (const auto& child : node.Children())
-        if (BelongsToLayer(*child))
-            DrawSubtree(*child, list, opacity);
+    const auto* scroll = dynamic_cast<const ScrollView*>(widget);
+    for (const auto& child : node.Children()) {
+        if (!BelongsToLayer(*child))
+            continue;
+        if (scroll && child.get() == &scroll->Content())
+            DrawScrolledContent(*scroll, list, opacity, transform);
+        else
+            DrawChild(*child, list, opacity, transform);
+    }
     if (clips)
         list.PopClip();
 
@@ -91,7 +124,7 @@ void CanvasLayers::Collect(Node& node, Layer inherited) {
 
 void CanvasLayers::Draw(DrawList& list) const {
     for (const Layer& layer : _layers)
-        DrawSubtree(*layer.Root, list, layer.Opacity);
+        DrawSubtree(*layer.Root, list, layer.Opacity, layer.Root->WorldTransform());
     list.SetTransform({});
 }
 

@@ -49,7 +49,7 @@ public:
         Shape Drawn;
         Rect Box;
         Color Tint;
-        Vec2 AxisX, AxisY, Origin;
+        Vec2 AxisX, AxisY, Origin, Shift;
         int OutputWidth = 0, OutputHeight = 0;
         float Opacity = 1;
         DrawList::PixelRect Clip;

@@ -40,6 +40,12 @@ float ScrollView::Offset() const {
     return Along(_content.AnchoredPosition(), _axis) * Direction();
 }
 
+Vec2 ScrollView::RestingContentPosition() const {
+    Vec2 resting = _content.AnchoredPosition();
+    Along(resting, _axis) = 0;
+    return _content.LocalPositionAt(resting);
+}
+
 float ScrollView::MaxOffset() const {
     return std::max(0.0f, Along(_content.Size() - Size(), _axis));
 }

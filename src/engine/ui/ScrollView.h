@@ -37,6 +37,11 @@ public:
     // Moves the content without disturbing a drag or a flick.
     void AdjustScrollPosition(Vec2 offset);
     bool IsDragging() const { return _isDragging; }
+    Axis ScrollAxis() const { return _axis; }
+    // The content's local position at the offset 0. The content is drawn from there, moved by the offset rounded to
+    // whole output pixels, so that a list that moves paints the same pixels a whole pixel further on and a frame can
+    // take them from the one before; the offset itself keeps its fractions.
+    Vec2 RestingContentPosition() const;
 
     void Animate() override;
     void DrawOverChildren(DrawList& list, float opacity) override;

@@ -44,6 +44,8 @@ public:
     void SetPivot(Vec2 pivot);
     // From the anchor to the pivot.
     Vec2 AnchoredPosition() const { return _anchoredPosition; }
+    // Where the widget's origin would lie in its parent at the given anchored position.
+    Vec2 LocalPositionAt(Vec2 anchoredPosition) const { return AnchorPoint() + anchoredPosition; }
     void SetAnchoredPosition(Vec2 position);
     // Both leave the parent's layout. The first puts the widget's own `anchor` point on the parent's, plus an offset.
     void PinTo(Vec2 anchor, Vec2 offset = {});
