@@ -11,6 +11,8 @@ namespace {
 
 // How far ahead a triangle is looked for when the two frames part, to tell an insertion or a removal from a change.
 constexpr int LookAhead = 32;
+// And how many batches ahead, for the rows of a scrolled list that come into view or go out of it.
+constexpr int BatchLookAhead = 48;
 
 int ToPixel(float value) {
     return static_cast<int>(std::clamp(value, -1.0f, 1e6f));
@@ -53,6 +55,35 @@ bool AreSame(const DrawList::Vertex& one, const DrawList::Vertex& other) {
     return std::memcmp(&one, &other, sizeof one) == 0;
 }
 
+// Exactly `rows` lower, and alike in all else: the painters then paint it the same pixels that many rows lower, as
+// they work a row out from its distance to the corners alone.
+bool IsMovedDown(const DrawList::Vertex& one, const DrawList::Vertex& other, int rows) {
+    return static_cast<double>(other.Y) - static_cast<double>(one.Y) == rows &&
+           std::memcmp(&one.X, &other.X, sizeof one.X) == 0 && one.Tint == other.Tint &&
+           std::memcmp(&one.U, &other.U, sizeof one.U) == 0 && std::memcmp(&one.V, &other.V, sizeof one.V) == 0;
+}
+
+DrawList::PixelRect Intersection(const DrawList::PixelRect& one, const DrawList::PixelRect& other) {
+    const DrawList::PixelRect both{std::max(one.Left, other.Left), std::max(one.Top, other.Top),
+                                   std::min(one.Right, other.Right), std::min(one.Bottom, other.Bottom)};
+    return both.Left < both.Right && both.Top < both.Bottom ? both : DrawList::PixelRect{};
+}
+
+// How far ahead of `from`, within `most` and before `end`, the first place lies that `matches`; 0 where none does.
+template <class Matches>
+int FindAhead(int from, int end, int most, const Matches& matches) {
+    for (int at = from + 1; at < std::min(end, from + 1 + most); ++at)
+        if (matches(at))
+            return at - from;
+    return 0;
+}
+
+DrawList::PixelRect MovedDown(DrawList::PixelRect box, int rows) {
+    box.Top += rows;
+    box.Bottom += rows;
+    return box;
+}
+
 }  // namespace
 
 DrawList::PixelRect TriangleBox(const std::array<DrawList::Vertex, 3>& corners, const DrawList::PixelRect& clip) {
@@ -81,6 +112,7 @@ void FrameMemory::Remember(const DrawList& list) {
     if (!frame.Vertices.empty())
         std::memcpy(frame.Vertices.data(), list.Vertices().data(), list.Vertices().size_bytes());
     frame.Indices.clear();
+    frame.Scrolled.assign(list.ScrolledParts().begin(), list.ScrolledParts().end());
     const auto replays = list.Replays();
     std::size_t replay = 0;
     for (const DrawList::Batch& batch : list.Batches()) {
@@ -260,6 +292,47 @@ int FrameMemory::SameReplayAt(int before, int now) {
     return oneBatch.DrawsLike(otherBatch) ? static_cast<int>(one->From->Indices.size() / 3) : 0;
 }
 
+bool FrameMemory::DrawsLikeShifted(int before, int now, const Shift& shift) const {
+    const BatchKey& one = _last.Batches[static_cast<std::size_t>(before)];
+    const BatchKey& other = _now.Batches[static_cast<std::size_t>(now)];
+    return one.Source == other.Source && one.Writes == other.Writes && one.HasPixels == other.HasPixels &&
+           one.Blend == other.Blend &&
+           Intersection(MovedDown(one.Clip, shift.Rows), shift.Region) == Intersection(other.Clip, shift.Region);
+}
+
+bool FrameMemory::IsShifted(int before, int now, const Shift& shift) const {
+    if (!DrawsLikeShifted(_last.BatchOf[static_cast<std::size_t>(before)], _now.BatchOf[static_cast<std::size_t>(now)],
+                          shift))
+        return false;
+    for (std::size_t corner = 0; corner < 3; ++corner) {
+        const int beforeIndex = _last.Indices[static_cast<std::size_t>(before) * 3 + corner];
+        const int nowIndex = _now.Indices[static_cast<std::size_t>(now) * 3 + corner];
+        if (!IsMovedDown(_last.Vertices[static_cast<std::size_t>(beforeIndex)],
+                         _now.Vertices[static_cast<std::size_t>(nowIndex)], shift.Rows))
+            return false;
+    }
+    return true;
+}
+
+bool FrameMemory::IsShiftedBatch(int before, int now, const Shift& shift) const {
+    const BatchKey& one = _last.Batches[static_cast<std::size_t>(before)];
+    const BatchKey& other = _now.Batches[static_cast<std::size_t>(now)];
+    if (!DrawsLikeShifted(before, now, shift) || one.IndexCount != other.IndexCount ||
+        one.EndVertex - one.FirstVertex != other.EndVertex - other.FirstVertex)
+        return false;
+    const int shiftIndex = other.FirstVertex - one.FirstVertex;
+    const int* oneIndex = _last.Indices.data() + one.FirstIndex;
+    const int* otherIndex = _now.Indices.data() + other.FirstIndex;
+    for (int i = 0; i < one.IndexCount; ++i)
+        if (oneIndex[i] + shiftIndex != otherIndex[i])
+            return false;
+    for (int i = 0; i < one.EndVertex - one.FirstVertex; ++i)
+        if (!IsMovedDown(_last.Vertices[static_cast<std::size_t>(one.FirstVertex + i)],
+                         _now.Vertices[static_cast<std::size_t>(other.FirstVertex + i)], shift.Rows))
+            return false;
+    return true;
+}
+
 void TileMask::Reset(int width, int height, bool isSet) {
     Columns = (width + FrameDamage::TileSize - 1) / FrameDamage::TileSize;
     Bands = (height + FrameDamage::TileSize - 1) / FrameDamage::TileSize;
@@ -318,11 +391,20 @@ void TileMask::ToDamage(int width, int height, FrameDamage& damage) const {
     }
 }
 
-bool FrameMemory::MarkDamaged(const Frame& frame, int triangle) {
-    _damagedTiles += _tiles.Mark(
-        TriangleBox(frame.Corners(triangle),
-                    frame.Batches[static_cast<std::size_t>(frame.BatchOf[static_cast<std::size_t>(triangle)])].Clip));
+bool FrameMemory::MarkDamaged(const DrawList::PixelRect& box) {
+    if (_watched && Intersection(box, *_watched) != DrawList::PixelRect{})
+        _isWatchedHit = true;
+    _damagedTiles += _tiles.Mark(box);
     return _damagedTiles <= MostDamagedShare * static_cast<float>(_tiles.Tiles.size());
+}
+
+bool FrameMemory::MarkDamaged(const Frame& frame, int triangle, const Shift* shift) {
+    const DrawList::PixelRect box =
+        TriangleBox(frame.Corners(triangle),
+                    frame.Batches[static_cast<std::size_t>(frame.BatchOf[static_cast<std::size_t>(triangle)])].Clip);
+    if (shift && &frame == &_last)
+        return MarkDamaged(Intersection(MovedDown(box, shift->Rows), shift->Region));
+    return MarkDamaged(box);
 }
 
 // An animated picture, or a page whose shapes change where they stand, keeps its triangles' order: pairing them so
@@ -343,16 +425,10 @@ bool FrameMemory::MatchInPlace(int before, int now, int triangles) {
 
 // Matches the triangles that both frames draw in the same order; each of the others damages the tiles it covers in
 // the frame that draws it. False when that is too much.
-bool FrameMemory::Match() {
-    const int beforeCount = _last.TriangleCount(), nowCount = _now.TriangleCount();
+bool FrameMemory::Match(int before, int beforeCount, int now, int nowCount) {
     const auto findAhead = [](int from, int count, const auto& matches) {
-        for (int at = from + 1; at < std::min(count, from + 1 + LookAhead); ++at)
-            if (matches(at))
-                return at - from;
-        return 0;
+        return FindAhead(from, count, LookAhead, matches);
     };
-    int before = 0, now = 0;
-    _lastReplay = _nowReplay = 0;
     while (before < beforeCount && now < nowCount) {
         // Whole batches that start together and draw the same are passed over at once; those that draw alike with
         // as many triangles are paired triangle by triangle.
@@ -361,7 +437,8 @@ bool FrameMemory::Match() {
         const BatchKey& beforeKey = _last.Batches[static_cast<std::size_t>(beforeBatch)];
         const BatchKey& nowKey = _now.Batches[static_cast<std::size_t>(nowBatch)];
         const int triangles = beforeKey.IndexCount / 3;
-        if (before * 3 == beforeKey.FirstIndex && now * 3 == nowKey.FirstIndex) {
+        if (before * 3 == beforeKey.FirstIndex && now * 3 == nowKey.FirstIndex && before + triangles <= beforeCount &&
+            now + triangles <= nowCount) {
             const bool isSame = IsSameBatchMemo(beforeBatch, nowBatch);
             if (isSame || (beforeKey.DrawsLike(nowKey) && beforeKey.IndexCount == nowKey.IndexCount)) {
                 if (!isSame && !MatchInPlace(before, now, triangles))
@@ -401,6 +478,171 @@ bool FrameMemory::Match() {
     for (; now < nowCount; ++now)
         if (!MarkDamaged(_now, now))
             return false;
+    return true;
+}
+
+// Pairs the triangles of a scrolled list's batches under the shift, looking ahead for those inserted or removed.
+bool FrameMemory::MatchShiftedTriangles(int before, int beforeEnd, int now, int nowEnd, const Shift& shift) {
+    const auto same = [&](int one, int other) { return IsShifted(one, other, shift); };
+    const auto findAhead = [](int from, int end, const auto& matches) {
+        return FindAhead(from, end, LookAhead, matches);
+    };
+    while (before < beforeEnd && now < nowEnd) {
+        if (same(before, now)) {
+            ++before;
+            ++now;
+            continue;
+        }
+        const int inserted = findAhead(now, nowEnd, [&](int at) { return same(before, at); });
+        const int removed = findAhead(before, beforeEnd, [&](int at) { return same(at, now); });
+        if (inserted && (!removed || inserted <= removed)) {
+            for (const int end = now + inserted; now < end;)
+                if (!MarkDamaged(_now, now++, &shift))
+                    return false;
+        } else if (removed) {
+            for (const int end = before + removed; before < end;)
+                if (!MarkDamaged(_last, before++, &shift))
+                    return false;
+        } else if (!MarkDamaged(_last, before++, &shift) || !MarkDamaged(_now, now++, &shift)) {
+            return false;
+        }
+    }
+    for (; before < beforeEnd; ++before)
+        if (!MarkDamaged(_last, before, &shift))
+            return false;
+    for (; now < nowEnd; ++now)
+        if (!MarkDamaged(_now, now, &shift))
+            return false;
+    return true;
+}
+
+int FrameMemory::FirstTriangle(const Frame& frame, int batch) const {
+    return batch < static_cast<int>(frame.Batches.size())
+               ? frame.Batches[static_cast<std::size_t>(batch)].FirstIndex / 3
+               : frame.TriangleCount();
+}
+
+// Rows go out of view at one end and come in at the other, each some batches long, so the batches are matched
+// first, looking ahead for the next that matches, and only a pair that draws alike is matched triangle by triangle.
+bool FrameMemory::MatchShifted(int before, int beforeEnd, int now, int nowEnd, const Shift& shift) {
+    const auto damageBatch = [&](const Frame& frame, int batch) {
+        for (int triangle = FirstTriangle(frame, batch); triangle < FirstTriangle(frame, batch + 1); ++triangle)
+            if (!MarkDamaged(frame, triangle, &shift))
+                return false;
+        return true;
+    };
+    const auto findAhead = [](int from, int end, const auto& matches) {
+        return FindAhead(from, end, BatchLookAhead, matches);
+    };
+    while (before < beforeEnd && now < nowEnd) {
+        if (IsShiftedBatch(before, now, shift)) {
+            ++before;
+            ++now;
+            continue;
+        }
+        const int inserted = findAhead(now, nowEnd, [&](int at) { return IsShiftedBatch(before, at, shift); });
+        const int removed = findAhead(before, beforeEnd, [&](int at) { return IsShiftedBatch(at, now, shift); });
+        if (inserted && (!removed || inserted <= removed)) {
+            for (const int end = now + inserted; now < end;)
+                if (!damageBatch(_now, now++))
+                    return false;
+        } else if (removed) {
+            for (const int end = before + removed; before < end;)
+                if (!damageBatch(_last, before++))
+                    return false;
+        } else if (DrawsLikeShifted(before, now, shift)) {
+            if (!MatchShiftedTriangles(FirstTriangle(_last, before), FirstTriangle(_last, before + 1),
+                                       FirstTriangle(_now, now), FirstTriangle(_now, now + 1), shift))
+                return false;
+            ++before;
+            ++now;
+        } else if (!damageBatch(_last, before++) || !damageBatch(_now, now++)) {
+            return false;
+        }
+    }
+    for (; before < beforeEnd; ++before)
+        if (!damageBatch(_last, before))
+            return false;
+    for (; now < nowEnd; ++now)
+        if (!damageBatch(_now, now))
+            return false;
+    return true;
+}
+
+// Whatever lies over the moved region, in either frame, is painted again there: where it lay before, the pixels
+// taken from below it carry it along.
+bool FrameMemory::MarkOverShifted(int before, int now, const Shift& shift) {
+    const DrawList::PixelRect takenFrom = MovedDown(shift.Region, -shift.Rows);
+    const auto mark = [&](const Frame& frame, int fromBatch, const DrawList::PixelRect& reach, int rows) {
+        for (int batch = fromBatch; batch < static_cast<int>(frame.Batches.size()); ++batch) {
+            if (Intersection(frame.Boxes[static_cast<std::size_t>(batch)], reach) == DrawList::PixelRect{})
+                continue;
+            for (int triangle = FirstTriangle(frame, batch); triangle < FirstTriangle(frame, batch + 1); ++triangle) {
+                const DrawList::PixelRect box = Intersection(
+                    TriangleBox(frame.Corners(triangle), frame.Batches[static_cast<std::size_t>(batch)].Clip), reach);
+                if (box != DrawList::PixelRect{} && !MarkDamaged(MovedDown(box, rows)))
+                    return false;
+            }
+        }
+        return true;
+    };
+    return mark(_last, before, takenFrom, shift.Rows) && mark(_now, now, shift.Region, 0);
+}
+
+// Where both lists draw the same scrolled list under the same clip, its content is matched apart, under the shift
+// between the two, and what lies under it and over it on its own.
+bool FrameMemory::MatchAll() {
+    _hasScrolled = false;
+    _damage.Shifted.reset();
+    _lastReplay = _nowReplay = 0;
+    const DrawList::ScrolledPart* beforePart = nullptr;
+    const DrawList::ScrolledPart* nowPart = nullptr;
+    for (const DrawList::ScrolledPart& part : _now.Scrolled) {
+        const auto found = std::ranges::find_if(_last.Scrolled, [&](const DrawList::ScrolledPart& other) {
+            return other.Owner == part.Owner && other.Clip == part.Clip;
+        });
+        if (found != _last.Scrolled.end() && part.FirstBatch < part.EndBatch && found->FirstBatch < found->EndBatch) {
+            beforePart = &*found;
+            nowPart = &part;
+            break;
+        }
+    }
+    if (!nowPart)
+        return Match(0, _last.TriangleCount(), 0, _now.TriangleCount());
+
+    _watched = nowPart->Clip;
+    _isWatchedHit = false;
+    const bool under =
+        Match(0, FirstTriangle(_last, beforePart->FirstBatch), 0, FirstTriangle(_now, nowPart->FirstBatch));
+    _watched.reset();
+    if (!under)
+        return false;
+    _hasScrolled = true;
+    _scrolled = {.Owner = nowPart->Owner,
+                 .Clip = nowPart->Clip,
+                 .FirstBatch = nowPart->FirstBatch,
+                 .IsUnderSame = !_isWatchedHit};
+
+    const int rows = nowPart->ShiftY - beforePart->ShiftY;
+    const DrawList::PixelRect& clip = nowPart->Clip;
+    const int beforeEnd = FirstTriangle(_last, beforePart->EndBatch), nowEnd = FirstTriangle(_now, nowPart->EndBatch);
+    if (rows == 0 || nowPart->ShiftX != beforePart->ShiftX || !_scrolled.IsUnderSame ||
+        std::abs(rows) >= clip.Bottom - clip.Top) {
+        return Match(FirstTriangle(_last, beforePart->FirstBatch), beforeEnd, FirstTriangle(_now, nowPart->FirstBatch),
+                     nowEnd) &&
+               Match(beforeEnd, _last.TriangleCount(), nowEnd, _now.TriangleCount());
+    }
+    // The rows that come into view are painted; the rest is taken from the frame before.
+    const Shift shift{.Rows = rows, .Region = Intersection(clip, MovedDown(clip, rows))};
+    const DrawList::PixelRect comingIn =
+        rows > 0 ? DrawList::PixelRect{clip.Left, clip.Top, clip.Right, clip.Top + rows}
+                 : DrawList::PixelRect{clip.Left, clip.Bottom + rows, clip.Right, clip.Bottom};
+    if (!MarkDamaged(comingIn) ||
+        !MatchShifted(beforePart->FirstBatch, beforePart->EndBatch, nowPart->FirstBatch, nowPart->EndBatch, shift) ||
+        !MarkOverShifted(beforePart->EndBatch, nowPart->EndBatch, shift) ||
+        !Match(beforeEnd, _last.TriangleCount(), nowEnd, _now.TriangleCount()))
+        return false;
+    _damage.Shifted = FrameDamage::Moved{.Region = shift.Region, .Rows = rows};
     return true;
 }
 
@@ -452,21 +694,42 @@ void FrameMemory::FindStillPart() {
     _hasStillPart = true;
 }
 
+const FrameDamage& FrameMemory::AddDamage(const TileMask& tiles) {
+    if (_damage.IsWhole)
+        return _damage;
+    for (std::size_t tile = 0; tile < tiles.Tiles.size() && tile < _tiles.Tiles.size(); ++tile) {
+        _damagedTiles += tiles.Tiles[tile] != 0 && _tiles.Tiles[tile] == 0;
+        _tiles.Tiles[tile] |= tiles.Tiles[tile];
+    }
+    if (_damagedTiles > MostDamagedShare * static_cast<float>(_tiles.Tiles.size())) {
+        _damage.IsWhole = true;
+        _damage.Shifted.reset();
+        return _damage;
+    }
+    // The list compared last is `_last` by now.
+    _tiles.ToDamage(_last.Output.OutputWidth, _last.Output.OutputHeight, _damage);
+    _damage.DamagedTiles = _damagedTiles;
+    return _damage;
+}
+
 const FrameDamage& FrameMemory::Compare(const DrawList& list) {
     Remember(list);
     Measure();
     const Viewport& output = _now.Output;
     _damage.IsWhole =
         !_hasLast || _last.Output.OutputWidth != output.OutputWidth || _last.Output.OutputHeight != output.OutputHeight;
+    _damage.Shifted.reset();
+    _hasScrolled = false;
     _sameLeadingBatches = _damage.IsWhole ? 0 : CountSameLeadingBatches();
     _hasStillPart = false;
     if (!_damage.IsWhole) {
         _tiles.Reset(output.OutputWidth, output.OutputHeight);
         _damagedTiles = 0;
-        _damage.IsWhole = !Match();
-        if (_damage.IsWhole)
+        _damage.IsWhole = !MatchAll();
+        if (_damage.IsWhole) {
+            _damage.Shifted.reset();
             FindStillPart();
-        else
+        } else
             _tiles.ToDamage(output.OutputWidth, output.OutputHeight, _damage);
         _damage.DamagedTiles = _damagedTiles;
     }

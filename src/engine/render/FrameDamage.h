@@ -27,6 +27,13 @@ struct FrameDamage {
     // Round all the runs; empty when nothing changed.
     DrawList::PixelRect Bounds;
     int DamagedTiles = 0;
+    // A scrolled list whose content only moved up or down by whole rows: before the damage is painted, each pixel of
+    // `Region` is taken from the frame before, `Rows` rows above it (below it where negative).
+    struct Moved {
+        DrawList::PixelRect Region;
+        int Rows = 0;
+    };
+    std::optional<Moved> Shifted;
 
     // Whether nothing inside `box` is to be painted.
     bool Misses(const DrawList::PixelRect& box) const {
@@ -119,6 +126,20 @@ public:
     // batch.
     const StillPart* StillAfterMoving() const { return _hasStillPart ? &_stillPart : nullptr; }
 
+    // The scrolled list that both of the last two lists drew, the first one that they share, in the list last
+    // compared. Its content is taken shifted from the frame before only where what lies under it does not change
+    // with the shift, which the painters tell apart: each pixel of the frame painted with the batches before the
+    // content alone, for as long as those batches draw the same under the list's clip.
+    struct ScrolledList {
+        const void* Owner = nullptr;
+        DrawList::PixelRect Clip;
+        int FirstBatch = 0;
+        bool IsUnderSame = false;
+    };
+    const ScrolledList* Scrolled() const { return _hasScrolled ? &_scrolled : nullptr; }
+    // Adds the marked tiles to the damage of the last compare, which is painted whole past `MostDamagedShare`.
+    const FrameDamage& AddDamage(const TileMask& tiles);
+
 private:
     // What a batch draws with, as far as it decides the pixels.
     struct BatchKey {
@@ -149,6 +170,7 @@ private:
         std::vector<DrawList::PixelRect> Runs;
         // Keeps the textures alive, so that no other texture takes one's address before the next frame is compared.
         std::vector<std::shared_ptr<const Texture>> Textures;
+        std::vector<DrawList::ScrolledPart> Scrolled;
         std::vector<DrawList::Vertex> Vertices;
         std::vector<int> Indices;
         // The batch of each triangle.
@@ -168,6 +190,13 @@ private:
         std::array<DrawList::Vertex, 3> Corners(int triangle) const;
     };
 
+    // Scrolled content that moved by `Rows` whole rows: what the frame before drew at a pixel is what this one draws
+    // `Rows` rows further down, inside `Region`.
+    struct Shift {
+        int Rows = 0;
+        DrawList::PixelRect Region;
+    };
+
     // Into `_now`, all but the boxes, which `Measure` then finds.
     void Remember(const DrawList& list);
     void Measure();
@@ -182,11 +211,26 @@ private:
     // How many triangles, from triangle `before` of the last frame and `now` of this one, both frames add from one
     // recording into batches that draw alike; 0 where neither starts one there. The calls come in order.
     int SameReplayAt(int before, int now);
-    // False once too much is damaged to go on.
-    bool MarkDamaged(const Frame& frame, int triangle);
+    // The same under a shift: the same triangles moved by exactly its rows, clipped alike inside its region.
+    bool IsShifted(int before, int now, const Shift& shift) const;
+    bool IsShiftedBatch(int before, int now, const Shift& shift) const;
+    bool DrawsLikeShifted(int before, int now, const Shift& shift) const;
+    // False once too much is damaged to go on. A triangle of the frame before under a shift damages where its
+    // pixels were taken to.
+    bool MarkDamaged(const Frame& frame, int triangle, const Shift* shift = nullptr);
+    bool MarkDamaged(const DrawList::PixelRect& box);
     // Pairs the triangles of two batches that draw alike, from `before` and `now` on, in order; false as `Match`.
     bool MatchInPlace(int before, int now, int triangles);
-    bool Match();
+    // Matches the triangles from `before` and `now` to the ends given.
+    bool Match(int before, int beforeEnd, int now, int nowEnd);
+    bool MatchAll();
+    // The content of a scrolled list, batch by batch as rows come into view and go, and triangle by triangle in a
+    // pair of batches that draw alike.
+    bool MatchShifted(int before, int beforeEnd, int now, int nowEnd, const Shift& shift);
+    bool MatchShiftedTriangles(int before, int beforeEnd, int now, int nowEnd, const Shift& shift);
+    // What either frame draws over the moved content, from batch `before` and `now` on, damages it there.
+    bool MarkOverShifted(int before, int now, const Shift& shift);
+    int FirstTriangle(const Frame& frame, int batch) const;
     int CountSameLeadingBatches();
     void FindStillPart();
     void AddChangedTriangles(int batch);
@@ -200,6 +244,11 @@ private:
     int _damagedTiles = 0;
     // The replays of each frame at or after the triangles that `SameReplayAt` was last asked about.
     std::size_t _lastReplay = 0, _nowReplay = 0;
+    bool _hasScrolled = false;
+    ScrolledList _scrolled;
+    // While the batches under a scrolled list are matched, whether any damage reached its clip.
+    std::optional<DrawList::PixelRect> _watched;
+    bool _isWatchedHit = false;
     TileMask _tiles;
     FrameDamage _damage;
 };

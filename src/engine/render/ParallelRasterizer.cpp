@@ -240,13 +240,71 @@ bool ParallelRasterizer::IsWorthKeeping(int from, int end) const {
     return static_cast<double>(reach) >= KeptStartShare * static_cast<double>(frame.Width()) * frame.Height();
 }
 
+const FrameDamage& ParallelRasterizer::MoveScrolled(Bitmap& frame, const FrameDamage& damage) {
+    const FrameMemory::ScrolledList* scrolled = _memory->Scrolled();
+    if (!scrolled || !scrolled->IsUnderSame || _under.Owner != scrolled->Owner || _under.Clip != scrolled->Clip)
+        _under.IsPainted = false;
+    if (!scrolled || damage.IsWhole || !damage.Shifted)
+        return damage;
+    const int width = frame.Width(), height = frame.Height();
+    if (!_under.IsPainted) {
+        _under = {.Owner = scrolled->Owner, .Clip = scrolled->Clip, .IsPainted = true};
+        _under.Pixels = Bitmap(width, height, Pixel{0, 0, 0, 255});
+        PaintedList lower = _memory->LastList();
+        lower.Batches = lower.Batches.subspan(0, static_cast<std::size_t>(scrolled->FirstBatch));
+        TileMask tiles;
+        tiles.Reset(width, height);
+        tiles.Mark(scrolled->Clip);
+        FrameDamage clip;
+        tiles.ToDamage(width, height, clip);
+        PaintCount count;
+        DrawShare(lower, _under.Pixels, {}, clip, count, std::nullopt, PairsPixels());
+    }
+    // Where what lies under a pixel differs from what lay under the pixel it would be taken from, it is painted.
+    const auto [region, rows] = *damage.Shifted;
+    TileMask differs;
+    differs.Reset(width, height);
+    for (int row = region.Top; row < region.Bottom; ++row) {
+        for (int first = region.Left; first < region.Right;) {
+            const int end = std::min(region.Right, (first / FrameDamage::TileSize + 1) * FrameDamage::TileSize);
+            if (std::memcmp(&_under.Pixels.At(first, row), &_under.Pixels.At(first, row - rows),
+                            sizeof(Pixel) * static_cast<std::size_t>(end - first)) != 0)
+                differs.Mark({first, row, end, row + 1});
+            first = end;
+        }
+    }
+    const FrameDamage& left = differs.Count() > 0 ? _memory->AddDamage(differs) : damage;
+    if (left.IsWhole || !left.Shifted)
+        return left;
+    const auto move = [&](int row) {
+        std::memmove(&frame.At(region.Left, row), &frame.At(region.Left, row - rows),
+                     sizeof(Pixel) * static_cast<std::size_t>(region.Right - region.Left));
+    };
+    if (rows > 0)
+        for (int row = region.Bottom - 1; row >= region.Top; --row)
+            move(row);
+    else
+        for (int row = region.Top; row < region.Bottom; ++row)
+            move(row);
+    return left;
+}
+
 const Bitmap& ParallelRasterizer::Draw(const DrawList& list) {
     if (_crew)
         _crew->WaitForPainters();
-    const FrameDamage& damage = _memory->Compare(list);
-    _lastChange = damage.IsWhole ? std::nullopt : std::optional(damage.Bounds);
     const Viewport& output = list.Output();
     Bitmap& frame = _frames[_shown];
+    const FrameDamage& damage = MoveScrolled(frame, _memory->Compare(list));
+    _lastChange = damage.IsWhole ? std::nullopt : std::optional(damage.Bounds);
+    if (!damage.IsWhole && damage.Shifted) {
+        const DrawList::PixelRect& moved = damage.Shifted->Region;
+        const DrawList::PixelRect& bounds = damage.Bounds;
+        _lastChange =
+            bounds.Right <= bounds.Left
+                ? moved
+                : DrawList::PixelRect{std::min(bounds.Left, moved.Left), std::min(bounds.Top, moved.Top),
+                                      std::max(bounds.Right, moved.Right), std::max(bounds.Bottom, moved.Bottom)};
+    }
     if (frame.Width() != output.OutputWidth || frame.Height() != output.OutputHeight)
         frame = Bitmap(output.OutputWidth, output.OutputHeight);
     // The kept start holds while every list since it was copied has begun with its batches.
@@ -262,7 +320,11 @@ const Bitmap& ParallelRasterizer::Draw(const DrawList& list) {
         _start = Bitmap(frame.Width(), frame.Height());
     _painted = {.Triangles = static_cast<int>(list.Indices().size() / 3),
                 .RepaintedPixels = damage.IsWhole ? std::int64_t{frame.Width()} * frame.Height() : 0,
-                .KeptBatches = start.Batches};
+                .KeptBatches = start.Batches,
+                .MovedPixels = damage.IsWhole || !damage.Shifted
+                                   ? 0
+                                   : std::int64_t{damage.Shifted->Region.Right - damage.Shifted->Region.Left} *
+                                         (damage.Shifted->Region.Bottom - damage.Shifted->Region.Top)};
     // Waking the other painters costs more than a small piece of the frame.
     constexpr int TileArea = FrameDamage::TileSize * FrameDamage::TileSize;
     const bool isSmall =

@@ -497,6 +497,7 @@ PaintCount& PaintCount::operator+=(const PaintCount& other) {
     TexturedPixels += other.TexturedPixels;
     ClearTexels += other.ClearTexels;
     KeptBatches += other.KeptBatches;
+    MovedPixels += other.MovedPixels;
     StillBatches += other.StillBatches;
     SharesPaintedAgain += other.SharesPaintedAgain;
     return *this;

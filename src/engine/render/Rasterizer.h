@@ -15,6 +15,7 @@
 namespace Engine {
 
 class FrameMemory;
+struct FrameDamage;
 namespace Raster {
 class StillLayer;
 struct FrameStart;
@@ -32,6 +33,8 @@ struct PaintCount {
     std::int64_t ClearTexels = 0;
     // The first batches of the list, which were not painted again: the frame started from a copy kept after them.
     int KeptBatches = 0;
+    // Pixels of a scrolled list taken from the frame before, moved, instead of painted.
+    std::int64_t MovedPixels = 0;
     // The last batches of the list, which lay still over a moving first part and were laid over it from the layer
     // kept of them instead of painted.
     int StillBatches = 0;
@@ -91,6 +94,9 @@ private:
     bool DrawUnderStillLayer(Bitmap& frame, const Raster::FrameStart& start);
     // Whether the batches from `from` to `end` of the list last compared reach enough pixels to keep.
     bool IsWorthKeeping(int from, int end) const;
+    // Takes a scrolled list's content that only moved from the frame before, where what lies under it lets it, and
+    // returns the damage left to paint.
+    const FrameDamage& MoveScrolled(Bitmap& frame, const FrameDamage& damage);
     // Waits until every share of the frame handed out is painted, and paints again itself those whose painters are
     // held back, into the other frame, from what the shown one has of the rest, which it then shows.
     void FinishFrame(std::int64_t handedOut, bool mayPaintAgain);
@@ -109,6 +115,15 @@ private:
     int _stillFrom = -1;
     bool _isStillLayerShown = false;
     bool _isStillDeclined = false;
+    // The frame painted under a scrolled list's clip with the batches before its content alone, as long as they
+    // draw the same there.
+    struct UnderScrolled {
+        const void* Owner = nullptr;
+        DrawList::PixelRect Clip;
+        bool IsPainted = false;
+        Bitmap Pixels;
+    };
+    UnderScrolled _under;
     std::unique_ptr<Crew> _crew;
     PaintCount _painted;
     std::optional<DrawList::PixelRect> _lastChange;

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <string>
 
 #include "base/Math.h"
+#include "engine/render/Rasterizer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UIFixture.h"
@@ -45,6 +47,31 @@ protected:
         return list;
     }
 };
+
+// A list that is dragged and then coasts moves by fractions of a canvas unit, but is drawn moved by whole pixels
+// from where it lies at rest, so that a kept frame takes what only moved from the frame before: every frame is
+// still, byte for byte, the whole painting, the list's offset keeps its fractions, and most frames move pixels
+// instead of painting them.
+TEST_F(ScrollDrawing, ADraggedListIsDrawnAtWholePixelsAndTakenFromTheFrameBefore) {
+    ScrollView& list = AddList();
+    ParallelRasterizer painters(3);
+    ASSERT_TRUE(std::ranges::equal(painters.Draw(Draw()).Pixels(), Rasterize(Draw()).Pixels()));
+
+    UIProbe::Drag({0, -300}, {0, 137});
+    int moved = 0, fractions = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        Frame.Step();
+        const DrawList drawn = Draw();
+        ASSERT_FALSE(drawn.ScrolledParts().empty());
+        // The canvas is drawn at half its size, and the content moves up as the offset grows.
+        EXPECT_EQ(drawn.ScrolledParts()[0].ShiftY, -RoundToInt(list.Offset() * 0.5f)) << "frame " << frame;
+        fractions += list.Offset() != std::round(list.Offset());
+        ASSERT_TRUE(std::ranges::equal(painters.Draw(drawn).Pixels(), Rasterize(drawn).Pixels())) << "frame " << frame;
+        moved += painters.LastPaint().MovedPixels > 0;
+    }
+    EXPECT_GT(fractions, 20);
+    EXPECT_GT(moved, 20);
+}
 
 // The drawing rounds the offset, the offset keeps its fractions; a strip inside the list moves with it as one part.
 TEST_F(ScrollDrawing, AListIsDrawnAtItsOffsetRoundedToWholePixels) {
