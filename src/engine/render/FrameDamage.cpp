@@ -426,9 +426,6 @@ bool FrameMemory::MatchInPlace(int before, int now, int triangles) {
 // Matches the triangles that both frames draw in the same order; each of the others damages the tiles it covers in
 // the frame that draws it. False when that is too much.
 bool FrameMemory::Match(int before, int beforeCount, int now, int nowCount) {
-    const auto findAhead = [](int from, int count, const auto& matches) {
-        return FindAhead(from, count, LookAhead, matches);
-    };
     while (before < beforeCount && now < nowCount) {
         // Whole batches that start together and draw the same are passed over at once; those that draw alike with
         // as many triangles are paired triangle by triangle.
@@ -458,25 +455,38 @@ bool FrameMemory::Match(int before, int beforeCount, int now, int nowCount) {
             ++now;
             continue;
         }
-        const int inserted = findAhead(now, nowCount, [&](int at) { return IsSame(before, at); });
-        const int removed = findAhead(before, beforeCount, [&](int at) { return IsSame(at, now); });
-        if (inserted && (!removed || inserted <= removed)) {
-            for (const int end = now + inserted; now < end;)
-                if (!MarkDamaged(_now, now++))
-                    return false;
-        } else if (removed) {
-            for (const int end = before + removed; before < end;)
-                if (!MarkDamaged(_last, before++))
-                    return false;
-        } else if (!MarkDamaged(_last, before++) || !MarkDamaged(_now, now++)) {
+        if (!PassChange(
+                before, beforeCount, now, nowCount, [&](int one, int other) { return IsSame(one, other); }, nullptr))
             return false;
-        }
     }
-    for (; before < beforeCount; ++before)
-        if (!MarkDamaged(_last, before))
+    return DamageRest(before, beforeCount, now, nowCount, nullptr);
+}
+
+// Past triangles that differ: an insertion or a removal found ahead, or else one changed triangle in each frame.
+template <class Same>
+bool FrameMemory::PassChange(int& before, int beforeEnd, int& now, int nowEnd, const Same& same, const Shift* shift) {
+    const int inserted = FindAhead(now, nowEnd, LookAhead, [&](int at) { return same(before, at); });
+    const int removed = FindAhead(before, beforeEnd, LookAhead, [&](int at) { return same(at, now); });
+    if (inserted && (!removed || inserted <= removed)) {
+        for (const int end = now + inserted; now < end;)
+            if (!MarkDamaged(_now, now++, shift))
+                return false;
+    } else if (removed) {
+        for (const int end = before + removed; before < end;)
+            if (!MarkDamaged(_last, before++, shift))
+                return false;
+    } else if (!MarkDamaged(_last, before++, shift) || !MarkDamaged(_now, now++, shift)) {
+        return false;
+    }
+    return true;
+}
+
+bool FrameMemory::DamageRest(int before, int beforeEnd, int now, int nowEnd, const Shift* shift) {
+    for (; before < beforeEnd; ++before)
+        if (!MarkDamaged(_last, before, shift))
             return false;
-    for (; now < nowCount; ++now)
-        if (!MarkDamaged(_now, now))
+    for (; now < nowEnd; ++now)
+        if (!MarkDamaged(_now, now, shift))
             return false;
     return true;
 }
@@ -484,36 +494,15 @@ bool FrameMemory::Match(int before, int beforeCount, int now, int nowCount) {
 // Pairs the triangles of a scrolled list's batches under the shift, looking ahead for those inserted or removed.
 bool FrameMemory::MatchShiftedTriangles(int before, int beforeEnd, int now, int nowEnd, const Shift& shift) {
     const auto same = [&](int one, int other) { return IsShifted(one, other, shift); };
-    const auto findAhead = [](int from, int end, const auto& matches) {
-        return FindAhead(from, end, LookAhead, matches);
-    };
     while (before < beforeEnd && now < nowEnd) {
         if (same(before, now)) {
             ++before;
             ++now;
-            continue;
-        }
-        const int inserted = findAhead(now, nowEnd, [&](int at) { return same(before, at); });
-        const int removed = findAhead(before, beforeEnd, [&](int at) { return same(at, now); });
-        if (inserted && (!removed || inserted <= removed)) {
-            for (const int end = now + inserted; now < end;)
-                if (!MarkDamaged(_now, now++, &shift))
-                    return false;
-        } else if (removed) {
-            for (const int end = before + removed; before < end;)
-                if (!MarkDamaged(_last, before++, &shift))
-                    return false;
-        } else if (!MarkDamaged(_last, before++, &shift) || !MarkDamaged(_now, now++, &shift)) {
+        } else if (!PassChange(before, beforeEnd, now, nowEnd, same, &shift)) {
             return false;
         }
     }
-    for (; before < beforeEnd; ++before)
-        if (!MarkDamaged(_last, before, &shift))
-            return false;
-    for (; now < nowEnd; ++now)
-        if (!MarkDamaged(_now, now, &shift))
-            return false;
-    return true;
+    return DamageRest(before, beforeEnd, now, nowEnd, &shift);
 }
 
 int FrameMemory::FirstTriangle(const Frame& frame, int batch) const {

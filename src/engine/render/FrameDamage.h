@@ -228,6 +228,9 @@ private:
     // pair of batches that draw alike.
     bool MatchShifted(int before, int beforeEnd, int now, int nowEnd, const Shift& shift);
     bool MatchShiftedTriangles(int before, int beforeEnd, int now, int nowEnd, const Shift& shift);
+    template <class Same>
+    bool PassChange(int& before, int beforeEnd, int& now, int nowEnd, const Same& same, const Shift* shift);
+    bool DamageRest(int before, int beforeEnd, int now, int nowEnd, const Shift* shift);
     // What either frame draws over the moved content, from batch `before` and `now` on, damages it there.
     bool MarkOverShifted(int before, int now, const Shift& shift);
     int FirstTriangle(const Frame& frame, int batch) const;
