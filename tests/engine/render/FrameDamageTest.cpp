@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -40,6 +42,12 @@ Bitmap Disc(int size, std::uint8_t blue) {
             if ((x - middle) * (x - middle) + (y - middle) * (y - middle) < middle * middle)
                 bitmap.At(x, y) = {static_cast<std::uint8_t>(x * 8), static_cast<std::uint8_t>(y * 9), blue, 190};
     return bitmap;
+}
+
+void AddThreeDiscs(Atlas& atlas, std::deque<Sprite>& sprites) {
+    for (int kind = 0; kind < 3; ++kind)
+        sprites.emplace_back("Disc", atlas, SpriteLayout{},
+                             [kind] { return Disc(17 + 4 * kind, static_cast<std::uint8_t>(70 * kind)); });
 }
 
 void Draw(DrawList& list, const std::vector<Shape>& shapes, const std::deque<Sprite>& sprites, const Texture& sheet) {
@@ -111,9 +119,7 @@ TEST(FrameDamageTest, AKeptFramePaintedWhereTheListChangedIsTheWholePainting) {
 TEST(FrameDamageTest, AFrameStartedFromTheKeptWorldOfTheLastIsTheWholePainting) {
     Atlas atlas(256);
     std::deque<Sprite> sprites;
-    for (int kind = 0; kind < 3; ++kind)
-        sprites.emplace_back("Disc", atlas, SpriteLayout{},
-                             [kind] { return Disc(17 + 4 * kind, static_cast<std::uint8_t>(70 * kind)); });
+    AddThreeDiscs(atlas, sprites);
     const auto sheet = std::make_shared<Texture>(Disc(24, 90));
     Random random(23);
     std::vector<Shape> world;
@@ -173,6 +179,86 @@ TEST(FrameDamageTest, AFrameStartedFromTheKeptWorldOfTheLastIsTheWholePainting) 
     // the one without the popup and the popup's return; after the change of size, kept from the frame without the
     // popup, the last.
     EXPECT_EQ(keptFrames, 3 * 8);
+}
+
+// A damage past what the calling thread paints alone is shared out to the painters, who must give the pixels of
+// a whole painting too: with several damaged areas apart, from a kept start and without, while now and then a
+// painter is held back and its share painted again into the other frame, which then holds an older frame.
+TEST(FrameDamageTest, ADamageSharedOutToThePaintersIsTheWholePainting) {
+    Atlas atlas(256);
+    std::deque<Sprite> sprites;
+    AddThreeDiscs(atlas, sprites);
+    const auto sheet = std::make_shared<Texture>(Disc(24, 90));
+    Random random(47);
+    std::vector<Shape> world, movers;
+    for (int i = 0; i < 30; ++i)
+        world.push_back(RandomShape(random));
+    for (int i = 0; i < 8; ++i)
+        movers.push_back({.Kind = i % 4,
+                          .Box = {random.Range(-540.0f, 400.0f), random.Range(-960.0f, 800.0f), 140, 140},
+                          .Tint = {random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f), 0.5f, 0.8f}});
+    // A veil over the world that fades paints the frame whole and keeps the world, which starts the frames after.
+    // Each frame the shapes over it move, several areas apart and more of the frame than one thread paints alone.
+    float veil = 0.1f, shade = 0.2f;
+    const Viewport size{270, 480};
+    const auto listOf = [&] {
+        DrawList list(size);
+        list.AddRect({-540, -960, 1080, 1920}, Color{0.1f, 0.1f, 0.2f, 1});
+        list.AddRect({-540, -960, 1080, 1920}, Color{0.3f, 0.1f, 0.1f, 0.4f});
+        list.AddRect({-540, -960, 1080, 400}, Color{0.1f, shade, 0.2f, 1});
+        Draw(list, world, sprites, *sheet);
+        if (veil > 0)
+            list.AddRect({-540, -960, 1080, 1920}, Color{0.02f, 0.01f, 0.06f, veil});
+        Draw(list, movers, sprites, *sheet);
+        return list;
+    };
+    std::atomic<int> taken = 0;
+    const auto holdSome = [&](int painter) {
+        if (painter != 0 && taken.fetch_add(1) % 11 == 3)
+            std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    };
+    // With more shares than marks have bits, the painters find their triangles without them.
+    ParallelRasterizer one(1), three(3, holdSome), seven(7, holdSome), many(22, holdSome);
+    int shared = 0, kept = 0, paintedAgain = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        switch (frame % 10) {
+            case 0: veil = veil > 0.5f ? 0.1f : veil + 0.05f; break;
+            case 4: world[static_cast<std::size_t>(random.Range(0, 30))].Box.Y += random.Range(-40.0f, 40.0f); break;
+            default: break;
+        }
+        // For a while a band of the backdrop fades under the world and the shapes, which stand still, and no veil.
+        const bool fades = frame / 15 % 2 == 1;
+        veil = fades ? 0 : std::max(veil, 0.1f);
+        if (fades)
+            shade = shade > 0.5f ? 0.1f : shade + 0.03f;
+        else
+            for (Shape& mover : movers) {
+                mover.Box.X += random.Range(-30.0f, 30.0f);
+                mover.Box.Y += random.Range(-30.0f, 30.0f);
+            }
+        const DrawList list = listOf();
+        const Bitmap expected = Rasterize(list);
+        for (ParallelRasterizer* painters : {&one, &three, &seven, &many}) {
+            ASSERT_TRUE(std::ranges::equal(painters->Draw(list).Pixels(), expected.Pixels()))
+                << "frame " << frame << ", "
+                << (painters == &one     ? 1
+                    : painters == &three ? 3
+                    : painters == &seven ? 7
+                                         : 22)
+                << " painters";
+            const PaintCount& painted = painters->LastPaint();
+            const std::int64_t whole = std::int64_t{expected.Width()} * expected.Height();
+            if (painters != &one && painted.RepaintedPixels < whole &&
+                painted.RepaintedPixels * ParallelRasterizer::SmallDamageParts > whole) {
+                ++shared;
+                kept += painted.KeptBatches > 0;
+                paintedAgain += painted.SharesPaintedAgain > 0;
+            }
+        }
+    }
+    EXPECT_GT(shared, 40);
+    EXPECT_GT(kept, 10);
+    EXPECT_GT(paintedAgain, 3);
 }
 
 // A rounded box as a widget that stands still draws it: from the triangles it made before, added again as they are.
@@ -335,9 +421,7 @@ TEST(FrameDamageTest, AMovedRectangleDamagesTheTilesItLeftAndEntered) {
 TEST(FrameDamageTest, AFrameWhosePainterIsHeldBackIsHandedBackWholeWithoutIt) {
     Atlas atlas(256);
     std::deque<Sprite> sprites;
-    for (int kind = 0; kind < 3; ++kind)
-        sprites.emplace_back("Disc", atlas, SpriteLayout{},
-                             [kind] { return Disc(17 + 4 * kind, static_cast<std::uint8_t>(70 * kind)); });
+    AddThreeDiscs(atlas, sprites);
     const auto sheet = std::make_shared<Texture>(Disc(24, 90));
     Random random(31);
     std::vector<Shape> shapes;
