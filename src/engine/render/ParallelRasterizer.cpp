@@ -13,6 +13,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameDamage.h"
+#include "engine/render/PaintersInShares.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/RasterizerPixels.h"
 #include "engine/render/RasterizerShares.h"
@@ -72,7 +73,8 @@ void CopyShareRows(const Bitmap& from, Bitmap& to, int share, int shares) {
 // painter has woken: on a busy machine a painter can wake several milliseconds after the others, which then paint its
 // shares, and one that wakes to find nothing left costs the frame nothing. A painter that the system stops in the
 // middle of a share would still hold the frame back, so the calling thread paints such a share again itself, in the
-// other of two frames, and hands that one back; the painter finishes into the frame it had, which is not shown.
+// other of two frames, and hands that one back; the painter finishes into the frame it had, which is not shown. It
+// still reads the frame's pictures meanwhile, so each of them holds its next write until that painter has left.
 struct ParallelRasterizer::Crew {
     struct ShareState {
         // Steady nanoseconds at which a painter took it; 0 until one has.
@@ -81,10 +83,10 @@ struct ParallelRasterizer::Crew {
         std::atomic<std::int64_t> PaintedIn = -1;
     };
 
-    // A painter that takes a share of a frame is sure of the frame's fields until it has left `Busy`, as the next frame
-    // waits for that; one that finds every share taken leaves them alone.
+    // A painter that takes a share of a frame is sure of the frame's fields until it has left `Inside`, as the next
+    // frame waits for that, and so is a picture's next write; one that finds every share taken leaves them alone.
     std::atomic<int> NextShare = 0;
-    std::atomic<int> Busy = 0;
+    std::shared_ptr<PaintersInShares> Inside = std::make_shared<PaintersInShares>();
     std::atomic<int> PaintedShares = 0;
     std::mutex WakeMutex;
     std::condition_variable Wake;
@@ -114,18 +116,13 @@ struct ParallelRasterizer::Crew {
                   PairsPixels());
     }
 
-    void Leave() {
-        if (Busy.fetch_sub(1, std::memory_order_release) == 1)
-            Busy.notify_all();
-    }
-
     // Paints shares of the frame last handed out while any are left.
     void Paint(int painter) {
         for (;;) {
-            Busy.fetch_add(1, std::memory_order_relaxed);
+            Inside->Enter();
             const int share = NextShare.fetch_add(1, std::memory_order_acq_rel);
             if (share >= Shares)
-                return Leave();
+                return Inside->Leave();
             ShareState& state = States[static_cast<std::size_t>(share)];
             const Steady::time_point taken = Steady::now();
             state.TakenAt.store(Nanoseconds(taken), std::memory_order_relaxed);
@@ -135,14 +132,8 @@ struct ParallelRasterizer::Crew {
             state.PaintedIn.store(Nanoseconds(Steady::now()) - Nanoseconds(taken), std::memory_order_release);
             if (PaintedShares.fetch_add(1, std::memory_order_release) + 1 == Shares)
                 PaintedShares.notify_one();
-            Leave();
+            Inside->Leave();
         }
-    }
-
-    // Before the frame's fields change: no painter is still in the last frame.
-    void WaitForPainters() {
-        for (int busy = Busy.load(std::memory_order_acquire); busy != 0; busy = Busy.load(std::memory_order_acquire))
-            Busy.wait(busy, std::memory_order_acquire);
     }
 
     // On the calling thread, once the frame's fields are set: hands the frame out and paints shares of it while any
@@ -290,8 +281,9 @@ const FrameDamage& ParallelRasterizer::MoveScrolled(Bitmap& frame, const FrameDa
 }
 
 const Bitmap& ParallelRasterizer::Draw(const DrawList& list) {
+    // Before the frame's fields change: no painter is still in the last frame.
     if (_crew)
-        _crew->WaitForPainters();
+        _crew->Inside->WaitUntilNone();
     const Viewport& output = list.Output();
     Bitmap& frame = _frames[_shown];
     const FrameDamage& damage = MoveScrolled(frame, _memory->Compare(list));
@@ -349,7 +341,10 @@ const Bitmap& ParallelRasterizer::Draw(const DrawList& list) {
             _crew->Marks = &_crew->OwnMarks;
         }
         // A painter still copying its rows of the start would be racing a share painted again.
-        FinishFrame(_crew->HandOut(), !copies);
+        if (FinishFrame(_crew->HandOut(), !copies))
+            for (const PaintBatch& batch : _crew->List.Batches)
+                if (batch.Source)
+                    batch.Source->HoldWritesFor(_crew->Inside);
     }
     if (copies)
         _startBatches = same;
@@ -433,7 +428,7 @@ bool ParallelRasterizer::DrawUnderStillLayer(Bitmap& frame, const FrameStart& st
 }
 
 // Spins rather than sleeps while it waits, as a thread that sleeps can come back late.
-void ParallelRasterizer::FinishFrame(std::int64_t handedOut, bool mayPaintAgain) {
+bool ParallelRasterizer::FinishFrame(std::int64_t handedOut, bool mayPaintAgain) {
     Crew& crew = *_crew;
     const auto shares = static_cast<std::size_t>(crew.Shares);
     const Bitmap& from = _frames[_shown];
@@ -486,6 +481,7 @@ void ParallelRasterizer::FinishFrame(std::int64_t handedOut, bool mayPaintAgain)
     }
     if (paintsAgain)
         _shown = 1 - _shown;
+    return paintsAgain;
 }
 
 }  // namespace Engine

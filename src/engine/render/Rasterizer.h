@@ -55,7 +55,8 @@ Bitmap Rasterize(const DrawList& list, PixelLoops loops);
 // painters other than the calling thread wait between frames. The frame is kept, and only where the list differs
 // from the last one is it painted again. A painter that the system holds back in the middle of a share may go on
 // after `Draw` has returned, but it reads only the rasteriser's own copy of the list and the pictures that it keeps,
-// and paints a frame that is not the one handed back; the next `Draw` waits for it.
+// and paints a frame that is not the one handed back; the next `Draw` waits for it, and so does the next write of
+// any picture that the frame drew.
 class ParallelRasterizer {
 public:
     // `beforeShare`, for tests, runs on a painter (0 for the calling thread) as it takes each share.
@@ -98,8 +99,9 @@ private:
     // returns the damage left to paint.
     const FrameDamage& MoveScrolled(Bitmap& frame, const FrameDamage& damage);
     // Waits until every share of the frame handed out is painted, and paints again itself those whose painters are
-    // held back, into the other frame, from what the shown one has of the rest, which it then shows.
-    void FinishFrame(std::int64_t handedOut, bool mayPaintAgain);
+    // held back, into the other frame, from what the shown one has of the rest, which it then shows. True where it
+    // did, and a painter may still be reading the frame's pictures.
+    bool FinishFrame(std::int64_t handedOut, bool mayPaintAgain);
 
     int _painters;
     // The one shown, and the other, which a share painted again goes to while its held-back painter finishes.

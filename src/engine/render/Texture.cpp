@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/render/PaintersInShares.h"
+
 namespace Engine {
 namespace {
 
@@ -19,9 +21,21 @@ std::vector<Atlas*>& LiveAtlases() {
 
 Texture::Texture(Bitmap pixels) : _pixels(std::move(pixels)), _width(_pixels.Width()), _height(_pixels.Height()) {}
 
+void Texture::HoldWritesFor(const std::shared_ptr<const PaintersInShares>& painters) const {
+    if (std::ranges::find(_latePainters, painters) == _latePainters.end())
+        _latePainters.push_back(painters);
+}
+
+void Texture::WaitForLatePainters() const {
+    for (const auto& painters : _latePainters)
+        painters->WaitUntilNone();
+    _latePainters.clear();
+}
+
 void Texture::ReleasePixels() const {
     if (_isReleased || _changedRows.Begin != _changedRows.End || !_patches.empty())
         return;
+    WaitForLatePainters();
     _isReleased = true;
     _pixels = {};
 }
@@ -29,6 +43,7 @@ void Texture::ReleasePixels() const {
 void Texture::Write(int x, int y, const Bitmap& bitmap, Room room) {
     if (bitmap.IsEmpty())
         return;
+    WaitForLatePainters();
     const int top = std::max(0, y - 1), bottom = std::min(_height, y + bitmap.Height() + 1);
     const int left = std::max(0, x - 1), right = std::min(_width, x + bitmap.Width() + 1);
     // Once the pixels have gone, only the written rectangle is kept, at the patch's own origin.

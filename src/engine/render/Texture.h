@@ -9,6 +9,7 @@
 
 namespace Engine {
 
+class PaintersInShares;
 struct TextureRegion;
 
 // Lives in main memory; a window keeps a copy on the graphics card and refreshes the rows that changed. A window that
@@ -49,6 +50,10 @@ public:
     // would otherwise be painted again whole for each new glyph that another text puts on it.
     std::uint64_t WriteCount() const { return _writeCount; }
 
+    // On the thread that draws, for painters that may go on reading the pixels after the frame they painted from
+    // them was handed back without them: the next write, or letting the pixels go, waits until they have left.
+    void HoldWritesFor(const std::shared_ptr<const PaintersInShares>& painters) const;
+
     void Seal() { _isSealed = true; }
     bool IsSealed() const { return _isSealed; }
     // For a window whose copy is whole: nothing else reads the pixels once a window draws them from the card.
@@ -68,6 +73,7 @@ public:
 
 private:
     void StartStretch() const;
+    void WaitForLatePainters() const;
 
     static inline std::uint64_t _drawing = 0;
 
@@ -78,6 +84,7 @@ private:
     mutable bool _isReleased = false;
     mutable RowRange _changedRows;
     mutable std::vector<Patch> _patches;
+    mutable std::vector<std::shared_ptr<const PaintersInShares>> _latePainters;
     std::uint64_t _writeCount = 0;
     mutable std::uint64_t _lastDrawn = _drawing;
     mutable std::uint64_t _stretch = 0;

@@ -504,5 +504,48 @@ TEST(FrameDamageTest, AFrameWhosePainterIsHeldBackIsHandedBackWholeWithoutIt) {
     }
 }
 
+// The painter that was held back goes on reading the frame's pictures after `Draw` has handed the frame back without
+// it. A picture that the frame drew is written only once that painter has left, and the next frame draws it as
+// written.
+TEST(FrameDamageTest, APictureThatAHeldBackPainterStillReadsIsWrittenOnlyOnceItHasLeft) {
+    const auto sheet = std::make_shared<Texture>(Disc(24, 90));
+    std::atomic<bool> isHolding = false, lets = false;
+    ParallelRasterizer painters(2, [&](int painter) {
+        if (painter == 0) {
+            // The calling thread waits for the other painter to take a share of the first frame, so that it has one
+            // to paint again.
+            for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                 !isHolding && std::chrono::steady_clock::now() < until;)
+                std::this_thread::yield();
+            return;
+        }
+        if (isHolding.exchange(true))
+            return;
+        for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+             !lets && std::chrono::steady_clock::now() < until;)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+    });
+    const auto frame = [&] {
+        DrawList list({96, 160});
+        list.AddQuad({.Source = sheet.get(), .Width = sheet->Width(), .Height = sheet->Height()},
+                     {-540, -960, 1080, 1920}, Color::White);
+        return list;
+    };
+    const DrawList first = frame();
+    ASSERT_TRUE(std::ranges::equal(painters.Draw(first).Pixels(), Rasterize(first).Pixels()));
+    ASSERT_TRUE(isHolding) << "no painter took a share";
+    ASSERT_GT(painters.LastPaint().SharesPaintedAgain, 0);
+
+    std::thread letting([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        lets = true;
+    });
+    sheet->Write(2, 3, Disc(16, 250));
+    EXPECT_TRUE(lets) << "the picture was written while the held painter could still read it";
+    letting.join();
+    const DrawList after = frame();
+    EXPECT_TRUE(std::ranges::equal(painters.Draw(after).Pixels(), Rasterize(after).Pixels()));
+}
+
 }  // namespace
 }  // namespace Engine
