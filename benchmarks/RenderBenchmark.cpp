@@ -203,9 +203,26 @@ void RasterizeAPopupOpeningOverAStillWorld(benchmark::State& state) {
 }
 BENCHMARK(RasterizeAPopupOpeningOverAStillWorld)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A lobby page of plain rounded shapes, as the main page is under a popup that opens over it: rows of cards with the
-// soft rings of their halos, their outlines and buttons, and badges, 30,000 to 90,000 triangles, most of them a pixel
-// or two wide. The popup grows a little in every frame, so every frame is painted whole.
+// A lobby page of plain rounded shapes, as the main page is: rows of cards with the soft rings of their halos, their
+// outlines and buttons, and badges, most of their triangles a pixel or two wide.
+void DrawAPageOfShapes(DrawList& list) {
+    list.AddRect({-540, -960, 1080, 1920}, Color::FromHex(0x1a1440));
+    for (int row = 0; row < 9; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const Rect card{-510.0f + column * 345, -930.0f + row * 210, 330, 190};
+            for (int ring = 0; ring < 4; ++ring)
+                list.AddRoundedOutline(card.Expanded(3.0f + 4 * ring), 24 + 4 * ring, 5, Color{0, 0, 0, 0.06f});
+            list.AddRoundedRect(card, 24, Color::FromHex(0x4a3a8a), Color::FromHex(0x2a2060));
+            list.AddRoundedOutline(card, 24, 3, Color{1, 0.85f, 0.3f, 0.9f});
+            list.AddRoundedRect({card.X + 30, card.Y + 110, 270, 60}, 30, Color::FromHex(0xffa030),
+                                Color::FromHex(0xe07010));
+            list.AddRoundedRect({card.X + 290, card.Y - 6, 40, 40}, 20, Color::FromHex(0xe03030),
+                                Color::FromHex(0xb01818));
+        }
+}
+
+// The page of shapes under a popup that opens over it, 30,000 to 90,000 triangles. The popup grows a little in every
+// frame, so every frame is painted whole.
 void RasterizeAPopupOpeningOverAPageOfShapes(benchmark::State& state) {
     ParallelRasterizer painters(static_cast<int>(state.range(0)));
     DrawList list({540, 960});
@@ -213,19 +230,7 @@ void RasterizeAPopupOpeningOverAPageOfShapes(benchmark::State& state) {
     for (auto _ : state) {
         opening = std::fmod(opening + 0.05f, 1.0f);
         list.Reset({540, 960});
-        list.AddRect({-540, -960, 1080, 1920}, Color::FromHex(0x1a1440));
-        for (int row = 0; row < 9; ++row)
-            for (int column = 0; column < 3; ++column) {
-                const Rect card{-510.0f + column * 345, -930.0f + row * 210, 330, 190};
-                for (int ring = 0; ring < 4; ++ring)
-                    list.AddRoundedOutline(card.Expanded(3.0f + 4 * ring), 24 + 4 * ring, 5, Color{0, 0, 0, 0.06f});
-                list.AddRoundedRect(card, 24, Color::FromHex(0x4a3a8a), Color::FromHex(0x2a2060));
-                list.AddRoundedOutline(card, 24, 3, Color{1, 0.85f, 0.3f, 0.9f});
-                list.AddRoundedRect({card.X + 30, card.Y + 110, 270, 60}, 30, Color::FromHex(0xffa030),
-                                    Color::FromHex(0xe07010));
-                list.AddRoundedRect({card.X + 290, card.Y - 6, 40, 40}, 20, Color::FromHex(0xe03030),
-                                    Color::FromHex(0xb01818));
-            }
+        DrawAPageOfShapes(list);
         DrawAPopupOfCards(list, opening);
         benchmark::DoNotOptimize(painters.Draw(list).Pixels().data());
     }
@@ -238,6 +243,30 @@ BENCHMARK(RasterizeAPopupOpeningOverAPageOfShapes)
     ->Arg(7)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The same page under the popup standing open, with a hero idling in the middle of the page and two badges
+// bobbing, as the main page's are: each frame paints again some 40,000 pixels in three places, and passes over the
+// rest of the triangles.
+void RasterizeAFewBobbingShapesOnAPageOfShapes(benchmark::State& state) {
+    ParallelRasterizer painters(static_cast<int>(state.range(0)));
+    DrawList list({540, 960});
+    float step = 0;
+    for (auto _ : state) {
+        step += 0.3f;
+        const float bob = 6 * std::sin(step);
+        list.Reset({540, 960});
+        DrawAPageOfShapes(list);
+        list.AddRoundedRect({-150, -180 + bob, 300, 300}, 60, Color::FromHex(0x60c0ff), Color::FromHex(0x2060a0));
+        for (const Vec2 badge : {Vec2{-470, 820}, Vec2{380, -880}})
+            list.AddRoundedRect({badge.X, badge.Y - bob, 90, 90}, 45, Color::FromHex(0xff4040),
+                                Color::FromHex(0xa01010));
+        DrawAPopupOfCards(list, 1);
+        benchmark::DoNotOptimize(painters.Draw(list).Pixels().data());
+    }
+    state.counters["triangles"] = static_cast<double>(painters.LastPaint().Triangles);
+    state.counters["pixels painted again"] = static_cast<double>(painters.LastPaint().RepaintedPixels);
+}
+BENCHMARK(RasterizeAFewBobbingShapesOnAPageOfShapes)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A page as the shop is: four tiles of a pattern drifting a fraction of a pixel a frame over the backdrop, under rows
 // of cards that stand still, each with the soft rings of its shadow, its outline and a button.
