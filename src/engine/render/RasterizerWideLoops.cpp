@@ -86,38 +86,72 @@ struct PairedTexels {
         BlendPair(target, color, alpha, mode, paints1, paints2);
 }
 
-// `Blend` of one colour over eight pixels at a time, a channel of each to a lane.
+// `Blend` of one colour over eight pixels at a time, a channel of each to a lane, in the one blend mode.
+template <BlendMode Mode>
 struct EvenBlend {
     __m256 Alpha, Half;
-    __m256 Colors[3];
-    __m256i Low, Zero, Opaque;
-    BlendMode Mode;
+    __m256 Red, Green, Blue;
+    // Each pixel's channel to the low byte of its lane, the rest zero; and the packed channels back into pixels.
+    __m256i PickRed, PickGreen, PickBlue, Interleave, Opaque;
 
-    [[gnu::target("avx2"), gnu::always_inline]] inline EvenBlend(Channels color, BlendMode mode)
+    [[gnu::target("avx2"), gnu::always_inline]] inline explicit EvenBlend(Channels color)
         : Alpha(_mm256_set1_ps(color[3] / 255)),
           Half(_mm256_set1_ps(0.5f)),
-          Colors{_mm256_set1_ps(color[0]), _mm256_set1_ps(color[1]), _mm256_set1_ps(color[2])},
-          Low(_mm256_set1_epi32(0xff)),
-          Zero(_mm256_setzero_si256()),
-          Opaque(_mm256_set1_epi32(static_cast<int>(std::uint32_t{0xff} << 24))),
-          Mode(mode) {}
+          Red(_mm256_set1_ps(color[0])),
+          Green(_mm256_set1_ps(color[1])),
+          Blue(_mm256_set1_ps(color[2])),
+          PickRed(PickOf(0)),
+          PickGreen(PickOf(1)),
+          PickBlue(PickOf(2)),
+          Interleave(_mm256_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15, 0, 4, 8, 12, 1, 5, 9, 13, 2,
+                                      6, 10, 14, 3, 7, 11, 15)),
+          Opaque(_mm256_set1_epi32(0xff)) {}
+
+    [[gnu::target("avx2"), gnu::always_inline]] static inline __m256i PickOf(char channel) {
+        constexpr char None = static_cast<char>(0x80);
+        return _mm256_setr_epi8(channel, None, None, None, static_cast<char>(4 + channel), None, None, None,
+                                static_cast<char>(8 + channel), None, None, None, static_cast<char>(12 + channel), None,
+                                None, None, channel, None, None, None, static_cast<char>(4 + channel), None, None, None,
+                                static_cast<char>(8 + channel), None, None, None, static_cast<char>(12 + channel), None,
+                                None, None);
+    }
+
+    // One channel of the eight pixels blended, rounded and truncated to whole numbers.
+    [[gnu::target("avx2"), gnu::always_inline]] inline __m256i Channel(__m256i below, __m256i pick,
+                                                                       __m256 color) const {
+        const __m256 value = _mm256_cvtepi32_ps(_mm256_shuffle_epi8(below, pick));
+        const __m256 blended = Mode == BlendMode::Normal
+                                   ? _mm256_add_ps(value, _mm256_mul_ps(_mm256_sub_ps(color, value), Alpha))
+                                   : _mm256_add_ps(value, _mm256_mul_ps(color, Alpha));
+        return _mm256_cvttps_epi32(_mm256_add_ps(blended, Half));
+    }
 
     [[gnu::target("avx2"), gnu::always_inline]] inline __m256i Over(__m256i below) const {
-        __m256i result = Opaque;
-        for (int channel = 0; channel < 3; ++channel) {
-            const __m256 value = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(below, 8 * channel), Low));
-            const __m256 blended =
-                Mode == BlendMode::Normal
-                    ? _mm256_add_ps(value, _mm256_mul_ps(_mm256_sub_ps(Colors[channel], value), Alpha))
-                    : _mm256_add_ps(value, _mm256_mul_ps(Colors[channel], Alpha));
-            // Saturated to 0 and 255, as packing into bytes saturates.
-            const __m256i whole = _mm256_cvttps_epi32(_mm256_add_ps(blended, Half));
-            const __m256i byte = _mm256_min_epi32(_mm256_max_epi32(whole, Zero), Low);
-            result = _mm256_or_si256(result, _mm256_slli_epi32(byte, 8 * channel));
-        }
-        return result;
+        // Saturated to 0 and 255 as they are packed into bytes, as `Blend` does, four pixels' channels apart in each
+        // half, then put back pixel by pixel.
+        const __m256i redsAndGreens =
+            _mm256_packs_epi32(Channel(below, PickRed, Red), Channel(below, PickGreen, Green));
+        const __m256i bluesAndAlphas = _mm256_packs_epi32(Channel(below, PickBlue, Blue), Opaque);
+        return _mm256_shuffle_epi8(_mm256_packus_epi16(redsAndGreens, bluesAndAlphas), Interleave);
     }
 };
+
+template <BlendMode Mode>
+[[gnu::target("avx2"), gnu::always_inline]] inline void BlendEvenlyIn(Pixel* pixels, std::ptrdiff_t count,
+                                                                      Channels color) {
+    const EvenBlend<Mode> blend(color);
+    std::ptrdiff_t i = 0;
+    for (; i + 7 < count; i += 8) {
+        __m256i* const eight = reinterpret_cast<__m256i*>(pixels + i);
+        _mm256_storeu_si256(eight, blend.Over(_mm256_loadu_si256(eight)));
+    }
+    if (i == count)
+        return;
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(static_cast<int>(count - i)), lanes);
+    int* const rest = reinterpret_cast<int*>(pixels + i);
+    _mm256_maskstore_epi32(rest, mask, blend.Over(_mm256_maskload_epi32(rest, mask)));
+}
 
 [[gnu::target("avx2"), gnu::always_inline]] inline __m256 EdgesAt(const Vertex& upper, const Vertex& lower, __m256 y) {
     const __m256 run = _mm256_sub_ps(_mm256_set1_ps(lower.X), _mm256_set1_ps(upper.X));
@@ -143,18 +177,10 @@ bool PairsPixels() {
 // Plain colour of one tint blended over a row eight pixels at a time, in the steps of `Blend`; the last few pixels
 // through a mask.
 [[gnu::target("avx2")]] void BlendEvenly(Pixel* pixels, std::ptrdiff_t count, Channels color, BlendMode mode) {
-    const EvenBlend blend(color, mode);
-    std::ptrdiff_t i = 0;
-    for (; i + 7 < count; i += 8) {
-        __m256i* const eight = reinterpret_cast<__m256i*>(pixels + i);
-        _mm256_storeu_si256(eight, blend.Over(_mm256_loadu_si256(eight)));
-    }
-    if (i == count)
-        return;
-    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(static_cast<int>(count - i)), lanes);
-    int* const rest = reinterpret_cast<int*>(pixels + i);
-    _mm256_maskstore_epi32(rest, mask, blend.Over(_mm256_maskload_epi32(rest, mask)));
+    if (mode == BlendMode::Normal)
+        BlendEvenlyIn<BlendMode::Normal>(pixels, count, color);
+    else
+        BlendEvenlyIn<BlendMode::Additive>(pixels, count, color);
 }
 
 // The spans of the eight rows from `row` on, in the float steps of the one-row loop, eight rows at once: a sliver
