@@ -49,7 +49,7 @@ void ForEachSpan(const std::array<Vertex, 3>& corners, const DrawList::PixelRect
     if (widePixels && damage.IsWhole) {
         // A frame painted whole, as under a popup: eight rows' spans at a time, each eight within one band of this
         // painter's, and nothing else asked of a row, as a sliver's rows are many and hold a pixel or none.
-        for (int row = reach.First; row < reach.End; row = rows.FirstAtOrAfter(row)) {
+        for (int row = reach.First; row < reach.End; row = rows.GoesOnAt(row)) {
             SpansFrom(row, corners, clip, spans);
             const int stop =
                 std::min({reach.End, row + EightSpans::Rows, (row / RowShare::BandRows + 1) * RowShare::BandRows});
@@ -59,13 +59,13 @@ void ForEachSpan(const std::array<Vertex, 3>& corners, const DrawList::PixelRect
         return;
     }
 #endif
-    for (int row = reach.First; row < reach.End; row = rows.NextAfter(row)) {
+    for (int row = reach.First; row < reach.End;) {
         const std::vector<std::pair<int, int>>* runs = nullptr;
         if (!damage.IsWhole) {
             runs = &damage.Runs[static_cast<std::size_t>(row / FrameDamage::TileSize)];
             if (runs->empty()) {
                 // On to this painter's first row past the tile.
-                row = rows.FirstAtOrAfter((row / FrameDamage::TileSize + 1) * FrameDamage::TileSize) - 1;
+                row = rows.FirstAtOrAfter((row / FrameDamage::TileSize + 1) * FrameDamage::TileSize);
                 continue;
             }
         }
@@ -84,13 +84,13 @@ void ForEachSpan(const std::array<Vertex, 3>& corners, const DrawList::PixelRect
             first = FirstPixel(std::min(longEdge, shortEdge), clip.Left, clip.Right);
             end = FirstPixel(std::max(longEdge, shortEdge), clip.Left, clip.Right);
         }
-        if (!runs) {
+        if (!runs)
             paint(row, y, first, end);
-            continue;
-        }
-        for (const auto& [runFirst, runEnd] : *runs)
-            if (std::max(first, runFirst) < std::min(end, runEnd))
-                paint(row, y, std::max(first, runFirst), std::min(end, runEnd));
+        else
+            for (const auto& [runFirst, runEnd] : *runs)
+                if (std::max(first, runFirst) < std::min(end, runEnd))
+                    paint(row, y, std::max(first, runFirst), std::min(end, runEnd));
+        row = rows.NextAfter(row);
     }
 }
 
@@ -365,45 +365,48 @@ void ShareMarks::Mark(const PaintedList& list, int shares, const FrameDamage& da
                       std::span<const DrawList::PixelRect> boxes, int firstBatch) {
     const auto vertices = list.Vertices;
     const auto batches = list.Batches;
-    const std::uint64_t all = shares == MostShares ? ~std::uint64_t{0} : (std::uint64_t{1} << shares) - 1;
-    Triangles.clear();
-    Batches.assign(batches.size(), 0);
+    if (_shares != shares)
+        _shareOfBand.clear();
+    _shares = shares;
+    Reaching.resize(static_cast<std::size_t>(shares));
+    for (std::vector<ShareReach>& reaching : Reaching)
+        reaching.clear();
+    std::uint32_t firstTriangle = 0;
     for (std::size_t index = 0; index < batches.size(); ++index) {
         const PaintBatch& batch = batches[index];
-        const std::size_t firstTriangle = Triangles.size();
-        Triangles.resize(firstTriangle + static_cast<std::size_t>(batch.IndexCount / 3), 0);
-        Reaches.resize(Triangles.size());
+        const auto batchTriangles = static_cast<std::uint32_t>(batch.IndexCount / 3);
+        firstTriangle += batchTriangles;
         if (static_cast<int>(index) < firstBatch || SkipsBatch(batch, index, damage, boxes))
             continue;
-        const auto indices = list.Indices.subspan(batch.FirstIndex, batch.IndexCount);
-        std::uint64_t* const marks = Triangles.data() + firstTriangle;
-        RowSpan* const reaches = Reaches.data() + firstTriangle;
-        std::uint64_t reached = 0;
-        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-            if (MissesRun(list, batch, i / 3, damage)) {
-                i += 3 * (PaintedList::RunTriangles - 1);
+        // Clips lie inside the frame, and the share of each of its bands is looked up rather than divided out.
+        const auto bands = static_cast<std::size_t>(std::max(batch.Clip.Bottom, 0) / RowShare::BandRows + 1);
+        for (std::size_t band = _shareOfBand.size(); band < bands; ++band)
+            _shareOfBand.push_back(static_cast<std::uint8_t>(band % static_cast<std::size_t>(shares)));
+        const int* const indices = list.Indices.data() + batch.FirstIndex;
+        for (std::uint32_t triangle = 0; triangle < batchTriangles; ++triangle) {
+            if (MissesRun(list, batch, triangle, damage)) {
+                triangle += PaintedList::RunTriangles - 1;
                 continue;
             }
+            const int* const corners = indices + 3 * std::size_t{triangle};
             const auto [top, bottom] =
-                std::minmax({vertices[indices[i]].Y, vertices[indices[i + 1]].Y, vertices[indices[i + 2]].Y});
+                std::minmax({vertices[corners[0]].Y, vertices[corners[1]].Y, vertices[corners[2]].Y});
             const int first = FirstPixel(top, batch.Clip.Top, batch.Clip.Bottom);
             const int end = FirstPixel(bottom, batch.Clip.Top, batch.Clip.Bottom);
             if (first >= end)
                 continue;
             const int firstBand = first / RowShare::BandRows, lastBand = (end - 1) / RowShare::BandRows;
-            std::uint64_t mark = all;
-            if (lastBand - firstBand + 1 < shares) {
-                mark = 0;
-                for (int band = firstBand, share = firstBand % shares; band <= lastBand; ++band) {
-                    mark |= std::uint64_t{1} << share;
-                    share = share + 1 == shares ? 0 : share + 1;
-                }
+            const std::uint32_t at = firstTriangle - batchTriangles + triangle;
+            // A triangle taller than a round of the shares reaches every share once, at its first band there.
+            const int reached = std::min(lastBand - firstBand + 1, shares);
+            int share = _shareOfBand[static_cast<std::size_t>(firstBand)];
+            Reaching[static_cast<std::size_t>(share)].push_back({.Triangle = at, .Rows = {first, end}});
+            for (int band = firstBand + 1; band < firstBand + reached; ++band) {
+                share = share + 1 == shares ? 0 : share + 1;
+                Reaching[static_cast<std::size_t>(share)].push_back(
+                    {.Triangle = at, .Rows = {band * RowShare::BandRows, end}});
             }
-            marks[i / 3] = mark;
-            reaches[i / 3] = {.First = first, .End = end};
-            reached |= mark;
         }
-        Batches[index] = reached;
     }
 }
 
@@ -418,36 +421,40 @@ void DrawShare(const PaintedList& list, Bitmap& frame, const RowShare& rows, con
     const std::size_t copyAfter = copy ? static_cast<std::size_t>(kept->CopyAfter) : 0;
     const auto vertices = list.Vertices;
     const auto batches = list.Batches;
-    const std::uint64_t share = marks ? std::uint64_t{1} << rows.Share : 0;
+    // With marks, this share's triangles through the whole list, of which `next` is the first not yet reached.
+    const std::span<const ShareReach> reaching =
+        marks ? std::span<const ShareReach>(marks->Reaching[static_cast<std::size_t>(rows.Share)])
+              : std::span<const ShareReach>{};
+    std::size_t next = 0;
     std::size_t firstTriangle = 0;
     for (std::size_t index = 0; index < batches.size(); ++index) {
         if (copy && index == copyAfter)
             CopyShare(frame, rows, *copy);
         const PaintBatch& batch = batches[index];
         const std::size_t batchTriangles = static_cast<std::size_t>(batch.IndexCount / 3);
+        const std::size_t batchStart = firstTriangle;
         firstTriangle += batchTriangles;
-        if (index < firstBatch ||
-            (marks ? (marks->Batches[index] & share) == 0 : SkipsBatch(batch, index, damage, boxes)))
-            continue;
-        const auto indices = list.Indices.subspan(batch.FirstIndex, batch.IndexCount);
-        // A painter skips the triangles that lie wholly in the others' rows before it works anything out.
-        const auto draw = [&](std::size_t triangle, RowSpan reach) {
-            reach.First = rows.FirstAtOrAfter(reach.First);
-            if (reach.First < reach.End)
-                DrawTriangle(frame,
-                             {vertices[indices[3 * triangle]], vertices[indices[3 * triangle + 1]],
-                              vertices[indices[3 * triangle + 2]]},
-                             batch, rows, damage, reach, count, widePixels);
-        };
         if (marks) {
-            // In locals, so that the walk past the others' triangles reads nothing else.
-            const std::uint64_t* const batchMarks = marks->Triangles.data() + (firstTriangle - batchTriangles);
-            const RowSpan* const batchReaches = marks->Reaches.data() + (firstTriangle - batchTriangles);
-            for (std::size_t triangle = 0; triangle < batchTriangles; ++triangle)
-                if ((batchMarks[triangle] & share) != 0)
-                    draw(triangle, batchReaches[triangle]);
+            // Marks hold nothing of the batches left out.
+            std::size_t end = next;
+            while (end < reaching.size() && reaching[end].Triangle < firstTriangle)
+                ++end;
+            if (index < firstBatch) {
+                next = end;
+                continue;
+            }
+            const int* const indices = list.Indices.data() + batch.FirstIndex;
+            for (; next < end; ++next) {
+                const auto& [triangle, reach] = reaching[next];
+                const int* const corners = indices + 3 * (triangle - batchStart);
+                DrawTriangle(frame, {vertices[corners[0]], vertices[corners[1]], vertices[corners[2]]}, batch, rows,
+                             damage, reach, count, widePixels);
+            }
             continue;
         }
+        if (index < firstBatch || SkipsBatch(batch, index, damage, boxes))
+            continue;
+        const auto indices = list.Indices.subspan(batch.FirstIndex, batch.IndexCount);
         for (std::size_t triangle = 0; triangle < batchTriangles; ++triangle) {
             if (MissesRun(list, batch, triangle, damage)) {
                 triangle += PaintedList::RunTriangles - 1;
@@ -456,8 +463,14 @@ void DrawShare(const PaintedList& list, Bitmap& frame, const RowShare& rows, con
             const auto [top, bottom] =
                 std::minmax({vertices[indices[3 * triangle]].Y, vertices[indices[3 * triangle + 1]].Y,
                              vertices[indices[3 * triangle + 2]].Y});
-            draw(triangle, {FirstPixel(top, batch.Clip.Top, batch.Clip.Bottom),
-                            FirstPixel(bottom, batch.Clip.Top, batch.Clip.Bottom)});
+            RowSpan reach{FirstPixel(top, batch.Clip.Top, batch.Clip.Bottom),
+                          FirstPixel(bottom, batch.Clip.Top, batch.Clip.Bottom)};
+            reach.First = rows.FirstAtOrAfter(reach.First);
+            if (reach.First < reach.End)
+                DrawTriangle(frame,
+                             {vertices[indices[3 * triangle]], vertices[indices[3 * triangle + 1]],
+                              vertices[indices[3 * triangle + 2]]},
+                             batch, rows, damage, reach, count, widePixels);
         }
     }
     if (copy && copyAfter == batches.size())

@@ -34,8 +34,12 @@ struct RowShare {
         return bandsToWait == 0 ? row : (band + bandsToWait) * BandRows;
     }
 
-    // The row after `row`, one of these rows: within a band simply the next.
-    int NextAfter(int row) const { return (row + 1) % BandRows != 0 ? row + 1 : FirstAtOrAfter(row + 1); }
+    // Where a walk down these rows goes on at `row`, the row before it being one of them: within a band there, past
+    // it a round of the shares further down. Without a division, as every band of every triangle takes it.
+    int GoesOnAt(int row) const { return row % BandRows != 0 || Shares == 1 ? row : row + (Shares - 1) * BandRows; }
+
+    // The row after `row`, one of these rows.
+    int NextAfter(int row) const { return GoesOnAt(row + 1); }
 };
 
 // The rows of a triangle that a painter draws: from the first in its share to the triangle's end.
@@ -50,19 +54,29 @@ struct FrameStart {
     int Batches = 0;
 };
 
-// Which shares of rows each triangle of a frame reaches, one bit a share, and the same for each batch as a whole, so
-// that a painter walks past what lies wholly in the others' rows without reading a corner, and the rows that each
-// triangle covers. Worked out once a frame, rather than by every painter whose rows a triangle reaches.
+// A triangle of a list, counted through all its batches, and the rows of it that one share paints: from its first row
+// in the share to the triangle's end.
+struct ShareReach {
+    std::uint32_t Triangle = 0;
+    RowSpan Rows;
+};
+
+// The triangles that reach each share of rows, binned once a frame in the list's order, so that a painter reads only
+// its own and never one that lies wholly in the others' rows.
 struct ShareMarks {
+    // More shares than this are dealt out without marks.
     static constexpr int MostShares = 64;
-    std::vector<std::uint64_t> Triangles;
-    std::vector<std::uint64_t> Batches;
-    // From the triangle's first row to its end; only for the triangles with a mark.
-    std::vector<RowSpan> Reaches;
+    // Per share, in order.
+    std::vector<std::vector<ShareReach>> Reaching;
 
     // The batches before `firstBatch` are not painted, so they get no mark.
     void Mark(const PaintedList& list, int shares, const FrameDamage& damage,
               std::span<const DrawList::PixelRect> boxes, int firstBatch);
+
+private:
+    // The share of each band of rows, for this many shares.
+    std::vector<std::uint8_t> _shareOfBand;
+    int _shares = 0;
 };
 
 // What a painter is to paint into a frame it keeps. `Marks`, where given, tells which triangles reach its rows at all.

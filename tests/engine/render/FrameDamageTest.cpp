@@ -261,6 +261,72 @@ TEST(FrameDamageTest, ADamageSharedOutToThePaintersIsTheWholePainting) {
     EXPECT_GT(paintedAgain, 3);
 }
 
+// A page of rounded cards, whose smooth edges are thousands of triangles a pixel or two wide, is painted whole under
+// a popup that grows over it, in pieces while a shape or a few bob on it, by one thread alone and shared out to the
+// painters, and whole again as the popup shrinks away: each frame is the whole painting.
+TEST(FrameDamageTest, APageOfManySmallTrianglesIsTheWholePaintingWholeAndInPieces) {
+    const Viewport size{270, 480};
+    const auto listOf = [&](float opening, int bobbing, float bob) {
+        DrawList list(size);
+        list.AddRect({-540, -960, 1080, 1920}, Color::FromHex(0x1a1440));
+        for (int row = 0; row < 7; ++row)
+            for (int column = 0; column < 4; ++column) {
+                const Rect card{-525.0f + column * 265, -945.0f + row * 270, 250, 240};
+                for (int ring = 0; ring < 2; ++ring)
+                    list.AddRoundedOutline(card.Expanded(3.0f + 4 * ring), 24 + 4 * ring, 5, Color{0, 0, 0, 0.08f});
+                list.AddRoundedRect(card, 24, Color::FromHex(0x4a3a8a), Color::FromHex(0x2a2060));
+                list.AddRoundedOutline(card, 24, 3, Color{1, 0.85f, 0.3f, 0.9f});
+                list.AddRoundedRect({card.X + 25, card.Y + 170, 200, 50}, 25, Color::FromHex(0xffa030),
+                                    Color::FromHex(0xe07010));
+            }
+        // Each shape bobs and its glow changes, so that it damages every tile it covers.
+        for (int shape = 0; shape < bobbing; ++shape)
+            list.AddRoundedRect(
+                {-500.0f + 240 * shape, -750.0f + 430 * shape + bob * (shape % 2 == 0 ? 1 : -1), 200, 200}, 40,
+                Color{0.4f, 0.8f, 1, 0.9f}, Color{0.1f, 0.4f + 0.1f * bob, 0.7f, 1});
+        if (opening > 0) {
+            list.AddRect({-540, -960, 1080, 1920}, Color{0.02f, 0.01f, 0.06f, 0.7f * opening});
+            list.AddRoundedRect({-400 * opening, -500 * opening, 800 * opening, 1000 * opening}, 40,
+                                Color{0.16f, 0.12f, 0.3f, 0.95f}, Color{0.08f, 0.06f, 0.2f, 0.95f});
+        }
+        return list;
+    };
+    ParallelRasterizer one(1), three(3), seven(7);
+    const std::int64_t whole = std::int64_t{size.OutputWidth} * size.OutputHeight;
+    int paintedWhole = 0, paintedAlone = 0, sharedOut = 0;
+    const auto check = [&](const DrawList& list, const std::string& what) {
+        ASSERT_GT(list.Indices().size() / 3, 5000U);
+        const Bitmap expected = Rasterize(list);
+        for (ParallelRasterizer* painters : {&one, &three, &seven}) {
+            ASSERT_TRUE(std::ranges::equal(painters->Draw(list).Pixels(), expected.Pixels()))
+                << what << ", "
+                << (painters == &one     ? 1
+                    : painters == &three ? 3
+                                         : 7)
+                << " painters";
+            if (painters == &one)
+                continue;
+            const std::int64_t repainted = painters->LastPaint().RepaintedPixels;
+            paintedWhole += repainted == whole;
+            paintedAlone += repainted > 0 && repainted * ParallelRasterizer::SmallDamageParts <= whole;
+            sharedOut += repainted < whole && repainted * ParallelRasterizer::SmallDamageParts > whole;
+        }
+    };
+    for (int step = 1; step <= 5; ++step)
+        check(listOf(0.2f * static_cast<float>(step), 1, 0), "opening " + std::to_string(step));
+    for (int step = 0; step < 12; ++step) {
+        const int bobbing = step < 6 ? 1 : 4;
+        check(listOf(step % 4 < 2 ? 1 : 0, bobbing, 3.0f * static_cast<float>(step % 2)),
+              std::to_string(bobbing) + " bobbing, step " + std::to_string(step));
+    }
+    for (int step = 4; step >= 0; --step)
+        check(listOf(0.2f * static_cast<float>(step), 4, 0), "closing " + std::to_string(step));
+    // Of the three and the seven painters' frames: the popup coming, going and its growth, and the bobs.
+    EXPECT_GE(paintedWhole, 2 * 10);
+    EXPECT_GE(paintedAlone, 2 * 3);
+    EXPECT_GE(sharedOut, 2 * 3);
+}
+
 // A rounded box as a widget that stands still draws it: from the triangles it made before, added again as they are.
 struct RecordedBox {
     Rect Box;
