@@ -102,12 +102,14 @@ void DrawEvenTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, cons
     const Pixel tint = corners[0].Tint;
     if (tint.A == 255 && batch.Blend == BlendMode::Normal) {
         const Pixel opaque{tint.R, tint.G, tint.B, 255};
-        ForEachSpan(corners, batch.Clip, rows, damage, reach, widePixels, [&](int row, float, int first, int end) {
-            if (first >= end)
-                return;
-            count.PlainPixels += end - first;
-            FillPixels(&target.At(first, row), end - first, opaque);
-        });
+        ForEachSpan(
+            corners, batch.Clip, rows, damage, reach,
+            widePixels, [&](int row, float, int first, int end) __attribute__((always_inline)) {
+                if (first >= end)
+                    return;
+                count.PlainPixels += end - first;
+                FillPixels(&target.At(first, row), end - first, opaque);
+            });
         return;
     }
     // `Blend` leaves a pixel alone under a tint this faint, alpha included.
@@ -124,12 +126,14 @@ void DrawEvenTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, cons
 #ifdef VEXEL_WIDE_PIXEL_LOOPS
     if (widePixels) {
         const Channels color = ToChannels(tint);
-        ForEachSpan(corners, batch.Clip, rows, damage, reach, widePixels, [&](int row, float, int first, int end) {
-            if (first >= end)
-                return;
-            count.PlainPixels += end - first;
-            BlendEvenly(&target.At(first, row), end - first, color, batch.Blend);
-        });
+        ForEachSpan(
+            corners, batch.Clip, rows, damage, reach,
+            widePixels, [&](int row, float, int first, int end) __attribute__((always_inline)) {
+                if (first >= end)
+                    return;
+                count.PlainPixels += end - first;
+                BlendEvenly(&target.At(first, row), end - first, color, batch.Blend);
+            });
         return;
     }
 #endif
@@ -157,20 +161,22 @@ void DrawEvenTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, cons
         table.Mode = batch.Blend;
         table.IsMade = true;
     }
-    ForEachSpan(corners, batch.Clip, rows, damage, reach, widePixels, [&](int row, float, int first, int end) {
-        // An empty span may start just past the bitmap's last pixel.
-        if (first >= end)
-            return;
-        count.PlainPixels += end - first;
-        Pixel* const spanEnd = &target.At(first, row) + (end - first);
-        // Written as one word, or the compiler stores each byte on its own.
-        for (Pixel* pixel = &target.At(first, row); pixel < spanEnd; ++pixel) {
-            const Pixel below = *pixel;
-            *pixel = std::bit_cast<Pixel>(std::uint32_t{table.Channel[0][below.R]} |
-                                          std::uint32_t{table.Channel[1][below.G]} << 8 |
-                                          std::uint32_t{table.Channel[2][below.B]} << 16 | std::uint32_t{0xff} << 24);
-        }
-    });
+    ForEachSpan(
+        corners, batch.Clip, rows, damage, reach,
+        widePixels, [&](int row, float, int first, int end) __attribute__((always_inline)) {
+            // An empty span may start just past the bitmap's last pixel.
+            if (first >= end)
+                return;
+            count.PlainPixels += end - first;
+            Pixel* const spanEnd = &target.At(first, row) + (end - first);
+            // Written as one word, or the compiler stores each byte on its own.
+            for (Pixel* pixel = &target.At(first, row); pixel < spanEnd; ++pixel) {
+                const Pixel below = *pixel;
+                *pixel = std::bit_cast<Pixel>(
+                    std::uint32_t{table.Channel[0][below.R]} | std::uint32_t{table.Channel[1][below.G]} << 8 |
+                    std::uint32_t{table.Channel[2][below.B]} << 16 | std::uint32_t{0xff} << 24);
+            }
+        });
 }
 
 // Plain colour whose tint changes over the triangle: smooth edges, fades and glows. Worked out in the same steps as
@@ -179,34 +185,36 @@ void DrawShadedTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, co
                         const RowShare& rows, const FrameDamage& damage, RowSpan reach, const Plane<Channels>& tints,
                         [[maybe_unused]] bool isTintedDownwards, PaintCount& count, [[maybe_unused]] bool widePixels) {
     const Vertex& a = corners[0];
-    ForEachSpan(corners, batch.Clip, rows, damage, reach, widePixels, [&](int row, float y, int first, int end) {
-        if (first >= end)
-            return;
-        count.PlainPixels += end - first;
-        const Channels down = tints.PerY * (y - a.Y);
-        Pixel* const pixels = &target.At(first, row);
-        // A local, or it would be read again after every pixel written.
-        const BlendMode mode = batch.Blend;
-        int i = 0;
-#ifdef VEXEL_WIDE_PIXEL_LOOPS
-        if (widePixels && isTintedDownwards) {
-            // The same tint all along the row, as a gradient from the top down gives.
-            const float dx = static_cast<float>(first) + 0.5f - a.X;
-            const Channels color = tints.AtCorner + tints.PerX * dx + down;
-            if (IsFaint(color[3] / 255))
+    ForEachSpan(
+        corners, batch.Clip, rows, damage, reach,
+        widePixels, [&](int row, float y, int first, int end) __attribute__((always_inline)) {
+            if (first >= end)
                 return;
-            BlendEvenly(pixels, end - first, color, mode);
-            return;
-        }
-        // A sliver's rows are mostly a pixel wide, which the pairs would leave to the loop below.
-        if (widePixels && end - first > 1)
-            i = ShadeInPairs(pixels, end - first, first, a.X, tints, down, mode);
+            count.PlainPixels += end - first;
+            const Channels down = tints.PerY * (y - a.Y);
+            Pixel* const pixels = &target.At(first, row);
+            // A local, or it would be read again after every pixel written.
+            const BlendMode mode = batch.Blend;
+            int i = 0;
+#ifdef VEXEL_WIDE_PIXEL_LOOPS
+            if (widePixels && isTintedDownwards) {
+                // The same tint all along the row, as a gradient from the top down gives.
+                const float dx = static_cast<float>(first) + 0.5f - a.X;
+                const Channels color = tints.AtCorner + tints.PerX * dx + down;
+                if (IsFaint(color[3] / 255))
+                    return;
+                BlendEvenly(pixels, end - first, color, mode);
+                return;
+            }
+            // A sliver's rows are mostly a pixel wide, which the pairs would leave to the loop below.
+            if (widePixels && end - first > 1)
+                i = ShadeInPairs(pixels, end - first, first, a.X, tints, down, mode);
 #endif
-        for (; i < end - first; ++i) {
-            const float dx = static_cast<float>(first + i) + 0.5f - a.X;
-            Blend(pixels[i], tints.AtCorner + tints.PerX * dx + down, mode);
-        }
-    });
+            for (; i < end - first; ++i) {
+                const float dx = static_cast<float>(first + i) + 0.5f - a.X;
+                Blend(pixels[i], tints.AtCorner + tints.PerX * dx + down, mode);
+            }
+        });
 }
 
 // A picture that is neither turned nor slanted, which is nearly every sprite, tile and glyph, under a tint that
@@ -229,40 +237,42 @@ void DrawUprightTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, c
             columns[static_cast<std::size_t>(column - box.Left)] =
                 TexelsAt(u.At(column + 0.5f - a.X, 0), source.Width());
     };
-    ForEachSpan(corners, batch.Clip, rows, damage, reach, widePixels, [&](int row, float y, int first, int end) {
-        if (first >= end)
-            return;
-        if (madeFirst == madeEnd)
-            madeFirst = madeEnd = first;
-        if (first < madeFirst) {
-            make(first, madeFirst);
-            madeFirst = first;
-        }
-        if (end > madeEnd) {
-            make(madeEnd, end);
-            madeEnd = end;
-        }
-        count.TexturedPixels += end - first;
-        const TexelPair texelRows = TexelsAt(v.At(0, y - a.Y), source.Height());
-        const Channels tint = tints.At(0, y - a.Y);
-        const Pixel* const upperRow = &source.At(0, texelRows.First);
-        const Pixel* const lowerRow = &source.At(0, texelRows.Second);
-        const float down = texelRows.Across, up = texelRows.Rest;
-        const TexelPair* const spanColumns = columns.data() + (first - box.Left);
-        Pixel* const pixels = &target.At(first, row);
-        const UprightRow span{.Columns = spanColumns,
-                              .Upper = upperRow,
-                              .Lower = lowerRow,
-                              .Down = down,
-                              .Up = up,
-                              .Tint = tint,
-                              .Mode = batch.Blend,
-                              .Pixels = pixels,
-                              .Count = end - first};
-        const std::int64_t clear =
-            widePixels ? PaintUprightRowInPairs(span) : PaintRow<UprightRow, PaintUprightPixel>(span);
-        count.ClearTexels += clear;
-    });
+    ForEachSpan(
+        corners, batch.Clip, rows, damage, reach,
+        widePixels, [&](int row, float y, int first, int end) __attribute__((always_inline)) {
+            if (first >= end)
+                return;
+            if (madeFirst == madeEnd)
+                madeFirst = madeEnd = first;
+            if (first < madeFirst) {
+                make(first, madeFirst);
+                madeFirst = first;
+            }
+            if (end > madeEnd) {
+                make(madeEnd, end);
+                madeEnd = end;
+            }
+            count.TexturedPixels += end - first;
+            const TexelPair texelRows = TexelsAt(v.At(0, y - a.Y), source.Height());
+            const Channels tint = tints.At(0, y - a.Y);
+            const Pixel* const upperRow = &source.At(0, texelRows.First);
+            const Pixel* const lowerRow = &source.At(0, texelRows.Second);
+            const float down = texelRows.Across, up = texelRows.Rest;
+            const TexelPair* const spanColumns = columns.data() + (first - box.Left);
+            Pixel* const pixels = &target.At(first, row);
+            const UprightRow span{.Columns = spanColumns,
+                                  .Upper = upperRow,
+                                  .Lower = lowerRow,
+                                  .Down = down,
+                                  .Up = up,
+                                  .Tint = tint,
+                                  .Mode = batch.Blend,
+                                  .Pixels = pixels,
+                                  .Count = end - first};
+            const std::int64_t clear =
+                widePixels ? PaintUprightRowInPairs(span) : PaintRow<UprightRow, PaintUprightPixel>(span);
+            count.ClearTexels += clear;
+        });
 }
 
 // Draws the triangle's pixels in the rows of `rows` that `reach` holds.
@@ -270,9 +280,6 @@ void DrawTriangle(Bitmap& target, std::array<Vertex, 3> corners, const PaintBatc
                   const FrameDamage& damage, RowSpan reach, PaintCount& count, bool widePixels) {
     SortFromTheTop(corners);
     const auto& [a, b, c] = corners;
-    // A frame painted whole misses no triangle, and its box would be worked out for nothing.
-    if (!damage.IsWhole && damage.Misses(TriangleBox(corners, batch.Clip)))
-        return;
     const float area = (b.X - a.X) * (c.Y - a.Y) - (c.X - a.X) * (b.Y - a.Y);
     if (!std::isnormal(area))
         return;
@@ -289,23 +296,25 @@ void DrawTriangle(Bitmap& target, std::array<Vertex, 3> corners, const PaintBatc
     if (u.PerY == 0 && v.PerX == 0 && isTintedDownwards)
         return DrawUprightTriangle(target, corners, batch, rows, damage, reach, u, v, tint, count, widePixels);
     const Texels source(batch.Source->Pixels());
-    ForEachSpan(corners, batch.Clip, rows, damage, reach, widePixels, [&](int row, float y, int first, int end) {
-        if (first >= end)
-            return;
-        count.TexturedPixels += end - first;
-        const TurnedRow span{.Source = source,
-                             .U = u,
-                             .V = v,
-                             .Tints = tint,
-                             .IsEven = isEven,
-                             .Dy = y - a.Y,
-                             .Left = a.X,
-                             .Mode = batch.Blend,
-                             .Pixels = &target.At(first, row),
-                             .First = first,
-                             .Count = end - first};
-        count.ClearTexels += widePixels ? PaintTurnedRowInPairs(span) : PaintRow<TurnedRow, PaintTurnedPixel>(span);
-    });
+    ForEachSpan(
+        corners, batch.Clip, rows, damage, reach,
+        widePixels, [&](int row, float y, int first, int end) __attribute__((always_inline)) {
+            if (first >= end)
+                return;
+            count.TexturedPixels += end - first;
+            const TurnedRow span{.Source = source,
+                                 .U = u,
+                                 .V = v,
+                                 .Tints = tint,
+                                 .IsEven = isEven,
+                                 .Dy = y - a.Y,
+                                 .Left = a.X,
+                                 .Mode = batch.Blend,
+                                 .Pixels = &target.At(first, row),
+                                 .First = first,
+                                 .Count = end - first};
+            count.ClearTexels += widePixels ? PaintTurnedRowInPairs(span) : PaintRow<TurnedRow, PaintTurnedPixel>(span);
+        });
 }
 
 constexpr Pixel Black{0, 0, 0, 255};
@@ -350,6 +359,57 @@ bool MissesRun(const PaintedList& list, const PaintBatch& batch, std::size_t tri
            damage.Misses(list.Runs[static_cast<std::size_t>(batch.FirstRun) + triangle / RunTriangles]);
 }
 
+// The damaged tiles of a frame painted in pieces, a bit a tile, so that a triangle whose rows and columns miss them
+// all is passed over before its corners are sorted.
+class DamagedTiles {
+public:
+    explicit DamagedTiles(const FrameDamage& damage) {
+        if (damage.IsWhole)
+            return;
+        int end = 0;
+        for (const auto& runs : damage.Runs)
+            if (!runs.empty())
+                end = std::max(end, runs.back().second);
+        _words = (end + FrameDamage::TileSize - 1) / FrameDamage::TileSize / 64 + 1;
+        _bits.assign(damage.Runs.size() * static_cast<std::size_t>(_words), 0);
+        for (std::size_t band = 0; band < damage.Runs.size(); ++band)
+            for (const auto& [first, runEnd] : damage.Runs[band])
+                for (int tile = first / FrameDamage::TileSize; tile <= (runEnd - 1) / FrameDamage::TileSize; ++tile)
+                    _bits[band * static_cast<std::size_t>(_words) + static_cast<std::size_t>(tile / 64)] |=
+                        std::uint64_t{1} << (tile % 64);
+    }
+
+    // Whether the triangle with these corners, of rows `first` to `end` inside `clip`, paints no damaged tile: the
+    // columns of its rows' spans lie within a pixel of its corners, and a pixel more is kept to spare.
+    bool Misses(const std::array<const Vertex*, 3>& corners, int first, int end,
+                const DrawList::PixelRect& clip) const {
+        const auto [left, right] = std::minmax({corners[0]->X, corners[1]->X, corners[2]->X});
+        const int firstColumn = FirstPixel(left - 2, clip.Left, clip.Right);
+        const int endColumn = FirstPixel(right + 2, clip.Left, clip.Right);
+        if (firstColumn >= endColumn || first >= end)
+            return true;
+        const int firstTile = firstColumn / FrameDamage::TileSize;
+        const int lastTile = std::min((endColumn - 1) / FrameDamage::TileSize, 64 * _words - 1);
+        const int endBand =
+            std::min((end - 1) / FrameDamage::TileSize + 1, static_cast<int>(_bits.size()) / std::max(_words, 1));
+        for (int band = first / FrameDamage::TileSize; band < endBand; ++band)
+            for (int word = firstTile / 64; word <= lastTile / 64; ++word) {
+                std::uint64_t reach = ~std::uint64_t{0};
+                if (word == firstTile / 64)
+                    reach &= ~std::uint64_t{0} << (firstTile % 64);
+                if (word == lastTile / 64)
+                    reach &= ~std::uint64_t{0} >> (63 - lastTile % 64);
+                if ((_bits[static_cast<std::size_t>(band * _words + word)] & reach) != 0)
+                    return false;
+            }
+        return true;
+    }
+
+private:
+    int _words = 0;
+    std::vector<std::uint64_t> _bits;
+};
+
 }  // namespace
 
 namespace Raster {
@@ -371,6 +431,7 @@ void ShareMarks::Mark(const PaintedList& list, int shares, const FrameDamage& da
     Reaching.resize(static_cast<std::size_t>(shares));
     for (std::vector<ShareReach>& reaching : Reaching)
         reaching.clear();
+    const DamagedTiles tiles(damage);
     std::uint32_t firstTriangle = 0;
     for (std::size_t index = 0; index < batches.size(); ++index) {
         const PaintBatch& batch = batches[index];
@@ -388,23 +449,23 @@ void ShareMarks::Mark(const PaintedList& list, int shares, const FrameDamage& da
                 triangle += PaintedList::RunTriangles - 1;
                 continue;
             }
-            const int* const corners = indices + 3 * std::size_t{triangle};
-            const auto [top, bottom] =
-                std::minmax({vertices[corners[0]].Y, vertices[corners[1]].Y, vertices[corners[2]].Y});
+            const int* const at = indices + 3 * std::size_t{triangle};
+            const std::array corners{&vertices[at[0]], &vertices[at[1]], &vertices[at[2]]};
+            const auto [top, bottom] = std::minmax({corners[0]->Y, corners[1]->Y, corners[2]->Y});
             const int first = FirstPixel(top, batch.Clip.Top, batch.Clip.Bottom);
             const int end = FirstPixel(bottom, batch.Clip.Top, batch.Clip.Bottom);
-            if (first >= end)
+            if (first >= end || (!damage.IsWhole && tiles.Misses(corners, first, end, batch.Clip)))
                 continue;
             const int firstBand = first / RowShare::BandRows, lastBand = (end - 1) / RowShare::BandRows;
-            const std::uint32_t at = firstTriangle - batchTriangles + triangle;
+            const std::uint32_t counted = firstTriangle - batchTriangles + triangle;
             // A triangle taller than a round of the shares reaches every share once, at its first band there.
             const int reached = std::min(lastBand - firstBand + 1, shares);
             int share = _shareOfBand[static_cast<std::size_t>(firstBand)];
-            Reaching[static_cast<std::size_t>(share)].push_back({.Triangle = at, .Rows = {first, end}});
+            Reaching[static_cast<std::size_t>(share)].push_back({.Triangle = counted, .Rows = {first, end}});
             for (int band = firstBand + 1; band < firstBand + reached; ++band) {
                 share = share + 1 == shares ? 0 : share + 1;
                 Reaching[static_cast<std::size_t>(share)].push_back(
-                    {.Triangle = at, .Rows = {band * RowShare::BandRows, end}});
+                    {.Triangle = counted, .Rows = {band * RowShare::BandRows, end}});
             }
         }
     }
@@ -426,6 +487,8 @@ void DrawShare(const PaintedList& list, Bitmap& frame, const RowShare& rows, con
         marks ? std::span<const ShareReach>(marks->Reaching[static_cast<std::size_t>(rows.Share)])
               : std::span<const ShareReach>{};
     std::size_t next = 0;
+    // Made for the first batch that is walked triangle by triangle.
+    std::optional<DamagedTiles> tiles;
     std::size_t firstTriangle = 0;
     for (std::size_t index = 0; index < batches.size(); ++index) {
         if (copy && index == copyAfter)
@@ -454,23 +517,25 @@ void DrawShare(const PaintedList& list, Bitmap& frame, const RowShare& rows, con
         }
         if (index < firstBatch || SkipsBatch(batch, index, damage, boxes))
             continue;
-        const auto indices = list.Indices.subspan(batch.FirstIndex, batch.IndexCount);
+        if (!tiles)
+            tiles.emplace(damage);
+        const int* const indices = list.Indices.data() + batch.FirstIndex;
         for (std::size_t triangle = 0; triangle < batchTriangles; ++triangle) {
             if (MissesRun(list, batch, triangle, damage)) {
                 triangle += PaintedList::RunTriangles - 1;
                 continue;
             }
-            const auto [top, bottom] =
-                std::minmax({vertices[indices[3 * triangle]].Y, vertices[indices[3 * triangle + 1]].Y,
-                             vertices[indices[3 * triangle + 2]].Y});
+            const int* const at = indices + 3 * triangle;
+            const std::array corners{&vertices[at[0]], &vertices[at[1]], &vertices[at[2]]};
+            const auto [top, bottom] = std::minmax({corners[0]->Y, corners[1]->Y, corners[2]->Y});
             RowSpan reach{FirstPixel(top, batch.Clip.Top, batch.Clip.Bottom),
                           FirstPixel(bottom, batch.Clip.Top, batch.Clip.Bottom)};
+            if (!damage.IsWhole && tiles->Misses(corners, reach.First, reach.End, batch.Clip))
+                continue;
             reach.First = rows.FirstAtOrAfter(reach.First);
             if (reach.First < reach.End)
-                DrawTriangle(frame,
-                             {vertices[indices[3 * triangle]], vertices[indices[3 * triangle + 1]],
-                              vertices[indices[3 * triangle + 2]]},
-                             batch, rows, damage, reach, count, widePixels);
+                DrawTriangle(frame, {*corners[0], *corners[1], *corners[2]}, batch, rows, damage, reach, count,
+                             widePixels);
         }
     }
     if (copy && copyAfter == batches.size())
