@@ -120,6 +120,7 @@ void FrameMemory::Remember(const DrawList& list) {
         const Texture* source = batch.Source.get();
         BatchKey key{.Source = source,
                      .Writes = source ? source->WriteCount() : 0,
+                     .AnyWrites = source ? source->AnyWriteCount() : 0,
                      .HasPixels = !source || source->HasPixels(),
                      .Blend = batch.Blend,
                      .Clip = batch.Clip,
@@ -399,12 +400,214 @@ bool FrameMemory::MarkDamaged(const DrawList::PixelRect& box) {
 }
 
 bool FrameMemory::MarkDamaged(const Frame& frame, int triangle, const Shift* shift) {
+    if (!shift)
+        return MarkTriangle(frame, triangle, [this](const DrawList::PixelRect& piece) { return MarkDamaged(piece); });
     const DrawList::PixelRect box =
         TriangleBox(frame.Corners(triangle),
                     frame.Batches[static_cast<std::size_t>(frame.BatchOf[static_cast<std::size_t>(triangle)])].Clip);
-    if (shift && &frame == &_last)
+    if (&frame == &_last)
         return MarkDamaged(Intersection(MovedDown(box, shift->Rows), shift->Region));
     return MarkDamaged(box);
+}
+
+bool FrameMemory::TexelCover::AnyIn(int left, int top, int right, int bottom) const {
+    const int first = left / Block, end = right / Block + 1, upper = top / Block, lower = bottom / Block + 1;
+    const auto at = [&](int row, int column) { return Sums[static_cast<std::size_t>(row * (Columns + 1) + column)]; };
+    return at(lower, end) - at(upper, end) - at(lower, first) + at(upper, first) > 0;
+}
+
+std::optional<Pixel> FrameMemory::TexelCover::OneColourIn(int left, int top, int right, int bottom) const {
+    const std::size_t first = static_cast<std::size_t>(top / Block * Columns + left / Block);
+    const std::optional<Pixel> colour = Uniform[first];
+    if (!colour)
+        return std::nullopt;
+    for (int row = top / Block; row <= bottom / Block; ++row)
+        for (int column = left / Block; column <= right / Block; ++column)
+            if (Uniform[static_cast<std::size_t>(row * Columns + column)] != colour)
+                return std::nullopt;
+    return colour;
+}
+
+const FrameMemory::TexelCover* FrameMemory::CoverOf(const BatchKey& batch) {
+    const Texture* source = batch.Source;
+    if (!source || !source->HasPixels() || source->AnyWriteCount() != batch.AnyWrites)
+        return nullptr;
+    const auto found = std::ranges::find_if(_covers, [&](const TexelCover& cover) {
+        return cover.Source.lock().get() == source && cover.Writes == batch.AnyWrites;
+    });
+    if (found != _covers.end())
+        return &*found;
+    // Covers go with their pictures, and all at once past a few dozen.
+    std::erase_if(_covers, [&](const TexelCover& cover) {
+        return cover.Source.expired() || cover.Source.lock().get() == source;
+    });
+    if (_covers.size() >= 32)
+        _covers.clear();
+    const Bitmap& pixels = source->Pixels();
+    TexelCover& cover = _covers.emplace_back();
+    cover.Source = source->weak_from_this();
+    cover.Writes = batch.AnyWrites;
+    cover.Columns = (pixels.Width() + TexelCover::Block - 1) / TexelCover::Block;
+    cover.Rows = (pixels.Height() + TexelCover::Block - 1) / TexelCover::Block;
+    const auto stride = static_cast<std::size_t>(cover.Columns + 1);
+    cover.Sums.assign(stride * static_cast<std::size_t>(cover.Rows + 1), 0);
+    // A block is of one colour until a texel of another is met in it; only opaque ones count.
+    cover.Uniform.assign(static_cast<std::size_t>(cover.Columns * cover.Rows), std::nullopt);
+    std::vector<std::uint8_t> isMixed(cover.Uniform.size(), 0);
+    for (int y = 0; y < pixels.Height(); ++y)
+        for (int x = 0; x < pixels.Width(); ++x) {
+            const Pixel texel = pixels.At(x, y);
+            const auto block = static_cast<std::size_t>(y / TexelCover::Block * cover.Columns + x / TexelCover::Block);
+            if (x % TexelCover::Block == 0 && y % TexelCover::Block == 0)
+                cover.Uniform[block] = texel;
+            else if (cover.Uniform[block] != texel)
+                isMixed[block] = 1;
+            if (texel.A != 0)
+                cover.Sums[static_cast<std::size_t>(y / TexelCover::Block + 1) * stride +
+                           static_cast<std::size_t>(x / TexelCover::Block + 1)] = 1;
+        }
+    for (std::size_t block = 0; block < cover.Uniform.size(); ++block)
+        if (isMixed[block] || cover.Uniform[block]->A != 255)
+            cover.Uniform[block].reset();
+    for (int row = 1; row <= cover.Rows; ++row)
+        for (int column = 1; column <= cover.Columns; ++column) {
+            const std::size_t at = static_cast<std::size_t>(row) * stride + static_cast<std::size_t>(column);
+            cover.Sums[at] += cover.Sums[at - 1] + cover.Sums[at - stride] - cover.Sums[at - stride - 1];
+        }
+    return &cover;
+}
+
+// Each tile is tested with a pixel to spare all round, which holds whatever the painters' rounding: against the
+// triangle's edges, and for a picture against the texels that the tile's corners reach, two more to spare, as a
+// pixel filters between four.
+template <class Visit>
+bool FrameMemory::VisitTiles(const Frame& frame, int triangle, bool findsFlat, const Visit& visit) {
+    const BatchKey& batch = frame.Batches[static_cast<std::size_t>(frame.BatchOf[static_cast<std::size_t>(triangle)])];
+    const auto corners = frame.Corners(triangle);
+    const DrawList::PixelRect box = TriangleBox(corners, batch.Clip);
+    constexpr int Tile = FrameDamage::TileSize;
+    if (box.Left >= box.Right || box.Top >= box.Bottom)
+        return true;
+    const int firstColumn = std::max(box.Left, 0) / Tile, endColumn = (box.Right - 1) / Tile + 1;
+    const int firstBand = std::max(box.Top, 0) / Tile, endBand = (box.Bottom - 1) / Tile + 1;
+    const auto& [a, b, c] = corners;
+    const double area = (double{b.X} - a.X) * (double{c.Y} - a.Y) - (double{c.X} - a.X) * (double{b.Y} - a.Y);
+    // A few tiles cost less to paint than to sort out.
+    if ((endColumn - firstColumn) * (endBand - firstBand) <= 4 || !(std::abs(area) >= 1))
+        return visit(box, -1, std::optional<Pixel>{});
+    const TexelCover* cover = CoverOf(batch);
+    // Where every texel that a pixel filters is one opaque colour, an opaque white picture blended normally paints
+    // that colour whatever the fractions: the filter and the blend are then off by some thousandths of a level at
+    // most, which the rounding to whole levels takes away.
+    constexpr Pixel OpaqueWhite{255, 255, 255, 255};
+    findsFlat =
+        findsFlat && cover && batch.Blend == BlendMode::Normal &&
+        std::ranges::all_of(corners, [&](const DrawList::Vertex& corner) { return corner.Tint == OpaqueWhite; });
+    // A value that changes evenly over the triangle, and its least and most over a box: at the corners that its
+    // slopes point away from and towards.
+    struct Even {
+        double At = 0, PerX = 0, PerY = 0;
+
+        std::pair<double, double> Over(double left, double top, double right, double bottom) const {
+            const auto [lowX, highX] = PerX < 0 ? std::pair{right, left} : std::pair{left, right};
+            const auto [lowY, highY] = PerY < 0 ? std::pair{bottom, top} : std::pair{top, bottom};
+            return {At + PerX * lowX + PerY * lowY, At + PerX * highX + PerY * highY};
+        }
+    };
+    // Each edge as a value that is at least 0 on the triangle's side of it.
+    const double sign = area > 0 ? 1 : -1;
+    const auto edge = [&](const DrawList::Vertex& from, const DrawList::Vertex& to) {
+        const double across = (double{to.X} - from.X) * sign, down = (double{to.Y} - from.Y) * sign;
+        return Even{down * from.X - across * from.Y, -down, across};
+    };
+    const std::array<Even, 3> edges{edge(a, b), edge(b, c), edge(c, a)};
+    const auto slope = [&](float ofA, float ofB, float ofC) {
+        const double perX =
+            ((double{ofB} - ofA) * (double{c.Y} - a.Y) - (double{ofC} - ofA) * (double{b.Y} - a.Y)) / area;
+        const double perY =
+            ((double{ofC} - ofA) * (double{b.X} - a.X) - (double{ofB} - ofA) * (double{c.X} - a.X)) / area;
+        return Even{ofA - perX * a.X - perY * a.Y, perX, perY};
+    };
+    const Even u = slope(a.U, b.U, c.U), v = slope(a.V, b.V, c.V);
+    const int width = cover ? batch.Source->Pixels().Width() : 0, height = cover ? batch.Source->Pixels().Height() : 0;
+    const auto texelRange = [](std::pair<double, double> range, int size) {
+        const double most = size - 1;
+        const int first = static_cast<int>(std::clamp(std::floor(range.first * size - 0.5) - 1, 0.0, most));
+        const int last = static_cast<int>(std::clamp(std::floor(range.second * size - 0.5) + 2, 0.0, most));
+        return std::pair{first, std::max(last, std::min(first + 1, size - 1))};
+    };
+    const int columns = (_now.Output.OutputWidth + Tile - 1) / Tile;
+    for (int band = firstBand; band < endBand; ++band)
+        for (int column = firstColumn; column < endColumn; ++column) {
+            const DrawList::PixelRect piece =
+                Intersection(box, {column * Tile, band * Tile, (column + 1) * Tile, (band + 1) * Tile});
+            if (piece == DrawList::PixelRect{})
+                continue;
+            const double left = piece.Left - 1.0, top = piece.Top - 1.0, right = piece.Right + 1.0,
+                         bottom = piece.Bottom + 1.0;
+            if (std::ranges::any_of(edges, [&](const Even& e) { return e.Over(left, top, right, bottom).second < 0; }))
+                continue;
+            std::optional<Pixel> flat;
+            if (cover) {
+                const auto us = u.Over(left, top, right, bottom), vs = v.Over(left, top, right, bottom);
+                if (std::isfinite(us.first + us.second + vs.first + vs.second)) {
+                    const auto [first, last] = texelRange(us, width);
+                    const auto [upper, lower] = texelRange(vs, height);
+                    if (!cover->AnyIn(first, upper, last, lower))
+                        continue;
+                    // Only where the triangle covers the whole tile, clipped alike in either frame.
+                    if (findsFlat && std::ranges::all_of(edges, [&](const Even& e) {
+                            return e.Over(left, top, right, bottom).first >= 0;
+                        }))
+                        flat = cover->OneColourIn(first, upper, last, lower);
+                }
+            }
+            if (!visit(piece, band * columns + column, flat))
+                return false;
+        }
+    return true;
+}
+
+template <class Mark>
+bool FrameMemory::MarkTriangle(const Frame& frame, int triangle, const Mark& mark) {
+    return VisitTiles(frame, triangle, false,
+                      [&](const DrawList::PixelRect& piece, int, const std::optional<Pixel>&) { return mark(piece); });
+}
+
+bool FrameMemory::MarkChangedPair(int before, int now) {
+    _flatTiles.clear();
+    const auto markOrNote = [&](const DrawList::PixelRect& piece, int tile, const std::optional<Pixel>& flat) {
+        if (!flat)
+            return MarkDamaged(piece);
+        _flatTiles.push_back({tile, *flat, piece});
+        return true;
+    };
+    if (!VisitTiles(_last, before, true, markOrNote))
+        return false;
+    const std::size_t beforeFlat = _flatTiles.size();
+    if (!VisitTiles(_now, now, true, markOrNote))
+        return false;
+    // A tile that both cover in one colour stays as it was; one that only one of them does is damaged.
+    const auto order = [](const FlatTile& one, const FlatTile& other) { return one.Tile < other.Tile; };
+    const auto middle = _flatTiles.begin() + static_cast<std::ptrdiff_t>(beforeFlat);
+    std::sort(_flatTiles.begin(), middle, order);
+    std::sort(middle, _flatTiles.end(), order);
+    auto one = _flatTiles.begin(), other = middle;
+    while (one != middle || other != _flatTiles.end()) {
+        if (other == _flatTiles.end() || (one != middle && one->Tile < other->Tile)) {
+            if (!MarkDamaged(one++->Piece))
+                return false;
+        } else if (one == middle || other->Tile < one->Tile) {
+            if (!MarkDamaged(other++->Piece))
+                return false;
+        } else {
+            if (one->Colour != other->Colour && (!MarkDamaged(one->Piece) || !MarkDamaged(other->Piece)))
+                return false;
+            ++one;
+            ++other;
+        }
+    }
+    return true;
 }
 
 // An animated picture, or a page whose shapes change where they stand, keeps its triangles' order: pairing them so
@@ -415,8 +618,7 @@ bool FrameMemory::MatchInPlace(int before, int now, int triangles) {
             triangle += same;
             continue;
         }
-        if (!IsSame(before + triangle, now + triangle) &&
-            (!MarkDamaged(_last, before + triangle) || !MarkDamaged(_now, now + triangle)))
+        if (!IsSame(before + triangle, now + triangle) && !MarkChangedPair(before + triangle, now + triangle))
             return false;
         ++triangle;
     }
@@ -662,7 +864,7 @@ void FrameMemory::AddChangedTriangles(int batch) {
     }
 }
 
-void FrameMemory::FindStillPart() {
+void FrameMemory::FindStillPart(const TileMask* damaged) {
     const int count = static_cast<int>(_now.Batches.size());
     _hasStillPart = false;
     if (count != static_cast<int>(_last.Batches.size()))
@@ -680,7 +882,38 @@ void FrameMemory::FindStillPart() {
     for (int batch = still; batch < count; ++batch)
         if (!IsSameBatchMemo(batch, batch))
             AddChangedTriangles(batch);
+    // The damage holds what the batches before the still part changed, and what it changed itself, which is little.
+    if (damaged)
+        _stillPart.Moved = *damaged;
+    else
+        MarkMoved(still);
     _hasStillPart = true;
+}
+
+void FrameMemory::MarkMoved(int stillBatch) {
+    TileMask& moved = _stillPart.Moved;
+    moved.Reset(_now.Output.OutputWidth, _now.Output.OutputHeight);
+    const auto mark = [&](const DrawList::PixelRect& piece) {
+        moved.Mark(piece);
+        return true;
+    };
+    for (int batch = 0; batch < stillBatch; ++batch) {
+        if (IsSameBatchMemo(batch, batch))
+            continue;
+        const BatchKey& before = _last.Batches[static_cast<std::size_t>(batch)];
+        const BatchKey& now = _now.Batches[static_cast<std::size_t>(batch)];
+        if (!before.DrawsLike(now) || before.IndexCount != now.IndexCount) {
+            moved.Reset(_now.Output.OutputWidth, _now.Output.OutputHeight, true);
+            return;
+        }
+        for (int triangle = 0; triangle < now.IndexCount / 3; ++triangle) {
+            const int beforeTriangle = before.FirstIndex / 3 + triangle, nowTriangle = now.FirstIndex / 3 + triangle;
+            if (IsSame(beforeTriangle, nowTriangle))
+                continue;
+            MarkTriangle(_last, beforeTriangle, mark);
+            MarkTriangle(_now, nowTriangle, mark);
+        }
+    }
 }
 
 const FrameDamage& FrameMemory::AddDamage(const TileMask& tiles) {
@@ -718,8 +951,11 @@ const FrameDamage& FrameMemory::Compare(const DrawList& list) {
         if (_damage.IsWhole) {
             _damage.Shifted.reset();
             FindStillPart();
-        } else
+        } else {
             _tiles.ToDamage(output.OutputWidth, output.OutputHeight, _damage);
+            if (!_damage.Shifted && _damagedTiles > LeastStillPartDamage * static_cast<float>(_tiles.Tiles.size()))
+                FindStillPart(&_tiles);
+        }
         _damage.DamagedTiles = _damagedTiles;
     }
     std::swap(_last, _now);

@@ -17,7 +17,9 @@
 namespace Engine {
 
 // The pixels to paint again, in whole tiles: per band of `TileSize` rows, runs of columns. A pixel outside them is
-// covered by the same triangles, in the same order and from the same pixels, in both frames, so it comes out the same.
+// covered by the same triangles, in the same order and from the same pixels, in both frames, so it comes out the same;
+// but for a picture that changed and paints nothing there, its texels being clear, or paints there the one opaque
+// colour that it painted there before.
 struct FrameDamage {
     static constexpr int TileSize = 16;
 
@@ -121,10 +123,15 @@ public:
     struct StillPart {
         int FirstBatch = 0;
         std::vector<DrawList::PixelRect> Changed;
+        // The tiles where the batches before it differ, as the damage marks them, in either list: where a logo's
+        // texels are clear, what it drifts over stays as it was.
+        TileMask Moved;
     };
-    // Only for a list of as many batches as the one before, painted whole, as the two are then compared batch by
-    // batch.
+    // Only for a list of as many batches as the one before, painted whole or damaged past `LeastStillPartDamage` of
+    // its tiles, as the two are then compared batch by batch, and none where a scrolled list's content moved.
     const StillPart* StillAfterMoving() const { return _hasStillPart ? &_stillPart : nullptr; }
+    // A still part painted again over so much of the frame costs more than laying it over what moved.
+    static constexpr float LeastStillPartDamage = 0.25f;
 
     // The scrolled list that both of the last two lists drew, the first one that they share, in the list last
     // compared. Its content is taken shifted from the frame before only where what lies under it does not change
@@ -145,6 +152,8 @@ private:
     struct BatchKey {
         const Texture* Source = nullptr;
         std::uint64_t Writes = 0;
+        // Every write, to tell whether the picture's pixels are still those the batch was drawn from.
+        std::uint64_t AnyWrites = 0;
         bool HasPixels = true;
         BlendMode Blend = BlendMode::Normal;
         DrawList::PixelRect Clip;
@@ -190,6 +199,30 @@ private:
         std::array<DrawList::Vertex, 3> Corners(int triangle) const;
     };
 
+    // Where a picture's texels are not all clear, by blocks of `Block` texels square, as sums over the blocks above
+    // and left of each block's corner: a picture leaning as it idles over a backdrop paints nothing where its texels
+    // are clear, and damages only the tiles where they are not.
+    struct TexelCover {
+        static constexpr int Block = 4;
+        std::weak_ptr<const Texture> Source;
+        std::uint64_t Writes = 0;
+        int Columns = 0, Rows = 0;
+        std::vector<int> Sums;
+        // Per block, its colour where every texel of it is that one opaque colour.
+        std::vector<std::optional<Pixel>> Uniform;
+
+        // Whether any texel from (`left`, `top`) to (`right`, `bottom`), both included, is not clear.
+        bool AnyIn(int left, int top, int right, int bottom) const;
+        // The one opaque colour of every texel there, if they have one.
+        std::optional<Pixel> OneColourIn(int left, int top, int right, int bottom) const;
+    };
+    // A tile that a changed triangle covers whole in one opaque colour.
+    struct FlatTile {
+        int Tile;
+        Pixel Colour;
+        DrawList::PixelRect Piece;
+    };
+
     // Scrolled content that moved by `Rows` whole rows: what the frame before drew at a pixel is what this one draws
     // `Rows` rows further down, inside `Region`.
     struct Shift {
@@ -219,6 +252,21 @@ private:
     // pixels were taken to.
     bool MarkDamaged(const Frame& frame, int triangle, const Shift* shift = nullptr);
     bool MarkDamaged(const DrawList::PixelRect& box);
+    // A triangle that changed in place damages the tiles that it reaches, and of a picture only where it would filter
+    // texels that are not all clear, rather than its upright box: a leaning picture's box holds twice its pixels.
+    // `mark` takes each piece of a tile and is false once too much is damaged.
+    template <class Mark>
+    bool MarkTriangle(const Frame& frame, int triangle, const Mark& mark);
+    // Calls `visit(piece, tile, colour)` for each tile that the triangle may paint, with the one colour that it
+    // paints there where `findsFlat` asks for it and there is one; false as soon as `visit` is.
+    template <class Visit>
+    bool VisitTiles(const Frame& frame, int triangle, bool findsFlat, const Visit& visit);
+    // A triangle changed in place, as a picture leans: a tile that both its shapes cover whole in the same colour
+    // stays as it was, and the rest of what either may paint is damaged.
+    bool MarkChangedPair(int before, int now);
+    void MarkMoved(int stillBatch);
+    // None where the batch's picture has no pixels here or has been written since the batch was drawn from it.
+    const TexelCover* CoverOf(const BatchKey& batch);
     // Pairs the triangles of two batches that draw alike, from `before` and `now` on, in order; false as `Match`.
     bool MatchInPlace(int before, int now, int triangles);
     // Matches the triangles from `before` and `now` to the ends given.
@@ -235,7 +283,8 @@ private:
     bool MarkOverShifted(int before, int now, const Shift& shift);
     int FirstTriangle(const Frame& frame, int batch) const;
     int CountSameLeadingBatches();
-    void FindStillPart();
+    // With the tiles that the list's damage marks, where it has them, or else finding what the first batches moved.
+    void FindStillPart(const TileMask* damaged = nullptr);
     void AddChangedTriangles(int batch);
 
     Frame _last;
@@ -254,6 +303,8 @@ private:
     bool _isWatchedHit = false;
     TileMask _tiles;
     FrameDamage _damage;
+    std::vector<TexelCover> _covers;
+    std::vector<FlatTile> _flatTiles;
 };
 
 }  // namespace Engine

@@ -398,17 +398,20 @@ bool ParallelRasterizer::DrawUnderStillLayer(Bitmap& frame, const FrameStart& st
         return false;
     // Laid over again where it was painted again, and everywhere over a frame that it did not lie over, and
     // wherever the moving part shows through it; but for the stale tiles, which are painted with the whole list.
+    // The moving part is painted again where it changed, and under what is laid over again.
     const TileMask& stale = _stillLayer->Stale();
     TileMask refreshed = repainted;
     if (!wasShown)
         refreshed.Reset(width, height, true);
+    TileMask redone = still->Moved;
     TileMask change = refreshed;
     for (std::size_t tile = 0; tile < refreshed.Tiles.size(); ++tile) {
+        redone.Tiles[tile] |= refreshed.Tiles[tile];
         refreshed.Tiles[tile] &= static_cast<std::uint8_t>(~stale.Tiles[tile]);
-        change.Tiles[tile] |= stale.Tiles[tile] | _stillLayer->SeenThrough().Tiles[tile];
+        change.Tiles[tile] |= stale.Tiles[tile] | (_stillLayer->SeenThrough().Tiles[tile] & redone.Tiles[tile]);
     }
     FrameDamage underDamage, staleDamage, changeDamage;
-    _stillLayer->BelowDamage(underDamage);
+    _stillLayer->BelowDamage(redone, underDamage);
     stale.ToDamage(width, height, staleDamage);
     change.ToDamage(width, height, changeDamage);
     PaintedList lower = list;
@@ -419,7 +422,7 @@ bool ParallelRasterizer::DrawUnderStillLayer(Bitmap& frame, const FrameStart& st
                 .StillBatches = batchCount - still->FirstBatch};
     const Keeping kept{.Boxes = _memory->BatchBoxes(), .Start = lowerStart};
     DrawShare(lower, frame, {}, underDamage, _painted, kept, PairsPixels());
-    _stillLayer->LayOver(frame, refreshed);
+    _stillLayer->LayOver(frame, refreshed, underDamage, redone);
     if (staleDamage.DamagedTiles > 0)
         DrawShare(list, frame, {}, staleDamage, _painted, kept, PairsPixels());
     _lastChange = changeDamage.Bounds;

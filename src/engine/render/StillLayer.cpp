@@ -236,14 +236,27 @@ void StillLayer::FindBelowRuns(int band) {
     }
 }
 
-void StillLayer::BelowDamage(FrameDamage& damage) const {
+void StillLayer::BelowDamage(const TileMask& redone, FrameDamage& damage) const {
     damage.IsWhole = false;
-    damage.Runs = _belowRuns;
-    damage.DamagedTiles = _seenThrough.Count();
+    damage.Runs.assign(_belowRuns.size(), {});
+    damage.DamagedTiles = 0;
     damage.Bounds = {};
     bool isEmpty = true;
     for (std::size_t band = 0; band < _belowRuns.size(); ++band) {
-        const auto& runs = _belowRuns[band];
+        auto& runs = damage.Runs[band];
+        int lastColumn = -1;
+        for (const auto& [first, end] : _belowRuns[band])
+            for (int column = first / TileSize; column * TileSize < end; ++column) {
+                if (!redone.At(static_cast<int>(band), column))
+                    continue;
+                damage.DamagedTiles += column != lastColumn;
+                lastColumn = column;
+                const int from = std::max(first, column * TileSize), to = std::min(end, (column + 1) * TileSize);
+                if (!runs.empty() && runs.back().second == from)
+                    runs.back().second = to;
+                else
+                    runs.emplace_back(from, to);
+            }
         if (runs.empty())
             continue;
         const int top = static_cast<int>(band) * TileSize;
@@ -256,11 +269,11 @@ void StillLayer::BelowDamage(FrameDamage& damage) const {
     }
 }
 
-void StillLayer::LayOver(Bitmap& frame, const TileMask& refreshed) {
+void StillLayer::LayOver(Bitmap& frame, const TileMask& refreshed, const FrameDamage& below, const TileMask& redone) {
     const int width = frame.Width(), height = frame.Height();
     // Where the moving part was painted again, what covers it.
-    for (std::size_t band = 0; band < _belowRuns.size(); ++band)
-        for (const auto& [first, end] : _belowRuns[band])
+    for (std::size_t band = 0; band < below.Runs.size(); ++band)
+        for (const auto& [first, end] : below.Runs[band])
             for (int row = static_cast<int>(band) * TileSize;
                  row < std::min(static_cast<int>(band + 1) * TileSize, height); ++row) {
                 const std::uint8_t* const kinds = &_kinds[static_cast<std::size_t>(row) * width];
@@ -304,7 +317,7 @@ void StillLayer::LayOver(Bitmap& frame, const TileMask& refreshed) {
                             sizeof(Pixel) * static_cast<std::size_t>(end - first));
         }
     for (std::size_t index = 0; index < _tiles.size(); ++index) {
-        if (!_seenThrough.Tiles[index] || _stale.Tiles[index])
+        if (!_seenThrough.Tiles[index] || _stale.Tiles[index] || !redone.Tiles[index])
             continue;
         {
             Tile& tile = _tiles[index];

@@ -52,12 +52,13 @@ public:
     // `SampledBands`, spread over the frame, which tells whether the rest is worth painting.
     static constexpr int PaintingSteps = 16;
     static constexpr int SampledBands = 8;
-    // Where the moving part is to be painted again in each frame: in each band of tiles, the columns where some pixel
-    // shows it.
-    void BelowDamage(FrameDamage& damage) const;
-    // Lays the layer over the frame, whose moving part is painted again in its `BelowDamage`; in the tiles of
-    // `refreshed` all of it, elsewhere where the moving part was painted again.
-    void LayOver(Bitmap& frame, const TileMask& refreshed);
+    // Where the moving part is to be painted again in the tiles of `redone`: in each band of tiles, the columns where
+    // some pixel shows it.
+    void BelowDamage(const TileMask& redone, FrameDamage& damage) const;
+    // Lays the layer over the frame, whose moving part was painted again in `below`, its `BelowDamage` of the tiles
+    // `redone`; in the tiles of `refreshed` all of it, elsewhere where the moving part was painted again. Elsewhere
+    // the frame is left as it was, which is right where neither part changed.
+    void LayOver(Bitmap& frame, const TileMask& refreshed, const FrameDamage& below, const TileMask& redone);
 
 private:
     enum Kind : std::uint8_t { Bare, SeenThroughPixel, Covered };

@@ -65,6 +65,7 @@ void Texture::Write(int x, int y, const Bitmap& bitmap, Room room) {
         std::copy(source + (copyFirst - x), source + (copyEnd - x), written + (copyFirst - originX));
         std::fill(written + (copyEnd - originX), written + (right - originX), source[width - 1]);
     }
+    ++_anyWriteCount;
     if (room == Room::MayBeDrawn)
         ++_writeCount;
     if (_isReleased)

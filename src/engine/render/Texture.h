@@ -49,6 +49,8 @@ public:
     // that the pixels changed. A picture put into fresh room does not count: a still screen whose texts share a page
     // would otherwise be painted again whole for each new glyph that another text puts on it.
     std::uint64_t WriteCount() const { return _writeCount; }
+    // Counts every write, into fresh room too: for whoever keeps something worked out from the pixels themselves.
+    std::uint64_t AnyWriteCount() const { return _anyWriteCount; }
 
     // On the thread that draws, for painters that may go on reading the pixels after the frame they painted from
     // them was handed back without them: the next write, or letting the pixels go, waits until they have left.
@@ -86,6 +88,7 @@ private:
     mutable std::vector<Patch> _patches;
     mutable std::vector<std::shared_ptr<const PaintersInShares>> _latePainters;
     std::uint64_t _writeCount = 0;
+    std::uint64_t _anyWriteCount = 0;
     mutable std::uint64_t _lastDrawn = _drawing;
     mutable std::uint64_t _stretch = 0;
     mutable std::int64_t _areaThisStretch = 0;

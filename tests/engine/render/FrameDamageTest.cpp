@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -478,6 +479,144 @@ TEST(FrameDamageTest, AMovedRectangleDamagesTheTilesItLeftAndEntered) {
     DrawList recoloured({540, 960});
     recoloured.AddRect({-540, -960, 1080, 1920}, Color::FromHex(0x204020));
     EXPECT_TRUE(memory.Compare(recoloured).IsWhole);
+}
+
+// A ring of a picture, clear inside and out, its outline `width` texels thick, with a dot of one texel in a corner.
+Bitmap Ring(int size, int width, bool hasDot = true) {
+    Bitmap bitmap(size, size);
+    const float middle = size / 2.0f, outer = middle - 1, inner = outer - static_cast<float>(width);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float dx = x + 0.5f - middle, dy = y + 0.5f - middle, distance = std::sqrt(dx * dx + dy * dy);
+            if (distance < outer && distance >= inner)
+                bitmap.At(x, y) = {static_cast<std::uint8_t>(x * 4), 200, static_cast<std::uint8_t>(y * 4), 230};
+        }
+    if (hasDot)
+        bitmap.At(1, size - 2) = {255, 255, 0, 255};
+    return bitmap;
+}
+
+// A face of one opaque colour, clear round it, with an eye of another colour either side of its middle, `eyes` of
+// the face's size round.
+Bitmap Face(int size, float eyes = 0.1f) {
+    Bitmap bitmap(size, size);
+    const float middle = size / 2.0f, eye = size * eyes;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float dx = x + 0.5f - middle, dy = y + 0.5f - middle;
+            if (dx * dx + dy * dy >= (middle - 1) * (middle - 1))
+                continue;
+            const float fromEye = std::min(std::abs(dx + size * 0.28f), std::abs(dx - size * 0.28f));
+            const bool isEye = fromEye * fromEye + dy * dy < eye * eye;
+            bitmap.At(x, y) = isEye ? Pixel{80, 50, 20, 255} : Pixel{200, 180, 120, 255};
+        }
+    return bitmap;
+}
+
+// A picture that leans as it idles, turned about its middle by `degrees`.
+void AddLeaning(DrawList& list, const TextureRegion& region, Vec2 middle, float size, float degrees, Color tint) {
+    list.SetTransform(Transform2D::From(middle, degrees));
+    list.AddQuad(region, {-size / 2, -size / 2, size, size}, tint);
+    list.SetTransform(Transform2D::From({0, 0}));
+}
+
+// A picture that leans changes every pixel under it where its texels are not clear, but where they are all of one
+// opaque colour: a kept frame is painted again only there, and must still be, byte for byte, the whole painting. With
+// thin lines and a lone texel beside wide clear room, the picture magnified and shrunk, read past its edges, under
+// other leaning pictures, read where a new picture was just put into room of its page that was clear, and a face of
+// two colours turned so far that a tile of one comes to be of the other.
+TEST(FrameDamageTest, ALeaningPictureIsPaintedAgainWhereItsTexelsShowAndComesOutWhole) {
+    const auto ring = std::make_shared<Texture>(Ring(64, 3));
+    const auto face = std::make_shared<Texture>(Face(96, 0.2f));
+    const auto page = std::make_shared<Texture>(Bitmap(128, 128));
+    page->Write(0, 0, Ring(64, 2));
+    const TextureRegion whole{.Source = ring.get(), .Width = 64, .Height = 64};
+    // Past the ring's edge, where the texels are clamped to the edge ones.
+    const TextureRegion beyond{.Source = ring.get(), .X = -8, .Y = -8, .Width = 80, .Height = 80};
+    // The page's top left ring and the clear room right of it, where a dot comes later.
+    const TextureRegion paged{.Source = page.get(), .Width = 128, .Height = 64};
+    Random random(5);
+    ParallelRasterizer one(1), three(3);
+    FrameMemory memory;
+    int partlyPainted = 0;
+    for (int frame = 0; frame < 36; ++frame) {
+        if (frame == 20)
+            page->Write(100, 30, Disc(6, 200), Texture::Room::Fresh);
+        const float lean = 4 * std::sin(static_cast<float>(frame) * 0.7f) + random.Range(-0.3f, 0.3f);
+        DrawList list({270, 480});
+        list.AddRect({-540, -960, 1080, 1920}, Color::FromHex(0x283048));
+        AddLeaning(list, whole, {-150, 300}, 900, lean, Color::White);
+        AddLeaning(list, whole, {250, 500}, 96, -3 * lean, Color{1, 0.8f, 0.6f, 0.9f});
+        AddLeaning(list, beyond, {200, -300}, 500, lean + 30, Color::White);
+        // Turned a quarter in one frame, so that where an eye was the face is of the other colour; and a piece of
+        // the face between the eyes, of one colour to its edges.
+        AddLeaning(list, {.Source = face.get(), .Width = 96, .Height = 96}, {-200, -250}, 700,
+                   lean + (frame == 28 ? 90.0f : 0.0f), Color::White);
+        AddLeaning(list, {.Source = face.get(), .X = 44, .Y = 20, .Width = 8, .Height = 56}, {300, 100}, 300, 2 * lean,
+                   Color::White);
+        list.SetTransform(Transform2D::From({-100, -500}, lean / 2, {1, 0.5f}));
+        list.AddQuad(paged, {-400, -200, 800, 400}, Color::White);
+        list.SetTransform(Transform2D::From({0, 0}));
+        const Bitmap expected = Rasterize(list);
+        for (ParallelRasterizer* painters : {&one, &three})
+            ASSERT_TRUE(std::ranges::equal(painters->Draw(list).Pixels(), expected.Pixels())) << "frame " << frame;
+        partlyPainted += !memory.Compare(list).IsWhole;
+    }
+    EXPECT_EQ(partlyPainted, 35) << "every frame but the first is painted only where it changed";
+}
+
+// The hollow of a leaning ring and the corners of its box outside it hold only clear texels, so they are not
+// damaged, though the box of the ring's two triangles reaches them.
+TEST(FrameDamageTest, ALeaningPictureDamagesNoTileWhereItsTexelsAreClear) {
+    const auto ring = std::make_shared<Texture>(Ring(128, 6, false));
+    const TextureRegion whole{.Source = ring.get(), .Width = 128, .Height = 128};
+    const auto frameWith = [&](float degrees) {
+        DrawList list({540, 960});
+        list.AddRect({-540, -960, 1080, 1920}, Color::FromHex(0x283048));
+        AddLeaning(list, whole, {0, 0}, 640, degrees, Color::White);
+        return list;
+    };
+    FrameMemory memory;
+    memory.Compare(frameWith(0));
+    const FrameDamage& leant = memory.Compare(frameWith(3));
+    ASSERT_FALSE(leant.IsWhole);
+    // The ring is 320 pixels square about the middle, (270, 480), 2.5 pixels a texel: its outline lies 140 to 155
+    // pixels from the middle. What a tile may be damaged for reaches some 35 pixels further either way: the block of
+    // texels that the clear ones are told apart by, the texels and the pixel to spare, and the tile itself. So a box
+    // of 140 round the middle is not damaged, nor the tiles at the corners of the ring's box, 202 pixels out.
+    EXPECT_TRUE(leant.Misses({200, 410, 340, 550}));
+    EXPECT_TRUE(leant.Misses({112, 320, 128, 336}));
+    EXPECT_TRUE(leant.Misses({416, 624, 432, 640}));
+    EXPECT_TRUE(leant.Misses({112, 624, 128, 640}));
+    // The outline itself is damaged all round, at the top, bottom, left and right.
+    for (const DrawList::PixelRect& edge :
+         {DrawList::PixelRect{262, 328, 278, 336}, {262, 624, 278, 632}, {118, 472, 126, 488}, {414, 472, 422, 488}})
+        EXPECT_FALSE(leant.Misses(edge)) << edge.Left << ", " << edge.Top;
+}
+
+// Where every texel that a pixel filters is one opaque colour, a leaning opaque picture paints that colour however it
+// leans: the face between its eyes is not damaged, the eyes' edges are.
+TEST(FrameDamageTest, ALeaningFaceDamagesNoTileWhereItIsOfOneColour) {
+    const auto face = std::make_shared<Texture>(Face(128));
+    const auto frameWith = [&](float degrees, Color tint) {
+        DrawList list({540, 960});
+        list.AddRect({-540, -960, 1080, 1920}, Color::FromHex(0x283048));
+        AddLeaning(list, {.Source = face.get(), .Width = 128, .Height = 128}, {0, 0}, 640, degrees, tint);
+        return list;
+    };
+    // 2.5 pixels a texel, the eyes 12.8 texels round, 36 either side of the middle, and a tile reaches some 15 texels
+    // round it: one 30 texels above the middle lies 34 from the eyes and 21 from the quad's diagonals, which part
+    // its two triangles.
+    const DrawList::PixelRect middle{262, 400, 278, 416}, eyeEdge{206, 472, 214, 488};
+    FrameMemory memory;
+    memory.Compare(frameWith(0, Color::White));
+    const FrameDamage& leant = memory.Compare(frameWith(3, Color::White));
+    ASSERT_FALSE(leant.IsWhole);
+    EXPECT_TRUE(leant.Misses(middle));
+    EXPECT_FALSE(leant.Misses(eyeEdge));
+    // Under a tint other than white the colour that comes out rounds as the fractions fall, so all is damaged.
+    memory.Compare(frameWith(0, Color{1, 0.9f, 0.8f, 1}));
+    EXPECT_FALSE(memory.Compare(frameWith(3, Color{1, 0.9f, 0.8f, 1})).Misses(middle));
 }
 
 // A painter that the system stops in the middle of a share does not hold its frame back: the calling thread paints

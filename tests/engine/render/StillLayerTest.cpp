@@ -6,7 +6,9 @@
 #include <array>
 #include <deque>
 #include <string>
+#include <utility>
 
+#include "engine/render/FrameDamage.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Texture.h"
 
@@ -87,16 +89,42 @@ void DrawPage(DrawList& list, const Page& page, const Texture& pattern, const st
         list.AddSprite(glyphs[4], {260, -560, 60, 60});
 }
 
+// A logo in the middle of a picture of clear texels, a quarter of it across, as the shop's carts lie on theirs.
+Bitmap Logo(int size) {
+    Bitmap bitmap(size, size);
+    for (int y = size * 3 / 8; y < size * 5 / 8; ++y)
+        for (int x = size * 3 / 8; x < size * 5 / 8; ++x)
+            bitmap.At(x, y) = {250, static_cast<std::uint8_t>(x * 5), static_cast<std::uint8_t>(y * 5),
+                               static_cast<std::uint8_t>(120 + 15 * ((x + y) % 8))};
+    return bitmap;
+}
+
 // The pattern of the drifting tiles and the glyphs of the title and the timer.
 struct Art {
     Atlas Pages{256};
     std::deque<Sprite> Glyphs;
-    std::shared_ptr<Texture> Tiles = std::make_shared<Texture>(Pattern(48));
+    std::shared_ptr<Texture> Tiles;
 
-    Art() {
+    explicit Art(Bitmap tiles = Pattern(48)) : Tiles(std::make_shared<Texture>(std::move(tiles))) {
         for (int kind = 0; kind < 5; ++kind)
             Glyphs.emplace_back("Glyph", Pages, SpriteLayout{},
                                 [kind] { return Glyph(14 + kind, static_cast<std::uint8_t>(50 * kind)); });
+    }
+};
+
+// One painter and four, each of which must give the whole painting of every list, counting the frames laid over.
+struct Painters {
+    ParallelRasterizer One{1}, Four{4};
+    int LaidOver = 0;
+
+    bool DrawWhole(const DrawList& list) {
+        const Bitmap expected = Rasterize(list);
+        for (ParallelRasterizer* painters : {&One, &Four}) {
+            if (!std::ranges::equal(painters->Draw(list).Pixels(), expected.Pixels()))
+                return false;
+            LaidOver += painters->LastPaint().StillBatches > 0;
+        }
+        return true;
     }
 };
 
@@ -105,9 +133,8 @@ TEST(StillLayerTest, AStillPartLaidOverItsMovingBackdropIsTheWholePainting) {
     // Not a whole number of tiles either way, so that the layer's last tiles are cut by the frame: 24 bands of tiles,
     // so the layer is painted in 16 steps.
     const Viewport size{211, 375};
-    ParallelRasterizer one(1), four(4);
+    Painters painters;
     Page page;
-    int laidOver = 0;
     for (int frame = 0; frame < 48; ++frame) {
         // Some 0.06 pixels a frame at this size; the first tile jumps back in the eighth frame.
         page.Drift(0.02f);
@@ -121,17 +148,13 @@ TEST(StillLayerTest, AStillPartLaidOverItsMovingBackdropIsTheWholePainting) {
         page.HasBadge = frame >= 24 && frame < 28;
         DrawList list(size);
         DrawPage(list, page, *art.Tiles, art.Glyphs);
-        const Bitmap expected = Rasterize(list);
-        for (ParallelRasterizer* painters : {&one, &four}) {
-            ASSERT_TRUE(std::ranges::equal(painters->Draw(list).Pixels(), expected.Pixels())) << "frame " << frame;
-            laidOver += painters->LastPaint().StillBatches > 0;
-        }
+        ASSERT_TRUE(painters.DrawWhole(list)) << "frame " << frame;
     }
     // The first frame has none before it, and a still part is painted apart from the second frame in a row that has
     // it, one step a frame: the third to the eighteenth, laid over from the eighteenth to the twenty-fourth; the
     // badge's frame has a batch more than the one before, and so has the frame it goes in, so the layer is painted
     // again from the thirty-first and laid over from the forty-sixth to the forty-eighth.
-    EXPECT_EQ(laidOver, 2 * (7 + 3));
+    EXPECT_EQ(painters.LaidOver, 2 * (7 + 3));
 }
 
 // The cards lie right over the drifting tiles, so the frame a card changes in finds its still part only after the
@@ -139,23 +162,47 @@ TEST(StillLayerTest, AStillPartLaidOverItsMovingBackdropIsTheWholePainting) {
 TEST(StillLayerTest, AChangeJustOverTheMovingPartIsNotLostWhenTheStillPartComesBack) {
     const Art art;
     const Viewport size{211, 375};
-    ParallelRasterizer one(1), four(4);
+    Painters painters;
     Page page;
-    int laidOver = 0;
     for (int frame = 0; frame < 40; ++frame) {
         page.Drift(0.02f);
         page.IsFirstCardBought = frame >= 20;
         DrawList list(size);
         DrawPage(list, page, *art.Tiles, art.Glyphs);
-        const Bitmap expected = Rasterize(list);
-        for (ParallelRasterizer* painters : {&one, &four}) {
-            ASSERT_TRUE(std::ranges::equal(painters->Draw(list).Pixels(), expected.Pixels())) << "frame " << frame;
-            laidOver += painters->LastPaint().StillBatches > 0;
-        }
+        ASSERT_TRUE(painters.DrawWhole(list)) << "frame " << frame;
     }
     // Laid over from the eighteenth frame to the twentieth, and, painted again from the twenty-third, from the
     // thirty-eighth to the fortieth.
-    EXPECT_EQ(laidOver, 2 * (3 + 3));
+    EXPECT_EQ(painters.LaidOver, 2 * (3 + 3));
+}
+
+// Where the drifting tiles are clear but for a logo each, what lies under the still part stays as it was but round the
+// logos, and is painted again only there: byte for byte still the whole painting, as the timer changes and the badge
+// comes and goes.
+TEST(StillLayerTest, TheMovingPartIsPaintedAgainOnlyWhereItsLogosDrift) {
+    const Art art(Logo(48));
+    const Viewport size{211, 375};
+    Painters painters;
+    FrameMemory memory;
+    Page page;
+    int mostMoved = 0;
+    for (int frame = 0; frame < 48; ++frame) {
+        page.Drift(0.02f);
+        page.Digit = frame < 30 ? 4 : 1;
+        page.HasBadge = frame >= 36 && frame < 38;
+        DrawList list(size);
+        DrawPage(list, page, *art.Tiles, art.Glyphs);
+        ASSERT_TRUE(painters.DrawWhole(list)) << "frame " << frame;
+        memory.Compare(list);
+        if (const FrameMemory::StillPart* still = memory.StillAfterMoving())
+            mostMoved = std::max(mostMoved, still->Moved.Count());
+    }
+    EXPECT_GT(painters.LaidOver, 2 * 10);
+    // A tile is 137 by 254 pixels at this size, its logo 34 by 64 in its middle, and the damage reaches some 35
+    // pixels round what a logo covers, at most 7 by 9 tiles; the frame, 211 by 375, shows at most two columns and two
+    // rows of logos. The tiles' boxes would damage all of its 14 by 24 tiles.
+    EXPECT_GT(mostMoved, 0);
+    EXPECT_LE(mostMoved, 4 * 7 * 9);
 }
 
 }  // namespace
