@@ -35,12 +35,17 @@ void Fill(Bitmap& bitmap, const TileMask& tiles, Pixel color) {
 void StillLayer::Paint(const PaintedList& still, std::span<const DrawList::PixelRect> boxes, int firstBatch,
                        int batchCount, int width, int height, const TileMask& changed, TileMask& repainted) {
     if (!Holds(firstBatch, batchCount, width, height)) {
-        _overBlack = Bitmap(width, height);
-        _overWhite = Bitmap(width, height);
+        // A layer of the size of the last one paints over its pixels: each tile is filled before it is painted, and
+        // none is read before. Fresh ones cost a millisecond or two of the frame that starts a layer.
+        if (_overBlack.Width() != width || _overBlack.Height() != height) {
+            _overBlack = Bitmap(width, height);
+            _overWhite = Bitmap(width, height);
+        }
         _kinds.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Bare);
         _seenThrough.Reset(width, height);
         _stale.Reset(width, height);
         _painted.Reset(width, height);
+        _unnoted.Reset(width, height);
         _belowRuns.assign(static_cast<std::size_t>(_seenThrough.Bands), {});
         _tiles.assign(_seenThrough.Tiles.size(), {});
         _steps = 0;
@@ -63,8 +68,12 @@ void StillLayer::Paint(const PaintedList& still, std::span<const DrawList::Pixel
                              static_cast<std::uint8_t>(~repainted.Tiles[tile]);
         _painted.Tiles[tile] |= repainted.Tiles[tile];
     }
-    if (repainted.Count() == 0)
+    if (repainted.Count() == 0) {
+        // A frame of fewer bands than the sample's is whole before it is judged.
+        if (IsWhole())
+            NoteUnnoted(still, boxes, repainted);
         return;
+    }
     PaintTiles(still, boxes, repainted);
     const bool judges = isBuilding && !_isSampleJudged && _step >= PaintingSteps / SampledBands;
     // Past some share of the sampled tiles that let something through, as a dimmer's do, or of blends noted in
@@ -79,7 +88,14 @@ void StillLayer::Paint(const PaintedList& still, std::span<const DrawList::Pixel
         if (!_isWorthKeeping)
             return;
     }
-    NoteSteps(still, boxes, repainted);
+    // The blends of the sample are noted once it is found worth it: a layer turned down after it would have noted
+    // them for nothing, and under a dimmer that is every pixel of the sample, several milliseconds on one thread.
+    if (isBuilding && !_isSampleJudged && !IsWhole()) {
+        for (std::size_t tile = 0; tile < repainted.Tiles.size(); ++tile)
+            _unnoted.Tiles[tile] |= repainted.Tiles[tile];
+        return;
+    }
+    NoteUnnoted(still, boxes, repainted);
     if (judges && _isWorthKeeping)
         _isWorthKeeping = static_cast<float>(_steps) * static_cast<float>(_painted.Tiles.size()) <=
                           share(MostStepsAPixel * static_cast<float>(_kinds.size()));
@@ -173,6 +189,17 @@ void StillLayer::NoteSteps(const PaintedList& still, std::span<const DrawList::P
         tile.Pixels.push_back(seen);
     }
     _steps += recorder.Steps.size();
+}
+
+void StillLayer::NoteUnnoted(const PaintedList& still, std::span<const DrawList::PixelRect> boxes,
+                             const TileMask& repainted) {
+    // A tile of the sample that has changed since is stale, and noted when it is painted again.
+    TileMask tiles = repainted;
+    for (std::size_t tile = 0; tile < tiles.Tiles.size(); ++tile)
+        tiles.Tiles[tile] |= _unnoted.Tiles[tile] & static_cast<std::uint8_t>(~_stale.Tiles[tile]);
+    _unnoted.Reset(_overBlack.Width(), _overBlack.Height());
+    if (tiles.Count() > 0)
+        NoteSteps(still, boxes, tiles);
 }
 
 bool StillLayer::IsWorthKeeping() const {

@@ -92,6 +92,8 @@ private:
     void Classify(const TileMask& tiles);
     void FindBelowRuns(int band);
     void NoteSteps(const PaintedList& still, std::span<const DrawList::PixelRect> boxes, const TileMask& tiles);
+    // Notes the steps in `repainted` and in the sample's tiles not yet noted.
+    void NoteUnnoted(const PaintedList& still, std::span<const DrawList::PixelRect> boxes, const TileMask& repainted);
 
     int _firstBatch = -1;
     int _batchCount = 0;
@@ -105,6 +107,8 @@ private:
     // The tiles painted so far, the next step to paint, `PaintingSteps` once the layer is whole, and whether the
     // sampled bands have been judged.
     TileMask _painted;
+    // The tiles of the sample painted before it was judged, whose blends are yet to be noted.
+    TileMask _unnoted;
     int _step = 0;
     bool _isSampleJudged = false;
     std::vector<std::vector<std::pair<int, int>>> _belowRuns;
