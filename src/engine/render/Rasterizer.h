@@ -71,8 +71,10 @@ public:
     // The pixels of the last frame that may differ from the frame drawn before it, empty where none do; none where
     // the frame is new, which the first frame and one of a new size are.
     const std::optional<DrawList::PixelRect>& LastChange() const { return _lastChange; }
-    // A damage whose bounds cover at most this part of the frame is painted by the calling thread alone.
-    static constexpr int SmallDamageParts = 8;
+    // A damage of at most this part of the frame is painted by the calling thread alone. Past it the lobby's pages
+    // paint their damage under some 50,000 triangles, as the main page does where its hero idles: 40,000 pixels of it
+    // on one thread are the frame's slowest part on a busy machine. Below it, sharing out costs more than it saves.
+    static constexpr int SmallDamageParts = 16;
     // The frame's rows are dealt out in this many shares a painter.
     static constexpr int SharesPerPainter = 3;
     // A frame's first batches are kept, to start the next frames from while their lists begin with the same, only
