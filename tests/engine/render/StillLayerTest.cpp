@@ -205,5 +205,39 @@ TEST(StillLayerTest, TheMovingPartIsPaintedAgainOnlyWhereItsLogosDrift) {
     EXPECT_LE(mostMoved, 4 * 7 * 9);
 }
 
+// A layer's first steps are a sample, whose blends are noted only once it is judged worth keeping: a digit that
+// changes between the sample's steps, or right after them, is still painted as it is. A dimmer over the page makes
+// the next layer not worth it; once it goes, a layer of the same size paints over the pixels the last one left.
+TEST(StillLayerTest, ALayerSampledJudgedAndStartedAgainOverTheLastIsTheWholePainting) {
+    const Art art;
+    const Viewport size{211, 375};
+    for (const int changeAt : {3, 5}) {
+        Painters painters;
+        Page page;
+        int laidOverBeforeDimmer = 0, laidOverUnderDimmer = 0;
+        for (int frame = 0; frame < 70; ++frame) {
+            page.Drift(0.02f);
+            page.Digit = frame < changeAt ? 4 : 1;
+            const bool isDimmed = frame >= 24 && frame < 40;
+            DrawList list(size);
+            DrawPage(list, page, *art.Tiles, art.Glyphs);
+            // In a batch of its own, as a popup's dimmer is.
+            if (isDimmed) {
+                list.PushClip({-540, -940, 1080, 1880});
+                list.AddRect({-540, -960, 1080, 1920}, Color{0, 0, 0, 0.5f});
+                list.PopClip();
+            }
+            ASSERT_TRUE(painters.DrawWhole(list)) << "a change in frame " << changeAt << ", frame " << frame;
+            if (frame == 23)
+                laidOverBeforeDimmer = painters.LaidOver;
+            if (frame == 39)
+                laidOverUnderDimmer = painters.LaidOver - laidOverBeforeDimmer;
+        }
+        EXPECT_GT(laidOverBeforeDimmer, 0) << "a change in frame " << changeAt;
+        EXPECT_EQ(laidOverUnderDimmer, 0) << "a change in frame " << changeAt;
+        EXPECT_GT(painters.LaidOver, laidOverBeforeDimmer) << "a change in frame " << changeAt;
+    }
+}
+
 }  // namespace
 }  // namespace Engine
