@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <numbers>
 
 #include "base/Math.h"
@@ -122,6 +124,22 @@ Vec2 MiterAt(std::span<const DrawList::StrokePoint> points, std::size_t i, bool 
 
 }  // namespace
 
+struct DrawList::Bounds {
+    float Left = std::numeric_limits<float>::max(), Top = std::numeric_limits<float>::max();
+    float Right = std::numeric_limits<float>::lowest(), Bottom = std::numeric_limits<float>::lowest();
+
+    void Add(const Vertex& vertex) {
+        Left = std::min(Left, vertex.X), Right = std::max(Right, vertex.X);
+        Top = std::min(Top, vertex.Y), Bottom = std::max(Bottom, vertex.Y);
+    }
+    bool IsInside(const Hiding& hiding) const {
+        return Left >= hiding.Left && Right <= hiding.Right && Top >= hiding.Top && Bottom <= hiding.Bottom;
+    }
+    bool Meets(const Hiding& hiding) const {
+        return Right >= hiding.Left && Left <= hiding.Right && Bottom >= hiding.Top && Top <= hiding.Bottom;
+    }
+};
+
 void DrawList::Reset(Viewport viewport, Unpainted unpainted) {
     Texture::StartDrawing();
     if (unpainted == Unpainted::ShowLater)
@@ -169,16 +187,67 @@ bool DrawList::NeedsRedrawing() const {
                        _foreseen.end(), [](const Hiding& hiding) { return hiding.IsReliedOn; });
 }
 
-bool DrawList::IsForeseenHidden(std::span<const Vertex> vertices) {
+bool DrawList::IsForeseenHidden(const Bounds& box, std::uint32_t& meeting) {
+    meeting = 0;
     for (std::size_t next = _hidings.size(); next < _foreseen.size(); ++next) {
         Hiding& hiding = _foreseen[next];
-        if (hiding.IsWhole || std::ranges::all_of(vertices, [&](const Vertex& at) { return hiding.Holds(at); })) {
+        if (hiding.IsWhole || box.IsInside(hiding)) {
             hiding.IsReliedOn = true;
             _hasLeftOutForeseen = true;
             return true;
         }
+        if (next < MostCutHidings && box.Meets(hiding))
+            meeting |= std::uint32_t{1} << next;
     }
     return false;
+}
+
+bool DrawList::CutForeseen(std::uint32_t meeting, std::size_t firstVertex, std::span<const int> indices) {
+    const auto added = std::span(_vertices).subspan(firstVertex);
+    std::vector<std::uint32_t>& inside = _insideScratch;
+    inside.assign(added.size(), 0);
+    for (std::uint32_t left = meeting; left != 0; left &= left - 1) {
+        const auto bit = static_cast<std::size_t>(std::countr_zero(left));
+        const Hiding& hiding = _foreseen[bit];
+        for (std::size_t vertex = 0; vertex < added.size(); ++vertex)
+            if (hiding.Holds(added[vertex]))
+                inside[vertex] |= std::uint32_t{1} << bit;
+    }
+    std::vector<int>& kept = _cutScratch;
+    kept.clear();
+    std::uint32_t reliedOn = 0;
+    const std::size_t whole = indices.size() - indices.size() % 3;
+    for (std::size_t at = 0; at < whole; at += 3) {
+        const int a = indices[at], b = indices[at + 1], c = indices[at + 2];
+        // Left out by the first of the hidings that holds all three corners, as it comes before the others.
+        if (const std::uint32_t under = inside[static_cast<std::size_t>(a)] & inside[static_cast<std::size_t>(b)] &
+                                        inside[static_cast<std::size_t>(c)]) {
+            reliedOn |= under & (~under + 1);
+            continue;
+        }
+        kept.insert(kept.end(), {a, b, c});
+    }
+    if (reliedOn == 0)
+        return false;
+    kept.insert(kept.end(), indices.begin() + static_cast<std::ptrdiff_t>(whole), indices.end());
+    _hasLeftOutForeseen = true;
+    for (; reliedOn != 0; reliedOn &= reliedOn - 1)
+        _foreseen[static_cast<std::size_t>(std::countr_zero(reliedOn))].IsReliedOn = true;
+    // The vertices that no kept triangle uses go too, each kept one moved down to its place.
+    std::vector<int>& places = _renumberScratch;
+    places.assign(added.size(), -1);
+    for (const int index : kept)
+        places[static_cast<std::size_t>(index)] = 0;
+    int place = 0;
+    for (std::size_t vertex = 0; vertex < added.size(); ++vertex)
+        if (places[vertex] == 0) {
+            places[vertex] = place;
+            added[static_cast<std::size_t>(place++)] = added[vertex];
+        }
+    _vertices.resize(firstVertex + static_cast<std::size_t>(place));
+    for (int& index : kept)
+        index = places[static_cast<std::size_t>(index)];
+    return true;
 }
 
 void DrawList::Hid(const Hiding& hiding) {
@@ -277,6 +346,7 @@ void DrawList::AddMesh(const TextureRegion& region, std::span<const MeshVertex> 
         return;
     const int firstVertex = static_cast<int>(_vertices.size());
     const Vec2 texel = region.Source ? Vec2{1.0f / region.Source->Width(), 1.0f / region.Source->Height()} : Vec2{0, 0};
+    Bounds box;
     for (const MeshVertex& vertex : vertices) {
         const Vec2 at = ToOutput(vertex.Position);
         if (!std::isfinite(at.X + at.Y)) {
@@ -284,13 +354,17 @@ void DrawList::AddMesh(const TextureRegion& region, std::span<const MeshVertex> 
             return;
         }
         const Color& tint = vertex.Tint;
-        _vertices.push_back({at.X,
-                             at.Y,
-                             {ToByte(tint.R), ToByte(tint.G), ToByte(tint.B), ToByte(tint.A * _opacity)},
-                             Clamp01((region.X + vertex.Uv.X * region.Width) * texel.X),
-                             Clamp01((region.Y + (1 - vertex.Uv.Y) * region.Height) * texel.Y)});
+        box.Add(_vertices.emplace_back(Vertex{at.X,
+                                              at.Y,
+                                              {ToByte(tint.R), ToByte(tint.G), ToByte(tint.B), ToByte(tint.A * _opacity)},
+                                              Clamp01((region.X + vertex.Uv.X * region.Width) * texel.X),
+                                              Clamp01((region.Y + (1 - vertex.Uv.Y) * region.Height) * texel.Y)}));
     }
-    if (!_foreseen.empty() && IsForeseenHidden(std::span(_vertices).subspan(static_cast<std::size_t>(firstVertex)))) {
+    std::uint32_t meeting = 0;
+    bool isHidden = !_foreseen.empty() && IsForeseenHidden(box, meeting);
+    const bool isCut = !isHidden && meeting != 0 && CutForeseen(meeting, static_cast<std::size_t>(firstVertex), indices);
+    isHidden = isHidden || (isCut && _cutScratch.empty());
+    if (isHidden) {
         _vertices.resize(firstVertex);
         // A widget that keeps what it adds must not keep this.
         ++_omissions;
@@ -301,23 +375,44 @@ void DrawList::AddMesh(const TextureRegion& region, std::span<const MeshVertex> 
         }
         return;
     }
-    BatchFor(region.Source, blend).IndexCount += static_cast<int>(indices.size());
+    // Nor must it keep what the hidings to come cut.
+    if (isCut)
+        ++_omissions;
+    const std::span<const int> kept = isCut ? std::span<const int>(_cutScratch) : indices;
+    BatchFor(region.Source, blend).IndexCount += static_cast<int>(kept.size());
     if (region.Source)
         region.Source->CountDrawn(region);
-    for (int index : indices)
+    for (int index : kept)
         _indices.push_back(firstVertex + index);
 }
 
 void DrawList::AddRecorded(std::shared_ptr<const Recording> recording) {
-    if (!recording || recording->Indices.empty() || recording->Vertices.empty() ||
-        (!_foreseen.empty() && IsForeseenHidden(recording->Vertices)))
+    if (!recording || recording->Indices.empty() || recording->Vertices.empty())
         return;
+    std::uint32_t meeting = 0;
+    if (!_foreseen.empty()) {
+        Bounds box;
+        for (const Vertex& vertex : recording->Vertices)
+            box.Add(vertex);
+        if (IsForeseenHidden(box, meeting))
+            return;
+    }
     const int firstVertex = static_cast<int>(_vertices.size());
     const int firstIndex = static_cast<int>(_indices.size());
     // Copied as plain bytes, which the vector does not do for a vertex, as its colour has a default.
     _vertices.resize(_vertices.size() + recording->Vertices.size());
     std::memcpy(_vertices.data() + firstVertex, recording->Vertices.data(),
                 recording->Vertices.size() * sizeof(Vertex));
+    // Cut, the triangles are no longer the recording's, and go in as any others.
+    if (meeting != 0 && CutForeseen(meeting, static_cast<std::size_t>(firstVertex), recording->Indices)) {
+        ++_omissions;
+        if (_cutScratch.empty())
+            return;
+        BatchFor(nullptr, BlendMode::Normal).IndexCount += static_cast<int>(_cutScratch.size());
+        for (const int index : _cutScratch)
+            _indices.push_back(firstVertex + index);
+        return;
+    }
     BatchFor(nullptr, BlendMode::Normal).IndexCount += static_cast<int>(recording->Indices.size());
     _indices.insert(_indices.end(), recording->Indices.begin(), recording->Indices.end());
     for (int& index : std::span(_indices).subspan(static_cast<std::size_t>(firstIndex)))
@@ -392,10 +487,15 @@ void DrawList::LeaveOutUnder(const Rect& solid) {
     const float left = static_cast<float>(box.Left + 1), right = static_cast<float>(box.Right - 1);
     const float top = static_cast<float>(box.Top + 1), bottom = static_cast<float>(box.Bottom - 1);
     const Hiding hiding{.Left = left, .Top = top, .Right = right, .Bottom = bottom};
+    const std::size_t place = _hidings.size();
+    // A box that the frame before had in this place left out, triangle by triangle, what it hides of everything
+    // added before it, as it was added.
+    const bool isForeseen =
+        place < MostCutHidings && place < _foreseen.size() && _foreseen[place].IsSameBox(hiding);
     Hid(hiding);
     // Under a popup that was there the frame before, what the box hides was never added, and what is left of the page
     // shows round the box: a triangle is only left out with every corner inside.
-    if (std::ranges::none_of(_vertices, [&](const Vertex& at) { return hiding.Holds(at); })) {
+    if (isForeseen || std::ranges::none_of(_vertices, [&](const Vertex& at) { return hiding.Holds(at); })) {
         _omissions += _hasLeftOutForeseen ? 1 : 0;
         return;
     }

@@ -191,6 +191,10 @@ public:
     // popup closes or its panel shrinks, `NeedsRedrawing` says so, and the frame is drawn again after `StartOver`,
     // which foresees nothing.
     bool ForeseesHiding = false;
+    // The first hidings of a frame, as many as a mask has bits, are foreseen triangle by triangle: what straddles
+    // one of their edges is cut as it is added, and the box then need not walk the list. Later ones hide whole
+    // shapes only, and walk the list.
+    static constexpr std::size_t MostCutHidings = 32;
     bool NeedsRedrawing() const;
     // Empties the list for the same frame again.
     void StartOver();
@@ -211,12 +215,23 @@ private:
             return IsWhole || (!other.IsWhole && Left <= other.Left && Right >= other.Right && Top <= other.Top &&
                                Bottom >= other.Bottom);
         }
+        bool IsSameBox(const Hiding& other) const {
+            return !IsWhole && !other.IsWhole && Left == other.Left && Right == other.Right && Top == other.Top &&
+                   Bottom == other.Bottom;
+        }
     };
+    // The box round some vertices, in output pixels.
+    struct Bounds;
 
     Batch& BatchFor(const Texture* source, BlendMode blend);
     void Clear();
-    // Whether a hiding still to come in this frame, as foreseen, will leave out every one of the vertices.
-    bool IsForeseenHidden(std::span<const Vertex> vertices);
+    // Whether a hiding still to come in this frame, as foreseen, will leave out every vertex in `box`; if not, the
+    // hidings still to come that may leave out some of its triangles, a bit each.
+    bool IsForeseenHidden(const Bounds& box, std::uint32_t& meeting);
+    // Leaves out of the vertices added from `firstVertex` the triangles of `indices`, counted from there, that lie
+    // wholly inside one of the `meeting` hidings, and the vertices that only they used, as the hidings would when
+    // they come. Whether any was left out; those kept are then in `_cutScratch`, counted from `firstVertex`.
+    bool CutForeseen(std::uint32_t meeting, std::size_t firstVertex, std::span<const int> indices);
     void Hid(const Hiding& hiding);
     void LeaveOutUnder(const Rect& solid);
     // After `LeaveOutUnder` moved the kept vertices to `places`: the replays whose triangles it kept whole, moved.
@@ -251,6 +266,8 @@ private:
     bool _missedForecast = false;
     bool _hasLeftOutForeseen = false;
     std::vector<std::uint8_t> _usedScratch;
+    std::vector<std::uint32_t> _insideScratch;
+    std::vector<int> _cutScratch;
     std::vector<int> _renumberScratch;
 };
 

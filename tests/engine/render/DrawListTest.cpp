@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <span>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -174,12 +175,13 @@ std::vector<std::array<std::uint8_t, sizeof(DrawList::Vertex)>> Corners(const Dr
     return corners;
 }
 
-void Draw(DrawList& list, const Scene& scene, const std::shared_ptr<const DrawList::Recording>& kept) {
+void Draw(DrawList& list, const Scene& scene, const std::vector<std::shared_ptr<const DrawList::Recording>>& kept) {
     constexpr Color Green{0, 1, 0, 1};
     for (const Rect& box : scene.Page)
         list.AddRoundedRect(box, 24, Red, Green);
-    // A widget that stood still adds the triangles it kept.
-    list.AddRecorded(kept);
+    // Widgets that stood still add the triangles they kept.
+    for (const auto& recording : kept)
+        list.AddRecorded(recording);
     if (scene.HasBackdrop)
         list.AddRoundedRect(WholeCanvas, 0, Navy, Navy);
     for (const Rect& panel : scene.Panels) {
@@ -197,6 +199,13 @@ TEST(DrawListTest, AListThatForeseesWhatItsPanelsHideDrawsEachFrameAsAFreshListW
         {-300, -200, 400, 300}, {300, -200, 400, 300}, {-400, 500, 300, 200}, {-520, -940, 1040, 140}};
     constexpr Rect Small{-400, -600, 800, 1200};
     const Scene popup{.Page = page, .Panels = {PopupPanel}};
+    // Side by side, with a box across both, whose triangles across the gap neither of them hides.
+    const Scene halves{.Page = {{-200, -200, 400, 300}},
+                       .Panels = {{-520, -900, 510, 1800}, {10, -900, 510, 1800}}};
+    // The last, larger one hides the edge of a box that reaches out of the others.
+    Scene many{.Page = {{380, -200, 400, 300}}};
+    many.Panels.assign(DrawList::MostCutHidings + 1, Small);
+    many.Panels.back() = PopupPanel;
     const struct {
         const char* What;
         Scene Before;
@@ -217,13 +226,25 @@ TEST(DrawListTest, AListThatForeseesWhatItsPanelsHideDrawsEachFrameAsAFreshListW
         {"a backdrop over all", {.Page = page, .HasBackdrop = true}, {.Page = page, .HasBackdrop = true}, false},
         {"the backdrop gone", {.Page = page, .HasBackdrop = true}, {.Page = page}, true},
         {"the backdrop become a panel", {.Page = page, .HasBackdrop = true}, popup, true},
+        {"a box across two panels", halves, halves, false},
+        {"more panels than are foreseen triangle by triangle", many, many, false},
     };
-    // The triangles a still widget under the panel keeps and adds again.
-    DrawList recorder({540, 960});
-    recorder.AddRoundedRect({-100, 100, 200, 200}, 16, Red, Red);
-    const auto kept = std::make_shared<const DrawList::Recording>(
-        DrawList::Recording{{recorder.Vertices().begin(), recorder.Vertices().end()},
-                            {recorder.Indices().begin(), recorder.Indices().end()}});
+    // The triangles that still widgets keep and add again: one under the panel, one across its edge.
+    const auto record = [](const Rect& box) {
+        DrawList recorder({540, 960});
+        recorder.AddRoundedRect(box, 16, Red, Red);
+        return std::make_shared<const DrawList::Recording>(
+            DrawList::Recording{{recorder.Vertices().begin(), recorder.Vertices().end()},
+                                {recorder.Indices().begin(), recorder.Indices().end()}});
+    };
+    const std::vector kept{record({-100, 100, 200, 200}), record({300, 300, 400, 200})};
+    // Where a list holds recordings as they were, which the comparison with the frame before trusts.
+    const auto replays = [](const DrawList& list) {
+        std::vector<std::tuple<const DrawList::Recording*, int, int>> held;
+        for (const DrawList::Replay& replay : list.Replays())
+            held.emplace_back(replay.From.get(), replay.FirstVertex, replay.FirstIndex);
+        return held;
+    };
     for (const auto& c : cases) {
         DrawList list({540, 960});
         list.ForeseesHiding = true;
@@ -242,6 +263,7 @@ TEST(DrawListTest, AListThatForeseesWhatItsPanelsHideDrawsEachFrameAsAFreshListW
         DrawList fresh({540, 960});
         Draw(fresh, c.Now, kept);
         EXPECT_TRUE(Corners(list) == Corners(fresh)) << c.What;
+        EXPECT_EQ(replays(list), replays(fresh)) << c.What;
         EXPECT_TRUE(std::ranges::equal(Rasterize(list).Pixels(), Rasterize(fresh).Pixels())) << c.What;
     }
 }
