@@ -153,6 +153,8 @@ void DrawList::Reset(Viewport viewport, Unpainted unpainted) {
     _foreseen.clear();
     if (ForeseesHiding && isSameOutput)
         _foreseen.swap(_hidings);
+    _cutsBefore.swap(_cuts);
+    _cuts.clear();
     Clear();
 }
 
@@ -202,7 +204,13 @@ bool DrawList::IsForeseenHidden(const Bounds& box, std::uint32_t& meeting) {
     return false;
 }
 
-bool DrawList::CutForeseen(std::uint32_t meeting, std::size_t firstVertex, std::span<const int> indices) {
+void DrawList::RelyOn(std::uint32_t hidings) {
+    _hasLeftOutForeseen = true;
+    for (; hidings != 0; hidings &= hidings - 1)
+        _foreseen[static_cast<std::size_t>(std::countr_zero(hidings))].IsReliedOn = true;
+}
+
+std::uint32_t DrawList::CutForeseen(std::uint32_t meeting, std::size_t firstVertex, std::span<const int> indices) {
     const auto added = std::span(_vertices).subspan(firstVertex);
     std::vector<std::uint32_t>& inside = _insideScratch;
     inside.assign(added.size(), 0);
@@ -228,11 +236,8 @@ bool DrawList::CutForeseen(std::uint32_t meeting, std::size_t firstVertex, std::
         kept.insert(kept.end(), {a, b, c});
     }
     if (reliedOn == 0)
-        return false;
+        return 0;
     kept.insert(kept.end(), indices.begin() + static_cast<std::ptrdiff_t>(whole), indices.end());
-    _hasLeftOutForeseen = true;
-    for (; reliedOn != 0; reliedOn &= reliedOn - 1)
-        _foreseen[static_cast<std::size_t>(std::countr_zero(reliedOn))].IsReliedOn = true;
     // The vertices that no kept triangle uses go too, each kept one moved down to its place.
     std::vector<int>& places = _renumberScratch;
     places.assign(added.size(), -1);
@@ -247,7 +252,7 @@ bool DrawList::CutForeseen(std::uint32_t meeting, std::size_t firstVertex, std::
     _vertices.resize(firstVertex + static_cast<std::size_t>(place));
     for (int& index : kept)
         index = places[static_cast<std::size_t>(index)];
-    return true;
+    return reliedOn;
 }
 
 void DrawList::Hid(const Hiding& hiding) {
@@ -354,15 +359,20 @@ void DrawList::AddMesh(const TextureRegion& region, std::span<const MeshVertex> 
             return;
         }
         const Color& tint = vertex.Tint;
-        box.Add(_vertices.emplace_back(Vertex{at.X,
-                                              at.Y,
-                                              {ToByte(tint.R), ToByte(tint.G), ToByte(tint.B), ToByte(tint.A * _opacity)},
-                                              Clamp01((region.X + vertex.Uv.X * region.Width) * texel.X),
-                                              Clamp01((region.Y + (1 - vertex.Uv.Y) * region.Height) * texel.Y)}));
+        box.Add(
+            _vertices.emplace_back(Vertex{at.X,
+                                          at.Y,
+                                          {ToByte(tint.R), ToByte(tint.G), ToByte(tint.B), ToByte(tint.A * _opacity)},
+                                          Clamp01((region.X + vertex.Uv.X * region.Width) * texel.X),
+                                          Clamp01((region.Y + (1 - vertex.Uv.Y) * region.Height) * texel.Y)}));
     }
     std::uint32_t meeting = 0;
     bool isHidden = !_foreseen.empty() && IsForeseenHidden(box, meeting);
-    const bool isCut = !isHidden && meeting != 0 && CutForeseen(meeting, static_cast<std::size_t>(firstVertex), indices);
+    const std::uint32_t cutBy =
+        isHidden || meeting == 0 ? 0 : CutForeseen(meeting, static_cast<std::size_t>(firstVertex), indices);
+    const bool isCut = cutBy != 0;
+    if (isCut)
+        RelyOn(cutBy);
     isHidden = isHidden || (isCut && _cutScratch.empty());
     if (isHidden) {
         _vertices.resize(firstVertex);
@@ -389,13 +399,23 @@ void DrawList::AddMesh(const TextureRegion& region, std::span<const MeshVertex> 
 void DrawList::AddRecorded(std::shared_ptr<const Recording> recording) {
     if (!recording || recording->Indices.empty() || recording->Vertices.empty())
         return;
-    std::uint32_t meeting = 0;
     if (!_foreseen.empty()) {
         Bounds box;
         for (const Vertex& vertex : recording->Vertices)
             box.Add(vertex);
+        std::uint32_t meeting = 0;
         if (IsForeseenHidden(box, meeting))
             return;
+        if (meeting != 0) {
+            const Cut& cut = CutOf(recording, meeting);
+            if (cut.ReliedOn != 0) {
+                RelyOn(cut.ReliedOn);
+                ++_omissions;
+            }
+            if (!cut.Left)
+                return;
+            recording = cut.Left;
+        }
     }
     const int firstVertex = static_cast<int>(_vertices.size());
     const int firstIndex = static_cast<int>(_indices.size());
@@ -403,21 +423,45 @@ void DrawList::AddRecorded(std::shared_ptr<const Recording> recording) {
     _vertices.resize(_vertices.size() + recording->Vertices.size());
     std::memcpy(_vertices.data() + firstVertex, recording->Vertices.data(),
                 recording->Vertices.size() * sizeof(Vertex));
-    // Cut, the triangles are no longer the recording's, and go in as any others.
-    if (meeting != 0 && CutForeseen(meeting, static_cast<std::size_t>(firstVertex), recording->Indices)) {
-        ++_omissions;
-        if (_cutScratch.empty())
-            return;
-        BatchFor(nullptr, BlendMode::Normal).IndexCount += static_cast<int>(_cutScratch.size());
-        for (const int index : _cutScratch)
-            _indices.push_back(firstVertex + index);
-        return;
-    }
     BatchFor(nullptr, BlendMode::Normal).IndexCount += static_cast<int>(recording->Indices.size());
     _indices.insert(_indices.end(), recording->Indices.begin(), recording->Indices.end());
     for (int& index : std::span(_indices).subspan(static_cast<std::size_t>(firstIndex)))
         index += firstVertex;
     _replays.push_back({std::move(recording), firstVertex, firstIndex});
+}
+
+const DrawList::Cut& DrawList::CutOf(const std::shared_ptr<const Recording>& recording, std::uint32_t meeting) {
+    const auto isSame = [&](const Cut& cut) {
+        if (cut.From != recording || cut.Meeting != meeting)
+            return false;
+        std::size_t box = 0;
+        for (std::uint32_t left = meeting; left != 0; left &= left - 1) {
+            const Hiding& hiding = _foreseen[static_cast<std::size_t>(std::countr_zero(left))];
+            if (cut.Boxes[box++] != std::array{hiding.Left, hiding.Top, hiding.Right, hiding.Bottom})
+                return false;
+        }
+        return true;
+    };
+    if (const auto made = std::ranges::find_if(_cuts, isSame); made != _cuts.end())
+        return *made;
+    if (const auto before = std::ranges::find_if(_cutsBefore, isSame); before != _cutsBefore.end())
+        return _cuts.emplace_back(std::move(*before));
+    Cut& cut = _cuts.emplace_back(Cut{.From = recording, .Meeting = meeting});
+    for (std::uint32_t left = meeting; left != 0; left &= left - 1) {
+        const Hiding& hiding = _foreseen[static_cast<std::size_t>(std::countr_zero(left))];
+        cut.Boxes.push_back({hiding.Left, hiding.Top, hiding.Right, hiding.Bottom});
+    }
+    // Cut where the list ends, and taken out again.
+    const std::size_t firstVertex = _vertices.size();
+    _vertices.insert(_vertices.end(), recording->Vertices.begin(), recording->Vertices.end());
+    cut.ReliedOn = CutForeseen(meeting, firstVertex, recording->Indices);
+    if (cut.ReliedOn == 0)
+        cut.Left = recording;
+    else if (!_cutScratch.empty())
+        cut.Left = std::make_shared<const Recording>(
+            Recording{{_vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex), _vertices.end()}, _cutScratch});
+    _vertices.resize(firstVertex);
+    return cut;
 }
 
 void DrawList::AddQuad(const TextureRegion& region, const Rect& rect, Color tint, BlendMode blend) {
@@ -490,8 +534,7 @@ void DrawList::LeaveOutUnder(const Rect& solid) {
     const std::size_t place = _hidings.size();
     // A box that the frame before had in this place left out, triangle by triangle, what it hides of everything
     // added before it, as it was added.
-    const bool isForeseen =
-        place < MostCutHidings && place < _foreseen.size() && _foreseen[place].IsSameBox(hiding);
+    const bool isForeseen = place < MostCutHidings && place < _foreseen.size() && _foreseen[place].IsSameBox(hiding);
     Hid(hiding);
     // Under a popup that was there the frame before, what the box hides was never added, and what is left of the page
     // shows round the box: a triangle is only left out with every corner inside.

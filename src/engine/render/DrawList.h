@@ -2,6 +2,7 @@
 // The world and the UI both fill it; a window or `Rasterize` turns it into pixels.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -230,8 +231,11 @@ private:
     bool IsForeseenHidden(const Bounds& box, std::uint32_t& meeting);
     // Leaves out of the vertices added from `firstVertex` the triangles of `indices`, counted from there, that lie
     // wholly inside one of the `meeting` hidings, and the vertices that only they used, as the hidings would when
-    // they come. Whether any was left out; those kept are then in `_cutScratch`, counted from `firstVertex`.
-    bool CutForeseen(std::uint32_t meeting, std::size_t firstVertex, std::span<const int> indices);
+    // they come. The hidings that left out any, a bit each; the triangles kept are then in `_cutScratch`, counted
+    // from `firstVertex`.
+    std::uint32_t CutForeseen(std::uint32_t meeting, std::size_t firstVertex, std::span<const int> indices);
+    // Notes that the frame left out what the given hidings, a bit each, are foreseen to hide.
+    void RelyOn(std::uint32_t hidings);
     void Hid(const Hiding& hiding);
     void LeaveOutUnder(const Rect& solid);
     // After `LeaveOutUnder` moved the kept vertices to `places`: the replays whose triangles it kept whole, moved.
@@ -268,6 +272,21 @@ private:
     std::vector<std::uint8_t> _usedScratch;
     std::vector<std::uint32_t> _insideScratch;
     std::vector<int> _cutScratch;
+    // A recording as the hidings to come cut it: what is left of it kept as a recording of its own, which the frame
+    // before's comparison then passes over, made once while it is cut by the same boxes in the same places.
+    struct Cut {
+        std::shared_ptr<const Recording> From;
+        std::uint32_t Meeting = 0;
+        std::vector<std::array<float, 4>> Boxes;
+        // Which of them left out some of it; none where it is kept whole.
+        std::uint32_t ReliedOn = 0;
+        // Null where nothing is left.
+        std::shared_ptr<const Recording> Left;
+    };
+    // This frame's cuts and the frame before's, which this one takes over as it meets them.
+    std::vector<Cut> _cuts;
+    std::vector<Cut> _cutsBefore;
+    const Cut& CutOf(const std::shared_ptr<const Recording>& recording, std::uint32_t meeting);
     std::vector<int> _renumberScratch;
 };
 

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <memory>
 #include <span>
-#include <tuple>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -119,6 +118,23 @@ TEST(DrawListTest, AnOpaquePanelOverMostOfTheCanvasLeavesOutWhatLiesWhollyUnderI
     }
 }
 
+// Whether each recording the list notes lies in it as it was, which the comparison with the frame before trusts.
+bool HoldsItsReplaysAsTheyWere(const DrawList& list) {
+    for (const DrawList::Replay& replay : list.Replays()) {
+        const DrawList::Recording& recording = *replay.From;
+        const auto vertices =
+            list.Vertices().subspan(static_cast<std::size_t>(replay.FirstVertex), recording.Vertices.size());
+        if (std::memcmp(vertices.data(), recording.Vertices.data(), vertices.size_bytes()) != 0)
+            return false;
+        const auto indices =
+            list.Indices().subspan(static_cast<std::size_t>(replay.FirstIndex), recording.Indices.size());
+        for (std::size_t i = 0; i < indices.size(); ++i)
+            if (indices[i] != replay.FirstVertex + recording.Indices[i])
+                return false;
+    }
+    return true;
+}
+
 // A list knows where it added each recording as it was, while it stays so: a panel that leaves out the triangles
 // it hides takes a recording wholly under it out, and one that it cuts, as neither is added as it was any more; the
 // others are followed to where their triangles went.
@@ -142,17 +158,9 @@ TEST(DrawListTest, ARecordingIsKnownWhereTheListHoldsItAsItWas) {
     list.AddRecorded(over);
 
     std::vector<const DrawList::Recording*> known;
-    for (const DrawList::Replay& replay : list.Replays()) {
+    for (const DrawList::Replay& replay : list.Replays())
         known.push_back(replay.From.get());
-        const DrawList::Recording& recording = *replay.From;
-        const auto vertices =
-            list.Vertices().subspan(static_cast<std::size_t>(replay.FirstVertex), recording.Vertices.size());
-        EXPECT_EQ(std::memcmp(vertices.data(), recording.Vertices.data(), vertices.size_bytes()), 0);
-        const auto indices =
-            list.Indices().subspan(static_cast<std::size_t>(replay.FirstIndex), recording.Indices.size());
-        for (std::size_t i = 0; i < indices.size(); ++i)
-            EXPECT_EQ(indices[i], replay.FirstVertex + recording.Indices[i]);
-    }
+    EXPECT_TRUE(HoldsItsReplaysAsTheyWere(list));
     EXPECT_EQ(known, (std::vector<const DrawList::Recording*>{outside.get(), outside.get(), over.get()}));
 }
 
@@ -200,8 +208,7 @@ TEST(DrawListTest, AListThatForeseesWhatItsPanelsHideDrawsEachFrameAsAFreshListW
     constexpr Rect Small{-400, -600, 800, 1200};
     const Scene popup{.Page = page, .Panels = {PopupPanel}};
     // Side by side, with a box across both, whose triangles across the gap neither of them hides.
-    const Scene halves{.Page = {{-200, -200, 400, 300}},
-                       .Panels = {{-520, -900, 510, 1800}, {10, -900, 510, 1800}}};
+    const Scene halves{.Page = {{-200, -200, 400, 300}}, .Panels = {{-520, -900, 510, 1800}, {10, -900, 510, 1800}}};
     // The last, larger one hides the edge of a box that reaches out of the others.
     Scene many{.Page = {{380, -200, 400, 300}}};
     many.Panels.assign(DrawList::MostCutHidings + 1, Small);
@@ -229,28 +236,25 @@ TEST(DrawListTest, AListThatForeseesWhatItsPanelsHideDrawsEachFrameAsAFreshListW
         {"a box across two panels", halves, halves, false},
         {"more panels than are foreseen triangle by triangle", many, many, false},
     };
-    // The triangles that still widgets keep and add again: one under the panel, one across its edge.
-    const auto record = [](const Rect& box) {
+    // The triangles that still widgets keep and add again: one under the panel, and a pill across its edge and the
+    // smaller one's, which each hide a different part of its rounded end.
+    const auto record = [](const Rect& box, float radius) {
         DrawList recorder({540, 960});
-        recorder.AddRoundedRect(box, 16, Red, Red);
+        recorder.AddRoundedRect(box, radius, Red, Red);
         return std::make_shared<const DrawList::Recording>(
             DrawList::Recording{{recorder.Vertices().begin(), recorder.Vertices().end()},
                                 {recorder.Indices().begin(), recorder.Indices().end()}});
     };
-    const std::vector kept{record({-100, 100, 200, 200}), record({300, 300, 400, 200})};
-    // Where a list holds recordings as they were, which the comparison with the frame before trusts.
-    const auto replays = [](const DrawList& list) {
-        std::vector<std::tuple<const DrawList::Recording*, int, int>> held;
-        for (const DrawList::Replay& replay : list.Replays())
-            held.emplace_back(replay.From.get(), replay.FirstVertex, replay.FirstIndex);
-        return held;
-    };
+    const std::vector kept{record({-100, 100, 200, 200}, 16), record({340, 300, 400, 200}, 100)};
     for (const auto& c : cases) {
         DrawList list({540, 960});
         list.ForeseesHiding = true;
-        list.Reset({540, 960});
-        Draw(list, c.Before, kept);
-        EXPECT_FALSE(list.NeedsRedrawing()) << c.What;
+        // Twice, so that the second frame foresees what the first hid.
+        for (int frame = 0; frame < 2; ++frame) {
+            list.Reset({540, 960});
+            Draw(list, c.Before, kept);
+            EXPECT_FALSE(list.NeedsRedrawing()) << c.What;
+        }
         list.Reset({540, 960});
         Draw(list, c.Now, kept);
         EXPECT_EQ(list.NeedsRedrawing(), c.IsDrawnAgain) << c.What;
@@ -262,9 +266,17 @@ TEST(DrawListTest, AListThatForeseesWhatItsPanelsHideDrawsEachFrameAsAFreshListW
 
         DrawList fresh({540, 960});
         Draw(fresh, c.Now, kept);
-        EXPECT_TRUE(Corners(list) == Corners(fresh)) << c.What;
-        EXPECT_EQ(replays(list), replays(fresh)) << c.What;
-        EXPECT_TRUE(std::ranges::equal(Rasterize(list).Pixels(), Rasterize(fresh).Pixels())) << c.What;
+        // And again, from what the list cut of its recordings the frame before.
+        for (const char* frame : {"", " again"}) {
+            if (*frame) {
+                list.Reset({540, 960});
+                Draw(list, c.Now, kept);
+                EXPECT_FALSE(list.NeedsRedrawing()) << c.What << frame;
+            }
+            EXPECT_TRUE(Corners(list) == Corners(fresh)) << c.What << frame;
+            EXPECT_TRUE(std::ranges::equal(Rasterize(list).Pixels(), Rasterize(fresh).Pixels())) << c.What << frame;
+            EXPECT_TRUE(HoldsItsReplaysAsTheyWere(list)) << c.What << frame;
+        }
     }
 }
 
