@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -617,6 +618,121 @@ TEST(FrameDamageTest, ALeaningFaceDamagesNoTileWhereItIsOfOneColour) {
     // Under a tint other than white the colour that comes out rounds as the fractions fall, so all is damaged.
     memory.Compare(frameWith(0, Color{1, 0.9f, 0.8f, 1}));
     EXPECT_FALSE(memory.Compare(frameWith(3, Color{1, 0.9f, 0.8f, 1})).Misses(middle));
+}
+
+// A picture of one opaque colour in a clear border, of a colour whose channels lie on or next to 0, the middle and
+// 255, whose border is clear but coloured or not.
+Bitmap Plain(Random& random, int size, int border, bool isBorderColoured) {
+    constexpr std::array<std::uint8_t, 8> Levels{0, 1, 2, 127, 128, 253, 254, 255};
+    const auto level = [&] {
+        return random.Range(0, 3) == 0 ? static_cast<std::uint8_t>(random.Range(0, 256))
+                                       : Levels[static_cast<std::size_t>(random.Range(0, 8))];
+    };
+    const Pixel colour{level(), level(), level(), 255};
+    const Pixel clear = isBorderColoured ? Pixel{colour.R, colour.G, colour.B, 0} : Pixel{};
+    Bitmap bitmap(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const bool isBorder = x < border || y < border || x >= size - border || y >= size - border;
+            bitmap.At(x, y) = isBorder ? clear : colour;
+        }
+    return bitmap;
+}
+
+// Pictures of one colour, clear round them, lean, grow and shrink, drift by fractions of a pixel and turn at random
+// over a backdrop that changes under them: wherever the kept frame passes over a tile for the texels there being
+// clear, or of one colour in both frames, its bytes must still be those of the whole painting. With tints of white
+// and a hair off it, opacity a level under whole, additive blends, pictures magnified and shrunk far, read past their
+// edges, and a page of pictures written between frames, into room that is drawn and room that is not.
+TEST(FrameDamageTest, PicturesOfOneColourLeaningAtRandomArePaintedAsAWholePainting) {
+    struct Case {
+        unsigned Seed;
+        Viewport Size;
+    };
+    for (const Case& test : {Case{1, {270, 480}}, Case{2, {203, 157}}, Case{3, {333, 251}}, Case{4, {96, 300}}}) {
+        SCOPED_TRACE(test.Seed);
+        Random random(test.Seed);
+        std::vector<std::shared_ptr<Texture>> pictures;
+        for (int i = 0; i < 6; ++i) {
+            const int size = random.Range(4, 70);
+            pictures.push_back(std::make_shared<Texture>(
+                Plain(random, size, random.Range(0, 4), random.Range(0, 2) == 0)));
+        }
+        // A page holding two of them side by side with clear room between, and one put in later.
+        const auto page = std::make_shared<Texture>(Bitmap(96, 48));
+        page->Write(0, 0, Plain(random, 40, 1, false));
+        page->Write(48, 0, Plain(random, 40, 0, true));
+        struct Mover {
+            TextureRegion Region;
+            Vec2 Middle;
+            float Size, Degrees, Spin, Stretch;
+            Color Tint;
+            BlendMode Blend;
+        };
+        const std::array<Color, 6> Tints{Color::White, Color::White, Color::White, Color{1, 1, 1, 254 / 255.0f},
+                                         Color{254 / 255.0f, 1, 1, 1}, Color{0.5f, 0.7f, 1, 0.6f}};
+        std::vector<Mover> movers;
+        for (int i = 0; i < 10; ++i) {
+            const bool isPaged = i % 5 == 4;
+            const Texture& source = isPaged ? *page : *pictures[static_cast<std::size_t>(i % 6)];
+            // Some read past the picture's edges, where the edge texels are clamped.
+            const int past = i % 7 == 3 ? random.Range(1, 9) : 0;
+            movers.push_back(
+                {.Region = {.Source = &source,
+                            .X = -past,
+                            .Y = -past,
+                            .Width = (isPaged ? 48 : source.Width()) + 2 * past,
+                            .Height = (isPaged ? 40 : source.Height()) + 2 * past},
+                 .Middle = {random.Range(-600.0f, 600.0f), random.Range(-1000.0f, 1000.0f)},
+                 // From a picture shrunk to a few pixels to one grown past the frame.
+                 .Size = std::exp(random.Range(std::log(20.0f), std::log(1600.0f))),
+                 .Degrees = random.Range(0.0f, 360.0f),
+                 .Spin = random.Range(0, 3) == 0 ? random.Range(-40.0f, 40.0f) : random.Range(-2.0f, 2.0f),
+                 .Stretch = random.Range(0, 3) == 0 ? random.Range(0.3f, 2.0f) : 1.0f,
+                 .Tint = Tints[static_cast<std::size_t>(random.Range(0, 6))],
+                 .Blend = random.Range(0, 6) == 0 ? BlendMode::Additive : BlendMode::Normal});
+        }
+        ParallelRasterizer one(1), four(4), many(22);
+        FrameMemory memory;
+        int partlyPainted = 0;
+        float shade = 0.2f;
+        for (int frame = 0; frame < 40; ++frame) {
+            if (frame % 9 == 5)
+                page->Write(48, 0, Plain(random, 40, random.Range(0, 3), true));
+            if (frame % 9 == 7)
+                page->Write(random.Range(0, 40), 42, Plain(random, 6, 0, false), Texture::Room::Fresh);
+            if (frame % 8 == 2)
+                shade = random.Range(0.0f, 1.0f);
+            for (Mover& mover : movers) {
+                if (random.Range(0, 3) != 0)
+                    continue;
+                mover.Middle += Vec2{random.Range(-6.0f, 6.0f), random.Range(-6.0f, 6.0f)};
+                mover.Degrees += mover.Spin * random.Range(0.0f, 1.0f);
+                if (random.Range(0, 8) == 0)
+                    mover.Size *= random.Range(0.9f, 1.1f);
+            }
+            DrawList list(test.Size);
+            list.AddRect({-540, -960, 1080, 1920}, Color::FromHex(0x283048));
+            list.AddRect({-270, -960, 540, 1920}, Color{shade, 0.3f, 1 - shade, 0.5f});
+            for (const Mover& mover : movers) {
+                list.SetTransform(Transform2D::From(mover.Middle, mover.Degrees, {1, mover.Stretch}));
+                list.AddQuad(mover.Region, {-mover.Size / 2, -mover.Size / 2, mover.Size, mover.Size}, mover.Tint,
+                             mover.Blend);
+            }
+            list.SetTransform(Transform2D::From({0, 0}));
+            const Bitmap expected = Rasterize(list);
+            for (ParallelRasterizer* painters : {&one, &four, &many}) {
+                const Bitmap& painted = painters->Draw(list);
+                ASSERT_EQ(painted.Pixels().size(), expected.Pixels().size());
+                const auto off = std::ranges::mismatch(painted.Pixels(), expected.Pixels()).in1;
+                ASSERT_TRUE(off == painted.Pixels().end())
+                    << "frame " << frame << ", with " << (painters == &one ? 1 : painters == &four ? 4 : 22)
+                    << " painters, first off at pixel " << (off - painted.Pixels().begin());
+            }
+            partlyPainted += !memory.Compare(list).IsWhole;
+        }
+        EXPECT_GT(partlyPainted, 20) << "most frames are painted only where they changed";
+    }
 }
 
 // A painter that the system stops in the middle of a share does not hold its frame back: the calling thread paints
