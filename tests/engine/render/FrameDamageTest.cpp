@@ -655,8 +655,8 @@ TEST(FrameDamageTest, PicturesOfOneColourLeaningAtRandomArePaintedAsAWholePainti
         std::vector<std::shared_ptr<Texture>> pictures;
         for (int i = 0; i < 6; ++i) {
             const int size = random.Range(4, 70);
-            pictures.push_back(std::make_shared<Texture>(
-                Plain(random, size, random.Range(0, 4), random.Range(0, 2) == 0)));
+            pictures.push_back(
+                std::make_shared<Texture>(Plain(random, size, random.Range(0, 4), random.Range(0, 2) == 0)));
         }
         // A page holding two of them side by side with clear room between, and one put in later.
         const auto page = std::make_shared<Texture>(Bitmap(96, 48));
@@ -669,28 +669,31 @@ TEST(FrameDamageTest, PicturesOfOneColourLeaningAtRandomArePaintedAsAWholePainti
             Color Tint;
             BlendMode Blend;
         };
-        const std::array<Color, 6> Tints{Color::White, Color::White, Color::White, Color{1, 1, 1, 254 / 255.0f},
-                                         Color{254 / 255.0f, 1, 1, 1}, Color{0.5f, 0.7f, 1, 0.6f}};
+        const std::array<Color, 6> Tints{Color::White,
+                                         Color::White,
+                                         Color::White,
+                                         Color{1, 1, 1, 254 / 255.0f},
+                                         Color{254 / 255.0f, 1, 1, 1},
+                                         Color{0.5f, 0.7f, 1, 0.6f}};
         std::vector<Mover> movers;
         for (int i = 0; i < 10; ++i) {
             const bool isPaged = i % 5 == 4;
             const Texture& source = isPaged ? *page : *pictures[static_cast<std::size_t>(i % 6)];
             // Some read past the picture's edges, where the edge texels are clamped.
             const int past = i % 7 == 3 ? random.Range(1, 9) : 0;
-            movers.push_back(
-                {.Region = {.Source = &source,
-                            .X = -past,
-                            .Y = -past,
-                            .Width = (isPaged ? 48 : source.Width()) + 2 * past,
-                            .Height = (isPaged ? 40 : source.Height()) + 2 * past},
-                 .Middle = {random.Range(-600.0f, 600.0f), random.Range(-1000.0f, 1000.0f)},
-                 // From a picture shrunk to a few pixels to one grown past the frame.
-                 .Size = std::exp(random.Range(std::log(20.0f), std::log(1600.0f))),
-                 .Degrees = random.Range(0.0f, 360.0f),
-                 .Spin = random.Range(0, 3) == 0 ? random.Range(-40.0f, 40.0f) : random.Range(-2.0f, 2.0f),
-                 .Stretch = random.Range(0, 3) == 0 ? random.Range(0.3f, 2.0f) : 1.0f,
-                 .Tint = Tints[static_cast<std::size_t>(random.Range(0, 6))],
-                 .Blend = random.Range(0, 6) == 0 ? BlendMode::Additive : BlendMode::Normal});
+            movers.push_back({.Region = {.Source = &source,
+                                         .X = -past,
+                                         .Y = -past,
+                                         .Width = (isPaged ? 48 : source.Width()) + 2 * past,
+                                         .Height = (isPaged ? 40 : source.Height()) + 2 * past},
+                              .Middle = {random.Range(-600.0f, 600.0f), random.Range(-1000.0f, 1000.0f)},
+                              // From a picture shrunk to a few pixels to one grown past the frame.
+                              .Size = std::exp(random.Range(std::log(20.0f), std::log(1600.0f))),
+                              .Degrees = random.Range(0.0f, 360.0f),
+                              .Spin = random.Range(0, 3) == 0 ? random.Range(-40.0f, 40.0f) : random.Range(-2.0f, 2.0f),
+                              .Stretch = random.Range(0, 3) == 0 ? random.Range(0.3f, 2.0f) : 1.0f,
+                              .Tint = Tints[static_cast<std::size_t>(random.Range(0, 6))],
+                              .Blend = random.Range(0, 6) == 0 ? BlendMode::Additive : BlendMode::Normal});
         }
         ParallelRasterizer one(1), four(4), many(22);
         FrameMemory memory;
@@ -726,12 +729,72 @@ TEST(FrameDamageTest, PicturesOfOneColourLeaningAtRandomArePaintedAsAWholePainti
                 ASSERT_EQ(painted.Pixels().size(), expected.Pixels().size());
                 const auto off = std::ranges::mismatch(painted.Pixels(), expected.Pixels()).in1;
                 ASSERT_TRUE(off == painted.Pixels().end())
-                    << "frame " << frame << ", with " << (painters == &one ? 1 : painters == &four ? 4 : 22)
+                    << "frame " << frame << ", with "
+                    << (painters == &one    ? 1
+                        : painters == &four ? 4
+                                            : 22)
                     << " painters, first off at pixel " << (off - painted.Pixels().begin());
             }
             partlyPainted += !memory.Compare(list).IsWhole;
         }
         EXPECT_GT(partlyPainted, 20) << "most frames are painted only where they changed";
+    }
+}
+
+// Each share reads only the triangles binned to its bands: shapes whose corners and edges lie on the bands' edges,
+// on the pixel centres beside them or a hair off, upright and leaning about a corner on an edge, moving by whole bands
+// and by fractions, are painted as the whole painting by one painter, several, and more shares than marks can tell.
+TEST(FrameDamageTest, ShapesOnTheBandsEdgesArePaintedAsAWholePainting) {
+    const Viewport size{270, 480};
+    constexpr int Band = 16;
+    // A row of pixels as the canvas has it: 4 canvas units a pixel, the middle row at 0.
+    const auto canvasY = [](float row) { return (240 - row) * 4; };
+    const std::array<float, 6> Offsets{0, 0.5f, -0.5f, 0.25f, 1 / 64.0f, -1 / 64.0f};
+    struct Piece {
+        float Left, Width, TopRow, Rows, Degrees;
+        Color Tint;
+    };
+    for (const unsigned seed : {7u, 8u}) {
+        SCOPED_TRACE(seed);
+        Random random(seed);
+        const auto onEdge = [&] {
+            return static_cast<float>(random.Range(0, 480 / Band + 1) * Band) +
+                   Offsets[static_cast<std::size_t>(random.Range(0, 6))];
+        };
+        std::vector<Piece> pieces;
+        for (int i = 0; i < 60; ++i)
+            pieces.push_back({.Left = random.Range(-540.0f, 500.0f),
+                              .Width = random.Range(2.0f, 400.0f),
+                              .TopRow = onEdge(),
+                              .Rows = static_cast<float>(random.Range(0, 4) * Band) + (i % 3 == 0 ? 0.5f : 0.0f) +
+                                      (i % 5 == 0 ? 0 : 1.0f / Band),
+                              .Degrees = i % 4 == 1 ? random.Range(-8.0f, 8.0f) : 0.0f,
+                              .Tint = {random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f),
+                                       random.Range(0.3f, 1.0f)}});
+        ParallelRasterizer one(1), three(3), many(22);
+        for (int frame = 0; frame < 30; ++frame) {
+            for (int moved = 0; moved < 3; ++moved) {
+                Piece& piece = pieces[static_cast<std::size_t>(random.Range(0, 60))];
+                piece.TopRow = random.Range(0, 2) == 0 ? onEdge() : piece.TopRow + Band * random.Range(-2, 3);
+            }
+            DrawList list(size);
+            list.AddRect({-540, -960, 1080, 1920}, Color::FromHex(0x283048));
+            for (const Piece& piece : pieces) {
+                const float top = canvasY(piece.TopRow), height = piece.Rows * 4;
+                // Turned about its top left corner, which stays on the band's edge.
+                list.SetTransform(Transform2D::From({piece.Left, top}, piece.Degrees));
+                list.AddRect({0, -std::max(height, 1.0f), piece.Width, std::max(height, 1.0f)}, piece.Tint);
+            }
+            list.SetTransform(Transform2D::From({0, 0}));
+            const Bitmap expected = Rasterize(list);
+            for (ParallelRasterizer* painters : {&one, &three, &many})
+                ASSERT_TRUE(std::ranges::equal(painters->Draw(list).Pixels(), expected.Pixels()))
+                    << "frame " << frame << ", with "
+                    << (painters == &one     ? 1
+                        : painters == &three ? 3
+                                             : 22)
+                    << " painters";
+        }
     }
 }
 
