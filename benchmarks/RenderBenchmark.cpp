@@ -310,5 +310,20 @@ void RasterizeADriftingBackdropUnderStillCards(benchmark::State& state) {
 }
 BENCHMARK(RasterizeADriftingBackdropUnderStillCards)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A stand-in picture halved twice, as a card's icon is made in the frame that first shows it at a quarter of its
+// size: a disc over clear pixels, like the glyphs and shapes that the stand-in art paints.
+void HalveAStandInPicture(benchmark::State& state) {
+    Bitmap picture(272, 256);
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            if (std::hypot(x - 136.0f, y - 128.0f) < 90)
+                picture.At(x, y) = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 180, 255};
+    for (auto _ : state) {
+        const Bitmap half = picture.Resized(136, 128);
+        benchmark::DoNotOptimize(half.Resized(68, 64));
+    }
+}
+BENCHMARK(HalveAStandInPicture)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace Engine

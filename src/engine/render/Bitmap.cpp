@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "base/Errors.h"
 
@@ -19,23 +22,66 @@ struct Tap {
     float Weight;
 };
 
+// The taps of every target pixel in one array, target i's from `First[i]` to `First[i + 1]`, with the lowest and
+// highest source pixel that each reads.
+struct TapTable {
+    std::vector<Tap> Taps;
+    std::vector<int> First;
+    std::vector<int> Lowest;
+    std::vector<int> Highest;
+
+    std::span<const Tap> Of(int target) const {
+        const auto first = static_cast<std::size_t>(First[static_cast<std::size_t>(target)]);
+        const auto end = static_cast<std::size_t>(First[static_cast<std::size_t>(target) + 1]);
+        return std::span(Taps).subspan(first, end - first);
+    }
+};
+
 // For each target pixel, the source pixels under a tent as wide as the larger of the two pixel sizes.
-std::vector<std::vector<Tap>> TapsFor(int sourceSize, int targetSize) {
+TapTable TapsFor(int sourceSize, int targetSize) {
     const float step = static_cast<float>(sourceSize) / targetSize;
     const float reach = std::max(1.0f, step * 0.8f);
-    std::vector<std::vector<Tap>> result(targetSize);
+    TapTable table;
+    table.First.reserve(static_cast<std::size_t>(targetSize) + 1);
+    table.Lowest.reserve(static_cast<std::size_t>(targetSize));
+    table.Highest.reserve(static_cast<std::size_t>(targetSize));
     for (int i = 0; i < targetSize; ++i) {
         const float centre = (i + 0.5f) * step - 0.5f;
+        const std::size_t first = table.Taps.size();
+        table.First.push_back(static_cast<int>(first));
         float total = 0;
+        int lowest = sourceSize, highest = -1;
         for (int s = static_cast<int>(std::ceil(centre - reach)); s <= centre + reach; ++s) {
             const float weight = 1 - std::abs(s - centre) / reach;
-            result[i].push_back({std::clamp(s, 0, sourceSize - 1), weight});
+            const int index = std::clamp(s, 0, sourceSize - 1);
+            table.Taps.push_back({index, weight});
+            lowest = std::min(lowest, index);
+            highest = std::max(highest, index);
             total += weight;
         }
-        for (Tap& tap : result[i])
-            tap.Weight /= total;
+        for (std::size_t tap = first; tap < table.Taps.size(); ++tap)
+            table.Taps[tap].Weight /= total;
+        table.Lowest.push_back(lowest);
+        table.Highest.push_back(highest);
     }
-    return result;
+    table.First.push_back(static_cast<int>(table.Taps.size()));
+    return table;
+}
+
+// Per row, the columns from its first visible pixel to past its last, or (width, 0) where it has none.
+std::vector<std::pair<int, int>> VisibleColumns(const Bitmap& bitmap) {
+    const int width = bitmap.Width();
+    std::vector<std::pair<int, int>> visible(static_cast<std::size_t>(bitmap.Height()));
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        const Pixel* const row = bitmap.Pixels().data() + static_cast<std::size_t>(y) * width;
+        int first = 0, end = width;
+        while (first < end && row[first].A == 0)
+            ++first;
+        while (end > first && row[end - 1].A == 0)
+            --end;
+        visible[static_cast<std::size_t>(y)] = first < end ? std::pair{first, end} : std::pair{width, 0};
+    }
+    return visible;
 }
 
 std::uint8_t ToByte(float value) {
@@ -87,14 +133,26 @@ Bitmap Bitmap::Resized(int width, int height) const {
     Bitmap result(width, height);
     if (IsEmpty())
         return result;
-    const auto columns = TapsFor(_width, width);
-    const auto rows = TapsFor(_height, height);
+    const TapTable columns = TapsFor(_width, width);
+    const TapTable rows = TapsFor(_height, height);
+    // A clear pixel adds nothing to the sums, so it is passed over, and so is a row whose visible pixels lie outside
+    // what a target pixel reads: the stand-in art is mostly clear, and a picture shown smaller than it was painted is
+    // made in the frame that first shows it so.
+    const std::vector<std::pair<int, int>> visible = VisibleColumns(*this);
     for (int y = 0; y < height; ++y) {
+        const std::span<const Tap> rowTaps = rows.Of(y);
         for (int x = 0; x < width; ++x) {
+            const int lowest = columns.Lowest[static_cast<std::size_t>(x)];
+            const int highest = columns.Highest[static_cast<std::size_t>(x)];
             float r = 0, g = 0, b = 0, a = 0;
-            for (const Tap& row : rows[y]) {
-                for (const Tap& column : columns[x]) {
+            for (const Tap& row : rowTaps) {
+                const auto [first, end] = visible[static_cast<std::size_t>(row.Index)];
+                if (first > highest || end <= lowest)
+                    continue;
+                for (const Tap& column : columns.Of(x)) {
                     const Pixel& pixel = At(column.Index, row.Index);
+                    if (pixel.A == 0)
+                        continue;
                     const float weight = row.Weight * column.Weight * pixel.A;
                     r += pixel.R * weight;
                     g += pixel.G * weight;
@@ -119,16 +177,7 @@ Bitmap Bitmap::Silhouette() const {
 void Bitmap::BleedColors() {
     // Where no neighbour is visible a pixel is left plain clear, so each row looks only from one pixel before the
     // first visible pixel of it and its neighbour rows to one pixel past the last.
-    std::vector<std::pair<int, int>> visible(static_cast<std::size_t>(_height));
-    for (int y = 0; y < _height; ++y) {
-        const Pixel* const row = _pixels.data() + static_cast<std::size_t>(y) * _width;
-        int first = 0, end = _width;
-        while (first < end && row[first].A == 0)
-            ++first;
-        while (end > first && row[end - 1].A == 0)
-            --end;
-        visible[static_cast<std::size_t>(y)] = first < end ? std::pair{first, end} : std::pair{_width, 0};
-    }
+    const std::vector<std::pair<int, int>> visible = VisibleColumns(*this);
     for (int y = 0; y < _height; ++y) {
         int low = _width, high = 0;
         for (int ny = std::max(0, y - 1); ny <= std::min(_height - 1, y + 1); ++ny) {

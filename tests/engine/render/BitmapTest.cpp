@@ -32,6 +32,36 @@ TEST(BitmapTest, BleedingGivesAClearPixelItsStrongestNeighboursColourAndClearsTh
         EXPECT_EQ(bitmap.At(c.X, c.Y), c.Expected) << c.X << ", " << c.Y;
 }
 
+// Halving, as a sprite shown smaller is made: each target pixel weighs the source pixels under a tent of 1.6 source
+// pixels either side of its centre by their alpha (to halve six, target 0 reads pixel 0 at 12/24, 1 at 11/24 and 2 at
+// 1/24), and a pixel that only clear ones reach stays plain clear.
+TEST(BitmapTest, HalvingWeighsTheVisiblePixelsUnderATentByTheirAlpha) {
+    constexpr Pixel Orange{240, 120, 48, 255}, Blue{0, 0, 200, 255}, Green{10, 250, 10, 255}, Clear{};
+    Bitmap bitmap(6, 4, Pixel{90, 90, 90, 0});
+    bitmap.At(0, 0) = Orange;
+    bitmap.At(2, 1) = Blue;
+    bitmap.At(5, 3) = Green;
+    const Bitmap halved = bitmap.Resized(3, 2);
+    const struct {
+        int X, Y;
+        Pixel Expected;
+    } cases[] = {
+        // Orange at a quarter of 255, Blue at 11/24 by 1/24 of it.
+        {0, 0, {223, 111, 59, 69}},
+        // Blue at 11/24 by 11/24: its own colour.
+        {1, 0, {0, 0, 200, 54}},
+        // Blue at 1/24 by 1/24, its colour at an alpha that rounds to nothing, and at 1/24 by 11/24.
+        {0, 1, {0, 0, 200, 0}},
+        {1, 1, {0, 0, 200, 5}},
+        // Green on the last column and row reaches only the last target pixel, at a quarter.
+        {2, 1, {10, 250, 10, 64}},
+        {2, 0, Clear},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(halved.At(c.X, c.Y), c.Expected) << c.X << ", " << c.Y;
+    EXPECT_EQ(Bitmap(5, 7, Pixel{1, 2, 3, 0}).Resized(3, 4).At(1, 2), Clear);
+}
+
 // A new bitmap is clear, or all of its fill, however much was written to the memory that bitmaps before it gave
 // back: small ones, taken from the heap's holes, and ones the size of an atlas page, mapped on their own.
 TEST(BitmapTest, ANewBitmapIsClearOrItsFillWhateverTheMemoryBeforeItHeld) {
