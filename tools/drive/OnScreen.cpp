@@ -10,7 +10,7 @@
 namespace Vexel {
 
 void VisitActive(Node& node, const std::function<void(Widget&, int)>& visit, int depth) {
-    if (auto* widget = dynamic_cast<Widget*>(&node))
+    if (Widget* widget = Widget::Of(&node))
         visit(*widget, depth);
     for (const auto& child : node.Children())
         if (child->IsActiveInHierarchy())
@@ -29,7 +29,7 @@ OnScreen ScreenWatch::Look() {
             // template address, which a script names by its last part.
             else if (dynamic_cast<const BasePopup*>(&widget))
                 seen.Popup = widget.Name().substr(widget.Name().rfind('/') + 1);
-            else if (auto* list = dynamic_cast<ScrollView*>(&widget))
+            else if (ScrollView* list = widget.AsScrollView())
                 offsets.emplace_back(Handle<ScrollView>(list), list->Offset());
         });
     for (const auto& [list, offset] : offsets)

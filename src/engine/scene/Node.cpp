@@ -37,7 +37,7 @@ float DivideScale(float scale, float parentScale) {
 
 Node::Node() = default;
 
-Node::Node(HearsLocalPosition) : _hearsLocalPosition(true) {}
+Node::Node(Traits traits) : _isWidget(traits.IsWidget), _hearsLocalPosition(traits.HearsLocalPosition) {}
 
 Node::~Node() {
     _firstFresh = nullptr;

@@ -49,6 +49,9 @@ public:
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
 
+    // Whether it is a widget, for the walks of a canvas, which would pay a dynamic_cast at every node.
+    bool IsWidget() const { return _isWidget; }
+
     bool IsActive() const { return _isActive; }
     bool IsActiveInHierarchy() const { return IsRunning(); }
     void SetActive(bool isActive);
@@ -161,10 +164,13 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
 protected:
-    // A node whose class overrides `OnLocalPositionChanged` says so, as the others' moves are spared the call: a move
-    // then reads nothing but the line that holds the position.
-    struct HearsLocalPosition {};
-    explicit Node(HearsLocalPosition);
+    // What a node's class tells about itself. One that overrides `OnLocalPositionChanged` says so, as the others'
+    // moves are spared the call: a move then reads nothing but the line that holds the position.
+    struct Traits {
+        bool HearsLocalPosition = false;
+        bool IsWidget = false;
+    };
+    explicit Node(Traits traits);
 
     // For nodes that lay themselves or their children out.
     virtual void OnParentChanged() {}
@@ -222,6 +228,7 @@ private:
     mutable const Node* _firstFresh = nullptr;
     mutable const Node* _nextFresh = nullptr;
     bool _isActive = true;
+    bool _isWidget = false;
     bool _isDestroyed = false;
     // Being deleted: told, and waiting for its parent's sweep.
     bool _isLeaving = false;

@@ -12,7 +12,7 @@ namespace {
 bool BelongsToLayer(const Node& node) {
     if (!node.IsActiveInHierarchy())
         return false;
-    const auto* widget = dynamic_cast<const Widget*>(&node);
+    const Widget* widget = Widget::Of(&node);
     return !widget || !widget->SortOrder;
 }
 
@@ -51,7 +51,7 @@ void DrawScrolledContent(const ScrollView& view, DrawList& list, float opacity, 
 }
 
 void DrawSubtree(Node& node, DrawList& list, float opacity, const Transform2D& transform) {
-    auto* widget = dynamic_cast<Widget*>(&node);
+    Widget* widget = Widget::Of(&node);
     if (widget)
         opacity *= widget->Opacity;
     if (opacity <= 0 || transform.Determinant() == 0)
@@ -70,7 +70,7 @@ void DrawSubtree(Node& node, DrawList& list, float opacity, const Transform2D& t
     list.SetTransform(transform);
     if (clips)
         list.PushClip(widget->LocalRect());
-    const auto* scroll = dynamic_cast<const ScrollView*>(widget);
+    const ScrollView* scroll = widget ? widget->AsScrollView() : nullptr;
     for (const auto& child : node.Children()) {
         if (!BelongsToLayer(*child))
             continue;
@@ -89,7 +89,7 @@ void DrawSubtree(Node& node, DrawList& list, float opacity, const Transform2D& t
 }
 
 Widget* HitSubtree(Node& node, Vec2 position) {
-    auto* widget = dynamic_cast<Widget*>(&node);
+    Widget* widget = Widget::Of(&node);
     if (node.WorldTransform().Determinant() == 0 || (widget && !widget->ReceivesInput))
         return nullptr;
     const bool isInside = widget && widget->LocalRect().Contains(node.InverseTransformPoint(position));
@@ -111,7 +111,7 @@ CanvasLayers::CanvasLayers(const std::vector<Canvas*>& canvases) {
 }
 
 void CanvasLayers::Collect(Node& node, Layer inherited) {
-    if (auto* widget = dynamic_cast<Widget*>(&node)) {
+    if (Widget* widget = Widget::Of(&node)) {
         if (widget->SortOrder || !widget->Parent())
             _layers.push_back({widget, inherited.Opacity, inherited.ReceivesInput});
         inherited.Opacity *= widget->Opacity;

@@ -11,6 +11,8 @@ class LayoutPass {
 public:
     static void Run(Widget& root) {
         LayoutPass pass;
+        // A destroyed node is inactive too, so below the top only the top's own ancestors need asking.
+        pass._isTopDestroyed = root.IsDestroyed();
         Item& top = pass.Collect(root);
         for (const Axis axis : {Axis::X, Axis::Y}) {
             pass._axis = axis;
@@ -35,10 +37,10 @@ private:
         Item& item = _items.emplace_back();
         item.Self = &widget;
         for (const auto& node : widget.Children()) {
-            auto* child = dynamic_cast<Widget*>(node.get());
+            Widget* child = Widget::Of(node.get());
             if (!child)
                 continue;
-            const bool isShown = child->IsActive() && !child->IsDestroyed();
+            const bool isShown = child->IsActive() && !_isTopDestroyed;
             const bool isLaidOut = isShown && !child->IgnoresLayout && widget.ChildLayout.Kind != LayoutKind::None;
             if (!isLaidOut)
                 child->_takenSlot.reset();
@@ -256,6 +258,7 @@ private:
 
     std::deque<Item> _items;
     Axis _axis = Axis::X;
+    bool _isTopDestroyed = false;
 };
 
 void Widget::RebuildLayout() {

@@ -43,6 +43,7 @@ public:
     // take them from the one before; the offset itself keeps its fractions.
     Vec2 RestingContentPosition() const;
 
+    ScrollView* AsScrollView() override { return this; }
     void Animate() override;
     void DrawOverChildren(DrawList& list, float opacity) override;
     void OnPressedInside() override { Velocity = {}; }

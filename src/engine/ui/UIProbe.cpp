@@ -14,7 +14,7 @@ namespace {
 
 template <class Visitor>
 void VisitActive(const Node& node, Visitor visit, int depth = 0) {
-    if (auto* widget = dynamic_cast<Widget*>(const_cast<Node*>(&node)))
+    if (auto* widget = Widget::Of(const_cast<Node*>(&node)))
         visit(*widget, depth);
     for (const auto& child : node.Children())
         if (child->IsActiveInHierarchy())

@@ -44,7 +44,8 @@ std::vector<Canvas*> UISystem::Canvases() const {
     std::vector<Canvas*> canvases;
     for (const auto& scene : World::Current().Scenes())
         for (const auto& root : scene->Roots())
-            if (auto* canvas = root->IsActiveInHierarchy() ? dynamic_cast<Canvas*>(root.get()) : nullptr)
+            if (auto* canvas =
+                    root->IsActiveInHierarchy() && root->IsWidget() ? dynamic_cast<Canvas*>(root.get()) : nullptr)
                 canvases.push_back(canvas);
     return canvases;
 }

@@ -11,6 +11,7 @@
 namespace Engine {
 
 class DrawList;
+class ScrollView;
 
 // Points of a rectangle, as anchors and pivots name them.
 namespace Anchor {
@@ -21,7 +22,13 @@ inline constexpr Vec2 BottomLeft{0, 0}, Bottom{0.5f, 0}, BottomRight{1, 0};
 
 class Widget : public Node {
 public:
-    Widget() : Node(HearsLocalPosition{}) {}
+    Widget() : Node(Traits{.HearsLocalPosition = true, .IsWidget = true}) {}
+
+    // The node as a widget, or null.
+    static Widget* Of(Node* node) { return node && node->IsWidget() ? static_cast<Widget*>(node) : nullptr; }
+    static const Widget* Of(const Node* node) {
+        return node && node->IsWidget() ? static_cast<const Widget*>(node) : nullptr;
+    }
 
     // Size. It is that of the last layout; call `RebuildLayout` to read it right after changing the content.
 
@@ -82,9 +89,11 @@ public:
     bool IsEnabled() const { return _isEnabled; }
     void SetEnabled(bool isEnabled) { _isEnabled = isEnabled; }
 
-    Widget* ParentWidget() const { return dynamic_cast<Widget*>(Parent()); }
+    Widget* ParentWidget() const { return Of(Parent()); }
     // What the player reads on it, if anything.
     virtual std::string DisplayedText() const { return {}; }
+    // For the draw walk, which asks every widget.
+    virtual ScrollView* AsScrollView() { return nullptr; }
 
     // Drawing, in local coordinates: under the children and over them.
 

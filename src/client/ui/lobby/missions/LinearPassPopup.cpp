@@ -407,7 +407,7 @@ float LinearPassPopup::MiddleOf(const Widget& child) const {
     const Widget& content = _scrollRect->Content();
     float top = content.ChildLayout.Padding.Top;
     for (const auto& node : content.Children()) {
-        const auto* widget = dynamic_cast<const Widget*>(node.get());
+        const Widget* widget = Widget::Of(node.get());
         if (!widget || !widget->IsActive() || widget->IgnoresLayout)
             continue;
         const float height = dynamic_cast<const LinearPassRewardDisplayer*>(widget) ? LinearPassRewardDisplayer::Height

@@ -50,7 +50,7 @@ void CollectGraphics(Widget& widget, std::vector<Graphic*>& graphics) {
     if (auto* graphic = dynamic_cast<Graphic*>(&widget))
         graphics.push_back(graphic);
     for (const auto& child : widget.Children())
-        if (auto* childWidget = dynamic_cast<Widget*>(child.get()))
+        if (auto* childWidget = Widget::Of(child.get()))
             CollectGraphics(*childWidget, graphics);
 }
 
