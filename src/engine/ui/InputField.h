@@ -25,7 +25,7 @@ public:
     bool Interactable = true;
     // Shown, dimmed, while the field is empty.
     std::string Placeholder;
-    Insets TextMargin{24, 0};
+    static constexpr Insets TextMargin{24, 0};
 
     // Without what the input method is still composing.
     std::string Text() const;

@@ -48,12 +48,19 @@ void Label::Assign(std::string text, bool readsMarkup) {
     _text = std::move(text);
     _readsMarkup = readsMarkup;
     _cache.reset();
+    MarkLayoutChanged();
 }
 
+// The colour, the outline and the vertical alignment change how the text looks, not how much room it takes.
 void Label::SetStyle(const TextStyle& style) {
+    const bool measuresAlike = style.Size == _style.Size && style.Weight == _style.Weight &&
+                               style.Horizontal == _style.Horizontal && style.Wraps == _style.Wraps &&
+                               style.MinScale == _style.MinScale;
     _style = style;
     _cache.reset();
     SetColor(style.Tint);
+    if (!measuresAlike)
+        MarkLayoutChanged();
 }
 
 Label::Cache& Label::Cached() {

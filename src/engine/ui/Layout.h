@@ -1,5 +1,6 @@
-// How a widget takes its size and how it places its children. Layouts are worked out anew every frame, so changing a
-// text or switching a child off needs no further call.
+// How a widget takes its size and how it places its children. A tree is laid out again whenever it is drawn or
+// hit-tested after something its layout depends on has changed, so changing a text or switching a child off needs no
+// further call.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +28,8 @@ struct Insets {
     constexpr Rect Shrink(const Rect& rect) const {
         return {rect.X + Left, rect.Y + Bottom, rect.Width - Left - Right, rect.Height - Top - Bottom};
     }
+
+    bool operator==(const Insets&) const = default;
 
     float Left, Top, Right, Bottom;
 };
@@ -60,6 +63,8 @@ struct Layout {
     // grid's width; otherwise a cell is as large as the largest child.
     int Columns = 0;
     Vec2 CellSize;
+
+    bool operator==(const Layout&) const = default;
 };
 
 }  // namespace Engine

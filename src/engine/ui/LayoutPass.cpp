@@ -20,6 +20,19 @@ public:
             pass.SizeAnchored(root, Along(root.ParentRect().Size(), axis));
             pass.Arrange(top);
         }
+        // Read after the pass, as a widget may settle one of them while it measures itself.
+        for (Item& item : pass._items) {
+            item.Self->_laidOutFields = item.Self->CurrentLayoutFields();
+            item.Self->_laidOutIn.reset();
+        }
+        root._laidOutIn = root.ParentRect();
+    }
+
+    // Whether a layout now would come out as the last one did: nothing is marked, no public field of the widgets
+    // that it reaches has been written since, and the tree's top stands in the same rectangle.
+    static bool IsCurrent(const Widget& root) {
+        return !root._needsLayout && root._laidOutIn == root.ParentRect() &&
+               (root.IsDestroyed() ? root.CurrentLayoutFields() == root._laidOutFields : FieldsAsLaidOut(root));
     }
 
 private:
@@ -33,9 +46,19 @@ private:
         Vec2 Cell;
     };
 
+    static bool FieldsAsLaidOut(const Widget& widget) {
+        if (widget.CurrentLayoutFields() != widget._laidOutFields)
+            return false;
+        for (const auto& node : widget.Children())
+            if (const Widget* child = Widget::Of(node.get()); child && child->IsActive() && !FieldsAsLaidOut(*child))
+                return false;
+        return true;
+    }
+
     Item& Collect(Widget& widget) {
         Item& item = _items.emplace_back();
         item.Self = &widget;
+        widget._needsLayout = false;
         for (const auto& node : widget.Children()) {
             Widget* child = Widget::Of(node.get());
             if (!child)
@@ -142,7 +165,7 @@ private:
         for (Item* child : item.Anchored) {
             SizeAnchored(*child->Self, Along(widget._size, _axis));
             if (_axis == Axis::Y)
-                child->Self->MoveToAnchor();
+                child->Self->FollowAnchor();
             Arrange(*child);
         }
     }
@@ -266,7 +289,8 @@ void Widget::RebuildLayout() {
     while (root->IsActive() && root->ParentWidget())
         root = root->ParentWidget();
     // The pass would not reach into an inactive branch, so that is laid out as a tree of its own.
-    LayoutPass::Run(*root);
+    if (!LayoutPass::IsCurrent(*root))
+        LayoutPass::Run(*root);
 }
 
 }  // namespace Engine

@@ -1,4 +1,5 @@
-// Runs the canvases of all loaded scenes: lays them out every frame, hands them the player's input and draws them.
+// Runs the canvases of all loaded scenes: lays them out where they changed, hands them the player's input and draws
+// them.
 #pragma once
 
 #include <set>

@@ -10,9 +10,28 @@ void Widget::SetSize(Vec2 size) {
 }
 
 void Widget::SetLength(Axis axis, float length) {
-    (axis == Axis::X ? WidthMode : HeightMode) = Sizing::Fixed;
-    Along(_sizeBeyondAnchors, axis) = length - Along(ParentRect().Size() * (_anchorMax - _anchorMin), axis);
+    Sizing& mode = axis == Axis::X ? WidthMode : HeightMode;
+    const float beyond = length - Along(ParentRect().Size() * (_anchorMax - _anchorMin), axis);
+    if (mode == Sizing::Fixed && Along(_sizeBeyondAnchors, axis) == beyond && Along(_size, axis) == length)
+        return;
+    mode = Sizing::Fixed;
+    Along(_sizeBeyondAnchors, axis) = beyond;
     Along(_size, axis) = length;
+    MarkLayoutChanged();
+}
+
+Widget::PlacementFields Widget::CurrentPlacement() const {
+    return {_anchorMin, _anchorMax, _pivot, _sizeBeyondAnchors, _size, WidthMode, HeightMode, IgnoresLayout};
+}
+
+void Widget::MarkIfMovedFrom(const PlacementFields& before) {
+    if (CurrentPlacement() != before)
+        MarkLayoutChanged();
+}
+
+void Widget::MarkLayoutChanged() {
+    for (Widget* widget = this; widget && !widget->_needsLayout; widget = widget->ParentWidget())
+        widget->_needsLayout = true;
 }
 
 Rect Widget::CanvasRect() const {
@@ -24,6 +43,7 @@ Rect Widget::CanvasRect() const {
 }
 
 void Widget::SetAnchors(Vec2 min, Vec2 max) {
+    const PlacementFields before = CurrentPlacement();
     _anchorMin = min;
     _anchorMax = max;
     for (const Axis axis : {Axis::X, Axis::Y}) {
@@ -34,11 +54,14 @@ void Widget::SetAnchors(Vec2 min, Vec2 max) {
             Along(_size, axis) = AnchoredLength(axis);
     }
     MoveToAnchor();
+    MarkIfMovedFrom(before);
 }
 
 void Widget::SetPivot(Vec2 pivot) {
+    const PlacementFields before = CurrentPlacement();
     _pivot = pivot;
     MoveToAnchor();
+    MarkIfMovedFrom(before);
 }
 
 void Widget::SetAnchoredPosition(Vec2 position) {
@@ -47,17 +70,21 @@ void Widget::SetAnchoredPosition(Vec2 position) {
 }
 
 void Widget::PinTo(Vec2 anchor, Vec2 offset) {
+    const PlacementFields before = CurrentPlacement();
     IgnoresLayout = true;
     _pivot = anchor;
     _anchoredPosition = offset;
     SetAnchors(anchor, anchor);
+    MarkIfMovedFrom(before);
 }
 
 void Widget::StretchOverParent(Insets margin) {
+    const PlacementFields before = CurrentPlacement();
     IgnoresLayout = true;
     _sizeBeyondAnchors = -margin.Total();
     _anchoredPosition = Vec2{margin.Left, margin.Bottom} - margin.Total() * _pivot;
     SetAnchors(Anchor::BottomLeft, Anchor::TopRight);
+    MarkIfMovedFrom(before);
 }
 
 bool Widget::IsSqueezed() const {
@@ -67,11 +94,17 @@ bool Widget::IsSqueezed() const {
 void Widget::OnParentChanged() {
     _takenSlot.reset();
     MoveToAnchor();
+    MarkLayoutChanged();
 }
 
+// A tween or a script moved it: the anchored position follows, and a layout leaves it where it is until the anchor
+// point moves.
 void Widget::OnLocalPositionChanged() {
-    if (!_isMovingToAnchor)
-        _anchoredPosition = LocalPosition() - AnchorPoint();
+    if (_isMovingToAnchor)
+        return;
+    const Vec2 anchor = AnchorPoint();
+    _anchoredPosition = LocalPosition() - anchor;
+    _placedFrom = anchor;
 }
 
 Rect Widget::ParentRect() const {
@@ -90,12 +123,19 @@ float Widget::AnchoredLength(Axis axis) const {
 }
 
 void Widget::MoveToAnchor() {
-    const Vec2 position = AnchorPoint() + _anchoredPosition;
+    const Vec2 anchor = AnchorPoint();
+    _placedFrom = anchor;
+    const Vec2 position = anchor + _anchoredPosition;
     if (position == LocalPosition())
         return;
     _isMovingToAnchor = true;
     SetLocalPosition(position);
     _isMovingToAnchor = false;
+}
+
+void Widget::FollowAnchor() {
+    if (_placedFrom != AnchorPoint())
+        MoveToAnchor();
 }
 
 Canvas::Canvas() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <tuple>
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Layout.h"
@@ -60,8 +61,10 @@ public:
 
     // Layout
 
-    // Lays out the whole tree this widget is in, now.
+    // Lays out the tree this widget is in now, unless nothing that its layout depends on has changed since the last.
     void RebuildLayout();
+    // For a widget whose measured content has changed in a way that none of its setters saw.
+    void MarkLayoutChanged();
     // True when the children need more room than the last layout could give.
     bool IsSqueezed() const;
 
@@ -73,6 +76,20 @@ public:
     Vec2 MaxSize{MaxFloat, MaxFloat};
     bool IgnoresLayout = false;
 
+private:
+    // The fields above as the last layout found them, since they are written without a setter that could mark the
+    // change. Beside them, as a request to lay out compares the two at every widget of the tree.
+    struct LayoutFields {
+        Layout ChildLayout;
+        Sizing WidthMode, HeightMode;
+        float FillWeight;
+        Vec2 MinSize, MaxSize;
+        bool IgnoresLayout;
+        bool operator==(const LayoutFields&) const = default;
+    };
+    LayoutFields _laidOutFields{};
+
+public:
     // For the whole subtree
 
     float Opacity = 1;
@@ -125,16 +142,29 @@ protected:
     virtual Extent MeasureContent(Axis) { return {}; }
 
     void OnParentChanged() override;
+    void OnChildrenChanged() override { MarkLayoutChanged(); }
     void OnLocalPositionChanged() override;
 
 private:
     friend class LayoutPass;
 
+    LayoutFields CurrentLayoutFields() const {
+        return {ChildLayout, WidthMode, HeightMode, FillWeight, MinSize, MaxSize, IgnoresLayout};
+    }
+
+    // What the placement setters change, so that each marks the layout only when it changes something.
+    using PlacementFields = std::tuple<Vec2, Vec2, Vec2, Vec2, Vec2, Sizing, Sizing, bool>;
+    PlacementFields CurrentPlacement() const;
+    void MarkIfMovedFrom(const PlacementFields& before);
+
     void SetLength(Axis axis, float length);
     Rect ParentRect() const;
     Vec2 AnchorPoint() const;
     float AnchoredLength(Axis axis) const;
+    // Puts the pivot at the anchored position, also where it stands there already but for a rounding.
     void MoveToAnchor();
+    // The same when the anchor point has moved since the widget was last placed or moved; else it stays where it is.
+    void FollowAnchor();
 
     Vec2 _anchorMin = Anchor::Center;
     Vec2 _anchorMax = Anchor::Center;
@@ -146,8 +176,16 @@ private:
     Vec2 _neededSize;
     Vec2 _slot;                      // where the parent's layout wants the pivot
     std::optional<Vec2> _takenSlot;  // it is moved only when that changes, which leaves tweens alone
+    // The anchor point from which the anchored position was last taken or applied.
+    std::optional<Vec2> _placedFrom;
     bool _isMovingToAnchor = false;
     bool _isEnabled = true;
+    // Something that the layout of its subtree depends on has changed since the last layout; the mark goes up to the
+    // top of the tree, where a request to lay out looks for it.
+    bool _needsLayout = true;
+    // The parent's rectangle when the widget was last laid out as the top of a tree; none when it was laid out as a
+    // part of a larger one.
+    std::optional<Rect> _laidOutIn;
 };
 
 // The top of a tree of widgets, as large as the screen. It must be a top-level node of its scene.

@@ -1,0 +1,202 @@
+#include <functional>
+
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UIFixture.h"
+
+namespace Engine {
+namespace {
+
+// Counts how often a layout measures it.
+class CountedBox : public Widget {
+public:
+    int Measured = 0;
+
+protected:
+    Extent MeasureContent(Axis) override {
+        ++Measured;
+        return {80, 80};
+    }
+};
+
+struct Placed {
+    std::string Name;
+    Rect Box;
+    bool operator==(const Placed&) const = default;
+};
+
+void PrintTo(const Placed& placed, std::ostream* out) {
+    const Rect& box = placed.Box;
+    *out << placed.Name << " at " << box.X << ", " << box.Y << ", " << box.Width << " x " << box.Height;
+}
+
+void Collect(const Node& node, std::vector<Placed>& placed) {
+    if (const Widget* widget = Widget::Of(&node)) {
+        const Rect local = widget->LocalRect();
+        const Vec2 at = widget->LocalPosition();
+        placed.push_back({widget->Name(), {at.X + local.X, at.Y + local.Y, local.Width, local.Height}});
+    }
+    for (const auto& child : node.Children())
+        Collect(*child, placed);
+}
+
+// A panel as screens build them: a title, a row that shares its width, a grid, a hidden part, pinned and stretched
+// widgets and a list.
+class LayoutMarks : public UIFixture {
+protected:
+    LayoutMarks() {
+        Panel.PinTo(Anchor::Center, {0, 100});
+        Panel.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 12, .Padding = 20, .Horizontal = Align::Stretch};
+        Row.ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 10};
+        Name.WidthMode = Other.WidthMode = Sizing::Fill;
+        Grid.ChildLayout = {.Kind = LayoutKind::Grid, .Spacing = 8, .CellSize = {120, 80}};
+        for (int i = 0; i < 5; ++i)
+            AddBox(Grid, "Cell", {40, 40});
+        Hidden.SetActive(false);
+        Corner.PinTo(Anchor::TopRight, {-10, -10});
+        Cover.StretchOverParent({4});
+        List.HeightMode = Sizing::Fixed;
+        for (int i = 0; i < 4; ++i)
+            AddBox(List.Content(), "Item", {300, 120});
+    }
+
+    std::vector<Placed> Laid() const {
+        std::vector<Placed> placed;
+        Collect(_canvas, placed);
+        return placed;
+    }
+
+    Widget& Panel = _canvas.AddChild<Widget>("Panel");
+    Label& Title = Panel.AddChild<Label>("Title", "Chapter challenges", TextStyle{.Size = 48});
+    Widget& Row = Panel.AddChild<Widget>("Row");
+    Widget& Icon = AddBox(Row, "Icon", {100, 100});
+    Label& Name = Row.AddChild<Label>("Name", "Primeval Jungle", TextStyle{.Size = 36});
+    Widget& Other = Row.AddChild<Widget>("Other");
+    Widget& Badge = AddBox(Row, "Badge", {60, 60});
+    Widget& Grid = Panel.AddChild<Widget>("Grid");
+    Widget& Hidden = AddBox(Panel, "Hidden", {200, 90});
+    Label& HiddenText = Hidden.AddChild<Label>("HiddenText", "Locked", TextStyle{.Size = 30});
+    Widget& Corner = AddBox(Panel, "Corner", {40, 40});
+    Widget& Cover = Panel.AddChild<Widget>("Cover");
+    ScrollView& List = AddBox<ScrollView>(Panel, "List", {600, 300});
+    CountedBox& Counted = _canvas.AddChild<CountedBox>("Counted");
+};
+
+// Every change that can move or resize a widget is laid out by the marks it leaves exactly as a whole new layout
+// lays it out; a change that forgot its mark would leave the tree as it was, and the whole layout would differ.
+TEST_F(LayoutMarks, EveryKindOfChangeIsLaidOutAsAWholeLayoutWould) {
+    const struct {
+        const char* Change;
+        std::function<void()> Make;
+    } changes[] = {
+        {"size",
+         [&] {
+             Icon.SetSize({140, 100});
+         }},
+        {"width", [&] { Badge.SetWidth(90); }},
+        {"height", [&] { Icon.SetHeight(130); }},
+        {"anchors", [&] { Corner.SetAnchors(Anchor::TopLeft, Anchor::TopRight); }},
+        {"pivot", [&] { Panel.SetPivot(Anchor::Top); }},
+        {"pin",
+         [&] {
+             Corner.PinTo(Anchor::BottomLeft, {10, 10});
+         }},
+        {"stretch", [&] { Cover.StretchOverParent({30}); }},
+        {"anchored position",
+         [&] {
+             Corner.SetAnchoredPosition({25, 35});
+         }},
+        {"moved by a tween",
+         [&] {
+             Corner.SetLocalPosition({0.1f, -0.3f});
+         }},
+        {"child added",
+         [&] {
+             AddBox(Row, "Extra", {50, 50});
+         }},
+        {"child destroyed", [&] { UIProbe::Get("Extra").Destroy(); }},
+        {"child deleted", [&] { Frame.Step(); }},
+        {"child moved among its siblings", [&] { Badge.SetAsFirstSibling(); }},
+        {"child moved to another parent", [&] { Badge.SetParent(&Panel, Keep::Local); }},
+        {"deactivated", [&] { Icon.SetActive(false); }},
+        {"activated", [&] { Hidden.SetActive(true); }},
+        {"text", [&] { Title.SetText("Chapter challenges of every era, hard, nightmare and hell"); }},
+        {"plain text", [&] { Name.SetPlainText("<size=90>Primeval Jungle of the first era</size>"); }},
+        {"font size", [&] { Title.SetStyle(Title.Style().Sized(64)); }},
+        {"a hidden part changed, then shown",
+         [&] {
+             Hidden.SetActive(false);
+             _canvas.RebuildLayout();
+             HiddenText.SetText("Opens after clearing chapter 12 on hard");
+             _canvas.RebuildLayout();
+             Hidden.SetActive(true);
+         }},
+        {"list grew",
+         [&] {
+             AddBox(List.Content(), "Item", {700, 400});
+         }},
+        {"list scrolled", [&] { List.SetOffset(150); }},
+        {"spacing", [&] { Row.ChildLayout.Spacing = 40; }},
+        {"padding", [&] { Panel.ChildLayout.Padding = 50; }},
+        {"columns", [&] { Grid.ChildLayout.Columns = 2; }},
+        {"cell size",
+         [&] {
+             Grid.ChildLayout.CellSize = {150, 60};
+         }},
+        {"alignment", [&] { Panel.ChildLayout.Horizontal = Align::End; }},
+        {"layout kind", [&] { Row.ChildLayout.Kind = LayoutKind::Column; }},
+        {"width mode", [&] { Other.WidthMode = Sizing::Fit; }},
+        {"height mode", [&] { List.HeightMode = Sizing::Fit; }},
+        {"fill weight",
+         [&] {
+             Row.ChildLayout.Kind = LayoutKind::Row;
+             _canvas.RebuildLayout();
+             Name.FillWeight = 3;
+         }},
+        {"least size",
+         [&] {
+             Other.MinSize = {120, 120};
+         }},
+        {"largest size",
+         [&] {
+             Panel.MaxSize = {700, MaxFloat};
+         }},
+        {"leaves the layout", [&] { Other.IgnoresLayout = true; }},
+    };
+    _canvas.RebuildLayout();
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.Change);
+        const std::vector<Placed> before = Laid();
+        change.Make();
+        _canvas.RebuildLayout();
+        const std::vector<Placed> byMarks = Laid();
+        EXPECT_NE(byMarks, before) << "the change moves nothing, so it shows nothing";
+        _canvas.MarkLayoutChanged();
+        _canvas.RebuildLayout();
+        EXPECT_EQ(byMarks, Laid());
+    }
+}
+
+TEST_F(LayoutMarks, ATreeIsLaidOutOnceUntilSomethingChanges) {
+    _canvas.RebuildLayout();
+    const int once = Counted.Measured;
+    EXPECT_GT(once, 0);
+    _canvas.RebuildLayout();
+    Frame.Step();
+    _ui.HitTest({0, 0});
+    EXPECT_EQ(Counted.Measured, once) << "asked again with nothing changed between";
+
+    Corner.SetLocalPosition({5, 5});
+    Icon.SetSize(Icon.Size());
+    Title.SetText(Title.Text());
+    Title.SetStyle(Title.Style().Tinted(Color::Red));
+    Frame.Step();
+    EXPECT_EQ(Counted.Measured, once) << "moves, and setters that change nothing a layout reads";
+
+    Title.SetText("Chapter 2");
+    Frame.Step();
+    EXPECT_EQ(Counted.Measured, 2 * once);
+}
+
+}  // namespace
+}  // namespace Engine
