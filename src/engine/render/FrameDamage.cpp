@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/render/Texture.h"
+#include "engine/render/TileVisit.h"
 
 namespace Engine {
 namespace {
@@ -63,12 +64,6 @@ bool IsMovedDown(const DrawList::Vertex& one, const DrawList::Vertex& other, int
            std::memcmp(&one.U, &other.U, sizeof one.U) == 0 && std::memcmp(&one.V, &other.V, sizeof one.V) == 0;
 }
 
-DrawList::PixelRect Intersection(const DrawList::PixelRect& one, const DrawList::PixelRect& other) {
-    const DrawList::PixelRect both{std::max(one.Left, other.Left), std::max(one.Top, other.Top),
-                                   std::min(one.Right, other.Right), std::min(one.Bottom, other.Bottom)};
-    return both.Left < both.Right && both.Top < both.Bottom ? both : DrawList::PixelRect{};
-}
-
 // How far ahead of `from`, within `most` and before `end`, the first place lies that `matches`; 0 where none does.
 template <class Matches>
 int FindAhead(int from, int end, int most, const Matches& matches) {
@@ -86,6 +81,12 @@ DrawList::PixelRect MovedDown(DrawList::PixelRect box, int rows) {
 
 }  // namespace
 
+DrawList::PixelRect Intersection(const DrawList::PixelRect& one, const DrawList::PixelRect& other) {
+    const DrawList::PixelRect both{std::max(one.Left, other.Left), std::max(one.Top, other.Top),
+                                   std::min(one.Right, other.Right), std::min(one.Bottom, other.Bottom)};
+    return both.Left < both.Right && both.Top < both.Bottom ? both : DrawList::PixelRect{};
+}
+
 DrawList::PixelRect TriangleBox(const std::array<DrawList::Vertex, 3>& corners, const DrawList::PixelRect& clip) {
     const auto [left, right] = std::minmax({corners[0].X, corners[1].X, corners[2].X});
     const auto [top, bottom] = std::minmax({corners[0].Y, corners[1].Y, corners[2].Y});
@@ -97,6 +98,15 @@ std::array<DrawList::Vertex, 3> FrameMemory::Frame::Corners(int triangle) const 
     const std::size_t first = static_cast<std::size_t>(triangle) * 3;
     return {Vertices[static_cast<std::size_t>(Indices[first])], Vertices[static_cast<std::size_t>(Indices[first + 1])],
             Vertices[static_cast<std::size_t>(Indices[first + 2])]};
+}
+
+TileTriangle FrameMemory::TriangleOf(const Frame& frame, int triangle) const {
+    const BatchKey& batch = frame.Batches[static_cast<std::size_t>(frame.BatchOf[static_cast<std::size_t>(triangle)])];
+    return {.Corners = frame.Corners(triangle),
+            .Clip = batch.Clip,
+            .Source = batch.Source,
+            .AnyWrites = batch.AnyWrites,
+            .Blend = batch.Blend};
 }
 
 void FrameMemory::Remember(const DrawList& list) {
@@ -401,177 +411,14 @@ bool FrameMemory::MarkDamaged(const DrawList::PixelRect& box) {
 
 bool FrameMemory::MarkDamaged(const Frame& frame, int triangle, const Shift* shift) {
     if (!shift)
-        return MarkTriangle(frame, triangle, [this](const DrawList::PixelRect& piece) { return MarkDamaged(piece); });
+        return MarkTriangle(_covers, TriangleOf(frame, triangle), _now.Output.OutputWidth,
+                            [this](const DrawList::PixelRect& piece) { return MarkDamaged(piece); });
     const DrawList::PixelRect box =
         TriangleBox(frame.Corners(triangle),
                     frame.Batches[static_cast<std::size_t>(frame.BatchOf[static_cast<std::size_t>(triangle)])].Clip);
     if (&frame == &_last)
         return MarkDamaged(Intersection(MovedDown(box, shift->Rows), shift->Region));
     return MarkDamaged(box);
-}
-
-bool FrameMemory::TexelCover::AnyIn(int left, int top, int right, int bottom) const {
-    const int first = left / Block, end = right / Block + 1, upper = top / Block, lower = bottom / Block + 1;
-    const auto at = [&](int row, int column) { return Sums[static_cast<std::size_t>(row * (Columns + 1) + column)]; };
-    return at(lower, end) - at(upper, end) - at(lower, first) + at(upper, first) > 0;
-}
-
-std::optional<Pixel> FrameMemory::TexelCover::OneColourIn(int left, int top, int right, int bottom) const {
-    const std::size_t first = static_cast<std::size_t>(top / Block * Columns + left / Block);
-    const std::optional<Pixel> colour = Uniform[first];
-    if (!colour)
-        return std::nullopt;
-    for (int row = top / Block; row <= bottom / Block; ++row)
-        for (int column = left / Block; column <= right / Block; ++column)
-            if (Uniform[static_cast<std::size_t>(row * Columns + column)] != colour)
-                return std::nullopt;
-    return colour;
-}
-
-const FrameMemory::TexelCover* FrameMemory::CoverOf(const BatchKey& batch) {
-    const Texture* source = batch.Source;
-    if (!source || !source->HasPixels() || source->AnyWriteCount() != batch.AnyWrites)
-        return nullptr;
-    const auto found = std::ranges::find_if(_covers, [&](const TexelCover& cover) {
-        return cover.Source.lock().get() == source && cover.Writes == batch.AnyWrites;
-    });
-    if (found != _covers.end())
-        return &*found;
-    // Covers go with their pictures, and all at once past a few dozen.
-    std::erase_if(_covers, [&](const TexelCover& cover) {
-        return cover.Source.expired() || cover.Source.lock().get() == source;
-    });
-    if (_covers.size() >= 32)
-        _covers.clear();
-    const Bitmap& pixels = source->Pixels();
-    TexelCover& cover = _covers.emplace_back();
-    cover.Source = source->weak_from_this();
-    cover.Writes = batch.AnyWrites;
-    cover.Columns = (pixels.Width() + TexelCover::Block - 1) / TexelCover::Block;
-    cover.Rows = (pixels.Height() + TexelCover::Block - 1) / TexelCover::Block;
-    const auto stride = static_cast<std::size_t>(cover.Columns + 1);
-    cover.Sums.assign(stride * static_cast<std::size_t>(cover.Rows + 1), 0);
-    // A block is of one colour until a texel of another is met in it; only opaque ones count.
-    cover.Uniform.assign(static_cast<std::size_t>(cover.Columns * cover.Rows), std::nullopt);
-    std::vector<std::uint8_t> isMixed(cover.Uniform.size(), 0);
-    for (int y = 0; y < pixels.Height(); ++y)
-        for (int x = 0; x < pixels.Width(); ++x) {
-            const Pixel texel = pixels.At(x, y);
-            const auto block = static_cast<std::size_t>(y / TexelCover::Block * cover.Columns + x / TexelCover::Block);
-            if (x % TexelCover::Block == 0 && y % TexelCover::Block == 0)
-                cover.Uniform[block] = texel;
-            else if (cover.Uniform[block] != texel)
-                isMixed[block] = 1;
-            if (texel.A != 0)
-                cover.Sums[static_cast<std::size_t>(y / TexelCover::Block + 1) * stride +
-                           static_cast<std::size_t>(x / TexelCover::Block + 1)] = 1;
-        }
-    for (std::size_t block = 0; block < cover.Uniform.size(); ++block)
-        if (isMixed[block] || cover.Uniform[block]->A != 255)
-            cover.Uniform[block].reset();
-    for (int row = 1; row <= cover.Rows; ++row)
-        for (int column = 1; column <= cover.Columns; ++column) {
-            const std::size_t at = static_cast<std::size_t>(row) * stride + static_cast<std::size_t>(column);
-            cover.Sums[at] += cover.Sums[at - 1] + cover.Sums[at - stride] - cover.Sums[at - stride - 1];
-        }
-    return &cover;
-}
-
-// Each tile is tested with a pixel to spare all round, which holds whatever the painters' rounding: against the
-// triangle's edges, and for a picture against the texels that the tile's corners reach, two more to spare, as a
-// pixel filters between four.
-template <class Visit>
-bool FrameMemory::VisitTiles(const Frame& frame, int triangle, bool findsFlat, const Visit& visit) {
-    const BatchKey& batch = frame.Batches[static_cast<std::size_t>(frame.BatchOf[static_cast<std::size_t>(triangle)])];
-    const auto corners = frame.Corners(triangle);
-    const DrawList::PixelRect box = TriangleBox(corners, batch.Clip);
-    constexpr int Tile = FrameDamage::TileSize;
-    if (box.Left >= box.Right || box.Top >= box.Bottom)
-        return true;
-    const int firstColumn = std::max(box.Left, 0) / Tile, endColumn = (box.Right - 1) / Tile + 1;
-    const int firstBand = std::max(box.Top, 0) / Tile, endBand = (box.Bottom - 1) / Tile + 1;
-    const auto& [a, b, c] = corners;
-    const double area = (double{b.X} - a.X) * (double{c.Y} - a.Y) - (double{c.X} - a.X) * (double{b.Y} - a.Y);
-    // A few tiles cost less to paint than to sort out.
-    if ((endColumn - firstColumn) * (endBand - firstBand) <= 4 || !(std::abs(area) >= 1))
-        return visit(box, -1, std::optional<Pixel>{});
-    const TexelCover* cover = CoverOf(batch);
-    // Where every texel that a pixel filters is one opaque colour, an opaque white picture blended normally paints
-    // that colour whatever the fractions: the filter and the blend are then off by some thousandths of a level at
-    // most, which the rounding to whole levels takes away.
-    constexpr Pixel OpaqueWhite{255, 255, 255, 255};
-    findsFlat =
-        findsFlat && cover && batch.Blend == BlendMode::Normal &&
-        std::ranges::all_of(corners, [&](const DrawList::Vertex& corner) { return corner.Tint == OpaqueWhite; });
-    // A value that changes evenly over the triangle, and its least and most over a box: at the corners that its
-    // slopes point away from and towards.
-    struct Even {
-        double At = 0, PerX = 0, PerY = 0;
-
-        std::pair<double, double> Over(double left, double top, double right, double bottom) const {
-            const auto [lowX, highX] = PerX < 0 ? std::pair{right, left} : std::pair{left, right};
-            const auto [lowY, highY] = PerY < 0 ? std::pair{bottom, top} : std::pair{top, bottom};
-            return {At + PerX * lowX + PerY * lowY, At + PerX * highX + PerY * highY};
-        }
-    };
-    // Each edge as a value that is at least 0 on the triangle's side of it.
-    const double sign = area > 0 ? 1 : -1;
-    const auto edge = [&](const DrawList::Vertex& from, const DrawList::Vertex& to) {
-        const double across = (double{to.X} - from.X) * sign, down = (double{to.Y} - from.Y) * sign;
-        return Even{down * from.X - across * from.Y, -down, across};
-    };
-    const std::array<Even, 3> edges{edge(a, b), edge(b, c), edge(c, a)};
-    const auto slope = [&](float ofA, float ofB, float ofC) {
-        const double perX =
-            ((double{ofB} - ofA) * (double{c.Y} - a.Y) - (double{ofC} - ofA) * (double{b.Y} - a.Y)) / area;
-        const double perY =
-            ((double{ofC} - ofA) * (double{b.X} - a.X) - (double{ofB} - ofA) * (double{c.X} - a.X)) / area;
-        return Even{ofA - perX * a.X - perY * a.Y, perX, perY};
-    };
-    const Even u = slope(a.U, b.U, c.U), v = slope(a.V, b.V, c.V);
-    const int width = cover ? batch.Source->Pixels().Width() : 0, height = cover ? batch.Source->Pixels().Height() : 0;
-    const auto texelRange = [](std::pair<double, double> range, int size) {
-        const double most = size - 1;
-        const int first = static_cast<int>(std::clamp(std::floor(range.first * size - 0.5) - 1, 0.0, most));
-        const int last = static_cast<int>(std::clamp(std::floor(range.second * size - 0.5) + 2, 0.0, most));
-        return std::pair{first, std::max(last, std::min(first + 1, size - 1))};
-    };
-    const int columns = (_now.Output.OutputWidth + Tile - 1) / Tile;
-    for (int band = firstBand; band < endBand; ++band)
-        for (int column = firstColumn; column < endColumn; ++column) {
-            const DrawList::PixelRect piece =
-                Intersection(box, {column * Tile, band * Tile, (column + 1) * Tile, (band + 1) * Tile});
-            if (piece == DrawList::PixelRect{})
-                continue;
-            const double left = piece.Left - 1.0, top = piece.Top - 1.0, right = piece.Right + 1.0,
-                         bottom = piece.Bottom + 1.0;
-            if (std::ranges::any_of(edges, [&](const Even& e) { return e.Over(left, top, right, bottom).second < 0; }))
-                continue;
-            std::optional<Pixel> flat;
-            if (cover) {
-                const auto us = u.Over(left, top, right, bottom), vs = v.Over(left, top, right, bottom);
-                if (std::isfinite(us.first + us.second + vs.first + vs.second)) {
-                    const auto [first, last] = texelRange(us, width);
-                    const auto [upper, lower] = texelRange(vs, height);
-                    if (!cover->AnyIn(first, upper, last, lower))
-                        continue;
-                    // Only where the triangle covers the whole tile, clipped alike in either frame.
-                    if (findsFlat && std::ranges::all_of(edges, [&](const Even& e) {
-                            return e.Over(left, top, right, bottom).first >= 0;
-                        }))
-                        flat = cover->OneColourIn(first, upper, last, lower);
-                }
-            }
-            if (!visit(piece, band * columns + column, flat))
-                return false;
-        }
-    return true;
-}
-
-template <class Mark>
-bool FrameMemory::MarkTriangle(const Frame& frame, int triangle, const Mark& mark) {
-    return VisitTiles(frame, triangle, false,
-                      [&](const DrawList::PixelRect& piece, int, const std::optional<Pixel>&) { return mark(piece); });
 }
 
 bool FrameMemory::MarkChangedPair(int before, int now) {
@@ -582,10 +429,10 @@ bool FrameMemory::MarkChangedPair(int before, int now) {
         _flatTiles.push_back({tile, *flat, piece});
         return true;
     };
-    if (!VisitTiles(_last, before, true, markOrNote))
+    if (!VisitTiles(_covers, TriangleOf(_last, before), _now.Output.OutputWidth, true, markOrNote))
         return false;
     const std::size_t beforeFlat = _flatTiles.size();
-    if (!VisitTiles(_now, now, true, markOrNote))
+    if (!VisitTiles(_covers, TriangleOf(_now, now), _now.Output.OutputWidth, true, markOrNote))
         return false;
     // A tile that both cover in one colour stays as it was; one that only one of them does is damaged.
     const auto order = [](const FlatTile& one, const FlatTile& other) { return one.Tile < other.Tile; };
@@ -910,8 +757,8 @@ void FrameMemory::MarkMoved(int stillBatch) {
             const int beforeTriangle = before.FirstIndex / 3 + triangle, nowTriangle = now.FirstIndex / 3 + triangle;
             if (IsSame(beforeTriangle, nowTriangle))
                 continue;
-            MarkTriangle(_last, beforeTriangle, mark);
-            MarkTriangle(_now, nowTriangle, mark);
+            MarkTriangle(_covers, TriangleOf(_last, beforeTriangle), _now.Output.OutputWidth, mark);
+            MarkTriangle(_covers, TriangleOf(_now, nowTriangle), _now.Output.OutputWidth, mark);
         }
     }
 }

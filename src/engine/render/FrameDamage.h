@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/TexelCover.h"
 
 namespace Engine {
 
@@ -94,6 +95,10 @@ struct PaintedList {
     std::span<const DrawList::PixelRect> Runs;
 };
 
+struct TileTriangle;
+
+// The pixels in both boxes; none where they do not meet.
+DrawList::PixelRect Intersection(const DrawList::PixelRect& one, const DrawList::PixelRect& other);
 // The pixels that a triangle may paint, with a pixel to spare, inside its clip.
 DrawList::PixelRect TriangleBox(const std::array<DrawList::Vertex, 3>& corners, const DrawList::PixelRect& clip);
 
@@ -199,23 +204,6 @@ private:
         std::array<DrawList::Vertex, 3> Corners(int triangle) const;
     };
 
-    // Where a picture's texels are not all clear, by blocks of `Block` texels square, as sums over the blocks above
-    // and left of each block's corner: a picture leaning as it idles over a backdrop paints nothing where its texels
-    // are clear, and damages only the tiles where they are not.
-    struct TexelCover {
-        static constexpr int Block = 4;
-        std::weak_ptr<const Texture> Source;
-        std::uint64_t Writes = 0;
-        int Columns = 0, Rows = 0;
-        std::vector<int> Sums;
-        // Per block, its colour where every texel of it is that one opaque colour.
-        std::vector<std::optional<Pixel>> Uniform;
-
-        // Whether any texel from (`left`, `top`) to (`right`, `bottom`), both included, is not clear.
-        bool AnyIn(int left, int top, int right, int bottom) const;
-        // The one opaque colour of every texel there, if they have one.
-        std::optional<Pixel> OneColourIn(int left, int top, int right, int bottom) const;
-    };
     // A tile that a changed triangle covers whole in one opaque colour.
     struct FlatTile {
         int Tile;
@@ -252,21 +240,12 @@ private:
     // pixels were taken to.
     bool MarkDamaged(const Frame& frame, int triangle, const Shift* shift = nullptr);
     bool MarkDamaged(const DrawList::PixelRect& box);
-    // A triangle that changed in place damages the tiles that it reaches, and of a picture only where it would filter
-    // texels that are not all clear, rather than its upright box: a leaning picture's box holds twice its pixels.
-    // `mark` takes each piece of a tile and is false once too much is damaged.
-    template <class Mark>
-    bool MarkTriangle(const Frame& frame, int triangle, const Mark& mark);
-    // Calls `visit(piece, tile, colour)` for each tile that the triangle may paint, with the one colour that it
-    // paints there where `findsFlat` asks for it and there is one; false as soon as `visit` is.
-    template <class Visit>
-    bool VisitTiles(const Frame& frame, int triangle, bool findsFlat, const Visit& visit);
+    // The triangle with what its batch paints it with, as the tile visit reads it.
+    TileTriangle TriangleOf(const Frame& frame, int triangle) const;
     // A triangle changed in place, as a picture leans: a tile that both its shapes cover whole in the same colour
     // stays as it was, and the rest of what either may paint is damaged.
     bool MarkChangedPair(int before, int now);
     void MarkMoved(int stillBatch);
-    // None where the batch's picture has no pixels here or has been written since the batch was drawn from it.
-    const TexelCover* CoverOf(const BatchKey& batch);
     // Pairs the triangles of two batches that draw alike, from `before` and `now` on, in order; false as `Match`.
     bool MatchInPlace(int before, int now, int triangles);
     // Matches the triangles from `before` and `now` to the ends given.
@@ -303,7 +282,7 @@ private:
     bool _isWatchedHit = false;
     TileMask _tiles;
     FrameDamage _damage;
-    std::vector<TexelCover> _covers;
+    TexelCovers _covers;
     std::vector<FlatTile> _flatTiles;
 };
 
