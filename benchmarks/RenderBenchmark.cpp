@@ -1,9 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <deque>
 #include <functional>
+#include <memory>
 
 #include "base/Random.h"
 #include "base/support/RecordingLogger.h"
@@ -309,6 +311,42 @@ void RasterizeADriftingBackdropUnderStillCards(benchmark::State& state) {
     state.counters["batches laid over"] = static_cast<double>(painters.LastPaint().StillBatches);
 }
 BENCHMARK(RasterizeADriftingBackdropUnderStillCards)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The light behind a hero's reveal: twenty rays fading out to a clear rim, added over a backdrop and turned a little
+// in every frame, so that every frame paints them whole, over most of the window.
+void RasterizeTurningRays(benchmark::State& state) {
+    Bitmap rays(512, 512);
+    for (int y = 0; y < rays.Height(); ++y)
+        for (int x = 0; x < rays.Width(); ++x) {
+            const float across = (x - 255.5f) / 256, down = (y - 255.5f) / 256;
+            const float near = std::clamp(1 - std::hypot(across, down), 0.0f, 1.0f);
+            const float ray = std::clamp(0.5f + 3 * std::sin(std::atan2(down, across) * 20), 0.0f, 1.0f);
+            const float alpha = 0.5f * near * (near * near + (1 - near * near) * ray);
+            rays.At(x, y) = {80, 230, 255, static_cast<std::uint8_t>(std::lround(alpha * 255))};
+        }
+    const auto picture = std::make_shared<Texture>(rays);
+    const TextureRegion whole{.Source = picture.get(), .Width = 512, .Height = 512};
+    ParallelRasterizer painters(static_cast<int>(state.range(0)));
+    DrawList list({540, 960});
+    float angle = 0;
+    for (auto _ : state) {
+        angle += 0.02f;
+        list.Reset({540, 960});
+        list.AddRect({-540, -960, 1080, 1920}, Color::FromHex(0x1a1440));
+        std::array<MeshVertex, 4> corners;
+        const std::array<Vec2, 4> uvs{Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}};
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const float turn = angle + static_cast<float>(i) * 1.5708f + 0.7854f;
+            corners[i] = {.Position = Vec2{std::cos(turn), std::sin(turn)} * 1000, .Uv = uvs[i]};
+        }
+        const std::array indices{0, 1, 2, 0, 2, 3};
+        list.AddMesh(whole, corners, indices, BlendMode::Additive);
+        benchmark::DoNotOptimize(painters.Draw(list).Pixels().data());
+    }
+    state.counters["pixels of the picture"] = static_cast<double>(painters.LastPaint().TexturedPixels);
+    state.counters["of them clear"] = static_cast<double>(painters.LastPaint().ClearTexels);
+}
+BENCHMARK(RasterizeTurningRays)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A stand-in picture halved twice, as a card's icon is made in the frame that first shows it at a quarter of its
 // size: a disc over clear pixels, like the glyphs and shapes that the stand-in art paints.
