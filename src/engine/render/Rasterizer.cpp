@@ -313,7 +313,8 @@ void DrawTriangle(Bitmap& target, std::array<Vertex, 3> corners, const PaintBatc
                                  .Pixels = &target.At(first, row),
                                  .First = first,
                                  .Count = end - first};
-            count.ClearTexels += widePixels ? PaintTurnedRowInPairs(span) : PaintRow<TurnedRow, PaintTurnedPixel>(span);
+            count.ClearTexels +=
+                widePixels ? PaintTurnedRowInEights(span) : PaintRow<TurnedRow, PaintTurnedPixel>(span);
         });
 }
 

@@ -1,6 +1,7 @@
-// The rasteriser's loops for processors with AVX2: plain colour of one tint eight pixels at a time, shaded colour and
-// pictures two pixels at a time, and where eight rows of a triangle begin and end. They take the same float steps in
-// the same order as the one-pixel loops, lane by lane, and round as they round, so every byte is the same.
+// The rasteriser's loops for processors with AVX2: plain colour of one tint and turned pictures eight pixels at a time,
+// shaded colour and upright pictures two pixels at a time, and where eight rows of a triangle begin and end. They take
+// the same float steps in the same order as the one-pixel loops, lane by lane, and round as they round, so every byte
+// is the same.
 #include "engine/render/RasterizerPixels.h"
 
 #ifdef VEXEL_WIDE_PIXEL_LOOPS
@@ -84,6 +85,93 @@ struct PairedTexels {
     const bool paints1 = !isClear1 && !IsFaint(alpha[0]), paints2 = !isClear2 && !IsFaint(alpha[4]);
     if (paints1 || paints2)
         BlendPair(target, color, alpha, mode, paints1, paints2);
+}
+
+// The channel `Shift / 8` of eight pixels, a pixel to a lane.
+template <int Shift>
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256 ChannelOf(__m256i pixels) {
+    return _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(pixels, Shift), _mm256_set1_epi32(0xff)));
+}
+
+// The four texels under each of eight pixels, and how far each pixel lies across and down from the top left one,
+// with 1 less each.
+struct EightTaps {
+    __m256i TopLeft, TopRight, BottomLeft, BottomRight;
+    __m256 Across, Rest, Down, Up;
+};
+
+// `Filter` of one channel of eight pixels, in its steps.
+template <int Shift>
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256 FilteredChannel(const EightTaps& taps) {
+    const __m256 upper = _mm256_add_ps(_mm256_mul_ps(ChannelOf<Shift>(taps.TopLeft), taps.Rest),
+                                       _mm256_mul_ps(ChannelOf<Shift>(taps.TopRight), taps.Across));
+    const __m256 lower = _mm256_add_ps(_mm256_mul_ps(ChannelOf<Shift>(taps.BottomLeft), taps.Rest),
+                                       _mm256_mul_ps(ChannelOf<Shift>(taps.BottomRight), taps.Across));
+    return _mm256_add_ps(_mm256_mul_ps(upper, taps.Up), _mm256_mul_ps(lower, taps.Down));
+}
+
+// `Blend` of one channel of eight pixels, rounded, truncated and held to 0 and 255 as packing into bytes with
+// saturation holds it, and put back in its place in the pixel.
+template <int Shift, BlendMode Mode>
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i BlendedChannel(__m256i below, __m256 color, __m256 alpha) {
+    const __m256 under = ChannelOf<Shift>(below);
+    const __m256 result = Mode == BlendMode::Normal
+                              ? _mm256_add_ps(under, _mm256_mul_ps(_mm256_sub_ps(color, under), alpha))
+                              : _mm256_add_ps(under, _mm256_mul_ps(color, alpha));
+    const __m256i whole = _mm256_cvttps_epi32(_mm256_add_ps(result, _mm256_set1_ps(0.5f)));
+    const __m256i held = _mm256_max_epi32(_mm256_min_epi32(whole, _mm256_set1_epi32(0xff)), _mm256_setzero_si256());
+    return _mm256_slli_epi32(held, Shift);
+}
+
+// A row's tint, a channel to a vector.
+struct EightTints {
+    __m256 Corner[4], Across[4], Down[4];
+
+    [[gnu::target("avx2"), gnu::always_inline]] inline EightTints(const Plane<Channels>& tints, float dy) {
+        const Channels down = tints.PerY * dy;
+        for (std::size_t c = 0; c < 4; ++c) {
+            Corner[c] = _mm256_set1_ps(tints.AtCorner[c]);
+            Across[c] = _mm256_set1_ps(tints.PerX[c]);
+            Down[c] = _mm256_set1_ps(down[c]);
+        }
+    }
+
+    // Channel `c` of the tint at eight pixels `dx` across from the triangle's first corner, over their texels' as
+    // `PaintTurnedPixel` tints them.
+    template <bool IsEven>
+    [[gnu::target("avx2"), gnu::always_inline]] inline __m256 Over(std::size_t c, __m256 dx, __m256 texel) const {
+        const __m256 tint =
+            IsEven ? Corner[c] : _mm256_add_ps(_mm256_add_ps(Corner[c], _mm256_mul_ps(Across[c], dx)), Down[c]);
+        return _mm256_mul_ps(tint, _mm256_mul_ps(texel, _mm256_set1_ps(1 / 255.0f)));
+    }
+};
+
+// The texel at each of eight indices and the one after it, two gathers of four pairs: where no index is a row's
+// last texel, the top or bottom two of a pixel's four.
+[[gnu::target("avx2"), gnu::always_inline]] inline void GatherSideBySide(const int* texels, __m256i at, __m256i& left,
+                                                                         __m256i& right) {
+    const auto* const pairs = reinterpret_cast<const long long*>(texels);
+    const __m256 low = _mm256_castsi256_ps(_mm256_i32gather_epi64(pairs, _mm256_castsi256_si128(at), 4));
+    const __m256 high = _mm256_castsi256_ps(_mm256_i32gather_epi64(pairs, _mm256_extracti128_si256(at, 1), 4));
+    // Each half holds the lefts and rights of pixels 0, 1, 4, 5 and 2, 3, 6, 7, in turn.
+    left = _mm256_permute4x64_epi64(_mm256_castps_si256(_mm256_shuffle_ps(low, high, _MM_SHUFFLE(2, 0, 2, 0))),
+                                    _MM_SHUFFLE(3, 1, 2, 0));
+    right = _mm256_permute4x64_epi64(_mm256_castps_si256(_mm256_shuffle_ps(low, high, _MM_SHUFFLE(3, 1, 3, 1))),
+                                     _MM_SHUFFLE(3, 1, 2, 0));
+}
+
+// `std::clamp(at, 0, high)`, the same comparisons in the same order.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256 Held(__m256 at, __m256 high) {
+    const __m256 below = _mm256_blendv_ps(at, high, _mm256_cmp_ps(high, at, _CMP_LT_OQ));
+    const __m256 zero = _mm256_setzero_ps();
+    return _mm256_blendv_ps(below, zero, _mm256_cmp_ps(at, zero, _CMP_LT_OQ));
+}
+
+// The texels at eight indices; past the row's end, where `rest` is less than eight, none.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Gather(const int* texels, __m256i at, __m256i inRow,
+                                                                  int rest) {
+    return rest >= 8 ? _mm256_i32gather_epi32(texels, at, 4)
+                     : _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), texels, at, inRow, 4);
 }
 
 // `Blend` of one colour over eight pixels at a time, a channel of each to a lane, in the one blend mode.
@@ -265,34 +353,112 @@ bool PairsPixels() {
     return clear;
 }
 
-// The steps of `PaintTurnedPixel` for two pixels at once.
-[[gnu::target("avx2")]] std::int64_t PaintTurnedRowInPairs(const TurnedRow& span) {
+namespace {
+
+// `PaintTurnedRowInEights` in one blend mode, tinted the same all over or not.
+template <BlendMode Mode, bool IsEven>
+[[gnu::target("avx2")]] std::int64_t PaintTurnedEights(const TurnedRow& span) {
     const TurnedRow row = span;
+    const Texels& source = row.Source;
+    const auto* const texels = reinterpret_cast<const int*>(source.First);
+    const __m256 width = _mm256_set1_ps(static_cast<float>(source.Width));
+    const __m256 height = _mm256_set1_ps(static_cast<float>(source.Height));
+    const __m256 lastX = _mm256_set1_ps(source.Width - 1.0f), lastY = _mm256_set1_ps(source.Height - 1.0f);
+    const __m256i lastColumn = _mm256_set1_epi32(source.Width - 1), lastRow = _mm256_set1_epi32(source.Height - 1);
+    const __m256i stride = _mm256_set1_epi32(source.Width), one = _mm256_set1_epi32(1);
+    const __m256 half = _mm256_set1_ps(0.5f), whole = _mm256_set1_ps(1.0f);
+    // The planes' rows, `AtCorner + PerX * dx + PerY * dy` summed in that order.
+    const __m256 uCorner = _mm256_set1_ps(row.U.AtCorner), uAcross = _mm256_set1_ps(row.U.PerX),
+                 uDown = _mm256_set1_ps(row.U.PerY * row.Dy);
+    const __m256 vCorner = _mm256_set1_ps(row.V.AtCorner), vAcross = _mm256_set1_ps(row.V.PerX),
+                 vDown = _mm256_set1_ps(row.V.PerY * row.Dy);
+    const EightTints tints(row.Tints, row.Dy);
+    const __m256 left = _mm256_set1_ps(row.Left);
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i alphas = _mm256_set1_epi32(static_cast<int>(0xff000000u));
     std::int64_t clear = 0;
-    int i = 0;
-    for (; i + 1 < row.Count; i += 2) {
-        const float dx1 = row.Dx(i), dx2 = row.Dx(i + 1);
-        const Taps one = TapsAt(row.Source, row.U.At(dx1, row.Dy), row.V.At(dx1, row.Dy));
-        const Taps two = TapsAt(row.Source, row.U.At(dx2, row.Dy), row.V.At(dx2, row.Dy));
-        const bool isClear1 = one.IsClear(), isClear2 = two.IsClear();
-        clear += static_cast<int>(isClear1) + static_cast<int>(isClear2);
-        if (isClear1 && isClear2)
+    for (int i = 0; i < row.Count; i += 8) {
+        const int rest = row.Count - i;
+        // The lanes past the row's end are left alone, and their texels are not read.
+        const __m256i inRow = _mm256_cmpgt_epi32(_mm256_set1_epi32(rest), lanes);
+        const __m256 dx = _mm256_sub_ps(
+            _mm256_add_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(row.First + i), lanes)), half), left);
+        const __m256 u = _mm256_add_ps(_mm256_add_ps(uCorner, _mm256_mul_ps(uAcross, dx)), uDown);
+        const __m256 v = _mm256_add_ps(_mm256_add_ps(vCorner, _mm256_mul_ps(vAcross, dx)), vDown);
+        // `TapsAt`: held to the picture, then the four texels around.
+        const __m256 x = Held(_mm256_sub_ps(_mm256_mul_ps(u, width), half), lastX);
+        const __m256 y = Held(_mm256_sub_ps(_mm256_mul_ps(v, height), half), lastY);
+        const __m256i column = _mm256_cvttps_epi32(x), line = _mm256_cvttps_epi32(y);
+        const __m256i nextColumn = _mm256_min_epi32(_mm256_add_epi32(column, one), lastColumn);
+        const __m256i nextLine = _mm256_min_epi32(_mm256_add_epi32(line, one), lastRow);
+        const __m256i upper = _mm256_mullo_epi32(line, stride), lower = _mm256_mullo_epi32(nextLine, stride);
+        EightTaps taps;
+        // A pixel's right texels are those after its left ones, but at the picture's right edge, where the texel after
+        // is the next row's first or lies past the picture.
+        if (rest >= 8 &&
+            _mm256_testz_si256(_mm256_cmpeq_epi32(column, lastColumn), _mm256_cmpeq_epi32(column, column))) {
+            GatherSideBySide(texels, _mm256_add_epi32(upper, column), taps.TopLeft, taps.TopRight);
+            GatherSideBySide(texels, _mm256_add_epi32(lower, column), taps.BottomLeft, taps.BottomRight);
+        } else {
+            taps.TopLeft = Gather(texels, _mm256_add_epi32(upper, column), inRow, rest);
+            taps.TopRight = Gather(texels, _mm256_add_epi32(upper, nextColumn), inRow, rest);
+            taps.BottomLeft = Gather(texels, _mm256_add_epi32(lower, column), inRow, rest);
+            taps.BottomRight = Gather(texels, _mm256_add_epi32(lower, nextColumn), inRow, rest);
+        }
+        const __m256i seen = _mm256_and_si256(_mm256_or_si256(_mm256_or_si256(taps.TopLeft, taps.TopRight),
+                                                              _mm256_or_si256(taps.BottomLeft, taps.BottomRight)),
+                                              alphas);
+        const __m256i clearTaps = _mm256_cmpeq_epi32(seen, _mm256_setzero_si256());
+        const __m256i isSeen = _mm256_andnot_si256(clearTaps, inRow);
+        clear += std::popcount(
+            static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_and_si256(clearTaps, inRow)))));
+        if (_mm256_testz_si256(isSeen, isSeen))
             continue;
-        const PairedChannels tint =
-            row.IsEven ? Spread(row.Tints.AtCorner) : PairOf(row.Tints.At(dx1, row.Dy), row.Tints.At(dx2, row.Dy));
-        const PairedTexels texels{.TopLeft = PairOf(*one.TopLeft, *two.TopLeft),
-                                  .TopRight = PairOf(*one.TopRight, *two.TopRight),
-                                  .BottomLeft = PairOf(*one.BottomLeft, *two.BottomLeft),
-                                  .BottomRight = PairOf(*one.BottomRight, *two.BottomRight),
-                                  .Across = Spread(one.Across, two.Across),
-                                  .Rest = Spread(1 - one.Across, 1 - two.Across),
-                                  .Down = Spread(one.Down, two.Down),
-                                  .Up = Spread(1 - one.Down, 1 - two.Down)};
-        FilterAndBlendPair(row.Pixels + i, tint, texels, row.Mode, isClear1, isClear2);
+        taps.Across = _mm256_sub_ps(x, _mm256_cvtepi32_ps(column));
+        taps.Down = _mm256_sub_ps(y, _mm256_cvtepi32_ps(line));
+        taps.Rest = _mm256_sub_ps(whole, taps.Across);
+        taps.Up = _mm256_sub_ps(whole, taps.Down);
+        // `Filter`, then the tint over it, the alpha first: a faint pixel is left alone.
+        const __m256 alphaColor = tints.Over<IsEven>(3, dx, FilteredChannel<24>(taps));
+        const __m256 alpha = _mm256_div_ps(alphaColor, _mm256_set1_ps(255.0f));
+        const __m256i paints = _mm256_and_si256(
+            isSeen, _mm256_castps_si256(_mm256_cmp_ps(alpha, _mm256_set1_ps(1 / 512.0f), _CMP_NLT_UQ)));
+        if (_mm256_testz_si256(paints, paints))
+            continue;
+        Pixel* const pixels = row.Pixels + i;
+        int* const words = reinterpret_cast<int*>(pixels);
+        const __m256i below = rest >= 8 ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels))
+                                        : _mm256_maskload_epi32(words, inRow);
+        const __m256i blended = _mm256_or_si256(
+            _mm256_or_si256(alphas,
+                            BlendedChannel<0, Mode>(below, tints.Over<IsEven>(0, dx, FilteredChannel<0>(taps)), alpha)),
+            _mm256_or_si256(
+                BlendedChannel<8, Mode>(below, tints.Over<IsEven>(1, dx, FilteredChannel<8>(taps)), alpha),
+                BlendedChannel<16, Mode>(below, tints.Over<IsEven>(2, dx, FilteredChannel<16>(taps)), alpha)));
+        const __m256i written = _mm256_blendv_epi8(below, blended, paints);
+        if (rest >= 8)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels), written);
+        else
+            _mm256_maskstore_epi32(words, inRow, written);
     }
-    if (i < row.Count)
-        clear += PaintTurnedPixel(row, i) ? 0 : 1;
     return clear;
+}
+
+}  // namespace
+
+// The steps of `PaintTurnedPixel` for eight pixels at once, a channel to a vector and a pixel to a lane, each lane
+// rounded as that one rounds it. The turning rays behind a hero's reveal are such a picture over most of the window
+// in every frame, and working out a pixel's place in the picture and its four texels one at a time was most of their
+// cost.
+[[gnu::target("avx2")]] std::int64_t PaintTurnedRowInEights(const TurnedRow& span) {
+    // The texels are gathered by a 32-bit index.
+    if (static_cast<std::int64_t>(span.Source.Width) * span.Source.Height > std::int64_t{1} << 30)
+        return PaintRow<TurnedRow, PaintTurnedPixel>(span);
+    if (span.Mode == BlendMode::Normal)
+        return span.IsEven ? PaintTurnedEights<BlendMode::Normal, true>(span)
+                           : PaintTurnedEights<BlendMode::Normal, false>(span);
+    return span.IsEven ? PaintTurnedEights<BlendMode::Additive, true>(span)
+                       : PaintTurnedEights<BlendMode::Additive, false>(span);
 }
 
 }  // namespace Engine::Raster

@@ -309,6 +309,30 @@ TEST(RasterizerTest, TheFastestLoopsPaintTheBytesOfThePortableOnesInPlainColour)
     ExpectTheFastestLoopsPaintThePortableBytes(list);
 }
 
+// A picture turned by `Angle` about `Centre`, each corner `Half` from it, of the picture's part from `From` to `To`
+// across and down, tinted `Tint` all over or at random at each corner.
+struct TurnedQuad {
+    Vec2 Centre;
+    float Angle = 0, Half = 0, From = 0, To = 1;
+    bool IsEven = true;
+    Color Tint;
+    BlendMode Mode = BlendMode::Normal;
+};
+
+void AddTurnedQuad(DrawList& list, const TextureRegion& region, Random& random, const TurnedQuad& quad) {
+    const std::array<Vec2, 4> uvs{Vec2{quad.From, quad.From}, Vec2{quad.To, quad.From}, Vec2{quad.To, quad.To},
+                                  Vec2{quad.From, quad.To}};
+    std::array<MeshVertex, 4> corners;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const float turn = quad.Angle + static_cast<float>(i) * 1.5708f;
+        corners[i] = {.Position = quad.Centre + Vec2{std::cos(turn), std::sin(turn)} * quad.Half,
+                      .Uv = uvs[i],
+                      .Tint = quad.IsEven ? quad.Tint : RandomTint(random)};
+    }
+    const std::array indices{0, 1, 2, 0, 2, 3};
+    list.AddMesh(region, corners, indices, quad.Mode);
+}
+
 // Pictures turned and slanted, some tinted the same all over and some with a tint that changes across, in both blend
 // modes.
 TEST(RasterizerTest, TheFastestLoopsPaintTheBytesOfThePortableOnesInTurnedPictures) {
@@ -322,18 +346,70 @@ TEST(RasterizerTest, TheFastestLoopsPaintTheBytesOfThePortableOnesInTurnedPictur
         const Color tint = RandomTint(random);
         const Vec2 centre{random.Range(-600.0f, 600.0f), random.Range(-1000.0f, 1000.0f)};
         const float angle = random.Range(0.0f, 6.3f), half = random.Range(20.0f, 500.0f);
-        std::array<MeshVertex, 4> corners;
-        const std::array<Vec2, 4> uvs{Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}};
-        for (std::size_t i = 0; i < corners.size(); ++i) {
-            const float turn = angle + static_cast<float>(i) * 1.5708f;
-            corners[i] = {.Position = centre + Vec2{std::cos(turn), std::sin(turn)} * half,
-                          .Uv = uvs[i],
-                          .Tint = isEven ? tint : RandomTint(random)};
-        }
-        const std::array indices{0, 1, 2, 0, 2, 3};
-        list.AddMesh(whole, corners, indices, mesh % 3 == 1 ? BlendMode::Additive : BlendMode::Normal);
+        AddTurnedQuad(list, whole, random,
+                      {.Centre = centre,
+                       .Angle = angle,
+                       .Half = half,
+                       .IsEven = isEven,
+                       .Tint = tint,
+                       .Mode = mesh % 3 == 1 ? BlendMode::Additive : BlendMode::Normal});
     }
     ExpectTheFastestLoopsPaintThePortableBytes(list);
+}
+
+// Rays round a clear middle, clear between them and fading to clear at the rim, as the turning light behind a reveal:
+// pixels of clear texels in runs of every length, beside faint and opaque ones.
+std::shared_ptr<Texture> RaysPicture(int size) {
+    Bitmap rays(size, size);
+    const float middle = (size - 1) / 2.0f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float across = (x - middle) / middle, down = (y - middle) / middle;
+            const float near = 1 - std::sqrt(across * across + down * down);
+            const bool isRay = std::sin(std::atan2(down, across) * 9) > 0.2f;
+            if (near > 0 && near < 0.8f && isRay)
+                rays.At(x, y) = {static_cast<std::uint8_t>(40 + x % 200), 230, static_cast<std::uint8_t>(y % 256),
+                                 static_cast<std::uint8_t>(std::min(255.0f, near * 600))};
+        }
+    return std::make_shared<Texture>(rays);
+}
+
+// Turned pictures of every shape from a texel to many, their corners' places in the picture past its edges too, so
+// that the texels are held to them, turned to any angle at sizes from a few pixels to past the frame, whose rows are
+// of every length, in and out of a clip, tinted the same all over and across, in both blend modes: the fastest loops
+// give the bytes of the portable ones.
+TEST(RasterizerTest, TheFastestLoopsPaintTheBytesOfThePortableOnesInTurnedPicturesOfEveryShape) {
+    Random random(15);
+    const auto ground = NoisyGround(random);
+    std::vector<std::shared_ptr<Texture>> pictures{RaysPicture(64), RaysPicture(7)};
+    for (const auto& [width, height] : {std::pair{1, 1}, {1, 13}, {13, 1}, {2, 3}, {150, 90}})
+        pictures.push_back(NoisyPicture(random, width, height));
+    for (const auto& picture : pictures) {
+        const TextureRegion whole{.Source = picture.get(), .Width = picture->Width(), .Height = picture->Height()};
+        DrawList list = ListOver(*ground);
+        for (int mesh = 0; mesh < 60; ++mesh) {
+            const bool isEven = mesh % 2 == 0, isClipped = mesh % 5 == 2, isPast = mesh % 3 == 0;
+            if (isClipped)
+                list.PushClip({random.Range(-500.0f, 0.0f), random.Range(-900.0f, 0.0f), random.Range(30.0f, 600.0f),
+                               random.Range(30.0f, 900.0f)});
+            const Color tint = RandomTint(random);
+            const Vec2 centre{random.Range(-600.0f, 600.0f), random.Range(-1000.0f, 1000.0f)};
+            const float angle = random.Range(0.0f, 6.3f), half = random.Range(15.0f, 1200.0f);
+            const float from = isPast ? random.Range(-0.6f, 0.2f) : 0, to = isPast ? random.Range(0.8f, 1.7f) : 1;
+            AddTurnedQuad(list, whole, random,
+                          {.Centre = centre,
+                           .Angle = angle,
+                           .Half = half,
+                           .From = from,
+                           .To = to,
+                           .IsEven = isEven,
+                           .Tint = tint,
+                           .Mode = mesh % 3 == 1 ? BlendMode::Additive : BlendMode::Normal});
+            if (isClipped)
+                list.PopClip();
+        }
+        ExpectTheFastestLoopsPaintThePortableBytes(list);
+    }
 }
 
 // Slivers a pixel or less across and hundreds of rows tall, triangles of a few pixels and ones less than a row tall,
