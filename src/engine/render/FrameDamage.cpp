@@ -163,6 +163,7 @@ void FrameMemory::Remember(const DrawList& list) {
             frame.Textures.push_back(batch.Source);
     }
     frame.SameAs.assign(frame.Batches.size(), {});
+    frame.HasHashes = false;
 }
 
 // A batch that draws as the last frame's batch of the same place, or as one an insertion or removal before it moved,
@@ -220,6 +221,46 @@ bool FrameMemory::IsSame(int before, int now) const {
             return false;
     }
     return true;
+}
+
+std::uint32_t FrameMemory::HashAnew(Frame& frame, int triangle) {
+    if (!frame.HasHashes) {
+        frame.Hashes.assign(static_cast<std::size_t>(frame.TriangleCount()), 0);
+        frame.HasHashes = true;
+    }
+    std::uint32_t& hash = frame.Hashes[static_cast<std::size_t>(triangle)];
+    if (hash != 0)
+        return hash;
+    std::uint64_t mixed = 0x9E3779B97F4A7C15u;
+    for (const DrawList::Vertex& corner : frame.Corners(triangle)) {
+        std::array<std::uint32_t, sizeof corner / sizeof(std::uint32_t)> words;
+        std::memcpy(words.data(), &corner, sizeof words);
+        for (const std::uint32_t word : words)
+            mixed = (mixed ^ word) * 0x100000001B3u;
+    }
+    hash = static_cast<std::uint32_t>(mixed ^ (mixed >> 32)) | 1;
+    return hash;
+}
+
+int FrameMemory::CountChangeAt(int before, int beforeEnd, int now, int nowEnd) const {
+    const BatchKey& one = _last.Batches[static_cast<std::size_t>(_last.BatchOf[static_cast<std::size_t>(before)])];
+    const BatchKey& other = _now.Batches[static_cast<std::size_t>(_now.BatchOf[static_cast<std::size_t>(now)])];
+    const int oneEnd = (one.FirstIndex + one.IndexCount) / 3, otherEnd = (other.FirstIndex + other.IndexCount) / 3;
+    // Where one frame has come to its next batch and the other has not, the rest of the other's batch differs.
+    const bool oneStarts = before * 3 == one.FirstIndex, otherStarts = now * 3 == other.FirstIndex;
+    if (otherStarts && !oneStarts)
+        return oneEnd < beforeEnd && IsSame(oneEnd, now) ? oneEnd - before : 0;
+    if (oneStarts && !otherStarts)
+        return otherEnd < nowEnd && IsSame(before, otherEnd) ? now - otherEnd : 0;
+    if (!one.DrawsLike(other) || one.IndexCount == other.IndexCount)
+        return 0;
+    const int passed = (before - one.FirstIndex / 3) - (now - other.FirstIndex / 3);
+    const int moved = (one.IndexCount - other.IndexCount) / 3 - passed;
+    if (moved > 0 && before + moved < std::min(beforeEnd, oneEnd) && IsSame(before + moved, now))
+        return moved;
+    if (moved < 0 && now - moved < std::min(nowEnd, otherEnd) && IsSame(before, now - moved))
+        return moved;
+    return 0;
 }
 
 std::optional<bool> FrameMemory::IsSameAroundReplays(const BatchKey& one, const BatchKey& other) const {
@@ -504,18 +545,32 @@ bool FrameMemory::Match(int before, int beforeCount, int now, int nowCount) {
             ++now;
             continue;
         }
-        if (!PassChange(
-                before, beforeCount, now, nowCount, [&](int one, int other) { return IsSame(one, other); }, nullptr))
+        // Each of the two is compared with the triangles ahead of the other.
+        const std::uint32_t beforeHash = HashOf(_last, before), nowHash = HashOf(_now, now);
+        const auto same = [&](int one, int other) {
+            return (one == before ? beforeHash : HashOf(_last, one)) ==
+                       (other == now ? nowHash : HashOf(_now, other)) &&
+                   IsSame(one, other);
+        };
+        if (!PassChange(before, beforeCount, now, nowCount, same, nullptr,
+                        [&] { return CountChangeAt(before, beforeCount, now, nowCount); }))
             return false;
     }
     return DamageRest(before, beforeCount, now, nowCount, nullptr);
 }
 
-// Past triangles that differ: an insertion or a removal found ahead, or else one changed triangle in each frame.
-template <class Same>
-bool FrameMemory::PassChange(int& before, int beforeEnd, int& now, int nowEnd, const Same& same, const Shift* shift) {
-    const int inserted = FindAhead(now, nowEnd, LookAhead, [&](int at) { return same(before, at); });
-    const int removed = FindAhead(before, beforeEnd, LookAhead, [&](int at) { return same(at, now); });
+// Past triangles that differ: an insertion or a removal found ahead, or one that `farther` finds further on, or else
+// one changed triangle in each frame.
+template <class Same, class Farther>
+bool FrameMemory::PassChange(int& before, int beforeEnd, int& now, int nowEnd, const Same& same, const Shift* shift,
+                             const Farther& farther) {
+    int inserted = FindAhead(now, nowEnd, LookAhead, [&](int at) { return same(before, at); });
+    int removed = FindAhead(before, beforeEnd, LookAhead, [&](int at) { return same(at, now); });
+    if (!inserted && !removed) {
+        const int moved = farther();
+        inserted = std::max(-moved, 0);
+        removed = std::max(moved, 0);
+    }
     if (inserted && (!removed || inserted <= removed)) {
         for (const int end = now + inserted; now < end;)
             if (!MarkDamaged(_now, now++, shift))
@@ -547,7 +602,7 @@ bool FrameMemory::MatchShiftedTriangles(int before, int beforeEnd, int now, int 
         if (same(before, now)) {
             ++before;
             ++now;
-        } else if (!PassChange(before, beforeEnd, now, nowEnd, same, &shift)) {
+        } else if (!PassChange(before, beforeEnd, now, nowEnd, same, &shift, [] { return 0; })) {
             return false;
         }
     }

@@ -199,6 +199,10 @@ private:
         // takes one's address before the next frame is compared: the same recording in both frames is the same
         // triangles.
         std::vector<DrawList::Replay> Replays;
+        // Per triangle, a hash of its corners, 0 until it is asked for: where the frames part, each changed triangle
+        // looks for itself some way ahead in the other frame.
+        std::vector<std::uint32_t> Hashes;
+        bool HasHashes = false;
 
         int TriangleCount() const { return static_cast<int>(BatchOf.size()); }
         std::array<DrawList::Vertex, 3> Corners(int triangle) const;
@@ -222,6 +226,18 @@ private:
     void Remember(const DrawList& list);
     void Measure();
     bool IsSame(int before, int now) const;
+    // Never 0; the same for triangles of the same corners.
+    std::uint32_t HashOf(Frame& frame, int triangle) {
+        const auto at = static_cast<std::size_t>(triangle);
+        return frame.HasHashes && frame.Hashes[at] != 0 ? frame.Hashes[at] : HashAnew(frame, triangle);
+    }
+    std::uint32_t HashAnew(Frame& frame, int triangle);
+    // A shape that comes with another count of triangles, as a rounded one does as it grows, leaves the triangles
+    // after it as many places further on, more than the search ahead may reach: how many more triangles of the frame
+    // before (fewer, where negative) lie between `before` and `now` and where the two frames meet again, after the
+    // difference in count of the two batches or at the end of the batch that one of them has not yet left; 0 where
+    // they do not meet there.
+    int CountChangeAt(int before, int beforeEnd, int now, int nowEnd) const;
     // Whether batch `before` of the last frame and batch `now` of this one draw the same triangles.
     bool IsSameBatch(int before, int now) const;
     // The same, asked once for each pair.
@@ -255,8 +271,9 @@ private:
     // pair of batches that draw alike.
     bool MatchShifted(int before, int beforeEnd, int now, int nowEnd, const Shift& shift);
     bool MatchShiftedTriangles(int before, int beforeEnd, int now, int nowEnd, const Shift& shift);
-    template <class Same>
-    bool PassChange(int& before, int beforeEnd, int& now, int nowEnd, const Same& same, const Shift* shift);
+    template <class Same, class Farther>
+    bool PassChange(int& before, int beforeEnd, int& now, int nowEnd, const Same& same, const Shift* shift,
+                    const Farther& farther);
     bool DamageRest(int before, int beforeEnd, int now, int nowEnd, const Shift* shift);
     // What either frame draws over the moved content, from batch `before` and `now` on, damages it there.
     bool MarkOverShifted(int before, int now, const Shift& shift);

@@ -482,6 +482,47 @@ TEST(FrameDamageTest, AMovedRectangleDamagesTheTilesItLeftAndEntered) {
     EXPECT_TRUE(memory.Compare(recoloured).IsWhole);
 }
 
+// A rounded shape that grows takes more steps round its corners, and so more triangles: the shapes after it in its
+// batch, and the batches after it, then stand that many triangles further on in the list than in the frame before,
+// further than a changed triangle looks ahead for itself. They are not damaged for it, whether the shape grows or
+// shrinks, in the middle of its batch or at its end, and a kept frame is still the whole painting.
+TEST(FrameDamageTest, AShapeThatComesWithMoreOrFewerTrianglesDamagesOnlyWhereItIs) {
+    const auto picture = std::make_shared<Texture>(Bitmap(8, 8, Pixel{40, 200, 90, 255}));
+    const auto frameWith = [&](float radius, bool endsItsBatch) {
+        DrawList list({540, 960});
+        list.AddRect({-540, -960, 1080, 1920}, Color::FromHex(0x202040));
+        // Pixels 20 to 170 across and 30 to 180 down.
+        list.AddRoundedRect({-500, 600, 300, 300}, radius, Color::FromHex(0xff8000), Color::FromHex(0x804000));
+        if (endsItsBatch)
+            list.AddQuad({.Source = picture.get(), .Width = 8, .Height = 8}, {300, 700, 100, 100}, Color::White);
+        // Pixels 20 to 520 across and 430 to 930 down.
+        for (int row = 0; row < 10; ++row)
+            for (int column = 0; column < 10; ++column)
+                list.AddRoundedRect({-500.0f + 100 * column, -900.0f + 100 * row, 80, 80}, 20, Color::FromHex(0x40a0ff),
+                                    Color::FromHex(0x2050a0));
+        return list;
+    };
+    const auto triangles = [](const DrawList& list) { return static_cast<int>(list.Indices().size() / 3); };
+    ASSERT_GT(triangles(frameWith(140, false)) - triangles(frameWith(10, false)), 64);
+    ParallelRasterizer one(1), three(3);
+    for (const bool endsItsBatch : {false, true}) {
+        FrameMemory memory;
+        memory.Compare(frameWith(10, endsItsBatch));
+        for (const float radius : {140.0f, 10.0f, 60.0f, 150.0f}) {
+            const DrawList list = frameWith(radius, endsItsBatch);
+            const FrameDamage& damage = memory.Compare(list);
+            ASSERT_FALSE(damage.IsWhole) << radius;
+            EXPECT_FALSE(damage.Misses({20, 30, 170, 180})) << radius;
+            EXPECT_TRUE(damage.Misses({16, 416, 528, 944}))
+                << "radius " << radius << ", ends its batch " << endsItsBatch;
+            EXPECT_TRUE(damage.Misses({336, 0, 540, 960})) << radius;
+            const Bitmap expected = Rasterize(list);
+            for (ParallelRasterizer* painters : {&one, &three})
+                ASSERT_TRUE(std::ranges::equal(painters->Draw(list).Pixels(), expected.Pixels())) << radius;
+        }
+    }
+}
+
 // A ring of a picture, clear inside and out, its outline `width` texels thick, with a dot of one texel in a corner.
 Bitmap Ring(int size, int width, bool hasDot = true) {
     Bitmap bitmap(size, size);
