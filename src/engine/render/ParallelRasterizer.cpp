@@ -317,10 +317,11 @@ const Bitmap& ParallelRasterizer::Draw(const DrawList& list) {
                                    ? 0
                                    : std::int64_t{damage.Shifted->Region.Right - damage.Shifted->Region.Left} *
                                          (damage.Shifted->Region.Bottom - damage.Shifted->Region.Top)};
-    // Waking the other painters costs more than a small piece of the frame.
+    // Waking the other painters costs more than a small piece of the frame, or a larger one that few triangles reach.
     constexpr int TileArea = FrameDamage::TileSize * FrameDamage::TileSize;
-    const bool isSmall =
-        !damage.IsWhole && damage.DamagedTiles * TileArea <= frame.Width() * frame.Height() / SmallDamageParts;
+    const int damaged = damage.IsWhole ? 0 : damage.DamagedTiles * TileArea, area = frame.Width() * frame.Height();
+    const bool isSmall = !damage.IsWhole && (damaged <= area / SmallDamageParts ||
+                                             (damaged <= area / FewTrianglesDamageParts && IsReachedByFew(damage)));
     if (!_crew || isSmall) {
         DrawShare(
             _memory->LastList(), frame, {}, damage, _painted,
@@ -349,6 +350,17 @@ const Bitmap& ParallelRasterizer::Draw(const DrawList& list) {
     if (copies)
         _startBatches = same;
     return _frames[_shown];
+}
+
+bool ParallelRasterizer::IsReachedByFew(const FrameDamage& damage) const {
+    const PaintedList list = _memory->LastList();
+    if (list.Runs.empty())
+        return false;
+    int reaching = 0;
+    for (const DrawList::PixelRect& run : list.Runs)
+        if (!damage.Misses(run) && (reaching += PaintedList::RunTriangles) > FewTriangles)
+            return false;
+    return true;
 }
 
 bool ParallelRasterizer::DrawUnderStillLayer(Bitmap& frame, const FrameStart& start) {

@@ -75,6 +75,11 @@ public:
     // paint their damage under some 50,000 triangles, as the main page does where its hero idles: 40,000 pixels of it
     // on one thread are the frame's slowest part on a busy machine. Below it, sharing out costs more than it saves.
     static constexpr int SmallDamageParts = 16;
+    // And so is one of at most this part that at most `FewTriangles` of the list's triangles may reach: the identity
+    // popup's portrait and kit figures idle over some 80,000 pixels a frame under 12,000 of its 23,000 triangles,
+    // which one thread paints in 2 ms, where sharing them out to seven painters took a fifth more of the processor.
+    static constexpr int FewTrianglesDamageParts = 4;
+    static constexpr int FewTriangles = 16'384;
     // The frame's rows are dealt out in this many shares a painter.
     static constexpr int SharesPerPainter = 3;
     // A frame's first batches are kept, to start the next frames from while their lists begin with the same, only
@@ -97,6 +102,8 @@ private:
     bool DrawUnderStillLayer(Bitmap& frame, const Raster::FrameStart& start);
     // Whether the batches from `from` to `end` of the list last compared reach enough pixels to keep.
     bool IsWorthKeeping(int from, int end) const;
+    // Whether at most `FewTriangles` of the last list's triangles may reach the damage, by its runs.
+    bool IsReachedByFew(const FrameDamage& damage) const;
     // Takes a scrolled list's content that only moved from the frame before, where what lies under it lets it, and
     // returns the damage left to paint.
     const FrameDamage& MoveScrolled(Bitmap& frame, const FrameDamage& damage);

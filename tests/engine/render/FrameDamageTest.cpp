@@ -263,6 +263,39 @@ TEST(FrameDamageTest, ADamageSharedOutToThePaintersIsTheWholePainting) {
     EXPECT_GT(paintedAgain, 3);
 }
 
+// A damage of more than one thread paints alone is painted by it all the same while few of the list's triangles may
+// reach it, as where a popup's portrait idles over a plain backdrop; under many, as under a pile of rounded outlines,
+// it is shared out to the painters.
+TEST(FrameDamageTest, ADamageThatFewTrianglesReachIsPaintedByTheCallingThreadAlone) {
+    const Viewport size{270, 480};
+    const auto listOf = [&](float shade, int outlines) {
+        DrawList list(size);
+        list.AddRect({-540, -960, 1080, 1920}, Color::FromHex(0x1a1440));
+        for (int outline = 0; outline < outlines; ++outline)
+            list.AddRoundedOutline({-300.0f + static_cast<float>(outline % 20), -300, 560, 560}, 40, 3,
+                                   Color{1, 1, 1, 0.02f});
+        // 150 pixels square, some 25,000 pixels of tiles: between a sixteenth of the frame and a quarter.
+        list.AddRect({-300, -300, 600, 600}, Color{shade, 0.3f, 0.5f, 1});
+        return list;
+    };
+    ASSERT_GT(listOf(0, 300).Indices().size() / 3, static_cast<std::size_t>(ParallelRasterizer::FewTriangles));
+    for (const int outlines : {0, 300}) {
+        std::atomic<int> sharesTaken = 0;
+        ParallelRasterizer three(3, [&](int) { ++sharesTaken; });
+        three.Draw(listOf(0.2f, outlines));
+        sharesTaken = 0;
+        const DrawList list = listOf(0.7f, outlines);
+        ASSERT_TRUE(std::ranges::equal(three.Draw(list).Pixels(), Rasterize(list).Pixels())) << outlines;
+        const std::int64_t repainted = three.LastPaint().RepaintedPixels, whole = std::int64_t{270} * 480;
+        ASSERT_GT(repainted * ParallelRasterizer::SmallDamageParts, whole);
+        ASSERT_LE(repainted * ParallelRasterizer::FewTrianglesDamageParts, whole);
+        if (outlines == 0)
+            EXPECT_EQ(sharesTaken, 0) << "painted by the calling thread alone";
+        else
+            EXPECT_GT(sharesTaken, 0) << "shared out";
+    }
+}
+
 // A page of rounded cards, whose smooth edges are thousands of triangles a pixel or two wide, is painted whole under
 // a popup that grows over it, in pieces while a shape or a few bob on it, by one thread alone and shared out to the
 // painters, and whole again as the popup shrinks away: each frame is the whole painting.
