@@ -43,9 +43,11 @@ public:
     // Whether laying it over costs less than painting it in the frame: past some share of the frame that shows
     // through it, as a dimmer over the whole frame does, the blends made again cost more than it saves.
     bool IsWorthKeeping() const;
-    // At most these shares of the tiles seen through and of the pixels blended again, one blend counting one.
+    // At most these shares of the tiles seen through and of the pixels blended again, one blend counting one. The
+    // foot of the shop's list, small cards whose soft shadows blend over the drift, notes some 0.6 blends a pixel,
+    // and making them again where the drift changed costs a quarter of painting the cards there again.
     static constexpr float MostSeenThroughTiles = 0.75f;
-    static constexpr float MostStepsAPixel = 0.5f;
+    static constexpr float MostStepsAPixel = 1.0f;
     // Painting a layer costs some three paintings of what it holds, on one thread: several times a frame painted
     // whole, and wasted on the popups whose still part lasts a frame or two. So a new layer is painted in this many
     // steps, a frame each, each one band of tiles in every so many; its first steps paint a band in every

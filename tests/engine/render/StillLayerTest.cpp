@@ -205,6 +205,39 @@ TEST(StillLayerTest, TheMovingPartIsPaintedAgainOnlyWhereItsLogosDrift) {
     EXPECT_LE(mostMoved, 4 * 7 * 9);
 }
 
+// Below a list of small cards, as at the foot of the shop, the cards' soft shadows and a translucent band blend over
+// the drift in more than half of the frame's pixels, yet over less than three quarters of its tiles: the blends made
+// again where the drift changed cost less than painting every card there again, so the layer is laid over, and every
+// frame is still the whole painting.
+TEST(StillLayerTest, AStillPartBlendingOverMostOfThePixelsBetweenOpaqueBarsIsLaidOver) {
+    const Art art;
+    const Viewport size{211, 375};
+    Painters painters;
+    Page page;
+    for (int frame = 0; frame < 40; ++frame) {
+        page.Drift(0.02f);
+        DrawList list(size);
+        list.AddRect({-540, -960, 1080, 1920}, Color::FromHex(0x1a1440));
+        const TextureRegion tile{.Source = art.Tiles.get(), .Width = art.Tiles->Width(), .Height = art.Tiles->Height()};
+        for (const Vec2 at : page.Tiles)
+            list.AddQuad(tile, {at.X, at.Y, TileSize.X, TileSize.Y}, Color{1, 1, 1, 0.35f});
+        // Opaque bars above and below, as the player's bars and the navigation bar are, and a translucent band over
+        // the rest, with cards on it whose shadows blend over the band again.
+        list.AddRect({-540, 400, 1080, 560}, Color::FromHex(0x302060));
+        list.AddRect({-540, -960, 1080, 260}, Color::FromHex(0x302060));
+        list.AddRect({-540, -700, 1080, 1100}, Color{0.1f, 0.3f, 0.5f, 0.6f});
+        for (int card = 0; card < 3; ++card) {
+            const Rect box{-480.0f + card * 330, -300, 300, 360};
+            for (int ring = 0; ring < 6; ++ring)
+                list.AddRoundedOutline(box.Expanded(4.0f + 5 * ring), 30 + 5 * ring, 7, Color{0, 0, 0, 0.07f});
+            list.AddRoundedRect(box, 30, Color::FromHex(0x4a3a8a), Color::FromHex(0x2a2060));
+        }
+        ASSERT_TRUE(painters.DrawWhole(list)) << "frame " << frame;
+    }
+    // Painted from the third frame in 16 steps, laid over from the eighteenth.
+    EXPECT_EQ(painters.LaidOver, 2 * 23);
+}
+
 // A layer's first steps are a sample, whose blends are noted only once it is judged worth keeping: a digit that
 // changes between the sample's steps, or right after them, is still painted as it is. A dimmer over the page makes
 // the next layer not worth it; once it goes, a layer of the same size paints over the pixels the last one left.
