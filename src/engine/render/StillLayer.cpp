@@ -62,8 +62,15 @@ void StillLayer::Paint(const PaintedList& still, std::span<const DrawList::Pixel
     // A frame of fewer bands than steps has steps with none.
     while (!IsWhole() && repainted.Count() == 0)
         repainted = StepTiles(_step++);
+    // A stale tile is painted again in its band's turn, a band in every `PaintingSteps` a frame: a badge that pops
+    // in over a list of cards changes some hundreds of tiles every few frames for half a second, and painting them
+    // all again each time it pauses costs some three paintings of them on one thread. Until then it is painted with
+    // the whole list.
+    const auto columns = static_cast<std::size_t>(repainted.Columns);
+    _staleTurn = (_staleTurn + 1) % PaintingSteps;
     for (std::size_t tile = 0; tile < repainted.Tiles.size(); ++tile) {
-        repainted.Tiles[tile] |= _stale.Tiles[tile] & static_cast<std::uint8_t>(~changed.Tiles[tile]);
+        if (static_cast<int>(tile / columns) % PaintingSteps == _staleTurn)
+            repainted.Tiles[tile] |= _stale.Tiles[tile] & static_cast<std::uint8_t>(~changed.Tiles[tile]);
         _stale.Tiles[tile] = (_stale.Tiles[tile] | changed.Tiles[tile]) & _painted.Tiles[tile] &
                              static_cast<std::uint8_t>(~repainted.Tiles[tile]);
         _painted.Tiles[tile] |= repainted.Tiles[tile];

@@ -30,9 +30,9 @@ public:
     // Takes in the tiles where the still part changed since the last frame: `still` is the list's batches from its
     // still part on, `boxes` the pixels that each may paint. A tile that changed goes stale, to be painted with the
     // whole list in the frame, as a ticking timer or a bobbing icon changes the same few tiles in every frame; the
-    // layer is painted again in a stale tile once a frame leaves it alone. A layer that held something else is
-    // started afresh, and a layer is painted one step a frame until it is whole. `repainted` is set to the tiles
-    // where it was painted.
+    // layer is painted again in a stale tile once a frame leaves it alone, in its band's turn. A layer that held
+    // something else is started afresh, and a layer is painted one step a frame until it is whole. `repainted` is
+    // set to the tiles where it was painted.
     void Paint(const PaintedList& still, std::span<const DrawList::PixelRect> boxes, int firstBatch, int batchCount,
                int width, int height, const TileMask& changed, TileMask& repainted);
     // Whether every tile is painted, so that the layer can be laid over a frame.
@@ -112,6 +112,8 @@ private:
     // The tiles of the sample painted before it was judged, whose blends are yet to be noted.
     TileMask _unnoted;
     int _step = 0;
+    // The band of tiles, of every `PaintingSteps`, whose stale tiles are painted again this frame.
+    int _staleTurn = 0;
     bool _isSampleJudged = false;
     std::vector<std::vector<std::pair<int, int>>> _belowRuns;
     std::size_t _steps = 0;

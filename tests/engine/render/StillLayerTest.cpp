@@ -10,6 +10,7 @@
 
 #include "engine/render/FrameDamage.h"
 #include "engine/render/Rasterizer.h"
+#include "engine/render/StillLayer.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -236,6 +237,43 @@ TEST(StillLayerTest, AStillPartBlendingOverMostOfThePixelsBetweenOpaqueBarsIsLai
     }
     // Painted from the third frame in 16 steps, laid over from the eighteenth.
     EXPECT_EQ(painters.LaidOver, 2 * 23);
+}
+
+// A badge that pops in over the cards changes a large piece of the still part for a frame: its tiles are painted
+// with the whole list until each band of them has its turn, a band in every sixteen a frame, rather than painted
+// again into the layer all in the next frame.
+TEST(StillLayerTest, StaleTilesArePaintedAgainABandInEverySixteenAFrame) {
+    const Art art;
+    const Viewport size{211, 375};
+    Page page;
+    DrawList list(size);
+    DrawPage(list, page, *art.Tiles, art.Glyphs);
+    FrameMemory memory;
+    memory.Compare(list);
+    const PaintedList still = memory.LastList();
+    const int width = size.OutputWidth, height = size.OutputHeight;
+    const auto batches = static_cast<int>(still.Batches.size());
+    Raster::StillLayer layer;
+    TileMask none, repainted;
+    none.Reset(width, height);
+    for (int step = 0; step < Raster::StillLayer::PaintingSteps && !layer.IsWhole(); ++step)
+        layer.Paint(still, memory.BatchBoxes(), 0, batches, width, height, none, repainted);
+    ASSERT_TRUE(layer.IsWhole());
+    TileMask changed;
+    changed.Reset(width, height);
+    changed.Mark({0, 60, width, 330});
+    const int stale = changed.Count();
+    layer.Paint(still, memory.BatchBoxes(), 0, batches, width, height, changed, repainted);
+    EXPECT_EQ(layer.Stale().Count(), stale);
+    // 24 bands of 14 tiles: at most two bands of them a frame.
+    int paintedAgain = 0;
+    for (int frame = 0; frame < Raster::StillLayer::PaintingSteps; ++frame) {
+        layer.Paint(still, memory.BatchBoxes(), 0, batches, width, height, none, repainted);
+        EXPECT_LE(repainted.Count(), 2 * none.Columns) << "frame " << frame;
+        paintedAgain += repainted.Count();
+    }
+    EXPECT_EQ(paintedAgain, stale);
+    EXPECT_EQ(layer.Stale().Count(), 0);
 }
 
 // A layer's first steps are a sample, whose blends are noted only once it is judged worth keeping: a digit that
