@@ -63,11 +63,16 @@ struct Page {
 // The shop's page in small: an opaque backdrop, four tiles of a pattern drifting over it, and in front, in a clip that
 // ends inside the frame, cards with soft shadows of stacked faint rings, a translucent panel, a glow added over it, a
 // title of glyphs straight over the tiles and a timer; a card over the frame's edge; a badge that comes and goes.
-void DrawPage(DrawList& list, const Page& page, const Texture& pattern, const std::deque<Sprite>& glyphs) {
+// The page's opaque backdrop and its drifting tiles.
+void DrawDrift(DrawList& list, const Page& page, const Texture& pattern) {
     list.AddRect({-540, -960, 1080, 1920}, Color::FromHex(0x1a1440));
     const TextureRegion tile{.Source = &pattern, .Width = pattern.Width(), .Height = pattern.Height()};
     for (const Vec2 at : page.Tiles)
         list.AddQuad(tile, {at.X, at.Y, TileSize.X, TileSize.Y}, Color{1, 1, 1, 0.35f});
+}
+
+void DrawPage(DrawList& list, const Page& page, const Texture& pattern, const std::deque<Sprite>& glyphs) {
+    DrawDrift(list, page, pattern);
     list.PushClip({-540, -700, 1080, 1400});
     for (int card = 0; card < 4; ++card) {
         const Rect box{card % 2 == 0 ? -480.0f : 20.0f, card < 2 ? -640.0f : -60.0f, 460, 480};
@@ -218,10 +223,7 @@ TEST(StillLayerTest, AStillPartBlendingOverMostOfThePixelsBetweenOpaqueBarsIsLai
     for (int frame = 0; frame < 40; ++frame) {
         page.Drift(0.02f);
         DrawList list(size);
-        list.AddRect({-540, -960, 1080, 1920}, Color::FromHex(0x1a1440));
-        const TextureRegion tile{.Source = art.Tiles.get(), .Width = art.Tiles->Width(), .Height = art.Tiles->Height()};
-        for (const Vec2 at : page.Tiles)
-            list.AddQuad(tile, {at.X, at.Y, TileSize.X, TileSize.Y}, Color{1, 1, 1, 0.35f});
+        DrawDrift(list, page, *art.Tiles);
         // Opaque bars above and below, as the player's bars and the navigation bar are, and a translucent band over
         // the rest, with cards on it whose shadows blend over the band again.
         list.AddRect({-540, 400, 1080, 560}, Color::FromHex(0x302060));
