@@ -40,6 +40,11 @@ std::vector<const Sprite*>& Queued() {
     return queued;
 }
 
+std::size_t& HalvedCopies() {
+    static std::size_t count = 0;
+    return count;
+}
+
 // Set once a window's frame has left a picture out.
 bool& IsAWindowShowingLater() {
     static bool isShowingLater = false;
@@ -58,7 +63,7 @@ Sprite::~Sprite() {
     }
     if (!_isPaintingKept)
         return;
-    Kept().Bytes -= BytesOf(_painting);
+    Kept().Bytes -= KeptBytes();
     Kept().Order.erase(_keptAt);
 }
 
@@ -71,7 +76,7 @@ const TextureRegion& Sprite::Region(int reduction) const {
     RegionLease& lease = _leases.at(reduction);
     if (lease.IsLive())
         return region;
-    region = _atlas->Add(PixelsOf(reduction));
+    region = _atlas->Add(PixelsOf(reduction), Atlas::Bleeding::Done);
     lease = RegionLease(region);
     return region;
 }
@@ -85,8 +90,7 @@ std::pair<int, int> Sprite::PaintedSize() const {
 
 Bitmap Sprite::Painting() const {
     if (_isPaintingKept) {
-        KeptPaintings& kept = Kept();
-        kept.Order.splice(kept.Order.begin(), kept.Order, _keptAt);
+        Touch();
         return _painting.Unpacked();
     }
     if (_job) {
@@ -98,9 +102,17 @@ Bitmap Sprite::Painting() const {
         Keep(std::move(finished.Packed));
         return std::move(finished.Painting);
     }
-    Bitmap painting = _paint();
+    Bitmap painting = BledPaint()();
     Keep(PackedBitmap(painting));
     return painting;
+}
+
+std::function<Bitmap()> Sprite::BledPaint() const {
+    return [paint = _paint] {
+        Bitmap painting = paint();
+        painting.BleedColors();
+        return painting;
+    };
 }
 
 void Sprite::Keep(PackedBitmap painting) const {
@@ -111,12 +123,40 @@ void Sprite::Keep(PackedBitmap painting) const {
     _keptAt = kept.Order.begin();
     _isPaintingKept = true;
     kept.Bytes += BytesOf(_painting);
-    // The one just painted stays, even on its own past the budget.
+    LetGoPastBudget();
+}
+
+void Sprite::KeepCopy(int reduction, const Bitmap& copy) const {
+    if (!_isPaintingKept)
+        return;
+    PackedBitmap& kept = _keptCopies.at(reduction);
+    Kept().Bytes -= BytesOf(kept);
+    kept = PackedBitmap(copy);
+    Kept().Bytes += BytesOf(kept);
+    LetGoPastBudget();
+}
+
+void Sprite::Touch() const {
+    KeptPaintings& kept = Kept();
+    kept.Order.splice(kept.Order.begin(), kept.Order, _keptAt);
+}
+
+std::int64_t Sprite::KeptBytes() const {
+    std::int64_t bytes = BytesOf(_painting);
+    for (const PackedBitmap& copy : _keptCopies)
+        bytes += BytesOf(copy);
+    return bytes;
+}
+
+void Sprite::LetGoPastBudget() const {
+    KeptPaintings& kept = Kept();
+    // The one just kept stays, even on its own past the budget.
     while (kept.Bytes > KeptPaintingBytes && kept.Order.back() != this) {
         const Sprite& oldest = *kept.Order.back();
         kept.Order.pop_back();
-        kept.Bytes -= BytesOf(oldest._painting);
+        kept.Bytes -= oldest.KeptBytes();
         oldest._painting = {};
+        oldest._keptCopies = {};
         oldest._isPaintingKept = false;
     }
 }
@@ -125,7 +165,7 @@ bool Sprite::TakeOrStartPainting() const {
     if (_isPaintingKept)
         return true;
     if (!_job) {
-        _job = PictureQueue::Get().Start(_paint);
+        _job = PictureQueue::Get().Start(BledPaint());
         Queued().push_back(this);
         return false;
     }
@@ -141,7 +181,7 @@ bool Sprite::TakeOrStartPainting() const {
 void Sprite::PaintAhead() const {
     if (!IsAWindowShowingLater() || _isPaintingKept || _job || (_paintedSize.first != 0 && !WouldPaint(0)))
         return;
-    _job = PictureQueue::Get().StartAhead(_paint);
+    _job = PictureQueue::Get().StartAhead(BledPaint());
     _isJobAhead = true;
     Queued().push_back(this);
 }
@@ -177,13 +217,24 @@ Bitmap Sprite::PixelsOf(int reduction) const {
     if (const TextureRegion& region = _regions.at(reduction);
         _leases.at(reduction).IsLive() && region.Source->HasPixels())
         return CopyOf(region);
-    if (reduction > 0) {
-        // The atlas bleeds what it is given, so each step is bled as it would have been on its way in.
-        Bitmap larger = PixelsOf(reduction - 1);
-        larger.BleedColors();
-        return Halved(larger);
+    if (reduction == 0)
+        return Painting();
+    if (const PackedBitmap& copy = _keptCopies.at(reduction); _isPaintingKept && !copy.IsEmpty()) {
+        Touch();
+        return copy.Unpacked();
     }
-    return Painting();
+    // What the atlas holds is bled, and so is the painting, so the larger copy comes bled, as each step was on its
+    // way in; the smaller one is bled as the atlas would have.
+    const Bitmap larger = PixelsOf(reduction - 1);
+    Bitmap smaller = Halved(larger);
+    smaller.BleedColors();
+    ++HalvedCopies();
+    KeepCopy(reduction, smaller);
+    return smaller;
+}
+
+std::size_t Sprite::HalvedCopyCount() {
+    return HalvedCopies();
 }
 
 const TextureRegion& Sprite::SilhouetteRegion() const {

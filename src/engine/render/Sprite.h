@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -37,7 +38,9 @@ public:
     // or a picture whose page the atlas dropped is made from the painting rather than painted again. Painting the
     // stand-in art takes milliseconds a picture; a chapter's pictures and its lobby's take some 20 MB. They are
     // counted at their full size but kept packed, in about a twelfth of it, since unpacking one is far quicker
-    // than painting it.
+    // than painting it. Each is kept bled, as the atlas takes it, with the smaller copies made from it, so that a
+    // page dropped while its screen stood aside comes back in the frame that shows the screen again without a
+    // painting halved or bled once more: a lobby page's return brought back some twenty such pictures at once.
     static constexpr std::int64_t KeptPaintingBytes = std::int64_t{32} << 20;
 
     Sprite(std::string name, Atlas& atlas, SpriteLayout layout, std::function<Bitmap()> paint);
@@ -71,15 +74,25 @@ public:
     // is about to show, so that it is ready by its first showing. Nothing happens before a window has drawn a frame
     // that leaves pictures out: a run that paints at once would only paint more.
     void PaintAhead() const;
+    // How many smaller copies have been halved from larger ones so far, by every sprite.
+    static std::size_t HalvedCopyCount();
 
 private:
     // What the region of that reduction holds or would hold, made from the full painting when it is on no page that
     // still has its pixels.
     Bitmap PixelsOf(int reduction) const;
     bool WouldPaint(int reduction) const;
-    // Painted again only when the kept paintings had to let it go.
+    // Painted again only when the kept paintings had to let it go; bled, as the atlas takes it.
     Bitmap Painting() const;
+    std::function<Bitmap()> BledPaint() const;
     void Keep(PackedBitmap painting) const;
+    void KeepCopy(int reduction, const Bitmap& copy) const;
+    // Makes it the most lately used of the kept paintings.
+    void Touch() const;
+    // What its painting and its kept copies count against the budget.
+    std::int64_t KeptBytes() const;
+    // Lets go of the least lately used paintings, this one's aside, until the kept ones fit the budget.
+    void LetGoPastBudget() const;
     // False, with the painting started, unless one is kept or has just been finished.
     bool TakeOrStartPainting() const;
 
@@ -91,6 +104,8 @@ private:
     mutable std::array<RegionLease, MaxReduction + 1> _leases;
     mutable std::pair<int, int> _paintedSize{0, 0};
     mutable PackedBitmap _painting;
+    // Of each reduction made while the painting is kept, what went into the atlas; let go with the painting.
+    mutable std::array<PackedBitmap, MaxReduction + 1> _keptCopies;
     mutable bool _isPaintingKept = false;
     mutable std::list<const Sprite*>::iterator _keptAt;
     mutable TextureRegion _silhouette;

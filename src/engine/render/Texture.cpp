@@ -139,8 +139,9 @@ void Atlas::DropUnusedPagesEverywhere() {
     }
 }
 
-TextureRegion Atlas::Add(Bitmap bitmap) {
-    bitmap.BleedColors();
+TextureRegion Atlas::Add(Bitmap bitmap, Bleeding bleeding) {
+    if (bleeding == Bleeding::Needed)
+        bitmap.BleedColors();
     const int width = bitmap.Width(), height = bitmap.Height();
     if (std::max(width, height) + 2 * Gutter > _pageSize) {
         DropUnusedPages();

@@ -157,9 +157,13 @@ public:
     // then made again together.
     static void DropUnusedPagesEverywhere();
 
+    // Whether a picture's clear pixels still want the colours of their neighbours, so that filtering at its edges
+    // does not darken them, or came so already, as a sprite keeps what it has put on a page.
+    enum class Bleeding : std::uint8_t { Needed, Done };
+
     // The region is good while its lease is live, at least until the next `Add` after the drawing it went into.
     // A picture larger than a page gets a texture of its own.
-    TextureRegion Add(Bitmap bitmap);
+    TextureRegion Add(Bitmap bitmap, Bleeding bleeding = Bleeding::Needed);
     void Clear();
     int PageCount() const { return static_cast<int>(_pages.size()); }
 

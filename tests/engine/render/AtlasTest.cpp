@@ -12,6 +12,15 @@
 namespace Engine {
 namespace {
 
+// What a region holds on its page.
+Bitmap PixelsOf(const TextureRegion& region) {
+    Bitmap copy(region.Width, region.Height);
+    for (int y = 0; y < region.Height; ++y)
+        for (int x = 0; x < region.Width; ++x)
+            copy.At(x, y) = region.Source->Pixels().At(region.X + x, region.Y + y);
+    return copy;
+}
+
 // Pages of 64 pixels, so that each 40-pixel square takes one of its own.
 TEST(AtlasTest, DropsOnlyPagesThatNoRecentDrawingUsedAndTheirSpritesAreMadeAgain) {
     Atlas atlas(64);
@@ -225,13 +234,6 @@ TEST(AtlasTest, SmallerCopiesOfAPictureWhosePixelsWereLetGoAreTheSameAndALostCop
                     bitmap.At(x, y) = {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 11), 90, 200};
         return bitmap;
     };
-    const auto pixelsOf = [](const TextureRegion& region) {
-        Bitmap copy(region.Width, region.Height);
-        for (int y = 0; y < region.Height; ++y)
-            for (int x = 0; x < region.Width; ++x)
-                copy.At(x, y) = region.Source->Pixels().At(region.X + x, region.Y + y);
-        return copy;
-    };
     Atlas kept(128), released(128);
     const Sprite whole("Round", kept, {}, paint), letGo("Round", released, {}, paint);
     const TextureRegion full = letGo.Region();
@@ -245,17 +247,76 @@ TEST(AtlasTest, SmallerCopiesOfAPictureWhosePixelsWereLetGoAreTheSameAndALostCop
     ASSERT_FALSE(full.Source->HasPixels());
 
     for (int reduction = 1; reduction <= Sprite::MaxReduction; ++reduction) {
-        const Bitmap expected = pixelsOf(whole.Region(reduction)), made = pixelsOf(letGo.Region(reduction));
+        const Bitmap expected = PixelsOf(whole.Region(reduction)), made = PixelsOf(letGo.Region(reduction));
         EXPECT_TRUE(std::ranges::equal(made.Pixels(), expected.Pixels())) << "reduction " << reduction;
     }
     EXPECT_TRUE(
-        std::ranges::equal(pixelsOf(letGo.SilhouetteRegion()).Pixels(), pixelsOf(whole.SilhouetteRegion()).Pixels()));
+        std::ranges::equal(PixelsOf(letGo.SilhouetteRegion()).Pixels(), PixelsOf(whole.SilhouetteRegion()).Pixels()));
 
     const RegionLease lost(full), open(letGo.Region(1));
     Atlas::DropPagesWithoutPixels();
     EXPECT_FALSE(lost.IsLive());
     EXPECT_TRUE(open.IsLive()) << "a page that still has its pixels stays";
-    EXPECT_TRUE(std::ranges::equal(pixelsOf(letGo.Region()).Pixels(), pixelsOf(whole.Region()).Pixels()));
+    EXPECT_TRUE(std::ranges::equal(PixelsOf(letGo.Region()).Pixels(), PixelsOf(whole.Region()).Pixels()));
+}
+
+// A lobby page that stood aside while another was looked at comes back in one frame with all its pictures, whose
+// pages went meanwhile: each comes back from what it kept, as it was, without a painting bled or halved again.
+TEST(SpriteTest, PicturesWhosePagesWentComeBackAsTheyWereWithoutHalvingAgain) {
+    const auto paint = [](int* paints) {
+        return [paints] {
+            ++*paints;
+            Bitmap bitmap(45, 38);
+            for (int y = 0; y < bitmap.Height(); ++y)
+                for (int x = 0; x < bitmap.Width(); ++x)
+                    if ((x - 22) * (x - 22) + (y - 19) * (y - 19) < 300)
+                        bitmap.At(x, y) = {static_cast<std::uint8_t>(x * 5), static_cast<std::uint8_t>(y * 6), 70,
+                                           static_cast<std::uint8_t>(100 + x)};
+            return bitmap;
+        };
+    };
+    // Some 40, 15, 8 and 4 pixels across, drawn from its full size and from a half, a quarter and an eighth of it.
+    const std::array<Rect, 4> sizes{
+        {{-600, -600, 1200, 1200}, {-225, -225, 450, 450}, {-120, -120, 240, 240}, {-60, -60, 120, 120}}};
+    int paints = 0, otherPaints = 0;
+    // The other screen's pictures on pages of their own.
+    Atlas atlas(64), otherAtlas(64);
+    const Sprite round("Round", atlas, SpriteLayout{}, paint(&paints)),
+        other("Other", otherAtlas, SpriteLayout{}, paint(&otherPaints));
+    DrawList list;
+    const auto draw = [&](const Sprite& sprite) {
+        list.Reset({64, 64});
+        for (const Rect& size : sizes)
+            list.AddSprite(sprite, size);
+    };
+    const std::size_t halvedFirst = Sprite::HalvedCopyCount();
+    draw(round);
+    ASSERT_EQ(Sprite::HalvedCopyCount(), halvedFirst + 3) << "each smaller copy made once, from the one before";
+    std::array<Bitmap, Sprite::MaxReduction + 1> first;
+    std::array<RegionLease, Sprite::MaxReduction + 1> leases;
+    for (int reduction = 0; reduction <= Sprite::MaxReduction; ++reduction) {
+        first[reduction] = PixelsOf(round.Region(reduction));
+        leases[reduction] = RegionLease(round.Region(reduction));
+    }
+    for (std::uint64_t i = 0; i <= Atlas::KeepDrawings; ++i)
+        draw(other);
+    Atlas::DropUnusedPagesEverywhere();
+    ASSERT_TRUE(std::ranges::none_of(leases, &RegionLease::IsLive));
+
+    const std::size_t halved = Sprite::HalvedCopyCount();
+    draw(round);
+    EXPECT_EQ(Sprite::HalvedCopyCount(), halved);
+    EXPECT_EQ(paints, 1);
+    for (int reduction = 0; reduction <= Sprite::MaxReduction; ++reduction)
+        EXPECT_TRUE(std::ranges::equal(PixelsOf(round.Region(reduction)).Pixels(), first[reduction].Pixels()))
+            << "reduction " << reduction;
+    // One first drawn at an eighth of its size is halved three times, once for each step.
+    int newPaints = 0;
+    const Sprite fresh("Fresh", atlas, SpriteLayout{}, paint(&newPaints));
+    list.Reset({64, 64});
+    list.AddSprite(fresh, sizes[3]);
+    EXPECT_EQ(Sprite::HalvedCopyCount(), halved + 3);
+    EXPECT_TRUE(std::ranges::equal(PixelsOf(fresh.Region(3)).Pixels(), first[3].Pixels()));
 }
 
 // A picture written to a page repeats its edge pixels one pixel outwards, also where the page cuts it, and leaves
