@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "base/Random.h"
 #include "engine/render/FrameDamage.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/StillLayer.h"
@@ -309,6 +310,30 @@ TEST(StillLayerTest, ALayerSampledJudgedAndStartedAgainOverTheLastIsTheWholePain
         EXPECT_GT(laidOverBeforeDimmer, 0) << "a change in frame " << changeAt;
         EXPECT_EQ(laidOverUnderDimmer, 0) << "a change in frame " << changeAt;
         EXPECT_GT(painters.LaidOver, laidOverBeforeDimmer) << "a change in frame " << changeAt;
+    }
+}
+
+// Once the layer is laid over, the timer's digit changes at random, a frame or a few apart: the tiles that a change
+// left stale change again, and again, before their band's turn comes to paint them into the layer. Every frame is
+// still the whole painting, and the layer is still laid over.
+TEST(StillLayerTest, StaleTilesThatChangeAgainBeforeTheirBandsTurnAreTheWholePainting) {
+    const Art art;
+    const Viewport size{211, 375};
+    for (const unsigned seed : {61u, 62u, 63u}) {
+        SCOPED_TRACE(seed);
+        Random random(seed);
+        Painters painters;
+        Page page;
+        for (int frame = 0; frame < 70; ++frame) {
+            page.Drift(0.02f);
+            // Laid over from the eighteenth frame.
+            if (frame >= 20 && random.Range(0, 3) != 0)
+                page.Digit = random.Range(0, 4);
+            DrawList list(size);
+            DrawPage(list, page, *art.Tiles, art.Glyphs);
+            ASSERT_TRUE(painters.DrawWhole(list)) << "frame " << frame;
+        }
+        EXPECT_GT(painters.LaidOver, 2 * 30) << "the changes leave the layer laid over";
     }
 }
 
