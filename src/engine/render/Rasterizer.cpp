@@ -270,7 +270,7 @@ void DrawUprightTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, c
                                   .Pixels = pixels,
                                   .Count = end - first};
             const std::int64_t clear =
-                widePixels ? PaintUprightRowInPairs(span) : PaintRow<UprightRow, PaintUprightPixel>(span);
+                widePixels ? PaintUprightRowInEights(span) : PaintRow<UprightRow, PaintUprightPixel>(span);
             count.ClearTexels += clear;
         });
 }

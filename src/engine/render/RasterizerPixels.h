@@ -301,15 +301,15 @@ bool PairsPixels();
 // The shaded loop's steps for two pixels at once. Returns how many pixels from the start it painted.
 [[gnu::target("avx2")]] int ShadeInPairs(Pixel* pixels, int count, int firstColumn, float cornerX,
                                          const Plane<Channels>& tints, Channels down, BlendMode mode);
-// `PaintRow` of `PaintUprightPixel`, two pixels at a time, and of `PaintTurnedPixel`, eight at a time.
-[[gnu::target("avx2")]] std::int64_t PaintUprightRowInPairs(const UprightRow& span);
+// `PaintRow` of `PaintUprightPixel` and of `PaintTurnedPixel`, eight pixels at a time.
+[[gnu::target("avx2")]] std::int64_t PaintUprightRowInEights(const UprightRow& span);
 [[gnu::target("avx2")]] std::int64_t PaintTurnedRowInEights(const TurnedRow& span);
 #else
 inline bool PairsPixels() {
     return false;
 }
 
-inline std::int64_t PaintUprightRowInPairs(const UprightRow& span) {
+inline std::int64_t PaintUprightRowInEights(const UprightRow& span) {
     return PaintRow<UprightRow, PaintUprightPixel>(span);
 }
 

@@ -1,7 +1,6 @@
-// The rasteriser's loops for processors with AVX2: plain colour of one tint and turned pictures eight pixels at a time,
-// shaded colour and upright pictures two pixels at a time, and where eight rows of a triangle begin and end. They take
-// the same float steps in the same order as the one-pixel loops, lane by lane, and round as they round, so every byte
-// is the same.
+// The rasteriser's loops for processors with AVX2: plain colour of one tint and pictures eight pixels at a time, shaded
+// colour two pixels at a time, and where eight rows of a triangle begin and end. They take the same float steps in the
+// same order as the one-pixel loops, lane by lane, and round as they round, so every byte is the same.
 #include "engine/render/RasterizerPixels.h"
 
 #ifdef VEXEL_WIDE_PIXEL_LOOPS
@@ -14,17 +13,6 @@ namespace {
 
 // Two pixels' channels side by side.
 using PairedChannels = float __attribute__((vector_size(32)));
-
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256 PairOf(std::uint32_t first, std::uint32_t second) {
-    const __m128i bytes =
-        _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(first)), _mm_cvtsi32_si128(static_cast<int>(second)));
-    return _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(bytes));
-}
-
-[[gnu::target("avx2"), gnu::always_inline]] inline PairedChannels PairOf(const Pixel& first, const Pixel& second) {
-    return reinterpret_cast<PairedChannels>(
-        PairOf(std::bit_cast<std::uint32_t>(first), std::bit_cast<std::uint32_t>(second)));
-}
 
 [[gnu::target("avx2"), gnu::always_inline]] inline PairedChannels PairOf(Channels first, Channels second) {
     return reinterpret_cast<PairedChannels>(
@@ -62,29 +50,6 @@ using PairedChannels = float __attribute__((vector_size(32)));
 // Each pixel's alpha from 0 to 1 in all four of its lanes, as `Blend` works it out.
 [[gnu::target("avx2"), gnu::always_inline]] inline PairedChannels AlphasOf(PairedChannels color) {
     return reinterpret_cast<PairedChannels>(_mm256_permute_ps(reinterpret_cast<__m256>(color), 0xff)) / 255.0f;
-}
-
-// The four texels under each of two pixels side by side, and how far each pixel lies across and down from the top
-// left one, with 1 less each.
-struct PairedTexels {
-    PairedChannels TopLeft, TopRight, BottomLeft, BottomRight;
-    PairedChannels Across, Rest, Down, Up;
-};
-
-// Filters two pixels' texels, tints them and blends them, as a picture's one-pixel loops do, leaving those whose
-// texels are clear.
-[[gnu::target("avx2"), gnu::always_inline]] inline void FilterAndBlendPair(Pixel* target, PairedChannels tint,
-                                                                           const PairedTexels& texels, BlendMode mode,
-                                                                           bool isClear1, bool isClear2) {
-    const PairedChannels upper = texels.TopLeft * texels.Rest + texels.TopRight * texels.Across;
-    const PairedChannels lower = texels.BottomLeft * texels.Rest + texels.BottomRight * texels.Across;
-    const PairedChannels texel = upper * texels.Up + lower * texels.Down;
-    PairedChannels color = tint;
-    color *= texel * (1 / 255.0f);
-    const PairedChannels alpha = AlphasOf(color);
-    const bool paints1 = !isClear1 && !IsFaint(alpha[0]), paints2 = !isClear2 && !IsFaint(alpha[4]);
-    if (paints1 || paints2)
-        BlendPair(target, color, alpha, mode, paints1, paints2);
 }
 
 // The channel `Shift / 8` of eight pixels, a pixel to a lane.
@@ -136,6 +101,12 @@ struct EightTints {
         }
     }
 
+    // One tint all over.
+    [[gnu::target("avx2"), gnu::always_inline]] inline explicit EightTints(Channels tint) {
+        for (std::size_t c = 0; c < 4; ++c)
+            Corner[c] = _mm256_set1_ps(tint[c]);
+    }
+
     // Channel `c` of the tint at eight pixels `dx` across from the triangle's first corner, over their texels' as
     // `PaintTurnedPixel` tints them.
     template <bool IsEven>
@@ -146,18 +117,24 @@ struct EightTints {
     }
 };
 
-// The texel at each of eight indices and the one after it, two gathers of four pairs: where no index is a row's
-// last texel, the top or bottom two of a pixel's four.
-[[gnu::target("avx2"), gnu::always_inline]] inline void GatherSideBySide(const int* texels, __m256i at, __m256i& left,
-                                                                         __m256i& right) {
-    const auto* const pairs = reinterpret_cast<const long long*>(texels);
-    const __m256 low = _mm256_castsi256_ps(_mm256_i32gather_epi64(pairs, _mm256_castsi256_si128(at), 4));
-    const __m256 high = _mm256_castsi256_ps(_mm256_i32gather_epi64(pairs, _mm256_extracti128_si256(at, 1), 4));
+// The lefts and rights of eight pixels from their texels side by side, those of pixels 0 to 3 in `low` and of 4 to 7
+// in `high`.
+[[gnu::target("avx2"), gnu::always_inline]] inline void Unpaired(__m256 low, __m256 high, __m256i& left,
+                                                                 __m256i& right) {
     // Each half holds the lefts and rights of pixels 0, 1, 4, 5 and 2, 3, 6, 7, in turn.
     left = _mm256_permute4x64_epi64(_mm256_castps_si256(_mm256_shuffle_ps(low, high, _MM_SHUFFLE(2, 0, 2, 0))),
                                     _MM_SHUFFLE(3, 1, 2, 0));
     right = _mm256_permute4x64_epi64(_mm256_castps_si256(_mm256_shuffle_ps(low, high, _MM_SHUFFLE(3, 1, 3, 1))),
                                      _MM_SHUFFLE(3, 1, 2, 0));
+}
+
+// The texel at each of eight indices and the one after it, two gathers of four pairs: where no index is a row's
+// last texel, the top or bottom two of a pixel's four.
+[[gnu::target("avx2"), gnu::always_inline]] inline void GatherSideBySide(const int* texels, __m256i at, __m256i& left,
+                                                                         __m256i& right) {
+    const auto* const pairs = reinterpret_cast<const long long*>(texels);
+    Unpaired(_mm256_castsi256_ps(_mm256_i32gather_epi64(pairs, _mm256_castsi256_si128(at), 4)),
+             _mm256_castsi256_ps(_mm256_i32gather_epi64(pairs, _mm256_extracti128_si256(at, 1), 4)), left, right);
 }
 
 // `std::clamp(at, 0, high)`, the same comparisons in the same order.
@@ -172,6 +149,47 @@ struct EightTints {
                                                                   int rest) {
     return rest >= 8 ? _mm256_i32gather_epi32(texels, at, 4)
                      : _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), texels, at, inRow, 4);
+}
+
+// Filters the taps of the eight pixels that `isSeen` holds, tints them and blends them as `Blend` does, the alpha
+// first: a faint pixel is left alone, and so are the lanes past the row's end, where `rest` is less than eight.
+template <BlendMode Mode, bool IsEven>
+[[gnu::target("avx2"), gnu::always_inline]] inline void BlendEights(Pixel* pixels, int rest, __m256i inRow,
+                                                                    __m256i isSeen, const EightTaps& taps,
+                                                                    const EightTints& tints, __m256 dx) {
+    const __m256 alphaColor = tints.Over<IsEven>(3, dx, FilteredChannel<24>(taps));
+    const __m256 alpha = _mm256_div_ps(alphaColor, _mm256_set1_ps(255.0f));
+    const __m256i paints =
+        _mm256_and_si256(isSeen, _mm256_castps_si256(_mm256_cmp_ps(alpha, _mm256_set1_ps(1 / 512.0f), _CMP_NLT_UQ)));
+    if (_mm256_testz_si256(paints, paints))
+        return;
+    int* const words = reinterpret_cast<int*>(pixels);
+    const __m256i below =
+        rest >= 8 ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels)) : _mm256_maskload_epi32(words, inRow);
+    const __m256i alphas = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    const __m256i blended = _mm256_or_si256(
+        _mm256_or_si256(alphas,
+                        BlendedChannel<0, Mode>(below, tints.Over<IsEven>(0, dx, FilteredChannel<0>(taps)), alpha)),
+        _mm256_or_si256(BlendedChannel<8, Mode>(below, tints.Over<IsEven>(1, dx, FilteredChannel<8>(taps)), alpha),
+                        BlendedChannel<16, Mode>(below, tints.Over<IsEven>(2, dx, FilteredChannel<16>(taps)), alpha)));
+    const __m256i written = _mm256_blendv_epi8(below, blended, paints);
+    if (rest >= 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels), written);
+    else
+        _mm256_maskstore_epi32(words, inRow, written);
+}
+
+// Which of eight pixels have only clear taps, in a lane of all ones.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i ClearTaps(const EightTaps& taps) {
+    const __m256i seen = _mm256_and_si256(_mm256_or_si256(_mm256_or_si256(taps.TopLeft, taps.TopRight),
+                                                          _mm256_or_si256(taps.BottomLeft, taps.BottomRight)),
+                                          _mm256_set1_epi32(static_cast<int>(0xff000000u)));
+    return _mm256_cmpeq_epi32(seen, _mm256_setzero_si256());
+}
+
+// How many of the lanes of all ones in `lanes`.
+[[gnu::target("avx2"), gnu::always_inline]] inline int LanesOf(__m256i lanes) {
+    return std::popcount(static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(lanes))));
 }
 
 // `Blend` of one colour over eight pixels at a time, a channel of each to a lane, in the one blend mode.
@@ -312,47 +330,6 @@ bool PairsPixels() {
     return i;
 }
 
-// The same steps as `PaintUprightPixel` for two pixels at once, each lane rounded as that one rounds it, so the bytes
-// are the same.
-[[gnu::target("avx2")]] std::int64_t PaintUprightRowInPairs(const UprightRow& span) {
-    const UprightRow row = span;
-    std::int64_t clear = 0;
-    const PairedChannels tint =
-        reinterpret_cast<PairedChannels>(_mm256_broadcast_ps(reinterpret_cast<const __m128*>(&row.Tint)));
-    const PairedChannels up = Spread(row.Up, row.Up), down = Spread(row.Down, row.Down);
-    int i = 0;
-    for (; i + 1 < row.Count; i += 2) {
-        const TexelPair& one = row.Columns[i];
-        const TexelPair& two = row.Columns[i + 1];
-        const Pixel &topLeft1 = row.Upper[one.First], &topRight1 = row.Upper[one.Second];
-        const Pixel &bottomLeft1 = row.Lower[one.First], &bottomRight1 = row.Lower[one.Second];
-        const Pixel &topLeft2 = row.Upper[two.First], &topRight2 = row.Upper[two.Second];
-        const Pixel &bottomLeft2 = row.Lower[two.First], &bottomRight2 = row.Lower[two.Second];
-        const bool isClear1 = row.Down == 0 && one.Across == 0
-                                  ? topLeft1.A == 0
-                                  : (topLeft1.A | topRight1.A | bottomLeft1.A | bottomRight1.A) == 0;
-        const bool isClear2 = row.Down == 0 && two.Across == 0
-                                  ? topLeft2.A == 0
-                                  : (topLeft2.A | topRight2.A | bottomLeft2.A | bottomRight2.A) == 0;
-        clear += static_cast<int>(isClear1) + static_cast<int>(isClear2);
-        if (isClear1 && isClear2)
-            continue;
-        // On a texel's centre these steps give that texel exactly, as `PaintUprightPixel` takes it.
-        const PairedTexels texels{.TopLeft = PairOf(topLeft1, topLeft2),
-                                  .TopRight = PairOf(topRight1, topRight2),
-                                  .BottomLeft = PairOf(bottomLeft1, bottomLeft2),
-                                  .BottomRight = PairOf(bottomRight1, bottomRight2),
-                                  .Across = Spread(one.Across, two.Across),
-                                  .Rest = Spread(one.Rest, two.Rest),
-                                  .Down = down,
-                                  .Up = up};
-        FilterAndBlendPair(row.Pixels + i, tint, texels, row.Mode, isClear1, isClear2);
-    }
-    if (i < row.Count)
-        clear += PaintUprightPixel(row, i) ? 0 : 1;
-    return clear;
-}
-
 namespace {
 
 // `PaintTurnedRowInEights` in one blend mode, tinted the same all over or not.
@@ -375,7 +352,6 @@ template <BlendMode Mode, bool IsEven>
     const EightTints tints(row.Tints, row.Dy);
     const __m256 left = _mm256_set1_ps(row.Left);
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const __m256i alphas = _mm256_set1_epi32(static_cast<int>(0xff000000u));
     std::int64_t clear = 0;
     for (int i = 0; i < row.Count; i += 8) {
         const int rest = row.Count - i;
@@ -405,46 +381,134 @@ template <BlendMode Mode, bool IsEven>
             taps.BottomLeft = Gather(texels, _mm256_add_epi32(lower, column), inRow, rest);
             taps.BottomRight = Gather(texels, _mm256_add_epi32(lower, nextColumn), inRow, rest);
         }
-        const __m256i seen = _mm256_and_si256(_mm256_or_si256(_mm256_or_si256(taps.TopLeft, taps.TopRight),
-                                                              _mm256_or_si256(taps.BottomLeft, taps.BottomRight)),
-                                              alphas);
-        const __m256i clearTaps = _mm256_cmpeq_epi32(seen, _mm256_setzero_si256());
+        const __m256i clearTaps = ClearTaps(taps);
         const __m256i isSeen = _mm256_andnot_si256(clearTaps, inRow);
-        clear += std::popcount(
-            static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_and_si256(clearTaps, inRow)))));
+        clear += LanesOf(_mm256_and_si256(clearTaps, inRow));
         if (_mm256_testz_si256(isSeen, isSeen))
             continue;
         taps.Across = _mm256_sub_ps(x, _mm256_cvtepi32_ps(column));
         taps.Down = _mm256_sub_ps(y, _mm256_cvtepi32_ps(line));
         taps.Rest = _mm256_sub_ps(whole, taps.Across);
         taps.Up = _mm256_sub_ps(whole, taps.Down);
-        // `Filter`, then the tint over it, the alpha first: a faint pixel is left alone.
-        const __m256 alphaColor = tints.Over<IsEven>(3, dx, FilteredChannel<24>(taps));
-        const __m256 alpha = _mm256_div_ps(alphaColor, _mm256_set1_ps(255.0f));
-        const __m256i paints = _mm256_and_si256(
-            isSeen, _mm256_castps_si256(_mm256_cmp_ps(alpha, _mm256_set1_ps(1 / 512.0f), _CMP_NLT_UQ)));
-        if (_mm256_testz_si256(paints, paints))
+        BlendEights<Mode, IsEven>(row.Pixels + i, rest, inRow, isSeen, taps, tints, dx);
+    }
+    return clear;
+}
+
+// Eight of a row's `TexelPair`s, a field to a vector and a column to a lane.
+struct EightColumns {
+    __m256i First, Second;
+    __m256 Across, Rest;
+};
+
+static_assert(sizeof(TexelPair) == 4 * sizeof(float), "a column's four fields are loaded as one vector");
+
+[[gnu::target("avx2"), gnu::always_inline]] inline EightColumns ColumnsFrom(const TexelPair* columns) {
+    const auto* const at = reinterpret_cast<const float*>(columns);
+    // Columns 0 and 4, 1 and 5, 2 and 6, 3 and 7, each half turned from fields in a column to columns in a field.
+    const __m256 zero = _mm256_loadu2_m128(at + 16, at), one = _mm256_loadu2_m128(at + 20, at + 4);
+    const __m256 two = _mm256_loadu2_m128(at + 24, at + 8), three = _mm256_loadu2_m128(at + 28, at + 12);
+    const __m256 low01 = _mm256_unpacklo_ps(zero, one), low23 = _mm256_unpacklo_ps(two, three);
+    const __m256 high01 = _mm256_unpackhi_ps(zero, one), high23 = _mm256_unpackhi_ps(two, three);
+    return {.First = _mm256_castps_si256(_mm256_shuffle_ps(low01, low23, _MM_SHUFFLE(1, 0, 1, 0))),
+            .Second = _mm256_castps_si256(_mm256_shuffle_ps(low01, low23, _MM_SHUFFLE(3, 2, 3, 2))),
+            .Across = _mm256_shuffle_ps(high01, high23, _MM_SHUFFLE(1, 0, 1, 0)),
+            .Rest = _mm256_shuffle_ps(high01, high23, _MM_SHUFFLE(3, 2, 3, 2))};
+}
+
+// The texels of one texel row under eight pixels of `columns`, the left and right of each.
+[[gnu::target("avx2"), gnu::always_inline]] inline void TexelsOf(const int* texels, const TexelPair* columns,
+                                                                 const EightColumns& eight, bool isRun,
+                                                                 bool isSideBySide, __m256i& left, __m256i& right) {
+    if (isRun) {
+        // Eight columns one after another, each with the next beside it: the texels lie as the pixels do.
+        const int first = columns[0].First;
+        left = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + first));
+        right = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + first + 1));
+    } else if (isSideBySide) {
+        // Each pixel's two texels read as one word: on this processor that is faster than gathering them.
+        const auto pair = [&](int lane) {
+            long long word;
+            std::memcpy(&word, texels + columns[lane].First, sizeof word);
+            return word;
+        };
+        Unpaired(_mm256_castsi256_ps(_mm256_set_epi64x(pair(3), pair(2), pair(1), pair(0))),
+                 _mm256_castsi256_ps(_mm256_set_epi64x(pair(7), pair(6), pair(5), pair(4))), left, right);
+    } else {
+        left = _mm256_i32gather_epi32(texels, eight.First, 4);
+        right = _mm256_i32gather_epi32(texels, eight.Second, 4);
+    }
+}
+
+// `PaintUprightRowInEights` in one blend mode.
+template <BlendMode Mode>
+[[gnu::target("avx2")]] std::int64_t PaintUprightEights(const UprightRow& span) {
+    const UprightRow row = span;
+    const auto* const upperTexels = reinterpret_cast<const int*>(row.Upper);
+    const auto* const lowerTexels = reinterpret_cast<const int*>(row.Lower);
+    const bool isOneRow = row.Upper == row.Lower;
+    const EightTints tint(row.Tint);
+    const __m256 down = _mm256_set1_ps(row.Down), up = _mm256_set1_ps(row.Up);
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), one = _mm256_set1_epi32(1);
+    const __m256i alphas = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    std::int64_t clear = 0;
+    for (int i = 0; i < row.Count; i += 8) {
+        const int rest = row.Count - i;
+        const __m256i inRow = _mm256_cmpgt_epi32(_mm256_set1_epi32(rest), lanes);
+        // Past the row's end the table of columns may end too: the last few are copied out and the rest given the
+        // first one's texels, and whatever they give is neither painted nor counted.
+        std::array<TexelPair, 8> last;
+        if (rest < 8) {
+            last.fill(row.Columns[i]);
+            std::copy_n(row.Columns + i, rest, last.begin());
+        }
+        const TexelPair* const at = rest >= 8 ? row.Columns + i : last.data();
+        const EightColumns columns = ColumnsFrom(at);
+        // Where each column's second is the one after its first, as it is but at the picture's right edge, the two
+        // are fetched side by side, and where the eight firsts follow one another, as a picture drawn a texel to a
+        // pixel has them, loaded as they lie.
+        const __m256i isNext = _mm256_cmpeq_epi32(columns.Second, _mm256_add_epi32(columns.First, one));
+        const bool isSideBySide = _mm256_movemask_ps(_mm256_castsi256_ps(isNext)) == 0xff;
+        const __m256i isFollowing = _mm256_cmpeq_epi32(
+            columns.First, _mm256_add_epi32(_mm256_set1_epi32(_mm256_cvtsi256_si32(columns.First)), lanes));
+        const bool isRun = rest >= 8 && isSideBySide && _mm256_movemask_ps(_mm256_castsi256_ps(isFollowing)) == 0xff;
+        EightTaps taps;
+        TexelsOf(upperTexels, at, columns, isRun, isSideBySide, taps.TopLeft, taps.TopRight);
+        if (isOneRow) {
+            taps.BottomLeft = taps.TopLeft;
+            taps.BottomRight = taps.TopRight;
+        } else {
+            TexelsOf(lowerTexels, at, columns, isRun, isSideBySide, taps.BottomLeft, taps.BottomRight);
+        }
+        // On a texel's centre only that texel is looked at, as `PaintUprightPixel` does; the filter gives it exactly.
+        const __m256i onCentre = row.Down == 0 ? _mm256_castps_si256(_mm256_cmp_ps(columns.Across, zero, _CMP_EQ_OQ))
+                                               : _mm256_setzero_si256();
+        const __m256i clearTopLeft = _mm256_cmpeq_epi32(_mm256_and_si256(taps.TopLeft, alphas), _mm256_setzero_si256());
+        const __m256i clearTaps = _mm256_blendv_epi8(ClearTaps(taps), clearTopLeft, onCentre);
+        const __m256i isSeen = _mm256_andnot_si256(clearTaps, inRow);
+        clear += LanesOf(_mm256_and_si256(clearTaps, inRow));
+        if (_mm256_testz_si256(isSeen, isSeen))
             continue;
-        Pixel* const pixels = row.Pixels + i;
-        int* const words = reinterpret_cast<int*>(pixels);
-        const __m256i below = rest >= 8 ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels))
-                                        : _mm256_maskload_epi32(words, inRow);
-        const __m256i blended = _mm256_or_si256(
-            _mm256_or_si256(alphas,
-                            BlendedChannel<0, Mode>(below, tints.Over<IsEven>(0, dx, FilteredChannel<0>(taps)), alpha)),
-            _mm256_or_si256(
-                BlendedChannel<8, Mode>(below, tints.Over<IsEven>(1, dx, FilteredChannel<8>(taps)), alpha),
-                BlendedChannel<16, Mode>(below, tints.Over<IsEven>(2, dx, FilteredChannel<16>(taps)), alpha)));
-        const __m256i written = _mm256_blendv_epi8(below, blended, paints);
-        if (rest >= 8)
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels), written);
-        else
-            _mm256_maskstore_epi32(words, inRow, written);
+        taps.Across = columns.Across;
+        taps.Rest = columns.Rest;
+        taps.Down = down;
+        taps.Up = up;
+        BlendEights<Mode, true>(row.Pixels + i, rest, inRow, isSeen, taps, tint, zero);
     }
     return clear;
 }
 
 }  // namespace
+
+// The steps of `PaintUprightPixel` for eight pixels at once, a channel to a vector and a pixel to a lane, each lane
+// rounded as that one rounds it. The logos drifting over the shop, the icons and a standing hero are such pictures,
+// and the texel row is the same all along a row of pixels, so only the columns change from lane to lane. The
+// columns are gathered by their index in a texel row, which a picture's width keeps within 32 bits.
+[[gnu::target("avx2")]] std::int64_t PaintUprightRowInEights(const UprightRow& span) {
+    return span.Mode == BlendMode::Normal ? PaintUprightEights<BlendMode::Normal>(span)
+                                          : PaintUprightEights<BlendMode::Additive>(span);
+}
 
 // The steps of `PaintTurnedPixel` for eight pixels at once, a channel to a vector and a pixel to a lane, each lane
 // rounded as that one rounds it. The turning rays behind a hero's reveal are such a picture over most of the window

@@ -412,6 +412,68 @@ TEST(RasterizerTest, TheFastestLoopsPaintTheBytesOfThePortableOnesInTurnedPictur
     }
 }
 
+// A picture upright over `Box`, of the picture's part from `From` to `To` across and down, tinted `Top` along its top
+// edge and `Bottom` along its bottom one.
+struct UprightQuad {
+    Rect Box;
+    float From = 0, To = 1;
+    Color Top, Bottom;
+    BlendMode Mode = BlendMode::Normal;
+};
+
+void AddUprightQuad(DrawList& list, const TextureRegion& region, const UprightQuad& quad) {
+    const Rect& box = quad.Box;
+    const std::array<MeshVertex, 4> corners{
+        MeshVertex{.Position = {box.X, box.Y}, .Uv = {quad.From, quad.From}, .Tint = quad.Top},
+        MeshVertex{.Position = {box.X + box.Width, box.Y}, .Uv = {quad.To, quad.From}, .Tint = quad.Top},
+        MeshVertex{.Position = {box.X + box.Width, box.Y + box.Height}, .Uv = {quad.To, quad.To}, .Tint = quad.Bottom},
+        MeshVertex{.Position = {box.X, box.Y + box.Height}, .Uv = {quad.From, quad.To}, .Tint = quad.Bottom}};
+    const std::array indices{0, 1, 2, 0, 2, 3};
+    list.AddMesh(region, corners, indices, quad.Mode);
+}
+
+// Upright pictures of every shape from a texel to many, and rays whose clear middle, gaps and rim leave pixels of
+// clear texels in runs of every length: a texel to a pixel on whole pixels and at twice that, where the texels lie as
+// the pixels do or every other one repeats, and at any size from a few pixels to past the frame, their corners' places
+// in the picture past its edges too, in and out of a clip, tinted the same all over and from the top down, in both
+// blend modes. The fastest loops give the bytes of the portable ones.
+TEST(RasterizerTest, TheFastestLoopsPaintTheBytesOfThePortableOnesInUprightPicturesOfEveryShape) {
+    Random random(17);
+    const auto ground = NoisyGround(random);
+    std::vector<std::shared_ptr<Texture>> pictures{RaysPicture(64), RaysPicture(7)};
+    for (const auto& [width, height] : {std::pair{1, 1}, {1, 13}, {13, 1}, {2, 3}, {9, 9}, {150, 90}})
+        pictures.push_back(NoisyPicture(random, width, height));
+    for (const auto& picture : pictures) {
+        const int width = picture->Width(), height = picture->Height();
+        const TextureRegion whole{.Source = picture.get(), .Width = width, .Height = height};
+        DrawList list = ListOver(*ground);
+        for (int mesh = 0; mesh < 150; ++mesh) {
+            const bool isEven = mesh % 2 == 0, isClipped = mesh % 5 == 2, isPast = mesh % 7 == 3;
+            // Ten canvas units to a pixel.
+            const int scale = mesh % 4 == 0 ? 1 : (mesh % 4 == 1 ? 2 : 0);
+            const Vec2 size = scale > 0 ? Vec2{10.0f * scale * width, 10.0f * scale * height}
+                                        : Vec2{random.Range(3.0f, 1500.0f), random.Range(3.0f, 2500.0f)};
+            const Vec2 corner = scale > 0
+                                    ? Vec2{-540.0f + 10 * random.Range(-20, 100), -960.0f + 10 * random.Range(-20, 190)}
+                                    : Vec2{random.Range(-900.0f, 500.0f), random.Range(-1500.0f, 900.0f)};
+            if (isClipped)
+                list.PushClip({random.Range(-500.0f, 0.0f), random.Range(-900.0f, 0.0f), random.Range(30.0f, 600.0f),
+                               random.Range(30.0f, 900.0f)});
+            const Color top = RandomTint(random);
+            AddUprightQuad(list, whole,
+                           {.Box = {corner.X, corner.Y, size.X, size.Y},
+                            .From = isPast ? random.Range(-0.6f, 0.2f) : 0,
+                            .To = isPast ? random.Range(0.8f, 1.7f) : 1,
+                            .Top = top,
+                            .Bottom = isEven ? top : RandomTint(random),
+                            .Mode = mesh % 3 == 1 ? BlendMode::Additive : BlendMode::Normal});
+            if (isClipped)
+                list.PopClip();
+        }
+        ExpectTheFastestLoopsPaintThePortableBytes(list);
+    }
+}
+
 // Slivers a pixel or less across and hundreds of rows tall, triangles of a few pixels and ones less than a row tall,
 // in and past the frame's edges and a clip, in every kind of triangle: each row begins and ends where the one-row
 // loop puts it.
