@@ -329,27 +329,32 @@ const Bitmap& ParallelRasterizer::Draw(const DrawList& list) {
                 .Boxes = _memory->BatchBoxes(), .Start = start, .Copy = copies ? &_start : nullptr, .CopyAfter = same},
             PairsPixels());
     } else {
-        _crew->List = _memory->LastList();
-        _crew->Damage = &damage;
-        _crew->Boxes = &_memory->BatchBoxes();
-        _crew->KeptStart = start;
-        _crew->Copy = copies ? &_start : nullptr;
-        _crew->CopyAfter = same;
-        _crew->Frame = &frame;
-        _crew->Marks = nullptr;
-        if (_crew->Shares <= ShareMarks::MostShares) {
-            _crew->OwnMarks.Mark(_crew->List, _crew->Shares, damage, *_crew->Boxes, start.Batches);
-            _crew->Marks = &_crew->OwnMarks;
-        }
         // A painter still copying its rows of the start would be racing a share painted again.
-        if (FinishFrame(_crew->HandOut(), !copies))
-            for (const PaintBatch& batch : _crew->List.Batches)
-                if (batch.Source)
-                    batch.Source->HoldWritesFor(_crew->Inside);
+        HandToCrew(_memory->LastList(), damage, start, copies ? &_start : nullptr, same, frame, !copies);
     }
     if (copies)
         _startBatches = same;
     return _frames[_shown];
+}
+
+void ParallelRasterizer::HandToCrew(const PaintedList& list, const FrameDamage& damage, const FrameStart& start,
+                                    Bitmap* copy, int copyAfter, Bitmap& frame, bool mayPaintAgain) {
+    _crew->List = list;
+    _crew->Damage = &damage;
+    _crew->Boxes = &_memory->BatchBoxes();
+    _crew->KeptStart = start;
+    _crew->Copy = copy;
+    _crew->CopyAfter = copyAfter;
+    _crew->Frame = &frame;
+    _crew->Marks = nullptr;
+    if (_crew->Shares <= ShareMarks::MostShares) {
+        _crew->OwnMarks.Mark(_crew->List, _crew->Shares, damage, *_crew->Boxes, start.Batches);
+        _crew->Marks = &_crew->OwnMarks;
+    }
+    if (FinishFrame(_crew->HandOut(), mayPaintAgain))
+        for (const PaintBatch& batch : _crew->List.Batches)
+            if (batch.Source)
+                batch.Source->HoldWritesFor(_crew->Inside);
 }
 
 bool ParallelRasterizer::IsReachedByFew(const FrameDamage& damage) const {
@@ -435,7 +440,13 @@ bool ParallelRasterizer::DrawUnderStillLayer(Bitmap& frame, const FrameStart& st
     const Keeping kept{.Boxes = _memory->BatchBoxes(), .Start = lowerStart};
     DrawShare(lower, frame, {}, underDamage, _painted, kept, PairsPixels());
     _stillLayer->LayOver(frame, refreshed, underDamage, redone);
-    if (staleDamage.DamagedTiles > 0)
+    // Where a badge pops in over the cards, its stale tiles are painted with the whole list by the painters, as a
+    // frame painted without the layer would be; the layer is already laid over the rest. None of them is painted
+    // again elsewhere, as the frame shown holds the layer.
+    constexpr int TileArea = FrameDamage::TileSize * FrameDamage::TileSize;
+    if (_crew && staleDamage.DamagedTiles * TileArea > width * height / SmallDamageParts)
+        HandToCrew(list, staleDamage, lowerStart, nullptr, 0, frame, false);
+    else if (staleDamage.DamagedTiles > 0)
         DrawShare(list, frame, {}, staleDamage, _painted, kept, PairsPixels());
     _lastChange = changeDamage.Bounds;
     _isStillLayerShown = true;

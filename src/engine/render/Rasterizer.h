@@ -16,6 +16,7 @@ namespace Engine {
 
 class FrameMemory;
 struct FrameDamage;
+struct PaintedList;
 namespace Raster {
 class StillLayer;
 struct FrameStart;
@@ -111,6 +112,10 @@ private:
     // held back, into the other frame, from what the shown one has of the rest, which it then shows. True where it
     // did, and a painter may still be reading the frame's pictures.
     bool FinishFrame(std::int64_t handedOut, bool mayPaintAgain);
+    // Paints the damage of `list` into `frame` with the crew, as `FinishFrame` does, and holds the next write of its
+    // pictures where a share was painted again.
+    void HandToCrew(const PaintedList& list, const FrameDamage& damage, const Raster::FrameStart& start, Bitmap* copy,
+                    int copyAfter, Bitmap& frame, bool mayPaintAgain);
 
     int _painters;
     // The one shown, and the other, which a share painted again goes to while its held-back painter finishes.

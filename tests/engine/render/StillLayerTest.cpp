@@ -123,6 +123,8 @@ struct Art {
 struct Painters {
     ParallelRasterizer One{1}, Four{4};
     int LaidOver = 0;
+    // Of the last list, by one painter and by four.
+    int LastLaidOver = 0;
 
     bool DrawWhole(const DrawList& list) {
         const Bitmap expected = Rasterize(list);
@@ -131,6 +133,8 @@ struct Painters {
                 return false;
             LaidOver += painters->LastPaint().StillBatches > 0;
         }
+        LastLaidOver = One.LastPaint().StillBatches > 0 ? 1 : 0;
+        LastLaidOver += Four.LastPaint().StillBatches > 0 ? 1 : 0;
         return true;
     }
 };
@@ -240,6 +244,30 @@ TEST(StillLayerTest, AStillPartBlendingOverMostOfThePixelsBetweenOpaqueBarsIsLai
     }
     // Painted from the third frame in 16 steps, laid over from the eighteenth.
     EXPECT_EQ(painters.LaidOver, 2 * 23);
+}
+
+// A large badge over the cards changes colour every few frames once the layer is laid over: its stale tiles, some 60
+// of the frame's 336, past a sixteenth of it, are painted with the whole list by the painters over the frame laid from
+// the layer.
+TEST(StillLayerTest, ALargeBadgeChangingOverTheLayerIsPaintedByThePaintersAsTheWholePainting) {
+    const Art art;
+    const Viewport size{211, 375};
+    Painters painters;
+    Page page;
+    int laidOverWhileChanging = 0;
+    for (int frame = 0; frame < 44; ++frame) {
+        page.Drift(0.02f);
+        DrawList list(size);
+        DrawPage(list, page, *art.Tiles, art.Glyphs);
+        // In the page's last batch, after its title's glyphs, so that the batch is not the first of the still part.
+        const bool isLit = frame >= 24 && frame % 3 == 0;
+        list.AddRoundedRect({-300, -600, 600, 400}, 60, Color::FromHex(isLit ? 0xf04040 : 0xa02020),
+                            Color::FromHex(0x601010));
+        ASSERT_TRUE(painters.DrawWhole(list)) << "frame " << frame;
+        if (frame >= 24)
+            laidOverWhileChanging += painters.LastLaidOver;
+    }
+    EXPECT_EQ(laidOverWhileChanging, 2 * 20);
 }
 
 // A badge that pops in over the cards changes a large piece of the still part for a frame: its tiles are painted
