@@ -31,9 +31,13 @@ protected:
     }
 
     // The client stays, so that the test can read the data it loaded.
-    int PlayInWindow(const std::string& steps, const std::filesystem::path& frameTimes = {}) {
-        _driver = std::make_unique<Driver>(
-            DriveOptions{.App = {.Home = Home, .Development = true}, .InWindow = true, .FrameTimes = frameTimes}, Out);
+    int PlayInWindow(const std::string& steps, const std::filesystem::path& frameTimes = {},
+                     bool checksPainting = false) {
+        _driver = std::make_unique<Driver>(DriveOptions{.App = {.Home = Home, .Development = true},
+                                                        .InWindow = true,
+                                                        .FrameTimes = frameTimes,
+                                                        .ChecksPainting = checksPainting},
+                                           Out);
         std::istringstream in("wait _startGameButton\ntap _startGameButton\n" + steps);
         return _driver->RunSteps(in, Name());
     }
@@ -81,11 +85,8 @@ scroll _shopPage/_scroll
     EXPECT_TRUE(list->CanvasRect().Contains(gold->CanvasRect().Center()));
 }
 
-// Each frame's line ends with what it showed: the page, the popup on top and whether a list moved. The popup is named
-// in every frame from the one that opens it to the last of its closing, and in no other.
-TEST_F(DriveWindow, TheFrameTimesTellThePageThePopupAndAMovingList) {
-    const std::filesystem::path frameTimes = Home / "frames.tsv";
-    ASSERT_EQ(PlayInWindow(std::string(PastTheUnlocks) + R"(
+// The shop's list wheeled to its end, then the main page with the options popup opened over it and closed.
+constexpr std::string_view ShopThenOptions = R"(
 tap _goToShopPageButton
 wait _shopPage/_goldProducts
 run 1
@@ -101,10 +102,13 @@ run 1
 tap OptionPopup/_closeButton
 until !OptionPopup
 run 1
-)",
-                           frameTimes),
-              0)
-        << Out.str();
+)";
+
+// Each frame's line ends with what it showed: the page, the popup on top and whether a list moved. The popup is named
+// in every frame from the one that opens it to the last of its closing, and in no other.
+TEST_F(DriveWindow, TheFrameTimesTellThePageThePopupAndAMovingList) {
+    const std::filesystem::path frameTimes = Home / "frames.tsv";
+    ASSERT_EQ(PlayInWindow(std::string(PastTheUnlocks) + std::string(ShopThenOptions), frameTimes), 0) << Out.str();
 
     std::ifstream file(frameTimes);
     std::string line;
@@ -143,6 +147,32 @@ run 1
     ASSERT_GT(shopLeft - moved, FrameClock::TargetFrameRate);
     EXPECT_FALSE(frames[shopLeft - 1].Scrolling) << "the list was still moving two seconds after the wheel stopped";
     EXPECT_FALSE(frames[opened].Scrolling);
+}
+
+// Each frame that the painters draw from what they kept of the frames before is the whole painting of its list: the
+// shop's list wheeled over its drifting logos, the main page, and a popup opening over it and closing.
+TEST_F(DriveWindow, EveryFrameDrawnFromWhatWasKeptIsTheWholePainting) {
+    const std::filesystem::path frameTimes = Home / "frames.tsv";
+    ASSERT_EQ(PlayInWindow(std::string(PastTheUnlocks) + std::string(ShopThenOptions), frameTimes, true), 0)
+        << Out.str();
+
+    // Some of the frames checked were painted only where they changed. Painting each whole as well, the window draws
+    // fewer frames than it would, the fewer the busier the machine.
+    std::ifstream file(frameTimes);
+    std::string line;
+    ASSERT_TRUE(std::getline(file, line));
+    const std::vector<std::string> header = Split(line, "\t");
+    const auto column = [&](const std::string& name) { return std::ranges::find(header, name) - header.begin(); };
+    const auto shown = column("shown"), repainted = column("repainted_px");
+    ASSERT_LT(shown, std::ssize(header));
+    ASSERT_LT(repainted, std::ssize(header));
+    int inPart = 0;
+    while (std::getline(file, line)) {
+        const std::vector<std::string> columns = Split(line, "\t");
+        if (columns[shown] == "1" && std::stoll(columns[repainted]) < 540 * 960)
+            ++inPart;
+    }
+    EXPECT_GE(inPart, 5);
 }
 
 // Korean comes through keys that the desktop binds to its characters only while it types them; the field gets the

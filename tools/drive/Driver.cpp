@@ -184,8 +184,8 @@ void Driver::Start() {
         if (!CanOpenWindows())
             throw std::runtime_error("The window mode needs a display, xdotool and xwd, as under xvfb-run.");
         const std::string title = Format("Vexel drive {0}", getpid());
-        _window =
-            std::make_unique<WindowHost>(WindowOptions{.Title = title, .Width = WindowWidth, .Height = WindowHeight});
+        _window = std::make_unique<WindowHost>(WindowOptions{
+            .Title = title, .Width = WindowWidth, .Height = WindowHeight, .ChecksPainting = _options.ChecksPainting});
         _hand = std::make_unique<DesktopHand>(DesktopHand::FindWindow(title, [this] {
             const Viewport pixels = _window->Pixels();
             return Vec2(static_cast<float>(pixels.OutputWidth), static_cast<float>(pixels.OutputHeight));

@@ -31,6 +31,8 @@ struct DriveOptions {
     // In a window, each frame takes as long as it does in the game's own loop and is drawn, as a player's screen
     // shows it, instead of the frames coming as fast as they can with one drawn for each refresh of the screen.
     bool AtPlayersPace = false;
+    // In a window, each frame drawn is painted whole as well, and the script fails at the first that differs.
+    bool ChecksPainting = false;
 };
 
 class Driver {

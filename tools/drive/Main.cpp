@@ -38,6 +38,8 @@ int main(int argc, char** argv) {
                        "With --window, write how long each frame took to this file and sum up a stage's drawn frames");
     command.add_flag("--players-pace", options.AtPlayersPace,
                      "With --window, play each frame in as long as the game's own loop gives it and draw every one");
+    command.add_flag("--check-painting", options.ChecksPainting,
+                     "With --window, paint each frame drawn whole as well and fail at the first that differs");
     command.require_subcommand(1);
     std::filesystem::path script, folder;
     CLI::App* run = command.add_subcommand("run", "Runs the steps of a script, one a line");
@@ -72,6 +74,10 @@ int main(int argc, char** argv) {
     }
     if (options.AtPlayersPace && !options.InWindow) {
         std::cerr << "vexel-drive: --players-pace paces a window, with --window.\n";
+        return 2;
+    }
+    if (options.ChecksPainting && !options.InWindow) {
+        std::cerr << "vexel-drive: --check-painting checks a window's painting, with --window.\n";
         return 2;
     }
     try {

@@ -56,6 +56,9 @@ struct WindowOptions {
     int Width = 0;
     int Height = 0;
     WindowDrawing Drawing = WindowDrawing::Chosen;
+    // For tests: every frame that the software painters draw from what they kept is painted whole as well, and the
+    // first that differs from it throws, naming its pixels. Frames after it are not checked.
+    bool ChecksPainting = false;
 };
 
 // A resizable window that letterboxes the canvas. The left mouse button is the finger.

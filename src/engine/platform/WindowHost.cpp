@@ -21,6 +21,8 @@
 #include <thread>
 #include <utility>
 
+#include "base/Errors.h"
+#include "base/Format.h"
 #include "base/ProcessorTime.h"
 #include "engine/platform/Host.h"
 #include "engine/render/Rasterizer.h"
@@ -289,6 +291,39 @@ private:
     double _startProcessor;
 };
 
+// Throws where the frame that the painters drew differs from the list painted whole: what was kept of the frames
+// before went wrong somewhere.
+void CheckAgainstWholePainting(const DrawList& list, const Bitmap& frame, std::int64_t number,
+                               const PaintCount& painted) {
+    const Bitmap whole = Rasterize(list);
+    if (std::ranges::equal(frame.Pixels(), whole.Pixels()))
+        return;
+    std::int64_t differ = 0;
+    DrawList::PixelRect box{whole.Width(), whole.Height(), 0, 0};
+    std::optional<std::pair<int, int>> first;
+    for (int y = 0; y < whole.Height(); ++y)
+        for (int x = 0; x < whole.Width(); ++x) {
+            if (frame.At(x, y) == whole.At(x, y))
+                continue;
+            ++differ;
+            box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x + 1),
+                   std::max(box.Bottom, y + 1)};
+            if (!first)
+                first = {x, y};
+        }
+    const auto channels = [](const Pixel& pixel) {
+        return Format("{0}/{1}/{2}/{3}", int{pixel.R}, int{pixel.G}, int{pixel.B}, int{pixel.A});
+    };
+    const auto [x, y] = *first;
+    throw LogicErrorException(Format(
+        "Drawn frame {0} differs from its whole painting in {1} pixels, from ({2}, {3}) to ({4}, {5}); at ({6}, {7}) "
+        "it is {8} where the whole painting is {9}. Of the frame, {10} shares were painted again, {11} batches kept, "
+        "{12} laid over from the still layer and {13} pixels moved.",
+        number, differ, box.Left, box.Top, box.Right, box.Bottom, x, y, channels(frame.At(x, y)),
+        channels(whole.At(x, y)), painted.SharesPaintedAgain, painted.KeptBatches, painted.StillBatches,
+        painted.MovedPixels));
+}
+
 }  // namespace
 
 struct WindowHost::Window {
@@ -308,11 +343,14 @@ struct WindowHost::Window {
     FramePhases Phases;
     static constexpr int FramesBetweenTrims = 120;
     int FramesSinceTrim = 0;
+    bool ChecksPainting;
+    std::int64_t FramesDrawn = 0;
 
     explicit Window(const WindowOptions& options)
         : UsesRasteriser(OpenDisplay(options.Drawing)),
           Frame(Require(OpenWindow(options), SDL_DestroyWindow, "the window")),
-          Graphics(nullptr, SDL_DestroyRenderer) {
+          Graphics(nullptr, SDL_DestroyRenderer),
+          ChecksPainting(options.ChecksPainting) {
         Atlas::PackForWindow();
         List.ForeseesHiding = true;
         if (UsesRasteriser && SDL_GetWindowSurface(Frame.get()))
@@ -540,12 +578,25 @@ struct WindowHost::Window {
         PresentedTo = surface;
     }
 
+    // Once the frame is timed.
+    void CheckPainting(const DrawList& list, const Bitmap& picture) {
+        ++FramesDrawn;
+        if (!ChecksPainting)
+            return;
+        // Checked until one differs, so that the picture of the failure can still be drawn.
+        ChecksPainting = false;
+        CheckAgainstWholePainting(list, picture, FramesDrawn, Painters->LastPaint());
+        ChecksPainting = true;
+    }
+
     void Show(const DrawList& list) {
         Stopwatch painting(Phases.Painting, ProcessProcessorMs);
         const Bitmap* picture = Painters ? &Painters->Draw(list) : nullptr;
         if (!Painters)
             Paint(list);
         painting.Stop();
+        if (picture)
+            CheckPainting(list, *picture);
         Stopwatch handing(Phases.HandOver, ThreadProcessorMs);
         if (Painters)
             Present(*picture, Painters->LastChange());
@@ -613,6 +664,7 @@ Bitmap WindowHost::Capture(IHostedApp& app) {
     _window->Build(app, Unpainted::PaintNow);
     if (_window->Painters) {
         const Bitmap& picture = _window->Painters->Draw(_window->List);
+        _window->CheckPainting(_window->List, picture);
         _window->Present(picture, _window->Painters->LastChange());
         return picture;
     }
