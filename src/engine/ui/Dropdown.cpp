@@ -13,8 +13,8 @@ constexpr float Gap = 8;
 
 Dropdown::Dropdown(const DropdownStyle& style)
     : _style(style), _caption(AddChild<Label>("Caption", "", style.Text.OnOneLine())) {
-    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = Gap, .Padding = {3 * Gap, Gap}};
-    _caption.WidthMode = Sizing::Fill;
+    SetChildLayout({.Kind = LayoutKind::Row, .Spacing = Gap, .Padding = {3 * Gap, Gap}});
+    _caption.SetWidthMode(Sizing::Fill);
     AddChild<Label>("Arrow", "▼", style.Text.Sized(style.Text.Size * 0.7f).OnOneLine());
 }
 
@@ -50,7 +50,7 @@ void Dropdown::OpenList() {
 
     auto& list = layer.AddChild<ScrollView>("Options");
     list.SetShape(_style.List);
-    list.Content().ChildLayout.Padding = Gap;
+    list.Content().EditChildLayout()->Padding = Gap;
     for (int i = 0; i < std::ssize(_options); ++i)
         AddOption(list.Content(), i);
 
@@ -64,7 +64,7 @@ void Dropdown::OpenList() {
 void Dropdown::AddOption(Widget& list, int index) {
     auto& option = list.AddChild<Button>("Option" + std::to_string(index));
     option.SetHeight(_style.OptionHeight);
-    option.ChildLayout = {.Kind = LayoutKind::Stack, .Padding = {2 * Gap, 0}, .Horizontal = Align::Stretch};
+    option.SetChildLayout({.Kind = LayoutKind::Stack, .Padding = {2 * Gap, 0}, .Horizontal = Align::Stretch});
     if (index == _value)
         option.SetShape(_style.SelectedOption);
     option.AddChild<Label>("Text", _options[index], _style.Text.OnOneLine());

@@ -23,11 +23,11 @@ ScrollView::ScrollView(Axis axis) : _axis(axis), _content(AddChild<Widget>("Cont
     ClipsChildren = true;
     _content.PinTo(Anchor::TopLeft);
     if (axis == Axis::Y) {
-        _content.WidthMode = Sizing::Fill;
-        _content.ChildLayout = {.Kind = LayoutKind::Column, .Horizontal = Align::Stretch};
+        _content.SetWidthMode(Sizing::Fill);
+        _content.SetChildLayout({.Kind = LayoutKind::Column, .Horizontal = Align::Stretch});
     } else {
-        _content.HeightMode = Sizing::Fill;
-        _content.ChildLayout = {.Kind = LayoutKind::Row};
+        _content.SetHeightMode(Sizing::Fill);
+        _content.SetChildLayout({.Kind = LayoutKind::Row});
     }
 }
 

@@ -119,12 +119,12 @@ ThemedButton::ThemedButton(const Shape& look, const std::string& text)
     : _look(look), _caption(AddChild<Label>("Label", text, ButtonText())) {
     SetShape(look);
     // The lip takes the bottom of the face, so the caption sits on what is left.
-    ChildLayout = {.Kind = LayoutKind::Stack,
-                   .Padding = Insets(Padding, 0, Padding, 12),
-                   .Horizontal = Align::Stretch,
-                   .Vertical = Align::Stretch};
+    SetChildLayout({.Kind = LayoutKind::Stack,
+                    .Padding = Insets(Padding, 0, Padding, 12),
+                    .Horizontal = Align::Stretch,
+                    .Vertical = Align::Stretch});
     SetHeight(ButtonHeight);
-    MinSize = {ButtonHeight * 2.2f, ButtonHeight};
+    SetMinSize({ButtonHeight * 2.2f, ButtonHeight});
 }
 
 void ThemedButton::SetInteractable(bool interactable) {
@@ -141,8 +141,8 @@ Image& AddBackdrop(Widget& parent, std::string name) {
 
 Image& AddPanel(Widget& parent, std::string name) {
     Image& panel = parent.AddChild<Image>(std::move(name), PanelShape());
-    panel.ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = Spacing, .Padding = Padding, .Horizontal = Align::Stretch};
+    panel.SetChildLayout(
+        {.Kind = LayoutKind::Column, .Spacing = Spacing, .Padding = Padding, .Horizontal = Align::Stretch});
     return panel;
 }
 
@@ -156,13 +156,13 @@ Label& AddText(Widget& parent, std::string name, std::string text, const TextSty
 
 Widget& AddRow(Widget& parent, std::string name) {
     Widget& row = parent.AddChild<Widget>(std::move(name));
-    row.ChildLayout = {.Kind = LayoutKind::Row, .Spacing = Spacing};
+    row.SetChildLayout({.Kind = LayoutKind::Row, .Spacing = Spacing});
     return row;
 }
 
 Widget& AddColumn(Widget& parent, std::string name) {
     Widget& column = parent.AddChild<Widget>(std::move(name));
-    column.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = Spacing, .Horizontal = Align::Stretch};
+    column.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = Spacing, .Horizontal = Align::Stretch});
     return column;
 }
 
@@ -170,9 +170,10 @@ ScrollView& AddList(Widget& parent, std::string name, Axis axis) {
     ScrollView& list = parent.AddChild<ScrollView>(std::move(name), axis);
     list.SetShape(InsetShape());
     list.IndicatorColor = Colors::PanelBorder;
-    list.Content().ChildLayout.Spacing = Spacing;
-    list.Content().ChildLayout.Padding = Spacing;
-    list.WidthMode = list.HeightMode = Sizing::Fill;
+    list.Content().EditChildLayout()->Spacing = Spacing;
+    list.Content().EditChildLayout()->Padding = Spacing;
+    list.SetWidthMode(Sizing::Fill);
+    list.SetHeightMode(Sizing::Fill);
     return list;
 }
 
@@ -180,8 +181,8 @@ Button& AddCard(Widget& parent, std::string name, Color grade) {
     Button& card = parent.AddChild<Button>(std::move(name));
     card.SetShape(CardShape(grade));
     card.SetSize({CardWidth, CardHeight});
-    card.ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = Spacing / 2, .Padding = Spacing, .Horizontal = Align::Stretch};
+    card.SetChildLayout(
+        {.Kind = LayoutKind::Column, .Spacing = Spacing / 2, .Padding = Spacing, .Horizontal = Align::Stretch});
     return card;
 }
 
@@ -195,7 +196,7 @@ ThemedButton& AddSecondaryButton(Widget& parent, std::string name, const std::st
 
 Image& AddIconWithAmount(Widget& parent, std::string name, const Sprite* icon, const std::string& amount) {
     Image& pill = parent.AddChild<Image>(std::move(name), PillShape(Colors::Inset));
-    pill.ChildLayout = {.Kind = LayoutKind::Row, .Spacing = Spacing / 2, .Padding = Insets(12, 8, 28, 8)};
+    pill.SetChildLayout({.Kind = LayoutKind::Row, .Spacing = Spacing / 2, .Padding = Insets(12, 8, 28, 8)});
     Image& picture = pill.AddChild<Image>("Icon");
     picture.SetSprite(icon);
     picture.SetSize({IconSize * 0.6f, IconSize * 0.6f});

@@ -4,6 +4,59 @@
 
 namespace Engine {
 
+namespace {
+
+template <typename T>
+bool Change(T& field, const T& value) {
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
+}  // namespace
+
+ChildLayoutEdit::ChildLayoutEdit(Widget& owner) : _owner(owner), _layout(owner.ChildLayout) {}
+
+ChildLayoutEdit::~ChildLayoutEdit() {
+    _owner.SetChildLayout(_layout);
+}
+
+void Widget::SetChildLayout(const Layout& layout) {
+    if (Change(ChildLayout, layout))
+        MarkLayoutChanged();
+}
+
+void Widget::SetWidthMode(Sizing mode) {
+    if (Change(WidthMode, mode))
+        MarkLayoutChanged();
+}
+
+void Widget::SetHeightMode(Sizing mode) {
+    if (Change(HeightMode, mode))
+        MarkLayoutChanged();
+}
+
+void Widget::SetFillWeight(float weight) {
+    if (Change(FillWeight, weight))
+        MarkLayoutChanged();
+}
+
+void Widget::SetMinSize(Vec2 size) {
+    if (Change(MinSize, size))
+        MarkLayoutChanged();
+}
+
+void Widget::SetMaxSize(Vec2 size) {
+    if (Change(MaxSize, size))
+        MarkLayoutChanged();
+}
+
+void Widget::SetIgnoresLayout(bool ignores) {
+    if (Change(IgnoresLayout, ignores))
+        MarkLayoutChanged();
+}
+
 void Widget::SetSize(Vec2 size) {
     SetWidth(size.X);
     SetHeight(size.Y);

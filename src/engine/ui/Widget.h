@@ -13,6 +13,23 @@ namespace Engine {
 
 class DrawList;
 class ScrollView;
+class Widget;
+
+// A copy of a widget's child layout to change in part; it is set on the widget, and marks it as any setter would, when
+// it goes at the end of the statement that made it: `row.EditChildLayout()->Spacing = 0;`
+class ChildLayoutEdit {
+public:
+    explicit ChildLayoutEdit(Widget& owner);
+    ChildLayoutEdit(const ChildLayoutEdit&) = delete;
+    ChildLayoutEdit& operator=(const ChildLayoutEdit&) = delete;
+    ~ChildLayoutEdit();
+
+    Layout* operator->() { return &_layout; }
+
+private:
+    Widget& _owner;
+    Layout _layout;
+};
 
 // Points of a rectangle, as anchors and pivots name them.
 namespace Anchor {
@@ -67,6 +84,17 @@ public:
     void MarkLayoutChanged();
     // True when the children need more room than the last layout could give.
     bool IsSqueezed() const;
+
+    // How it places its children and takes its own size. Each setter marks the layout when it changes something.
+    void SetChildLayout(const Layout& layout);
+    ChildLayoutEdit EditChildLayout() { return ChildLayoutEdit(*this); }
+    void SetWidthMode(Sizing mode);
+    void SetHeightMode(Sizing mode);
+    void SetFillWeight(float weight);
+    void SetMinSize(Vec2 size);
+    void SetMaxSize(Vec2 size);
+    // Leaves the parent's layout, where the anchors place it.
+    void SetIgnoresLayout(bool ignores);
 
     Layout ChildLayout;
     Sizing WidthMode = Sizing::Fit;
