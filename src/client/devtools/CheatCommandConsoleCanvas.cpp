@@ -56,12 +56,12 @@ CheatCommandConsoleCanvas::CheatCommandConsoleCanvas() {
     Image& panel = ScreenKit::PopupPanel(*this, "_panel", 1000);
     panel.PinTo(Anchor::Top, {0, -80});
     panel.SetPivot(Anchor::Top);
-    panel.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 20, .Padding = 32, .Horizontal = Align::Stretch};
+    panel.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 20, .Padding = 32, .Horizontal = Align::Stretch});
     panel.AddChild<Label>("_title", "Cheat console", HeadingText());
     Image& well = panel.AddChild<Image>("_logWell", InsetShape());
     well.SetHeight(760);
-    well.ChildLayout = {
-        .Kind = LayoutKind::Column, .Padding = 20, .Horizontal = Align::Stretch, .Vertical = Align::End};
+    well.SetChildLayout(
+        {.Kind = LayoutKind::Column, .Padding = 20, .Horizontal = Align::Stretch, .Vertical = Align::End});
     _cheatLogText = &well.AddChild<Label>("_cheatLogText", "", CaptionText().Aligned(TextAlign::Left));
     _cheatInputField = &ScreenKit::Field(panel, "_cheatInputField");
     // The field holds the keyboard, so the backquote that closes the console arrives here as typed text.
@@ -73,13 +73,13 @@ CheatCommandConsoleCanvas::CheatCommandConsoleCanvas() {
     };
     Widget& grid = panel.AddChild<Widget>("_buttons");
     // Five to a row across the panel's inside.
-    grid.ChildLayout = {.Kind = LayoutKind::Grid, .Spacing = 12, .Columns = 5, .CellSize = {177, SmallButtonHeight}};
-    grid.HeightMode = Sizing::Hug;
+    grid.SetChildLayout({.Kind = LayoutKind::Grid, .Spacing = 12, .Columns = 5, .CellSize = {177, SmallButtonHeight}});
+    grid.SetHeightMode(Sizing::Hug);
     for (const ConsoleButton& entry : ConsoleButtons()) {
         VexelButton& button = ScreenKit::SecondaryButton(grid, entry.Name, entry.Caption);
-        button.MinSize = {0, SmallButtonHeight};
-        button.WidthMode = Sizing::Fill;
-        button.HeightMode = Sizing::Fill;
+        button.SetMinSize({0, SmallButtonHeight});
+        button.SetWidthMode(Sizing::Fill);
+        button.SetHeightMode(Sizing::Fill);
         _buttons.emplace_back(&button, entry.Action);
     }
 }

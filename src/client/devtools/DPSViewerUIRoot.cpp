@@ -27,23 +27,23 @@ constexpr float PanelWidth = 1040;
 
 Image& Panel(Widget& parent, const char* name) {
     Image& panel = ScreenKit::PopupPanel(parent, name, PanelWidth);
-    panel.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 16, .Padding = 28, .Horizontal = Align::Stretch};
+    panel.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 16, .Padding = 28, .Horizontal = Align::Stretch});
     return panel;
 }
 
 Widget& Grid(Widget& parent, const char* name, int columns, Vec2 cell) {
     Widget& grid = parent.AddChild<Widget>(name);
-    grid.ChildLayout = {.Kind = LayoutKind::Grid, .Spacing = 10, .Columns = columns, .CellSize = cell};
-    grid.HeightMode = Sizing::Hug;
+    grid.SetChildLayout({.Kind = LayoutKind::Grid, .Spacing = 10, .Columns = columns, .CellSize = cell});
+    grid.SetHeightMode(Sizing::Hug);
     return grid;
 }
 
 VexelButton& GridButton(Widget& grid, std::string name, const std::string& text, bool primary = false) {
     VexelButton& button = primary ? ScreenKit::PrimaryButton(grid, std::move(name), text)
                                   : ScreenKit::SecondaryButton(grid, std::move(name), text);
-    button.MinSize = {0, SmallButtonHeight};
-    button.WidthMode = Sizing::Fill;
-    button.HeightMode = Sizing::Fill;
+    button.SetMinSize({0, SmallButtonHeight});
+    button.SetWidthMode(Sizing::Fill);
+    button.SetHeightMode(Sizing::Fill);
     return button;
 }
 
@@ -94,15 +94,15 @@ void LearnSkillButton::Initialize(DPSViewerScene& scene, Shared::SkillId skillId
     _scene = &scene;
     _skillId = skillId;
     if (!_button) {
-        WidthMode = Sizing::Fill;
-        HeightMode = Sizing::Fill;
+        SetWidthMode(Sizing::Fill);
+        SetHeightMode(Sizing::Fill);
         _button = &GridButton(*this, "_button", "");
         _button->StretchOverParent();
-        _button->ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 8, .Padding = 8, .Vertical = Align::Center};
+        _button->SetChildLayout({.Kind = LayoutKind::Row, .Spacing = 8, .Padding = 8, .Vertical = Align::Center});
         _skillIcon = &_button->AddChild<Image>("_skillIcon");
         _skillIcon->SetSize({72, 72});
         _skilNameText = &_button->AddChild<Label>("_skilNameText", "", CaptionText().Sized(26).OnOneLine());
-        _skilNameText->WidthMode = Sizing::Fill;
+        _skilNameText->SetWidthMode(Sizing::Fill);
         _skillLevelText = &_button->AddChild<Label>("_skillLevelText", "", HeadingText().Sized(30).OnOneLine());
         _skillLevelText->SetSize({90, 60});
     }
@@ -148,7 +148,7 @@ void LearnSkillGroup::Initialize(DPSViewerScene& scene, std::function<void()> cl
         ScrollView& list = AddList(panel, "_skillList");
         list.SetSize({980, 1180});
         Widget& content = list.Content();
-        content.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 12, .Horizontal = Align::Stretch};
+        content.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 12, .Horizontal = Align::Stretch});
         content.AddChild<Label>("_activeCaption", "Active", BodyText());
         _activeSkillArea = &Grid(content, "_activeSkillArea", 2, {470, 96});
         content.AddChild<Label>("_passiveCaption", "Passive", BodyText());
@@ -250,7 +250,7 @@ void ShowDPSDataGroup::Initialize(std::function<void()> closeAction) {
         _nextButton = &GridButton(arrows, "_nextButton", "Next");
         Widget& slicing = Grid(panel, "_slicing", 3, {316, SmallButtonHeight});
         _sliceSecondInputField = &ScreenKit::Field(slicing, "_sliceSecondInputField");
-        _sliceSecondInputField->WidthMode = Sizing::Fill;
+        _sliceSecondInputField->SetWidthMode(Sizing::Fill);
         _sliceButton = &GridButton(slicing, "_sliceButton", "Slice");
         _closeButton = &GridButton(slicing, "_closeButton", "Close", true);
     }

@@ -29,14 +29,14 @@ constexpr float FramingMargin = 1.4f;
 template <class T = Widget>
 T& Grid(Widget& parent, const char* name, int columns, Vec2 cell) {
     T& grid = parent.AddChild<T>(name);
-    grid.ChildLayout = {.Kind = LayoutKind::Grid, .Spacing = 8, .Columns = columns, .CellSize = cell};
-    grid.HeightMode = Sizing::Hug;
+    grid.SetChildLayout({.Kind = LayoutKind::Grid, .Spacing = 8, .Columns = columns, .CellSize = cell});
+    grid.SetHeightMode(Sizing::Hug);
     return grid;
 }
 
 InputField& NumberField(Widget& row, const char* name) {
     InputField& field = ScreenKit::Field(row, name);
-    field.WidthMode = Sizing::Fill;
+    field.SetWidthMode(Sizing::Fill);
     return field;
 }
 
@@ -54,8 +54,8 @@ protected:
 
 Toggle& AddGuideToggle(Widget& parent, const char* name, const char* text, std::function<void(bool)> onChanged) {
     auto& toggle = parent.AddChild<GuideToggle>(name, text);
-    toggle.WidthMode = Sizing::Fill;
-    toggle.HeightMode = Sizing::Fill;
+    toggle.SetWidthMode(Sizing::Fill);
+    toggle.SetHeightMode(Sizing::Fill);
     toggle.SetIsOn(true, false);
     toggle.OnValueChanged.Add(toggle, std::move(onChanged));
     return toggle;
@@ -96,7 +96,7 @@ void CharacterViewerCanvas::Initialize(Scene& scene) {
     _listPanel = &panel;
     panel.PinTo(Anchor::Top, {0, -40});
     panel.SetPivot(Anchor::Top);
-    panel.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 12, .Padding = 24, .Horizontal = Align::Stretch};
+    panel.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 12, .Padding = 24, .Horizontal = Align::Stretch});
     panel.AddChild<Label>("_title", "Character viewer", HeadingText());
     _characterSearchInputField = &ScreenKit::Field(panel, "_characterSearchInputField");
     _characterList = &Grid<CharacterViewerList>(panel, "_characterList", 2, {480, SmallButtonHeight});
@@ -109,7 +109,7 @@ void CharacterViewerCanvas::Initialize(Scene& scene) {
     _toolPanel = &tools;
     tools.PinTo(Anchor::Bottom, {0, 40});
     tools.SetPivot(Anchor::Bottom);
-    tools.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 12, .Padding = 24, .Horizontal = Align::Stretch};
+    tools.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 12, .Padding = 24, .Horizontal = Align::Stretch});
     // The cells are as tall as a standard button, which the animation buttons are.
     Widget& buttons = Grid(tools, "_buttons", 3, {320, ButtonHeight});
     ScreenKit::SecondaryButton(buttons, "_idleButton", "Idle").onClick().Add(*this, [this] { _viewer->PressIdle(); });
@@ -124,7 +124,7 @@ void CharacterViewerCanvas::Initialize(Scene& scene) {
         &AddGuideToggle(toggles, "_hitBoxToggle", "Hit box", [this](bool on) { _viewer->OnHitBoxToggle(on); });
     Widget& fields = Grid(tools, "_fields", 4, {236, 90});
     const auto caption = [&](const char* name, const char* text) {
-        fields.AddChild<Label>(name, text, CaptionText()).WidthMode = Sizing::Fill;
+        fields.AddChild<Label>(name, text, CaptionText()).SetWidthMode(Sizing::Fill);
     };
     caption("_bodyOffsetCaption", "Body offset");
     _inputBodyOffset = &NumberField(fields, "_inputBodyOffset");

@@ -21,9 +21,9 @@
 namespace Vexel {
 
 CharacterViewerListItem::CharacterViewerListItem() {
-    MinSize = {0, Theme::SmallButtonHeight};
-    WidthMode = Sizing::Fill;
-    HeightMode = Sizing::Fill;
+    SetMinSize({0, Theme::SmallButtonHeight});
+    SetWidthMode(Sizing::Fill);
+    SetHeightMode(Sizing::Fill);
     _button = &ScreenKit::SecondaryButton(*this, "_button");
     _button->StretchOverParent();
 }

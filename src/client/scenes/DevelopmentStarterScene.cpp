@@ -25,9 +25,9 @@ DevelopmentStarterSceneUIRoot& BuildStarterScreen(Scene& scene) {
     caption.PinTo(Anchor::Center, {0, 400});
 
     Widget& menu = root.AddChild<Widget>("_menu");
-    menu.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 32, .Horizontal = Align::Stretch};
+    menu.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 32, .Horizontal = Align::Stretch});
     menu.SetSize({720, 0});
-    menu.HeightMode = Sizing::Hug;
+    menu.SetHeightMode(Sizing::Hug);
     menu.PinTo(Anchor::Center, {0, -120});
     root.StartGameButton = &ScreenKit::PrimaryButton(menu, "_startGameButton", "Start game");
     root.AccountButton = &ScreenKit::SecondaryButton(menu, "_accountButton", "Log in to an account");

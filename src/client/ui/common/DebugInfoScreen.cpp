@@ -10,7 +10,7 @@ DebugInfoText::DebugInfoText() {
                             Theme::CaptionText().Tinted(Theme::Colors::Positive).Aligned(TextAlign::Left).OnOneLine());
     Text->StretchOverParent();
     SetHeight(44);
-    WidthMode = Sizing::Fill;
+    SetWidthMode(Sizing::Fill);
 }
 
 DebugInfoScreen::DebugInfoScreen() {
@@ -19,8 +19,8 @@ DebugInfoScreen::DebugInfoScreen() {
     _baseRect = &AddChild<Image>("_baseRect", Shape{.Top = Color::Black.WithAlpha(0.45f), .Radius = 16});
     _baseRect->PinTo(Anchor::TopLeft, {24, -140});
     _baseRect->SetWidth(620);
-    _baseRect->HeightMode = Sizing::Hug;
-    _baseRect->ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 4, .Padding = 16};
+    _baseRect->SetHeightMode(Sizing::Hug);
+    _baseRect->SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 4, .Padding = 16});
 }
 
 void DebugInfoScreen::Initialize() {

@@ -21,12 +21,12 @@ ToastMessageDisplayer::ToastMessageDisplayer() {
     BlocksPointer = true;
     auto& body = AddChild<Image>("Body", PanelShape());
     body.StretchOverParent();
-    body.ChildLayout = {.Kind = LayoutKind::Row, .Spacing = Spacing, .Padding = Insets(Spacing, 10)};
+    body.SetChildLayout({.Kind = LayoutKind::Row, .Spacing = Spacing, .Padding = Insets(Spacing, 10)});
     _playerProfileIcon = &body.AddChild<PlayerProfileIcon>("_playerProfileIcon");
     TextStyle style = BodyText();
     style.Horizontal = TextAlign::Left;
     _messageText = &AddText(body, "_messageText", "", style);
-    _messageText->WidthMode = Sizing::Fill;
+    _messageText->SetWidthMode(Sizing::Fill);
     SetSize(ToastSize);
 }
 
@@ -104,7 +104,7 @@ void ContentSizeFilterEnableRefresh::OnEnable() {
 
 StageSceneWalletBarGroup::StageSceneWalletBarGroup() {
     using namespace Theme;
-    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = Spacing};
+    SetChildLayout({.Kind = LayoutKind::Row, .Spacing = Spacing});
     const auto add = [this](std::string name, const char* icon) {
         Image& pill =
             AddIconWithAmount(*this, std::move(name), ResourcePool::Instance().LoadResource<Sprite>(icon), "0");

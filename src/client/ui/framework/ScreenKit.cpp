@@ -10,12 +10,12 @@ VexelButton& Button(Widget& parent, std::string name, const Shape& shape, const 
     auto& button = parent.AddChild<VexelButton>(std::move(name));
     button.SetShape(shape);
     // The lip takes the bottom of the face, so the caption sits on what is left.
-    button.ChildLayout = {.Kind = LayoutKind::Stack,
-                          .Padding = Insets(Padding, 0, Padding, 12),
-                          .Horizontal = Align::Stretch,
-                          .Vertical = Align::Stretch};
+    button.SetChildLayout({.Kind = LayoutKind::Stack,
+                           .Padding = Insets(Padding, 0, Padding, 12),
+                           .Horizontal = Align::Stretch,
+                           .Vertical = Align::Stretch});
     button.SetHeight(ButtonHeight);
-    button.MinSize = {ButtonHeight * 2.4f, ButtonHeight};
+    button.SetMinSize({ButtonHeight * 2.4f, ButtonHeight});
     button.AddChild<Label>("Label", text, ButtonText());
     return button;
 }
@@ -59,7 +59,7 @@ ThemedToggle& AddToggle(Widget& parent, std::string name, const Placement& place
 Image& PopupPanel(Widget& parent, std::string name, float width) {
     Image& panel = AddPanel(parent, std::move(name));
     panel.SetWidth(width);
-    panel.HeightMode = Sizing::Hug;
+    panel.SetHeightMode(Sizing::Hug);
     // Taps on the panel are the popup's own, not taps beside it.
     panel.BlocksPointer = true;
     return panel;

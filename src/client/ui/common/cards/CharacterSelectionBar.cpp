@@ -114,10 +114,10 @@ void CharacterSelectionButton::ToggleDisplayedIndicator(bool isDisplayed) {
 }
 
 CharacterSelectionBar::CharacterSelectionBar() {
-    ChildLayout = {.Kind = LayoutKind::Stack};
+    SetChildLayout({.Kind = LayoutKind::Stack});
     _horizontalContent = &AddRow(*this, "_horizontalContent");
-    _horizontalContent->ChildLayout.Vertical = Align::Center;
-    _horizontalContent->ChildLayout.Spacing = 12;
+    _horizontalContent->EditChildLayout()->Vertical = Align::Center;
+    _horizontalContent->EditChildLayout()->Spacing = 12;
 }
 
 void CharacterSelectionBar::ClearCharacterCards() {

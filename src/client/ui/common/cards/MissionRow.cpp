@@ -28,7 +28,7 @@ MissionRow::MissionRow(bool withRewardCard) {
                  {.Size = {400, 48}, .Pin = Anchor::Center, .Input = false});
     _button =
         &Place(PrimaryButton(*this, "_button"), {.Size = {230, SmallButtonHeight}, .Pin = {Anchor::Right, {-20, 0}}});
-    _button->MinSize = {};
+    _button->SetMinSize({});
     _buttonText = _button->ButtonText();
     _redDotSensor = &AddBadge(*_button, {});
     PinBadgeOnCorner(*_redDotSensor);

@@ -24,7 +24,7 @@ Color ColorOf(CharacterGradeStarDisplayer::StarColor color) {
 }  // namespace
 
 CharacterGradeStarDisplayer::CharacterGradeStarDisplayer() {
-    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 0, .Horizontal = Align::Center, .Vertical = Align::Center};
+    SetChildLayout({.Kind = LayoutKind::Row, .Spacing = 0, .Horizontal = Align::Center, .Vertical = Align::Center});
     ReceivesInput = false;
     for (int i = 0; i < MaxStarSlots; ++i) {
         Label& slot =

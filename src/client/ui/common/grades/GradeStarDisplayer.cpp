@@ -22,8 +22,8 @@ Tween FadeOpacity(Label& label, float from, float to, float seconds) {
 }  // namespace
 
 GradeStarDisplayer::GradeStarDisplayer() {
-    ChildLayout = {.Kind = LayoutKind::Grid, .Spacing = Spacing, .Horizontal = Align::Center};
-    WidthMode = Sizing::Fill;
+    SetChildLayout({.Kind = LayoutKind::Grid, .Spacing = Spacing, .Horizontal = Align::Center});
+    SetWidthMode(Sizing::Fill);
     for (int i = 0; i < StarCapacity; ++i) {
         Label& slot =
             AddChild<Label>(Format("_starSlot{0}", i), "★", HeadingText().Sized(40).Tinted(EmptyStar).OnOneLine());
@@ -47,7 +47,7 @@ void GradeStarDisplayer::Show(Label& label, float opacity, float scale) {
 
 void GradeStarDisplayer::SetGrade(int grade, bool displayEmptyStar, Align starAlignment) {
     _grade = grade;
-    ChildLayout.Horizontal = starAlignment;
+    EditChildLayout()->Horizontal = starAlignment;
     const int lit = grade < 0 ? 0 : std::min(grade + 1, MaxStars);
     for (int i = 0; i < StarCapacity; ++i) {
         const auto index = static_cast<std::size_t>(i);
@@ -175,7 +175,7 @@ void GradeStarDisplayer::LateUpdate() {
     _prevRect = rect;
     _isRectTransformSizeDirty = false;
     const float side = (rect.Width - ChildLayout.Padding.Left - ChildLayout.Padding.Right) / MaxStars - Spacing;
-    ChildLayout.CellSize = {side, side};
+    EditChildLayout()->CellSize = {side, side};
     if (side <= 0)
         return;
     for (std::size_t i = 0; i < _stars.size(); ++i)

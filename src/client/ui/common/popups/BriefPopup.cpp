@@ -24,9 +24,9 @@ BriefPopup::BriefPopup() {
     ReceivesInput = false;
     _rectTransform = &AddChild<Image>("_rectTransform", PanelShape());
     _rectTransform->SetWidth(BubbleWidth);
-    _rectTransform->HeightMode = Sizing::Hug;
-    _rectTransform->ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = Spacing / 2, .Padding = Padding, .Horizontal = Align::Stretch};
+    _rectTransform->SetHeightMode(Sizing::Hug);
+    _rectTransform->SetChildLayout(
+        {.Kind = LayoutKind::Column, .Spacing = Spacing / 2, .Padding = Padding, .Horizontal = Align::Stretch});
     _itemName = &AddText(*_rectTransform, "_itemName", "", HeadingText());
     _itemDescription = &AddText(*_rectTransform, "_itemDescription", "", BodyText());
     _tailRectTransform =

@@ -47,7 +47,7 @@ CommonPopup::CommonPopup() {
     _panel = &PopupPanel(*this, "_panel");
     _titleText = &AddTitle(*_panel, "_titleText", "");
     _messageText = &AddText(*_panel, "_messageText", "");
-    _messageText->MinSize = {0, MessageHeight};
+    _messageText->SetMinSize({0, MessageHeight});
     _buttons = &AddRow(*_panel, "_buttons");
     _leftButton = &PrimaryButton(*_buttons, "_leftButton");
     _centerButton = &PrimaryButton(*_buttons, "_centerButton");
@@ -92,7 +92,7 @@ ErrorMessagePopup::ErrorMessagePopup() {
     using namespace ScreenKit;
     Image& details = _panel->AddChild<Image>("_details", InsetShape());
     details.SetSiblingIndex(_buttons->SiblingIndex());
-    details.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = Spacing / 3, .Padding = Spacing};
+    details.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = Spacing / 3, .Padding = Spacing});
     for (Label** label : {&_accountIdText, &_clientVersionText, &_protocolText})
         *label = &AddText(details, "", "", CaptionText().OnOneLine());
     _accountIdText->SetName("_accountIdText");
@@ -117,7 +117,7 @@ NoticePopup::NoticePopup() {
     _image = &panel.AddChild<Image>("_image");
     _image->SetHeight(NoticeImageHeight);
     _messageText = &AddText(panel, "_messageText", "");
-    _messageText->MinSize = {0, MessageHeight};
+    _messageText->SetMinSize({0, MessageHeight});
     _okButton = &PrimaryButton(panel, "_okButton");
     _okButtonText = _okButton->ButtonText();
 }
@@ -173,7 +173,7 @@ CommonMessagePopup::CommonMessagePopup() {
     using namespace ScreenKit;
     Image& panel = PopupPanel(*this, "_panel");
     _messageText = &AddText(panel, "_messageText", "");
-    _messageText->MinSize = {0, MessageHeight};
+    _messageText->SetMinSize({0, MessageHeight});
     _okButton = &PrimaryButton(panel, "_okButton");
     _okButtonText = _okButton->ButtonText();
 }

@@ -43,7 +43,7 @@ ConfirmPurchasePopup::ConfirmPurchasePopup() {
     _nameText = &frame.Title;
     _closeButton = &frame.CloseButton;
     Widget& balance = AddRow(panel, "_balance");
-    balance.ChildLayout.Vertical = Align::Center;
+    balance.EditChildLayout()->Vertical = Align::Center;
     _currencyIcon = &Icon(balance, "_currencyIcon", 60);
     _currencyAmountText = &AddText(balance, "_currencyAmountText", "", NumberText().OnOneLine());
     _currencyAmountText->SetSize({260, 60});
@@ -55,7 +55,7 @@ ConfirmPurchasePopup::ConfirmPurchasePopup() {
     _purchaseButton->ButtonText()->SetActive(false);
     Widget& price = AddRow(*_purchaseButton, "_price");
     price.PinTo(Anchor::Center);
-    price.ChildLayout.Vertical = Align::Center;
+    price.EditChildLayout()->Vertical = Align::Center;
     price.ReceivesInput = false;
     _priceIcon = &Icon(price, "_priceIcon", 64);
     _priceText = &AddText(price, "_priceText", "", NumberText().OnOneLine());

@@ -30,17 +30,17 @@ RewardDisplayerPopup::RewardDisplayerPopup() {
 
     Widget& column = AddChild<Widget>("Content");
     column.SetWidth(CanvasWidth - 2 * ScreenMargin);
-    column.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = Spacing * 1.5f, .Horizontal = Align::Stretch};
+    column.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = Spacing * 1.5f, .Horizontal = Align::Stretch});
     _titleTextEffect = &column.AddChild<RigView>("_titleTextEffect", ITEM_PARTICLE_PATH);
     _titleTextEffect->SetHeight(160);
     _titleText = &AddTitle(column, "_titleText", "");
     _titleText->SetStyle(TitleText().Tinted(Colors::Gold).Sized(80));
     _displayerContents = &column.AddChild<Widget>("_displayerContents");
-    _displayerContents->ChildLayout = {
-        .Kind = LayoutKind::Grid,
-        .Spacing = CardSpacing,
-        .Columns = MaxColumns,
-        .CellSize = {RewardItemCard::GlowReferenceWidth, RewardItemCard::GlowReferenceWidth}};
+    _displayerContents->SetChildLayout(
+        {.Kind = LayoutKind::Grid,
+         .Spacing = CardSpacing,
+         .Columns = MaxColumns,
+         .CellSize = {RewardItemCard::GlowReferenceWidth, RewardItemCard::GlowReferenceWidth}});
     _messageText = &AddText(column, "_messageText", "", CaptionText());
 }
 
@@ -84,7 +84,7 @@ void RewardDisplayerPopup::Initialize(const std::vector<RewardItemData>& acquire
         AddReveal(card, sparkle, shown * RevealInterval);
     }
     // A short list takes only the columns it fills, so that one or two cards stand in the middle.
-    _displayerContents->ChildLayout.Columns = std::clamp(shown, 1, MaxColumns);
+    _displayerContents->EditChildLayout()->Columns = std::clamp(shown, 1, MaxColumns);
     EngineGlobal::Sounds().PlayBySoundTemplate(ItemIconSound);
 }
 

@@ -12,22 +12,22 @@ void TitledPopupPanel::HideCloseButton() const {
 TitledPopupPanel AddTitledPopupPanel(Widget& popup, std::string titleName, std::string closeName, float width) {
     popup.StretchOverParent();
     Image& panel = PopupPanel(popup, "_panel", width);
-    panel.ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = Spacing, .Padding = Padding, .Horizontal = Align::Center};
+    panel.SetChildLayout(
+        {.Kind = LayoutKind::Column, .Spacing = Spacing, .Padding = Padding, .Horizontal = Align::Center});
     // The row spreads its three over the panel's width: the balance at the left end as wide as the close button at
     // the right, so that the title between them stands in the middle. The balance gives way first when a long title
     // needs the room.
     Widget& header = AddRow(panel, "_header");
-    header.ChildLayout.Horizontal = Align::Stretch;
-    header.ChildLayout.Vertical = Align::Center;
-    header.WidthMode = Sizing::Fill;
+    header.EditChildLayout()->Horizontal = Align::Stretch;
+    header.EditChildLayout()->Vertical = Align::Center;
+    header.SetWidthMode(Sizing::Fill);
     Widget& balance = header.AddChild<Widget>("_closeButtonBalance");
-    balance.WidthMode = Sizing::Fill;
-    balance.MaxSize.X = ButtonHeight;
+    balance.SetWidthMode(Sizing::Fill);
+    balance.SetMaxSize({ButtonHeight, balance.MaxSize.Y});
     Label& title = AddText(header, std::move(titleName), "", HeadingText().OnOneLine());
     title.SetHeight(100);
     VexelButton& close = SecondaryButton(header, std::move(closeName), "X");
-    close.MinSize = {};
+    close.SetMinSize({});
     close.SetWidth(ButtonHeight);
     return {panel, title, close, balance};
 }

@@ -33,11 +33,11 @@ DialogPopup::DialogPopup() {
     _bottomMarginAdjuster = &AddChild<Image>("_bottomMarginAdjuster", PanelShape());
     _bottomMarginAdjuster->ReceivesInput = false;
     _bottomMarginAdjuster->SetSize({CanvasWidth - 2 * ScreenMargin, PanelHeight});
-    _bottomMarginAdjuster->ChildLayout = {.Kind = LayoutKind::Column,
-                                          .Spacing = Spacing / 2,
-                                          .Padding = Padding,
-                                          .Horizontal = Align::Stretch,
-                                          .Vertical = Align::Start};
+    _bottomMarginAdjuster->SetChildLayout({.Kind = LayoutKind::Column,
+                                           .Spacing = Spacing / 2,
+                                           .Padding = Padding,
+                                           .Horizontal = Align::Stretch,
+                                           .Vertical = Align::Start});
     TextStyle nameStyle = HeadingText().OnOneLine();
     nameStyle.Horizontal = TextAlign::Left;
     _nickNameText = &AddText(*_bottomMarginAdjuster, "_nickNameText", "", nameStyle);
@@ -46,7 +46,7 @@ DialogPopup::DialogPopup() {
     speechStyle.Vertical = Align::Start;
     speechStyle.Size = 44;
     _speechText = &AddText(*_bottomMarginAdjuster, "_speechText", "", speechStyle);
-    _speechText->HeightMode = Sizing::Fill;
+    _speechText->SetHeightMode(Sizing::Fill);
 
     _skipButton = &SecondaryButton(*this, "_skipButton");
     _skipButton->SetSize({ButtonHeight * 2.4f, SmallButtonHeight});
