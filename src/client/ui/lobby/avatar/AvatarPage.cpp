@@ -49,7 +49,7 @@ VexelButton& CaptionedButton(Widget& parent, std::string name, bool primary, flo
     button.SetSize({width, 150});
     button.ButtonText()->SetActive(false);
     Widget& face = button.AddChild<Widget>("_face");
-    face.ChildLayout = {.Kind = LayoutKind::Column, .Horizontal = Align::Center, .Vertical = Align::Center};
+    face.SetChildLayout({.Kind = LayoutKind::Column, .Horizontal = Align::Center, .Vertical = Align::Center});
     face.StretchOverParent({0, 0, 0, 12});
     face.ReceivesInput = false;
     AddText(face, button.Name() + "Text", "", ButtonText(), {.Size = {width - 30, 70}});
@@ -77,7 +77,7 @@ void AvatarPage::BuildLayout() {
     _pageScroll = &AddChild<ScrollView>("_pageScroll");
     _pageScroll->StretchOverParent({0, 190, 0, 200});
     _contentSize = &_pageScroll->Content();
-    _contentSize->ChildLayout = {.Kind = LayoutKind::Column, .Horizontal = Align::Center, .Vertical = Align::Start};
+    _contentSize->SetChildLayout({.Kind = LayoutKind::Column, .Horizontal = Align::Center, .Vertical = Align::Start});
     _contentSize->SetWidth(1080);
 
     _fixedRatioTopSizeTracker =
@@ -86,17 +86,17 @@ void AvatarPage::BuildLayout() {
     // Every hero of the game stands in the row, more than the screen is wide.
     ScrollView& strip = Place(top.AddChild<ScrollView>("_characterSelectionStrip", Axis::X),
                               {.Size = {1080, 280}, .Pin = {Anchor::Top, {0, 0}}});
-    strip.Content().ChildLayout = {.Kind = LayoutKind::Row, .Padding = Insets(20, 0), .Vertical = Align::Center};
+    strip.Content().SetChildLayout({.Kind = LayoutKind::Row, .Padding = Insets(20, 0), .Vertical = Align::Center});
     _characterSelectionBar = &strip.Content().AddChild<CharacterSelectionBar>("_characterSelectionBar");
     _characterPortraitSkeletal = &Place(top.AddChild<RigView>("_characterPortraitSkeletal"),
                                         {.Size = {560, PortraitHeight}, .Pin = {Anchor::Top, {0, -300}}});
     // The portrait's own buttons stand over it, between the two columns of slots and above the raised part.
     _displayCharacterPortraitDetailButton = &Place(SecondaryButton(top, "_displayCharacterPortraitDetailButton", "🔍"),
                                                    {.Size = {110, 110}, .Pin = {Anchor::TopRight, {-250, -570}}});
-    _displayCharacterPortraitDetailButton->MinSize = {};
+    _displayCharacterPortraitDetailButton->SetMinSize({});
     _identityButton =
         &Place(SecondaryButton(top, "_identityButton"), {.Size = {230, 110}, .Pin = {Anchor::TopLeft, {250, -570}}});
-    _identityButton->MinSize = {};
+    _identityButton->SetMinSize({});
     identityButtonRedDotSensor = &_identityButton->AddChild<IdentityButtonRedDotSensor>("_redDotSensor");
     // Above the corner: the label fills the button, "아이덴티티" to its edges.
     identityButtonRedDotSensor->PinTo(Anchor::TopRight, {6, 12});
@@ -133,19 +133,19 @@ void AvatarPage::BuildLayout() {
 
     _dynamicBottomSizeTracker =
         &Place(_contentSize->AddChild<Widget>("_dynamicBottomSizeTracker"), {.Size = {1080, 0}});
-    _dynamicBottomSizeTracker->ChildLayout = {.Kind = LayoutKind::Stack, .Vertical = Align::Start};
+    _dynamicBottomSizeTracker->SetChildLayout({.Kind = LayoutKind::Stack, .Vertical = Align::Start});
     _dynamicBottomBackground = &AddImage(*_dynamicBottomSizeTracker, "_dynamicBottomBackground");
     _dynamicBottomBackground->SetShape(Theme::BackdropShape());
     // The raised part lies over the hero's level buttons: a tap between its cards must not reach them.
     _dynamicBottomBackground->BlocksPointer = true;
-    _dynamicBottomBackground->IgnoresLayout = true;
+    _dynamicBottomBackground->SetIgnoresLayout(true);
     _dynamicBottomBackground->StretchOverParent();
     _characterDetailTabGroup =
         &_dynamicBottomSizeTracker->AddChild<CharacterDetailTabGroup>("_characterDetailTabGroup");
     _equipmentCardTabGroup = &_dynamicBottomSizeTracker->AddChild<EquipmentCardTabGroup>("_equipmentCardTabGroup");
     // The tab stands from the part's top and is taller than the part by the room it keeps over its grid for its
     // buttons, which the page does not count; the page's foot leaves room for it.
-    _equipmentCardTabGroup->IgnoresLayout = true;
+    _equipmentCardTabGroup->SetIgnoresLayout(true);
     _equipmentCardTabGroup->PinTo(Anchor::Top);
 }
 
@@ -349,14 +349,14 @@ void AvatarPage::MoveUpDynamicBottom(bool animate) {
     _dynamicBottomTween.Kill();
     _dynamicBottomBackground->SetActive(true);
     // From its laid-out place, so that the part rises from where it stood.
-    _dynamicBottomSizeTracker->IgnoresLayout = false;
+    _dynamicBottomSizeTracker->SetIgnoresLayout(false);
     _contentSize->RebuildLayout();
-    _dynamicBottomSizeTracker->IgnoresLayout = true;
+    _dynamicBottomSizeTracker->SetIgnoresLayout(true);
     Widget& part = *_dynamicBottomSizeTracker;
     // The part's pivot is its centre; the heights name where its top stands.
     const float raisedY = RaisedBottomY - part.Size().Y / 2;
     const auto settle = [&part, raisedY] {
-        part.IgnoresLayout = true;
+        part.SetIgnoresLayout(true);
         part.SetAnchors(Anchor::Top, Anchor::Top);
         part.SetAnchoredPosition({0, raisedY});
     };
@@ -376,14 +376,14 @@ void AvatarPage::MoveDownDynamicBottom(bool animate) {
     Widget& part = *_dynamicBottomSizeTracker;
     Widget& content = *_contentSize;
     const auto settle = [&part, &content] {
-        part.IgnoresLayout = false;
+        part.SetIgnoresLayout(false);
         content.RebuildLayout();
     };
     if (!animate) {
         settle();
         return;
     }
-    part.IgnoresLayout = true;
+    part.SetIgnoresLayout(true);
     _dynamicBottomTween = Tweens::AnchorMove(part, Vec2{0, LoweredBottomY - part.Size().Y / 2}, BottomMoveSeconds)
                               .SetEase(Ease::OutSine)
                               .OnComplete(settle);

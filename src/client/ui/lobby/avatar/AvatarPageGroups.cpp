@@ -18,16 +18,16 @@ namespace Vexel {
 using namespace ScreenKit;
 
 CharacterDetailTabGroup::CharacterDetailTabGroup() {
-    ChildLayout = {.Kind = LayoutKind::Stack, .Vertical = Align::Start};
+    SetChildLayout({.Kind = LayoutKind::Stack, .Vertical = Align::Start});
     _tabRect = &Theme::AddPanel(*this, "_tabRect");
     _tabRect->SetWidth(1000);
-    _tabRect->HeightMode = Sizing::Hug;
-    _tabRect->ChildLayout.Spacing = 14;
-    _tabRect->ChildLayout.Padding = 20;
+    _tabRect->SetHeightMode(Sizing::Hug);
+    _tabRect->EditChildLayout()->Spacing = 14;
+    _tabRect->EditChildLayout()->Padding = 20;
     _characterGradeStarDisplayer = &_tabRect->AddChild<CharacterGradeStarDisplayer>("_characterGradeStarDisplayer");
     _characterGradeStarDisplayer->SetLocalScale(1.6f);
     Widget& gauge = Theme::AddRow(*_tabRect, "_gradeGauge");
-    gauge.ChildLayout.Vertical = Align::Center;
+    gauge.EditChildLayout()->Vertical = Align::Center;
     _gradeGaugeSlider = &Place(gauge.AddChild<Slider>("_gradeGaugeSlider", 4.0f), {.Size = {500, 44}, .Input = false});
     _gradeGaugeSlider->SetShape(Theme::InsetShape());
     _gradeGaugeSlider->FillImage().SetShape(Theme::PillShape(Theme::Colors::Gold));
@@ -64,16 +64,16 @@ void CharacterDetailTabGroup::Initialize(const Shared::HeroData& heroData) {
 }
 
 BattlePowerGroup::BattlePowerGroup() {
-    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 0, .Horizontal = Align::Center};
+    SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 0, .Horizontal = Align::Center});
     ReceivesInput = false;
     Widget& name = Theme::AddRow(*this, "_nameRow");
-    name.ChildLayout.Vertical = Align::Center;
+    name.EditChildLayout()->Vertical = Align::Center;
     _characterElementImage = &AddImage(name, "_characterElementImage", {.Size = {80, 80}});
     _characterNameText = &AddText(name, "_characterNameText", "", HeadingText().OnOneLine(), {.Size = {420, 80}});
     _characterBattlePowerText = &AddText(*this, "_characterBattlePowerText", "",
                                          TitleText().Tinted(Colors::Gold).OnOneLine(), {.Size = {520, 90}});
     Widget& team = Theme::AddRow(*this, "_teamRow");
-    team.ChildLayout.Vertical = Align::Center;
+    team.EditChildLayout()->Vertical = Align::Center;
     // The team's power stands over the portrait too: white and bold enough to read on it.
     AddText(team, "_teamBattlePowerTitle", Localize("UI_AVATAR_TEAM_BATTLE_POWER_TITLE"),
             BodyText().Sized(34).Aligned(TextAlign::Right).OnOneLine(), {.Size = {230, 60}});

@@ -32,7 +32,7 @@ const Shared::HeroStaticDataRepository& Heroes() {
 // A stat's row: its icon, its figure with what the next level adds, and the arrow and flash of a change.
 Label& StatRow(Widget& parent, std::string name, const char* icon, Label*& levelUpText, Label*& arrow, Image*& blink) {
     Widget& row = Theme::AddRow(parent, name + "Row");
-    row.ChildLayout.Vertical = Align::Center;
+    row.EditChildLayout()->Vertical = Align::Center;
     Image& picture = AddImage(row, name + "Icon", {.Size = {72, 72}, .Input = false});
     picture.SetSprite(ResourcePool::Instance().LoadResource<Sprite>(icon));
     Label& value =
@@ -59,10 +59,10 @@ RedDotStatus CharacterLevelUpButtonRedDotSensor::Check() {
 
 CharacterLevelInfoGroup::CharacterLevelInfoGroup() {
     Theme::AddPanel(*this, "_panel").StretchOverParent();
-    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 12, .Padding = 24, .Horizontal = Align::Center};
+    SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 12, .Padding = 24, .Horizontal = Align::Center});
     SetWidth(1000);
     Widget& top = Theme::AddRow(*this, "_levelRow");
-    top.ChildLayout.Vertical = Align::Center;
+    top.EditChildLayout()->Vertical = Align::Center;
     _levelText = &AddText(top, "_levelText", "", TitleText().OnOneLine(), {.Size = {300, 110}});
     _levelTextGlowImage = &AddImage(*_levelText, "_levelTextGlowImage", {.Input = false});
     _levelTextGlowImage->SetShape(Theme::PillShape(Colors::Gold));
@@ -78,20 +78,20 @@ CharacterLevelInfoGroup::CharacterLevelInfoGroup() {
         &StatRow(stats, "_maxHPText", "Commons/Icon/HP_Icon", _maxHPLevelUpText, _maxHPUpDownArrow, _maxHPBlink);
 
     Widget& buttons = Theme::AddRow(*this, "_buttons");
-    buttons.ChildLayout.Vertical = Align::Center;
+    buttons.EditChildLayout()->Vertical = Align::Center;
     _resetLevelButton = &SecondaryButton(buttons, "_resetLevelButton", Localize("UI_RESET_CHARACTER_LEVEL"));
     _resetLevelButton->SetWidth(340);
     _levelUpButton = &PrimaryButton(buttons, "_levelUpButton");
     _levelUpButton->SetSize({560, 150});
     _levelUpButton->ButtonText()->SetActive(false);
     Widget& face = _levelUpButton->AddChild<Widget>("_face");
-    face.ChildLayout = {.Kind = LayoutKind::Column, .Horizontal = Align::Center, .Vertical = Align::Center};
+    face.SetChildLayout({.Kind = LayoutKind::Column, .Horizontal = Align::Center, .Vertical = Align::Center});
     face.StretchOverParent({0, 0, 0, 12});
     face.ReceivesInput = false;
     _levelUpButtonText = &AddText(face, "_levelUpButtonText", "", ButtonText(), {.Size = {500, 64}});
     _levelUpCostBar = &Theme::AddRow(face, "_levelUpCostBar");
-    _levelUpCostBar->ChildLayout.Spacing = 8;
-    _levelUpCostBar->ChildLayout.Vertical = Align::Center;
+    _levelUpCostBar->EditChildLayout()->Spacing = 8;
+    _levelUpCostBar->EditChildLayout()->Vertical = Align::Center;
     _levelUpCostIcon = &AddImage(*_levelUpCostBar, "_levelUpCostIcon", {.Size = {56, 56}});
     _levelUpCostText =
         &AddText(*_levelUpCostBar, "_levelUpCostText", "", NumberText().OnOneLine(), {.Size = {220, 56}});
@@ -159,7 +159,7 @@ void CharacterLevelInfoGroup::SetCost(const char* iconPath, std::int64_t amount,
 void CharacterLevelInfoGroup::SetLevelUpButtonAndResetLevelButton(const Shared::HeroData& heroData,
                                                                   bool showMainHeroElement) {
     _levelUpCostBar->SetActive(true);
-    _levelUpCostBar->IgnoresLayout = false;
+    _levelUpCostBar->SetIgnoresLayout(false);
     _goToShopText->SetActive(false);
     _goToShopTextAnimation.Pause();
     _leveUpButtonRedDotSensor->Initialize(heroData);
@@ -208,7 +208,7 @@ void CharacterLevelInfoGroup::SetLevelUpButtonAndResetLevelButton(const Shared::
         _levelUpCostText->SetText("-");
         _levelUpCostText->SetColor(AffordableColor);
         // The undrawn cost keeps no room, so "Max level" stands in the middle of the button.
-        _levelUpCostBar->IgnoresLayout = true;
+        _levelUpCostBar->SetIgnoresLayout(true);
         _levelUpButtonText->SetActive(true);
         _levelUpButtonText->SetText(Localize("UI_AVATAR_MAX_LEVEL_TEXT"));
         _levelUpButton->SetInteractable(false);

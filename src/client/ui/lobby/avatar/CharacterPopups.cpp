@@ -38,7 +38,7 @@ CharacterPortraitDetailPopup::CharacterPortraitDetailPopup() {
     _characterPortraitDetailFadeImage->StretchOverParent();
     _closeButton = &Place(SecondaryButton(group, "_closeButton", "✕"),
                           {.Size = {ButtonHeight, ButtonHeight}, .Pin = {Anchor::TopRight, {-40, -220}}});
-    _closeButton->MinSize = {};
+    _closeButton->SetMinSize({});
 }
 
 void CharacterPortraitDetailPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick,
@@ -97,16 +97,16 @@ ChangeSubCharacterButton::ChangeSubCharacterButton() {
     _button = &AddChild<VexelButton>("_button");
     _button->SetShape(Theme::InsetShape());
     _button->StretchOverParent();
-    _button->ChildLayout = {
-        .Kind = LayoutKind::Row, .Spacing = Theme::Spacing, .Padding = 30, .Vertical = Align::Center};
+    _button->SetChildLayout(
+        {.Kind = LayoutKind::Row, .Spacing = Theme::Spacing, .Padding = 30, .Vertical = Align::Center});
     _characterCardButton = &_button->AddChild<CharacterCardButton>("_characterCardButton");
     Widget& worn = Theme::AddColumn(*_button, "_worn");
-    worn.ChildLayout.Horizontal = Align::Start;
+    worn.EditChildLayout()->Horizontal = Align::Start;
     _equippedEquipmentsText =
         &AddText(worn, "_equippedEquipmentsText", "",
                  BodyText().Tinted(Theme::Colors::TextDim).Aligned(TextAlign::Left).OnOneLine(), {.Size = {500, 60}});
     _equipmentCardButtonsBackground = &Theme::AddRow(worn, "_equipmentCardButtonsBackground");
-    _equipmentCardButtonsBackground->ChildLayout.Spacing = 6;
+    _equipmentCardButtonsBackground->EditChildLayout()->Spacing = 6;
     _equipmentCardButtonsBackground->SetHeight(110);
 }
 
@@ -203,11 +203,11 @@ void AddSubCharacterInformationPopup(LobbySceneUIRoot& root,
 }
 
 StatChangeAnimationPopup::StatChangeAnimationPopup() {
-    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 8, .Padding = Insets(20, 8), .Vertical = Align::Center};
+    SetChildLayout({.Kind = LayoutKind::Row, .Spacing = 8, .Padding = Insets(20, 8), .Vertical = Align::Center});
     ReceivesInput = false;
     _background = &AddImage(*this, "_background");
     _background->SetShape(Theme::PillShape(Theme::Colors::Inset));
-    _background->IgnoresLayout = true;
+    _background->SetIgnoresLayout(true);
     _background->StretchOverParent();
     _statIcon = &AddImage(*this, "_statIcon", {.Size = {64, 64}});
     _changeAmountStatText = &AddText(*this, "_changeAmountStatText", "", NumberText().OnOneLine(), {.Size = {220, 70}});

@@ -84,7 +84,7 @@ void BattlePage::BuildLayout() {
     _airshipBottom->Play("ui_d_idle", true);
 
     _stageInfo = &Theme::AddRow(*this, "_stageInfo");
-    _stageInfo->ChildLayout.Vertical = Align::Center;
+    _stageInfo->EditChildLayout()->Vertical = Align::Center;
     _stageInfo->PinTo(Anchor::Center, {0, -370});
     _stageElementImage = &_stageInfo->AddChild<Image>("_stageElementImage");
     _stageElementImage->SetSize({90, 90});
@@ -96,8 +96,8 @@ void BattlePage::BuildLayout() {
     _stageRecordText->PinTo(Anchor::Center, {0, -460});
 
     _firstClearSpecialRewardRectTransform = &Theme::AddPanel(*this, "_firstClearSpecialRewardRectTransform");
-    _firstClearSpecialRewardRectTransform->ChildLayout = {
-        .Kind = LayoutKind::Row, .Spacing = Theme::Spacing, .Padding = 20, .Vertical = Align::Center};
+    _firstClearSpecialRewardRectTransform->SetChildLayout(
+        {.Kind = LayoutKind::Row, .Spacing = Theme::Spacing, .Padding = 20, .Vertical = Align::Center});
     _firstClearSpecialRewardRectTransform->PinTo(Anchor::Center, {0, -620});
     _specialRewardText = &Theme::AddText(*_firstClearSpecialRewardRectTransform, "_specialRewardText", "",
                                          Theme::BodyText().Tinted(Theme::Colors::Gold).OnOneLine());

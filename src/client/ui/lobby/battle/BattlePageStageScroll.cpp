@@ -78,7 +78,7 @@ void BattlePageStageScroll::Initialize(int clearedHighestChapter, std::function<
     _scroll->IsElastic = true;
     // The first and the last icon can stand in the middle too.
     const float side = (StripWidth - IconWidth) / 2;
-    _scroll->Content().ChildLayout.Padding = Insets(side, Theme::Spacing, side, Theme::Spacing);
+    _scroll->Content().EditChildLayout()->Padding = Insets(side, Theme::Spacing, side, Theme::Spacing);
     for (int number = _firstChapterNumber; number <= _lastChapterNumber; ++number) {
         auto& icon = _scroll->Content().AddChild<BattlePageStageScrollIcon>(Format("ChapterIcon{0}", number));
         icon.Initialize(number, false);

@@ -66,7 +66,7 @@ std::vector<GrowthGuideData> GetGrowthGuideDatas(LobbySceneUIRoot& lobbySceneUIR
 GrowthGuideDisplayer::GrowthGuideDisplayer() {
     SetSize({840, 170});
     AddChild<Image>("_background", InsetShape()).StretchOverParent();
-    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = Spacing, .Padding = 16, .Vertical = Align::Center};
+    SetChildLayout({.Kind = LayoutKind::Row, .Spacing = Spacing, .Padding = 16, .Vertical = Align::Center});
     _icon = &AddChild<Image>("_icon");
     _icon->SetSize({118, 118});
     _guideText = &AddText(*this, "_guideText", "", BodyText().Aligned(TextAlign::Left));

@@ -22,7 +22,7 @@ std::optional<std::string> MultiplierKey() {
 
 VexelButton& StepButton(Widget& row, std::string name, const std::string& text) {
     VexelButton& button = SecondaryButton(row, std::move(name), text);
-    button.MinSize = {};
+    button.SetMinSize({});
     button.SetSize({ButtonHeight, ButtonHeight});
     return button;
 }
@@ -37,7 +37,7 @@ TimeAcceleratorPopup::TimeAcceleratorPopup() {
     _descriptionText = &AddText(panel, "_descriptionText", "", BodyText().Tinted(Colors::TextDim));
     _descriptionText->SetSize({840, 150});
     Widget& stepper = AddRow(panel, "_stepper");
-    stepper.ChildLayout.Vertical = Align::Center;
+    stepper.EditChildLayout()->Vertical = Align::Center;
     _minusButton = &StepButton(stepper, "_minusButton", "-");
     _rewardMultiplierText = &AddText(stepper, "_rewardMultiplierText", "", TitleText().OnOneLine());
     _rewardMultiplierText->SetSize({300, 120});

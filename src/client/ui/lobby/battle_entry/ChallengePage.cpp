@@ -40,7 +40,7 @@ ModeGroupHeader AddModeGroupHeader(Widget& group, const std::string& title, std:
     header.TitleText->SetSize({800, 110});
     header.TitleText->PinTo(Anchor::Top, {0, -330});
     header.BackButton = &SecondaryButton(group, "_backButton", "<");
-    header.BackButton->MinSize = {};
+    header.BackButton->SetMinSize({});
     header.BackButton->SetSize({130, 110});
     header.BackButton->PinTo(Anchor::TopLeft, {30, -330});
     header.BackButton->SetInteractable(true);
@@ -68,8 +68,8 @@ void SelectChallengeButton::Initialize(const std::string& backgroundPath, const 
         _challengeIcon->ReceivesInput = false;
         // Packed closely: a description of two lines and a whole card must stay inside the button.
         auto& column = AddColumn(*_button, "Texts");
-        column.ChildLayout.Horizontal = Align::Center;
-        column.ChildLayout.Spacing = 8;
+        column.EditChildLayout()->Horizontal = Align::Center;
+        column.EditChildLayout()->Spacing = 8;
         column.PinTo(Anchor::Center, {0, 0});
         // The name sits on a band as wide as the name itself.
         Widget& nameRow = column.AddChild<Widget>("_nameRow");
@@ -138,9 +138,9 @@ void ChallengePage::Initialize(LobbySceneUIRoot& root) {
     _challengeGroups->PinTo(Anchor::Left, {0, 0});
 
     _selectChallengeGroup = &AddColumn(*_challengeGroups, "_selectChallengeGroup");
-    _selectChallengeGroup->ChildLayout.Horizontal = Align::Center;
-    _selectChallengeGroup->ChildLayout.Vertical = Align::Center;
-    _selectChallengeGroup->ChildLayout.Spacing = 40;
+    _selectChallengeGroup->EditChildLayout()->Horizontal = Align::Center;
+    _selectChallengeGroup->EditChildLayout()->Vertical = Align::Center;
+    _selectChallengeGroup->EditChildLayout()->Spacing = 40;
     _selectChallengeGroup->SetSize({ScreenWidth, ScreenHeight});
     _selectChallengeGroup->PinTo(Anchor::Left, {0, -60});
     _chapterChallengeButton = &_selectChallengeGroup->AddChild<SelectChallengeButton>("_chapterChallengeButton");

@@ -105,13 +105,13 @@ void ChapterChallengeBar::Initialize(LobbySceneUIRoot& root, const Shared::Chapt
     _titleText->PinTo(Anchor::Top, {0, -20});
     auto& column = AddColumn(*this, "Difficulties");
     column.PinTo(Anchor::Top, {0, -110});
-    column.ChildLayout.Spacing = 8;
+    column.EditChildLayout()->Spacing = 8;
     for (const ChapterChallengeType type : Difficulties) {
         const auto& challenge = ChallengeOf(chapter.ChapterNumber, type);
         Difficulty& difficulty = _difficulties[IndexOf(type)];
         const std::string name = EnumName(type);
         auto& group = AddRow(column, "_" + name + "Group");
-        group.ChildLayout.Vertical = Align::Center;
+        group.EditChildLayout()->Vertical = Align::Center;
         group.SetSize({900, 190});
         difficulty.Group = &group;
         auto& texts = AddColumn(group, "Texts");
@@ -194,7 +194,7 @@ void ChapterChallengeGroup::Initialize(LobbySceneUIRoot& root, std::function<voi
     _backButton = header.BackButton;
     _pageScroll = &AddList(*this, "_pageScroll");
     _pageScroll->StretchOverParent(Insets(40, 460, 40, 210));
-    _pageScroll->Content().ChildLayout.Spacing = 30;
+    _pageScroll->Content().EditChildLayout()->Spacing = 30;
     const int finalChapter = FinalChapterNumber();
     for (int number = 1; number <= finalChapter; ++number) {
         const auto* chapter = Shared::StaticDataRepository::Instance().Chapters().FindChapter(number);
@@ -231,8 +231,8 @@ void ChapterChallengeGroup::ScrollTargetChapter(int targetChapterNumber) {
 ChapterChallengeDetailPopup::ChapterChallengeDetailPopup() {
     StretchOverParent();
     Image& panel = PopupPanel(*this, "_panel", 960);
-    panel.ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = Spacing, .Padding = Padding, .Horizontal = Align::Center};
+    panel.SetChildLayout(
+        {.Kind = LayoutKind::Column, .Spacing = Spacing, .Padding = Padding, .Horizontal = Align::Center});
     _titleText = &AddTitle(panel, "_titleText", "");
     AddText(panel, "_challengeObjectivesLabelText", Localize("UI_CHALLENGE_OBJECTIVES_LABEL"),
             HeadingText().Tinted(Colors::Gold));
@@ -241,7 +241,7 @@ ChapterChallengeDetailPopup::ChapterChallengeDetailPopup() {
             HeadingText().Tinted(Colors::Gold));
     _difficultyEffectsGroup = &AddColumn(panel, "_difficultyEffectsGroup");
     _entryConditionGroup = &AddColumn(panel, "_entryConditionEffectGroup");
-    _entryConditionGroup->ChildLayout.Horizontal = Align::Center;
+    _entryConditionGroup->EditChildLayout()->Horizontal = Align::Center;
     AddText(*_entryConditionGroup, "_entryConditionLabelText",
             Localize("UI_CHALLENGE_DETAILPOPUP_ENTRYCONDITION_LABEL"), HeadingText().Tinted(Colors::Gold));
     _entryConditionCharacterCard = &_entryConditionGroup->AddChild<CharacterCardButton>("_entryConditionCharacterCard");
@@ -363,13 +363,13 @@ void ChapterChallengeDetailPopup::RequestToEnterChallenge(int chapterNumber, Cha
 ChapterChallengeCharacterQuickSelectPopup::ChapterChallengeCharacterQuickSelectPopup() {
     StretchOverParent();
     Image& panel = PopupPanel(*this, "_panel", 900);
-    panel.ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = Spacing, .Padding = Padding, .Horizontal = Align::Center};
+    panel.SetChildLayout(
+        {.Kind = LayoutKind::Column, .Spacing = Spacing, .Padding = Padding, .Horizontal = Align::Center});
     _titleText = &AddTitle(panel, "_titleText", "");
     _descriptionText = &AddText(panel, "_descriptionText", "", BodyText());
     _descriptionText->SetSize({800, 140});
     Widget& cards = AddRow(panel, "_cards");
-    cards.ChildLayout.Vertical = Align::Center;
+    cards.EditChildLayout()->Vertical = Align::Center;
     _currentSelectedCharacterCardButton = &cards.AddChild<CharacterCardButton>("_currentSelectedCharacterCardButton");
     AddText(cards, "_arrow", "➜", TitleText()).SetSize({120, 120});
     _entryConditionCharacterCardButton = &cards.AddChild<CharacterCardButton>("_entryConditionCharacterCardButton");

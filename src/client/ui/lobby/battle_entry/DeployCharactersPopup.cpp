@@ -146,8 +146,8 @@ void DeployedCharacterDisplayer::ShowArrow(bool show) {
 DeployCharactersPopup::DeployCharactersPopup() {
     StretchOverParent();
     Image& panel = PopupPanel(*this, "_panel", 980);
-    panel.ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = Spacing, .Padding = Padding, .Horizontal = Align::Center};
+    panel.SetChildLayout(
+        {.Kind = LayoutKind::Column, .Spacing = Spacing, .Padding = Padding, .Horizontal = Align::Center});
     AddTitle(panel, "_titleText", Localize("UI_DEPLOY_ALIENS"));
     _specialDefenceAssignment = &AddText(panel, "_specialDefenceAssignment", Localize("UI_SPECIAL_DEFENCE_ASSIGNMENT"),
                                          HeadingText().Tinted(Colors::Gold).OnOneLine());
@@ -163,8 +163,8 @@ DeployCharactersPopup::DeployCharactersPopup() {
     _floorGradation->ReceivesInput = false;
     // In the middle of the deck, which the places of both kinds of stage leave free.
     Widget& element = AddRow(*_floorBackground, "_recommendedElement");
-    element.ChildLayout.Vertical = Align::Center;
-    element.ChildLayout.Spacing = 8;
+    element.EditChildLayout()->Vertical = Align::Center;
+    element.EditChildLayout()->Spacing = 8;
     element.PinTo(Anchor::Center, {0, 60});
     _recommendedElementText =
         &AddText(element, "_recommendedElementText", Localize("UI_CHAPTER_CHALLENGE_RECOMMENDED_ELEMENT_LABEL"),
@@ -179,7 +179,7 @@ DeployCharactersPopup::DeployCharactersPopup() {
         _deployedSubCharacterDisplayers.push_back(&_floorBackground->AddChild<DeployedCharacterDisplayer>(
             Format("_deployedSubCharacterDisplayer{0}", sector)));
     Widget& leader = AddRow(panel, "_leader");
-    leader.ChildLayout.Vertical = Align::Center;
+    leader.EditChildLayout()->Vertical = Align::Center;
     AddText(leader, "_mainCharacterText", Localize("UI_MAIN_ALIEN"), HeadingText().Tinted(Colors::Gold).OnOneLine())
         .SetSize({300, 80});
     _deployMainCharacterButton = &AddHeroButton(leader, "_deployMainCharacterButton");
@@ -191,7 +191,7 @@ DeployCharactersPopup::DeployCharactersPopup() {
     _resetButton = &SecondaryButton(tools, "_resetButton", Localize("UI_RESET"));
     _autoDeployButton = &SecondaryButton(tools, "_autoDeployButton", Localize("UI_AUTO_DEPLOY"));
     _subCharacterInformationButton = &SecondaryButton(tools, "_subCharacterInformationButton", "?");
-    _subCharacterInformationButton->MinSize = {};
+    _subCharacterInformationButton->SetMinSize({});
     _subCharacterInformationButton->SetWidth(SmallButtonHeight);
     // The entry costs one rocket fuel, shown as the wallet shows the fuel.
     Widget& fuel = AddRow(panel, "_requiredFuel");

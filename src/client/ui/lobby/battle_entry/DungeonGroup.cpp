@@ -48,20 +48,20 @@ void DungeonInformationDisplayer::Build() {
     Image& panel = AddPanel(*this, "Panel");
     panel.StretchOverParent();
     auto& column = AddColumn(*this, "Column");
-    column.ChildLayout.Horizontal = Align::Center;
-    column.ChildLayout.Spacing = 14;
+    column.EditChildLayout()->Horizontal = Align::Center;
+    column.EditChildLayout()->Spacing = 14;
     column.PinTo(Anchor::Top, {0, -24});
     _dungeonNumberText = &AddText(column, "_dungeonNumberText", "", TitleText().Tinted(Colors::Gold));
     _dungeonNumberText->SetSize({900, 110});
     _dungeonAvailableRewardsBackgroundImage = &column.AddChild<Image>("_dungeonAvailableRewardsBackgroundImage");
     _dungeonAvailableRewardsBackgroundImage->SetSize({900, 300});
-    _dungeonAvailableRewardsBackgroundImage->ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = 6, .Padding = 12, .Horizontal = Align::Center};
+    _dungeonAvailableRewardsBackgroundImage->SetChildLayout(
+        {.Kind = LayoutKind::Column, .Spacing = 6, .Padding = 12, .Horizontal = Align::Center});
     AddText(*_dungeonAvailableRewardsBackgroundImage, "_dungeonAvailableRewardsText", Localize("UI_AVAILABLE_REWARDS"),
             HeadingText());
     _dungeonRewardsBackground = &AddRow(*_dungeonAvailableRewardsBackgroundImage, "_dungeonRewardsBackground");
     Widget& element = AddRow(column, "_dungeonElement");
-    element.ChildLayout.Vertical = Align::Center;
+    element.EditChildLayout()->Vertical = Align::Center;
     _dungeonElementText = &AddText(element, "_dungeonElementText", Localize("UI_ELEMENT"), BodyText().OnOneLine());
     _dungeonElementText->SetSize({300, 70});
     _dungeonElementIcon = &element.AddChild<Image>("_dungeonElementIcon");
@@ -71,22 +71,22 @@ void DungeonInformationDisplayer::Build() {
     TextStyle nameStyle = CaptionText().Sized(28).Tinted(Color::White);
     nameStyle.Weight = FontWeight::Bold;
     Widget& monsters = AddColumn(column, "_appearingMonsters");
-    monsters.ChildLayout.Horizontal = Align::Center;
-    monsters.ChildLayout.Spacing = 8;
+    monsters.EditChildLayout()->Horizontal = Align::Center;
+    monsters.EditChildLayout()->Spacing = 8;
     for (std::size_t row = 0; row < _appearingMonsterNameRows.size(); ++row) {
         Widget& names = AddRow(monsters, Format("_appearingMonsterNameRow{0}", row));
-        names.ChildLayout.Spacing = 8;
+        names.EditChildLayout()->Spacing = 8;
         _appearingMonsterNameRows[row] = &names;
         for (int i = 0; i < MonsterSlotsPerRow; ++i) {
             const std::size_t index = row * MonsterSlotsPerRow + static_cast<std::size_t>(i);
             Image& slot = names.AddChild<Image>(Format("_appearingMonsterImageObject{0}", index));
             slot.SetSize({170, 96});
-            slot.ChildLayout = {
-                .Kind = LayoutKind::Row, .Spacing = 2, .Padding = Insets(6, 4), .Horizontal = Align::Center};
+            slot.SetChildLayout(
+                {.Kind = LayoutKind::Row, .Spacing = 2, .Padding = Insets(6, 4), .Horizontal = Align::Center});
             Label& boss = AddText(slot, Format("_bossIcon{0}", index), "👑", BodyText().OnOneLine());
             boss.SetSize({40, 40});
             Label& name = AddText(slot, Format("_appearingMonsterName{0}", index), "", nameStyle);
-            name.WidthMode = Sizing::Fill;
+            name.SetWidthMode(Sizing::Fill);
             name.SetHeight(88);
             _appearingMonsterImageObject.push_back(&slot);
             _appearingMonsterNames.push_back(&name);
@@ -199,13 +199,13 @@ void DungeonGroup::Initialize(LobbySceneUIRoot& root, std::function<void()> scro
     _dungeonInformationDisplayer = &AddChild<DungeonInformationDisplayer>("_dungeonInformationDisplayer");
     _dungeonInformationDisplayer->PinTo(Anchor::Center, {0, 80});
     _previousDungeonButton = &SecondaryButton(*this, "_previousDungeonButton", "<");
-    _previousDungeonButton->MinSize = {};
+    _previousDungeonButton->SetMinSize({});
     _previousDungeonButton->SetSize({100, 160});
     _previousDungeonButton->PinTo(Anchor::Left, {0, 80});
     _previousDungeonButton->onClick().Clear();
     _previousDungeonButton->onClick().Add([this] { UpdateDungeonInformation(_currentDungeonNumber - 1); });
     _nextDungeonButton = &SecondaryButton(*this, "_nextDungeonButton", ">");
-    _nextDungeonButton->MinSize = {};
+    _nextDungeonButton->SetMinSize({});
     _nextDungeonButton->SetSize({100, 160});
     _nextDungeonButton->PinTo(Anchor::Right, {0, 80});
     _nextDungeonButton->onClick().Clear();
@@ -214,7 +214,7 @@ void DungeonGroup::Initialize(LobbySceneUIRoot& root, std::function<void()> scro
     AddBadge(*_nextDungeonButton, [this] { return PointsTowardsEnterable(true); });
 
     auto& enter = AddColumn(*this, "EnterSection");
-    enter.ChildLayout.Horizontal = Align::Center;
+    enter.EditChildLayout()->Horizontal = Align::Center;
     enter.PinTo(Anchor::Bottom, {0, 230});
     _enterButton = &PrimaryButton(enter, "_enterButton", Localize("UI_DUNGEON_ENTER"));
     _enterButton->SetWidth(520);
@@ -225,7 +225,7 @@ void DungeonGroup::Initialize(LobbySceneUIRoot& root, std::function<void()> scro
 
     _dungeonRankingButton = &SecondaryButton(*this, "_dungeonRankingButton", Localize("RANKING_TITLE"));
     // Beside the enter button, clear of the header's back button.
-    _dungeonRankingButton->MinSize = {};
+    _dungeonRankingButton->SetMinSize({});
     _dungeonRankingButton->SetWidth(230);
     _dungeonRankingButton->PinTo(Anchor::BottomLeft, {25, 250});
     _dungeonRankingButton->SetInteractable(true);
@@ -234,7 +234,7 @@ void DungeonGroup::Initialize(LobbySceneUIRoot& root, std::function<void()> scro
         [&root] { root.AddUnifiedRankingPopup(Localize("UI_DUNGEON_RANKING"), Shared::UnifiedRankingType::Dungeon); });
     if (const auto* goToShop = LobbyFeatures::Current().FindGoToContent(GoToContentType::DungeonShop)) {
         _dungeonShopButton = &SecondaryButton(*this, "_dungeonShopButton", Localize("UI_DUNGEON_SHOP_ICON_NAME"));
-        _dungeonShopButton->MinSize = {};
+        _dungeonShopButton->SetMinSize({});
         _dungeonShopButton->SetWidth(230);
         _dungeonShopButton->PinTo(Anchor::BottomRight, {-25, 250});
         _dungeonShopButton->SetInteractable(true);
@@ -338,8 +338,8 @@ void DungeonGroup::RequestEnterDungeon() {
 HologramDiscShopPopup::HologramDiscShopPopup() {
     StretchOverParent();
     Image& panel = PopupPanel(*this, "_panel");
-    panel.ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = Spacing, .Padding = Padding, .Horizontal = Align::Center};
+    panel.SetChildLayout(
+        {.Kind = LayoutKind::Column, .Spacing = Spacing, .Padding = Padding, .Horizontal = Align::Center});
     AddTitle(panel, "_hologramDiscShopTitleText", Localize("UI_HOLOGRAM_DISC_SHOP_TITLE"));
     AddText(panel, "_hologramDiscAmountText", "💿 X 1", TitleText());
     _remainingChancesToRefillText = &AddText(panel, "_remainingChancesToRefillText", "", BodyText());

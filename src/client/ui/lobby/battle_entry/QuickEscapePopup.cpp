@@ -71,9 +71,9 @@ QuickEscapePopup::QuickEscapePopup() {
         &AddText(panel, "_rewardsDescriptionText", "", CaptionText().Tinted(Colors::TextDim).OnOneLine());
     _rewardsDescriptionText->SetSize({840, 60});
     _rewardsBackground = &AddRow(panel, "_rewardsBackground");
-    _rewardsBackground->ChildLayout.Spacing = 12;
+    _rewardsBackground->EditChildLayout()->Spacing = 12;
     Widget& buttons = AddRow(panel, "_buttons");
-    buttons.ChildLayout.Vertical = Align::Center;
+    buttons.EditChildLayout()->Vertical = Align::Center;
     _adButton = &SecondaryButton(buttons, "_adButton", "▶");
     _adButton->SetWidth(260);
     _adButton->AddComponent<VexelAdButton>(*_adButton);
@@ -83,13 +83,13 @@ QuickEscapePopup::QuickEscapePopup() {
     _vvipButton->ButtonText()->SetActive(false);
     Widget& skipTexts = AddColumn(*_vvipButton, "_skipTexts");
     skipTexts.PinTo(Anchor::Center);
-    skipTexts.ChildLayout.Spacing = 0;
+    skipTexts.EditChildLayout()->Spacing = 0;
     _vvipText = &AddText(skipTexts, "_vvipText", "", CaptionText().Tinted(Colors::Gold).OnOneLine());
     _vvipText->SetSize({220, 44});
     _skipText = &AddText(skipTexts, "_skipText", "", ButtonText().Sized(34).OnOneLine());
     _skipText->SetSize({220, 50});
     Widget& fuelColumn = AddColumn(buttons, "_fuelColumn");
-    fuelColumn.ChildLayout.Spacing = 6;
+    fuelColumn.EditChildLayout()->Spacing = 6;
     _rocketFuelButton = &PrimaryButton(fuelColumn, "_rocketFuelButton", "🚀");
     _rocketFuelButton->SetWidth(260);
     _rocketFuelButton->ButtonText()->PinTo(Anchor::Left, {30, 0});

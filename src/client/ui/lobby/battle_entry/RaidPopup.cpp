@@ -132,8 +132,8 @@ void RaidRewardItemCard::SetActiveSelectionOverlay(bool active) {
 RaidPopup::RaidPopup() {
     StretchOverParent();
     Image& panel = PopupPanel(*this, "_panel", 980);
-    panel.ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = Spacing, .Padding = Padding, .Horizontal = Align::Center};
+    panel.SetChildLayout(
+        {.Kind = LayoutKind::Column, .Spacing = Spacing, .Padding = Padding, .Horizontal = Align::Center});
     AddTitle(panel, "_raidText", Localize("UI_RAID"));
     AddText(panel, "_raidDescriptionText", Localize("UI_RAID_DESCRIPTION"), BodyText()).SetSize({900, 120});
     AddText(panel, "_raidRewardSelectGuideText", Localize("UI_RAID_SELECT_REWARD_GUIDE_MESSAGE"),

@@ -69,8 +69,8 @@ void ExchangeShopProduct::Initialize(LobbySceneUIRoot& root,
     if (isHighValue)
         _button->SetShape(PrimaryButtonShape());
     auto& column = AddColumn(*_button, "Column");
-    column.ChildLayout.Horizontal = Align::Center;
-    column.ChildLayout.Spacing = 0;
+    column.EditChildLayout()->Horizontal = Align::Center;
+    column.EditChildLayout()->Spacing = 0;
     column.PinTo(Anchor::Center, {0, 0});
     column.ReceivesInput = false;
     _nameText = &AddText(column, "_nameText", product.Name, BodyText());
@@ -162,12 +162,12 @@ void ExchangeShopProduct::RequestPurchaseSpaceCoinExchangeShopProduct() {
 ConvertTemporarySpaceCoinPopup::ConvertTemporarySpaceCoinPopup() {
     StretchOverParent();
     Image& panel = PopupPanel(*this, "_panel", 900);
-    panel.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 12, .Padding = Padding, .Horizontal = Align::Center};
+    panel.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 12, .Padding = Padding, .Horizontal = Align::Center});
     _titleText = &AddTitle(panel, "_titleText", "");
     _descriptionText = &AddText(panel, "_descriptionText", "", BodyText());
     _descriptionText->SetSize({820, 130});
     Widget& cards = AddRow(panel, "_cards");
-    cards.ChildLayout.Vertical = Align::Center;
+    cards.EditChildLayout()->Vertical = Align::Center;
     _temporarySpaceCoinCard = &cards.AddChild<RewardItemCard>("_temporarySpaceCoinCard");
     AddText(cards, "_arrow", "➜", TitleText()).SetSize({110, 110});
     _permanentSpaceCoinCard = &cards.AddChild<RewardItemCard>("_permanentSpaceCoinCard");
@@ -202,15 +202,15 @@ void ConvertTemporarySpaceCoinPopup::Initialize(LobbySceneUIRoot& root, CloseReq
 SpaceCoinExchangeShopPopup::SpaceCoinExchangeShopPopup() {
     StretchOverParent();
     Image& panel = PopupPanel(*this, "_panel", 1000);
-    panel.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 12, .Padding = Padding, .Horizontal = Align::Center};
+    panel.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 12, .Padding = Padding, .Horizontal = Align::Center});
     Widget& header = AddRow(panel, "Header");
-    header.ChildLayout.Vertical = Align::Center;
+    header.EditChildLayout()->Vertical = Align::Center;
     AddTitle(header, "_titleText", Localize("UI_SPACE_DEFENCE_SHOP_TITLE"));
     _descriptionButton = &SecondaryButton(header, "_descriptionButton", "?");
-    _descriptionButton->MinSize = {};
+    _descriptionButton->SetMinSize({});
     _descriptionButton->SetWidth(SmallButtonHeight);
     Widget& wallet = AddRow(panel, "Wallet");
-    wallet.ChildLayout.Vertical = Align::Center;
+    wallet.EditChildLayout()->Vertical = Align::Center;
     _gemAmountText = &AddText(wallet, "_gemAmountText", "", NumberText());
     _gemAmountText->SetSize({210, 60});
     _temporarySpaceCoinText = &AddText(wallet, "_temporarySpaceCoinText", "", NumberText());
@@ -226,10 +226,10 @@ SpaceCoinExchangeShopPopup::SpaceCoinExchangeShopPopup() {
     auto& scroll = panel.AddChild<ScrollView>("_shopScroll", Axis::Y);
     scroll.SetSize({920, 1080});
     Widget& content = scroll.Content();
-    content.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 12, .Horizontal = Align::Center};
+    content.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 12, .Horizontal = Align::Center});
     AddText(content, "_exchangeTitleText", Localize("UI_SPACE_DEFENCE_SHOP_EXCHANGE_TITLE"), HeadingText());
     _rows = &AddColumn(content, "_rows");
-    _rows->ChildLayout.Spacing = 6;
+    _rows->EditChildLayout()->Spacing = 6;
     _subscriptionTitleText = &AddText(content, "_subscriptionTitleText", "", HeadingText());
     _spaceDefenceBuffSubscription = &content.AddChild<SpaceDefenceBuffSubscription>("_spaceDefenceBuffSubscription");
     _spaceCoinPackageIAPProductGroup =
@@ -241,7 +241,8 @@ SpaceCoinExchangeShopPopup::SpaceCoinExchangeShopPopup() {
     _descriptionPopup->StretchOverParent();
     _descriptionPopup->BlocksPointer = true;
     Image& explained = PopupPanel(*_descriptionPopup, "_panel", 900);
-    explained.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 8, .Padding = Padding, .Horizontal = Align::Center};
+    explained.SetChildLayout(
+        {.Kind = LayoutKind::Column, .Spacing = 8, .Padding = Padding, .Horizontal = Align::Center});
     const auto entry = [&explained](const char* nameField, const char* descriptionField) {
         Label& name = AddText(explained, nameField, "", HeadingText().Tinted(Colors::Gold));
         name.SetSize({820, 70});

@@ -76,7 +76,7 @@ int SubscriptionLeftDays(DateTime endAt, DateTime utcNow) {
 SpaceDefenceBuffSubscription::SpaceDefenceBuffSubscription() {
     SetSize({900, 480});
     AddChild<Image>("_background", InsetShape()).StretchOverParent();
-    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 6, .Padding = 20, .Horizontal = Align::Center};
+    SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 6, .Padding = 20, .Horizontal = Align::Center});
     Widget& header = AddRow(*this, "_header");
     _titleText = &Text(header, "_titleText", HeadingText().Tinted(Colors::Gold).OnOneLine(), {480, 70});
     _accountNameText = &Text(header, "_accountNameText", CaptionText().OnOneLine(), {340, 70});
@@ -88,7 +88,7 @@ SpaceDefenceBuffSubscription::SpaceDefenceBuffSubscription() {
     _dailyRewardAmountText =
         &Text(rewards, "_dailyRewardAmountText", NumberText().Tinted(Colors::Gem).OnOneLine(), {180, 50});
     Widget& benefits = AddColumn(*this, "_benefits");
-    benefits.ChildLayout.Spacing = 0;
+    benefits.EditChildLayout()->Spacing = 0;
     for (std::size_t i = 0; i < _benefitTexts.size(); ++i)
         _benefitTexts[i] = &Text(benefits, Format("_benefitText{0}", i + 1),
                                  CaptionText().Sized(26).Tinted(Colors::TextDim).OnOneLine(), {840, 30});
@@ -101,7 +101,7 @@ SpaceDefenceBuffSubscription::SpaceDefenceBuffSubscription() {
     _purchaseText->SetSize({220, 70});
     Widget& price = AddRow(*_purchaseButton, "_price");
     price.PinTo(Anchor::Right, {-30, 0});
-    price.ChildLayout.Spacing = 4;
+    price.EditChildLayout()->Spacing = 4;
     Text(price, "_gemIcon", NumberText().OnOneLine(), {48, 70}).SetPlainText("💎");
     _priceText = &Text(price, "_priceText", NumberText().OnOneLine(), {96, 70});
     _activated = &AddRow(*this, "_activated");
@@ -189,7 +189,7 @@ void SpaceDefenceBuffSubscription::RequestPurchaseSubscriptionByGem() {
 
 SpaceCoinPackageItem::SpaceCoinPackageItem() {
     SetSize({120, 150});
-    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 0, .Horizontal = Align::Center};
+    SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 0, .Horizontal = Align::Center});
     _iconImage = &AddChild<Image>("_iconImage");
     _iconImage->SetSize({90, 90});
     _amountText = &Text(*this, "_amountText", CaptionText().OnOneLine(), {120, 50});
@@ -205,11 +205,11 @@ SpaceCoinPackageIAPProduct::SpaceCoinPackageIAPProduct() {
     SetSize({300, 470});
     _backgroundImage = &AddChild<Image>("_backgroundImage", CardShape(Colors::Secondary));
     _backgroundImage->StretchOverParent();
-    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 6, .Padding = 14, .Horizontal = Align::Center};
+    SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 6, .Padding = 14, .Horizontal = Align::Center});
     // Inside the product's picture, which is narrower than the card.
     _nameText = &Text(*this, "_nameText", BodyText().OnOneLine(), {240, 60});
     _itemsBackground = &AddChild<Widget>("_itemsBackground");
-    _itemsBackground->ChildLayout = {.Kind = LayoutKind::Grid, .Spacing = 6, .Columns = 2};
+    _itemsBackground->SetChildLayout({.Kind = LayoutKind::Grid, .Spacing = 6, .Columns = 2});
     _itemsBackground->SetSize({260, 250});
     _purchaseButton = &PrimaryButton(*this, "_purchaseButton");
     _purchaseButton->SetSize({270, SmallButtonHeight - 20});
@@ -314,12 +314,12 @@ void SpaceCoinPackageIAPProduct::AddItem(RewardItemType rewardItemType, std::int
 }
 
 SpaceCoinPackageIAPProductGroup::SpaceCoinPackageIAPProductGroup() {
-    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 12, .Horizontal = Align::Center};
+    SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 12, .Horizontal = Align::Center});
     _titleText = &Text(*this, "_titleText", HeadingText().OnOneLine(), {900, 70});
     auto& scroll = AddChild<ScrollView>("_packagesScroll", Axis::X);
     scroll.SetSize({900, 490});
     _packagesBackground = &scroll.Content();
-    _packagesBackground->ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 12};
+    _packagesBackground->SetChildLayout({.Kind = LayoutKind::Row, .Spacing = 12});
 }
 
 void SpaceCoinPackageIAPProductGroup::Initialize(

@@ -90,13 +90,13 @@ void DefenceInformationDisplayer::Initialize(const Shared::DefenceStaticData& de
         SetSize({960, 340});
         AddPanel(*this, "_floorBackground").StretchOverParent();
         auto& column = AddColumn(*this, "Column");
-        column.ChildLayout.Horizontal = Align::Center;
-        column.ChildLayout.Spacing = 10;
+        column.EditChildLayout()->Horizontal = Align::Center;
+        column.EditChildLayout()->Spacing = 10;
         column.PinTo(Anchor::Center, {0, 0});
         _defenceNumberText = &AddText(column, "_defenceNumberText", "", TitleText().Tinted(Colors::Gold));
         _defenceNumberText->SetSize({900, 110});
         Widget& element = AddRow(column, "_element");
-        element.ChildLayout.Vertical = Align::Center;
+        element.EditChildLayout()->Vertical = Align::Center;
         _elementText = &AddText(element, "_elementText", Localize("UI_ELEMENT"), BodyText().OnOneLine());
         _elementText->SetSize({300, 60});
         _elementIcon = &element.AddChild<Image>("_elementIcon");
@@ -142,8 +142,8 @@ void DefenceRewardsDisplayer::Initialize(LobbySceneUIRoot& root, const Shared::D
         SetSize({960, 440});
         AddPanel(*this, "Panel").StretchOverParent();
         auto& column = AddColumn(*this, "Column");
-        column.ChildLayout.Horizontal = Align::Center;
-        column.ChildLayout.Spacing = 12;
+        column.EditChildLayout()->Horizontal = Align::Center;
+        column.EditChildLayout()->Spacing = 12;
         column.PinTo(Anchor::Center, {0, 0});
         AddText(column, "_availableDefenceRewardsText", Localize("UI_AVAILABLE_REWARDS"), HeadingText());
         AddText(column, "_defenceRewardDescriptionText", Localize("UI_DEFENCE_REWARD_DESCRIPTION"),
@@ -156,7 +156,7 @@ void DefenceRewardsDisplayer::Initialize(LobbySceneUIRoot& root, const Shared::D
         _gaugeFill = &fill;
         // Five slots of a whole card's width fill the panel, so the slots touch and the smaller cards keep a gap.
         _defenceRewards = &AddRow(column, "_defenceRewards");
-        _defenceRewards->ChildLayout.Spacing = 0;
+        _defenceRewards->EditChildLayout()->Spacing = 0;
     }
     for (RewardItemCard* card : _rewardItemCards)
         ResourcePool::Instance().PutBackInstance(RewardItemCard::TEMPLATE_PATH, card);
@@ -169,7 +169,7 @@ void DefenceRewardsDisplayer::Initialize(LobbySceneUIRoot& root, const Shared::D
     for (int index = 0; index < count; ++index) {
         const auto& entry = rewards.AvailableTimesAndRewards[index];
         auto& slot = AddColumn(*_defenceRewards, Format("_defenceReward{0}", index));
-        slot.ChildLayout.Horizontal = Align::Center;
+        slot.EditChildLayout()->Horizontal = Align::Center;
         std::vector<RewardItemCard*> cards;
         if (entry.Reward)
             RewardItemCard::InitializeRewardItemCardsFromItemWrapperStaticData(*entry.Reward, cards);
@@ -265,8 +265,8 @@ void SpaceDefenceGroup::Initialize(LobbySceneUIRoot& root, std::function<void()>
     _backButton = header.BackButton;
 
     auto& column = AddColumn(*this, "Column");
-    column.ChildLayout.Horizontal = Align::Center;
-    column.ChildLayout.Spacing = 16;
+    column.EditChildLayout()->Horizontal = Align::Center;
+    column.EditChildLayout()->Spacing = 16;
     // Below the header, whose back button and title must stay in sight.
     column.PinTo(Anchor::Top, {0, -450});
     _defenceInformationDisplayer = &column.AddChild<DefenceInformationDisplayer>("_defenceInformationDisplayer");
@@ -316,7 +316,7 @@ void SpaceDefenceGroup::Initialize(LobbySceneUIRoot& root, std::function<void()>
              [] { return CheckSpaceCoinExchangeShopRedDotStatus(GameClient::CachedPlayerData()); });
 
     _minusButton = &SecondaryButton(*this, "_minusButton", "<");
-    _minusButton->MinSize = {};
+    _minusButton->SetMinSize({});
     _minusButton->SetSize({100, 160});
     _minusButton->PinTo(Anchor::Left, {0, 340});
     _minusButton->onClick().Clear();
@@ -330,7 +330,7 @@ void SpaceDefenceGroup::Initialize(LobbySceneUIRoot& root, std::function<void()>
                NextDefenceOpens(_clearedHighestDefenceNumber, _clearedHighestChapter);
     });
     _plusButton = &SecondaryButton(*this, "_plusButton", ">");
-    _plusButton->MinSize = {};
+    _plusButton->SetMinSize({});
     _plusButton->SetSize({100, 160});
     _plusButton->PinTo(Anchor::Right, {0, 340});
     _plusButton->onClick().Clear();

@@ -41,7 +41,7 @@ void SpecialDefenceAssignmentCandidate::Build() {
     SetSize({440, 760});
     Image& panel = AddPanel(*this, "Panel");
     panel.StretchOverParent();
-    panel.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 14, .Padding = 20, .Horizontal = Align::Center};
+    panel.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 14, .Padding = 20, .Horizontal = Align::Center});
     _nameBackground = &AddPanel(panel, "_nameBackground");
     _nameBackground->SetSize({400, 80});
     _nameText = &AddText(*_nameBackground, "_nameText", "", HeadingText());
@@ -95,13 +95,13 @@ void SpecialDefenceAssignmentCandidate::Initialize(
 SelectSpecialDefenceAssignmentPopup::SelectSpecialDefenceAssignmentPopup() {
     StretchOverParent();
     Image& panel = PopupPanel(*this, "_panel", 1000);
-    panel.ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = Spacing, .Padding = Padding, .Horizontal = Align::Center};
+    panel.SetChildLayout(
+        {.Kind = LayoutKind::Column, .Spacing = Spacing, .Padding = Padding, .Horizontal = Align::Center});
     _titleText = &AddTitle(panel, "_titleText", "");
     _descriptionText = &AddText(panel, "_descriptionText", "", BodyText());
     _descriptionText->SetSize({920, 90});
     Widget& wallet = AddRow(panel, "_wallet");
-    wallet.ChildLayout.Vertical = Align::Center;
+    wallet.EditChildLayout()->Vertical = Align::Center;
     AddGemIcon(wallet, "_gemIcon");
     _gemAmountText = &AddText(wallet, "_gemAmountText", "", NumberText());
     Widget& candidates = AddRow(panel, "_candidates");
@@ -117,7 +117,7 @@ SelectSpecialDefenceAssignmentPopup::SelectSpecialDefenceAssignmentPopup() {
     Widget& counters = AddColumn(buttons, "_counters");
     _remainingChancesText = &AddText(counters, "_remainingChancesText", "", NumberText());
     _requiredGemBackground = &AddRow(counters, "_requiredGemBackground");
-    _requiredGemBackground->ChildLayout.Vertical = Align::Center;
+    _requiredGemBackground->EditChildLayout()->Vertical = Align::Center;
     AddGemIcon(*_requiredGemBackground, "_requiredGemIcon");
     _requiredGemAmountText = &AddText(*_requiredGemBackground, "_requiredGemAmountText", "", NumberText());
 }

@@ -114,9 +114,9 @@ void LayOutSurvivalRewardCards(const Shared::ConquestRewardStaticData& data, Wid
 SurvivalRewardTargetInfo::SurvivalRewardTargetInfo() {
     SetShape(InsetShape());
     ReceivesInput = false;
-    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 12, .Padding = 12, .Vertical = Align::Start};
+    SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 12, .Padding = 12, .Vertical = Align::Start});
     _frontPanelImage = &AddImage(*this, "_frontPanelImage", {.Input = false});
-    _frontPanelImage->IgnoresLayout = true;
+    _frontPanelImage->SetIgnoresLayout(true);
     _frontPanelImage->StretchOverParent();
     _frontPanelImage->SetShape(Shape{.Top = Colors::Panel,
                                      .Bottom = Colors::PanelLow,
@@ -126,7 +126,7 @@ SurvivalRewardTargetInfo::SurvivalRewardTargetInfo() {
                                      .Halo = Colors::Gold.WithAlpha(0.5f),
                                      .HaloWidth = 18});
     _titleText = &AddText(*this, "_titleText", "", TitleText().OnOneLine(), {.Size = {0, 80}, .Input = false});
-    _titleText->WidthMode = Sizing::Fill;
+    _titleText->SetWidthMode(Sizing::Fill);
     const TextStyle condition = TitleText().Sized(52).Tinted(Colors::TextDim).OnOneLine();
     _prevTargetText =
         &AddText(*this, "_prevTargetText", "", condition.Aligned(TextAlign::Right), {.Size = {0, 70}, .Input = false});
@@ -137,9 +137,9 @@ SurvivalRewardTargetInfo::SurvivalRewardTargetInfo() {
     _currentTargetText = &AddText(*this, "_currentTargetText", "", TitleText().Sized(84).Tinted(Colors::Gold),
                                   {.Size = {0, 100}, .Input = false});
     for (Label* text : {_prevTargetText, _nextTargetText, _surviveText, _currentTargetText})
-        text->WidthMode = Sizing::Fill;
+        text->SetWidthMode(Sizing::Fill);
     _rewardItemGroup = &AddRow(*this, "_rewardItemGroup");
-    _rewardItemGroup->ChildLayout.Spacing = 16;
+    _rewardItemGroup->EditChildLayout()->Spacing = 16;
 }
 
 void SurvivalRewardTargetInfo::InitializePrevTargetInfo(const Shared::ConquestRewardStaticData& data) {
@@ -169,7 +169,7 @@ void SurvivalRewardTargetInfo::InitializeAs(Role role, const Shared::ConquestRew
     _frontPanelImage->SetActive(isCurrent);
     _surviveText->SetActive(isCurrent);
     _rewardItemGroup->SetActive(!isCurrent);
-    _rewardItemGroup->ChildLayout.Horizontal = role == Role::Previous ? Align::End : Align::Start;
+    _rewardItemGroup->EditChildLayout()->Horizontal = role == Role::Previous ? Align::End : Align::Start;
     switch (role) {
         case Role::Previous:
             _prevTargetText->SetText(ConditionText("UI_SURVIVALREWARD_MISSON_LR", data));
@@ -200,15 +200,15 @@ void SurvivalRewardTargetInfo::Clear() {
 SurvivalRewardPopup::SurvivalRewardPopup() {
     StretchOverParent();
     Image& panel = PopupPanel(*this, "_panel", 1000);
-    panel.ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = Spacing, .Padding = Padding, .Horizontal = Align::Center};
+    panel.SetChildLayout(
+        {.Kind = LayoutKind::Column, .Spacing = Spacing, .Padding = Padding, .Horizontal = Align::Center});
     _titleText = &AddTitle(panel, "_titleText", "");
     Widget& targets = AddRow(panel, "_targets");
-    targets.ChildLayout.Vertical = Align::Center;
-    targets.ChildLayout.Spacing = 12;
+    targets.EditChildLayout()->Vertical = Align::Center;
+    targets.EditChildLayout()->Spacing = 12;
     // The targets stand on the picture of the chapter to take now.
     _chapterImage = &AddImage(targets, "_chapterImage", {.Input = false});
-    _chapterImage->IgnoresLayout = true;
+    _chapterImage->SetIgnoresLayout(true);
     _chapterImage->StretchOverParent(Insets(-12));
     _chapterImage->PreservesAspect = false;
     _chapterImage->Opacity = 0.7f;
@@ -229,8 +229,8 @@ SurvivalRewardPopup::SurvivalRewardPopup() {
     _nextTargetInfo = addSide("_nextTargetSlot", "_nextTargetInfo");
     _currentSurvivalRewardLabelText = &AddText(panel, "_currentSurvivalRewardLabelText", "", HeadingText());
     _currentSurvivalRewardGroup = &AddRow(panel, "_currentSurvivalRewardGroup");
-    _currentSurvivalRewardGroup->ChildLayout.Spacing = 16;
-    _currentSurvivalRewardGroup->HeightMode = Sizing::Fixed;
+    _currentSurvivalRewardGroup->EditChildLayout()->Spacing = 16;
+    _currentSurvivalRewardGroup->SetHeightMode(Sizing::Fixed);
     _currentSurvivalRewardGroup->SetHeight(SurvivalRewardTargetInfo::CardSize.Y);
     _centerText = &AddText(panel, "_centerText", "", BodyText());
     _centerText->SetSize({900, 70});
@@ -352,7 +352,7 @@ void SurvivalRewardPopup::AcquireConquestRewardRequest() {
 }
 
 RewardShowGroup::RewardShowGroup() {
-    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = Spacing, .Vertical = Align::Center};
+    SetChildLayout({.Kind = LayoutKind::Row, .Spacing = Spacing, .Vertical = Align::Center});
     _conquestRewardButton = &SecondaryButton(*this, "_conquestRewardButton", Localize("UI_CHAPTER_REWARD"));
     _conquestRewardSkeletal =
         &_conquestRewardButton->AddChild<RigView>("_conquestRewardSkeletal", BUTTON_ANIMATION_PATH);
@@ -363,8 +363,8 @@ RewardShowGroup::RewardShowGroup() {
     _conquestRewardButton->ButtonText()->StretchOverParent(Insets(78, 0, 8, 0));
     // The card and under it what it is, as narrow as the side column.
     _specialReward = &Theme::AddColumn(*this, "_specialReward");
-    _specialReward->ChildLayout.Spacing = 4;
-    _specialReward->ChildLayout.Horizontal = Align::Center;
+    _specialReward->EditChildLayout()->Spacing = 4;
+    _specialReward->EditChildLayout()->Horizontal = Align::Center;
     _specialRewardCard = &_specialReward->AddChild<RewardItemCard>("_specialRewardCard");
     _specialRewardCard->SetSize({110, 110});
     _specialRewardText = &AddText(*_specialReward, "_specialRewardText", "",

@@ -76,19 +76,21 @@ Color CostColor(std::int64_t have, std::int64_t need) {
 
 EvolutionResearchPopup::EvolutionResearchPopup() {
     SetSize({ResearchWidth, 420});
-    ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = 14, .Padding = Insets(SidePadding / 2, 24), .Horizontal = Align::Center};
+    SetChildLayout({.Kind = LayoutKind::Column,
+                    .Spacing = 14,
+                    .Padding = Insets(SidePadding / 2, 24),
+                    .Horizontal = Align::Center});
     _backgroundImage = &AddImage(*this, "_backgroundImage", {.Input = true});
-    _backgroundImage->IgnoresLayout = true;
+    _backgroundImage->SetIgnoresLayout(true);
     _backgroundImage->StretchOverParent();
     _backgroundImage->BlocksPointer = true;
     _basicEvolutionPopupTailObject = &AddImage(*this, "_basicEvolutionPopupTailObject", {.Input = false});
-    _basicEvolutionPopupTailObject->IgnoresLayout = true;
+    _basicEvolutionPopupTailObject->SetIgnoresLayout(true);
     static_cast<Image*>(_basicEvolutionPopupTailObject)
         ->SetSprite(ResourcePool::Instance().LoadResource<Sprite>("Lobbys/UIs/EvolutionPages/PopupTail"));
     Place(*_basicEvolutionPopupTailObject, {.Size = {60, 40}, .Pin = {Anchor::BottomLeft, {171, -30}}});
     _specialEvolutionPopupTailObject = &AddImage(*this, "_specialEvolutionPopupTailObject", {.Input = false});
-    _specialEvolutionPopupTailObject->IgnoresLayout = true;
+    _specialEvolutionPopupTailObject->SetIgnoresLayout(true);
     static_cast<Image*>(_specialEvolutionPopupTailObject)
         ->SetSprite(ResourcePool::Instance().LoadResource<Sprite>("Lobbys/UIs/EvolutionPages/PopupTail"));
     Place(*_specialEvolutionPopupTailObject, {.Size = {60, 40}, .Pin = {Anchor::BottomRight, {-171, -30}}});

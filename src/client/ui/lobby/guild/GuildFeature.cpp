@@ -70,7 +70,7 @@ void RegisterGuildFeature(LobbyFeatures& features, ResourcePool& pool) {
     // A side button of the main page, under the menu on the left, rather than one more row of the centre column.
     features.RegisterMainPageButton(MainPageSlot::LeftColumn, [](LobbySceneUIRoot& root, Widget&) -> Widget& {
         VexelButton& button = ScreenKit::SecondaryButton(root.MainPage(), "_guildButton", Localize("UI_GUILD"));
-        button.MinSize = {};
+        button.SetMinSize({});
         button.SetSize({190, 110});
         button.ButtonText()->SetStyle(Engine::Theme::CaptionText().OnOneLine());
         button.PinTo(Anchor::TopLeft, {20, -330});

@@ -44,7 +44,7 @@ constexpr float TabWidth = (CanvasWidth - 2 * PanelInset - 2 * Theme::Spacing) /
 
 VexelButton& TabButton(Widget& row, const std::string& name) {
     VexelButton& button = Place(SecondaryButton(row, name), {.Size = {TabWidth, 110}});
-    button.MinSize = {};
+    button.SetMinSize({});
     // The tab's picture is its whole face.
     button.SetShape(std::nullopt);
     return button;
@@ -61,7 +61,7 @@ IdentityPopup::IdentityPopup() {
     _disguiseKitAnimation = &Place(header.AddChild<RigView>("_disguiseKitAnimation"),
                                    {.Size = {480, 440}, .Pin = {Anchor::Top, {0, -10}}, .Input = false});
     Widget& name = Place(Theme::AddRow(header, "_nameRow"), {.Pin = {Anchor::Bottom, {0, 50}}});
-    name.ChildLayout.Vertical = Align::Center;
+    name.EditChildLayout()->Vertical = Align::Center;
     _disguiseKitIcon = &AddText(name, "_disguiseKitIcon", "✨", HeadingText().OnOneLine(), {.Size = {70, 70}});
     _disguiseKitNameText = &AddText(name, "_disguiseKitNameText", "", TitleText().OnOneLine(), {.Size = {700, 90}});
     _alienNotOwned = &Overlay(header, "_alienNotOwned", _alienNotOwnedText);
@@ -74,12 +74,12 @@ IdentityPopup::IdentityPopup() {
     _closeButton = &Place(SecondaryButton(*this, "_closeButton", "X"),
                           {.Size = {110, 110}, .Pin = {Anchor::TopRight, {-40, -40}}});
     for (VexelButton* button : {_previousButton, _nextButton, _closeButton})
-        button->MinSize = {};
+        button->SetMinSize({});
 
     Widget& body =
         Place(AddChild<Widget>("_body"), {.Size = {1080, 1920 - HeaderHeight - 40}, .Pin = {Anchor::Bottom, {0, 0}}});
-    body.ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = 12, .Horizontal = Align::Center, .Vertical = Align::Start};
+    body.SetChildLayout(
+        {.Kind = LayoutKind::Column, .Spacing = 12, .Horizontal = Align::Center, .Vertical = Align::Start});
     _disguiseKitButtonGroup = &body.AddChild<DisguiseKitButtonGroup>("_disguiseKitButtonGroup");
     Widget& tabs = Theme::AddRow(body, "_tabButtons");
     _disguiseTabButton = &TabButton(tabs, "_disguiseTabButton");

@@ -42,7 +42,7 @@ AlchemyResultPopupBase::AlchemyResultPopupBase() {
     scrim.SetShape(Theme::ScrimShape());
     scrim.StretchOverParent();
     _panel = &Place(Theme::AddPanel(*this, "_panel"), {.Size = {980, 0}, .Pin = Anchor::Center});
-    _panel->HeightMode = Sizing::Hug;
+    _panel->SetHeightMode(Sizing::Hug);
     _lineGlow = &AddImage(*_panel, "_lineGlow", {.Size = {860, 10}, .Input = false});
     _lineGlow->SetShape(Theme::PillShape(Color::White));
     _gradeText = &AddText(*_panel, "_gradeText", "", TitleText().OnOneLine(), {.Size = {800, 110}});
@@ -104,21 +104,21 @@ void AlchemizeEquipmentResultPopup::Initialize(std::function<void()> closeAction
 AlchemizeEquipmentPopup::AlchemizeEquipmentPopup() {
     StretchOverParent();
     Image& panel = PopupPanel(*this, "_panel", 1040);
-    panel.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 14, .Padding = 24, .Horizontal = Align::Center};
+    panel.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 14, .Padding = 24, .Horizontal = Align::Center});
     Widget& header = Theme::AddRow(panel, "_header");
-    header.ChildLayout.Vertical = Align::Center;
+    header.EditChildLayout()->Vertical = Align::Center;
     _titleText = &AddText(header, "_titleText", "", TitleText().OnOneLine(), {.Size = {820, 110}});
     _closeButton =
         &Place(SecondaryButton(header, "_closeButton", "X"), {.Size = {SmallButtonHeight, SmallButtonHeight}});
-    _closeButton->MinSize = {};
+    _closeButton->SetMinSize({});
 
     Widget& target = Theme::AddRow(panel, "_target");
-    target.ChildLayout.Vertical = Align::Center;
+    target.EditChildLayout()->Vertical = Align::Center;
     _targetEquipmentCard = &Place(target.AddChild<EquipmentCardButton>("_targetEquipmentCard"), {.Size = {220, 220}});
     Widget& reward = Theme::AddColumn(target, "_successRewards");
-    reward.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 6, .Horizontal = Align::Start};
+    reward.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 6, .Horizontal = Align::Start});
     Widget& rewardHead = Theme::AddRow(reward, "_successRewardsHead");
-    rewardHead.ChildLayout.Vertical = Align::Center;
+    rewardHead.EditChildLayout()->Vertical = Align::Center;
     _successRewardsText = &AddText(rewardHead, "_successRewardsText", "",
                                    HeadingText().Aligned(TextAlign::Left).OnOneLine(), {.Size = {440, 64}});
     _successAlchemyGradeDisplayer =
@@ -151,7 +151,7 @@ AlchemizeEquipmentPopup::AlchemizeEquipmentPopup() {
     _clearButton = &SecondaryButton(buttons, "_clearButton");
     _alchemizeButton = &PrimaryButton(buttons, "_alchemizeButton");
     for (VexelButton* button : {_clearButton, _alchemizeButton}) {
-        button->MinSize = {};
+        button->SetMinSize({});
         button->SetSize({420, 130});
     }
     _alchemizeEquipmentResultPopup = &AddChild<AlchemizeEquipmentResultPopup>("_alchemizeEquipmentResultPopup");

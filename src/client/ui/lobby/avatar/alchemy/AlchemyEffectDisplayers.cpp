@@ -54,7 +54,7 @@ AlchemyEffectDisplayer::AlchemyEffectDisplayer() {
                  {.Size = {560, 56}, .Pin = {Anchor::BottomLeft, {140, 8}}, .Input = false});
     _changeButton =
         &Place(SecondaryButton(*this, "_changeButton"), {.Size = {180, 86}, .Pin = {Anchor::Right, {-16, 0}}});
-    _changeButton->MinSize = {};
+    _changeButton->SetMinSize({});
 }
 
 void AlchemyEffectDisplayer::ShowEffect(Shared::AlchemyGrade grade, const Shared::EquipmentData& piece) {

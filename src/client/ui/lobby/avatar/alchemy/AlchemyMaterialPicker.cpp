@@ -29,7 +29,7 @@ bool IsEmptySlot(const std::optional<Shared::EquipmentData>& slot) {
 AlchemyMaterialWidgets AddAlchemyMaterialSlots(Widget& parent, int slots) {
     AlchemyMaterialWidgets widgets;
     Widget& row = Place(Theme::AddRow(parent, "_materialSlots"), {.Size = {980, 200}});
-    row.ChildLayout.Vertical = Align::Center;
+    row.EditChildLayout()->Vertical = Align::Center;
     for (int i = 0; i < slots; ++i) {
         const std::string index = std::to_string(i);
         Widget& holder = Place(row.AddChild<Widget>("_materialSlot" + index), {.Size = {190, 190}});
@@ -47,13 +47,13 @@ AlchemyMaterialWidgets AddAlchemyMaterialSlots(Widget& parent, int slots) {
 ScrollView& AddAlchemyCandidateList(Widget& parent) {
     ScrollView& list =
         Place(parent.AddChild<ScrollView>("_candidateEquipmentInventory", Axis::Y), {.Size = {980, 560}});
-    list.Content().ChildLayout = {.Kind = LayoutKind::Grid,
-                                  .Spacing = AlchemyMaterialPicker::Spacing,
-                                  .Padding = Insets(20, GridPaddingY),
-                                  .Horizontal = Align::Start,
-                                  .Vertical = Align::Start,
-                                  .Columns = AlchemyMaterialPicker::Columns,
-                                  .CellSize = {AlchemyMaterialPicker::CardSize, AlchemyMaterialPicker::CardSize}};
+    list.Content().SetChildLayout({.Kind = LayoutKind::Grid,
+                                   .Spacing = AlchemyMaterialPicker::Spacing,
+                                   .Padding = Insets(20, GridPaddingY),
+                                   .Horizontal = Align::Start,
+                                   .Vertical = Align::Start,
+                                   .Columns = AlchemyMaterialPicker::Columns,
+                                   .CellSize = {AlchemyMaterialPicker::CardSize, AlchemyMaterialPicker::CardSize}});
     return list;
 }
 

@@ -56,13 +56,13 @@ void ChangeAlchemyAdditionalEffectParameterResultPopup::Initialize(std::function
 ChangeAlchemyAdditionalEffectParameterPopup::ChangeAlchemyAdditionalEffectParameterPopup() {
     StretchOverParent();
     Image& panel = PopupPanel(*this, "_panel", 1040);
-    panel.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 10, .Padding = 24, .Horizontal = Align::Center};
+    panel.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 10, .Padding = 24, .Horizontal = Align::Center});
     Widget& header = Theme::AddRow(panel, "_header");
-    header.ChildLayout.Vertical = Align::Center;
+    header.EditChildLayout()->Vertical = Align::Center;
     _titleText = &AddText(header, "_titleText", "", TitleText().OnOneLine(), {.Size = {820, 100}});
     _closeButton =
         &Place(SecondaryButton(header, "_closeButton", "X"), {.Size = {SmallButtonHeight, SmallButtonHeight}});
-    _closeButton->MinSize = {};
+    _closeButton->SetMinSize({});
     const auto heading = [&panel](const char* name) {
         return &AddText(panel, name, "", HeadingText().Aligned(TextAlign::Left).OnOneLine(), {.Size = {940, 56}});
     };
@@ -72,8 +72,8 @@ ChangeAlchemyAdditionalEffectParameterPopup::ChangeAlchemyAdditionalEffectParame
     // As wide as the heading above it and filled from the left, so that the two headings start alike whether the
     // MAX tag shows or not.
     Widget& candidatesHead = Place(Theme::AddRow(panel, "_candidatesHead"), {.Size = {940, 56}});
-    candidatesHead.ChildLayout.Horizontal = Align::Start;
-    candidatesHead.ChildLayout.Vertical = Align::Center;
+    candidatesHead.EditChildLayout()->Horizontal = Align::Start;
+    candidatesHead.EditChildLayout()->Vertical = Align::Center;
     _candidateAlchemyAdditionalEffectsText =
         &AddText(candidatesHead, "_candidateAlchemyAdditionalEffectsText", "",
                  HeadingText().Aligned(TextAlign::Left).OnOneLine(), {.Size = {760, 56}});
@@ -94,7 +94,7 @@ ChangeAlchemyAdditionalEffectParameterPopup::ChangeAlchemyAdditionalEffectParame
     _clearButton = &SecondaryButton(buttons, "_clearButton");
     _changeButton = &PrimaryButton(buttons, "_changeButton");
     for (VexelButton* button : {_clearButton, _changeButton}) {
-        button->MinSize = {};
+        button->SetMinSize({});
         button->SetSize({420, 120});
     }
     _changeAlchemyAdditionalEffectParameterResultPopup = &AddChild<ChangeAlchemyAdditionalEffectParameterResultPopup>(

@@ -14,7 +14,7 @@ CombinationGuidePopup::CombinationGuidePopup() {
     _titleText = &frame.Title;
     _closeButton = &frame.CloseButton;
     auto& group = frame.Panel.AddChild<ToggleGroup>("_toggles");
-    group.ChildLayout = {.Kind = LayoutKind::Row, .Spacing = Spacing};
+    group.SetChildLayout({.Kind = LayoutKind::Row, .Spacing = Spacing});
     const auto toggle = [&group](const char* name, Label** lock) {
         ThemedToggle& made = AddToggle(group, name, {.Size = {260, SmallButtonHeight}});
         if (lock)

@@ -54,19 +54,19 @@ CombinePopup::CombinePopup() {
 void CombinePopup::BuildLayout() {
     StretchOverParent();
     Image& panel = PopupPanel(*this, "_panel", 1040);
-    panel.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 14, .Padding = 24, .Horizontal = Align::Center};
+    panel.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 14, .Padding = 24, .Horizontal = Align::Center});
     Widget& header = Theme::AddRow(panel, "_header");
-    header.ChildLayout.Vertical = Align::Center;
+    header.EditChildLayout()->Vertical = Align::Center;
     _combinationGuideButton = &Place(SecondaryButton(header, "_combinationGuideButton", "?"),
                                      {.Size = {SmallButtonHeight, SmallButtonHeight}});
-    _combinationGuideButton->MinSize = {};
+    _combinationGuideButton->SetMinSize({});
     _titleText = &AddText(header, "_titleText", "", TitleText().OnOneLine(), {.Size = {700, 110}});
     _closeButton =
         &Place(SecondaryButton(header, "_closeButton", "X"), {.Size = {SmallButtonHeight, SmallButtonHeight}});
-    _closeButton->MinSize = {};
+    _closeButton->SetMinSize({});
 
     Widget& slots = Place(Theme::AddRow(panel, "_slots"), {.Size = {980, 230}});
-    slots.ChildLayout.Vertical = Align::Center;
+    slots.EditChildLayout()->Vertical = Align::Center;
     const auto slot = [&slots](const char* button, const char* card, const char* glow, VexelButton*& slotButton,
                                EquipmentCardButton*& slotCard, Image*& slotGlow) -> Widget& {
         Widget& holder = Place(slots.AddChild<Widget>(std::string(button) + "Holder"), {.Size = {200, 200}});
@@ -95,14 +95,14 @@ void CombinePopup::BuildLayout() {
     _sourceSlot2Background = &slot("_sourceSlot2Button", "_sourceEquipmentCard2", "_sourceEquipment2GuideGlow",
                                    _sourceSlot2Button, _sourceEquipmentCard2, _sourceEquipment2GuideGlow);
     _resultPreview = &Theme::AddRow(slots, "_resultPreview");
-    _resultPreview->ChildLayout.Vertical = Align::Center;
+    _resultPreview->EditChildLayout()->Vertical = Align::Center;
     AddText(*_resultPreview, "_resultDescriptionArrow", "▶", TitleText().Tinted(Colors::Positive).OnOneLine(),
             {.Size = {50, 100}});
     _resultEquipmentCard = &Place(_resultPreview->AddChild<EquipmentCardButton>("_resultEquipmentCard"),
                                   {.Size = {180, 180}, .Input = false});
 
     Widget& result = Theme::AddColumn(panel, "_resultDescriptionBackground");
-    result.ChildLayout.Spacing = 4;
+    result.EditChildLayout()->Spacing = 4;
     _itemNameText = &AddText(result, "_itemNameText", "", HeadingText().OnOneLine(), {.Size = {940, 64}});
     _resultEquipmentGradeText =
         &AddText(result, "_resultEquipmentGradeText", "", BodyText().OnOneLine(), {.Size = {940, 56}});
@@ -113,13 +113,13 @@ void CombinePopup::BuildLayout() {
         &AddText(panel, "_initialGuideText", "", BodyText().Tinted(Colors::TextDim), {.Size = {940, 70}});
 
     _cardScrollRect = &Place(panel.AddChild<ScrollView>("_cardScrollRect", Axis::Y), {.Size = {ListWidth, 700}});
-    _cardScrollRect->Content().ChildLayout = {.Kind = LayoutKind::Grid,
-                                              .Spacing = Spacing,
-                                              .Padding = Insets(GridPaddingX, GridPaddingY),
-                                              .Horizontal = Align::Start,
-                                              .Vertical = Align::Start,
-                                              .Columns = Columns,
-                                              .CellSize = {CardSize, CardSize}};
+    _cardScrollRect->Content().SetChildLayout({.Kind = LayoutKind::Grid,
+                                               .Spacing = Spacing,
+                                               .Padding = Insets(GridPaddingX, GridPaddingY),
+                                               .Horizontal = Align::Start,
+                                               .Vertical = Align::Start,
+                                               .Columns = Columns,
+                                               .CellSize = {CardSize, CardSize}});
 
     Widget& buttons = Theme::AddRow(panel, "_buttons");
     _sortingButton = &SecondaryButton(buttons, "_sortingButton");
@@ -127,7 +127,7 @@ void CombinePopup::BuildLayout() {
     _cancelButton = &SecondaryButton(buttons, "_cancelButton");
     _combineButton = &PrimaryButton(buttons, "_combineButton");
     for (VexelButton* button : {_sortingButton, _autoCombineButton, _cancelButton, _combineButton}) {
-        button->MinSize = {};
+        button->SetMinSize({});
         button->SetSize({310, 130});
     }
     _resultPopup = &AddChild<CombineResultPopup>("_resultPopup");

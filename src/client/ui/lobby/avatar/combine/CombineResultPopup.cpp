@@ -38,7 +38,7 @@ CombineResultPopup::CombineResultPopup() {
     scrim.SetShape(Theme::ScrimShape());
     scrim.StretchOverParent();
     Image& panel = Place(Theme::AddPanel(*this, "_panel"), {.Size = {900, 0}, .Pin = Anchor::Center});
-    panel.HeightMode = Sizing::Hug;
+    panel.SetHeightMode(Sizing::Hug);
     _gradeText = &AddText(panel, "_gradeText", "", TitleText().OnOneLine(), {.Size = {800, 110}});
     _equipmentCard = &Place(panel.AddChild<EquipmentCardButton>("_equipmentCard"), {.Size = {240, 240}});
     const auto row = [&panel](const char* name, Label*& label, Label*& before, Label*& after) {

@@ -41,24 +41,24 @@ bool OwnsAlchemizablePiece(const Shared::UserGameData& data) {
 
 void EquipmentCardDetailPopup::BuildAlchemyGroup(Widget& panel) {
     _alchemyToggleButton = &Place(SecondaryButton(panel, "_alchemyToggleButton"), {.Size = {340, 90}});
-    _alchemyToggleButton->MinSize = {};
-    _alchemyToggleButton->ChildLayout.Padding = Insets(84, 0, 16, 8);
+    _alchemyToggleButton->SetMinSize({});
+    _alchemyToggleButton->EditChildLayout()->Padding = Insets(84, 0, 16, 8);
     _alchemyToggleButton->SetSiblingIndex(_gradeEffectGroup->SiblingIndex());
     _alchemyToggleText = _alchemyToggleButton->ButtonText();
     AddImage(*_alchemyToggleButton, "_alchemyToggleImage",
              {.Size = {64, 64}, .Pin = {Anchor::Left, {14, 0}}, .Input = false})
-        .IgnoresLayout = true;
+        .SetIgnoresLayout(true);
     _alchemyToggleButtonRedDotSensor = &Place(_alchemyToggleButton->AddChild<CustomFuncRedDotSensor>("_redDotSensor"),
                                               {.Pin = {Anchor::TopRight, {-6, -6}}});
     _alchemyEffectGroup = &Theme::AddColumn(panel, "_alchemyEffectGroup");
-    _alchemyEffectGroup->ChildLayout.Spacing = 8;
+    _alchemyEffectGroup->EditChildLayout()->Spacing = 8;
     _alchemyEffectGroup->SetSiblingIndex(_gradeEffectGroup->SiblingIndex() + 1);
     Widget& bar = Theme::AddRow(*_alchemyEffectGroup, "_alchemyBar");
-    bar.ChildLayout.Vertical = Align::Center;
+    bar.EditChildLayout()->Vertical = Align::Center;
     _alchemyLabel = &AddText(bar, "_alchemyLabel", "", BodyText().OnOneLine(), {.Size = {240, 64}});
     _alchemyGradeDisplayer = &Place(bar.AddChild<AlchemyGradeDisplayer>("_alchemyGradeDisplayer"), {.Size = {300, 64}});
     _alchemizeButton = &SecondaryButton(bar, "_alchemizeButton");
-    _alchemizeButton->MinSize = {};
+    _alchemizeButton->SetMinSize({});
     _alchemizeButton->SetSize({280, 90});
     _alchiemizeButtonRedDotSensor = &Place(_alchemizeButton->AddChild<CustomFuncRedDotSensor>("_redDotSensor"),
                                            {.Pin = {Anchor::TopRight, {-6, -6}}});

@@ -133,15 +133,15 @@ void EquipmentCardDetailPopup::BuildLayout() {
     _titleBackground = &AddGradeTitleBackground(*_titleText);
 
     Widget& head = Theme::AddRow(panel, "_head");
-    head.ChildLayout.Vertical = Align::Start;
+    head.EditChildLayout()->Vertical = Align::Start;
     _cardIconButton = &head.AddChild<EquipmentCardButton>("_cardIconButton");
     Widget& about = Theme::AddColumn(head, "_about");
-    about.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 8, .Horizontal = Align::Start};
+    about.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 8, .Horizontal = Align::Start});
     _equippedStatusText =
         &AddText(about, "_equippedStatusText", "",
                  CaptionText().Tinted(Colors::Positive).Aligned(TextAlign::Left).OnOneLine(), {.Size = {640, 50}});
     Widget& stat = Theme::AddRow(about, "_stat");
-    stat.ChildLayout.Vertical = Align::Center;
+    stat.EditChildLayout()->Vertical = Align::Center;
     _basicEffectIcon = &AddImage(stat, "_basicEffectIcon", {.Size = {64, 64}});
     _basicEffectText =
         &AddText(stat, "_basicEffectText", "", NumberText().Aligned(TextAlign::Left).OnOneLine(), {.Size = {380, 70}});
@@ -161,7 +161,7 @@ void EquipmentCardDetailPopup::BuildLayout() {
                  {.Size = {640, 110}});
 
     _gradeEffectGroup = &Theme::AddColumn(panel, "_gradeEffectGroup");
-    _gradeEffectGroup->ChildLayout.Spacing = 8;
+    _gradeEffectGroup->EditChildLayout()->Spacing = 8;
     Widget& gradeBar = Theme::AddRow(*_gradeEffectGroup, "_gradeBar");
     _gradeBarBackground = &AddImage(gradeBar, "_gradeBarBackground", {.Input = false});
     _gradeBarBackground->SetShape(Theme::PillShape(Color::White));
@@ -169,7 +169,7 @@ void EquipmentCardDetailPopup::BuildLayout() {
     _gradeLabel = &AddText(gradeBar, "_gradeLabel", "", BodyText().OnOneLine(), {.Size = {240, 64}});
     _gradeText = &AddText(gradeBar, "_gradeText", "", HeadingText().OnOneLine(), {.Size = {300, 64}});
     _combineButton = &SecondaryButton(gradeBar, "_combineButton");
-    _combineButton->MinSize = {};
+    _combineButton->SetMinSize({});
     _combineButton->SetSize({280, 90});
     for (std::size_t i = 0; i < Shared::GameConstants::GRADES_WITH_EFFECT.size(); ++i) {
         auto& row = _gradeEffectGroup->AddChild<GradeEffectDescription>("_gradeEffectDescription" + std::to_string(i));
@@ -179,7 +179,7 @@ void EquipmentCardDetailPopup::BuildLayout() {
     BuildAlchemyGroup(panel);
 
     Widget& wallet = Theme::AddRow(panel, "_remaining");
-    wallet.ChildLayout.Vertical = Align::Center;
+    wallet.EditChildLayout()->Vertical = Align::Center;
     AddImage(wallet, "_goldRemainingIcon", {.Size = {56, 56}})
         .SetSprite(ResourcePool::Instance().LoadResource<Sprite>("Commons/Icon/Gold_Icon"));
     _goldRemainingAmountText =
@@ -189,9 +189,9 @@ void EquipmentCardDetailPopup::BuildLayout() {
         &AddText(wallet, "_elementRemainingAmountText", "", NumberText().OnOneLine(), {.Size = {200, 60}});
 
     Widget& buttons = Theme::AddRow(panel, "_buttons");
-    buttons.ChildLayout.Vertical = Align::Center;
+    buttons.EditChildLayout()->Vertical = Align::Center;
     _resetEquipmentButton = &SecondaryButton(buttons, "_resetEquipmentButton", "🔄");
-    _resetEquipmentButton->MinSize = {};
+    _resetEquipmentButton->SetMinSize({});
     _resetEquipmentButton->SetSize({130, 150});
     _equipButton = &SecondaryButton(buttons, "_equipButton");
     _equipButton->SetSize({290, 150});
@@ -201,18 +201,18 @@ void EquipmentCardDetailPopup::BuildLayout() {
     _reinforceButton->SetSize({420, 150});
     _reinforceButton->ButtonText()->SetActive(false);
     Widget& face = _reinforceButton->AddChild<Widget>("_face");
-    face.ChildLayout = {.Kind = LayoutKind::Column, .Horizontal = Align::Center, .Vertical = Align::Center};
+    face.SetChildLayout({.Kind = LayoutKind::Column, .Horizontal = Align::Center, .Vertical = Align::Center});
     face.StretchOverParent({0, 0, 0, 12});
     face.ReceivesInput = false;
     AddText(face, "_reinforceButtonText", "", ButtonText().OnOneLine(), {.Size = {390, 56}});
     Widget& costs = Theme::AddRow(face, "_costs");
-    costs.ChildLayout.Spacing = 8;
-    costs.ChildLayout.Vertical = Align::Center;
+    costs.EditChildLayout()->Spacing = 8;
+    costs.EditChildLayout()->Vertical = Align::Center;
     AddImage(costs, "_requiredGoldIcon", {.Size = {44, 44}})
         .SetSprite(ResourcePool::Instance().LoadResource<Sprite>("Commons/Icon/Gold_Icon"));
     _requiredGoldText = &AddText(costs, "_requiredGoldText", "", CaptionText().OnOneLine(), {.Size = {130, 48}});
     _elementCostBarObject = &Theme::AddRow(costs, "_elementCostBarObject");
-    _elementCostBarObject->ChildLayout.Spacing = 8;
+    _elementCostBarObject->EditChildLayout()->Spacing = 8;
     _requiredElementIcon = &AddImage(*_elementCostBarObject, "_requiredElementIcon", {.Size = {44, 44}});
     _requiredElementsText =
         &AddText(*_elementCostBarObject, "_requiredElementsText", "", CaptionText().OnOneLine(), {.Size = {110, 48}});

@@ -65,13 +65,13 @@ RedDotStatus CombiningButtonRedDotSensor::Check() {
 }
 
 EquipmentCardGroup::EquipmentCardGroup() {
-    ChildLayout = {.Kind = LayoutKind::Grid,
-                   .Spacing = Spacing,
-                   .Padding = Insets(20, PaddingY),
-                   .Horizontal = Align::Start,
-                   .Vertical = Align::Start,
-                   .Columns = Columns,
-                   .CellSize = {CardSize, CardSize}};
+    SetChildLayout({.Kind = LayoutKind::Grid,
+                    .Spacing = Spacing,
+                    .Padding = Insets(20, PaddingY),
+                    .Horizontal = Align::Start,
+                    .Vertical = Align::Start,
+                    .Columns = Columns,
+                    .CellSize = {CardSize, CardSize}});
     SetWidth(1000);
     Resize();
 }
@@ -105,11 +105,11 @@ void EquipmentCardGroup::Resize() {
 
 EquipmentCardTabGroup::EquipmentCardTabGroup() {
     // The buttons stand in the room left over the grid, within the raised part, clear of the slot columns above it.
-    ChildLayout = {.Kind = LayoutKind::Column,
-                   .Spacing = 16,
-                   .Padding = Insets(0, ExtraHeight, 0, 0),
-                   .Horizontal = Align::Center,
-                   .Vertical = Align::Start};
+    SetChildLayout({.Kind = LayoutKind::Column,
+                    .Spacing = 16,
+                    .Padding = Insets(0, ExtraHeight, 0, 0),
+                    .Horizontal = Align::Center,
+                    .Vertical = Align::Start});
     Image& panel = Theme::AddPanel(*this, "_tabContent");
     panel.StretchOverParent();
     Widget& buttons = Place(Theme::AddRow(*this, "_buttons"), {.Pin = {Anchor::Top, {0, -15}}});
@@ -119,7 +119,7 @@ EquipmentCardTabGroup::EquipmentCardTabGroup() {
                                     {.Pin = {Anchor::TopRight, {-10, -10}}});
     _autoEquipButton = &PrimaryButton(buttons, "_autoEquipButton");
     for (VexelButton* button : {_sortingButton, _combiningButton, _autoEquipButton}) {
-        button->MinSize = {};
+        button->SetMinSize({});
         button->SetSize({300, 120});
     }
     _equipmentCardGroup = &AddChild<EquipmentCardGroup>("_equipmentCardGroup");

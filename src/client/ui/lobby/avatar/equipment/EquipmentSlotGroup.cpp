@@ -45,17 +45,17 @@ EquipmentSidePopup::EquipmentSidePopup() {
     // No taller than a slot card, so that beside the top slots it stays clear of the hero strip above them.
     SetSize({500, 118});
     // It stands beside a slot card, outside the column's layout.
-    IgnoresLayout = true;
+    SetIgnoresLayout(true);
     _backgroundRectTransform = &Theme::AddPanel(*this, "_backgroundRectTransform");
     _backgroundRectTransform->SetSize({500, 118});
-    _backgroundRectTransform->ChildLayout.Kind = LayoutKind::Row;
-    _backgroundRectTransform->ChildLayout.Spacing = 12;
-    _backgroundRectTransform->ChildLayout.Padding = 14;
+    _backgroundRectTransform->EditChildLayout()->Kind = LayoutKind::Row;
+    _backgroundRectTransform->EditChildLayout()->Spacing = 12;
+    _backgroundRectTransform->EditChildLayout()->Padding = 14;
     _backgroundRectTransform->BlocksPointer = true;
     _inspectButton = &PrimaryButton(*_backgroundRectTransform, "_inspectButton");
     _unequipButton = &SecondaryButton(*_backgroundRectTransform, "_unequipButton");
     for (VexelButton* button : {_inspectButton, _unequipButton}) {
-        button->MinSize = {};
+        button->SetMinSize({});
         button->SetSize({230, 90});
     }
 }
@@ -162,7 +162,7 @@ EquipmentSlotGroup::EquipmentSlotGroup() {
     ReceivesInput = true;
     const auto column = [this](const char* name, PinPoint pin) {
         Widget& group = Place(AddChild<Widget>(name), {.Size = {180, Size().Y}, .Pin = pin});
-        group.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = SlotSpacing, .Vertical = Align::Start};
+        group.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = SlotSpacing, .Vertical = Align::Start});
         return &group;
     };
     _leftGroup = column("_leftGroup", {Anchor::Left, {30, 0}});
@@ -180,7 +180,7 @@ EquipmentSlotGroup::EquipmentSlotGroup() {
         _cardSlotSelectedDisplayers.push_back(&selected);
     }
     _allButton = &SecondaryButton(*_leftGroup, "_allButton", Localize("UI_EQUIPMENT_ALL_SLOTS"));
-    _allButton->MinSize = {};
+    _allButton->SetMinSize({});
     _allButton->SetSize({180, 90});
 }
 

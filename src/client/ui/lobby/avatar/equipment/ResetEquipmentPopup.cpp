@@ -59,16 +59,16 @@ ResetEquipmentPopup::ResetEquipmentPopup() {
     _titleBackground = &AddGradeTitleBackground(*_titleText);
     Widget& toggles = Theme::AddRow(panel, "_toggles");
     auto& group = toggles.AddChild<ToggleGroup>("_toggleGroup");
-    group.ChildLayout = {.Kind = LayoutKind::Row, .Spacing = Spacing};
+    group.SetChildLayout({.Kind = LayoutKind::Row, .Spacing = Spacing});
     _resetLevelToggle = &AddToggle(group, "_resetLevelToggle", {.Size = {380, SmallButtonHeight}});
     _disassembleEquipmentToggle = &AddToggle(group, "_disassembleEquipmentToggle", {.Size = {380, SmallButtonHeight}});
 
     Widget& cards = Theme::AddRow(panel, "_cards");
-    cards.ChildLayout.Vertical = Align::Center;
+    cards.EditChildLayout()->Vertical = Align::Center;
     _targetEquipment = &Place(cards.AddChild<EquipmentCardButton>("_targetEquipment"), {.Size = {170, 170}});
     AddText(cards, "_arrow", "▶", TitleText().OnOneLine(), {.Size = {70, 100}});
     Widget& results = Theme::AddRow(cards, "_results");
-    results.ChildLayout.Spacing = 10;
+    results.EditChildLayout()->Spacing = 10;
     _resultEquipment = &Place(results.AddChild<EquipmentCardButton>("_resultEquipment"), {.Size = {120, 120}});
     _resultEquipmentMaterial =
         &Place(results.AddChild<EquipmentCardButton>("_resultEquipmentMaterial"), {.Size = {120, 120}});
@@ -78,7 +78,7 @@ ResetEquipmentPopup::ResetEquipmentPopup() {
     _decriptionText = &AddText(panel, "_decriptionText", "", BodyText().Tinted(Colors::TextDim), {.Size = {840, 150}});
 
     Widget& wallet = Theme::AddRow(panel, "_wallet");
-    wallet.ChildLayout.Vertical = Align::Center;
+    wallet.EditChildLayout()->Vertical = Align::Center;
     const auto counter = [&wallet](const char* name, const char* icon) -> Label& {
         if (icon)
             AddImage(wallet, std::string(name) + "Icon", {.Size = {52, 52}})
@@ -96,8 +96,8 @@ ResetEquipmentPopup::ResetEquipmentPopup() {
     _requiredGemsBackground =
         &Place(AddImage(*_button, "_requiredGemsBackground"), {.Pin = {Anchor::Right, {-16, 0}}, .Input = false});
     _requiredGemsBackground->SetShape(Theme::PillShape(Colors::Inset));
-    _requiredGemsBackground->ChildLayout = {
-        .Kind = LayoutKind::Row, .Spacing = 8, .Padding = Insets(16, 4), .Vertical = Align::Center};
+    _requiredGemsBackground->SetChildLayout(
+        {.Kind = LayoutKind::Row, .Spacing = 8, .Padding = Insets(16, 4), .Vertical = Align::Center});
     AddImage(*_requiredGemsBackground, "_requiredGemsIcon", {.Size = {44, 44}})
         .SetSprite(ResourcePool::Instance().LoadResource<Sprite>("Commons/Icon/Gem_Icon"));
     _requiredGemsText =

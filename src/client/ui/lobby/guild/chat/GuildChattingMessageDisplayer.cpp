@@ -29,17 +29,17 @@ constexpr float OneRowLineHeight = 170;
 
 GuildChattingMessageDisplayer::GuildChattingMessageDisplayer(bool isRight) : _isRight(isRight) {
     SetSize({900, OneRowLineHeight});
-    ChildLayout = {.Kind = LayoutKind::Row,
-                   .Spacing = 12,
-                   .Padding = 6,
-                   .Horizontal = isRight ? Align::End : Align::Start,
-                   .Vertical = Align::Start};
+    SetChildLayout({.Kind = LayoutKind::Row,
+                    .Spacing = 12,
+                    .Padding = 6,
+                    .Horizontal = isRight ? Align::End : Align::Start,
+                    .Vertical = Align::Start});
     Widget& face = AddColumn(*this, "_face");
-    face.ChildLayout.Spacing = 0;
+    face.EditChildLayout()->Spacing = 0;
     _characterImage = &Place(AddImage(face, "_characterImage"), {.Size = {100, 100}, .Input = false});
     _characterGradeStarDisplayer = &face.AddChild<CharacterGradeStarDisplayer>("_characterGradeStarDisplayer");
     Widget& body = AddColumn(*this, "_body");
-    body.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 4, .Horizontal = isRight ? Align::End : Align::Start};
+    body.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 4, .Horizontal = isRight ? Align::End : Align::Start});
     const TextAlign side = isRight ? TextAlign::Right : TextAlign::Left;
     _nicknameAndRoleText =
         &AddText(body, "_nicknameAndRoleText", "", CaptionText().Tinted(Colors::Gold).OnOneLine().Aligned(side),
@@ -78,7 +78,7 @@ void GuildChattingMessageDisplayer::Initialize(const std::string& nickname, cons
 
 GuildChattingSystemMessageDisplayer::GuildChattingSystemMessageDisplayer() {
     SetSize({900, 96});
-    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 0, .Padding = 4};
+    SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 0, .Padding = 4});
     _messageText = &AddText(*this, "_messageText", "", CaptionText().Tinted(Colors::Positive).OnOneLine(),
                             {.Size = {860, 50}, .Input = false});
     _timeText = &AddText(*this, "_timeText", "", CaptionText().Sized(22).Tinted(Colors::TextDim).OnOneLine(),

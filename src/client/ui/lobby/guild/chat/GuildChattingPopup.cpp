@@ -27,7 +27,7 @@ GuildChattingPopup::GuildChattingPopup() {
     _reputationLevelText = &AddText(head, "_reputationLevelText", "", BodyText().Tinted(Colors::Gold).OnOneLine(),
                                     {.Size = {200, 60}, .Input = false});
     Widget& bar = AddColumn(head, "_reputation");
-    bar.ChildLayout.Spacing = 0;
+    bar.EditChildLayout()->Spacing = 0;
     _reputationPointSlider = &AddReputationSlider(bar, "_reputationPointSlider", {300, 34});
     _reputationPointText =
         &AddText(bar, "_reputationPointText", "", CaptionText().OnOneLine(), {.Size = {300, 40}, .Input = false});
@@ -41,16 +41,16 @@ GuildChattingPopup::GuildChattingPopup() {
     _noticeText->SetPivot({0, 0.5f});
     _changeNoticeButton = &Place(SecondaryButton(*_noticeBackground, "_changeNoticeButton", "✎"),
                                  {.Size = {80, 80}, .Pin = {Anchor::Right, {-110, 0}}});
-    _changeNoticeButton->MinSize = {};
+    _changeNoticeButton->SetMinSize({});
     _showNoticeButton = &Place(SecondaryButton(*_noticeBackground, "_showNoticeButton"),
                                {.Size = {90, 90}, .Pin = {Anchor::Right, {-16, 0}}});
-    _showNoticeButton->MinSize = {};
+    _showNoticeButton->SetMinSize({});
     _showNoticeButton->ButtonText()->SetStyle(CaptionText().OnOneLine());
 
     _chattingMessageDisplayersBackground = &AddList(panel, "_chattingMessageDisplayersBackground");
     _chattingMessageDisplayersBackground->SetSize({920, 860});
-    _chattingMessageDisplayersBackground->Content().ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = 6, .Padding = 8, .Horizontal = Align::Stretch};
+    _chattingMessageDisplayersBackground->Content().SetChildLayout(
+        {.Kind = LayoutKind::Column, .Spacing = 6, .Padding = 8, .Horizontal = Align::Stretch});
 
     Widget& input = AddRow(panel, "_input");
     _messageInputField = &Field(input, "_messageInputField");

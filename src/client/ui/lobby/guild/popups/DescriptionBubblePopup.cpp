@@ -47,7 +47,7 @@ DescriptionBubblePopup::DescriptionBubblePopup(int textCount) {
     _background->SetShape(PanelShape());
     _background->SetPivot({0.5f, 0});
     _background->SetAnchoredPosition({0, 30});
-    _background->ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 10, .Padding = 28};
+    _background->SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 10, .Padding = 28});
     for (int i = 0; i < textCount; ++i) {
         const TextStyle style = i == 0 && textCount > 1 ? HeadingText().Tinted(Colors::Gold) : BodyText();
         Label& text = AddText(*_background, "_text" + std::to_string(i), "", style);

@@ -19,7 +19,7 @@ GuildDailyRewardPopup::GuildDailyRewardPopup() {
                                     {.Size = {840, 70}, .Input = false});
     _descriptionText = &AddText(panel, "_descriptionText", "", BodyText(), {.Size = {840, 140}, .Input = false});
     _rewardsBackground = &AddRow(panel, "_rewardsBackground");
-    _rewardsBackground->MinSize = {0, 180};
+    _rewardsBackground->SetMinSize({0, 180});
     _claimButton = &Place(PrimaryButton(panel, "_claimButton"), {.Size = {420, ButtonHeight}});
 }
 

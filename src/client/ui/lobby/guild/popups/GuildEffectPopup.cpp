@@ -27,8 +27,8 @@ GuildEffectPopup::GuildEffectPopup() {
                                 {.Size = {920, 100}, .Input = false});
     _guildEffectsBackground = &AddList(frame.Panel, "_guildEffectsBackground");
     _guildEffectsBackground->SetSize({920, 1000});
-    _guildEffectsBackground->Content().ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = 10, .Padding = 10, .Horizontal = Align::Stretch};
+    _guildEffectsBackground->Content().SetChildLayout(
+        {.Kind = LayoutKind::Column, .Spacing = 10, .Padding = 10, .Horizontal = Align::Stretch});
 }
 
 void GuildEffectPopup::Begin(CloseRequester closeRequester, bool isCloseOnOutsideClick, const char* titleKey) {

@@ -130,8 +130,8 @@ GuildMemberManagementPopup::GuildMemberManagementPopup() {
     _buttonsBackground->SetShape(PanelShape());
     _buttonsBackground->SetPivot({1, 0.5f});
     _buttonsBackground->BlocksPointer = true;
-    _buttonsBackground->HeightMode = Sizing::Hug;
-    _buttonsBackground->ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 12, .Padding = 20};
+    _buttonsBackground->SetHeightMode(Sizing::Hug);
+    _buttonsBackground->SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 12, .Padding = 20});
     for (auto [field, name] : {std::pair{&_expelGuildMemberButton, "_expelGuildMemberButton"},
                                {&_appointGuildDeputyButton, "_appointGuildDeputyButton"},
                                {&_dismissGuildDeputyButton, "_dismissGuildDeputyButton"},

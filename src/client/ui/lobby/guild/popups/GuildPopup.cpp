@@ -38,7 +38,7 @@ Label& InfoLabel(Widget& parent, std::string name, Vec2 size, const TextStyle& s
 
 VexelButton& HelpButton(Widget& parent, std::string name) {
     VexelButton& button = Place(SecondaryButton(parent, std::move(name), "?"), {.Size = {84, 84}});
-    button.MinSize = {};
+    button.SetMinSize({});
     button.ButtonText()->SetStyle(HeadingText().OnOneLine());
     return button;
 }
@@ -52,7 +52,7 @@ void ShowTab(VexelButton& button, const char* sprite) {
 VexelButton& TabButton(Widget& parent, std::string name) {
     constexpr float CaptionRim = 14;
     VexelButton& button = Place(SecondaryButton(parent, std::move(name)), {.Size = {290, SmallButtonHeight}});
-    button.ChildLayout.Padding = Insets(CaptionRim, 0, CaptionRim, 12);
+    button.EditChildLayout()->Padding = Insets(CaptionRim, 0, CaptionRim, 12);
     button.ButtonText()->SetStyle(CaptionText().OnOneLine());
     return button;
 }
@@ -66,10 +66,10 @@ GuildPopup::GuildPopup() {
     Image& panel = frame.Panel;
 
     Widget& top = AddRow(panel, "_overview");
-    top.ChildLayout.Vertical = Align::Start;
+    top.EditChildLayout()->Vertical = Align::Start;
     Widget& info = AddColumn(top, "_info");
-    info.ChildLayout.Horizontal = Align::Start;
-    info.ChildLayout.Spacing = 8;
+    info.EditChildLayout()->Horizontal = Align::Start;
+    info.EditChildLayout()->Spacing = 8;
     Widget& nameRow = AddRow(info, "_nameRow");
     _guildNameText = &InfoLabel(nameRow, "_guildNameText", {150, 60});
     // The longest name, sixteen wide letters, shrinks further than other texts to stay in its box.
@@ -111,8 +111,8 @@ GuildPopup::GuildPopup() {
     _guildMembersText = &InfoLabel(panel, "_guildMembersText", {920, 60}, HeadingText());
     _guildMemberDisplayersBackground = &AddList(panel, "_guildMemberDisplayersBackground");
     _guildMemberDisplayersBackground->SetSize({920, 420});
-    _guildMemberDisplayersBackground->Content().ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = 8, .Padding = 8, .Horizontal = Align::Stretch};
+    _guildMemberDisplayersBackground->Content().SetChildLayout(
+        {.Kind = LayoutKind::Column, .Spacing = 8, .Padding = 8, .Horizontal = Align::Stretch});
 
     Widget& bottom = AddRow(panel, "_actions");
     _closeOrLeaveGuildButton = &Place(SecondaryButton(bottom, "_closeOrLeaveGuildButton"), {.Size = {340, 120}});

@@ -23,20 +23,20 @@ GuildRankingPopup::GuildRankingPopup() {
     Image& panel = frame.Panel;
     Widget& tools = AddRow(panel, "_tools");
     _descriptionButton = &Place(SecondaryButton(tools, "_descriptionButton", "?"), {.Size = {90, 90}});
-    _descriptionButton->MinSize = {};
+    _descriptionButton->SetMinSize({});
     _guildRankingEffectsButton = &Place(SecondaryButton(tools, "_guildRankingEffectsButton"), {.Size = {420, 90}});
     _guildRankingEffectsButton->ButtonText()->SetStyle(CaptionText().OnOneLine());
 
     _myGuildPanel = &Place(AddImage(panel, "_myGuildPanel"), {.Size = {920, 190}});
     static_cast<Image*>(_myGuildPanel)->SetShape(InsetShape());
-    _myGuildPanel->ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 16, .Padding = 16};
+    _myGuildPanel->SetChildLayout({.Kind = LayoutKind::Row, .Spacing = 16, .Padding = 16});
     Widget& caption = AddColumn(*_myGuildPanel, "_caption");
-    caption.ChildLayout.Spacing = 0;
+    caption.EditChildLayout()->Spacing = 0;
     _myGuildText = &AddText(caption, "_myGuildText", "", CaptionText().Tinted(Colors::TextDim).OnOneLine(),
                             {.Size = {150, 40}, .Input = false});
     _myGuildRankIcon = &caption.AddChild<GuildRankIcon>("_myGuildRankIcon");
     Widget& names = AddColumn(*_myGuildPanel, "_names");
-    names.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 2, .Horizontal = Align::Start};
+    names.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 2, .Horizontal = Align::Start});
     // The longest name, sixteen wide letters, shrinks further than other texts to stay in its box.
     TextStyle nameStyle = HeadingText().OnOneLine().Aligned(TextAlign::Left);
     nameStyle.MinScale = 0.4f;
@@ -52,9 +52,9 @@ GuildRankingPopup::GuildRankingPopup() {
 
     _createPanel = &Place(AddImage(panel, "_createPanel"), {.Size = {920, 190}});
     static_cast<Image*>(_createPanel)->SetShape(InsetShape());
-    _createPanel->ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 16, .Padding = 16};
+    _createPanel->SetChildLayout({.Kind = LayoutKind::Row, .Spacing = 16, .Padding = 16});
     Widget& notIn = AddColumn(*_createPanel, "_notIn");
-    notIn.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 6, .Horizontal = Align::Start};
+    notIn.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 6, .Horizontal = Align::Start});
     _notInGuildText = &AddText(notIn, "_notInGuildText", "", BodyText().OnOneLine().Aligned(TextAlign::Left),
                                {.Size = {520, 60}, .Input = false});
     _showJoinableGuildsToggle = &AddToggle(notIn, "_showJoinableGuildsToggle", {.Size = {520, 80}});
@@ -62,11 +62,11 @@ GuildRankingPopup::GuildRankingPopup() {
 
     _leaderboard = &AddList(panel, "_leaderboard");
     _leaderboard->SetSize({920, 1080});
-    _leaderboard->Content().ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = 8, .Padding = 8, .Horizontal = Align::Stretch};
+    _leaderboard->Content().SetChildLayout(
+        {.Kind = LayoutKind::Column, .Spacing = 8, .Padding = 8, .Horizontal = Align::Stretch});
     // The podium leads the list and scrolls with it; its cards never page.
     _podium = &AddColumn(_leaderboard->Content(), "_podium");
-    _podium->ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 8, .Horizontal = Align::Stretch};
+    _podium->SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 8, .Horizontal = Align::Stretch});
 }
 
 void GuildRankingPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick, LobbySceneUIRoot& root,

@@ -24,7 +24,7 @@ namespace {
 ScrollView& IconStrip(Widget& parent, std::string name) {
     ScrollView& strip = AddList(parent, std::move(name), Axis::X);
     strip.SetSize({920, 140});
-    strip.Content().ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 12, .Padding = 12};
+    strip.Content().SetChildLayout({.Kind = LayoutKind::Row, .Spacing = 12, .Padding = 12});
     return strip;
 }
 
@@ -49,13 +49,13 @@ JoinGuildPopup::JoinGuildPopup() {
         &AddText(head, "_guildNameText", "", TitleText().OnOneLine(), {.Size = {560, 110}, .Input = false});
     Widget& leader = AddRow(panel, "_leader");
     Widget& face = AddColumn(leader, "_face");
-    face.ChildLayout.Spacing = 0;
+    face.EditChildLayout()->Spacing = 0;
     _leaderCharacterImage = &Place(AddImage(face, "_leaderCharacterImage"), {.Size = {110, 110}, .Input = false});
     _leaderGradeStarDisplayer = &face.AddChild<CharacterGradeStarDisplayer>("_leaderGradeStarDisplayer");
     _leaderNicknameText = &AddText(leader, "_leaderNicknameText", "", BodyText().Aligned(TextAlign::Left),
                                    {.Size = {360, 120}, .Input = false});
     Widget& reputation = AddColumn(leader, "_reputation");
-    reputation.ChildLayout.Spacing = 4;
+    reputation.EditChildLayout()->Spacing = 4;
     _reputationLevelText =
         &AddText(reputation, "_reputationLevelText", "", HeadingText().Tinted(Colors::Gold).OnOneLine(),
                  {.Size = {360, 60}, .Input = false});

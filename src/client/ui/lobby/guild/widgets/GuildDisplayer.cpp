@@ -13,14 +13,14 @@ using namespace ScreenKit;
 
 GuildDisplayer::GuildDisplayer() {
     SetSize({900, 166});
-    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 16, .Padding = 16, .Vertical = Align::Center};
+    SetChildLayout({.Kind = LayoutKind::Row, .Spacing = 16, .Padding = 16, .Vertical = Align::Center});
     _background = &AddImage(*this, "_background");
-    _background->IgnoresLayout = true;
+    _background->SetIgnoresLayout(true);
     _background->StretchOverParent();
     _background->ReceivesInput = false;
     _guildRankIcon = &AddChild<GuildRankIcon>("_guildRankIcon");
     Widget& name = AddColumn(*this, "_name");
-    name.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 2, .Horizontal = Align::Start};
+    name.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 2, .Horizontal = Align::Start});
     _guildNameText = &AddText(name, "_guildNameText", "", BodyText().OnOneLine().Aligned(TextAlign::Left),
                               {.Size = {330, 56}, .Input = false});
     Widget& facts = AddRow(name, "_facts");
@@ -30,7 +30,7 @@ GuildDisplayer::GuildDisplayer() {
         &AddText(facts, "_guildMemberCountText", "", CaptionText().OnOneLine(), {.Size = {140, 40}, .Input = false});
     _reputationPointSlider = &AddReputationSlider(name, "_reputationPointSlider", {330, 22});
     Widget& score = AddColumn(*this, "_score");
-    score.ChildLayout.Spacing = 0;
+    score.EditChildLayout()->Spacing = 0;
     _rankingScoreText = &AddText(score, "_rankingScoreText", "", CaptionText().Tinted(Colors::TextDim).OnOneLine(),
                                  {.Size = {220, 40}, .Input = false});
     _rankingScoreValueText =

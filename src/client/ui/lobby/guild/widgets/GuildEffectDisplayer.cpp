@@ -12,9 +12,9 @@ using namespace ScreenKit;
 
 GuildEffectDisplayer::GuildEffectDisplayer() {
     SetSize({880, 150});
-    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 20, .Padding = Insets(24, 16), .Vertical = Align::Center};
+    SetChildLayout({.Kind = LayoutKind::Row, .Spacing = 20, .Padding = Insets(24, 16), .Vertical = Align::Center});
     _background = &AddImage(*this, "_background");
-    _background->IgnoresLayout = true;
+    _background->SetIgnoresLayout(true);
     _background->StretchOverParent();
     _background->ReceivesInput = false;
     _guildRankingEffectIcon = &AddChild<GuildRankingEffectIcon>("_guildRankingEffectIcon");
@@ -24,7 +24,7 @@ GuildEffectDisplayer::GuildEffectDisplayer() {
     _descriptionText = &AddText(*this, "_descriptionText", "", BodyText().Aligned(TextAlign::Left),
                                 {.Size = {492, 118}, .Input = false});
     _notActivated = &AddImage(*this, "_notActivated");
-    _notActivated->IgnoresLayout = true;
+    _notActivated->SetIgnoresLayout(true);
     _notActivated->StretchOverParent();
     _notActivated->SetShape(ScrimShape());
     _notActivated->ReceivesInput = false;

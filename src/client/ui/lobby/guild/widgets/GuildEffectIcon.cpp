@@ -14,7 +14,7 @@ using namespace ScreenKit;
 GuildEffectIcon::GuildEffectIcon(float size) {
     SetSize({size, size});
     _button = &Place(SecondaryButton(*this, "_button"), {.Size = {size, size}, .Pin = Anchor::Center});
-    _button->MinSize = {};
+    _button->SetMinSize({});
     _button->SetShape(InsetShape());
     _effectImage = &Place(AddImage(*_button, "_effectImage"),
                           {.Size = {size - 12, size - 12}, .Pin = Anchor::Center, .Input = false});

@@ -31,9 +31,9 @@ GuildEffectSimpleDisplayer::GuildEffectSimpleDisplayer() {
     // strip spaces them by its height less half a card, over five.
     SetSize({324, 92});
     // The row keeps its captions clear of the card's rounded edge, the requirement off its top as well.
-    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 10, .Padding = Insets(14, 8), .Vertical = Align::Center};
+    SetChildLayout({.Kind = LayoutKind::Row, .Spacing = 10, .Padding = Insets(14, 8), .Vertical = Align::Center});
     _background = &AddImage(*this, "_background");
-    _background->IgnoresLayout = true;
+    _background->SetIgnoresLayout(true);
     _background->StretchOverParent();
     // A white card that the activation tints: white while the guild has the effect, the locked brown while not.
     Shape card = PillShape(Color::White);
@@ -43,7 +43,7 @@ GuildEffectSimpleDisplayer::GuildEffectSimpleDisplayer() {
     _guildRankingEffectIcon = &AddChild<GuildRankingEffectIcon>("_guildRankingEffectIcon", 76.0f);
     _reputationEffectIcon = &AddChild<ReputationEffectIcon>("_reputationEffectIcon", 76.0f);
     Widget& texts = AddColumn(*this, "_texts");
-    texts.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 0, .Horizontal = Align::Start};
+    texts.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 0, .Horizontal = Align::Start});
     // The requirement stands over the start of the words it unlocks.
     _requirementText =
         &AddText(texts, "_requirementText", "", CaptionText().Tinted(Colors::Gold).Aligned(TextAlign::Left).OnOneLine(),

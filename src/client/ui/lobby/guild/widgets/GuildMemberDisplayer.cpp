@@ -16,18 +16,18 @@ using namespace ScreenKit;
 
 GuildMemberDisplayer::GuildMemberDisplayer() {
     SetSize({900, 172});
-    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 14, .Padding = 14, .Vertical = Align::Center};
+    SetChildLayout({.Kind = LayoutKind::Row, .Spacing = 14, .Padding = 14, .Vertical = Align::Center});
     _background = &AddImage(*this, "_background");
-    _background->IgnoresLayout = true;
+    _background->SetIgnoresLayout(true);
     _background->StretchOverParent();
     _background->SetShape(PanelShape());
     _background->ReceivesInput = false;
     Widget& face = AddColumn(*this, "_face");
-    face.ChildLayout.Spacing = 0;
+    face.EditChildLayout()->Spacing = 0;
     _characterImage = &Place(AddImage(face, "_characterImage"), {.Size = {96, 96}, .Input = false});
     _characterGradeStarDisplayer = &face.AddChild<CharacterGradeStarDisplayer>("_characterGradeStarDisplayer");
     Widget& name = AddColumn(*this, "_name");
-    name.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 2, .Horizontal = Align::Start};
+    name.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 2, .Horizontal = Align::Start});
     Widget& role = AddRow(name, "_role");
     _guildLeaderIcon = &Place(AddImage(role, "_guildLeaderIcon"), {.Size = {44, 44}, .Input = false});
     _guildLeaderIcon->SetSprite(
@@ -37,7 +37,7 @@ GuildMemberDisplayer::GuildMemberDisplayer() {
     _nicknameText = &AddText(name, "_nicknameText", "", BodyText().OnOneLine().Aligned(TextAlign::Left),
                              {.Size = {270, 56}, .Input = false});
     Widget& points = AddColumn(*this, "_points");
-    points.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 0, .Horizontal = Align::End};
+    points.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 0, .Horizontal = Align::End});
     const TextStyle label = CaptionText().Tinted(Colors::TextDim).OnOneLine().Aligned(TextAlign::Right);
     const TextStyle value = BodyText().OnOneLine().Aligned(TextAlign::Right);
     _contributionPointText = &AddText(points, "_contributionPointText", "", label, {.Size = {230, 32}});
@@ -50,7 +50,7 @@ GuildMemberDisplayer::GuildMemberDisplayer() {
     Widget& management = Place(AddChild<Widget>("_managementSlot"), {.Size = {96, 96}});
     _managementButton =
         &Place(SecondaryButton(management, "_managementButton", "⋯"), {.Size = {96, 96}, .Pin = Anchor::Center});
-    _managementButton->MinSize = {};
+    _managementButton->SetMinSize({});
     _managementButton->ButtonText()->SetStyle(BodyText().OnOneLine());
 }
 

@@ -29,9 +29,9 @@ AffinityEffectDisplayer::AffinityEffectDisplayer() {
                             {.Size = {560, 50}, .Pin = {Anchor::BottomLeft, {30, 8}}, .Input = false});
     _receiveRewardButton =
         &Place(PrimaryButton(*this, "_receiveRewardButton"), {.Size = {250, 90}, .Pin = {Anchor::Right, {-110, 0}}});
-    _receiveRewardButton->MinSize = {};
-    _receiveRewardButton->ChildLayout = {
-        .Kind = LayoutKind::Row, .Spacing = 6, .Horizontal = Align::Center, .Vertical = Align::Center};
+    _receiveRewardButton->SetMinSize({});
+    _receiveRewardButton->SetChildLayout(
+        {.Kind = LayoutKind::Row, .Spacing = 6, .Horizontal = Align::Center, .Vertical = Align::Center});
     AddImage(*_receiveRewardButton, "_rewardIcon", {.Size = {52, 52}, .Input = false})
         .SetSprite(ResourcePool::Instance().LoadResource<Sprite>("Commons/Icon/Gem_Icon"));
     _rewardAmountText = &AddText(*_receiveRewardButton, "_rewardAmountText", "", ButtonText().OnOneLine(),

@@ -9,8 +9,8 @@ using namespace ScreenKit;
 
 AffinityLevelDisplayer::AffinityLevelDisplayer(float heartSize) {
     ReceivesInput = false;
-    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 4, .Vertical = Align::Center};
-    WidthMode = Sizing::Hug;
+    SetChildLayout({.Kind = LayoutKind::Row, .Spacing = 4, .Vertical = Align::Center});
+    SetWidthMode(Sizing::Hug);
     for (std::size_t i = 0; i < _hearts.size(); ++i)
         _hearts[i] = &AddImage(*this, "_heart" + std::to_string(i), {.Size = {heartSize, heartSize}, .Input = false});
 }

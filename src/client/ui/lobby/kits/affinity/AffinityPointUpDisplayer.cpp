@@ -14,8 +14,8 @@ AffinityPointUpDisplayer::AffinityPointUpDisplayer() {
     SetSize({300, 300});
     ReceivesInput = false;
     _displayerBody = &Place(AddChild<Widget>("_displayerBody"), {.Size = {260, 90}, .Pin = {Anchor::Center, {}}});
-    _displayerBody->ChildLayout = {
-        .Kind = LayoutKind::Row, .Spacing = 8, .Horizontal = Align::Center, .Vertical = Align::Center};
+    _displayerBody->SetChildLayout(
+        {.Kind = LayoutKind::Row, .Spacing = 8, .Horizontal = Align::Center, .Vertical = Align::Center});
     _heartImage = &AddImage(*_displayerBody, "_heartImage", {.Size = {72, 72}, .Input = false});
     _heartImage->SetSprite(ResourcePool::Instance().LoadResource<Sprite>(AffinityLevelDisplayer::ACTIVE_HEART_PATH));
     _pointUpText = &AddText(*_displayerBody, "_pointUpText", "", NumberText().OnOneLine(), {.Size = {160, 80}});

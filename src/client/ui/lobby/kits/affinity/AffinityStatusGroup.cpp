@@ -19,7 +19,7 @@ namespace Constants = Shared::GameConstants;
 
 AffinityStatusGroup::AffinityStatusGroup() {
     SetSize({1000, 810});
-    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 8, .Horizontal = Align::Center, .Vertical = Align::Start};
+    SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 8, .Horizontal = Align::Center, .Vertical = Align::Start});
     _affinityLevelDisplayer = &AddChild<AffinityLevelDisplayer>("_affinityLevelDisplayer", 64.0f);
     _affinityLevelText =
         &AddText(*this, "_affinityLevelText", "", CaptionText().OnOneLine(), {.Size = {900, 44}, .Input = false});

@@ -31,7 +31,7 @@ DisguiseEffectDisplayer::DisguiseEffectDisplayer() {
                                 {.Size = {520, 100}, .Pin = {Anchor::Left, {215, 0}}, .Input = false});
     _resetButton =
         &Place(SecondaryButton(*this, "_resetButton"), {.Size = {190, 86}, .Pin = {Anchor::Right, {-20, 0}}});
-    _resetButton->MinSize = {};
+    _resetButton->SetMinSize({});
 }
 
 std::string DisguiseEffectDisplayer::ProbabilityText(float probability) {

@@ -15,15 +15,15 @@ using namespace ScreenKit;
 
 DisguiseEffectPoolGroup::DisguiseEffectPoolGroup() {
     SetSize({960, 610});
-    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 10, .Horizontal = Align::Center, .Vertical = Align::Start};
+    SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 10, .Horizontal = Align::Center, .Vertical = Align::Start});
     Widget& header = Theme::AddRow(*this, "_poolHeader");
-    header.ChildLayout.Vertical = Align::Center;
+    header.EditChildLayout()->Vertical = Align::Center;
     _disguiseGradeDisplayer =
         &Place(header.AddChild<DisguiseGradeDisplayer>("_disguiseGradeDisplayer"), {.Size = {64, 64}});
     _disguiseEffectPoolText = &AddText(header, "_disguiseEffectPoolText", "", HeadingText().Sized(34).OnOneLine(),
                                        {.Size = {300, 64}, .Input = false});
     auto& toggles = Place(header.AddChild<ToggleGroup>("_tierToggles"), {.Size = {520, 80}});
-    toggles.ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 8, .Vertical = Align::Center};
+    toggles.SetChildLayout({.Kind = LayoutKind::Row, .Spacing = 8, .Vertical = Align::Center});
     const auto addToggle = [&toggles](const std::string& name, Label*& text) -> ThemedToggle& {
         ThemedToggle& toggle = AddToggle(toggles, name, {.Size = {165, 76}});
         text = &toggle.Caption();
@@ -38,7 +38,7 @@ DisguiseEffectPoolGroup::DisguiseEffectPoolGroup() {
     _crownDisguiseEffectDisplayer = &AddChild<DisguiseEffectDisplayer>("_crownDisguiseEffectDisplayer");
     ScrollView& list = Place(AddChild<ScrollView>("_normalList"), {.Size = {960, 290}});
     _normalBackground = &list.Content();
-    _normalBackground->ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 8, .Horizontal = Align::Center};
+    _normalBackground->SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 8, .Horizontal = Align::Center});
 }
 
 void DisguiseEffectPoolGroup::Initialize(Shared::DisguiseKitId disguiseKitId, Shared::DisguiseGrade slotGrade) {

@@ -47,8 +47,8 @@ DisguiseEffectRerollLimitPopup::DisguiseEffectRerollLimitPopup() {
                             DisguiseEffectDisplayer*& effect) {
         Image& well = AddImage(frame.Panel, prefix + "Well", {.Size = {940, 0}, .Input = false});
         well.SetShape(TierWellShape);
-        well.HeightMode = Sizing::Fit;
-        well.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 4, .Padding = Insets(20, 12, 20, 12)};
+        well.SetHeightMode(Sizing::Fit);
+        well.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 4, .Padding = Insets(20, 12, 20, 12)});
         title = &AddText(well, prefix + "TitleText", "", OnTierWell(HeadingText().Sized(36).OnOneLine()),
                          {.Size = {900, 56}, .Input = false});
         status = &AddText(well, prefix + "CurrentStatusText", "", OnTierWell(BodyText().OnOneLine()),

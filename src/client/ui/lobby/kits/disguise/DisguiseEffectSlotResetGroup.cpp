@@ -34,7 +34,7 @@ DisguiseEffectDisplayer& EffectWithTwinkle(Widget& parent, const std::string& na
 
 Widget& Price(Widget& row, const std::string& name, const char* icon, Label*& amount) {
     Widget& price = Theme::AddRow(row, name);
-    price.ChildLayout.Vertical = Align::Center;
+    price.EditChildLayout()->Vertical = Align::Center;
     AddImage(price, name + "Icon", {.Size = {56, 56}, .Input = false})
         .SetSprite(ResourcePool::Instance().LoadResource<Sprite>(icon));
     amount = &AddText(price, name + "AmountText", "", NumberText().Sized(30).OnOneLine(), {.Size = {130, 56}});
@@ -79,15 +79,15 @@ bool HandleSlotAnswer(const Response& response) {
 
 DisguiseEffectSlotResetGroup::DisguiseEffectSlotResetGroup() {
     SetSize({960, 790});
-    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 10, .Horizontal = Align::Center, .Vertical = Align::Start};
+    SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 10, .Horizontal = Align::Center, .Vertical = Align::Start});
     Widget& header = Theme::AddRow(*this, "_resetHeader");
-    header.ChildLayout.Vertical = Align::Center;
+    header.EditChildLayout()->Vertical = Align::Center;
     _disguiseGradeDisplayer =
         &Place(header.AddChild<DisguiseGradeDisplayer>("_disguiseGradeDisplayer"), {.Size = {64, 64}});
     _resetDisguiseEffectSlotText = &AddText(header, "_resetDisguiseEffectSlotText", "",
                                             HeadingText().Sized(34).OnOneLine(), {.Size = {500, 64}, .Input = false});
     _showRerollLimitButton = &Place(SecondaryButton(header, "_showRerollLimitButton"), {.Size = {330, 80}});
-    _showRerollLimitButton->MinSize = {};
+    _showRerollLimitButton->SetMinSize({});
     _currentDisguiseEffectText = &AddText(*this, "_currentDisguiseEffectText", "",
                                           CaptionText().Aligned(TextAlign::Left), {.Size = {940, 44}, .Input = false});
     _currentDisguiseEffectDisplayer =
@@ -98,22 +98,23 @@ DisguiseEffectSlotResetGroup::DisguiseEffectSlotResetGroup() {
         &EffectWithTwinkle(*this, "_newDisguiseEffectDisplayer", _newDisguiseEffectDisplayerTwinkle);
 
     Widget& actions = Theme::AddRow(*this, "_slotActions");
-    actions.ChildLayout.Vertical = Align::Center;
+    actions.EditChildLayout()->Vertical = Align::Center;
     _lockButton = &Place(SecondaryButton(actions, "_lockButton"), {.Size = {460, 110}});
-    _lockButton->ChildLayout = {
-        .Kind = LayoutKind::Row, .Spacing = 8, .Horizontal = Align::Center, .Vertical = Align::Center};
+    _lockButton->SetChildLayout(
+        {.Kind = LayoutKind::Row, .Spacing = 8, .Horizontal = Align::Center, .Vertical = Align::Center});
     _lockIcon = &AddImage(*_lockButton, "_lockIcon", {.Size = {56, 56}, .Input = false});
     _checkIcon = &AddText(*_lockButton, "_checkIcon", "✔", CaptionText().OnOneLine().Tinted(Theme::Colors::Positive),
                           {.Size = {44, 56}, .Input = false});
     _lockText = &AddText(*_lockButton, "_lockText", "", ButtonText().Sized(28), {.Size = {320, 96}, .Input = false});
     _confirmButton = &Place(PrimaryButton(actions, "_confirmButton"), {.Size = {460, 110}});
-    _lockButton->MinSize = _confirmButton->MinSize = {};
+    _lockButton->SetMinSize({});
+    _confirmButton->SetMinSize({});
 
     _resetDescriptionText = &AddText(*this, "_resetDescriptionText", "", CaptionText().Tinted(Theme::Colors::TextDim),
                                      {.Size = {940, 56}, .Input = false});
     _resetButton = &Place(PrimaryButton(*this, "_resetButton"), {.Size = {820, 150}});
-    _resetButton->ChildLayout = {.Kind = LayoutKind::Column, .Horizontal = Align::Center, .Vertical = Align::Center};
-    _resetButton->MinSize = {};
+    _resetButton->SetChildLayout({.Kind = LayoutKind::Column, .Horizontal = Align::Center, .Vertical = Align::Center});
+    _resetButton->SetMinSize({});
     _resetText = &AddText(*_resetButton, "_resetText", "", ButtonText(), {.Size = {760, 64}, .Input = false});
     _requiredCurrencies = &Theme::AddRow(*_resetButton, "_requiredCurrencies");
     _requiredCurrencies->ReceivesInput = false;

@@ -20,7 +20,7 @@ namespace {
 
 Label& Balance(Widget& row, const std::string& name, const char* icon) {
     Widget& balance = Theme::AddRow(row, name);
-    balance.ChildLayout.Vertical = Align::Center;
+    balance.EditChildLayout()->Vertical = Align::Center;
     AddImage(balance, name + "Icon", {.Size = {56, 56}, .Input = false})
         .SetSprite(ResourcePool::Instance().LoadResource<Sprite>(icon));
     return AddText(balance, name + "AmountText", "", NumberText().Sized(30).OnOneLine(), {.Size = {160, 56}});
@@ -33,12 +33,12 @@ DisguiseEffectSlotResetPopup::DisguiseEffectSlotResetPopup() {
     _titleText = &frame.Title;
     _closeButton = &frame.CloseButton;
     Widget& balances = Theme::AddRow(frame.Panel, "_remainingCurrencies");
-    balances.ChildLayout.Vertical = Align::Center;
+    balances.EditChildLayout()->Vertical = Align::Center;
     _remainingGoldAmountText = &Balance(balances, "_remainingGold", "Commons/Icon/Gold_Icon");
     _remainingGemAmountText = &Balance(balances, "_remainingGem", "Commons/Icon/Gem_Icon");
     _remainingStarCandyAmountText = &Balance(balances, "_remainingStarCandy", "Commons/Icon/StarCandyIcon");
     _probabilityByTierButton = &Place(SecondaryButton(balances, "_probabilityByTierButton", "%"), {.Size = {100, 90}});
-    _probabilityByTierButton->MinSize = {};
+    _probabilityByTierButton->SetMinSize({});
     _disguiseEffectPoolGroup = &frame.Panel.AddChild<DisguiseEffectPoolGroup>("_disguiseEffectPoolGroup");
     _disguiseEffectSlotResetGroup =
         &frame.Panel.AddChild<DisguiseEffectSlotResetGroup>("_disguiseEffectSlotResetGroup");

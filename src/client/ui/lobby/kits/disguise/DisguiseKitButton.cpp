@@ -45,7 +45,7 @@ DisguiseKitButton::DisguiseKitButton() {
                  {.Size = {220, 56}, .Pin = {Anchor::Bottom, {0, 16}}, .Input = false});
     _disguiseButton =
         &Place(SecondaryButton(*this, "_disguiseButton"), {.Size = {210, 60}, .Pin = {Anchor::Bottom, {0, 16}}});
-    _disguiseButton->MinSize = {};
+    _disguiseButton->SetMinSize({});
     _disguiseKitButtonRedDotSensor = &Place(AddChild<DisguiseKitButtonRedDotSensor>("_disguiseKitButtonRedDotSensor"),
                                             {.Pin = {Anchor::TopRight, {-12, -12}}});
     SetOnClick([this] { OnFocusClicked(); });

@@ -23,8 +23,9 @@ DisguiseKitButtonGroup::DisguiseKitButtonGroup() {
     SetSize({3 * DisguiseKitButton::Width + 2 * KitSpacing + 2 * EdgeRoom,
              DisguiseKitButton::Height * DisguiseKitButton::FocusedScale + 16});
     _disguiseKitButtonGroup = &AddChild<Widget>("_disguiseKitButtonGroup");
-    _disguiseKitButtonGroup->ChildLayout = {.Kind = LayoutKind::Row, .Spacing = KitSpacing, .Vertical = Align::Center};
-    _disguiseKitButtonGroup->WidthMode = Sizing::Hug;
+    _disguiseKitButtonGroup->SetChildLayout(
+        {.Kind = LayoutKind::Row, .Spacing = KitSpacing, .Vertical = Align::Center});
+    _disguiseKitButtonGroup->SetWidthMode(Sizing::Hug);
     ClipsChildren = true;
     _disguiseKitButtonGroup->PinTo(Anchor::Center, {});
 }

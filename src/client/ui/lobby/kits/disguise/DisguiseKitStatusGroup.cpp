@@ -16,10 +16,10 @@ using Shared::GameConstants::DISGUISE_GRADES_WITH_EFFECT;
 
 DisguiseKitStatusGroup::DisguiseKitStatusGroup() {
     SetSize({1000, 690});
-    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 10, .Horizontal = Align::Center, .Vertical = Align::Start};
+    SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 10, .Horizontal = Align::Center, .Vertical = Align::Start});
     _gradeRow = &Theme::AddRow(*this, "_gradeRow");
     Widget& gradeRow = *_gradeRow;
-    gradeRow.ChildLayout.Vertical = Align::Center;
+    gradeRow.EditChildLayout()->Vertical = Align::Center;
     _disguiseGradeDisplayer =
         &Place(gradeRow.AddChild<DisguiseGradeDisplayer>("_disguiseGradeDisplayer"), {.Size = {80, 80}});
     Widget& gauge = Place(gradeRow.AddChild<Widget>("_gradeGauge"), {.Size = {760, 90}});

@@ -18,10 +18,10 @@ using namespace ScreenKit;
 
 DisguiseTab::DisguiseTab() {
     SetSize({1080, 820});
-    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 12, .Horizontal = Align::Center, .Vertical = Align::Start};
+    SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 12, .Horizontal = Align::Center, .Vertical = Align::Start});
     _disguiseKitStatusGroup = &AddChild<DisguiseKitStatusGroup>("_disguiseKitStatusGroup");
     _hideDisguiseKitButton = &Place(SecondaryButton(*this, "_hideDisguiseKitButton"), {.Size = {420, 100}});
-    _hideDisguiseKitButton->MinSize = {};
+    _hideDisguiseKitButton->SetMinSize({});
 }
 
 void DisguiseTab::Initialize(Shared::DisguiseKitId focusedDisguiseKitId, Shared::DisguiseKitId displayedDisguiseKitId,

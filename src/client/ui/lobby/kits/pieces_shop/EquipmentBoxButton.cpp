@@ -43,7 +43,7 @@ EquipmentBoxButton::EquipmentBoxButton() {
     _leftBoxesText = &AddText(*_button, "_leftBoxesText", "", NumberText().Sized(30).OnOneLine(),
                               {.Size = {260, 50}, .Pin = {Anchor::Bottom, {0, 96}}, .Input = false});
     Widget& price = Place(Theme::AddRow(*_button, "_price"), {.Pin = {Anchor::Bottom, {0, 18}}, .Input = false});
-    price.ChildLayout.Vertical = Align::Center;
+    price.EditChildLayout()->Vertical = Align::Center;
     AddImage(price, "_priceIcon", {.Size = {52, 52}, .Input = false})
         .SetSprite(ResourcePool::Instance().LoadResource<Sprite>("Commons/Icon/StarCandyIcon"));
     _priceText = &AddText(price, "_priceText", "", NumberText().Sized(32).OnOneLine(), {.Size = {150, 60}});

@@ -27,7 +27,7 @@ PieceButtonBase::PieceButtonBase() {
     _leftPiecesText = &AddText(*_button, "_leftPiecesText", "", NumberText().Sized(30).OnOneLine(),
                                {.Size = {260, 50}, .Pin = {Anchor::Bottom, {0, 96}}, .Input = false});
     Widget& price = Place(Theme::AddRow(*_button, "_price"), {.Pin = {Anchor::Bottom, {0, 18}}, .Input = false});
-    price.ChildLayout.Vertical = Align::Center;
+    price.EditChildLayout()->Vertical = Align::Center;
     _priceIcon = &AddImage(price, "_priceIcon", {.Size = {52, 52}, .Input = false});
     _priceText = &AddText(price, "_priceText", "", NumberText().Sized(32).OnOneLine(), {.Size = {150, 60}});
     _notAvailableForPurchase = &AddImage(*this, "_notAvailableForPurchase", {.Input = false});

@@ -54,8 +54,8 @@ Label& Balance(Widget& row, const std::string& name, const char* icon) {
 
 ScrollView& ButtonList(Widget& parent, const std::string& name) {
     ScrollView& list = Place(parent.AddChild<ScrollView>(name), {.Size = {960, 900}});
-    list.Content().ChildLayout = {
-        .Kind = LayoutKind::Grid, .Spacing = 16, .Horizontal = Align::Center, .Columns = 3, .CellSize = {300, 400}};
+    list.Content().SetChildLayout(
+        {.Kind = LayoutKind::Grid, .Spacing = 16, .Horizontal = Align::Center, .Columns = 3, .CellSize = {300, 400}});
     return list;
 }
 
@@ -89,17 +89,18 @@ PiecesShopPopup::PiecesShopPopup() {
     _characterPieceShopButton =
         &Place(SecondaryButton(*_toggleButtons, "_characterPieceShopButton"), {.Size = {440, 100}});
     _moonCandyShopButton = &Place(SecondaryButton(*_toggleButtons, "_moonCandyShopButton"), {.Size = {440, 100}});
-    _characterPieceShopButton->MinSize = _moonCandyShopButton->MinSize = {};
+    _characterPieceShopButton->SetMinSize({});
+    _moonCandyShopButton->SetMinSize({});
 
     _piecesShop = &Place(frame.Panel.AddChild<Widget>("_piecesShop"), {.Size = {960, 1460}});
-    _piecesShop->ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = 12, .Horizontal = Align::Center, .Vertical = Align::Start};
+    _piecesShop->SetChildLayout(
+        {.Kind = LayoutKind::Column, .Spacing = 12, .Horizontal = Align::Center, .Vertical = Align::Start});
     Widget& header = Theme::AddRow(*_piecesShop, "_piecesShopHeader");
-    header.ChildLayout.Vertical = Align::Center;
+    header.EditChildLayout()->Vertical = Align::Center;
     _starCandiesButton = &Place(SecondaryButton(header, "_starCandiesButton"), {.Size = {280, 90}});
-    _starCandiesButton->MinSize = {};
-    _starCandiesButton->ChildLayout = {
-        .Kind = LayoutKind::Row, .Spacing = 6, .Horizontal = Align::Center, .Vertical = Align::Center};
+    _starCandiesButton->SetMinSize({});
+    _starCandiesButton->SetChildLayout(
+        {.Kind = LayoutKind::Row, .Spacing = 6, .Horizontal = Align::Center, .Vertical = Align::Center});
     _starCandiesText = &Balance(*_starCandiesButton, "_starCandiesText", "Commons/Icon/StarCandyIcon");
     _piecesShopUpdateText = &AddText(header, "_piecesShopUpdateText", "", CaptionText().Tinted(Theme::Colors::TextDim),
                                      {.Size = {420, 80}});
@@ -109,14 +110,14 @@ PiecesShopPopup::PiecesShopPopup() {
     _characterPieceButtonsScrollView->SetHeight(1016);
 
     _starCandySubscription = &Place(Theme::AddPanel(*_piecesShop, "_starCandySubscription"), {.Size = {940, 330}});
-    _starCandySubscription->ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = 6, .Padding = Insets(20, 16), .Horizontal = Align::Center};
+    _starCandySubscription->SetChildLayout(
+        {.Kind = LayoutKind::Column, .Spacing = 6, .Padding = Insets(20, 16), .Horizontal = Align::Center});
     _starCandySubscriptionText = &AddText(*_starCandySubscription, "_starCandySubscriptionText", "",
                                           HeadingText().OnOneLine(), {.Size = {880, 64}});
     // What the subscription gives at once and every day, each caption beside its count of star candies.
     Widget& rewards = Theme::AddRow(*_starCandySubscription, "_starCandySubscriptionRewards");
-    rewards.ChildLayout.Spacing = 12;
-    rewards.ChildLayout.Vertical = Align::Center;
+    rewards.EditChildLayout()->Spacing = 12;
+    rewards.EditChildLayout()->Vertical = Align::Center;
     _rightNowStarCandiesText =
         &AddText(rewards, "_rightNowStarCandiesText", "", CaptionText().OnOneLine(), {.Size = {200, 48}});
     _rightNowStarCandiesAmountText = &AddText(rewards, "_rightNowStarCandiesAmountText", "",
@@ -127,9 +128,9 @@ PiecesShopPopup::PiecesShopPopup() {
                                            NumberText().Tinted(Theme::Colors::Gem).OnOneLine(), {.Size = {200, 48}});
     _subscribeStarCandyButton =
         &Place(PrimaryButton(*_starCandySubscription, "_subscribeStarCandyButton"), {.Size = {560, 110}});
-    _subscribeStarCandyButton->MinSize = {};
-    _subscribeStarCandyButton->ChildLayout = {
-        .Kind = LayoutKind::Row, .Spacing = 16, .Horizontal = Align::Center, .Vertical = Align::Center};
+    _subscribeStarCandyButton->SetMinSize({});
+    _subscribeStarCandyButton->SetChildLayout(
+        {.Kind = LayoutKind::Row, .Spacing = 16, .Horizontal = Align::Center, .Vertical = Align::Center});
     // The caption stands in its own label beside the price, so the button's own label stays out of the row.
     _subscribeStarCandyButton->ButtonText()->SetActive(false);
     _subscribeText = &AddText(*_subscribeStarCandyButton, "_subscribeText", "", ButtonText().OnOneLine(),
@@ -142,16 +143,16 @@ PiecesShopPopup::PiecesShopPopup() {
     _leftDaysText = &AddText(*_subscribing, "_leftDaysText", "", BodyText().OnOneLine(), {.Size = {400, 70}});
 
     _moonCandyShop = &Place(frame.Panel.AddChild<Widget>("_moonCandyShop"), {.Size = {960, 1460}});
-    _moonCandyShop->ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = 12, .Horizontal = Align::Center, .Vertical = Align::Start};
+    _moonCandyShop->SetChildLayout(
+        {.Kind = LayoutKind::Column, .Spacing = 12, .Horizontal = Align::Center, .Vertical = Align::Start});
     _moonCandyShopBannerSkeletonGraphic = &Place(
         _moonCandyShop->AddChild<RigView>("_moonCandyShopBannerSkeletonGraphic"), {.Size = {400, 300}, .Input = false});
     _moonCandyShopText =
         &AddText(*_moonCandyShop, "_moonCandyShopText", "", HeadingText().OnOneLine(), {.Size = {900, 64}});
     Widget& moonHeader = Theme::AddRow(*_moonCandyShop, "_moonCandyShopHeader");
-    moonHeader.ChildLayout.Vertical = Align::Center;
+    moonHeader.EditChildLayout()->Vertical = Align::Center;
     Widget& moonBalance = Theme::AddRow(moonHeader, "_moonCandies");
-    moonBalance.ChildLayout.Vertical = Align::Center;
+    moonBalance.EditChildLayout()->Vertical = Align::Center;
     _moonCandiesText = &Balance(moonBalance, "_moonCandiesText", "Commons/Icon/MoonCandyIcon");
     _moonCandyShopUpdateText = &AddText(moonHeader, "_moonCandyShopUpdateText", "",
                                         CaptionText().Tinted(Theme::Colors::TextDim), {.Size = {300, 80}});
@@ -159,7 +160,7 @@ PiecesShopPopup::PiecesShopPopup() {
                                                 NumberText().Sized(34).OnOneLine(), {.Size = {140, 70}});
     _moonCandyShopRerollButton =
         &Place(SecondaryButton(moonHeader, "_moonCandyShopRerollButton", "🔄"), {.Size = {110, 90}});
-    _moonCandyShopRerollButton->MinSize = {};
+    _moonCandyShopRerollButton->SetMinSize({});
     _disguiseKitPromotionPointButtonsScrollView =
         &ButtonList(*_moonCandyShop, "_disguiseKitPromotionPointButtonsScrollView");
     _disguiseKitPromotionPointButtonsScrollView->SetHeight(840);

@@ -19,9 +19,9 @@ PointPurchasePopup::PointPurchasePopup(const Names& names) {
     _titleText = &frame.Title;
     _closeButton = &frame.CloseButton;
     _balanceButton = &Place(SecondaryButton(frame.Panel, "_balanceButton"), {.Size = {320, 90}});
-    _balanceButton->MinSize = {};
-    _balanceButton->ChildLayout = {
-        .Kind = LayoutKind::Row, .Spacing = 8, .Horizontal = Align::Center, .Vertical = Align::Center};
+    _balanceButton->SetMinSize({});
+    _balanceButton->SetChildLayout(
+        {.Kind = LayoutKind::Row, .Spacing = 8, .Horizontal = Align::Center, .Vertical = Align::Center});
     AddImage(*_balanceButton, "_balanceIcon", {.Size = {56, 56}, .Input = false});
     _balanceText = &AddText(*_balanceButton, "_balanceText", "", NumberText().Sized(32).OnOneLine(),
                             {.Size = {200, 60}, .Input = false});
@@ -40,7 +40,7 @@ PointPurchasePopup::PointPurchasePopup(const Names& names) {
     _gradeGaugeText = &AddText(gauge, "_gradeGaugeText", "", CaptionText().OnOneLine(),
                                {.Size = {860, 50}, .Pin = {Anchor::Top, {0, 0}}, .Input = false});
     Widget& amount = Theme::AddRow(frame.Panel, "_amountRow");
-    amount.ChildLayout.Vertical = Align::Center;
+    amount.EditChildLayout()->Vertical = Align::Center;
     _minusButton = &Place(SecondaryButton(amount, "_minusButton", "−"), {.Size = {110, 100}});
     _slider = &Place(amount.AddChild<Slider>(names.Slider), {.Size = {520, 50}});
     StyleKitGauge(*_slider, Theme::Colors::Secondary);
@@ -49,17 +49,18 @@ PointPurchasePopup::PointPurchasePopup(const Names& names) {
     _slider->WholeNumbers = true;
     _slider->SetInteractable(true);
     _plusButton = &Place(SecondaryButton(amount, "_plusButton", "+"), {.Size = {110, 100}});
-    _minusButton->MinSize = _plusButton->MinSize = {};
+    _minusButton->SetMinSize({});
+    _plusButton->SetMinSize({});
     _sliderValueText = &AddText(frame.Panel, "_sliderValueText", "", NumberText().OnOneLine(), {.Size = {400, 70}});
     _leftText = &AddText(frame.Panel, names.LeftText, "", CaptionText().Tinted(Theme::Colors::TextDim).OnOneLine(),
                          {.Size = {880, 50}});
     _buyButton = &Place(PrimaryButton(frame.Panel, "_buyButton"), {.Size = {520, 150}});
-    _buyButton->MinSize = {};
-    _buyButton->ChildLayout = {.Kind = LayoutKind::Column, .Horizontal = Align::Center, .Vertical = Align::Center};
+    _buyButton->SetMinSize({});
+    _buyButton->SetChildLayout({.Kind = LayoutKind::Column, .Horizontal = Align::Center, .Vertical = Align::Center});
     _buyText = &AddText(*_buyButton, "_buyText", "", ButtonText().OnOneLine(), {.Size = {480, 64}, .Input = false});
     Widget& price = Theme::AddRow(*_buyButton, "_buyPrice");
     price.ReceivesInput = false;
-    price.ChildLayout.Vertical = Align::Center;
+    price.EditChildLayout()->Vertical = Align::Center;
     AddImage(price, "_buyPriceIcon", {.Size = {52, 52}, .Input = false});
     _priceText = &AddText(price, names.BuyPriceText, "", NumberText().Sized(32).OnOneLine(), {.Size = {200, 56}});
     AddBadge(*_buyButton, [this] { return _buyButton->IsClickable() && _buyButton->Interactable(); });

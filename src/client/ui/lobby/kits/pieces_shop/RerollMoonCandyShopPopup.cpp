@@ -15,7 +15,7 @@ RerollMoonCandyShopPopup::RerollMoonCandyShopPopup() {
     _titleText = &frame.Title;
     _closeButton = &frame.CloseButton;
     Widget& gems = Theme::AddRow(frame.Panel, "_gems");
-    gems.ChildLayout.Vertical = Align::Center;
+    gems.EditChildLayout()->Vertical = Align::Center;
     AddImage(gems, "_gemIcon", {.Size = {56, 56}, .Input = false})
         .SetSprite(ResourcePool::Instance().LoadResource<Sprite>("Commons/Icon/Gem_Icon"));
     _gemAmountText = &AddText(gems, "_gemAmountText", "", NumberText().OnOneLine(), {.Size = {240, 64}});
@@ -23,8 +23,8 @@ RerollMoonCandyShopPopup::RerollMoonCandyShopPopup() {
     _leftChanceText =
         &AddText(frame.Panel, "_leftChanceText", "", CaptionText().Tinted(Theme::Colors::TextDim), {.Size = {840, 60}});
     _purchaseButton = &Place(PrimaryButton(frame.Panel, "_purchaseButton"), {.Size = {420, 130}});
-    _purchaseButton->ChildLayout = {
-        .Kind = LayoutKind::Row, .Spacing = 8, .Horizontal = Align::Center, .Vertical = Align::Center};
+    _purchaseButton->SetChildLayout(
+        {.Kind = LayoutKind::Row, .Spacing = 8, .Horizontal = Align::Center, .Vertical = Align::Center});
     AddImage(*_purchaseButton, "_gemPriceIcon", {.Size = {56, 56}, .Input = false})
         .SetSprite(ResourcePool::Instance().LoadResource<Sprite>("Commons/Icon/Gem_Icon"));
     _gemPriceText =

@@ -40,7 +40,7 @@ TalkTab::TalkTab() {
     _dailyConversationChancePerAccountDisplayer =
         &Place(Theme::AddRow(*this, "_dailyConversationChancePerAccountDisplayer"), {.Pin = {Anchor::Top, {0, -40}}});
     Widget& chances = *_dailyConversationChancePerAccountDisplayer;
-    chances.ChildLayout.Vertical = Align::Center;
+    chances.EditChildLayout()->Vertical = Align::Center;
     AddText(chances, "_chancesIcon", "💬", HeadingText().OnOneLine(), {.Size = {70, 70}, .Input = false});
     Image& gauge = AddImage(chances, "_chanceGauge", {.Size = {360, 40}, .Input = false});
     gauge.SetShape(Theme::PillShape(Theme::Colors::Inset));
@@ -55,7 +55,8 @@ TalkTab::TalkTab() {
     Widget& buttons = Place(Theme::AddRow(*this, "_talkButtons"), {.Pin = {Anchor::Top, {0, -260}}});
     _watchButton = &Place(SecondaryButton(buttons, "_watchButton"), {.Size = {420, 130}});
     _talkButton = &Place(PrimaryButton(buttons, "_talkButton"), {.Size = {420, 130}});
-    _watchButton->MinSize = _talkButton->MinSize = {};
+    _watchButton->SetMinSize({});
+    _talkButton->SetMinSize({});
     _talkButtonRedDotSensor = &Place(_talkButton->AddChild<TalkButtonRedDotSensor>("_talkButtonRedDotSensor"),
                                      {.Pin = {Anchor::TopRight, {-10, -10}}});
     _affinityPointUpDisplayer =
