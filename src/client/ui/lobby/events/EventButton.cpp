@@ -39,7 +39,7 @@ constexpr Shared::SculptureId RemainingSculptures[] = {
 EventButton::EventButton(const CollaborationEvent& event) : _event(event) {
     SetSize(BANNER_SIZE);
     _button = &Place(SecondaryButton(*this, "_button"), {.Size = BANNER_SIZE, .Pin = Anchor::Center});
-    _button->MinSize = {};
+    _button->SetMinSize({});
     // The event's name across the top and the time left along the bottom, each in its own box, so that a long name
     // shrinks within its line instead of running into the countdown.
     _buttonText = _button->ButtonText();
@@ -50,7 +50,7 @@ EventButton::EventButton(const CollaborationEvent& event) : _event(event) {
                           TitleText().Tinted(Colors::Gold).OnOneLine(),
                           {.Size = {BANNER_SIZE.X - 40, 60}, .Pin = {Anchor::Top, {0, -10}}, .Input = false});
     for (Label* text : {_buttonText, &name})
-        text->IgnoresLayout = true;
+        text->SetIgnoresLayout(true);
     _redDot = &_button->AddChild<EventButtonRedDotSensor>("_redDot");
     _redDot->PinTo(Anchor::TopRight, {-6, -6});
 }

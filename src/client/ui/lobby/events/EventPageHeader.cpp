@@ -8,7 +8,7 @@ using namespace ScreenKit;
 
 EventPageHeader AddEventPageHeader(Widget& page) {
     page.StretchOverParent();
-    page.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 16, .Padding = 20, .Horizontal = Align::Center};
+    page.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 16, .Padding = 20, .Horizontal = Align::Center});
     Label& title = AddText(page, "_titleText", "", TitleText().Tinted(Colors::Gold).OnOneLine(),
                            {.Size = {900, 100}, .Input = false});
     Label& description =

@@ -219,7 +219,7 @@ void RegisterEventScreenPreviews(ScreenPreviews& previews) {
                                         {.Size = {900, 300}, .Pin = Engine::Anchor::Center});
         panel.SetShape(Theme::PanelShape());
         Widget& row = ScreenKit::Place(Theme::AddRow(panel, "_slots"), {.Pin = Engine::Anchor::Center});
-        row.ChildLayout.Spacing = 40;
+        row.EditChildLayout()->Spacing = 40;
         const struct {
             bool Collected;
             HeroType Hero;

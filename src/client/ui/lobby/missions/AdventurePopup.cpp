@@ -285,7 +285,7 @@ struct TotalColumn {
 
 TotalColumn AddTotalColumn(Widget& parent, const std::string& name, bool firstPage) {
     Widget& column = Theme::AddColumn(parent, name);
-    column.ChildLayout.Spacing = 2;
+    column.EditChildLayout()->Spacing = 2;
     TotalColumn texts{};
     texts.Title = &AddText(column, "_titleText", "", BodyText().OnOneLine().Tinted(Colors::Gold), {.Size = {420, 44}});
     if (firstPage)
@@ -302,12 +302,12 @@ TotalColumn AddTotalColumn(Widget& parent, const std::string& name, bool firstPa
 AdventurePopup::AdventurePopup() {
     StretchOverParent();
     Image& panel = PopupPanel(*this, "_panel", 980);
-    panel.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 12, .Padding = Padding, .Horizontal = Align::Center};
+    panel.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 12, .Padding = Padding, .Horizontal = Align::Center});
     Widget& header = Place(panel.AddChild<Widget>("_header"), {.Size = {900, 100}});
     _adventureNameText = &AddText(header, "_adventureNameText", "", HeadingText().OnOneLine(),
                                   {.Size = {760, 100}, .Pin = {Anchor::Left, {}}, .Input = false});
     _closeButton = &Place(SecondaryButton(header, "_closeButton", "X"), {.Size = {110, 100}, .Pin = Anchor::Right});
-    _closeButton->MinSize = {};
+    _closeButton->SetMinSize({});
     Widget& goals = Theme::AddRow(panel, "_goalToggles");
     _levelToggle = &Place(AddToggle(goals, "_levelToggle"), {.Size = {430, 90}});
     _chapterToggle = &Place(AddToggle(goals, "_chapterToggle"), {.Size = {430, 90}});
@@ -315,7 +315,7 @@ AdventurePopup::AdventurePopup() {
     for (ThemedToggle* toggle : {_levelToggle, _chapterToggle})
         toggle->Caption().StretchOverParent({30, 0, 46, 8});
     Widget& orders = Theme::AddRow(panel, "_orderToggles");
-    orders.ChildLayout.Spacing = 10;
+    orders.EditChildLayout()->Spacing = 10;
     for (int i = 0; i < MaxOrderTabs; ++i)
         _orderToggles.push_back(&Place(AddToggle(orders, Format("_orderToggle{0}", i)), {.Size = {130, 80}}));
     _adventureDescriptionText =
@@ -351,18 +351,18 @@ AdventurePopup::AdventurePopup() {
                         {.Size = {330, 48}, .Pin = {Anchor::BottomLeft, {14, 4}}, .Input = false});
         close = &Place(SecondaryButton(bubble, "_bubbleCloseButton", "X"),
                        {.Size = {80, 80}, .Pin = {Anchor::Right, {-8, 0}}});
-        close->MinSize = {};
-        close->ChildLayout.Padding = Insets(0, 0, 0, 12);
+        close->SetMinSize({});
+        close->EditChildLayout()->Padding = Insets(0, 0, 0, 12);
         return bubble;
     };
     _advancedBubble = &addBubble("_advancedBubble", Anchor::TopLeft, _advancedBubbleText, _advancedBubbleCloseButton);
     _premiumBubble = &addBubble("_premiumBubble", Anchor::TopRight, _premiumBubbleText, _premiumBubbleCloseButton);
 
     Widget& columns = Theme::AddRow(panel, "_columnTitles");
-    columns.ChildLayout.Spacing = 10;
+    columns.EditChildLayout()->Spacing = 10;
     auto addColumnTitle = [&](const std::string& name, const char* titleKey, const char* statusKey) {
         Widget& column = Place(Theme::AddColumn(columns, name), {.Size = {230, 100}});
-        column.ChildLayout.Spacing = 0;
+        column.EditChildLayout()->Spacing = 0;
         AddText(column, "_titleText", Localize(titleKey), BodyText().OnOneLine(), {.Size = {230, 48}});
         AddText(column, "_statusText", Localize(statusKey), CaptionText().OnOneLine().Tinted(Colors::TextDim),
                 {.Size = {230, 36}});
@@ -375,14 +375,14 @@ AdventurePopup::AdventurePopup() {
     _rewardsScrollView =
         &Place(panel.AddChild<Engine::ScrollView>("_rewardsScrollView", Axis::Y), {.Size = {900, 500}});
     Widget& content = _rewardsScrollView->Content();
-    content.ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = 10, .Padding = Insets(0, 10), .Vertical = Align::Start};
+    content.SetChildLayout(
+        {.Kind = LayoutKind::Column, .Spacing = 10, .Padding = Insets(0, 10), .Vertical = Align::Start});
     _lockedBackground = &AddImage(content, "_lockedBackground", {.Input = false});
-    _lockedBackground->IgnoresLayout = true;
+    _lockedBackground->SetIgnoresLayout(true);
     _lockedBackground->SetShape(Shape{.Top = {0, 0, 0, 0.45f}, .Radius = 16});
 
     Widget& buy = Theme::AddRow(panel, "_buyButtons");
-    buy.ChildLayout.Spacing = 40;
+    buy.EditChildLayout()->Spacing = 40;
     auto addBuy = [&](const std::string& name, Label*& price) -> VexelButton& {
         VexelButton& button = Place(PrimaryButton(buy, name), {.Size = {400, 130}});
         button.ButtonText()->SetActive(false);

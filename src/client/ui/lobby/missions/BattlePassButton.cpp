@@ -15,11 +15,11 @@ using namespace ScreenKit;
 BattlePassButton::BattlePassButton(VexelButton& button) : _button(button) {
     _battlePassText = button.ButtonText();
     _iconImage = &AddImage(button, "_iconImage", {.Size = {44, 44}, .Pin = {Anchor::TopLeft, {8, -6}}, .Input = false});
-    _iconImage->IgnoresLayout = true;
+    _iconImage->SetIgnoresLayout(true);
     // The caption keeps to the right of the icon, so that neither line of a name that wraps runs under it.
-    button.ChildLayout.Padding.Left = 8 + 44 + 4;
+    button.EditChildLayout()->Padding.Left = 8 + 44 + 4;
     _battlePassButtonRedDotSensor = &button.AddChild<BattlePassButtonRedDotSensor>("_battlePassButtonRedDotSensor");
-    _battlePassButtonRedDotSensor->IgnoresLayout = true;
+    _battlePassButtonRedDotSensor->SetIgnoresLayout(true);
     _battlePassButtonRedDotSensor->PinTo(Anchor::TopRight, {-10, -10});
 }
 
@@ -53,7 +53,7 @@ void AddBattlePassButtons(LobbySceneUIRoot& root, Widget& buttons) {
             SecondaryButton(buttons, added == 0 ? "_battlePassButton" : Format("_battlePassButton{0}", added));
         ++added;
         button.SetSize({440, SmallButtonHeight});
-        button.MinSize = {};
+        button.SetMinSize({});
         button.AddComponent<BattlePassButton>(button).Initialize(root, data, id);
     }
 }

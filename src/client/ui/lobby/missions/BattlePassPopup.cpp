@@ -50,13 +50,13 @@ BattlePassPopup::BattlePassPopup() {
         &AddText(*_bannerAnimation, "_leftTimeText", "", CaptionText().Aligned(TextAlign::Right).OnOneLine(),
                  {.Size = {420, 44}, .Pin = {Anchor::BottomRight, {-24, 10}}, .Input = false});
     Widget& descriptions = AddColumn(panel, "_descriptions");
-    descriptions.ChildLayout.Spacing = 0;
+    descriptions.EditChildLayout()->Spacing = 0;
     _battlePassRewardsDescriptionText = &AddText(descriptions, "_battlePassRewardsDescriptionText", "", CaptionText(),
                                                  {.Size = {900, 50}, .Input = false});
     _battlePassDescriptionText = &AddText(descriptions, "_battlePassDescriptionText", "",
                                           CaptionText().Tinted(Colors::TextDim), {.Size = {900, 50}, .Input = false});
     Widget& level = AddRow(panel, "_level");
-    level.ChildLayout.Vertical = Align::Center;
+    level.EditChildLayout()->Vertical = Align::Center;
     _battlePassLevelText = &AddText(level, "_battlePassLevelText", "", HeadingText().OnOneLine(), {.Size = {120, 80}});
     _battlePassExpsSlider =
         &Place(level.AddChild<Slider>("_battlePassExpsSlider", 4.0f), {.Size = {420, 44}, .Input = false});
@@ -65,21 +65,21 @@ BattlePassPopup::BattlePassPopup() {
     _battlePassExpsText = &AddText(*_battlePassExpsSlider, "_battlePassExpsText", "", CaptionText().OnOneLine(),
                                    {.Size = {420, 44}, .Pin = Anchor::Center, .Input = false});
     _buyButton = &Place(PrimaryButton(level, "_buyButton"), {.Size = {300, SmallButtonHeight}});
-    _buyButton->MinSize = {};
+    _buyButton->SetMinSize({});
     _priceText = _buyButton->ButtonText();
-    _buyButton->ChildLayout.Kind = LayoutKind::Column;
-    _buyButton->ChildLayout.Vertical = Align::Center;
-    _buyButton->ChildLayout.Spacing = 0;
+    _buyButton->EditChildLayout()->Kind = LayoutKind::Column;
+    _buyButton->EditChildLayout()->Vertical = Align::Center;
+    _buyButton->EditChildLayout()->Spacing = 0;
     _priceText->SetHeight(46);
     _buyText = &AddText(*_buyButton, "_buyText", "", CaptionText().OnOneLine(), {.Size = {220, 32}, .Input = false});
     _boughtText =
         &AddText(level, "_boughtText", "", BodyText().Tinted(Colors::Positive).OnOneLine(), {.Size = {300, 80}});
     _battlePassBackground = &AddImage(panel, "_battlePassBackground");
     Image& background = *_battlePassBackground;
-    background.ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = panel.ChildLayout.Spacing, .Padding = BackgroundMargin};
+    background.SetChildLayout(
+        {.Kind = LayoutKind::Column, .Spacing = panel.ChildLayout.Spacing, .Padding = BackgroundMargin});
     Widget& tabs = AddRow(background, "_tabs");
-    tabs.ChildLayout.Spacing = 12;
+    tabs.EditChildLayout()->Spacing = 12;
     _rewardsButton =
         &Place(SecondaryButton(tabs, "_rewardsButton"), {.Size = {(ListWidth - 12) / 2, SmallButtonHeight}});
     _missionsButton =
@@ -105,8 +105,8 @@ BattlePassPopup::BattlePassPopup() {
             Axis::Y);
         (*list)->SetShape(InsetShape());
         (*list)->SetSize({ListWidth, ListHeight});
-        (*list)->Content().ChildLayout = {
-            .Kind = LayoutKind::Column, .Spacing = 12, .Padding = 12, .Horizontal = Align::Center};
+        (*list)->Content().SetChildLayout(
+            {.Kind = LayoutKind::Column, .Spacing = 12, .Padding = 12, .Horizontal = Align::Center});
     }
     // The fixed last row sits right under the rewards list, which gives up its height, so that both tabs keep one
     // size; at the list's bottom the pooled rows end just above it. The list holds two whole rows with its gaps, so

@@ -131,14 +131,14 @@ BattlePassRewardsDisplayer::BattlePassRewardsDisplayer() {
         &AddText(*this, "_premiumRewardsStatusText", "", CaptionText().OnOneLine(),
                  {.Size = {250, 40}, .Pin = {Anchor::BottomLeft, {PremiumColumnLeft, 6}}, .Input = false});
     for (Widget* group : {_freeRewardsGroup, _premiumRewardsGroup})
-        group->ChildLayout.Spacing = 8;
+        group->EditChildLayout()->Spacing = 8;
     Image& cover = AddImage(*this, "_rewardsLocked", {.Input = false});
     cover.SetShape(Shape{.Top = {0, 0, 0, 0.5f}, .Radius = 24});
     cover.StretchOverParent();
     _rewardsLocked = &cover;
     _acquireButton =
         &Place(PrimaryButton(*this, "_acquireButton"), {.Size = {220, 100}, .Pin = {Anchor::Right, {-10, 0}}});
-    _acquireButton->MinSize = {};
+    _acquireButton->SetMinSize({});
     _redDotSensor = &AddBadge(*_acquireButton, {});
     // On the corner, clear of the caption's last letter.
     PinBadgeOnCorner(*_redDotSensor);

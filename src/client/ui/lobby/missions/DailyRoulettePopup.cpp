@@ -105,8 +105,8 @@ std::string SpecialRouletteProbabilityText(const Shared::RouletteStaticData& rou
 DailyRoulettePopup::DailyRoulettePopup() {
     StretchOverParent();
     Image& panel = PopupPanel(*this, "_panel", 980);
-    panel.ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = Spacing, .Padding = Padding, .Horizontal = Align::Center};
+    panel.SetChildLayout(
+        {.Kind = LayoutKind::Column, .Spacing = Spacing, .Padding = Padding, .Horizontal = Align::Center});
     Widget& titles = Place(panel.AddChild<Widget>("_titles"), {.Size = {900, 100}});
     _normalTitleGroup =
         &Place(titles.AddChild<Widget>("_normalTitleGroup"), {.Size = {900, 100}, .Pin = Anchor::Center});
@@ -158,9 +158,9 @@ DailyRoulettePopup::DailyRoulettePopup() {
 
     Widget& lower = Place(panel.AddChild<Widget>("_lower"), {.Size = {900, 140}});
     _buttonsGroup = &Place(Theme::AddRow(lower, "_buttonsGroup"), {.Pin = Anchor::Center});
-    _buttonsGroup->ChildLayout.Spacing = 24;
+    _buttonsGroup->EditChildLayout()->Spacing = 24;
     _probabilityButton = &Place(SecondaryButton(*_buttonsGroup, "_probabilityButton", "%"), {.Size = {130, 130}});
-    _probabilityButton->MinSize = {};
+    _probabilityButton->SetMinSize({});
     _spinButtonWidget = &Place(PrimaryButton(*_buttonsGroup, "_spinButton"), {.Size = {380, 130}});
     _spinButton = &_spinButtonWidget->AddComponent<VexelAdButton>(*_spinButtonWidget);
     _spinButtonText = _spinButtonWidget->ButtonText();
@@ -173,13 +173,13 @@ DailyRoulettePopup::DailyRoulettePopup() {
     _vvipSkipText = &AddText(*_spinButtonWidget, "_vvipSkipText", "", CaptionText().Sized(24).OnOneLine(),
                              {.Size = {300, 36}, .Pin = {Anchor::Bottom, {0, 14}}, .Input = false});
     for (Widget* part : std::initializer_list<Widget*>{_adIcon, _vvipTwinkle, _vvipAdIcon, _vvipSkipText})
-        part->IgnoresLayout = true;
+        part->SetIgnoresLayout(true);
     _closeButton = &Place(SecondaryButton(*_buttonsGroup, "_closeButton"), {.Size = {220, 130}});
-    _closeButton->MinSize = {};
+    _closeButton->SetMinSize({});
     _closeButtonText = _closeButton->ButtonText();
     _skipButton = &Place(SecondaryButton(lower, "_skipButton", "▶▶"), {.Size = {200, 110}, .Pin = Anchor::Center});
     _redDotSensor = &_spinButtonWidget->AddChild<DailyRouletteRedDotSensor>("_redDotSensor");
-    _redDotSensor->IgnoresLayout = true;
+    _redDotSensor->SetIgnoresLayout(true);
     _redDotSensor->PinTo(Anchor::TopRight, {-10, -10});
 }
 
@@ -488,7 +488,7 @@ DailyRoulettePopup* AddDailyRoulettePopup(LobbySceneUIRoot& root, Shared::DailyR
 Widget& BuildDailyRouletteButton(LobbySceneUIRoot& root, Widget& parent) {
     VexelButton& button = SecondaryButton(parent, "_dailyRouletteButton", Localize("UI_DAILY_ROULETTE"));
     auto& badge = button.AddChild<DailyRouletteRedDotSensor>("_dailyRouletteRedDotSensor");
-    badge.IgnoresLayout = true;
+    badge.SetIgnoresLayout(true);
     badge.PinTo(Anchor::TopRight, {-10, -10});
     badge.Initialize();
     root.MutablePlayerData().DailyRouletteStatusData.CheckAndUpdateRouletteState(UIServices::Current().UtcNow());

@@ -14,15 +14,15 @@ using namespace ScreenKit;
 HarvestButton::HarvestButton(VexelButton& button) : _button(button) {
     _buttonText = button.ButtonText();
     _iconAnimation = &button.AddChild<RigView>("_iconAnimation", ICON_ANIMATION_PATH);
-    _iconAnimation->IgnoresLayout = true;
+    _iconAnimation->SetIgnoresLayout(true);
     _iconAnimation->SetSize({44, 44});
     _iconAnimation->PinTo(Anchor::TopLeft, {8, -6});
     _iconAnimation->ReceivesInput = false;
     _timeText = &AddText(button, "_timeText", "", CaptionText().Sized(22).OnOneLine().Tinted(Colors::Gold),
                          {.Size = {180, 30}, .Pin = {Anchor::Bottom, {0, 16}}, .Input = false});
-    _timeText->IgnoresLayout = true;
+    _timeText->SetIgnoresLayout(true);
     _redDotSensor = &button.AddChild<HarvestButtonRedDotSensor>("_harvestButtonRedDotSensor");
-    _redDotSensor->IgnoresLayout = true;
+    _redDotSensor->SetIgnoresLayout(true);
     _redDotSensor->PinTo(Anchor::TopRight, {-10, -10});
 }
 

@@ -88,7 +88,7 @@ HarvestPopup::HarvestPopup() {
     _noRewardsText = &AddText(list, "_noRewardsText", "", BodyText().Tinted(Colors::TextDim),
                               {.Size = {800, 80}, .Pin = Anchor::Center, .Input = false});
     Widget& buttons = Theme::AddRow(panel, "_buttons");
-    buttons.ChildLayout.Spacing = 30;
+    buttons.EditChildLayout()->Spacing = 30;
     _quickHarvestButton = &Place(SecondaryButton(buttons, "_quickHarvestButton"), {.Size = {380, 140}});
     _quickHarvestText = _quickHarvestButton->ButtonText();
     _quickHarvestRedDotSensor =

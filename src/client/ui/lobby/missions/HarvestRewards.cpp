@@ -83,13 +83,13 @@ float HarvestListContentHeight(int cardCount, int columns, float cellHeight, flo
 
 Engine::ScrollView& HarvestRewardList::Build(Widget& parent, std::string name, Vec2 size) {
     _view = &ScreenKit::Place(parent.AddChild<Engine::ScrollView>(std::move(name), Axis::Y), {.Size = size});
-    _view->Content().ChildLayout = {.Kind = LayoutKind::Grid,
-                                    .Spacing = Spacing,
-                                    .Padding = Insets(Padding, Padding),
-                                    .Horizontal = Align::Center,
-                                    .Vertical = Align::Start,
-                                    .Columns = Columns,
-                                    .CellSize = {CardSize, CardSize}};
+    _view->Content().SetChildLayout({.Kind = LayoutKind::Grid,
+                                     .Spacing = Spacing,
+                                     .Padding = Insets(Padding, Padding),
+                                     .Horizontal = Align::Center,
+                                     .Vertical = Align::Start,
+                                     .Columns = Columns,
+                                     .CellSize = {CardSize, CardSize}});
     return *_view;
 }
 

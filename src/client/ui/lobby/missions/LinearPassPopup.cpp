@@ -79,14 +79,14 @@ LinearPassRewardDisplayer::LinearPassRewardDisplayer() {
     background.StretchOverParent();
     _rewardBackground =
         &Place(Theme::AddRow(*this, "_rewardBackground"), {.Size = {480, 160}, .Pin = {Anchor::Left, {20, 0}}});
-    _rewardBackground->ChildLayout.Spacing = 10;
+    _rewardBackground->EditChildLayout()->Spacing = 10;
     // From the left, so that rows of one card and of two line up down the track.
-    _rewardBackground->ChildLayout.Horizontal = Align::Start;
+    _rewardBackground->EditChildLayout()->Horizontal = Align::Start;
     _button = &Place(PrimaryButton(*this, "_button"), {.Size = {300, 130}, .Pin = {Anchor::Right, {-20, 0}}});
-    _button->MinSize = {};
+    _button->SetMinSize({});
     _buttonText = _button->ButtonText();
     _gemIcon = &AddImage(*_button, "_gemIcon", {.Size = {50, 50}, .Pin = {Anchor::Left, {14, 6}}, .Input = false});
-    _gemIcon->IgnoresLayout = true;
+    _gemIcon->SetIgnoresLayout(true);
     _gemIcon->SetSprite(ResourcePool::Instance().LoadResource<Sprite>("Commons/Icon/Gem_Icon.png"));
     _lockIcon = &AddText(*this, "_lockIcon", "🔒", HeadingText(),
                          {.Size = {70, 70}, .Pin = {Anchor::Right, {-330, 0}}, .Input = false});
@@ -265,7 +265,7 @@ void LinearPassRewardDisplayer::RequestPurchaseAndAcquireLinearPassPaidReward() 
 LinearPassPopup::LinearPassPopup() {
     StretchOverParent();
     Image& panel = PopupPanel(*this, "_panel", 980);
-    panel.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 12, .Padding = Padding, .Horizontal = Align::Center};
+    panel.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 12, .Padding = Padding, .Horizontal = Align::Center});
     Widget& header = Place(panel.AddChild<Widget>("_header"), {.Size = {900, 220}});
     _banner = &AddImage(header, "_banner", {.Size = {900, 220}, .Pin = Anchor::Center, .Input = false});
     // The title ends short of the sparkles, which bob up into its row.
@@ -273,7 +273,7 @@ LinearPassPopup::LinearPassPopup() {
                           {.Size = {520, 90}, .Pin = {Anchor::TopLeft, {20, -10}}, .Input = false});
     _closeButton =
         &Place(SecondaryButton(header, "_closeButton", "X"), {.Size = {110, 100}, .Pin = {Anchor::TopRight, {-6, -6}}});
-    _closeButton->MinSize = {};
+    _closeButton->SetMinSize({});
     _remainingTimeText = &AddText(header, "_remainingTimeText", "", BodyText().OnOneLine().Tinted(Colors::Gold),
                                   {.Size = {500, 60}, .Pin = {Anchor::BottomLeft, {20, 10}}, .Input = false});
     for (int i = 0; i < 3; ++i)
@@ -292,10 +292,10 @@ LinearPassPopup::LinearPassPopup() {
     _unlockedBackground->SetPivot({0.5f, 1});
     _unlockedBackground->SetAsFirstSibling();
     Widget& content = _scrollRect->Content();
-    content.ChildLayout = {.Kind = LayoutKind::Column,
-                           .Spacing = ListSpacing,
-                           .Padding = Insets(0, ListPadding),
-                           .Vertical = Align::Start};
+    content.SetChildLayout({.Kind = LayoutKind::Column,
+                            .Spacing = ListSpacing,
+                            .Padding = Insets(0, ListPadding),
+                            .Vertical = Align::Start});
     _scrollRect->OnValueChanged.Add([this](Vec2) { Snap(); });
 }
 

@@ -164,9 +164,9 @@ MissionCenterPopup::MissionCenterPopup() {
     constexpr float width = 920 - 2 * margin;
     _missionCenterBackground = &AddImage(panel, "_missionCenterBackground");
     Image& background = *_missionCenterBackground;
-    background.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = panel.ChildLayout.Spacing, .Padding = margin};
+    background.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = panel.ChildLayout.Spacing, .Padding = margin});
     Widget& tabs = AddRow(background, "_tabs");
-    tabs.ChildLayout.Spacing = 12;
+    tabs.EditChildLayout()->Spacing = 12;
     const Vec2 tabSize{(width - 12) / 2, SmallButtonHeight};
     _dailyMissionsButton = &Place(SecondaryButton(tabs, "_dailyMissionsButton"), {.Size = tabSize});
     _dailyMissionsText = _dailyMissionsButton->ButtonText();
@@ -181,15 +181,15 @@ MissionCenterPopup::MissionCenterPopup() {
     // The captions keep clear of the badges in the tabs' corners, on both sides so that they stay centred.
     for (VexelButton* tab : {_dailyMissionsButton, _weeklyMissionsButton}) {
         const float clear = _dailyMissionsRedDotSensor->Size().X + 20;
-        tab->ChildLayout.Padding = Insets(clear, 0, clear, 12);
+        tab->EditChildLayout()->Padding = Insets(clear, 0, clear, 12);
     }
     _leftTimeText = &AddText(background, "_leftTimeText", "", CaptionText().Tinted(Colors::TextDim).OnOneLine(),
                              {.Size = {width, 50}, .Input = false});
     _missionDisplayersScrollView = &background.AddChild<ScrollView>("_missionDisplayersScrollView", Axis::Y);
     _missionDisplayersScrollView->SetShape(InsetShape());
     _missionDisplayersScrollView->SetSize({width, 820 - 2 * margin});
-    _missionDisplayersScrollView->Content().ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = 12, .Padding = 12, .Horizontal = Align::Center};
+    _missionDisplayersScrollView->Content().SetChildLayout(
+        {.Kind = LayoutKind::Column, .Spacing = 12, .Padding = 12, .Horizontal = Align::Center});
     _acquireAllButton = &Place(PrimaryButton(panel, "_acquireAllButton"), {.Size = {460, SmallButtonHeight}});
     _acquireAllText = _acquireAllButton->ButtonText();
     _missionCenterAcquireAllButtonRedDotSensor = &AddBadge(*_acquireAllButton, {});

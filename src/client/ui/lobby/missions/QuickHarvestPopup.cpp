@@ -39,7 +39,7 @@ QuickHarvestPopup::QuickHarvestPopup() {
     _rewards.Build(panel, "_rewardsScrollView", {840, 420});
     _leftChancesText = &AddText(panel, "_leftChancesText", "", BodyText().OnOneLine(), {.Size = {840, 60}});
     Widget& buttons = Theme::AddRow(panel, "_buttons");
-    buttons.ChildLayout.Spacing = 30;
+    buttons.EditChildLayout()->Spacing = 30;
     _adButtonWidget = &Place(SecondaryButton(buttons, "_adButton", "🎬"), {.Size = {380, 150}});
     _adButton = &_adButtonWidget->AddComponent<VexelAdButton>(*_adButtonWidget);
     _vvipAdButtonWidget = &Place(SecondaryButton(buttons, "_vvipAdButton"), {.Size = {380, 150}});
@@ -56,7 +56,7 @@ QuickHarvestPopup::QuickHarvestPopup() {
     staminaIcon.SetSprite(ResourcePool::Instance().LoadResource<Sprite>("Commons/Icon/Stamina_Icon.png"));
     _requiredStaminaText = &AddText(cost, "_requiredStaminaText", "", NumberText().OnOneLine(), {.Size = {200, 64}});
     _redDotSensor = &_staminaButton->AddChild<QuickHarvestButtonRedDotSensor>("_quickHarvestRedDotSensor");
-    _redDotSensor->IgnoresLayout = true;
+    _redDotSensor->SetIgnoresLayout(true);
     _redDotSensor->PinTo(Anchor::TopRight, {-10, -10});
 }
 

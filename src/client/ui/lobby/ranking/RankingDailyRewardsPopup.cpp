@@ -19,7 +19,7 @@ RankingDailyRewardsPopup::RankingDailyRewardsPopup() {
     _myRankText = &AddText(mine, "_myRankText", "", HeadingText().OnOneLine(), {.Size = {320, 70}, .Input = false});
     _rankIcon = &mine.AddChild<RankIcon>("_rankIcon");
     _rewardsRect = &AddRow(panel, "_rewardsRect");
-    _rewardsRect->MinSize = {0, 170};
+    _rewardsRect->SetMinSize({0, 170});
     _claimButton = &Place(PrimaryButton(panel, "_claimButton"), {.Size = {420, ButtonHeight}});
 }
 

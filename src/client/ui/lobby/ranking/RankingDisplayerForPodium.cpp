@@ -19,20 +19,20 @@ Shared::DisguiseKitId RankingRowKit(const Shared::PublicRankingMemberInfo& ranki
 }
 
 RankingDisplayerForPodium::RankingDisplayerForPodium() {
-    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 4, .Padding = 8, .Horizontal = Align::Center};
+    SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 4, .Padding = 8, .Horizontal = Align::Center});
     _rankIcon = &AddChild<RankIcon>("_rankIcon");
     _characterImage = &Place(AddImage(*this, "_characterImage"), {.Size = {150, 150}, .Input = false});
     _characterGradeStarDisplayer = &AddChild<CharacterGradeStarDisplayer>("_characterGradeStarDisplayer");
     _nicknameText = &AddText(*this, "_nicknameText", "", BodyText().OnOneLine(), {.Size = {270, 54}, .Input = false});
     Widget& chapter = AddRow(*this, "_chapter");
-    chapter.ChildLayout.Spacing = 6;
+    chapter.EditChildLayout()->Spacing = 6;
     _chapterText = &AddText(chapter, "_chapterText", "", CaptionText().Tinted(Colors::TextDim).OnOneLine(),
                             {.Size = {140, 40}, .Input = false});
     _chapterNumberText = &AddText(chapter, "_chapterNumberText", "", CaptionText().Tinted(Colors::Gold).OnOneLine(),
                                   {.Size = {70, 40}, .Input = false});
     // The team power that the hero page shows, named as it is there.
     Widget& battlePower = AddRow(*this, "_battlePower");
-    battlePower.ChildLayout.Spacing = 6;
+    battlePower.EditChildLayout()->Spacing = 6;
     _battlePowerCaptionText =
         &AddText(battlePower, "_battlePowerCaptionText", "", CaptionText().Tinted(Colors::TextDim).OnOneLine(),
                  {.Size = {140, 40}, .Input = false});

@@ -31,15 +31,15 @@ Shape TintedButtonFace() {
 
 RankingDisplayerForReward::RankingDisplayerForReward() {
     SetSize({920, 440});
-    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 8, .Padding = 14};
+    SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 8, .Padding = 14});
     Image& back = AddImage(*this, "_background");
-    back.IgnoresLayout = true;
+    back.SetIgnoresLayout(true);
     back.StretchOverParent();
     back.SetShape(InsetShape());
     back.ReceivesInput = false;
     // The league's purple comes in over the plain well, behind everything else of the panel.
     _championsLeagueRewardBackground = &AddImage(*this, "_championsLeagueRewardBackground");
-    _championsLeagueRewardBackground->IgnoresLayout = true;
+    _championsLeagueRewardBackground->SetIgnoresLayout(true);
     _championsLeagueRewardBackground->StretchOverParent();
     Shape league = InsetShape();
     league.Top = RankingColors::ChampionsLeague * Color::Gray;
@@ -48,18 +48,18 @@ RankingDisplayerForReward::RankingDisplayerForReward() {
     _championsLeagueRewardBackground->ReceivesInput = false;
     Widget& head = AddRow(*this, "_head");
     _rankButton = &Place(SecondaryButton(head, "_rankButton"), {.Size = {110, 110}});
-    _rankButton->MinSize = {};
+    _rankButton->SetMinSize({});
     _rankIcon = &_rankButton->AddChild<RankIcon>("_rankIcon");
     _rankIcon->PinTo(Anchor::Center);
     Widget& chapter = AddColumn(head, "_chapter");
-    chapter.ChildLayout.Spacing = 0;
+    chapter.EditChildLayout()->Spacing = 0;
     _chapterText = &AddText(chapter, "_chapterText", "", CaptionText().Tinted(Colors::TextDim).OnOneLine(),
                             {.Size = {150, 40}, .Input = false});
     _chapterNumberText = &AddText(chapter, "_chapterNumberText", "", HeadingText().Tinted(Colors::Gold).OnOneLine(),
                                   {.Size = {150, 56}, .Input = false});
     // The team power that the hero page shows, named as it is there.
     Widget& battlePower = AddColumn(head, "_battlePower");
-    battlePower.ChildLayout.Spacing = 0;
+    battlePower.EditChildLayout()->Spacing = 0;
     _battlePowerCaptionText =
         &AddText(battlePower, "_battlePowerCaptionText", "", CaptionText().Tinted(Colors::TextDim).OnOneLine(),
                  {.Size = {160, 40}, .Input = false});
@@ -73,10 +73,10 @@ RankingDisplayerForReward::RankingDisplayerForReward() {
     _rewardsText = &AddText(rewards, "_rewardsText", "", CaptionText().Tinted(Colors::Gold), {.Size = {150, 150}});
     _rewardsScrollView = &AddList(rewards, "_rewardsScrollView", Axis::X);
     _rewardsScrollView->SetSize({690, 190});
-    _rewardsScrollView->Content().ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 10, .Padding = 8};
+    _rewardsScrollView->Content().SetChildLayout({.Kind = LayoutKind::Row, .Spacing = 10, .Padding = 8});
     Widget& buttons = AddRow(*this, "_buttons");
     _descriptionButton = &Place(SecondaryButton(buttons, "_descriptionButton", "?"), {.Size = {84, 84}});
-    _descriptionButton->MinSize = {};
+    _descriptionButton->SetMinSize({});
     _descriptionButton->ButtonText()->SetStyle(HeadingText().OnOneLine());
     _seasonRewardsButton = &Place(SecondaryButton(buttons, "_seasonRewardsButton"), {.Size = {260, 90}});
     _dailyRewardsButton = &Place(SecondaryButton(buttons, "_dailyRewardsButton"), {.Size = {260, 90}});
@@ -90,7 +90,7 @@ RankingDisplayerForReward::RankingDisplayerForReward() {
     // Above the buttons, over the reward strip while it is open.
     _descriptionBubble = &Place(AddImage(*this, "_descriptionBubble"),
                                 {.Size = {640, 130}, .Pin = {Anchor::Bottom, {-60, 110}}, .Input = false});
-    _descriptionBubble->IgnoresLayout = true;
+    _descriptionBubble->SetIgnoresLayout(true);
     static_cast<Image*>(_descriptionBubble)->SetShape(PanelShape());
     _descriptionText = &AddText(*_descriptionBubble, "_descriptionText", "", CaptionText().Sized(26), {.Input = false});
     _descriptionText->StretchOverParent({20, 10, 20, 10});

@@ -17,15 +17,15 @@ using namespace ScreenKit;
 
 RankingDisplayerForTable::RankingDisplayerForTable() {
     SetSize({900, 156});
-    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 12, .Padding = 12, .Vertical = Align::Center};
+    SetChildLayout({.Kind = LayoutKind::Row, .Spacing = 12, .Padding = 12, .Vertical = Align::Center});
     _background = &AddImage(*this, "_background");
-    _background->IgnoresLayout = true;
+    _background->SetIgnoresLayout(true);
     _background->StretchOverParent();
     _background->ReceivesInput = false;
     _rankIcon = &AddChild<RankIcon>("_rankIcon");
     _rankIcon->SetSize({90, 90});
     Widget& face = AddColumn(*this, "_face");
-    face.ChildLayout.Spacing = 0;
+    face.EditChildLayout()->Spacing = 0;
     _characterImage = &Place(AddImage(face, "_characterImage"), {.Size = {84, 84}, .Input = false});
     _characterGradeStarDisplayer = &face.AddChild<CharacterGradeStarDisplayer>("_characterGradeStarDisplayer");
     // The element sits on the face's corner, which leaves the nickname the width of the row's middle, and short of the
@@ -36,20 +36,20 @@ RankingDisplayerForTable::RankingDisplayerForTable() {
     Widget& name = AddColumn(*this, "_name");
     // The nickname, "My rank" and the button fill the row's height with a gap between each, so that the marker
     // touches neither.
-    name.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 6, .Horizontal = Align::Start};
+    name.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 6, .Horizontal = Align::Start});
     _nicknameText = &AddText(name, "_nicknameText", "", BodyText().OnOneLine().Aligned(TextAlign::Left),
                              {.Size = {270, 42}, .Input = false});
     _myRankText = &AddText(name, "_myRankText", "",
                            CaptionText().Sized(26).Tinted(Colors::Gold).OnOneLine().Aligned(TextAlign::Left),
                            {.Size = {270, 32}, .Input = false});
     _changeNicknameButton = &Place(SecondaryButton(name, "_changeNicknameButton"), {.Size = {270, 46}});
-    _changeNicknameButton->MinSize = {};
+    _changeNicknameButton->SetMinSize({});
     _changeNicknameButton->ButtonText()->SetStyle(CaptionText().Sized(28).OnOneLine());
     // A caption over each figure.
     const auto figure = [this](const char* column, Label*& caption, const char* captionName, Label*& value,
                                const char* valueName, const TextStyle& style, float width) {
         Widget& box = AddColumn(*this, column);
-        box.ChildLayout.Spacing = 0;
+        box.EditChildLayout()->Spacing = 0;
         caption = &AddText(box, captionName, "", CaptionText().Tinted(Colors::TextDim).OnOneLine(),
                            {.Size = {width, 36}, .Input = false});
         value = &AddText(box, valueName, "", style.OnOneLine(), {.Size = {width, 56}, .Input = false});

@@ -131,7 +131,7 @@ void RegisterRankingFeature(LobbyFeatures& features, ResourcePool& pool) {
     // A side button of the main page, under the guild's.
     features.RegisterMainPageButton(MainPageSlot::LeftColumn, [](LobbySceneUIRoot& root, Widget&) -> Widget& {
         VexelButton& button = ScreenKit::SecondaryButton(root.MainPage(), "_rankingButton", Localize("RANKING_TITLE"));
-        button.MinSize = {};
+        button.SetMinSize({});
         button.SetSize({190, 110});
         button.ButtonText()->SetStyle(Engine::Theme::CaptionText().OnOneLine());
         button.PinTo(Anchor::TopLeft, {20, -470});

@@ -33,7 +33,7 @@ RankingPopup::RankingPopup() {
     _closeButton = &frame.CloseButton;
     Image& panel = frame.Panel;
     _championsLeagueBackground = &AddImage(panel, "_championsLeagueBackground");
-    _championsLeagueBackground->IgnoresLayout = true;
+    _championsLeagueBackground->SetIgnoresLayout(true);
     _championsLeagueBackground->StretchOverParent();
     _championsLeagueBackground->SetShape(PanelShape());
     _championsLeagueBackground->SetAsFirstSibling();
@@ -45,21 +45,21 @@ RankingPopup::RankingPopup() {
                              {.Size = {260, 50}, .Input = false});
     // Wide enough for its caption at a size a player reads, beside the season's time.
     _showChampionsLeagueButton = &Place(SecondaryButton(left, "_showChampionsLeagueButton"), {.Size = {330, 80}});
-    _showChampionsLeagueButton->MinSize = {};
+    _showChampionsLeagueButton->SetMinSize({});
     _showChampionsLeagueButton->ButtonText()->SetStyle(CaptionText().Sized(30).OnOneLine());
     Widget& podium = AddRow(panel, "_podium");
-    podium.ChildLayout.Vertical = Align::End;
+    podium.EditChildLayout()->Vertical = Align::End;
     for (std::size_t i = 0; i < _rankingDisplayersForPodium.size(); ++i)
         _rankingDisplayersForPodium[i] =
             &podium.AddChild<RankingDisplayerForPodium>("_rankingDisplayerForPodium" + std::to_string(i));
     // The first place stands in the middle, higher than the other two.
     _rankingDisplayersForPodium[0]->SetSiblingIndex(1);
-    _rankingDisplayersForPodium[0]->ChildLayout.Padding = {8, 8, 8, 40};
+    _rankingDisplayersForPodium[0]->EditChildLayout()->Padding = {8, 8, 8, 40};
     _rankingTable = &AddList(panel, "_rankingTable");
     // Three whole rows, so that the own row, brought in third from the top, shows its change-nickname button.
     _rankingTable->SetSize({920, 500});
-    _rankingTable->Content().ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = 8, .Padding = 8, .Horizontal = Align::Stretch};
+    _rankingTable->Content().SetChildLayout(
+        {.Kind = LayoutKind::Column, .Spacing = 8, .Padding = 8, .Horizontal = Align::Stretch});
     _championsLeagueEmptyText = &AddText(*_rankingTable, "_championsLeagueEmptyText", "", BodyText(),
                                          {.Size = {800, 200}, .Pin = Anchor::Center, .Input = false});
     _rankingDisplayerForReward = &panel.AddChild<RankingDisplayerForReward>("_rankingDisplayerForReward");

@@ -16,21 +16,21 @@ RankingRewardsDisplayer::RankingRewardsDisplayer() {
     SetSize({880, 212});
     // From the left, so that the badges and the cards stand in line from row to row whether or not the row ends with
     // the player's own rank.
-    ChildLayout = {
-        .Kind = LayoutKind::Row, .Spacing = 10, .Padding = 12, .Horizontal = Align::Start, .Vertical = Align::Center};
+    SetChildLayout(
+        {.Kind = LayoutKind::Row, .Spacing = 10, .Padding = 12, .Horizontal = Align::Start, .Vertical = Align::Center});
     _background = &AddImage(*this, "_background");
-    _background->IgnoresLayout = true;
+    _background->SetIgnoresLayout(true);
     _background->StretchOverParent();
     _background->ReceivesInput = false;
     Widget& ranks = AddColumn(*this, "_ranks");
-    ranks.ChildLayout.Spacing = 0;
+    ranks.EditChildLayout()->Spacing = 0;
     _startRankIcon = &ranks.AddChild<RankIcon>("_startRankIcon");
     _startRankIcon->SetSize({80, 80});
     _rangeMark = &AddText(ranks, "_rangeMark", "~", CaptionText().OnOneLine(), {.Size = {80, 24}, .Input = false});
     _endRankIcon = &ranks.AddChild<RankIcon>("_endRankIcon");
     _endRankIcon->SetSize({80, 80});
     _rewardsRect = &AddRow(*this, "_rewardsRect");
-    _rewardsRect->ChildLayout.Spacing = 8;
+    _rewardsRect->EditChildLayout()->Spacing = 8;
     _myRankText = &AddText(*this, "_myRankText", "", CaptionText().Tinted(Colors::Gold), {.Size = {240, 90}});
 }
 
@@ -78,8 +78,8 @@ RankingRewardsPopup::RankingRewardsPopup() {
                                 {.Size = {920, 90}, .Input = false});
     _rewardsBackground = &AddList(panel, "_rewardsBackground");
     _rewardsBackground->SetSize({920, 1000});
-    _rewardsBackground->Content().ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = 8, .Padding = 8, .Horizontal = Align::Stretch};
+    _rewardsBackground->Content().SetChildLayout(
+        {.Kind = LayoutKind::Column, .Spacing = 8, .Padding = 8, .Horizontal = Align::Stretch});
     Widget& left = AddRow(panel, "_leftTime");
     _leftTimeCaptionText = &AddText(left, "_leftTimeCaptionText", "", CaptionText().Tinted(Colors::TextDim).OnOneLine(),
                                     {.Size = {460, 50}, .Input = false});

@@ -96,7 +96,7 @@ Shortage ShortageOf(InsufficientItemType type) {
 GoToContentDisplayer::GoToContentDisplayer() {
     SetSize({840, 170});
     AddChild<Image>("_background", InsetShape()).StretchOverParent();
-    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = Spacing, .Padding = 16, .Vertical = Align::Center};
+    SetChildLayout({.Kind = LayoutKind::Row, .Spacing = Spacing, .Padding = 16, .Vertical = Align::Center});
     _contentIcon = &AddChild<Image>("_contentIcon");
     _contentIcon->SetSize({118, 118});
     TextStyle style = BodyText().OnOneLine();

@@ -73,15 +73,15 @@ std::optional<Shared::ContentType> ContentOfPage(LobbyPageType page) {
 
 LobbyWalletBarGroup::LobbyWalletBarGroup() {
     SetSize({BarWidth, 150});
-    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = Theme::Spacing, .Horizontal = Align::Center};
+    SetChildLayout({.Kind = LayoutKind::Row, .Spacing = Theme::Spacing, .Horizontal = Align::Center});
     _staminaAmountText = &Counter(*this, "_staminaAmountText", Theme::Colors::Positive, "Commons/Icon/Stamina_Icon");
     auto& staminaGroup = static_cast<Widget&>(*_staminaAmountText->Parent());
     _staminaFillImage = &staminaGroup.AddChild<Image>("_staminaFillImage", Theme::PillShape(Theme::Colors::Positive));
-    _staminaFillImage->IgnoresLayout = true;
+    _staminaFillImage->SetIgnoresLayout(true);
     _staminaFillImage->PinTo(Anchor::BottomLeft, {12, 8});
     _staminaRecoveryTime = &Theme::AddText(staminaGroup, "_staminaRecoveryTime", "",
                                            Theme::CaptionText().Tinted(Theme::Colors::TextDim).OnOneLine());
-    _staminaRecoveryTime->IgnoresLayout = true;
+    _staminaRecoveryTime->SetIgnoresLayout(true);
     _staminaRecoveryTime->SetSize({CounterWidth, 44});
     _staminaRecoveryTime->PinTo(Anchor::Bottom, {0, -40});
     _gemAmountText = &Counter(*this, "_gemAmountText", Theme::Colors::Gem, "Commons/Icon/Gem_Icon");
@@ -94,7 +94,7 @@ LobbyWalletBarGroup::LobbyWalletBarGroup() {
     _temporarySpaceCoinRemainingTimeText =
         &Theme::AddText(coinGroup, "_temporarySpaceCoinRemainingTimeText", "",
                         Theme::CaptionText().Tinted(Theme::Colors::TextDim).OnOneLine());
-    _temporarySpaceCoinRemainingTimeText->IgnoresLayout = true;
+    _temporarySpaceCoinRemainingTimeText->SetIgnoresLayout(true);
     _temporarySpaceCoinRemainingTimeText->SetSize({CounterWidth, 44});
     _temporarySpaceCoinRemainingTimeText->PinTo(Anchor::Bottom, {0, -40});
     _permanentSpaceCoinAmountText =
@@ -333,12 +333,12 @@ void NavigationBarGroup::Initialize(LobbySceneUIRoot& root) {
     PinTo(Anchor::Bottom, {0, 0});
     auto& backing = Theme::AddPanel(*this, "Backing");
     backing.StretchOverParent();
-    backing.IgnoresLayout = true;
-    ChildLayout = {.Kind = LayoutKind::Row,
-                   .Spacing = Theme::Spacing,
-                   .Padding = Theme::Spacing,
-                   .Horizontal = Align::Center,
-                   .Vertical = Align::Center};
+    backing.SetIgnoresLayout(true);
+    SetChildLayout({.Kind = LayoutKind::Row,
+                    .Spacing = Theme::Spacing,
+                    .Padding = Theme::Spacing,
+                    .Horizontal = Align::Center,
+                    .Vertical = Align::Center});
     std::vector<LobbyPageType> pages;
     for (const LobbyPageType page : {LobbyPageType::ShopPage, LobbyPageType::AvatarPage, LobbyPageType::MainLobbyPage,
                                      LobbyPageType::ChallengePage, LobbyPageType::EvolutionPage})
@@ -377,7 +377,7 @@ NavigationButton& NavigationBarGroup::AddNavigationButton(LobbySceneUIRoot& root
     VexelButton& button =
         ScreenKit::SecondaryButton(*this, "_goTo" + EnumName(page) + "Button", Localize(NavigationCaption(page)));
     entry._button = &button;
-    button.MinSize = {};
+    button.SetMinSize({});
     button.SetSize({width, 136});
     button.ButtonText()->StretchOverParent(Insets(8, 62, 8, 12));
     entry._buttonIconTarget = &button.AddChild<Image>("_buttonIconTarget");

@@ -46,7 +46,7 @@ constexpr const char* BeginnerAttendanceButtonName = "_beginnerAttendanceButton"
 
 Widget& AddSideColumn(Widget& page, std::string name, Vec2 pin, float fromTop) {
     Widget& column = Theme::AddColumn(page, std::move(name));
-    column.ChildLayout.Horizontal = pin.X < 0.5f ? Align::Start : Align::End;
+    column.EditChildLayout()->Horizontal = pin.X < 0.5f ? Align::Start : Align::End;
     column.PinTo(pin, {pin.X < 0.5f ? EdgeMargin : -EdgeMargin, -fromTop});
     return column;
 }
@@ -120,14 +120,14 @@ void FitSideButton(Widget& widget) {
         if (widget.ChildLayout.Kind == LayoutKind::None)
             return;
         // A group of buttons, such as the battle passes, stands in the column as a column of its own.
-        widget.ChildLayout.Kind = LayoutKind::Column;
-        widget.ChildLayout.Spacing = Theme::Spacing;
+        widget.EditChildLayout()->Kind = LayoutKind::Column;
+        widget.EditChildLayout()->Spacing = Theme::Spacing;
         for (const auto& child : widget.Children())
             if (auto* inner = dynamic_cast<VexelButton*>(child.get()))
                 FitSideButton(*inner);
         return;
     }
-    button->MinSize = {};
+    button->SetMinSize({});
     button->SetSize(MainLobbyPage::SideButtonSize);
     if (Label* caption = button->ButtonText())
         caption->SetStyle(Theme::CaptionText());
@@ -152,12 +152,13 @@ void MainLobbyPage::Initialize(LobbySceneUIRoot& root) {
     BuildChapterCard(root);
     // The places that the features' buttons fill: under the card, the two side columns and the banners.
     _underChapterGroup = &Theme::AddColumn(*this, "_underChapterGroup");
-    _underChapterGroup->ChildLayout.Horizontal = Align::Center;
+    _underChapterGroup->EditChildLayout()->Horizontal = Align::Center;
     _underChapterGroup->PinTo(Anchor::Top, {0, -(BelowTopBars + 520 + HeadingGrowth)});
     _leftSideButtonGroup = &AddSideColumn(*this, "_leftSideButtonGroup", Anchor::TopLeft, BelowTopBars);
     _rightSideButtonGroup = &AddSideColumn(*this, "_rightSideButtonGroup", Anchor::TopRight, BelowMenu);
     _eventBannerView = &Theme::AddList(*this, "_eventBannerView", Axis::X);
-    _eventBannerView->WidthMode = _eventBannerView->HeightMode = Sizing::Fixed;
+    _eventBannerView->SetWidthMode(Sizing::Fixed);
+    _eventBannerView->SetHeightMode(Sizing::Fixed);
     _eventBannerView->SetSize({CanvasWidth - 2 * EdgeMargin, BannersHeight});
     _eventBannerView->PinTo(Anchor::Bottom, {0, NavigationBarHeight + EdgeMargin});
     BuildMenu(root);
@@ -171,8 +172,10 @@ void MainLobbyPage::BuildChapterCard(LobbySceneUIRoot& root) {
     _backgroundImage->SetColor(BackgroundShade);
     constexpr float cardWidth = ChapterCardWidth;
     auto& card = ScreenKit::PopupPanel(*this, "ChapterPanel", cardWidth);
-    card.ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = Theme::Spacing, .Padding = Theme::Padding, .Horizontal = Align::Center};
+    card.SetChildLayout({.Kind = LayoutKind::Column,
+                         .Spacing = Theme::Spacing,
+                         .Padding = Theme::Padding,
+                         .Horizontal = Align::Center});
     card.PinTo(Anchor::Top, {0, -BelowTopBars});
     // The chapter's picture heads the card beside its element and its number, an emblem rather than a scene, so that
     // the card stays short enough for the mission guide to pass under the start button.
@@ -181,7 +184,7 @@ void MainLobbyPage::BuildChapterCard(LobbySceneUIRoot& root) {
     picture.SetSize({ChapterPictureHeight, ChapterPictureHeight});
     picture.ReceivesInput = false;
     _battlePageStageScrollIcon = &picture.AddChild<BattlePageStageScrollIcon>("_battlePageStageScrollIcon");
-    _battlePageStageScrollIcon->IgnoresLayout = true;
+    _battlePageStageScrollIcon->SetIgnoresLayout(true);
     _battlePageStageScrollIcon->PinTo(Anchor::Center);
     _battlePageStageScrollIcon->SetLocalScale(
         ChapterPictureHeight / (BattlePageStageScrollIcon::Size.Y * BattlePageStageScrollIcon::SELECTED_SCALE.Y));
@@ -192,11 +195,11 @@ void MainLobbyPage::BuildChapterCard(LobbySceneUIRoot& root) {
     Widget& chapterRow = Theme::AddRow(card, "_chapterRow");
     _prevChapterButton = &ScreenKit::SecondaryButton(chapterRow, "_prevChapterButton", "<");
     _chapterButton = &ScreenKit::SecondaryButton(chapterRow, "_chapterButton");
-    _chapterButton->MinSize = {};
+    _chapterButton->SetMinSize({});
     _chapterButton->SetSize({cardWidth - 80 - 2 * (ArrowSize.X + Theme::Spacing), 220});
     _nextChapterButton = &ScreenKit::SecondaryButton(chapterRow, "_nextChapterButton", ">");
     for (VexelButton* arrow : {_prevChapterButton, _nextChapterButton}) {
-        arrow->MinSize = {};
+        arrow->SetMinSize({});
         arrow->SetSize(ArrowSize);
     }
     _chapterNameText = _chapterButton->ButtonText();
@@ -223,7 +226,7 @@ void MainLobbyPage::BuildChapterCard(LobbySceneUIRoot& root) {
 
 void MainLobbyPage::BuildMenu(LobbySceneUIRoot& root) {
     _menuButton = &ScreenKit::SecondaryButton(*this, "_menuButton", "≡");
-    _menuButton->MinSize = {};
+    _menuButton->SetMinSize({});
     _menuButton->SetSize({MenuSide, MenuSide});
     _menuButton->PinTo(Anchor::TopRight, {-EdgeMargin, -MenuTop});
     _menuButton->onClick().Clear();
@@ -241,8 +244,8 @@ void MainLobbyPage::BuildMenu(LobbySceneUIRoot& root) {
     // The menu's buttons stand in a column to the left of the menu button, over whatever lies there while open.
     constexpr float menuPadding = 16;
     _menuGroup = &ScreenKit::PopupPanel(*this, "_menuGroup", SideButtonSize.X + 2 * menuPadding);
-    _menuGroup->ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = Theme::Spacing, .Padding = menuPadding, .Horizontal = Align::Center};
+    _menuGroup->SetChildLayout(
+        {.Kind = LayoutKind::Column, .Spacing = Theme::Spacing, .Padding = menuPadding, .Horizontal = Align::Center});
     _menuGroup->SetPivot(Anchor::TopRight);
     _menuGroup->PinTo(Anchor::TopRight, {-(EdgeMargin + MenuSide + Theme::Spacing), -MenuTop});
     _optionButton = &ScreenKit::SecondaryButton(*_menuGroup, "_optionButton", Localize("UI_OPTION_SETTING"));
@@ -310,7 +313,7 @@ void MainLobbyPage::Place(MainPageSlot slot, Widget& widget) {
     if (widget.Parent() != &parent)
         widget.SetParent(&parent, Keep::Local);
     // The place's layout stands it, not a pin of its own.
-    widget.IgnoresLayout = false;
+    widget.SetIgnoresLayout(false);
     widget.SetPivot(Anchor::Center);
     if (slot == MainPageSlot::LeftColumn || slot == MainPageSlot::RightColumn || slot == MainPageSlot::Menu)
         FitSideButton(widget);

@@ -35,7 +35,7 @@ std::string LocalTimeText(DateTime utc) {
 }  // namespace
 
 UserInfoDisplayerForPodium::UserInfoDisplayerForPodium() {
-    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 6, .Padding = 10, .Horizontal = Align::Center};
+    SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 6, .Padding = 10, .Horizontal = Align::Center});
     _rankIcon = &AddChild<RankIcon>("_rankIcon");
     _characterImage = &AddChild<Image>("_characterImage");
     _characterImage->SetSize({150, 150});
@@ -81,16 +81,16 @@ void UserInfoDisplayerForPodium::Initialize(const PublicUserInfo& userInfo) {
 
 UserInfoDisplayerForLeaderboard::UserInfoDisplayerForLeaderboard() {
     // A row lays the podium's pieces out side by side over its background, the stars under the name.
-    ChildLayout = {
-        .Kind = LayoutKind::Row, .Spacing = 10, .Padding = 12, .Horizontal = Align::Start, .Vertical = Align::Center};
+    SetChildLayout(
+        {.Kind = LayoutKind::Row, .Spacing = 10, .Padding = 12, .Horizontal = Align::Start, .Vertical = Align::Center});
     _background = &AddChild<Image>("_background");
-    _background->IgnoresLayout = true;
+    _background->SetIgnoresLayout(true);
     _background->StretchOverParent();
     _background->SetAsFirstSibling();
     _rankIcon->SetSize({90, 90});
     _characterImage->SetSize({90, 90});
     Widget& name = AddColumn(*this, "_nameColumn");
-    name.ChildLayout.Horizontal = Align::Center;
+    name.EditChildLayout()->Horizontal = Align::Center;
     name.SetSiblingIndex(_characterImage->SiblingIndex() + 1);
     _nicknameText->SetParent(&name, Keep::Local);
     _characterGradeStarDisplayer->SetParent(&name, Keep::Local);
@@ -98,7 +98,7 @@ UserInfoDisplayerForLeaderboard::UserInfoDisplayerForLeaderboard() {
     _valueText->SetSize({120, 50});
     _timeText->SetSize({160, 90});
     Widget& mine = AddColumn(*this, "_myRankColumn");
-    mine.ChildLayout.Horizontal = Align::Center;
+    mine.EditChildLayout()->Horizontal = Align::Center;
     _myRankArrow = &RowText(mine, "_myRankArrow", BodyText().Tinted(Colors::Gold).OnOneLine(), {40, 50});
     _myRankArrow->SetPlainText("▲");
     _myRankText = &RowText(mine, "_myRankText", CaptionText().Tinted(Colors::Gold).OnOneLine(), {120, 44});
@@ -126,20 +126,20 @@ UnifiedRankingPopup::UnifiedRankingPopup() {
     _titleText = &frame.Title;
     _closeButton = &frame.CloseButton;
     Widget& podium = AddRow(frame.Panel, "_podium");
-    podium.ChildLayout.Vertical = Align::End;
+    podium.EditChildLayout()->Vertical = Align::End;
     for (int i = 0; i < PodiumSlots; ++i)
         _userInfoDisplayersForPodium.push_back(
             &podium.AddChild<UserInfoDisplayerForPodium>("_userInfoDisplayerForPodium" + std::to_string(i)));
     // The first place stands in the middle, higher than the other two.
     _userInfoDisplayersForPodium[0]->SetSiblingIndex(1);
-    _userInfoDisplayersForPodium[0]->ChildLayout.Padding = {10, 10, 10, 50};
+    _userInfoDisplayersForPodium[0]->EditChildLayout()->Padding = {10, 10, 10, 50};
     _leaderboard = &frame.Panel.AddChild<ScrollView>("_leaderboard", Axis::Y);
     _leaderboard->SetShape(InsetShape());
     // Short enough that the popup, podium and all, stays clear of the navigation bar.
     _leaderboard->SetSize({920, 600});
     // Every row as wide as the list, whether it shows the player's own mark or not.
-    _leaderboard->Content().ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = 8, .Padding = 8, .Horizontal = Align::Stretch};
+    _leaderboard->Content().SetChildLayout(
+        {.Kind = LayoutKind::Column, .Spacing = 8, .Padding = 8, .Horizontal = Align::Stretch});
 }
 
 void UnifiedRankingPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick,

@@ -26,7 +26,7 @@ UnlimitedStaminaEventButton::UnlimitedStaminaEventButton() {
     SetSize({200, 240});
     AddComponent<UIProbe::MovesOnItsOwn>();
     _button = &SecondaryButton(*this, "_button");
-    _button->MinSize = {};
+    _button->SetMinSize({});
     _button->StretchOverParent();
     _button->SetColor(Color::Clear);
     _button->SetShape(std::nullopt);

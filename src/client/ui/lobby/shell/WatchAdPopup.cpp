@@ -59,12 +59,12 @@ WatchAdPopup::WatchAdPopup() {
     _watchAdButton = &PrimaryButton(buttons, "_watchAdButton");
 
     auto& vvip = panel.AddChild<Image>("_vvipPanel", InsetShape());
-    vvip.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 12, .Padding = 24, .Horizontal = Align::Center};
+    vvip.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 12, .Padding = 24, .Horizontal = Align::Center});
     Widget& header = AddRow(vvip, "_vvipHeader");
-    header.ChildLayout.Vertical = Align::Center;
+    header.EditChildLayout()->Vertical = Align::Center;
     _vvipTitleText = &PanelText(header, "_vvipTitleText", HeadingText().Tinted(Colors::Gold).OnOneLine(), {560, 90});
     _openSubscriptionPopupButton = &SecondaryButton(header, "_openSubscriptionPopupButton", "?");
-    _openSubscriptionPopupButton->MinSize = {};
+    _openSubscriptionPopupButton->SetMinSize({});
     _openSubscriptionPopupButton->SetWidth(SmallButtonHeight);
     Widget& perks = AddRow(vvip, "_perks");
     _noAdsText = &PanelText(perks, "_noAdsText", CaptionText().OnOneLine(), {380, 60});

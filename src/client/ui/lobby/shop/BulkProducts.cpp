@@ -116,7 +116,7 @@ PackageShopBulkProductButton::PackageShopBulkProductButton(LobbySceneUIRoot& roo
     panel.StretchOverParent();
     panel.SetShape(Theme::CardShape(bannerPath.empty() ? Theme::Colors::Gold : Theme::Colors::PanelBorder));
     Widget& info = Place(Theme::AddColumn(*this, "_info"), {.Size = {640, 0}, .Pin = {Anchor::TopLeft, {20, -20}}});
-    info.ChildLayout.Horizontal = Align::Start;
+    info.EditChildLayout()->Horizontal = Align::Start;
     _packageShopProeuctTitleText = &AddText(info, "_packageShopProeuctTitleText", "",
                                             HeadingText().OnOneLine().Aligned(TextAlign::Left), {.Size = {620, 80}});
     _packageShopProductDescriptionText =
@@ -399,7 +399,7 @@ const std::string& LockedDescriptionOf(Shared::ContentType type) {
 }  // namespace
 
 PackageShopBulkProductGroup::PackageShopBulkProductGroup(LobbySceneUIRoot& root) {
-    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 16, .Horizontal = Align::Center, .Vertical = Align::Start};
+    SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 16, .Horizontal = Align::Center, .Vertical = Align::Start});
     SetWidth(1080);
     _titleText = &AddText(*this, "_titleText", "", HeadingText().OnOneLine(), {.Size = {1000, 90}});
     _legendarySupplyBox = &AddChild<PackageShopBulkProductButton>("_legendarySupplyBox", root, "");
@@ -422,7 +422,7 @@ void PackageShopBulkProductGroup::UnlockLegendaryPackages() {
 }
 
 RateUpPackageShopBulkProductGroup::RateUpPackageShopBulkProductGroup(LobbySceneUIRoot& root) : _root(root) {
-    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 16, .Horizontal = Align::Center, .Vertical = Align::Start};
+    SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 16, .Horizontal = Align::Center, .Vertical = Align::Start});
     SetWidth(1080);
     _titleText = &AddText(*this, "_titleText", "", HeadingText().OnOneLine(), {.Size = {1000, 90}});
     _productList = &Theme::AddColumn(*this, "_products");

@@ -18,14 +18,14 @@ ConfirmEnterLaboratoryPopup::ConfirmEnterLaboratoryPopup() {
     StretchOverParent();
     Image& panel = PopupPanel(*this, "_panel", 1040);
     // Six grade effects, the cards and the entry area: packed tighter than other popups to fit the screen.
-    panel.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 8, .Padding = Padding, .Horizontal = Align::Center};
+    panel.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 8, .Padding = Padding, .Horizontal = Align::Center});
     Widget& header = Theme::AddRow(panel, "_header");
     Build(panel, header);
     BuildEffects(panel, false);
     auto& row = panel.AddChild<ScrollView>("_previewItemCards", Axis::X);
     row.SetShape(InsetShape());
     row.SetSize({960, PreviewItemCard::Size + 24});
-    row.Content().ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 16, .Padding = 12, .Vertical = Align::Center};
+    row.Content().SetChildLayout({.Kind = LayoutKind::Row, .Spacing = 16, .Padding = 12, .Vertical = Align::Center});
     _previewItemCardsBackground = &row.Content();
     _enterLaboratoryDescriptionText =
         &AddText(panel, "_enterLaboratoryDescriptionText", "", BodyText(), {.Size = {960, 90}, .Input = false});

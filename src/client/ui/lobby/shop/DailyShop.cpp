@@ -357,7 +357,7 @@ void DailyShopProductButton::RequestBuyProduct() {
 }
 
 DailyShopProductGroup::DailyShopProductGroup(LobbySceneUIRoot& root) {
-    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 16, .Horizontal = Align::Center, .Vertical = Align::Start};
+    SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 16, .Horizontal = Align::Center, .Vertical = Align::Start});
     SetWidth(1080);
     AddRefreshHeader(*this, _titleText, _refreshMessageText, _refreshLeftTimeText);
     for (int row = 0; row < 2; ++row) {

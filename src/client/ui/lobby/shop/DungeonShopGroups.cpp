@@ -368,10 +368,10 @@ void WatchDailyShopProduct::RequestBuyWatchDailyShopProduct(const Shared::WatchD
 }
 
 WatchDailyShopGroup::WatchDailyShopGroup() {
-    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 16, .Horizontal = Align::Center, .Vertical = Align::Start};
+    SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 16, .Horizontal = Align::Center, .Vertical = Align::Start});
     _titleText = &AddText(*this, "_titleText", "", HeadingText().OnOneLine(), {.Size = {940, 80}});
     Widget& grid = AddChild<Widget>("_products");
-    grid.ChildLayout = {.Kind = LayoutKind::Grid, .Spacing = 18, .Columns = 3};
+    grid.SetChildLayout({.Kind = LayoutKind::Grid, .Spacing = 18, .Columns = 3});
     for (int slot = 1; slot <= Shared::GameConstants::DAILY_SHOP_MAX_WATCH_SLOTS; ++slot)
         _products.push_back(&grid.AddChild<WatchDailyShopProduct>("_slot" + std::to_string(slot)));
 }

@@ -108,7 +108,7 @@ DungeonJumpingPackageBanner::DungeonJumpingPackageBanner()
                          {"UI_DUNGEON_BOSSTPACKAGE_BANNER_TITLE", "UI_DUNGEON_BOSSTPACKAGE_BANNER_DESCRIPTION"}) {}
 
 DungeonShopSpecialOfferGroup::DungeonShopSpecialOfferGroup() {
-    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 16, .Horizontal = Align::Center, .Vertical = Align::Start};
+    SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 16, .Horizontal = Align::Center, .Vertical = Align::Start});
     _titleText = &AddText(*this, "_titleText", "", HeadingText().OnOneLine(), {.Size = {940, 80}});
     _starterBanner = &AddChild<DungeonStarterPackageBanner>("_starterBanner");
     _jumpingBanner = &AddChild<DungeonJumpingPackageBanner>("_jumpingBanner");
@@ -147,7 +147,7 @@ DungeonShopPopup::DungeonShopPopup() {
     panel.ClipsChildren = true;
     Widget& logos = panel.AddChild<Widget>("_logos");
     logos.ReceivesInput = false;
-    logos.IgnoresLayout = true;
+    logos.SetIgnoresLayout(true);
     logos.PinTo(Anchor::Center, {0, 0});
     logos.SetSiblingIndex(0);
     const Sprite* logo = ResourcePool::Instance().LoadResource<Sprite>("Lobbys/UIs/DungeonShops/Sprites/Logo");
@@ -167,11 +167,11 @@ DungeonShopPopup::DungeonShopPopup() {
     _scroll = &panel.AddChild<ScrollView>("_scroll");
     _scroll->SetSize({960, 1240});
     Widget& content = _scroll->Content();
-    content.ChildLayout = {.Kind = LayoutKind::Column,
-                           .Spacing = 30,
-                           .Padding = Insets(0, 20),
-                           .Horizontal = Align::Center,
-                           .Vertical = Align::Start};
+    content.SetChildLayout({.Kind = LayoutKind::Column,
+                            .Spacing = 30,
+                            .Padding = Insets(0, 20),
+                            .Horizontal = Align::Center,
+                            .Vertical = Align::Start});
     content.SetWidth(960);
     _watchCreatorGroup = &content.AddChild<WatchCreatorGroup>("_watchCreatorGroup");
     _dungeonSubscriptionGroup = &content.AddChild<DungeonSubscriptionGroup>("_dungeonSubscriptionGroup");

@@ -100,7 +100,7 @@ void GemIAPProductButton::AddGemBonusTag() {
     _gemBonusTag =
         &AddImage(*this, "_gemBonusTag", {.Size = TagSize, .Pin = {Anchor::TopRight, TagOverhang}, .Input = false});
     static_cast<Image*>(_gemBonusTag)->SetShape(Theme::PillShape(Theme::Colors::Negative));
-    _gemBonusTag->ChildLayout = {.Kind = LayoutKind::Column};
+    _gemBonusTag->SetChildLayout({.Kind = LayoutKind::Column});
     const TextStyle line = CaptionText().Sized(24).OnOneLine();
     _firstChargeText = &AddText(*_gemBonusTag, "_firstChargeText", "", line.Tinted(Theme::Colors::Gold),
                                 {.Size = {outerWidth, LineHeight}});
@@ -196,15 +196,15 @@ GemIAPProductGroup::GemIAPProductGroup() {
     // The first top-up tags hang off their cards' corners; the cards stand that far apart, and a little more, so that
     // a tag lies in the gap and not on the next card or on the title.
     constexpr float TagGap = 6;
-    ChildLayout = {.Kind = LayoutKind::Column,
-                   .Spacing = GemIAPProductButton::TagOverhang.Y + TagGap,
-                   .Horizontal = Align::Center,
-                   .Vertical = Align::Start};
+    SetChildLayout({.Kind = LayoutKind::Column,
+                    .Spacing = GemIAPProductButton::TagOverhang.Y + TagGap,
+                    .Horizontal = Align::Center,
+                    .Vertical = Align::Start});
     _titleText = &AddText(*this, "_titleText", "", HeadingText().OnOneLine(), {.Size = {820, 90}});
     const auto ids = EnumValues<GemIAPProductId>();
     for (std::size_t row = 0; row * 3 < ids.size(); ++row) {
         Widget& line = Theme::AddRow(*this, "_row" + std::to_string(row));
-        line.ChildLayout.Spacing = GemIAPProductButton::TagOverhang.X + TagGap;
+        line.EditChildLayout()->Spacing = GemIAPProductButton::TagOverhang.X + TagGap;
         for (std::size_t i = row * 3; i < std::min(ids.size(), row * 3 + 3); ++i)
             _products.push_back(&line.AddChild<GemIAPProductButton>("_" + EnumName(ids[i]), ids[i]));
     }
@@ -404,7 +404,7 @@ void GoldProductButton::RequestBuyGoldShopProduct(GoldShopProductId id) {
 }
 
 GoldProductGroup::GoldProductGroup(LobbySceneUIRoot& root) {
-    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 16, .Horizontal = Align::Center, .Vertical = Align::Start};
+    SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 16, .Horizontal = Align::Center, .Vertical = Align::Start});
     SetWidth(1080);
     AddRefreshHeader(*this, _titleText, _refreshMessageText, _refreshLeftTimeText);
     Widget& line = Theme::AddRow(*this, "_row");

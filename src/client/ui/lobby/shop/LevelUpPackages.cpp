@@ -34,7 +34,7 @@ LevelUpPackageIAPProduct::LevelUpPackageIAPProduct() {
     _stickerText = &AddText(sticker, "_stickerText", "", ButtonText().OnOneLine(), {.Size = {190, 70}});
     _rewardItemCardsBackground =
         &Place(Theme::AddRow(*this, "_rewardItemCardsBackground"), {.Pin = {Anchor::Center, {0, -50}}, .Input = false});
-    _rewardItemCardsBackground->ChildLayout.Spacing = 12;
+    _rewardItemCardsBackground->EditChildLayout()->Spacing = 12;
     _button = &Place(PrimaryButton(*this, "_button"), {.Size = {460, 150}, .Pin = {Anchor::Bottom, {0, 30}}});
     _button->ButtonText()->SetActive(false);
     _originalPriceText =
@@ -131,8 +131,8 @@ LevelUpPackageIAPProductGroup::LevelUpPackageIAPProductGroup() {
     _productsBackground = &pages.AddChild<Widget>("_productsBackground");
     _productsBackground->SetAnchors({0, 0}, {0, 1});
     _productsBackground->SetPivot({0, 0.5f});
-    _productsBackground->ChildLayout = {.Kind = LayoutKind::Row, .Vertical = Align::Center};
-    _productsBackground->WidthMode = Sizing::Hug;
+    _productsBackground->SetChildLayout({.Kind = LayoutKind::Row, .Vertical = Align::Center});
+    _productsBackground->SetWidthMode(Sizing::Hug);
     _previousButton =
         &Place(SecondaryButton(*this, "_previousButton", "<"), {.Size = {90, 140}, .Pin = {Anchor::Left, {10, -40}}});
     _nextButton =
@@ -177,8 +177,9 @@ void LevelUpPackageIAPProductGroup::Initialize(const std::set<int>& purchasedLev
     _groupWidth = Size().X;
     const float spacing = _groupWidth - _products.front()->Size().X;
     const int padding = static_cast<int>(spacing) / 2;
-    _productsBackground->ChildLayout.Spacing = spacing;
-    _productsBackground->ChildLayout.Padding = Insets(static_cast<float>(padding), 0, static_cast<float>(padding), 0);
+    _productsBackground->EditChildLayout()->Spacing = spacing;
+    _productsBackground->EditChildLayout()->Padding =
+        Insets(static_cast<float>(padding), 0, static_cast<float>(padding), 0);
     _productsBackground->RebuildLayout();
     _previousButton->onClick().Clear();
     _previousButton->onClick().Add([this] { DisplayProduct(_currentProductIndex - 1); });

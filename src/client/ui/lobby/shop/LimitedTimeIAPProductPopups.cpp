@@ -323,7 +323,7 @@ void DungeonStarterPackagePopup::Initialize(CloseRequester closeRequester, bool 
 
 GemWeekendPackagePopup::GemWeekendPackagePopup() {
     Widget& sum = Theme::AddRow(Contents(), "_sum");
-    sum.ChildLayout.Vertical = Align::Center;
+    sum.EditChildLayout()->Vertical = Align::Center;
     const TextStyle gems = NumberText().OnOneLine().Tinted(Theme::Colors::Gem);
     _originalAmountText1 = &AddText(sum, "_originalAmountText1", "", gems, {.Size = {200, 80}});
     AddText(sum, "_plus", "+", HeadingText(), {.Size = {60, 80}});
@@ -354,13 +354,13 @@ void GemWeekendPackagePopup::Initialize(CloseRequester closeRequester, bool isCl
 SpecialCharacterAtoA1Popup::SpecialCharacterAtoA1Popup(Shared::HeroType target) : targetCharacter(target) {
     originalPriceMultiplier = TenTimesTheValue;
     Widget& reward = Theme::AddRow(Contents(), "_reward");
-    reward.ChildLayout.Vertical = Align::Center;
+    reward.EditChildLayout()->Vertical = Align::Center;
     _instantRewardText = &AddText(reward, "_instantRewardText", "", BodyText(), {.Size = {260, 100}});
     _rewardCharacterCard = &reward.AddChild<CharacterProductCard>("_rewardCharacterCard");
     _rewardGemsAmountText = &AddText(reward, "_rewardGemsAmountText", "",
                                      NumberText().OnOneLine().Tinted(Theme::Colors::Gem), {.Size = {220, 80}});
     Widget& examples = Theme::AddRow(Contents(), "_promotionExamples");
-    examples.ChildLayout.Vertical = Align::Center;
+    examples.EditChildLayout()->Vertical = Align::Center;
     for (int i = 0; i < 3; ++i) {
         if (i > 0)
             AddText(examples, "_arrow", i == 1 ? "+" : "→", HeadingText(), {.Size = {60, 80}});

@@ -188,7 +188,7 @@ RedDotStatus LimitedTimeIAPProductRedDotSensor::Check(const LimitedTimeIAPProduc
 LimitedTimeIAPProductButton::LimitedTimeIAPProductButton(LobbySceneUIRoot& root) : _root(root) {
     SetSize(Size);
     _button = &Place(SecondaryButton(*this, "_button"), {.Size = Size, .Pin = Anchor::Center});
-    _button->MinSize = {};
+    _button->SetMinSize({});
     _iconAnimation = &Place(_button->AddChild<RigView>("_iconAnimation"),
                             {.Size = {110, 110}, .Pin = {Anchor::Top, {0, -6}}, .Input = false});
     _leftTimeText = &AddText(*_button, "_leftTimeText", "", CaptionText().OnOneLine().Tinted(Theme::Colors::Gold),
@@ -254,7 +254,7 @@ bool LimitedTimeIAPProductButton::IsActive() const {
 }
 
 LimitedTimeIAPProductButtons::LimitedTimeIAPProductButtons(LobbySceneUIRoot& root) : _root(root) {
-    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = Theme::Spacing, .Horizontal = Align::Center};
+    SetChildLayout({.Kind = LayoutKind::Column, .Spacing = Theme::Spacing, .Horizontal = Align::Center});
     for (int i = 0; i < MaxButtons; ++i) {
         auto& button = AddChild<LimitedTimeIAPProductButton>(Format("_limitedTimeIAPProductButton{0}", i), root);
         button.SetActive(false);
@@ -307,7 +307,7 @@ LimitedTimeIAPProductPopup::LimitedTimeIAPProductPopup() {
     _titleTexts.push_back(&frame.Title);
     _closeButton = &frame.CloseButton;
     _contents = &Theme::AddColumn(frame.Panel, "_contents");
-    _contents->ChildLayout.Horizontal = Align::Center;
+    _contents->EditChildLayout()->Horizontal = Align::Center;
     _leftTimeText = &AddText(frame.Panel, "_leftTimeText", "", BodyText().OnOneLine().Tinted(Theme::Colors::Gold),
                              {.Size = {900, 60}});
     _originalPriceText = &Place(frame.Panel.AddChild<StruckThroughLabel>(
@@ -326,7 +326,7 @@ LimitedTimeIAPProductPopup::LimitedTimeIAPProductPopup() {
 
 Label& LimitedTimeIAPProductPopup::AddSticker() {
     Image& sticker = AddImage(*_panel, "_sticker", {.Size = {230, 80}, .Pin = {Anchor::TopLeft, {16, 6}}});
-    sticker.IgnoresLayout = true;
+    sticker.SetIgnoresLayout(true);
     sticker.SetShape(Theme::PillShape(Theme::Colors::Negative));
     sticker.SetLocalRotation(12);
     return AddText(sticker, "_stickerText", "", CaptionText().OnOneLine(),

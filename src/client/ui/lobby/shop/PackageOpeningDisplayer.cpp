@@ -17,7 +17,8 @@ PackageOpeningDisplayer::PackageOpeningDisplayer() {
     panel.SetShape(Theme::CardShape(Theme::Colors::PanelBorder));
     _itemObjectRegion = &Place(AddChild<Widget>("_itemObjectRegion"),
                                {.Size = {420, 520}, .Pin = {Anchor::Top, {0, -30}}, .Input = false});
-    _itemObjectRegion->WidthMode = _itemObjectRegion->HeightMode = Sizing::Fixed;
+    _itemObjectRegion->SetWidthMode(Sizing::Fixed);
+    _itemObjectRegion->SetHeightMode(Sizing::Fixed);
     _itemNameText = &AddText(*this, "_itemNameText", "", HeadingText().OnOneLine(),
                              {.Size = {560, 80}, .Pin = {Anchor::Bottom, {0, 90}}, .Input = false});
     _gradeText = &AddText(*this, "_gradeText", "", BodyText().OnOneLine(),

@@ -67,11 +67,11 @@ PackageTotalResultDisplayer::PackageTotalResultDisplayer() {
                                   {.Size = {900, 90}, .Pin = {Anchor::Top, {0, 0}}});
     _resultItemGroup = &Place(AddChild<Widget>("_resultItemGroup"), {.Pin = {Anchor::Top, {0, -130}}});
     _resultItemGroup->SetWidth(4 * ItemCardCellWidth + 3 * ItemCardSpacing);
-    _resultItemGroup->ChildLayout = {.Kind = LayoutKind::Grid,
-                                     .Spacing = ItemCardSpacing,
-                                     .Horizontal = Align::Center,
-                                     .Columns = 4,
-                                     .CellSize = {ItemCardCellWidth, ItemCardCellHeight}};
+    _resultItemGroup->SetChildLayout({.Kind = LayoutKind::Grid,
+                                      .Spacing = ItemCardSpacing,
+                                      .Horizontal = Align::Center,
+                                      .Columns = 4,
+                                      .CellSize = {ItemCardCellWidth, ItemCardCellHeight}});
 }
 
 void PackageTotalResultDisplayer::ReturnCards() {

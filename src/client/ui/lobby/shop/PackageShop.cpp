@@ -331,7 +331,7 @@ void PackageShopProductButton::RequestGetPackageShopProductByWatchingAds() {
 }
 
 PackageShopProductGroup::PackageShopProductGroup(LobbySceneUIRoot& root) {
-    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 16, .Horizontal = Align::Center, .Vertical = Align::Start};
+    SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 16, .Horizontal = Align::Center, .Vertical = Align::Start});
     SetWidth(1080);
     _titleText = &AddText(*this, "_titleText", "", HeadingText().OnOneLine(), {.Size = {1000, 90}});
     Widget& line = Theme::AddRow(*this, "_row");

@@ -49,7 +49,7 @@ std::string GrowthText(float value, float increment) {
 // One line of the detail: an icon and its value.
 Widget& AddSection(Widget& column, const std::string& name, const char* icon, Label*& value) {
     Widget& row = Theme::AddRow(column, name);
-    row.ChildLayout.Vertical = Align::Center;
+    row.EditChildLayout()->Vertical = Align::Center;
     AddText(row, name + "Icon", icon, BodyText().OnOneLine(), {.Size = {60, 52}, .Input = false});
     value = &AddText(row, name + "Text", "", BodyText().OnOneLine().Aligned(TextAlign::Left),
                      {.Size = {520, 52}, .Input = false});
@@ -149,7 +149,7 @@ void PutBackPreviewItemCards(std::vector<PreviewItemCard*>& cards) {
 // The detail
 
 void ItemPreviewDetail::Build(Widget& column, Widget& header) {
-    header.ChildLayout.Vertical = Align::Center;
+    header.EditChildLayout()->Vertical = Align::Center;
     _titleBackground =
         &AddImage(header, "_titleBackground", {.Size = {PanelWidth - 2 * Padding - ButtonHeight - Spacing, 100}});
     _titleText = &AddText(*_titleBackground, "_titleText", "", HeadingText().OnOneLine(),
@@ -157,18 +157,18 @@ void ItemPreviewDetail::Build(Widget& column, Widget& header) {
     _titleText->StretchOverParent();
 
     Widget& top = Theme::AddRow(column, "_top");
-    top.ChildLayout.Vertical = Align::Start;
+    top.EditChildLayout()->Vertical = Align::Start;
     _previewedItemcard = &Place(top.AddChild<PreviewItemCard>("_previewedItemcard"), {.Size = {200, 200}});
     _previewedItemcard->SetLocalScale(1.25f);
     Widget& info = Theme::AddColumn(top, "_info");
-    info.ChildLayout.Horizontal = Align::Start;
+    info.EditChildLayout()->Horizontal = Align::Start;
     _descriptionText = &AddText(info, "_descriptionText", "", CaptionText().Aligned(TextAlign::Left),
                                 {.Size = {660, 110}, .Input = false});
     _levelSection = &AddSection(info, "_levelSection", "⬆", _levelText);
     _maxHpSection = &AddSection(info, "_maxHpSection", "❤", _maxHpText);
     _attackPowerSection = &AddSection(info, "_attackPowerSection", "⚔", _attackPowerText);
     _targetCharacterSection = &Theme::AddRow(info, "_targetCharacterSection");
-    _targetCharacterSection->ChildLayout.Vertical = Align::Center;
+    _targetCharacterSection->EditChildLayout()->Vertical = Align::Center;
     _targetCharacterText = &AddText(*_targetCharacterSection, "_targetCharacterText", "", BodyText().OnOneLine(),
                                     {.Size = {200, 60}, .Input = false});
     _targetCharacterCard =
@@ -179,7 +179,7 @@ void ItemPreviewDetail::Build(Widget& column, Widget& header) {
 
     _gradeBackground = &AddImage(info, "_gradeBackground", {.Size = {660, 80}});
     _gradeBackground->SetShape(Shape{.Top = Color::White, .Bottom = Color::White, .Radius = 20});
-    _gradeBackground->ChildLayout = {.Kind = LayoutKind::Row, .Spacing = Spacing, .Vertical = Align::Center};
+    _gradeBackground->SetChildLayout({.Kind = LayoutKind::Row, .Spacing = Spacing, .Vertical = Align::Center});
     _gradeLabel = &AddText(*_gradeBackground, "_gradeLabel", "", BodyText().OnOneLine(), {.Size = {200, 70}});
     _equipmentGradeText =
         &AddText(*_gradeBackground, "_equipmentGradeText", "", HeadingText().OnOneLine(), {.Size = {200, 70}});
@@ -329,19 +329,19 @@ void ItemPreviewDetail::ShowDisguiseKit(Shared::DisguiseKitId disguiseKit, const
 PreviewPopup::PreviewPopup() {
     StretchOverParent();
     Image& panel = PopupPanel(*this, "_panel", PanelWidth);
-    panel.ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = Spacing, .Padding = Padding, .Horizontal = Align::Center};
+    panel.SetChildLayout(
+        {.Kind = LayoutKind::Column, .Spacing = Spacing, .Padding = Padding, .Horizontal = Align::Center});
     Widget& header = Theme::AddRow(panel, "_header");
     Build(panel, header);
     _closeButton = &SecondaryButton(header, "_closeButton", "X");
-    _closeButton->MinSize = {};
+    _closeButton->SetMinSize({});
     _closeButton->SetWidth(ButtonHeight);
     BuildEffects(panel, true);
     // A box may list dozens of prizes: the row scrolls sideways.
     auto& row = panel.AddChild<ScrollView>("_previewItemCards", Axis::X);
     row.SetShape(InsetShape());
     row.SetSize({960, PreviewItemCard::Size + 40});
-    row.Content().ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 16, .Padding = 20, .Vertical = Align::Center};
+    row.Content().SetChildLayout({.Kind = LayoutKind::Row, .Spacing = 16, .Padding = 20, .Vertical = Align::Center});
     _previewItemCardsBackground = &row.Content();
 }
 

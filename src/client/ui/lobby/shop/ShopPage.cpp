@@ -43,11 +43,11 @@ ShopPage::ShopPage(LobbySceneUIRoot& root) : _root(root) {
     // Below the user info and the wallet.
     _scroll->StretchOverParent({0, 330, 0, NavigationBarHeight});
     _contentRect = &_scroll->Content();
-    _contentRect->ChildLayout = {.Kind = LayoutKind::Column,
-                                 .Spacing = 60,
-                                 .Padding = Insets(0, 40),
-                                 .Horizontal = Align::Center,
-                                 .Vertical = Align::Start};
+    _contentRect->SetChildLayout({.Kind = LayoutKind::Column,
+                                  .Spacing = 60,
+                                  .Padding = Insets(0, 40),
+                                  .Horizontal = Align::Center,
+                                  .Vertical = Align::Start});
     _contentRect->SetWidth(1080);
     _levelUpPackageProducts = &_contentRect->AddChild<LevelUpPackageIAPProductGroup>("_levelUpPackageProducts");
     _packageShopProducts = &_contentRect->AddChild<PackageShopProductGroup>("_packageShopProducts", root);

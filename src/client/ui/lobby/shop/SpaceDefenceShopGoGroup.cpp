@@ -15,7 +15,7 @@ namespace Vexel {
 using namespace ScreenKit;
 
 SpaceDefenceShopGoGroup::SpaceDefenceShopGoGroup(LobbySceneUIRoot& root) : _root(root) {
-    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 16, .Horizontal = Align::Center, .Vertical = Align::Start};
+    SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 16, .Horizontal = Align::Center, .Vertical = Align::Start});
     _titleText = &AddText(*this, "_titleText", "", HeadingText().OnOneLine(), {.Size = {1000, 90}});
     Image& banner = AddImage(*this, "_banner", {.Size = {1000, 380}});
     banner.SetShape(Theme::CardShape(Theme::Colors::Secondary));

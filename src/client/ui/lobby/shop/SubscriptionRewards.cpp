@@ -213,8 +213,10 @@ void MonthlySubscriptionProduct::AcquireSubscriptionDailyReward(SubscriptionId s
 SubscriptionDailyRewardPopup::SubscriptionDailyRewardPopup() {
     StretchOverParent();
     Image& panel = PopupPanel(*this, "_panel");
-    panel.ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = Theme::Spacing, .Padding = Theme::Padding, .Horizontal = Align::Center};
+    panel.SetChildLayout({.Kind = LayoutKind::Column,
+                          .Spacing = Theme::Spacing,
+                          .Padding = Theme::Padding,
+                          .Horizontal = Align::Center});
     _titleBackground = &AddImage(panel, "_titleBackground", {.Size = {840, 110}});
     _titleText = &AddText(*_titleBackground, "_titleText", "", HeadingText().OnOneLine(),
                           {.Size = {800, 100}, .Pin = Anchor::Center});

@@ -22,7 +22,7 @@ AttendancePopup::AttendancePopup() {
     _descriptionText =
         &AddText(frame.Panel, "_descriptionText", "", BodyText().Tinted(Colors::TextDim), {.Size = {900, 90}});
     Widget& gauge = Theme::AddRow(frame.Panel, "_gauge");
-    gauge.ChildLayout.Vertical = Align::Center;
+    gauge.EditChildLayout()->Vertical = Align::Center;
     _currentPointsText = &AddText(gauge, "_currentPointsText", "", HeadingText().Tinted(Colors::Gold).OnOneLine(),
                                   {.Size = {120, 70}, .Input = false});
     _attendancePointSlider =
@@ -30,7 +30,7 @@ AttendancePopup::AttendancePopup() {
     _attendancePointSlider->SetShape(InsetShape());
     _attendancePointSlider->FillImage().SetShape(PillShape(Colors::Gold));
     Widget& boxes = Theme::AddRow(frame.Panel, "_pointRewards");
-    boxes.ChildLayout.Spacing = 90;
+    boxes.EditChildLayout()->Spacing = 90;
     for (int k = 0; k < PointRewardSlots; ++k) {
         Widget& slot = Place(boxes.AddChild<Widget>(Format("_pointReward{0}", k)), {.Size = {200, 260}});
         _rewardBoxes.push_back(&Place(slot.AddChild<RigView>("_rewardBox", REWARD_BOX_PATH),

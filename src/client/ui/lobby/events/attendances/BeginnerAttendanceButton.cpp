@@ -37,9 +37,9 @@ RedDotStatus BeginnerAttendanceRedDot::Check(const Shared::UserGameData* data) {
 
 BeginnerAttendanceButton::BeginnerAttendanceButton(LobbySceneUIRoot& root) : _root(root) {
     // A column of its one button, so the main page fits it to the side buttons' size as it does a group of buttons.
-    ChildLayout.Kind = LayoutKind::Column;
+    EditChildLayout()->Kind = LayoutKind::Column;
     _button = &SecondaryButton(*this, "_button");
-    _button->MinSize = {};
+    _button->SetMinSize({});
     _button->SetSize(MainLobbyPage::SideButtonSize);
     _button->ButtonText()->SetStyle(CaptionText().OnOneLine());
     _labelText = _button->ButtonText();

@@ -24,16 +24,16 @@ using namespace ScreenKit;
 DancerZiduvRateUpEventBanner::DancerZiduvRateUpEventBanner() {
     SetSize(BANNER_SIZE);
     _button = &Place(SecondaryButton(*this, "_button"), {.Size = BANNER_SIZE, .Pin = Anchor::Center});
-    _button->MinSize = {};
+    _button->SetMinSize({});
     _button->ButtonText()->SetActive(false);
     _bannerTextImage = &Place(AddImage(*_button, "_bannerTextImage"),
                               {.Size = {BANNER_SIZE.X - 40, 76}, .Pin = {Anchor::Top, {0, -8}}, .Input = false});
-    _bannerTextImage->IgnoresLayout = true;
+    _bannerTextImage->SetIgnoresLayout(true);
     _bannerText = &AddText(*_bannerTextImage, "_bannerText", "", TitleText().Tinted(Colors::Gold).OnOneLine(),
                            {.Size = {BANNER_SIZE.X - 150, 64}, .Pin = {Anchor::Center, {40, 0}}, .Input = false});
     _leftTimeText = &AddText(*_button, "_leftTimeText", "", BodyText().OnOneLine(),
                              {.Size = {BANNER_SIZE.X - 40, 40}, .Pin = {Anchor::Bottom, {0, 8}}, .Input = false});
-    _leftTimeText->IgnoresLayout = true;
+    _leftTimeText->SetIgnoresLayout(true);
     _redDotSensor = &AddBadge(*_button, {});
 }
 

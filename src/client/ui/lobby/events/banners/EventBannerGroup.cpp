@@ -30,13 +30,13 @@ EventBannerGroup::EventBannerGroup() {
     _previousButtonBackground->SetShape(Shape{.Top = Colors::PanelLow, .Radius = 24});
     _previousButton = &Place(SecondaryButton(*_previousButtonBackground, "_previousButton", "<"),
                              {.Size = {88, 118}, .Pin = Anchor::Center});
-    _previousButton->MinSize = {};
+    _previousButton->SetMinSize({});
 }
 
 template <class Banner, class... Args>
 void EventBannerGroup::AddBanner(std::string name, Args&&... args) {
     Banner& banner = _viewport->AddChild<Banner>(std::move(name), std::forward<Args>(args)...);
-    banner.IgnoresLayout = true;
+    banner.SetIgnoresLayout(true);
     banner.PinTo(Anchor::Center);
     _eventBanners.push_back(&banner);
 }

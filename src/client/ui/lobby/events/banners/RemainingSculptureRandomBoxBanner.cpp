@@ -32,8 +32,8 @@ void AppendUnlisted(std::vector<T>& list, const std::vector<T>& more) {
 // A square button in a corner of the banner, its one sign filling the face.
 VexelButton& CornerButton(Widget& parent, std::string name, const std::string& sign, PinPoint pin) {
     VexelButton& button = Place(SecondaryButton(parent, std::move(name), sign), {.Size = {80, 80}, .Pin = pin});
-    button.MinSize = {};
-    button.ChildLayout.Padding = Insets(0, 0, 0, 12);
+    button.SetMinSize({});
+    button.EditChildLayout()->Padding = Insets(0, 0, 0, 12);
     return button;
 }
 
@@ -70,7 +70,7 @@ RemainingSculptureRandomBoxBanner::RemainingSculptureRandomBoxBanner() {
     _previewButton = &CornerButton(*this, "_previewButton", "🔍", {Anchor::TopLeft, {14, -14}});
     _informationButton = &CornerButton(*this, "_informationButton", "?", {Anchor::TopRight, {-14, -14}});
     Widget& sides = Place(AddRow(*this, "_sides"), {.Pin = {Anchor::Bottom, {0, 16}}});
-    sides.ChildLayout.Spacing = 40;
+    sides.EditChildLayout()->Spacing = 40;
     _alpha = BuildSide(sides, "_alpha");
     _beta = BuildSide(sides, "_beta");
 }

@@ -20,13 +20,14 @@ using namespace ScreenKit;
 SpaceDefenceBanner::SpaceDefenceBanner() {
     SetSize(BANNER_SIZE);
     _button = &Place(SecondaryButton(*this, "_button"), {.Size = BANNER_SIZE, .Pin = Anchor::Center});
-    _button->MinSize = {};
+    _button->SetMinSize({});
     _button->ButtonText()->SetActive(false);
     _captionText = &AddText(*_button, "_captionText", "", TitleText().Tinted(Colors::Gold).OnOneLine(),
                             {.Size = {BANNER_SIZE.X - 40, 64}, .Pin = {Anchor::Top, {0, -10}}, .Input = false});
     _rocketFuelText = &AddText(*_button, "_rocketFuelText", "", BodyText().OnOneLine(),
                                {.Size = {BANNER_SIZE.X - 40, 46}, .Pin = {Anchor::Bottom, {0, 12}}, .Input = false});
-    _captionText->IgnoresLayout = _rocketFuelText->IgnoresLayout = true;
+    _captionText->SetIgnoresLayout(true);
+    _rocketFuelText->SetIgnoresLayout(true);
     _redDot = &AddBadge(*_button, [] { return true; });
 }
 

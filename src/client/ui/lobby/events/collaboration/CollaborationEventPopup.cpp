@@ -51,16 +51,16 @@ CollaborationEventPopup::CollaborationEventPopup(const CollaborationEvent& event
     backdrop.StretchOverParent();
     _closeButton = &Place(SecondaryButton(*this, "_closeButton", "✕"),
                           {.Size = {110, 110}, .Pin = {Anchor::TopRight, {-20, -30}}});
-    _closeButton->MinSize = {};
+    _closeButton->SetMinSize({});
     Widget& row = Place(AddRow(*this, "_tabButtons"), {.Pin = {Anchor::Top, {-50, TabRowY}}});
-    row.ChildLayout.Spacing = 10;
-    row.ChildLayout.Vertical = Align::Center;
+    row.EditChildLayout()->Spacing = 10;
+    row.EditChildLayout()->Vertical = Align::Center;
     _attendanceButton = &Place(SecondaryButton(*this, "_attendanceButton", "🗓️"),
                                {.Size = {110, 110}, .Pin = {Anchor::TopLeft, {20, -30}}});
-    _attendanceButton->MinSize = {};
+    _attendanceButton->SetMinSize({});
     // A button's usual padding left the calendar a shrunk speck in the middle of its face; it stands a little left
     // of the middle, clear of the badge on the corner.
-    _attendanceButton->ChildLayout.Padding = Insets(8, 0, 20, 12);
+    _attendanceButton->EditChildLayout()->Padding = Insets(8, 0, 20, 12);
     _attendanceButton->ButtonText()->SetStyle(ButtonText().Sized(52));
     _attendanceButtonRedDotSensor = &AddBadge(*_attendanceButton, {});
     // The calendar fills its button, so the badge stands on the corner rather than over the calendar.
@@ -83,12 +83,12 @@ void CollaborationEventPopup::BuildCounters() {
         return;
     ResourcePool& pool = ResourcePool::Instance();
     Widget& counters = Place(AddRow(*this, "_counters"), {.Pin = {Anchor::Top, {0, CountersY}}});
-    counters.ChildLayout.Spacing = 16;
-    counters.ChildLayout.Vertical = Align::Center;
+    counters.EditChildLayout()->Spacing = 16;
+    counters.EditChildLayout()->Vertical = Align::Center;
     const auto addCounter = [&](const std::string& name, const std::string& iconPath) {
         Widget& counter = AddRow(counters, name);
-        counter.ChildLayout.Spacing = 4;
-        counter.ChildLayout.Vertical = Align::Center;
+        counter.EditChildLayout()->Spacing = 4;
+        counter.EditChildLayout()->Vertical = Align::Center;
         Place(AddImage(counter, name + "Icon"), {.Size = {64, 64}, .Input = false})
             .SetSprite(pool.LoadResource<Sprite>(iconPath));
         return &AddText(counter, name + "Text", "0", BodyText().OnOneLine(), {.Size = {100, 60}, .Input = false});
@@ -158,10 +158,10 @@ void CollaborationEventPopup::BuildTab(std::size_t index, const EventTab& tab, W
             break;
     }
     VexelButton& button = Place(SecondaryButton(row, buttonName), {.Size = {176, SmallButtonHeight}});
-    button.MinSize = {};
+    button.SetMinSize({});
     // A narrow rim, so that the longest caption ("Collection") stands at its full size, a little lower than on other
     // buttons so that it passes under the badge on the corner.
-    button.ChildLayout.Padding = Insets(TabCaptionRim, 8, TabCaptionRim, 12);
+    button.EditChildLayout()->Padding = Insets(TabCaptionRim, 8, TabCaptionRim, 12);
     button.ButtonText()->SetStyle(CaptionText().OnOneLine());
     button.SetSprite(ResourcePool::Instance().LoadResource<Sprite>(_event.UnfocusedTabSprite));
     _tabButtons.push_back(&button);

@@ -61,7 +61,7 @@ CollectionItemDisplayer::CollectionItemDisplayer() {
                                      {.Size = {230, 60}, .Pin = {Anchor::TopRight, {-30, -18}}, .Input = false});
     // The cards take taps, each telling what its hero or kit is.
     Widget& cardRow = Place(AddChild<Widget>("_cardRow"), {.Size = {840, 160}, .Pin = {Anchor::Top, {0, -90}}});
-    cardRow.ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 12, .Horizontal = Align::Center};
+    cardRow.SetChildLayout({.Kind = LayoutKind::Row, .Spacing = 12, .Horizontal = Align::Center});
     for (std::size_t i = 0; i < MAX_COLLECTION_ITEM_CARDS; ++i)
         _cards[i] = &cardRow.AddChild<CollectionItemCard>(Format("_collectionItemCard{0}", i));
     _effectTextBox = &Place(AddImage(*this, "_effectTextBox"),
@@ -73,11 +73,11 @@ CollectionItemDisplayer::CollectionItemDisplayer() {
                            {.Size = {390, 120}, .Pin = {Anchor::Left, {96, 0}}, .Input = false});
     _claimButton = &Place(PrimaryButton(*this, "_claimButton"),
                           {.Size = {240, SmallButtonHeight}, .Pin = {Anchor::BottomRight, {-30, 40}}});
-    _claimButton->MinSize = {};
+    _claimButton->SetMinSize({});
     _claimButton->ButtonText()->SetActive(false);
     Widget& price = AddRow(*_claimButton, "_price");
     price.PinTo(Anchor::Center);
-    price.ChildLayout.Spacing = 6;
+    price.EditChildLayout()->Spacing = 6;
     _gemIcon = &AddText(price, "_gemIcon", "", BodyText().OnOneLine());
     _gemIcon->SetSize({56, 60});
     _gemIcon->SetPlainText("💎");

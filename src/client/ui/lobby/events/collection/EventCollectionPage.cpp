@@ -16,8 +16,8 @@ EventCollectionPage::EventCollectionPage() {
     _scrollView = &AddChild<ScrollView>("_scrollView", Axis::Y);
     _scrollView->SetShape(InsetShape());
     _scrollView->SetSize({940, 1120});
-    _scrollView->Content().ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = 12, .Padding = 12, .Horizontal = Align::Center};
+    _scrollView->Content().SetChildLayout(
+        {.Kind = LayoutKind::Column, .Spacing = 12, .Padding = 12, .Horizontal = Align::Center});
 }
 
 void EventCollectionPage::Initialize(const std::string& titleText, const std::string& descriptionText,

@@ -105,7 +105,7 @@ DiceBoardGamePage::DiceBoardGamePage() {
                           {.Size = {760, 100}, .Pin = {Anchor::Top, {0, -10}}, .Input = false});
     _infoButton =
         &Place(SecondaryButton(*this, "_infoButton", "?"), {.Size = {90, 90}, .Pin = {Anchor::TopRight, {-20, -14}}});
-    _infoButton->MinSize = {};
+    _infoButton->SetMinSize({});
     _leftTimeLabel = &AddText(*this, "_leftTimeLabel", "", CaptionText().Tinted(Colors::TextDim).OnOneLine(),
                               {.Size = {300, 50}, .Pin = {Anchor::Top, {-160, -100}}, .Input = false});
     _leftTimeText = &AddText(*this, "_leftTimeText", "", CaptionText().OnOneLine(),
@@ -116,9 +116,9 @@ DiceBoardGamePage::DiceBoardGamePage() {
     static_cast<Image*>(_board)->SetShape(InsetShape());
     _spaceLayer = &Place(_board->AddChild<Widget>("_spaceLayer"), {.Size = {1, 1}, .Pin = Anchor::Center});
     Widget& middle = Place(AddColumn(*_board, "_boardMiddle"), {.Pin = Anchor::Center});
-    middle.ChildLayout.Spacing = 10;
+    middle.EditChildLayout()->Spacing = 10;
     Widget& counters = AddRow(middle, "_counters");
-    counters.ChildLayout.Vertical = Align::Center;
+    counters.EditChildLayout()->Vertical = Align::Center;
     // The event's card or die beside the moves left, so that the bare number says what it counts; a tap names it.
     _availableDiceIcon = &Place(counters.AddChild<RewardItemCard>("_availableDiceIcon"), {.Size = {100, 100}});
     _availableDiceText = &AddText(counters, "_availableDiceText", "", HeadingText().Tinted(Colors::Gem).OnOneLine(),
@@ -133,7 +133,7 @@ DiceBoardGamePage::DiceBoardGamePage() {
     _rollDiceRedDotSensor = &_rollButton->AddChild<DiceBoardGameRollDiceRedDotSensor>("_rollDiceRedDotSensor");
     _rollDiceRedDotSensor->PinTo(Anchor::TopRight, {-10, -10});
     Widget& toggles = AddColumn(middle, "_toggles");
-    toggles.ChildLayout.Spacing = 8;
+    toggles.EditChildLayout()->Spacing = 8;
     _rollOneToggle = &Place(AddToggle(toggles, "_rollOneToggle"), {.Size = {420, 80}});
     _rollOneToggleText = &_rollOneToggle->Caption();
     _cardAutoSelectToggle = &Place(AddToggle(toggles, "_cardAutoSelectToggle"), {.Size = {420, 80}});
@@ -142,7 +142,7 @@ DiceBoardGamePage::DiceBoardGamePage() {
     _effectToggleText = &_effectToggle->Caption();
 
     _player = &_spaceLayer->AddChild<DiceBoardGamePlayer>("_player");
-    _player->IgnoresLayout = true;
+    _player->SetIgnoresLayout(true);
 
     _completionRewardGuideText =
         &AddText(*this, "_completionRewardGuideText", "", CaptionText().Tinted(Colors::TextDim),
@@ -150,8 +150,8 @@ DiceBoardGamePage::DiceBoardGamePage() {
     _completionRewardsScrollRect = &AddChild<ScrollView>("_completionRewardsScrollRect", Axis::X);
     _completionRewardsScrollRect->SetShape(InsetShape());
     Place(*_completionRewardsScrollRect, {.Size = {960, 270}, .Pin = {Anchor::Bottom, {0, 50}}});
-    _completionRewardsScrollRect->Content().ChildLayout = {
-        .Kind = LayoutKind::Row, .Spacing = 16, .Padding = 16, .Vertical = Align::Center};
+    _completionRewardsScrollRect->Content().SetChildLayout(
+        {.Kind = LayoutKind::Row, .Spacing = 16, .Padding = 16, .Vertical = Align::Center});
 
     _diceDisplayer = &AddChild<DiceDisplayer>("_diceDisplayer");
     _cardDisplayer = &AddChild<BoardGameCardDisplayer>("_cardDisplayer");
@@ -167,7 +167,7 @@ void DiceBoardGamePage::BuildSpaces(int count) {
     const Sprite* tile = ResourcePool::Instance().LoadResource<Sprite>(SPACE_SPRITE_PATH);
     for (int i = 0; i < count; ++i) {
         Image& space = Place(AddImage(*_spaceLayer, Format("_space{0}", i)), {.Size = SpaceSize, .Input = false});
-        space.IgnoresLayout = true;
+        space.SetIgnoresLayout(true);
         space.SetSprite(tile);
         space.SetLocalPosition(SpacePosition(i, count));
         space.SetSiblingIndex(i);
@@ -190,7 +190,7 @@ void DiceBoardGamePage::PlaceSpaceRewards() {
             auto& figure = _spaceLayer->AddChild<BoardRewardFigure>(
                 std::string(EnumName(kit)), Shared::ItemTypeExtension::ToItemType(kit), 0.3f, 0.27f);
             figure.ShowKit(disguises.GetDisguiseKitImagePath(kit).SD_AnimationPath);
-            figure.IgnoresLayout = true;
+            figure.SetIgnoresLayout(true);
             figure.SetLocalPosition(anchor.LocalPosition() + Vec2{0, 45});
             figure.FaceInward();
             _rewards.push_back(&figure);
@@ -199,7 +199,7 @@ void DiceBoardGamePage::PlaceSpaceRewards() {
             auto& figure = _spaceLayer->AddChild<BoardRewardFigure>(
                 std::string(EnumName(sculpture)), Shared::ItemTypeExtension::ToItemType(sculpture), 1.0f, 0.9f);
             figure.ShowSculpture(IconPathExtensions::IconPath(sculpture));
-            figure.IgnoresLayout = true;
+            figure.SetIgnoresLayout(true);
             figure.SetLocalPosition(anchor.LocalPosition() + Vec2{0, 40});
             _rewards.push_back(&figure);
         } else {

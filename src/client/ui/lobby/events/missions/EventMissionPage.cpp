@@ -21,8 +21,8 @@ EventMissionPage::EventMissionPage() {
     _scrollView = &AddChild<ScrollView>("_scrollView", Axis::Y);
     _scrollView->SetShape(InsetShape());
     _scrollView->SetSize({920, 900});
-    _scrollView->Content().ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = 12, .Padding = 12, .Horizontal = Align::Center};
+    _scrollView->Content().SetChildLayout(
+        {.Kind = LayoutKind::Column, .Spacing = 12, .Padding = 12, .Horizontal = Align::Center});
     _acquireAllButton = &Place(PrimaryButton(*this, "_acquireAllButton"), {.Size = {460, SmallButtonHeight}});
     _redDotSensor = &AddBadge(*_acquireAllButton, {});
 }

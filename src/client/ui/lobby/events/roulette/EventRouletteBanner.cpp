@@ -16,7 +16,7 @@ using namespace ScreenKit;
 EventRouletteBanner::EventRouletteBanner(Shared::EventRouletteId eventRouletteId) : _eventRouletteId(eventRouletteId) {
     SetSize(BANNER_SIZE);
     _button = &Place(PrimaryButton(*this, "_button"), {.Size = BANNER_SIZE, .Pin = Anchor::Center});
-    _button->MinSize = {};
+    _button->SetMinSize({});
     _button->ButtonText()->SetActive(false);
     const Placement title{.Size = {BANNER_SIZE.X - 40, 60}, .Pin = {Anchor::Top, {0, -10}}, .Input = false};
     _shadowText = &AddText(*_button, "_shadowText", "", TitleText().Tinted(Colors::PanelLow).OnOneLine(),
@@ -25,7 +25,7 @@ EventRouletteBanner::EventRouletteBanner(Shared::EventRouletteId eventRouletteId
     _remainingTimeText = &AddText(*_button, "_remainingTimeText", "", BodyText().OnOneLine(),
                                   {.Size = {BANNER_SIZE.X - 40, 46}, .Pin = {Anchor::Bottom, {0, 12}}, .Input = false});
     for (Label* text : {_shadowText, _titleText, _remainingTimeText})
-        text->IgnoresLayout = true;
+        text->SetIgnoresLayout(true);
     _redDot = &AddBadge(*_button, [this] {
         const Shared::UserGameData* data = EventPlayerData(this);
         const auto* roulette = Roulette();

@@ -32,7 +32,7 @@ const Shared::EventRouletteStaticDataRepository& Roulettes() {
 
 VexelButton& SmallButton(Widget& parent, std::string name, const std::string& text, Vec2 size, PinPoint pin) {
     VexelButton& button = Place(SecondaryButton(parent, std::move(name), text), {.Size = size, .Pin = pin});
-    button.MinSize = {};
+    button.SetMinSize({});
     button.ButtonText()->SetStyle(CaptionText().OnOneLine());
     return button;
 }
@@ -114,7 +114,7 @@ EventRoulettePopup::EventRoulettePopup() {
     _shopPanel = &shop.Holder;
     Place(*_shopDescriptionText, {.Size = {860, 110}, .Pin = {Anchor::Top, {0, -130}}, .Input = false});
     Widget& products = Place(Theme::AddColumn(shop.Frame, "_products"), {.Pin = {Anchor::Top, {0, -260}}});
-    products.ChildLayout.Spacing = 12;
+    products.EditChildLayout()->Spacing = 12;
     for (std::size_t i = 0; i < _productDisplayers.size(); ++i)
         _productDisplayers[i] = &products.AddChild<EventPeriodicProductDisplayer>(Format("_productDisplayer{0}", i));
 }

@@ -27,10 +27,10 @@ RemainingSculptureExchangeButton::RemainingSculptureExchangeButton() {
     background.StretchOverParent();
     background.ReceivesInput = false;
     Widget& about = Place(AddColumn(*this, "_about"), {.Pin = {Anchor::Left, {20, 0}}});
-    about.ChildLayout.Horizontal = Align::Start;
+    about.EditChildLayout()->Horizontal = Align::Start;
     Widget& held = AddRow(about, "_held");
-    held.ChildLayout.Spacing = 8;
-    held.ChildLayout.Vertical = Align::Center;
+    held.EditChildLayout()->Spacing = 8;
+    held.EditChildLayout()->Vertical = Align::Center;
     _sculptureIcon = &Place(AddImage(held, "_sculptureIcon"), {.Size = {80, 80}, .Input = false});
     _sculptureNameText = &AddText(held, "_sculptureNameText", "", BodyText().OnOneLine().Aligned(TextAlign::Left),
                                   {.Size = {260, 70}, .Input = false});
@@ -39,19 +39,19 @@ RemainingSculptureExchangeButton::RemainingSculptureExchangeButton() {
     _descriptionText = &AddText(about, "_descriptionText", "", CaptionText().Tinted(Colors::TextDim),
                                 {.Size = {400, 120}, .Input = false});
     Widget& rewards = Place(AddRow(*this, "_rewards"), {.Pin = {Anchor::Center, {125, 0}}});
-    rewards.ChildLayout.Spacing = 10;
+    rewards.EditChildLayout()->Spacing = 10;
     _gemRewardItemCard = &Place(rewards.AddChild<RewardItemCard>("_gemRewardItemCard"), {.Size = {120, 120}});
     _starCandyRewardItemCard =
         &Place(rewards.AddChild<RewardItemCard>("_starCandyRewardItemCard"), {.Size = {120, 120}});
     Widget& trade = Place(AddColumn(*this, "_trade"), {.Pin = {Anchor::Right, {-20, 0}}});
-    trade.ChildLayout.Spacing = 6;
+    trade.EditChildLayout()->Spacing = 6;
     Widget& price = AddRow(trade, "_price");
-    price.ChildLayout.Spacing = 6;
-    price.ChildLayout.Vertical = Align::Center;
+    price.EditChildLayout()->Spacing = 6;
+    price.EditChildLayout()->Vertical = Align::Center;
     _priceSculptureIcon = &Place(AddImage(price, "_priceSculptureIcon"), {.Size = {50, 50}, .Input = false});
     _priceText = &AddText(price, "_priceText", "", BodyText().OnOneLine(), {.Size = {60, 50}, .Input = false});
     _exchangeButton = &Place(PrimaryButton(trade, "_exchangeButton"), {.Size = {170, SmallButtonHeight}});
-    _exchangeButton->MinSize = {};
+    _exchangeButton->SetMinSize({});
     _exchangeText = _exchangeButton->ButtonText();
 }
 

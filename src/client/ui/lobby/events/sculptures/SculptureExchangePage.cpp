@@ -25,7 +25,7 @@ SculptureExchangeSlotKind SculptureExchangeSlotOf(std::span<const Shared::Disgui
 
 SculptureExchangePage::SculptureExchangePage() {
     StretchOverParent();
-    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 14, .Padding = 16, .Horizontal = Align::Center};
+    SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 14, .Padding = 16, .Horizontal = Align::Center});
     _titleText = &AddText(*this, "_titleText", "", TitleText().Tinted(Colors::Gold).OnOneLine(),
                           {.Size = {900, 90}, .Input = false});
     _tavick = BuildSection("_tavick");
@@ -36,10 +36,10 @@ SculptureExchangePage::Section SculptureExchangePage::BuildSection(const std::st
     Section section;
     Image& panel = AddImage(*this, prefix + "Section");
     panel.SetShape(InsetShape());
-    panel.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 8, .Padding = 14, .Horizontal = Align::Center};
+    panel.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 8, .Padding = 14, .Horizontal = Align::Center});
     Widget& heading = AddRow(panel, prefix + "Heading");
-    heading.ChildLayout.Spacing = 20;
-    heading.ChildLayout.Vertical = Align::Center;
+    heading.EditChildLayout()->Spacing = 20;
+    heading.EditChildLayout()->Vertical = Align::Center;
     section.Title =
         &AddText(heading, prefix + "TitleText", "", HeadingText().OnOneLine(), {.Size = {620, 70}, .Input = false});
     section.Amount = &AddText(heading, prefix + "AmountText", "", HeadingText().Tinted(Colors::Gold).OnOneLine(),
@@ -47,7 +47,7 @@ SculptureExchangePage::Section SculptureExchangePage::BuildSection(const std::st
     section.Description = &AddText(panel, prefix + "DescriptionText", "", CaptionText().Tinted(Colors::TextDim),
                                    {.Size = {860, 70}, .Input = false});
     Widget& slots = AddRow(panel, prefix + "Slots");
-    slots.ChildLayout.Spacing = 40;
+    slots.EditChildLayout()->Spacing = 40;
     for (int i = 0; i < SLOT_COUNT; ++i)
         section.Buttons.push_back(
             &slots.AddChild<SculptureExchangeButton>(Format("{0}SculptureExchangeButton{1}", prefix, i)));

@@ -48,7 +48,7 @@ EventPeriodicProductDisplayer::EventPeriodicProductDisplayer() {
     _background->StretchOverParent();
     _background->ReceivesInput = false;
     Widget& cards = Place(AddRow(*this, "_rewardItemCards"), {.Pin = {Anchor::Left, {24, 0}}});
-    cards.ChildLayout.Spacing = 12;
+    cards.EditChildLayout()->Spacing = 12;
     for (std::size_t i = 0; i < CardCount; ++i)
         _rewardItemCards[i] =
             &Place(cards.AddChild<RewardItemCard>(Format("_rewardItemCard{0}", i + 1)), {.Size = {150, 150}});

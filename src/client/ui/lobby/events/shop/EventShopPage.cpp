@@ -59,7 +59,7 @@ std::vector<PeriodicProductId> ShownPeriodicProducts(std::span<const PeriodicPro
 
 EventShopPage::EventShopPage() {
     StretchOverParent();
-    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 10, .Padding = 16, .Horizontal = Align::Center};
+    SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 10, .Padding = 16, .Horizontal = Align::Center});
     _titleText = &AddText(*this, "_titleText", "", TitleText().Tinted(Colors::Gold).OnOneLine(),
                           {.Size = {900, 90}, .Input = false});
     _descriptionText = &AddText(*this, "_descriptionText", "", CaptionText().Tinted(Colors::TextDim),
@@ -70,7 +70,7 @@ EventShopPage::EventShopPage() {
     _productScrollView->SetShape(InsetShape());
     _productScrollView->SetSize({940, 560});
     Widget& content = _productScrollView->Content();
-    content.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 12, .Padding = 12, .Horizontal = Align::Center};
+    content.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 12, .Padding = 12, .Horizontal = Align::Center});
     _remainingSculptureRandomBoxBanner =
         &content.AddChild<RemainingSculptureRandomBoxBanner>("_remainingSculptureRandomBoxBanner");
     _remainingSculptureRandomBoxBanner->SetActive(false);
@@ -89,8 +89,8 @@ SculptureExchangeSection EventShopPage::BuildSection(Widget& parent, const std::
     SculptureExchangeSection section;
     Widget& row = AddRow(parent, prefix + "Exchange");
     section.Row = &row;
-    row.ChildLayout.Spacing = 12;
-    row.ChildLayout.Vertical = Align::Center;
+    row.EditChildLayout()->Spacing = 12;
+    row.EditChildLayout()->Vertical = Align::Center;
     Widget& about = AddColumn(row, prefix + "About");
     section.Title =
         &AddText(about, prefix + "ExchangeTitleText", "", HeadingText(), {.Size = {300, 90}, .Input = false});
@@ -103,7 +103,7 @@ SculptureExchangeSection EventShopPage::BuildSection(Widget& parent, const std::
     // Three kits fit beside the sculpture; an event with more, or with slots for kits still to come, scrolls them.
     section.Slots = &row.AddChild<ScrollView>(prefix + "Slots", Axis::X);
     section.Slots->SetSize({ExchangeSlotsWidth, SculptureExchangeButton::SlotSize.Y + 10});
-    section.Slots->Content().ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 12, .Vertical = Align::Center};
+    section.Slots->Content().SetChildLayout({.Kind = LayoutKind::Row, .Spacing = 12, .Vertical = Align::Center});
     for (int i = 0; i < ExchangeSlots; ++i)
         section.Buttons.push_back(&section.Slots->Content().AddChild<SculptureExchangeButton>(
             Format("{0}SculptureExchangeButton{1}", prefix, i)));

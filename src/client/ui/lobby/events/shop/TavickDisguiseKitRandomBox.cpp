@@ -47,12 +47,12 @@ TavickDisguiseKitRandomBox::TavickDisguiseKitRandomBox()
                                 {.Size = {560, 110}, .Pin = {Anchor::Left, {30, -10}}, .Input = false});
     _probabilityButton = &Place(SecondaryButton(*this, "_probabilityButton", "?"),
                                 {.Size = {100, 100}, .Pin = {Anchor::TopRight, {-14, -14}}});
-    _probabilityButton->MinSize = {};
+    _probabilityButton->SetMinSize({});
     Widget& buy = Place(AddColumn(*this, "_buy"), {.Pin = {Anchor::BottomRight, {-24, 20}}});
-    buy.ChildLayout.Spacing = 6;
+    buy.EditChildLayout()->Spacing = 6;
     _priceText = &AddText(buy, "_priceText", "", BodyText().OnOneLine(), {.Size = {240, 50}, .Input = false});
     _buyButton = &Place(PrimaryButton(buy, "_buyButton"), {.Size = {240, SmallButtonHeight}});
-    _buyButton->MinSize = {};
+    _buyButton->SetMinSize({});
     _buyButtonText = _buyButton->ButtonText();
     _redDotSensor = &AddBadge(*_buyButton, [this] { return HeldKeys() >= _product.RequiredKey; });
 

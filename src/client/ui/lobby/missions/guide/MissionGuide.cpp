@@ -88,12 +88,12 @@ MissionGuide::MissionGuide() {
                  {.Size = {228, 44}, .Pin = Anchor::Center, .Input = false});
     _acquireButton =
         &Place(PrimaryButton(*this, "_acquireButton"), {.Size = {228, 84}, .Pin = {Anchor::TopLeft, {168, -20}}});
-    _acquireButton->MinSize = {};
+    _acquireButton->SetMinSize({});
     _acquireText = _acquireButton->ButtonText();
     _missionGuideRedDotSensor = &_acquireButton->AddChild<MissionGuideRedDotSensor>("_missionGuideRedDotSensor");
     // On the corner, and the caption keeps to the room left of it.
     PinBadgeOnCorner(*_missionGuideRedDotSensor);
-    _acquireButton->ChildLayout.Padding.Right += 28;
+    _acquireButton->EditChildLayout()->Padding.Right += 28;
     _acquireButton->SetActive(false);
     _borderAnimation->SetActive(false);
 }
@@ -140,7 +140,7 @@ void MissionGuide::Initialize(LobbySceneUIRoot& lobbySceneUIRoot, const Shared::
     _achievementStaticData = &Missions().GetAchievement(mission->TargetAchievement);
     if (Parent() != &lobbySceneUIRoot)
         SetParent(&lobbySceneUIRoot, Keep::Local);
-    IgnoresLayout = true;
+    SetIgnoresLayout(true);
     SetAnchors(Anchor::BottomLeft, Anchor::BottomLeft);
     SetPivot(Anchor::BottomLeft);
     SetLocalScale(0.8f);

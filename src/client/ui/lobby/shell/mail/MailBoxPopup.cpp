@@ -76,10 +76,10 @@ MailDisplayer::MailDisplayer() {
     _button->SetShape(CardShape(Colors::PanelLow));
     Widget& content = AddRow(*_button, "_content");
     content.StretchOverParent();
-    content.ChildLayout.Padding = 20;
-    content.ChildLayout.Vertical = Align::Center;
+    content.EditChildLayout()->Padding = 20;
+    content.EditChildLayout()->Vertical = Align::Center;
     // From the left, so that every row's texts stand in one place, with cards or without.
-    content.ChildLayout.Horizontal = Align::Start;
+    content.EditChildLayout()->Horizontal = Align::Start;
     content.ReceivesInput = false;
     _senderImage = &content.AddChild<Image>("_senderImage");
     _senderImage->SetSize({140, 140});
@@ -89,7 +89,7 @@ MailDisplayer::MailDisplayer() {
     _dateText = &AddText(texts, "_dateText", "", CaptionText().Tinted(Colors::TextDim).OnOneLine());
     _dateText->SetSize({380, 56});
     _rewardItemCardsBackground = &AddRow(content, "_rewardItemCardsBackground");
-    _rewardItemCardsBackground->ChildLayout.Spacing = 8;
+    _rewardItemCardsBackground->EditChildLayout()->Spacing = 8;
     // Over the cards, so that the subject and the date stay readable under the veil.
     _completed = &CompletedMark(*_button, Insets(RowWidth - 2 * RowCardSize - 20, 0, 20, 0));
     _redDotSensor = &AddBadge(*_button, {});
@@ -138,7 +138,7 @@ MailInfoPopup::MailInfoPopup() {
     _closeButton = &frame.CloseButton;
     Image& panel = frame.Panel;
     Widget& header = AddRow(panel, "_header");
-    header.ChildLayout.Vertical = Align::Center;
+    header.EditChildLayout()->Vertical = Align::Center;
     _senderImage = &header.AddChild<Image>("_senderImage");
     _senderImage->SetSize({170, 170});
     _dateText = &AddText(header, "_dateText", "", CaptionText().Tinted(Colors::TextDim).OnOneLine());
@@ -149,7 +149,7 @@ MailInfoPopup::MailInfoPopup() {
     rewards.SetSize({880, 240});
     _rewardItemCardsBackground = &AddRow(rewards, "_rewardItemCardsBackground");
     _rewardItemCardsBackground->PinTo(Anchor::Center);
-    _rewardItemCardsBackground->ChildLayout.Spacing = 12;
+    _rewardItemCardsBackground->EditChildLayout()->Spacing = 12;
     _completed = &CompletedMark(rewards);
     _claimButton = &PrimaryButton(panel, "_claimButton");
     _redDotSensor = &AddBadge(*_claimButton, {});
@@ -199,8 +199,8 @@ MailBoxPopup::MailBoxPopup() {
     auto& list = frame.Panel.AddChild<ScrollView>("_mailList", Axis::Y);
     list.SetShape(InsetShape());
     list.SetSize({920, 1040});
-    list.Content().ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = 12, .Padding = 12, .Horizontal = Align::Center};
+    list.Content().SetChildLayout(
+        {.Kind = LayoutKind::Column, .Spacing = 12, .Padding = 12, .Horizontal = Align::Center});
     _mailDisplayersBackground = &list.Content();
 }
 

@@ -100,7 +100,7 @@ OptionToggle& AddToggle(Widget& group, std::string name, const std::string& text
 
 ToggleGroup& AddToggleGroup(Widget& row, std::string name) {
     auto& group = row.AddChild<ToggleGroup>(std::move(name));
-    group.ChildLayout = {.Kind = LayoutKind::Row, .Spacing = Spacing};
+    group.SetChildLayout({.Kind = LayoutKind::Row, .Spacing = Spacing});
     return group;
 }
 
@@ -140,8 +140,8 @@ Widget& SettingRow(Widget& tab, const std::string& name, Label** label) {
     Widget& row = AddRow(tab, name);
     // The tab stretches its rows; each fills from the left, so that the captions of a tab stand in one column
     // whatever follows them.
-    row.ChildLayout.Horizontal = Align::Start;
-    row.ChildLayout.Vertical = Align::Center;
+    row.EditChildLayout()->Horizontal = Align::Start;
+    row.EditChildLayout()->Vertical = Align::Center;
     Label& caption = RowLabel(row, name + "Label");
     if (label)
         *label = &caption;
@@ -183,13 +183,13 @@ void OptionToggle::ShowState() {
 OptionPopup::OptionPopup() {
     StretchOverParent();
     Image& panel = PopupPanel(*this, "_panel", 1000);
-    panel.ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = Spacing, .Padding = Padding, .Horizontal = Align::Center};
+    panel.SetChildLayout(
+        {.Kind = LayoutKind::Column, .Spacing = Spacing, .Padding = Padding, .Horizontal = Align::Center});
     Widget& tabs = AddRow(panel, "_tabs");
     _optionTabButton = &SecondaryButton(tabs, "_optionTabButton");
     _accountTabButton = &SecondaryButton(tabs, "_accountTabButton");
     _closeButton = &SecondaryButton(tabs, "_closeButton", "X");
-    _closeButton->MinSize = {};
+    _closeButton->SetMinSize({});
     _closeButton->SetWidth(ButtonHeight);
     _optionTab = &AddColumn(panel, "_optionTab");
     _accountTab = &AddColumn(panel, "_accountTab");

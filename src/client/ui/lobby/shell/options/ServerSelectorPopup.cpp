@@ -33,7 +33,7 @@ void MoveToServer(const std::string& address) {
 
 ServerSelectorBar::ServerSelectorBar() {
     SetSize({860, ButtonHeight});
-    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = Spacing, .Vertical = Align::Center};
+    SetChildLayout({.Kind = LayoutKind::Row, .Spacing = Spacing, .Vertical = Align::Center});
     _serverNameLabel = &AddText(*this, "_serverNameLabel", "", CaptionText().Tinted(Colors::TextDim).OnOneLine());
     _serverNameLabel->SetSize({200, 80});
     _serverNameText = &AddText(*this, "_serverNameText", "", HeadingText().OnOneLine());
