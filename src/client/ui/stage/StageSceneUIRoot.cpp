@@ -70,13 +70,13 @@ StageSceneUIRoot::StageSceneUIRoot() {
     _topSpace->SetHeight(24);
 
     _topGroup = &AddColumn(*this, "_topGroup");
-    _topGroup->ChildLayout.Horizontal = Align::Center;
-    _topGroup->ChildLayout.Spacing = Spacing / 2;
+    _topGroup->EditChildLayout()->Horizontal = Align::Center;
+    _topGroup->EditChildLayout()->Spacing = Spacing / 2;
     _topGroup->PinTo(Anchor::Top, {0, -ScreenMargin});
     _expBarGroup = &_topGroup->AddChild<ExpBarGroup>("_expBarGroup");
     _bossHPBarGroup = &_topGroup->AddChild<BossHPBarGroup>("_bossHPBarGroup");
     Widget& counters = AddRow(*_topGroup, "_counters");
-    counters.ChildLayout.Vertical = Align::Center;
+    counters.EditChildLayout()->Vertical = Align::Center;
     _killCount = &counters.AddChild<KillCount>("_killCount");
     _stageTimer = &counters.AddChild<StageTimer>("_stageTimer");
     _bossTimeAttackTimer = &counters.AddChild<StageBossTimeAttackTimer>("_bossTimeAttackTimer");
@@ -99,20 +99,20 @@ StageSceneUIRoot::StageSceneUIRoot() {
     _accelerationButton->Timer = _stageTimer;
     _autoPlayHUDGroup = &AddChild<AutoPlayHUDGroup>("_autoPlayHUDGroup");
     _autoPlayHUDGroup->StretchOverParent();
-    _autoPlayHUDGroup->IgnoresLayout = true;
+    _autoPlayHUDGroup->SetIgnoresLayout(true);
     _autoPlayHUDGroup->SetActive(false);
     _autoPlayHUDGroup->SetSiblingIndex(_navigationArrowGroup->SiblingIndex() + 1);
 
     // Over the buttons at the screen's edge, which a long name reaches.
     _stageNameUI = &AddChild<StageNameUI>("_stageNameUI");
-    _stageNameUI->IgnoresLayout = true;
+    _stageNameUI->SetIgnoresLayout(true);
 
     _stageChattingWindow = &AddChild<StageChattingWindow>("_stageChattingWindow");
-    _stageChattingWindow->IgnoresLayout = true;
+    _stageChattingWindow->SetIgnoresLayout(true);
 
     _sceneFadeOutScreen = &AddChild<Image>("_sceneFadeOutScreen", Shape{.Top = Color::Black});
     _sceneFadeOutScreen->StretchOverParent();
-    _sceneFadeOutScreen->IgnoresLayout = true;
+    _sceneFadeOutScreen->SetIgnoresLayout(true);
 }
 
 void StageSceneUIRoot::Initialize(SceneType sceneType, Shared::HeroType heroType, StageType stageType,

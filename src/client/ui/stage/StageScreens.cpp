@@ -79,7 +79,7 @@ void RegisterStageTemplates(ResourcePool& pool) {
     for (const auto& [path, icon] : stickers)
         pool.RegisterTemplate(path, [icon]() -> Node& {
             Widget& group = Node::Create<Widget>("StickerGroup");
-            group.IgnoresLayout = true;
+            group.SetIgnoresLayout(true);
             group.ReceivesInput = false;
             group.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
             group.SetSize({0, 0});

@@ -30,8 +30,8 @@ const GameClient* CurrentClient() {
 
 Widget& AddSlotRow(Widget& parent, const std::string& name, int count, std::vector<AcquiredSkillSlot*>& slots) {
     Widget& row = parent.AddChild<Widget>(name);
-    row.ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 6, .Vertical = Align::Center};
-    row.WidthMode = Sizing::Fit;
+    row.SetChildLayout({.Kind = LayoutKind::Row, .Spacing = 6, .Vertical = Align::Center});
+    row.SetWidthMode(Sizing::Fit);
     row.SetHeight(SlotSize);
     for (int i = 0; i < count; ++i)
         slots.push_back(&row.AddChild<AcquiredSkillSlot>(Format("{0}{1}", name, i)));
@@ -87,7 +87,7 @@ void AcquiredSkillSlot::StopScalingAnimation() {
 }
 
 AcquiredSkillGroup::AcquiredSkillGroup() {
-    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 8, .Horizontal = Align::Start};
+    SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 8, .Horizontal = Align::Start});
     AddSlotRow(*this, "_activeSkills", ActiveSlots, _activeSkills);
     AddSlotRow(*this, "_passiveSkills", PassiveSlots, _passiveSkills);
     _watchSkillsBackground = &AddSlotRow(*this, "_watchSkills", WatchSlots, _watchSkills);
@@ -157,12 +157,12 @@ AutoPlayHUDGroup::AutoPlayHUDGroup() {
     ReceivesInput = false;
     const auto addFigure = [this](const std::string& name, Label*& caption, Label*& value) -> Widget& {
         Image& piece = AddChild<Image>(name, HudPanelShape());
-        piece.IgnoresLayout = true;
+        piece.SetIgnoresLayout(true);
         piece.SetSize({330, 56});
-        piece.ChildLayout = {
-            .Kind = LayoutKind::Row, .Spacing = 10, .Padding = Insets(20, 0), .Vertical = Align::Center};
+        piece.SetChildLayout(
+            {.Kind = LayoutKind::Row, .Spacing = 10, .Padding = Insets(20, 0), .Vertical = Align::Center});
         caption = &piece.AddChild<Label>(name + "LabelText", "", CaptionText().Aligned(TextAlign::Left).OnOneLine());
-        caption->WidthMode = Sizing::Fill;
+        caption->SetWidthMode(Sizing::Fill);
         value = &piece.AddChild<Label>(name + "Text", "0", NumberText().Sized(30).OnOneLine());
         return piece;
     };
@@ -174,14 +174,14 @@ AutoPlayHUDGroup::AutoPlayHUDGroup() {
         Widget& piece = *slots.front()->ParentWidget();
         piece.SetName(name);
         piece.SetParent(this, Keep::Local);
-        piece.IgnoresLayout = true;
+        piece.SetIgnoresLayout(true);
         return piece;
     };
     Widget& active = movePiece("_activeSkillPiece", _acquiredSkillGroup->ActiveSkills());
     Widget& passive = movePiece("_passiveSkillPiece", _acquiredSkillGroup->PassiveSkills());
     Widget& watch = *_acquiredSkillGroup->FindDescendant("_watchSkills")->FindComponent<Widget>();
     watch.SetParent(this, Keep::Local);
-    watch.IgnoresLayout = true;
+    watch.SetIgnoresLayout(true);
     // Active skills and the figures down the left side, passive and watch skills down the right, all below the middle
     // of the screen: above it stand the quest rows and the ally panels on the left and the stage buttons on the right.
     const struct {
@@ -200,7 +200,7 @@ AutoPlayHUDGroup::AutoPlayHUDGroup() {
         _pieces.push_back(place.Piece);
     }
     _descriptionBackground = &AddChild<Image>("_descriptionBackground", PillShape(Colors::Inset.WithAlpha(0.8f)));
-    _descriptionBackground->IgnoresLayout = true;
+    _descriptionBackground->SetIgnoresLayout(true);
     _descriptionBackground->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     // Narrow enough to pass between the skill rows at either side.
     _descriptionBackground->SetSize({840, 80});

@@ -115,7 +115,7 @@ PlayerCharacterStatDisplayer::PlayerCharacterStatDisplayer() {
     SetAnchors(Anchor::Center, Anchor::Center);
     SetSize({0, 0});
     ReceivesInput = false;
-    IgnoresLayout = true;
+    SetIgnoresLayout(true);
     _playerCharacterStat = AddStepGroup("_playerCharacterStat");
     _playerCharacterAttackPowerText = _playerCharacterStat.AttackPowerText;
     _playerCharacterMaxHpText = _playerCharacterStat.MaxHpText;
@@ -125,7 +125,8 @@ PlayerCharacterStatDisplayer::PlayerCharacterStatDisplayer() {
 
     Widget& element = AddChild<Image>("_elementBonusStat", PillShape(Colors::Inset));
     element.SetAnchors(Anchor::Center, Anchor::Center);
-    element.ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 8, .Padding = Insets(16, 4), .Vertical = Align::Center};
+    element.SetChildLayout(
+        {.Kind = LayoutKind::Row, .Spacing = 8, .Padding = Insets(16, 4), .Vertical = Align::Center});
     _elementIcon = &element.AddChild<Image>("_elementIcon");
     _elementIcon->SetSize({48, 48});
     _elementBonusStatText =
@@ -137,7 +138,7 @@ PlayerCharacterStatDisplayer::PlayerCharacterStatDisplayer() {
 PlayerCharacterStatDisplayer::StepGroup PlayerCharacterStatDisplayer::AddStepGroup(const std::string& name) {
     Image& group = AddChild<Image>(name, PillShape(Colors::Inset));
     group.SetAnchors(Anchor::Center, Anchor::Center);
-    group.ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 18, .Padding = Insets(20, 4), .Vertical = Align::Center};
+    group.SetChildLayout({.Kind = LayoutKind::Row, .Spacing = 18, .Padding = Insets(20, 4), .Vertical = Align::Center});
     group.AddChild<Label>("_attackIcon", "⚔️", BodyText().OnOneLine());
     Label& attack = group.AddChild<Label>(name + "AttackPowerText", "", NumberText().OnOneLine());
     group.AddChild<Label>("_hpIcon", "❤️", BodyText().OnOneLine());
@@ -256,7 +257,8 @@ void PlayerCharacterStatDisplayer::FollowHero() {
 // The HUD group
 
 StagePCStatGroup::StagePCStatGroup() : Image(HudPanelShape()) {
-    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 10, .Padding = Insets(20, 6, 24, 6), .Vertical = Align::Center};
+    SetChildLayout(
+        {.Kind = LayoutKind::Row, .Spacing = 10, .Padding = Insets(20, 6, 24, 6), .Vertical = Align::Center});
     ReceivesInput = false;
     AddChild<Label>("_attackPowerIcon", "⚔️", BodyText().OnOneLine());
     _attackPowerText = &AddChild<Label>("_attackPowerText", "0", NumberText().OnOneLine());
@@ -266,7 +268,7 @@ StagePCStatGroup::StagePCStatGroup() : Image(HudPanelShape()) {
     _resurrectCountText = &AddChild<Label>("_resurrectCountText", "0", NumberText().OnOneLine());
     _resurrectSequenceIcon = &AddChild<Label>("_resurrectSequenceIcon", "💖", BodyText().OnOneLine());
     _resurrectSequenceIcon->SetSize({60, 60});
-    _resurrectSequenceIcon->IgnoresLayout = true;
+    _resurrectSequenceIcon->SetIgnoresLayout(true);
     _resurrectSequenceIcon->SetActive(false);
 }
 

@@ -16,7 +16,7 @@ NavigationArrow::NavigationArrow(std::string icon) {
     _iconImage = &AddChild<Label>("_iconImage", std::move(icon), TitleText().Sized(64).OnOneLine());
     _iconText = &_iconImage->AddChild<Label>("_iconText", "", CaptionText().Sized(26).OnOneLine());
     for (Widget* widget : {static_cast<Widget*>(_arrowImage), static_cast<Widget*>(_iconImage)}) {
-        widget->IgnoresLayout = true;
+        widget->SetIgnoresLayout(true);
         widget->SetAnchors(Anchor::Center, Anchor::Center);
         widget->SetSize({120, 120});
     }

@@ -35,25 +35,25 @@ Image& PanelBackground(Widget& panel) {
     Image& background = panel.AddChild<Image>("_background", HudPanelShape());
     background.SetAnchors(Anchor::Center, Anchor::Center);
     background.SetSize({PanelWidth, PanelHeight});
-    background.IgnoresLayout = true;
+    background.SetIgnoresLayout(true);
     return background;
 }
 
 void SetUpPanel(Widget& panel) {
     panel.SetSize({PanelWidth, PanelHeight});
     panel.ReceivesInput = false;
-    panel.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 4, .Padding = Insets(60, 14)};
+    panel.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 4, .Padding = Insets(60, 14)});
 }
 
 Label& AddDescription(Widget& panel) {
     Label& description = panel.AddChild<Label>("_descriptionText", "", BodyText().Sized(32));
-    description.HeightMode = Sizing::Fill;
+    description.SetHeightMode(Sizing::Fill);
     return description;
 }
 
 Widget& AddAmountRow(Widget& panel) {
     Widget& amounts = panel.AddChild<Widget>("_amounts");
-    amounts.ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 16, .Horizontal = Align::Center};
+    amounts.SetChildLayout({.Kind = LayoutKind::Row, .Spacing = 16, .Horizontal = Align::Center});
     return amounts;
 }
 
@@ -266,7 +266,7 @@ ChallengeObjectiveDisplayer::ChallengeObjectiveDisplayer() {
     _background = &PanelBackground(*this);
     _challengeObjectiveDescriptionText =
         &AddChild<Label>("_challengeObjectiveDescriptionText", "", BodyText().Sized(32));
-    _challengeObjectiveDescriptionText->HeightMode = Sizing::Fill;
+    _challengeObjectiveDescriptionText->SetHeightMode(Sizing::Fill);
     _challengeObjectiveAmountText =
         &AddChild<Label>("_challengeObjectiveAmountText", "", NumberText().Sized(34).OnOneLine());
 }
@@ -369,13 +369,13 @@ void SpecialDefenceAssignmentDisplayer::SetSpecialDefenceAssignmentAmountText(fl
 AllyCharacterDisplayer::AllyCharacterDisplayer() : Image(HudPanelShape()) {
     SetSize({300, 96});
     ReceivesInput = false;
-    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 10, .Padding = Insets(8), .Vertical = Align::Center};
+    SetChildLayout({.Kind = LayoutKind::Row, .Spacing = 10, .Padding = Insets(8), .Vertical = Align::Center});
     _profileImage = &AddChild<Image>("_profileImage");
     _profileImage->SetSize({80, 80});
     _deadIcon = &_profileImage->AddChild<Label>("_deadIcon", "💀", HeadingText().Sized(48));
     _deadIcon->StretchOverParent();
     _hpBar = &AddChild<HudBar>("_hpBar", Colors::Positive, 28);
-    _hpBar->WidthMode = Sizing::Fill;
+    _hpBar->SetWidthMode(Sizing::Fill);
 }
 
 void AllyCharacterDisplayer::Initialize(Character& ally, const std::string& portraitPath, Color hpBarColor) {
@@ -409,10 +409,10 @@ void AllyCharacterDisplayer::SetDeadIcon(bool isDead) {
 
 StageObjectivePanels::StageObjectivePanels() {
     StretchOverParent();
-    IgnoresLayout = true;
+    SetIgnoresLayout(true);
     ReceivesInput = false;
     _objectiveColumn = &AddChild<Widget>("_objectiveColumn");
-    _objectiveColumn->ChildLayout = {.Kind = LayoutKind::Column, .Spacing = SpecialAssignmentShift - PanelHeight};
+    _objectiveColumn->SetChildLayout({.Kind = LayoutKind::Column, .Spacing = SpecialAssignmentShift - PanelHeight});
     _objectiveColumn->PinTo(Anchor::Top, {0, -HudObjectivesTop});
     _challengeObjectiveDisplayer =
         &_objectiveColumn->AddChild<ChallengeObjectiveDisplayer>("_challengeObjectiveDisplayer");
@@ -421,11 +421,12 @@ StageObjectivePanels::StageObjectivePanels() {
     _defenceAssignmentDisplayer =
         &_objectiveColumn->AddChild<DefenceAssignmentDisplayer>("_defenceAssignmentDisplayer");
     _sideColumn = &AddChild<Widget>("_sideColumn");
-    _sideColumn->ChildLayout = {.Kind = LayoutKind::Column, .Spacing = Spacing / 2, .Horizontal = Align::Start};
+    _sideColumn->SetChildLayout({.Kind = LayoutKind::Column, .Spacing = Spacing / 2, .Horizontal = Align::Start});
     _sideColumn->PinTo(Anchor::TopLeft, {ScreenMargin, -HudSideTop});
     _questDisplayerGroup = &_sideColumn->AddChild<QuestDisplayerGroup>("_questDisplayerGroup");
     _allyCharacterGroup = &_sideColumn->AddChild<Widget>("_allyCharacterGroup");
-    _allyCharacterGroup->ChildLayout = {.Kind = LayoutKind::Column, .Spacing = Spacing / 3, .Horizontal = Align::Start};
+    _allyCharacterGroup->SetChildLayout(
+        {.Kind = LayoutKind::Column, .Spacing = Spacing / 3, .Horizontal = Align::Start});
 }
 
 void StageObjectivePanels::Initialize(StageType stageType) {

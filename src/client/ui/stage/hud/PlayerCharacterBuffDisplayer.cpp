@@ -14,7 +14,7 @@ PlayerCharacterBuffDisplayer::PlayerCharacterBuffDisplayer() {
     SetAnchors(Anchor::Center, Anchor::Center);
     SetSize({0, 0});
     ReceivesInput = false;
-    IgnoresLayout = true;
+    SetIgnoresLayout(true);
     _statGroup = &AddChild<Widget>("_statGroup");
     _statGroup->SetAnchors(Anchor::Center, Anchor::Center);
     _statGroup->SetSize({520, 70});

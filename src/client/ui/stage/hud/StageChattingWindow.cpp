@@ -33,7 +33,7 @@ StageChattingWindow::StageChattingWindow() {
     SetSize({620, 230});
     _verticalLayoutGroup = &AddChild<Widget>("_verticalLayoutGroup");
     _verticalLayoutGroup->StretchOverParent();
-    _verticalLayoutGroup->ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 2, .Horizontal = Align::Stretch};
+    _verticalLayoutGroup->SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 2, .Horizontal = Align::Stretch});
     for (int i = 0; i < LineCount; ++i)
         _messageTexts[i] =
             &_verticalLayoutGroup->AddChild<Label>(Format("_messageText{0}", i), "", LineStyle(PlayerColor));
@@ -81,9 +81,9 @@ void StageChattingWindow::ApplyPosition(StageChattingWindowPosition position) {
     SetAnchors(corner, corner);
     SetAnchoredPosition({left ? 20.0f : -20.0f, 20});
     SetSprite(ResourcePool::Instance().LoadResource<Sprite>(left ? BackgroundLeftPath : BackgroundRightPath));
-    _verticalLayoutGroup->ChildLayout.Vertical = Align::End;
+    _verticalLayoutGroup->EditChildLayout()->Vertical = Align::End;
     // The lines run on past the background's inner edge, towards the middle of the screen.
-    _verticalLayoutGroup->ChildLayout.Padding = left ? Insets(30, 12, -100, 12) : Insets(-100, 12, 30, 12);
+    _verticalLayoutGroup->EditChildLayout()->Padding = left ? Insets(30, 12, -100, 12) : Insets(-100, 12, 30, 12);
     _messagesAndColors.clear();
     for (int i = 0; i < LineCount; ++i)
         AddLine({"", PlayerColor, true});

@@ -62,13 +62,14 @@ void HudBar::SetValue(float value) {
 }
 
 ExpBarGroup::ExpBarGroup() {
-    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = Spacing / 2};
+    SetChildLayout({.Kind = LayoutKind::Row, .Spacing = Spacing / 2});
     // The level label holds the number alone; the badge puts "Lv." before it.
     Image& badge = AddChild<Image>("_levelBadge", PillShape(Colors::SecondaryLow));
     badge.SetSize({150, 64});
     badge.PreservesAspect = false;
     _levelBadge = &badge;
-    badge.ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 2, .Horizontal = Align::Center, .Vertical = Align::Center};
+    badge.SetChildLayout(
+        {.Kind = LayoutKind::Row, .Spacing = 2, .Horizontal = Align::Center, .Vertical = Align::Center});
     badge.AddChild<Label>("_levelPrefix", "Lv.", NumberText().OnOneLine());
     _levelText = &badge.AddChild<Label>("_levelText", "", NumberText().OnOneLine());
     _expSlider = &AddChild<HudBar>("_expSlider", ExpFill, BarHeight);
@@ -92,7 +93,7 @@ void ExpBarGroup::UpdateLevelExp(int level, std::int64_t currentExp, std::int64_
 }
 
 BossHPBarGroup::BossHPBarGroup() {
-    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 6};
+    SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 6});
     _bossNameText = &AddChild<Label>("_bossNameText", "", HeadingText());
     _bossNameText->SetActive(false);
     _hpSlider = &AddChild<HudBar>("_hpSlider", BossFill, BarHeight + 12);
@@ -104,12 +105,12 @@ void BossHPBarGroup::UpdateBossHPBar(float hp, float maxHP) {
 }
 
 StageTimer::StageTimer() : Image(HudPanelShape()) {
-    ChildLayout = {.Kind = LayoutKind::Column, .Padding = Insets(28, 6, 28, 6)};
+    SetChildLayout({.Kind = LayoutKind::Column, .Padding = Insets(28, 6, 28, 6)});
     _timerText = &AddChild<Label>("_timerText", "00:00", ClockText());
     // A long boss name wraps in the clock's room rather than push the counters off the screen.
     _timerText->SetSize({220, ClockHeight});
     _progress = &AddChild<Widget>("_progress");
-    _progress->ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 8};
+    _progress->SetChildLayout({.Kind = LayoutKind::Row, .Spacing = 8});
     _progressLabel =
         &_progress->AddChild<Label>("_progressLabel", "", CaptionText().Tinted(Colors::TextDim).OnOneLine());
     _progressText = &_progress->AddChild<Label>("_progressText", "", CaptionText().OnOneLine());
@@ -180,7 +181,7 @@ void StageTimer::DisableAccelerationText() {
 }
 
 StageBossTimeAttackTimer::StageBossTimeAttackTimer() : Image(HudPanelShape()) {
-    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 6, .Padding = Insets(12, 4, 28, 4)};
+    SetChildLayout({.Kind = LayoutKind::Row, .Spacing = 6, .Padding = Insets(12, 4, 28, 4)});
     _bombTimer = &AddChild<RigView>("_bombTimer", BOMB_TIMER_PATH);
     _bombTimer->SetSize({84, 84});
     _timerText = &AddChild<Label>("_timerText", "", NumberText().Sized(56).Tinted(Colors::Negative).OnOneLine());
@@ -196,7 +197,7 @@ void StageBossTimeAttackTimer::UpdateTime(float remainingSeconds, bool isHurry) 
 }
 
 KillCount::KillCount() : Image(HudPanelShape()) {
-    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 10, .Padding = Insets(20, 6, 24, 6)};
+    SetChildLayout({.Kind = LayoutKind::Row, .Spacing = 10, .Padding = Insets(20, 6, 24, 6)});
     AddChild<Label>("_skullText", "💀", BodyText());
     _countText = &AddChild<Label>("_countText", "0", NumberText().OnOneLine());
 }
@@ -206,7 +207,7 @@ void KillCount::UpdateKillCount(std::int64_t count) {
 }
 
 StageWallet::StageWallet() {
-    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = Spacing / 2};
+    SetChildLayout({.Kind = LayoutKind::Row, .Spacing = Spacing / 2});
     _goldText =
         AddIconWithAmount(*this, "_gold", ResourcePool::Instance().LoadResource<Sprite>("Commons/Icon/Gold_Icon"), "0")
             .FindDescendant("Amount")

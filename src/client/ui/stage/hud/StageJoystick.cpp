@@ -25,13 +25,13 @@ StageJoystick::StageJoystick() {
                                                         .Border = Colors::Secondary.WithAlpha(0.7f),
                                                         .BorderWidth = 6});
     _background->SetSize({BackgroundSize, BackgroundSize});
-    _background->IgnoresLayout = true;
+    _background->SetIgnoresLayout(true);
     _background->ReceivesInput = false;
     _handle = &_background->AddChild<Image>(
         "_handle",
         Shape{.Top = Colors::Secondary, .Bottom = Colors::SecondaryLow, .Radius = HandleSize, .Gloss = 0.4f});
     _handle->SetSize({HandleSize, HandleSize});
-    _handle->IgnoresLayout = true;
+    _handle->SetIgnoresLayout(true);
 }
 
 JoystickType StageJoystick::GetCurrentJoystickTypeSetting() {

@@ -30,7 +30,7 @@ void SetAlphaOf(Graphic& graphic, float alpha) {
 }  // namespace
 
 StageNameUI::StageNameUI() {
-    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 14};
+    SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 14});
     // Above the hero and the panel that counts up its stats as the stage starts, below the clock, and narrow enough to
     // pass between the stage buttons on the right and the quest rows on the left: the auto-play figures and its hint
     // take the band below the hero.
@@ -50,7 +50,7 @@ StageNameUI::StageNameUI() {
                                                            TitleText().Sized(72).Tinted(Colors::Negative).OnOneLine());
     _bossNameText->StretchOverParent(Insets(30, 0, 30, 0));
     Widget& element = AddChild<Widget>("_element");
-    element.ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 12};
+    element.SetChildLayout({.Kind = LayoutKind::Row, .Spacing = 12});
     _elementBackground = &element.AddChild<Image>(
         "_elementBackground",
         Shape{.Top = Colors::Panel, .Radius = 48, .Border = Colors::PanelBorder, .BorderWidth = 4});

@@ -39,10 +39,10 @@ const Sprite* SpriteAt(const std::string& address) {
 
 CharacterSelectorButton::CharacterSelectorButton() {
     SetSize({CardWidth, CardHeight});
-    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 8, .Padding = Insets(16, 18), .Horizontal = Align::Stretch};
+    SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 8, .Padding = Insets(16, 18), .Horizontal = Align::Stretch});
     _background = &AddChild<Image>("_background");
     _background->StretchOverParent();
-    _background->IgnoresLayout = true;
+    _background->SetIgnoresLayout(true);
     _background->ReceivesInput = false;
     _characterNameText = &AddChild<Label>("_characterNameText", "", HeadingText().Sized(36).OnOneLine());
     _characterImage = &AddChild<Image>("_characterImage");
@@ -50,8 +50,8 @@ CharacterSelectorButton::CharacterSelectorButton() {
     _hpBar = &AddChild<HudBar>("_hpBar", HPBar::PC_COLOR, 24);
     _hpBar->SetWidth(CardWidth - 36);
     _acquiredSkillsBackground = &AddChild<Widget>("_acquiredSkillsBackground");
-    _acquiredSkillsBackground->ChildLayout = {
-        .Kind = LayoutKind::Grid, .Spacing = 6, .Columns = 4, .CellSize = {100, SkillSlotHeight}};
+    _acquiredSkillsBackground->SetChildLayout(
+        {.Kind = LayoutKind::Grid, .Spacing = 6, .Columns = 4, .CellSize = {100, SkillSlotHeight}});
     const auto addSlot = [this](const std::string& name) {
         Image& background = _acquiredSkillsBackground->AddChild<Image>(name + "Background");
         Image& icon = background.AddChild<Image>(name + "Icon");
@@ -68,7 +68,7 @@ CharacterSelectorButton::CharacterSelectorButton() {
         _passiveSkills.push_back(addSlot(Format("_passiveSkill{0}", i)));
     _dimmedScreen = &AddChild<Image>("_dimmedScreen", Shape{.Top = Color{0, 0, 0, 0.6f}, .Radius = 36});
     _dimmedScreen->StretchOverParent();
-    _dimmedScreen->IgnoresLayout = true;
+    _dimmedScreen->SetIgnoresLayout(true);
     _dimmedScreen->ReceivesInput = false;
     _arrivalTimeDescriptionText = &_dimmedScreen->AddChild<Label>("_arrivalTimeDescriptionText", "", BodyText());
     _arrivalTimeDescriptionText->StretchOverParent(Insets(24));
@@ -165,9 +165,9 @@ void CharacterSelectorButton::Initialize(CharacterSelectorButtonColor color, flo
     const GameClient* client = ProcessWide<GameClient>::TryGet();
     const bool watchUnlocked = client && client->IsWatchSlotUnlocked();
     _watchSkill.Background->SetActive(watchUnlocked);
-    _acquiredSkillsBackground->ChildLayout.CellSize = {watchUnlocked ? 100.0f : 130.0f, SkillSlotHeight};
+    _acquiredSkillsBackground->EditChildLayout()->CellSize = {watchUnlocked ? 100.0f : 130.0f, SkillSlotHeight};
     // Three skills of each kind, with the watch between them when it is there.
-    _acquiredSkillsBackground->ChildLayout.Columns = watchUnlocked ? 4 : 3;
+    _acquiredSkillsBackground->EditChildLayout()->Columns = watchUnlocked ? 4 : 3;
     if (!skillsShown)
         return;
     std::vector<const Shared::SkillStaticData*> actives, passives;
@@ -225,7 +225,7 @@ CharacterSelectorPopup::CharacterSelectorPopup() {
     _titleText = &AddTitle(panel, "_titleText", "");
     _descriptionText = &AddText(panel, "_descriptionText", "", BodyText());
     Widget& cards = panel.AddChild<Widget>("_buttons");
-    cards.ChildLayout = {.Kind = LayoutKind::Grid, .Spacing = 16, .Columns = 2, .CellSize = {CardWidth, CardHeight}};
+    cards.SetChildLayout({.Kind = LayoutKind::Grid, .Spacing = 16, .Columns = 2, .CellSize = {CardWidth, CardHeight}});
     for (int i = 0; i < Cards; ++i)
         _buttons.push_back(&cards.AddChild<CharacterSelectorButton>(Format("_characterSelectorButton{0}", i)));
 }
@@ -240,7 +240,7 @@ void CharacterSelectorPopup::ShowSticker(const std::string& path) {
     // A hero's title sticker is a picture of the art library; the other occasions have sticker groups of their own.
     if (AssetLibrary::Current().Contains(path)) {
         Image& image = _descriptionText->AddChild<Image>("_titleSticker");
-        image.IgnoresLayout = true;
+        image.SetIgnoresLayout(true);
         image.ReceivesInput = false;
         image.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         image.SetSize({HERO_STICKER_SIZE, HERO_STICKER_SIZE});

@@ -184,7 +184,7 @@ Tween DungeonStartingSkillSlot::CreateSkillAcquisitionSequence(const Shared::Ski
 // Displayer
 
 DungeonStartingSkillDisplayer::DungeonStartingSkillDisplayer() {
-    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = Spacing, .Horizontal = Align::Center};
+    SetChildLayout({.Kind = LayoutKind::Column, .Spacing = Spacing, .Horizontal = Align::Center});
     Widget& actives = AddRow(*this, "_activeSkillSlots");
     Widget& passives = AddRow(*this, "_passiveSkillSlots");
     for (int i = 0; i < SlotsPerType; ++i) {

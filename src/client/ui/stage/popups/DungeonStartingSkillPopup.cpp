@@ -74,12 +74,12 @@ TextStyle NameStyle() {
 
 DungeonStartingSkillAppearingMonsterName::DungeonStartingSkillAppearingMonsterName() {
     SetSize({MonsterNameWidth, NameHeight});
-    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 4, .Padding = Insets(8, 4), .Horizontal = Align::Center};
+    SetChildLayout({.Kind = LayoutKind::Row, .Spacing = 4, .Padding = Insets(8, 4), .Horizontal = Align::Center});
     _bossIcon = &AddChild<Image>("_bossIcon");
     _bossIcon->SetSize({40, 40});
     _bossIcon->SetSprite(LoadSprite("Stages/UIs/Popups/DungeonStartingSkillSelectionPopup/BossIcon"));
     _monsterNameText = &AddChild<Label>("_monsterNameText", "", NameStyle());
-    _monsterNameText->WidthMode = Sizing::Fill;
+    _monsterNameText->SetWidthMode(Sizing::Fill);
 }
 
 void DungeonStartingSkillAppearingMonsterName::Initialize(const std::string& monsterName, bool isBoss) {
@@ -122,12 +122,12 @@ DungeonStartingSkillSelectionPopup::DungeonStartingSkillSelectionPopup() {
     _popupDescription = &AddText(panel, "_popupDescription", "", BodyText().Tinted(Colors::TextDim));
     _appearingMonsterNamesBackground = &panel.AddChild<Image>("_appearingMonsterNamesBackground", InsetShape());
     _appearingMonsterNamesBackground->SetWidth(NamesPanelWidth);
-    _appearingMonsterNamesBackground->ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = NameRowSpacing, .Padding = Insets(12), .Horizontal = Align::Center};
+    _appearingMonsterNamesBackground->SetChildLayout(
+        {.Kind = LayoutKind::Column, .Spacing = NameRowSpacing, .Padding = Insets(12), .Horizontal = Align::Center});
     for (int row = 0; row < 2; ++row) {
         _appearingMonsterNameRows[row] =
             &AddRow(*_appearingMonsterNamesBackground, Format("_appearingMonsterNameRow{0}", row));
-        _appearingMonsterNameRows[row]->ChildLayout.Spacing = NameSpacing;
+        _appearingMonsterNameRows[row]->EditChildLayout()->Spacing = NameSpacing;
         for (int i = 0; i < NamesPerRow; ++i)
             _appearingMonsterNames.push_back(
                 &_appearingMonsterNameRows[row]->AddChild<DungeonStartingSkillAppearingMonsterName>(
@@ -150,7 +150,7 @@ DungeonStartingSkillSelectionPopup::DungeonStartingSkillSelectionPopup() {
     _dungeonStartingSkillCodeBreakerDisplayer =
         &AddChild<DungeonStartingSkillCodeBreakerDisplayer>("_dungeonStartingSkillCodeBreakerDisplayer");
     _dungeonStartingSkillCodeBreakerDisplayer->StretchOverParent();
-    _dungeonStartingSkillCodeBreakerDisplayer->IgnoresLayout = true;
+    _dungeonStartingSkillCodeBreakerDisplayer->SetIgnoresLayout(true);
 }
 
 void DungeonStartingSkillSelectionPopup::Initialize(const Shared::DungeonStaticData& dungeonStaticData,

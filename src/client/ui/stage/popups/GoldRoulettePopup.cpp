@@ -76,11 +76,11 @@ GoldRoulettePopup::GoldRoulettePopup() {
     _resultGoldBackground = &_dimmedScreen->AddChild<Image>("_resultGoldBackground", PanelShape());
     _resultGoldBackground->PinTo(Anchor::Center);
     _resultGoldBackground->SetWidth(560);
-    _resultGoldBackground->HeightMode = Sizing::Hug;
-    _resultGoldBackground->ChildLayout = {.Kind = LayoutKind::Column,
-                                          .Spacing = Spacing,
-                                          .Padding = Insets(Padding, Padding),
-                                          .Horizontal = Align::Center};
+    _resultGoldBackground->SetHeightMode(Sizing::Hug);
+    _resultGoldBackground->SetChildLayout({.Kind = LayoutKind::Column,
+                                           .Spacing = Spacing,
+                                           .Padding = Insets(Padding, Padding),
+                                           .Horizontal = Align::Center});
     _resultGoldText = &AddTitle(*_resultGoldBackground, "_resultGoldText", "");
     _resultGoldIcon = &_resultGoldBackground->AddChild<Image>("_resultGoldIcon");
     _resultGoldIcon->SetSize({200, 200});
@@ -88,7 +88,7 @@ GoldRoulettePopup::GoldRoulettePopup() {
         &AddText(*_resultGoldBackground, "_resultGoldDescriptionText", "", HeadingText().Tinted(Colors::Gold));
 
     Widget& buttons = AddColumn(panel, "_buttons");
-    buttons.ChildLayout.Horizontal = Align::Stretch;
+    buttons.EditChildLayout()->Horizontal = Align::Stretch;
     _spinButton = &PrimaryButton(buttons, "_spinButton");
     _skipButton = &SecondaryButton(buttons, "_skipButton");
     _continueButton = &PrimaryButton(buttons, "_continueButton");

@@ -50,8 +50,8 @@ ResurrectionPopup::ResurrectionPopup() {
     _vvipAdButtonSkipText->PinTo(Anchor::Right, {-32, 0});
     _vvipAdButtonSkipText->SetSize({200, 48});
     // The caption centres between the two.
-    _vvipAdButton->ChildLayout.Padding.Left = 32 + 120 + 16;
-    _vvipAdButton->ChildLayout.Padding.Right = 32 + 200 + 16;
+    _vvipAdButton->EditChildLayout()->Padding.Left = 32 + 120 + 16;
+    _vvipAdButton->EditChildLayout()->Padding.Right = 32 + 200 + 16;
     _payButton = &PrimaryButton(buttons, "_payButton");
     Widget& price = AddRow(*_payButton, "_price");
     price.PinTo(Anchor::Right, {-40, 0});

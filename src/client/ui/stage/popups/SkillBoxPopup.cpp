@@ -102,7 +102,7 @@ SkillBoxPopup::SkillBoxPopup() {
     // lie behind the glass where the reels turn.
     glass.PinTo(Anchor::Center, {12, -80});
     glass.SetSize({480, 200});
-    glass.ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 8, .Horizontal = Align::Center};
+    glass.SetChildLayout({.Kind = LayoutKind::Row, .Spacing = 8, .Horizontal = Align::Center});
     for (int i = 0; i < MaxRewards; ++i) {
         Image& ball = glass.AddChild<Image>(Format("_inBall{0}", i));
         ball.SetSize({84, 84});
@@ -127,25 +127,25 @@ SkillBoxPopup::SkillBoxPopup() {
     _mediumCoinFireworkParticle->ReceivesInput = false;
 
     _resultCardGroup = &AddRow(panel, "_resultCardGroup");
-    _resultCardGroup->ChildLayout.Spacing = 12;
-    _resultCardGroup->ChildLayout.Horizontal = Align::Center;
+    _resultCardGroup->EditChildLayout()->Spacing = 12;
+    _resultCardGroup->EditChildLayout()->Horizontal = Align::Center;
     for (int i = 0; i < MaxRewards; ++i)
         _skillSlots[i] = &_resultCardGroup->AddChild<SkillSelectorButton>(Format("_skillSlot{0}", i));
     _resultScreen = &panel.AddChild<Image>("_resultScreen", InsetShape());
-    _resultScreen->IgnoresLayout = true;
+    _resultScreen->SetIgnoresLayout(true);
 
     _autoSkipText = &AddText(panel, "_autoSkipText", "", CaptionText().Tinted(Colors::TextDim));
     _autoSkipTimeSlider = &panel.AddChild<HudBar>("_autoSkipTimeSlider", Colors::Secondary, 20);
     _autoSkipTimeSlider->SetWidth(600);
     Widget& buttons = AddColumn(panel, "_buttons");
-    buttons.MinSize = {0, ButtonHeight};
+    buttons.SetMinSize({0, ButtonHeight});
     _continueButton = &PrimaryButton(buttons, "_continueButton");
     _skipButton = &SecondaryButton(buttons, "_skipButton");
 
     // The capsules fly over everything, from the machine's mouth to the cards.
     for (int i = 0; i < MaxRewards; ++i) {
         _resultCapsules[i] = &AddChild<SkillBoxSkillCapsule>(Format("_resultCapsule{0}", i));
-        _resultCapsules[i]->IgnoresLayout = true;
+        _resultCapsules[i]->SetIgnoresLayout(true);
         _resultCapsules[i]->ReceivesInput = false;
     }
 }

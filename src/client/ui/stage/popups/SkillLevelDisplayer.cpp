@@ -25,7 +25,7 @@ SkillLevelDisplayer::SkillLevelDisplayer() {
     // One frame more than the highest ordinary level: the last is the transcendent level's alone.
     const int frames = SKILL_MAX_LEVEL + 1;
     SetSize({StarWidth * static_cast<float>(frames), StarWidth});
-    ChildLayout = {.Kind = LayoutKind::Grid, .Columns = frames, .CellSize = {0, StarWidth}};
+    SetChildLayout({.Kind = LayoutKind::Grid, .Columns = frames, .CellSize = {0, StarWidth}});
     ReceivesInput = false;
     for (int i = 0; i < frames; ++i) {
         Image& slot = AddChild<Image>(Format("_starSlot{0}", i));
@@ -82,7 +82,7 @@ Widget::Extent SkillLevelDisplayer::MeasureContent(Axis axis) {
     // The grid shares the width between its columns; the width is settled before the heights are asked for, and a
     // cell is as high as it is wide.
     if (axis == Axis::Y && !_starSlots.empty())
-        ChildLayout.CellSize.Y = Size().X / static_cast<float>(_starSlots.size());
+        EditChildLayout()->CellSize.Y = Size().X / static_cast<float>(_starSlots.size());
     return {};
 }
 

@@ -67,26 +67,26 @@ SkillSelectorButton::SkillSelectorButton() {
     _backgroundImage->ReceivesInput = false;
     Widget& content = _button->AddChild<Widget>("_content");
     content.StretchOverParent();
-    content.ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = 4, .Padding = Insets(10, 52, 10, 12), .Horizontal = Align::Stretch};
+    content.SetChildLayout(
+        {.Kind = LayoutKind::Column, .Spacing = 4, .Padding = Insets(10, 52, 10, 12), .Horizontal = Align::Stretch});
     _skillNameText = &content.AddChild<Label>("_skillNameText", "", HeadingText().Sized(28));
     _skillIcon = &content.AddChild<Image>("_skillIcon");
     _skillIcon->SetSize({84, 84});
     _gradeStarDisplayer = &content.AddChild<GradeStarDisplayer>("_gradeStarDisplayer");
     _transcendStarDisplayer = &content.AddChild<GradeStarDisplayer>("_transcendStarDisplayer");
     _descriptionBox = &content.AddChild<Image>("_descriptionBox", Shape{.Top = Color{1, 1, 1, 0.85f}, .Radius = 16});
-    _descriptionBox->HeightMode = Sizing::Fill;
-    _descriptionBox->ChildLayout = {.Kind = LayoutKind::Column, .Padding = Insets(6), .Horizontal = Align::Stretch};
+    _descriptionBox->SetHeightMode(Sizing::Fill);
+    _descriptionBox->SetChildLayout({.Kind = LayoutKind::Column, .Padding = Insets(6), .Horizontal = Align::Stretch});
     _skillDescriptionText =
         &_descriptionBox->AddChild<Label>("_skillDescriptionText", "", DescriptionText(BasicDescriptionTextColor));
-    _skillDescriptionText->HeightMode = Sizing::Fill;
+    _skillDescriptionText->SetHeightMode(Sizing::Fill);
     _transcendConditionGroup = &content.AddChild<Image>("_transcendConditionGroup");
-    _transcendConditionGroup->ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = 2, .Padding = Insets(4), .Horizontal = Align::Center};
+    _transcendConditionGroup->SetChildLayout(
+        {.Kind = LayoutKind::Column, .Spacing = 2, .Padding = Insets(4), .Horizontal = Align::Center});
     _transcendConditionLabelText = &_transcendConditionGroup->AddChild<Label>("_transcendConditionLabelText", "",
                                                                               CaptionText().Sized(20).OnOneLine());
     Widget& partners = _transcendConditionGroup->AddChild<Widget>("_transcendSkills");
-    partners.ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 6};
+    partners.SetChildLayout({.Kind = LayoutKind::Row, .Spacing = 6});
     for (int slot = 0; slot < TranscendSlots; ++slot) {
         Image& frame = partners.AddChild<Image>(Format("_transcendSkillBackground{0}", slot),
                                                 Shape{.Top = Color{0, 0, 0, 0.35f}, .Radius = 12});

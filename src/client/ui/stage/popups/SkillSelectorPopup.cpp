@@ -38,12 +38,12 @@ constexpr float StickerUnitsPerSpriteUnit = 100;
 SkillSelectorPopup::SkillSelectorPopup() {
     _backgroundStickerTransform = &AddChild<Widget>("_backgroundStickerTransform");
     _backgroundStickerTransform->StretchOverParent();
-    _backgroundStickerTransform->IgnoresLayout = true;
+    _backgroundStickerTransform->SetIgnoresLayout(true);
     _backgroundStickerTransform->ReceivesInput = false;
 
     Image& panel = PopupPanel(*this, "_panel", 960);
     Widget& banner = AddRow(panel, "_banner");
-    banner.ChildLayout.Spacing = 16;
+    banner.EditChildLayout()->Spacing = 16;
     _titleStickerTransform = &banner.AddChild<Widget>("_titleStickerTransform");
     _titleStickerTransform->SetSize({150, 150});
     Widget& level = banner.AddChild<Widget>("_level");
@@ -58,15 +58,15 @@ SkillSelectorPopup::SkillSelectorPopup() {
     _selectSkilllText = &AddText(panel, "_selectSkilllText", "", HeadingText());
 
     Widget& held = AddRow(panel, "_heldSkills");
-    held.ChildLayout.Spacing = Spacing;
-    held.ChildLayout.Vertical = Align::Start;
+    held.EditChildLayout()->Spacing = Spacing;
+    held.EditChildLayout()->Vertical = Align::Start;
     _acquiredSkillGroup = &held.AddChild<AcquiredSkillGroup>("_acquiredSkillGroup");
     _acquiredSkillGroup->SetLocalScale(0.8f);
     // Beside the held skills' three rows, as high as they are.
     _banSkillGroup = &held.AddChild<BanSkillGroup>("_banSkillGroup", 3, 6);
 
     _skillButtonGroup = &AddRow(panel, "_skillButtonGroup");
-    _skillButtonGroup->ChildLayout.Horizontal = Align::Center;
+    _skillButtonGroup->EditChildLayout()->Horizontal = Align::Center;
     for (int i = 0; i < MaxCards; ++i) {
         SkillSelectorButton& card = _skillButtonGroup->AddChild<SkillSelectorButton>(Format("_skillCard{0}", i));
         card.SetSize({SkillCardWidth, SkillCardHeight});
@@ -271,7 +271,7 @@ void SkillSelectorPopup::CreateDropSticker() {
         _pool.pop_back();
     } else {
         sticker = &_backgroundStickerTransform->AddChild<Image>("sticker");
-        sticker->IgnoresLayout = true;
+        sticker->SetIgnoresLayout(true);
         sticker->ReceivesInput = false;
     }
     const Sprite* sprite = _stickerSprites[random.Range(0, static_cast<int>(_stickerSprites.size()))];

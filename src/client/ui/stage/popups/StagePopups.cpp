@@ -71,10 +71,10 @@ void PauseMenuSkillIcon::Initialize(const Shared::SkillStaticData* skill) {
 }
 
 BanSkillGroup::BanSkillGroup(int rowCount, int maxColumns) : _rowCount(rowCount), _maxColumns(maxColumns) {
-    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 6, .Horizontal = Align::Center};
+    SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 6, .Horizontal = Align::Center});
     AddChild<Label>("_banTitle", "🚫", BodyText().OnOneLine());
     _slotParent = &AddChild<Widget>("_slotParent");
-    _slotParent->ChildLayout = {.Kind = LayoutKind::Grid, .Spacing = 6, .Columns = 1, .CellSize = {72, 72}};
+    _slotParent->SetChildLayout({.Kind = LayoutKind::Grid, .Spacing = 6, .Columns = 1, .CellSize = {72, 72}});
 }
 
 void BanSkillGroup::SetRowCount(int rowCount) {
@@ -84,7 +84,7 @@ void BanSkillGroup::SetRowCount(int rowCount) {
 
 void BanSkillGroup::ArrangeSlots() {
     const int slots = static_cast<int>(_banSkillSlots.size());
-    _slotParent->ChildLayout.Columns = std::clamp((slots + _rowCount - 1) / _rowCount, 1, _maxColumns);
+    _slotParent->EditChildLayout()->Columns = std::clamp((slots + _rowCount - 1) / _rowCount, 1, _maxColumns);
 }
 
 void BanSkillGroup::Initialize(const std::vector<Shared::SkillId>* skillIds) {
@@ -115,17 +115,17 @@ PauseMenuPopup::PauseMenuPopup() {
     _titleText = &AddTitle(panel, "_titleText", "");
     // The number alone reads as nothing; the row puts the same "Lv." before it as the bar at the top.
     Widget& level = AddRow(panel, "_playerCharacterLevel");
-    level.ChildLayout.Spacing = 4;
-    level.ChildLayout.Horizontal = Align::Center;
+    level.EditChildLayout()->Spacing = 4;
+    level.EditChildLayout()->Horizontal = Align::Center;
     AddText(level, "_playerCharacterLevelPrefix", "Lv.", HeadingText().Tinted(Colors::Primary));
     _playerCharacterLevelText = &AddText(level, "_playerCharacterLevelText", "", HeadingText().Tinted(Colors::Primary));
     _forNormalStage = &panel.AddChild<Image>("_forNormalStage", InsetShape());
-    _forNormalStage->ChildLayout = {.Kind = LayoutKind::Column, .Spacing = Spacing, .Padding = Padding};
+    _forNormalStage->SetChildLayout({.Kind = LayoutKind::Column, .Spacing = Spacing, .Padding = Padding});
     Widget& skills = AddColumn(*_forNormalStage, "_skills");
     Widget& actives = AddRow(skills, "_activeSkillIcons");
-    actives.ChildLayout.Spacing = 8;
+    actives.EditChildLayout()->Spacing = 8;
     Widget& passives = AddRow(skills, "_passiveSkillIcons");
-    passives.ChildLayout.Spacing = 8;
+    passives.EditChildLayout()->Spacing = 8;
     for (int i = 0; i < ActiveSlots; ++i)
         _activeSkillIcons.push_back(&actives.AddChild<PauseMenuSkillIcon>(Format("_activeSkillIcon{0}", i)));
     for (int i = 0; i < PassiveSlots; ++i)
@@ -133,9 +133,9 @@ PauseMenuPopup::PauseMenuPopup() {
     // The watch slot and the banned skills share the last row: while the slot is open the bans stand in two rows
     // 260 to the right of the row's start, beside it; without it they start the row in one line.
     Widget& watchAndBans = AddRow(*_forNormalStage, "_watchAndBanSkills");
-    watchAndBans.ChildLayout.Spacing = 0;
-    watchAndBans.ChildLayout.Horizontal = Align::Start;
-    watchAndBans.WidthMode = Sizing::Fill;
+    watchAndBans.EditChildLayout()->Spacing = 0;
+    watchAndBans.EditChildLayout()->Horizontal = Align::Start;
+    watchAndBans.SetWidthMode(Sizing::Fill);
     _watchSkillIcons = &AddRow(watchAndBans, "_watchSkillIcons");
     _watchSkillIcons->SetWidth(BanSkillGroupXBesideWatchSlot);
     // An open slot shows as one before a watch skill fills it.
@@ -145,14 +145,14 @@ PauseMenuPopup::PauseMenuPopup() {
     _watchSkillIcon->StretchOverParent();
     _banSkillGroup = &watchAndBans.AddChild<BanSkillGroup>("_banSkillGroup", 1, 10);
     _forDefenceStage = &panel.AddChild<Image>("_forDefenceStage", InsetShape());
-    _forDefenceStage->ChildLayout = {.Kind = LayoutKind::Grid,
-                                     .Spacing = Spacing / 2,
-                                     .Padding = Padding,
-                                     .Columns = 2,
-                                     .CellSize = DefenceCardSize};
+    _forDefenceStage->SetChildLayout({.Kind = LayoutKind::Grid,
+                                      .Spacing = Spacing / 2,
+                                      .Padding = Padding,
+                                      .Columns = 2,
+                                      .CellSize = DefenceCardSize});
     _forDefenceStage->SetActive(false);
     Widget& buttons = AddColumn(panel, "_buttons");
-    buttons.ChildLayout.Horizontal = Align::Stretch;
+    buttons.EditChildLayout()->Horizontal = Align::Stretch;
     _soundButton = &SecondaryButton(buttons, "_soundButton");
     _soundIconImage = &_soundButton->AddChild<Image>("_soundIconImage");
     _soundIconImage->SetSize({80, 80});

@@ -21,7 +21,7 @@ constexpr Color Hazard = Color::FromHex(0xffc43a);
 
 Image& AddStripe(Widget& parent, const char* name, Vec2 anchor) {
     Image& stripe = parent.AddChild<Image>(name, Shape{.Top = Hazard, .Bottom = Colors::PrimaryLow});
-    stripe.IgnoresLayout = true;
+    stripe.SetIgnoresLayout(true);
     // Long enough to cover the banner all the way along its scroll.
     stripe.SetAnchors({0, anchor.Y}, {0, anchor.Y});
     stripe.SetPivot({0, anchor.Y});
@@ -31,7 +31,7 @@ Image& AddStripe(Widget& parent, const char* name, Vec2 anchor) {
 
 Label& AddWarningText(Widget& parent, const char* name) {
     Label& text = parent.AddChild<Label>(name, "", TitleText().Sized(72).Tinted(Colors::Negative).OnOneLine());
-    text.IgnoresLayout = true;
+    text.SetIgnoresLayout(true);
     text.StretchOverParent({40, 20, 40, 20});
     return text;
 }
@@ -81,11 +81,11 @@ WarningPopup::WarningPopup(TopSpace& topSpace) : _topSpace(topSpace) {
     SetHeight(300);
     _background = &AddChild<Image>("_background", Shape{.Top = Color::White});
     _background->StretchOverParent();
-    _background->IgnoresLayout = true;
+    _background->SetIgnoresLayout(true);
     _warningLineUpImage = &AddStripe(*this, "_warningLineUpImage", Anchor::Top);
     _warningLineDownImage = &AddStripe(*this, "_warningLineDownImage", Anchor::Bottom);
     _warningBoss = &AddChild<Label>("_warningBoss", "☠", TitleText().Sized(120).OnOneLine());
-    _warningBoss->IgnoresLayout = true;
+    _warningBoss->SetIgnoresLayout(true);
     _warningBoss->PinTo(Anchor::Left, {60, 0});
     _warningBossText = &AddWarningText(*this, "_warningBossText");
     _warningRushText = &AddWarningText(*this, "_warningRushText");

@@ -214,7 +214,7 @@ Image& StageResultPopup::CreateFadeImage(Image& target) {
     // Drawn white over the card's own picture, so that the card flashes.
     Image& fade = target.AddChild<Image>("FadeImageObj", Shape{.Top = Color::White, .Radius = 24});
     fade.SetSprite(target.GetSprite());
-    fade.IgnoresLayout = true;
+    fade.SetIgnoresLayout(true);
     fade.ReceivesInput = false;
     fade.StretchOverParent();
     fade.SetLocalScale(1);

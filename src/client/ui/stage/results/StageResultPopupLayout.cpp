@@ -18,13 +18,13 @@ namespace {
 Image& AddLine(Widget& parent, const std::string& name) {
     Image& line = parent.AddChild<Image>(name, PillShape(Colors::Inset.WithAlpha(0.9f)));
     line.SetHeight(84);
-    line.ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 16, .Padding = Insets(28, 0), .Vertical = Align::Center};
+    line.SetChildLayout({.Kind = LayoutKind::Row, .Spacing = 16, .Padding = Insets(28, 0), .Vertical = Align::Center});
     return line;
 }
 
 Label& AddCaption(Widget& line, const std::string& name) {
     Label& caption = line.AddChild<Label>(name, "", BodyText().Aligned(TextAlign::Left).OnOneLine());
-    caption.WidthMode = Sizing::Fill;
+    caption.SetWidthMode(Sizing::Fill);
     return caption;
 }
 
@@ -36,9 +36,9 @@ Label& AddValue(Widget& line, const std::string& name) {
 
 void StageResultPopup::BuildLayout() {
     Image& panel = PopupPanel(*this, "_panel", 980);
-    panel.ChildLayout.Spacing = 14;
+    panel.EditChildLayout()->Spacing = 14;
     // The lines stack from the title down while the panel already holds their room.
-    panel.ChildLayout.Vertical = Align::Start;
+    panel.EditChildLayout()->Vertical = Align::Start;
     // A cleared run's trophy stands above its word; the failed title has the whole band.
     constexpr float TrophyHeight = 150, TitleTextHeight = 100;
     Widget& titles = panel.AddChild<Widget>("_titles");
@@ -65,7 +65,7 @@ void StageResultPopup::BuildLayout() {
 
     _killIconLabel = &AddLine(panel, "_killIconLabel");
     _killIconImage = &_killIconLabel->AddChild<Label>("_killIconImage", "💀", HeadingText().OnOneLine());
-    _killIconLabel->AddChild<Widget>("_killSpacer").WidthMode = Sizing::Fill;
+    _killIconLabel->AddChild<Widget>("_killSpacer").SetWidthMode(Sizing::Fill);
     _killCountText = &AddValue(*_killIconLabel, "_killCountText");
 
     _bestRecordLabel = &AddLine(panel, "_bestRecordLabel");
@@ -90,14 +90,14 @@ void StageResultPopup::BuildLayout() {
     _levelText = &_expLabel->AddChild<Label>("_levelText", "", HeadingText().Tinted(Colors::Primary).OnOneLine());
     _levelText->SetWidth(150);
     _expSlider = &_expLabel->AddChild<HudBar>("_expSlider", Colors::Secondary, 30);
-    _expSlider->WidthMode = Sizing::Fill;
+    _expSlider->SetWidthMode(Sizing::Fill);
     _currentExpText = &_expLabel->AddChild<Label>("_currentExpText", "", CaptionText().OnOneLine());
     _slashText = &_expLabel->AddChild<Label>("_slashText", "/", CaptionText().OnOneLine());
     _maxExpText = &_expLabel->AddChild<Label>("_maxExpText", "", CaptionText().OnOneLine());
 
     _rewardBackground = &panel.AddChild<Image>("_rewardBackground", InsetShape());
-    _rewardBackground->ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = 12, .Padding = Insets(24, 20), .Horizontal = Align::Stretch};
+    _rewardBackground->SetChildLayout(
+        {.Kind = LayoutKind::Column, .Spacing = 12, .Padding = Insets(24, 20), .Horizontal = Align::Stretch});
     _rewardTitleText = &_rewardBackground->AddChild<Label>("_rewardTitleText", "", HeadingText().OnOneLine());
     const auto goldRow = [this](const std::string& name, Widget*& marker) -> Image& {
         Image& row = AddLine(*_rewardBackground, name);
@@ -123,10 +123,10 @@ void StageResultPopup::BuildLayout() {
         marker->SetSiblingIndex(static_cast<int>(marker->ParentWidget()->Children().size()) - 1);
 
     _goldBuffBackground = &_rewardBackground->AddChild<Image>("_goldBuffBackground", PillShape(Colors::PrimaryLip));
-    _goldBuffBackground->IgnoresLayout = true;
+    _goldBuffBackground->SetIgnoresLayout(true);
     _goldBuffBackground->SetSize({260, 60});
-    _goldBuffBackground->ChildLayout = {
-        .Kind = LayoutKind::Row, .Spacing = 8, .Horizontal = Align::Center, .Vertical = Align::Center};
+    _goldBuffBackground->SetChildLayout(
+        {.Kind = LayoutKind::Row, .Spacing = 8, .Horizontal = Align::Center, .Vertical = Align::Center});
     _goldBuffLabelText = &_goldBuffBackground->AddChild<Label>("_goldBuffLabelText", "", CaptionText().OnOneLine());
     _goldBuffPercentText =
         &_goldBuffBackground->AddChild<Label>("_goldBuffPercentText", "", NumberText().Sized(30).OnOneLine());
@@ -135,21 +135,21 @@ void StageResultPopup::BuildLayout() {
     _rewardItemBackground->SetHeight(RewardItemCard::GlowReferenceWidth + 30);
     _rewardItemDisplayScroll = &_rewardItemBackground->AddChild<ScrollView>("_rewardItemDisplayScroll", Axis::X);
     _rewardItemDisplayScroll->StretchOverParent(Insets(12));
-    _rewardItemDisplayScroll->Content().ChildLayout.Spacing = 12;
+    _rewardItemDisplayScroll->Content().EditChildLayout()->Spacing = 12;
 
     Widget& buttons = AddRow(panel, "_buttons");
-    buttons.ChildLayout.Horizontal = Align::Center;
+    buttons.EditChildLayout()->Horizontal = Align::Center;
     _oneMoreButton = &SecondaryButton(buttons, "_oneMoreButton");
     _oneMoreButton->SetWidth(400);
-    _oneMoreButton->ChildLayout = {
-        .Kind = LayoutKind::Row, .Spacing = 10, .Horizontal = Align::Center, .Vertical = Align::Center};
+    _oneMoreButton->SetChildLayout(
+        {.Kind = LayoutKind::Row, .Spacing = 10, .Horizontal = Align::Center, .Vertical = Align::Center});
     _oneMoreButtonText = _oneMoreButton->ButtonText();
     _oneMoreButtonText->SetName("_oneMoreButtonText");
     _oneMoreButtonStaminaBackground =
         &_oneMoreButton->AddChild<Image>("_oneMoreButtonStaminaBackground", PillShape(Colors::Inset));
     _oneMoreButtonStaminaBackground->SetSize({130, 60});
-    _oneMoreButtonStaminaBackground->ChildLayout = {
-        .Kind = LayoutKind::Row, .Spacing = 4, .Horizontal = Align::Center, .Vertical = Align::Center};
+    _oneMoreButtonStaminaBackground->SetChildLayout(
+        {.Kind = LayoutKind::Row, .Spacing = 4, .Horizontal = Align::Center, .Vertical = Align::Center});
     _oneMoreButtonStaminaIcon =
         &_oneMoreButtonStaminaBackground->AddChild<Label>("_oneMoreButtonStaminaIcon", "⚡", CaptionText().OnOneLine());
     _oneMoreButtonStaminaAmount = &_oneMoreButtonStaminaBackground->AddChild<Label>("_oneMoreButtonStaminaAmount", "",
