@@ -55,7 +55,7 @@ void RedrawUnchangedLabels(benchmark::State& state) {
     World world(logger);
     UISystem ui;
     Canvas& canvas = Node::Create<Canvas>("Canvas");
-    canvas.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 10};
+    canvas.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 10});
     for (int i = 0; i < 40; ++i)
         canvas.AddChild<Label>("Label", "Stage " + std::to_string(i) + " 보상을 받으세요 <color=#ffcc00>x" +
                                             std::to_string(i * 10) + "</color>");
@@ -79,7 +79,7 @@ void RasterizeAScreen(benchmark::State& state) {
     UISystem ui;
     Canvas& canvas = Node::Create<Canvas>("Canvas");
     Theme::AddBackdrop(canvas, "Backdrop");
-    canvas.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 30, .Padding = 60, .Horizontal = Align::Stretch};
+    canvas.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 30, .Padding = 60, .Horizontal = Align::Stretch});
     Theme::AddTitle(canvas, "Title", "Chapter 12 · 챕터 12");
     for (int i = 0; i < 3; ++i)
         Theme::AddPrimaryButton(canvas, "Primary", "Start " + std::to_string(i));

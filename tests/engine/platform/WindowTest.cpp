@@ -36,7 +36,8 @@ public:
     explicit CheckApp(ITextInput& textInput) : _ui(&textInput) {
         Node::Create("Camera").AddComponent<Camera>();
         Theme::AddBackdrop(_canvas, "Backdrop");
-        _canvas.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 40, .Padding = 60, .Horizontal = Align::Stretch};
+        _canvas.SetChildLayout(
+            {.Kind = LayoutKind::Column, .Spacing = 40, .Padding = 60, .Horizontal = Align::Stretch});
         Theme::AddTitle(_canvas, "Title", "Window check · 창 확인");
         Button = &Theme::AddPrimaryButton(_canvas, "Press", "Press me");
         Button->SetOnClick([this] { ++Clicks; });

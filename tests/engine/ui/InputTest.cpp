@@ -126,7 +126,7 @@ TEST_F(Controls, WheelPointLandsOnTheListAndNotOnWhatCoversItOrAStripInside) {
     AddButton(list.Content(), "first");
     auto& strip = list.Content().AddChild<ScrollView>("Strip", Axis::X);
     strip.SetSize({400, 150});
-    strip.Content().ChildLayout = {.Kind = LayoutKind::Grid, .Columns = 5, .CellSize = {200, 150}};
+    strip.Content().SetChildLayout({.Kind = LayoutKind::Grid, .Columns = 5, .CellSize = {200, 150}});
     for (int i = 0; i < 5; ++i)
         AddButton(strip.Content(), "s" + std::to_string(i));
     for (int i = 0; i < 10; ++i)
@@ -153,7 +153,7 @@ TEST_F(Controls, WheelPointLandsOnTheListAndNotOnWhatCoversItOrAStripInside) {
 TEST_F(Controls, SidewaysStripReportsAndTakesItsNormalisedPosition) {
     auto& strip = _canvas.AddChild<ScrollView>("Strip", Axis::X);
     strip.SetSize({400, 100});
-    strip.Content().ChildLayout = {.Kind = LayoutKind::Grid, .Columns = 5, .CellSize = {200, 100}};
+    strip.Content().SetChildLayout({.Kind = LayoutKind::Grid, .Columns = 5, .CellSize = {200, 100}});
     for (int i = 0; i < 5; ++i)
         AddButton(strip.Content(), std::to_string(i));
     std::vector<Vec2> reported;
@@ -202,7 +202,7 @@ TEST_F(Controls, ShiftedContentDoesNotJumpBackUnderADrag) {
 
 TEST_F(Controls, ToggleGroupKeepsOneOn) {
     auto& group = _canvas.AddChild<ToggleGroup>("Group");
-    group.ChildLayout.Kind = LayoutKind::Row;
+    group.EditChildLayout()->Kind = LayoutKind::Row;
     for (const std::string name : {"A", "B"})
         AddBox<Toggle>(group, name, {100, 100}).OnValueChanged.Add([this, name](bool isOn) {
             _clicks += name + (isOn ? "+" : "-");

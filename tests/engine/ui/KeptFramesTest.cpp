@@ -55,7 +55,7 @@ template <class T, class... Args>
 T& Place(Widget& parent, std::string name, Vec2 size, Vec2 at, Args&&... args) {
     T& widget = parent.AddChild<T>(std::move(name), std::forward<Args>(args)...);
     widget.SetSize(size);
-    widget.IgnoresLayout = true;
+    widget.SetIgnoresLayout(true);
     widget.SetAnchoredPosition(at);
     return widget;
 }

@@ -46,16 +46,17 @@ class LayoutMarks : public UIFixture {
 protected:
     LayoutMarks() {
         Panel.PinTo(Anchor::Center, {0, 100});
-        Panel.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 12, .Padding = 20, .Horizontal = Align::Stretch};
-        Row.ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 10};
-        Name.WidthMode = Other.WidthMode = Sizing::Fill;
-        Grid.ChildLayout = {.Kind = LayoutKind::Grid, .Spacing = 8, .CellSize = {120, 80}};
+        Panel.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 12, .Padding = 20, .Horizontal = Align::Stretch});
+        Row.SetChildLayout({.Kind = LayoutKind::Row, .Spacing = 10});
+        Name.SetWidthMode(Sizing::Fill);
+        Other.SetWidthMode(Sizing::Fill);
+        Grid.SetChildLayout({.Kind = LayoutKind::Grid, .Spacing = 8, .CellSize = {120, 80}});
         for (int i = 0; i < 5; ++i)
             AddBox(Grid, "Cell", {40, 40});
         Hidden.SetActive(false);
         Corner.PinTo(Anchor::TopRight, {-10, -10});
         Cover.StretchOverParent({4});
-        List.HeightMode = Sizing::Fixed;
+        List.SetHeightMode(Sizing::Fixed);
         for (int i = 0; i < 4; ++i)
             AddBox(List.Content(), "Item", {300, 120});
     }
@@ -141,7 +142,7 @@ TEST_F(LayoutMarks, EveryKindOfChangeIsLaidOutAsAWholeLayoutWould) {
         {"columns", [&] { Grid.ChildLayout.Columns = 2; }},
         {"cell size",
          [&] {
-             Grid.ChildLayout.CellSize = {150, 60};
+             Grid.EditChildLayout()->CellSize = {150, 60};
          }},
         {"alignment", [&] { Panel.ChildLayout.Horizontal = Align::End; }},
         {"layout kind", [&] { Row.ChildLayout.Kind = LayoutKind::Column; }},
@@ -149,17 +150,17 @@ TEST_F(LayoutMarks, EveryKindOfChangeIsLaidOutAsAWholeLayoutWould) {
         {"height mode", [&] { List.HeightMode = Sizing::Fit; }},
         {"fill weight",
          [&] {
-             Row.ChildLayout.Kind = LayoutKind::Row;
+             Row.EditChildLayout()->Kind = LayoutKind::Row;
              _canvas.RebuildLayout();
-             Name.FillWeight = 3;
+             Name.SetFillWeight(3);
          }},
         {"least size",
          [&] {
-             Other.MinSize = {120, 120};
+             Other.SetMinSize({120, 120});
          }},
         {"largest size",
          [&] {
-             Panel.MaxSize = {700, MaxFloat};
+             Panel.SetMaxSize({700, MaxFloat});
          }},
         {"leaves the layout", [&] { Other.IgnoresLayout = true; }},
     };

@@ -26,7 +26,7 @@ TEST_F(Layouts, AnchorsFollowTheParent) {
 
 TEST_F(Layouts, ColumnFitsItsActiveChildren) {
     Widget& column = _canvas.AddChild<Widget>("Column");
-    column.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 10, .Padding = 20};
+    column.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = 10, .Padding = 20});
     Widget& first = AddBox(column, "First", {100, 50});
     AddBox(column, "Hidden", {500, 500}).SetActive(false);
     Widget& last = AddBox(column, "Last", {200, 30});
@@ -42,12 +42,13 @@ TEST_F(Layouts, ColumnFitsItsActiveChildren) {
 
 TEST_F(Layouts, RowSharesWhatIsLeftByWeight) {
     Widget& row = AddBox(_canvas, "Row", {720, 100});
-    row.ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 10};
+    row.SetChildLayout({.Kind = LayoutKind::Row, .Spacing = 10});
     AddBox(row, "Fixed", {100, 100});
     Widget& narrow = row.AddChild<Label>("Narrow", "A rather long text");
     Widget& wide = row.AddChild<Widget>("Wide");
-    narrow.WidthMode = wide.WidthMode = Sizing::Fill;
-    wide.FillWeight = 2;
+    narrow.SetWidthMode(Sizing::Fill);
+    wide.SetWidthMode(Sizing::Fill);
+    wide.SetFillWeight(2);
     row.RebuildLayout();
     EXPECT_NEAR(narrow.Size().X, 200, 0.01);
     EXPECT_NEAR(wide.Size().X, 400, 0.01);
@@ -56,7 +57,7 @@ TEST_F(Layouts, RowSharesWhatIsLeftByWeight) {
 TEST_F(Layouts, GridTakesAsManyColumnsAsFit) {
     Widget& grid = _canvas.AddChild<Widget>("Grid");
     grid.SetWidth(330);
-    grid.ChildLayout = {.Kind = LayoutKind::Grid, .Spacing = 10, .Horizontal = Align::Start, .CellSize = {100, 50}};
+    grid.SetChildLayout({.Kind = LayoutKind::Grid, .Spacing = 10, .Horizontal = Align::Start, .CellSize = {100, 50}});
     for (int i = 0; i < 5; ++i)
         grid.AddChild<Widget>("Cell");
     grid.RebuildLayout();
@@ -65,12 +66,12 @@ TEST_F(Layouts, GridTakesAsManyColumnsAsFit) {
 }
 
 TEST_F(Layouts, ListGivesWayBeforeTheTextAboveIt) {
-    _canvas.ChildLayout.Kind = LayoutKind::Stack;
+    _canvas.EditChildLayout()->Kind = LayoutKind::Stack;
     Widget& panel = _canvas.AddChild<Widget>("Panel");
-    panel.ChildLayout.Kind = LayoutKind::Column;
+    panel.EditChildLayout()->Kind = LayoutKind::Column;
     auto& title = panel.AddChild<Label>("Title", "Mail", TextStyle{.Size = 80});
     auto& list = panel.AddChild<ScrollView>("List");
-    list.HeightMode = Sizing::Fill;
+    list.SetHeightMode(Sizing::Fill);
     Widget& item = AddBox(list.Content(), "Item", {500, 300});
     _canvas.RebuildLayout();
     EXPECT_EQ(panel.Size().Y, 400);
@@ -194,7 +195,7 @@ TEST_F(Layouts, ARowIsCrowdedOnlyByWhatTheListShowsOfIt) {
 
 TEST_F(Layouts, CrowdedRowCountsAsOverflowing) {
     Widget& row = AddBox(_canvas, "Row", {150, 100});
-    row.ChildLayout.Kind = LayoutKind::Row;
+    row.EditChildLayout()->Kind = LayoutKind::Row;
     AddBox(row, "A", {100, 100});
     AddBox(row, "B", {100, 100});
     EXPECT_EQ(UIProbe::FindOverflows().size(), 1u);

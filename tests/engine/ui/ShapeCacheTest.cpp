@@ -30,7 +30,7 @@ SampleButton Build(Widget& canvas) {
                                                       .Halo = Color::FromHex(0xffd060),
                                                       .HaloWidth = 24});
     face.SetSize({420, 160});
-    face.IgnoresLayout = true;
+    face.SetIgnoresLayout(true);
     auto& caption = face.AddChild<Label>("Caption", "Claim");
     caption.StretchOverParent();
     return {&parent, &face, &caption};

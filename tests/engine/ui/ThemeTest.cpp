@@ -11,7 +11,8 @@ using Themed = UIFixture;
 struct SampleScreen {
     explicit SampleScreen(Canvas& canvas)
         : Backdrop(Theme::AddBackdrop(canvas, "Backdrop")), Panel(Theme::AddPanel(canvas, "Panel")) {
-        canvas.ChildLayout = {.Kind = LayoutKind::Column, .Padding = Theme::ScreenMargin, .Horizontal = Align::Stretch};
+        canvas.SetChildLayout(
+            {.Kind = LayoutKind::Column, .Padding = Theme::ScreenMargin, .Horizontal = Align::Stretch});
         Theme::AddTitle(Panel, "Title", "Heroes");
         Theme::AddText(Panel, "Intro",
                        "Pick a hero for the <color=#ffd54a>next run</color>. 다음 판에 나설 영웅을 고르세요.");

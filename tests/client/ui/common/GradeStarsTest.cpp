@@ -73,7 +73,7 @@ TEST_F(GradeStarsTest, EachFormLightsTheStarsUpToTheGradeAndShowsEmptySlotsWhere
 TEST_F(GradeStarsTest, EachStarIsASixthOfTheRowsWidthAndFollowsItsResizing) {
     auto& card = Root->AddChild<Widget>("card");
     card.SetSize({300, 200});
-    card.ChildLayout = {.Kind = LayoutKind::Column, .Horizontal = Align::Stretch};
+    card.SetChildLayout({.Kind = LayoutKind::Column, .Horizontal = Align::Stretch});
     auto& stars = card.AddChild<GradeStarDisplayer>("_stars");
     stars.InitializeForSkillSelector(3);
     for (const float width : {300.0f, 156.0f, 420.0f}) {

@@ -468,7 +468,7 @@ TEST_F(AlchemyTest, EachAlchemyGradeLoopsItsOwnStarsOnTheCardAndAGradeAboveAIsRe
     Lobby->Destroy();
     Lobby = nullptr;
     Widget& row = Root->AddChild<Widget>("Cards");
-    row.ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 24, .Horizontal = Align::Center};
+    row.SetChildLayout({.Kind = LayoutKind::Row, .Spacing = 24, .Horizontal = Align::Center});
     row.SetSize({1000, 260});
     const EquipmentStaticData& armor = StaticDataRepository::Instance().Equipments().Get(Target.EquipmentId);
     StepSeconds(0.7f);
