@@ -20,20 +20,14 @@ public:
             pass.SizeAnchored(root, Along(root.ParentRect().Size(), axis));
             pass.Arrange(top);
         }
-        // Read after the pass, as a widget may settle one of them while it measures itself.
-        for (Item& item : pass._items) {
-            item.Self->_laidOutFields = item.Self->CurrentLayoutFields();
+        for (Item& item : pass._items)
             item.Self->_laidOutIn.reset();
-        }
         root._laidOutIn = root.ParentRect();
     }
 
-    // Whether a layout now would come out as the last one did: nothing is marked, no public field of the widgets
-    // that it reaches has been written since, and the tree's top stands in the same rectangle.
-    static bool IsCurrent(const Widget& root) {
-        return !root._needsLayout && root._laidOutIn == root.ParentRect() &&
-               (root.IsDestroyed() ? root.CurrentLayoutFields() == root._laidOutFields : FieldsAsLaidOut(root));
-    }
+    // Whether a layout now would come out as the last one did: nothing is marked, and the tree's top stands in the
+    // same rectangle.
+    static bool IsCurrent(const Widget& root) { return !root._needsLayout && root._laidOutIn == root.ParentRect(); }
 
 private:
     using Extent = Widget::Extent;
@@ -46,15 +40,6 @@ private:
         Vec2 Cell;
     };
 
-    static bool FieldsAsLaidOut(const Widget& widget) {
-        if (widget.CurrentLayoutFields() != widget._laidOutFields)
-            return false;
-        for (const auto& node : widget.Children())
-            if (const Widget* child = Widget::Of(node.get()); child && child->IsActive() && !FieldsAsLaidOut(*child))
-                return false;
-        return true;
-    }
-
     Item& Collect(Widget& widget) {
         Item& item = _items.emplace_back();
         item.Self = &widget;
@@ -64,7 +49,7 @@ private:
             if (!child)
                 continue;
             const bool isShown = child->IsActive() && !_isTopDestroyed;
-            const bool isLaidOut = isShown && !child->IgnoresLayout && widget.ChildLayout.Kind != LayoutKind::None;
+            const bool isLaidOut = isShown && !child->_ignoresLayout && widget._childLayout.Kind != LayoutKind::None;
             if (!isLaidOut)
                 child->_takenSlot.reset();
             if (isShown)
@@ -73,14 +58,14 @@ private:
         return item;
     }
 
-    Sizing ModeOf(const Widget& widget) const { return _axis == Axis::X ? widget.WidthMode : widget.HeightMode; }
+    Sizing ModeOf(const Widget& widget) const { return _axis == Axis::X ? widget._widthMode : widget._heightMode; }
     Extent& ExtentOf(Widget& widget) const { return widget._extents[static_cast<int>(_axis)]; }
     Align AlignOf(const Layout& layout) const { return _axis == Axis::X ? layout.Horizontal : layout.Vertical; }
     bool RunsAlongAxis(const Layout& layout) const {
         return layout.Kind == (_axis == Axis::X ? LayoutKind::Row : LayoutKind::Column);
     }
     float Limit(const Widget& widget, float length) const {
-        return Clamp(length, Along(widget.MinSize, _axis), Along(widget.MaxSize, _axis));
+        return Clamp(length, Along(widget._minSize, _axis), Along(widget._maxSize, _axis));
     }
     static float Gaps(const Layout& layout, int count) { return layout.Spacing * std::max(0, count - 1); }
     static float Share(Align align) { return align == Align::Start ? 0 : align == Align::End ? 1 : 0.5f; }
@@ -104,7 +89,7 @@ private:
     }
 
     Extent MeasureChildren(Item& item) const {
-        const Layout& layout = item.Self->ChildLayout;
+        const Layout& layout = item.Self->_childLayout;
         Extent sum, largest;
         for (Item* child : item.LaidOut) {
             const Extent extent = ExtentOf(*child->Self);
@@ -122,7 +107,7 @@ private:
     }
 
     Extent MeasureGrid(Item& item, Extent cell) const {
-        const Layout& layout = item.Self->ChildLayout;
+        const Layout& layout = item.Self->_childLayout;
         const int count = std::ssize(item.LaidOut);
         if (const float given = Along(layout.CellSize, _axis); given > 0)
             cell = {given, given};
@@ -146,7 +131,7 @@ private:
 
     void Arrange(Item& item) {
         Widget& widget = *item.Self;
-        const Layout& layout = widget.ChildLayout;
+        const Layout& layout = widget._childLayout;
         const Rect area = layout.Padding.Shrink(widget.LocalRect());
         if (RunsAlongAxis(layout)) {
             ArrangeLine(item, area);
@@ -194,7 +179,7 @@ private:
     }
 
     void ArrangeLine(Item& item, const Rect& area) const {
-        const Layout& layout = item.Self->ChildLayout;
+        const Layout& layout = item.Self->_childLayout;
         const int count = std::ssize(item.LaidOut);
         float spare = Along(area.Size(), _axis) - Gaps(layout, count);
         const std::vector<float> lengths = Distribute(item.LaidOut, spare);
@@ -242,16 +227,16 @@ private:
     void Grow(std::span<Item* const> children, std::vector<float>& lengths, float spare) const {
         std::vector<std::size_t> growing;
         for (std::size_t i = 0; i < children.size(); ++i)
-            if (ModeOf(*children[i]->Self) == Sizing::Fill && children[i]->Self->FillWeight > 0)
+            if (ModeOf(*children[i]->Self) == Sizing::Fill && children[i]->Self->_fillWeight > 0)
                 growing.push_back(i);
 
         float perWeight = 0;
-        const auto shareOf = [&](std::size_t i) { return perWeight * children[i]->Self->FillWeight; };
+        const auto shareOf = [&](std::size_t i) { return perWeight * children[i]->Self->_fillWeight; };
         do {
             float pool = spare, weight = 0;
             for (const std::size_t i : growing) {
                 pool += lengths[i];
-                weight += children[i]->Self->FillWeight;
+                weight += children[i]->Self->_fillWeight;
             }
             perWeight = weight > 0 ? pool / weight : 0;
         } while (std::erase_if(growing, [&](std::size_t i) { return shareOf(i) < lengths[i]; }) > 0);
@@ -260,7 +245,7 @@ private:
     }
 
     void ArrangeGrid(Item& item, const Rect& area) const {
-        const Layout& layout = item.Self->ChildLayout;
+        const Layout& layout = item.Self->_childLayout;
         const int count = std::ssize(item.LaidOut);
         if (count == 0)
             return;

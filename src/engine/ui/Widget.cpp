@@ -7,54 +7,47 @@ namespace Engine {
 namespace {
 
 template <typename T>
-bool Change(T& field, const T& value) {
+void SetLayoutField(Widget& widget, T& field, const T& value) {
     if (field == value)
-        return false;
+        return;
     field = value;
-    return true;
+    widget.MarkLayoutChanged();
 }
 
 }  // namespace
 
-ChildLayoutEdit::ChildLayoutEdit(Widget& owner) : _owner(owner), _layout(owner.ChildLayout) {}
-
-ChildLayoutEdit::~ChildLayoutEdit() {
-    _owner.SetChildLayout(_layout);
-}
-
 void Widget::SetChildLayout(const Layout& layout) {
-    if (Change(ChildLayout, layout))
-        MarkLayoutChanged();
+    SetLayoutField(*this, _childLayout, layout);
 }
 
 void Widget::SetWidthMode(Sizing mode) {
-    if (Change(WidthMode, mode))
-        MarkLayoutChanged();
+    SetLayoutField(*this, _widthMode, mode);
 }
 
 void Widget::SetHeightMode(Sizing mode) {
-    if (Change(HeightMode, mode))
-        MarkLayoutChanged();
+    SetLayoutField(*this, _heightMode, mode);
 }
 
 void Widget::SetFillWeight(float weight) {
-    if (Change(FillWeight, weight))
-        MarkLayoutChanged();
+    SetLayoutField(*this, _fillWeight, weight);
 }
 
 void Widget::SetMinSize(Vec2 size) {
-    if (Change(MinSize, size))
-        MarkLayoutChanged();
+    SetLayoutField(*this, _minSize, size);
 }
 
 void Widget::SetMaxSize(Vec2 size) {
-    if (Change(MaxSize, size))
-        MarkLayoutChanged();
+    SetLayoutField(*this, _maxSize, size);
 }
 
 void Widget::SetIgnoresLayout(bool ignores) {
-    if (Change(IgnoresLayout, ignores))
-        MarkLayoutChanged();
+    SetLayoutField(*this, _ignoresLayout, ignores);
+}
+
+ChildLayoutEdit::ChildLayoutEdit(Widget& owner) : _owner(owner), _layout(owner.ChildLayout()) {}
+
+ChildLayoutEdit::~ChildLayoutEdit() {
+    _owner.SetChildLayout(_layout);
 }
 
 void Widget::SetSize(Vec2 size) {
@@ -63,7 +56,7 @@ void Widget::SetSize(Vec2 size) {
 }
 
 void Widget::SetLength(Axis axis, float length) {
-    Sizing& mode = axis == Axis::X ? WidthMode : HeightMode;
+    Sizing& mode = axis == Axis::X ? _widthMode : _heightMode;
     const float beyond = length - Along(ParentRect().Size() * (_anchorMax - _anchorMin), axis);
     if (mode == Sizing::Fixed && Along(_sizeBeyondAnchors, axis) == beyond && Along(_size, axis) == length)
         return;
@@ -74,7 +67,7 @@ void Widget::SetLength(Axis axis, float length) {
 }
 
 Widget::PlacementFields Widget::CurrentPlacement() const {
-    return {_anchorMin, _anchorMax, _pivot, _sizeBeyondAnchors, _size, WidthMode, HeightMode, IgnoresLayout};
+    return {_anchorMin, _anchorMax, _pivot, _sizeBeyondAnchors, _size, _widthMode, _heightMode, _ignoresLayout};
 }
 
 void Widget::MarkIfMovedFrom(const PlacementFields& before) {
@@ -100,7 +93,7 @@ void Widget::SetAnchors(Vec2 min, Vec2 max) {
     _anchorMin = min;
     _anchorMax = max;
     for (const Axis axis : {Axis::X, Axis::Y}) {
-        Sizing& mode = axis == Axis::X ? WidthMode : HeightMode;
+        Sizing& mode = axis == Axis::X ? _widthMode : _heightMode;
         if (Along(min, axis) != Along(max, axis))
             mode = Sizing::Fixed;
         if (mode == Sizing::Fixed)
@@ -124,7 +117,7 @@ void Widget::SetAnchoredPosition(Vec2 position) {
 
 void Widget::PinTo(Vec2 anchor, Vec2 offset) {
     const PlacementFields before = CurrentPlacement();
-    IgnoresLayout = true;
+    _ignoresLayout = true;
     _pivot = anchor;
     _anchoredPosition = offset;
     SetAnchors(anchor, anchor);
@@ -133,7 +126,7 @@ void Widget::PinTo(Vec2 anchor, Vec2 offset) {
 
 void Widget::StretchOverParent(Insets margin) {
     const PlacementFields before = CurrentPlacement();
-    IgnoresLayout = true;
+    _ignoresLayout = true;
     _sizeBeyondAnchors = -margin.Total();
     _anchoredPosition = Vec2{margin.Left, margin.Bottom} - margin.Total() * _pivot;
     SetAnchors(Anchor::BottomLeft, Anchor::TopRight);

@@ -86,38 +86,24 @@ public:
     bool IsSqueezed() const;
 
     // How it places its children and takes its own size. Each setter marks the layout when it changes something.
+    const Layout& ChildLayout() const { return _childLayout; }
     void SetChildLayout(const Layout& layout);
     ChildLayoutEdit EditChildLayout() { return ChildLayoutEdit(*this); }
+    Sizing WidthMode() const { return _widthMode; }
     void SetWidthMode(Sizing mode);
+    Sizing HeightMode() const { return _heightMode; }
     void SetHeightMode(Sizing mode);
+    // Its share of the room along a row or column among the children that fill.
+    float FillWeight() const { return _fillWeight; }
     void SetFillWeight(float weight);
+    Vec2 MinSize() const { return _minSize; }
     void SetMinSize(Vec2 size);
+    Vec2 MaxSize() const { return _maxSize; }
     void SetMaxSize(Vec2 size);
-    // Leaves the parent's layout, where the anchors place it.
+    // Left out of the parent's layout, where the anchors place it.
+    bool IgnoresLayout() const { return _ignoresLayout; }
     void SetIgnoresLayout(bool ignores);
 
-    Layout ChildLayout;
-    Sizing WidthMode = Sizing::Fit;
-    Sizing HeightMode = Sizing::Fit;
-    float FillWeight = 1;
-    Vec2 MinSize;
-    Vec2 MaxSize{MaxFloat, MaxFloat};
-    bool IgnoresLayout = false;
-
-private:
-    // The fields above as the last layout found them, since they are written without a setter that could mark the
-    // change. Beside them, as a request to lay out compares the two at every widget of the tree.
-    struct LayoutFields {
-        Layout ChildLayout;
-        Sizing WidthMode, HeightMode;
-        float FillWeight;
-        Vec2 MinSize, MaxSize;
-        bool IgnoresLayout;
-        bool operator==(const LayoutFields&) const = default;
-    };
-    LayoutFields _laidOutFields{};
-
-public:
     // For the whole subtree
 
     float Opacity = 1;
@@ -176,10 +162,6 @@ protected:
 private:
     friend class LayoutPass;
 
-    LayoutFields CurrentLayoutFields() const {
-        return {ChildLayout, WidthMode, HeightMode, FillWeight, MinSize, MaxSize, IgnoresLayout};
-    }
-
     // What the placement setters change, so that each marks the layout only when it changes something.
     using PlacementFields = std::tuple<Vec2, Vec2, Vec2, Vec2, Vec2, Sizing, Sizing, bool>;
     PlacementFields CurrentPlacement() const;
@@ -194,6 +176,13 @@ private:
     // The same when the anchor point has moved since the widget was last placed or moved; else it stays where it is.
     void FollowAnchor();
 
+    Layout _childLayout;
+    Sizing _widthMode = Sizing::Fit;
+    Sizing _heightMode = Sizing::Fit;
+    float _fillWeight = 1;
+    Vec2 _minSize;
+    Vec2 _maxSize{MaxFloat, MaxFloat};
+    bool _ignoresLayout = false;
     Vec2 _anchorMin = Anchor::Center;
     Vec2 _anchorMax = Anchor::Center;
     Vec2 _pivot = Anchor::Center;

@@ -137,17 +137,17 @@ TEST_F(LayoutMarks, EveryKindOfChangeIsLaidOutAsAWholeLayoutWould) {
              AddBox(List.Content(), "Item", {700, 400});
          }},
         {"list scrolled", [&] { List.SetOffset(150); }},
-        {"spacing", [&] { Row.ChildLayout.Spacing = 40; }},
-        {"padding", [&] { Panel.ChildLayout.Padding = 50; }},
-        {"columns", [&] { Grid.ChildLayout.Columns = 2; }},
+        {"spacing", [&] { Row.EditChildLayout()->Spacing = 40; }},
+        {"padding", [&] { Panel.EditChildLayout()->Padding = 50; }},
+        {"columns", [&] { Grid.EditChildLayout()->Columns = 2; }},
         {"cell size",
          [&] {
              Grid.EditChildLayout()->CellSize = {150, 60};
          }},
-        {"alignment", [&] { Panel.ChildLayout.Horizontal = Align::End; }},
-        {"layout kind", [&] { Row.ChildLayout.Kind = LayoutKind::Column; }},
-        {"width mode", [&] { Other.WidthMode = Sizing::Fit; }},
-        {"height mode", [&] { List.HeightMode = Sizing::Fit; }},
+        {"alignment", [&] { Panel.EditChildLayout()->Horizontal = Align::End; }},
+        {"layout kind", [&] { Row.EditChildLayout()->Kind = LayoutKind::Column; }},
+        {"width mode", [&] { Other.SetWidthMode(Sizing::Fit); }},
+        {"height mode", [&] { List.SetHeightMode(Sizing::Fit); }},
         {"fill weight",
          [&] {
              Row.EditChildLayout()->Kind = LayoutKind::Row;
@@ -162,7 +162,15 @@ TEST_F(LayoutMarks, EveryKindOfChangeIsLaidOutAsAWholeLayoutWould) {
          [&] {
              Panel.SetMaxSize({700, MaxFloat});
          }},
-        {"leaves the layout", [&] { Other.IgnoresLayout = true; }},
+        {"leaves the layout", [&] { Other.SetIgnoresLayout(true); }},
+        {"child layout", [&] { Grid.SetChildLayout({.Kind = LayoutKind::Row, .Spacing = 4, .Vertical = Align::End}); }},
+        {"several parts of the child layout at once",
+         [&] {
+             ChildLayoutEdit edit = Panel.EditChildLayout();
+             edit->Spacing = 30;
+             edit->Horizontal = Align::Start;
+         }},
+        {"a list item's width mode", [&] { UIProbe::Get("Item[2]").SetWidthMode(Sizing::Fill); }},
     };
     _canvas.RebuildLayout();
     for (const auto& change : changes) {
@@ -191,6 +199,14 @@ TEST_F(LayoutMarks, ATreeIsLaidOutOnceUntilSomethingChanges) {
     Icon.SetSize(Icon.Size());
     Title.SetText(Title.Text());
     Title.SetStyle(Title.Style().Tinted(Color::Red));
+    Row.SetChildLayout(Row.ChildLayout());
+    Panel.EditChildLayout()->Spacing = Panel.ChildLayout().Spacing;
+    Other.SetWidthMode(Other.WidthMode());
+    List.SetHeightMode(List.HeightMode());
+    Name.SetFillWeight(Name.FillWeight());
+    Other.SetMinSize(Other.MinSize());
+    Panel.SetMaxSize(Panel.MaxSize());
+    Corner.SetIgnoresLayout(Corner.IgnoresLayout());
     Frame.Step();
     EXPECT_EQ(Counted.Measured, once) << "moves, and setters that change nothing a layout reads";
 

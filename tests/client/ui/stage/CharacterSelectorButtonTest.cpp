@@ -30,7 +30,7 @@ TEST_F(CharacterSelectorButtonTest, ASkillCellIsOneHundredAndThirtyWideWithoutAW
     const auto* skills = dynamic_cast<const Widget*>(Card.FindDescendant("_acquiredSkillsBackground"));
     ASSERT_NE(skills, nullptr);
     ASSERT_TRUE(skills->IsActive());
-    EXPECT_EQ(skills->ChildLayout.CellSize, (Vec2{130, 120}));
+    EXPECT_EQ(skills->ChildLayout().CellSize, (Vec2{130, 120}));
     const Rect card = Card.CanvasRect();
     for (const char* slot : {"_activeSkill0Background", "_passiveSkill2Background"}) {
         const auto* cell = dynamic_cast<const Widget*>(Card.FindDescendant(slot));

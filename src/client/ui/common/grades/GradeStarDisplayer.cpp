@@ -174,7 +174,7 @@ void GradeStarDisplayer::LateUpdate() {
         return;
     _prevRect = rect;
     _isRectTransformSizeDirty = false;
-    const float side = (rect.Width - ChildLayout.Padding.Left - ChildLayout.Padding.Right) / MaxStars - Spacing;
+    const float side = (rect.Width - ChildLayout().Padding.Left - ChildLayout().Padding.Right) / MaxStars - Spacing;
     EditChildLayout()->CellSize = {side, side};
     if (side <= 0)
         return;

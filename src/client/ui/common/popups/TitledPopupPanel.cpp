@@ -23,7 +23,7 @@ TitledPopupPanel AddTitledPopupPanel(Widget& popup, std::string titleName, std::
     header.SetWidthMode(Sizing::Fill);
     Widget& balance = header.AddChild<Widget>("_closeButtonBalance");
     balance.SetWidthMode(Sizing::Fill);
-    balance.SetMaxSize({ButtonHeight, balance.MaxSize.Y});
+    balance.SetMaxSize({ButtonHeight, balance.MaxSize().Y});
     Label& title = AddText(header, std::move(titleName), "", HeadingText().OnOneLine());
     title.SetHeight(100);
     VexelButton& close = SecondaryButton(header, std::move(closeName), "X");

@@ -222,7 +222,7 @@ void ChapterChallengeGroup::SetActiveChapterChallengeBar(bool active) {
 // The target's bar comes to rest second from the top, one bar above it.
 void ChapterChallengeGroup::ScrollTargetChapter(int targetChapterNumber) {
     _pageScroll->RebuildLayout();
-    const float step = BarHeight + _pageScroll->Content().ChildLayout.Spacing;
+    const float step = BarHeight + _pageScroll->Content().ChildLayout().Spacing;
     _pageScroll->SetOffset(std::max(0.0f, step * static_cast<float>(targetChapterNumber - 2)));
 }
 

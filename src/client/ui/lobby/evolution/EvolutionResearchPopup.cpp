@@ -123,7 +123,7 @@ void EvolutionResearchPopup::FitHeight() {
     float height = 2 * 24;
     int rows = 0;
     for (const auto& node : Children())
-        if (auto* child = Widget::Of(node.get()); child && child->IsActive() && !child->IgnoresLayout) {
+        if (auto* child = Widget::Of(node.get()); child && child->IsActive() && !child->IgnoresLayout()) {
             height += child->Size().Y;
             ++rows;
         }

@@ -565,10 +565,11 @@ void AdventurePopup::UpdateAdventure() {
     }
     const int rowCount = static_cast<int>(_displayers.size());
     const AdventureListLayout layout =
-        LayOutAdventureList(AdventureRewardDisplayer::Height, content.ChildLayout.Padding.Top,
-                            content.ChildLayout.Spacing, reached, rowCount);
-    content.SetHeight(content.ChildLayout.Padding.Top + content.ChildLayout.Padding.Bottom +
-                      static_cast<float>(rowCount) * (AdventureRewardDisplayer::Height + content.ChildLayout.Spacing));
+        LayOutAdventureList(AdventureRewardDisplayer::Height, content.ChildLayout().Padding.Top,
+                            content.ChildLayout().Spacing, reached, rowCount);
+    content.SetHeight(content.ChildLayout().Padding.Top + content.ChildLayout().Padding.Bottom +
+                      static_cast<float>(rowCount) *
+                          (AdventureRewardDisplayer::Height + content.ChildLayout().Spacing));
     content.RebuildLayout();
     _lockedBackground->StretchOverParent(Insets(0, -layout.LockedBackgroundTop, 0, 0));
     _lockedBackground->SetActive(layout.ShowsLockedBackground);

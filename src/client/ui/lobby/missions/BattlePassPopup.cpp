@@ -77,7 +77,7 @@ BattlePassPopup::BattlePassPopup() {
     _battlePassBackground = &AddImage(panel, "_battlePassBackground");
     Image& background = *_battlePassBackground;
     background.SetChildLayout(
-        {.Kind = LayoutKind::Column, .Spacing = panel.ChildLayout.Spacing, .Padding = BackgroundMargin});
+        {.Kind = LayoutKind::Column, .Spacing = panel.ChildLayout().Spacing, .Padding = BackgroundMargin});
     Widget& tabs = AddRow(background, "_tabs");
     tabs.EditChildLayout()->Spacing = 12;
     _rewardsButton =
@@ -111,9 +111,9 @@ BattlePassPopup::BattlePassPopup() {
     // The fixed last row sits right under the rewards list, which gives up its height, so that both tabs keep one
     // size; at the list's bottom the pooled rows end just above it. The list holds two whole rows with its gaps, so
     // that at rest no cut row shows above the last one; the box of the last row takes what is left.
-    const float rowGap = _rewardsDisplayersScrollView->Content().ChildLayout.Spacing;
+    const float rowGap = _rewardsDisplayersScrollView->Content().ChildLayout().Spacing;
     const float rewardsListHeight = 2 * BattlePassRewardsDisplayer::LastRowHeight + 3 * rowGap;
-    const float lastRowBoxHeight = ListHeight - rewardsListHeight - background.ChildLayout.Spacing;
+    const float lastRowBoxHeight = ListHeight - rewardsListHeight - background.ChildLayout().Spacing;
     _lastRewardsBackground =
         &Place(background.AddChild<Image>("_lastRewardsBackground"), {.Size = {ListWidth, lastRowBoxHeight}});
     _lastRewardsBackground->SetSiblingIndex(_rewardsDisplayersScrollView->SiblingIndex() + 1);
@@ -318,7 +318,7 @@ void BattlePassPopup::UpdateRewardsDisplayersAndSetAcquireAllButton() {
     const auto first = std::ranges::find_if(_rewardsDisplayers, [](auto* row) { return row->CanAcquire(); });
     const bool any = first != _rewardsDisplayers.end();
     const float index = any ? static_cast<float>(first - _rewardsDisplayers.begin()) : -1;
-    const float spacing = _rewardsDisplayersScrollView->Content().ChildLayout.Spacing;
+    const float spacing = _rewardsDisplayersScrollView->Content().ChildLayout().Spacing;
     _rewardsDisplayersScrollView->SetOffset((_rewardsDisplayers.front()->Size().Y + spacing) * index);
     // Claiming all would claim level one a second time while its premium reward, claimed right after the purchase,
     // is on its way: the button waits for that answer.

@@ -405,16 +405,16 @@ void LinearPassPopup::Initialize(LinearPassId linearPassId,
 
 float LinearPassPopup::MiddleOf(const Widget& child) const {
     const Widget& content = _scrollRect->Content();
-    float top = content.ChildLayout.Padding.Top;
+    float top = content.ChildLayout().Padding.Top;
     for (const auto& node : content.Children()) {
         const Widget* widget = Widget::Of(node.get());
-        if (!widget || !widget->IsActive() || widget->IgnoresLayout)
+        if (!widget || !widget->IsActive() || widget->IgnoresLayout())
             continue;
         const float height = dynamic_cast<const LinearPassRewardDisplayer*>(widget) ? LinearPassRewardDisplayer::Height
                                                                                     : RequiredChapterLine::Height;
         if (widget == &child)
             return top + height / 2;
-        top += height + content.ChildLayout.Spacing;
+        top += height + content.ChildLayout().Spacing;
     }
     return top;
 }
@@ -425,11 +425,11 @@ float LinearPassPopup::UnlockedHeight() const {
 
 void LinearPassPopup::UpdateLayout(float duration) {
     Widget& content = _scrollRect->Content();
-    float height = content.ChildLayout.Padding.Top + content.ChildLayout.Padding.Bottom;
+    float height = content.ChildLayout().Padding.Top + content.ChildLayout().Padding.Bottom;
     height +=
-        static_cast<float>(_displayers.size()) * (LinearPassRewardDisplayer::Height + content.ChildLayout.Spacing);
-    height +=
-        static_cast<float>(_requiredChapterLines.size()) * (RequiredChapterLine::Height + content.ChildLayout.Spacing);
+        static_cast<float>(_displayers.size()) * (LinearPassRewardDisplayer::Height + content.ChildLayout().Spacing);
+    height += static_cast<float>(_requiredChapterLines.size()) *
+              (RequiredChapterLine::Height + content.ChildLayout().Spacing);
     content.SetHeight(height);
     content.RebuildLayout();
     const float half = duration * 0.5f;
@@ -439,7 +439,7 @@ void LinearPassPopup::UpdateLayout(float duration) {
         unlocked =
             _lastUnlocked == _displayers.back()
                 ? height
-                : MiddleOf(*_lastUnlocked) + LinearPassRewardDisplayer::Height * 0.5f + content.ChildLayout.Spacing;
+                : MiddleOf(*_lastUnlocked) + LinearPassRewardDisplayer::Height * 0.5f + content.ChildLayout().Spacing;
     _unlockedHeight = unlocked + 50;
     Tweens::Kill(*_unlockedBackground);
     if (half <= 0) {

@@ -164,7 +164,7 @@ MissionCenterPopup::MissionCenterPopup() {
     constexpr float width = 920 - 2 * margin;
     _missionCenterBackground = &AddImage(panel, "_missionCenterBackground");
     Image& background = *_missionCenterBackground;
-    background.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = panel.ChildLayout.Spacing, .Padding = margin});
+    background.SetChildLayout({.Kind = LayoutKind::Column, .Spacing = panel.ChildLayout().Spacing, .Padding = margin});
     Widget& tabs = AddRow(background, "_tabs");
     tabs.EditChildLayout()->Spacing = 12;
     const Vec2 tabSize{(width - 12) / 2, SmallButtonHeight};

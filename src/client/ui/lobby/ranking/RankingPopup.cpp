@@ -90,7 +90,7 @@ void RankingPopup::PutBack(RankingDisplayerForTable& row) {
 float RankingPopup::RowInterval() const {
     return _rankingDisplayersForTable.empty()
                ? 0
-               : _rankingDisplayersForTable.front()->Size().Y + _rankingTable->Content().ChildLayout.Spacing;
+               : _rankingDisplayersForTable.front()->Size().Y + _rankingTable->Content().ChildLayout().Spacing;
 }
 
 void RankingPopup::Clear(CloseRequester closeRequester, bool isCloseOnOutsideClick, LobbySceneUIRoot& root,

@@ -117,7 +117,7 @@ void FitSideButton(Widget& widget) {
     if (!button) {
         // A tile that stands its own parts, such as the subscription's, keeps its look; resizing its button would leave
         // its picture and its caption standing off it.
-        if (widget.ChildLayout.Kind == LayoutKind::None)
+        if (widget.ChildLayout().Kind == LayoutKind::None)
             return;
         // A group of buttons, such as the battle passes, stands in the column as a column of its own.
         widget.EditChildLayout()->Kind = LayoutKind::Column;

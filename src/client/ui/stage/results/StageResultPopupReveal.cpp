@@ -103,7 +103,7 @@ void StageResultPopup::HoldPanelHeight(bool cleared) {
         lines.push_back(_oneMoreButton);
 
     Widget& panel = *FindDescendant("_panel")->FindComponent<Widget>();
-    panel.SetMinSize({panel.MinSize.X, 0});
+    panel.SetMinSize({panel.MinSize().X, 0});
     std::vector<Widget*> hidden;
     for (Widget* line : lines) {
         if (!line->IsActive()) {
@@ -115,7 +115,7 @@ void StageResultPopup::HoldPanelHeight(bool cleared) {
     const float height = panel.Size().Y;
     for (Widget* line : hidden)
         line->SetActive(false);
-    panel.SetMinSize({panel.MinSize.X, height});
+    panel.SetMinSize({panel.MinSize().X, height});
     panel.RebuildLayout();
 }
 

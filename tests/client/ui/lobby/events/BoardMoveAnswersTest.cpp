@@ -105,7 +105,7 @@ TEST_F(BoardMoveAnswersTest, TheLapRewardStripOpensAtTheFirstUnpaidReward) {
         auto& page = Lobby->AddChild<DiceBoardGamePage>("page");
         page.Initialize(record.GameName, "Board", record, [](bool) {});
         const Widget& content = page._completionRewardsScrollRect->Content();
-        const Layout& row = content.ChildLayout;
+        const Layout& row = content.ChildLayout();
         float expected = c.ExpectedX;
         if (c.Paid < 200) {
             float offset = row.Padding.Left + row.Padding.Right;

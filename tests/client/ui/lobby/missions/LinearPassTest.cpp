@@ -79,9 +79,9 @@ TEST_F(LinearPassScreens, TheOpenPartEndsBelowTheLastRewardThatCanBeTaken) {
     // Three taken and chapter 2 cleared: reward 4 needs chapter 2, so the open part runs to just below it.
     LinearPassPopup& popup = Open(3, 2);
     const Widget& content = popup._scrollRect->Content();
-    const float spacing = content.ChildLayout.Spacing;
+    const float spacing = content.ChildLayout().Spacing;
     // Line, rows 1 and 2, line, rows 3 and 4, each followed by the spacing.
-    const float belowFourth = content.ChildLayout.Padding.Top + 2 * RequiredChapterLine::Height +
+    const float belowFourth = content.ChildLayout().Padding.Top + 2 * RequiredChapterLine::Height +
                               4 * LinearPassRewardDisplayer::Height + 6 * spacing;
     EXPECT_FLOAT_EQ(popup.UnlockedHeight(), belowFourth + 50);
 }

@@ -274,7 +274,7 @@ TEST_F(MissionCenterTest, ABattlePassOffersTheFreeRewardsOfTheLevelsReachedAndLo
     EXPECT_EQ(popup->_battlePassLevelText->Text(), "4");
     // The first claimable level, the third row, is brought to the top: two rows and their gaps above it.
     const float rowStep = popup->RewardsDisplayers().front()->Size().Y +
-                          popup->_rewardsDisplayersScrollView->Content().ChildLayout.Spacing;
+                          popup->_rewardsDisplayersScrollView->Content().ChildLayout().Spacing;
     EXPECT_FLOAT_EQ(popup->_rewardsDisplayersScrollView->Offset(), 2 * rowStep);
     // Above the pinned last level the list shows two whole rows at least, so that it reads as a list to scroll.
     EXPECT_GE(popup->_rewardsDisplayersScrollView->Size().Y, 2 * rowStep);

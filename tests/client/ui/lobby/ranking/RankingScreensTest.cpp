@@ -361,7 +361,7 @@ TEST_F(RankingScreens, TheOwnRowStandsThirdFromTheTopAndTheRankBadgeBringsItBack
         RankingPopup& popup = Open();
         std::vector<PublicRankingMemberInfo> rows = Rows(20, 15);
         popup.InitializeRanking(SeasonId(), 1, rows[own], rows, Rows(0, 3), UIServices::Current().UtcNow(), false);
-        const float interval = popup.Rows()[0]->Size().Y + popup._rankingTable->Content().ChildLayout.Spacing;
+        const float interval = popup.Rows()[0]->Size().Y + popup._rankingTable->Content().ChildLayout().Spacing;
         const float third = (static_cast<float>(own) - 2) * interval;
         EXPECT_FLOAT_EQ(popup._rankingTable->Offset(), third);
         // Whole, with its change-nickname button: the table was a little short of three rows and cut the button.
@@ -411,7 +411,7 @@ TEST_F(RankingScreens, APageAboveTheTableStopsAtTheFirstPlaceAndIsThenTheLastOne
         ASSERT_EQ(popup.Rows().size(), static_cast<std::size_t>(15 + c.Added));
         for (std::size_t i = 0; i < popup.Rows().size(); ++i)
             EXPECT_EQ(popup.Rows()[i]->_rankIcon->_rankText->Text(), std::to_string(first + 1 + i)) << "row " << i;
-        const float interval = popup.Rows()[0]->Size().Y + popup._rankingTable->Content().ChildLayout.Spacing;
+        const float interval = popup.Rows()[0]->Size().Y + popup._rankingTable->Content().ChildLayout().Spacing;
         EXPECT_FLOAT_EQ(popup._rankingTable->Offset() - before, static_cast<float>(c.Added) * interval);
 
         const int sent = server.Sent;

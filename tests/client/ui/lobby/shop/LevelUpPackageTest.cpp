@@ -61,8 +61,8 @@ TEST_F(LevelUpPackageTest, StartsOnTheHighestChapterAndPagesByTheGroupsWidth) {
     EXPECT_TRUE(group._products[1]->_button->IsActive()) << "the store has named its prices";
     // Each view stands in the middle of a page as wide as the group.
     const float spacing = group._groupWidth - LevelUpPackageIAPProduct::Width;
-    EXPECT_FLOAT_EQ(group._productsBackground->ChildLayout.Spacing, spacing);
-    EXPECT_FLOAT_EQ(group._productsBackground->ChildLayout.Padding.Left,
+    EXPECT_FLOAT_EQ(group._productsBackground->ChildLayout().Spacing, spacing);
+    EXPECT_FLOAT_EQ(group._productsBackground->ChildLayout().Padding.Left,
                     static_cast<float>(static_cast<int>(spacing) / 2));
     StepSeconds(LevelUpPackageIAPProductGroup::PageSeconds + 0.1f);
     EXPECT_FLOAT_EQ(group._productsBackground->AnchoredPosition().X, -group._groupWidth);

@@ -346,7 +346,7 @@ void DiceBoardGamePage::DestroyCompletionRewardButtons() {
 void DiceBoardGamePage::RebuildCompletionRewardStrip(const Shared::DiceBoardGameData& data, int comparedCount) {
     DestroyCompletionRewardButtons();
     Widget& content = _completionRewardsScrollRect->Content();
-    const Layout& layout = content.ChildLayout;
+    const Layout& layout = content.ChildLayout();
     float width = layout.Padding.Left + layout.Padding.Right;
     float offset = -1;
     for (const Shared::DiceBoardGameCompletionRewardStaticData* reward :

@@ -88,7 +88,7 @@ void GuildEffectPopup::Finish(int activated, const char* descriptionKey) {
         return;
     // The row five above the last active one comes to the top of the view, where the first row starts.
     const int top = std::clamp(activated - 5, 0, static_cast<int>(_guildEffects.size()) - 1);
-    const float spacing = _guildEffectsBackground->Content().ChildLayout.Spacing;
+    const float spacing = _guildEffectsBackground->Content().ChildLayout().Spacing;
     float offset = 0;
     for (int i = 0; i < top; ++i)
         offset += _guildEffects[static_cast<std::size_t>(i)]->Size().Y + spacing;

@@ -113,7 +113,7 @@ TEST_F(CombineSelectionTest, TheGridSortsByGradeOrByLevelWithCombinablePiecesFir
                                                {true, Grade::A, Armor, 0, true},
                                                {false, Grade::B, Shoes, 20, true}}));
     // Seven cards take two rows of five, as ten would take three.
-    const auto& layout = popup._cardScrollRect->Content().ChildLayout;
+    const auto& layout = popup._cardScrollRect->Content().ChildLayout();
     const float row = layout.CellSize.Y + layout.Spacing;
     EXPECT_NEAR(popup._cardScrollRect->Content().Size().Y, 2 * row, row / 2);
 }
