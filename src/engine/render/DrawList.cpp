@@ -177,6 +177,8 @@ void DrawList::Clear() {
     _shift = {};
     _scrolledDepth = 0;
     _breaksBatch = false;
+    _overlayFrom.reset();
+    _overlayCovers.clear();
     _scrolled.clear();
     _clips.assign(1, {0, 0, _viewport.OutputWidth, _viewport.OutputHeight});
     SetTransform({});
@@ -284,6 +286,12 @@ void DrawList::BeginScrolled(const void* owner, int shiftX, int shiftY) {
                          .ShiftY = shiftY,
                          .FirstBatch = first,
                          .EndBatch = first});
+}
+
+void DrawList::BeginOverlay() {
+    _breaksBatch = true;
+    _overlayFrom = static_cast<int>(_batches.size());
+    _overlayCovers.clear();
 }
 
 void DrawList::EndScrolled() {
@@ -504,6 +512,8 @@ void DrawList::AddRoundedRect(const Rect& rect, float radius, Color top, Color b
         if (_clips.size() == 2 && Covers(_toOutput, _shift, solid, _clips.back())) {
             Hid({.IsWhole = true});
             ++_omissions;
+            _overlayFrom.reset();
+            _overlayCovers.clear();
             _vertices.clear();
             _indices.clear();
             _batches.clear();
@@ -536,6 +546,9 @@ void DrawList::LeaveOutUnder(const Rect& solid) {
     // added before it, as it was added.
     const bool isForeseen = place < MostCutHidings && place < _foreseen.size() && _foreseen[place].IsSameBox(hiding);
     Hid(hiding);
+    // Every pixel whose centre lies inside the hiding box is inside the panel's opaque face.
+    if (_overlayFrom)
+        _overlayCovers.push_back({box.Left + 1, box.Top + 1, box.Right - 1, box.Bottom - 1});
     // Under a popup that was there the frame before, what the box hides was never added, and what is left of the page
     // shows round the box: a triangle is only left out with every corner inside.
     if (isForeseen || std::ranges::none_of(_vertices, [&](const Vertex& at) { return hiding.Holds(at); })) {
@@ -606,6 +619,8 @@ void DrawList::LeaveOutUnder(const Rect& solid) {
         part.FirstBatch = renumbered[static_cast<std::size_t>(part.FirstBatch)];
         part.EndBatch = renumbered[static_cast<std::size_t>(part.EndBatch)];
     }
+    if (_overlayFrom)
+        _overlayFrom = renumbered[static_cast<std::size_t>(*_overlayFrom)];
     _batches.resize(keptBatches);
     std::size_t keptVertices = 0;
     for (std::size_t vertex = 0; vertex < _vertices.size(); ++vertex)

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -175,6 +176,16 @@ public:
     void BeginScrolled(const void* owner, int shiftX, int shiftY);
     void EndScrolled();
     bool IsInScrolledPart() const { return _scrolledDepth > 0; }
+
+    // Everything added from here on lies over what came before as an overlay, as a popup's dimmer and the popup over
+    // the page: a window keeps what lies under it painted apart, and paints that again only where it changes.
+    void BeginOverlay();
+    // The first batch of the overlay last begun; none where the list has none, or where what came before it was left
+    // out under a backdrop that hides all.
+    std::optional<int> FirstOverlayBatch() const { return _overlayFrom; }
+    // The pixels that the overlay's opaque panels paint over whole, where they hide what lies under them: what lies
+    // under the overlay does not show there.
+    std::span<const PixelRect> OverlayCovers() const { return _overlayCovers; }
     Vec2 PixelShift() const { return _shift; }
     std::span<const ScrolledPart> ScrolledParts() const { return _scrolled; }
 
@@ -256,6 +267,8 @@ private:
     int _scrolledDepth = 0;
     bool _breaksBatch = false;
     std::vector<ScrolledPart> _scrolled;
+    std::optional<int> _overlayFrom;
+    std::vector<PixelRect> _overlayCovers;
     float _opacity = 1;
     std::vector<PixelRect> _clips;
     std::vector<Vertex> _vertices;

@@ -164,6 +164,10 @@ void FrameMemory::Remember(const DrawList& list) {
     }
     frame.SameAs.assign(frame.Batches.size(), {});
     frame.HasHashes = false;
+    const std::optional<int> overlay = list.FirstOverlayBatch();
+    frame.HasOverlay = overlay.has_value();
+    frame.Under =
+        std::min(overlay.value_or(static_cast<int>(frame.Batches.size())), static_cast<int>(frame.Batches.size()));
 }
 
 // A batch that draws as the last frame's batch of the same place, or as one an insertion or removal before it moved,
@@ -682,8 +686,24 @@ bool FrameMemory::MarkOverShifted(int before, int now, const Shift& shift) {
     return mark(_last, before, takenFrom, shift.Rows) && mark(_now, now, shift.Region, 0);
 }
 
+bool FrameMemory::MatchAround(int before, int beforeEnd, int now, int nowEnd) {
+    if (!_underEnd || _underEnd->Before < before || _underEnd->Before > beforeEnd || _underEnd->Now < now ||
+        _underEnd->Now > nowEnd)
+        return Match(before, beforeEnd, now, nowEnd);
+    const UnderEnd end = *_underEnd;
+    _underEnd.reset();
+    if (!Match(before, end.Before, now, end.Now))
+        return false;
+    _hasUnderlay = true;
+    _underlay.Batches = _now.Under;
+    _underlay.IsAllOfLast = !_last.HasOverlay;
+    _underlay.Changed = _tiles;
+    return Match(end.Before, beforeEnd, end.Now, nowEnd);
+}
+
 // Where both lists draw the same scrolled list under the same clip, its content is matched apart, under the shift
-// between the two, and what lies under it and over it on its own.
+// between the two, and what lies under it and over it on its own. What lies under an overlay is matched apart too,
+// but for a scrolled list under it whose content moved.
 bool FrameMemory::MatchAll() {
     _hasScrolled = false;
     _damage.Shifted.reset();
@@ -701,12 +721,12 @@ bool FrameMemory::MatchAll() {
         }
     }
     if (!nowPart)
-        return Match(0, _last.TriangleCount(), 0, _now.TriangleCount());
+        return MatchAround(0, _last.TriangleCount(), 0, _now.TriangleCount());
 
     _watched = nowPart->Clip;
     _isWatchedHit = false;
     const bool under =
-        Match(0, FirstTriangle(_last, beforePart->FirstBatch), 0, FirstTriangle(_now, nowPart->FirstBatch));
+        MatchAround(0, FirstTriangle(_last, beforePart->FirstBatch), 0, FirstTriangle(_now, nowPart->FirstBatch));
     _watched.reset();
     if (!under)
         return false;
@@ -721,10 +741,12 @@ bool FrameMemory::MatchAll() {
     const int beforeEnd = FirstTriangle(_last, beforePart->EndBatch), nowEnd = FirstTriangle(_now, nowPart->EndBatch);
     if (rows == 0 || nowPart->ShiftX != beforePart->ShiftX || !_scrolled.IsUnderSame ||
         std::abs(rows) >= clip.Bottom - clip.Top) {
-        return Match(FirstTriangle(_last, beforePart->FirstBatch), beforeEnd, FirstTriangle(_now, nowPart->FirstBatch),
-                     nowEnd) &&
-               Match(beforeEnd, _last.TriangleCount(), nowEnd, _now.TriangleCount());
+        return MatchAround(FirstTriangle(_last, beforePart->FirstBatch), beforeEnd,
+                           FirstTriangle(_now, nowPart->FirstBatch), nowEnd) &&
+               MatchAround(beforeEnd, _last.TriangleCount(), nowEnd, _now.TriangleCount());
     }
+    // Content that moved under the overlay would leave what is kept of what lies under it behind.
+    _underEnd.reset();
     // The rows that come into view are painted; the rest is taken from the frame before.
     const Shift shift{.Rows = rows, .Region = Intersection(clip, MovedDown(clip, rows))};
     const DrawList::PixelRect comingIn =
@@ -846,6 +868,10 @@ const FrameDamage& FrameMemory::Compare(const DrawList& list) {
     _hasScrolled = false;
     _sameLeadingBatches = _damage.IsWhole ? 0 : CountSameLeadingBatches();
     _hasStillPart = false;
+    _hasUnderlay = false;
+    _underEnd.reset();
+    if (!_damage.IsWhole && (_last.HasOverlay || _now.HasOverlay))
+        _underEnd = UnderEnd{.Before = FirstTriangle(_last, _last.Under), .Now = FirstTriangle(_now, _now.Under)};
     if (!_damage.IsWhole) {
         _tiles.Reset(output.OutputWidth, output.OutputHeight);
         _damagedTiles = 0;

@@ -149,6 +149,20 @@ public:
         bool IsUnderSame = false;
     };
     const ScrolledList* Scrolled() const { return _hasScrolled ? &_scrolled : nullptr; }
+
+    // A list that lays an overlay over what came before it, as a popup's dimmer and the popup over the page, or the
+    // list after one: what lies under its overlay, against what lay under the last list's, all of a list without one.
+    struct Underlay {
+        // The batches under the overlay of the list last compared; all of them where it has none.
+        int Batches = 0;
+        // The tiles where they differ from those under the last list's overlay.
+        TileMask Changed;
+        // The last list had no overlay, so that the frame painted from it is what lay under.
+        bool IsAllOfLast = false;
+    };
+    // None where neither list has an overlay, where what lies under them differs past `MostDamagedShare`, or where a
+    // scrolled list's content under the overlay moved, as what is kept of it would have to move too.
+    const Underlay* UnderOverlay() const { return _hasUnderlay ? &_underlay : nullptr; }
     // Adds the marked tiles to the damage of the last compare, which is painted whole past `MostDamagedShare`.
     const FrameDamage& AddDamage(const TileMask& tiles);
 
@@ -203,6 +217,9 @@ private:
         // looks for itself some way ahead in the other frame.
         std::vector<std::uint32_t> Hashes;
         bool HasHashes = false;
+        // The batches under the list's overlay, all of them where it has none.
+        int Under = 0;
+        bool HasOverlay = false;
 
         int TriangleCount() const { return static_cast<int>(BatchOf.size()); }
         std::array<DrawList::Vertex, 3> Corners(int triangle) const;
@@ -267,6 +284,9 @@ private:
     // Matches the triangles from `before` and `now` to the ends given.
     bool Match(int before, int beforeEnd, int now, int nowEnd);
     bool MatchAll();
+    // `Match`, but where the ends hold the place at which what lies under the two lists' overlays ends, matched
+    // there in two and the damage of what lies under taken in between.
+    bool MatchAround(int before, int beforeEnd, int now, int nowEnd);
     // The content of a scrolled list, batch by batch as rows come into view and go, and triangle by triangle in a
     // pair of batches that draw alike.
     bool MatchShifted(int before, int beforeEnd, int now, int nowEnd, const Shift& shift);
@@ -289,6 +309,13 @@ private:
     int _sameLeadingBatches = 0;
     bool _hasStillPart = false;
     StillPart _stillPart;
+    // Where what lies under the overlays ends, in triangles of each list, while it is still to be passed.
+    struct UnderEnd {
+        int Before = 0, Now = 0;
+    };
+    std::optional<UnderEnd> _underEnd;
+    bool _hasUnderlay = false;
+    Underlay _underlay;
     int _damagedTiles = 0;
     // The replays of each frame at or after the triangles that `SameReplayAt` was last asked about.
     std::size_t _lastReplay = 0, _nowReplay = 0;

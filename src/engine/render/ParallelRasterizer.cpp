@@ -95,10 +95,8 @@ struct ParallelRasterizer::Crew {
 
     PaintedList List;
     const FrameDamage* Damage = nullptr;
-    const std::vector<DrawList::PixelRect>* Boxes = nullptr;
-    FrameStart KeptStart;
-    Bitmap* Copy = nullptr;
-    int CopyAfter = 0;
+    // But for the marks, which are the crew's own.
+    Keeping Kept;
     Bitmap* Frame = nullptr;
     int Shares = 1;
     // Null where there are more shares than marks have bits.
@@ -111,9 +109,9 @@ struct ParallelRasterizer::Crew {
     std::vector<std::thread> Helpers;
 
     void Draw(int share, Bitmap& frame, PaintCount& count) const {
-        DrawShare(List, frame, {.Share = share, .Shares = Shares}, *Damage, count,
-                  Keeping{.Boxes = *Boxes, .Marks = Marks, .Start = KeptStart, .Copy = Copy, .CopyAfter = CopyAfter},
-                  PairsPixels());
+        Keeping kept = Kept;
+        kept.Marks = Marks;
+        DrawShare(List, frame, {.Share = share, .Shares = Shares}, *Damage, count, kept, PairsPixels());
     }
 
     // Paints shares of the frame last handed out while any are left.
@@ -193,8 +191,18 @@ struct ParallelRasterizer::Crew {
     }
 };
 
+struct ParallelRasterizer::Underlay {
+    Bitmap Pixels;
+    bool IsKept = false;
+    // Its tiles that lay wholly under the overlay's opaque panels, which are not painted again while they stay
+    // hidden there, and are painted again once they show.
+    TileMask Hidden;
+    FrameDamage Damage;
+};
+
 ParallelRasterizer::ParallelRasterizer(int painters, std::function<void(int painter)> beforeShare)
     : _painters(std::max(painters, 1)),
+      _underlay(std::make_unique<Underlay>()),
       _memory(std::make_unique<FrameMemory>()),
       _stillLayer(std::make_unique<StillLayer>()) {
     if (_painters == 1)
@@ -280,13 +288,78 @@ const FrameDamage& ParallelRasterizer::MoveScrolled(Bitmap& frame, const FrameDa
     return left;
 }
 
+void ParallelRasterizer::Paint(const PaintedList& list, Bitmap& target, const FrameDamage& damage, const Keeping& kept,
+                               bool mayPaintAgain) {
+    // Waking the other painters costs more than a small piece of the frame, or a larger one that few triangles reach.
+    constexpr int TileArea = FrameDamage::TileSize * FrameDamage::TileSize;
+    const int damaged = damage.IsWhole ? 0 : damage.DamagedTiles * TileArea, area = target.Width() * target.Height();
+    const bool isSmall = !damage.IsWhole && (damaged <= area / SmallDamageParts ||
+                                             (damaged <= area / FewTrianglesDamageParts && IsReachedByFew(damage)));
+    if (!_crew || isSmall) {
+        DrawShare(list, target, {}, damage, _painted, kept, PairsPixels());
+        return;
+    }
+    HandToCrew(list, damage, kept.Start, kept.Copy, kept.CopyAfter, target, mayPaintAgain);
+}
+
+FrameStart ParallelRasterizer::PaintUnderlay(const Bitmap& shown, const DrawList& list) {
+    const FrameMemory::Underlay* under = _memory->UnderOverlay();
+    const bool wasKept = _underlay->IsKept;
+    _underlay->IsKept = false;
+    if (!under || (!wasKept && !under->IsAllOfLast))
+        return {};
+    // The frame shown is the whole painting of the last list, which had no overlay.
+    if (under->IsAllOfLast) {
+        _underlay->Pixels = shown;
+        _underlay->Hidden.Reset(shown.Width(), shown.Height());
+    }
+    if (_underlay->Hidden.Tiles.size() != under->Changed.Tiles.size())
+        return {};
+    // Painted again where it changed and where it shows again from under a panel, but not where a panel hides it
+    // wholly now, as the panel paints every pixel there over whatever lies under it.
+    TileMask hidden;
+    hidden.Reset(shown.Width(), shown.Height());
+    constexpr int Tile = FrameDamage::TileSize;
+    for (const DrawList::PixelRect& cover : list.OverlayCovers())
+        for (int band = (std::max(cover.Top, 0) + Tile - 1) / Tile; band < std::min(cover.Bottom / Tile, hidden.Bands);
+             ++band)
+            for (int column = (std::max(cover.Left, 0) + Tile - 1) / Tile;
+                 column < std::min(cover.Right / Tile, hidden.Columns); ++column)
+                hidden.At(band, column) = 1;
+    TileMask redone = under->Changed;
+    for (std::size_t tile = 0; tile < redone.Tiles.size(); ++tile) {
+        redone.Tiles[tile] =
+            (redone.Tiles[tile] | _underlay->Hidden.Tiles[tile]) & static_cast<std::uint8_t>(!hidden.Tiles[tile]);
+        _underlay->Hidden.Tiles[tile] = hidden.Tiles[tile];
+    }
+    redone.ToDamage(shown.Width(), shown.Height(), _underlay->Damage);
+    PaintCount count;
+    std::swap(count, _painted);
+    if (_underlay->Damage.DamagedTiles > 0) {
+        PaintedList lower = _memory->LastList();
+        lower.Batches = lower.Batches.subspan(0, static_cast<std::size_t>(under->Batches));
+        Paint(lower, _underlay->Pixels, _underlay->Damage, Keeping{.Boxes = _memory->BatchBoxes()}, false);
+    }
+    std::swap(count, _painted);
+    _underlayPaint = count;
+    _underlayPaint.UnderlayPixels = count.RepaintedPixels;
+    _underlayPaint.RepaintedPixels = 0;
+    _underlay->IsKept = list.FirstOverlayBatch().has_value();
+    return {.Pixels = &_underlay->Pixels, .Batches = under->Batches};
+}
+
 const Bitmap& ParallelRasterizer::Draw(const DrawList& list) {
     // Before the frame's fields change: no painter is still in the last frame.
     if (_crew)
         _crew->Inside->WaitUntilNone();
     const Viewport& output = list.Output();
     Bitmap& frame = _frames[_shown];
-    const FrameDamage& damage = MoveScrolled(frame, _memory->Compare(list));
+    const FrameDamage& compared = _memory->Compare(list);
+    const std::optional<int> overlayFrom = list.FirstOverlayBatch();
+    _underlayPaint = {};
+    // Taken before a scrolled list's content moves in the frame shown.
+    const FrameStart underlay = PaintUnderlay(frame, list);
+    const FrameDamage& damage = MoveScrolled(frame, compared);
     _lastChange = damage.IsWhole ? std::nullopt : std::optional(damage.Bounds);
     if (!damage.IsWhole && damage.Shifted) {
         const DrawList::PixelRect& moved = damage.Shifted->Region;
@@ -299,17 +372,26 @@ const Bitmap& ParallelRasterizer::Draw(const DrawList& list) {
     }
     if (frame.Width() != output.OutputWidth || frame.Height() != output.OutputHeight)
         frame = Bitmap(output.OutputWidth, output.OutputHeight);
-    // The kept start holds while every list since it was copied has begun with its batches.
+    // The kept start holds while every list since it was copied has begun with its batches. Under an overlay the
+    // frame starts from what is kept of what lies under it instead, and keeps that where it has to paint it whole.
     const int same = _memory->SameLeadingBatches();
     if (_startBatches > same)
         _startBatches = 0;
-    const FrameStart start{.Pixels = _startBatches > 0 ? &_start : nullptr, .Batches = _startBatches};
-    if (DrawUnderStillLayer(frame, start))
+    const FrameStart kept{.Pixels = _startBatches > 0 ? &_start : nullptr, .Batches = _startBatches};
+    const FrameStart start = underlay.Pixels ? underlay : kept;
+    // A still layer lets what lies under it show through where it is clear, so it goes over a start that holds what
+    // lies under the overlay everywhere, not one left as it was under a panel.
+    if (DrawUnderStillLayer(frame, underlay.Pixels && _underlay->Hidden.Count() > 0 ? kept : start)) {
+        _painted += _underlayPaint;
         return frame;
+    }
     // Only a frame painted whole holds its start everywhere.
-    const bool copies = damage.IsWhole && same > _startBatches && IsWorthKeeping(_startBatches, same);
-    if (copies && (_start.Width() != frame.Width() || _start.Height() != frame.Height()))
-        _start = Bitmap(frame.Width(), frame.Height());
+    const bool keepsUnderlay = damage.IsWhole && overlayFrom && !underlay.Pixels && *overlayFrom >= start.Batches;
+    const bool copies = !overlayFrom && !underlay.Pixels && damage.IsWhole && same > _startBatches &&
+                        IsWorthKeeping(_startBatches, same);
+    Bitmap& copy = keepsUnderlay ? _underlay->Pixels : _start;
+    if ((copies || keepsUnderlay) && (copy.Width() != frame.Width() || copy.Height() != frame.Height()))
+        copy = Bitmap(frame.Width(), frame.Height());
     _painted = {.Triangles = static_cast<int>(list.Indices().size() / 3),
                 .RepaintedPixels = damage.IsWhole ? std::int64_t{frame.Width()} * frame.Height() : 0,
                 .KeptBatches = start.Batches,
@@ -317,38 +399,34 @@ const Bitmap& ParallelRasterizer::Draw(const DrawList& list) {
                                    ? 0
                                    : std::int64_t{damage.Shifted->Region.Right - damage.Shifted->Region.Left} *
                                          (damage.Shifted->Region.Bottom - damage.Shifted->Region.Top)};
-    // Waking the other painters costs more than a small piece of the frame, or a larger one that few triangles reach.
-    constexpr int TileArea = FrameDamage::TileSize * FrameDamage::TileSize;
-    const int damaged = damage.IsWhole ? 0 : damage.DamagedTiles * TileArea, area = frame.Width() * frame.Height();
-    const bool isSmall = !damage.IsWhole && (damaged <= area / SmallDamageParts ||
-                                             (damaged <= area / FewTrianglesDamageParts && IsReachedByFew(damage)));
-    if (!_crew || isSmall) {
-        DrawShare(
-            _memory->LastList(), frame, {}, damage, _painted,
-            Keeping{
-                .Boxes = _memory->BatchBoxes(), .Start = start, .Copy = copies ? &_start : nullptr, .CopyAfter = same},
-            PairsPixels());
-    } else {
-        // A painter still copying its rows of the start would be racing a share painted again.
-        HandToCrew(_memory->LastList(), damage, start, copies ? &_start : nullptr, same, frame, !copies);
-    }
+    // A painter still copying its rows of the start would be racing a share painted again.
+    Paint(_memory->LastList(), frame, damage,
+          Keeping{.Boxes = _memory->BatchBoxes(),
+                  .Start = start,
+                  .Copy = copies || keepsUnderlay ? &copy : nullptr,
+                  .CopyAfter = keepsUnderlay ? *overlayFrom : same},
+          !copies && !keepsUnderlay);
+    _painted += _underlayPaint;
     if (copies)
         _startBatches = same;
+    if (keepsUnderlay) {
+        _underlay->IsKept = true;
+        _underlay->Hidden.Reset(frame.Width(), frame.Height());
+    }
     return _frames[_shown];
 }
 
 void ParallelRasterizer::HandToCrew(const PaintedList& list, const FrameDamage& damage, const FrameStart& start,
                                     Bitmap* copy, int copyAfter, Bitmap& frame, bool mayPaintAgain) {
+    // No painter is still in what was handed out before.
+    _crew->Inside->WaitUntilNone();
     _crew->List = list;
     _crew->Damage = &damage;
-    _crew->Boxes = &_memory->BatchBoxes();
-    _crew->KeptStart = start;
-    _crew->Copy = copy;
-    _crew->CopyAfter = copyAfter;
+    _crew->Kept = {.Boxes = _memory->BatchBoxes(), .Start = start, .Copy = copy, .CopyAfter = copyAfter};
     _crew->Frame = &frame;
     _crew->Marks = nullptr;
     if (_crew->Shares <= ShareMarks::MostShares) {
-        _crew->OwnMarks.Mark(_crew->List, _crew->Shares, damage, *_crew->Boxes, start.Batches);
+        _crew->OwnMarks.Mark(_crew->List, _crew->Shares, damage, _crew->Kept.Boxes, start.Batches);
         _crew->Marks = &_crew->OwnMarks;
     }
     if (FinishFrame(_crew->HandOut(), mayPaintAgain))

@@ -579,6 +579,7 @@ PaintCount& PaintCount::operator+=(const PaintCount& other) {
     MovedPixels += other.MovedPixels;
     StillBatches += other.StillBatches;
     SharesPaintedAgain += other.SharesPaintedAgain;
+    UnderlayPixels += other.UnderlayPixels;
     return *this;
 }
 

@@ -20,6 +20,7 @@ struct PaintedList;
 namespace Raster {
 class StillLayer;
 struct FrameStart;
+struct Keeping;
 }  // namespace Raster
 
 // What the last drawing of a frame painted, to tell where a slow frame's time went.
@@ -41,6 +42,9 @@ struct PaintCount {
     int StillBatches = 0;
     // The shares of rows that the calling thread painted again, as the painter that had them was held back.
     int SharesPaintedAgain = 0;
+    // Pixels of what lies under an overlay, such as a popup's dimmer, painted again in the frame kept of it; the
+    // pixels that this painting covered are counted with the frame's.
+    std::int64_t UnderlayPixels = 0;
 
     PaintCount& operator+=(const PaintCount& other);
 };
@@ -105,6 +109,14 @@ private:
     bool IsWorthKeeping(int from, int end) const;
     // Whether at most `FewTriangles` of the last list's triangles may reach the damage, by its runs.
     bool IsReachedByFew(const FrameDamage& damage) const;
+    // Brings the frame kept of what lies under the list's overlay up to date where that changed, taking it from the
+    // frame shown where the last list had no overlay, and returns where the frame is to start from; none where
+    // nothing is kept that holds.
+    Raster::FrameStart PaintUnderlay(const Bitmap& shown, const DrawList& list);
+    // Paints the list's damage into `target`, on the calling thread alone where it is small. Only a frame that is
+    // shown may have a share painted again: it goes to the other frame, which is then shown.
+    void Paint(const PaintedList& list, Bitmap& target, const FrameDamage& damage, const Raster::Keeping& kept,
+               bool mayPaintAgain);
     // Takes a scrolled list's content that only moved from the frame before, where what lies under it lets it, and
     // returns the damage left to paint.
     const FrameDamage& MoveScrolled(Bitmap& frame, const FrameDamage& damage);
@@ -125,6 +137,11 @@ private:
     // still under them, and the world then need not be painted again while the dimmer fades and the popup opens.
     Bitmap _start;
     int _startBatches = 0;
+    // What lies under the overlay of the last list, as a popup's dimmer over the page, painted apart: a popup that
+    // grows or shrinks over a page that changes only here and there costs its own pixels, not the page's.
+    struct Underlay;
+    std::unique_ptr<Underlay> _underlay;
+    PaintCount _underlayPaint;
     std::unique_ptr<FrameMemory> _memory;
     std::unique_ptr<Raster::StillLayer> _stillLayer;
     // The first batch of the still part of the last list, and whether the last frame was laid over with it.

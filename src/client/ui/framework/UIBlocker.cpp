@@ -1,5 +1,6 @@
 #include "client/ui/framework/UIBlocker.h"
 
+#include "engine/render/DrawList.h"
 #include "engine/ui/Theme.h"
 
 namespace Vexel {
@@ -10,6 +11,10 @@ UIBlocker::UIBlocker() {
     _blockClickButton = &AddChild<Button>("_blockClickButton");
     _blockClickButton->StretchOverParent();
     _blockClickButton->SetColor(Color::Clear);
+}
+
+void UIBlocker::Draw(DrawList& list, float) {
+    list.BeginOverlay();
 }
 
 void UIBlocker::SetTargetPopup(BasePopup& targetPopup) {

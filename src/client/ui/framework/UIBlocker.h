@@ -16,6 +16,10 @@ public:
     void SetTargetPopup(BasePopup& targetPopup);
     BasePopup* TargetPopup() const { return _targetPopup.Get(); }
 
+    // The dimmer and the popup over it lie over the page as an overlay, so that a window paints the page under them
+    // again only where it changes while the popup opens, stands and closes.
+    void Draw(DrawList& list, float opacity) override;
+
 private:
     Image* _blockImage;
     Button* _blockClickButton;

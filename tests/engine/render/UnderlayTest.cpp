@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/Random.h"
+#include "engine/render/FrameDamage.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+namespace {
+
+Bitmap Ball(int size, std::uint8_t red) {
+    Bitmap bitmap(size, size);
+    const int middle = size / 2;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            if ((x - middle) * (x - middle) + (y - middle) * (y - middle) < middle * middle)
+                bitmap.At(x, y) = {red, static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 5), 200};
+    return bitmap;
+}
+
+struct Card {
+    Rect Box;
+    Color Tint;
+    bool IsRounded = false;
+};
+
+// A lobby page as a popup opens over it: a backdrop, a picture that bobs near the top in every frame, as the main
+// page's does, and cards; then, as an overlay, the dimmer and the popup, scaled about the middle, its opaque panel
+// large enough to hide the cards wholly under it.
+struct PopupOverPage {
+    Viewport Size{270, 480};
+    Atlas Pictures{128};
+    std::deque<Sprite> Balls;
+    std::vector<Card> Cards;
+    // A band across the middle, which the panel lies over once it has grown, but does not hide.
+    Color MiddleTint{0.9f, 0.5f, 0.1f, 1};
+
+    PopupOverPage() {
+        for (int kind = 0; kind < 2; ++kind)
+            Balls.emplace_back("Ball", Pictures, SpriteLayout{},
+                               [kind] { return Ball(19 + 6 * kind, static_cast<std::uint8_t>(90 + 80 * kind)); });
+        Random random(5);
+        for (int i = 0; i < 60; ++i)
+            Cards.push_back({.Box = {random.Range(-540.0f, 420.0f), random.Range(-960.0f, 800.0f),
+                                     random.Range(40.0f, 260.0f), random.Range(40.0f, 260.0f)},
+                             .Tint = {random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f),
+                                      random.Range(0.4f, 1.0f)},
+                             .IsRounded = i % 3 == 0});
+    }
+
+    // `scale` 0 is the page alone.
+    DrawList Frame(int frame, float scale, bool hasDimmer = true) const {
+        DrawList list(Size);
+        list.AddRect({-540, -960, 1080, 1920}, Color::FromHex(0x1c1838));
+        list.AddSprite(Balls[0], {-60.0f + 4 * static_cast<float>(frame % 5), 780, 100, 50});
+        for (std::size_t i = 0; i < Cards.size(); ++i) {
+            const Card& card = Cards[i];
+            if (card.IsRounded)
+                list.AddRoundedRect(card.Box, 30, card.Tint, card.Tint.WithAlpha(1));
+            else
+                list.AddRect(card.Box, card.Tint);
+            if (i % 7 == 0)
+                list.AddSprite(Balls[1], {card.Box.X, card.Box.Y, 60, 60});
+        }
+        list.AddRect({-540, -100, 1080, 200}, MiddleTint);
+        if (scale <= 0)
+            return list;
+        list.BeginOverlay();
+        if (hasDimmer)
+            list.AddRect({-540, -960, 1080, 1920}, Color{0.02f, 0.01f, 0.06f, 0.72f});
+        list.SetTransform(Transform2D::From({0, 0}, 0, {scale, scale}));
+        list.AddRoundedRect({-420, -560, 840, 1120}, 40, Color::FromHex(0x3a2c70), Color::FromHex(0x241a50));
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 3; ++column) {
+                const Rect cell{-380.0f + 260 * column, -500.0f + 260 * row, 240, 240};
+                list.AddRoundedRect(cell, 24, Color{0.5f, 0.4f, 0.9f, 0.9f}, Color{0.3f, 0.2f, 0.6f, 0.9f});
+                list.AddSprite(Balls[static_cast<std::size_t>(row + column) % 2], cell.Expanded(-50));
+            }
+        list.SetTransform({});
+        return list;
+    }
+};
+
+std::int64_t PaintedPixels(const PaintCount& count) {
+    return count.PlainPixels + count.TexturedPixels;
+}
+
+// The popup's scale-in from 0.3 past 1.05 and back to its size, a while open, and its scale-out, frame by frame.
+const std::vector<float> OpeningAndClosing{0.3f, 0.32f, 0.48f, 0.89f, 1.049f, 1.033f, 1, 1, 1, 0.98f, 0.85f, 0.49f};
+
+// While a popup opens over a page, stands and closes, what lies under its dimmer is kept painted apart, and painted
+// again only where it changes and shows: the bobbing picture and the cards that the panel no longer hides as it
+// shrinks, and a band across the page, which changes under the panel while it stands and is painted again under it
+// only once it shows. Each frame must still be, pixel for pixel, the whole painting, on one thread, shared out and with
+// a painter held back, from the dimmer's coming to the page after it has gone; and paint fewer pixels than a whole
+// painting does, the page not at all but where it changed.
+TEST(UnderlayTest, APopupOpeningAndClosingOverAPageIsTheWholePaintingAndPaintsLess) {
+    PopupOverPage page;
+    std::atomic<int> taken = 0;
+    const auto holdSome = [&](int painter) {
+        if (painter != 0 && taken.fetch_add(1) % 13 == 5)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    };
+    ParallelRasterizer one(1), three(3), seven(7, holdSome);
+    std::vector<float> scales{0, 0};
+    scales.insert(scales.end(), OpeningAndClosing.begin(), OpeningAndClosing.end());
+    scales.insert(scales.end(), {0, 0});
+    std::int64_t pageAlone = 0;
+    std::vector<std::size_t> paintedLess;
+    for (std::size_t frame = 0; frame < scales.size(); ++frame) {
+        // While the popup stands, the band under its panel changes, which shows there once the panel shrinks.
+        if (scales[frame] == 1)
+            page.MiddleTint.G += 0.1f;
+        const DrawList list = page.Frame(static_cast<int>(frame), scales[frame]);
+        const Bitmap expected = Rasterize(list);
+        for (ParallelRasterizer* painters : {&one, &three, &seven})
+            ASSERT_TRUE(std::ranges::equal(painters->Draw(list).Pixels(), expected.Pixels()))
+                << "frame " << frame << " at scale " << scales[frame];
+        ParallelRasterizer fresh(1);
+        fresh.Draw(list);
+        const std::int64_t whole = PaintedPixels(fresh.LastPaint());
+        if (frame == 0)
+            pageAlone = whole;
+        // From the dimmer's first frame to the first without it, the page is taken from what is kept of it.
+        if (frame < 2 || frame > OpeningAndClosing.size() + 2)
+            continue;
+        const PaintCount& kept = one.LastPaint();
+        if (PaintedPixels(kept) < whole - pageAlone / 2 && kept.UnderlayPixels > 0)
+            paintedLess.push_back(frame);
+    }
+    // Where the panel grows from 0.48 to 0.89 and shrinks from 0.85 to 0.49, it hides or shows again so many cards
+    // that the page is painted with the frame, which keeps it again.
+    EXPECT_EQ(paintedLess, (std::vector<std::size_t>{2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 14}));
+}
+
+// Under a panel that stands, what lies under the overlay is not painted again where it changes, as the panel paints
+// over every pixel there; once the panel shrinks off it, it is. A band across the page changes colour while the popup
+// stands, and nothing else under the overlay changes as it shrinks away.
+TEST(UnderlayTest, WhatChangedUnderAStandingPanelIsPaintedOnceItShows) {
+    const Viewport size{270, 480};
+    Color band{0.2f, 0.6f, 0.3f, 1};
+    const auto frameOf = [&](float scale) {
+        DrawList list(size);
+        list.AddRect({-540, -960, 1080, 1920}, Color::FromHex(0x1c1838));
+        list.AddRect({-540, -300, 1080, 600}, band);
+        list.BeginOverlay();
+        list.AddRect({-540, -960, 1080, 1920}, Color{0.02f, 0.01f, 0.06f, 0.72f});
+        list.SetTransform(Transform2D::From({0, 0}, 0, {scale, scale}));
+        list.AddRoundedRect({-420, -560, 840, 1120}, 40, Color::FromHex(0x3a2c70), Color::FromHex(0x241a50));
+        list.SetTransform({});
+        return list;
+    };
+    ParallelRasterizer one(1), four(4);
+    std::int64_t hiddenChanges = 0;
+    for (const float scale : {1.0f, 1.0f, 1.0f, 1.0f, 0.9f, 0.7f, 0.4f}) {
+        if (scale == 1)
+            band.R += 0.2f;
+        const DrawList list = frameOf(scale);
+        // A panel past a quarter of the frame hides what lies wholly under it.
+        ASSERT_EQ(list.OverlayCovers().size(), scale >= 0.9f ? 1U : 0U) << "at scale " << scale;
+        const Bitmap expected = Rasterize(list);
+        for (ParallelRasterizer* painters : {&one, &four})
+            ASSERT_TRUE(std::ranges::equal(painters->Draw(list).Pixels(), expected.Pixels())) << "at scale " << scale;
+        if (scale == 1)
+            hiddenChanges += one.LastPaint().UnderlayPixels;
+    }
+    // The band's tiles beside the panel, 16 rows of 16-pixel tiles less those the panel covers whole, in each of the
+    // three frames after the first: its tiles under the panel are left as they were.
+    const std::int64_t bandPixels = std::int64_t{size.OutputWidth} * 150;
+    EXPECT_GT(hiddenChanges, 0);
+    EXPECT_LT(hiddenChanges, 3 * bandPixels);
+}
+
+// What lies under the overlay is kept only while it differs little from what lay under the last list's: a page that
+// changes whole under the popup, an overlay with no dimmer, one whose page is hidden whole by a backdrop and a
+// change of size are painted as before, and every frame is still the whole painting.
+TEST(UnderlayTest, AnUnderlayThatCannotBeKeptIsPaintedWithTheFrame) {
+    PopupOverPage page;
+    ParallelRasterizer one(1), four(4);
+    const auto check = [&](const DrawList& list, const std::string& what) {
+        const Bitmap expected = Rasterize(list);
+        for (ParallelRasterizer* painters : {&one, &four})
+            ASSERT_TRUE(std::ranges::equal(painters->Draw(list).Pixels(), expected.Pixels())) << what;
+    };
+    check(page.Frame(0, 0), "the page");
+    check(page.Frame(1, 0.5f), "the popup coming");
+    check(page.Frame(2, 1), "the popup open");
+    for (Card& card : page.Cards)
+        card.Box.X += 30;
+    check(page.Frame(3, 1), "every card moved under it");
+    check(page.Frame(4, 1), "standing again");
+    check(page.Frame(5, 1, false), "the dimmer gone, the overlay kept");
+    check(page.Frame(6, 1), "the dimmer back");
+    DrawList hidden = page.Frame(7, 1);
+    hidden.AddRoundedRect({-600, -1000, 1200, 2000}, 0, Color::FromHex(0x101010), Color::FromHex(0x101010));
+    ASSERT_FALSE(hidden.FirstOverlayBatch()) << "a backdrop over everything hides the overlay too";
+    check(hidden, "a backdrop over all");
+    check(page.Frame(8, 1), "the popup once more");
+    page.Size = {216, 384};
+    check(page.Frame(9, 1), "another size");
+    check(page.Frame(10, 0.9f), "shrinking at that size");
+    check(page.Frame(11, 0), "the page alone at that size");
+}
+
+}  // namespace
+}  // namespace Engine
