@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <initializer_list>
 #include <string>
 #include <thread>
 #include <vector>
@@ -208,6 +209,229 @@ TEST(UnderlayTest, AnUnderlayThatCannotBeKeptIsPaintedWithTheFrame) {
     check(page.Frame(9, 1), "another size");
     check(page.Frame(10, 0.9f), "shrinking at that size");
     check(page.Frame(11, 0), "the page alone at that size");
+}
+
+// Hunting stale underlays: a page with a band, a scrolled list and a picture under where the panels stand, and up to
+// two popups over it, each with its own dimmer.
+struct HuntState {
+    Viewport Size{270, 480};
+    float First = 0, Second = 0;
+    float FirstDim = 0.72f, SecondDim = 0.72f;
+    Color Band{0.2f, 0.6f, 0.3f, 1};
+    int Scroll = 0;
+    bool HasScrolled = false;
+    int Extra = 0;
+    float FirstAlpha = 1;
+};
+
+struct Hunt {
+    PopupOverPage Page;
+    std::deque<Sprite> Extras;
+    int Frame = 0;
+    std::atomic<int> Taken = 0;
+    ParallelRasterizer One{1}, Four{4};
+    // A painter held back now and then, so that the calling thread paints its share again.
+    ParallelRasterizer Seven{7, [this](int painter) {
+                                 if (painter != 0 && Taken.fetch_add(1) % 13 == 5)
+                                     std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                             }};
+
+    DrawList Build(const HuntState& state) {
+        while (static_cast<int>(Extras.size()) < state.Extra) {
+            const int kind = static_cast<int>(Extras.size());
+            Extras.emplace_back("Extra" + std::to_string(kind), Page.Pictures, SpriteLayout{},
+                                [kind] { return Ball(21 + 2 * kind, static_cast<std::uint8_t>(30 * kind)); });
+        }
+        DrawList list(state.Size);
+        list.AddRect({-540, -960, 1080, 1920}, Color::FromHex(0x1c1838));
+        list.AddSprite(Page.Balls[0], {-60.0f + 4 * static_cast<float>(Frame % 5), 780, 100, 50});
+        for (std::size_t i = 0; i < 20; ++i)
+            list.AddRect(Page.Cards[i].Box, Page.Cards[i].Tint);
+        list.AddRect({-540, -300, 1080, 600}, state.Band);
+        list.AddSprite(Page.Balls[1], {-50, -50, 100, 100});
+        if (state.HasScrolled) {
+            list.PushClip({-300, -200, 600, 400});
+            list.BeginScrolled(&Page, 0, state.Scroll);
+            for (int row = 0; row < 12; ++row)
+                list.AddRect({-280, -200.0f + 60 * row, 560, 50},
+                             Color{0.1f * static_cast<float>(row % 10), 0.5f, 0.8f, 1});
+            list.EndScrolled();
+            list.PopClip();
+        }
+        for (int i = 0; i < state.Extra; ++i)
+            list.AddSprite(Extras[static_cast<std::size_t>(i)], {-200.0f + 30 * i, -20, 40, 40});
+        const auto popup = [&](float scale, float dim, Vec2 at, Color face) {
+            if (scale <= 0)
+                return;
+            list.BeginOverlay();
+            list.AddRect({-540, -960, 1080, 1920}, Color{0.02f, 0.01f, 0.06f, dim});
+            list.SetTransform(Transform2D::From(at, 0, {scale, scale}));
+            list.AddRoundedRect({-420, -560, 840, 1120}, 40, face, face);
+            list.AddSprite(Page.Balls[0], {-100, -100, 200, 200});
+            list.SetTransform({});
+        };
+        popup(state.First, state.FirstDim, {0, 0}, Color::FromHex(0x3a2c70).WithAlpha(state.FirstAlpha));
+        popup(state.Second, state.SecondDim, {60, 90}, Color::FromHex(0x703a2c));
+        return list;
+    }
+
+    void Check(const HuntState& state, const std::string& what) { CheckList(Build(state), what); }
+
+    // Sets one field of the state to each value in turn, a frame each.
+    template <typename T>
+    void Step(HuntState& state, T HuntState::*field, std::initializer_list<T> values, const std::string& what) {
+        for (const T value : values) {
+            state.*field = value;
+            Check(state, what);
+        }
+    }
+
+    // Each list is painted, pixel for pixel, as the whole painting, on one painter, on four and on seven.
+    void CheckList(const DrawList& list, const std::string& what) {
+        ++Frame;
+        const Bitmap expected = Rasterize(list);
+        for (ParallelRasterizer* painters : {&One, &Four, &Seven}) {
+            const Bitmap& got = painters->Draw(list);
+            int wrong = 0;
+            for (std::size_t at = 0; at < expected.Pixels().size(); ++at)
+                wrong += got.Pixels()[at] != expected.Pixels()[at] ? 1 : 0;
+            EXPECT_EQ(wrong, 0) << what << (painters == &One ? " on one painter" : " shared out");
+        }
+    }
+};
+
+TEST(UnderlayHunt, ASecondPopupOverTheFirst) {
+    Hunt hunt;
+    HuntState s;
+    hunt.Check(s, "page");
+    hunt.Step(s, &HuntState::First, {0.3f, 0.6f, 1.0f, 1.0f}, "first opens");
+    s.Band.R += 0.3f;
+    hunt.Check(s, "band under first");
+    for (float scale : {0.3f, 0.6f, 1.0f, 1.0f}) {
+        s.Second = scale;
+        s.Band.G += 0.05f;
+        hunt.Check(s, "second opens");
+    }
+    hunt.Step(s, &HuntState::Second, {0.9f, 0.5f, 0.0f}, "second closes");
+    hunt.Step(s, &HuntState::First, {1.0f, 0.9f, 0.5f, 0.0f, 0.0f}, "first closes");
+}
+
+TEST(UnderlayHunt, OneClosedAndAnotherOpenedInAFrame) {
+    Hunt hunt;
+    HuntState s;
+    hunt.Check(s, "page");
+    hunt.Step(s, &HuntState::First, {0.5f, 1.0f, 1.0f}, "first opens");
+    s.Band.R += 0.3f;
+    hunt.Check(s, "band under first");
+    s.First = 0;
+    s.Second = 0.3f;
+    hunt.Check(s, "swapped");
+    hunt.Step(s, &HuntState::Second, {0.6f, 1.0f, 1.0f, 0.5f, 0.0f}, "second");
+}
+
+TEST(UnderlayHunt, DimmerFadesAndScrolledListUnder) {
+    Hunt hunt;
+    HuntState s;
+    s.HasScrolled = true;
+    hunt.Check(s, "page");
+    s.First = 1;
+    hunt.Step(s, &HuntState::FirstDim, {0.1f, 0.3f, 0.5f, 0.72f}, "dimmer fades in");
+    hunt.Step(s, &HuntState::Scroll, {-7, -14, -21}, "list scrolls under");
+    // Round a small panel the list shows, and moves, under the dimmer.
+    s.First = 0.4f;
+    hunt.Check(s, "panel shrunk");
+    for (int shift : {-25, -31, -12}) {
+        s.Scroll = shift;
+        hunt.Check(s, "list scrolls beside");
+        EXPECT_GT(hunt.One.LastPaint().MovedPixels, 0) << "at " << shift;
+    }
+    s.First = 1;
+    s.Band.B += 0.4f;
+    hunt.Check(s, "band");
+    for (float scale : {0.9f, 0.5f, 0.0f}) {
+        s.First = scale;
+        s.FirstDim *= 0.6f;
+        hunt.Check(s, "closes");
+    }
+}
+
+// A panel that turns see-through shows what changed under it while it hid it.
+TEST(UnderlayHunt, APanelFadingShowsWhatChangedUnderIt) {
+    Hunt hunt;
+    HuntState s;
+    hunt.Check(s, "page");
+    hunt.Step(s, &HuntState::First, {0.5f, 1.0f, 1.0f}, "opens");
+    s.Band.R += 0.3f;
+    hunt.Check(s, "band under");
+    s.Extra = 2;
+    hunt.Check(s, "pictures under");
+    hunt.Step(s, &HuntState::FirstAlpha, {0.9f, 0.6f, 1.0f, 0.3f}, "fades");
+}
+
+TEST(UnderlayHunt, PicturesWrittenAndSizeChanged) {
+    Hunt hunt;
+    HuntState s;
+    hunt.Check(s, "page");
+    hunt.Step(s, &HuntState::First, {0.5f, 1.0f, 1.0f}, "opens");
+    hunt.Step(s, &HuntState::Extra, {1, 2, 3, 4}, "picture written under");
+    s.Size = {216, 384};
+    hunt.Check(s, "resized");
+    s.Band.R += 0.3f;
+    hunt.Check(s, "band at new size");
+    hunt.Step(s, &HuntState::First, {0.9f, 0.5f, 0.0f}, "closes");
+}
+
+// The one blocking layer moves to lie under the newest popup: the first popup then lies under it with the page.
+TEST(UnderlayHunt, TheBlockerMovesUpOverTheFirstPopup) {
+    Hunt hunt;
+    HuntState s;
+    struct Shown {
+        float First = 0, Second = 0;
+        bool BlockerUnderSecond = false;
+    };
+    const auto build = [&](const Shown& shown) {
+        HuntState base = s;
+        base.First = base.Second = 0;
+        DrawList list = hunt.Build(base);
+        const auto panel = [&](float scale, Vec2 at, Color face) {
+            list.SetTransform(Transform2D::From(at, 0, {scale, scale}));
+            list.AddRoundedRect({-420, -560, 840, 1120}, 40, face, face);
+            list.AddSprite(hunt.Page.Balls[0], {-100, -100, 200, 200});
+            list.SetTransform({});
+        };
+        const auto blocker = [&] {
+            list.BeginOverlay();
+            list.AddRect({-540, -960, 1080, 1920}, Color{0.02f, 0.01f, 0.06f, 0.72f});
+        };
+        if (shown.First > 0 && !shown.BlockerUnderSecond)
+            blocker();
+        if (shown.First > 0)
+            panel(shown.First, {0, 0}, Color::FromHex(0x3a2c70));
+        if (shown.Second > 0 && shown.BlockerUnderSecond)
+            blocker();
+        if (shown.Second > 0)
+            panel(shown.Second, {60, 90}, Color::FromHex(0x703a2c));
+        return list;
+    };
+    const auto check = [&](const Shown& shown, const std::string& what) { hunt.CheckList(build(shown), what); };
+    check({}, "page");
+    for (float scale : {0.3f, 0.6f, 1.05f, 1.0f, 1.0f})
+        check({.First = scale}, "first opens");
+    s.Band.R += 0.3f;
+    check({.First = 1}, "band under first");
+    for (float scale : {0.3f, 0.6f, 1.05f, 1.0f, 1.0f}) {
+        s.Band.G += 0.05f;
+        check({.First = 1, .Second = scale, .BlockerUnderSecond = true}, "second opens");
+    }
+    for (float scale : {0.9f, 0.5f, 0.1f})
+        check({.First = 1, .Second = scale, .BlockerUnderSecond = true}, "second closes");
+    s.Band.B += 0.3f;
+    check({.First = 1}, "blocker back under first");
+    check({.First = 1}, "first stands");
+    check({.Second = 0.3f, .BlockerUnderSecond = true}, "first gone, another opens");
+    for (float scale : {0.6f, 1.0f, 1.0f, 0.5f, 0.1f})
+        check({.Second = scale, .BlockerUnderSecond = true}, "another");
+    check({}, "page again");
 }
 
 }  // namespace
