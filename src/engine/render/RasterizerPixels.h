@@ -114,6 +114,43 @@ struct BlendRecorder {
 // Null but while a still layer is noting its steps.
 extern thread_local BlendRecorder* Recording;
 
+// One step of the blends that a still layer makes again over eight pixels at once, a pixel to a lane: each lane's
+// colour and its alpha divided by 255, as `Blend` divides it, negative where the step adds. A lane with no step of
+// its own here keeps the alpha of 0, over which `Blend`'s float steps give back what lies below.
+struct EightBlends {
+    alignas(32) std::array<float, 8> Red{}, Green{}, Blue{}, Alpha{};
+
+    void Set(std::size_t lane, const BlendStep& step) {
+        Red[lane] = step.Source[0];
+        Green[lane] = step.Source[1];
+        Blue[lane] = step.Source[2];
+        const float alpha = step.Source[3] / 255;
+        Alpha[lane] = step.Mode == BlendMode::Normal ? alpha : -alpha;
+    }
+};
+
+// Makes `count` steps from `steps` on again over eight pixels, each lane in the float steps of `Blend`.
+inline void BlendLanes(std::array<Pixel, 8>& pixels, const EightBlends* steps, int count) {
+    for (std::size_t lane = 0; lane < 8; ++lane) {
+        Pixel& pixel = pixels[lane];
+        std::array<float, 3> below{static_cast<float>(pixel.R), static_cast<float>(pixel.G),
+                                   static_cast<float>(pixel.B)};
+        for (const EightBlends* step = steps; step < steps + count; ++step) {
+            const float alpha = step->Alpha[lane];
+            const std::array<float, 3> source{step->Red[lane], step->Green[lane], step->Blue[lane]};
+            for (std::size_t channel = 0; channel < 3; ++channel) {
+                const float under = below[channel];
+                const float result =
+                    alpha < 0 ? under + source[channel] * -alpha : under + (source[channel] - under) * alpha;
+                // Held first, as packing into bytes holds a truncated value.
+                below[channel] = static_cast<float>(static_cast<int>(std::clamp(result + 0.5f, 0.0f, 255.0f)));
+            }
+        }
+        pixel = {static_cast<std::uint8_t>(below[0]), static_cast<std::uint8_t>(below[1]),
+                 static_cast<std::uint8_t>(below[2]), 255};
+    }
+}
+
 [[gnu::always_inline]] inline void Blend(Pixel& target, Channels source, BlendMode mode) {
     const float alpha = source[3] / 255;
     if (alpha < 1 / 512.0f)
@@ -304,6 +341,9 @@ bool PairsPixels();
 // `PaintRow` of `PaintUprightPixel` and of `PaintTurnedPixel`, eight pixels at a time.
 [[gnu::target("avx2")]] std::int64_t PaintUprightRowInEights(const UprightRow& span);
 [[gnu::target("avx2")]] std::int64_t PaintTurnedRowInEights(const TurnedRow& span);
+// `BlendLanes`, the eight lanes at once; `adds` where any of the steps adds.
+[[gnu::target("avx2")]] void BlendInEights(std::array<Pixel, 8>& pixels, const EightBlends* steps, int count,
+                                           bool adds);
 #else
 inline bool PairsPixels() {
     return false;
@@ -315,6 +355,10 @@ inline std::int64_t PaintUprightRowInEights(const UprightRow& span) {
 
 inline std::int64_t PaintTurnedRowInEights(const TurnedRow& span) {
     return PaintRow<TurnedRow, PaintTurnedPixel>(span);
+}
+
+inline void BlendInEights(std::array<Pixel, 8>& pixels, const EightBlends* steps, int count, bool) {
+    BlendLanes(pixels, steps, count);
 }
 #endif
 

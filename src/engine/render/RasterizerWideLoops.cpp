@@ -525,5 +525,37 @@ template <BlendMode Mode>
                        : PaintTurnedEights<BlendMode::Additive, false>(span);
 }
 
+// A still layer's blends made again over eight pixels at once, a channel to a vector: a pixel's steps are as many as
+// the rings of shadow and the glows over it, and worked out one pixel at a time they were most of the cost of a page
+// whose cards lie still over a drifting backdrop. Each lane takes the steps of `Blend`, so every byte is the same.
+[[gnu::target("avx2")]] void BlendInEights(std::array<Pixel, 8>& pixels, const EightBlends* steps, int count,
+                                           bool adds) {
+    const __m256i below = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels.data()));
+    __m256 channels[3]{ChannelOf<0>(below), ChannelOf<8>(below), ChannelOf<16>(below)};
+    const __m256 half = _mm256_set1_ps(0.5f);
+    const __m256 sign = _mm256_set1_ps(-0.0f);
+    for (const EightBlends* step = steps; step < steps + count; ++step) {
+        const __m256 alpha = _mm256_load_ps(step->Alpha.data());
+        const __m256 colors[3]{_mm256_load_ps(step->Red.data()), _mm256_load_ps(step->Green.data()),
+                               _mm256_load_ps(step->Blue.data())};
+        for (std::size_t c = 0; c < 3; ++c) {
+            const __m256 under = channels[c];
+            __m256 result = _mm256_add_ps(under, _mm256_mul_ps(_mm256_sub_ps(colors[c], under), alpha));
+            // The lanes that add have their alpha's sign bit set, which is what the blend picks by.
+            if (adds)
+                result = _mm256_blendv_ps(
+                    result, _mm256_add_ps(under, _mm256_mul_ps(colors[c], _mm256_andnot_ps(sign, alpha))), alpha);
+            const __m256i whole = _mm256_cvttps_epi32(_mm256_add_ps(result, half));
+            channels[c] = _mm256_cvtepi32_ps(
+                _mm256_max_epi32(_mm256_min_epi32(whole, _mm256_set1_epi32(0xff)), _mm256_setzero_si256()));
+        }
+    }
+    const __m256i packed = _mm256_or_si256(
+        _mm256_or_si256(_mm256_set1_epi32(static_cast<int>(0xff000000u)), _mm256_cvttps_epi32(channels[0])),
+        _mm256_or_si256(_mm256_slli_epi32(_mm256_cvttps_epi32(channels[1]), 8),
+                        _mm256_slli_epi32(_mm256_cvttps_epi32(channels[2]), 16)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels.data()), packed);
+}
+
 }  // namespace Engine::Raster
 #endif

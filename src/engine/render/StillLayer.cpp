@@ -1,7 +1,9 @@
 #include "engine/render/StillLayer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <functional>
 #include <optional>
 
 #include "engine/render/RasterizerShares.h"
@@ -172,28 +174,61 @@ void StillLayer::NoteSteps(const PaintedList& still, std::span<const DrawList::P
     if (!_isWorthKeeping)
         return;
     std::ranges::stable_sort(recorder.Steps, {}, [](const auto& step) { return step.first; });
+    // Each pixel's steps, by the tile it lies in.
+    struct Noted {
+        std::uint32_t Index, FirstStep;
+        int Steps;
+        bool Adds;
+        std::size_t Tile;
+    };
+    std::vector<Noted> noted;
+    std::vector<std::uint32_t> tileStarts(_tiles.size() + 1, 0);
     const auto width = static_cast<std::size_t>(_overBlack.Width());
     for (std::size_t i = 0; i < recorder.Steps.size();) {
         const std::size_t pixel = recorder.Steps[i].first;
         const auto column = static_cast<int>(pixel % width) / TileSize,
                    band = static_cast<int>(pixel / width) / TileSize;
-        Tile& tile = _tiles[static_cast<std::size_t>(band * _seenThrough.Columns + column)];
-        SeenPixel seen{.Index = pixel,
-                       .Steps = 0,
-                       .IsOneMode = true,
-                       .Mode = recorder.Steps[i].second.Mode,
-                       .LastBelow = {},
-                       .LastResult = {}};
-        const std::size_t firstMode = tile.Modes.size();
-        for (; i < recorder.Steps.size() && recorder.Steps[i].first == pixel; ++i, ++seen.Steps) {
-            const BlendStep& step = recorder.Steps[i].second;
-            tile.Sources.push_back(step.Source);
-            tile.Modes.push_back(step.Mode);
-            seen.IsOneMode &= step.Mode == seen.Mode;
+        Noted pixelSteps{.Index = static_cast<std::uint32_t>(pixel),
+                         .FirstStep = static_cast<std::uint32_t>(i),
+                         .Steps = 0,
+                         .Adds = false,
+                         .Tile = static_cast<std::size_t>(band * _seenThrough.Columns + column)};
+        for (; i < recorder.Steps.size() && recorder.Steps[i].first == pixel; ++i, ++pixelSteps.Steps)
+            pixelSteps.Adds |= recorder.Steps[i].second.Mode != BlendMode::Normal;
+        ++tileStarts[pixelSteps.Tile + 1];
+        noted.push_back(pixelSteps);
+    }
+    for (std::size_t tile = 0; tile < _tiles.size(); ++tile)
+        tileStarts[tile + 1] += tileStarts[tile];
+    std::vector<Noted> byTile(noted.size());
+    {
+        std::vector<std::uint32_t> next(tileStarts.begin(), tileStarts.end() - 1);
+        for (const Noted& pixelSteps : noted)
+            byTile[next[pixelSteps.Tile]++] = pixelSteps;
+    }
+    for (std::size_t index = 0; index < _tiles.size(); ++index) {
+        const std::span pixels =
+            std::span(byTile).subspan(tileStarts[index], tileStarts[index + 1] - tileStarts[index]);
+        if (pixels.empty())
+            continue;
+        std::ranges::stable_sort(pixels, std::ranges::greater{}, &Noted::Steps);
+        Tile& tile = _tiles[index];
+        for (std::size_t first = 0; first < pixels.size(); first += 8) {
+            SeenEight eight{.FirstStep = static_cast<std::uint32_t>(tile.Steps.size()),
+                            .Steps = pixels[first].Steps,
+                            .Lanes = static_cast<std::uint8_t>(std::min<std::size_t>(8, pixels.size() - first))};
+            tile.Steps.resize(tile.Steps.size() + static_cast<std::size_t>(eight.Steps));
+            for (std::size_t lane = 0; lane < eight.Lanes; ++lane) {
+                const Noted& pixel = pixels[first + lane];
+                eight.Index[lane] = pixel.Index;
+                eight.Adds |= pixel.Adds;
+                for (int step = 0; step < pixel.Steps; ++step)
+                    tile.Steps[eight.FirstStep + static_cast<std::size_t>(step)].Set(
+                        lane, recorder.Steps[pixel.FirstStep + static_cast<std::size_t>(step)].second);
+                tile.NotedSteps += static_cast<std::size_t>(pixel.Steps);
+            }
+            tile.Eights.push_back(eight);
         }
-        if (seen.IsOneMode)
-            tile.Modes.resize(firstMode);
-        tile.Pixels.push_back(seen);
     }
     _steps += recorder.Steps.size();
 }
@@ -221,7 +256,7 @@ void StillLayer::Classify(const TileMask& changed) {
             if (!changed.At(band, column))
                 continue;
             Tile& tile = _tiles[static_cast<std::size_t>(band * changed.Columns + column)];
-            _steps -= tile.Sources.size();
+            _steps -= tile.NotedSteps;
             tile = {};
             bool isSeenThrough = false;
             const int first = column * TileSize, end = std::min(first + TileSize, width);
@@ -350,33 +385,27 @@ void StillLayer::LayOver(Bitmap& frame, const TileMask& refreshed, const FrameDa
                 std::memcpy(&frame.At(first, row), &_overBlack.At(first, row),
                             sizeof(Pixel) * static_cast<std::size_t>(end - first));
         }
+    const bool inEights = PairsPixels();
+    Pixel* const pixels = frame.Pixels().data();
     for (std::size_t index = 0; index < _tiles.size(); ++index) {
         if (!_seenThrough.Tiles[index] || _stale.Tiles[index] || !redone.Tiles[index])
             continue;
-        {
-            Tile& tile = _tiles[index];
-            const Channels* source = tile.Sources.data();
-            const BlendMode* mode = tile.Modes.data();
-            for (SeenPixel& seen : tile.Pixels) {
-                Pixel& target = frame.Pixels()[seen.Index];
-                const Channels* const last = source + seen.Steps;
-                const BlendMode* const lastMode = seen.IsOneMode ? mode : mode + seen.Steps;
-                if (target == seen.LastBelow) {
-                    target = seen.LastResult;
-                    source = last;
-                    mode = lastMode;
-                    continue;
-                }
-                seen.LastBelow = target;
-                if (seen.IsOneMode) {
-                    for (; source < last; ++source)
-                        Blend(target, *source, seen.Mode);
-                } else {
-                    for (; source < last; ++source, ++mode)
-                        Blend(target, *source, *mode);
-                }
-                seen.LastResult = target;
+        Tile& tile = _tiles[index];
+        for (SeenEight& eight : tile.Eights) {
+            std::array<Pixel, 8> below{};
+            for (std::size_t lane = 0; lane < eight.Lanes; ++lane)
+                below[lane] = pixels[eight.Index[lane]];
+            if (below != eight.LastBelow) {
+                eight.LastBelow = below;
+                const EightBlends* const steps = tile.Steps.data() + eight.FirstStep;
+                if (inEights)
+                    BlendInEights(below, steps, eight.Steps, eight.Adds);
+                else
+                    BlendLanes(below, steps, eight.Steps);
+                eight.LastResult = below;
             }
+            for (std::size_t lane = 0; lane < eight.Lanes; ++lane)
+                pixels[eight.Index[lane]] = eight.LastResult[lane];
         }
     }
 }

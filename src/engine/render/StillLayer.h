@@ -3,6 +3,7 @@
 // include it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -64,25 +65,28 @@ public:
 
 private:
     enum Kind : std::uint8_t { Bare, SeenThroughPixel, Covered };
-    struct SeenPixel {
-        std::size_t Index;
-        int Steps;
-        // Where every step blends as the first does; else each has its own in `Modes`.
-        bool IsOneMode;
-        BlendMode Mode;
-        // What lay below it last and what it came out as: much of a drifting backdrop is of one colour, and the
-        // blends need not be made again over the same pixel. Clear below, which no frame is, until then.
-        Pixel LastBelow;
-        Pixel LastResult;
+    // Eight pixels seen through, whose blends are made again together, lane by lane, with what lay below them last
+    // and what they came out as: much of a drifting backdrop is of one colour, and the blends need not be made
+    // again over the same pixels. Clear below, which no frame is, until then; the lanes past `Lanes` hold nothing.
+    struct SeenEight {
+        std::array<std::uint32_t, 8> Index{};
+        std::uint32_t FirstStep = 0;
+        int Steps = 0;
+        std::uint8_t Lanes = 0;
+        // Whether any of its steps adds.
+        bool Adds = false;
+        std::array<Pixel, 8> LastBelow{}, LastResult{};
     };
     struct CoveredRun {
         int Row, First, End;
     };
     struct Tile {
-        // The pixels seen through, each with its steps, which follow one another.
-        std::vector<SeenPixel> Pixels;
-        std::vector<Channels> Sources;
-        std::vector<BlendMode> Modes;
+        // The pixels seen through, eight at a time, those of the most steps first, so that few lanes wait on
+        // another's; each eight's steps follow one another.
+        std::vector<SeenEight> Eights;
+        std::vector<EightBlends> Steps;
+        // The blends noted in it, one a pixel's step.
+        std::size_t NotedSteps = 0;
         // Where the tile is covered, in a tile seen through.
         std::vector<CoveredRun> Covered;
     };

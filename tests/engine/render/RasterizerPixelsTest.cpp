@@ -7,6 +7,8 @@
 #include <limits>
 #include <vector>
 
+#include "base/Random.h"
+
 namespace Engine::Raster {
 namespace {
 
@@ -58,6 +60,50 @@ TEST(RasterizerPixelsTest, CornersAreSortedFromTheTopDownKeepingThoseOfTheSameHe
             EXPECT_EQ(corners[static_cast<std::size_t>(i)].X, expected[static_cast<std::size_t>(i)].X)
                 << "heights " << heights << ", corner " << i;
     }
+}
+
+// A still layer makes the blends it noted again eight pixels at a time: each lane, whatever the others hold, comes out
+// as its own steps blended one at a time by `Blend`, through faint and full alphas, additions past 255, pixels whose
+// steps both blend and add, and lanes with fewer steps than the others or none.
+TEST(RasterizerPixelsTest, BlendsMadeAgainEightPixelsAtATimeAreEachPixelsOwnBlendsInTurn) {
+    Random random(7);
+    const auto channel = [&] { return static_cast<std::uint8_t>(random.Range(0, 256)); };
+    int added = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::array<Pixel, 8> below;
+        std::array<std::vector<BlendStep>, 8> lanes;
+        for (std::size_t lane = 0; lane < 8; ++lane) {
+            below[lane] = {channel(), channel(), channel(), 255};
+            // Up to nine steps, as six rings of a shadow, a panel and a glow lie over one another.
+            for (int step = random.Range(0, 10); step > 0; --step) {
+                const float alpha = random.Range(0, 4) == 0 ? random.Range(0.5f, 2.0f) : random.Range(0.5f, 255.0f);
+                const bool adds = random.Range(0, 4) == 0;
+                added += adds;
+                lanes[lane].push_back({.Source = Channels{random.Range(0.0f, 255.0f), random.Range(0.0f, 255.0f),
+                                                          random.Range(0.0f, 255.0f), alpha},
+                                       .Mode = adds ? BlendMode::Additive : BlendMode::Normal});
+            }
+        }
+        const std::size_t count = std::ranges::max(lanes, {}, &std::vector<BlendStep>::size).size();
+        std::vector<EightBlends> steps(count);
+        std::array<Pixel, 8> expected = below;
+        bool adds = false;
+        for (std::size_t lane = 0; lane < 8; ++lane)
+            for (std::size_t step = 0; step < lanes[lane].size(); ++step) {
+                const BlendStep& blend = lanes[lane][step];
+                steps[step].Set(lane, blend);
+                Blend(expected[lane], blend.Source, blend.Mode);
+                adds |= blend.Mode != BlendMode::Normal;
+            }
+        std::array<Pixel, 8> inLanes = below, inEights = below;
+        BlendLanes(inLanes, steps.data(), static_cast<int>(count));
+        EXPECT_EQ(inLanes, expected) << "round " << round;
+        if (!PairsPixels())
+            continue;
+        BlendInEights(inEights, steps.data(), static_cast<int>(count), adds);
+        EXPECT_EQ(inEights, expected) << "round " << round;
+    }
+    EXPECT_GT(added, 1000);
 }
 
 }  // namespace
