@@ -419,6 +419,8 @@ int TileMask::Count() const {
 void TileMask::ToDamage(int width, int height, FrameDamage& damage) const {
     damage.IsWhole = false;
     damage.Runs.resize(static_cast<std::size_t>(Bands));
+    damage.RowRuns.clear();
+    damage.RowStarts.clear();
     damage.Bounds = {};
     damage.DamagedTiles = 0;
     bool isEmpty = true;

@@ -37,6 +37,20 @@ struct FrameDamage {
         int Rows = 0;
     };
     std::optional<Moved> Shifted;
+    // Where a band's rows are painted only in pieces of its runs, as under a still layer that lets what lies below
+    // show through in a few pixels of each tile: row `row`'s [first, end) columns are `RowRuns` from `RowStarts[row]`
+    // to `RowStarts[row + 1]`, each inside its band's runs. Empty where every row paints all of its band's runs.
+    std::vector<std::pair<int, int>> RowRuns;
+    std::vector<int> RowStarts;
+
+    // The runs of `row`, which lies in a band with runs.
+    std::span<const std::pair<int, int>> RunsOf(int row) const {
+        if (RowStarts.empty())
+            return Runs[static_cast<std::size_t>(row / TileSize)];
+        const auto at = static_cast<std::size_t>(row);
+        return std::span(RowRuns).subspan(static_cast<std::size_t>(RowStarts[at]),
+                                          static_cast<std::size_t>(RowStarts[at + 1] - RowStarts[at]));
+    }
 
     // Whether nothing inside `box` is to be painted.
     bool Misses(const DrawList::PixelRect& box) const {

@@ -505,8 +505,8 @@ bool ParallelRasterizer::DrawUnderStillLayer(Bitmap& frame, const FrameStart& st
         refreshed.Tiles[tile] &= static_cast<std::uint8_t>(~stale.Tiles[tile]);
         change.Tiles[tile] |= stale.Tiles[tile] | (_stillLayer->SeenThrough().Tiles[tile] & redone.Tiles[tile]);
     }
-    FrameDamage underDamage, staleDamage, changeDamage;
-    _stillLayer->BelowDamage(redone, underDamage);
+    FrameDamage staleDamage, changeDamage;
+    const FrameDamage& underDamage = _stillLayer->BelowDamage(redone);
     stale.ToDamage(width, height, staleDamage);
     change.ToDamage(width, height, changeDamage);
     PaintedList lower = list;
@@ -517,7 +517,7 @@ bool ParallelRasterizer::DrawUnderStillLayer(Bitmap& frame, const FrameStart& st
                 .StillBatches = batchCount - still->FirstBatch};
     const Keeping kept{.Boxes = _memory->BatchBoxes(), .Start = lowerStart};
     DrawShare(lower, frame, {}, underDamage, _painted, kept, PairsPixels());
-    _stillLayer->LayOver(frame, refreshed, underDamage, redone);
+    _stillLayer->LayOver(frame, refreshed, redone);
     // Where a badge pops in over the cards, its stale tiles are painted with the whole list by the painters, as a
     // frame painted without the layer would be; the layer is already laid over the rest. None of them is painted
     // again elsewhere, as the frame shown holds the layer.

@@ -60,10 +60,8 @@ void ForEachSpan(const std::array<Vertex, 3>& corners, const DrawList::PixelRect
     }
 #endif
     for (int row = reach.First; row < reach.End;) {
-        const std::vector<std::pair<int, int>>* runs = nullptr;
         if (!damage.IsWhole) {
-            runs = &damage.Runs[static_cast<std::size_t>(row / FrameDamage::TileSize)];
-            if (runs->empty()) {
+            if (damage.Runs[static_cast<std::size_t>(row / FrameDamage::TileSize)].empty()) {
                 // On to this painter's first row past the tile.
                 row = rows.FirstAtOrAfter((row / FrameDamage::TileSize + 1) * FrameDamage::TileSize);
                 continue;
@@ -84,10 +82,10 @@ void ForEachSpan(const std::array<Vertex, 3>& corners, const DrawList::PixelRect
             first = FirstPixel(std::min(longEdge, shortEdge), clip.Left, clip.Right);
             end = FirstPixel(std::max(longEdge, shortEdge), clip.Left, clip.Right);
         }
-        if (!runs)
+        if (damage.IsWhole)
             paint(row, y, first, end);
         else
-            for (const auto& [runFirst, runEnd] : *runs)
+            for (const auto& [runFirst, runEnd] : damage.RunsOf(row))
                 if (std::max(first, runFirst) < std::min(end, runEnd))
                     paint(row, y, std::max(first, runFirst), std::min(end, runEnd));
         row = rows.NextAfter(row);
@@ -337,7 +335,9 @@ void ClearShare(Bitmap& frame, const RowShare& rows, const FrameDamage& damage, 
             reset(row, 0, frame.Width());
             continue;
         }
-        for (const auto& [first, end] : damage.Runs[static_cast<std::size_t>(row / FrameDamage::TileSize)]) {
+        if (damage.Runs[static_cast<std::size_t>(row / FrameDamage::TileSize)].empty())
+            continue;
+        for (const auto& [first, end] : damage.RunsOf(row)) {
             count.RepaintedPixels += end - first;
             reset(row, first, end);
         }

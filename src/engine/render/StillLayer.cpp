@@ -49,6 +49,7 @@ void StillLayer::Paint(const PaintedList& still, std::span<const DrawList::Pixel
         _painted.Reset(width, height);
         _unnoted.Reset(width, height);
         _belowRuns.assign(static_cast<std::size_t>(_seenThrough.Bands), {});
+        _rowRuns.assign(static_cast<std::size_t>(height), {});
         _tiles.assign(_seenThrough.Tiles.size(), {});
         _steps = 0;
         _step = 0;
@@ -290,29 +291,71 @@ void StillLayer::Classify(const TileMask& changed) {
 
 void StillLayer::FindBelowRuns(int band) {
     const int width = _overBlack.Width(), height = _overBlack.Height();
+    const auto add = [](std::vector<std::pair<int, int>>& runs, int x) {
+        if (!runs.empty() && runs.back().second == x)
+            ++runs.back().second;
+        else
+            runs.emplace_back(x, x + 1);
+    };
+    // Each row's runs end at the tiles' edges, so that each lies in one tile.
+    for (int row = band * TileSize; row < std::min((band + 1) * TileSize, height); ++row) {
+        auto& runs = _rowRuns[static_cast<std::size_t>(row)];
+        runs.clear();
+        const std::uint8_t* const kinds = &_kinds[static_cast<std::size_t>(row) * static_cast<std::size_t>(width)];
+        for (int x = 0; x < width; ++x)
+            if (kinds[x] != Covered) {
+                if (x % TileSize == 0)
+                    runs.emplace_back(x, x + 1);
+                else
+                    add(runs, x);
+            }
+    }
     auto& runs = _belowRuns[static_cast<std::size_t>(band)];
     runs.clear();
     for (int x = 0; x < width; ++x) {
         bool showsBelow = false;
         for (int row = band * TileSize; row < std::min((band + 1) * TileSize, height) && !showsBelow; ++row)
             showsBelow = _kinds[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + x] != Covered;
-        if (!showsBelow)
-            continue;
-        if (!runs.empty() && runs.back().second == x)
-            ++runs.back().second;
-        else
-            runs.emplace_back(x, x + 1);
+        if (showsBelow)
+            add(runs, x);
     }
 }
 
-void StillLayer::BelowDamage(const TileMask& redone, FrameDamage& damage) const {
+namespace {
+
+// Adds the runs that lie in the tiles of `band` that `tiles` marks to `into`, each within one tile, merged with the
+// last from `from` on.
+void AddRunsInTiles(std::span<const std::pair<int, int>> runs, const TileMask& tiles, int band,
+                    std::vector<std::pair<int, int>>& into, std::size_t from) {
+    const std::uint8_t* const marks = &tiles.Tiles[static_cast<std::size_t>(band * tiles.Columns)];
+    for (const auto& [first, end] : runs) {
+        if (!marks[first / TileSize])
+            continue;
+        if (into.size() > from && into.back().second == first)
+            into.back().second = end;
+        else
+            into.emplace_back(first, end);
+    }
+}
+
+}  // namespace
+
+const FrameDamage& StillLayer::BelowDamage(const TileMask& redone) {
+    FrameDamage& damage = _below;
     damage.IsWhole = false;
-    damage.Runs.assign(_belowRuns.size(), {});
+    damage.Runs.resize(_belowRuns.size());
     damage.DamagedTiles = 0;
     damage.Bounds = {};
+    // Each row is painted only where it shows what lies below; the bands' runs, round all of their rows', tell the
+    // painters which triangles reach them.
+    const int height = _overBlack.Height();
+    damage.RowRuns.clear();
+    damage.RowStarts.assign(static_cast<std::size_t>(height) + 1, 0);
     bool isEmpty = true;
     for (std::size_t band = 0; band < _belowRuns.size(); ++band) {
         auto& runs = damage.Runs[band];
+        runs.clear();
+        const int top = static_cast<int>(band) * TileSize, bottom = std::min(top + TileSize, height);
         int lastColumn = -1;
         for (const auto& [first, end] : _belowRuns[band])
             for (int column = first / TileSize; column * TileSize < end; ++column) {
@@ -326,49 +369,25 @@ void StillLayer::BelowDamage(const TileMask& redone, FrameDamage& damage) const 
                 else
                     runs.emplace_back(from, to);
             }
+        for (int row = top; row < bottom; ++row) {
+            if (!runs.empty())
+                AddRunsInTiles(_rowRuns[static_cast<std::size_t>(row)], redone, static_cast<int>(band), damage.RowRuns,
+                               damage.RowRuns.size());
+            damage.RowStarts[static_cast<std::size_t>(row) + 1] = static_cast<int>(damage.RowRuns.size());
+        }
         if (runs.empty())
             continue;
-        const int top = static_cast<int>(band) * TileSize;
-        const DrawList::PixelRect box{runs.front().first, top, runs.back().second,
-                                      std::min(top + TileSize, _overBlack.Height())};
+        const DrawList::PixelRect box{runs.front().first, top, runs.back().second, bottom};
         damage.Bounds = isEmpty ? box
                                 : DrawList::PixelRect{std::min(box.Left, damage.Bounds.Left), damage.Bounds.Top,
                                                       std::max(box.Right, damage.Bounds.Right), box.Bottom};
         isEmpty = false;
     }
+    return damage;
 }
 
-void StillLayer::LayOver(Bitmap& frame, const TileMask& refreshed, const FrameDamage& below, const TileMask& redone) {
+void StillLayer::LayOver(Bitmap& frame, const TileMask& refreshed, const TileMask& redone) {
     const int width = frame.Width(), height = frame.Height();
-    // Where the moving part was painted again, what covers it.
-    for (std::size_t band = 0; band < below.Runs.size(); ++band)
-        for (const auto& [first, end] : below.Runs[band])
-            for (int row = static_cast<int>(band) * TileSize;
-                 row < std::min(static_cast<int>(band + 1) * TileSize, height); ++row) {
-                const std::uint8_t* const kinds = &_kinds[static_cast<std::size_t>(row) * width];
-                const std::uint32_t* const covers = reinterpret_cast<const std::uint32_t*>(_overBlack.Pixels().data()) +
-                                                    static_cast<std::size_t>(row) * width;
-                std::uint32_t* const pixels =
-                    reinterpret_cast<std::uint32_t*>(frame.Pixels().data()) + static_cast<std::size_t>(row) * width;
-                int x = first;
-#ifdef __SSE2__
-                // Four pixels at a time: each kind's byte spread over its pixel's four, as a mask of the covered.
-                const __m128i covered = _mm_set1_epi8(static_cast<char>(Covered));
-                for (; x + 4 <= end; x += 4) {
-                    int four = 0;
-                    std::memcpy(&four, kinds + x, sizeof four);
-                    __m128i mask = _mm_cvtsi32_si128(four);
-                    mask = _mm_unpacklo_epi8(mask, mask);
-                    mask = _mm_cmpeq_epi32(_mm_unpacklo_epi16(mask, mask), covered);
-                    const __m128i cover = _mm_loadu_si128(reinterpret_cast<const __m128i*>(covers + x));
-                    const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + x));
-                    _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + x),
-                                     _mm_or_si128(_mm_and_si128(mask, cover), _mm_andnot_si128(mask, below)));
-                }
-#endif
-                for (; x < end; ++x)
-                    pixels[x] = kinds[x] == Covered ? covers[x] : pixels[x];
-            }
     for (int band = 0; band < refreshed.Bands; ++band)
         for (int column = 0; column < refreshed.Columns; ++column) {
             if (!refreshed.At(band, column))

@@ -55,13 +55,15 @@ public:
     // `SampledBands`, spread over the frame, which tells whether the rest is worth painting.
     static constexpr int PaintingSteps = 16;
     static constexpr int SampledBands = 8;
-    // Where the moving part is to be painted again in the tiles of `redone`: in each band of tiles, the columns where
-    // some pixel shows it.
-    void BelowDamage(const TileMask& redone, FrameDamage& damage) const;
-    // Lays the layer over the frame, whose moving part was painted again in `below`, its `BelowDamage` of the tiles
-    // `redone`; in the tiles of `refreshed` all of it, elsewhere where the moving part was painted again. Elsewhere
-    // the frame is left as it was, which is right where neither part changed.
-    void LayOver(Bitmap& frame, const TileMask& refreshed, const FrameDamage& below, const TileMask& redone);
+    // Where the moving part is to be painted again in the tiles of `redone`: in each row, the pixels that show it.
+    // A pixel that the layer covers keeps what the frame before showed there, which is what the layer covers it with
+    // but in the stale tiles and in those painted into the layer again, where it is laid over whole. It holds until
+    // the next call.
+    const FrameDamage& BelowDamage(const TileMask& redone);
+    // Lays the layer over the frame, whose moving part was painted again in its `BelowDamage` of the tiles `redone`:
+    // in the tiles of `refreshed` all of it, elsewhere its blends over what was painted again. Elsewhere the frame is
+    // left as it was, which is right where neither part changed.
+    void LayOver(Bitmap& frame, const TileMask& refreshed, const TileMask& redone);
 
 private:
     enum Kind : std::uint8_t { Bare, SeenThroughPixel, Covered };
@@ -119,7 +121,11 @@ private:
     // The band of tiles, of every `PaintingSteps`, whose stale tiles are painted again this frame.
     int _staleTurn = 0;
     bool _isSampleJudged = false;
+    // Per band of tiles, the columns where some pixel shows what lies below; per row, those pixels.
     std::vector<std::vector<std::pair<int, int>>> _belowRuns;
+    std::vector<std::vector<std::pair<int, int>>> _rowRuns;
+    // The last `BelowDamage`, kept for the room it holds.
+    FrameDamage _below;
     std::size_t _steps = 0;
     bool _isWorthKeeping = false;
 };

@@ -216,6 +216,33 @@ TEST(StillLayerTest, TheMovingPartIsPaintedAgainOnlyWhereItsLogosDrift) {
     EXPECT_LE(mostMoved, 4 * 7 * 9);
 }
 
+// Two opaque bars over a drifting backdrop leave a slit of four rows between them, all of them in one band of tiles:
+// the backdrop is painted again in the slit's pixels alone, not in all the band's, and every frame is still the whole
+// painting.
+TEST(StillLayerTest, TheMovingPartIsPaintedAgainOnlyInThePixelsTheStillPartLetsThrough) {
+    const Art art;
+    // A unit of the canvas is a tenth of a pixel: 108 by 192 pixels, 7 columns of tiles, the last of 12 pixels.
+    const Viewport size{108, 192};
+    Painters painters;
+    Page page;
+    std::int64_t repainted = -1;
+    for (int frame = 0; frame < 30; ++frame) {
+        page.Drift(0.02f);
+        DrawList list(size);
+        DrawDrift(list, page, *art.Tiles);
+        // Rows 0 to 99 and 104 to 191; the slit, rows 100 to 103, lies in the band of rows 96 to 111.
+        list.AddRect({-540, -40, 1080, 1000}, Color::FromHex(0x302060));
+        list.AddRect({-540, -960, 1080, 880}, Color::FromHex(0x302060));
+        ASSERT_TRUE(painters.DrawWhole(list)) << "frame " << frame;
+        if (painters.LastLaidOver == 2) {
+            EXPECT_EQ(painters.One.LastPaint().RepaintedPixels, painters.Four.LastPaint().RepaintedPixels);
+            repainted = painters.One.LastPaint().RepaintedPixels;
+        }
+    }
+    EXPECT_GT(painters.LaidOver, 2 * 10);
+    EXPECT_EQ(repainted, 4 * 108);
+}
+
 // Below a list of small cards, as at the foot of the shop, the cards' soft shadows and a translucent band blend over
 // the drift in more than half of the frame's pixels, yet over less than three quarters of its tiles: the blends made
 // again where the drift changed cost less than painting every card there again, so the layer is laid over, and every
