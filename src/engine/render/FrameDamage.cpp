@@ -476,11 +476,26 @@ bool FrameMemory::MarkChangedPair(int before, int now) {
         _flatTiles.push_back({tile, *flat, piece});
         return true;
     };
-    if (!VisitTiles(_covers, TriangleOf(_last, before), _now.Output.OutputWidth, true, markOrNote))
+    const TileTriangle beforeTriangle = TriangleOf(_last, before);
+    if (const VisitedTriangle* kept = VisitedBefore(before, beforeTriangle)) {
+        for (std::size_t tile = kept->First; tile < kept->End; ++tile) {
+            const Visited& visited = _lastVisits.Tiles[tile];
+            if (!markOrNote(visited.Piece, visited.Tile, visited.Flat))
+                return false;
+        }
+    } else if (!VisitTiles(_covers, beforeTriangle, _now.Output.OutputWidth, true, markOrNote)) {
         return false;
+    }
     const std::size_t beforeFlat = _flatTiles.size();
-    if (!VisitTiles(_covers, TriangleOf(_now, now), _now.Output.OutputWidth, true, markOrNote))
+    const TileTriangle nowTriangle = TriangleOf(_now, now);
+    const std::size_t firstVisited = _nowVisits.Tiles.size();
+    if (!VisitTiles(_covers, nowTriangle, _now.Output.OutputWidth, true,
+                    [&](const DrawList::PixelRect& piece, int tile, const std::optional<Pixel>& flat) {
+                        _nowVisits.Tiles.push_back({piece, tile, flat});
+                        return markOrNote(piece, tile, flat);
+                    }))
         return false;
+    _nowVisits.Triangles.push_back({now, nowTriangle, firstVisited, _nowVisits.Tiles.size()});
     // A tile that both cover in one colour stays as it was; one that only one of them does is damaged.
     const auto order = [](const FlatTile& one, const FlatTile& other) { return one.Tile < other.Tile; };
     const auto middle = _flatTiles.begin() + static_cast<std::ptrdiff_t>(beforeFlat);
@@ -502,6 +517,18 @@ bool FrameMemory::MarkChangedPair(int before, int now) {
         }
     }
     return true;
+}
+
+const FrameMemory::VisitedTriangle* FrameMemory::VisitedBefore(int triangle, const TileTriangle& of) {
+    const auto& kept = _lastVisits.Triangles;
+    const auto at = std::ranges::lower_bound(kept, triangle, {}, &VisitedTriangle::Triangle);
+    if (at == kept.end() || at->Triangle != triangle)
+        return nullptr;
+    // The same bytes are the same sums, which a float's equality would not tell for a zero of either sign.
+    const bool isSame = std::memcmp(at->Of.Corners.data(), of.Corners.data(), sizeof of.Corners) == 0 &&
+                        at->Of.Clip == of.Clip && at->Of.Source == of.Source && at->Of.AnyWrites == of.AnyWrites &&
+                        at->Of.Blend == of.Blend;
+    return isSame && (!of.Source || _covers.Of(of.Source, of.AnyWrites)) ? &*at : nullptr;
 }
 
 // An animated picture, or a page whose shapes change where they stand, keeps its triangles' order: pairing them so
@@ -861,6 +888,10 @@ const FrameDamage& FrameMemory::AddDamage(const TileMask& tiles) {
 }
 
 const FrameDamage& FrameMemory::Compare(const DrawList& list) {
+    // What the list before was visited in, which is now the last list.
+    std::swap(_lastVisits, _nowVisits);
+    _nowVisits.Triangles.clear();
+    _nowVisits.Tiles.clear();
     Remember(list);
     Measure();
     const Viewport& output = _now.Output;
@@ -888,6 +919,9 @@ const FrameDamage& FrameMemory::Compare(const DrawList& list) {
         }
         _damage.DamagedTiles = _damagedTiles;
     }
+    // Visited in the order of the pairs' triangles, but for a frame whose matching paired them otherwise.
+    if (!std::ranges::is_sorted(_nowVisits.Triangles, {}, &VisitedTriangle::Triangle))
+        std::ranges::stable_sort(_nowVisits.Triangles, {}, &VisitedTriangle::Triangle);
     std::swap(_last, _now);
     _hasLast = true;
     return _damage;

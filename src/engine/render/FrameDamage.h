@@ -109,7 +109,15 @@ struct PaintedList {
     std::span<const DrawList::PixelRect> Runs;
 };
 
-struct TileTriangle;
+// A triangle of a list, with what its batch paints it with.
+struct TileTriangle {
+    std::array<DrawList::Vertex, 3> Corners;
+    DrawList::PixelRect Clip;
+    const Texture* Source = nullptr;
+    // The picture's count of every write when the list was drawn from it.
+    std::uint64_t AnyWrites = 0;
+    BlendMode Blend = BlendMode::Normal;
+};
 
 // The pixels in both boxes; none where they do not meet.
 DrawList::PixelRect Intersection(const DrawList::PixelRect& one, const DrawList::PixelRect& other);
@@ -239,6 +247,28 @@ private:
         std::array<DrawList::Vertex, 3> Corners(int triangle) const;
     };
 
+    // The tiles that the changed triangles of a list visited, with the one colour each paints there, kept while the
+    // list is the last one compared: a logo that drifts changes in every frame, and what it reached as a triangle of
+    // one frame it reaches again as the triangle of the frame before in the next.
+    struct Visited {
+        DrawList::PixelRect Piece;
+        int Tile = 0;
+        std::optional<Pixel> Flat;
+    };
+    struct VisitedTriangle {
+        int Triangle = 0;
+        TileTriangle Of;
+        std::size_t First = 0, End = 0;
+    };
+    struct Visits {
+        std::vector<VisitedTriangle> Triangles;
+        std::vector<Visited> Tiles;
+    };
+    // The visit of triangle `triangle` of the last frame as it was kept, none where it was not visited, where `of`
+    // differs from what it was visited with, or where its picture has been written since, as a visit now would find
+    // every tile of its box.
+    const VisitedTriangle* VisitedBefore(int triangle, const TileTriangle& of);
+
     // A tile that a changed triangle covers whole in one opaque colour.
     struct FlatTile {
         int Tile;
@@ -342,6 +372,8 @@ private:
     FrameDamage _damage;
     TexelCovers _covers;
     std::vector<FlatTile> _flatTiles;
+    // Of `_last` and of `_now`.
+    Visits _lastVisits, _nowVisits;
 };
 
 }  // namespace Engine

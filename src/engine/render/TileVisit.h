@@ -17,16 +17,6 @@
 
 namespace Engine {
 
-// A triangle of a list, with what its batch paints it with.
-struct TileTriangle {
-    std::array<DrawList::Vertex, 3> Corners;
-    DrawList::PixelRect Clip;
-    const Texture* Source = nullptr;
-    // The picture's count of every write when the list was drawn from it.
-    std::uint64_t AnyWrites = 0;
-    BlendMode Blend = BlendMode::Normal;
-};
-
 // Calls `visit(piece, tile, colour)` for each tile that the triangle may paint, the tiles numbered by bands of a frame
 // `outputWidth` pixels wide, with the one colour that it paints there where `findsFlat` asks for it and there is one;
 // false as soon as `visit` is.
