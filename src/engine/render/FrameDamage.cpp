@@ -412,6 +412,16 @@ int TileMask::Mark(const DrawList::PixelRect& box) {
     return marked;
 }
 
+void TileMask::MarkWhollyInside(std::span<const DrawList::PixelRect> boxes, std::uint8_t value) {
+    constexpr int Tile = FrameDamage::TileSize;
+    for (const DrawList::PixelRect& box : boxes)
+        for (int band = (std::max(box.Top, 0) + Tile - 1) / Tile; band < std::min(box.Bottom / Tile, Bands); ++band)
+            for (int column = (std::max(box.Left, 0) + Tile - 1) / Tile; column < std::min(box.Right / Tile, Columns);
+                 ++column)
+                if (At(band, column) == 0)
+                    At(band, column) = value;
+}
+
 int TileMask::Count() const {
     return static_cast<int>(std::ranges::count_if(Tiles, [](std::uint8_t tile) { return tile != 0; }));
 }
@@ -721,13 +731,23 @@ bool FrameMemory::MatchAround(int before, int beforeEnd, int now, int nowEnd) {
         return Match(before, beforeEnd, now, nowEnd);
     const UnderEnd end = *_underEnd;
     _underEnd.reset();
-    if (!Match(before, end.Before, now, end.Now))
+    // What the overlay's panels hide need not be painted until it shows again, so how much of what lies under
+    // changed is counted only where it shows: as a popup shrinks off a page, or the reveal over the page that hid it
+    // closes, the page is painted only where the popup leaves it. Those tiles are flagged apart while they are matched,
+    // and counted again, as any others, once what lies under is passed.
+    constexpr std::uint8_t Hidden = 2;
+    _tiles.MarkWhollyInside(_nowCovers, Hidden);
+    const bool isUnderMatched = Match(before, end.Before, now, end.Now);
+    std::ranges::replace(_tiles.Tiles, Hidden, std::uint8_t{0});
+    _damagedTiles = _tiles.Count();
+    if (!isUnderMatched)
         return false;
     _hasUnderlay = true;
     _underlay.Batches = _now.Under;
     _underlay.IsAllOfLast = !_last.HasOverlay;
     _underlay.Changed = _tiles;
-    return Match(end.Before, beforeEnd, end.Now, nowEnd);
+    return _damagedTiles <= MostDamagedShare * static_cast<float>(_tiles.Tiles.size()) &&
+           Match(end.Before, beforeEnd, end.Now, nowEnd);
 }
 
 // Where both lists draw the same scrolled list under the same clip, its content is matched apart, under the shift
@@ -893,6 +913,7 @@ const FrameDamage& FrameMemory::Compare(const DrawList& list) {
     _nowVisits.Triangles.clear();
     _nowVisits.Tiles.clear();
     Remember(list);
+    _nowCovers = list.OverlayCovers();
     Measure();
     const Viewport& output = _now.Output;
     _damage.IsWhole =
@@ -922,6 +943,7 @@ const FrameDamage& FrameMemory::Compare(const DrawList& list) {
     // Visited in the order of the pairs' triangles, but for a frame whose matching paired them otherwise.
     if (!std::ranges::is_sorted(_nowVisits.Triangles, {}, &VisitedTriangle::Triangle))
         std::ranges::stable_sort(_nowVisits.Triangles, {}, &VisitedTriangle::Triangle);
+    _nowCovers = {};
     std::swap(_last, _now);
     _hasLast = true;
     return _damage;

@@ -79,6 +79,8 @@ struct TileMask {
     std::uint8_t At(int band, int column) const { return Tiles[static_cast<std::size_t>(band * Columns + column)]; }
     // Sets the tiles that `box` reaches and returns how many of them were clear.
     int Mark(const DrawList::PixelRect& box);
+    // Gives each clear tile that lies wholly inside one of `boxes` the flag `value`.
+    void MarkWhollyInside(std::span<const DrawList::PixelRect> boxes, std::uint8_t value);
     int Count() const;
     // The marked tiles as the damage of a frame `width` pixels wide.
     void ToDamage(int width, int height, FrameDamage& damage) const;
@@ -360,6 +362,8 @@ private:
     std::optional<UnderEnd> _underEnd;
     bool _hasUnderlay = false;
     Underlay _underlay;
+    // The opaque panels' pixels over the overlay of the list being compared, while it is.
+    std::span<const DrawList::PixelRect> _nowCovers;
     int _damagedTiles = 0;
     // The replays of each frame at or after the triangles that `SameReplayAt` was last asked about.
     std::size_t _lastReplay = 0, _nowReplay = 0;

@@ -319,13 +319,7 @@ FrameStart ParallelRasterizer::PaintUnderlay(const Bitmap& shown, const DrawList
     // wholly now, as the panel paints every pixel there over whatever lies under it.
     TileMask hidden;
     hidden.Reset(shown.Width(), shown.Height());
-    constexpr int Tile = FrameDamage::TileSize;
-    for (const DrawList::PixelRect& cover : list.OverlayCovers())
-        for (int band = (std::max(cover.Top, 0) + Tile - 1) / Tile; band < std::min(cover.Bottom / Tile, hidden.Bands);
-             ++band)
-            for (int column = (std::max(cover.Left, 0) + Tile - 1) / Tile;
-                 column < std::min(cover.Right / Tile, hidden.Columns); ++column)
-                hidden.At(band, column) = 1;
+    hidden.MarkWhollyInside(list.OverlayCovers(), 1);
     TileMask redone = under->Changed;
     for (std::size_t tile = 0; tile < redone.Tiles.size(); ++tile) {
         redone.Tiles[tile] =

@@ -142,6 +142,54 @@ TEST(UnderlayTest, APopupOpeningAndClosingOverAPageIsTheWholePaintingAndPaintsLe
     EXPECT_EQ(paintedLess, (std::vector<std::size_t>{2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 14}));
 }
 
+// A reveal whose backdrop covers the whole canvas hides the page and the dimmer under it, so that while it stands the
+// page is not drawn at all; as it shrinks away, the page is painted only where the reveal no longer hides it, and not
+// whole with the first frame that shows it. Each frame must still be the whole painting, on one thread, shared out and
+// with a painter held back.
+TEST(UnderlayTest, APageHiddenWholeByARevealIsPaintedOnlyWhereTheRevealShrinksOffIt) {
+    PopupOverPage page;
+    const auto frameOf = [&](int frame, float scale) {
+        DrawList list = page.Frame(frame, 0);
+        list.BeginOverlay();
+        list.AddRect({-540, -960, 1080, 1920}, Color{0.02f, 0.01f, 0.06f, 0.72f});
+        list.SetTransform(Transform2D::From({0, 0}, 0, {scale, scale}));
+        list.AddRoundedRect({-540, -960, 1080, 1920}, 0, Color::FromHex(0x160f30), Color::FromHex(0x160f30));
+        for (int ray = 0; ray < 6; ++ray)
+            list.AddSprite(
+                page.Balls[static_cast<std::size_t>(ray % 2)],
+                {-500.0f + 160 * static_cast<float>(ray), -300.0f + 20 * static_cast<float>(frame % 3), 150, 600});
+        list.SetTransform({});
+        return list;
+    };
+    std::atomic<int> taken = 0;
+    const auto holdSome = [&](int painter) {
+        if (painter != 0 && taken.fetch_add(1) % 11 == 4)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    };
+    ParallelRasterizer one(1), three(3), seven(7, holdSome);
+    // The page, the reveal standing, its close at the steps of its shrinking, and the page after it.
+    const std::vector<float> scales{0, 1, 1, 1, 0.98f, 0.85f, 0.49f, 0.1f, 0};
+    const std::int64_t area = std::int64_t{page.Size.OutputWidth} * page.Size.OutputHeight;
+    std::vector<std::size_t> paintedRound;
+    for (std::size_t frame = 0; frame < scales.size(); ++frame) {
+        const DrawList list = scales[frame] > 0 ? frameOf(static_cast<int>(frame), scales[frame])
+                                                : page.Frame(static_cast<int>(frame), 0);
+        ASSERT_EQ(list.FirstOverlayBatch().has_value(), scales[frame] > 0 && scales[frame] < 1) << "frame " << frame;
+        const Bitmap expected = Rasterize(list);
+        for (ParallelRasterizer* painters : {&one, &three, &seven})
+            ASSERT_TRUE(std::ranges::equal(painters->Draw(list).Pixels(), expected.Pixels()))
+                << "frame " << frame << " at scale " << scales[frame];
+        // While the reveal still hides most of the page, the page is painted again round it only: in whole tiles, so
+        // at this small size a ring of them a fifth of the frame wider than what the reveal leaves.
+        const PaintCount& kept = one.LastPaint();
+        const float left = 1 - scales[frame] * scales[frame];
+        if (scales[frame] >= 0.85f && scales[frame] < 1 && kept.UnderlayPixels > 0 &&
+            static_cast<float>(kept.UnderlayPixels) < (left + 0.2f) * static_cast<float>(area))
+            paintedRound.push_back(frame);
+    }
+    EXPECT_EQ(paintedRound, (std::vector<std::size_t>{4, 5}));
+}
+
 // Under a panel that stands, what lies under the overlay is not painted again where it changes, as the panel paints
 // over every pixel there; once the panel shrinks off it, it is. A band across the page changes colour while the popup
 // stands, and nothing else under the overlay changes as it shrinks away.
