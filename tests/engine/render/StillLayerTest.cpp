@@ -392,5 +392,86 @@ TEST(StillLayerTest, StaleTilesThatChangeAgainBeforeTheirBandsTurnAreTheWholePai
     }
 }
 
+// Over a drift that speeds up, stops, turns back and changes its colour at random, up to six translucent boxes and
+// glyphs stack their blends in the still part, at fractions of a pixel, both blends mixed; now and then one of them
+// changes its tint or moves by half a pixel. Every frame laid over from the layer is still the whole painting.
+TEST(StillLayerTest, BlendsStackedSixDeepOverADriftThatChangesAtRandomAreTheWholePainting) {
+    const Art art;
+    const Viewport size{211, 375};
+    constexpr std::array<float, 6> Alphas{1 / 255.0f, 0.07f, 0.35f, 0.5f, 0.93f, 254 / 255.0f};
+    struct Pane {
+        Rect Box;
+        Color Tint;
+        BlendMode Blend;
+        bool IsGlyph;
+    };
+    for (const unsigned seed : {71u, 72u, 73u, 74u}) {
+        SCOPED_TRACE(seed);
+        Random random(seed);
+        // Inside a band of 800 by 400 canvas units, some 15 % of the frame, so that six deep they note less than
+        // one blend a pixel of the frame.
+        const auto pane = [&] {
+            const float left = random.Range(-400.0f, 300.0f), top = random.Range(-300.0f, 0.0f);
+            return Pane{.Box = {left + 0.25f * static_cast<float>(random.Range(0, 4)), top,
+                                random.Range(100.0f, 400.0f - left), random.Range(100.0f, 100.0f - top)},
+                        .Tint = {random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f),
+                                 Alphas[static_cast<std::size_t>(random.Range(0, 6))]},
+                        .Blend = random.Range(0, 3) == 0 ? BlendMode::Additive : BlendMode::Normal,
+                        .IsGlyph = random.Range(0, 4) == 0};
+        };
+        std::array<Pane, 6> panes;
+        for (Pane& each : panes)
+            each = pane();
+        Painters painters;
+        Page page;
+        Vec2 speed{14.884f, 26.047f};
+        Color backdrop = Color::FromHex(0x1a1440);
+        int laidOverFrom = -1;
+        for (int frame = 0; frame < 90; ++frame) {
+            if (random.Range(0, 6) == 0)
+                speed = {random.Range(-40.0f, 40.0f), random.Range(-40.0f, 40.0f)};
+            // Once it stands for a frame, and the still part is lost with it, to be painted again.
+            const bool stands = frame == 44;
+            if (random.Range(0, 10) == 0)
+                backdrop = {random.Range(0.0f, 0.3f), random.Range(0.0f, 0.3f), random.Range(0.2f, 0.5f), 1};
+            for (Vec2& tile : page.Tiles)
+                tile += stands ? Vec2{} : speed * 0.02f;
+            // Past the layer's first painting, a pane changes now and then, leaving its tiles stale.
+            if (frame > 20 && random.Range(0, 5) == 0) {
+                Pane& changed = panes[static_cast<std::size_t>(random.Range(0, 6))];
+                if (random.Range(0, 2) == 0)
+                    changed.Tint.G = random.Range(0.0f, 1.0f);
+                else
+                    changed.Box.X += random.Range(0, 2) == 0 ? 0.5f : -0.5f;
+            }
+            DrawList list(size);
+            list.AddRect({-540, -960, 1080, 1920}, backdrop);
+            const TextureRegion tile{
+                .Source = art.Tiles.get(), .Width = art.Tiles->Width(), .Height = art.Tiles->Height()};
+            for (const Vec2 at : page.Tiles)
+                list.AddQuad(tile, {at.X, at.Y, TileSize.X, TileSize.Y}, Color{1, 1, 1, 0.35f});
+            // Opaque bars over half of the frame, as the shop's bars are, so that the drift shows in fewer than three
+            // quarters of the tiles.
+            list.AddRect({-540, 400, 1080, 560}, Color::FromHex(0x302060));
+            list.AddRect({-540, -960, 1080, 460}, Color::FromHex(0x302060));
+            // A title between the bars and the panes, so that a pane that changes is not in the still part's first
+            // batch, which would then begin after it.
+            for (int letter = 0; letter < 6; ++letter)
+                list.AddSprite(art.Glyphs[static_cast<std::size_t>(letter % 4)], {-300.0f + letter * 100, 600, 80, 80});
+            for (const Pane& each : panes) {
+                if (each.IsGlyph)
+                    list.AddSprite(art.Glyphs[2], each.Box, {.Tint = each.Tint, .Blend = each.Blend});
+                else
+                    list.AddRect(each.Box, each.Tint, each.Blend);
+            }
+            ASSERT_TRUE(painters.DrawWhole(list)) << "frame " << frame;
+            if (laidOverFrom < 0 && painters.LastLaidOver > 0)
+                laidOverFrom = frame;
+        }
+        EXPECT_GE(laidOverFrom, 0) << "the layer is laid over";
+        EXPECT_GT(painters.LaidOver, 2 * 40);
+    }
+}
+
 }  // namespace
 }  // namespace Engine
