@@ -107,11 +107,16 @@ struct ParallelRasterizer::Crew {
     std::vector<PaintCount> Counts;
     std::function<void(int)> BeforeShare;
     std::vector<std::thread> Helpers;
+    // A recorder a share, where the shares note the blends they paint, as a still layer's do, with the one-pixel
+    // loops, as only `Blend` notes them.
+    std::vector<BlendRecorder>* Notes = nullptr;
 
     void Draw(int share, Bitmap& frame, PaintCount& count) const {
         Keeping kept = Kept;
         kept.Marks = Marks;
-        DrawShare(List, frame, {.Share = share, .Shares = Shares}, *Damage, count, kept, PairsPixels());
+        Recording = Notes ? &(*Notes)[static_cast<std::size_t>(share)] : nullptr;
+        DrawShare(List, frame, {.Share = share, .Shares = Shares}, *Damage, count, kept, !Notes && PairsPixels());
+        Recording = nullptr;
     }
 
     // Paints shares of the frame last handed out while any are left.
@@ -411,13 +416,20 @@ const Bitmap& ParallelRasterizer::Draw(const DrawList& list) {
 }
 
 void ParallelRasterizer::HandToCrew(const PaintedList& list, const FrameDamage& damage, const FrameStart& start,
-                                    Bitmap* copy, int copyAfter, Bitmap& frame, bool mayPaintAgain) {
+                                    Bitmap* copy, int copyAfter, Bitmap& frame, bool mayPaintAgain,
+                                    std::span<const DrawList::PixelRect> boxes, std::vector<BlendRecorder>* notes) {
     // No painter is still in what was handed out before.
     _crew->Inside->WaitUntilNone();
     _crew->List = list;
     _crew->Damage = &damage;
-    _crew->Kept = {.Boxes = _memory->BatchBoxes(), .Start = start, .Copy = copy, .CopyAfter = copyAfter};
+    _crew->Kept = {.Boxes = boxes.empty() ? std::span(_memory->BatchBoxes()) : boxes,
+                   .Start = start,
+                   .Copy = copy,
+                   .CopyAfter = copyAfter};
     _crew->Frame = &frame;
+    _crew->Notes = notes;
+    if (notes)
+        notes->resize(static_cast<std::size_t>(_crew->Shares), notes->front());
     _crew->Marks = nullptr;
     if (_crew->Shares <= ShareMarks::MostShares) {
         _crew->OwnMarks.Mark(_crew->List, _crew->Shares, damage, _crew->Kept.Boxes, start.Batches);
@@ -476,8 +488,22 @@ bool ParallelRasterizer::DrawUnderStillLayer(Bitmap& frame, const FrameStart& st
     PaintedList upper = list;
     upper.Batches = list.Batches.subspan(static_cast<std::size_t>(still->FirstBatch));
     TileMask repainted;
+    // A layer's blends are noted by the painters, as a frame is painted: noting them, pixel by pixel with the
+    // one-pixel loops, took the calling thread alone as long as painting the frame.
+    const auto paintLayer = [this](const PaintedList& layer, std::span<const DrawList::PixelRect> boxes,
+                                   const FrameDamage& damage, const Bitmap& from, Bitmap& target,
+                                   std::vector<BlendRecorder>* notes) {
+        if (!_crew) {
+            Recording = notes ? &notes->front() : nullptr;
+            DrawShare(layer, target, {}, damage, _painted, Keeping{.Boxes = boxes, .Start = {.Pixels = &from}},
+                      !notes && PairsPixels());
+            Recording = nullptr;
+            return;
+        }
+        HandToCrew(layer, damage, {.Pixels = &from}, nullptr, 0, target, false, boxes, notes);
+    };
     _stillLayer->Paint(upper, std::span(_memory->BatchBoxes()).subspan(static_cast<std::size_t>(still->FirstBatch)),
-                       still->FirstBatch, batchCount, width, height, changed, repainted);
+                       still->FirstBatch, batchCount, width, height, changed, repainted, paintLayer);
     if (!_stillLayer->IsWorthKeeping()) {
         _stillLayer->Forget();
         _isStillDeclined = true;

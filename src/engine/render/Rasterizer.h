@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/Bitmap.h"
@@ -19,6 +20,7 @@ struct FrameDamage;
 struct PaintedList;
 namespace Raster {
 class StillLayer;
+struct BlendRecorder;
 struct FrameStart;
 struct Keeping;
 }  // namespace Raster
@@ -125,9 +127,12 @@ private:
     // did, and a painter may still be reading the frame's pictures.
     bool FinishFrame(std::int64_t handedOut, bool mayPaintAgain);
     // Paints the damage of `list` into `frame` with the crew, as `FinishFrame` does, and holds the next write of its
-    // pictures where a share was painted again.
+    // pictures where a share was painted again. `boxes` are those of the list's batches, those of the list last
+    // compared where none are given; with `notes`, the shares note their blends, a recorder each, made from the
+    // first.
     void HandToCrew(const PaintedList& list, const FrameDamage& damage, const Raster::FrameStart& start, Bitmap* copy,
-                    int copyAfter, Bitmap& frame, bool mayPaintAgain);
+                    int copyAfter, Bitmap& frame, bool mayPaintAgain, std::span<const DrawList::PixelRect> boxes = {},
+                    std::vector<Raster::BlendRecorder>* notes = nullptr);
 
     int _painters;
     // The one shown, and the other, which a share painted again goes to while its held-back painter finishes.

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <span>
@@ -91,23 +92,39 @@ struct BlendStep {
 
 // Notes the blends of the painting under way on this thread into the pixels that `Marks` holds a 1 for, in the
 // order they come. Painted with the one-pixel loops, whose bytes are those of the others, every blend passes `Blend`.
+// Painters that note one painting between them, a recorder each, take the steps they may note from `Shared`, some at
+// a time, so that together they note no more than it held, give or take a handful each.
 struct BlendRecorder {
     const Pixel* First = nullptr;
     std::span<const std::uint8_t> Marks;
     // Past this many steps the rest are not noted, and the recorder overflows.
     std::size_t Most = 0;
+    std::atomic<std::int64_t>* Shared = nullptr;
     bool Overflows = false;
     // The pixel's index with each of its steps.
     std::vector<std::pair<std::size_t, BlendStep>> Steps;
+
+    static constexpr std::int64_t StepsTakenAtATime = 4096;
 
     [[gnu::always_inline]] void Note(const Pixel& target, Channels source, BlendMode mode) {
         const auto index = static_cast<std::size_t>(&target - First);
         if (index >= Marks.size() || Marks[index] != 1)
             return;
-        if (Steps.size() < Most)
+        if (Steps.size() < Most || TakesMore())
             Steps.push_back({index, {source, mode}});
         else
             Overflows = true;
+    }
+
+    // Whether it could take more steps from `Shared`.
+    [[gnu::noinline]] bool TakesMore() {
+        if (!Shared || Overflows)
+            return false;
+        const std::int64_t left = Shared->fetch_sub(StepsTakenAtATime, std::memory_order_relaxed);
+        if (left <= 0)
+            return false;
+        Most += static_cast<std::size_t>(std::min(left, StepsTakenAtATime));
+        return true;
     }
 };
 

@@ -13,35 +13,34 @@ namespace {
 
 constexpr int TileSize = FrameDamage::TileSize;
 
-// Calls `visit(row, first, end)` for each row of each tile that `tiles` marks, its columns from `first` to `end`.
-template <class Visit>
-void ForEachTileRow(const TileMask& tiles, int width, int height, Visit visit) {
-    for (int band = 0; band < tiles.Bands; ++band)
-        for (int column = 0; column < tiles.Columns; ++column) {
-            if (!tiles.At(band, column))
-                continue;
-            const int first = column * TileSize, end = std::min(first + TileSize, width);
-            for (int row = band * TileSize; row < std::min((band + 1) * TileSize, height); ++row)
-                visit(row, first, end);
-        }
-}
-
-void Fill(Bitmap& bitmap, const TileMask& tiles, Pixel color) {
-    ForEachTileRow(tiles, bitmap.Width(), bitmap.Height(), [&](int row, int first, int end) {
-        std::fill(&bitmap.At(first, row), &bitmap.At(first, row) + (end - first), color);
-    });
+// Paints a layer's steps on the calling thread alone.
+const StillLayer::Painters& OneThread() {
+    static const StillLayer::Painters painters = [](const PaintedList& list, std::span<const DrawList::PixelRect> boxes,
+                                                    const FrameDamage& damage, const Bitmap& from, Bitmap& target,
+                                                    std::vector<BlendRecorder>* notes) {
+        PaintCount count;
+        Recording = notes ? &notes->front() : nullptr;
+        DrawShare(list, target, {}, damage, count, Keeping{.Boxes = boxes, .Start = {.Pixels = &from}},
+                  !notes && PairsPixels());
+        Recording = nullptr;
+    };
+    return painters;
 }
 
 }  // namespace
 
 void StillLayer::Paint(const PaintedList& still, std::span<const DrawList::PixelRect> boxes, int firstBatch,
-                       int batchCount, int width, int height, const TileMask& changed, TileMask& repainted) {
+                       int batchCount, int width, int height, const TileMask& changed, TileMask& repainted,
+                       const Painters& painters) {
+    const Painters& paint = painters ? painters : OneThread();
     if (!Holds(firstBatch, batchCount, width, height)) {
         // A layer of the size of the last one paints over its pixels: each tile is filled before it is painted, and
         // none is read before. Fresh ones cost a millisecond or two of the frame that starts a layer.
         if (_overBlack.Width() != width || _overBlack.Height() != height) {
             _overBlack = Bitmap(width, height);
             _overWhite = Bitmap(width, height);
+            _clearBlack = Bitmap(width, height);
+            _clearWhite = Bitmap(width, height, {255, 255, 255, 0});
         }
         _kinds.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Bare);
         _seenThrough.Reset(width, height);
@@ -81,7 +80,7 @@ void StillLayer::Paint(const PaintedList& still, std::span<const DrawList::Pixel
     if (repainted.Count() == 0) {
         // A frame of fewer bands than the sample's is whole before it is judged.
         if (IsWhole())
-            NoteUnnoted(still, boxes, repainted);
+            NoteUnnoted(still, boxes, repainted, paint);
         return;
     }
     PaintTiles(still, boxes, repainted);
@@ -105,7 +104,7 @@ void StillLayer::Paint(const PaintedList& still, std::span<const DrawList::Pixel
             _unnoted.Tiles[tile] |= repainted.Tiles[tile];
         return;
     }
-    NoteUnnoted(still, boxes, repainted);
+    NoteUnnoted(still, boxes, repainted, paint);
     if (judges && _isWorthKeeping)
         _isWorthKeeping = static_cast<float>(_steps) * static_cast<float>(_painted.Tiles.size()) <=
                           share(MostStepsAPixel * static_cast<float>(_kinds.size()));
@@ -124,125 +123,127 @@ TileMask StillLayer::StepTiles(int step) const {
     return tiles;
 }
 
-namespace {
-
-// The tiles to paint as damage, and the batches that reach them, which are few where a timer ticks over a page of
-// cards.
-struct Reach {
-    FrameDamage Damage;
-    std::vector<PaintBatch> Batches;
-    PaintedList List;
-
-    Reach(const PaintedList& still, std::span<const DrawList::PixelRect> boxes, const TileMask& tiles, int width,
-          int height)
-        : List(still) {
-        tiles.ToDamage(width, height, Damage);
-        for (std::size_t batch = 0; batch < still.Batches.size(); ++batch)
-            if (!Damage.Misses(boxes[batch]))
-                Batches.push_back(still.Batches[batch]);
-        List.Batches = Batches;
-    }
-    Reach(const Reach&) = delete;
-    Reach& operator=(const Reach&) = delete;
-};
-
-}  // namespace
-
 void StillLayer::PaintTiles(const PaintedList& still, std::span<const DrawList::PixelRect> boxes,
                             const TileMask& tiles) {
-    const Reach reach(still, boxes, tiles, _overBlack.Width(), _overBlack.Height());
-    PaintCount count;
-    Fill(_overBlack, tiles, {0, 0, 0, 0});
-    Fill(_overWhite, tiles, {255, 255, 255, 0});
-    DrawShare(reach.List, _overBlack, {}, reach.Damage, count, std::nullopt, PairsPixels());
-    DrawShare(reach.List, _overWhite, {}, reach.Damage, count, std::nullopt, PairsPixels());
+    FrameDamage damage;
+    tiles.ToDamage(_overBlack.Width(), _overBlack.Height(), damage);
+    // On the calling thread, with the loops that paint several pixels at a time: the painters, each of which walks
+    // the list's triangles for its shares, took as long.
+    OneThread()(still, boxes, damage, _clearBlack, _overBlack, nullptr);
+    OneThread()(still, boxes, damage, _clearWhite, _overWhite, nullptr);
     Classify(tiles);
 }
 
-void StillLayer::NoteSteps(const PaintedList& still, std::span<const DrawList::PixelRect> boxes,
-                           const TileMask& tiles) {
-    const Reach reach(still, boxes, tiles, _overBlack.Width(), _overBlack.Height());
+void StillLayer::NoteSteps(const PaintedList& still, std::span<const DrawList::PixelRect> boxes, const TileMask& tiles,
+                           const Painters& painters) {
+    FrameDamage damage;
+    tiles.ToDamage(_overBlack.Width(), _overBlack.Height(), damage);
     // Painted once more over anything, the blends into the pixels seen through are noted as they come, until there
     // are more of them in all than the layer is worth.
     const auto most = static_cast<std::size_t>(MostStepsAPixel * static_cast<float>(_kinds.size()));
-    BlendRecorder recorder{
-        .First = _overWhite.Pixels().data(), .Marks = _kinds, .Most = most > _steps ? most - _steps : 0};
-    PaintCount count;
-    Recording = &recorder;
-    DrawShare(reach.List, _overWhite, {}, reach.Damage, count, std::nullopt, false);
-    Recording = nullptr;
-    _isWorthKeeping = !recorder.Overflows;
-    if (!_isWorthKeeping)
-        return;
-    std::ranges::stable_sort(recorder.Steps, {}, [](const auto& step) { return step.first; });
-    // Each pixel's steps, by the tile it lies in.
-    struct Noted {
-        std::uint32_t Index, FirstStep;
-        int Steps;
-        bool Adds;
-        std::size_t Tile;
-    };
-    std::vector<Noted> noted;
-    std::vector<std::uint32_t> tileStarts(_tiles.size() + 1, 0);
+    std::atomic<std::int64_t> left = most > _steps ? static_cast<std::int64_t>(most - _steps) : 0;
+    std::vector<BlendRecorder> notes{{.First = _overWhite.Pixels().data(), .Marks = _kinds, .Shared = &left}};
+    painters(still, boxes, damage, _clearWhite, _overWhite, &notes);
+    _isWorthKeeping = std::ranges::none_of(notes, &BlendRecorder::Overflows);
+    if (_isWorthKeeping)
+        KeepSteps(notes);
+}
+
+void StillLayer::KeepSteps(std::span<const BlendRecorder> notes) {
+    // The steps by the tile they blend in, then in each tile by pixel, each pixel's in the order they came: a pixel's
+    // steps all come from one recorder, as a share paints whole rows.
+    using Step = std::pair<std::size_t, BlendStep>;
     const auto width = static_cast<std::size_t>(_overBlack.Width());
-    for (std::size_t i = 0; i < recorder.Steps.size();) {
-        const std::size_t pixel = recorder.Steps[i].first;
-        const auto column = static_cast<int>(pixel % width) / TileSize,
-                   band = static_cast<int>(pixel / width) / TileSize;
-        Noted pixelSteps{.Index = static_cast<std::uint32_t>(pixel),
-                         .FirstStep = static_cast<std::uint32_t>(i),
-                         .Steps = 0,
-                         .Adds = false,
-                         .Tile = static_cast<std::size_t>(band * _seenThrough.Columns + column)};
-        for (; i < recorder.Steps.size() && recorder.Steps[i].first == pixel; ++i, ++pixelSteps.Steps)
-            pixelSteps.Adds |= recorder.Steps[i].second.Mode != BlendMode::Normal;
-        ++tileStarts[pixelSteps.Tile + 1];
-        noted.push_back(pixelSteps);
+    const auto tileOf = [&](std::size_t pixel) {
+        return static_cast<std::size_t>(static_cast<int>(pixel / width) / TileSize * _seenThrough.Columns +
+                                        static_cast<int>(pixel % width) / TileSize);
+    };
+    std::vector<std::uint32_t> tileStarts(_tiles.size() + 1, 0);
+    std::size_t count = 0;
+    for (const BlendRecorder& recorder : notes) {
+        for (const Step& step : recorder.Steps)
+            ++tileStarts[tileOf(step.first) + 1];
+        count += recorder.Steps.size();
     }
     for (std::size_t tile = 0; tile < _tiles.size(); ++tile)
         tileStarts[tile + 1] += tileStarts[tile];
-    std::vector<Noted> byTile(noted.size());
+    std::vector<const Step*> byTile(count);
     {
         std::vector<std::uint32_t> next(tileStarts.begin(), tileStarts.end() - 1);
-        for (const Noted& pixelSteps : noted)
-            byTile[next[pixelSteps.Tile]++] = pixelSteps;
+        for (const BlendRecorder& recorder : notes)
+            for (const Step& step : recorder.Steps)
+                byTile[next[tileOf(step.first)]++] = &step;
     }
+    struct Noted {
+        std::uint32_t Index, First;
+        int Steps;
+        bool Adds;
+    };
+    constexpr std::size_t TilePixels = TileSize * TileSize;
+    const auto inTile = [&](std::size_t pixel) {
+        return pixel / width % TileSize * TileSize + pixel % width % TileSize;
+    };
+    std::vector<const Step*> byPixel;
+    std::vector<Noted> pixels;
     for (std::size_t index = 0; index < _tiles.size(); ++index) {
-        const std::span pixels =
+        const std::span tileSteps =
             std::span(byTile).subspan(tileStarts[index], tileStarts[index + 1] - tileStarts[index]);
-        if (pixels.empty())
+        if (tileSteps.empty())
             continue;
+        std::array<std::uint32_t, TilePixels + 1> starts{};
+        for (const Step* step : tileSteps)
+            ++starts[inTile(step->first) + 1];
+        for (std::size_t pixel = 0; pixel < TilePixels; ++pixel)
+            starts[pixel + 1] += starts[pixel];
+        byPixel.resize(tileSteps.size());
+        {
+            std::array<std::uint32_t, TilePixels + 1> next = starts;
+            for (const Step* step : tileSteps)
+                byPixel[next[inTile(step->first)]++] = step;
+        }
+        pixels.clear();
+        for (std::size_t pixel = 0; pixel < TilePixels; ++pixel) {
+            if (starts[pixel] == starts[pixel + 1])
+                continue;
+            Noted noted{.Index = static_cast<std::uint32_t>(byPixel[starts[pixel]]->first),
+                        .First = starts[pixel],
+                        .Steps = static_cast<int>(starts[pixel + 1] - starts[pixel]),
+                        .Adds = false};
+            for (std::uint32_t step = starts[pixel]; step < starts[pixel + 1]; ++step)
+                noted.Adds |= byPixel[step]->second.Mode != BlendMode::Normal;
+            pixels.push_back(noted);
+        }
         std::ranges::stable_sort(pixels, std::ranges::greater{}, &Noted::Steps);
         Tile& tile = _tiles[index];
-        for (std::size_t first = 0; first < pixels.size(); first += 8) {
+        for (std::size_t from = 0; from < pixels.size(); from += 8) {
             SeenEight eight{.FirstStep = static_cast<std::uint32_t>(tile.Steps.size()),
-                            .Steps = pixels[first].Steps,
-                            .Lanes = static_cast<std::uint8_t>(std::min<std::size_t>(8, pixels.size() - first))};
+                            .Steps = pixels[from].Steps,
+                            .Lanes = static_cast<std::uint8_t>(std::min<std::size_t>(8, pixels.size() - from))};
             tile.Steps.resize(tile.Steps.size() + static_cast<std::size_t>(eight.Steps));
             for (std::size_t lane = 0; lane < eight.Lanes; ++lane) {
-                const Noted& pixel = pixels[first + lane];
+                const Noted& pixel = pixels[from + lane];
                 eight.Index[lane] = pixel.Index;
                 eight.Adds |= pixel.Adds;
                 for (int step = 0; step < pixel.Steps; ++step)
                     tile.Steps[eight.FirstStep + static_cast<std::size_t>(step)].Set(
-                        lane, recorder.Steps[pixel.FirstStep + static_cast<std::size_t>(step)].second);
+                        lane, byPixel[pixel.First + static_cast<std::size_t>(step)]->second);
                 tile.NotedSteps += static_cast<std::size_t>(pixel.Steps);
             }
             tile.Eights.push_back(eight);
         }
     }
-    _steps += recorder.Steps.size();
+    _steps += count;
 }
 
 void StillLayer::NoteUnnoted(const PaintedList& still, std::span<const DrawList::PixelRect> boxes,
-                             const TileMask& repainted) {
+                             const TileMask& repainted, const Painters& painters) {
     // A tile of the sample that has changed since is stale, and noted when it is painted again.
     TileMask tiles = repainted;
     for (std::size_t tile = 0; tile < tiles.Tiles.size(); ++tile)
         tiles.Tiles[tile] |= _unnoted.Tiles[tile] & static_cast<std::uint8_t>(~_stale.Tiles[tile]);
     _unnoted.Reset(_overBlack.Width(), _overBlack.Height());
     if (tiles.Count() > 0)
-        NoteSteps(still, boxes, tiles);
+        NoteSteps(still, boxes, tiles, painters);
 }
 
 bool StillLayer::IsWorthKeeping() const {

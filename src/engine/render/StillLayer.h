@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -21,6 +22,15 @@ namespace Engine::Raster {
 // it gives the very bytes that painting the whole list gives.
 class StillLayer {
 public:
+    // Paints `list` into `target` where `damage` says, each pixel there from what `from` holds, and each batch where
+    // its box in `boxes` reaches the damage, as a frame is painted. With `notes`, it notes the painting's blends
+    // with recorders like the one `notes` holds, as many as it likes, each painting some of the rows, and hands
+    // them back in `notes`. The frame's painters note a layer's blends between them; without them, the calling
+    // thread notes them alone.
+    using Painters = std::function<void(const PaintedList& list, std::span<const DrawList::PixelRect> boxes,
+                                        const FrameDamage& damage, const Bitmap& from, Bitmap& target,
+                                        std::vector<BlendRecorder>* notes)>;
+
     // Whether it holds a list's batches from `firstBatch` on, out of `batchCount`, at the given size.
     bool Holds(int firstBatch, int batchCount, int width, int height) const {
         return _firstBatch == firstBatch && _batchCount == batchCount && _overBlack.Width() == width &&
@@ -35,7 +45,7 @@ public:
     // something else is started afresh, and a layer is painted one step a frame until it is whole. `repainted` is
     // set to the tiles where it was painted.
     void Paint(const PaintedList& still, std::span<const DrawList::PixelRect> boxes, int firstBatch, int batchCount,
-               int width, int height, const TileMask& changed, TileMask& repainted);
+               int width, int height, const TileMask& changed, TileMask& repainted, const Painters& painters = {});
     // Whether every tile is painted, so that the layer can be laid over a frame.
     bool IsWhole() const { return _step >= PaintingSteps; }
     const TileMask& Stale() const { return _stale; }
@@ -99,15 +109,22 @@ private:
     void PaintTiles(const PaintedList& still, std::span<const DrawList::PixelRect> boxes, const TileMask& tiles);
     void Classify(const TileMask& tiles);
     void FindBelowRuns(int band);
-    void NoteSteps(const PaintedList& still, std::span<const DrawList::PixelRect> boxes, const TileMask& tiles);
+    void NoteSteps(const PaintedList& still, std::span<const DrawList::PixelRect> boxes, const TileMask& tiles,
+                   const Painters& painters);
     // Notes the steps in `repainted` and in the sample's tiles not yet noted.
-    void NoteUnnoted(const PaintedList& still, std::span<const DrawList::PixelRect> boxes, const TileMask& repainted);
+    void NoteUnnoted(const PaintedList& still, std::span<const DrawList::PixelRect> boxes, const TileMask& repainted,
+                     const Painters& painters);
+    // Makes each tile's eights of the steps noted, which hold every step of a pixel, in order, in one of them.
+    void KeepSteps(std::span<const BlendRecorder> notes);
 
     int _firstBatch = -1;
     int _batchCount = 0;
     // The layer over clear black and over clear white; a pixel that the layer paints at all comes out opaque.
     Bitmap _overBlack;
     Bitmap _overWhite;
+    // What each of them is painted from.
+    Bitmap _clearBlack;
+    Bitmap _clearWhite;
     std::vector<std::uint8_t> _kinds;
     std::vector<Tile> _tiles;
     TileMask _seenThrough;
