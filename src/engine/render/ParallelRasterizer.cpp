@@ -538,14 +538,12 @@ bool ParallelRasterizer::DrawUnderStillLayer(Bitmap& frame, const FrameStart& st
     const Keeping kept{.Boxes = _memory->BatchBoxes(), .Start = lowerStart};
     DrawShare(lower, frame, {}, underDamage, _painted, kept, PairsPixels());
     _stillLayer->LayOver(frame, refreshed, redone);
-    // Where a badge pops in over the cards, its stale tiles are painted with the whole list by the painters, as a
-    // frame painted without the layer would be; the layer is already laid over the rest. None of them is painted
-    // again elsewhere, as the frame shown holds the layer.
-    constexpr int TileArea = FrameDamage::TileSize * FrameDamage::TileSize;
-    if (_crew && staleDamage.DamagedTiles * TileArea > width * height / SmallDamageParts)
-        HandToCrew(list, staleDamage, lowerStart, nullptr, 0, frame, false);
-    else if (staleDamage.DamagedTiles > 0)
-        DrawShare(list, frame, {}, staleDamage, _painted, kept, PairsPixels());
+    // The stale tiles are painted with the whole list as a frame painted without the layer would be, by the painters
+    // where a badge pops in over the cards, by the calling thread alone where few triangles reach them, as the
+    // navigation bar's pulsing badges do; the layer is already laid over the rest. None of them is painted again
+    // elsewhere, as the frame shown holds the layer.
+    if (staleDamage.DamagedTiles > 0)
+        Paint(list, frame, staleDamage, kept, false);
     _lastChange = changeDamage.Bounds;
     _isStillLayerShown = true;
     return true;

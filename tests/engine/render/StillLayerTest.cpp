@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <deque>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -121,7 +123,10 @@ struct Art {
 
 // One painter and four, each of which must give the whole painting of every list, counting the frames laid over.
 struct Painters {
-    ParallelRasterizer One{1}, Four{4};
+    // `beforeShare` runs as each share of the four painters' frames is taken.
+    explicit Painters(std::function<void(int)> beforeShare = {}) : Four(4, std::move(beforeShare)) {}
+
+    ParallelRasterizer One{1}, Four;
     int LaidOver = 0;
     // Of the last list, by one painter and by four.
     int LastLaidOver = 0;
@@ -274,27 +279,49 @@ TEST(StillLayerTest, AStillPartBlendingOverMostOfThePixelsBetweenOpaqueBarsIsLai
 }
 
 // A large badge over the cards changes colour every few frames once the layer is laid over: its stale tiles, some 60
-// of the frame's 336, past a sixteenth of it, are painted with the whole list by the painters over the frame laid from
-// the layer.
-TEST(StillLayerTest, ALargeBadgeChangingOverTheLayerIsPaintedByThePaintersAsTheWholePainting) {
+// of the frame's 336, past a sixteenth of it and within a quarter, are painted with the whole list over the frame laid
+// from the layer, by the calling thread while few of the list's triangles reach them, and by the painters where a pile
+// of rounded outlines under the badge brings past `FewTriangles` of them there.
+TEST(StillLayerTest, ALargeBadgeChangingOverTheLayerIsPaintedAsTheWholePaintingByOneThreadOrThePainters) {
     const Art art;
     const Viewport size{211, 375};
-    Painters painters;
-    Page page;
-    int laidOverWhileChanging = 0;
-    for (int frame = 0; frame < 44; ++frame) {
-        page.Drift(0.02f);
-        DrawList list(size);
-        DrawPage(list, page, *art.Tiles, art.Glyphs);
-        // In the page's last batch, after its title's glyphs, so that the batch is not the first of the still part.
-        const bool isLit = frame >= 24 && frame % 3 == 0;
-        list.AddRoundedRect({-300, -600, 600, 400}, 60, Color::FromHex(isLit ? 0xf04040 : 0xa02020),
-                            Color::FromHex(0x601010));
-        ASSERT_TRUE(painters.DrawWhole(list)) << "frame " << frame;
-        if (frame >= 24)
-            laidOverWhileChanging += painters.LastLaidOver;
+    for (const int outlines : {0, 300}) {
+        SCOPED_TRACE(outlines);
+        std::atomic<int> sharesTaken = 0;
+        Painters painters([&](int) { ++sharesTaken; });
+        Page page;
+        int laidOverWhileChanging = 0, sharedOut = 0;
+        for (int frame = 0; frame < 44; ++frame) {
+            page.Drift(0.02f);
+            DrawList list(size);
+            DrawPage(list, page, *art.Tiles, art.Glyphs);
+            // In the page's last batch, after its title's glyphs, so that the batch is not the first of the still
+            // part; the outlines lie wholly under the badge, which covers them.
+            for (int outline = 0; outline < outlines; ++outline)
+                list.AddRoundedOutline({-240.0f + static_cast<float>(outline % 20), -560, 400, 300}, 40, 3,
+                                       Color{1, 1, 1, 0.02f});
+            const bool isLit = frame >= 24 && frame % 3 == 0;
+            list.AddRoundedRect({-300, -600, 600, 400}, 60, Color::FromHex(isLit ? 0xf04040 : 0xa02020),
+                                Color::FromHex(0x601010));
+            if (frame == 0 && outlines > 0) {
+                ASSERT_GT(list.Indices().size() / 3, static_cast<std::size_t>(ParallelRasterizer::FewTriangles));
+            }
+            sharesTaken = 0;
+            ASSERT_TRUE(painters.DrawWhole(list)) << "frame " << frame;
+            if (frame >= 24) {
+                laidOverWhileChanging += painters.LastLaidOver;
+                sharedOut += sharesTaken > 0;
+            }
+        }
+        EXPECT_EQ(laidOverWhileChanging, 2 * 20);
+        // Under few triangles the painters take shares only where the layer is painted again, a stale band in its
+        // turn: the badge's five bands of tiles, each a frame in every sixteen.
+        if (outlines == 0) {
+            EXPECT_LT(sharedOut, 20 / 2) << "painted by the calling thread";
+        } else {
+            EXPECT_EQ(sharedOut, 20) << "shared out";
+        }
     }
-    EXPECT_EQ(laidOverWhileChanging, 2 * 20);
 }
 
 // A badge that pops in over the cards changes a large piece of the still part for a frame: its tiles are painted
