@@ -18,6 +18,7 @@
 #include <cstring>
 #include <map>
 #include <optional>
+#include <span>
 #include <thread>
 #include <utility>
 
@@ -543,8 +544,10 @@ struct WindowHost::Window {
     }
 
     // The surface is made again after the window changes size, so it is asked for on every frame. A still page
-    // changes a few tiles a frame, and only they are copied and handed to the display.
-    void Present(const Bitmap& frame, const std::optional<DrawList::PixelRect>& change) {
+    // changes a few tiles a frame, and only they are copied and handed to the display: the box of the change, or the
+    // boxes within it where the painters know them, as where the shop's logos drift between its cards.
+    void Present(const Bitmap& frame, const std::optional<DrawList::PixelRect>& change,
+                 std::span<const DrawList::PixelRect> changeBoxes) {
         SDL_Surface* surface = SDL_GetWindowSurface(Frame.get());
         if (!surface || surface->w != frame.Width() || surface->h != frame.Height() || SDL_LockSurface(surface) != 0) {
             PresentsWhole = true;
@@ -552,28 +555,38 @@ struct WindowHost::Window {
         }
         const DrawList::PixelRect whole{0, 0, frame.Width(), frame.Height()};
         const bool isWhole = PresentsWhole || surface != PresentedTo || !change;
-        const DrawList::PixelRect area =
-            isWhole ? whole
-                    : DrawList::PixelRect{std::max(change->Left, 0), std::max(change->Top, 0),
-                                          std::min(change->Right, whole.Right), std::min(change->Bottom, whole.Bottom)};
-        if (area.Left >= area.Right || area.Top >= area.Bottom) {
-            SDL_UnlockSurface(surface);
-            return;
-        }
+        std::vector<SDL_Rect> rects;
+        const auto add = [&](const DrawList::PixelRect& box) {
+            const DrawList::PixelRect area{std::max(box.Left, 0), std::max(box.Top, 0),
+                                           std::min(box.Right, whole.Right), std::min(box.Bottom, whole.Bottom)};
+            if (area.Left < area.Right && area.Top < area.Bottom)
+                rects.push_back({area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top});
+        };
+        if (isWhole)
+            add(whole);
+        else if (changeBoxes.empty())
+            add(*change);
+        else
+            for (const DrawList::PixelRect& box : changeBoxes)
+                add(box);
         auto* const pixels = static_cast<std::uint8_t*>(surface->pixels);
         const std::uint32_t format = surface->format->format;
-        if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) {
-            CopyWithRedAndBlueSwapped(frame, area, pixels, surface->pitch);
-        } else {
-            const int bytes = surface->format->BytesPerPixel;
-            SDL_ConvertPixels(area.Right - area.Left, area.Bottom - area.Top, SDL_PIXELFORMAT_RGBA32,
-                              &frame.At(area.Left, area.Top), frame.Width() * static_cast<int>(sizeof(Pixel)), format,
-                              pixels + static_cast<std::ptrdiff_t>(area.Top) * surface->pitch + area.Left * bytes,
-                              surface->pitch);
+        for (const SDL_Rect& rect : rects) {
+            const DrawList::PixelRect area{rect.x, rect.y, rect.x + rect.w, rect.y + rect.h};
+            if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) {
+                CopyWithRedAndBlueSwapped(frame, area, pixels, surface->pitch);
+            } else {
+                const int bytes = surface->format->BytesPerPixel;
+                SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_RGBA32, &frame.At(area.Left, area.Top),
+                                  frame.Width() * static_cast<int>(sizeof(Pixel)), format,
+                                  pixels + static_cast<std::ptrdiff_t>(area.Top) * surface->pitch + area.Left * bytes,
+                                  surface->pitch);
+            }
         }
         SDL_UnlockSurface(surface);
-        const SDL_Rect rect{area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top};
-        SDL_UpdateWindowSurfaceRects(Frame.get(), &rect, 1);
+        if (rects.empty())
+            return;
+        SDL_UpdateWindowSurfaceRects(Frame.get(), rects.data(), static_cast<int>(rects.size()));
         PresentsWhole = false;
         PresentedTo = surface;
     }
@@ -599,7 +612,7 @@ struct WindowHost::Window {
             CheckPainting(list, *picture);
         Stopwatch handing(Phases.HandOver, ThreadProcessorMs);
         if (Painters)
-            Present(*picture, Painters->LastChange());
+            Present(*picture, Painters->LastChange(), Painters->LastChangeBoxes());
         else
             SDL_RenderPresent(Graphics.get());
         handing.Stop();
@@ -665,7 +678,7 @@ Bitmap WindowHost::Capture(IHostedApp& app) {
     if (_window->Painters) {
         const Bitmap& picture = _window->Painters->Draw(_window->List);
         _window->CheckPainting(_window->List, picture);
-        _window->Present(picture, _window->Painters->LastChange());
+        _window->Present(picture, _window->Painters->LastChange(), _window->Painters->LastChangeBoxes());
         return picture;
     }
     _window->Paint(_window->List);

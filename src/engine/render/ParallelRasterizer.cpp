@@ -62,6 +62,36 @@ void CopyAllBut(const Bitmap& from, Bitmap& to, const std::vector<bool>& left, i
     }
 }
 
+// The damage's runs as boxes, a run of a band and the same run of the bands below it in one.
+void ChangeBoxes(const FrameDamage& damage, int height, std::vector<DrawList::PixelRect>& boxes) {
+    boxes.clear();
+    // The boxes that end at the band before, from `open` on.
+    std::size_t open = 0;
+    for (std::size_t band = 0; band < damage.Runs.size(); ++band) {
+        const int top = static_cast<int>(band) * FrameDamage::TileSize;
+        const int bottom = std::min(top + FrameDamage::TileSize, height);
+        const std::size_t opened = boxes.size();
+        for (const auto& [first, end] : damage.Runs[band]) {
+            const auto above =
+                std::find_if(boxes.begin() + static_cast<std::ptrdiff_t>(open),
+                             boxes.begin() + static_cast<std::ptrdiff_t>(opened), [&](const DrawList::PixelRect& box) {
+                                 return box.Left == first && box.Right == end && box.Bottom == top;
+                             });
+            if (above != boxes.begin() + static_cast<std::ptrdiff_t>(opened))
+                above->Bottom = bottom;
+            else
+                boxes.push_back({first, top, end, bottom});
+        }
+        // Only those that reach this band may go on below it.
+        std::stable_partition(boxes.begin() + static_cast<std::ptrdiff_t>(open), boxes.end(),
+                              [&](const DrawList::PixelRect& box) { return box.Bottom != bottom; });
+        open = static_cast<std::size_t>(
+            std::find_if(boxes.begin() + static_cast<std::ptrdiff_t>(open), boxes.end(),
+                         [&](const DrawList::PixelRect& box) { return box.Bottom == bottom; }) -
+            boxes.begin());
+    }
+}
+
 // Copies the rows of one share of `shares`.
 void CopyShareRows(const Bitmap& from, Bitmap& to, int share, int shares) {
     CopyShare(from, {.Share = share, .Shares = shares}, to);
@@ -360,6 +390,7 @@ const Bitmap& ParallelRasterizer::Draw(const DrawList& list) {
     const FrameStart underlay = PaintUnderlay(frame, list);
     const FrameDamage& damage = MoveScrolled(frame, compared);
     _lastChange = damage.IsWhole ? std::nullopt : std::optional(damage.Bounds);
+    _lastChangeBoxes.clear();
     if (!damage.IsWhole && damage.Shifted) {
         const DrawList::PixelRect& moved = damage.Shifted->Region;
         const DrawList::PixelRect& bounds = damage.Bounds;
@@ -545,6 +576,7 @@ bool ParallelRasterizer::DrawUnderStillLayer(Bitmap& frame, const FrameStart& st
     if (staleDamage.DamagedTiles > 0)
         Paint(list, frame, staleDamage, kept, false);
     _lastChange = changeDamage.Bounds;
+    ChangeBoxes(changeDamage, height, _lastChangeBoxes);
     _isStillLayerShown = true;
     return true;
 }

@@ -78,6 +78,9 @@ public:
     // The pixels of the last frame that may differ from the frame drawn before it, empty where none do; none where
     // the frame is new, which the first frame and one of a new size are.
     const std::optional<DrawList::PixelRect>& LastChange() const { return _lastChange; }
+    // Boxes within `LastChange` that hold every pixel of it that may differ, where the painters know them finer than
+    // the one box; empty where they do not.
+    const std::vector<DrawList::PixelRect>& LastChangeBoxes() const { return _lastChangeBoxes; }
     // A damage of at most this part of the frame is painted by the calling thread alone. Past it the lobby's pages
     // paint their damage under some 50,000 triangles, as the main page does where its hero idles: 40,000 pixels of it
     // on one thread are the frame's slowest part on a busy machine. Below it, sharing out costs more than it saves.
@@ -165,6 +168,7 @@ private:
     std::unique_ptr<Crew> _crew;
     PaintCount _painted;
     std::optional<DrawList::PixelRect> _lastChange;
+    std::vector<DrawList::PixelRect> _lastChangeBoxes;
 };
 
 }  // namespace Engine

@@ -131,10 +131,14 @@ struct Painters {
     // Of the last list, by one painter and by four.
     int LastLaidOver = 0;
 
+    // The four painters' last frame.
+    const Bitmap* Shown = nullptr;
+
     bool DrawWhole(const DrawList& list) {
         const Bitmap expected = Rasterize(list);
         for (ParallelRasterizer* painters : {&One, &Four}) {
-            if (!std::ranges::equal(painters->Draw(list).Pixels(), expected.Pixels()))
+            Shown = &painters->Draw(list);
+            if (!std::ranges::equal(Shown->Pixels(), expected.Pixels()))
                 return false;
             LaidOver += painters->LastPaint().StillBatches > 0;
         }
@@ -202,6 +206,8 @@ TEST(StillLayerTest, TheMovingPartIsPaintedAgainOnlyWhereItsLogosDrift) {
     FrameMemory memory;
     Page page;
     int mostMoved = 0;
+    Bitmap last;
+    std::int64_t boxedPixels = 0, boxPixels = 0;
     for (int frame = 0; frame < 48; ++frame) {
         page.Drift(0.02f);
         page.Digit = frame < 30 ? 4 : 1;
@@ -209,6 +215,24 @@ TEST(StillLayerTest, TheMovingPartIsPaintedAgainOnlyWhereItsLogosDrift) {
         DrawList list(size);
         DrawPage(list, page, *art.Tiles, art.Glyphs);
         ASSERT_TRUE(painters.DrawWhole(list)) << "frame " << frame;
+        // The window is handed the boxes of the change, which hold every pixel that differs from the frame before.
+        const Bitmap& shown = *painters.Shown;
+        const std::vector<DrawList::PixelRect>& boxes = painters.Four.LastChangeBoxes();
+        if (painters.LastLaidOver == 2 && !boxes.empty() && last.Width() == shown.Width()) {
+            const DrawList::PixelRect& box = *painters.Four.LastChange();
+            boxPixels += std::int64_t{box.Right - box.Left} * (box.Bottom - box.Top);
+            for (const DrawList::PixelRect& piece : boxes)
+                boxedPixels += std::int64_t{piece.Right - piece.Left} * (piece.Bottom - piece.Top);
+            for (int y = 0; y < size.OutputHeight; ++y)
+                for (int x = 0; x < size.OutputWidth; ++x) {
+                    const bool isBoxed = std::ranges::any_of(boxes, [&](const DrawList::PixelRect& piece) {
+                        return x >= piece.Left && x < piece.Right && y >= piece.Top && y < piece.Bottom;
+                    });
+                    ASSERT_TRUE(isBoxed || shown.At(x, y) == last.At(x, y))
+                        << "frame " << frame << " at " << x << ", " << y;
+                }
+        }
+        last = shown;
         memory.Compare(list);
         if (const FrameMemory::StillPart* still = memory.StillAfterMoving())
             mostMoved = std::max(mostMoved, still->Moved.Count());
@@ -219,6 +243,9 @@ TEST(StillLayerTest, TheMovingPartIsPaintedAgainOnlyWhereItsLogosDrift) {
     // rows of logos. The tiles' boxes would damage all of its 14 by 24 tiles.
     EXPECT_GT(mostMoved, 0);
     EXPECT_LE(mostMoved, 4 * 7 * 9);
+    // Round the logos, about half of what the box of the change holds.
+    EXPECT_GT(boxedPixels, 0);
+    EXPECT_LT(boxedPixels * 4, boxPixels * 3);
 }
 
 // Two opaque bars over a drifting backdrop leave a slit of four rows between them, all of them in one band of tiles:
