@@ -55,6 +55,7 @@ TEST(FrameTimes, WritesWhetherEachFrameWasShownWhetherItsStageHadLoadedAndWhatIt
     shown.Page = "_shopPage";
     shown.Popup = "ConfirmPurchasePopup";
     shown.Scrolling = true;
+    shown.Phases.Lists = 2;
     frames.Add(shown);
     const std::filesystem::path home = FreshHome("frame-times");
     std::filesystem::create_directories(home);
@@ -66,7 +67,7 @@ TEST(FrameTimes, WritesWhetherEachFrameWasShownWhetherItsStageHadLoadedAndWhatIt
         lines.push_back(Split(line, "\t"));
     ASSERT_EQ(lines.size(), 3u);
     const std::vector<std::string> header = lines[0];
-    ASSERT_EQ(header.size(), 22u);
+    ASSERT_EQ(header.size(), 23u);
     EXPECT_EQ(header[0], "frame");
     EXPECT_EQ(header[10], "shown");
     EXPECT_EQ(header[11], "loaded");
@@ -74,23 +75,32 @@ TEST(FrameTimes, WritesWhetherEachFrameWasShownWhetherItsStageHadLoadedAndWhatIt
     EXPECT_EQ(header[16], "paint_cpu_ms");
     EXPECT_EQ(header[18], "hand_over_cpu_ms");
     EXPECT_EQ((std::vector(header.begin() + 19, header.end())),
-              (std::vector<std::string>{"page", "popup", "scrolling"}));
+              (std::vector<std::string>{"lists", "page", "popup", "scrolling"}));
     EXPECT_EQ(lines[1], (std::vector<std::string>{
-                            "0", "1",     "0.100", "11.200", "0",     "0",     "0",     "0",     "0", "0", "0",
-                            "0", "0.000", "0.000", "0.000",  "0.000", "0.000", "0.000", "0.000", "-", "-", "0"}));
-    EXPECT_EQ(lines[2], (std::vector<std::string>{
-                            "1",     "1",     "0.250", "3.000", "9000",  "0",         "0",
-                            "0",     "0",     "0",     "1",     "1",     "0.000",     "0.000",
-                            "0.000", "0.000", "0.000", "0.000", "0.000", "_shopPage", "ConfirmPurchasePopup",
-                            "1"}));
+                            "0",     "1",     "0.100", "11.200", "0",     "0",     "0",     "0", "0", "0", "0", "0",
+                            "0.000", "0.000", "0.000", "0.000",  "0.000", "0.000", "0.000", "0", "-", "-", "0"}));
+    EXPECT_EQ(lines[2], (std::vector<std::string>{"1",         "1",
+                                                  "0.250",     "3.000",
+                                                  "9000",      "0",
+                                                  "0",         "0",
+                                                  "0",         "0",
+                                                  "1",         "1",
+                                                  "0.000",     "0.000",
+                                                  "0.000",     "0.000",
+                                                  "0.000",     "0.000",
+                                                  "0.000",     "2",
+                                                  "_shopPage", "ConfirmPurchasePopup",
+                                                  "1"}));
 }
 
-FrameTimes::Frame LobbyFrame(double stepMs, double drawMs, double updateWork, double listWork, double paintWork) {
+FrameTimes::Frame LobbyFrame(double stepMs, double drawMs, double updateWork, double listWork, double paintWork,
+                             int lists = 1) {
     return {.StepMs = stepMs,
             .DrawMs = drawMs,
             .Shown = true,
             .StepProcessorMs = updateWork,
             .Phases = {.List = {.Ms = listWork, .ProcessorMs = listWork},
+                       .Lists = lists,
                        .Painting = {.Ms = drawMs - listWork, .ProcessorMs = paintWork},
                        .HandOver = {.Ms = 0.1, .ProcessorMs = 0.1}}};
 }
@@ -101,17 +111,19 @@ TEST(FrameTimes, SumsUpTheLobbysFramesByTheClockAndByTheirWork) {
     FrameTimes frames;
     for (int frame = 0; frame < 8; ++frame)
         frames.Add(LobbyFrame(0.5, 3, 0.5, 1, 1.9));
-    frames.Add(LobbyFrame(0.5, 24, 0.5, 1, 2.4));  // waited
-    frames.Add(LobbyFrame(0.5, 6, 0.5, 1, 12.4));  // seven painters, 12.4 ms between them
-    frames.Add(LobbyFrame(0.5, 0, 0.5, 0, 0));     // not drawn
-    frames.Add(Drawn(0.2, 40, true));              // in a stage
+    frames.Add(LobbyFrame(0.5, 24, 0.5, 1, 2.4));     // waited
+    frames.Add(LobbyFrame(0.5, 6, 0.5, 1, 12.4, 2));  // seven painters, 12.4 ms between them, its list made twice
+    frames.Add(LobbyFrame(0.5, 0, 0.5, 0, 0));        // not drawn
+    frames.Add(Drawn(0.2, 40, true));                 // in a stage
     const std::string summary = frames.Summary();
     EXPECT_THAT(summary, HasSubstr("Drawn frames outside a stage: 10, median 3.50 ms, 99th percentile 24.50 ms, "
                                    "worst 24.50 ms, 1 over 10 ms."));
-    EXPECT_THAT(summary, HasSubstr("Their work on the processor, every thread's: median 3.50 ms, 99th percentile "
-                                   "14.00 ms, worst 14.00 ms, 1 over 10 ms; the median and worst of the update 0.50 "
-                                   "and 0.50 ms, of making the draw list 1.00 and 1.00, of painting 1.90 and 12.40 "
-                                   "and of handing over 0.10 and 0.10."));
+    EXPECT_THAT(summary,
+                HasSubstr("Their work on the processor, every thread's: median 3.50 ms, 99th percentile "
+                          "14.00 ms, worst 14.00 ms, 1 over 10 ms; the median and worst of the update 0.50 "
+                          "and 0.50 ms, of making the draw list 1.00 and 1.00 (10 ms in all, twice over in 1 of "
+                          "them), of painting 1.90 and 12.40 "
+                          "and of handing over 0.10 and 0.10."));
 }
 
 FrameTimes::Frame Seen(const char* page, const char* popup, double stepMs, double drawMs, double work) {

@@ -37,7 +37,7 @@ void FrameTimes::Write(const std::filesystem::path& file) const {
     std::ofstream out(file);
     out << "frame\tin_stage\tstep_ms\tdraw_ms\ttriangles\trepainted_px\tplain_px\ttextured_px\tclear_texels\tshares_"
            "again\tshown\tloaded\tstep_cpu_ms\tlist_ms\tlist_cpu_ms\tpaint_ms\tpaint_cpu_ms\thand_over_ms\thand_over_"
-           "cpu_ms\tpage\tpopup\tscrolling\n";
+           "cpu_ms\tlists\tpage\tpopup\tscrolling\n";
     for (std::size_t index = 0; index < _frames.size(); ++index) {
         const Frame& frame = _frames[index];
         const Engine::PaintCount& painted = frame.Painted;
@@ -46,9 +46,9 @@ void FrameTimes::Write(const std::filesystem::path& file) const {
                       frame.InStage ? 1 : 0, frame.StepMs, frame.DrawMs, painted.Triangles, painted.RepaintedPixels,
                       painted.PlainPixels, painted.TexturedPixels, painted.ClearTexels, painted.SharesPaintedAgain,
                       frame.Shown ? 1 : 0, frame.Loaded ? 1 : 0)
-            << Format("\t{0:F3}\t{1:F3}\t{2:F3}\t{3:F3}\t{4:F3}\t{5:F3}\t{6:F3}", frame.StepProcessorMs, phases.List.Ms,
-                      phases.List.ProcessorMs, phases.Painting.Ms, phases.Painting.ProcessorMs, phases.HandOver.Ms,
-                      phases.HandOver.ProcessorMs)
+            << Format("\t{0:F3}\t{1:F3}\t{2:F3}\t{3:F3}\t{4:F3}\t{5:F3}\t{6:F3}\t{7}", frame.StepProcessorMs,
+                      phases.List.Ms, phases.List.ProcessorMs, phases.Painting.Ms, phases.Painting.ProcessorMs,
+                      phases.HandOver.Ms, phases.HandOver.ProcessorMs, phases.Lists)
             << Format("\t{0}\t{1}\t{2}\n", frame.Page, frame.Popup, frame.Scrolling ? 1 : 0);
     }
     if (!out)
@@ -104,9 +104,13 @@ std::string FrameTimes::SlowLobbyFrames() const {
 
 std::string FrameTimes::LobbySummary() const {
     std::vector<double> times, work, steps, lists, paintings, handOvers;
+    double listsMs = 0;
+    std::size_t listedTwice = 0;
     for (const Frame& frame : _frames) {
         if (frame.InStage || frame.DrawMs <= 0)
             continue;
+        listsMs += frame.Phases.List.ProcessorMs;
+        listedTwice += frame.Phases.Lists > 1 ? 1 : 0;
         times.push_back(frame.StepMs + frame.DrawMs);
         work.push_back(frame.WorkMs());
         steps.push_back(frame.StepProcessorMs);
@@ -118,8 +122,9 @@ std::string FrameTimes::LobbySummary() const {
         return {};
     return Format(
         " Drawn frames outside a stage: {0}, {1}. Their work on the processor, every thread's: {2}; the median and "
-        "worst of the update {3} ms, of making the draw list {4}, of painting {5} and of handing over {6}.",
-        times.size(), Spread(times), Spread(work), MedianAndWorst(steps), MedianAndWorst(lists),
+        "worst of the update {3} ms, of making the draw list {4} ({5:F0} ms in all, twice over in {6} of them), "
+        "of painting {7} and of handing over {8}.",
+        times.size(), Spread(times), Spread(work), MedianAndWorst(steps), MedianAndWorst(lists), listsMs, listedTwice,
         MedianAndWorst(paintings), MedianAndWorst(handOvers));
 }
 

@@ -44,6 +44,9 @@ struct FramePhases {
         double ProcessorMs = 0;
     };
     Step List;
+    // How many times the list was made: 2 where what it foresaw its panels would hide did not come, and it was made
+    // again without foreseeing.
+    int Lists = 0;
     // Comparing with the frame before and painting again what changed; on the graphics card path, handing it the
     // triangles.
     Step Painting;

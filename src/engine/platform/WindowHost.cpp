@@ -508,9 +508,11 @@ struct WindowHost::Window {
     void Build(IHostedApp& app, Unpainted unpainted) {
         List.Reset(Pixels(), unpainted);
         app.Draw(List);
+        Phases.Lists = 1;
         if (List.NeedsRedrawing()) {
             List.StartOver();
             app.Draw(List);
+            Phases.Lists = 2;
         }
     }
 
