@@ -152,10 +152,30 @@ void DrawList::Reset(Viewport viewport, Unpainted unpainted) {
         _heldFrames = _hasLeftOut ? _heldFrames - 1 : 0;
     _foreseen.clear();
     if (ForeseesHiding && isSameOutput)
-        _foreseen.swap(_hidings);
+        Foresee();
+    _hidingsBefore.clear();
+    if (isSameOutput)
+        _hidingsBefore.swap(_hidings);
     _cutsBefore.swap(_cuts);
     _cuts.clear();
     Clear();
+}
+
+void DrawList::Foresee() {
+    bool isCountedOn = false;
+    for (std::size_t at = 0; at < _hidings.size(); ++at) {
+        Hiding& last = _hidings[at];
+        last.FramesAlike = at < _hidingsBefore.size() && last.HidesAlike(_hidingsBefore[at])
+                               ? std::min(_hidingsBefore[at].FramesAlike + 1, FramesAlikeCountedOn)
+                               : 1;
+        Hiding& hiding = _foreseen.emplace_back(last);
+        hiding.IsReliedOn = false;
+        hiding.IsCountedOn = last.FramesAlike >= FramesAlikeCountedOn;
+        isCountedOn = isCountedOn || hiding.IsCountedOn;
+    }
+    // Nothing to look for as shapes come.
+    if (!isCountedOn)
+        _foreseen.clear();
 }
 
 void DrawList::StartOver() {
@@ -195,6 +215,8 @@ bool DrawList::IsForeseenHidden(const Bounds& box, std::uint32_t& meeting) {
     meeting = 0;
     for (std::size_t next = _hidings.size(); next < _foreseen.size(); ++next) {
         Hiding& hiding = _foreseen[next];
+        if (!hiding.IsCountedOn)
+            continue;
         if (hiding.IsWhole || box.IsInside(hiding)) {
             hiding.IsReliedOn = true;
             _hasLeftOutForeseen = true;
@@ -544,7 +566,8 @@ void DrawList::LeaveOutUnder(const Rect& solid) {
     const std::size_t place = _hidings.size();
     // A box that the frame before had in this place left out, triangle by triangle, what it hides of everything
     // added before it, as it was added.
-    const bool isForeseen = place < MostCutHidings && place < _foreseen.size() && _foreseen[place].IsSameBox(hiding);
+    const bool isForeseen = place < MostCutHidings && place < _foreseen.size() && _foreseen[place].IsCountedOn &&
+                            _foreseen[place].IsSameBox(hiding);
     Hid(hiding);
     // Every pixel whose centre lies inside the hiding box is inside the panel's opaque face.
     if (_overlayFrom)

@@ -199,10 +199,14 @@ public:
 
     // A window draws its frames into one list, and a popup's panel hides the same page under it frame after frame.
     // Set, the list foresees each frame's hiding boxes from the frame before and leaves out at once what one of them
-    // would leave out later, instead of adding it first. Where the frame then does not hide as foreseen, as when the
-    // popup closes or its panel shrinks, `NeedsRedrawing` says so, and the frame is drawn again after `StartOver`,
-    // which foresees nothing.
+    // would leave out later, instead of adding it first. It counts only on a box that came in the same place in the
+    // last `FramesAlikeCountedOn` frames, as one that came elsewhere, a panel scaling in or out or sliding, will most
+    // likely move again. Where the frame then does not hide as foreseen, as when a popup that stood still closes,
+    // `NeedsRedrawing` says so, and the frame is drawn again after `StartOver`, which foresees nothing.
     bool ForeseesHiding = false;
+    // Three, as a window may show the same moment twice, as a script's tap does before it clicks: a panel that moves
+    // only from one moment to the next then comes alike in two frames in a row.
+    static constexpr int FramesAlikeCountedOn = 3;
     // The first hidings of a frame, as many as a mask has bits, are foreseen triangle by triangle: what straddles
     // one of their edges is cut as it is added, and the box then need not walk the list. Later ones hide whole
     // shapes only, and walk the list.
@@ -219,6 +223,10 @@ private:
         float Left = 0, Top = 0, Right = 0, Bottom = 0;
         // Something was left out before it came, as it was foreseen to come.
         bool IsReliedOn = false;
+        // How many frames in a row, up to this one, it came in the same place in the list's order of hidings.
+        int FramesAlike = 1;
+        // Foreseen to come, as it came alike in the last `FramesAlikeCountedOn` frames.
+        bool IsCountedOn = false;
 
         bool Holds(const Vertex& vertex) const {
             return vertex.X >= Left && vertex.X <= Right && vertex.Y >= Top && vertex.Y <= Bottom;
@@ -231,12 +239,15 @@ private:
             return !IsWhole && !other.IsWhole && Left == other.Left && Right == other.Right && Top == other.Top &&
                    Bottom == other.Bottom;
         }
+        bool HidesAlike(const Hiding& other) const { return IsWhole ? other.IsWhole : IsSameBox(other); }
     };
     // The box round some vertices, in output pixels.
     struct Bounds;
 
     Batch& BatchFor(const Texture* source, BlendMode blend);
     void Clear();
+    // This frame's foreseen hidings, from the frames before.
+    void Foresee();
     // Whether a hiding still to come in this frame, as foreseen, will leave out every vertex in `box`; if not, the
     // hidings still to come that may leave out some of its triangles, a bit each.
     bool IsForeseenHidden(const Bounds& box, std::uint32_t& meeting);
@@ -279,7 +290,9 @@ private:
     std::vector<int> _hiddenScratch;
     std::vector<int> _keptScratch;
     std::vector<Hiding> _hidings;
+    // The frame before's, counted on or not, then the frame before that's.
     std::vector<Hiding> _foreseen;
+    std::vector<Hiding> _hidingsBefore;
     bool _missedForecast = false;
     bool _hasLeftOutForeseen = false;
     std::vector<std::uint8_t> _usedScratch;

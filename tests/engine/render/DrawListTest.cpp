@@ -18,6 +18,15 @@ constexpr Color Red{1, 0, 0, 1};
 constexpr Color Navy = Color::FromHex(0x1b1440);
 constexpr Rect PopupPanel{-480, -860, 960, 1720};
 
+// The triangles of a rounded box as a widget that stood still keeps them, to be added again.
+std::shared_ptr<const DrawList::Recording> Recorded(const Rect& box, float radius, Color bottom = Red) {
+    DrawList recorder({540, 960});
+    recorder.AddRoundedRect(box, radius, Red, bottom);
+    return std::make_shared<const DrawList::Recording>(
+        DrawList::Recording{{recorder.Vertices().begin(), recorder.Vertices().end()},
+                            {recorder.Indices().begin(), recorder.Indices().end()}});
+}
+
 // A page that moves under a popup whose backdrop hides it must cost the popup's frame nothing: what lies under an
 // opaque backdrop over the whole canvas is left out of the list, and the frame is the one the eye sees. A backdrop
 // that lets anything show, or leaves a pixel uncovered (a rounded corner on the canvas too), or stands in a narrower
@@ -139,13 +148,7 @@ bool HoldsItsReplaysAsTheyWere(const DrawList& list) {
 // it hides takes a recording wholly under it out, and one that it cuts, as neither is added as it was any more; the
 // others are followed to where their triangles went.
 TEST(DrawListTest, ARecordingIsKnownWhereTheListHoldsItAsItWas) {
-    const auto record = [](const Rect& box) {
-        DrawList scratch({540, 960});
-        scratch.AddRoundedRect(box, 24, Red, Navy);
-        return std::make_shared<const DrawList::Recording>(
-            DrawList::Recording{{scratch.Vertices().begin(), scratch.Vertices().end()},
-                                {scratch.Indices().begin(), scratch.Indices().end()}});
-    };
+    const auto record = [](const Rect& box) { return Recorded(box, 24, Navy); };
     const auto outside = record({-530, 880, 100, 60}), under = record({-300, -200, 400, 300}),
                across = record({300, -200, 400, 300}), over = record({-100, -100, 200, 200});
     DrawList list({540, 960});
@@ -238,19 +241,12 @@ TEST(DrawListTest, AListThatForeseesWhatItsPanelsHideDrawsEachFrameAsAFreshListW
     };
     // The triangles that still widgets keep and add again: one under the panel, and a pill across its edge and the
     // smaller one's, which each hide a different part of its rounded end.
-    const auto record = [](const Rect& box, float radius) {
-        DrawList recorder({540, 960});
-        recorder.AddRoundedRect(box, radius, Red, Red);
-        return std::make_shared<const DrawList::Recording>(
-            DrawList::Recording{{recorder.Vertices().begin(), recorder.Vertices().end()},
-                                {recorder.Indices().begin(), recorder.Indices().end()}});
-    };
-    const std::vector kept{record({-100, 100, 200, 200}, 16), record({340, 300, 400, 200}, 100)};
+    const std::vector kept{Recorded({-100, 100, 200, 200}, 16), Recorded({340, 300, 400, 200}, 100)};
     for (const auto& c : cases) {
         DrawList list({540, 960});
         list.ForeseesHiding = true;
-        // Twice, so that the second frame foresees what the first hid.
-        for (int frame = 0; frame < 2; ++frame) {
+        // Three times, so that the last frame foresees what the two before it hid in the same place.
+        for (int frame = 0; frame < 3; ++frame) {
             list.Reset({540, 960});
             Draw(list, c.Before, kept);
             EXPECT_FALSE(list.NeedsRedrawing()) << c.What;
@@ -276,6 +272,52 @@ TEST(DrawListTest, AListThatForeseesWhatItsPanelsHideDrawsEachFrameAsAFreshListW
             EXPECT_TRUE(Corners(list) == Corners(fresh)) << c.What << frame;
             EXPECT_TRUE(std::ranges::equal(Rasterize(list).Pixels(), Rasterize(fresh).Pixels())) << c.What << frame;
             EXPECT_TRUE(HoldsItsReplaysAsTheyWere(list)) << c.What << frame;
+        }
+    }
+}
+
+// A popup scales in past its size and settles, stands, slides aside and back, and scales out, each moment shown once
+// or twice, as a script's tap shows it again: its panel comes elsewhere in every moment it moves. The list counts only
+// on a panel that stood still, and so draws every frame once but the first in which a panel that stood still moves
+// or goes, and each frame as a fresh list draws it.
+TEST(DrawListTest, AListDrawsAPopupScalingInAndOutOrSlidingOnceAFrame) {
+    const std::vector<Rect> page{{-300, -200, 400, 300}, {300, -200, 400, 300}, {-400, 500, 300, 200}};
+    const auto scaled = [&](float scale, float x = 0) {
+        return Scene{.Page = page,
+                     .Panels = {{PopupPanel.X * scale + x, PopupPanel.Y * scale, PopupPanel.Width * scale,
+                                 PopupPanel.Height * scale}}};
+    };
+    const struct {
+        Scene Shown;
+        bool IsDrawnAgain = false;
+    } moments[] = {
+        {scaled(0.3f)},        {scaled(0.55f)},  {scaled(0.8f)},   {scaled(1.05f)},  // in, past its size
+        {scaled(1.03f)},       {scaled(1.01f)},  {scaled(1)},                        // settling
+        {scaled(1)},           {scaled(1)},                                          // standing
+        {scaled(1, 60), true}, {scaled(1, 120)}, {scaled(1, 60)},                    // aside and back
+        {scaled(1)},           {scaled(1)},      {scaled(1)},      {scaled(0.98f), true},
+        {scaled(0.85f)},       {scaled(0.49f)},  {{.Page = page}}, {{.Page = page}},  // out
+    };
+    const std::vector kept{Recorded({-100, 100, 200, 200}, 16), Recorded({340, 300, 200, 200}, 16)};
+    for (const int showings : {1, 2}) {
+        DrawList list({540, 960});
+        list.ForeseesHiding = true;
+        for (std::size_t moment = 0; moment < std::size(moments); ++moment) {
+            for (int shown = 0; shown < showings; ++shown) {
+                const Scene& scene = moments[moment].Shown;
+                list.Reset({540, 960});
+                Draw(list, scene, kept);
+                EXPECT_EQ(list.NeedsRedrawing(), moments[moment].IsDrawnAgain && shown == 0)
+                    << "moment " << moment << " shown " << showings;
+                if (list.NeedsRedrawing()) {
+                    list.StartOver();
+                    Draw(list, scene, kept);
+                }
+                DrawList fresh({540, 960});
+                Draw(fresh, scene, kept);
+                EXPECT_TRUE(Corners(list) == Corners(fresh)) << "moment " << moment;
+                EXPECT_TRUE(std::ranges::equal(Rasterize(list).Pixels(), Rasterize(fresh).Pixels())) << moment;
+            }
         }
     }
 }

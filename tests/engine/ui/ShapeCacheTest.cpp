@@ -168,8 +168,17 @@ TEST_F(ShapeCacheTest, AShapeUnderAForeseenPanelShowsOnceThePanelGoes) {
         std::vector<std::pair<bool, bool>> Frames;  // the face, the panel
     } cases[] = {
         {"kept before the panel came",
-         {{true, false}, {true, false}, {true, false}, {true, true}, {true, true}, {true, true}, {true, false}}},
-        {"first drawn under the panel", {{false, true}, {true, true}, {true, true}, {true, true}, {true, false}}},
+         {{true, false},
+          {true, false},
+          {true, false},
+          {true, true},
+          {true, true},
+          {true, true},
+          {true, true},
+          {true, true},
+          {true, false}}},
+        {"first drawn under the panel",
+         {{false, true}, {false, true}, {false, true}, {true, true}, {true, true}, {true, true}, {true, false}}},
     };
     for (const auto& c : cases) {
         DrawList list(Viewport{540, 960});
