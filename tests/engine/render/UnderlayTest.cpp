@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <deque>
@@ -480,6 +481,77 @@ TEST(UnderlayHunt, TheBlockerMovesUpOverTheFirstPopup) {
     for (float scale : {0.6f, 1.0f, 1.0f, 0.5f, 0.1f})
         check({.Second = scale, .BlockerUnderSecond = true}, "another");
     check({}, "page again");
+}
+
+// A popup scales in and out, at random, its panel of the usual size, full-screen or past the frame, over a page whose
+// bands of rows change at random under it, some on the tiles' edges and some across them, some hidden by the panel and
+// some beside it, while a picture bobs: every frame from the page kept under the overlay is still the whole painting,
+// on one painter, three and seven with one held.
+TEST(UnderlayTest, APopupScalingAtRandomOverAPageWhoseBandsChangeIsTheWholePainting) {
+    std::atomic<int> taken = 0;
+    const auto holdSome = [&](int painter) {
+        if (painter != 0 && taken.fetch_add(1) % 17 == 3)
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    };
+    for (const unsigned seed : {81u, 82u, 83u}) {
+        SCOPED_TRACE(seed);
+        Random random(seed);
+        PopupOverPage page;
+        // Rows of the output as the canvas has them: 4 canvas units a pixel at 270 by 480, the middle row at 0.
+        struct Band {
+            float Top, Rows;
+            Color Tint;
+        };
+        std::vector<Band> bands;
+        for (int i = 0; i < 12; ++i)
+            bands.push_back({.Top = static_cast<float>(random.Range(0, 30) * 16) + (i % 3 == 0 ? 0.5f : 0.0f),
+                             .Rows = static_cast<float>(random.Range(1, 4) * 16) - (i % 4 == 1 ? 3.0f : 0.0f),
+                             .Tint = {random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f),
+                                      i % 2 == 0 ? 1.0f : 0.6f}});
+        ParallelRasterizer one(1), three(3), seven(7, holdSome);
+        float scale = 0;
+        // The popup's panel, of the usual size, full-screen, or wider than the frame and off its middle.
+        const std::array<Rect, 3> Panels{Rect{-420, -560, 840, 1120}, Rect{-540, -960, 1080, 1920},
+                                         Rect{-600, -700, 1200, 1500}};
+        Rect panel = Panels[0];
+        int keptFrames = 0;
+        for (int frame = 0; frame < 80; ++frame) {
+            // Open, closing, grown past its size or shrunk away, or as it was.
+            switch (random.Range(0, 6)) {
+                case 0: scale = 0; break;
+                case 1: scale = random.Range(0.3f, 1.05f); break;
+                case 2: scale = 1; break;
+                default: break;
+            }
+            if (random.Range(0, 8) == 0)
+                panel = Panels[static_cast<std::size_t>(random.Range(0, 3))];
+            for (Band& band : bands)
+                if (random.Range(0, 5) == 0)
+                    band.Tint.R = random.Range(0.0f, 1.0f);
+            DrawList list = page.Frame(frame, 0);
+            for (const Band& band : bands)
+                list.AddRect({-540, (240 - band.Top - band.Rows) * 4, 1080, band.Rows * 4}, band.Tint);
+            if (scale > 0) {
+                list.BeginOverlay();
+                list.AddRect({-540, -960, 1080, 1920}, Color{0.02f, 0.01f, 0.06f, 0.72f});
+                list.SetTransform(Transform2D::From({0, 0}, 0, {scale, scale}));
+                list.AddRoundedRect(panel, panel.Width >= 1080 ? 0.0f : 40.0f, Color::FromHex(0x3a2c70),
+                                    Color::FromHex(0x241a50));
+                list.AddSprite(page.Balls[1], {-200, -200, 400, 400});
+                list.SetTransform({});
+            }
+            const Bitmap expected = Rasterize(list);
+            for (ParallelRasterizer* painters : {&one, &three, &seven}) {
+                const Bitmap& painted = painters->Draw(list);
+                const auto off = std::ranges::mismatch(painted.Pixels(), expected.Pixels()).in1;
+                ASSERT_TRUE(off == painted.Pixels().end())
+                    << "frame " << frame << " at scale " << scale << ", first off at pixel "
+                    << (off - painted.Pixels().begin());
+            }
+            keptFrames += one.LastPaint().UnderlayPixels > 0 || one.LastPaint().KeptBatches > 0;
+        }
+        EXPECT_GT(keptFrames, 10) << "the page is kept under the popup";
+    }
 }
 
 }  // namespace
