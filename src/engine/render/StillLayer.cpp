@@ -110,6 +110,11 @@ void StillLayer::Paint(const PaintedList& still, std::span<const DrawList::Pixel
                           share(MostStepsAPixel * static_cast<float>(_kinds.size()));
 }
 
+void StillLayer::Forget() {
+    _firstBatch = -1;
+    _tiles = std::vector<Tile>();
+}
+
 TileMask StillLayer::StepTiles(int step) const {
     static_assert(PaintingSteps == 16 && SampledBands == 8);
     // The steps' first bands in the order of their bits reversed, 0, 8, 4, 12, 2 and so on, so that the first two

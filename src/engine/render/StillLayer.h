@@ -36,7 +36,10 @@ public:
         return _firstBatch == firstBatch && _batchCount == batchCount && _overBlack.Width() == width &&
                _overBlack.Height() == height;
     }
-    void Forget() { _firstBatch = -1; }
+    // Lets go of its noted blends, up to one a pixel, which a new layer notes afresh: the shop's, kept as the player
+    // goes on to other pages, held megabytes for nothing. The pictures over black and white are kept, as a layer of
+    // the same size paints over them.
+    void Forget();
 
     // Takes in the tiles where the still part changed since the last frame: `still` is the list's batches from its
     // still part on, `boxes` the pixels that each may paint. A tile that changed goes stale, to be painted with the

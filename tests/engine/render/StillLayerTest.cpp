@@ -1,6 +1,7 @@
 // A frame whose backdrop drifts under still cards is laid together from the moving part, painted again, and the still
 // part, kept: it must be, byte for byte, the frame that painting the whole list gives.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -38,6 +39,12 @@ Bitmap Glyph(int size, std::uint8_t green) {
             if ((x + y) % 5 != 0 && x > 1 && y > 2)
                 bitmap.At(x, y) = {250, green, 120, static_cast<std::uint8_t>(90 + 12 * ((x * y) % 14))};
     return bitmap;
+}
+
+// The heap's blocks in use, as the C library counts them.
+std::size_t HeapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
 }
 
 constexpr Vec2 TileSize{700, 1300};
@@ -420,6 +427,35 @@ TEST(StillLayerTest, ALayerSampledJudgedAndStartedAgainOverTheLastIsTheWholePain
         EXPECT_EQ(laidOverUnderDimmer, 0) << "a change in frame " << changeAt;
         EXPECT_GT(painters.LaidOver, laidOverBeforeDimmer) << "a change in frame " << changeAt;
     }
+}
+
+// The blends that a layer notes, up to one a pixel of the frame, are let go once it is forgotten, as when the player
+// leaves the shop for a page that has no still part: a new layer notes its own afresh.
+TEST(StillLayerTest, AForgottenLayerLetsGoOfTheBlendsItNoted) {
+    if (HeapInUse() == 0)
+        GTEST_SKIP() << "this heap does not count its blocks in use, as the sanitizers' do not";
+    const Art art;
+    const Viewport size{211, 375};
+    ParallelRasterizer painters(1);
+    Page page;
+    const auto frameOf = [&] {
+        DrawList list(size);
+        DrawPage(list, page, *art.Tiles, art.Glyphs);
+        return list;
+    };
+    // Laid over from the eighteenth frame.
+    for (int frame = 0; frame < 20; ++frame) {
+        page.Drift(0.02f);
+        painters.Draw(frameOf());
+    }
+    ASSERT_GT(painters.LastPaint().StillBatches, 0);
+    const std::size_t withLayer = HeapInUse();
+    // The drift stands for a frame, which has no still part: the cards' rings of shadow, the panel, its glow and
+    // the glyphs blend over some 20,000 of the frame's 79,125 pixels, several steps each.
+    const DrawList standing = frameOf();
+    EXPECT_TRUE(std::ranges::equal(painters.Draw(standing).Pixels(), Rasterize(standing).Pixels()));
+    EXPECT_EQ(painters.LastPaint().StillBatches, 0);
+    EXPECT_LT(HeapInUse() + 512 * 1024, withLayer);
 }
 
 // Once the layer is laid over, the timer's digit changes at random, a frame or a few apart: the tiles that a change
