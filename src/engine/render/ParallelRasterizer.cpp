@@ -276,8 +276,9 @@ bool ParallelRasterizer::IsWorthKeeping(int from, int end) const {
 
 const FrameDamage& ParallelRasterizer::MoveScrolled(Bitmap& frame, const FrameDamage& damage) {
     const FrameMemory::ScrolledList* scrolled = _memory->Scrolled();
+    // What lay under a list that is gone is painted afresh for the next, so its frame is let go at once.
     if (!scrolled || !scrolled->IsUnderSame || _under.Owner != scrolled->Owner || _under.Clip != scrolled->Clip)
-        _under.IsPainted = false;
+        _under = {};
     if (!scrolled || damage.IsWhole || !damage.Shifted)
         return damage;
     const int width = frame.Width(), height = frame.Height();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,12 @@ Bitmap Ring(int size, std::uint8_t green) {
                 bitmap.At(x, y) = {static_cast<std::uint8_t>(x * 9), green, static_cast<std::uint8_t>(y * 7), 200};
         }
     return bitmap;
+}
+
+// The heap's blocks in use, as the C library counts them.
+std::size_t HeapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
 }
 
 struct Row {
@@ -135,6 +142,36 @@ TEST(ScrolledListTest, AMovedListTakenFromTheFrameBeforeIsTheWholePainting) {
         moved += one.LastPaint().MovedPixels > 0;
     }
     EXPECT_GE(moved, 10) << "most moves take the list from the frame before";
+}
+
+// What lies under a scrolled list is kept painted apart, a frame's worth of pixels, while the list stays; once the
+// page goes on without it, the next list is painted afresh, and the frame kept for it is let go at once.
+TEST(ScrolledListTest, WhatLayUnderAListThatIsGoneIsLetGo) {
+    if (HeapInUse() == 0)
+        GTEST_SKIP() << "this heap does not count its blocks in use, as the sanitizers' do not";
+    Atlas atlas(256);
+    std::deque<Sprite> icons;
+    icons.emplace_back("Ring", atlas, SpriteLayout{}, [] { return Ring(30, 60); });
+    const auto sheet = std::make_shared<Texture>(Ring(40, 120));
+    Screen screen;
+    for (int index = 0; index < 12; ++index)
+        screen.Rows.push_back({.Tint = Color{0.2f + 0.05f * index, 0.5f, 0.6f, 1}, .IsTranslucent = index % 2 == 1});
+    ParallelRasterizer painters(1);
+    int moved = 0;
+    for (const float offset : {0.0f, 0.0f, 20.0f, 44.0f, 60.0f}) {
+        screen.Offset = offset;
+        painters.Draw(Draw(screen, icons, *sheet));
+        moved += painters.LastPaint().MovedPixels > 0;
+    }
+    ASSERT_GT(moved, 0);
+    // The same screen but for the list.
+    DrawList without(Viewport{540, 960});
+    without.AddQuad({}, {-540, -960, 1080, 1920}, Color::FromHex(0x4060a0), Color::FromHex(0x101828));
+    without.AddRoundedRect(screen.PanelBox, 30, screen.Panel, screen.Panel);
+    const std::size_t withList = HeapInUse();
+    const Bitmap& painted = painters.Draw(without);
+    EXPECT_TRUE(std::ranges::equal(painted.Pixels(), Rasterize(without).Pixels()));
+    EXPECT_LT(HeapInUse() + 540 * 960 * sizeof(Pixel) * 9 / 10, withList);
 }
 
 // The content of a scrolled list is moved by exactly whole pixels, in batches of its own, and stays the same part of
