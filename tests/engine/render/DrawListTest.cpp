@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "base/Random.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Rasterizer.h"
 
@@ -319,6 +320,67 @@ TEST(DrawListTest, AListDrawsAPopupScalingInAndOutOrSlidingOnceAFrame) {
                 EXPECT_TRUE(std::ranges::equal(Rasterize(list).Pixels(), Rasterize(fresh).Pixels())) << moment;
             }
         }
+    }
+}
+
+// A window's list foresees the panels of the frame before while the panel moves by half a pixel at a time, up, down
+// and aside, grows and shrinks by a pixel, over a page of boxes and kept recordings that lie on and across its edges:
+// each frame, drawn again where the list asks, is the fresh list's, triangle for triangle and pixel for pixel, and
+// painted from what a window keeps as well as whole.
+TEST(DrawListTest, AForeseenPanelMovingByHalfAPixelDrawsEachFrameAsAFreshListWould) {
+    const Viewport size{540, 960};
+    // Two canvas units a pixel at this size.
+    constexpr float HalfPixel = 1;
+    for (const unsigned seed : {91u, 92u, 93u}) {
+        SCOPED_TRACE(seed);
+        Random random(seed);
+        Scene scene{.Panels = {PopupPanel}};
+        std::vector<std::shared_ptr<const DrawList::Recording>> kept;
+        // Boxes whose edges lie on the panel's, a half pixel either side of it, and across it.
+        const auto nearEdge = [&](float edge) { return edge + HalfPixel * static_cast<float>(random.Range(-3, 4)); };
+        for (int i = 0; i < 16; ++i) {
+            const float left = i % 2 == 0 ? nearEdge(PopupPanel.X) : random.Range(-500.0f, 300.0f);
+            const float top = i % 3 == 0 ? nearEdge(PopupPanel.Y) : random.Range(-900.0f, 700.0f);
+            const Rect box{left, top, random.Range(20.0f, 300.0f), random.Range(20.0f, 300.0f)};
+            if (i % 4 == 3) {
+                DrawList recorder(size);
+                recorder.AddRoundedRect(box, 12, Red, Navy);
+                kept.push_back(std::make_shared<const DrawList::Recording>(
+                    DrawList::Recording{{recorder.Vertices().begin(), recorder.Vertices().end()},
+                                        {recorder.Indices().begin(), recorder.Indices().end()}}));
+            } else {
+                scene.Page.push_back(box);
+            }
+        }
+        DrawList list(size);
+        list.ForeseesHiding = true;
+        ParallelRasterizer painters(3);
+        int drawnAgain = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            Rect& panel = scene.Panels.front();
+            switch (random.Range(0, 5)) {
+                case 0: panel.X += random.Range(0, 2) == 0 ? HalfPixel : -HalfPixel; break;
+                case 1: panel.Y += random.Range(0, 2) == 0 ? HalfPixel : -HalfPixel; break;
+                case 2: panel = panel.Expanded(random.Range(0, 2) == 0 ? HalfPixel : -HalfPixel); break;
+                default: break;
+            }
+            list.Reset(size);
+            Draw(list, scene, kept);
+            if (list.NeedsRedrawing()) {
+                ++drawnAgain;
+                list.StartOver();
+                Draw(list, scene, kept);
+            }
+            ASSERT_FALSE(list.NeedsRedrawing()) << "frame " << frame;
+            DrawList fresh(size);
+            Draw(fresh, scene, kept);
+            ASSERT_TRUE(Corners(list) == Corners(fresh)) << "frame " << frame;
+            const Bitmap expected = Rasterize(fresh);
+            ASSERT_TRUE(std::ranges::equal(Rasterize(list).Pixels(), expected.Pixels())) << "frame " << frame;
+            ASSERT_TRUE(std::ranges::equal(painters.Draw(list).Pixels(), expected.Pixels())) << "frame " << frame;
+            EXPECT_TRUE(HoldsItsReplaysAsTheyWere(list)) << "frame " << frame;
+        }
+        EXPECT_LT(drawnAgain, 40) << "most frames are drawn once";
     }
 }
 
