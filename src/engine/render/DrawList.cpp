@@ -198,6 +198,7 @@ void DrawList::Clear() {
     _scrolledDepth = 0;
     _breaksBatch = false;
     _overlayFrom.reset();
+    _overDimmerFrom.reset();
     _overlayCovers.clear();
     _scrolled.clear();
     _clips.assign(1, {0, 0, _viewport.OutputWidth, _viewport.OutputHeight});
@@ -313,7 +314,15 @@ void DrawList::BeginScrolled(const void* owner, int shiftX, int shiftY) {
 void DrawList::BeginOverlay() {
     _breaksBatch = true;
     _overlayFrom = static_cast<int>(_batches.size());
+    _overDimmerFrom.reset();
     _overlayCovers.clear();
+}
+
+void DrawList::EndOverlayDimmer() {
+    if (!_overlayFrom || static_cast<int>(_batches.size()) == *_overlayFrom)
+        return;
+    _breaksBatch = true;
+    _overDimmerFrom = static_cast<int>(_batches.size());
 }
 
 void DrawList::EndScrolled() {
@@ -535,6 +544,7 @@ void DrawList::AddRoundedRect(const Rect& rect, float radius, Color top, Color b
             Hid({.IsWhole = true});
             ++_omissions;
             _overlayFrom.reset();
+            _overDimmerFrom.reset();
             _overlayCovers.clear();
             _vertices.clear();
             _indices.clear();
@@ -644,6 +654,8 @@ void DrawList::LeaveOutUnder(const Rect& solid) {
     }
     if (_overlayFrom)
         _overlayFrom = renumbered[static_cast<std::size_t>(*_overlayFrom)];
+    if (_overDimmerFrom)
+        _overDimmerFrom = renumbered[static_cast<std::size_t>(*_overDimmerFrom)];
     _batches.resize(keptBatches);
     std::size_t keptVertices = 0;
     for (std::size_t vertex = 0; vertex < _vertices.size(); ++vertex)

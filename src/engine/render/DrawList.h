@@ -183,6 +183,11 @@ public:
     // The first batch of the overlay last begun; none where the list has none, or where what came before it was left
     // out under a backdrop that hides all.
     std::optional<int> FirstOverlayBatch() const { return _overlayFrom; }
+    // Everything added from here on lies over the overlay's dimmer: a window keeps the page with the dimmer over it
+    // painted apart as well, and a popup that grows or shrinks over it then paints only its own pixels.
+    void EndOverlayDimmer();
+    // The first batch after the overlay's dimmer; none where the overlay has none, or the dimmer drew nothing.
+    std::optional<int> FirstOverDimmerBatch() const { return _overDimmerFrom; }
     // The pixels that the overlay's opaque panels paint over whole, where they hide what lies under them: what lies
     // under the overlay does not show there.
     std::span<const PixelRect> OverlayCovers() const { return _overlayCovers; }
@@ -279,6 +284,7 @@ private:
     bool _breaksBatch = false;
     std::vector<ScrolledPart> _scrolled;
     std::optional<int> _overlayFrom;
+    std::optional<int> _overDimmerFrom;
     std::vector<PixelRect> _overlayCovers;
     float _opacity = 1;
     std::vector<PixelRect> _clips;

@@ -6,10 +6,12 @@
 #include <condition_variable>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
 #include <thread>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameDamage.h"
@@ -18,6 +20,7 @@
 #include "engine/render/RasterizerPixels.h"
 #include "engine/render/RasterizerShares.h"
 #include "engine/render/StillLayer.h"
+#include "engine/render/Texture.h"
 
 namespace Engine {
 
@@ -233,6 +236,54 @@ struct ParallelRasterizer::Underlay {
     // hidden there, and are painted again once they show.
     TileMask Hidden;
     FrameDamage Damage;
+
+    // The same with the overlay's dimmer over it, painted again where what lies under it was, and whole where the
+    // dimmer is new or draws otherwise than the last list's. It too holds its pixels everywhere but in `Hidden`.
+    Bitmap Dimmed;
+    bool IsDimmedKept = false;
+    // The dimmer's batches as the frame kept of it drew them.
+    struct DimmerBatch {
+        std::shared_ptr<const Texture> Source;
+        std::uint64_t Writes = 0;
+        BlendMode Blend = BlendMode::Normal;
+        DrawList::PixelRect Clip;
+        std::vector<DrawList::Vertex> Corners;
+    };
+    std::vector<DimmerBatch> Dimmer;
+
+    static DimmerBatch DimmerBatchOf(const DrawList& list, int batch) {
+        const DrawList::Batch& drawn = list.Batches()[static_cast<std::size_t>(batch)];
+        DimmerBatch taken{.Source = drawn.Source,
+                          .Writes = drawn.Source ? drawn.Source->AnyWriteCount() : 0,
+                          .Blend = drawn.Blend,
+                          .Clip = drawn.Clip};
+        for (const int index : list.Indices().subspan(static_cast<std::size_t>(drawn.FirstIndex),
+                                                      static_cast<std::size_t>(drawn.IndexCount)))
+            taken.Corners.push_back(list.Vertices()[static_cast<std::size_t>(index)]);
+        return taken;
+    }
+
+    // Whether the batches from `first` to `end` of the list draw as the dimmer kept.
+    bool IsSameDimmer(const DrawList& list, int first, int end) const {
+        if (static_cast<std::size_t>(end - first) != Dimmer.size())
+            return false;
+        for (int batch = first; batch < end; ++batch) {
+            const DimmerBatch& kept = Dimmer[static_cast<std::size_t>(batch - first)];
+            const DimmerBatch now = DimmerBatchOf(list, batch);
+            if (kept.Source != now.Source || kept.Writes != now.Writes || kept.Blend != now.Blend ||
+                kept.Clip != now.Clip || kept.Corners.size() != now.Corners.size() ||
+                std::memcmp(kept.Corners.data(), now.Corners.data(), sizeof(DrawList::Vertex) * now.Corners.size()) !=
+                    0)
+                return false;
+        }
+        return true;
+    }
+
+    void TakeDimmer(const DrawList& list, int first, int end) {
+        Dimmer.clear();
+        for (int batch = first; batch < end; ++batch)
+            Dimmer.push_back(DimmerBatchOf(list, batch));
+    }
 };
 
 ParallelRasterizer::ParallelRasterizer(int painters, std::function<void(int painter)> beforeShare)
@@ -340,8 +391,9 @@ void ParallelRasterizer::Paint(const PaintedList& list, Bitmap& target, const Fr
 
 FrameStart ParallelRasterizer::PaintUnderlay(const Bitmap& shown, const DrawList& list) {
     const FrameMemory::Underlay* under = _memory->UnderOverlay();
-    const bool wasKept = _underlay->IsKept;
+    const bool wasKept = _underlay->IsKept, wasDimmedKept = _underlay->IsDimmedKept;
     _underlay->IsKept = false;
+    _underlay->IsDimmedKept = false;
     if (!under || (!wasKept && !under->IsAllOfLast))
         return {};
     // The frame shown is the whole painting of the last list, which had no overlay.
@@ -370,12 +422,37 @@ FrameStart ParallelRasterizer::PaintUnderlay(const Bitmap& shown, const DrawList
         lower.Batches = lower.Batches.subspan(0, static_cast<std::size_t>(under->Batches));
         Paint(lower, _underlay->Pixels, _underlay->Damage, Keeping{.Boxes = _memory->BatchBoxes()}, false);
     }
+    const FrameStart dimmed = PaintDimmed(list, under->Batches, wasDimmedKept && !under->IsAllOfLast);
     std::swap(count, _painted);
     _underlayPaint = count;
     _underlayPaint.UnderlayPixels = count.RepaintedPixels;
     _underlayPaint.RepaintedPixels = 0;
     _underlay->IsKept = list.FirstOverlayBatch().has_value();
-    return {.Pixels = &_underlay->Pixels, .Batches = under->Batches};
+    return dimmed.Pixels ? dimmed : FrameStart{.Pixels = &_underlay->Pixels, .Batches = under->Batches};
+}
+
+FrameStart ParallelRasterizer::PaintDimmed(const DrawList& list, int underBatches, bool wasKept) {
+    Underlay& under = *_underlay;
+    const std::optional<int> over = list.FirstOverDimmerBatch();
+    if (!over || *over <= underBatches || !list.FirstOverlayBatch())
+        return {};
+    const Bitmap& page = under.Pixels;
+    const bool isSame = wasKept && under.Dimmed.Width() == page.Width() && under.Dimmed.Height() == page.Height() &&
+                        under.IsSameDimmer(list, underBatches, *over);
+    if (!isSame) {
+        under.TakeDimmer(list, underBatches, *over);
+        if (under.Dimmed.Width() != page.Width() || under.Dimmed.Height() != page.Height())
+            under.Dimmed = Bitmap(page.Width(), page.Height());
+    }
+    if (!isSame || under.Damage.DamagedTiles > 0) {
+        static const FrameDamage whole;
+        PaintedList lower = _memory->LastList();
+        lower.Batches = lower.Batches.subspan(0, static_cast<std::size_t>(*over));
+        Paint(lower, under.Dimmed, isSame ? under.Damage : whole,
+              Keeping{.Boxes = _memory->BatchBoxes(), .Start = {.Pixels = &page, .Batches = underBatches}}, false);
+    }
+    under.IsDimmedKept = true;
+    return {.Pixels = &under.Dimmed, .Batches = *over};
 }
 
 const Bitmap& ParallelRasterizer::Draw(const DrawList& list) {

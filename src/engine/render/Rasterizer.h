@@ -118,6 +118,10 @@ private:
     // frame shown where the last list had no overlay, and returns where the frame is to start from; none where
     // nothing is kept that holds.
     Raster::FrameStart PaintUnderlay(const Bitmap& shown, const DrawList& list);
+    // Brings the frame kept of the page with the overlay's dimmer over it up to date, where the page was painted
+    // again or, where the dimmer is new or changed, whole, and returns it as the start; none where the overlay has
+    // no dimmer apart from what lies over it. `wasKept` where the last frame kept it over the same page.
+    Raster::FrameStart PaintDimmed(const DrawList& list, int underBatches, bool wasKept);
     // Paints the list's damage into `target`, on the calling thread alone where it is small. Only a frame that is
     // shown may have a share painted again: it goes to the other frame, which is then shown.
     void Paint(const PaintedList& list, Bitmap& target, const FrameDamage& damage, const Raster::Keeping& kept,

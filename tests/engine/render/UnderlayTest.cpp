@@ -44,6 +44,10 @@ struct PopupOverPage {
     std::vector<Card> Cards;
     // A band across the middle, which the panel lies over once it has grown, but does not hide.
     Color MiddleTint{0.9f, 0.5f, 0.1f, 1};
+    Color DimmerTint{0.02f, 0.01f, 0.06f, 0.72f};
+    // Whether the popup lies over the dimmer apart, as a blocking layer draws it.
+    bool IsDimmerApart = false;
+    Rect Panel{-420, -560, 840, 1120};
 
     PopupOverPage() {
         for (int kind = 0; kind < 2; ++kind)
@@ -77,9 +81,11 @@ struct PopupOverPage {
             return list;
         list.BeginOverlay();
         if (hasDimmer)
-            list.AddRect({-540, -960, 1080, 1920}, Color{0.02f, 0.01f, 0.06f, 0.72f});
+            list.AddRect({-540, -960, 1080, 1920}, DimmerTint);
+        if (IsDimmerApart)
+            list.EndOverlayDimmer();
         list.SetTransform(Transform2D::From({0, 0}, 0, {scale, scale}));
-        list.AddRoundedRect({-420, -560, 840, 1120}, 40, Color::FromHex(0x3a2c70), Color::FromHex(0x241a50));
+        list.AddRoundedRect(Panel, 40, Color::FromHex(0x3a2c70), Color::FromHex(0x241a50));
         for (int row = 0; row < 4; ++row)
             for (int column = 0; column < 3; ++column) {
                 const Rect cell{-380.0f + 260 * column, -500.0f + 260 * row, 240, 240};
@@ -274,6 +280,8 @@ struct HuntState {
 };
 
 struct Hunt {
+    // Whether each popup lies over its dimmer apart, as a blocking layer draws it.
+    bool IsDimmerApart = false;
     PopupOverPage Page;
     std::deque<Sprite> Extras;
     int Frame = 0;
@@ -314,6 +322,8 @@ struct Hunt {
                 return;
             list.BeginOverlay();
             list.AddRect({-540, -960, 1080, 1920}, Color{0.02f, 0.01f, 0.06f, dim});
+            if (IsDimmerApart)
+                list.EndOverlayDimmer();
             list.SetTransform(Transform2D::From(at, 0, {scale, scale}));
             list.AddRoundedRect({-420, -560, 840, 1120}, 40, face, face);
             list.AddSprite(Page.Balls[0], {-100, -100, 200, 200});
@@ -349,8 +359,12 @@ struct Hunt {
     }
 };
 
-TEST(UnderlayHunt, ASecondPopupOverTheFirst) {
-    Hunt hunt;
+// Each hunt with the popups over their dimmers in the list's own batches, and apart, as a blocking layer draws them.
+class UnderlayHunt : public testing::TestWithParam<bool> {};
+INSTANTIATE_TEST_SUITE_P(DimmerTogetherAndApart, UnderlayHunt, testing::Bool());
+
+TEST_P(UnderlayHunt, ASecondPopupOverTheFirst) {
+    Hunt hunt{.IsDimmerApart = GetParam()};
     HuntState s;
     hunt.Check(s, "page");
     hunt.Step(s, &HuntState::First, {0.3f, 0.6f, 1.0f, 1.0f}, "first opens");
@@ -365,8 +379,8 @@ TEST(UnderlayHunt, ASecondPopupOverTheFirst) {
     hunt.Step(s, &HuntState::First, {1.0f, 0.9f, 0.5f, 0.0f, 0.0f}, "first closes");
 }
 
-TEST(UnderlayHunt, OneClosedAndAnotherOpenedInAFrame) {
-    Hunt hunt;
+TEST_P(UnderlayHunt, OneClosedAndAnotherOpenedInAFrame) {
+    Hunt hunt{.IsDimmerApart = GetParam()};
     HuntState s;
     hunt.Check(s, "page");
     hunt.Step(s, &HuntState::First, {0.5f, 1.0f, 1.0f}, "first opens");
@@ -378,8 +392,8 @@ TEST(UnderlayHunt, OneClosedAndAnotherOpenedInAFrame) {
     hunt.Step(s, &HuntState::Second, {0.6f, 1.0f, 1.0f, 0.5f, 0.0f}, "second");
 }
 
-TEST(UnderlayHunt, DimmerFadesAndScrolledListUnder) {
-    Hunt hunt;
+TEST_P(UnderlayHunt, DimmerFadesAndScrolledListUnder) {
+    Hunt hunt{.IsDimmerApart = GetParam()};
     HuntState s;
     s.HasScrolled = true;
     hunt.Check(s, "page");
@@ -405,8 +419,8 @@ TEST(UnderlayHunt, DimmerFadesAndScrolledListUnder) {
 }
 
 // A panel that turns see-through shows what changed under it while it hid it.
-TEST(UnderlayHunt, APanelFadingShowsWhatChangedUnderIt) {
-    Hunt hunt;
+TEST_P(UnderlayHunt, APanelFadingShowsWhatChangedUnderIt) {
+    Hunt hunt{.IsDimmerApart = GetParam()};
     HuntState s;
     hunt.Check(s, "page");
     hunt.Step(s, &HuntState::First, {0.5f, 1.0f, 1.0f}, "opens");
@@ -417,8 +431,8 @@ TEST(UnderlayHunt, APanelFadingShowsWhatChangedUnderIt) {
     hunt.Step(s, &HuntState::FirstAlpha, {0.9f, 0.6f, 1.0f, 0.3f}, "fades");
 }
 
-TEST(UnderlayHunt, PicturesWrittenAndSizeChanged) {
-    Hunt hunt;
+TEST_P(UnderlayHunt, PicturesWrittenAndSizeChanged) {
+    Hunt hunt{.IsDimmerApart = GetParam()};
     HuntState s;
     hunt.Check(s, "page");
     hunt.Step(s, &HuntState::First, {0.5f, 1.0f, 1.0f}, "opens");
@@ -431,8 +445,8 @@ TEST(UnderlayHunt, PicturesWrittenAndSizeChanged) {
 }
 
 // The one blocking layer moves to lie under the newest popup: the first popup then lies under it with the page.
-TEST(UnderlayHunt, TheBlockerMovesUpOverTheFirstPopup) {
-    Hunt hunt;
+TEST_P(UnderlayHunt, TheBlockerMovesUpOverTheFirstPopup) {
+    Hunt hunt{.IsDimmerApart = GetParam()};
     HuntState s;
     struct Shown {
         float First = 0, Second = 0;
@@ -451,6 +465,8 @@ TEST(UnderlayHunt, TheBlockerMovesUpOverTheFirstPopup) {
         const auto blocker = [&] {
             list.BeginOverlay();
             list.AddRect({-540, -960, 1080, 1920}, Color{0.02f, 0.01f, 0.06f, 0.72f});
+            if (hunt.IsDimmerApart)
+                list.EndOverlayDimmer();
         };
         if (shown.First > 0 && !shown.BlockerUnderSecond)
             blocker();
@@ -552,6 +568,79 @@ TEST(UnderlayTest, APopupScalingAtRandomOverAPageWhoseBandsChangeIsTheWholePaint
         }
         EXPECT_GT(keptFrames, 10) << "the page is kept under the popup";
     }
+}
+
+// The popup's batches begin after the dimmer's, also where the panel leaves out the page's batches under it; a list
+// without an overlay, or an overlay that drew nothing before, has no dimmer apart.
+TEST(UnderlayTest, WhatLiesOverTheDimmerBeginsAfterItsBatches) {
+    PopupOverPage page;
+    page.IsDimmerApart = true;
+    page.Panel = {-500, -880, 1000, 1760};
+    const DrawList list = page.Frame(0, 1);
+    ASSERT_TRUE(list.FirstOverlayBatch() && list.FirstOverDimmerBatch());
+    EXPECT_EQ(*list.FirstOverDimmerBatch(), *list.FirstOverlayBatch() + 1);
+    const DrawList::Batch& dimmer = list.Batches()[static_cast<std::size_t>(*list.FirstOverlayBatch())];
+    EXPECT_EQ(dimmer.IndexCount, 6) << "the dimmer's two triangles alone";
+    EXPECT_FALSE(page.Frame(0, 1, false).FirstOverDimmerBatch());
+    DrawList none(page.Size);
+    none.AddRect({-540, -960, 1080, 1920}, page.DimmerTint);
+    none.EndOverlayDimmer();
+    EXPECT_FALSE(none.FirstOverDimmerBatch());
+}
+
+// With the popup over the dimmer apart, the page with the dimmer over it is kept too: a frame that the popup's growing
+// or shrinking box has painted whole starts from it and paints the popup alone, not the dimmer over the whole frame.
+// The same frames from a list without the dimmer apart paint the dimmer in each of them. Every frame is still the
+// whole painting, on one thread, shared out and with a painter held back, also where the dimmer darkens for a frame
+// and where it is gone for one, and where the page under it changes.
+TEST(UnderlayTest, APopupScalingOverTheDimmedPagePaintsItselfAlone) {
+    PopupOverPage page, together;
+    page.IsDimmerApart = true;
+    // Large enough that its box, as it grows and shrinks, damages most of the frame.
+    page.Panel = together.Panel = {-500, -880, 1000, 1760};
+    std::atomic<int> taken = 0;
+    const auto holdSome = [&](int painter) {
+        if (painter != 0 && taken.fetch_add(1) % 11 == 4)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    };
+    ParallelRasterizer one(1), three(3), seven(7, holdSome), dimmedEachFrame(1);
+    std::vector<float> scales{0, 0};
+    scales.insert(scales.end(), OpeningAndClosing.begin(), OpeningAndClosing.end());
+    scales.insert(scales.end(), OpeningAndClosing.begin(), OpeningAndClosing.end());
+    scales.insert(scales.end(), {0, 0});
+    const std::int64_t area = std::int64_t{page.Size.OutputWidth} * page.Size.OutputHeight;
+    int wholeFrames = 0;
+    bool hadCovers = false;
+    for (std::size_t frame = 0; frame < scales.size(); ++frame) {
+        const bool isDarker = frame == 20, hasDimmer = frame != 21;
+        page.DimmerTint.A = together.DimmerTint.A = isDarker ? 0.8f : 0.72f;
+        if (frame == 12)
+            page.Cards[3].Box.Y = together.Cards[3].Box.Y += 40;
+        const DrawList list = page.Frame(static_cast<int>(frame), scales[frame], hasDimmer);
+        ASSERT_EQ(list.FirstOverDimmerBatch().has_value(), scales[frame] > 0 && hasDimmer) << "frame " << frame;
+        const Bitmap expected = Rasterize(list);
+        for (ParallelRasterizer* painters : {&one, &three, &seven})
+            ASSERT_TRUE(std::ranges::equal(painters->Draw(list).Pixels(), expected.Pixels()))
+                << "frame " << frame << " at scale " << scales[frame];
+        dimmedEachFrame.Draw(together.Frame(static_cast<int>(frame), scales[frame], hasDimmer));
+        // What lies under the overlay is kept through every frame of it, however much of the page the panel leaves
+        // out as it grows over it; but for the frame in which the shrinking panel stops hiding the page, which
+        // brings all that it left out back at once.
+        const bool stopsHiding = hadCovers && list.OverlayCovers().empty();
+        hadCovers = !list.OverlayCovers().empty();
+        if (scales[frame] > 0 && scales[frame - 1] > 0 && !stopsHiding) {
+            EXPECT_GT(one.LastPaint().KeptBatches, 0) << "frame " << frame << " at scale " << scales[frame];
+        }
+        // The dimmer is painted whole in its first frame, after it changed and after it was gone.
+        const bool isDimmerNew = frame == 0 || scales[frame - 1] <= 0 || frame == 20 || frame == 22;
+        if (scales[frame] <= 0 || !hasDimmer || isDimmerNew || stopsHiding || one.LastPaint().RepaintedPixels != area)
+            continue;
+        // The dimmer is painted again only where the page under it was, which is far less than half the frame.
+        ++wholeFrames;
+        EXPECT_LE(PaintedPixels(one.LastPaint()) + area / 2, PaintedPixels(dimmedEachFrame.LastPaint()))
+            << "frame " << frame << " at scale " << scales[frame];
+    }
+    EXPECT_GE(wholeFrames, 6);
 }
 
 }  // namespace

@@ -17,6 +17,10 @@ void UIBlocker::Draw(DrawList& list, float) {
     list.BeginOverlay();
 }
 
+void UIBlocker::DrawOverChildren(DrawList& list, float) {
+    list.EndOverlayDimmer();
+}
+
 void UIBlocker::SetTargetPopup(BasePopup& targetPopup) {
     _targetPopup = Handle<BasePopup>(targetPopup);
     _blockClickButton->SetOnClick([this] {

@@ -19,6 +19,9 @@ public:
     // The dimmer and the popup over it lie over the page as an overlay, so that a window paints the page under them
     // again only where it changes while the popup opens, stands and closes.
     void Draw(DrawList& list, float opacity) override;
+    // The popup over the dimmer lies over it apart, so that a popup that grows or shrinks paints only its own pixels
+    // over the dimmed page.
+    void DrawOverChildren(DrawList& list, float opacity) override;
 
 private:
     Image* _blockImage;
