@@ -4,8 +4,10 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <deque>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -641,6 +643,97 @@ TEST(UnderlayTest, APopupScalingOverTheDimmedPagePaintsItselfAlone) {
             << "frame " << frame << " at scale " << scales[frame];
     }
     EXPECT_GE(wholeFrames, 6);
+}
+
+// Hunting a stale dimmed page at random: up to two popups, one blocking layer under the topmost blocking one, its
+// dimmer at times a picture written in place, clipped, or alone with nothing over it, the page changing under it, and
+// now and then another window size.
+TEST(UnderlayTest, ADimmedPageKeptAtRandomIsTheWholePainting) {
+    PopupOverPage page;
+    auto dimmerPicture = std::make_shared<Texture>(Ball(32, 40));
+    const TextureRegion dimmerRegion{.Source = dimmerPicture.get(), .X = 0, .Y = 0, .Width = 32, .Height = 32};
+    struct State {
+        float First = 0, Second = 0;
+        bool SecondBlocks = true, IsPictureDimmer = false, IsClipped = false, IsOverEmpty = false;
+        float Dim = 0.72f;
+        Color Band{0.2f, 0.6f, 0.3f, 1};
+    } s;
+    const auto build = [&](int frame) {
+        DrawList list(page.Size);
+        list.AddRect({-540, -960, 1080, 1920}, Color::FromHex(0x1c1838));
+        list.AddSprite(page.Balls[0], {-60.0f + 4 * static_cast<float>(frame % 5), 780, 100, 50});
+        for (std::size_t i = 0; i < 20; ++i)
+            list.AddRect(page.Cards[i].Box, page.Cards[i].Tint);
+        list.AddRect({-540, -300, 1080, 600}, s.Band);
+        const auto popup = [&](float scale, Vec2 at, Color face) {
+            if (scale <= 0 || s.IsOverEmpty)
+                return;
+            list.SetTransform(Transform2D::From(at, 0, {scale, scale}));
+            list.AddRoundedRect({-420, -560, 840, 1120}, 40, face, face);
+            list.AddSprite(page.Balls[1], {-100, -100, 200, 200});
+            list.SetTransform({});
+        };
+        const auto blocker = [&] {
+            list.BeginOverlay();
+            if (s.IsClipped)
+                list.PushClip({-500, -900, 1000, 1800});
+            if (s.IsPictureDimmer)
+                list.AddQuad(dimmerRegion, {-540, -960, 1080, 1920}, Color{1, 1, 1, s.Dim});
+            else
+                list.AddRect({-540, -960, 1080, 1920}, Color{0.02f, 0.01f, 0.06f, s.Dim});
+            if (s.IsClipped)
+                list.PopClip();
+            list.EndOverlayDimmer();
+        };
+        const bool any = s.First > 0 || s.Second > 0;
+        // The layer lies under the newest blocking popup: under the second where it blocks, else under the first.
+        const bool underSecond = s.Second > 0 && s.SecondBlocks;
+        if (any && !underSecond)
+            blocker();
+        popup(s.First, {0, 0}, Color::FromHex(0x3a2c70));
+        if (underSecond)
+            blocker();
+        popup(s.Second, {60, 90}, Color::FromHex(0x703a2c));
+        return list;
+    };
+    std::atomic<int> taken = 0;
+    ParallelRasterizer one(1), four(4), seven(7, [&](int painter) {
+        if (painter != 0 && taken.fetch_add(1) % 13 == 5)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    });
+    Random random(77);
+    int startedDimmed = 0;
+    const std::vector<float> scales{0, 0.3f, 0.49f, 0.89f, 1.049f, 1, 1, 1, 0.98f, 0.85f};
+    for (int frame = 0; frame < 400; ++frame) {
+        const int pick = random.Range(0, 12);
+        const std::size_t scale = static_cast<std::size_t>(random.Range(0, static_cast<int>(scales.size())));
+        switch (pick) {
+            case 0:
+            case 1: s.First = scales[scale]; break;
+            case 2:
+            case 3: s.Second = scales[scale]; break;
+            case 4: s.SecondBlocks = !s.SecondBlocks; break;
+            case 5: s.Dim = random.Range(0, 2) ? 0.72f : 0.8f; break;
+            case 6: s.Band.R = std::fmod(s.Band.R + 0.2f, 1.0f); break;
+            case 7: s.IsPictureDimmer = !s.IsPictureDimmer; break;
+            case 8:
+                dimmerPicture->Write(random.Range(0, 16), random.Range(0, 16),
+                                     Ball(16, static_cast<std::uint8_t>(random.Range(0, 255))));
+                break;
+            case 9: s.IsClipped = !s.IsClipped; break;
+            case 10: s.IsOverEmpty = !s.IsOverEmpty; break;
+            default: page.Size = page.Size.OutputWidth == 270 ? Viewport{216, 384} : Viewport{270, 480}; break;
+        }
+        const DrawList list = build(frame);
+        const Bitmap expected = Rasterize(list);
+        for (ParallelRasterizer* painters : {&one, &four, &seven})
+            ASSERT_TRUE(std::ranges::equal(painters->Draw(list).Pixels(), expected.Pixels()))
+                << "frame " << frame << " after change " << pick;
+        const std::optional<int> over = list.FirstOverDimmerBatch();
+        startedDimmed += over && one.LastPaint().KeptBatches == *over;
+    }
+    // The hunt is only worth its frames where many of them start from the dimmed page kept.
+    EXPECT_GE(startedDimmed, 200);
 }
 
 }  // namespace
