@@ -4,16 +4,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/render/FrameMemory.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TileVisit.h"
 
 namespace Engine {
 namespace {
-
-// How far ahead a triangle is looked for when the two frames part, to tell an insertion or a removal from a change.
-constexpr int LookAhead = 32;
-// And how many batches ahead, for the rows of a scrolled list that come into view or go out of it.
-constexpr int BatchLookAhead = 48;
 
 int ToPixel(float value) {
     return static_cast<int>(std::clamp(value, -1.0f, 1e6f));
@@ -52,341 +48,13 @@ DrawList::PixelRect VertexBox(std::span<const DrawList::Vertex> vertices, const 
             std::min(clip.Bottom, std::max(clip.Top, ToPixel(std::ceil(bottom)) + 1))};
 }
 
-bool AreSame(const DrawList::Vertex& one, const DrawList::Vertex& other) {
-    return std::memcmp(&one, &other, sizeof one) == 0;
-}
-
-// Exactly `rows` lower, and alike in all else: the painters then paint it the same pixels that many rows lower, as
-// they work a row out from its distance to the corners alone.
-bool IsMovedDown(const DrawList::Vertex& one, const DrawList::Vertex& other, int rows) {
-    return static_cast<double>(other.Y) - static_cast<double>(one.Y) == rows &&
-           std::memcmp(&one.X, &other.X, sizeof one.X) == 0 && one.Tint == other.Tint &&
-           std::memcmp(&one.U, &other.U, sizeof one.U) == 0 && std::memcmp(&one.V, &other.V, sizeof one.V) == 0;
-}
-
-// How far ahead of `from`, within `most` and before `end`, the first place lies that `matches`; 0 where none does.
-template <class Matches>
-int FindAhead(int from, int end, int most, const Matches& matches) {
-    for (int at = from + 1; at < std::min(end, from + 1 + most); ++at)
-        if (matches(at))
-            return at - from;
-    return 0;
-}
-
-DrawList::PixelRect MovedDown(DrawList::PixelRect box, int rows) {
-    box.Top += rows;
-    box.Bottom += rows;
-    return box;
-}
-
 }  // namespace
-
-DrawList::PixelRect Intersection(const DrawList::PixelRect& one, const DrawList::PixelRect& other) {
-    const DrawList::PixelRect both{std::max(one.Left, other.Left), std::max(one.Top, other.Top),
-                                   std::min(one.Right, other.Right), std::min(one.Bottom, other.Bottom)};
-    return both.Left < both.Right && both.Top < both.Bottom ? both : DrawList::PixelRect{};
-}
 
 DrawList::PixelRect TriangleBox(const std::array<DrawList::Vertex, 3>& corners, const DrawList::PixelRect& clip) {
     const auto [left, right] = std::minmax({corners[0].X, corners[1].X, corners[2].X});
     const auto [top, bottom] = std::minmax({corners[0].Y, corners[1].Y, corners[2].Y});
     return {std::max(clip.Left, ToPixel(std::floor(left)) - 1), std::max(clip.Top, ToPixel(std::floor(top)) - 1),
             std::min(clip.Right, ToPixel(std::ceil(right)) + 1), std::min(clip.Bottom, ToPixel(std::ceil(bottom)) + 1)};
-}
-
-std::array<DrawList::Vertex, 3> FrameMemory::Frame::Corners(int triangle) const {
-    const std::size_t first = static_cast<std::size_t>(triangle) * 3;
-    return {Vertices[static_cast<std::size_t>(Indices[first])], Vertices[static_cast<std::size_t>(Indices[first + 1])],
-            Vertices[static_cast<std::size_t>(Indices[first + 2])]};
-}
-
-TileTriangle FrameMemory::TriangleOf(const Frame& frame, int triangle) const {
-    const BatchKey& batch = frame.Batches[static_cast<std::size_t>(frame.BatchOf[static_cast<std::size_t>(triangle)])];
-    return {.Corners = frame.Corners(triangle),
-            .Clip = batch.Clip,
-            .Source = batch.Source,
-            .AnyWrites = batch.AnyWrites,
-            .Blend = batch.Blend};
-}
-
-void FrameMemory::Remember(const DrawList& list) {
-    Frame& frame = _now;
-    frame.Output = list.Output();
-    frame.Batches.clear();
-    frame.Painted.clear();
-    frame.Textures.clear();
-    frame.BatchOf.clear();
-    frame.Replays.clear();
-    // Copied as plain bytes, which the vector does not do for a vertex, as its colour has a default.
-    frame.Vertices.resize(list.Vertices().size());
-    if (!frame.Vertices.empty())
-        std::memcpy(frame.Vertices.data(), list.Vertices().data(), list.Vertices().size_bytes());
-    frame.Indices.clear();
-    frame.Scrolled.assign(list.ScrolledParts().begin(), list.ScrolledParts().end());
-    const auto replays = list.Replays();
-    std::size_t replay = 0;
-    for (const DrawList::Batch& batch : list.Batches()) {
-        const auto indices = list.Indices().subspan(batch.FirstIndex, batch.IndexCount - batch.IndexCount % 3);
-        const Texture* source = batch.Source.get();
-        BatchKey key{.Source = source,
-                     .Writes = source ? source->WriteCount() : 0,
-                     .AnyWrites = source ? source->AnyWriteCount() : 0,
-                     .HasPixels = !source || source->HasPixels(),
-                     .Blend = batch.Blend,
-                     .Clip = batch.Clip,
-                     .FirstIndex = static_cast<int>(frame.Indices.size()),
-                     .IndexCount = static_cast<int>(indices.size())};
-        if (!indices.empty()) {
-            const auto [lowest, highest] = std::ranges::minmax(indices);
-            key.FirstVertex = lowest;
-            key.EndVertex = highest + 1;
-        }
-        // A replay lies inside one batch; one cut short by the leftover indices of its batch is compared as any.
-        key.FirstReplay = static_cast<int>(frame.Replays.size());
-        for (; replay < replays.size() && replays[replay].FirstIndex < batch.FirstIndex + batch.IndexCount; ++replay) {
-            const DrawList::Replay& added = replays[replay];
-            const int end = added.FirstIndex + static_cast<int>(added.From->Indices.size());
-            if (added.FirstIndex >= batch.FirstIndex && end <= batch.FirstIndex + static_cast<int>(indices.size()))
-                frame.Replays.push_back(
-                    {added.From, added.FirstVertex, added.FirstIndex - batch.FirstIndex + key.FirstIndex});
-        }
-        key.EndReplay = static_cast<int>(frame.Replays.size());
-        frame.BatchOf.insert(frame.BatchOf.end(), indices.size() / 3, static_cast<int>(frame.Batches.size()));
-        frame.Indices.insert(frame.Indices.end(), indices.begin(), indices.end());
-        frame.Batches.push_back(key);
-        frame.Painted.push_back({.Source = source,
-                                 .Blend = key.Blend,
-                                 .Clip = key.Clip,
-                                 .FirstIndex = key.FirstIndex,
-                                 .IndexCount = key.IndexCount});
-        if (batch.Source)
-            frame.Textures.push_back(batch.Source);
-    }
-    frame.SameAs.assign(frame.Batches.size(), {});
-    frame.HasHashes = false;
-    const std::optional<int> overlay = list.FirstOverlayBatch();
-    frame.HasOverlay = overlay.has_value();
-    frame.Under =
-        std::min(overlay.value_or(static_cast<int>(frame.Batches.size())), static_cast<int>(frame.Batches.size()));
-}
-
-// A batch that draws as the last frame's batch of the same place, or as one an insertion or removal before it moved,
-// has its boxes: at rest, nearly every batch.
-void FrameMemory::Measure() {
-    Frame& frame = _now;
-    frame.Boxes.clear();
-    frame.Runs.clear();
-    const int lastCount = _hasLast ? static_cast<int>(_last.Batches.size()) : 0;
-    const int count = static_cast<int>(frame.Batches.size());
-    int shift = 0;
-    for (int batch = 0; batch < count; ++batch) {
-        const BatchKey& key = frame.Batches[static_cast<std::size_t>(batch)];
-        PaintBatch& painted = frame.Painted[static_cast<std::size_t>(batch)];
-        painted.FirstRun = static_cast<int>(frame.Runs.size());
-        int same = -1;
-        for (const int candidate : {batch + shift, batch + lastCount - count})
-            if (candidate >= 0 && candidate < lastCount && IsSameBatchMemo(candidate, batch)) {
-                same = candidate;
-                break;
-            }
-        const int runs = (key.IndexCount / 3 + PaintedList::RunTriangles - 1) / PaintedList::RunTriangles;
-        if (same >= 0) {
-            shift = same - batch;
-            const auto first = _last.Runs.begin() + _last.Painted[static_cast<std::size_t>(same)].FirstRun;
-            frame.Runs.insert(frame.Runs.end(), first, first + runs);
-            frame.Boxes.push_back(_last.Boxes[static_cast<std::size_t>(same)]);
-            continue;
-        }
-        const auto indices =
-            std::span(frame.Indices)
-                .subspan(static_cast<std::size_t>(key.FirstIndex), static_cast<std::size_t>(key.IndexCount));
-        constexpr std::size_t RunIndices = PaintedList::RunTriangles * 3;
-        for (std::size_t first = 0; first < indices.size(); first += RunIndices)
-            frame.Runs.push_back(
-                RunBox(frame.Vertices, indices.subspan(first, std::min(RunIndices, indices.size() - first)), key.Clip));
-        frame.Boxes.push_back(VertexBox(std::span(frame.Vertices)
-                                            .subspan(static_cast<std::size_t>(key.FirstVertex),
-                                                     static_cast<std::size_t>(key.EndVertex - key.FirstVertex)),
-                                        key.Clip));
-    }
-}
-
-bool FrameMemory::IsSame(int before, int now) const {
-    const BatchKey& beforeBatch =
-        _last.Batches[static_cast<std::size_t>(_last.BatchOf[static_cast<std::size_t>(before)])];
-    const BatchKey& nowBatch = _now.Batches[static_cast<std::size_t>(_now.BatchOf[static_cast<std::size_t>(now)])];
-    if (!beforeBatch.DrawsLike(nowBatch))
-        return false;
-    for (std::size_t corner = 0; corner < 3; ++corner) {
-        const int beforeIndex = _last.Indices[static_cast<std::size_t>(before) * 3 + corner];
-        const int nowIndex = _now.Indices[static_cast<std::size_t>(now) * 3 + corner];
-        if (!AreSame(_last.Vertices[static_cast<std::size_t>(beforeIndex)],
-                     _now.Vertices[static_cast<std::size_t>(nowIndex)]))
-            return false;
-    }
-    return true;
-}
-
-std::uint32_t FrameMemory::HashAnew(Frame& frame, int triangle) {
-    if (!frame.HasHashes) {
-        frame.Hashes.assign(static_cast<std::size_t>(frame.TriangleCount()), 0);
-        frame.HasHashes = true;
-    }
-    std::uint32_t& hash = frame.Hashes[static_cast<std::size_t>(triangle)];
-    if (hash != 0)
-        return hash;
-    std::uint64_t mixed = 0x9E3779B97F4A7C15u;
-    for (const DrawList::Vertex& corner : frame.Corners(triangle)) {
-        std::array<std::uint32_t, sizeof corner / sizeof(std::uint32_t)> words;
-        std::memcpy(words.data(), &corner, sizeof words);
-        for (const std::uint32_t word : words)
-            mixed = (mixed ^ word) * 0x100000001B3u;
-    }
-    hash = static_cast<std::uint32_t>(mixed ^ (mixed >> 32)) | 1;
-    return hash;
-}
-
-int FrameMemory::CountChangeAt(int before, int beforeEnd, int now, int nowEnd) const {
-    const BatchKey& one = _last.Batches[static_cast<std::size_t>(_last.BatchOf[static_cast<std::size_t>(before)])];
-    const BatchKey& other = _now.Batches[static_cast<std::size_t>(_now.BatchOf[static_cast<std::size_t>(now)])];
-    const int oneEnd = (one.FirstIndex + one.IndexCount) / 3, otherEnd = (other.FirstIndex + other.IndexCount) / 3;
-    // Where one frame has come to its next batch and the other has not, the rest of the other's batch differs.
-    const bool oneStarts = before * 3 == one.FirstIndex, otherStarts = now * 3 == other.FirstIndex;
-    if (otherStarts && !oneStarts)
-        return oneEnd < beforeEnd && IsSame(oneEnd, now) ? oneEnd - before : 0;
-    if (oneStarts && !otherStarts)
-        return otherEnd < nowEnd && IsSame(before, otherEnd) ? now - otherEnd : 0;
-    if (!one.DrawsLike(other) || one.IndexCount == other.IndexCount)
-        return 0;
-    const int passed = (before - one.FirstIndex / 3) - (now - other.FirstIndex / 3);
-    const int moved = (one.IndexCount - other.IndexCount) / 3 - passed;
-    if (moved > 0 && before + moved < std::min(beforeEnd, oneEnd) && IsSame(before + moved, now))
-        return moved;
-    if (moved < 0 && now - moved < std::min(nowEnd, otherEnd) && IsSame(before, now - moved))
-        return moved;
-    return 0;
-}
-
-std::optional<bool> FrameMemory::IsSameAroundReplays(const BatchKey& one, const BatchKey& other) const {
-    const int count = one.EndReplay - one.FirstReplay;
-    if (count == 0 || count != other.EndReplay - other.FirstReplay)
-        return std::nullopt;
-    const auto oneReplays =
-        std::span(_last.Replays).subspan(static_cast<std::size_t>(one.FirstReplay), static_cast<std::size_t>(count));
-    const auto otherReplays =
-        std::span(_now.Replays).subspan(static_cast<std::size_t>(other.FirstReplay), static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        const DrawList::Replay& a = oneReplays[static_cast<std::size_t>(i)];
-        const DrawList::Replay& b = otherReplays[static_cast<std::size_t>(i)];
-        if (a.From != b.From || a.FirstIndex - one.FirstIndex != b.FirstIndex - other.FirstIndex ||
-            a.FirstVertex - one.FirstVertex != b.FirstVertex - other.FirstVertex)
-            return std::nullopt;
-    }
-    // The same recording in both is the same vertices and the same indices from its first vertex on: only what lies
-    // between the replays is read.
-    const int shift = other.FirstVertex - one.FirstVertex;
-    int index = one.FirstIndex, vertex = one.FirstVertex;
-    const auto sameUpTo = [&](int endIndex, int endVertex) {
-        for (; index < endIndex; ++index)
-            if (_last.Indices[static_cast<std::size_t>(index)] + shift !=
-                _now.Indices[static_cast<std::size_t>(index - one.FirstIndex + other.FirstIndex)])
-                return false;
-        endVertex = std::clamp(endVertex, vertex, one.EndVertex);
-        const bool isSame = endVertex == vertex ||
-                            std::memcmp(_last.Vertices.data() + vertex, _now.Vertices.data() + vertex + shift,
-                                        sizeof(DrawList::Vertex) * static_cast<std::size_t>(endVertex - vertex)) == 0;
-        vertex = endVertex;
-        return isSame;
-    };
-    for (const DrawList::Replay& replay : oneReplays) {
-        if (!sameUpTo(replay.FirstIndex, replay.FirstVertex))
-            return false;
-        index = replay.FirstIndex + static_cast<int>(replay.From->Indices.size());
-        vertex = std::clamp(replay.FirstVertex + static_cast<int>(replay.From->Vertices.size()), vertex, one.EndVertex);
-    }
-    return sameUpTo(one.FirstIndex + one.IndexCount, one.EndVertex);
-}
-
-bool FrameMemory::IsSameBatch(int before, int now) const {
-    const BatchKey& one = _last.Batches[static_cast<std::size_t>(before)];
-    const BatchKey& other = _now.Batches[static_cast<std::size_t>(now)];
-    if (!one.DrawsLike(other) || one.IndexCount != other.IndexCount ||
-        one.EndVertex - one.FirstVertex != other.EndVertex - other.FirstVertex)
-        return false;
-    if (const std::optional<bool> isSame = IsSameAroundReplays(one, other))
-        return *isSame;
-    const int shift = other.FirstVertex - one.FirstVertex;
-    const int* oneIndex = _last.Indices.data() + one.FirstIndex;
-    const int* otherIndex = _now.Indices.data() + other.FirstIndex;
-    bool indicesAgree = true;
-    for (int i = 0; i < one.IndexCount; ++i)
-        indicesAgree &= oneIndex[i] + shift == otherIndex[i];
-    return indicesAgree &&
-           std::memcmp(_last.Vertices.data() + one.FirstVertex, _now.Vertices.data() + other.FirstVertex,
-                       sizeof(DrawList::Vertex) * static_cast<std::size_t>(one.EndVertex - one.FirstVertex)) == 0;
-}
-
-bool FrameMemory::IsSameBatchMemo(int before, int now) {
-    Frame::Pairing& pairing = _now.SameAs[static_cast<std::size_t>(now)];
-    if (pairing.Before != before)
-        pairing = {before, IsSameBatch(before, now)};
-    return pairing.IsSame;
-}
-
-int FrameMemory::SameReplayAt(int before, int now) {
-    const auto startingAt = [](const std::vector<DrawList::Replay>& replays, std::size_t& at, int triangle) {
-        while (at < replays.size() && replays[at].FirstIndex < triangle * 3)
-            ++at;
-        return at < replays.size() && replays[at].FirstIndex == triangle * 3 ? &replays[at] : nullptr;
-    };
-    const DrawList::Replay* one = startingAt(_last.Replays, _lastReplay, before);
-    const DrawList::Replay* other = one ? startingAt(_now.Replays, _nowReplay, now) : nullptr;
-    if (!other || one->From != other->From)
-        return 0;
-    const BatchKey& oneBatch = _last.Batches[static_cast<std::size_t>(_last.BatchOf[static_cast<std::size_t>(before)])];
-    const BatchKey& otherBatch = _now.Batches[static_cast<std::size_t>(_now.BatchOf[static_cast<std::size_t>(now)])];
-    return oneBatch.DrawsLike(otherBatch) ? static_cast<int>(one->From->Indices.size() / 3) : 0;
-}
-
-bool FrameMemory::DrawsLikeShifted(int before, int now, const Shift& shift) const {
-    const BatchKey& one = _last.Batches[static_cast<std::size_t>(before)];
-    const BatchKey& other = _now.Batches[static_cast<std::size_t>(now)];
-    return one.Source == other.Source && one.Writes == other.Writes && one.HasPixels == other.HasPixels &&
-           one.Blend == other.Blend &&
-           Intersection(MovedDown(one.Clip, shift.Rows), shift.Region) == Intersection(other.Clip, shift.Region);
-}
-
-bool FrameMemory::IsShifted(int before, int now, const Shift& shift) const {
-    if (!DrawsLikeShifted(_last.BatchOf[static_cast<std::size_t>(before)], _now.BatchOf[static_cast<std::size_t>(now)],
-                          shift))
-        return false;
-    for (std::size_t corner = 0; corner < 3; ++corner) {
-        const int beforeIndex = _last.Indices[static_cast<std::size_t>(before) * 3 + corner];
-        const int nowIndex = _now.Indices[static_cast<std::size_t>(now) * 3 + corner];
-        if (!IsMovedDown(_last.Vertices[static_cast<std::size_t>(beforeIndex)],
-                         _now.Vertices[static_cast<std::size_t>(nowIndex)], shift.Rows))
-            return false;
-    }
-    return true;
-}
-
-bool FrameMemory::IsShiftedBatch(int before, int now, const Shift& shift) const {
-    const BatchKey& one = _last.Batches[static_cast<std::size_t>(before)];
-    const BatchKey& other = _now.Batches[static_cast<std::size_t>(now)];
-    if (!DrawsLikeShifted(before, now, shift) || one.IndexCount != other.IndexCount ||
-        one.EndVertex - one.FirstVertex != other.EndVertex - other.FirstVertex)
-        return false;
-    const int shiftIndex = other.FirstVertex - one.FirstVertex;
-    const int* oneIndex = _last.Indices.data() + one.FirstIndex;
-    const int* otherIndex = _now.Indices.data() + other.FirstIndex;
-    for (int i = 0; i < one.IndexCount; ++i)
-        if (oneIndex[i] + shiftIndex != otherIndex[i])
-            return false;
-    for (int i = 0; i < one.EndVertex - one.FirstVertex; ++i)
-        if (!IsMovedDown(_last.Vertices[static_cast<std::size_t>(one.FirstVertex + i)],
-                         _now.Vertices[static_cast<std::size_t>(other.FirstVertex + i)], shift.Rows))
-            return false;
-    return true;
 }
 
 void TileMask::Reset(int width, int height, bool isSet) {
@@ -457,6 +125,56 @@ void TileMask::ToDamage(int width, int height, FrameDamage& damage) const {
                                                       std::max(box.Right, damage.Bounds.Right), box.Bottom};
         isEmpty = false;
     }
+}
+
+// A batch that draws as the last frame's batch of the same place, or as one an insertion or removal before it moved,
+// has its boxes: at rest, nearly every batch.
+void FrameMemory::Measure() {
+    Frame& frame = _now;
+    frame.Boxes.clear();
+    frame.Runs.clear();
+    const int lastCount = _hasLast ? static_cast<int>(_last.Batches.size()) : 0;
+    const int count = static_cast<int>(frame.Batches.size());
+    int shift = 0;
+    for (int batch = 0; batch < count; ++batch) {
+        const BatchKey& key = frame.Batches[static_cast<std::size_t>(batch)];
+        PaintBatch& painted = frame.Painted[static_cast<std::size_t>(batch)];
+        painted.FirstRun = static_cast<int>(frame.Runs.size());
+        int same = -1;
+        for (const int candidate : {batch + shift, batch + lastCount - count})
+            if (candidate >= 0 && candidate < lastCount && IsSameBatchMemo(candidate, batch)) {
+                same = candidate;
+                break;
+            }
+        const int runs = (key.IndexCount / 3 + PaintedList::RunTriangles - 1) / PaintedList::RunTriangles;
+        if (same >= 0) {
+            shift = same - batch;
+            const auto first = _last.Runs.begin() + _last.Painted[static_cast<std::size_t>(same)].FirstRun;
+            frame.Runs.insert(frame.Runs.end(), first, first + runs);
+            frame.Boxes.push_back(_last.Boxes[static_cast<std::size_t>(same)]);
+            continue;
+        }
+        const auto indices =
+            std::span(frame.Indices)
+                .subspan(static_cast<std::size_t>(key.FirstIndex), static_cast<std::size_t>(key.IndexCount));
+        constexpr std::size_t RunIndices = PaintedList::RunTriangles * 3;
+        for (std::size_t first = 0; first < indices.size(); first += RunIndices)
+            frame.Runs.push_back(
+                RunBox(frame.Vertices, indices.subspan(first, std::min(RunIndices, indices.size() - first)), key.Clip));
+        frame.Boxes.push_back(VertexBox(std::span(frame.Vertices)
+                                            .subspan(static_cast<std::size_t>(key.FirstVertex),
+                                                     static_cast<std::size_t>(key.EndVertex - key.FirstVertex)),
+                                        key.Clip));
+    }
+}
+
+TileTriangle FrameMemory::TriangleOf(const Frame& frame, int triangle) const {
+    const BatchKey& batch = frame.Batches[static_cast<std::size_t>(frame.BatchOf[static_cast<std::size_t>(triangle)])];
+    return {.Corners = frame.Corners(triangle),
+            .Clip = batch.Clip,
+            .Source = batch.Source,
+            .AnyWrites = batch.AnyWrites,
+            .Blend = batch.Blend};
 }
 
 bool FrameMemory::MarkDamaged(const DrawList::PixelRect& box) {
@@ -541,170 +259,6 @@ const FrameMemory::VisitedTriangle* FrameMemory::VisitedBefore(int triangle, con
     return isSame && (!of.Source || _covers.Of(of.Source, of.AnyWrites)) ? &*at : nullptr;
 }
 
-// An animated picture, or a page whose shapes change where they stand, keeps its triangles' order: pairing them so
-// costs no search ahead, which a run of changed triangles would make for every one of them.
-bool FrameMemory::MatchInPlace(int before, int now, int triangles) {
-    for (int triangle = 0; triangle < triangles;) {
-        if (const int same = SameReplayAt(before + triangle, now + triangle)) {
-            triangle += same;
-            continue;
-        }
-        if (!IsSame(before + triangle, now + triangle) && !MarkChangedPair(before + triangle, now + triangle))
-            return false;
-        ++triangle;
-    }
-    return true;
-}
-
-// Matches the triangles that both frames draw in the same order; each of the others damages the tiles it covers in
-// the frame that draws it. False when that is too much.
-bool FrameMemory::Match(int before, int beforeCount, int now, int nowCount) {
-    while (before < beforeCount && now < nowCount) {
-        // Whole batches that start together and draw the same are passed over at once; those that draw alike with
-        // as many triangles are paired triangle by triangle.
-        const int beforeBatch = _last.BatchOf[static_cast<std::size_t>(before)];
-        const int nowBatch = _now.BatchOf[static_cast<std::size_t>(now)];
-        const BatchKey& beforeKey = _last.Batches[static_cast<std::size_t>(beforeBatch)];
-        const BatchKey& nowKey = _now.Batches[static_cast<std::size_t>(nowBatch)];
-        const int triangles = beforeKey.IndexCount / 3;
-        if (before * 3 == beforeKey.FirstIndex && now * 3 == nowKey.FirstIndex && before + triangles <= beforeCount &&
-            now + triangles <= nowCount) {
-            const bool isSame = IsSameBatchMemo(beforeBatch, nowBatch);
-            if (isSame || (beforeKey.DrawsLike(nowKey) && beforeKey.IndexCount == nowKey.IndexCount)) {
-                if (!isSame && !MatchInPlace(before, now, triangles))
-                    return false;
-                before += triangles;
-                now += triangles;
-                continue;
-            }
-        }
-        if (const int same = SameReplayAt(before, now)) {
-            before += same;
-            now += same;
-            continue;
-        }
-        if (IsSame(before, now)) {
-            ++before;
-            ++now;
-            continue;
-        }
-        // Each of the two is compared with the triangles ahead of the other.
-        const std::uint32_t beforeHash = HashOf(_last, before), nowHash = HashOf(_now, now);
-        const auto same = [&](int one, int other) {
-            return (one == before ? beforeHash : HashOf(_last, one)) ==
-                       (other == now ? nowHash : HashOf(_now, other)) &&
-                   IsSame(one, other);
-        };
-        if (!PassChange(before, beforeCount, now, nowCount, same, nullptr,
-                        [&] { return CountChangeAt(before, beforeCount, now, nowCount); }))
-            return false;
-    }
-    return DamageRest(before, beforeCount, now, nowCount, nullptr);
-}
-
-// Past triangles that differ: an insertion or a removal found ahead, or one that `farther` finds further on, or else
-// one changed triangle in each frame.
-template <class Same, class Farther>
-bool FrameMemory::PassChange(int& before, int beforeEnd, int& now, int nowEnd, const Same& same, const Shift* shift,
-                             const Farther& farther) {
-    int inserted = FindAhead(now, nowEnd, LookAhead, [&](int at) { return same(before, at); });
-    int removed = FindAhead(before, beforeEnd, LookAhead, [&](int at) { return same(at, now); });
-    if (!inserted && !removed) {
-        const int moved = farther();
-        inserted = std::max(-moved, 0);
-        removed = std::max(moved, 0);
-    }
-    if (inserted && (!removed || inserted <= removed)) {
-        for (const int end = now + inserted; now < end;)
-            if (!MarkDamaged(_now, now++, shift))
-                return false;
-    } else if (removed) {
-        for (const int end = before + removed; before < end;)
-            if (!MarkDamaged(_last, before++, shift))
-                return false;
-    } else if (!MarkDamaged(_last, before++, shift) || !MarkDamaged(_now, now++, shift)) {
-        return false;
-    }
-    return true;
-}
-
-bool FrameMemory::DamageRest(int before, int beforeEnd, int now, int nowEnd, const Shift* shift) {
-    for (; before < beforeEnd; ++before)
-        if (!MarkDamaged(_last, before, shift))
-            return false;
-    for (; now < nowEnd; ++now)
-        if (!MarkDamaged(_now, now, shift))
-            return false;
-    return true;
-}
-
-// Pairs the triangles of a scrolled list's batches under the shift, looking ahead for those inserted or removed.
-bool FrameMemory::MatchShiftedTriangles(int before, int beforeEnd, int now, int nowEnd, const Shift& shift) {
-    const auto same = [&](int one, int other) { return IsShifted(one, other, shift); };
-    while (before < beforeEnd && now < nowEnd) {
-        if (same(before, now)) {
-            ++before;
-            ++now;
-        } else if (!PassChange(before, beforeEnd, now, nowEnd, same, &shift, [] { return 0; })) {
-            return false;
-        }
-    }
-    return DamageRest(before, beforeEnd, now, nowEnd, &shift);
-}
-
-int FrameMemory::FirstTriangle(const Frame& frame, int batch) const {
-    return batch < static_cast<int>(frame.Batches.size())
-               ? frame.Batches[static_cast<std::size_t>(batch)].FirstIndex / 3
-               : frame.TriangleCount();
-}
-
-// Rows go out of view at one end and come in at the other, each some batches long, so the batches are matched
-// first, looking ahead for the next that matches, and only a pair that draws alike is matched triangle by triangle.
-bool FrameMemory::MatchShifted(int before, int beforeEnd, int now, int nowEnd, const Shift& shift) {
-    const auto damageBatch = [&](const Frame& frame, int batch) {
-        for (int triangle = FirstTriangle(frame, batch); triangle < FirstTriangle(frame, batch + 1); ++triangle)
-            if (!MarkDamaged(frame, triangle, &shift))
-                return false;
-        return true;
-    };
-    const auto findAhead = [](int from, int end, const auto& matches) {
-        return FindAhead(from, end, BatchLookAhead, matches);
-    };
-    while (before < beforeEnd && now < nowEnd) {
-        if (IsShiftedBatch(before, now, shift)) {
-            ++before;
-            ++now;
-            continue;
-        }
-        const int inserted = findAhead(now, nowEnd, [&](int at) { return IsShiftedBatch(before, at, shift); });
-        const int removed = findAhead(before, beforeEnd, [&](int at) { return IsShiftedBatch(at, now, shift); });
-        if (inserted && (!removed || inserted <= removed)) {
-            for (const int end = now + inserted; now < end;)
-                if (!damageBatch(_now, now++))
-                    return false;
-        } else if (removed) {
-            for (const int end = before + removed; before < end;)
-                if (!damageBatch(_last, before++))
-                    return false;
-        } else if (DrawsLikeShifted(before, now, shift)) {
-            if (!MatchShiftedTriangles(FirstTriangle(_last, before), FirstTriangle(_last, before + 1),
-                                       FirstTriangle(_now, now), FirstTriangle(_now, now + 1), shift))
-                return false;
-            ++before;
-            ++now;
-        } else if (!damageBatch(_last, before++) || !damageBatch(_now, now++)) {
-            return false;
-        }
-    }
-    for (; before < beforeEnd; ++before)
-        if (!damageBatch(_last, before))
-            return false;
-    for (; now < nowEnd; ++now)
-        if (!damageBatch(_now, now))
-            return false;
-    return true;
-}
-
 // Whatever lies over the moved region, in either frame, is painted again there: where it lay before, the pixels
 // taken from below it carry it along.
 bool FrameMemory::MarkOverShifted(int before, int now, const Shift& shift) {
@@ -723,99 +277,6 @@ bool FrameMemory::MarkOverShifted(int before, int now, const Shift& shift) {
         return true;
     };
     return mark(_last, before, takenFrom, shift.Rows) && mark(_now, now, shift.Region, 0);
-}
-
-bool FrameMemory::MatchAround(int before, int beforeEnd, int now, int nowEnd) {
-    if (!_underEnd || _underEnd->Before < before || _underEnd->Before > beforeEnd || _underEnd->Now < now ||
-        _underEnd->Now > nowEnd)
-        return Match(before, beforeEnd, now, nowEnd);
-    const UnderEnd end = *_underEnd;
-    _underEnd.reset();
-    // What the overlay's panels hide need not be painted until it shows again, so how much of what lies under
-    // changed is counted only where it shows: as a popup shrinks off a page, or the reveal over the page that hid it
-    // closes, the page is painted only where the popup leaves it. Those tiles are flagged apart while they are matched,
-    // and counted again, as any others, once what lies under is passed.
-    constexpr std::uint8_t Hidden = 2;
-    _tiles.MarkWhollyInside(_nowCovers, Hidden);
-    const bool isUnderMatched = Match(before, end.Before, now, end.Now);
-    std::ranges::replace(_tiles.Tiles, Hidden, std::uint8_t{0});
-    _damagedTiles = _tiles.Count();
-    if (!isUnderMatched)
-        return false;
-    _hasUnderlay = true;
-    _underlay.Batches = _now.Under;
-    _underlay.IsAllOfLast = !_last.HasOverlay;
-    _underlay.Changed = _tiles;
-    return _damagedTiles <= MostDamagedShare * static_cast<float>(_tiles.Tiles.size()) &&
-           Match(end.Before, beforeEnd, end.Now, nowEnd);
-}
-
-// Where both lists draw the same scrolled list under the same clip, its content is matched apart, under the shift
-// between the two, and what lies under it and over it on its own. What lies under an overlay is matched apart too,
-// but for a scrolled list under it whose content moved.
-bool FrameMemory::MatchAll() {
-    _hasScrolled = false;
-    _damage.Shifted.reset();
-    _lastReplay = _nowReplay = 0;
-    const DrawList::ScrolledPart* beforePart = nullptr;
-    const DrawList::ScrolledPart* nowPart = nullptr;
-    for (const DrawList::ScrolledPart& part : _now.Scrolled) {
-        const auto found = std::ranges::find_if(_last.Scrolled, [&](const DrawList::ScrolledPart& other) {
-            return other.Owner == part.Owner && other.Clip == part.Clip;
-        });
-        if (found != _last.Scrolled.end() && part.FirstBatch < part.EndBatch && found->FirstBatch < found->EndBatch) {
-            beforePart = &*found;
-            nowPart = &part;
-            break;
-        }
-    }
-    if (!nowPart)
-        return MatchAround(0, _last.TriangleCount(), 0, _now.TriangleCount());
-
-    _watched = nowPart->Clip;
-    _isWatchedHit = false;
-    const bool under =
-        MatchAround(0, FirstTriangle(_last, beforePart->FirstBatch), 0, FirstTriangle(_now, nowPart->FirstBatch));
-    _watched.reset();
-    if (!under)
-        return false;
-    _hasScrolled = true;
-    _scrolled = {.Owner = nowPart->Owner,
-                 .Clip = nowPart->Clip,
-                 .FirstBatch = nowPart->FirstBatch,
-                 .IsUnderSame = !_isWatchedHit};
-
-    const int rows = nowPart->ShiftY - beforePart->ShiftY;
-    const DrawList::PixelRect& clip = nowPart->Clip;
-    const int beforeEnd = FirstTriangle(_last, beforePart->EndBatch), nowEnd = FirstTriangle(_now, nowPart->EndBatch);
-    if (rows == 0 || nowPart->ShiftX != beforePart->ShiftX || !_scrolled.IsUnderSame ||
-        std::abs(rows) >= clip.Bottom - clip.Top) {
-        return MatchAround(FirstTriangle(_last, beforePart->FirstBatch), beforeEnd,
-                           FirstTriangle(_now, nowPart->FirstBatch), nowEnd) &&
-               MatchAround(beforeEnd, _last.TriangleCount(), nowEnd, _now.TriangleCount());
-    }
-    // Content that moved under the overlay would leave what is kept of what lies under it behind.
-    _underEnd.reset();
-    // The rows that come into view are painted; the rest is taken from the frame before.
-    const Shift shift{.Rows = rows, .Region = Intersection(clip, MovedDown(clip, rows))};
-    const DrawList::PixelRect comingIn =
-        rows > 0 ? DrawList::PixelRect{clip.Left, clip.Top, clip.Right, clip.Top + rows}
-                 : DrawList::PixelRect{clip.Left, clip.Bottom + rows, clip.Right, clip.Bottom};
-    if (!MarkDamaged(comingIn) ||
-        !MatchShifted(beforePart->FirstBatch, beforePart->EndBatch, nowPart->FirstBatch, nowPart->EndBatch, shift) ||
-        !MarkOverShifted(beforePart->EndBatch, nowPart->EndBatch, shift) ||
-        !Match(beforeEnd, _last.TriangleCount(), nowEnd, _now.TriangleCount()))
-        return false;
-    _damage.Shifted = FrameDamage::Moved{.Region = shift.Region, .Rows = rows};
-    return true;
-}
-
-int FrameMemory::CountSameLeadingBatches() {
-    const int count = static_cast<int>(std::min(_last.Batches.size(), _now.Batches.size()));
-    int same = 0;
-    while (same < count && IsSameBatchMemo(same, same))
-        ++same;
-    return same;
 }
 
 // A batch that draws as before, with as many triangles, changed only where its triangles differ: a timer's digit in a
@@ -904,48 +365,6 @@ const FrameDamage& FrameMemory::AddDamage(const TileMask& tiles) {
     // The list compared last is `_last` by now.
     _tiles.ToDamage(_last.Output.OutputWidth, _last.Output.OutputHeight, _damage);
     _damage.DamagedTiles = _damagedTiles;
-    return _damage;
-}
-
-const FrameDamage& FrameMemory::Compare(const DrawList& list) {
-    // What the list before was visited in, which is now the last list.
-    std::swap(_lastVisits, _nowVisits);
-    _nowVisits.Triangles.clear();
-    _nowVisits.Tiles.clear();
-    Remember(list);
-    _nowCovers = list.OverlayCovers();
-    Measure();
-    const Viewport& output = _now.Output;
-    _damage.IsWhole =
-        !_hasLast || _last.Output.OutputWidth != output.OutputWidth || _last.Output.OutputHeight != output.OutputHeight;
-    _damage.Shifted.reset();
-    _hasScrolled = false;
-    _sameLeadingBatches = _damage.IsWhole ? 0 : CountSameLeadingBatches();
-    _hasStillPart = false;
-    _hasUnderlay = false;
-    _underEnd.reset();
-    if (!_damage.IsWhole && (_last.HasOverlay || _now.HasOverlay))
-        _underEnd = UnderEnd{.Before = FirstTriangle(_last, _last.Under), .Now = FirstTriangle(_now, _now.Under)};
-    if (!_damage.IsWhole) {
-        _tiles.Reset(output.OutputWidth, output.OutputHeight);
-        _damagedTiles = 0;
-        _damage.IsWhole = !MatchAll();
-        if (_damage.IsWhole) {
-            _damage.Shifted.reset();
-            FindStillPart();
-        } else {
-            _tiles.ToDamage(output.OutputWidth, output.OutputHeight, _damage);
-            if (!_damage.Shifted && _damagedTiles > LeastStillPartDamage * static_cast<float>(_tiles.Tiles.size()))
-                FindStillPart(&_tiles);
-        }
-        _damage.DamagedTiles = _damagedTiles;
-    }
-    // Visited in the order of the pairs' triangles, but for a frame whose matching paired them otherwise.
-    if (!std::ranges::is_sorted(_nowVisits.Triangles, {}, &VisitedTriangle::Triangle))
-        std::ranges::stable_sort(_nowVisits.Triangles, {}, &VisitedTriangle::Triangle);
-    _nowCovers = {};
-    std::swap(_last, _now);
-    _hasLast = true;
     return _damage;
 }
 

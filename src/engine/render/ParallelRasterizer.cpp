@@ -15,6 +15,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameDamage.h"
+#include "engine/render/FrameMemory.h"
 #include "engine/render/PaintersInShares.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/RasterizerPixels.h"

@@ -1,6 +1,6 @@
 // The tiles of a frame that a triangle may paint, and of a picture only where it would filter texels that are not
 // all clear: a picture leaning as it idles damages the tiles it reaches, rather than its upright box, which holds
-// twice its pixels. Only the frame memory's own file includes it.
+// twice its pixels. Only the frame memory's marking of tiles includes it.
 #pragma once
 
 #include <algorithm>

@@ -14,6 +14,7 @@
 
 #include "base/Random.h"
 #include "engine/render/FrameDamage.h"
+#include "engine/render/FrameMemory.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Texture.h"
 
