@@ -17,6 +17,7 @@
 #include "engine/render/FrameMemory.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Texture.h"
+#include "engine/support/HeldPainters.h"
 
 namespace Engine {
 namespace {
@@ -215,11 +216,7 @@ TEST(FrameDamageTest, ADamageSharedOutToThePaintersIsTheWholePainting) {
         Draw(list, movers, sprites, *sheet);
         return list;
     };
-    std::atomic<int> taken = 0;
-    const auto holdSome = [&](int painter) {
-        if (painter != 0 && taken.fetch_add(1) % 11 == 3)
-            std::this_thread::sleep_for(std::chrono::milliseconds(15));
-    };
+    const auto holdSome = HoldingSomeBack({.Every = 11, .At = 3, .For = std::chrono::milliseconds(15)});
     // With more shares than marks have bits, the painters find their triangles without them.
     ParallelRasterizer one(1), three(3, holdSome), seven(7, holdSome), many(22, holdSome);
     int shared = 0, kept = 0, paintedAgain = 0;

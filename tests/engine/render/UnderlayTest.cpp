@@ -2,20 +2,19 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <deque>
 #include <initializer_list>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "base/Random.h"
 #include "engine/render/FrameDamage.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Texture.h"
+#include "engine/support/HeldPainters.h"
 
 namespace Engine {
 namespace {
@@ -114,11 +113,7 @@ const std::vector<float> OpeningAndClosing{0.3f, 0.32f, 0.48f, 0.89f, 1.049f, 1.
 // painting does, the page not at all but where it changed.
 TEST(UnderlayTest, APopupOpeningAndClosingOverAPageIsTheWholePaintingAndPaintsLess) {
     PopupOverPage page;
-    std::atomic<int> taken = 0;
-    const auto holdSome = [&](int painter) {
-        if (painter != 0 && taken.fetch_add(1) % 13 == 5)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    };
+    const auto holdSome = HoldingSomeBack();
     ParallelRasterizer one(1), three(3), seven(7, holdSome);
     std::vector<float> scales{0, 0};
     scales.insert(scales.end(), OpeningAndClosing.begin(), OpeningAndClosing.end());
@@ -170,11 +165,7 @@ TEST(UnderlayTest, APageHiddenWholeByARevealIsPaintedOnlyWhereTheRevealShrinksOf
         list.SetTransform({});
         return list;
     };
-    std::atomic<int> taken = 0;
-    const auto holdSome = [&](int painter) {
-        if (painter != 0 && taken.fetch_add(1) % 11 == 4)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    };
+    const auto holdSome = HoldingSomeBack({.Every = 11, .At = 4});
     ParallelRasterizer one(1), three(3), seven(7, holdSome);
     // The page, the reveal standing, its close at the steps of its shrinking, and the page after it.
     const std::vector<float> scales{0, 1, 1, 1, 0.98f, 0.85f, 0.49f, 0.1f, 0};
@@ -287,13 +278,7 @@ struct Hunt {
     PopupOverPage Page;
     std::deque<Sprite> Extras;
     int Frame = 0;
-    std::atomic<int> Taken = 0;
-    ParallelRasterizer One{1}, Four{4};
-    // A painter held back now and then, so that the calling thread paints its share again.
-    ParallelRasterizer Seven{7, [this](int painter) {
-                                 if (painter != 0 && Taken.fetch_add(1) % 13 == 5)
-                                     std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                             }};
+    ParallelRasterizer One{1}, Four{4}, Seven{7, HoldingSomeBack()};
 
     DrawList Build(const HuntState& state) {
         while (static_cast<int>(Extras.size()) < state.Extra) {
@@ -506,11 +491,7 @@ TEST_P(UnderlayHunt, TheBlockerMovesUpOverTheFirstPopup) {
 // some beside it, while a picture bobs: every frame from the page kept under the overlay is still the whole painting,
 // on one painter, three and seven with one held.
 TEST(UnderlayTest, APopupScalingAtRandomOverAPageWhoseBandsChangeIsTheWholePainting) {
-    std::atomic<int> taken = 0;
-    const auto holdSome = [&](int painter) {
-        if (painter != 0 && taken.fetch_add(1) % 17 == 3)
-            std::this_thread::sleep_for(std::chrono::milliseconds(3));
-    };
+    const auto holdSome = HoldingSomeBack({.Every = 17, .At = 3, .For = std::chrono::milliseconds(3)});
     for (const unsigned seed : {81u, 82u, 83u}) {
         SCOPED_TRACE(seed);
         Random random(seed);
@@ -600,11 +581,7 @@ TEST(UnderlayTest, APopupScalingOverTheDimmedPagePaintsItselfAlone) {
     page.IsDimmerApart = true;
     // Large enough that its box, as it grows and shrinks, damages most of the frame.
     page.Panel = together.Panel = {-500, -880, 1000, 1760};
-    std::atomic<int> taken = 0;
-    const auto holdSome = [&](int painter) {
-        if (painter != 0 && taken.fetch_add(1) % 11 == 4)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    };
+    const auto holdSome = HoldingSomeBack({.Every = 11, .At = 4});
     ParallelRasterizer one(1), three(3), seven(7, holdSome), dimmedEachFrame(1);
     std::vector<float> scales{0, 0};
     scales.insert(scales.end(), OpeningAndClosing.begin(), OpeningAndClosing.end());

@@ -1,0 +1,30 @@
+// A painter held back now and then as it takes its share of a frame, so that the calling thread paints that share
+// again while the painter is still away: the frame must come out the same either way.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+namespace Engine {
+
+struct HoldBack {
+    // Of every `Every` shares that the painters take, the one at `At` is held for `For`.
+    int Every = 13;
+    int At = 5;
+    std::chrono::milliseconds For{10};
+};
+
+// For a painters' crew to call as each share is taken; its copies count the shares together. The calling thread,
+// painter 0, is never held.
+inline std::function<void(int painter)> HoldingSomeBack(HoldBack hold = {}) {
+    auto taken = std::make_shared<std::atomic<int>>(0);
+    return [hold, taken](int painter) {
+        if (painter != 0 && taken->fetch_add(1) % hold.Every == hold.At)
+            std::this_thread::sleep_for(hold.For);
+    };
+}
+
+}  // namespace Engine
