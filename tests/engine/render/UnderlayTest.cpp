@@ -673,11 +673,7 @@ TEST(UnderlayTest, ADimmedPageKeptAtRandomIsTheWholePainting) {
         popup(s.Second, {60, 90}, Color::FromHex(0x703a2c));
         return list;
     };
-    std::atomic<int> taken = 0;
-    ParallelRasterizer one(1), four(4), seven(7, [&](int painter) {
-        if (painter != 0 && taken.fetch_add(1) % 13 == 5)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    });
+    ParallelRasterizer one(1), four(4), seven(7, HoldingSomeBack());
     Random random(77);
     int startedDimmed = 0;
     const std::vector<float> scales{0, 0.3f, 0.49f, 0.89f, 1.049f, 1, 1, 1, 0.98f, 0.85f};
