@@ -92,6 +92,11 @@ void ForEachSpan(const std::array<Vertex, 3>& corners, const DrawList::PixelRect
     }
 }
 
+// Spans of at least this many pixels of shaded colour are painted eight at a time, shorter ones in pairs; and of
+// plain colour of one tint, shorter ones a pixel at a time, as the rows of a sliver of a rounded shape's edge are.
+constexpr int ShadedEightsFrom = 4;
+constexpr int EvenEightsFrom = 4;
+
 // Plain colour of one tint, the backgrounds, panels and dimming: the colour is the same at every pixel, and where it
 // is opaque it simply replaces what lies below.
 void DrawEvenTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, const PaintBatch& batch,
@@ -130,7 +135,12 @@ void DrawEvenTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, cons
                 if (first >= end)
                     return;
                 count.PlainPixels += end - first;
-                BlendEvenly(&target.At(first, row), end - first, color, batch.Blend);
+                Pixel* const pixels = &target.At(first, row);
+                if (end - first < EvenEightsFrom)
+                    for (int i = 0; i < end - first; ++i)
+                        BlendWithoutNoting(pixels[i], color, batch.Blend);
+                else
+                    BlendEvenly(pixels, end - first, color, batch.Blend);
             });
         return;
     }
@@ -205,12 +215,19 @@ void DrawShadedTriangle(Bitmap& target, const std::array<Vertex, 3>& corners, co
                 return;
             }
             // A sliver's rows are mostly a pixel wide, which the pairs would leave to the loop below.
+            if (widePixels && end - first >= ShadedEightsFrom) {
+                ShadeInEights(pixels, end - first, first, a.X, tints, y - a.Y, mode);
+                return;
+            }
             if (widePixels && end - first > 1)
                 i = ShadeInPairs(pixels, end - first, first, a.X, tints, down, mode);
 #endif
             for (; i < end - first; ++i) {
                 const float dx = static_cast<float>(first + i) + 0.5f - a.X;
-                Blend(pixels[i], tints.AtCorner + tints.PerX * dx + down, mode);
+                if (widePixels)
+                    BlendWithoutNoting(pixels[i], tints.AtCorner + tints.PerX * dx + down, mode);
+                else
+                    Blend(pixels[i], tints.AtCorner + tints.PerX * dx + down, mode);
             }
         });
 }

@@ -168,12 +168,16 @@ inline void BlendLanes(std::array<Pixel, 8>& pixels, const EightBlends* steps, i
     }
 }
 
-[[gnu::always_inline]] inline void Blend(Pixel& target, Channels source, BlendMode mode) {
+// Whether `Blend` leaves a pixel of this alpha alone.
+[[gnu::always_inline]] inline bool IsFaint(float alpha) {
+    return alpha < 1 / 512.0f;
+}
+
+// `Blend` where no still layer is noting, as in the loops that paint several pixels at a time, which never note.
+[[gnu::always_inline]] inline void BlendWithoutNoting(Pixel& target, Channels source, BlendMode mode) {
     const float alpha = source[3] / 255;
     if (alpha < 1 / 512.0f)
         return;
-    if (Recording) [[unlikely]]
-        Recording->Note(target, source, mode);
     const Channels below = ToChannels(target);
     const Channels result = mode == BlendMode::Normal ? below + (source - below) * alpha : below + source * alpha;
     const Channels rounded = result + 0.5f;
@@ -191,9 +195,10 @@ inline void BlendLanes(std::array<Pixel, 8>& pixels, const EightBlends* steps, i
 #endif
 }
 
-// Whether `Blend` leaves a pixel of this alpha alone.
-[[gnu::always_inline]] inline bool IsFaint(float alpha) {
-    return alpha < 1 / 512.0f;
+[[gnu::always_inline]] inline void Blend(Pixel& target, Channels source, BlendMode mode) {
+    if (Recording && !IsFaint(source[3] / 255)) [[unlikely]]
+        Recording->Note(target, source, mode);
+    BlendWithoutNoting(target, source, mode);
 }
 
 // The first pixel whose centre is at or past `edge`, so that neighbouring triangles share no pixel: the value of
@@ -355,6 +360,9 @@ bool PairsPixels();
 // The shaded loop's steps for two pixels at once. Returns how many pixels from the start it painted.
 [[gnu::target("avx2")]] int ShadeInPairs(Pixel* pixels, int count, int firstColumn, float cornerX,
                                          const Plane<Channels>& tints, Channels down, BlendMode mode);
+// The shaded loop's steps for eight pixels at once, the row's pixels `dy` below the triangle's first corner.
+[[gnu::target("avx2")]] void ShadeInEights(Pixel* pixels, int count, int firstColumn, float cornerX,
+                                           const Plane<Channels>& tints, float dy, BlendMode mode);
 // `PaintRow` of `PaintUprightPixel` and of `PaintTurnedPixel`, eight pixels at a time.
 [[gnu::target("avx2")]] std::int64_t PaintUprightRowInEights(const UprightRow& span);
 [[gnu::target("avx2")]] std::int64_t PaintTurnedRowInEights(const TurnedRow& span);

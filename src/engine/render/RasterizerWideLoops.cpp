@@ -107,12 +107,15 @@ struct EightTints {
             Corner[c] = _mm256_set1_ps(tint[c]);
     }
 
-    // Channel `c` of the tint at eight pixels `dx` across from the triangle's first corner, over their texels' as
-    // `PaintTurnedPixel` tints them.
+    // Channel `c` of the tint at eight pixels `dx` across from the triangle's first corner, `Plane::At`'s sum.
+    [[gnu::target("avx2"), gnu::always_inline]] inline __m256 At(std::size_t c, __m256 dx) const {
+        return _mm256_add_ps(_mm256_add_ps(Corner[c], _mm256_mul_ps(Across[c], dx)), Down[c]);
+    }
+
+    // The tint's channel `c` over their texels' as `PaintTurnedPixel` tints them.
     template <bool IsEven>
     [[gnu::target("avx2"), gnu::always_inline]] inline __m256 Over(std::size_t c, __m256 dx, __m256 texel) const {
-        const __m256 tint =
-            IsEven ? Corner[c] : _mm256_add_ps(_mm256_add_ps(Corner[c], _mm256_mul_ps(Across[c], dx)), Down[c]);
+        const __m256 tint = IsEven ? Corner[c] : At(c, dx);
         return _mm256_mul_ps(tint, _mm256_mul_ps(texel, _mm256_set1_ps(1 / 255.0f)));
     }
 };
@@ -332,6 +335,40 @@ bool PairsPixels() {
 
 namespace {
 
+// `ShadeInEights` in one blend mode.
+template <BlendMode Mode>
+[[gnu::target("avx2")]] void ShadeEights(Pixel* pixels, int count, int firstColumn, float cornerX,
+                                         const EightTints& tints) {
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i alphas = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    const __m256 half = _mm256_set1_ps(0.5f), corner = _mm256_set1_ps(cornerX);
+    for (int i = 0; i < count; i += 8) {
+        const int rest = count - i;
+        const __m256i inRow = _mm256_cmpgt_epi32(_mm256_set1_epi32(rest), lanes);
+        const __m256 dx = _mm256_sub_ps(
+            _mm256_add_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(firstColumn + i), lanes)), half),
+            corner);
+        // `Blend`'s alpha, and its test for a faint one, which a NaN passes.
+        const __m256 alpha = _mm256_div_ps(tints.At(3, dx), _mm256_set1_ps(255.0f));
+        const __m256i paints =
+            _mm256_and_si256(inRow, _mm256_castps_si256(_mm256_cmp_ps(alpha, _mm256_set1_ps(1 / 512.0f), _CMP_NLT_UQ)));
+        if (_mm256_testz_si256(paints, paints))
+            continue;
+        int* const words = reinterpret_cast<int*>(pixels + i);
+        const __m256i below = rest >= 8 ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(words))
+                                        : _mm256_maskload_epi32(words, inRow);
+        const __m256i blended =
+            _mm256_or_si256(_mm256_or_si256(alphas, BlendedChannel<0, Mode>(below, tints.At(0, dx), alpha)),
+                            _mm256_or_si256(BlendedChannel<8, Mode>(below, tints.At(1, dx), alpha),
+                                            BlendedChannel<16, Mode>(below, tints.At(2, dx), alpha)));
+        const __m256i written = _mm256_blendv_epi8(below, blended, paints);
+        if (rest >= 8)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(words), written);
+        else
+            _mm256_maskstore_epi32(words, inRow, written);
+    }
+}
+
 // `PaintTurnedRowInEights` in one blend mode, tinted the same all over or not.
 template <BlendMode Mode, bool IsEven>
 [[gnu::target("avx2")]] std::int64_t PaintTurnedEights(const TurnedRow& span) {
@@ -500,6 +537,18 @@ template <BlendMode Mode>
 }
 
 }  // namespace
+
+// The shaded loop's steps for eight pixels at once, a channel to a vector and a pixel to a lane: the smooth edges of
+// the lobby's rounded shapes and its fades are such spans, and two pixels at a time they were a quarter of a page's
+// painting.
+[[gnu::target("avx2")]] void ShadeInEights(Pixel* pixels, int count, int firstColumn, float cornerX,
+                                           const Plane<Channels>& tints, float dy, BlendMode mode) {
+    const EightTints eight(tints, dy);
+    if (mode == BlendMode::Normal)
+        ShadeEights<BlendMode::Normal>(pixels, count, firstColumn, cornerX, eight);
+    else
+        ShadeEights<BlendMode::Additive>(pixels, count, firstColumn, cornerX, eight);
+}
 
 // The steps of `PaintUprightPixel` for eight pixels at once, a channel to a vector and a pixel to a lane, each lane
 // rounded as that one rounds it. The logos drifting over the shop, the icons and a standing hero are such pictures,

@@ -266,8 +266,8 @@ TEST(RasterizerTest, TheFastestLoopsPaintTheBytesOfThePortableOnes) {
 }
 
 // Translucent plain colour of one tint, a pixel to many wide so that every length of a row's end is met, plain colour
-// whose tint changes over each triangle down to clear and to the faintest, and gradients from the top down, in both
-// blend modes.
+// whose tint changes over each triangle down to clear and to the faintest, in and out of a clip, and gradients from
+// the top down, in both blend modes.
 TEST(RasterizerTest, TheFastestLoopsPaintTheBytesOfThePortableOnesInPlainColour) {
     Random random(12);
     const auto ground = NoisyGround(random);
@@ -281,14 +281,21 @@ TEST(RasterizerTest, TheFastestLoopsPaintTheBytesOfThePortableOnesInPlainColour)
             tint = tint.WithAlpha(1);
         list.AddRect(box, tint, rect % 2 == 0 ? BlendMode::Normal : BlendMode::Additive);
     }
-    for (int mesh = 0; mesh < 60; ++mesh) {
+    for (int mesh = 0; mesh < 120; ++mesh) {
         std::array<MeshVertex, 3> corners;
         for (MeshVertex& corner : corners) {
             corner.Position = {random.Range(-600.0f, 600.0f), random.Range(-1000.0f, 1000.0f)};
             corner.Tint = random.Range(0, 4) == 0 ? RandomTint(random).WithAlpha(0) : RandomTint(random);
         }
+        // Some in a clip, whose edge cuts their rows anywhere.
+        const bool isClipped = mesh % 5 == 2;
+        if (isClipped)
+            list.PushClip({random.Range(-500.0f, 0.0f), random.Range(-900.0f, 0.0f), random.Range(30.0f, 600.0f),
+                           random.Range(30.0f, 900.0f)});
         const std::array indices{0, 1, 2};
         list.AddMesh({}, corners, indices, mesh % 2 == 0 ? BlendMode::Normal : BlendMode::Additive);
+        if (isClipped)
+            list.PopClip();
     }
     // Gradients from the top down, one of them from clear.
     for (int gradient = 0; gradient < 20; ++gradient) {
