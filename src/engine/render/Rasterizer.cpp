@@ -446,9 +446,16 @@ void ShareMarks::Mark(const PaintedList& list, int shares, const FrameDamage& da
     if (_shares != shares)
         _shareOfBand.clear();
     _shares = shares;
-    Reaching.resize(static_cast<std::size_t>(shares));
-    for (std::vector<ShareReach>& reaching : Reaching)
-        reaching.clear();
+    const std::size_t triangles = list.Indices.size() / 3;
+    if (_reaching.size() != static_cast<std::size_t>(shares) || _room < triangles) {
+        _room = std::max(triangles, _room);
+        _reaching.clear();
+        for (int share = 0; share < shares; ++share)
+            _reaching.push_back(std::make_unique_for_overwrite<ShareReach[]>(_room));
+    }
+    std::array<ShareReach*, MostShares> next;
+    for (std::size_t share = 0; share < static_cast<std::size_t>(shares); ++share)
+        next[share] = _reaching[share].get();
     const DamagedTiles tiles(damage);
     std::uint32_t firstTriangle = 0;
     for (std::size_t index = 0; index < batches.size(); ++index) {
@@ -478,15 +485,17 @@ void ShareMarks::Mark(const PaintedList& list, int shares, const FrameDamage& da
             const std::uint32_t counted = firstTriangle - batchTriangles + triangle;
             // A triangle taller than a round of the shares reaches every share once, at its first band there.
             const int reached = std::min(lastBand - firstBand + 1, shares);
-            int share = _shareOfBand[static_cast<std::size_t>(firstBand)];
-            Reaching[static_cast<std::size_t>(share)].push_back({.Triangle = counted, .Rows = {first, end}});
+            std::size_t share = _shareOfBand[static_cast<std::size_t>(firstBand)];
+            *next[share]++ = {.Triangle = counted, .Rows = {first, end}};
             for (int band = firstBand + 1; band < firstBand + reached; ++band) {
-                share = share + 1 == shares ? 0 : share + 1;
-                Reaching[static_cast<std::size_t>(share)].push_back(
-                    {.Triangle = counted, .Rows = {band * RowShare::BandRows, end}});
+                share = share + 1 == static_cast<std::size_t>(shares) ? 0 : share + 1;
+                *next[share]++ = {.Triangle = counted, .Rows = {band * RowShare::BandRows, end}};
             }
         }
     }
+    _marked.resize(static_cast<std::size_t>(shares));
+    for (std::size_t share = 0; share < static_cast<std::size_t>(shares); ++share)
+        _marked[share] = static_cast<std::size_t>(next[share] - _reaching[share].get());
 }
 
 void DrawShare(const PaintedList& list, Bitmap& frame, const RowShare& rows, const FrameDamage& damage,
@@ -501,9 +510,7 @@ void DrawShare(const PaintedList& list, Bitmap& frame, const RowShare& rows, con
     const auto vertices = list.Vertices;
     const auto batches = list.Batches;
     // With marks, this share's triangles through the whole list, of which `next` is the first not yet reached.
-    const std::span<const ShareReach> reaching =
-        marks ? std::span<const ShareReach>(marks->Reaching[static_cast<std::size_t>(rows.Share)])
-              : std::span<const ShareReach>{};
+    const std::span<const ShareReach> reaching = marks ? marks->Reaching(rows.Share) : std::span<const ShareReach>{};
     std::size_t next = 0;
     // Made for the first batch that is walked triangle by triangle.
     std::optional<DamagedTiles> tiles;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -44,7 +45,7 @@ struct RowShare {
 
 // The rows of a triangle that a painter draws: from the first in its share to the triangle's end.
 struct RowSpan {
-    int First = 0, End = 0;
+    int First, End;
 };
 
 // A frame as it stood after its first batches, painted in order from black: where a frame's list begins with the
@@ -57,7 +58,7 @@ struct FrameStart {
 // A triangle of a list, counted through all its batches, and the rows of it that one share paints: from its first row
 // in the share to the triangle's end.
 struct ShareReach {
-    std::uint32_t Triangle = 0;
+    std::uint32_t Triangle;
     RowSpan Rows;
 };
 
@@ -66,17 +67,25 @@ struct ShareReach {
 struct ShareMarks {
     // More shares than this are dealt out without marks.
     static constexpr int MostShares = 64;
-    // Per share, in order.
-    std::vector<std::vector<ShareReach>> Reaching;
 
     // The batches before `firstBatch` are not painted, so they get no mark.
     void Mark(const PaintedList& list, int shares, const FrameDamage& damage,
               std::span<const DrawList::PixelRect> boxes, int firstBatch);
+    // Those of a share, in order.
+    std::span<const ShareReach> Reaching(int share) const {
+        return {_reaching[static_cast<std::size_t>(share)].get(), _marked[static_cast<std::size_t>(share)]};
+    }
 
 private:
     // The share of each band of rows, for this many shares.
     std::vector<std::uint8_t> _shareOfBand;
     int _shares = 0;
+    // A share's marks are written from the front of a buffer of its own, as long as the list has triangles, which
+    // reach a share once at most: nearly every triangle of a frame painted whole is marked, so they are written
+    // through cursors, and the buffers are left unwritten until a frame marks that far.
+    std::size_t _room = 0;
+    std::vector<std::unique_ptr<ShareReach[]>> _reaching;
+    std::vector<std::size_t> _marked;
 };
 
 // What a painter is to paint into a frame it keeps. `Marks`, where given, tells which triangles reach its rows at all.
