@@ -248,7 +248,10 @@ int SoftwarePainters() {
 
 // The pixels of `area` of the frame in the byte order of a window surface of the screen's usual kind, blue first,
 // where SDL's general conversion would take several times as long on the main thread, in every frame.
-void CopyWithRedAndBlueSwapped(const Bitmap& frame, const DrawList::PixelRect& area, std::uint8_t* surface, int pitch) {
+// Out of line: inlined into the loop over the boxes of a change, its row loop lost its registers to that loop's and
+// handing over the main page's frames took a fifth longer.
+[[gnu::noinline]] void CopyWithRedAndBlueSwapped(const Bitmap& frame, const DrawList::PixelRect& area,
+                                                 std::uint8_t* surface, int pitch) {
     const auto swapped = [](std::uint32_t pixel) {
         return (pixel & 0xff00ff00u) | (pixel >> 16 & 0xffu) | (pixel & 0xffu) << 16;
     };

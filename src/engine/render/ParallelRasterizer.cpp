@@ -478,6 +478,10 @@ const Bitmap& ParallelRasterizer::Draw(const DrawList& list) {
                 ? moved
                 : DrawList::PixelRect{std::min(bounds.Left, moved.Left), std::min(bounds.Top, moved.Top),
                                       std::max(bounds.Right, moved.Right), std::max(bounds.Bottom, moved.Bottom)};
+    } else if (!damage.IsWhole) {
+        // The main page's hero, its side buttons' badges and the navigation bar's change a few tiles each, far
+        // apart: the box round them is most of the frame, copied and handed to the display for some 26,000 pixels.
+        ChangeBoxes(damage, output.OutputHeight, _lastChangeBoxes);
     }
     if (frame.Width() != output.OutputWidth || frame.Height() != output.OutputHeight)
         frame = Bitmap(output.OutputWidth, output.OutputHeight);

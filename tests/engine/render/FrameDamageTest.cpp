@@ -294,6 +294,64 @@ TEST(FrameDamageTest, ADamageThatFewTrianglesReachIsPaintedByTheCallingThreadAlo
     }
 }
 
+// A still page whose badges pulse in two corners and whose figure idles in the middle hands the window the boxes of
+// the tiles that changed, not the one box round them, which is most of the frame: every pixel that differs from the
+// frame before lies in one of them, by one thread and shared out alike.
+TEST(FrameDamageTest, TheWindowIsHandedTheBoxesOfTheTilesThatChangedFarApart) {
+    const Viewport size{270, 480};
+    const auto listOf = [&](int frame) {
+        DrawList list(size);
+        list.AddRect({-540, -960, 1080, 1920}, Color::FromHex(0x1a1440));
+        for (int card = 0; card < 6; ++card)
+            list.AddRoundedRect({-480.0f + 160 * static_cast<float>(card), -200, 140, 400}, 30,
+                                Color{0.3f, 0.2f, 0.5f, 1}, Color{0.2f, 0.1f, 0.4f, 1});
+        const float pulse = 0.5f + 0.4f * std::sin(0.7f * static_cast<float>(frame));
+        list.AddRoundedRect({-500, 820, 90, 90}, 45, Color{1, 0.2f, 0.2f, pulse}, Color{1, 0.4f, 0.2f, pulse});
+        list.AddRoundedRect({410, -910, 90, 90}, 45, Color{1, 0.2f, 0.2f, pulse}, Color{1, 0.4f, 0.2f, pulse});
+        // Under a pile of faint outlines four painters share the figure's tiles out.
+        for (int outline = 0; outline < 300; ++outline)
+            list.AddRoundedOutline({-300.0f + static_cast<float>(outline % 20), -340, 600, 680}, 40, 3,
+                                   Color{1, 1, 1, 0.02f});
+        list.AddRect({-260.0f + 3 * static_cast<float>(frame % 4), -320, 520, 640}, Color{0.2f, pulse, 0.7f, 0.9f});
+        return list;
+    };
+    std::atomic<int> sharesTaken = 0;
+    ParallelRasterizer one(1), four(4, [&](int) { ++sharesTaken; });
+    for (ParallelRasterizer* painters : {&one, &four}) {
+        Bitmap last;
+        std::int64_t boxed = 0, round = 0;
+        for (int frame = 0; frame < 8; ++frame) {
+            const DrawList list = listOf(frame);
+            const Bitmap& shown = painters->Draw(list);
+            ASSERT_TRUE(std::ranges::equal(shown.Pixels(), Rasterize(list).Pixels())) << "frame " << frame;
+            if (frame > 0) {
+                ASSERT_TRUE(painters->LastChange().has_value()) << "frame " << frame;
+                const DrawList::PixelRect& change = *painters->LastChange();
+                const std::vector<DrawList::PixelRect>& boxes = painters->LastChangeBoxes();
+                ASSERT_FALSE(boxes.empty()) << "frame " << frame;
+                round += std::int64_t{change.Right - change.Left} * (change.Bottom - change.Top);
+                for (const DrawList::PixelRect& box : boxes) {
+                    EXPECT_TRUE(box.Left >= change.Left && box.Right <= change.Right && box.Top >= change.Top &&
+                                box.Bottom <= change.Bottom);
+                    boxed += std::int64_t{box.Right - box.Left} * (box.Bottom - box.Top);
+                }
+                for (int y = 0; y < size.OutputHeight; ++y)
+                    for (int x = 0; x < size.OutputWidth; ++x) {
+                        const bool isBoxed = std::ranges::any_of(boxes, [&](const DrawList::PixelRect& box) {
+                            return x >= box.Left && x < box.Right && y >= box.Top && y < box.Bottom;
+                        });
+                        ASSERT_TRUE(isBoxed || shown.At(x, y) == last.At(x, y))
+                            << "frame " << frame << " at " << x << ", " << y;
+                    }
+            }
+            last = shown;
+        }
+        // The badges' few tiles and the figure's, some 30,000 pixels, against nearly all of the frame round them.
+        EXPECT_LT(boxed * 2, round);
+    }
+    EXPECT_GT(sharesTaken, 0) << "shared out";
+}
+
 // A page of rounded cards, whose smooth edges are thousands of triangles a pixel or two wide, is painted whole under
 // a popup that grows over it, in pieces while a shape or a few bob on it, by one thread alone and shared out to the
 // painters, and whole again as the popup shrinks away: each frame is the whole painting.
