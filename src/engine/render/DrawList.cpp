@@ -7,6 +7,11 @@
 #include <cstring>
 #include <limits>
 #include <numbers>
+#include <span>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "base/Math.h"
 
@@ -14,6 +19,24 @@ namespace Engine {
 namespace {
 
 constexpr std::array QuadIndices{0, 1, 2, 0, 2, 3};
+
+// Appends `from`'s indices, each moved on by `offset`, four at a time: a still page adds some 150,000 indices a frame
+// from its kept shapes, and one at a time that loop's cost swung by half with where the code happened to lie.
+void AppendOffset(std::vector<int>& to, std::span<const int> from, int offset) {
+    const std::size_t first = to.size();
+    to.resize(first + from.size());
+    int* const target = to.data() + first;
+    std::size_t at = 0;
+#ifdef __SSE2__
+    const __m128i by = _mm_set1_epi32(offset);
+    for (; at + 4 <= from.size(); at += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from.data() + at));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + at), _mm_add_epi32(four, by));
+    }
+#endif
+    for (; at < from.size(); ++at)
+        target[at] = from[at] + offset;
+}
 
 std::uint8_t ToByte(float value) {
     return static_cast<std::uint8_t>(value > 0 ? std::min(value, 1.0f) * 255 + 0.5f : 0);
@@ -431,8 +454,7 @@ void DrawList::AddMesh(const TextureRegion& region, std::span<const MeshVertex> 
     BatchFor(region.Source, blend).IndexCount += static_cast<int>(kept.size());
     if (region.Source)
         region.Source->CountDrawn(region);
-    for (int index : kept)
-        _indices.push_back(firstVertex + index);
+    AppendOffset(_indices, kept, firstVertex);
 }
 
 void DrawList::AddRecorded(std::shared_ptr<const Recording> recording) {
@@ -463,9 +485,7 @@ void DrawList::AddRecorded(std::shared_ptr<const Recording> recording) {
     std::memcpy(_vertices.data() + firstVertex, recording->Vertices.data(),
                 recording->Vertices.size() * sizeof(Vertex));
     BatchFor(nullptr, BlendMode::Normal).IndexCount += static_cast<int>(recording->Indices.size());
-    _indices.insert(_indices.end(), recording->Indices.begin(), recording->Indices.end());
-    for (int& index : std::span(_indices).subspan(static_cast<std::size_t>(firstIndex)))
-        index += firstVertex;
+    AppendOffset(_indices, recording->Indices, firstVertex);
     _replays.push_back({std::move(recording), firstVertex, firstIndex});
 }
 
