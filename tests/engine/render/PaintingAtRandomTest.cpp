@@ -8,6 +8,7 @@
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/Math.h"
@@ -38,6 +39,29 @@ Bitmap Spot(int size, std::uint8_t red) {
 bool IsSame(const Bitmap& one, const Bitmap& other) {
     return one.Pixels().size() == other.Pixels().size() &&
            std::memcmp(one.Pixels().data(), other.Pixels().data(), one.Pixels().size_bytes()) == 0;
+}
+
+// How many pixels that differ between the frames `before` and `now` lie outside what the painters said changed: the
+// window hands over only that, so each such pixel would stay as it was on the screen.
+int ChangedOutside(const Bitmap& before, const Bitmap& now, const ParallelRasterizer& painters) {
+    const std::optional<DrawList::PixelRect>& change = painters.LastChange();
+    if (!change || before.Width() != now.Width() || before.Height() != now.Height())
+        return 0;
+    const std::vector<DrawList::PixelRect>& boxes = painters.LastChangeBoxes();
+    const auto isIn = [](const DrawList::PixelRect& box, int x, int y) {
+        return x >= box.Left && x < box.Right && y >= box.Top && y < box.Bottom;
+    };
+    int outside = 0;
+    for (int y = 0; y < now.Height(); ++y) {
+        if (std::memcmp(&before.At(0, y), &now.At(0, y), sizeof(Pixel) * static_cast<std::size_t>(now.Width())) == 0)
+            continue;
+        for (int x = 0; x < now.Width(); ++x)
+            if (std::memcmp(&before.At(x, y), &now.At(x, y), sizeof(Pixel)) != 0 &&
+                (!isIn(*change, x, y) ||
+                 (!boxes.empty() && std::ranges::none_of(boxes, [&](const auto& box) { return isIn(box, x, y); }))))
+                ++outside;
+    }
+    return outside;
 }
 
 struct Card {
@@ -227,8 +251,9 @@ struct Scene {
 // Every frame of a page whose parts change at random, drawn through a list that foresees what its panels hide as a
 // window's does, and painted from what was kept of the frames before (the kept start, what lies under the popup and
 // its dimmer, a scrolled list's moved rows, the still cards over the drift, the shares painted again as a painter is
-// held back), on one painter, three and seven, is the whole painting of a fresh list of the same frame; and the
-// portable loops paint the fastest loops' bytes.
+// held back), on one painter, three and seven, is the whole painting of a fresh list of the same frame, and differs
+// from the frame before only where the painters tell the window it changed; and the portable loops paint the fastest
+// loops' bytes.
 TEST(PaintingAtRandomTest, EveryFramePaintedFromWhatWasKeptIsTheWholePainting) {
     for (const unsigned seed : {301u, 302u, 303u}) {
         SCOPED_TRACE(seed);
@@ -239,6 +264,8 @@ TEST(PaintingAtRandomTest, EveryFramePaintedFromWhatWasKeptIsTheWholePainting) {
         DrawList foreseeing(scene.Size);
         foreseeing.ForeseesHiding = true;
         PaintCount kept;
+        // The frame before, as every painter painted it.
+        Bitmap last;
         for (int frame = 0; frame < 150; ++frame) {
             // Of every 60 frames, 20 drifting, long enough for the still cards over the drift to be kept, and 10
             // scrolling.
@@ -268,8 +295,11 @@ TEST(PaintingAtRandomTest, EveryFramePaintedFromWhatWasKeptIsTheWholePainting) {
                            << " painters, first off at pixel "
                            << (std::ranges::mismatch(painted.Pixels(), expected.Pixels()).in1 -
                                painted.Pixels().begin());
+                ASSERT_EQ(ChangedOutside(last, expected, *painters), 0)
+                    << "frame " << frame << ", pixels changed where the window is not handed them";
                 kept += painters->LastPaint();
             }
+            last = expected;
         }
         // Each way of keeping was taken.
         EXPECT_GT(kept.KeptBatches + kept.UnderlayPixels, 0);
