@@ -272,6 +272,15 @@ struct HuntState {
     float FirstAlpha = 1;
 };
 
+// The hunts' page: its ground, a picture bobbing at the top, twenty cards and a band across the middle.
+void DrawHuntedPage(DrawList& list, const PopupOverPage& page, int frame, Color band) {
+    list.AddRect({-540, -960, 1080, 1920}, Color::FromHex(0x1c1838));
+    list.AddSprite(page.Balls[0], {-60.0f + 4 * static_cast<float>(frame % 5), 780, 100, 50});
+    for (std::size_t i = 0; i < 20; ++i)
+        list.AddRect(page.Cards[i].Box, page.Cards[i].Tint);
+    list.AddRect({-540, -300, 1080, 600}, band);
+}
+
 struct Hunt {
     // Whether each popup lies over its dimmer apart, as a blocking layer draws it.
     bool IsDimmerApart = false;
@@ -287,11 +296,7 @@ struct Hunt {
                                 [kind] { return Ball(21 + 2 * kind, static_cast<std::uint8_t>(30 * kind)); });
         }
         DrawList list(state.Size);
-        list.AddRect({-540, -960, 1080, 1920}, Color::FromHex(0x1c1838));
-        list.AddSprite(Page.Balls[0], {-60.0f + 4 * static_cast<float>(Frame % 5), 780, 100, 50});
-        for (std::size_t i = 0; i < 20; ++i)
-            list.AddRect(Page.Cards[i].Box, Page.Cards[i].Tint);
-        list.AddRect({-540, -300, 1080, 600}, state.Band);
+        DrawHuntedPage(list, Page, Frame, state.Band);
         list.AddSprite(Page.Balls[1], {-50, -50, 100, 100});
         if (state.HasScrolled) {
             list.PushClip({-300, -200, 600, 400});
@@ -637,11 +642,7 @@ TEST(UnderlayTest, ADimmedPageKeptAtRandomIsTheWholePainting) {
     } s;
     const auto build = [&](int frame) {
         DrawList list(page.Size);
-        list.AddRect({-540, -960, 1080, 1920}, Color::FromHex(0x1c1838));
-        list.AddSprite(page.Balls[0], {-60.0f + 4 * static_cast<float>(frame % 5), 780, 100, 50});
-        for (std::size_t i = 0; i < 20; ++i)
-            list.AddRect(page.Cards[i].Box, page.Cards[i].Tint);
-        list.AddRect({-540, -300, 1080, 600}, s.Band);
+        DrawHuntedPage(list, page, frame, s.Band);
         const auto popup = [&](float scale, Vec2 at, Color face) {
             if (scale <= 0 || s.IsOverEmpty)
                 return;
