@@ -279,16 +279,19 @@ bool FrameMemory::MarkOverShifted(int before, int now, const Shift& shift) {
     return mark(_last, before, takenFrom, shift.Rows) && mark(_now, now, shift.Region, 0);
 }
 
-// A batch that draws as before, with as many triangles, changed only where its triangles differ: a timer's digit in a
-// batch of all the page's text.
+// A batch that draws as before, changed only where its triangles differ: a timer's digit in a batch of all the page's
+// text, or a badge that pulses in the batch of all the page's shapes, its rounded face coming with more or fewer
+// triangles as it grows and shrinks.
 void FrameMemory::AddChangedTriangles(int batch) {
     const BatchKey& before = _last.Batches[static_cast<std::size_t>(batch)];
     const BatchKey& now = _now.Batches[static_cast<std::size_t>(batch)];
-    if (!before.DrawsLike(now) || before.IndexCount != now.IndexCount) {
+    if (!before.DrawsLike(now)) {
         _stillPart.Changed.push_back(_last.Boxes[static_cast<std::size_t>(batch)]);
         _stillPart.Changed.push_back(_now.Boxes[static_cast<std::size_t>(batch)]);
         return;
     }
+    if (before.IndexCount != now.IndexCount)
+        return AddUnpaired(before, now, _stillPart.Changed);
     for (int triangle = 0; triangle < now.IndexCount / 3; ++triangle) {
         const int beforeTriangle = before.FirstIndex / 3 + triangle, nowTriangle = now.FirstIndex / 3 + triangle;
         if (IsSame(beforeTriangle, nowTriangle))

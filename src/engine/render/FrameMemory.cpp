@@ -373,6 +373,43 @@ bool FrameMemory::DamageRest(int before, int beforeEnd, int now, int nowEnd, con
     return true;
 }
 
+void FrameMemory::AddUnpaired(const BatchKey& one, const BatchKey& other,
+                              std::vector<DrawList::PixelRect>& boxes) const {
+    int before = one.FirstIndex / 3, now = other.FirstIndex / 3;
+    int beforeEnd = before + one.IndexCount / 3, nowEnd = now + other.IndexCount / 3;
+    // What both end with alike is passed over first, so that one shape of another count leaves nothing else unpaired.
+    while (before < beforeEnd && now < nowEnd && IsSame(beforeEnd - 1, nowEnd - 1)) {
+        --beforeEnd;
+        --nowEnd;
+    }
+    const auto unpaired = [&](const Frame& frame, int triangle, const DrawList::PixelRect& clip) {
+        boxes.push_back(TriangleBox(frame.Corners(triangle), clip));
+    };
+    while (before < beforeEnd && now < nowEnd) {
+        if (IsSame(before, now)) {
+            ++before;
+            ++now;
+            continue;
+        }
+        const int inserted = FindAhead(now, nowEnd, LookAhead, [&](int at) { return IsSame(before, at); });
+        const int removed = FindAhead(before, beforeEnd, LookAhead, [&](int at) { return IsSame(at, now); });
+        if (inserted && (!removed || inserted <= removed)) {
+            for (const int end = now + inserted; now < end; ++now)
+                unpaired(_now, now, other.Clip);
+        } else if (removed) {
+            for (const int end = before + removed; before < end; ++before)
+                unpaired(_last, before, one.Clip);
+        } else {
+            unpaired(_last, before++, one.Clip);
+            unpaired(_now, now++, other.Clip);
+        }
+    }
+    for (; before < beforeEnd; ++before)
+        unpaired(_last, before, one.Clip);
+    for (; now < nowEnd; ++now)
+        unpaired(_now, now, other.Clip);
+}
+
 // Pairs the triangles of a scrolled list's batches under the shift, looking ahead for those inserted or removed.
 bool FrameMemory::MatchShiftedTriangles(int before, int beforeEnd, int now, int nowEnd, const Shift& shift) {
     const auto same = [&](int one, int other) { return IsShifted(one, other, shift); };

@@ -242,6 +242,10 @@ private:
     // With the tiles that the list's damage marks, where it has them, or else finding what the first batches moved.
     void FindStillPart(const TileMask* damaged = nullptr);
     void AddChangedTriangles(int batch);
+    // Adds the boxes of the triangles of two batches that draw alike, `one` of the last frame and `other` of this
+    // one, that are not paired with the same triangle in the other, pairing them in order and looking ahead where
+    // the two part.
+    void AddUnpaired(const BatchKey& one, const BatchKey& other, std::vector<DrawList::PixelRect>& boxes) const;
 
     Frame _last;
     Frame _now;

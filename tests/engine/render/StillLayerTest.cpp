@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <string>
@@ -57,6 +58,9 @@ struct Page {
     // Which of the glyphs the timer's last digit shows.
     int Digit = 4;
     bool HasBadge = false;
+    // The radius of a round badge on the first card, none at 0: drawn in one batch with the card over the frame's
+    // edge, it comes with more or fewer triangles as it grows and shrinks.
+    float BadgeRadius = 0;
     // The first card's fill, lighter once it is bought.
     bool IsFirstCardBought = false;
 
@@ -74,6 +78,11 @@ struct Page {
 // The shop's page in small: an opaque backdrop, four tiles of a pattern drifting over it, and in front, in a clip that
 // ends inside the frame, cards with soft shadows of stacked faint rings, a translucent panel, a glow added over it, a
 // title of glyphs straight over the tiles and a timer; a card over the frame's edge; a badge that comes and goes.
+// The round badge on the first card's corner, its box growing with its radius.
+Rect BadgeBox(const Page& page) {
+    return Rect{-40, -180, 0, 0}.Expanded(page.BadgeRadius);
+}
+
 // The page's opaque backdrop and its drifting tiles.
 void DrawDrift(DrawList& list, const Page& page, const Texture& pattern) {
     list.AddRect({-540, -960, 1080, 1920}, Color::FromHex(0x1a1440));
@@ -102,6 +111,8 @@ void DrawPage(DrawList& list, const Page& page, const Texture& pattern, const st
                        {150.0f + digit * 60, -520, 50, 50});
     list.PopClip();
     list.AddRoundedRect({380, -900, 400, 300}, 50, Color::FromHex(0x805020), Color::FromHex(0x603010));
+    if (page.BadgeRadius > 0)
+        list.AddRoundedRect(BadgeBox(page), page.BadgeRadius, Color::FromHex(0xe03040), Color::FromHex(0xa02030));
     if (page.HasBadge)
         list.AddSprite(glyphs[4], {260, -560, 60, 60});
 }
@@ -457,6 +468,48 @@ TEST(StillLayerTest, AForgottenLayerLetsGoOfTheBlendsItNoted) {
     EXPECT_TRUE(std::ranges::equal(painters.Draw(standing).Pixels(), Rasterize(standing).Pixels()));
     EXPECT_EQ(painters.LastPaint().StillBatches, 0);
     EXPECT_LT(HeapInUse() + 512 * 1024, withLayer);
+}
+
+// A round badge pulses on a card's corner, in one batch with a card far from it, as the shop's red dots do with the
+// navigation bar's buttons: its face comes with more or fewer triangles as it grows and shrinks, yet only the tiles
+// round it change in the layer, which stays laid over, byte for byte the whole painting.
+TEST(StillLayerTest, ABadgePulsingAmongTheCardsChangesOnlyItsOwnTilesOfTheLayer) {
+    const Art art;
+    const Viewport size{211, 375};
+    Painters painters;
+    FrameMemory memory;
+    Page page;
+    const float pixels = 211.0f / 1080;
+    int pulses = 0, lastTriangles = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        page.Drift(0.02f);
+        // From 30 to 64 units, some 6 to 12 pixels, in steps that change its corners' count now and then.
+        page.BadgeRadius = 47 + 17 * std::sin(0.45f * static_cast<float>(frame));
+        DrawList list(size);
+        DrawPage(list, page, *art.Tiles, art.Glyphs);
+        ASSERT_TRUE(painters.DrawWhole(list)) << "frame " << frame;
+        const int triangles = static_cast<int>(list.Indices().size() / 3);
+        memory.Compare(list);
+        pulses += frame > 0 && triangles != lastTriangles;
+        lastTriangles = triangles;
+        if (frame == 0)
+            continue;
+        const FrameMemory::StillPart* still = memory.StillAfterMoving();
+        ASSERT_NE(still, nullptr) << "frame " << frame;
+        // Within the badge's box at its largest, in pixels from the frame's top left, and a pixel to spare.
+        const float largest = 64 + 1 / pixels;
+        const DrawList::PixelRect around{
+            static_cast<int>((540 - 40 - largest) * pixels) - 1, static_cast<int>((960 + 180 - largest) * pixels) - 1,
+            static_cast<int>((540 - 40 + largest) * pixels) + 2, static_cast<int>((960 + 180 + largest) * pixels) + 2};
+        for (const DrawList::PixelRect& box : still->Changed)
+            ASSERT_TRUE(box.Left >= around.Left && box.Top >= around.Top && box.Right <= around.Right &&
+                        box.Bottom <= around.Bottom)
+                << "frame " << frame << ": " << box.Left << ", " << box.Top << " to " << box.Right << ", "
+                << box.Bottom;
+    }
+    EXPECT_GT(pulses, 10);
+    // Laid over from the eighteenth frame on, by one painter and by four.
+    EXPECT_EQ(painters.LaidOver, 2 * (60 - 17));
 }
 
 // Once the layer is laid over, the timer's digit changes at random, a frame or a few apart: the tiles that a change
