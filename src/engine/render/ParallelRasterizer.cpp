@@ -494,7 +494,7 @@ const Bitmap& ParallelRasterizer::Draw(const DrawList& list) {
     const FrameStart start = underlay.Pixels ? underlay : kept;
     // A still layer lets what lies under it show through where it is clear, so it goes over a start that holds what
     // lies under the overlay everywhere, not one left as it was under a panel.
-    if (DrawUnderStillLayer(frame, underlay.Pixels && _underlay->Hidden.Count() > 0 ? kept : start)) {
+    if (DrawUnderStillLayer(frame, underlay.Pixels && _underlay->Hidden.Count() > 0 ? kept : start, damage)) {
         _painted += _underlayPaint;
         return frame;
     }
@@ -566,10 +566,16 @@ bool ParallelRasterizer::IsReachedByFew(const FrameDamage& damage) const {
     return true;
 }
 
-bool ParallelRasterizer::DrawUnderStillLayer(Bitmap& frame, const FrameStart& start) {
+bool ParallelRasterizer::DrawUnderStillLayer(Bitmap& frame, const FrameStart& start, const FrameDamage& damage) {
     const bool wasShown = _isStillLayerShown;
     _isStillLayerShown = false;
     const FrameMemory::StillPart* still = _memory->StillAfterMoving();
+    // A frame that changes nothing, as one drawn again before the logos have moved, leaves the layer as it was, and
+    // the frame shown with it: painting the layer again cost sixteen frames of painting it whole and more.
+    if (!still && !damage.IsWhole && !damage.Shifted && damage.DamagedTiles == 0) {
+        _isStillLayerShown = wasShown;
+        return false;
+    }
     if (!still) {
         _stillLayer->Forget();
         _stillFrom = -1;

@@ -108,8 +108,8 @@ private:
     struct Crew;
     // Paints a list whose first batches move under a still rest: the moving part again where the kept still part
     // lets it show, and the still part laid over it. False where the list has no such parts, or the still one is
-    // new or changes too much, and the frame is to be painted as usual.
-    bool DrawUnderStillLayer(Bitmap& frame, const Raster::FrameStart& start);
+    // new or changes too much, and the frame is to be painted as usual, as it is where `damage` holds nothing.
+    bool DrawUnderStillLayer(Bitmap& frame, const Raster::FrameStart& start, const FrameDamage& damage);
     // Whether the batches from `from` to `end` of the list last compared reach enough pixels to keep.
     bool IsWorthKeeping(int from, int end) const;
     // Whether at most `FewTriangles` of the last list's triangles may reach the damage, by its runs.

@@ -462,10 +462,11 @@ TEST(StillLayerTest, AForgottenLayerLetsGoOfTheBlendsItNoted) {
     }
     ASSERT_GT(painters.LastPaint().StillBatches, 0);
     const std::size_t withLayer = HeapInUse();
-    // The drift stands for a frame, which has no still part: the cards' rings of shadow, the panel, its glow and
-    // the glyphs blend over some 20,000 of the frame's 79,125 pixels, several steps each.
-    const DrawList standing = frameOf();
-    EXPECT_TRUE(std::ranges::equal(painters.Draw(standing).Pixels(), Rasterize(standing).Pixels()));
+    // The player leaves for a page of the backdrop alone, which has no still part: the cards' rings of shadow, the
+    // panel, its glow and the glyphs blended over some 20,000 of the frame's 79,125 pixels, several steps each.
+    DrawList bare(size);
+    DrawDrift(bare, page, *art.Tiles);
+    EXPECT_TRUE(std::ranges::equal(painters.Draw(bare).Pixels(), Rasterize(bare).Pixels()));
     EXPECT_EQ(painters.LastPaint().StillBatches, 0);
     EXPECT_LT(HeapInUse() + 512 * 1024, withLayer);
 }
@@ -510,6 +511,24 @@ TEST(StillLayerTest, ABadgePulsingAmongTheCardsChangesOnlyItsOwnTilesOfTheLayer)
     EXPECT_GT(pulses, 10);
     // Laid over from the eighteenth frame on, by one painter and by four.
     EXPECT_EQ(painters.LaidOver, 2 * (60 - 17));
+}
+
+// The drift stands for a frame, as when the game draws again before the logos have moved: the layer stays as it was
+// and is laid over again in the next frame, not painted again over sixteen frames.
+TEST(StillLayerTest, AFrameThatChangesNothingKeepsTheLayer) {
+    const Art art;
+    const Viewport size{211, 375};
+    Painters painters;
+    Page page;
+    for (int frame = 0; frame < 30; ++frame) {
+        if (frame != 22)
+            page.Drift(0.02f);
+        DrawList list(size);
+        DrawPage(list, page, *art.Tiles, art.Glyphs);
+        ASSERT_TRUE(painters.DrawWhole(list)) << "frame " << frame;
+    }
+    // Laid over from the eighteenth frame on but in the frame that changed nothing, which paints nothing.
+    EXPECT_EQ(painters.LaidOver, 2 * (30 - 17 - 1));
 }
 
 // Once the layer is laid over, the timer's digit changes at random, a frame or a few apart: the tiles that a change
