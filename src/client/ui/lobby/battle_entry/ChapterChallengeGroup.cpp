@@ -188,6 +188,7 @@ const ChapterChallengeBar::Difficulty& ChapterChallengeBar::DifficultyOf(Chapter
 
 void ChapterChallengeGroup::Initialize(LobbySceneUIRoot& root, std::function<void()> scrollToSelectChallengeGroup) {
     const Shared::UserGameData& data = root.PlayerData();
+    _root = &root;
     const ModeGroupHeader header =
         AddModeGroupHeader(*this, Localize("UI_CHAPTER_CHALLENGE_NAME"), std::move(scrollToSelectChallengeGroup));
     _titleText = header.TitleText;
@@ -195,6 +196,15 @@ void ChapterChallengeGroup::Initialize(LobbySceneUIRoot& root, std::function<voi
     _pageScroll = &AddList(*this, "_pageScroll");
     _pageScroll->StretchOverParent(Insets(40, 460, 40, 210));
     _pageScroll->Content().EditChildLayout()->Spacing = 30;
+    _clearedChapterChallenges = data.ClearedChapterChallenges;
+    _clearedHighestChapter = data.ClearedHighestChapter;
+    _firstAvailableChapter = FindFirstAvailableChapter(_clearedChapterChallenges, _clearedHighestChapter);
+}
+
+void ChapterChallengeGroup::BuildChallengeBars() {
+    if (_areBarsBuilt)
+        return;
+    _areBarsBuilt = true;
     const int finalChapter = FinalChapterNumber();
     for (int number = 1; number <= finalChapter; ++number) {
         const auto* chapter = Shared::StaticDataRepository::Instance().Chapters().FindChapter(number);
@@ -203,16 +213,22 @@ void ChapterChallengeGroup::Initialize(LobbySceneUIRoot& root, std::function<voi
             continue;
         }
         auto& bar = _pageScroll->Content().AddChild<ChapterChallengeBar>(Format("ChapterChallengeBar{0}", number));
-        const ChapterChallengeType* cleared = data.ClearedChapterChallenges.Find(number);
-        bar.Initialize(root, *chapter, cleared ? std::optional(*cleared) : std::nullopt,
-                       data.ClearedHighestChapter >= number);
+        const ChapterChallengeType* cleared = _clearedChapterChallenges.Find(number);
+        bar.Initialize(*_root, *chapter, cleared ? std::optional(*cleared) : std::nullopt,
+                       _clearedHighestChapter >= number);
         bar.SetActive(false);
         _challengeBars.push_back(&bar);
     }
-    _firstAvailableChapter = FindFirstAvailableChapter(data.ClearedChapterChallenges, data.ClearedHighestChapter);
+}
+
+const std::vector<ChapterChallengeBar*>& ChapterChallengeGroup::ChallengeBars() {
+    BuildChallengeBars();
+    return _challengeBars;
 }
 
 void ChapterChallengeGroup::SetActiveChapterChallengeBar(bool active) {
+    if (active)
+        BuildChallengeBars();
     for (ChapterChallengeBar* bar : _challengeBars)
         bar->SetActive(active);
     if (active)

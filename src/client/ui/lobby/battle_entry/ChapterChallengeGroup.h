@@ -48,7 +48,8 @@ public:
     void Initialize(LobbySceneUIRoot& root, std::function<void()> scrollToSelectChallengeGroup);
     void SetActiveChapterChallengeBar(bool active);
     void ScrollTargetChapter(int targetChapterNumber);
-    const std::vector<ChapterChallengeBar*>& ChallengeBars() const { return _challengeBars; }
+    // The bars, built from the player's data as it stood when the lobby began.
+    const std::vector<ChapterChallengeBar*>& ChallengeBars();
     int FirstAvailableChapter() const { return _firstAvailableChapter; }
 
     VexelButton* _backButton = nullptr;
@@ -56,6 +57,14 @@ public:
     ScrollView* _pageScroll = nullptr;
 
 private:
+    // A bar for every chapter in service is some forty widgets and six cards, nearly eighty bars in all, which the
+    // lobby's first frame would build behind the main page; they are built when they are first shown or asked for.
+    void BuildChallengeBars();
+
+    LobbySceneUIRoot* _root = nullptr;
+    OrderedMap<int, Shared::ChapterChallengeType> _clearedChapterChallenges;
+    int _clearedHighestChapter = 0;
+    bool _areBarsBuilt = false;
     std::vector<ChapterChallengeBar*> _challengeBars;
     int _firstAvailableChapter = 1;
 };

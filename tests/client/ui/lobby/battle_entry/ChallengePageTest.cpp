@@ -193,6 +193,38 @@ TEST_F(ChallengePageTest, TheBarsShowOnlyWhileTheirGroupIsOnScreen) {
     EXPECT_FALSE(bar.IsActive());
 }
 
+// The lobby's first frame builds no bar behind the main page; the bars come when their group first shows, as the
+// player's data stood when the lobby began.
+TEST_F(ChallengePageTest, TheBarsAreBuiltWhenTheirGroupFirstShowsFromTheDataTheLobbyBeganWith) {
+    Shared::UserGameData data = Player(2);
+    data.ClearedChapterChallenges.Set(1, ChapterChallengeType::Hard);
+    ChallengePage& page = OpenChallenges(data);
+    ChapterChallengeGroup& group = page.GetChapterChallengeGroup();
+    EXPECT_EQ(group._pageScroll->Content().ChildCount(), 0);
+    Lobby->MutablePlayerData().ClearedChapterChallenges.Set(1, ChapterChallengeType::Hell);
+    Lobby->MutablePlayerData().ClearedHighestChapter = 5;
+
+    UIProbe::Tap("_chapterChallengeButton/_button");
+    Step();
+    ASSERT_EQ(group._pageScroll->Content().ChildCount(), FinalChapterNumber());
+    const ChapterChallengeBar& first = *group.ChallengeBars().front();
+    EXPECT_TRUE(first.IsActive());
+    EXPECT_EQ(first.DifficultyOf(ChapterChallengeType::Hard).State, State::Cleared);
+    EXPECT_EQ(first.DifficultyOf(ChapterChallengeType::Nightmare).State, State::Open);
+    EXPECT_EQ(group.ChallengeBars().at(2)->DifficultyOf(ChapterChallengeType::Hard).State, State::Locked);
+    EXPECT_EQ(group.FirstAvailableChapter(), 1);
+
+    // Shown again, they are the same bars.
+    Tweens::Complete(*page._challengeGroups, true);
+    UIProbe::Tap("_chapterChallengeGroup/_backButton");
+    Step();
+    Tweens::Complete(*page._challengeGroups, true);
+    UIProbe::Tap("_chapterChallengeButton/_button");
+    Step();
+    EXPECT_EQ(group._pageScroll->Content().ChildCount(), FinalChapterNumber());
+    EXPECT_EQ(group.ChallengeBars().front(), &first);
+}
+
 // Each mode's button wears its own picture and emblem, and its name sits on a band that fits the name.
 TEST_F(ChallengePageTest, EachModeButtonShowsItsPictureAndEmblem) {
     ChallengePage& page = OpenChallenges(Player(12));
