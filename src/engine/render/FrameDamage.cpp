@@ -249,9 +249,17 @@ bool FrameMemory::MarkChangedPair(int before, int now) {
 
 const FrameMemory::VisitedTriangle* FrameMemory::VisitedBefore(int triangle, const TileTriangle& of) {
     const auto& kept = _lastVisits.Triangles;
-    const auto at = std::ranges::lower_bound(kept, triangle, {}, &VisitedTriangle::Triangle);
+    auto at = kept.begin() + static_cast<std::ptrdiff_t>(std::min(_lastVisitAt, kept.size()));
+    if (at == kept.end() || at->Triangle != triangle) {
+        const auto isBefore = [](const VisitedTriangle& visited, int other) { return visited.Triangle < other; };
+        const bool isAhead = at == kept.begin() || std::prev(at)->Triangle < triangle;
+        at = isAhead ? std::lower_bound(at, kept.end(), triangle, isBefore)
+                     : std::lower_bound(kept.begin(), at, triangle, isBefore);
+    }
+    _lastVisitAt = static_cast<std::size_t>(at - kept.begin());
     if (at == kept.end() || at->Triangle != triangle)
         return nullptr;
+    ++_lastVisitAt;
     // The same bytes are the same sums, which a float's equality would not tell for a zero of either sign.
     const bool isSame = std::memcmp(at->Of.Corners.data(), of.Corners.data(), sizeof of.Corners) == 0 &&
                         at->Of.Clip == of.Clip && at->Of.Source == of.Source && at->Of.AnyWrites == of.AnyWrites &&

@@ -575,6 +575,7 @@ const FrameDamage& FrameMemory::Compare(const DrawList& list) {
     std::swap(_lastVisits, _nowVisits);
     _nowVisits.Triangles.clear();
     _nowVisits.Tiles.clear();
+    _lastVisitAt = 0;
     Remember(list);
     _nowCovers = list.OverlayCovers();
     Measure();

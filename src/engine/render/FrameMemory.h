@@ -276,6 +276,9 @@ private:
     std::vector<FlatTile> _flatTiles;
     // Of `_last` and of `_now`.
     Visits _lastVisits, _nowVisits;
+    // Where the last look into `_lastVisits` ended: the pairs come in the order of their triangles, but where a
+    // search ahead pairs them otherwise, and the next is most often the one after it.
+    std::size_t _lastVisitAt = 0;
 };
 
 }  // namespace Engine
