@@ -94,6 +94,7 @@ void FrameMemory::Remember(const DrawList& list) {
     frame.HasHashes = false;
     const std::optional<int> overlay = list.FirstOverlayBatch();
     frame.HasOverlay = overlay.has_value();
+    frame.Covers.assign(list.OverlayCovers().begin(), list.OverlayCovers().end());
     frame.Under =
         std::min(overlay.value_or(static_cast<int>(frame.Batches.size())), static_cast<int>(frame.Batches.size()));
 }
@@ -291,6 +292,16 @@ bool FrameMemory::MatchInPlace(int before, int now, int triangles) {
     return true;
 }
 
+bool FrameMemory::IsHiddenInOther(const Frame& frame, int triangle, const Frame& other) const {
+    const std::array<DrawList::Vertex, 3> corners = frame.Corners(triangle);
+    return std::ranges::any_of(other.Covers, [&](const DrawList::PixelRect& cover) {
+        return std::ranges::all_of(corners, [&](const DrawList::Vertex& corner) {
+            return corner.X >= static_cast<float>(cover.Left) && corner.X <= static_cast<float>(cover.Right) &&
+                   corner.Y >= static_cast<float>(cover.Top) && corner.Y <= static_cast<float>(cover.Bottom);
+        });
+    });
+}
+
 // Matches the triangles that both frames draw in the same order; each of the others damages the tiles it covers in
 // the frame that draws it. False when that is too much.
 bool FrameMemory::Match(int before, int beforeCount, int now, int nowCount) {
@@ -321,6 +332,19 @@ bool FrameMemory::Match(int before, int beforeCount, int now, int nowCount) {
         if (IsSame(before, now)) {
             ++before;
             ++now;
+            continue;
+        }
+        // A panel that comes, grows or shrinks leaves out of what lies under it thousands of triangles at a time,
+        // or brings them back, more than a search ahead reaches: each is passed over on its own, and the page after
+        // them is paired as before.
+        if (_isMatchingUnder && IsHiddenInOther(_last, before, _now)) {
+            if (!MarkDamaged(_last, before++))
+                return false;
+            continue;
+        }
+        if (_isMatchingUnder && IsHiddenInOther(_now, now, _last)) {
+            if (!MarkDamaged(_now, now++))
+                return false;
             continue;
         }
         // Each of the two is compared with the triangles ahead of the other.
@@ -489,7 +513,9 @@ bool FrameMemory::MatchAround(int before, int beforeEnd, int now, int nowEnd) {
     // and counted again, as any others, once what lies under is passed.
     constexpr std::uint8_t Hidden = 2;
     _tiles.MarkWhollyInside(_nowCovers, Hidden);
+    _isMatchingUnder = true;
     const bool isUnderMatched = Match(before, end.Before, now, end.Now);
+    _isMatchingUnder = false;
     std::ranges::replace(_tiles.Tiles, Hidden, std::uint8_t{0});
     _damagedTiles = _tiles.Count();
     if (!isUnderMatched)

@@ -133,6 +133,8 @@ private:
         // The batches under the list's overlay, all of them where it has none.
         int Under = 0;
         bool HasOverlay = false;
+        // The pixels that its overlay's opaque panels paint over whole: what lay under them was left out of it.
+        std::vector<DrawList::PixelRect> Covers;
 
         int TriangleCount() const { return static_cast<int>(BatchOf.size()); }
         std::array<DrawList::Vertex, 3> Corners(int triangle) const {
@@ -223,6 +225,9 @@ private:
     bool MatchInPlace(int before, int now, int triangles);
     // Matches the triangles from `before` and `now` to the ends given.
     bool Match(int before, int beforeEnd, int now, int nowEnd);
+    // While what lies under the overlays is matched: the triangle of one frame that lies wholly inside a panel's
+    // cover of the other, which left it out there or had it left out, and so has nothing to pair with.
+    bool IsHiddenInOther(const Frame& frame, int triangle, const Frame& other) const;
     bool MatchAll();
     // `Match`, but where the ends hold the place at which what lies under the two lists' overlays ends, matched
     // there in two and the damage of what lies under taken in between.
@@ -262,6 +267,7 @@ private:
     Underlay _underlay;
     // The opaque panels' pixels over the overlay of the list being compared, while it is.
     std::span<const DrawList::PixelRect> _nowCovers;
+    bool _isMatchingUnder = false;
     int _damagedTiles = 0;
     // The replays of each frame at or after the triangles that `SameReplayAt` was last asked about.
     std::size_t _lastReplay = 0, _nowReplay = 0;

@@ -141,9 +141,9 @@ TEST(UnderlayTest, APopupOpeningAndClosingOverAPageIsTheWholePaintingAndPaintsLe
         if (PaintedPixels(kept) < whole - pageAlone / 2 && kept.UnderlayPixels > 0)
             paintedLess.push_back(frame);
     }
-    // Where the panel grows from 0.48 to 0.89 and shrinks from 0.85 to 0.49, it hides or shows again so many cards
-    // that the page is painted with the frame, which keeps it again.
-    EXPECT_EQ(paintedLess, (std::vector<std::size_t>{2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 14}));
+    // Also where the panel grows from 0.48 to 0.89 and shrinks from 0.85 to 0.49, leaving out or bringing back at
+    // once the many cards that it hides: the page after them is paired with the frame before's as it was.
+    EXPECT_EQ(paintedLess, (std::vector<std::size_t>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
 }
 
 // A reveal whose backdrop covers the whole canvas hides the page and the dimmer under it, so that while it stands the
