@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <span>
 #include <thread>
@@ -122,10 +120,11 @@ struct ParallelRasterizer::Crew {
     std::atomic<int> NextShare = 0;
     std::shared_ptr<PaintersInShares> Inside = std::make_shared<PaintersInShares>();
     std::atomic<int> PaintedShares = 0;
-    std::mutex WakeMutex;
-    std::condition_variable Wake;
-    std::uint64_t FramesHandedOut = 0;
-    bool IsLeaving = false;
+    // Counts the frames handed out, and is what the painters sleep on between them. A condition variable made the
+    // calling thread wait, as it woke them, until each painter woken for the frame before had come out of its wait,
+    // which on a busy machine took milliseconds while the painters already awake painted its frame alone.
+    std::atomic<int> FramesHandedOut = 0;
+    std::atomic<bool> IsLeaving = false;
 
     PaintedList List;
     const FrameDamage* Damage = nullptr;
@@ -184,11 +183,8 @@ struct ParallelRasterizer::Crew {
         PaintedShares.store(0, std::memory_order_relaxed);
         NextShare.store(0, std::memory_order_release);
         const std::int64_t handedOut = Nanoseconds(Steady::now());
-        {
-            const std::scoped_lock lock(WakeMutex);
-            ++FramesHandedOut;
-        }
-        Wake.notify_all();
+        FramesHandedOut.fetch_add(1, std::memory_order_release);
+        FramesHandedOut.notify_all();
         Paint(0);
         return handedOut;
     }
@@ -217,14 +213,11 @@ struct ParallelRasterizer::Crew {
     }
 
     void Help(int painter) {
-        for (std::uint64_t seen = 0;;) {
-            {
-                std::unique_lock lock(WakeMutex);
-                Wake.wait(lock, [&] { return IsLeaving || FramesHandedOut != seen; });
-                if (IsLeaving)
-                    return;
-                seen = FramesHandedOut;
-            }
+        for (int seen = 0;;) {
+            FramesHandedOut.wait(seen, std::memory_order_acquire);
+            if (IsLeaving.load(std::memory_order_acquire))
+                return;
+            seen = FramesHandedOut.load(std::memory_order_acquire);
             Paint(painter);
         }
     }
@@ -306,11 +299,9 @@ ParallelRasterizer::ParallelRasterizer(int painters, std::function<void(int pain
 ParallelRasterizer::~ParallelRasterizer() {
     if (!_crew)
         return;
-    {
-        const std::scoped_lock lock(_crew->WakeMutex);
-        _crew->IsLeaving = true;
-    }
-    _crew->Wake.notify_all();
+    _crew->IsLeaving.store(true, std::memory_order_release);
+    _crew->FramesHandedOut.fetch_add(1, std::memory_order_release);
+    _crew->FramesHandedOut.notify_all();
     for (std::thread& helper : _crew->Helpers)
         helper.join();
 }

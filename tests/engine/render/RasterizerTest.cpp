@@ -2,9 +2,16 @@
 // the portable ones.
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <memory>
+#include <thread>
 #include <vector>
+
+#include <pthread.h>
+#include <signal.h>
+#include <time.h>
 
 #include "base/Random.h"
 #include "engine/render/Rasterizer.h"
@@ -66,6 +73,74 @@ TEST(RasterizerTest, ManyPaintersDrawTheSamePixelsAsOne) {
             ASSERT_TRUE(std::ranges::equal(painters->Draw(lists[which]).Pixels(), expected[which].Pixels()))
                 << "frame " << frame;
     }
+}
+
+// Holds the painter it is sent to inside its wait between frames, woken or not, until `HeldPainterLets`.
+std::atomic<bool> IsPainterHeld = false, HeldPainterLets = false;
+void HoldPainter(int) {
+    IsPainterHeld = true;
+    for (int waited = 0; !HeldPainterLets && waited < 5000; ++waited) {
+        const timespec millisecond{0, 1'000'000};
+        nanosleep(&millisecond, nullptr);
+    }
+    IsPainterHeld = false;
+}
+
+// A painter that the system has not yet let run, after it was woken for one frame or while it sleeps between frames,
+// holds neither that frame nor the next back: the calling thread hands each out and paints it without waiting for it.
+TEST(RasterizerTest, APainterHeldInItsWaitHoldsNoFrameBack) {
+#ifdef __SANITIZE_THREAD__
+    GTEST_SKIP() << "the thread sanitizer runs a signal's handler only once its thread calls into the library";
+#endif
+    std::atomic<pthread_t> helper{};
+    std::atomic<bool> hasHelped = false;
+    // The others go back to sleep after each frame while the one held is still in its wait.
+    ParallelRasterizer painters(4, [&](int painter) {
+        if (painter != 0 && !hasHelped.exchange(true))
+            helper = pthread_self();
+    });
+    const auto frame = [](float shade) {
+        DrawList list({96, 160});
+        list.AddRect({-540, -960, 1080, 1920}, Color{shade, 0.2f, 0.3f, 1});
+        for (int row = 0; row < 12; ++row)
+            list.AddRoundedRect({-500.0f + 20 * row, -900.0f + 150 * row, 600, 120}, 30, Color{0.8f, shade, 0.1f, 0.7f},
+                                Color{1, 1, 1, 0.5f});
+        return list;
+    };
+    float shade = 0;
+    for (int tries = 0; tries < 2000 && !hasHelped; ++tries) {
+        shade = shade > 0.9f ? 0.0f : shade + 0.01f;
+        painters.Draw(frame(shade));
+    }
+    ASSERT_TRUE(hasHelped) << "the other painter never took a share";
+
+    struct sigaction hold = {};
+    struct sigaction before = {};
+    hold.sa_handler = HoldPainter;
+    sigemptyset(&hold.sa_mask);
+    ASSERT_EQ(sigaction(SIGUSR1, &hold, &before), 0);
+    HeldPainterLets = false;
+    // Between frames, and then at every hand-out until it is let go.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_EQ(pthread_kill(helper, SIGUSR1), 0);
+    for (int waited = 0; !IsPainterHeld && waited < 2000; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(IsPainterHeld);
+    const auto start = std::chrono::steady_clock::now();
+    for (int drawn = 0; drawn < 8; ++drawn) {
+        shade = shade > 0.9f ? 0.0f : shade + 0.05f;
+        const DrawList list = frame(shade);
+        EXPECT_TRUE(std::ranges::equal(painters.Draw(list).Pixels(), Rasterize(list).Pixels())) << "frame " << drawn;
+    }
+    const auto took = std::chrono::steady_clock::now() - start;
+    const bool wasHeldThroughout = IsPainterHeld;
+    HeldPainterLets = true;
+    for (int waited = 0; IsPainterHeld && waited < 6000; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    sigaction(SIGUSR1, &before, nullptr);
+    EXPECT_TRUE(wasHeldThroughout);
+    // Unless let go, the held painter stays in its wait for 5 s.
+    EXPECT_LT(took, std::chrono::seconds(2));
 }
 
 // Plain colour whose alpha rises from the left edge to the right blends each pixel at the alpha of its centre, in both
