@@ -384,5 +384,35 @@ TEST(DrawListTest, AForeseenPanelMovingByHalfAPixelDrawsEachFrameAsAFreshListWou
     }
 }
 
+// A kept shape's indices and a mesh's go into the list moved on by where their vertices begin, whatever their count:
+// the four at a time and the few left over after them, behind other shapes' indices.
+TEST(DrawListTest, AKeptShapesAndAMeshsIndicesAreMovedOnByWhereTheirVerticesBegin) {
+    for (const int count : {1, 2, 3, 4, 5, 7, 8, 9, 13}) {
+        std::vector<int> indices(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i)
+            indices[static_cast<std::size_t>(i)] = (i * 5 + 3) % count;
+        const auto recording = std::make_shared<const DrawList::Recording>(DrawList::Recording{
+            std::vector<DrawList::Vertex>(static_cast<std::size_t>(count), DrawList::Vertex{10, 10, {}, 0, 0}),
+            indices});
+        std::vector<MeshVertex> mesh(static_cast<std::size_t>(count), MeshVertex{{0, 0}});
+        DrawList list({540, 960});
+        list.AddRect({-100, -100, 200, 200}, Red);
+        const std::size_t before = list.Indices().size();
+        const int firstVertex = static_cast<int>(list.Vertices().size());
+        list.AddRecorded(recording);
+        list.AddMesh({}, mesh, indices);
+        const std::span<const int> added = list.Indices().subspan(before);
+        ASSERT_EQ(added.size(), 2 * indices.size()) << count;
+        for (std::size_t i = 0; i < indices.size(); ++i) {
+            EXPECT_EQ(added[i], firstVertex + indices[i]) << count << " at " << i;
+            EXPECT_EQ(added[indices.size() + i], firstVertex + count + indices[i]) << count << " at " << i;
+        }
+        // What came before is left as it was.
+        for (std::size_t i = 0; i < before; ++i)
+            EXPECT_LT(list.Indices()[i], firstVertex) << count;
+        EXPECT_TRUE(HoldsItsReplaysAsTheyWere(list)) << count;
+    }
+}
+
 }  // namespace
 }  // namespace Engine

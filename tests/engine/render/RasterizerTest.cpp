@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -141,6 +142,27 @@ TEST(RasterizerTest, APainterHeldInItsWaitHoldsNoFrameBack) {
     EXPECT_TRUE(wasHeldThroughout);
     // Unless let go, the held painter stays in its wait for 5 s.
     EXPECT_LT(took, std::chrono::seconds(2));
+}
+
+// Shares that no triangle reaches, frame after frame: a few shapes at the top alone over no backdrop, then one that
+// moves at the bottom, then a frame of many more triangles than the painters' marks had room for, and the few again.
+TEST(RasterizerTest, SharesThatNoTriangleReachesKeepEveryFrameWhole) {
+    const auto listOf = [](int frame, int shapes) {
+        DrawList list({270, 480});
+        for (int shape = 0; shape < shapes; ++shape)
+            list.AddRoundedRect({-500.0f + static_cast<float>(shape % 40) * 24, 900, 20, 20}, 6,
+                                Color{0.8f, 0.3f, 0.2f, 0.7f}, Color{0.2f, 0.3f, 0.8f, 0.7f});
+        list.AddRect({-400.0f + 40 * static_cast<float>(frame % 3), -950, 30, 30}, Color{0.3f, 0.9f, 0.4f, 0.8f});
+        return list;
+    };
+    ParallelRasterizer seven(7), one(1);
+    const int shapes[] = {1, 1, 3, 3, 400, 400, 2, 2, 0, 0};
+    for (int frame = 0; frame < static_cast<int>(std::size(shapes)); ++frame) {
+        const DrawList list = listOf(frame, shapes[frame]);
+        const Bitmap expected = Rasterize(list);
+        for (ParallelRasterizer* painters : {&seven, &one})
+            ASSERT_TRUE(std::ranges::equal(painters->Draw(list).Pixels(), expected.Pixels())) << "frame " << frame;
+    }
 }
 
 // Plain colour whose alpha rises from the left edge to the right blends each pixel at the alpha of its centre, in both
@@ -389,6 +411,53 @@ TEST(RasterizerTest, TheFastestLoopsPaintTheBytesOfThePortableOnesInPlainColour)
     }
     list.AddRoundedRect({-400, -300, 700, 500}, 80, RandomTint(random), Color{1, 1, 1, 0.5f});
     ExpectTheFastestLoopsPaintThePortableBytes(list);
+}
+
+// Rows of exactly a few pixels, on each of eight columns of a start, about the lengths where the loops change from a
+// pixel at a time to pairs and eights: translucent plain colour and colour shaded across, in both blend modes, paint
+// exactly their own pixels, and the fastest loops the portable ones' bytes.
+TEST(RasterizerTest, RowsOfAFewPixelsPaintExactlyTheirPixelsWithEveryLoop) {
+    const Color ground = Color::FromHex(0x404850);
+    for (const int width : {1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17}) {
+        for (const bool isShaded : {false, true}) {
+            for (const BlendMode mode : {BlendMode::Normal, BlendMode::Additive}) {
+                // Ten canvas units to a pixel; each row of a start on a row of its own.
+                DrawList list({108, 192});
+                list.AddRect({-540, -960, 1080, 1920}, ground);
+                for (int start = 0; start < 8; ++start) {
+                    const Rect box{-540.0f + 10 * static_cast<float>(start + 3),
+                                   -960.0f + 20 * static_cast<float>(start + 1), 10.0f * static_cast<float>(width), 10};
+                    const Color left{0.9f, 0.2f, 0.1f, 0.6f};
+                    const Color right = isShaded ? Color{0.1f, 0.8f, 0.9f, 0.3f} : left;
+                    const std::array<MeshVertex, 4> corners{
+                        MeshVertex{.Position = {box.X, box.Y + box.Height}, .Tint = left},
+                        {.Position = {box.X + box.Width, box.Y + box.Height}, .Tint = right},
+                        {.Position = {box.X + box.Width, box.Y}, .Tint = right},
+                        {.Position = {box.X, box.Y}, .Tint = left},
+                    };
+                    const std::array indices{0, 1, 2, 0, 2, 3};
+                    list.AddMesh({}, corners, indices, mode);
+                }
+                const Bitmap fastest = Rasterize(list, PixelLoops::Fastest);
+                const Bitmap portable = Rasterize(list, PixelLoops::Portable);
+                EXPECT_TRUE(std::ranges::equal(fastest.Pixels(), portable.Pixels()))
+                    << width << " pixels, shaded " << isShaded;
+                DrawList bare({108, 192});
+                bare.AddRect({-540, -960, 1080, 1920}, ground);
+                const Bitmap under = Rasterize(bare);
+                int changed = 0;
+                std::vector<int> perRow(static_cast<std::size_t>(fastest.Height()), 0);
+                for (int y = 0; y < fastest.Height(); ++y)
+                    for (int x = 0; x < fastest.Width(); ++x)
+                        if (std::memcmp(&fastest.At(x, y), &under.At(x, y), sizeof(Pixel)) != 0) {
+                            ++changed;
+                            ++perRow[static_cast<std::size_t>(y)];
+                        }
+                EXPECT_EQ(changed, 8 * width) << width << " pixels, shaded " << isShaded;
+                EXPECT_EQ(std::ranges::count(perRow, width), 8) << width << " pixels, shaded " << isShaded;
+            }
+        }
+    }
 }
 
 // A picture turned by `Angle` about `Centre`, each corner `Half` from it, of the picture's part from `From` to `To`

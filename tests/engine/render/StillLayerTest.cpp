@@ -9,8 +9,10 @@
 #include <cmath>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/Random.h"
 #include "engine/render/FrameDamage.h"
@@ -529,6 +531,83 @@ TEST(StillLayerTest, AFrameThatChangesNothingKeepsTheLayer) {
     }
     // Laid over from the eighteenth frame on but in the frame that changed nothing, which paints nothing.
     EXPECT_EQ(painters.LaidOver, 2 * (30 - 17 - 1));
+}
+
+// How many pixels that differ between `before` and `now` lie outside what the painters said changed, which the
+// window would leave as they were on the screen.
+int ChangedOutsideWhatTheWindowIsHanded(const Bitmap& before, const Bitmap& now, const ParallelRasterizer& painters) {
+    const std::optional<DrawList::PixelRect>& change = painters.LastChange();
+    if (!change || before.Width() != now.Width() || before.Height() != now.Height())
+        return 0;
+    const std::vector<DrawList::PixelRect>& boxes = painters.LastChangeBoxes();
+    const auto isIn = [](const DrawList::PixelRect& box, int x, int y) {
+        return x >= box.Left && x < box.Right && y >= box.Top && y < box.Bottom;
+    };
+    int outside = 0;
+    for (int y = 0; y < now.Height(); ++y)
+        for (int x = 0; x < now.Width(); ++x)
+            if (!(before.At(x, y) == now.At(x, y)) &&
+                (!isIn(*change, x, y) ||
+                 (!boxes.empty() && std::ranges::none_of(boxes, [&](const auto& box) { return isIn(box, x, y); }))))
+                ++outside;
+    return outside;
+}
+
+// A row of badges in a batch of their own over the still cards, whose faces come with more triangles as they grow:
+// one changes at the batch's start, in its middle or at its end, both ends change, or all of them; and the frame is
+// resized and then drawn again unchanged, twice. Each frame is the whole painting, and every pixel that changed lies
+// where the window is told it did.
+TEST(StillLayerTest, BadgesChangingAnywhereInTheirBatchAndAResizeKeepEveryFrameWhole) {
+    const Art art;
+    Painters painters;
+    Page page;
+    std::array<float, 5> radii{20, 20, 20, 20, 20};
+    const auto listOf = [&](const Viewport& size) {
+        DrawList list(size);
+        DrawPage(list, page, *art.Tiles, art.Glyphs);
+        // A clip of their own puts the badges in a batch of their own.
+        list.PushClip({-530, -950, 1060, 1900});
+        for (std::size_t badge = 0; badge < radii.size(); ++badge)
+            list.AddRoundedRect(Rect{-400.0f + 200 * static_cast<float>(badge), 700, 0, 0}.Expanded(radii[badge]),
+                                radii[badge], Color::FromHex(0xe03040), Color::FromHex(0xa02030));
+        list.PopClip();
+        return list;
+    };
+    {
+        const std::size_t small = listOf({211, 375}).Indices().size();
+        radii[0] = 60;
+        ASSERT_NE(listOf({211, 375}).Indices().size(), small) << "a grown badge has as many triangles";
+        radii[0] = 20;
+    }
+    const struct {
+        int Frames;
+        std::vector<std::size_t> Grown;
+        Viewport Size;
+        bool Drifts;
+    } steps[] = {
+        {20, {}, {211, 375}, true}, {2, {0}, {211, 375}, true},    {2, {2}, {211, 375}, true},
+        {2, {4}, {211, 375}, true}, {2, {0, 4}, {211, 375}, true}, {2, {0, 1, 2, 3, 4}, {211, 375}, true},
+        {2, {}, {211, 375}, true},  {1, {}, {240, 400}, true},     {2, {}, {240, 400}, false},
+        {20, {}, {240, 400}, true}, {2, {2}, {240, 400}, false},   {2, {}, {240, 400}, false},
+    };
+    Bitmap last;
+    int frame = 0, laidOverWhileChanging = 0;
+    for (const auto& step : steps)
+        for (int repeat = 0; repeat < step.Frames; ++repeat, ++frame) {
+            radii.fill(20);
+            for (const std::size_t badge : step.Grown)
+                radii[badge] = repeat % 2 == 0 ? 60 : 35;
+            if (step.Drifts)
+                page.Drift(0.02f);
+            const DrawList list = listOf(step.Size);
+            ASSERT_TRUE(painters.DrawWhole(list)) << "frame " << frame;
+            EXPECT_EQ(ChangedOutsideWhatTheWindowIsHanded(last, *painters.Shown, painters.Four), 0)
+                << "frame " << frame;
+            laidOverWhileChanging += !step.Grown.empty() && painters.LastLaidOver > 0;
+            last = *painters.Shown;
+        }
+    // The layer is kept through the badges' changes, not painted again for each.
+    EXPECT_GT(laidOverWhileChanging, 0);
 }
 
 // Once the layer is laid over, the timer's digit changes at random, a frame or a few apart: the tiles that a change
