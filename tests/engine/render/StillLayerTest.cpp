@@ -20,6 +20,7 @@
 #include "engine/render/Rasterizer.h"
 #include "engine/render/StillLayer.h"
 #include "engine/render/Texture.h"
+#include "engine/support/WindowChange.h"
 
 namespace Engine {
 namespace {
@@ -533,26 +534,6 @@ TEST(StillLayerTest, AFrameThatChangesNothingKeepsTheLayer) {
     EXPECT_EQ(painters.LaidOver, 2 * (30 - 17 - 1));
 }
 
-// How many pixels that differ between `before` and `now` lie outside what the painters said changed, which the
-// window would leave as they were on the screen.
-int ChangedOutsideWhatTheWindowIsHanded(const Bitmap& before, const Bitmap& now, const ParallelRasterizer& painters) {
-    const std::optional<DrawList::PixelRect>& change = painters.LastChange();
-    if (!change || before.Width() != now.Width() || before.Height() != now.Height())
-        return 0;
-    const std::vector<DrawList::PixelRect>& boxes = painters.LastChangeBoxes();
-    const auto isIn = [](const DrawList::PixelRect& box, int x, int y) {
-        return x >= box.Left && x < box.Right && y >= box.Top && y < box.Bottom;
-    };
-    int outside = 0;
-    for (int y = 0; y < now.Height(); ++y)
-        for (int x = 0; x < now.Width(); ++x)
-            if (!(before.At(x, y) == now.At(x, y)) &&
-                (!isIn(*change, x, y) ||
-                 (!boxes.empty() && std::ranges::none_of(boxes, [&](const auto& box) { return isIn(box, x, y); }))))
-                ++outside;
-    return outside;
-}
-
 // A row of badges in a batch of their own over the still cards, whose faces come with more triangles as they grow:
 // one changes at the batch's start, in its middle or at its end, both ends change, or all of them; and the frame is
 // resized and then drawn again unchanged, twice. Each frame is the whole painting, and every pixel that changed lies
@@ -601,8 +582,7 @@ TEST(StillLayerTest, BadgesChangingAnywhereInTheirBatchAndAResizeKeepEveryFrameW
                 page.Drift(0.02f);
             const DrawList list = listOf(step.Size);
             ASSERT_TRUE(painters.DrawWhole(list)) << "frame " << frame;
-            EXPECT_EQ(ChangedOutsideWhatTheWindowIsHanded(last, *painters.Shown, painters.Four), 0)
-                << "frame " << frame;
+            EXPECT_EQ(ChangedOutside(last, *painters.Shown, painters.Four), 0) << "frame " << frame;
             laidOverWhileChanging += !step.Grown.empty() && painters.LastLaidOver > 0;
             last = *painters.Shown;
         }
