@@ -199,19 +199,21 @@ void ChapterChallengeGroup::Initialize(LobbySceneUIRoot& root, std::function<voi
     _clearedChapterChallenges = data.ClearedChapterChallenges;
     _clearedHighestChapter = data.ClearedHighestChapter;
     _firstAvailableChapter = FindFirstAvailableChapter(_clearedChapterChallenges, _clearedHighestChapter);
+    // A chapter in service without its data is told of as the lobby starts, though its bars wait to be built.
+    _finalChapter = FinalChapterNumber();
+    for (int number = 1; number <= _finalChapter; ++number)
+        if (!Shared::StaticDataRepository::Instance().Chapters().FindChapter(number))
+            Log::I().Error(Format("서비스 중인 챕터[{0}]의 챕터데이터가 없습니다. 로드 실패", number));
 }
 
 void ChapterChallengeGroup::BuildChallengeBars() {
     if (_areBarsBuilt)
         return;
     _areBarsBuilt = true;
-    const int finalChapter = FinalChapterNumber();
-    for (int number = 1; number <= finalChapter; ++number) {
+    for (int number = 1; number <= _finalChapter; ++number) {
         const auto* chapter = Shared::StaticDataRepository::Instance().Chapters().FindChapter(number);
-        if (!chapter) {
-            Log::I().Error(Format("서비스 중인 챕터[{0}]의 챕터데이터가 없습니다. 로드 실패", number));
+        if (!chapter)
             continue;
-        }
         auto& bar = _pageScroll->Content().AddChild<ChapterChallengeBar>(Format("ChapterChallengeBar{0}", number));
         const ChapterChallengeType* cleared = _clearedChapterChallenges.Find(number);
         bar.Initialize(*_root, *chapter, cleared ? std::optional(*cleared) : std::nullopt,

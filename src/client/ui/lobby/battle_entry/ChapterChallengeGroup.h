@@ -64,6 +64,7 @@ private:
     LobbySceneUIRoot* _root = nullptr;
     OrderedMap<int, Shared::ChapterChallengeType> _clearedChapterChallenges;
     int _clearedHighestChapter = 0;
+    int _finalChapter = 0;
     bool _areBarsBuilt = false;
     std::vector<ChapterChallengeBar*> _challengeBars;
     int _firstAvailableChapter = 1;
