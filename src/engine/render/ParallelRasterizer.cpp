@@ -215,9 +215,11 @@ struct ParallelRasterizer::Crew {
     void Help(int painter) {
         for (int seen = 0;;) {
             FramesHandedOut.wait(seen, std::memory_order_acquire);
+            // Read before the leaving flag: a count that already holds the leaving's own step then shows the flag
+            // too, where read after it, it would be waited on again with nothing left to move it.
+            seen = FramesHandedOut.load(std::memory_order_acquire);
             if (IsLeaving.load(std::memory_order_acquire))
                 return;
-            seen = FramesHandedOut.load(std::memory_order_acquire);
             Paint(painter);
         }
     }

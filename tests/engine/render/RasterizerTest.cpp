@@ -680,5 +680,16 @@ TEST(RasterizerTest, TheFastestLoopsFindTheRowsOfSliversAndTinyTrianglesAsThePor
     }
 }
 
+// Painters let go just after a frame all leave, however each one's last wait and the leaving meet: one that found no
+// leaving and then read the frames' count with the leaving's step in it waited on that count for ever.
+TEST(RasterizerTest, PaintersLetGoJustAfterAFrameAllLeave) {
+    DrawList list(Viewport{64, 64});
+    list.AddRect({-540, -960, 1080, 1920}, Color::FromHex(0x1c1838));
+    for (int round = 0; round < 10000; ++round) {
+        ParallelRasterizer painters(7);
+        painters.Draw(list);
+    }
+}
+
 }  // namespace
 }  // namespace Engine
