@@ -84,6 +84,12 @@ struct Taps {
     return upper * (1 - down) + lower * down;
 }
 
+// Whether a normal blend of this alpha gives the colour itself, whatever lies below: below + (source - below) in
+// floats can miss it by a level, and an opaque face would then show something of what it covers.
+[[gnu::always_inline]] inline bool IsOpaque(float alpha) {
+    return alpha >= 1;
+}
+
 // What a pixel of a still layer does to whatever lies below it, step by step: the colour blended over it and how.
 struct BlendStep {
     Channels Source;
@@ -157,8 +163,9 @@ inline void BlendLanes(std::array<Pixel, 8>& pixels, const EightBlends* steps, i
             const std::array<float, 3> source{step->Red[lane], step->Green[lane], step->Blue[lane]};
             for (std::size_t channel = 0; channel < 3; ++channel) {
                 const float under = below[channel];
-                const float result =
-                    alpha < 0 ? under + source[channel] * -alpha : under + (source[channel] - under) * alpha;
+                const float result = IsOpaque(alpha) ? source[channel]
+                                     : alpha < 0     ? under + source[channel] * -alpha
+                                                     : under + (source[channel] - under) * alpha;
                 // Held first, as packing into bytes holds a truncated value.
                 below[channel] = static_cast<float>(static_cast<int>(std::clamp(result + 0.5f, 0.0f, 255.0f)));
             }
@@ -179,7 +186,9 @@ inline void BlendLanes(std::array<Pixel, 8>& pixels, const EightBlends* steps, i
     if (alpha < 1 / 512.0f)
         return;
     const Channels below = ToChannels(target);
-    const Channels result = mode == BlendMode::Normal ? below + (source - below) * alpha : below + source * alpha;
+    const Channels result = mode == BlendMode::Additive ? below + source * alpha
+                            : IsOpaque(alpha)           ? source
+                                                        : below + (source - below) * alpha;
     const Channels rounded = result + 0.5f;
 #ifdef __SSE2__
     // Truncated, then saturated to 0 and 255 as they are packed into bytes, which is the same as clamping first.

@@ -35,7 +35,8 @@ using PairedChannels = float __attribute__((vector_size(32)));
     std::memcpy(&belowWord, target, sizeof belowWord);
     const PairedChannels below = reinterpret_cast<PairedChannels>(
         _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(belowWord)))));
-    const PairedChannels result = mode == BlendMode::Normal ? below + (color - below) * alpha : below + color * alpha;
+    const PairedChannels result =
+        mode == BlendMode::Normal ? (alpha >= 1.0f ? color : below + (color - below) * alpha) : below + color * alpha;
     const __m256i whole = _mm256_cvttps_epi32(reinterpret_cast<__m256>(result + Spread(0.5f, 0.5f)));
     const __m256i bytes = _mm256_packus_epi16(_mm256_packs_epi32(whole, whole), _mm256_setzero_si256());
     constexpr std::uint32_t Opaque = std::uint32_t{0xff} << 24;
@@ -75,14 +76,16 @@ template <int Shift>
     return _mm256_add_ps(_mm256_mul_ps(upper, taps.Up), _mm256_mul_ps(lower, taps.Down));
 }
 
-// `Blend` of one channel of eight pixels, rounded, truncated and held to 0 and 255 as packing into bytes with
-// saturation holds it, and put back in its place in the pixel.
+// `Blend` of one channel of eight pixels, the colour itself where it is opaque, rounded, truncated and held to 0 and
+// 255 as packing into bytes with saturation holds it, and put back in its place in the pixel.
 template <int Shift, BlendMode Mode>
 [[gnu::target("avx2"), gnu::always_inline]] inline __m256i BlendedChannel(__m256i below, __m256 color, __m256 alpha) {
     const __m256 under = ChannelOf<Shift>(below);
-    const __m256 result = Mode == BlendMode::Normal
-                              ? _mm256_add_ps(under, _mm256_mul_ps(_mm256_sub_ps(color, under), alpha))
-                              : _mm256_add_ps(under, _mm256_mul_ps(color, alpha));
+    const __m256 result =
+        Mode == BlendMode::Normal
+            ? _mm256_blendv_ps(_mm256_add_ps(under, _mm256_mul_ps(_mm256_sub_ps(color, under), alpha)), color,
+                               _mm256_cmp_ps(alpha, _mm256_set1_ps(1.0f), _CMP_GE_OQ))
+            : _mm256_add_ps(under, _mm256_mul_ps(color, alpha));
     const __m256i whole = _mm256_cvttps_epi32(_mm256_add_ps(result, _mm256_set1_ps(0.5f)));
     const __m256i held = _mm256_max_epi32(_mm256_min_epi32(whole, _mm256_set1_epi32(0xff)), _mm256_setzero_si256());
     return _mm256_slli_epi32(held, Shift);
@@ -198,13 +201,16 @@ template <BlendMode Mode, bool IsEven>
 // `Blend` of one colour over eight pixels at a time, a channel of each to a lane, in the one blend mode.
 template <BlendMode Mode>
 struct EvenBlend {
+    // Opaque in the normal mode: the colour replaces what lies below.
+    bool Replaces;
     __m256 Alpha, Half;
     __m256 Red, Green, Blue;
     // Each pixel's channel to the low byte of its lane, the rest zero; and the packed channels back into pixels.
     __m256i PickRed, PickGreen, PickBlue, Interleave, Opaque;
 
     [[gnu::target("avx2"), gnu::always_inline]] inline explicit EvenBlend(Channels color)
-        : Alpha(_mm256_set1_ps(color[3] / 255)),
+        : Replaces(IsOpaque(color[3] / 255)),
+          Alpha(_mm256_set1_ps(color[3] / 255)),
           Half(_mm256_set1_ps(0.5f)),
           Red(_mm256_set1_ps(color[0])),
           Green(_mm256_set1_ps(color[1])),
@@ -229,9 +235,9 @@ struct EvenBlend {
     [[gnu::target("avx2"), gnu::always_inline]] inline __m256i Channel(__m256i below, __m256i pick,
                                                                        __m256 color) const {
         const __m256 value = _mm256_cvtepi32_ps(_mm256_shuffle_epi8(below, pick));
-        const __m256 blended = Mode == BlendMode::Normal
-                                   ? _mm256_add_ps(value, _mm256_mul_ps(_mm256_sub_ps(color, value), Alpha))
-                                   : _mm256_add_ps(value, _mm256_mul_ps(color, Alpha));
+        const __m256 blended = Mode == BlendMode::Additive ? _mm256_add_ps(value, _mm256_mul_ps(color, Alpha))
+                               : Replaces                  ? color
+                                          : _mm256_add_ps(value, _mm256_mul_ps(_mm256_sub_ps(color, value), Alpha));
         return _mm256_cvttps_epi32(_mm256_add_ps(blended, Half));
     }
 
@@ -582,14 +588,16 @@ template <BlendMode Mode>
     const __m256i below = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels.data()));
     __m256 channels[3]{ChannelOf<0>(below), ChannelOf<8>(below), ChannelOf<16>(below)};
     const __m256 half = _mm256_set1_ps(0.5f);
-    const __m256 sign = _mm256_set1_ps(-0.0f);
+    const __m256 sign = _mm256_set1_ps(-0.0f), one = _mm256_set1_ps(1.0f);
     for (const EightBlends* step = steps; step < steps + count; ++step) {
         const __m256 alpha = _mm256_load_ps(step->Alpha.data());
         const __m256 colors[3]{_mm256_load_ps(step->Red.data()), _mm256_load_ps(step->Green.data()),
                                _mm256_load_ps(step->Blue.data())};
         for (std::size_t c = 0; c < 3; ++c) {
             const __m256 under = channels[c];
-            __m256 result = _mm256_add_ps(under, _mm256_mul_ps(_mm256_sub_ps(colors[c], under), alpha));
+            __m256 result =
+                _mm256_blendv_ps(_mm256_add_ps(under, _mm256_mul_ps(_mm256_sub_ps(colors[c], under), alpha)), colors[c],
+                                 _mm256_cmp_ps(alpha, one, _CMP_GE_OQ));
             // The lanes that add have their alpha's sign bit set, which is what the blend picks by.
             if (adds)
                 result = _mm256_blendv_ps(

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "base/Random.h"
@@ -104,6 +106,149 @@ TEST(RasterizerPixelsTest, BlendsMadeAgainEightPixelsAtATimeAreEachPixelsOwnBlen
         EXPECT_EQ(inEights, expected) << "round " << round;
     }
     EXPECT_GT(added, 1000);
+}
+
+// A row of pixels that a loop paints from a colour, to be compared over what lies below.
+struct OpaqueLoop {
+    std::string Name;
+    bool IsWide;
+    std::function<void(Pixel* pixels, int count, Channels color)> Paint;
+};
+
+// Corners of a triangle that only gives the planes their slopes.
+constexpr std::array<Vertex, 3> SlopeCorners{Vertex{.X = 0, .Y = 0}, Vertex{.X = 10, .Y = 3}, Vertex{.X = 2, .Y = 12}};
+constexpr float SlopeArea = 10 * 12 - 2 * 3;
+
+std::vector<OpaqueLoop> OpaqueLoops(const Bitmap& texels) {
+    const auto evenly = [](Channels color) { return Plane<Channels>(SlopeCorners, SlopeArea, color, color, color); };
+    // An upright picture's columns between texel centres, and its rows a third of the way from one to the next.
+    const auto upright = [&texels](Pixel* pixels, int count, Channels color, bool isWide) {
+        std::vector<TexelPair> columns;
+        for (int i = 0; i < count; ++i)
+            columns.push_back(
+                TexelsAt((static_cast<float>(i % texels.Width()) + 0.8f) / texels.Width(), texels.Width()));
+        const UprightRow row{.Columns = columns.data(),
+                             .Upper = &texels.At(0, 1),
+                             .Lower = &texels.At(0, 2),
+                             .Down = 0.37f,
+                             .Up = 0.63f,
+                             .Tint = color,
+                             .Mode = BlendMode::Normal,
+                             .Pixels = pixels,
+                             .Count = count};
+        isWide ? PaintUprightRowInEights(row) : PaintRow<UprightRow, PaintUprightPixel>(row);
+    };
+    // Tinted alike at each corner, which the loops that tint pixel by pixel work out all the same.
+    const auto turned = [&texels](Pixel* pixels, int count, Channels color, bool isEven, bool isWide) {
+        const TurnedRow row{.Source = Texels(texels),
+                            .U = Plane<float>(SlopeCorners, SlopeArea, 0.1f, 0.8f, 0.3f),
+                            .V = Plane<float>(SlopeCorners, SlopeArea, 0.2f, 0.4f, 0.9f),
+                            .Tints = Plane<Channels>(SlopeCorners, SlopeArea, color, color, color),
+                            .IsEven = isEven,
+                            .Dy = 4.5f,
+                            .Left = 0,
+                            .Mode = BlendMode::Normal,
+                            .Pixels = pixels,
+                            .First = 1,
+                            .Count = count};
+        isWide ? PaintTurnedRowInEights(row) : PaintRow<TurnedRow, PaintTurnedPixel>(row);
+    };
+    // A still layer's steps made again: a translucent one first, then the opaque colour.
+    const auto layered = [](Pixel* pixels, int count, Channels color, bool isWide) {
+        std::vector<EightBlends> steps(2);
+        for (std::size_t lane = 0; lane < 8; ++lane) {
+            steps[0].Set(lane, {.Source = Channels{200, 30, 90, 128}, .Mode = BlendMode::Normal});
+            steps[1].Set(lane, {.Source = color, .Mode = BlendMode::Normal});
+        }
+        for (int first = 0; first < count; first += 8) {
+            std::array<Pixel, 8> eight{};
+            std::copy_n(pixels + first, std::min(8, count - first), eight.begin());
+            isWide ? BlendInEights(eight, steps.data(), 2, false) : BlendLanes(eight, steps.data(), 2);
+            std::copy_n(eight.begin(), std::min(8, count - first), pixels + first);
+        }
+    };
+    return {
+        {"a pixel at a time", false,
+         [](Pixel* pixels, int count, Channels color) {
+             for (int i = 0; i < count; ++i)
+                 Blend(pixels[i], color, BlendMode::Normal);
+         }},
+        {"an upright picture a pixel at a time", false,
+         [=](Pixel* pixels, int count, Channels color) { upright(pixels, count, color, false); }},
+        {"a turned picture a pixel at a time", false,
+         [=](Pixel* pixels, int count, Channels color) { turned(pixels, count, color, false, false); }},
+        {"a still layer's lanes", false,
+         [=](Pixel* pixels, int count, Channels color) { layered(pixels, count, color, false); }},
+#ifdef VEXEL_WIDE_PIXEL_LOOPS
+        {"one tint eight at a time", true,
+         [](Pixel* pixels, int count, Channels color) { BlendEvenly(pixels, count, color, BlendMode::Normal); }},
+        {"shaded in pairs", true,
+         [=](Pixel* pixels, int count, Channels color) {
+             const int paired = ShadeInPairs(pixels, count, 0, 0, evenly(color), Channels{}, BlendMode::Normal);
+             for (int i = paired; i < count; ++i)
+                 BlendWithoutNoting(pixels[i], color, BlendMode::Normal);
+         }},
+        {"shaded eight at a time", true,
+         [=](Pixel* pixels, int count, Channels color) {
+             ShadeInEights(pixels, count, 0, 0, evenly(color), 0, BlendMode::Normal);
+         }},
+        {"an upright picture eight at a time", true,
+         [=](Pixel* pixels, int count, Channels color) { upright(pixels, count, color, true); }},
+        {"a turned picture of one tint eight at a time", true,
+         [=](Pixel* pixels, int count, Channels color) { turned(pixels, count, color, true, true); }},
+        {"a turned picture eight at a time", true,
+         [=](Pixel* pixels, int count, Channels color) { turned(pixels, count, color, false, true); }},
+        {"a still layer eight lanes at once", true,
+         [=](Pixel* pixels, int count, Channels color) { layered(pixels, count, color, true); }},
+#endif
+    };
+}
+
+// A colour at full alpha comes out itself, rounded, whatever lies below, in every loop: below + (source - below) in
+// floats misses it by a level where the colour lies a hair under a half and what lies below is much brighter, and an
+// opaque face would then show something of what it covers. Over opaque texels of random colours the result is the
+// same over white, black and a mix.
+TEST(RasterizerPixelsTest, AnOpaqueColourComesOutItselfWhateverLiesBelowInEveryLoop) {
+    Bitmap white(5, 4, Pixel{255, 255, 255, 255});
+    Random random(21);
+    Bitmap noisy(5, 4);
+    for (Pixel& texel : noisy.Pixels())
+        texel = {static_cast<std::uint8_t>(random.Range(0, 256)), static_cast<std::uint8_t>(random.Range(0, 256)),
+                 static_cast<std::uint8_t>(random.Range(0, 256)), 255};
+    const auto underHalf = [](float whole) { return std::nextafter(whole + 0.5f, 0.0f); };
+    const Channels nearHalves{underHalf(10), underHalf(37), underHalf(3), 255};
+    constexpr Pixel Expected{10, 37, 3, 255};
+    const std::array<Pixel, 3> belows{Pixel{255, 255, 255, 255}, Pixel{0, 0, 0, 255}, Pixel{250, 2, 255, 255}};
+    // Thirteen pixels: a whole eight and five through a mask, six pairs and one over.
+    constexpr int Count = 13;
+    if (!PairsPixels())
+        GTEST_LOG_(INFO) << "this processor runs the portable loops alone";
+    for (const OpaqueLoop& loop : OpaqueLoops(white)) {
+        if (loop.IsWide && !PairsPixels())
+            continue;
+        for (const Pixel& below : belows) {
+            std::vector<Pixel> row(Count, below);
+            loop.Paint(row.data(), Count, nearHalves);
+            for (int i = 0; i < Count; ++i)
+                EXPECT_EQ(row[static_cast<std::size_t>(i)], Expected)
+                    << loop.Name << ", pixel " << i << " over " << int{below.R} << ", " << int{below.G};
+        }
+    }
+    for (const OpaqueLoop& loop : OpaqueLoops(noisy)) {
+        if (loop.IsWide && !PairsPixels())
+            continue;
+        for (int round = 0; round < 200; ++round) {
+            const Channels tint{random.Range(0.0f, 255.0f), random.Range(0.0f, 255.0f), random.Range(0.0f, 255.0f),
+                                255};
+            std::vector<Pixel> overFirst(Count, belows[0]);
+            loop.Paint(overFirst.data(), Count, tint);
+            for (const Pixel& below : std::span(belows).subspan(1)) {
+                std::vector<Pixel> row(Count, below);
+                loop.Paint(row.data(), Count, tint);
+                EXPECT_EQ(row, overFirst) << loop.Name << ", round " << round;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <initializer_list>
 #include <optional>
@@ -708,6 +709,40 @@ TEST(UnderlayTest, ADimmedPageKeptAtRandomIsTheWholePainting) {
     }
     // The hunt is only worth its frames where many of them start from the dimmed page kept.
     EXPECT_GE(startedDimmed, 200);
+}
+
+// A standing panel shaded from its top to its bottom, in colours that change at random, over a bright band that
+// changes under it in every frame: the page's tiles that the panel hides wholly are not painted again, so the panel is
+// laid over the band as it was, and must still come out pixel for pixel as it does over the band as it is.
+TEST(UnderlayTest, AShadedPanelOverAPageChangingUnderItIsTheWholePainting) {
+    const Viewport size{270, 480};
+    Random random(41);
+    ParallelRasterizer one(1), four(4);
+    int wrongFrames = 0, wrongPixels = 0, keptFrames = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        const float light = random.Range(0.75f, 1.0f);
+        const auto dark = [&] {
+            return Color{random.Range(0.0f, 0.3f), random.Range(0.0f, 0.3f), random.Range(0.0f, 0.3f), 1};
+        };
+        DrawList list(size);
+        list.AddRect({-540, -960, 1080, 1920}, Color::FromHex(0x1c1838));
+        list.AddRect({-540, -400, 1080, 800}, Color{light, light, random.Range(0.75f, 1.0f), 1});
+        list.BeginOverlay();
+        list.AddRect({-540, -960, 1080, 1920}, Color{0.02f, 0.01f, 0.06f, 0.72f});
+        list.AddRoundedRect({-420, -560, 840, 1120}, 40, dark(), dark());
+        const Bitmap expected = Rasterize(list);
+        for (ParallelRasterizer* painters : {&one, &four}) {
+            const auto painted = painters->Draw(list).Pixels(), whole = expected.Pixels();
+            if (std::memcmp(painted.data(), whole.data(), whole.size_bytes()) == 0)
+                continue;
+            ++wrongFrames;
+            for (std::size_t at = 0; at < whole.size(); ++at)
+                wrongPixels += painted[at] != whole[at] ? 1 : 0;
+        }
+        keptFrames += one.LastPaint().KeptBatches > 0;
+    }
+    EXPECT_EQ(wrongFrames, 0) << wrongPixels << " pixels off";
+    EXPECT_GT(keptFrames, 500) << "the page is kept under the panel";
 }
 
 }  // namespace
