@@ -107,6 +107,10 @@ void CopyShareRows(const Bitmap& from, Bitmap& to, int share, int shares) {
 // middle of a share would still hold the frame back, so the calling thread paints such a share again itself, in the
 // other of two frames, and hands that one back; the painter finishes into the frame it had, which is not shown. It
 // still reads the frame's pictures meanwhile, so each of them holds its next write until that painter has left.
+// Before the shares, the painters mark which triangles reach each share, a piece of the list each: on the calling
+// thread alone that took a millisecond of a frame painted whole under the hero's reveal before any painter started. A
+// painter stopped in the middle of a piece would hold back every share, so after a while the calling thread marks the
+// whole list apart for them, as it did before, where it may paint a share again.
 struct ParallelRasterizer::Crew {
     struct ShareState {
         // Steady nanoseconds at which a painter took it; 0 until one has.
@@ -115,9 +119,13 @@ struct ParallelRasterizer::Crew {
         std::atomic<std::int64_t> PaintedIn = -1;
     };
 
-    // A painter that takes a share of a frame is sure of the frame's fields until it has left `Inside`, as the next
-    // frame waits for that, and so is a picture's next write; one that finds every share taken leaves them alone.
-    std::atomic<int> NextShare = 0;
+    // A painter that takes a piece or a share of a frame is sure of the frame's fields until it has left `Inside`, as
+    // the next frame waits for that, and so is a picture's next write; one that finds every share taken leaves them
+    // alone. The tasks are counted as the pieces up to `MostPieces`, the last of them first, and then the shares, so
+    // that a count left over from the frame before is past every task whatever the pieces of the next.
+    std::atomic<int> NextTask = ShareMarks::MostPieces;
+    std::atomic<int> PiecesMarked = 0;
+    std::atomic<bool> AreSpareMarksMade = false;
     std::shared_ptr<PaintersInShares> Inside = std::make_shared<PaintersInShares>();
     std::atomic<int> PaintedShares = 0;
     // Counts the frames handed out, and is what the painters sleep on between them. A condition variable made the
@@ -132,39 +140,90 @@ struct ParallelRasterizer::Crew {
     Keeping Kept;
     Bitmap* Frame = nullptr;
     int Shares = 1;
-    // Null where there are more shares than marks have bits.
-    const ShareMarks* Marks = nullptr;
+    // None where there are more shares than marks have bits.
+    bool UsesMarks = false;
+    int Pieces = 0;
     ShareMarks OwnMarks;
+    // Marked whole by the calling thread where a piece of `OwnMarks` is late, or a share is painted again.
+    ShareMarks SpareMarks;
+    // Whether the calling thread may make them: only where a share may be painted again does a painter go on after
+    // the frame that it read is handed back.
+    bool MayMakeSpareMarks = false;
+    // When the frame was handed out, in steady nanoseconds, for the calling thread.
+    std::int64_t HandedOut = 0;
     std::unique_ptr<ShareState[]> States;
     // Each share's own, so that a share painted again is counted once.
     std::vector<PaintCount> Counts;
     std::function<void(int)> BeforeShare;
+    std::function<void(int)> BeforeMarking;
     std::vector<std::thread> Helpers;
     // A recorder a share, where the shares note the blends they paint, as a still layer's do, with the one-pixel
     // loops, as only `Blend` notes them.
     std::vector<BlendRecorder>* Notes = nullptr;
 
-    void Draw(int share, Bitmap& frame, PaintCount& count) const {
+    // With `OwnMarks`, only by the painter that took the share, which gathers them.
+    void Draw(int share, Bitmap& frame, PaintCount& count, ShareMarks* marks) {
+        if (marks == &OwnMarks)
+            OwnMarks.Gather(share);
         Keeping kept = Kept;
-        kept.Marks = Marks;
+        kept.Marks = marks;
         Recording = Notes ? &(*Notes)[static_cast<std::size_t>(share)] : nullptr;
         DrawShare(List, frame, {.Share = share, .Shares = Shares}, *Damage, count, kept, !Notes && PairsPixels());
         Recording = nullptr;
     }
 
-    // Paints shares of the frame last handed out while any are left.
+    void MakeSpareMarks() {
+        if (AreSpareMarksMade.load(std::memory_order_relaxed))
+            return;
+        SpareMarks.Mark(List, Shares, *Damage, Kept.Boxes, Kept.Start.Batches);
+        AreSpareMarksMade.store(true, std::memory_order_release);
+    }
+
+    // The marks to paint a share with, once the painters have marked every piece, or the spare ones are made; the
+    // calling thread makes those itself once the pieces are late.
+    ShareMarks* ReadyMarks(int painter) {
+        if (!UsesMarks)
+            return nullptr;
+        constexpr std::int64_t Least = std::chrono::nanoseconds(StalledShareLeast).count();
+        for (int spins = 0;; ++spins) {
+            if (PiecesMarked.load(std::memory_order_acquire) == Pieces)
+                return &OwnMarks;
+            if (AreSpareMarksMade.load(std::memory_order_acquire))
+                return &SpareMarks;
+            if (painter == 0 && MayMakeSpareMarks && Nanoseconds(Steady::now()) - HandedOut > Least) {
+                MakeSpareMarks();
+                return &SpareMarks;
+            }
+            if (spins < 4096)
+                PauseASpin();
+            else
+                std::this_thread::yield();
+        }
+    }
+
+    // Marks pieces and then paints shares of the frame last handed out while any are left.
     void Paint(int painter) {
         for (;;) {
             Inside->Enter();
-            const int share = NextShare.fetch_add(1, std::memory_order_acq_rel);
-            if (share >= Shares)
+            const int task = NextTask.fetch_add(1, std::memory_order_acq_rel);
+            if (task >= ShareMarks::MostPieces + Shares)
                 return Inside->Leave();
+            if (task < ShareMarks::MostPieces) {
+                if (BeforeMarking)
+                    BeforeMarking(painter);
+                OwnMarks.MarkPiece(task - (ShareMarks::MostPieces - Pieces));
+                PiecesMarked.fetch_add(1, std::memory_order_release);
+                Inside->Leave();
+                continue;
+            }
+            const int share = task - ShareMarks::MostPieces;
+            ShareMarks* const marks = ReadyMarks(painter);
             ShareState& state = States[static_cast<std::size_t>(share)];
             const Steady::time_point taken = Steady::now();
             state.TakenAt.store(Nanoseconds(taken), std::memory_order_relaxed);
             if (BeforeShare)
                 BeforeShare(painter);
-            Draw(share, *Frame, Counts[static_cast<std::size_t>(share)]);
+            Draw(share, *Frame, Counts[static_cast<std::size_t>(share)], marks);
             state.PaintedIn.store(Nanoseconds(Steady::now()) - Nanoseconds(taken), std::memory_order_release);
             if (PaintedShares.fetch_add(1, std::memory_order_release) + 1 == Shares)
                 PaintedShares.notify_one();
@@ -181,8 +240,11 @@ struct ParallelRasterizer::Crew {
             Counts[static_cast<std::size_t>(share)] = {};
         }
         PaintedShares.store(0, std::memory_order_relaxed);
-        NextShare.store(0, std::memory_order_release);
-        const std::int64_t handedOut = Nanoseconds(Steady::now());
+        PiecesMarked.store(0, std::memory_order_relaxed);
+        AreSpareMarksMade.store(false, std::memory_order_relaxed);
+        HandedOut = Nanoseconds(Steady::now());
+        NextTask.store(ShareMarks::MostPieces - Pieces, std::memory_order_release);
+        const std::int64_t handedOut = HandedOut;
         FramesHandedOut.fetch_add(1, std::memory_order_release);
         FramesHandedOut.notify_all();
         Paint(0);
@@ -282,7 +344,8 @@ struct ParallelRasterizer::Underlay {
     }
 };
 
-ParallelRasterizer::ParallelRasterizer(int painters, std::function<void(int painter)> beforeShare)
+ParallelRasterizer::ParallelRasterizer(int painters, std::function<void(int painter)> beforeShare,
+                                       std::function<void(int painter)> beforeMarking)
     : _painters(std::max(painters, 1)),
       _underlay(std::make_unique<Underlay>()),
       _memory(std::make_unique<FrameMemory>()),
@@ -294,6 +357,7 @@ ParallelRasterizer::ParallelRasterizer(int painters, std::function<void(int pain
     _crew->States = std::make_unique<Crew::ShareState[]>(static_cast<std::size_t>(_crew->Shares));
     _crew->Counts.resize(static_cast<std::size_t>(_crew->Shares));
     _crew->BeforeShare = std::move(beforeShare);
+    _crew->BeforeMarking = std::move(beforeMarking);
     for (int painter = 1; painter < _painters; ++painter)
         _crew->Helpers.emplace_back([this, painter] { _crew->Help(painter); });
 }
@@ -537,12 +601,14 @@ void ParallelRasterizer::HandToCrew(const PaintedList& list, const FrameDamage& 
     _crew->Notes = notes;
     if (notes)
         notes->resize(static_cast<std::size_t>(_crew->Shares), notes->front());
-    _crew->Marks = nullptr;
-    if (_crew->Shares <= ShareMarks::MostShares) {
-        _crew->OwnMarks.Mark(_crew->List, _crew->Shares, damage, _crew->Kept.Boxes, start.Batches);
-        _crew->Marks = &_crew->OwnMarks;
-    }
-    if (FinishFrame(_crew->HandOut(), mayPaintAgain))
+    _crew->UsesMarks = _crew->Shares <= ShareMarks::MostShares;
+    _crew->Pieces = _crew->UsesMarks
+                        ? _crew->OwnMarks.Prepare(_crew->List, _crew->Shares, damage, _crew->Kept.Boxes, start.Batches)
+                        : 0;
+    _crew->MayMakeSpareMarks = mayPaintAgain;
+    const bool paintedAgain = FinishFrame(_crew->HandOut(), mayPaintAgain);
+    _painted.ListsMarkedAgain += _crew->AreSpareMarksMade.load(std::memory_order_relaxed) ? 1 : 0;
+    if (paintedAgain)
         for (const PaintBatch& batch : _crew->List.Batches)
             if (batch.Source)
                 batch.Source->HoldWritesFor(_crew->Inside);
@@ -690,6 +756,10 @@ bool ParallelRasterizer::FinishFrame(std::int64_t handedOut, bool mayPaintAgain)
             break;
         const std::int64_t now = Nanoseconds(Steady::now());
         const std::int64_t patience = Crew::Patience(paintedIn);
+        // The painters that wait for a piece's marks go on with the spare ones.
+        if (mayPaintAgain && crew.UsesMarks && now - handedOut > std::chrono::nanoseconds(StalledShareLeast).count() &&
+            crew.PiecesMarked.load(std::memory_order_acquire) != crew.Pieces)
+            crew.MakeSpareMarks();
         if (!mayPaintAgain) {
             if (now - handedOut > patience)
                 crew.WaitForEveryShare();
@@ -708,7 +778,9 @@ bool ParallelRasterizer::FinishFrame(std::int64_t handedOut, bool mayPaintAgain)
                     to = Bitmap(from.Width(), from.Height());
                 CopyAllBut(from, to, isOpen, crew.Shares, *crew.Damage);
             }
-            crew.Draw(static_cast<int>(share), to, _painted);
+            if (crew.UsesMarks)
+                crew.MakeSpareMarks();
+            crew.Draw(static_cast<int>(share), to, _painted, crew.UsesMarks ? &crew.SpareMarks : nullptr);
             isFinished[share] = true;
             --left;
             ++_painted.SharesPaintedAgain;

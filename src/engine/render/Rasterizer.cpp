@@ -377,6 +377,10 @@ bool MissesRun(const PaintedList& list, const PaintBatch& batch, std::size_t tri
            damage.Misses(list.Runs[static_cast<std::size_t>(batch.FirstRun) + triangle / RunTriangles]);
 }
 
+}  // namespace
+
+namespace Raster {
+
 // The damaged tiles of a frame painted in pieces, a bit a tile, so that a triangle whose rows and columns miss them
 // all is passed over before its corners are sorted.
 class DamagedTiles {
@@ -428,10 +432,6 @@ private:
     std::vector<std::uint64_t> _bits;
 };
 
-}  // namespace
-
-namespace Raster {
-
 thread_local BlendRecorder* Recording = nullptr;
 
 void CopyShare(const Bitmap& frame, const RowShare& rows, Bitmap& copy) {
@@ -439,10 +439,26 @@ void CopyShare(const Bitmap& frame, const RowShare& rows, Bitmap& copy) {
         std::memcpy(&copy.At(0, row), &frame.At(0, row), sizeof(Pixel) * static_cast<std::size_t>(frame.Width()));
 }
 
+ShareMarks::ShareMarks() : _tiles(std::make_unique<DamagedTiles>(FrameDamage{})) {}
+ShareMarks::ShareMarks(ShareMarks&&) noexcept = default;
+ShareMarks& ShareMarks::operator=(ShareMarks&&) noexcept = default;
+ShareMarks::~ShareMarks() = default;
+
 void ShareMarks::Mark(const PaintedList& list, int shares, const FrameDamage& damage,
                       std::span<const DrawList::PixelRect> boxes, int firstBatch) {
-    const auto vertices = list.Vertices;
-    const auto batches = list.Batches;
+    const int pieces = Prepare(list, shares, damage, boxes, firstBatch);
+    for (int piece = 0; piece < pieces; ++piece)
+        MarkPiece(piece);
+    for (int share = 0; share < shares; ++share)
+        Gather(share);
+}
+
+int ShareMarks::Prepare(const PaintedList& list, int shares, const FrameDamage& damage,
+                        std::span<const DrawList::PixelRect> boxes, int firstBatch) {
+    _list = list;
+    _damage = &damage;
+    _boxes = boxes;
+    _firstBatch = firstBatch;
     if (_shares != shares)
         _shareOfBand.clear();
     _shares = shares;
@@ -453,23 +469,70 @@ void ShareMarks::Mark(const PaintedList& list, int shares, const FrameDamage& da
         for (int share = 0; share < shares; ++share)
             _reaching.push_back(std::make_unique_for_overwrite<ShareReach[]>(_room));
     }
+    _marked.assign(static_cast<std::size_t>(shares), 0);
+    *_tiles = DamagedTiles(damage);
+    // Clips lie inside the frame, and the share of each of its bands is looked up rather than divided out.
+    int bottom = 0;
+    for (const PaintBatch& batch : list.Batches)
+        bottom = std::max(bottom, batch.Clip.Bottom);
+    for (std::size_t band = _shareOfBand.size(); band < static_cast<std::size_t>(bottom / RowShare::BandRows + 1);
+         ++band)
+        _shareOfBand.push_back(static_cast<std::uint8_t>(band % static_cast<std::size_t>(shares)));
+    // A piece ends inside a batch only a whole number of runs into it, where a run that misses the damage is passed
+    // over whole.
+    _pieces.clear();
+    // Each piece but the last holds at least all but a run's less one of its triangles.
+    constexpr auto Run = static_cast<std::uint32_t>(PaintedList::RunTriangles);
+    const std::uint32_t pieceTriangles =
+        std::max(PieceTriangles, (static_cast<std::uint32_t>(triangles) / (MostPieces - 1) + 2 * Run) / Run * Run);
+    Piece piece{.Batch = 0, .BatchStart = 0, .First = 0, .End = 0};
+    std::uint32_t batchStart = 0;
+    for (std::size_t index = 0; index < list.Batches.size(); ++index) {
+        const auto batchTriangles = static_cast<std::uint32_t>(list.Batches[index].IndexCount / 3);
+        for (;;) {
+            const std::uint32_t reach = piece.First + pieceTriangles - batchStart;
+            if (reach >= batchTriangles)
+                break;
+            const std::uint32_t end = batchStart + reach - reach % Run;
+            if (end > piece.First) {
+                piece.End = end;
+                _pieces.push_back(piece);
+            }
+            piece = {.Batch = static_cast<std::uint32_t>(index), .BatchStart = batchStart, .First = end, .End = end};
+        }
+        batchStart += batchTriangles;
+    }
+    if (batchStart > piece.First) {
+        piece.End = batchStart;
+        _pieces.push_back(piece);
+    }
+    _pieceMarks.resize(_pieces.size() * static_cast<std::size_t>(shares));
+    return static_cast<int>(_pieces.size());
+}
+
+void ShareMarks::MarkPiece(int pieceIndex) {
+    const Piece& piece = _pieces[static_cast<std::size_t>(pieceIndex)];
+    const PaintedList& list = _list;
+    const FrameDamage& damage = *_damage;
+    const DamagedTiles& tiles = *_tiles;
+    const auto vertices = list.Vertices;
+    const auto batches = list.Batches;
+    const int shares = _shares;
     std::array<ShareReach*, MostShares> next;
     for (std::size_t share = 0; share < static_cast<std::size_t>(shares); ++share)
-        next[share] = _reaching[share].get();
-    const DamagedTiles tiles(damage);
-    std::uint32_t firstTriangle = 0;
-    for (std::size_t index = 0; index < batches.size(); ++index) {
+        next[share] = _reaching[share].get() + piece.First;
+    std::uint32_t batchStart = piece.BatchStart;
+    for (std::size_t index = piece.Batch; index < batches.size() && batchStart < piece.End; ++index) {
         const PaintBatch& batch = batches[index];
         const auto batchTriangles = static_cast<std::uint32_t>(batch.IndexCount / 3);
-        firstTriangle += batchTriangles;
-        if (static_cast<int>(index) < firstBatch || SkipsBatch(batch, index, damage, boxes))
+        const std::uint32_t firstTriangle = batchStart;
+        batchStart += batchTriangles;
+        if (static_cast<int>(index) < _firstBatch || SkipsBatch(batch, index, damage, _boxes))
             continue;
-        // Clips lie inside the frame, and the share of each of its bands is looked up rather than divided out.
-        const auto bands = static_cast<std::size_t>(std::max(batch.Clip.Bottom, 0) / RowShare::BandRows + 1);
-        for (std::size_t band = _shareOfBand.size(); band < bands; ++band)
-            _shareOfBand.push_back(static_cast<std::uint8_t>(band % static_cast<std::size_t>(shares)));
         const int* const indices = list.Indices.data() + batch.FirstIndex;
-        for (std::uint32_t triangle = 0; triangle < batchTriangles; ++triangle) {
+        const std::uint32_t end = std::min(piece.End, batchStart) - firstTriangle;
+        for (std::uint32_t triangle = std::max(piece.First, firstTriangle) - firstTriangle; triangle < end;
+             ++triangle) {
             if (MissesRun(list, batch, triangle, damage)) {
                 triangle += PaintedList::RunTriangles - 1;
                 continue;
@@ -478,24 +541,38 @@ void ShareMarks::Mark(const PaintedList& list, int shares, const FrameDamage& da
             const std::array corners{&vertices[at[0]], &vertices[at[1]], &vertices[at[2]]};
             const auto [top, bottom] = std::minmax({corners[0]->Y, corners[1]->Y, corners[2]->Y});
             const int first = FirstPixel(top, batch.Clip.Top, batch.Clip.Bottom);
-            const int end = FirstPixel(bottom, batch.Clip.Top, batch.Clip.Bottom);
-            if (first >= end || (!damage.IsWhole && tiles.Misses(corners, first, end, batch.Clip)))
+            const int last = FirstPixel(bottom, batch.Clip.Top, batch.Clip.Bottom);
+            if (first >= last || (!damage.IsWhole && tiles.Misses(corners, first, last, batch.Clip)))
                 continue;
-            const int firstBand = first / RowShare::BandRows, lastBand = (end - 1) / RowShare::BandRows;
-            const std::uint32_t counted = firstTriangle - batchTriangles + triangle;
+            const int firstBand = first / RowShare::BandRows, lastBand = (last - 1) / RowShare::BandRows;
+            const std::uint32_t counted = firstTriangle + triangle;
             // A triangle taller than a round of the shares reaches every share once, at its first band there.
             const int reached = std::min(lastBand - firstBand + 1, shares);
             std::size_t share = _shareOfBand[static_cast<std::size_t>(firstBand)];
-            *next[share]++ = {.Triangle = counted, .Rows = {first, end}};
+            *next[share]++ = {.Triangle = counted, .Rows = {first, last}};
             for (int band = firstBand + 1; band < firstBand + reached; ++band) {
                 share = share + 1 == static_cast<std::size_t>(shares) ? 0 : share + 1;
-                *next[share]++ = {.Triangle = counted, .Rows = {band * RowShare::BandRows, end}};
+                *next[share]++ = {.Triangle = counted, .Rows = {band * RowShare::BandRows, last}};
             }
         }
     }
-    _marked.resize(static_cast<std::size_t>(shares));
+    std::size_t* const marked =
+        _pieceMarks.data() + static_cast<std::size_t>(pieceIndex) * static_cast<std::size_t>(shares);
     for (std::size_t share = 0; share < static_cast<std::size_t>(shares); ++share)
-        _marked[share] = static_cast<std::size_t>(next[share] - _reaching[share].get());
+        marked[share] = static_cast<std::size_t>(next[share] - (_reaching[share].get() + piece.First));
+}
+
+void ShareMarks::Gather(int share) {
+    ShareReach* const marks = _reaching[static_cast<std::size_t>(share)].get();
+    std::size_t gathered = 0;
+    for (std::size_t piece = 0; piece < _pieces.size(); ++piece) {
+        const std::size_t count =
+            _pieceMarks[piece * static_cast<std::size_t>(_shares) + static_cast<std::size_t>(share)];
+        if (count > 0 && gathered != _pieces[piece].First)
+            std::memmove(marks + gathered, marks + _pieces[piece].First, sizeof(ShareReach) * count);
+        gathered += count;
+    }
+    _marked[static_cast<std::size_t>(share)] = gathered;
 }
 
 void DrawShare(const PaintedList& list, Bitmap& frame, const RowShare& rows, const FrameDamage& damage,
@@ -603,6 +680,7 @@ PaintCount& PaintCount::operator+=(const PaintCount& other) {
     MovedPixels += other.MovedPixels;
     StillBatches += other.StillBatches;
     SharesPaintedAgain += other.SharesPaintedAgain;
+    ListsMarkedAgain += other.ListsMarkedAgain;
     UnderlayPixels += other.UnderlayPixels;
     return *this;
 }

@@ -44,6 +44,9 @@ struct PaintCount {
     int StillBatches = 0;
     // The shares of rows that the calling thread painted again, as the painter that had them was held back.
     int SharesPaintedAgain = 0;
+    // The hand-outs whose triangles the calling thread marked for the shares itself, as a painter was held back in
+    // the middle of marking a piece of them, or of a share that it then painted again.
+    int ListsMarkedAgain = 0;
     // Pixels of what lies under an overlay, such as a popup's dimmer, painted again in the frame kept of it; the
     // pixels that this painting covered are counted with the frame's.
     std::int64_t UnderlayPixels = 0;
@@ -66,8 +69,10 @@ Bitmap Rasterize(const DrawList& list, PixelLoops loops);
 // any picture that the frame drew.
 class ParallelRasterizer {
 public:
-    // `beforeShare`, for tests, runs on a painter (0 for the calling thread) as it takes each share.
-    explicit ParallelRasterizer(int painters, std::function<void(int painter)> beforeShare = {});
+    // `beforeShare` and `beforeMarking`, for tests, run on a painter (0 for the calling thread) as it takes each share
+    // and each piece of the list to mark.
+    explicit ParallelRasterizer(int painters, std::function<void(int painter)> beforeShare = {},
+                                std::function<void(int painter)> beforeMarking = {});
     ParallelRasterizer(const ParallelRasterizer&) = delete;
     ParallelRasterizer& operator=(const ParallelRasterizer&) = delete;
     ~ParallelRasterizer();

@@ -62,29 +62,66 @@ struct ShareReach {
     RowSpan Rows;
 };
 
+// The tiles of a frame painted in pieces, which a triangle must reach to be painted.
+class DamagedTiles;
+
 // The triangles that reach each share of rows, binned once a frame in the list's order, so that a painter reads only
-// its own and never one that lies wholly in the others' rows.
+// its own and never one that lies wholly in the others' rows. They are marked a piece of the list at a time, each
+// piece by whichever painter takes it, and gathered for a share by the painter that paints it.
 struct ShareMarks {
     // More shares than this are dealt out without marks.
     static constexpr int MostShares = 64;
+    // A piece holds about this many of the list's triangles, some 40 microseconds of marking: a frame painted whole
+    // under the hero's reveal has some 28 of them, dealt out among seven painters. Pieces end at a batch's end or at
+    // a whole number of runs into it.
+    static constexpr std::uint32_t PieceTriangles = 2048;
+    // And a list has at most this many pieces, larger ones where it has more triangles.
+    static constexpr int MostPieces = 64;
 
-    // The batches before `firstBatch` are not painted, so they get no mark.
+    ShareMarks();
+    ShareMarks(ShareMarks&&) noexcept;
+    ShareMarks& operator=(ShareMarks&&) noexcept;
+    ~ShareMarks();
+
+    // All at once, on one thread. The batches before `firstBatch` are not painted, so they get no mark.
     void Mark(const PaintedList& list, int shares, const FrameDamage& damage,
               std::span<const DrawList::PixelRect> boxes, int firstBatch);
+    // The same in steps: `Prepare` on one thread, then `MarkPiece` for each of the pieces that it returns, on any
+    // threads, and once every piece is marked, `Gather` for each share, by the one thread that reads that share.
+    // The list, damage and boxes hold until then.
+    int Prepare(const PaintedList& list, int shares, const FrameDamage& damage,
+                std::span<const DrawList::PixelRect> boxes, int firstBatch);
+    void MarkPiece(int piece);
+    void Gather(int share);
     // Those of a share, in order.
     std::span<const ShareReach> Reaching(int share) const {
         return {_reaching[static_cast<std::size_t>(share)].get(), _marked[static_cast<std::size_t>(share)]};
     }
 
 private:
+    // Triangles `First` to `End` of the list, counted through all its batches; the first lies in batch `Batch`,
+    // whose first triangle is `BatchStart`.
+    struct Piece {
+        std::uint32_t Batch, BatchStart, First, End;
+    };
+
+    PaintedList _list;
+    const FrameDamage* _damage = nullptr;
+    std::span<const DrawList::PixelRect> _boxes;
+    int _firstBatch = 0;
+    std::unique_ptr<DamagedTiles> _tiles;
+    std::vector<Piece> _pieces;
     // The share of each band of rows, for this many shares.
     std::vector<std::uint8_t> _shareOfBand;
     int _shares = 0;
-    // A share's marks are written from the front of a buffer of its own, as long as the list has triangles, which
-    // reach a share once at most: nearly every triangle of a frame painted whole is marked, so they are written
-    // through cursors, and the buffers are left unwritten until a frame marks that far.
+    // A share's marks are written into a buffer of its own, as long as the list has triangles, which reach a share
+    // once at most: a piece's from the place of its first triangle on, so that pieces marked at once never meet, and
+    // moved up behind the pieces before it as they are gathered. Nearly every triangle of a frame painted whole is
+    // marked, so they are written through cursors, and the buffers are left unwritten until a frame marks that far.
     std::size_t _room = 0;
     std::vector<std::unique_ptr<ShareReach[]>> _reaching;
+    // Of each piece, the marks that it wrote for each share, a row of shares a piece.
+    std::vector<std::size_t> _pieceMarks;
     std::vector<std::size_t> _marked;
 };
 

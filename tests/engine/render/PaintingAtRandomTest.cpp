@@ -228,17 +228,18 @@ struct Scene {
 
 // Every frame of a page whose parts change at random, drawn through a list that foresees what its panels hide as a
 // window's does, and painted from what was kept of the frames before (the kept start, what lies under the popup and
-// its dimmer, a scrolled list's moved rows, the still cards over the drift, the shares painted again as a painter is
-// held back), on one painter, three and seven, is the whole painting of a fresh list of the same frame, and differs
-// from the frame before only where the painters tell the window it changed; and the portable loops paint the fastest
-// loops' bytes.
+// its dimmer, a scrolled list's moved rows, the still cards over the drift, the shares painted again and the list
+// marked again as a painter is held back), on one painter, three and seven, is the whole painting of a fresh list of
+// the same frame, and differs from the frame before only where the painters tell the window it changed; and the
+// portable loops paint the fastest loops' bytes.
 TEST(PaintingAtRandomTest, EveryFramePaintedFromWhatWasKeptIsTheWholePainting) {
     for (const unsigned seed : {301u, 302u, 303u}) {
         SCOPED_TRACE(seed);
         Random random(seed);
         Scene scene(random);
         ParallelRasterizer one(1), three(3),
-            seven(7, HoldingSomeBack({.Every = 11, .At = 2, .For = std::chrono::milliseconds(3)}));
+            seven(7, HoldingSomeBack({.Every = 11, .At = 2, .For = std::chrono::milliseconds(3)}),
+                  HoldingSomeBack({.Every = 5, .At = 1, .For = std::chrono::milliseconds(3)}));
         DrawList foreseeing(scene.Size);
         foreseeing.ForeseesHiding = true;
         PaintCount kept;
@@ -285,6 +286,7 @@ TEST(PaintingAtRandomTest, EveryFramePaintedFromWhatWasKeptIsTheWholePainting) {
         EXPECT_GT(kept.MovedPixels, 0);
         EXPECT_GT(kept.StillBatches, 0);
         EXPECT_GT(kept.SharesPaintedAgain, 0);
+        EXPECT_GT(kept.ListsMarkedAgain, 0);
     }
 }
 

@@ -144,6 +144,89 @@ TEST(RasterizerTest, APainterHeldInItsWaitHoldsNoFrameBack) {
     EXPECT_LT(took, std::chrono::seconds(2));
 }
 
+// A page of some 30,000 small rounded shapes' triangles in batches of their own clips, whose backdrop changes with
+// each frame, or, from `moving` on, a few of the shapes move over a backdrop that stays, so that only pieces of the
+// frame are painted again, too many for the calling thread alone.
+DrawList ManyShapes(int frame, int moving = 1000) {
+    DrawList list({270, 480});
+    const float shade = static_cast<float>(std::min(frame, moving) % 20) * 0.02f;
+    list.AddRect({-540, -960, 1080, 1920}, Color{0.1f + shade, 0.1f, 0.2f, 1});
+    Random random(7);
+    for (int shape = 0; shape < 900; ++shape) {
+        Rect box{random.Range(-560.0f, 500.0f), random.Range(-980.0f, 900.0f), random.Range(20.0f, 160.0f),
+                 random.Range(20.0f, 160.0f)};
+        if (shape % 100 == 0 && frame > moving)
+            box.X += static_cast<float>(frame - moving) * 6;
+        const Color tint{random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f),
+                         random.Range(0.3f, 1.0f)};
+        if (shape % 60 == 0)
+            list.PushClip({box.X - 200, box.Y - 300, 600, 700});
+        list.AddRoundedRect(box, 18, tint, tint * Color{0.6f, 0.6f, 0.6f, 1});
+        if (shape % 60 == 59)
+            list.PopClip();
+    }
+    return list;
+}
+
+// The painters mark which of a frame's triangles reach each of their shares among them, a piece of the list each,
+// instead of the calling thread marking them all before any painter starts: held in its first piece, the calling
+// thread is let go once another painter has marked one. Frames painted whole and in pieces are the whole painting on
+// any number of painters.
+TEST(RasterizerTest, ThePaintersMarkAFramesTrianglesAmongThem) {
+    std::atomic<bool> isMarkedByAnother = false;
+    ParallelRasterizer four(4, {}, [&](int painter) {
+        if (painter != 0) {
+            isMarkedByAnother = true;
+            return;
+        }
+        for (int waited = 0; !isMarkedByAnother && waited < 2000; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    ParallelRasterizer seven(7), one(1), many(22);
+    for (int frame = 0; frame < 8; ++frame) {
+        const DrawList list = ManyShapes(frame, 3);
+        // Many times the triangles of a piece.
+        ASSERT_GT(list.Indices().size() / 3, 25'000u);
+        const Bitmap expected = Rasterize(list);
+        for (ParallelRasterizer* painters : {&four, &seven, &one, &many})
+            ASSERT_TRUE(std::ranges::equal(painters->Draw(list).Pixels(), expected.Pixels())) << "frame " << frame;
+        if (frame > 4) {
+            EXPECT_GT(seven.LastPaint().RepaintedPixels, 270 * 480 / 16) << "frame " << frame;
+            EXPECT_LT(seven.LastPaint().RepaintedPixels, 270 * 480 * 3 / 4) << "frame " << frame;
+        }
+    }
+    EXPECT_TRUE(isMarkedByAnother);
+}
+
+// A painter that the system holds back in the middle of marking a piece of a frame holds the frame back no longer than
+// the calling thread takes to mark the list for the shares itself: the painters waiting for that piece go on with its
+// marks, and the frame is the whole painting.
+TEST(RasterizerTest, APainterHeldWhileItMarksHoldsNoFrameBack) {
+    std::atomic<bool> isHeld = false, letsGo = false, wasHeld = false;
+    ParallelRasterizer painters(4, {}, [&](int painter) {
+        if (painter == 0 || wasHeld.exchange(true))
+            return;
+        isHeld = true;
+        for (int waited = 0; !letsGo && waited < 5000; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        isHeld = false;
+    });
+    for (int frame = 0; frame < 200 && !wasHeld; ++frame) {
+        const DrawList list = ManyShapes(frame);
+        const auto start = std::chrono::steady_clock::now();
+        const Bitmap& painted = painters.Draw(list);
+        const auto took = std::chrono::steady_clock::now() - start;
+        if (!wasHeld)
+            continue;
+        EXPECT_TRUE(isHeld);
+        EXPECT_LT(took, std::chrono::seconds(2));
+        EXPECT_EQ(painters.LastPaint().ListsMarkedAgain, 1);
+        EXPECT_TRUE(std::ranges::equal(painted.Pixels(), Rasterize(list).Pixels()));
+    }
+    letsGo = true;
+    EXPECT_TRUE(wasHeld) << "no other painter took a piece to mark";
+}
+
 // Shares that no triangle reaches, frame after frame: a few shapes at the top alone over no backdrop, then one that
 // moves at the bottom, then a frame of many more triangles than the painters' marks had room for, and the few again.
 TEST(RasterizerTest, SharesThatNoTriangleReachesKeepEveryFrameWhole) {

@@ -1,5 +1,6 @@
-// A painter held back now and then as it takes its share of a frame, so that the calling thread paints that share
-// again while the painter is still away: the frame must come out the same either way.
+// A painter held back now and then as it takes its share of a frame, or a piece of its list to mark, so that the
+// calling thread paints that share again, or marks the list itself, while the painter is still away: the frame must
+// come out the same either way.
 #pragma once
 
 #include <atomic>
@@ -11,13 +12,13 @@
 namespace Engine {
 
 struct HoldBack {
-    // Of every `Every` shares that the painters take, the one at `At` is held for `For`.
+    // Of every `Every` shares or pieces that the painters take, the one at `At` is held for `For`.
     int Every = 13;
     int At = 5;
     std::chrono::milliseconds For{10};
 };
 
-// For a painters' crew to call as each share is taken; its copies count the shares together. The calling thread,
+// For a painters' crew to call as each share or piece is taken; its copies count them together. The calling thread,
 // painter 0, is never held.
 inline std::function<void(int painter)> HoldingSomeBack(HoldBack hold = {}) {
     auto taken = std::make_shared<std::atomic<int>>(0);
