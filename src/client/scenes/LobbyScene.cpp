@@ -1,5 +1,7 @@
 #include "client/scenes/LobbyScene.h"
 
+#include <utility>
+
 #include "client/services/StageAnalytics.h"
 
 #include "client/foundation/EngineGlobal.h"
@@ -25,6 +27,8 @@
 #include "client/ui/lobby/ranking/RankingOpeners.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "client/ui/lobby/shop/ShopPage.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/GameTime.h"
 #include "shared/protocols/EquipmentOperations.h"
 
 namespace Vexel {
@@ -58,6 +62,15 @@ void UnequipMissingEquipment(const Shared::UserGameData& data) {
 }
 
 }  // namespace
+
+// A list made twice in a frame is told twice.
+void LobbyScene::ComeInBehindTheLoadingScreen::Draw(DrawList& list) const {
+    const std::int64_t frame = GameTime::FrameCount();
+    if (frame == _setUpFrame)
+        list.MarkUnfinished();
+    else if (frame == _setUpFrame + 1)
+        list.HoldUntilWhole();
+}
 
 void LobbyScene::Initialize(const SceneInitialDataPtr& initialData) {
     BaseScene::Initialize(initialData);
@@ -98,6 +111,12 @@ void LobbyScene::Initialize(const SceneInitialDataPtr& initialData) {
                                EngineGlobal::Scenes().ChangeTo(SceneType::Stage, stage, reason);
                            },
                        .QuitApplication = _quit});
+    // The frame that sets the lobby up has spent its time on that: it goes on showing the loading screen, and the
+    // lobby is first drawn in the frame after it, which waits, as a stage's first frame does, for the pictures that
+    // it shows, so that the lobby comes in whole.
+    _root->Opacity = 0;
+    _isBehindTheLoadingScreen = true;
+    GetNode().AddComponent<ComeInBehindTheLoadingScreen>(GameTime::FrameCount());
 }
 
 // The base scene hands the end of the loading screen to the root, which opens the automatic popups.
@@ -115,6 +134,8 @@ void LobbyScene::OnLoadingSceneRemoved() {
 // again on every frame on what it never built.
 void LobbyScene::UpdateScene() {
     BaseScene::UpdateScene();
+    if (_root && std::exchange(_isBehindTheLoadingScreen, false))
+        _root->Opacity = 1;
     if (_root && _root->IsCompleteInitialize())
         _root->UpdateLogic();
 }

@@ -7,6 +7,8 @@
 #include "client/scenes/SignInFixture.h"
 #include "client/services/NotificationService.h"
 #include "client/ui/lobby/shell/LobbyFeatures.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "shared/protocols/EquipmentOperations.h"
 
 namespace Vexel {
@@ -145,6 +147,42 @@ TEST_F(LobbySceneTest, TheAutomaticPopupsRunOnceWhenTheLoadingScreenGoes) {
     EnterLobby(data);
     Play(2);
     EXPECT_EQ(autoPopupPasses, 1);
+    ExpectOnlyRetries();
+}
+
+// The frame that sets the lobby up has spent its time on that: it goes on showing the loading screen, and the lobby's
+// first draw list is the next frame's, held, as a stage's first frame is, while it leaves out a picture still being
+// painted.
+TEST_F(LobbySceneTest, TheLobbyIsFirstDrawnTheFrameAfterItsSetUpAndComesInWhole) {
+    Shared::UserGameData data = Player();
+    data.SelectedHero = HeroInstanceId::CreateNew();
+    data.Heroes.Add(data.SelectedHero, {.InstanceId = data.SelectedHero, .HeroType = HeroType::Zavod});
+    Client.CS().SetSessionInfo(7, "GV_a", "token");
+    Client.CS().ReplaceCache(std::make_unique<Shared::UserGameData>(data), std::nullopt, std::nullopt, 1);
+    EngineGlobal::Scenes().ChangeTo(SceneType::Lobby, std::make_shared<LobbySceneInitialData>(data), "test");
+    DrawList list;
+    const auto frame = [&] {
+        Step();
+        list.Reset({540, 960}, Unpainted::ShowLater);
+        DrawWorld(list);
+        Input.Draw(list);
+    };
+    for (int frames = 0; frames < 100 && !UIProbe::Find("_mainLobbyPage"); ++frames)
+        frame();
+    ASSERT_TRUE(UIProbe::Find("_mainLobbyPage"));
+    EXPECT_TRUE(list.IsUnfinished()) << "the loading screen stays for the frame of the set-up";
+    EXPECT_LE(list.Indices().size(), 6u) << "nothing of the lobby is drawn in it, only the camera's background";
+
+    frame();
+    EXPECT_GT(list.Indices().size(), 3000u) << "the main page with its bars";
+    EXPECT_EQ(list.IsUnfinished(), list.HasLeftOut());
+    int heldFrames = 0;
+    for (; heldFrames < DrawList::MostHeldFrames && list.IsUnfinished(); ++heldFrames) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        frame();
+    }
+    EXPECT_FALSE(list.IsUnfinished());
+    EXPECT_LT(heldFrames, DrawList::MostHeldFrames) << "its pictures were painted in that time";
     ExpectOnlyRetries();
 }
 
