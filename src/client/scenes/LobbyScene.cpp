@@ -28,6 +28,7 @@
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "client/ui/lobby/shop/ShopPage.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameTime.h"
 #include "shared/protocols/EquipmentOperations.h"
 
@@ -61,16 +62,28 @@ void UnequipMissingEquipment(const Shared::UserGameData& data) {
         unequipStale(subHero);
 }
 
-}  // namespace
+// Keeps the loading screen on the window in the frame of the set-up, then holds the lobby's first frames until they
+// leave out no picture. A list made twice in a frame is told twice.
+class ComeInBehindTheLoadingScreen final : public Renderer {
+public:
+    explicit ComeInBehindTheLoadingScreen(std::int64_t setUpFrame) : _setUpFrame(setUpFrame) {}
 
-// A list made twice in a frame is told twice.
-void LobbyScene::ComeInBehindTheLoadingScreen::Draw(DrawList& list) const {
-    const std::int64_t frame = GameTime::FrameCount();
-    if (frame == _setUpFrame)
-        list.MarkUnfinished();
-    else if (frame == _setUpFrame + 1)
-        list.HoldUntilWhole();
-}
+protected:
+    Rect LocalBounds() const override { return Everywhere; }
+    bool IsInWorldSpace() const override { return true; }
+    void Draw(DrawList& list) const override {
+        const std::int64_t frame = GameTime::FrameCount();
+        if (frame == _setUpFrame)
+            list.MarkUnfinished();
+        else if (frame == _setUpFrame + 1)
+            list.HoldUntilWhole();
+    }
+
+private:
+    std::int64_t _setUpFrame;
+};
+
+}  // namespace
 
 void LobbyScene::Initialize(const SceneInitialDataPtr& initialData) {
     BaseScene::Initialize(initialData);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "client/foundation/scenes/SceneChanger.h"
-#include "engine/render/Renderer.h"
 
 namespace Vexel {
 
@@ -24,21 +23,6 @@ protected:
     void UpdateScene() override;
 
 private:
-    // Keeps the loading screen on the window in the frame of the set-up, then holds the lobby's first frames until
-    // they leave out no picture.
-    class ComeInBehindTheLoadingScreen final : public Renderer {
-    public:
-        explicit ComeInBehindTheLoadingScreen(std::int64_t setUpFrame) : _setUpFrame(setUpFrame) {}
-
-    protected:
-        Rect LocalBounds() const override { return Everywhere; }
-        bool IsInWorldSpace() const override { return true; }
-        void Draw(DrawList& list) const override;
-
-    private:
-        std::int64_t _setUpFrame;
-    };
-
     std::function<void()> _quit;
     LobbySceneUIRoot* _root = nullptr;
     bool _isBehindTheLoadingScreen = false;
