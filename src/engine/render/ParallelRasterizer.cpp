@@ -607,8 +607,10 @@ void ParallelRasterizer::HandToCrew(const PaintedList& list, const FrameDamage& 
                         : 0;
     _crew->MayMakeSpareMarks = mayPaintAgain;
     const bool paintedAgain = FinishFrame(_crew->HandOut(), mayPaintAgain);
-    _painted.ListsMarkedAgain += _crew->AreSpareMarksMade.load(std::memory_order_relaxed) ? 1 : 0;
-    if (paintedAgain)
+    const bool markedAgain = _crew->AreSpareMarksMade.load(std::memory_order_relaxed);
+    _painted.ListsMarkedAgain += markedAgain ? 1 : 0;
+    // A painter held in a share painted again, or in a piece whose marks were made again, still reads the pictures.
+    if (paintedAgain || markedAgain)
         for (const PaintBatch& batch : _crew->List.Batches)
             if (batch.Source)
                 batch.Source->HoldWritesFor(_crew->Inside);

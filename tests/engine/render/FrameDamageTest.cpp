@@ -1061,5 +1061,50 @@ TEST(FrameDamageTest, APictureThatAHeldBackPainterStillReadsIsWrittenOnlyOnceItH
     EXPECT_TRUE(std::ranges::equal(painters.Draw(after).Pixels(), Rasterize(after).Pixels()));
 }
 
+// So does a painter held back in the middle of marking a piece of the frame's list, which the calling thread marked
+// again itself for the other painters.
+TEST(FrameDamageTest, APictureThatAHeldBackMarkerStillReadsIsWrittenOnlyOnceItHasLeft) {
+    const auto sheet = std::make_shared<Texture>(Disc(24, 90));
+    std::atomic<bool> isHolding = false, lets = false;
+    ParallelRasterizer painters(2, {}, [&](int painter) {
+        if (painter == 0) {
+            // The calling thread waits for the other painter to take a piece of the first frame.
+            for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                 !isHolding && std::chrono::steady_clock::now() < until;)
+                std::this_thread::yield();
+            return;
+        }
+        if (isHolding.exchange(true))
+            return;
+        for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+             !lets && std::chrono::steady_clock::now() < until;)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+    });
+    // Pieces enough for each painter to take one.
+    const auto frame = [&] {
+        DrawList list({96, 160});
+        for (int quad = 0; quad < 3000; ++quad)
+            list.AddQuad(
+                {.Source = sheet.get(), .Width = sheet->Width(), .Height = sheet->Height()},
+                {-540.0f + static_cast<float>(quad % 50) * 20, -960.0f + static_cast<float>(quad / 50) * 30, 40, 40},
+                Color::White);
+        return list;
+    };
+    const DrawList first = frame();
+    ASSERT_TRUE(std::ranges::equal(painters.Draw(first).Pixels(), Rasterize(first).Pixels()));
+    ASSERT_TRUE(isHolding) << "no painter took a piece";
+    ASSERT_EQ(painters.LastPaint().ListsMarkedAgain, 1);
+
+    std::thread letting([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        lets = true;
+    });
+    sheet->Write(2, 3, Disc(16, 250));
+    EXPECT_TRUE(lets) << "the picture was written while the held painter could still read it";
+    letting.join();
+    const DrawList after = frame();
+    EXPECT_TRUE(std::ranges::equal(painters.Draw(after).Pixels(), Rasterize(after).Pixels()));
+}
+
 }  // namespace
 }  // namespace Engine
