@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <unordered_map>
 
 #include "engine/render/DrawList.h"
+#include "engine/text/GlyphRasters.h"
 
 namespace Engine {
 namespace {
@@ -20,10 +20,11 @@ public:
     };
 
     const Entry& Get(GlyphId id, int pixelSize, float outlinePixels) {
-        const auto quarterPixels = static_cast<std::uint16_t>(std::lround(outlinePixels * 4));
-        const std::uint64_t key = std::uint64_t{id.Face} << 48 | std::uint64_t{id.Index} << 32 |
-                                  static_cast<std::uint64_t>(pixelSize) << 16 | quarterPixels;
-        // A blank glyph has no region; one whose page the atlas dropped is drawn again.
+        const GlyphRasterKey raster{.Id = id,
+                                    .PixelSize = pixelSize,
+                                    .OutlineQuarters = static_cast<std::uint16_t>(std::lround(outlinePixels * 4))};
+        const std::uint64_t key = GlyphRasters::Packed(raster);
+        // A blank glyph has no region; one whose page the atlas dropped is put on a page again.
         if (const auto found = _entries.find(key);
             found != _entries.end() && (!found->second.Region.Source || found->second.Lease.IsLive()))
             return found->second;
@@ -32,11 +33,10 @@ public:
             _atlas.Clear();
             _entries.clear();
         }
-        ++RasterizedCount;
-        return _entries[key] = Store(RasterizeGlyph(id, pixelSize, quarterPixels / 4.0f));
+        return _entries[key] = Store(_rasters.Get(raster));
     }
 
-    std::size_t RasterizedCount = 0;
+    std::size_t RasterizedCount() const { return _rasters.RasterizedCount(); }
 
 private:
     // Small pages, as the page being filled stays in main memory beside its copy on the graphics card: the glyphs of
@@ -44,12 +44,10 @@ private:
     static constexpr int PageSize = 512;
     static constexpr int MaxPages = 15;
 
-    Entry Store(const GlyphBitmap& glyph) {
-        if (glyph.Rgba.empty())
+    Entry Store(GlyphRaster glyph) {
+        if (glyph.Picture.IsEmpty())
             return {};
-        Bitmap bitmap(glyph.Width, glyph.Height);
-        std::memcpy(static_cast<void*>(bitmap.Pixels().data()), glyph.Rgba.data(), glyph.Rgba.size());
-        const TextureRegion region = _atlas.Add(std::move(bitmap));
+        const TextureRegion region = _atlas.Add(std::move(glyph.Picture));
         return {region,
                 RegionLease(region),
                 {static_cast<float>(glyph.Left), static_cast<float>(glyph.Top)},
@@ -59,6 +57,7 @@ private:
     // Its pages go when no recent drawing used them, or all at once past `MaxPages`.
     Atlas _atlas{PageSize, Atlas::LittleUsedPages::Keep};
     std::unordered_map<std::uint64_t, Entry> _entries;
+    GlyphRasters _rasters;
 };
 
 GlyphCache& Cache() {
@@ -146,7 +145,7 @@ void PaintText(DrawList& list, const TextLayout& layout, Vec2 topLeft, Color tin
 }
 
 std::size_t RasterizedGlyphCount() {
-    return Cache().RasterizedCount;
+    return Cache().RasterizedCount();
 }
 
 }  // namespace Engine

@@ -26,7 +26,7 @@ struct VerticalGradient {
 void PaintText(DrawList& list, const TextLayout& layout, Vec2 topLeft, Color tint, const TextOutline& outline,
                const VerticalGradient& gradient);
 
-// How many glyph pictures have been made so far.
+// How many times a glyph has been rasterised so far.
 std::size_t RasterizedGlyphCount();
 
 }  // namespace Engine
