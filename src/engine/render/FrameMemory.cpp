@@ -27,11 +27,14 @@ bool IsMovedDown(const DrawList::Vertex& one, const DrawList::Vertex& other, int
 }
 
 // How far ahead of `from`, within `most` and before `end`, the first place lies that `matches`; 0 where none does.
+// Each place looked at is counted in `looked`.
 template <class Matches>
-int FindAhead(int from, int end, int most, const Matches& matches) {
-    for (int at = from + 1; at < std::min(end, from + 1 + most); ++at)
+int FindAhead(int from, int end, int most, std::int64_t& looked, const Matches& matches) {
+    for (int at = from + 1; at < std::min(end, from + 1 + most); ++at) {
+        ++looked;
         if (matches(at))
             return at - from;
+    }
     return 0;
 }
 
@@ -132,6 +135,36 @@ std::uint32_t FrameMemory::HashAnew(Frame& frame, int triangle) {
     }
     hash = static_cast<std::uint32_t>(mixed ^ (mixed >> 32)) | 1;
     return hash;
+}
+
+template <class Matches>
+int FrameMemory::FindAheadByHash(AheadWindow& window, Frame& frame, int from, int end, std::uint32_t hash,
+                                 const Matches& matches) {
+    const int first = from + 1, limit = std::min(end, first + LookAhead);
+    if (first >= limit)
+        return 0;
+    // Past half its room the window starts again from here, and so it does where it is looked into from behind.
+    if (first < window.From || first - window.From > LookAhead) {
+        window.Triangles.fill(-1);
+        window.From = window.To = first;
+    }
+    for (const int last = std::min(frame.TriangleCount(), first + LookAhead); window.To < last; ++window.To) {
+        const std::uint32_t added = HashOf(frame, window.To);
+        std::size_t slot = added & (AheadWindow::Slots - 1);
+        while (window.Triangles[slot] >= 0)
+            slot = (slot + 1) & (AheadWindow::Slots - 1);
+        window.Triangles[slot] = window.To;
+        window.Hashes[slot] = added;
+    }
+    // Triangles of one hash lie along its slots in their order, so the first that matches is the nearest.
+    for (std::size_t slot = hash & (AheadWindow::Slots - 1); window.Triangles[slot] >= 0;
+         slot = (slot + 1) & (AheadWindow::Slots - 1)) {
+        ++_lookedAhead;
+        const int at = window.Triangles[slot];
+        if (window.Hashes[slot] == hash && at >= first && at < limit && matches(at))
+            return at - from;
+    }
+    return 0;
 }
 
 int FrameMemory::CountChangeAt(int before, int beforeEnd, int now, int nowEnd) const {
@@ -347,14 +380,15 @@ bool FrameMemory::Match(int before, int beforeCount, int now, int nowCount) {
                 return false;
             continue;
         }
-        // Each of the two is compared with the triangles ahead of the other.
-        const std::uint32_t beforeHash = HashOf(_last, before), nowHash = HashOf(_now, now);
-        const auto same = [&](int one, int other) {
-            return (one == before ? beforeHash : HashOf(_last, one)) ==
-                       (other == now ? nowHash : HashOf(_now, other)) &&
-                   IsSame(one, other);
+        // Each of the two is looked up among the triangles ahead of the other.
+        const auto ahead = [&](int one, int oneEnd, int other, int otherEnd) {
+            const int inserted = FindAheadByHash(_nowAhead, _now, other, otherEnd, HashOf(_last, one),
+                                                 [&](int at) { return IsSame(one, at); });
+            const int removed = FindAheadByHash(_lastAhead, _last, one, oneEnd, HashOf(_now, other),
+                                                [&](int at) { return IsSame(at, other); });
+            return std::pair{inserted, removed};
         };
-        if (!PassChange(before, beforeCount, now, nowCount, same, nullptr,
+        if (!PassChange(before, beforeCount, now, nowCount, ahead, nullptr,
                         [&] { return CountChangeAt(before, beforeCount, now, nowCount); }))
             return false;
     }
@@ -363,11 +397,10 @@ bool FrameMemory::Match(int before, int beforeCount, int now, int nowCount) {
 
 // Past triangles that differ: an insertion or a removal found ahead, or one that `farther` finds further on, or else
 // one changed triangle in each frame.
-template <class Same, class Farther>
-bool FrameMemory::PassChange(int& before, int beforeEnd, int& now, int nowEnd, const Same& same, const Shift* shift,
+template <class Ahead, class Farther>
+bool FrameMemory::PassChange(int& before, int beforeEnd, int& now, int nowEnd, const Ahead& ahead, const Shift* shift,
                              const Farther& farther) {
-    int inserted = FindAhead(now, nowEnd, LookAhead, [&](int at) { return same(before, at); });
-    int removed = FindAhead(before, beforeEnd, LookAhead, [&](int at) { return same(at, now); });
+    auto [inserted, removed] = ahead(before, beforeEnd, now, nowEnd);
     if (!inserted && !removed) {
         const int moved = farther();
         inserted = std::max(-moved, 0);
@@ -415,8 +448,10 @@ void FrameMemory::AddUnpaired(const BatchKey& one, const BatchKey& other,
             ++now;
             continue;
         }
-        const int inserted = FindAhead(now, nowEnd, LookAhead, [&](int at) { return IsSame(before, at); });
-        const int removed = FindAhead(before, beforeEnd, LookAhead, [&](int at) { return IsSame(at, now); });
+        const int inserted =
+            FindAhead(now, nowEnd, LookAhead, _lookedAhead, [&](int at) { return IsSame(before, at); });
+        const int removed =
+            FindAhead(before, beforeEnd, LookAhead, _lookedAhead, [&](int at) { return IsSame(at, now); });
         if (inserted && (!removed || inserted <= removed)) {
             for (const int end = now + inserted; now < end; ++now)
                 unpaired(_now, now, other.Clip);
@@ -436,12 +471,16 @@ void FrameMemory::AddUnpaired(const BatchKey& one, const BatchKey& other,
 
 // Pairs the triangles of a scrolled list's batches under the shift, looking ahead for those inserted or removed.
 bool FrameMemory::MatchShiftedTriangles(int before, int beforeEnd, int now, int nowEnd, const Shift& shift) {
-    const auto same = [&](int one, int other) { return IsShifted(one, other, shift); };
+    const auto ahead = [&](int one, int oneEnd, int other, int otherEnd) {
+        return std::pair{
+            FindAhead(other, otherEnd, LookAhead, _lookedAhead, [&](int at) { return IsShifted(one, at, shift); }),
+            FindAhead(one, oneEnd, LookAhead, _lookedAhead, [&](int at) { return IsShifted(at, other, shift); })};
+    };
     while (before < beforeEnd && now < nowEnd) {
-        if (same(before, now)) {
+        if (IsShifted(before, now, shift)) {
             ++before;
             ++now;
-        } else if (!PassChange(before, beforeEnd, now, nowEnd, same, &shift, [] { return 0; })) {
+        } else if (!PassChange(before, beforeEnd, now, nowEnd, ahead, &shift, [] { return 0; })) {
             return false;
         }
     }
@@ -463,8 +502,8 @@ bool FrameMemory::MatchShifted(int before, int beforeEnd, int now, int nowEnd, c
                 return false;
         return true;
     };
-    const auto findAhead = [](int from, int end, const auto& matches) {
-        return FindAhead(from, end, BatchLookAhead, matches);
+    const auto findAhead = [this](int from, int end, const auto& matches) {
+        return FindAhead(from, end, BatchLookAhead, _lookedAhead, matches);
     };
     while (before < beforeEnd && now < nowEnd) {
         if (IsShiftedBatch(before, now, shift)) {
@@ -602,6 +641,9 @@ const FrameDamage& FrameMemory::Compare(const DrawList& list) {
     _nowVisits.Triangles.clear();
     _nowVisits.Tiles.clear();
     _lastVisitAt = 0;
+    _lookedAhead = 0;
+    _lastAhead = {};
+    _nowAhead = {};
     Remember(list);
     _nowCovers = list.OverlayCovers();
     Measure();

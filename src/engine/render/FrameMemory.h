@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -76,6 +77,9 @@ public:
     // None where neither list has an overlay, where what lies under them differs past `MostDamagedShare`, or where a
     // scrolled list's content under the overlay moved, as what is kept of it would have to move too.
     const Underlay* UnderOverlay() const { return _hasUnderlay ? &_underlay : nullptr; }
+    // How many places the last compare looked at ahead for a triangle or batch of one list in the other, where the
+    // two part: what its matching costs beyond a look at each triangle.
+    std::int64_t LookedAhead() const { return _lookedAhead; }
     // Adds the marked tiles to the damage of the last compare, which is painted whole past `MostDamagedShare`.
     const FrameDamage& AddDamage(const TileMask& tiles);
 
@@ -191,6 +195,21 @@ private:
         return frame.HasHashes && frame.Hashes[at] != 0 ? frame.Hashes[at] : HashAnew(frame, triangle);
     }
     std::uint32_t HashAnew(Frame& frame, int triangle);
+    // The triangles of a frame from `From` to `To`, by their hashes: a popup that scales changes every one of its
+    // triangles, and each then looks itself up ahead in the other frame instead of being compared with every one of
+    // the triangles there, which finds the same place.
+    struct AheadWindow {
+        static constexpr std::size_t Slots = 256;
+        std::array<int, Slots> Triangles;
+        std::array<std::uint32_t, Slots> Hashes;
+        // None until it is first looked into, from wherever that is.
+        int From = std::numeric_limits<int>::max(), To = 0;
+    };
+    // As the search ahead: how far ahead of `from`, within the search and before `end`, the nearest triangle of
+    // `frame` lies that has the hash `hash` and `matches`; 0 where none does.
+    template <class Matches>
+    int FindAheadByHash(AheadWindow& window, Frame& frame, int from, int end, std::uint32_t hash,
+                        const Matches& matches);
     // A shape that comes with another count of triangles, as a rounded one does as it grows, leaves the triangles
     // after it as many places further on, more than the search ahead may reach: how many more triangles of the frame
     // before (fewer, where negative) lie between `before` and `now` and where the two frames meet again, after the
@@ -236,8 +255,10 @@ private:
     // pair of batches that draw alike.
     bool MatchShifted(int before, int beforeEnd, int now, int nowEnd, const Shift& shift);
     bool MatchShiftedTriangles(int before, int beforeEnd, int now, int nowEnd, const Shift& shift);
-    template <class Same, class Farther>
-    bool PassChange(int& before, int beforeEnd, int& now, int nowEnd, const Same& same, const Shift* shift,
+    // `ahead(before, beforeEnd, now, nowEnd)` is how far ahead each of the two lies in the other frame, 0 where not
+    // within the search: the inserted triangles, then the removed.
+    template <class Ahead, class Farther>
+    bool PassChange(int& before, int beforeEnd, int& now, int nowEnd, const Ahead& ahead, const Shift* shift,
                     const Farther& farther);
     bool DamageRest(int before, int beforeEnd, int now, int nowEnd, const Shift* shift);
     // What either frame draws over the moved content, from batch `before` and `now` on, damages it there.
@@ -269,6 +290,8 @@ private:
     std::span<const DrawList::PixelRect> _nowCovers;
     bool _isMatchingUnder = false;
     int _damagedTiles = 0;
+    mutable std::int64_t _lookedAhead = 0;
+    AheadWindow _lastAhead, _nowAhead;
     // The replays of each frame at or after the triangles that `SameReplayAt` was last asked about.
     std::size_t _lastReplay = 0, _nowReplay = 0;
     bool _hasScrolled = false;

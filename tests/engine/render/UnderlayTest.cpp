@@ -13,6 +13,7 @@
 
 #include "base/Random.h"
 #include "engine/render/FrameDamage.h"
+#include "engine/render/FrameMemory.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Texture.h"
 #include "engine/support/HeldPainters.h"
@@ -189,6 +190,59 @@ TEST(UnderlayTest, APageHiddenWholeByARevealIsPaintedOnlyWhereTheRevealShrinksOf
             paintedRound.push_back(frame);
     }
     EXPECT_EQ(paintedRound, (std::vector<std::size_t>{4, 5}));
+}
+
+// A page whose cards stand before and inside a list that scrolls, as the main page's do, with a popup scaling in and
+// out over it and a reveal closing over it: as a panel comes, grows or shrinks, every one of its own triangles
+// changes, its rounded corners come with another count of them, and hundreds of the page's cards leave the list or
+// come back. Each triangle that has none to pair with looks itself up ahead in the other list, rather than being
+// compared with every one of the triangles there; and each frame is still the whole painting.
+TEST(UnderlayTest, APanelScalingOverAPageIsComparedWithoutASearchAheadForEachOfItsTriangles) {
+    const Viewport size{270, 480};
+    // Three rows of small cards each, before the scrolled list, in it and after it.
+    const auto cards = [&](DrawList& list, float top) {
+        for (int row = 0; row < 12; ++row)
+            for (int column = 0; column < 20; ++column)
+                list.AddRect({-530.0f + 53 * static_cast<float>(column), top - 52.0f * static_cast<float>(row), 40, 40},
+                             Color{0.05f * static_cast<float>(column), 0.08f * static_cast<float>(row), 0.6f, 1});
+    };
+    const auto frameOf = [&](float scale, bool isReveal) {
+        DrawList list(size);
+        list.AddRect({-540, -960, 1080, 1920}, Color::FromHex(0x1c1838));
+        cards(list, 900);
+        list.PushClip({-540, -320, 1080, 640});
+        list.BeginScrolled(&size, 0, 0);
+        cards(list, 300);
+        list.EndScrolled();
+        list.PopClip();
+        cards(list, -340);
+        if (scale <= 0)
+            return list;
+        list.BeginOverlay();
+        list.AddRect({-540, -960, 1080, 1920}, Color{0.02f, 0.01f, 0.06f, 0.72f});
+        list.SetTransform(Transform2D::From({0, 0}, 0, {scale, scale}));
+        const Rect panel = isReveal ? Rect{-540, -960, 1080, 1920} : Rect{-420, -560, 840, 1120};
+        list.AddRoundedRect(panel, isReveal ? 0.0f : 40.0f, Color::FromHex(0x3a2c70), Color::FromHex(0x241a50));
+        list.SetTransform({});
+        return list;
+    };
+    ParallelRasterizer one(1);
+    FrameMemory memory;
+    const struct {
+        float Scale;
+        bool IsReveal;
+    } frames[] = {{0, false},    {0.3f, false},  {0.48f, false}, {0.89f, false}, {1.049f, false},
+                  {1, false},    {0.85f, false}, {0.49f, false}, {0, false},     {1, true},
+                  {0.98f, true}, {0.85f, true},  {0.49f, true},  {0.1f, true},   {0, false}};
+    for (std::size_t frame = 0; frame < std::size(frames); ++frame) {
+        const DrawList list = frameOf(frames[frame].Scale, frames[frame].IsReveal);
+        ASSERT_TRUE(std::ranges::equal(one.Draw(list).Pixels(), Rasterize(list).Pixels()))
+            << "frame " << frame << " at scale " << frames[frame].Scale;
+        memory.Compare(list);
+        // A look or two for each triangle that has none to pair with, rather than the 64 places of two searches.
+        EXPECT_LT(memory.LookedAhead(), static_cast<std::int64_t>(list.Indices().size() / 3) / 4)
+            << "frame " << frame << " at scale " << frames[frame].Scale;
+    }
 }
 
 // Under a panel that stands, what lies under the overlay is not painted again where it changes, as the panel paints
