@@ -80,6 +80,20 @@ int TileMask::Mark(const DrawList::PixelRect& box) {
     return marked;
 }
 
+bool TileMask::IsMarked(const DrawList::PixelRect& box) const {
+    if (box.Left >= box.Right || box.Top >= box.Bottom)
+        return true;
+    const int firstBand = std::max(box.Top, 0) / FrameDamage::TileSize;
+    const int endBand = std::min((box.Bottom - 1) / FrameDamage::TileSize + 1, Bands);
+    const int firstColumn = std::max(box.Left, 0) / FrameDamage::TileSize;
+    const int endColumn = std::min((box.Right - 1) / FrameDamage::TileSize + 1, Columns);
+    for (int band = firstBand; band < endBand; ++band)
+        for (int column = firstColumn; column < endColumn; ++column)
+            if (At(band, column) != 1)
+                return false;
+    return true;
+}
+
 void TileMask::MarkWhollyInside(std::span<const DrawList::PixelRect> boxes, std::uint8_t value) {
     constexpr int Tile = FrameDamage::TileSize;
     for (const DrawList::PixelRect& box : boxes)
@@ -184,7 +198,17 @@ bool FrameMemory::MarkDamaged(const DrawList::PixelRect& box) {
     return _damagedTiles <= MostDamagedShare * static_cast<float>(_tiles.Tiles.size());
 }
 
+bool FrameMemory::IsDamagedAlready(const Frame& frame, int triangle) const {
+    const DrawList::PixelRect box =
+        TriangleBox(frame.Corners(triangle),
+                    frame.Batches[static_cast<std::size_t>(frame.BatchOf[static_cast<std::size_t>(triangle)])].Clip);
+    return _tiles.IsMarked(box) && !(_watched && Intersection(box, *_watched) != DrawList::PixelRect{});
+}
+
 bool FrameMemory::MarkDamaged(const Frame& frame, int triangle, const Shift* shift) {
+    if (!shift && IsDamagedAlready(frame, triangle))
+        return _damagedTiles <= MostDamagedShare * static_cast<float>(_tiles.Tiles.size());
+    _visitedTriangles += shift ? 0 : 1;
     if (!shift)
         return MarkTriangle(_covers, TriangleOf(frame, triangle), _now.Output.OutputWidth,
                             [this](const DrawList::PixelRect& piece) { return MarkDamaged(piece); });
@@ -197,7 +221,11 @@ bool FrameMemory::MarkDamaged(const Frame& frame, int triangle, const Shift* shi
 }
 
 bool FrameMemory::MarkChangedPair(int before, int now) {
+    // A popup's triangles change as it scales, a few thousand of them over tiles that the first have damaged.
+    if (IsDamagedAlready(_last, before) && IsDamagedAlready(_now, now))
+        return _damagedTiles <= MostDamagedShare * static_cast<float>(_tiles.Tiles.size());
     _flatTiles.clear();
+    _visitedTriangles += 2;
     const auto markOrNote = [&](const DrawList::PixelRect& piece, int tile, const std::optional<Pixel>& flat) {
         if (!flat)
             return MarkDamaged(piece);

@@ -77,6 +77,8 @@ struct TileMask {
     std::uint8_t At(int band, int column) const { return Tiles[static_cast<std::size_t>(band * Columns + column)]; }
     // Sets the tiles that `box` reaches and returns how many of them were clear.
     int Mark(const DrawList::PixelRect& box);
+    // Whether every tile that `box` reaches is set, as `Mark` sets it.
+    bool IsMarked(const DrawList::PixelRect& box) const;
     // Gives each clear tile that lies wholly inside one of `boxes` the flag `value`.
     void MarkWhollyInside(std::span<const DrawList::PixelRect> boxes, std::uint8_t value);
     int Count() const;

@@ -642,6 +642,7 @@ const FrameDamage& FrameMemory::Compare(const DrawList& list) {
     _nowVisits.Tiles.clear();
     _lastVisitAt = 0;
     _lookedAhead = 0;
+    _visitedTriangles = 0;
     _lastAhead = {};
     _nowAhead = {};
     Remember(list);

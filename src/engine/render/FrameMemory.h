@@ -80,6 +80,8 @@ public:
     // How many places the last compare looked at ahead for a triangle or batch of one list in the other, where the
     // two part: what its matching costs beyond a look at each triangle.
     std::int64_t LookedAhead() const { return _lookedAhead; }
+    // How many triangles' tiles the last compare visited to mark them damaged.
+    std::int64_t VisitedTriangles() const { return _visitedTriangles; }
     // Adds the marked tiles to the damage of the last compare, which is painted whole past `MostDamagedShare`.
     const FrameDamage& AddDamage(const TileMask& tiles);
 
@@ -234,6 +236,9 @@ private:
     // pixels were taken to.
     bool MarkDamaged(const Frame& frame, int triangle, const Shift* shift = nullptr);
     bool MarkDamaged(const DrawList::PixelRect& box);
+    // Whether every tile that a triangle of `frame` may paint is damaged already, where no scrolled list is watched:
+    // marking it again would change nothing.
+    bool IsDamagedAlready(const Frame& frame, int triangle) const;
     // The triangle with what its batch paints it with, as the tile visit reads it.
     TileTriangle TriangleOf(const Frame& frame, int triangle) const;
     // A triangle changed in place, as a picture leans: a tile that both its shapes cover whole in the same colour
@@ -291,6 +296,7 @@ private:
     bool _isMatchingUnder = false;
     int _damagedTiles = 0;
     mutable std::int64_t _lookedAhead = 0;
+    std::int64_t _visitedTriangles = 0;
     AheadWindow _lastAhead, _nowAhead;
     // The replays of each frame at or after the triangles that `SameReplayAt` was last asked about.
     std::size_t _lastReplay = 0, _nowReplay = 0;

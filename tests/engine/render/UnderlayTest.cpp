@@ -245,6 +245,35 @@ TEST(UnderlayTest, APanelScalingOverAPageIsComparedWithoutASearchAheadForEachOfI
     }
 }
 
+// A popup whose text, a few hundred small letters close together, scales with it: every letter changes in every
+// frame, but once the first ones have damaged a tile, those after them over it need not visit it again.
+TEST(UnderlayTest, APopupsManyLettersScalingVisitOnlyTheTilesNotYetDamaged) {
+    constexpr int Rows = 16, Columns = 24;
+    const auto frameOf = [&](float scale) {
+        DrawList list(Viewport{270, 480});
+        list.AddRect({-540, -960, 1080, 1920}, Color::FromHex(0x1c1838));
+        list.BeginOverlay();
+        list.AddRect({-540, -960, 1080, 1920}, Color{0.02f, 0.01f, 0.06f, 0.72f});
+        list.SetTransform(Transform2D::From({0, 0}, 0, {scale, scale}));
+        list.AddRoundedRect({-420, -560, 840, 1120}, 40, Color::FromHex(0x3a2c70), Color::FromHex(0x241a50));
+        for (int row = 0; row < Rows; ++row)
+            for (int column = 0; column < Columns; ++column)
+                list.AddRect({-360.0f + 30 * static_cast<float>(column), 240.0f - 30 * static_cast<float>(row), 20, 24},
+                             Color{0.9f, 0.85f, 0.05f * static_cast<float>(row), 1});
+        list.SetTransform({});
+        return list;
+    };
+    ParallelRasterizer one(1);
+    FrameMemory memory;
+    for (const float scale : {0.3f, 0.32f, 0.48f, 0.89f, 1.049f, 1.033f, 1.0f, 0.85f, 0.49f}) {
+        const DrawList list = frameOf(scale);
+        ASSERT_TRUE(std::ranges::equal(one.Draw(list).Pixels(), Rasterize(list).Pixels())) << "at scale " << scale;
+        memory.Compare(list);
+        // Each letter is two triangles in each frame; some hundred tiles hold them all.
+        EXPECT_LT(memory.VisitedTriangles(), Rows * Columns) << "at scale " << scale;
+    }
+}
+
 // Under a panel that stands, what lies under the overlay is not painted again where it changes, as the panel paints
 // over every pixel there; once the panel shrinks off it, it is. A band across the page changes colour while the popup
 // stands, and nothing else under the overlay changes as it shrinks away.
