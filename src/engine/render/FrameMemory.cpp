@@ -540,31 +540,47 @@ bool FrameMemory::MatchShifted(int before, int beforeEnd, int now, int nowEnd, c
     return true;
 }
 
-bool FrameMemory::MatchAround(int before, int beforeEnd, int now, int nowEnd) {
-    if (!_underEnd || _underEnd->Before < before || _underEnd->Before > beforeEnd || _underEnd->Now < now ||
-        _underEnd->Now > nowEnd)
-        return Match(before, beforeEnd, now, nowEnd);
-    const UnderEnd end = *_underEnd;
-    _underEnd.reset();
+void FrameMemory::BeginUnder() {
     // What the overlay's panels hide need not be painted until it shows again, so how much of what lies under
     // changed is counted only where it shows: as a popup shrinks off a page, or the reveal over the page that hid it
     // closes, the page is painted only where the popup leaves it. Those tiles are flagged apart while they are matched,
     // and counted again, as any others, once what lies under is passed.
-    constexpr std::uint8_t Hidden = 2;
-    _tiles.MarkWhollyInside(_nowCovers, Hidden);
+    _tiles.MarkWhollyInside(_nowCovers, HiddenTile);
     _isMatchingUnder = true;
-    const bool isUnderMatched = Match(before, end.Before, now, end.Now);
+}
+
+bool FrameMemory::EndUnder() {
     _isMatchingUnder = false;
-    std::ranges::replace(_tiles.Tiles, Hidden, std::uint8_t{0});
+    _underEnd.reset();
+    std::ranges::replace(_tiles.Tiles, HiddenTile, std::uint8_t{0});
     _damagedTiles = _tiles.Count();
+    return _damagedTiles <= MostDamagedShare * static_cast<float>(_tiles.Tiles.size());
+}
+
+bool FrameMemory::MatchAround(int before, int beforeEnd, int now, int nowEnd) {
+    if (!_underEnd)
+        return Match(before, beforeEnd, now, nowEnd);
+    const UnderEnd end = *_underEnd;
+    const bool holdsEnd = end.Before >= before && end.Before <= beforeEnd && end.Now >= now && end.Now <= nowEnd;
+    const bool isUnder = end.Before >= beforeEnd && end.Now >= nowEnd;
+    // A part that reaches past the end in one list alone is matched as a whole, and what lies under is not kept.
+    if (!holdsEnd && !isUnder)
+        return EndUnder() && Match(before, beforeEnd, now, nowEnd);
+    // The parts of the page before the end, as those before and in a scrolled list of it, are matched as what
+    // lies under: a panel that comes or goes brings or takes away thousands of them.
+    if (!_isMatchingUnder)
+        BeginUnder();
+    if (!holdsEnd)
+        return Match(before, beforeEnd, now, nowEnd);
+    const bool isUnderMatched = Match(before, end.Before, now, end.Now);
+    const bool isWithinShare = EndUnder();
     if (!isUnderMatched)
         return false;
     _hasUnderlay = true;
     _underlay.Batches = _now.Under;
     _underlay.IsAllOfLast = !_last.HasOverlay;
     _underlay.Changed = _tiles;
-    return _damagedTiles <= MostDamagedShare * static_cast<float>(_tiles.Tiles.size()) &&
-           Match(end.Before, beforeEnd, end.Now, nowEnd);
+    return isWithinShare && Match(end.Before, beforeEnd, end.Now, nowEnd);
 }
 
 // Where both lists draw the same scrolled list under the same clip, its content is matched apart, under the shift
@@ -612,7 +628,8 @@ bool FrameMemory::MatchAll() {
                MatchAround(beforeEnd, _last.TriangleCount(), nowEnd, _now.TriangleCount());
     }
     // Content that moved under the overlay would leave what is kept of what lies under it behind.
-    _underEnd.reset();
+    if (_underEnd && !EndUnder())
+        return false;
     // The rows that come into view are painted; the rest is taken from the frame before.
     const Shift shift{.Rows = rows, .Region = Intersection(clip, MovedDown(clip, rows))};
     const DrawList::PixelRect comingIn =
@@ -656,6 +673,7 @@ const FrameDamage& FrameMemory::Compare(const DrawList& list) {
     _sameLeadingBatches = _damage.IsWhole ? 0 : CountSameLeadingBatches();
     _hasStillPart = false;
     _hasUnderlay = false;
+    _isMatchingUnder = false;
     _underEnd.reset();
     if (!_damage.IsWhole && (_last.HasOverlay || _now.HasOverlay))
         _underEnd = UnderEnd{.Before = FirstTriangle(_last, _last.Under), .Now = FirstTriangle(_now, _now.Under)};

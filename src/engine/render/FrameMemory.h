@@ -253,9 +253,13 @@ private:
     // cover of the other, which left it out there or had it left out, and so has nothing to pair with.
     bool IsHiddenInOther(const Frame& frame, int triangle, const Frame& other) const;
     bool MatchAll();
-    // `Match`, but where the ends hold the place at which what lies under the two lists' overlays ends, matched
-    // there in two and the damage of what lies under taken in between.
+    // `Match`, but where the part lies under the two lists' overlays, matched as what lies under, and where the ends
+    // hold the place at which that ends, matched there in two and the damage of what lies under taken in between.
+    // The parts come in order.
     bool MatchAround(int before, int beforeEnd, int now, int nowEnd);
+    // Into and out of matching what lies under the overlays; false where what is damaged by then is too much.
+    void BeginUnder();
+    bool EndUnder();
     // The content of a scrolled list, batch by batch as rows come into view and go, and triangle by triangle in a
     // pair of batches that draw alike.
     bool MatchShifted(int before, int beforeEnd, int now, int nowEnd, const Shift& shift);
@@ -289,6 +293,8 @@ private:
         int Before = 0, Now = 0;
     };
     std::optional<UnderEnd> _underEnd;
+    // A tile that the panels over the overlay of the list being compared hide, while what lies under is matched.
+    static constexpr std::uint8_t HiddenTile = 2;
     bool _hasUnderlay = false;
     Underlay _underlay;
     // The opaque panels' pixels over the overlay of the list being compared, while it is.

@@ -242,6 +242,12 @@ TEST(UnderlayTest, APanelScalingOverAPageIsComparedWithoutASearchAheadForEachOfI
         // A look or two for each triangle that has none to pair with, rather than the 64 places of two searches.
         EXPECT_LT(memory.LookedAhead(), static_cast<std::int64_t>(list.Indices().size() / 3) / 4)
             << "frame " << frame << " at scale " << frames[frame].Scale;
+        // As the reveal shrinks, the cards that its panel hid come back, before the scrolled list and in it as well
+        // as after it, and each is passed over alone: the reveal's own triangles keep their count, and nothing is
+        // looked for ahead.
+        if (frames[frame].IsReveal && frames[frame - 1].IsReveal && frames[frame - 1].Scale < 1) {
+            EXPECT_EQ(memory.LookedAhead(), 0) << "frame " << frame << " at scale " << frames[frame].Scale;
+        }
     }
 }
 
