@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
+#include <vector>
 
+#include "base/Random.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Texture.h"
@@ -51,6 +55,31 @@ TEST(GlyphRasters, GiveTheGlyphAsMadeAnewAndAnotherForAnyOtherKey) {
         EXPECT_TRUE(IsAsMadeAnew(rasters.Get(*key), *key));
     EXPECT_EQ(rasters.RasterizedCount(), std::size(keys));
     EXPECT_TRUE(rasters.Get(emoji).IsColored);
+}
+
+// Glyphs of every script and both weights, an emoji among them, at random sizes and outlines, asked for in a random
+// order from a store allowed nothing, a few glyphs, some dozens and its full size: each is the glyph made anew, and no
+// more is kept than allowed, or than the glyph just made where that alone is larger.
+TEST(GlyphRasters, GiveTheGlyphAsMadeAnewInAnyOrderAndUnderAnyAllowance) {
+    std::vector<GlyphId> ids;
+    for (const FontWeight weight : {FontWeight::Regular, FontWeight::Bold})
+        for (const std::u16string_view character : {u"A", u"g", u"1", u",", u"한", u"ไ", u"日", u" "})
+            ids.push_back(GlyphOf(character, weight));
+    ids.push_back(GlyphOf(u"\U0001F525", FontWeight::Regular));
+    for (const std::size_t allowed :
+         {std::size_t{0}, std::size_t{3000}, std::size_t{40000}, GlyphRasters::DefaultMostBytes}) {
+        Random random(allowed + 5);
+        GlyphRasters rasters(allowed);
+        for (int round = 0; round < 1500; ++round) {
+            const GlyphRasterKey key{.Id = random.Pick(ids),
+                                     .PixelSize = random.Range(8, 90),
+                                     .OutlineQuarters = random.Range(0, 3) == 0 ? random.Range(1, 12) : 0};
+            const GlyphRaster raster = rasters.Get(key);
+            ASSERT_TRUE(IsAsMadeAnew(raster, key)) << "allowed " << allowed << ", round " << round;
+            const std::size_t own = raster.Picture.Pixels().size() * (raster.IsColored ? 4 : 1);
+            EXPECT_LE(rasters.KeptBytes(), std::max(allowed, own)) << "allowed " << allowed << ", round " << round;
+        }
+    }
 }
 
 TEST(GlyphRasters, KeepNoMoreBytesThanAllowedAndLetTheLeastRecentlyUsedGo) {
