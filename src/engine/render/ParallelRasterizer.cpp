@@ -157,9 +157,9 @@ struct ParallelRasterizer::Crew {
     std::function<void(int)> BeforeShare;
     std::function<void(int)> BeforeMarking;
     std::vector<std::thread> Helpers;
-    // A recorder a share, where the shares note the blends they paint, as a still layer's do, with the one-pixel
-    // loops, as only `Blend` notes them.
-    std::vector<BlendRecorder>* Notes = nullptr;
+    // A still layer's paintings, which each share goes through in turn instead of painting the frame; those that
+    // note their blends, with the one-pixel loops, as only `Blend` notes them, do so into a recorder a share.
+    std::span<const StillLayer::Pass> Passes;
 
     // With `OwnMarks`, only by the painter that took the share, which gathers them.
     void Draw(int share, Bitmap& frame, PaintCount& count, ShareMarks* marks) {
@@ -167,9 +167,17 @@ struct ParallelRasterizer::Crew {
             OwnMarks.Gather(share);
         Keeping kept = Kept;
         kept.Marks = marks;
-        Recording = Notes ? &(*Notes)[static_cast<std::size_t>(share)] : nullptr;
-        DrawShare(List, frame, {.Share = share, .Shares = Shares}, *Damage, count, kept, !Notes && PairsPixels());
-        Recording = nullptr;
+        const RowShare rows{.Share = share, .Shares = Shares};
+        if (Passes.empty())
+            return DrawShare(List, frame, rows, *Damage, count, kept, PairsPixels());
+        for (const StillLayer::Pass& pass : Passes) {
+            kept.Start.Pixels = pass.From;
+            Recording = pass.Notes ? &(*pass.Notes)[static_cast<std::size_t>(share)] : nullptr;
+            DrawShare(List, *pass.Target, rows, *Damage, count, kept, !pass.Notes && PairsPixels());
+            Recording = nullptr;
+            if (pass.Then)
+                pass.Then(rows);
+        }
     }
 
     void MakeSpareMarks() {
@@ -588,7 +596,8 @@ const Bitmap& ParallelRasterizer::Draw(const DrawList& list) {
 
 void ParallelRasterizer::HandToCrew(const PaintedList& list, const FrameDamage& damage, const FrameStart& start,
                                     Bitmap* copy, int copyAfter, Bitmap& frame, bool mayPaintAgain,
-                                    std::span<const DrawList::PixelRect> boxes, std::vector<BlendRecorder>* notes) {
+                                    std::span<const DrawList::PixelRect> boxes,
+                                    std::span<const StillLayer::Pass> passes) {
     // No painter is still in what was handed out before.
     _crew->Inside->WaitUntilNone();
     _crew->List = list;
@@ -598,9 +607,10 @@ void ParallelRasterizer::HandToCrew(const PaintedList& list, const FrameDamage& 
                    .Copy = copy,
                    .CopyAfter = copyAfter};
     _crew->Frame = &frame;
-    _crew->Notes = notes;
-    if (notes)
-        notes->resize(static_cast<std::size_t>(_crew->Shares), notes->front());
+    _crew->Passes = passes;
+    for (const StillLayer::Pass& pass : passes)
+        if (pass.Notes)
+            pass.Notes->resize(static_cast<std::size_t>(_crew->Shares), pass.Notes->front());
     _crew->UsesMarks = _crew->Shares <= ShareMarks::MostShares;
     _crew->Pieces = _crew->UsesMarks
                         ? _crew->OwnMarks.Prepare(_crew->List, _crew->Shares, damage, _crew->Kept.Boxes, start.Batches)
@@ -669,22 +679,15 @@ bool ParallelRasterizer::DrawUnderStillLayer(Bitmap& frame, const FrameStart& st
     PaintedList upper = list;
     upper.Batches = list.Batches.subspan(static_cast<std::size_t>(still->FirstBatch));
     TileMask repainted;
-    // A layer's blends are noted by the painters, as a frame is painted: noting them, pixel by pixel with the
-    // one-pixel loops, took the calling thread alone as long as painting the frame.
+    // A layer's steps are painted by the painters, as a frame is: over black, over white and once more noting its
+    // blends pixel by pixel with the one-pixel loops, they took the calling thread alone as long as the frame.
     const auto paintLayer = [this](const PaintedList& layer, std::span<const DrawList::PixelRect> boxes,
-                                   const FrameDamage& damage, const Bitmap& from, Bitmap& target,
-                                   std::vector<BlendRecorder>* notes) {
-        if (!_crew) {
-            Recording = notes ? &notes->front() : nullptr;
-            DrawShare(layer, target, {}, damage, _painted, Keeping{.Boxes = boxes, .Start = {.Pixels = &from}},
-                      !notes && PairsPixels());
-            Recording = nullptr;
-            return;
-        }
-        HandToCrew(layer, damage, {.Pixels = &from}, nullptr, 0, target, false, boxes, notes);
+                                   const FrameDamage& damage, std::span<const StillLayer::Pass> passes) {
+        HandToCrew(layer, damage, {}, nullptr, 0, *passes.front().Target, false, boxes, passes);
     };
     _stillLayer->Paint(upper, std::span(_memory->BatchBoxes()).subspan(static_cast<std::size_t>(still->FirstBatch)),
-                       still->FirstBatch, batchCount, width, height, changed, repainted, paintLayer);
+                       still->FirstBatch, batchCount, width, height, changed, repainted,
+                       _crew ? StillLayer::Painters(paintLayer) : StillLayer::Painters());
     if (!_stillLayer->IsWorthKeeping()) {
         _stillLayer->Forget();
         _isStillDeclined = true;

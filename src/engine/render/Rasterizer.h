@@ -20,7 +20,7 @@ struct FrameDamage;
 struct PaintedList;
 namespace Raster {
 class StillLayer;
-struct BlendRecorder;
+struct StillLayerPass;
 struct FrameStart;
 struct Keeping;
 }  // namespace Raster
@@ -140,11 +140,11 @@ private:
     bool FinishFrame(std::int64_t handedOut, bool mayPaintAgain);
     // Paints the damage of `list` into `frame` with the crew, as `FinishFrame` does, and holds the next write of its
     // pictures where a share was painted again. `boxes` are those of the list's batches, those of the list last
-    // compared where none are given; with `notes`, the shares note their blends, a recorder each, made from the
-    // first.
+    // compared where none are given; with `passes`, the shares paint a still layer's paintings in turn instead of
+    // the frame.
     void HandToCrew(const PaintedList& list, const FrameDamage& damage, const Raster::FrameStart& start, Bitmap* copy,
                     int copyAfter, Bitmap& frame, bool mayPaintAgain, std::span<const DrawList::PixelRect> boxes = {},
-                    std::vector<Raster::BlendRecorder>* notes = nullptr);
+                    std::span<const Raster::StillLayerPass> passes = {});
 
     int _painters;
     // The one shown, and the other, which a share painted again goes to while its held-back painter finishes.

@@ -99,7 +99,8 @@ struct BlendStep {
 // Notes the blends of the painting under way on this thread into the pixels that `Marks` holds a 1 for, in the
 // order they come. Painted with the one-pixel loops, whose bytes are those of the others, every blend passes `Blend`.
 // Painters that note one painting between them, a recorder each, take the steps they may note from `Shared`, some at
-// a time, so that together they note no more than it held, give or take a handful each.
+// a time, fewer as it runs low, and give back what they did not use once done, so that together they note no more
+// than it held, and twenty-one of them do not run it dry with steps taken and never noted.
 struct BlendRecorder {
     const Pixel* First = nullptr;
     std::span<const std::uint8_t> Marks;
@@ -111,6 +112,9 @@ struct BlendRecorder {
     std::vector<std::pair<std::size_t, BlendStep>> Steps;
 
     static constexpr std::int64_t StepsTakenAtATime = 4096;
+    // At most this share of what is left at a time, and at least the least.
+    static constexpr std::int64_t PartsTakenAtATime = 64;
+    static constexpr std::int64_t LeastTakenAtATime = 64;
 
     [[gnu::always_inline]] void Note(const Pixel& target, Channels source, BlendMode mode) {
         const auto index = static_cast<std::size_t>(&target - First);
@@ -126,11 +130,21 @@ struct BlendRecorder {
     [[gnu::noinline]] bool TakesMore() {
         if (!Shared || Overflows)
             return false;
-        const std::int64_t left = Shared->fetch_sub(StepsTakenAtATime, std::memory_order_relaxed);
+        const std::int64_t taken = std::clamp(Shared->load(std::memory_order_relaxed) / PartsTakenAtATime,
+                                              LeastTakenAtATime, StepsTakenAtATime);
+        const std::int64_t left = Shared->fetch_sub(taken, std::memory_order_relaxed);
         if (left <= 0)
             return false;
-        Most += static_cast<std::size_t>(std::min(left, StepsTakenAtATime));
+        Most += static_cast<std::size_t>(std::min(left, taken));
         return true;
+    }
+
+    // Gives back to `Shared` the steps it took and did not note, once its painting is done.
+    void GiveBack() {
+        if (!Shared || Overflows || Most <= Steps.size())
+            return;
+        Shared->fetch_add(static_cast<std::int64_t>(Most - Steps.size()), std::memory_order_relaxed);
+        Most = Steps.size();
     }
 };
 

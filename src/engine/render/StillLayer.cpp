@@ -13,16 +13,22 @@ namespace {
 
 constexpr int TileSize = FrameDamage::TileSize;
 
+static_assert(RowShare::BandRows == TileSize, "a share of the painters' rows holds whole tiles");
+
 // Paints a layer's steps on the calling thread alone.
 const StillLayer::Painters& OneThread() {
     static const StillLayer::Painters painters = [](const PaintedList& list, std::span<const DrawList::PixelRect> boxes,
-                                                    const FrameDamage& damage, const Bitmap& from, Bitmap& target,
-                                                    std::vector<BlendRecorder>* notes) {
-        PaintCount count;
-        Recording = notes ? &notes->front() : nullptr;
-        DrawShare(list, target, {}, damage, count, Keeping{.Boxes = boxes, .Start = {.Pixels = &from}},
-                  !notes && PairsPixels());
-        Recording = nullptr;
+                                                    const FrameDamage& damage,
+                                                    std::span<const StillLayer::Pass> passes) {
+        for (const StillLayer::Pass& pass : passes) {
+            PaintCount count;
+            Recording = pass.Notes ? &pass.Notes->front() : nullptr;
+            DrawShare(list, *pass.Target, {}, damage, count, Keeping{.Boxes = boxes, .Start = {.Pixels = pass.From}},
+                      !pass.Notes && PairsPixels());
+            Recording = nullptr;
+            if (pass.Then)
+                pass.Then({});
+        }
     };
     return painters;
 }
@@ -77,14 +83,31 @@ void StillLayer::Paint(const PaintedList& still, std::span<const DrawList::Pixel
                              static_cast<std::uint8_t>(~repainted.Tiles[tile]);
         _painted.Tiles[tile] |= repainted.Tiles[tile];
     }
+    const auto noteUnnoted = [&] {
+        const TileMask tiles = Unnoted(repainted);
+        _unnoted.Reset(width, height);
+        if (tiles.Count() > 0)
+            NoteSteps(still, boxes, tiles, paint);
+    };
     if (repainted.Count() == 0) {
         // A frame of fewer bands than the sample's is whole before it is judged.
         if (IsWhole())
-            NoteUnnoted(still, boxes, repainted, paint);
+            noteUnnoted();
         return;
     }
-    PaintTiles(still, boxes, repainted);
     const bool judges = isBuilding && !_isSampleJudged && _step >= PaintingSteps / SampledBands;
+    // The blends of the sample are noted once it is found worth it: a layer turned down after it would have noted
+    // them for nothing, and under a dimmer that is every pixel of the sample.
+    const bool defers = isBuilding && !_isSampleJudged && !judges && !IsWhole();
+    // Past the sample a step's blends are noted as it is painted, in the same handing out.
+    if (!judges && !defers && Unnoted(repainted).Tiles == repainted.Tiles) {
+        _unnoted.Reset(width, height);
+        PaintTiles(still, boxes, repainted, paint, true);
+        return;
+    }
+    // The sample is painted on the calling thread, so that a popup's dimmer over a moving page, turned down after
+    // it, wakes no painter for it.
+    PaintTiles(still, boxes, repainted, judges || defers ? OneThread() : paint, false);
     // Past some share of the sampled tiles that let something through, as a dimmer's do, or of blends noted in
     // them for the whole layer, it is not worth painting the rest.
     const auto share = [&](float part) { return part * static_cast<float>(_painted.Count()); };
@@ -97,14 +120,12 @@ void StillLayer::Paint(const PaintedList& still, std::span<const DrawList::Pixel
         if (!_isWorthKeeping)
             return;
     }
-    // The blends of the sample are noted once it is found worth it: a layer turned down after it would have noted
-    // them for nothing, and under a dimmer that is every pixel of the sample, several milliseconds on one thread.
-    if (isBuilding && !_isSampleJudged && !IsWhole()) {
+    if (defers) {
         for (std::size_t tile = 0; tile < repainted.Tiles.size(); ++tile)
             _unnoted.Tiles[tile] |= repainted.Tiles[tile];
         return;
     }
-    NoteUnnoted(still, boxes, repainted, paint);
+    noteUnnoted();
     if (judges && _isWorthKeeping)
         _isWorthKeeping = static_cast<float>(_steps) * static_cast<float>(_painted.Tiles.size()) <=
                           share(MostStepsAPixel * static_cast<float>(_kinds.size()));
@@ -117,44 +138,94 @@ void StillLayer::Forget() {
 
 TileMask StillLayer::StepTiles(int step) const {
     static_assert(PaintingSteps == 16 && SampledBands == 8);
-    // The steps' first bands in the order of their bits reversed, 0, 8, 4, 12, 2 and so on, so that the first two
-    // steps paint the sampled bands and each step after them falls between those before.
-    const int first = (step & 1) << 3 | (step & 2) << 1 | (step & 4) >> 1 | (step & 8) >> 3;
     TileMask tiles;
     tiles.Reset(_overBlack.Width(), _overBlack.Height());
-    for (int band = first; band < tiles.Bands; band += PaintingSteps)
-        for (int column = 0; column < tiles.Columns; ++column)
+    // The sample's two steps paint a band in every eight, the first and the ninth of every sixteen, which the
+    // calling thread paints in whole rows.
+    if (step < PaintingSteps / SampledBands) {
+        for (int band = step * SampledBands; band < tiles.Bands; band += PaintingSteps)
+            for (int column = 0; column < tiles.Columns; ++column)
+                tiles.At(band, column) = 1;
+        return tiles;
+    }
+    // Each of the other steps, which the painters paint, takes of every other band a run of a fourteenth of its
+    // tiles, further along in the next band, so that each share of their rows has its part: steps of whole bands
+    // gave the twenty-one shares of seven painters a band each or none, and four of them painted all of a step.
+    // Runs, not tiles spread along the band, as each share walks every triangle that reaches its part.
+    constexpr int Steps = PaintingSteps - PaintingSteps / SampledBands;
+    const int order = step - PaintingSteps / SampledBands;
+    for (int band = 0; band < tiles.Bands; ++band) {
+        if (band % SampledBands == 0)
+            continue;
+        const int run = (order + band) % Steps;
+        for (int column = run * tiles.Columns / Steps; column < (run + 1) * tiles.Columns / Steps; ++column)
             tiles.At(band, column) = 1;
+    }
     return tiles;
 }
 
-void StillLayer::PaintTiles(const PaintedList& still, std::span<const DrawList::PixelRect> boxes,
-                            const TileMask& tiles) {
+void StillLayer::PaintTiles(const PaintedList& still, std::span<const DrawList::PixelRect> boxes, const TileMask& tiles,
+                            const Painters& painters, bool notes) {
     FrameDamage damage;
     tiles.ToDamage(_overBlack.Width(), _overBlack.Height(), damage);
-    // On the calling thread, with the loops that paint several pixels at a time: the painters, each of which walks
-    // the list's triangles for its shares, took as long.
-    OneThread()(still, boxes, damage, _clearBlack, _overBlack, nullptr);
-    OneThread()(still, boxes, damage, _clearWhite, _overWhite, nullptr);
-    Classify(tiles);
+    // Sorted afresh, the tiles let go of the steps noted in them.
+    for (std::size_t tile = 0; tile < tiles.Tiles.size(); ++tile)
+        if (tiles.Tiles[tile]) {
+            _steps -= _tiles[tile].NotedSteps;
+            _tiles[tile] = {};
+        }
+    // Painted once more over anything, the blends into the pixels seen through are noted as they come, until there
+    // are more of them in all than the layer is worth. Each share sorts its own tiles' pixels before it notes them.
+    std::atomic<std::int64_t> left = StepsLeft();
+    std::vector<BlendRecorder> recorders{Recorder(left)};
+    std::atomic<std::size_t> kept = 0;
+    const std::array<Pass, 3> passes{
+        Pass{.From = &_clearBlack, .Target = &_overBlack},
+        Pass{.From = &_clearWhite, .Target = &_overWhite, .Then = [&](const RowShare& rows) { Classify(tiles, rows); }},
+        Pass{.From = &_clearWhite, .Target = &_overWhite, .Notes = &recorders, .Then = Keeper(recorders, kept)}};
+    painters(still, boxes, damage, std::span(passes).first(notes ? 3 : 2));
+    if (notes)
+        TakeNotes(recorders, kept);
+}
+
+std::int64_t StillLayer::StepsLeft() const {
+    const auto most = static_cast<std::size_t>(MostStepsAPixel * static_cast<float>(_kinds.size()));
+    return most > _steps ? static_cast<std::int64_t>(most - _steps) : 0;
+}
+
+BlendRecorder StillLayer::Recorder(std::atomic<std::int64_t>& left) const {
+    return {.First = _overWhite.Pixels().data(), .Marks = _kinds, .Shared = &left};
 }
 
 void StillLayer::NoteSteps(const PaintedList& still, std::span<const DrawList::PixelRect> boxes, const TileMask& tiles,
                            const Painters& painters) {
     FrameDamage damage;
     tiles.ToDamage(_overBlack.Width(), _overBlack.Height(), damage);
-    // Painted once more over anything, the blends into the pixels seen through are noted as they come, until there
-    // are more of them in all than the layer is worth.
-    const auto most = static_cast<std::size_t>(MostStepsAPixel * static_cast<float>(_kinds.size()));
-    std::atomic<std::int64_t> left = most > _steps ? static_cast<std::int64_t>(most - _steps) : 0;
-    std::vector<BlendRecorder> notes{{.First = _overWhite.Pixels().data(), .Marks = _kinds, .Shared = &left}};
-    painters(still, boxes, damage, _clearWhite, _overWhite, &notes);
-    _isWorthKeeping = std::ranges::none_of(notes, &BlendRecorder::Overflows);
-    if (_isWorthKeeping)
-        KeepSteps(notes);
+    std::atomic<std::int64_t> left = StepsLeft();
+    std::vector<BlendRecorder> recorders{Recorder(left)};
+    std::atomic<std::size_t> kept = 0;
+    const Pass pass{.From = &_clearWhite, .Target = &_overWhite, .Notes = &recorders, .Then = Keeper(recorders, kept)};
+    painters(still, boxes, damage, std::span(&pass, 1));
+    TakeNotes(recorders, kept);
 }
 
-void StillLayer::KeepSteps(std::span<const BlendRecorder> notes) {
+std::function<void(const RowShare&)> StillLayer::Keeper(std::vector<BlendRecorder>& notes,
+                                                        std::atomic<std::size_t>& kept) {
+    // A share's steps all lie in its own rows' tiles, which no other share keeps steps in. The painters make a
+    // recorder a share before they start.
+    return [this, &notes, &kept](const RowShare& rows) {
+        BlendRecorder& recorder = notes[static_cast<std::size_t>(rows.Share)];
+        recorder.GiveBack();
+        kept += KeepSteps(std::span(&recorder, 1));
+    };
+}
+
+void StillLayer::TakeNotes(std::span<const BlendRecorder> notes, std::size_t kept) {
+    _isWorthKeeping = std::ranges::none_of(notes, &BlendRecorder::Overflows);
+    _steps += kept;
+}
+
+std::size_t StillLayer::KeepSteps(std::span<const BlendRecorder> notes) {
     // The steps by the tile they blend in, then in each tile by pixel, each pixel's in the order they came: a pixel's
     // steps all come from one recorder, as a share paints whole rows.
     using Step = std::pair<std::size_t, BlendStep>;
@@ -237,18 +308,14 @@ void StillLayer::KeepSteps(std::span<const BlendRecorder> notes) {
             tile.Eights.push_back(eight);
         }
     }
-    _steps += count;
+    return count;
 }
 
-void StillLayer::NoteUnnoted(const PaintedList& still, std::span<const DrawList::PixelRect> boxes,
-                             const TileMask& repainted, const Painters& painters) {
-    // A tile of the sample that has changed since is stale, and noted when it is painted again.
+TileMask StillLayer::Unnoted(const TileMask& repainted) const {
     TileMask tiles = repainted;
     for (std::size_t tile = 0; tile < tiles.Tiles.size(); ++tile)
         tiles.Tiles[tile] |= _unnoted.Tiles[tile] & static_cast<std::uint8_t>(~_stale.Tiles[tile]);
-    _unnoted.Reset(_overBlack.Width(), _overBlack.Height());
-    if (tiles.Count() > 0)
-        NoteSteps(still, boxes, tiles, painters);
+    return tiles;
 }
 
 bool StillLayer::IsWorthKeeping() const {
@@ -256,15 +323,14 @@ bool StillLayer::IsWorthKeeping() const {
                                   MostSeenThroughTiles * static_cast<float>(_seenThrough.Tiles.size());
 }
 
-void StillLayer::Classify(const TileMask& changed) {
+void StillLayer::Classify(const TileMask& changed, const RowShare& rows) {
     const int width = _overBlack.Width(), height = _overBlack.Height();
+    const auto isOwn = [&](int band) { return rows.Shares == 1 || band % rows.Shares == rows.Share; };
     for (int band = 0; band < changed.Bands; ++band)
-        for (int column = 0; column < changed.Columns; ++column) {
+        for (int column = 0; column < changed.Columns && isOwn(band); ++column) {
             if (!changed.At(band, column))
                 continue;
             Tile& tile = _tiles[static_cast<std::size_t>(band * changed.Columns + column)];
-            _steps -= tile.NotedSteps;
-            tile = {};
             bool isSeenThrough = false;
             const int first = column * TileSize, end = std::min(first + TileSize, width);
             for (int row = band * TileSize; row < std::min((band + 1) * TileSize, height); ++row)
@@ -288,10 +354,10 @@ void StillLayer::Classify(const TileMask& changed) {
             _seenThrough.At(band, column) = isSeenThrough ? 1 : 0;
         }
     for (int band = 0; band < changed.Bands; ++band)
-        if (std::ranges::any_of(std::span(changed.Tiles)
-                                    .subspan(static_cast<std::size_t>(band * changed.Columns),
-                                             static_cast<std::size_t>(changed.Columns)),
-                                [](std::uint8_t tile) { return tile != 0; }))
+        if (isOwn(band) && std::ranges::any_of(std::span(changed.Tiles)
+                                                   .subspan(static_cast<std::size_t>(band * changed.Columns),
+                                                            static_cast<std::size_t>(changed.Columns)),
+                                               [](std::uint8_t tile) { return tile != 0; }))
             FindBelowRuns(band);
 }
 

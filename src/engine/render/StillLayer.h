@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -13,8 +14,20 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/FrameDamage.h"
 #include "engine/render/RasterizerPixels.h"
+#include "engine/render/RasterizerShares.h"
 
 namespace Engine::Raster {
+
+// One of the paintings of a still layer's step: the list from `From` into `Target`, noting its blends where `Notes` is
+// given, then `Then` on the rows just painted, before the next painting of those rows.
+struct StillLayerPass {
+    const Bitmap* From = nullptr;
+    Bitmap* Target = nullptr;
+    // Recorders like the one it holds, as many as the painters like, each noting the blends of some of the rows,
+    // handed back in it.
+    std::vector<BlendRecorder>* Notes = nullptr;
+    std::function<void(const RowShare& rows)> Then;
+};
 
 // The batches of a list from its still part on, painted over nothing. Each pixel is one of three: left bare, so that
 // what lies below shows as it is; covered, so that it is the same whatever lies below; or seen through, where the
@@ -22,14 +35,12 @@ namespace Engine::Raster {
 // it gives the very bytes that painting the whole list gives.
 class StillLayer {
 public:
-    // Paints `list` into `target` where `damage` says, each pixel there from what `from` holds, and each batch where
-    // its box in `boxes` reaches the damage, as a frame is painted. With `notes`, it notes the painting's blends
-    // with recorders like the one `notes` holds, as many as it likes, each painting some of the rows, and hands
-    // them back in `notes`. The frame's painters note a layer's blends between them; without them, the calling
-    // thread notes them alone.
+    using Pass = StillLayerPass;
+    // Paints `list` where `damage` says, each batch where its box in `boxes` reaches the damage, once for each of
+    // `passes`, as a frame is painted: each share of the rows goes through the passes in order. The frame's painters
+    // paint a layer's steps between them; without them, the calling thread paints them alone.
     using Painters = std::function<void(const PaintedList& list, std::span<const DrawList::PixelRect> boxes,
-                                        const FrameDamage& damage, const Bitmap& from, Bitmap& target,
-                                        std::vector<BlendRecorder>* notes)>;
+                                        const FrameDamage& damage, std::span<const Pass> passes)>;
 
     // Whether it holds a list's batches from `firstBatch` on, out of `batchCount`, at the given size.
     bool Holds(int firstBatch, int batchCount, int width, int height) const {
@@ -64,8 +75,9 @@ public:
     static constexpr float MostStepsAPixel = 1.0f;
     // Painting a layer costs some three paintings of what it holds, on one thread: several times a frame painted
     // whole, and wasted on the popups whose still part lasts a frame or two. So a new layer is painted in this many
-    // steps, a frame each, each one band of tiles in every so many; its first steps paint a band in every
-    // `SampledBands`, spread over the frame, which tells whether the rest is worth painting.
+    // steps, a frame each, each as many of its tiles; its first steps paint a band in every `SampledBands`, spread
+    // over the frame, which tells whether the rest is worth painting, and each of the others a run of every other
+    // band.
     static constexpr int PaintingSteps = 16;
     static constexpr int SampledBands = 8;
     // Where the moving part is to be painted again in the tiles of `redone`: in each row, the pixels that show it.
@@ -106,19 +118,33 @@ private:
         std::vector<CoveredRun> Covered;
     };
 
-    // The tiles of the bands of the given step.
+    // The tiles of the given step.
     TileMask StepTiles(int step) const;
-    // Paints the layer over black and over white in the tiles and sorts their pixels.
-    void PaintTiles(const PaintedList& still, std::span<const DrawList::PixelRect> boxes, const TileMask& tiles);
-    void Classify(const TileMask& tiles);
+    // Paints the layer over black and over white in `tiles` and sorts their pixels, then, with `notes`, paints it
+    // once more over anything in them, noting its blends into the pixels seen through, all in one handing out.
+    void PaintTiles(const PaintedList& still, std::span<const DrawList::PixelRect> boxes, const TileMask& tiles,
+                    const Painters& painters, bool notes);
+    // Sorts the pixels of the tiles of `changed` in the given rows.
+    void Classify(const TileMask& changed, const RowShare& rows);
     void FindBelowRuns(int band);
+    // Notes the steps in `tiles`, painted and sorted before.
     void NoteSteps(const PaintedList& still, std::span<const DrawList::PixelRect> boxes, const TileMask& tiles,
                    const Painters& painters);
-    // Notes the steps in `repainted` and in the sample's tiles not yet noted.
-    void NoteUnnoted(const PaintedList& still, std::span<const DrawList::PixelRect> boxes, const TileMask& repainted,
-                     const Painters& painters);
-    // Makes each tile's eights of the steps noted, which hold every step of a pixel, in order, in one of them.
-    void KeepSteps(std::span<const BlendRecorder> notes);
+    // The tiles whose steps are to be noted with `repainted`'s: the sample's not yet noted, but for those that have
+    // changed since, which are noted when they are painted again.
+    TileMask Unnoted(const TileMask& repainted) const;
+    // How many more steps the layer may note before it is worth less than it costs.
+    std::int64_t StepsLeft() const;
+    // A recorder of the noting painting, drawing its steps from `left`.
+    BlendRecorder Recorder(std::atomic<std::int64_t>& left) const;
+    // What a share runs once it has noted its steps into its recorder of `notes`: it gives back the steps it did not
+    // note and keeps the rest, adding their count to `kept`.
+    std::function<void(const RowShare& rows)> Keeper(std::vector<BlendRecorder>& notes, std::atomic<std::size_t>& kept);
+    // Counts the `kept` steps noted, and turns the layer down where they came to more than it is worth.
+    void TakeNotes(std::span<const BlendRecorder> notes, std::size_t kept);
+    // Makes the eights of the tiles that the steps noted fall in, which hold every step of a pixel, in order, in one
+    // of them, and returns how many steps it kept.
+    std::size_t KeepSteps(std::span<const BlendRecorder> notes);
 
     int _firstBatch = -1;
     int _batchCount = 0;

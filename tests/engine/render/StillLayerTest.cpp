@@ -18,6 +18,7 @@
 #include "engine/render/FrameDamage.h"
 #include "engine/render/FrameMemory.h"
 #include "engine/render/Rasterizer.h"
+#include "engine/render/RasterizerShares.h"
 #include "engine/render/StillLayer.h"
 #include "engine/render/Texture.h"
 #include "engine/support/WindowChange.h"
@@ -141,6 +142,28 @@ struct Art {
             Glyphs.emplace_back("Glyph", Pages, SpriteLayout{},
                                 [kind] { return Glyph(14 + kind, static_cast<std::uint8_t>(50 * kind)); });
     }
+};
+
+// The page at rest, compared once, as a layer is painted from it.
+struct ComparedPage {
+    ComparedPage(const Art& art, Viewport size) : List(size) {
+        DrawPage(List, Page{}, *art.Tiles, art.Glyphs);
+        Memory.Compare(List);
+        Still = Memory.LastList();
+        Width = size.OutputWidth;
+        Height = size.OutputHeight;
+        Batches = static_cast<int>(Still.Batches.size());
+    }
+
+    void Paint(Raster::StillLayer& layer, const TileMask& changed, TileMask& repainted,
+               const Raster::StillLayer::Painters& painters = {}) const {
+        layer.Paint(Still, Memory.BatchBoxes(), 0, Batches, Width, Height, changed, repainted, painters);
+    }
+
+    DrawList List;
+    FrameMemory Memory;
+    PaintedList Still;
+    int Width = 0, Height = 0, Batches = 0;
 };
 
 // One painter and four, each of which must give the whole painting of every list, counting the frames laid over.
@@ -378,36 +401,91 @@ TEST(StillLayerTest, ALargeBadgeChangingOverTheLayerIsPaintedAsTheWholePaintingB
 // again into the layer all in the next frame.
 TEST(StillLayerTest, StaleTilesArePaintedAgainABandInEverySixteenAFrame) {
     const Art art;
-    const Viewport size{211, 375};
-    Page page;
-    DrawList list(size);
-    DrawPage(list, page, *art.Tiles, art.Glyphs);
-    FrameMemory memory;
-    memory.Compare(list);
-    const PaintedList still = memory.LastList();
-    const int width = size.OutputWidth, height = size.OutputHeight;
-    const auto batches = static_cast<int>(still.Batches.size());
+    const ComparedPage compared(art, {211, 375});
+    const int width = compared.Width, height = compared.Height;
     Raster::StillLayer layer;
     TileMask none, repainted;
     none.Reset(width, height);
     for (int step = 0; step < Raster::StillLayer::PaintingSteps && !layer.IsWhole(); ++step)
-        layer.Paint(still, memory.BatchBoxes(), 0, batches, width, height, none, repainted);
+        compared.Paint(layer, none, repainted);
     ASSERT_TRUE(layer.IsWhole());
     TileMask changed;
     changed.Reset(width, height);
     changed.Mark({0, 60, width, 330});
     const int stale = changed.Count();
-    layer.Paint(still, memory.BatchBoxes(), 0, batches, width, height, changed, repainted);
+    compared.Paint(layer, changed, repainted);
     EXPECT_EQ(layer.Stale().Count(), stale);
     // 24 bands of 14 tiles: at most two bands of them a frame.
     int paintedAgain = 0;
     for (int frame = 0; frame < Raster::StillLayer::PaintingSteps; ++frame) {
-        layer.Paint(still, memory.BatchBoxes(), 0, batches, width, height, none, repainted);
+        compared.Paint(layer, none, repainted);
         EXPECT_LE(repainted.Count(), 2 * none.Columns) << "frame " << frame;
         paintedAgain += repainted.Count();
     }
     EXPECT_EQ(paintedAgain, stale);
     EXPECT_EQ(layer.Stale().Count(), 0);
+}
+
+// Past its sample, each step of a layer is handed to the painters whole, its paintings over black and over white and
+// the one that notes its blends in one handing out, and every share of the rows has its like part of it: steps of
+// whole bands, one in sixteen, gave seven painters' twenty-one shares of the shop's 60 bands a band each or none, and
+// left the paintings over black and over white to the calling thread.
+TEST(StillLayerTest, EachStepPastTheSampleIsOneHandingOutDealtOverEveryShare) {
+    const Art art;
+    const ComparedPage compared(art, {540, 960});
+    const int width = compared.Width, height = compared.Height;
+    constexpr int Shares = 21;
+    struct HandOut {
+        std::size_t Paintings = 0;
+        // The pixels that each share painted, in all of the paintings.
+        std::array<std::int64_t, Shares> Pixels{};
+    };
+    std::vector<HandOut> handOuts;
+    // As the crew paints them, a share at a time, but on this thread.
+    const Raster::StillLayer::Painters painters =
+        [&](const PaintedList& layer, std::span<const DrawList::PixelRect> boxes, const FrameDamage& damage,
+            std::span<const Raster::StillLayer::Pass> passes) {
+            HandOut& handOut = handOuts.emplace_back(HandOut{.Paintings = passes.size()});
+            for (const Raster::StillLayer::Pass& pass : passes)
+                if (pass.Notes)
+                    pass.Notes->resize(Shares, pass.Notes->front());
+            for (int share = 0; share < Shares; ++share) {
+                const Raster::RowShare rows{.Share = share, .Shares = Shares};
+                for (const Raster::StillLayer::Pass& pass : passes) {
+                    PaintCount count;
+                    Raster::Recording = pass.Notes ? &(*pass.Notes)[static_cast<std::size_t>(share)] : nullptr;
+                    Raster::DrawShare(layer, *pass.Target, rows, damage, count,
+                                      Raster::Keeping{.Boxes = boxes, .Start = {.Pixels = pass.From}}, false);
+                    Raster::Recording = nullptr;
+                    if (pass.Then)
+                        pass.Then(rows);
+                    handOut.Pixels[static_cast<std::size_t>(share)] += count.PlainPixels + count.TexturedPixels;
+                }
+            }
+        };
+    Raster::StillLayer layer;
+    TileMask none, repainted;
+    none.Reset(width, height);
+    int steps = 0;
+    for (; steps < 2 * Raster::StillLayer::PaintingSteps && !layer.IsWhole(); ++steps)
+        compared.Paint(layer, none, repainted, painters);
+    ASSERT_TRUE(layer.IsWorthKeeping());
+    ASSERT_EQ(steps, Raster::StillLayer::PaintingSteps);
+    // The sample's two steps are painted on the calling thread, and their blends noted by the painters once it is
+    // judged worth it, with the second.
+    ASSERT_EQ(handOuts.size(), 1 + Raster::StillLayer::PaintingSteps - 2);
+    EXPECT_EQ(handOuts.front().Paintings, 1);
+    for (std::size_t step = 1; step < handOuts.size(); ++step) {
+        SCOPED_TRACE(step + 1);
+        const HandOut& handOut = handOuts[step];
+        EXPECT_EQ(handOut.Paintings, 3);
+        const auto [fewest, most] = std::ranges::minmax(handOut.Pixels);
+        std::int64_t all = 0;
+        for (const std::int64_t pixels : handOut.Pixels)
+            all += pixels;
+        EXPECT_GT(fewest, 0);
+        EXPECT_LT(most * Shares, 3 * all);
+    }
 }
 
 // A layer's first steps are a sample, whose blends are noted only once it is judged worth keeping: a digit that
