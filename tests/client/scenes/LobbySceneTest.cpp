@@ -177,8 +177,9 @@ TEST_F(LobbySceneTest, TheLobbyIsFirstDrawnTheFrameAfterItsSetUpAndComesInWhole)
     EXPECT_GT(list.Indices().size(), 3000u) << "the main page with its bars";
     EXPECT_EQ(list.IsUnfinished(), list.HasLeftOut());
     int heldFrames = 0;
+    // A frame's own length at the game's 50 frames a second, so that the pictures have the time they have in a window.
     for (; heldFrames < DrawList::MostHeldFrames && list.IsUnfinished(); ++heldFrames) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
         frame();
     }
     EXPECT_FALSE(list.IsUnfinished());
