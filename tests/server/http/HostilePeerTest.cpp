@@ -5,6 +5,8 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sched.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -289,6 +291,57 @@ TEST(HttpLimits, PastTheMostConnectionsTheAddressHoldingTheMostGivesUpItsLongest
     EXPECT_TRUE(crowd[0].IsClosedWithin(1s));
     EXPECT_EQ(Answered(player), 200);
     EXPECT_EQ(Answered(crowd[1]), 200);
+}
+
+// The server's threads on one processor with the test's, at the lowest priority: a worker that has just written an
+// answer is put aside at once for the test, which the answer woke, and the test asks again before the worker goes on.
+class BehindItsPeers {
+public:
+    BehindItsPeers() {
+        sched_getaffinity(0, sizeof(_before), &_before);
+        CPU_ZERO(&_one);
+        CPU_SET(sched_getcpu(), &_one);
+        sched_setaffinity(0, sizeof(_one), &_one);
+    }
+    BehindItsPeers(const BehindItsPeers&) = delete;
+    ~BehindItsPeers() { sched_setaffinity(0, sizeof(_before), &_before); }
+
+    // Starts the server from a thread on that processor at that priority, which the server's threads take after.
+    void Start(std::optional<HttpGameServer>& server, GameServer& game, HttpServingLimits limits) {
+        std::thread([&] {
+            sched_setaffinity(0, sizeof(_one), &_one);
+            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+            server.emplace(game, "127.0.0.1", 0, limits);
+        }).join();
+    }
+
+private:
+    cpu_set_t _before{}, _one{};
+};
+
+// A crowd's connections are each answered after the one before, so each has been idle longer than the next, and the
+// newcomers past the most close them in that order. The worker that wrote an answer is put aside before it tells the
+// loop, and another worker's answer to the crowd's next request may reach the loop first.
+TEST(HttpLimits, NewcomersPastTheMostCloseTheCrowdsConnectionsInTheOrderTheyWereAnswered) {
+    BehindItsPeers behind;
+    GameWorld world;
+    constexpr int Crowd = 12;
+    std::optional<HttpGameServer> http;
+    behind.Start(http, *world.Game, {.Workers = 4, .Connections = Crowd, .ConnectionsPerAddress = Crowd});
+    std::vector<RawConnection> crowd;
+    for (int i = 0; i < Crowd; ++i) {
+        crowd.emplace_back(http->Port(), "127.0.0.2");
+        ASSERT_EQ(Answered(crowd.back()), 200) << i;
+    }
+    // Each newcomer from an address of its own, while the crowd's address holds more than one.
+    std::vector<RawConnection> newcomers;
+    for (int i = 0; i + 2 < Crowd; ++i) {
+        newcomers.emplace_back(http->Port(), Format("127.0.1.{0}", i + 1));
+        ASSERT_EQ(Answered(newcomers.back()), 200) << i;
+        ASSERT_TRUE(crowd[static_cast<std::size_t>(i)].IsClosedWithin(1s)) << "the crowd's connection " << i;
+    }
+    EXPECT_EQ(Answered(crowd[Crowd - 2]), 200);
+    EXPECT_EQ(Answered(crowd[Crowd - 1]), 200);
 }
 
 TEST(HttpLimits, AServerFullOfUnfinishedRequestsClosesNoneOfThemAndLetsNewcomersWait) {

@@ -182,6 +182,8 @@ private:
         std::uint64_t Id;
         std::string Rest;
         bool Failed;
+        // When the worker began to write the answer.
+        SteadyClock::time_point Written;
     };
 
     void CloseOwn() {
@@ -382,6 +384,7 @@ private:
     }
 
     void Write(std::uint64_t id, Connection& connection) {
+        const auto writing = SteadyClock::now();
         const std::optional<std::size_t> sent = SendNow(connection.Socket, connection.Outgoing);
         if (!sent) {
             Close(id);
@@ -389,19 +392,21 @@ private:
         }
         connection.Outgoing.erase(0, *sent);
         if (connection.Outgoing.empty())
-            Answered(id, connection);
+            Answered(id, connection, writing);
         else
             Watch(id, connection, EPOLLOUT);
     }
 
-    void Answered(std::uint64_t id, Connection& connection) {
+    // Idle from `written`, when the answer's last write began, not from when the loop hears of it: a worker put aside
+    // after writing can be heard of after one that answered the same peer's next request on another connection.
+    void Answered(std::uint64_t id, Connection& connection, SteadyClock::time_point written) {
         if (!connection.KeepsAlive || connection.PeerClosed) {
             Close(id);
             return;
         }
         connection.HasAnswered = true;
         connection.Now = Phase::Reading;
-        connection.Since = SteadyClock::now();
+        connection.Since = written;
         Advance(id, connection);
     }
 
@@ -418,7 +423,7 @@ private:
             if (each.Failed)
                 Close(each.Id);
             else if (each.Rest.empty())
-                Answered(each.Id, found->second);
+                Answered(each.Id, found->second, each.Written);
             else
                 StartWriting(each.Id, found->second, std::move(each.Rest));
         }
@@ -474,10 +479,11 @@ private:
                 answer = {.Status = 500, .Body = "The request could not be answered."};
             }
             const std::string bytes = AnswerBytes(answer, head.KeepsAlive);
+            const auto writing = SteadyClock::now();
             const std::optional<std::size_t> sent = SendNow(job->Socket, bytes);
             {
                 const std::lock_guard lock(_mutex);
-                _replies.push_back({job->Id, sent ? bytes.substr(*sent) : std::string(), !sent});
+                _replies.push_back({job->Id, sent ? bytes.substr(*sent) : std::string(), !sent, writing});
             }
             Wake();
         }
