@@ -344,6 +344,22 @@ TEST(HttpLimits, NewcomersPastTheMostCloseTheCrowdsConnectionsInTheOrderTheyWere
     EXPECT_EQ(Answered(crowd[Crowd - 1]), 200);
 }
 
+// The server fills up while none of its connections is idle, and stops taking newcomers in; once one of the address
+// holding the most has been answered, a newcomer is taken in in its place at once, not once a connection has ended.
+TEST(HttpLimits, AServerThatFilledUpWhileNoneWasIdleTakesANewcomerInOnceOneIsAnswered) {
+    GameWorld world;
+    HttpGameServer http(*world.Game, "127.0.0.1", 0,
+                        {.RequestArrival = 60s, .Connections = 3, .ConnectionsPerAddress = 3});
+    std::vector<RawConnection> halfSent = HalfSent(http.Port(), "127.0.0.2", 1);
+    std::ranges::move(HalfSent(http.Port(), "127.0.0.3", 1), std::back_inserter(halfSent));
+    RawConnection answered(http.Port(), "127.0.0.2");
+    ASSERT_EQ(Answered(answered), 200);
+    RawConnection newcomer(http.Port(), "127.0.0.4");
+    EXPECT_EQ(Answered(newcomer), 200);
+    EXPECT_TRUE(answered.IsClosedWithin(1s));
+    EXPECT_EQ(halfSent[0].ReadAnswer(100ms).value_or(RawAnswer{}).Status, 0) << "still waiting for its request";
+}
+
 TEST(HttpLimits, AServerFullOfUnfinishedRequestsClosesNoneOfThemAndLetsNewcomersWait) {
     GameWorld world;
     HttpGameServer http(*world.Game, "127.0.0.1", 0,

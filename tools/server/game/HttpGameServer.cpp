@@ -407,6 +407,8 @@ private:
         connection.HasAnswered = true;
         connection.Now = Phase::Reading;
         connection.Since = written;
+        // Full with none idle, the server stopped taking newcomers in: this connection may now make room.
+        ResumeAccepting();
         Advance(id, connection);
     }
 
