@@ -1024,21 +1024,7 @@ TEST(FrameDamageTest, AFrameWhosePainterIsHeldBackIsHandedBackWholeWithoutIt) {
 TEST(FrameDamageTest, APictureThatAHeldBackPainterStillReadsIsWrittenOnlyOnceItHasLeft) {
     const auto sheet = std::make_shared<Texture>(Disc(24, 90));
     std::atomic<bool> isHolding = false, lets = false;
-    ParallelRasterizer painters(2, [&](int painter) {
-        if (painter == 0) {
-            // The calling thread waits for the other painter to take a share of the first frame, so that it has one
-            // to paint again.
-            for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-                 !isHolding && std::chrono::steady_clock::now() < until;)
-                std::this_thread::yield();
-            return;
-        }
-        if (isHolding.exchange(true))
-            return;
-        for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-             !lets && std::chrono::steady_clock::now() < until;)
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-    });
+    ParallelRasterizer painters(2, HoldingTheFirstTaken(isHolding, lets));
     const auto frame = [&] {
         DrawList list({96, 160});
         list.AddQuad({.Source = sheet.get(), .Width = sheet->Width(), .Height = sheet->Height()},
@@ -1066,20 +1052,7 @@ TEST(FrameDamageTest, APictureThatAHeldBackPainterStillReadsIsWrittenOnlyOnceItH
 TEST(FrameDamageTest, APictureThatAHeldBackMarkerStillReadsIsWrittenOnlyOnceItHasLeft) {
     const auto sheet = std::make_shared<Texture>(Disc(24, 90));
     std::atomic<bool> isHolding = false, lets = false;
-    ParallelRasterizer painters(2, {}, [&](int painter) {
-        if (painter == 0) {
-            // The calling thread waits for the other painter to take a piece of the first frame.
-            for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-                 !isHolding && std::chrono::steady_clock::now() < until;)
-                std::this_thread::yield();
-            return;
-        }
-        if (isHolding.exchange(true))
-            return;
-        for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-             !lets && std::chrono::steady_clock::now() < until;)
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-    });
+    ParallelRasterizer painters(2, {}, HoldingTheFirstTaken(isHolding, lets));
     // Pieces enough for each painter to take one.
     const auto frame = [&] {
         DrawList list({96, 160});

@@ -28,4 +28,23 @@ inline std::function<void(int painter)> HoldingSomeBack(HoldBack hold = {}) {
     };
 }
 
+// For a crew of two painters: the other painter, the first time it takes a share or a piece, is held there until
+// `lets`, for ten seconds at most, and sets `isHolding`; the calling thread waits for that, so that the share or piece
+// it paints or marks again is the held painter's.
+inline std::function<void(int painter)> HoldingTheFirstTaken(std::atomic<bool>& isHolding,
+                                                             const std::atomic<bool>& lets) {
+    return [&isHolding, &lets](int painter) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        if (painter == 0) {
+            while (!isHolding && std::chrono::steady_clock::now() < until)
+                std::this_thread::yield();
+            return;
+        }
+        if (isHolding.exchange(true))
+            return;
+        while (!lets && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+    };
+}
+
 }  // namespace Engine
