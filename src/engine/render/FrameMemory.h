@@ -77,6 +77,9 @@ public:
     // None where neither list has an overlay, where what lies under them differs past `MostDamagedShare`, or where a
     // scrolled list's content under the overlay moved, as what is kept of it would have to move too.
     const Underlay* UnderOverlay() const { return _hasUnderlay ? &_underlay : nullptr; }
+    // Two counts of the last compare's work, kept for the tests alone, which hold the compare to what it costs;
+    // nothing in the game reads them.
+    //
     // How many places the last compare looked at ahead for a triangle or batch of one list in the other, where the
     // two part: what its matching costs beyond a look at each triangle.
     std::int64_t LookedAhead() const { return _lookedAhead; }
