@@ -166,6 +166,34 @@ struct ComparedPage {
     int Width = 0, Height = 0, Batches = 0;
 };
 
+// Paints a layer's steps as the crew does, a share of the rows at a time, each with a recorder of its own, but in turn
+// on this thread. `handedOut` hears how many paintings each handing out holds, `painted` what each share painted.
+Raster::StillLayer::Painters SharesInTurn(int shares, std::function<void(std::size_t paintings)> handedOut = {},
+                                          std::function<void(int share, const PaintCount& count)> painted = {}) {
+    return [=](const PaintedList& layer, std::span<const DrawList::PixelRect> boxes, const FrameDamage& damage,
+               std::span<const Raster::StillLayer::Pass> passes) {
+        if (handedOut)
+            handedOut(passes.size());
+        for (const Raster::StillLayer::Pass& pass : passes)
+            if (pass.Notes)
+                pass.Notes->resize(static_cast<std::size_t>(shares), pass.Notes->front());
+        for (int share = 0; share < shares; ++share) {
+            const Raster::RowShare rows{.Share = share, .Shares = shares};
+            for (const Raster::StillLayer::Pass& pass : passes) {
+                PaintCount count;
+                Raster::Recording = pass.Notes ? &(*pass.Notes)[static_cast<std::size_t>(share)] : nullptr;
+                Raster::DrawShare(layer, *pass.Target, rows, damage, count,
+                                  Raster::Keeping{.Boxes = boxes, .Start = {.Pixels = pass.From}}, false);
+                Raster::Recording = nullptr;
+                if (pass.Then)
+                    pass.Then(rows);
+                if (painted)
+                    painted(share, count);
+            }
+        }
+    };
+}
+
 // One painter and four, each of which must give the whole painting of every list, counting the frames laid over.
 struct Painters {
     // `beforeShare` runs as each share of the four painters' frames is taken.
@@ -441,28 +469,11 @@ TEST(StillLayerTest, EachStepPastTheSampleIsOneHandingOutDealtOverEveryShare) {
         std::array<std::int64_t, Shares> Pixels{};
     };
     std::vector<HandOut> handOuts;
-    // As the crew paints them, a share at a time, but on this thread.
-    const Raster::StillLayer::Painters painters =
-        [&](const PaintedList& layer, std::span<const DrawList::PixelRect> boxes, const FrameDamage& damage,
-            std::span<const Raster::StillLayer::Pass> passes) {
-            HandOut& handOut = handOuts.emplace_back(HandOut{.Paintings = passes.size()});
-            for (const Raster::StillLayer::Pass& pass : passes)
-                if (pass.Notes)
-                    pass.Notes->resize(Shares, pass.Notes->front());
-            for (int share = 0; share < Shares; ++share) {
-                const Raster::RowShare rows{.Share = share, .Shares = Shares};
-                for (const Raster::StillLayer::Pass& pass : passes) {
-                    PaintCount count;
-                    Raster::Recording = pass.Notes ? &(*pass.Notes)[static_cast<std::size_t>(share)] : nullptr;
-                    Raster::DrawShare(layer, *pass.Target, rows, damage, count,
-                                      Raster::Keeping{.Boxes = boxes, .Start = {.Pixels = pass.From}}, false);
-                    Raster::Recording = nullptr;
-                    if (pass.Then)
-                        pass.Then(rows);
-                    handOut.Pixels[static_cast<std::size_t>(share)] += count.PlainPixels + count.TexturedPixels;
-                }
-            }
-        };
+    const Raster::StillLayer::Painters painters = SharesInTurn(
+        Shares, [&](std::size_t paintings) { handOuts.push_back({.Paintings = paintings}); },
+        [&](int share, const PaintCount& count) {
+            handOuts.back().Pixels[static_cast<std::size_t>(share)] += count.PlainPixels + count.TexturedPixels;
+        });
     Raster::StillLayer layer;
     TileMask none, repainted;
     none.Reset(width, height);
@@ -486,6 +497,39 @@ TEST(StillLayerTest, EachStepPastTheSampleIsOneHandingOutDealtOverEveryShare) {
         EXPECT_GT(fewest, 0);
         EXPECT_LT(most * Shares, 3 * all);
     }
+}
+
+// The blends that a layer notes come out of one allowance, one a pixel of the frame, which each share draws on in
+// parts as it goes; a share gives back what it took and did not note. Between opaque bars, veils blend 56 short of
+// the allowance, so that the last step's fifteen shares, each taking parts of at least 64 for its 128 to 512 blends,
+// fit only with what the shares before them gave back.
+TEST(StillLayerTest, BlendsThatFitTheAllowanceOnlyWithWhatEachShareGaveBackKeepTheLayer) {
+    // 0.2 pixels a unit: 24 bands of tiles, 14 of them across (the last half in the frame), 82,944 pixels.
+    const Viewport size{216, 384};
+    DrawList list(size);
+    // Over band 0 and bands 18 to 23, so that what lies below shows through less than three quarters of the tiles.
+    list.AddRect({-540, 880, 1080, 80}, Color::FromHex(0x302060));
+    list.AddRect({-540, -960, 1080, 480}, Color::FromHex(0x302060));
+    // Over bands 1 to 17, the sampled bands 8 and 16 among them: 17 * 3,456 blends.
+    list.AddRect({-540, -480, 1080, 1360}, Color{0.2f, 0.4f, 0.8f, 0.5f});
+    // Over bands 2 to 7 and band 9 but the last 56 pixels of its last row: 6 * 3,456 + 3,400 more, 82,888 in all.
+    list.AddRect({-540, 320, 1080, 480}, Color{0.8f, 0.3f, 0.1f, 0.5f});
+    list.AddRect({-540, 165, 1080, 75}, Color{0.8f, 0.3f, 0.1f, 0.5f});
+    list.AddRect({-540, 160, 800, 5}, Color{0.8f, 0.3f, 0.1f, 0.5f});
+    FrameMemory memory;
+    memory.Compare(list);
+    const PaintedList still = memory.LastList();
+    const int batches = static_cast<int>(still.Batches.size());
+    Raster::StillLayer layer;
+    TileMask none, repainted;
+    none.Reset(size.OutputWidth, size.OutputHeight);
+    const Raster::StillLayer::Painters painters = SharesInTurn(21);
+    for (int step = 0; step < Raster::StillLayer::PaintingSteps; ++step) {
+        layer.Paint(still, memory.BatchBoxes(), 0, batches, size.OutputWidth, size.OutputHeight, none, repainted,
+                    painters);
+        ASSERT_TRUE(layer.IsWorthKeeping()) << "step " << step;
+    }
+    EXPECT_TRUE(layer.IsWhole());
 }
 
 // A layer's first steps are a sample, whose blends are noted only once it is judged worth keeping: a digit that
