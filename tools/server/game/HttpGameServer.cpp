@@ -243,7 +243,8 @@ private:
 
     void Accept() {
         for (;;) {
-            // Full, with nobody to make room: newcomers wait in the listening queue until a connection ends.
+            // Full, with nobody to make room: newcomers wait in the listening queue until a connection ends, or one of
+            // the address holding the most is answered.
             if (_connections.size() >= _limits.Connections && !FindRoom()) {
                 PauseAccepting();
                 return;
