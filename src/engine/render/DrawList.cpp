@@ -611,8 +611,12 @@ void DrawList::LeaveOutUnder(const Rect& solid) {
     // Per vertex: whether it lies inside, and later its place in the list that is kept.
     std::vector<int>& marks = _hiddenScratch;
     marks.resize(_vertices.size());
-    for (std::size_t vertex = 0; vertex < _vertices.size(); ++vertex)
-        marks[vertex] = hiding.Holds(_vertices[vertex]);
+    // Without a jump for each comparison, which were the loop's cost.
+    for (std::size_t vertex = 0; vertex < _vertices.size(); ++vertex) {
+        const Vertex& at = _vertices[vertex];
+        marks[vertex] = static_cast<int>(at.X >= left) & static_cast<int>(at.X <= right) &
+                        static_cast<int>(at.Y >= top) & static_cast<int>(at.Y <= bottom);
+    }
     // Triangles whose every corner is inside are left out; the vertices that only they used go with them.
     std::vector<std::uint8_t>& used = _usedScratch;
     used.assign(_vertices.size(), 0);
@@ -631,6 +635,11 @@ void DrawList::LeaveOutUnder(const Rect& solid) {
     // Per batch, the place in the list that is kept of the first kept batch from it on.
     std::vector<int>& renumbered = _renumberScratch;
     renumbered.clear();
+    // Through plain pointers: a byte written to `used` may, for all the compiler knows, change the vectors
+    // themselves, which it would then read again for every corner, a third of the walk.
+    int* const indices = _indices.data();
+    const int* const inside = marks.data();
+    std::uint8_t* const isUsed = used.data();
     for (Batch& batch : _batches) {
         renumbered.push_back(static_cast<int>(keptBatches));
         const std::size_t first = keptIndices;
@@ -639,15 +648,14 @@ void DrawList::LeaveOutUnder(const Rect& solid) {
             for (; nextEnd < replayEnds.size() && replayEnds[nextEnd] <= at; ++nextEnd)
                 if (replayEnds[nextEnd] == at)
                     keptBefore[nextEnd] = static_cast<int>(keptIndices);
-            const int a = _indices[static_cast<std::size_t>(at)], b = _indices[static_cast<std::size_t>(at) + 1],
-                      c = _indices[static_cast<std::size_t>(at) + 2];
-            if (marks[static_cast<std::size_t>(a)] & marks[static_cast<std::size_t>(b)] &
-                marks[static_cast<std::size_t>(c)])
+            const int a = indices[at], b = indices[at + 1], c = indices[at + 2];
+            if (inside[a] & inside[b] & inside[c])
                 continue;
-            for (const int index : {a, b, c}) {
-                used[static_cast<std::size_t>(index)] = 1;
-                _indices[keptIndices++] = index;
-            }
+            isUsed[a] = isUsed[b] = isUsed[c] = 1;
+            indices[keptIndices] = a;
+            indices[keptIndices + 1] = b;
+            indices[keptIndices + 2] = c;
+            keptIndices += 3;
         }
         if (keptIndices == first)
             continue;
@@ -677,16 +685,20 @@ void DrawList::LeaveOutUnder(const Rect& solid) {
     if (_overDimmerFrom)
         _overDimmerFrom = renumbered[static_cast<std::size_t>(*_overDimmerFrom)];
     _batches.resize(keptBatches);
+    // Plain pointers again, as a vertex's colour is bytes.
+    Vertex* const vertices = _vertices.data();
+    int* const places = marks.data();
+    const std::size_t vertexCount = _vertices.size();
     std::size_t keptVertices = 0;
-    for (std::size_t vertex = 0; vertex < _vertices.size(); ++vertex)
-        if (used[vertex]) {
-            marks[vertex] = static_cast<int>(keptVertices);
-            _vertices[keptVertices++] = _vertices[vertex];
+    for (std::size_t vertex = 0; vertex < vertexCount; ++vertex)
+        if (isUsed[vertex]) {
+            places[vertex] = static_cast<int>(keptVertices);
+            vertices[keptVertices++] = vertices[vertex];
         }
     KeepWholeReplays(marks, used, keptBefore);
     _vertices.resize(keptVertices);
-    for (int& index : _indices)
-        index = marks[static_cast<std::size_t>(index)];
+    for (std::size_t at = 0; at < keptIndices; ++at)
+        indices[at] = places[indices[at]];
 }
 
 void DrawList::KeepWholeReplays(std::span<const int> places, std::span<const std::uint8_t> used,
