@@ -442,12 +442,14 @@ const FrameDamage& ParallelRasterizer::MoveScrolled(Bitmap& frame, const FrameDa
 }
 
 void ParallelRasterizer::Paint(const PaintedList& list, Bitmap& target, const FrameDamage& damage, const Keeping& kept,
-                               bool mayPaintAgain) {
+                               bool mayPaintAgain, PaintsAlone alone) {
     // Waking the other painters costs more than a small piece of the frame, or a larger one that few triangles reach.
     constexpr int TileArea = FrameDamage::TileSize * FrameDamage::TileSize;
     const int damaged = damage.IsWhole ? 0 : damage.DamagedTiles * TileArea, area = target.Width() * target.Height();
-    const bool isSmall = !damage.IsWhole && (damaged <= area / SmallDamageParts ||
-                                             (damaged <= area / FewTrianglesDamageParts && IsReachedByFew(damage)));
+    const bool isSmall =
+        !damage.IsWhole && ((alone == PaintsAlone::WhereSmall && damaged <= area / SmallDamageParts) ||
+                            (damaged <= area / FewTrianglesDamageParts &&
+                             IsReachedByFew(alone == PaintsAlone::WhereSmall ? _memory->LastList() : list, damage)));
     if (!_crew || isSmall) {
         DrawShare(list, target, {}, damage, _painted, kept, PairsPixels());
         return;
@@ -486,7 +488,8 @@ FrameStart ParallelRasterizer::PaintUnderlay(const Bitmap& shown, const DrawList
     if (_underlay->Damage.DamagedTiles > 0) {
         PaintedList lower = _memory->LastList();
         lower.Batches = lower.Batches.subspan(0, static_cast<std::size_t>(under->Batches));
-        Paint(lower, _underlay->Pixels, _underlay->Damage, Keeping{.Boxes = _memory->BatchBoxes()}, false);
+        Paint(lower, _underlay->Pixels, _underlay->Damage, Keeping{.Boxes = _memory->BatchBoxes()}, false,
+              PaintsAlone::WhereFewReach);
     }
     const FrameStart dimmed = PaintDimmed(list, under->Batches, wasDimmedKept && !under->IsAllOfLast);
     std::swap(count, _painted);
@@ -626,12 +629,19 @@ void ParallelRasterizer::HandToCrew(const PaintedList& list, const FrameDamage& 
                 batch.Source->HoldWritesFor(_crew->Inside);
 }
 
-bool ParallelRasterizer::IsReachedByFew(const FrameDamage& damage) const {
-    const PaintedList list = _memory->LastList();
+bool ParallelRasterizer::IsReachedByFew(const PaintedList& list, const FrameDamage& damage) const {
     if (list.Runs.empty())
         return false;
+    // A batch's runs follow the batch before's.
+    std::size_t runs = 0;
+    if (!list.Batches.empty()) {
+        const PaintBatch& last = list.Batches.back();
+        runs =
+            static_cast<std::size_t>(last.FirstRun) +
+            static_cast<std::size_t>((last.IndexCount / 3 + PaintedList::RunTriangles - 1) / PaintedList::RunTriangles);
+    }
     int reaching = 0;
-    for (const DrawList::PixelRect& run : list.Runs)
+    for (const DrawList::PixelRect& run : list.Runs.first(std::min(runs, list.Runs.size())))
         if (!damage.Misses(run) && (reaching += PaintedList::RunTriangles) > FewTriangles)
             return false;
     return true;

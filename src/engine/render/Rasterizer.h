@@ -95,6 +95,11 @@ public:
     // which one thread paints in 2 ms, where sharing them out to seven painters took a fifth more of the processor.
     static constexpr int FewTrianglesDamageParts = 4;
     static constexpr int FewTriangles = 16'384;
+    // What lies under a popup's overlay is painted again where it changes and shows, before the frame over it, so
+    // the frame waits for it: under the guild ranking the guild popup and the main page idle over 79 to 95 tiles in
+    // every frame, small, but reached by more than `FewTriangles` of the page's triangles, which took the calling
+    // thread alone 3 to 4 ms. It is painted alone only where at most `FewTriangles` of its own triangles reach it.
+    enum class PaintsAlone : std::uint8_t { WhereSmall, WhereFewReach };
     // The frame's rows are dealt out in this many shares a painter.
     static constexpr int SharesPerPainter = 3;
     // A frame's first batches are kept, to start the next frames from while their lists begin with the same, only
@@ -117,8 +122,9 @@ private:
     bool DrawUnderStillLayer(Bitmap& frame, const Raster::FrameStart& start, const FrameDamage& damage);
     // Whether the batches from `from` to `end` of the list last compared reach enough pixels to keep.
     bool IsWorthKeeping(int from, int end) const;
-    // Whether at most `FewTriangles` of the last list's triangles may reach the damage, by its runs.
-    bool IsReachedByFew(const FrameDamage& damage) const;
+    // Whether at most `FewTriangles` of the triangles of `list`, a list last compared or its first batches, may reach
+    // the damage, by their runs.
+    bool IsReachedByFew(const PaintedList& list, const FrameDamage& damage) const;
     // Brings the frame kept of what lies under the list's overlay up to date where that changed, taking it from the
     // frame shown where the last list had no overlay, and returns where the frame is to start from; none where
     // nothing is kept that holds.
@@ -130,7 +136,7 @@ private:
     // Paints the list's damage into `target`, on the calling thread alone where it is small. Only a frame that is
     // shown may have a share painted again: it goes to the other frame, which is then shown.
     void Paint(const PaintedList& list, Bitmap& target, const FrameDamage& damage, const Raster::Keeping& kept,
-               bool mayPaintAgain);
+               bool mayPaintAgain, PaintsAlone alone = PaintsAlone::WhereSmall);
     // Takes a scrolled list's content that only moved from the frame before, where what lies under it lets it, and
     // returns the damage left to paint.
     const FrameDamage& MoveScrolled(Bitmap& frame, const FrameDamage& damage);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -715,6 +716,49 @@ TEST(UnderlayTest, APopupScalingOverTheDimmedPagePaintsItselfAlone) {
             << "frame " << frame << " at scale " << scales[frame];
     }
     EXPECT_GE(wholeFrames, 6);
+}
+
+// What lies under a popup is painted again where it changes, before the frame over it: a small change that many of
+// the page's triangles reach, as a figure idling under a pile of rounded outlines, is shared out to the painters; one
+// that few reach is painted by the calling thread alone. Each frame is the whole painting all the same.
+TEST(UnderlayTest, ASmallChangeUnderAPopupIsSharedOutWhereManyOfThePagesTrianglesReachIt) {
+    const Viewport size{270, 480};
+    const auto listOf = [&](float shade, int outlines, bool hasPopup) {
+        DrawList list(size);
+        list.AddRect({-540, -960, 1080, 1920}, Color::FromHex(0x1a1440));
+        // 50 pixels square: some 16 to 25 tiles, under a sixteenth of the frame.
+        list.AddRect({-100, -100, 200, 200}, Color{shade, 0.3f, 0.5f, 1});
+        for (int outline = 0; outline < outlines; ++outline)
+            list.AddRoundedOutline({-100.0f + static_cast<float>(outline % 20), -100, 180, 180}, 40, 3,
+                                   Color{1, 1, 1, 0.02f});
+        if (!hasPopup)
+            return list;
+        list.BeginOverlay();
+        list.AddRect({-540, -960, 1080, 1920}, Color{0.02f, 0.01f, 0.06f, 0.72f});
+        list.AddRoundedRect({-400, 300, 800, 500}, 40, Color::FromHex(0x3a2c70), Color::FromHex(0x241a50));
+        return list;
+    };
+    ASSERT_GT(listOf(0, 300, true).Indices().size() / 3, static_cast<std::size_t>(ParallelRasterizer::FewTriangles));
+    for (const int outlines : {0, 300}) {
+        std::atomic<int> sharesTaken = 0;
+        ParallelRasterizer three(3, [&](int) { ++sharesTaken; });
+        const std::int64_t whole = std::int64_t{size.OutputWidth} * size.OutputHeight;
+        for (int frame = 0; frame < 4; ++frame) {
+            sharesTaken = 0;
+            const DrawList list = listOf(0.2f * static_cast<float>(frame), outlines, frame > 0);
+            ASSERT_TRUE(std::ranges::equal(three.Draw(list).Pixels(), Rasterize(list).Pixels()))
+                << outlines << " outlines, frame " << frame;
+            if (frame < 2)
+                continue;
+            const PaintCount& painted = three.LastPaint();
+            ASSERT_GT(painted.UnderlayPixels, 0) << outlines << " outlines, frame " << frame;
+            ASSERT_LE(painted.UnderlayPixels * ParallelRasterizer::SmallDamageParts, whole);
+            if (outlines == 0)
+                EXPECT_EQ(sharesTaken, 0) << "painted by the calling thread alone, frame " << frame;
+            else
+                EXPECT_GT(sharesTaken, 0) << "shared out, frame " << frame;
+        }
+    }
 }
 
 // Hunting a stale dimmed page at random: up to two popups, one blocking layer under the topmost blocking one, its
