@@ -32,17 +32,30 @@ public:
 private:
     using Extent = Widget::Extent;
 
+    // A widget that nothing has marked since the last layout measures as it did then, and its subtree stands as it
+    // stood while the widget keeps its size: it is kept folded, its children unvisited, until its parent gives it
+    // another length.
     struct Item {
         Widget* Self = nullptr;
         std::vector<Item*> LaidOut;
         std::vector<Item*> Anchored;
-        int Columns = 1;  // of a grid
-        Vec2 Cell;
+        bool IsFolded = false;
+        Vec2 SizeBefore;
     };
 
     Item& Collect(Widget& widget) {
         Item& item = _items.emplace_back();
         item.Self = &widget;
+        item.SizeBefore = widget._size;
+        item.IsFolded = !widget._needsLayout && !_isTopDestroyed;
+        if (!item.IsFolded)
+            CollectChildren(item);
+        return item;
+    }
+
+    void CollectChildren(Item& item) {
+        Widget& widget = *item.Self;
+        item.IsFolded = false;
         widget._needsLayout = false;
         for (const auto& node : widget.Children()) {
             Widget* child = Widget::Of(node.get());
@@ -55,7 +68,6 @@ private:
             if (isShown)
                 (isLaidOut ? item.LaidOut : item.Anchored).push_back(&Collect(*child));
         }
-        return item;
     }
 
     Sizing ModeOf(const Widget& widget) const { return _axis == Axis::X ? widget._widthMode : widget._heightMode; }
@@ -71,6 +83,8 @@ private:
     static float Share(Align align) { return align == Align::Start ? 0 : align == Align::End ? 1 : 0.5f; }
 
     void Measure(Item& item) {
+        if (item.IsFolded)
+            return;
         for (Item* child : item.LaidOut)
             Measure(*child);
         for (Item* child : item.Anchored)
@@ -111,10 +125,11 @@ private:
         const int count = std::ssize(item.LaidOut);
         if (const float given = Along(layout.CellSize, _axis); given > 0)
             cell = {given, given};
-        Along(item.Cell, _axis) = cell.Preferred;
+        Along(item.Self->_gridCell, _axis) = cell.Preferred;
         const auto span = [&](float length, int cells) { return length * cells + Gaps(layout, cells); };
         if (_axis == Axis::Y) {
-            const float height = span(cell.Preferred, (count + item.Columns - 1) / item.Columns);
+            const int columns = item.Self->_gridColumns;
+            const float height = span(cell.Preferred, (count + columns - 1) / columns);
             return {height, height};
         }
         if (layout.Columns > 0)
@@ -131,6 +146,11 @@ private:
 
     void Arrange(Item& item) {
         Widget& widget = *item.Self;
+        if (item.IsFolded) {
+            if (Along(widget._size, _axis) == Along(item.SizeBefore, _axis))
+                return;
+            CollectChildren(item);
+        }
         const Layout& layout = widget._childLayout;
         const Rect area = layout.Padding.Shrink(widget.LocalRect());
         if (RunsAlongAxis(layout)) {
@@ -249,17 +269,19 @@ private:
         const int count = std::ssize(item.LaidOut);
         if (count == 0)
             return;
+        Widget& grid = *item.Self;
+        int& columns = grid._gridColumns;
         if (_axis == Axis::X) {
-            const int fitting = FloorToInt((area.Width + layout.Spacing + 0.01f) / (item.Cell.X + layout.Spacing));
-            item.Columns = layout.Columns > 0 ? layout.Columns : Clamp(fitting, 1, count);
+            const int fitting = FloorToInt((area.Width + layout.Spacing + 0.01f) / (grid._gridCell.X + layout.Spacing));
+            columns = layout.Columns > 0 ? layout.Columns : Clamp(fitting, 1, count);
             if (layout.Columns > 0 && layout.CellSize.X <= 0)
-                item.Cell.X = (area.Width - Gaps(layout, item.Columns)) / item.Columns;
+                grid._gridCell.X = (area.Width - Gaps(layout, columns)) / columns;
         }
-        const int cells = _axis == Axis::X ? item.Columns : (count + item.Columns - 1) / item.Columns;
-        const float cell = Along(item.Cell, _axis);
+        const int cells = _axis == Axis::X ? columns : (count + columns - 1) / columns;
+        const float cell = Along(grid._gridCell, _axis);
         const float start = (Along(area.Size(), _axis) - cell * cells - Gaps(layout, cells)) * Share(AlignOf(layout));
         for (int i = 0; i < count; ++i) {
-            const int index = _axis == Axis::X ? i % item.Columns : i / item.Columns;
+            const int index = _axis == Axis::X ? i % columns : i / columns;
             FitInto(*item.LaidOut[i]->Self, area, start + index * (cell + layout.Spacing), cell, Align::Stretch);
         }
     }

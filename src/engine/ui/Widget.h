@@ -79,6 +79,7 @@ public:
     // Layout
 
     // Lays out the tree this widget is in now, unless nothing that its layout depends on has changed since the last.
+    // Only what changed, and what it gave another size, is measured and placed again.
     void RebuildLayout();
     // For a widget whose measured content has changed in a way that none of its setters saw.
     void MarkLayoutChanged();
@@ -191,6 +192,9 @@ private:
     Vec2 _size;
     Extent _extents[2];
     Vec2 _neededSize;
+    // A grid's columns and cell, as its last layout found them.
+    int _gridColumns = 1;
+    Vec2 _gridCell;
     Vec2 _slot;                      // where the parent's layout wants the pivot
     std::optional<Vec2> _takenSlot;  // it is moved only when that changes, which leaves tweens alone
     // The anchor point from which the anchored position was last taken or applied.

@@ -7,8 +7,10 @@
 #include "client/scenes/SignInFixture.h"
 #include "client/services/NotificationService.h"
 #include "client/ui/lobby/shell/LobbyFeatures.h"
+#include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "engine/support/LaidOut.h"
 #include "shared/protocols/EquipmentOperations.h"
 
 namespace Vexel {
@@ -184,6 +186,34 @@ TEST_F(LobbySceneTest, TheLobbyIsFirstDrawnTheFrameAfterItsSetUpAndComesInWhole)
     }
     EXPECT_FALSE(list.IsUnfinished());
     EXPECT_LT(heldFrames, DrawList::MostHeldFrames) << "its pictures were painted in that time";
+    ExpectOnlyRetries();
+}
+
+// A layout measures and places again only what changed since the one before; whichever page the lobby shows after
+// its set-up, the lobby stands as a whole layout lays it out.
+TEST_F(LobbySceneTest, EveryPageStandsAsAWholeLayoutLaysItOut) {
+    Shared::UserGameData data = Player();
+    data.AccountLevel = 30;
+    data.ClearedHighestChapter = 12;
+    data.SelectedHero = HeroInstanceId::CreateNew();
+    data.Heroes.Add(data.SelectedHero, {.InstanceId = data.SelectedHero, .HeroType = HeroType::Zavod});
+    EnterLobby(data);
+    Play(2);
+    LobbySceneUIRoot* root = EngineGlobal::Scenes().GetCurrentSceneUI<LobbySceneUIRoot>();
+    ASSERT_TRUE(root);
+    for (const LobbyPageType type : {LobbyPageType::ShopPage, LobbyPageType::AvatarPage, LobbyPageType::ChallengePage,
+                                     LobbyPageType::EvolutionPage, LobbyPageType::BattlePage}) {
+        SCOPED_TRACE(EnumName(type));
+        LobbyPage* page = root->PageOf(type);
+        ASSERT_TRUE(page);
+        page->SetActive(true);
+        Play(2);
+        root->RebuildLayout();
+        const std::vector<Placed> byMarks = LaidOut(*root);
+        LayOutWhole(*root);
+        EXPECT_EQ(byMarks, LaidOut(*root));
+        page->SetActive(false);
+    }
     ExpectOnlyRetries();
 }
 

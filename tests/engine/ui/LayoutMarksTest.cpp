@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "engine/support/LaidOut.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UIFixture.h"
@@ -18,27 +19,6 @@ protected:
         return {80, 80};
     }
 };
-
-struct Placed {
-    std::string Name;
-    Rect Box;
-    bool operator==(const Placed&) const = default;
-};
-
-void PrintTo(const Placed& placed, std::ostream* out) {
-    const Rect& box = placed.Box;
-    *out << placed.Name << " at " << box.X << ", " << box.Y << ", " << box.Width << " x " << box.Height;
-}
-
-void Collect(const Node& node, std::vector<Placed>& placed) {
-    if (const Widget* widget = Widget::Of(&node)) {
-        const Rect local = widget->LocalRect();
-        const Vec2 at = widget->LocalPosition();
-        placed.push_back({widget->Name(), {at.X + local.X, at.Y + local.Y, local.Width, local.Height}});
-    }
-    for (const auto& child : node.Children())
-        Collect(*child, placed);
-}
 
 // A panel as screens build them: a title, a row that shares its width, a grid, a hidden part, pinned and stretched
 // widgets and a list.
@@ -61,11 +41,7 @@ protected:
             AddBox(List.Content(), "Item", {300, 120});
     }
 
-    std::vector<Placed> Laid() const {
-        std::vector<Placed> placed;
-        Collect(_canvas, placed);
-        return placed;
-    }
+    std::vector<Placed> Laid() const { return LaidOut(_canvas); }
 
     Widget& Panel = _canvas.AddChild<Widget>("Panel");
     Label& Title = Panel.AddChild<Label>("Title", "Chapter challenges", TextStyle{.Size = 48});
@@ -180,8 +156,7 @@ TEST_F(LayoutMarks, EveryKindOfChangeIsLaidOutAsAWholeLayoutWould) {
         _canvas.RebuildLayout();
         const std::vector<Placed> byMarks = Laid();
         EXPECT_NE(byMarks, before) << "the change moves nothing, so it shows nothing";
-        _canvas.MarkLayoutChanged();
-        _canvas.RebuildLayout();
+        LayOutWhole(_canvas);
         EXPECT_EQ(byMarks, Laid());
     }
 }
@@ -212,7 +187,31 @@ TEST_F(LayoutMarks, ATreeIsLaidOutOnceUntilSomethingChanges) {
 
     Title.SetText("Chapter 2");
     Frame.Step();
+    EXPECT_EQ(Counted.Measured, once) << "a change in the panel beside it";
+    Counted.SetMinSize({90, 0});
+    Frame.Step();
     EXPECT_EQ(Counted.Measured, 2 * once);
+}
+
+// A screen that fills a list card by card lays the tree out after each card, as it reads each card's size: each of
+// those layouts measures the cards' row and what holds it, not the rest of the screen, and gives what a whole layout
+// gives.
+TEST_F(LayoutMarks, EachOfManyLayoutsInARowMeasuresOnlyWhatChangedAndGivesWhatAWholeLayoutGives) {
+    _canvas.RebuildLayout();
+    const int once = Counted.Measured;
+    for (int i = 0; i < 6; ++i) {
+        Label& card = Row.AddChild<Label>("Card", "Card " + std::to_string(i), TextStyle{.Size = 30});
+        card.RebuildLayout();
+        const Vec2 size = card.Size(), rowSize = Row.Size();
+        EXPECT_GT(size.X, 0);
+        const std::vector<Placed> laid = Laid();
+        LayOutWhole(_canvas);
+        EXPECT_EQ(laid, Laid()) << "card " << i;
+        EXPECT_EQ(card.Size(), size);
+        EXPECT_EQ(Row.Size(), rowSize);
+        _canvas.RebuildLayout();
+    }
+    EXPECT_EQ(Counted.Measured, 7 * once) << "once at first, then only in the whole layouts";
 }
 
 }  // namespace
