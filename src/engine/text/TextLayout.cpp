@@ -106,6 +106,30 @@ TextLayout ShapedText::ArrangeToFit(TextFormat format, Vec2 box, float minScale)
     }
 }
 
+std::shared_ptr<const ShapedText> ShapedTexts::Get(std::string_view text, FontWeight weight, bool markup) {
+    std::string key;
+    key.reserve(text.size() + 2);
+    key += static_cast<char>(weight);
+    key += markup ? 'm' : 'p';
+    key += text;
+    if (const auto found = _byKey.find(key); found != _byKey.end()) {
+        _kept.splice(_kept.begin(), _kept, found->second);
+        return found->second->Shaped;
+    }
+    _kept.push_front({std::move(key), std::make_shared<const ShapedText>(text, weight, markup)});
+    _byKey.emplace(_kept.front().Key, _kept.begin());
+    while (_kept.size() > _mostKept) {
+        _byKey.erase(_kept.back().Key);
+        _kept.pop_back();
+    }
+    return _kept.front().Shaped;
+}
+
+ShapedTexts& ShapedTexts::Shared() {
+    static ShapedTexts texts;
+    return texts;
+}
+
 bool FitsInside(const TextLayout& layout, Vec2 box) {
     return layout.Size.X <= box.X * (1 + Tolerance) && layout.Size.Y <= box.Y * (1 + Tolerance);
 }

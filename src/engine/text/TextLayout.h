@@ -3,6 +3,10 @@
 #pragma once
 
 #include <limits>
+#include <list>
+#include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "base/Vec2.h"
 #include "engine/text/Fonts.h"
@@ -60,6 +64,31 @@ private:
     RichText _text;
     std::vector<ShapedGlyph> _glyphs;
     mutable std::vector<LineBreak> _breaks;  // looked for only when a line gets too long
+};
+
+// A screen shows the same few texts many times over (prices, amounts, buttons' words), and a label shapes its text
+// again whenever its style changes, so shaped texts are kept, each made once while it is among the most recently
+// asked for and shared by all that show it.
+class ShapedTexts {
+public:
+    static constexpr std::size_t DefaultMostKept = 4096;
+
+    explicit ShapedTexts(std::size_t mostKept = DefaultMostKept) : _mostKept(mostKept) {}
+
+    std::shared_ptr<const ShapedText> Get(std::string_view text, FontWeight weight, bool markup = true);
+
+    // The one the labels share.
+    static ShapedTexts& Shared();
+
+private:
+    struct Kept {
+        std::string Key;
+        std::shared_ptr<const ShapedText> Shaped;
+    };
+
+    std::size_t _mostKept;
+    std::list<Kept> _kept;  // the most recently asked for first
+    std::unordered_map<std::string_view, std::list<Kept>::iterator> _byKey;
 };
 
 // Whether a block of text stays inside a box, give or take rounding.

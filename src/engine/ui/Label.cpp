@@ -65,8 +65,8 @@ void Label::SetStyle(const TextStyle& style) {
 
 Label::Cache& Label::Cached() {
     if (!_cache) {
-        ShapedText shaped(_text, _style.Weight, _readsMarkup);
-        const Vec2 naturalSize = shaped.Arrange(FormatFor(Unbounded)).Size;
+        std::shared_ptr<const ShapedText> shaped = ShapedTexts::Shared().Get(_text, _style.Weight, _readsMarkup);
+        const Vec2 naturalSize = shaped->Arrange(FormatFor(Unbounded)).Size;
         _cache = Cache{.Shaped = std::move(shaped), .NaturalSize = naturalSize};
     }
     return *_cache;
@@ -86,7 +86,7 @@ float Label::PreferredHeight(float width) {
         return cache.NaturalSize.Y;
     if (cache.MeasuredWidth != width) {
         cache.MeasuredWidth = width;
-        cache.MeasuredHeight = cache.Shaped.ArrangeToFit(FormatFor(width), {width, Unbounded}, _style.MinScale).Size.Y;
+        cache.MeasuredHeight = cache.Shaped->ArrangeToFit(FormatFor(width), {width, Unbounded}, _style.MinScale).Size.Y;
     }
     return cache.MeasuredHeight;
 }
@@ -95,7 +95,7 @@ const TextLayout& Label::Arranged() {
     Cache& cache = Cached();
     if (cache.ArrangedBox != Size()) {
         cache.ArrangedBox = Size();
-        cache.Arranged = cache.Shaped.ArrangeToFit(FormatFor(Size().X), Size(), _style.MinScale);
+        cache.Arranged = cache.Shaped->ArrangeToFit(FormatFor(Size().X), Size(), _style.MinScale);
     }
     return cache.Arranged;
 }

@@ -59,7 +59,7 @@ protected:
 private:
     // What follows from the text and the style, worked out when first needed.
     struct Cache {
-        ShapedText Shaped;
+        std::shared_ptr<const ShapedText> Shaped;
         Vec2 NaturalSize;
         std::optional<float> MeasuredWidth;
         float MeasuredHeight = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
+#include "engine/text/TextLayout.h"
 #include "engine/text/TextPainter.h"
 
 namespace Engine {
@@ -128,6 +129,41 @@ TEST(TextPainter, AFewTextsDrawnFromAFullPageKeepTheirGlyphsThroughTheWindowsCle
     list.Reset({1080, 1920});
     PaintText(list, few, {}, Color::White);
     EXPECT_EQ(RasterizedGlyphCount(), rasterized);
+}
+
+TEST(ShapedTexts, ShapesEachTextWeightAndReadingOfTagsOnce) {
+    ShapedTexts texts;
+    const std::shared_ptr<const ShapedText> price = texts.Get("<color=gold>1,200</color>", FontWeight::Bold);
+    EXPECT_EQ(texts.Get("<color=gold>1,200</color>", FontWeight::Bold), price);
+    EXPECT_NE(texts.Get("<color=gold>1,200</color>", FontWeight::Regular), price);
+    EXPECT_NE(texts.Get("<color=gold>1,200</color>", FontWeight::Bold, false), price);
+    EXPECT_NE(texts.Get("<color=gold>1,201</color>", FontWeight::Bold), price);
+}
+
+TEST(ShapedTexts, LetsTheLeastRecentlyAskedForGoFirst) {
+    ShapedTexts texts(2);
+    const auto first = texts.Get("First", FontWeight::Bold), second = texts.Get("Second", FontWeight::Bold);
+    EXPECT_EQ(texts.Get("First", FontWeight::Bold), first);
+    texts.Get("Third", FontWeight::Bold);
+    EXPECT_EQ(texts.Get("First", FontWeight::Bold), first);
+    EXPECT_NE(texts.Get("Second", FontWeight::Bold), second) << "the one asked for longest ago went";
+}
+
+// One shaping serves labels of every width, as each breaks its lines for itself.
+TEST(ShapedTexts, AKeptShapingArrangesAsAFreshOneAtAnyWidth) {
+    ShapedTexts texts;
+    const char* text = "<size=50>Guild</size> daily reward of chapter 12, 전설 등급 장비";
+    for (const float width : {Unbounded, 600.0f, 300.0f, 120.0f, 600.0f}) {
+        SCOPED_TRACE(width);
+        const TextFormat format{.Size = 40, .WrapWidth = width, .Align = TextAlign::Left};
+        const TextLayout kept = texts.Get(text, FontWeight::Bold)->Arrange(format);
+        const TextLayout fresh = ShapedText(text, FontWeight::Bold).Arrange(format);
+        EXPECT_EQ(kept.Size, fresh.Size);
+        EXPECT_EQ(kept.LineCount, fresh.LineCount);
+        ASSERT_EQ(kept.Glyphs.size(), fresh.Glyphs.size());
+        for (std::size_t i = 0; i < kept.Glyphs.size(); ++i)
+            EXPECT_EQ(kept.Glyphs[i].Pen, fresh.Glyphs[i].Pen);
+    }
 }
 
 }  // namespace
