@@ -26,7 +26,6 @@
 #include "base/Format.h"
 #include "base/ProcessorTime.h"
 #include "engine/platform/Host.h"
-#include "engine/platform/SoftwarePainters.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/scene/GameTime.h"
 
@@ -238,6 +237,13 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
 std::string TakeText(char* text) {
     const Owned<void> owner(text, SDL_free);
     return text ? text : "";
+}
+
+// How many threads draw a frame where the display has no graphics card to draw it: half the cores, the rest left to
+// the game's own threads. A frame does not wait for a painter that the system holds back, as the others paint its
+// rows, so on a busy machine more painters spread a frame's rows over the cores that are free at the time.
+int SoftwarePainters() {
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 8);
 }
 
 // The pixels of `area` of the frame in the byte order of a window surface of the screen's usual kind, blue first,
