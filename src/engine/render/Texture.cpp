@@ -143,13 +143,7 @@ TextureRegion Atlas::Add(Bitmap bitmap, Bleeding bleeding) {
     if (bleeding == Bleeding::Needed)
         bitmap.BleedColors();
     const int width = bitmap.Width(), height = bitmap.Height();
-    // In a window, a picture over half a page tall leaves no room below it for another shelf of its height, and a
-    // new page for each would be mostly the rows it fills, written into memory the system has just handed out; a
-    // texture of its own is only its size and is the bitmap itself, not a copy. A card's frame of 260 or 296 pixels
-    // came back onto a fresh page of 512 at each opening of its popup, 0.3 to 0.6 ms each. Without a window the
-    // pictures keep their places on the pages, as the screens' previews are drawn from them.
-    const bool isTallForAWindow = _isForWindow && 2 * (height + 2 * Gutter) > _pageSize;
-    if (std::max(width, height) + 2 * Gutter > _pageSize || isTallForAWindow) {
+    if (std::max(width, height) + 2 * Gutter > _pageSize) {
         DropUnusedPages();
         _pages.push_back(std::make_shared<Texture>(std::move(bitmap)));
         _pages.back()->Seal();

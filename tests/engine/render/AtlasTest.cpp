@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -318,35 +317,6 @@ TEST(SpriteTest, PicturesWhosePagesWentComeBackAsTheyWereWithoutHalvingAgain) {
     list.AddSprite(fresh, sizes[3]);
     EXPECT_EQ(Sprite::HalvedCopyCount(), halved + 3);
     EXPECT_TRUE(std::ranges::equal(PixelsOf(fresh.Region(3)).Pixels(), first[3].Pixels()));
-}
-
-// In a window a picture over half a page tall would have a page mostly to itself: it gets a texture of just its size,
-// and the pictures after it still share the open page, as does one as wide but not so tall. Without a window it shares
-// the page. Packing for a window holds for the rest of the process, so that part runs in a process of its own.
-TEST(AtlasTest, InAWindowAPictureOverHalfAPageTallGetsATextureOfItsOwnSize) {
-    Bitmap tall(20, 31);
-    for (int y = 0; y < tall.Height(); ++y)
-        for (int x = 0; x < tall.Width(); ++x)
-            tall.At(x, y) = {static_cast<std::uint8_t>(x * 9), static_cast<std::uint8_t>(y * 5), 40, 255};
-    {
-        Atlas withoutWindow(64);
-        const TextureRegion first = withoutWindow.Add(Bitmap(10, 10));
-        EXPECT_EQ(withoutWindow.Add(tall).Source, first.Source);
-    }
-    const auto packForAWindow = [&tall] {
-        Atlas::PackForWindow();
-        Atlas atlas(64);
-        const TextureRegion first = atlas.Add(Bitmap(10, 10, Pixel{255, 0, 0, 255}));
-        const TextureRegion own = atlas.Add(tall);
-        const bool isOwn = own.Source != first.Source && own.Source->Width() == 20 && own.Source->Height() == 31 &&
-                           own.X == 0 && own.Y == 0 && std::ranges::equal(PixelsOf(own).Pixels(), tall.Pixels());
-        // 29 rows and the gutter on either side are not over half of 64.
-        const bool sharing = atlas.Add(Bitmap(10, 10)).Source == first.Source &&
-                             atlas.Add(Bitmap(40, 12)).Source == first.Source &&
-                             atlas.Add(Bitmap(8, 29)).Source == first.Source && atlas.PageCount() == 2;
-        std::exit(isOwn && sharing ? 0 : 1);
-    };
-    EXPECT_EXIT(packForAWindow(), ::testing::ExitedWithCode(0), "");
 }
 
 // A picture written to a page repeats its edge pixels one pixel outwards, also where the page cuts it, and leaves
