@@ -1,6 +1,7 @@
 // The painters of a window's frames in software: the calling thread and a crew of threads that it wakes for each
 // frame, each painting its shares of the rows.
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -101,6 +102,16 @@ void CopyShareRows(const Bitmap& from, Bitmap& to, int share, int shares) {
 
 }  // namespace
 
+void Raster::OrderByLastTimes(std::span<const std::int64_t> lastTimes, std::span<int> order) {
+    for (std::size_t share = 0; share < order.size(); ++share)
+        order[share] = static_cast<int>(share);
+    if (lastTimes.size() != order.size())
+        return;
+    std::stable_sort(order.begin(), order.end(), [&](int one, int other) {
+        return lastTimes[static_cast<std::size_t>(one)] > lastTimes[static_cast<std::size_t>(other)];
+    });
+}
+
 // The calling thread hands out a frame's shares of rows and waits only until each share is painted, not until every
 // painter has woken: on a busy machine a painter can wake several milliseconds after the others, which then paint its
 // shares, and one that wakes to find nothing left costs the frame nothing. A painter that the system stops in the
@@ -152,6 +163,18 @@ struct ParallelRasterizer::Crew {
     // When the frame was handed out, in steady nanoseconds, for the calling thread.
     std::int64_t HandedOut = 0;
     std::unique_ptr<ShareState[]> States;
+    // The shares in the order they are handed out, task by task.
+    std::vector<int> Order;
+    // Each share's time in the last frame handed out into a target, for the few targets that a frame paints into:
+    // the frame, what lies under an overlay and its dimmed copy, a still layer's steps. The painting of one target
+    // changes little from a frame to the next, where the others' shares cost otherwise.
+    struct LastTimes {
+        const Bitmap* Target = nullptr;
+        std::uint64_t HandedOut = 0;
+        std::vector<std::int64_t> PaintedIn;
+    };
+    std::array<LastTimes, 6> Last;
+    std::uint64_t HandOuts = 0;
     // Each share's own, so that a share painted again is counted once.
     std::vector<PaintCount> Counts;
     std::function<void(int)> BeforeShare;
@@ -224,7 +247,7 @@ struct ParallelRasterizer::Crew {
                 Inside->Leave();
                 continue;
             }
-            const int share = task - ShareMarks::MostPieces;
+            const int share = Order[static_cast<std::size_t>(task - ShareMarks::MostPieces)];
             ShareMarks* const marks = ReadyMarks(painter);
             ShareState& state = States[static_cast<std::size_t>(share)];
             const Steady::time_point taken = Steady::now();
@@ -239,9 +262,35 @@ struct ParallelRasterizer::Crew {
         }
     }
 
+    LastTimes* LastTimesOf(const Bitmap& target) {
+        const auto found =
+            std::find_if(Last.begin(), Last.end(), [&](const LastTimes& last) { return last.Target == &target; });
+        return found != Last.end() && found->PaintedIn.size() == static_cast<std::size_t>(Shares) ? &*found : nullptr;
+    }
+
+    // Once every share is painted, for the next frame into the same target; the target that went longest without a
+    // frame makes room.
+    void KeepTimes() {
+        LastTimes* kept = LastTimesOf(*Frame);
+        if (!kept)
+            kept = &*std::min_element(Last.begin(), Last.end(), [](const LastTimes& one, const LastTimes& other) {
+                return one.HandedOut < other.HandedOut;
+            });
+        kept->Target = Frame;
+        kept->HandedOut = ++HandOuts;
+        kept->PaintedIn.resize(static_cast<std::size_t>(Shares));
+        for (int share = 0; share < Shares; ++share)
+            kept->PaintedIn[static_cast<std::size_t>(share)] =
+                States[static_cast<std::size_t>(share)].PaintedIn.load(std::memory_order_relaxed);
+    }
+
     // On the calling thread, once the frame's fields are set: hands the frame out and paints shares of it while any
     // are left. Returns when it handed the frame out, in steady nanoseconds.
     std::int64_t HandOut() {
+        if (const LastTimes* last = LastTimesOf(*Frame))
+            OrderByLastTimes(last->PaintedIn, Order);
+        else
+            OrderByLastTimes({}, Order);
         for (int share = 0; share < Shares; ++share) {
             States[static_cast<std::size_t>(share)].TakenAt.store(0, std::memory_order_relaxed);
             States[static_cast<std::size_t>(share)].PaintedIn.store(-1, std::memory_order_relaxed);
@@ -363,6 +412,7 @@ ParallelRasterizer::ParallelRasterizer(int painters, std::function<void(int pain
     _crew = std::make_unique<Crew>();
     _crew->Shares = _painters * SharesPerPainter;
     _crew->States = std::make_unique<Crew::ShareState[]>(static_cast<std::size_t>(_crew->Shares));
+    _crew->Order.resize(static_cast<std::size_t>(_crew->Shares));
     _crew->Counts.resize(static_cast<std::size_t>(_crew->Shares));
     _crew->BeforeShare = std::move(beforeShare);
     _crew->BeforeMarking = std::move(beforeMarking);
@@ -620,6 +670,7 @@ void ParallelRasterizer::HandToCrew(const PaintedList& list, const FrameDamage& 
                         : 0;
     _crew->MayMakeSpareMarks = mayPaintAgain;
     const bool paintedAgain = FinishFrame(_crew->HandOut(), mayPaintAgain);
+    _crew->KeepTimes();
     const bool markedAgain = _crew->AreSpareMarksMade.load(std::memory_order_relaxed);
     _painted.ListsMarkedAgain += markedAgain ? 1 : 0;
     // A painter held in a share painted again, or in a piece whose marks were made again, still reads the pictures.

@@ -43,6 +43,12 @@ struct RowShare {
     int NextAfter(int row) const { return GoesOnAt(row + 1); }
 };
 
+// The order in which a frame's shares are handed out: the slowest of the last such frame first, so that the long
+// shares are taken while every painter is still at work, and the frame does not wait at its end for the one painter
+// that took a long share last. `lastTimes` holds each share's time, negative where it is not known; those come after
+// the known ones, and ties keep the shares' own order, as do all of them without a time for each.
+void OrderByLastTimes(std::span<const std::int64_t> lastTimes, std::span<int> order);
+
 // The rows of a triangle that a painter draws: from the first in its share to the triangle's end.
 struct RowSpan {
     int First, End;

@@ -16,6 +16,7 @@
 
 #include "base/Random.h"
 #include "engine/render/Rasterizer.h"
+#include "engine/render/RasterizerShares.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/support/WorldTest.h"
 
@@ -196,6 +197,25 @@ TEST(RasterizerTest, ThePaintersMarkAFramesTrianglesAmongThem) {
         }
     }
     EXPECT_TRUE(isMarkedByAnother);
+}
+
+// The shares of a frame are handed out the slowest of the last frame first, so that none of the long ones is taken
+// last by a painter while the others have nothing left: unknown times after the known, ties in the shares' own order.
+TEST(RasterizerTest, SharesGoOutTheSlowestOfTheLastFrameFirst) {
+    const struct {
+        std::vector<std::int64_t> LastTimes;
+        std::vector<int> Expected;
+    } cases[] = {
+        {{300, 900, 100, 2500, 400}, {3, 1, 4, 0, 2}},
+        {{500, -1, 500, 700, -1, 0}, {3, 0, 2, 5, 1, 4}},
+        {{-1, -1, -1}, {0, 1, 2}},
+        {{}, {0, 1, 2, 3}},  // no frame before into this target
+    };
+    for (const auto& c : cases) {
+        std::vector<int> order(c.Expected.size(), -7);
+        Raster::OrderByLastTimes(c.LastTimes, order);
+        EXPECT_EQ(order, c.Expected);
+    }
 }
 
 // A painter that the system holds back in the middle of marking a piece of a frame holds the frame back no longer than
