@@ -52,4 +52,29 @@ Bitmap PackedBitmap::Unpacked() const {
     return bitmap;
 }
 
+void PackedBitmap::UnpackOnto(Pixel* topLeft, std::ptrdiff_t rowPixels) const {
+    if (IsEmpty())
+        return;
+    ZSTD_DCtx* const context = Contexts().Unpack.get();
+    ZSTD_DCtx_reset(context, ZSTD_reset_session_only);
+    ZSTD_inBuffer in{_bytes.data(), _bytes.size(), 0};
+    // Each call moves on, or the bytes end short of the picture; the last leaves the frame whole, with nothing after.
+    const auto unpack = [&](ZSTD_outBuffer& out) {
+        const std::size_t read = in.pos, written = out.pos;
+        const std::size_t left = ZSTD_decompressStream(context, &out, &in);
+        if (ZSTD_isError(left) || (in.pos == read && out.pos == written && (left != 0 || out.pos < out.size)))
+            throw SystemErrorException("Cannot unpack a kept picture.");
+        return left;
+    };
+    const std::size_t rowBytes = static_cast<std::size_t>(_width) * sizeof(Pixel);
+    std::size_t left = 1;
+    for (int row = 0; row < _height; ++row)
+        for (ZSTD_outBuffer out{topLeft + row * rowPixels, rowBytes, 0}; out.pos < out.size;)
+            left = unpack(out);
+    for (ZSTD_outBuffer end{nullptr, 0, 0}; left != 0;)
+        left = unpack(end);
+    if (in.pos != in.size)
+        throw SystemErrorException("Cannot unpack a kept picture.");
+}
+
 }  // namespace Engine

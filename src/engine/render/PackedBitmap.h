@@ -1,6 +1,7 @@
 // A bitmap squeezed for keeping, to be unpacked whole when it is wanted again.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -15,6 +16,9 @@ public:
     explicit PackedBitmap(const Bitmap& bitmap);
 
     Bitmap Unpacked() const;
+    // Unpacks it row by row onto a larger bitmap whose rows lie `rowPixels` apart, its top left at `topLeft`, as onto
+    // an atlas page, which saves a bitmap of its own and copying it.
+    void UnpackOnto(Pixel* topLeft, std::ptrdiff_t rowPixels) const;
     int Width() const { return _width; }
     int Height() const { return _height; }
     bool IsEmpty() const { return _width == 0 || _height == 0; }

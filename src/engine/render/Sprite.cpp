@@ -76,7 +76,10 @@ const TextureRegion& Sprite::Region(int reduction) const {
     RegionLease& lease = _leases.at(reduction);
     if (lease.IsLive())
         return region;
-    region = _atlas->Add(PixelsOf(reduction), Atlas::Bleeding::Done);
+    if (const PackedBitmap* packed = KeptPacked(reduction))
+        region = _atlas->Add(*packed);
+    else
+        region = _atlas->Add(PixelsOf(reduction), Atlas::Bleeding::Done);
     lease = RegionLease(region);
     return region;
 }
@@ -213,16 +216,24 @@ void Sprite::KeepFinishedPaintings() {
             sprite->Painting();
 }
 
+const PackedBitmap* Sprite::KeptPacked(int reduction) const {
+    if (!_isPaintingKept)
+        return nullptr;
+    const PackedBitmap& kept = reduction == 0 ? _painting : _keptCopies.at(reduction);
+    if (kept.IsEmpty())
+        return nullptr;
+    Touch();
+    return &kept;
+}
+
 Bitmap Sprite::PixelsOf(int reduction) const {
     if (const TextureRegion& region = _regions.at(reduction);
         _leases.at(reduction).IsLive() && region.Source->HasPixels())
         return CopyOf(region);
     if (reduction == 0)
         return Painting();
-    if (const PackedBitmap& copy = _keptCopies.at(reduction); _isPaintingKept && !copy.IsEmpty()) {
-        Touch();
-        return copy.Unpacked();
-    }
+    if (const PackedBitmap* copy = KeptPacked(reduction))
+        return copy->Unpacked();
     // What the atlas holds is bled, and so is the painting, so the larger copy comes bled, as each step was on its
     // way in; the smaller one is bled as the atlas would have.
     const Bitmap larger = PixelsOf(reduction - 1);

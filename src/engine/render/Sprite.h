@@ -81,6 +81,8 @@ private:
     // What the region of that reduction holds or would hold, made from the full painting when it is on no page that
     // still has its pixels.
     Bitmap PixelsOf(int reduction) const;
+    // What is kept packed of the region of that reduction, if anything, made the most lately used.
+    const PackedBitmap* KeptPacked(int reduction) const;
     bool WouldPaint(int reduction) const;
     // Painted again only when the kept paintings had to let it go; bled, as the atlas takes it.
     Bitmap Painting() const;

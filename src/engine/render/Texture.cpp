@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/Errors.h"
 #include "engine/render/PaintersInShares.h"
 
 namespace Engine {
@@ -40,21 +41,33 @@ void Texture::ReleasePixels() const {
     _pixels = {};
 }
 
+Texture::WriteTarget Texture::StartWrite(int left, int top, int right, int bottom) {
+    WaitForLatePainters();
+    if (!_isReleased)
+        return {&_pixels, 0, 0};
+    // Once the pixels have gone, only the written rectangle is kept, at the patch's own origin.
+    _patches.push_back({left, top, Bitmap(right - left, bottom - top)});
+    return {&_patches.back().Pixels, left, top};
+}
+
+void Texture::FinishWrite(int top, int bottom, Room room) {
+    ++_anyWriteCount;
+    if (room == Room::MayBeDrawn)
+        ++_writeCount;
+    if (_isReleased)
+        return;
+    if (_changedRows.Begin == _changedRows.End)
+        _changedRows = {top, bottom};
+    else
+        _changedRows = {std::min(top, _changedRows.Begin), std::max(bottom, _changedRows.End)};
+}
+
 void Texture::Write(int x, int y, const Bitmap& bitmap, Room room) {
     if (bitmap.IsEmpty())
         return;
-    WaitForLatePainters();
     const int top = std::max(0, y - 1), bottom = std::min(_height, y + bitmap.Height() + 1);
     const int left = std::max(0, x - 1), right = std::min(_width, x + bitmap.Width() + 1);
-    // Once the pixels have gone, only the written rectangle is kept, at the patch's own origin.
-    Bitmap* target = &_pixels;
-    int originX = 0, originY = 0;
-    if (_isReleased) {
-        _patches.push_back({left, top, Bitmap(right - left, bottom - top)});
-        target = &_patches.back().Pixels;
-        originX = left;
-        originY = top;
-    }
+    const auto [target, originX, originY] = StartWrite(left, top, right, bottom);
     // Row by row: the edge pixel repeated on either side, and the picture's own row copied whole between them.
     const int width = bitmap.Width();
     for (int row = top; row < bottom && left < right; ++row) {
@@ -65,15 +78,33 @@ void Texture::Write(int x, int y, const Bitmap& bitmap, Room room) {
         std::copy(source + (copyFirst - x), source + (copyEnd - x), written + (copyFirst - originX));
         std::fill(written + (copyEnd - originX), written + (right - originX), source[width - 1]);
     }
-    ++_anyWriteCount;
-    if (room == Room::MayBeDrawn)
-        ++_writeCount;
-    if (_isReleased)
+    FinishWrite(top, bottom, room);
+}
+
+void Texture::Write(int x, int y, const PackedBitmap& packed, Room room) {
+    if (packed.IsEmpty())
         return;
-    if (_changedRows.Begin == _changedRows.End)
-        _changedRows = {top, bottom};
-    else
-        _changedRows = {std::min(top, _changedRows.Begin), std::max(bottom, _changedRows.End)};
+    const int width = packed.Width(), height = packed.Height();
+    if (x < 0 || y < 0 || x + width > _width || y + height > _height)
+        throw LogicErrorException("A packed picture must lie whole on the texture it is unpacked onto.");
+    const int top = std::max(0, y - 1), bottom = std::min(_height, y + height + 1);
+    const int left = std::max(0, x - 1), right = std::min(_width, x + width + 1);
+    const auto [target, originX, originY] = StartWrite(left, top, right, bottom);
+    // From the left gutter on, in the picture's own row or in one of the gutter rows above and below it.
+    const auto rowFrom = [&](int row) { return &target->At(left - originX, row - originY); };
+    const int inset = x - left, across = right - left;
+    packed.UnpackOnto(rowFrom(y) + inset, target->Width());
+    // Then the edge pixels repeated outwards, as `Write` does: across each row, and the first and last rows whole.
+    for (int row = y; row < y + height; ++row) {
+        Pixel* const written = rowFrom(row);
+        std::fill(written, written + inset, written[inset]);
+        std::fill(written + inset + width, written + across, written[inset + width - 1]);
+    }
+    if (top < y)
+        std::copy_n(rowFrom(y), across, rowFrom(top));
+    if (bottom > y + height)
+        std::copy_n(rowFrom(y + height - 1), across, rowFrom(bottom - 1));
+    FinishWrite(top, bottom, room);
 }
 
 Texture::RowRange Texture::TakeChangedRows() const {
@@ -149,12 +180,25 @@ TextureRegion Atlas::Add(Bitmap bitmap, Bleeding bleeding) {
         _pages.back()->Seal();
         return {_pages.back().get(), 0, 0, width, height};
     }
-    Shelf& shelf = FindShelf(width + 2 * Gutter, height + 2 * Gutter);
-    const TextureRegion region{shelf.Page, shelf.UsedWidth + Gutter, shelf.Top + Gutter, width, height};
-    // A shelf only grows, and each picture's repeated edge stays inside its own gutter.
-    shelf.Page->Write(region.X, region.Y, bitmap, Texture::Room::Fresh);
-    shelf.UsedWidth += width + 2 * Gutter;
+    const auto [page, region] = PlaceOf(width, height);
+    page->Write(region.X, region.Y, bitmap, Texture::Room::Fresh);
     return region;
+}
+
+TextureRegion Atlas::Add(const PackedBitmap& packed) {
+    if (std::max(packed.Width(), packed.Height()) + 2 * Gutter > _pageSize)
+        return Add(packed.Unpacked(), Bleeding::Done);
+    const auto [page, region] = PlaceOf(packed.Width(), packed.Height());
+    page->Write(region.X, region.Y, packed, Texture::Room::Fresh);
+    return region;
+}
+
+Atlas::Place Atlas::PlaceOf(int width, int height) {
+    Shelf& shelf = FindShelf(width + 2 * Gutter, height + 2 * Gutter);
+    const Place place{shelf.Page, {shelf.Page, shelf.UsedWidth + Gutter, shelf.Top + Gutter, width, height}};
+    // A shelf only grows, and each picture's repeated edge stays inside its own gutter.
+    shelf.UsedWidth += width + 2 * Gutter;
+    return place;
 }
 
 void Atlas::Clear() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/PackedBitmap.h"
 
 namespace Engine {
 
@@ -41,6 +42,8 @@ public:
     enum class Room : std::uint8_t { MayBeDrawn, Fresh };
     // Copies `bitmap` to (x, y) and repeats its edge one pixel outwards, which keeps filtering off its neighbours.
     void Write(int x, int y, const Bitmap& bitmap, Room room = Room::MayBeDrawn);
+    // The same for a picture kept packed, unpacked straight onto the texture, where it must lie whole.
+    void Write(int x, int y, const PackedBitmap& packed, Room room = Room::MayBeDrawn);
     // The rows written since the last call, while the texture has its pixels.
     RowRange TakeChangedRows() const;
     // What was written since the last call, once the pixels had gone.
@@ -74,6 +77,14 @@ public:
     static constexpr std::uint64_t StretchDrawings = 120;
 
 private:
+    // Where a write of the rectangle from (left, top) to (right, bottom) lands: on the pixels, or on a new patch.
+    struct WriteTarget {
+        Bitmap* Pixels = nullptr;
+        int OriginX = 0;
+        int OriginY = 0;
+    };
+    WriteTarget StartWrite(int left, int top, int right, int bottom);
+    void FinishWrite(int top, int bottom, Room room);
     void StartStretch() const;
     void WaitForLatePainters() const;
 
@@ -164,6 +175,8 @@ public:
     // The region is good while its lease is live, at least until the next `Add` after the drawing it went into.
     // A picture larger than a page gets a texture of its own.
     TextureRegion Add(Bitmap bitmap, Bleeding bleeding = Bleeding::Needed);
+    // A picture kept packed and bled, unpacked straight onto its page.
+    TextureRegion Add(const PackedBitmap& packed);
     void Clear();
     int PageCount() const { return static_cast<int>(_pages.size()); }
 
@@ -179,6 +192,12 @@ private:
     };
 
     Shelf& FindShelf(int width, int height);
+    // Where a picture of that size goes on a page, its shelf moved past it; the picture is then written there.
+    struct Place {
+        Texture* Page = nullptr;
+        TextureRegion Region;
+    };
+    Place PlaceOf(int width, int height);
 
     static inline bool _isForWindow = false;
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/Errors.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/support/WorldTest.h"
@@ -341,6 +342,40 @@ TEST(AtlasTest, AWrittenPictureRepeatsItsEdgeOnePixelOutwardsAndTouchesNothingEl
                     << "written at " << x << ", " << y << ": pixel " << column << ", " << row;
             }
     }
+}
+
+// A picture kept packed and unpacked straight onto a page leaves the page as writing it unpacked does, with its edge
+// repeated, where the page has its pixels and where a patch stands in for them.
+TEST(AtlasTest, APackedPictureIsWrittenAsItsUnpackedPixelsWouldBe) {
+    Bitmap picture(5, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 5; ++x)
+            picture.At(x, y) = {static_cast<std::uint8_t>(40 * x + 3), static_cast<std::uint8_t>(60 * y + 5), 11,
+                                static_cast<std::uint8_t>(30 * x + 40 * y)};
+    const PackedBitmap packed(picture);
+    const Pixel untouched{1, 2, 3, 4};
+    // Inside, against the top left and against the bottom right, where the page cuts the repeated edge.
+    for (const auto& [x, y] : {std::pair{4, 3}, std::pair{0, 0}, std::pair{7, 8}}) {
+        Texture unpacked(Bitmap(12, 12, untouched)), written(Bitmap(12, 12, untouched));
+        unpacked.Write(x, y, picture);
+        written.Write(x, y, packed);
+        EXPECT_TRUE(std::ranges::equal(written.Pixels().Pixels(), unpacked.Pixels().Pixels())) << x << ", " << y;
+        EXPECT_EQ(written.TakeChangedRows().Begin, unpacked.TakeChangedRows().Begin);
+
+        Texture releasedUnpacked(Bitmap(12, 12)), releasedWritten(Bitmap(12, 12));
+        releasedUnpacked.ReleasePixels();
+        releasedWritten.ReleasePixels();
+        releasedUnpacked.Write(x, y, picture);
+        releasedWritten.Write(x, y, packed);
+        const std::vector<Texture::Patch> expected = releasedUnpacked.TakePatches(),
+                                          patches = releasedWritten.TakePatches();
+        ASSERT_EQ(patches.size(), 1u);
+        EXPECT_EQ((std::array{patches[0].X, patches[0].Y}), (std::array{expected[0].X, expected[0].Y}));
+        EXPECT_TRUE(std::ranges::equal(patches[0].Pixels.Pixels(), expected[0].Pixels.Pixels())) << x << ", " << y;
+        EXPECT_EQ(releasedWritten.WriteCount(), releasedUnpacked.WriteCount());
+    }
+    Texture small(Bitmap(8, 8));
+    EXPECT_THROW(small.Write(4, 4, packed), LogicErrorException) << "a packed picture is not cut by its page";
 }
 
 // A window lets an open page's pixels go once it holds them; what is written to it afterwards is kept only as large

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/Random.h"
 #include "engine/render/PackedBitmap.h"
@@ -47,6 +48,24 @@ TEST(PackedBitmapTest, UnpacksToTheSamePixelsInAFractionOfTheirSize) {
     const PackedBitmap nothing{Bitmap()};
     EXPECT_TRUE(nothing.IsEmpty());
     EXPECT_TRUE(nothing.Unpacked().IsEmpty());
+}
+
+// Unpacked onto a larger bitmap, as onto an atlas page, it fills its own rectangle and nothing beside it.
+TEST(PackedBitmapTest, UnpacksOntoALargerBitmapRowByRowAndTouchesNothingElse) {
+    Random random(11);
+    const Bitmap badge = Badge(40, random);
+    const Pixel untouched{1, 2, 3, 4};
+    // Anywhere inside, against the top left and against the bottom right.
+    for (const auto& [x, y] : {std::pair{7, 5}, std::pair{0, 0}, std::pair{60, 50}}) {
+        Bitmap page(100, 90, untouched);
+        PackedBitmap(badge).UnpackOnto(&page.At(x, y), page.Width());
+        for (int row = 0; row < page.Height(); ++row)
+            for (int column = 0; column < page.Width(); ++column) {
+                const bool isInside = column >= x && column < x + 40 && row >= y && row < y + 40;
+                ASSERT_EQ(page.At(column, row), isInside ? badge.At(column - x, row - y) : untouched)
+                    << "at " << x << ", " << y << ": pixel " << column << ", " << row;
+            }
+    }
 }
 
 }  // namespace
