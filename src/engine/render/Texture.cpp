@@ -18,6 +18,16 @@ std::vector<Atlas*>& LiveAtlases() {
     return atlases;
 }
 
+// The memory of dropped pages, kept for new ones.
+std::vector<Bitmap>& SparePages() {
+    static std::vector<Bitmap> spares;
+    return spares;
+}
+
+std::int64_t BytesOf(const Bitmap& bitmap) {
+    return std::int64_t{bitmap.Width()} * bitmap.Height() * static_cast<std::int64_t>(sizeof(Pixel));
+}
+
 }  // namespace
 
 Texture::Texture(Bitmap pixels) : _pixels(std::move(pixels)), _width(_pixels.Width()), _height(_pixels.Height()) {}
@@ -60,6 +70,12 @@ void Texture::FinishWrite(int top, int bottom, Room room) {
         _changedRows = {top, bottom};
     else
         _changedRows = {std::min(top, _changedRows.Begin), std::max(bottom, _changedRows.End)};
+}
+
+Bitmap Texture::TakePixels() {
+    WaitForLatePainters();
+    _isReleased = true;
+    return std::exchange(_pixels, {});
 }
 
 void Texture::Write(int x, int y, const Bitmap& bitmap, Room room) {
@@ -218,6 +234,7 @@ void Atlas::DropUnusedPages() {
             _shelves.clear();
             _openPage = nullptr;
         }
+        KeepSpare(page);
         return true;
     });
 }
@@ -227,9 +244,37 @@ void Atlas::DropLittleUsedPages() {
         return;
     // A page of its own picture is as used as it can be, and the open page still takes new pictures.
     std::erase_if(_pages, [&](const std::shared_ptr<Texture>& page) {
-        return page.get() != _openPage && page->Width() == _pageSize &&
-               page->RecentlyDrawnArea() * 4 < std::int64_t{_pageSize} * _pageSize;
+        if (page.get() == _openPage || page->Width() != _pageSize ||
+            page->RecentlyDrawnArea() * 4 >= std::int64_t{_pageSize} * _pageSize)
+            return false;
+        KeepSpare(page);
+        return true;
     });
+}
+
+std::shared_ptr<Texture> Atlas::NewPage() const {
+    std::vector<Bitmap>& spares = SparePages();
+    const auto spare = std::ranges::find_if(
+        spares, [&](const Bitmap& pixels) { return pixels.Width() == _pageSize && pixels.Height() == _pageSize; });
+    if (spare == spares.end())
+        return std::make_shared<Texture>(Bitmap(_pageSize, _pageSize));
+    Bitmap pixels = std::move(*spare);
+    spares.erase(spare);
+    // Clear, as a page of fresh memory is, which is also quicker than mapping fresh memory in as it is written.
+    std::ranges::fill(pixels.Pixels(), Pixel{});
+    return std::make_shared<Texture>(std::move(pixels));
+}
+
+void Atlas::KeepSpare(const std::shared_ptr<Texture>& page) const {
+    // A page that a kept frame still holds may still be drawn from; a picture's own texture is of no page's size.
+    if (page.use_count() != 1 || !page->HasPixels() || page->Width() != _pageSize || page->Height() != _pageSize)
+        return;
+    std::vector<Bitmap>& spares = SparePages();
+    std::int64_t kept = 0;
+    for (const Bitmap& spare : spares)
+        kept += BytesOf(spare);
+    if (kept + BytesOf(page->Pixels()) <= SparePageBytes)
+        spares.push_back(page->TakePixels());
 }
 
 Atlas::Shelf& Atlas::FindShelf(int width, int height) {
@@ -242,7 +287,7 @@ Atlas::Shelf& Atlas::FindShelf(int width, int height) {
     if (!_openPage || _openPageUsedHeight + height > _pageSize) {
         if (_openPage)
             _openPage->Seal();
-        _pages.push_back(std::make_shared<Texture>(Bitmap(_pageSize, _pageSize)));
+        _pages.push_back(NewPage());
         _openPage = _pages.back().get();
         _openPageUsedHeight = 0;
         // Pictures made together are drawn together, so they stay on one page even at some waste of room.

@@ -63,6 +63,8 @@ public:
     bool IsSealed() const { return _isSealed; }
     // For a window whose copy is whole: nothing else reads the pixels once a window draws them from the card.
     void ReleasePixels() const;
+    // Lets the pixels go as `ReleasePixels` does, to whoever reuses their memory.
+    Bitmap TakePixels();
 
     // Every new draw list starts a drawing; a texture remembers the last one it went into.
     static std::uint64_t CurrentDrawing() { return _drawing; }
@@ -153,6 +155,11 @@ public:
     // the open page anew, so that the texts of a still screen went round the pages for as long as it stood.
     enum class LittleUsedPages : std::uint8_t { Drop, Keep };
 
+    // How much memory of dropped pages is kept for new pages of every atlas, at most. A new page's memory, handed out
+    // by the system, is mapped as its rows are first written, a picture of 300 rows some 0.3 to 0.6 ms: a popup's
+    // frames and backgrounds, each on a page of its own, came back so at every opening.
+    static constexpr std::int64_t SparePageBytes = std::int64_t{4} << 20;
+
     explicit Atlas(int pageSize = 2048, LittleUsedPages littleUsed = LittleUsedPages::Drop);
     Atlas(const Atlas&) = delete;
     Atlas& operator=(const Atlas&) = delete;
@@ -183,6 +190,10 @@ public:
 private:
     void DropUnusedPages();
     void DropLittleUsedPages();
+    // A clear page, on the memory of a dropped one where one is kept.
+    std::shared_ptr<Texture> NewPage() const;
+    // Keeps the memory of one of its pages that is being dropped, if nothing else holds it and there is room.
+    void KeepSpare(const std::shared_ptr<Texture>& page) const;
 
     struct Shelf {
         Texture* Page = nullptr;

@@ -378,6 +378,41 @@ TEST(AtlasTest, APackedPictureIsWrittenAsItsUnpackedPixelsWouldBe) {
     EXPECT_THROW(small.Write(4, 4, packed), LogicErrorException) << "a packed picture is not cut by its page";
 }
 
+// A new page is made on the memory of a dropped one, cleared as fresh memory is, but not on that of a page that a
+// kept frame still holds, which stays as it was.
+TEST(AtlasTest, ANewPageTakesTheMemoryOfADroppedOneClearedUnlessSomethingStillHoldsIt) {
+    // Pages of 48 pixels, a size of no other atlas, each taking one picture.
+    Atlas atlas(48);
+    const Pixel colour{200, 100, 50, 255};
+    const auto addDrawnLongAgo = [&](int width) {
+        const TextureRegion region = atlas.Add(Bitmap(width, 40, colour));
+        region.Source->MarkDrawn();
+        for (std::uint64_t i = 0; i <= Atlas::KeepDrawings; ++i)
+            Texture::StartDrawing();
+        return region;
+    };
+    const TextureRegion first = addDrawnLongAgo(40);
+    const Pixel* const firstMemory = first.Source->Pixels().Pixels().data();
+    const RegionLease firstLease(first);
+
+    const TextureRegion second = addDrawnLongAgo(20);
+    ASSERT_FALSE(firstLease.IsLive());
+    EXPECT_EQ(second.Source->Pixels().Pixels().data(), firstMemory);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x) {
+            const bool isWritten = x <= 21 && y <= 41;
+            ASSERT_EQ(second.Source->Pixels().At(x, y), isWritten ? colour : Pixel{}) << x << ", " << y;
+        }
+
+    const std::shared_ptr<const Texture> held = second.Source->shared_from_this();
+    const TextureRegion third = addDrawnLongAgo(40);
+    ASSERT_TRUE(held->HasPixels());
+    EXPECT_EQ(held->Pixels().At(10, 10), colour);
+    EXPECT_EQ(held->Pixels().At(30, 10), Pixel{});
+    const Pixel* const thirdMemory = third.Source->Pixels().Pixels().data();
+    EXPECT_EQ(addDrawnLongAgo(40).Source->Pixels().Pixels().data(), thirdMemory);
+}
+
 // A window lets an open page's pixels go once it holds them; what is written to it afterwards is kept only as large
 // as it was written, with the same repeated edge, until the window takes it.
 TEST(AtlasTest, WhatIsWrittenToAPageWhosePixelsWentIsKeptAsAPatchOfItsOwnSize) {
