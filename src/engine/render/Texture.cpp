@@ -1,6 +1,8 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <cstring>
+#include <span>
 #include <utility>
 
 #include "base/Errors.h"
@@ -18,9 +20,15 @@ std::vector<Atlas*>& LiveAtlases() {
     return atlases;
 }
 
-// The memory of dropped pages, kept for new ones.
-std::vector<Bitmap>& SparePages() {
-    static std::vector<Bitmap> spares;
+// The memory of a dropped page, kept for a new one, and the rows that were written on it: the others are still the
+// zeros the system handed out, and mostly not yet mapped in, so they are left alone.
+struct SparePage {
+    Bitmap Pixels;
+    Texture::RowRange Written;
+};
+
+std::vector<SparePage>& SparePages() {
+    static std::vector<SparePage> spares;
     return spares;
 }
 
@@ -253,28 +261,38 @@ void Atlas::DropLittleUsedPages() {
 }
 
 std::shared_ptr<Texture> Atlas::NewPage() const {
-    std::vector<Bitmap>& spares = SparePages();
-    const auto spare = std::ranges::find_if(
-        spares, [&](const Bitmap& pixels) { return pixels.Width() == _pageSize && pixels.Height() == _pageSize; });
+    std::vector<SparePage>& spares = SparePages();
+    const auto spare = std::ranges::find_if(spares, [&](const SparePage& page) {
+        return page.Pixels.Width() == _pageSize && page.Pixels.Height() == _pageSize;
+    });
     if (spare == spares.end())
         return std::make_shared<Texture>(Bitmap(_pageSize, _pageSize));
-    Bitmap pixels = std::move(*spare);
+    auto [pixels, written] = std::move(*spare);
     spares.erase(spare);
-    // Clear, as a page of fresh memory is, which is also quicker than mapping fresh memory in as it is written.
-    std::ranges::fill(pixels.Pixels(), Pixel{});
+    // Cleared where it was written, as a page of fresh memory is clear, and quicker than mapping fresh memory in.
+    const std::span<Pixel> rows =
+        pixels.Pixels().subspan(std::size_t(written.Begin) * std::size_t(_pageSize),
+                                std::size_t(written.End - written.Begin) * std::size_t(_pageSize));
+    std::memset(static_cast<void*>(rows.data()), 0, rows.size_bytes());
     return std::make_shared<Texture>(std::move(pixels));
 }
 
 void Atlas::KeepSpare(const std::shared_ptr<Texture>& page) const {
-    // A page that a kept frame still holds may still be drawn from; a picture's own texture is of no page's size.
-    if (page.use_count() != 1 || !page->HasPixels() || page->Width() != _pageSize || page->Height() != _pageSize)
+    // A page that a kept frame still holds may still be drawn from. A picture's own texture, made from its pixels and
+    // never written, is no page, even of a page's size: only a page's written rows are known to be all it holds.
+    if (page.use_count() != 1 || !page->HasPixels() || page->AnyWriteCount() == 0 || page->Width() != _pageSize ||
+        page->Height() != _pageSize)
         return;
-    std::vector<Bitmap>& spares = SparePages();
+    std::vector<SparePage>& spares = SparePages();
     std::int64_t kept = 0;
-    for (const Bitmap& spare : spares)
-        kept += BytesOf(spare);
-    if (kept + BytesOf(page->Pixels()) <= SparePageBytes)
-        spares.push_back(page->TakePixels());
+    for (const SparePage& spare : spares)
+        kept += BytesOf(spare.Pixels);
+    if (kept + BytesOf(page->Pixels()) > SparePageBytes)
+        return;
+    // A texture that still has its pixels has not had its changed rows taken, as a window lets the pixels go as soon
+    // as it has copied them, so these are all the rows written since it was made.
+    const Texture::RowRange written = page->TakeChangedRows();
+    spares.push_back({page->TakePixels(), written});
 }
 
 Atlas::Shelf& Atlas::FindShelf(int width, int height) {

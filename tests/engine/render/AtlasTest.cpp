@@ -411,6 +411,18 @@ TEST(AtlasTest, ANewPageTakesTheMemoryOfADroppedOneClearedUnlessSomethingStillHo
     EXPECT_EQ(held->Pixels().At(30, 10), Pixel{});
     const Pixel* const thirdMemory = third.Source->Pixels().Pixels().data();
     EXPECT_EQ(addDrawnLongAgo(40).Source->Pixels().Pixels().data(), thirdMemory);
+
+    // A picture of a page's size has a texture of its own, which holds it whole; its memory makes no new page.
+    Atlas exact(40);
+    const TextureRegion own = exact.Add(Bitmap(40, 40, colour));
+    own.Source->MarkDrawn();
+    for (std::uint64_t i = 0; i <= Atlas::KeepDrawings; ++i)
+        Texture::StartDrawing();
+    Atlas::DropUnusedPagesEverywhere();
+    const TextureRegion small = exact.Add(Bitmap(4, 4, colour));
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            ASSERT_EQ(small.Source->Pixels().At(x, y), x <= 5 && y <= 5 ? colour : Pixel{}) << x << ", " << y;
 }
 
 // A window lets an open page's pixels go once it holds them; what is written to it afterwards is kept only as large
