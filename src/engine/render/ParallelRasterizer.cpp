@@ -754,44 +754,25 @@ bool ParallelRasterizer::DrawUnderStillLayer(Bitmap& frame, const FrameStart& st
         _isStillDeclined = true;
         return false;
     }
-    // A layer still being painted is laid over in its tiles painted so far, but not over a frame that moves or is
-    // painted whole anyway.
-    const bool isWhole = _stillLayer->IsWhole();
-    if (!_stillLayer->CanLayOver() || (!isWhole && (damage.IsWhole || damage.Shifted)))
+    if (!_stillLayer->IsWhole())
         return false;
-    // Laid over again where it was painted again, where it was not laid over in the frame before, and wherever the
-    // moving part shows through it; but for the stale tiles, which are painted with the whole list, and the tiles it
-    // does not hold yet, which are painted with the whole list where the frame changed, as without the layer. The
-    // moving part is painted again where it changed, and under what is laid over again.
+    // Laid over again where it was painted again, and everywhere over a frame that it did not lie over, and
+    // wherever the moving part shows through it; but for the stale tiles, which are painted with the whole list.
+    // The moving part is painted again where it changed, and under what is laid over again.
     const TileMask& stale = _stillLayer->Stale();
-    const TileMask& unlaid = _stillLayer->Unlaid();
-    TileMask whole = unlaid;
-    if (!isWhole) {
-        TileMask damaged;
-        damaged.Reset(width, height);
-        for (int band = 0; band < std::min(damaged.Bands, static_cast<int>(damage.Runs.size())); ++band)
-            for (const auto& [first, end] : damage.Runs[static_cast<std::size_t>(band)])
-                for (int column = first / FrameDamage::TileSize; column * FrameDamage::TileSize < end; ++column)
-                    damaged.At(band, column) = 1;
-        for (std::size_t tile = 0; tile < whole.Tiles.size(); ++tile)
-            whole.Tiles[tile] &= stale.Tiles[tile] | damaged.Tiles[tile];
-    }
     TileMask refreshed = repainted;
     if (!wasShown)
         refreshed.Reset(width, height, true);
     TileMask redone = still->Moved;
     TileMask change = refreshed;
     for (std::size_t tile = 0; tile < refreshed.Tiles.size(); ++tile) {
-        refreshed.Tiles[tile] |= _stillLayer->NewlyLaid().Tiles[tile];
-        redone.Tiles[tile] =
-            (redone.Tiles[tile] | refreshed.Tiles[tile]) & static_cast<std::uint8_t>(!unlaid.Tiles[tile]);
-        refreshed.Tiles[tile] &= static_cast<std::uint8_t>(!unlaid.Tiles[tile]);
-        change.Tiles[tile] |=
-            refreshed.Tiles[tile] | whole.Tiles[tile] | (_stillLayer->SeenThrough().Tiles[tile] & redone.Tiles[tile]);
+        redone.Tiles[tile] |= refreshed.Tiles[tile];
+        refreshed.Tiles[tile] &= static_cast<std::uint8_t>(~stale.Tiles[tile]);
+        change.Tiles[tile] |= stale.Tiles[tile] | (_stillLayer->SeenThrough().Tiles[tile] & redone.Tiles[tile]);
     }
-    FrameDamage wholeDamage, changeDamage;
+    FrameDamage staleDamage, changeDamage;
     const FrameDamage& underDamage = _stillLayer->BelowDamage(redone);
-    whole.ToDamage(width, height, wholeDamage);
+    stale.ToDamage(width, height, staleDamage);
     change.ToDamage(width, height, changeDamage);
     PaintedList lower = list;
     lower.Batches = list.Batches.subspan(0, static_cast<std::size_t>(still->FirstBatch));
@@ -802,13 +783,12 @@ bool ParallelRasterizer::DrawUnderStillLayer(Bitmap& frame, const FrameStart& st
     const Keeping kept{.Boxes = _memory->BatchBoxes(), .Start = lowerStart};
     DrawShare(lower, frame, {}, underDamage, _painted, kept, PairsPixels());
     _stillLayer->LayOver(frame, refreshed, redone);
-    // The stale tiles, and those the layer does not hold yet where the frame changed, are painted with the whole list
-    // as a frame painted without the layer would be, by the painters where a badge pops in over the cards or while
-    // the layer is painted, by the calling thread alone where few triangles reach them, as the navigation bar's
-    // pulsing badges do; the layer is already laid over the rest. None of them is painted again elsewhere, as the
-    // frame shown holds the layer.
-    if (wholeDamage.DamagedTiles > 0)
-        Paint(list, frame, wholeDamage, kept, false);
+    // The stale tiles are painted with the whole list as a frame painted without the layer would be, by the painters
+    // where a badge pops in over the cards, by the calling thread alone where few triangles reach them, as the
+    // navigation bar's pulsing badges do; the layer is already laid over the rest. None of them is painted again
+    // elsewhere, as the frame shown holds the layer.
+    if (staleDamage.DamagedTiles > 0)
+        Paint(list, frame, staleDamage, kept, false);
     _lastChange = changeDamage.Bounds;
     ChangeBoxes(changeDamage, height, _lastChangeBoxes);
     _isStillLayerShown = true;

@@ -38,23 +38,6 @@ const StillLayer::Painters& OneThread() {
 void StillLayer::Paint(const PaintedList& still, std::span<const DrawList::PixelRect> boxes, int firstBatch,
                        int batchCount, int width, int height, const TileMask& changed, TileMask& repainted,
                        const Painters& painters) {
-    PaintStep(still, boxes, firstBatch, batchCount, width, height, changed, repainted, painters);
-    FindUnlaid();
-}
-
-void StillLayer::FindUnlaid() {
-    _newlyLaid.Reset(_overBlack.Width(), _overBlack.Height());
-    for (std::size_t tile = 0; tile < _unlaid.Tiles.size(); ++tile) {
-        const std::uint8_t unlaid =
-            _stale.Tiles[tile] | static_cast<std::uint8_t>(!_painted.Tiles[tile]) | _unnoted.Tiles[tile];
-        _newlyLaid.Tiles[tile] = _unlaid.Tiles[tile] & static_cast<std::uint8_t>(!unlaid);
-        _unlaid.Tiles[tile] = unlaid;
-    }
-}
-
-void StillLayer::PaintStep(const PaintedList& still, std::span<const DrawList::PixelRect> boxes, int firstBatch,
-                           int batchCount, int width, int height, const TileMask& changed, TileMask& repainted,
-                           const Painters& painters) {
     const Painters& paint = painters ? painters : OneThread();
     if (!Holds(firstBatch, batchCount, width, height)) {
         // A layer of the size of the last one paints over its pixels: each tile is filled before it is painted, and
@@ -70,8 +53,6 @@ void StillLayer::PaintStep(const PaintedList& still, std::span<const DrawList::P
         _stale.Reset(width, height);
         _painted.Reset(width, height);
         _unnoted.Reset(width, height);
-        // Nothing of a new layer was laid over the frame before.
-        _unlaid.Reset(width, height, true);
         _belowRuns.assign(static_cast<std::size_t>(_seenThrough.Bands), {});
         _rowRuns.assign(static_cast<std::size_t>(height), {});
         _tiles.assign(_seenThrough.Tiles.size(), {});

@@ -60,19 +60,9 @@ public:
     // set to the tiles where it was painted.
     void Paint(const PaintedList& still, std::span<const DrawList::PixelRect> boxes, int firstBatch, int batchCount,
                int width, int height, const TileMask& changed, TileMask& repainted, const Painters& painters = {});
-    // Whether every tile is painted.
+    // Whether every tile is painted, so that the layer can be laid over a frame.
     bool IsWhole() const { return _step >= PaintingSteps; }
-    // Whether it can be laid over a frame: once whole, or once its sample is found worth it, in the tiles painted so
-    // far, as the shop's cards scrolled into place take sixteen frames to be painted into a new layer, each of which
-    // painted the whole list wherever the drift changed.
-    bool CanLayOver() const { return IsWhole() || (_isSampleJudged && _isWorthKeeping); }
     const TileMask& Stale() const { return _stale; }
-    // The tiles that a frame it is laid over paints with the whole list: the stale ones, those yet to be painted and
-    // those whose blends are yet to be noted.
-    const TileMask& Unlaid() const { return _unlaid; }
-    // The tiles that were not to be laid over in the last frame but are in this one, as they are noted: laid over
-    // afresh.
-    const TileMask& NewlyLaid() const { return _newlyLaid; }
     // The tiles where something below shows through.
     const TileMask& SeenThrough() const { return _seenThrough; }
     // Whether laying it over costs less than painting it in the frame: past some share of the frame that shows
@@ -128,10 +118,6 @@ private:
         std::vector<CoveredRun> Covered;
     };
 
-    // `Paint` but for the tiles to lay over, which it then finds.
-    void PaintStep(const PaintedList& still, std::span<const DrawList::PixelRect> boxes, int firstBatch, int batchCount,
-                   int width, int height, const TileMask& changed, TileMask& repainted, const Painters& painters);
-    void FindUnlaid();
     // The tiles of the given step.
     TileMask StepTiles(int step) const;
     // Paints the layer over black and over white in `tiles` and sorts their pixels, then, with `notes`, paints it
@@ -177,8 +163,6 @@ private:
     TileMask _painted;
     // The tiles of the sample painted before it was judged, whose blends are yet to be noted.
     TileMask _unnoted;
-    TileMask _unlaid;
-    TileMask _newlyLaid;
     int _step = 0;
     // The band of tiles, of every `PaintingSteps`, whose stale tiles are painted again this frame.
     int _staleTurn = 0;

@@ -454,65 +454,6 @@ TEST(StillLayerTest, StaleTilesArePaintedAgainABandInEverySixteenAFrame) {
     EXPECT_EQ(layer.Stale().Count(), 0);
 }
 
-// A layer is laid over once its sample is judged worth it, in the tiles painted so far: the sample's once their
-// blends are noted, each step's as it is painted, but not a tile that changed after it was painted, which is painted
-// with the whole list until it is painted again.
-TEST(StillLayerTest, ALayerBeingPaintedIsLaidOverInTheTilesItHolds) {
-    const Art art;
-    const ComparedPage compared(art, {211, 375});
-    Raster::StillLayer layer;
-    TileMask none, repainted;
-    none.Reset(compared.Width, compared.Height);
-    // 24 bands of 14 tiles.
-    constexpr int Tiles = 24 * 14;
-    compared.Paint(layer, none, repainted);
-    EXPECT_FALSE(layer.CanLayOver());
-    // The sample's second step judges it: bands 0 and 16, then band 8, are laid over from then on.
-    compared.Paint(layer, none, repainted);
-    ASSERT_TRUE(layer.CanLayOver());
-    EXPECT_EQ(layer.NewlyLaid().Count(), 3 * 14);
-    EXPECT_EQ(layer.Unlaid().Count(), Tiles - 3 * 14);
-    // The first step past the sample paints a tile in each of the other 21 bands; the first tile of band 0 changes.
-    TileMask changed;
-    changed.Reset(compared.Width, compared.Height);
-    changed.Mark({0, 0, 16, 16});
-    compared.Paint(layer, changed, repainted);
-    EXPECT_EQ(layer.NewlyLaid().Count(), 21);
-    EXPECT_EQ(layer.Unlaid().Count(), Tiles - 3 * 14 - 21 + 1);
-    EXPECT_TRUE(layer.Unlaid().At(0, 0));
-    while (!layer.IsWhole())
-        compared.Paint(layer, none, repainted);
-    EXPECT_EQ(layer.Unlaid().Tiles, layer.Stale().Tiles);
-}
-
-// While the layer is painted, a step a frame, the frames are laid together from it where it is painted and from the
-// whole list elsewhere, from the frame that judges its sample on: byte for byte the whole painting, as the timer's
-// digit changes twice while it is painted.
-TEST(StillLayerTest, FramesWhileTheLayerIsPaintedAreLaidOverWhereItIsPainted) {
-    const Art art(Logo(48));
-    const Viewport size{211, 375};
-    Painters painters;
-    FrameMemory memory;
-    Page page;
-    std::optional<int> firstStill, firstLaid;
-    for (int frame = 0; frame < 30; ++frame) {
-        page.Drift(0.02f);
-        page.Digit = frame < 9 ? 4 : frame < 13 ? 1 : 2;
-        DrawList list(size);
-        DrawPage(list, page, *art.Tiles, art.Glyphs);
-        ASSERT_TRUE(painters.DrawWhole(list)) << "frame " << frame;
-        memory.Compare(list);
-        if (!firstStill && memory.StillAfterMoving())
-            firstStill = frame;
-        if (!firstLaid && painters.LastLaidOver == 2)
-            firstLaid = frame;
-    }
-    ASSERT_TRUE(firstStill && firstLaid);
-    // Painted from the still part's second frame, its sample's two steps; laid over with the second, thirteen
-    // frames before the layer is whole.
-    EXPECT_EQ(*firstLaid, *firstStill + 2);
-}
-
 // Past its sample, each step of a layer is handed to the painters whole, its paintings over black and over white and
 // the one that notes its blends in one handing out, and every share of the rows has its like part of it: steps of
 // whole bands, one in sixteen, gave seven painters' twenty-one shares of the shop's 60 bands a band each or none, and
