@@ -201,6 +201,12 @@ void DrawList::Foresee() {
         _foreseen.clear();
 }
 
+void DrawList::ForeseeNothingFrom(std::size_t first) {
+    for (std::size_t at = first; at < _foreseen.size(); ++at)
+        if (!_foreseen[at].IsReliedOn)
+            _foreseen[at].IsCountedOn = false;
+}
+
 void DrawList::StartOver() {
     _foreseen.clear();
     Clear();

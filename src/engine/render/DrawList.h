@@ -217,6 +217,12 @@ public:
     // shapes only, and walk the list.
     static constexpr std::size_t MostCutHidings = 32;
     bool NeedsRedrawing() const;
+    // How many hidings the frame has come to so far.
+    std::size_t Hidings() const { return _hidings.size(); }
+    // Counts on none of the frame before's hidings from the `first` on in this frame, as what hid there has moved
+    // since, as a popup does in the first frame of its scaling out: the frame is then made once, where counting on
+    // them would have it made again. One that something was left out for already stays counted on.
+    void ForeseeNothingFrom(std::size_t first);
     // Empties the list for the same frame again.
     void StartOver();
 

@@ -1,5 +1,7 @@
 #include "client/ui/framework/BasePopup.h"
 
+#include "engine/render/DrawList.h"
+
 namespace Vexel {
 
 void BasePopup::InitializeBase(CloseRequester closeRequester, bool isCloseOnOutsideClick) {
@@ -9,6 +11,10 @@ void BasePopup::InitializeBase(CloseRequester closeRequester, bool isCloseOnOuts
 
 void BasePopup::CloseOnClick(Button& button, bool skipAnimation) {
     button.SetOnClick([this, skipAnimation] { Close(skipAnimation); });
+}
+
+void BasePopup::Draw(DrawList& list, float) {
+    _firstHiding = list.Hidings();
 }
 
 void BasePopup::Close(bool skipAnimation) {

@@ -2,6 +2,7 @@
 // template and animates it, and the popup asks its owner to close it through the requester the owner gave it.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 #include "engine/ui/Button.h"
@@ -22,6 +23,9 @@ public:
     // The root calls it when the popup stands at full size, also when the animation was skipped.
     virtual void OnPopupOpenAnimationFinished() {}
 
+    // Notes where in the frame's hidings its own begin, for the root to tell the next frame's list.
+    void Draw(DrawList& list, float opacity) override;
+
 protected:
     // Every popup's own initialiser calls one of these first.
     void InitializeBase(CloseRequester closeRequester, bool isCloseOnOutsideClick = false);
@@ -34,6 +38,7 @@ private:
     CloseRequester _closeRequester;
     bool _isCloseOnOutsideClick = false;
     bool _isClosing = false;
+    std::size_t _firstHiding = 0;
 };
 
 }  // namespace Vexel

@@ -8,6 +8,7 @@
 #include "client/ui/common/popups/CommonPopup.h"
 #include "client/ui/common/popups/StorePurchaseSheet.h"
 #include "client/ui/framework/UIBlocker.h"
+#include "engine/render/DrawList.h"
 #include "engine/tween/Tweens.h"
 
 namespace Vexel {
@@ -152,6 +153,26 @@ std::vector<BasePopup*> BaseSceneUIRoot::Popups() const {
         if (BasePopup* popup = entry.Popup.Get())
             popups.push_back(popup);
     return popups;
+}
+
+void BaseSceneUIRoot::Draw(DrawList& list, float) {
+    // A popup that moved since the frame before, as one does in the first frame of its scaling out, hides the page
+    // elsewhere than it did: counted on, what it hid would have the window make the frame again. Popups are drawn
+    // in order, so the first that moved holds the first of the hidings not to count on.
+    std::optional<std::size_t> firstMoved;
+    for (PopupEntry& entry : _popups) {
+        const BasePopup* popup = entry.Popup.Get();
+        if (!popup || !popup->IsActiveInHierarchy())
+            continue;
+        const Transform2D& at = popup->WorldTransform();
+        if (!firstMoved && entry.DrawnAt &&
+            (entry.DrawnAt->AxisX != at.AxisX || entry.DrawnAt->AxisY != at.AxisY ||
+             entry.DrawnAt->Origin != at.Origin))
+            firstMoved = popup->_firstHiding;
+        entry.DrawnAt = at;
+    }
+    if (firstMoved)
+        list.ForeseeNothingFrom(*firstMoved);
 }
 
 void BaseSceneUIRoot::ClearBeforeChangingScene(Scene&) {

@@ -3,6 +3,7 @@
 // blocking popup, and destroys them.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -55,6 +56,8 @@ public:
     UIBlocker* Blocker() const { return _uiBlocker.Get(); }
 
     void ClearBeforeChangingScene(Scene& scene) override;
+    // Before the pages and popups.
+    void Draw(DrawList& list, float opacity) override;
 
     // The common dialogs. Each opens a new popup over the others, with the open sound and the blocking layer.
     void AddCommonMessagePopup(const std::string& title, const std::string& message, const std::string& okButtonText,
@@ -93,6 +96,8 @@ private:
         Handle<BasePopup> Popup;
         bool UsesBlocker = false;
         Tween OpenSequence;
+        // Where the popup stood when it was last drawn; none before it first was.
+        std::optional<Transform2D> DrawnAt;
     };
 
     BasePopup& AddPopup(std::string_view fullPath, bool skipPopUpAnimation, bool playSound, bool useUIBlocker,

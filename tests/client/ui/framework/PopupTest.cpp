@@ -3,6 +3,8 @@
 #include "client/ui/framework/UIBlocker.h"
 #include "client/ui/framework/VexelButton.h"
 #include "client/ui/support/UITesting.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/Theme.h"
 #include "engine/ui/UIProbe.h"
 
 namespace Vexel {
@@ -32,9 +34,23 @@ public:
     static inline int OpenedAnywhere = 0;
 };
 
+// A popup of one opaque face over the page: over the whole canvas, as a reveal lays its backdrop, or a large panel.
+class FacePopup : public BasePopup {
+public:
+    static constexpr const char* TEMPLATE_PATH = "Test/FacePopup";
+
+    FacePopup() { Face = &AddChild<Image>("Face", Theme::BackdropShape()); }
+    void Initialize(CloseRequester closeRequester) { InitializeBase(std::move(closeRequester)); }
+
+    Image* Face = nullptr;
+};
+
 class PopupTest : public UITest {
 protected:
-    PopupTest() { Resources.RegisterTemplate<NotingPopup>(NotingPopup::TEMPLATE_PATH); }
+    PopupTest() {
+        Resources.RegisterTemplate<NotingPopup>(NotingPopup::TEMPLATE_PATH);
+        Resources.RegisterTemplate<FacePopup>(FacePopup::TEMPLATE_PATH);
+    }
 
     NotingPopup& Open(bool useBlocker = true, bool closesOnOutsideClick = false, bool skipAnimation = false) {
         auto& popup =
@@ -266,6 +282,54 @@ TEST_F(PopupTest, APopupLeftMidAnimationRunsNothingOnceTheSceneIsGone) {
     EXPECT_EQ(Logger.Lines(LogLevel::Info), Lines{}) << "no removal ran for a popup the scene already dropped";
     EXPECT_EQ(Completions, 0);
     EXPECT_EQ(NotingPopup::OpenedAnywhere, openedBefore) << "the open animation died with its popup";
+}
+
+// A window's list leaves out what the frame before's popup hid as it comes, and makes the frame again where the popup
+// hid otherwise: a popup that starts to scale out says so before the page is drawn, and the frame is made once.
+TEST_F(PopupTest, APopupScalingOutHasEachOfTheWindowsFramesMadeOnce) {
+    const struct {
+        const char* What;
+        Vec2 FaceSize;
+    } cases[] = {{"a backdrop over the whole canvas", {1080, 1920}}, {"a panel over most of the page", {960, 1400}}};
+    for (const auto& c : cases) {
+        Widget& page = Root->AddChild<Widget>("Page");
+        page.SetSize({1080, 1920});
+        for (int card = 0; card < 60; ++card) {
+            Image& image = page.AddChild<Image>("Card", Theme::CardShape(Color::FromHex(0x3f8fd8)));
+            image.SetSize({150, 200});
+            image.SetAnchoredPosition(
+                {-450.0f + 180 * static_cast<float>(card % 6), -800.0f + 160 * static_cast<float>(card / 6)});
+        }
+        auto& popup = Root->CreateAndAddPopup<FacePopup>(FacePopup::TEMPLATE_PATH, true, false, true);
+        popup.Initialize([this, &popup](bool skip) { Root->CloseAndDestroyPopup(popup, {}, skip); });
+        popup.Face->SetSize(c.FaceSize);
+
+        DrawList window(Viewport{540, 960});
+        window.ForeseesHiding = true;
+        int leftOutAsForeseen = 0;
+        for (int frame = 0; frame < 16 && Root->HasAnyPopup(); ++frame) {
+            if (frame == 6)
+                popup.Close(false);
+            Step();
+            Input.UpdateLayout();
+            window.Reset(Viewport{540, 960});
+            Input.Draw(window);
+            EXPECT_FALSE(window.NeedsRedrawing()) << c.What << ", frame " << frame;
+            if (window.NeedsRedrawing()) {
+                window.StartOver();
+                Input.Draw(window);
+            }
+            leftOutAsForeseen += window.Omissions() > 0 ? 1 : 0;
+            DrawList fresh(Viewport{540, 960});
+            Input.Draw(fresh);
+            ASSERT_TRUE(std::ranges::equal(Rasterize(window).Pixels(), Rasterize(fresh).Pixels()))
+                << c.What << ", frame " << frame;
+        }
+        EXPECT_FALSE(Root->HasAnyPopup()) << c.What;
+        EXPECT_GT(leftOutAsForeseen, 0) << c.What << ": the standing popup's frames counted on it";
+        page.Destroy();
+        Step();
+    }
 }
 
 }  // namespace
