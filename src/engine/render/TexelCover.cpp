@@ -1,6 +1,8 @@
 #include "engine/render/TexelCover.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "engine/render/Texture.h"
 
@@ -24,6 +26,75 @@ std::optional<Pixel> TexelCover::OneColourIn(int left, int top, int right, int b
     return colour;
 }
 
+namespace {
+
+// Works out the blocks of `cover` from column `first` up to `end` in block row `row`, from the texels that lie there:
+// a block shows where any of its texels is not clear, and is of one colour where they all are the same opaque one.
+void CoverBlocks(TexelCover& cover, const Bitmap& pixels, int row, int first, int end) {
+    constexpr int Block = TexelCover::Block;
+    constexpr std::uint32_t Alpha = std::bit_cast<std::uint32_t>(Pixel{0, 0, 0, 255});
+    using Row = std::uint32_t __attribute__((vector_size(sizeof(std::uint32_t) * Block)));
+    const int top = row * Block, bottom = std::min(top + Block, pixels.Height());
+    const int wholeEnd = std::min(end, pixels.Width() / Block);
+    for (int column = first; column < end; ++column) {
+        const int left = column * Block, right = std::min(left + Block, pixels.Width());
+        const std::uint32_t firstTexel = std::bit_cast<std::uint32_t>(pixels.At(left, top));
+        // Every texel's bits or-ed together, and every bit in which a texel differs from the block's first.
+        std::uint32_t any = 0, differs = 0;
+        // Four columns' texels of a row at once, where the block has them.
+        if (column < wholeEnd) {
+            Row anyRow{}, differsRow{};
+            for (int y = top; y < bottom; ++y) {
+                Row texels;
+                std::memcpy(&texels, &pixels.At(left, y), sizeof texels);
+                anyRow |= texels;
+                differsRow |= texels ^ firstTexel;
+            }
+            for (int x = 0; x < Block; ++x) {
+                any |= anyRow[x];
+                differs |= differsRow[x];
+            }
+        } else
+            for (int y = top; y < bottom; ++y)
+                for (int x = left; x < right; ++x) {
+                    const auto texel = std::bit_cast<std::uint32_t>(pixels.At(x, y));
+                    any |= texel;
+                    differs |= texel ^ firstTexel;
+                }
+        const auto block = static_cast<std::size_t>(row * cover.Columns + column);
+        cover.Shows[block] = (any & Alpha) != 0;
+        if (differs == 0 && (firstTexel & Alpha) == Alpha)
+            cover.Uniform[block] = std::bit_cast<Pixel>(firstTexel);
+        else
+            cover.Uniform[block].reset();
+    }
+}
+
+// The sums over the blocks above and left of each corner, from block row `first` down: those above it stay.
+void AddUpSums(TexelCover& cover, int first) {
+    const auto stride = static_cast<std::size_t>(cover.Columns + 1);
+    for (int row = first + 1; row <= cover.Rows; ++row)
+        for (int column = 1; column <= cover.Columns; ++column) {
+            const std::size_t at = static_cast<std::size_t>(row) * stride + static_cast<std::size_t>(column);
+            cover.Sums[at] = cover.Shows[static_cast<std::size_t>((row - 1) * cover.Columns + column - 1)] +
+                             cover.Sums[at - 1] + cover.Sums[at - stride] - cover.Sums[at - stride - 1];
+        }
+}
+
+void CoverWhole(TexelCover& cover, const Bitmap& pixels) {
+    cover.Columns = (pixels.Width() + TexelCover::Block - 1) / TexelCover::Block;
+    cover.Rows = (pixels.Height() + TexelCover::Block - 1) / TexelCover::Block;
+    const auto blocks = static_cast<std::size_t>(cover.Columns * cover.Rows);
+    cover.Shows.assign(blocks, 0);
+    cover.Uniform.assign(blocks, std::nullopt);
+    cover.Sums.assign(static_cast<std::size_t>((cover.Columns + 1) * (cover.Rows + 1)), 0);
+    for (int row = 0; row < cover.Rows; ++row)
+        CoverBlocks(cover, pixels, row, 0, cover.Columns);
+    AddUpSums(cover, 0);
+}
+
+}  // namespace
+
 const TexelCover* TexelCovers::Of(const Texture* source, std::uint64_t anyWrites) {
     if (!source || !source->HasPixels() || source->AnyWriteCount() != anyWrites)
         return nullptr;
@@ -38,37 +109,10 @@ const TexelCover* TexelCovers::Of(const Texture* source, std::uint64_t anyWrites
     });
     if (_covers.size() >= 32)
         _covers.clear();
-    const Bitmap& pixels = source->Pixels();
     TexelCover& cover = _covers.emplace_back();
     cover.Source = source->weak_from_this();
     cover.Writes = anyWrites;
-    cover.Columns = (pixels.Width() + TexelCover::Block - 1) / TexelCover::Block;
-    cover.Rows = (pixels.Height() + TexelCover::Block - 1) / TexelCover::Block;
-    const auto stride = static_cast<std::size_t>(cover.Columns + 1);
-    cover.Sums.assign(stride * static_cast<std::size_t>(cover.Rows + 1), 0);
-    // A block is of one colour until a texel of another is met in it; only opaque ones count.
-    cover.Uniform.assign(static_cast<std::size_t>(cover.Columns * cover.Rows), std::nullopt);
-    std::vector<std::uint8_t> isMixed(cover.Uniform.size(), 0);
-    for (int y = 0; y < pixels.Height(); ++y)
-        for (int x = 0; x < pixels.Width(); ++x) {
-            const Pixel texel = pixels.At(x, y);
-            const auto block = static_cast<std::size_t>(y / TexelCover::Block * cover.Columns + x / TexelCover::Block);
-            if (x % TexelCover::Block == 0 && y % TexelCover::Block == 0)
-                cover.Uniform[block] = texel;
-            else if (cover.Uniform[block] != texel)
-                isMixed[block] = 1;
-            if (texel.A != 0)
-                cover.Sums[static_cast<std::size_t>(y / TexelCover::Block + 1) * stride +
-                           static_cast<std::size_t>(x / TexelCover::Block + 1)] = 1;
-        }
-    for (std::size_t block = 0; block < cover.Uniform.size(); ++block)
-        if (isMixed[block] || cover.Uniform[block]->A != 255)
-            cover.Uniform[block].reset();
-    for (int row = 1; row <= cover.Rows; ++row)
-        for (int column = 1; column <= cover.Columns; ++column) {
-            const std::size_t at = static_cast<std::size_t>(row) * stride + static_cast<std::size_t>(column);
-            cover.Sums[at] += cover.Sums[at - 1] + cover.Sums[at - stride] - cover.Sums[at - stride - 1];
-        }
+    CoverWhole(cover, source->Pixels());
     return &cover;
 }
 

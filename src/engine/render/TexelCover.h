@@ -19,6 +19,8 @@ struct TexelCover {
     std::weak_ptr<const Texture> Source;
     std::uint64_t Writes = 0;
     int Columns = 0, Rows = 0;
+    // Per block, 1 where any texel of it is not clear.
+    std::vector<std::uint8_t> Shows;
     std::vector<int> Sums;
     // Per block, its colour where every texel of it is that one opaque colour.
     std::vector<std::optional<Pixel>> Uniform;
