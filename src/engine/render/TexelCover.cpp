@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <span>
 
 #include "engine/render/Texture.h"
 
@@ -93,20 +94,40 @@ void CoverWhole(TexelCover& cover, const Bitmap& pixels) {
     AddUpSums(cover, 0);
 }
 
+// Only the blocks that the writes reached, and the sums from the first of their rows down.
+void CoverWritten(TexelCover& cover, const Bitmap& pixels, std::span<const Texture::Area> written) {
+    constexpr int Block = TexelCover::Block;
+    int firstRow = cover.Rows;
+    for (const Texture::Area& area : written) {
+        if (area.Left >= area.Right || area.Top >= area.Bottom)
+            continue;
+        const int first = area.Left / Block, end = (area.Right - 1) / Block + 1;
+        for (int row = area.Top / Block; row <= (area.Bottom - 1) / Block; ++row)
+            CoverBlocks(cover, pixels, row, first, end);
+        firstRow = std::min(firstRow, area.Top / Block);
+    }
+    AddUpSums(cover, firstRow);
+}
+
 }  // namespace
 
 const TexelCover* TexelCovers::Of(const Texture* source, std::uint64_t anyWrites) {
     if (!source || !source->HasPixels() || source->AnyWriteCount() != anyWrites)
         return nullptr;
-    const auto found = std::ranges::find_if(_covers, [&](const TexelCover& cover) {
-        return cover.Source.lock().get() == source && cover.Writes == anyWrites;
-    });
-    if (found != _covers.end())
+    const auto found =
+        std::ranges::find_if(_covers, [&](const TexelCover& cover) { return cover.Source.lock().get() == source; });
+    if (found != _covers.end()) {
+        if (found->Writes != anyWrites) {
+            if (const auto written = source->WrittenSince(found->Writes))
+                CoverWritten(*found, source->Pixels(), *written);
+            else
+                CoverWhole(*found, source->Pixels());
+            found->Writes = anyWrites;
+        }
         return &*found;
+    }
     // Covers go with their pictures, and all at once past a few dozen.
-    std::erase_if(_covers, [&](const TexelCover& cover) {
-        return cover.Source.expired() || cover.Source.lock().get() == source;
-    });
+    std::erase_if(_covers, [&](const TexelCover& cover) { return cover.Source.expired(); });
     if (_covers.size() >= 32)
         _covers.clear();
     TexelCover& cover = _covers.emplace_back();

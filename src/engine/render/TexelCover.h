@@ -31,7 +31,8 @@ struct TexelCover {
     std::optional<Pixel> OneColourIn(int left, int top, int right, int bottom) const;
 };
 
-// The covers of the pictures drawn from lately, each made once for as long as its picture is not written.
+// The covers of the pictures drawn from lately, each made once and then made again only where its picture is written:
+// a page that glyphs and pictures are put on one at a time would otherwise be gone over whole after each of them.
 class TexelCovers {
 public:
     // None where the picture has no pixels here or has been written since `anyWrites`, its count of every write when

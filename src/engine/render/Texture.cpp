@@ -68,16 +68,25 @@ Texture::WriteTarget Texture::StartWrite(int left, int top, int right, int botto
     return {&_patches.back().Pixels, left, top};
 }
 
-void Texture::FinishWrite(int top, int bottom, Room room) {
+void Texture::FinishWrite(const Area& area, Room room) {
     ++_anyWriteCount;
     if (room == Room::MayBeDrawn)
         ++_writeCount;
+    if (_writtenAreas.size() == 2 * KeptWrittenAreas)
+        _writtenAreas.erase(_writtenAreas.begin(), _writtenAreas.begin() + KeptWrittenAreas);
+    _writtenAreas.push_back(area);
     if (_isReleased)
         return;
     if (_changedRows.Begin == _changedRows.End)
-        _changedRows = {top, bottom};
+        _changedRows = {area.Top, area.Bottom};
     else
-        _changedRows = {std::min(top, _changedRows.Begin), std::max(bottom, _changedRows.End)};
+        _changedRows = {std::min(area.Top, _changedRows.Begin), std::max(area.Bottom, _changedRows.End)};
+}
+
+std::optional<std::span<const Texture::Area>> Texture::WrittenSince(std::uint64_t anyWrites) const {
+    if (anyWrites > _anyWriteCount || _anyWriteCount - anyWrites > _writtenAreas.size())
+        return std::nullopt;
+    return std::span(_writtenAreas).last(static_cast<std::size_t>(_anyWriteCount - anyWrites));
 }
 
 Bitmap Texture::TakePixels() {
@@ -102,7 +111,7 @@ void Texture::Write(int x, int y, const Bitmap& bitmap, Room room) {
         std::copy(source + (copyFirst - x), source + (copyEnd - x), written + (copyFirst - originX));
         std::fill(written + (copyEnd - originX), written + (right - originX), source[width - 1]);
     }
-    FinishWrite(top, bottom, room);
+    FinishWrite({left, top, right, bottom}, room);
 }
 
 void Texture::Write(int x, int y, const PackedBitmap& packed, Room room) {
@@ -128,7 +137,7 @@ void Texture::Write(int x, int y, const PackedBitmap& packed, Room room) {
         std::copy_n(rowFrom(y), across, rowFrom(top));
     if (bottom > y + height)
         std::copy_n(rowFrom(y + height - 1), across, rowFrom(bottom - 1));
-    FinishWrite(top, bottom, room);
+    FinishWrite({left, top, right, bottom}, room);
 }
 
 Texture::RowRange Texture::TakeChangedRows() const {

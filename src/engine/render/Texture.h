@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/Bitmap.h"
@@ -22,6 +24,13 @@ public:
     struct RowRange {
         int Begin = 0;
         int End = 0;
+    };
+    // From (Left, Top) up to (Right, Bottom), which it does not include.
+    struct Area {
+        int Left = 0;
+        int Top = 0;
+        int Right = 0;
+        int Bottom = 0;
     };
     // Pixels written at (X, Y) once the texture's own had gone.
     struct Patch {
@@ -54,6 +63,10 @@ public:
     std::uint64_t WriteCount() const { return _writeCount; }
     // Counts every write, into fresh room too: for whoever keeps something worked out from the pixels themselves.
     std::uint64_t AnyWriteCount() const { return _anyWriteCount; }
+    // Where each write since `AnyWriteCount` was `anyWrites` went, oldest first, gutters included, while the texture
+    // still keeps that many: whoever works something out from the pixels brings it up to date there alone.
+    std::optional<std::span<const Area>> WrittenSince(std::uint64_t anyWrites) const;
+    static constexpr std::size_t KeptWrittenAreas = 256;
 
     // On the thread that draws, for painters that may go on reading the pixels after the frame they painted from
     // them was handed back without them: the next write, or letting the pixels go, waits until they have left.
@@ -86,7 +99,7 @@ private:
         int OriginY = 0;
     };
     WriteTarget StartWrite(int left, int top, int right, int bottom);
-    void FinishWrite(int top, int bottom, Room room);
+    void FinishWrite(const Area& area, Room room);
     void StartStretch() const;
     void WaitForLatePainters() const;
 
@@ -98,6 +111,8 @@ private:
     bool _isSealed = false;
     mutable bool _isReleased = false;
     mutable RowRange _changedRows;
+    // The last writes' areas, between `KeptWrittenAreas` and twice as many once there have been that many.
+    std::vector<Area> _writtenAreas;
     mutable std::vector<Patch> _patches;
     mutable std::vector<std::shared_ptr<const PaintersInShares>> _latePainters;
     std::uint64_t _writeCount = 0;

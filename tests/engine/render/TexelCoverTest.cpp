@@ -1,4 +1,4 @@
-// Where a page's texels show and where they are one opaque colour.
+// Where a page's texels show and where they are one opaque colour, kept for the page as pictures are put on it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Random.h"
+#include "engine/render/PackedBitmap.h"
 #include "engine/render/TexelCover.h"
 #include "engine/render/Texture.h"
 
@@ -59,6 +60,14 @@ Expected ExpectedIn(const Bitmap& pixels, int left, int top, int right, int bott
     return expected;
 }
 
+void ExpectSameCover(const TexelCover& kept, const TexelCover& fresh, int step) {
+    ASSERT_EQ(kept.Columns, fresh.Columns);
+    ASSERT_EQ(kept.Rows, fresh.Rows);
+    EXPECT_EQ(kept.Shows, fresh.Shows) << "after step " << step;
+    EXPECT_EQ(kept.Sums, fresh.Sums) << "after step " << step;
+    EXPECT_EQ(kept.Uniform, fresh.Uniform) << "after step " << step;
+}
+
 TEST(TexelCoverTest, AnswersWhatTheTexelsOfEachBlockHold) {
     // Sides that blocks do not divide, so that the last column and row of blocks hold fewer texels.
     Random random(7);
@@ -81,6 +90,63 @@ TEST(TexelCoverTest, AnswersWhatTheTexelsOfEachBlockHold) {
                 << width << "x" << height << " at " << left << "," << top << " to " << right << "," << bottom;
         }
     }
+}
+
+TEST(TexelCoverTest, KeptCoverBroughtUpToDateOverWritesIsTheOneMadeFresh) {
+    Random random(11);
+    for (const auto& [width, height] : {std::pair{512, 512}, std::pair{61, 38}}) {
+        const auto page = std::make_shared<Texture>(Bitmap(width, height));
+        TexelCovers kept;
+        ASSERT_NE(kept.Of(page.get(), page->AnyWriteCount()), nullptr);
+        for (int step = 0; step < 120; ++step) {
+            // Mostly a few writes between two looks, now and then more than the page keeps the areas of.
+            const int writes = step % 40 == 39 ? static_cast<int>(Texture::KeptWrittenAreas) + 5 : random.Range(1, 4);
+            for (int i = 0; i < writes; ++i) {
+                const int pictureWidth = random.Range(1, std::min(width, 90)),
+                          pictureHeight = random.Range(1, std::min(height, 90));
+                const Bitmap picture = RandomPicture(random, pictureWidth, pictureHeight);
+                const auto room = random.Range(0, 2) == 0 ? Texture::Room::Fresh : Texture::Room::MayBeDrawn;
+                if (random.Range(0, 4) == 0)
+                    page->Write(random.Range(0, width - pictureWidth + 1), random.Range(0, height - pictureHeight + 1),
+                                PackedBitmap(picture), room);
+                else
+                    // Up to and past the page's edges.
+                    page->Write(random.Range(-pictureWidth, width), random.Range(-pictureHeight, height), picture,
+                                room);
+            }
+            TexelCovers fresh;
+            const TexelCover* keptCover = kept.Of(page.get(), page->AnyWriteCount());
+            const TexelCover* freshCover = fresh.Of(page.get(), page->AnyWriteCount());
+            ASSERT_NE(keptCover, nullptr);
+            ASSERT_NE(freshCover, nullptr);
+            ExpectSameCover(*keptCover, *freshCover, step);
+            if (HasFailure())
+                return;
+        }
+    }
+}
+
+TEST(TexelCoverTest, APageTellsWhereItsLastWritesWentWithTheirGutters) {
+    Texture page(Bitmap(32, 32));
+    page.Write(0, 4, Bitmap(3, 2, {1, 2, 3, 255}));
+    page.Write(30, 30, Bitmap(5, 5, {1, 2, 3, 255}), Texture::Room::Fresh);
+    const auto both = page.WrittenSince(0);
+    ASSERT_TRUE(both);
+    ASSERT_EQ(both->size(), 2u);
+    EXPECT_EQ((*both)[0].Left, 0);
+    EXPECT_EQ((*both)[0].Top, 3);
+    EXPECT_EQ((*both)[0].Right, 4);
+    EXPECT_EQ((*both)[0].Bottom, 7);
+    // Clipped to the page.
+    EXPECT_EQ((*both)[1].Left, 29);
+    EXPECT_EQ((*both)[1].Bottom, 32);
+    EXPECT_EQ(page.WrittenSince(1)->size(), 1u);
+    EXPECT_TRUE(page.WrittenSince(2)->empty());
+    for (std::size_t i = 0; i < 2 * Texture::KeptWrittenAreas; ++i)
+        page.Write(8, 8, Bitmap(1, 1));
+    EXPECT_FALSE(page.WrittenSince(0)) << "the first writes are no longer kept";
+    const std::uint64_t now = page.AnyWriteCount();
+    EXPECT_EQ(page.WrittenSince(now - Texture::KeptWrittenAreas)->size(), Texture::KeptWrittenAreas);
 }
 
 }  // namespace
