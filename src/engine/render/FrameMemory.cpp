@@ -549,6 +549,32 @@ void FrameMemory::BeginUnder() {
     _isMatchingUnder = true;
 }
 
+bool FrameMemory::TakeUnderAsShownAgain() {
+    if (_watched)
+        return false;
+    // The tiles that the last list's panels hid: what lies under them is painted again wherever it shows now.
+    TileMask hiddenBefore;
+    hiddenBefore.Reset(_now.Output.OutputWidth, _now.Output.OutputHeight);
+    hiddenBefore.MarkWhollyInside(_last.Covers, 1);
+    int shown = 0, shownBefore = 0;
+    for (std::size_t tile = 0; tile < _tiles.Tiles.size(); ++tile) {
+        if (_tiles.Tiles[tile] == HiddenTile)
+            continue;
+        ++shown;
+        shownBefore += hiddenBefore.Tiles[tile] == 0;
+    }
+    const auto total = static_cast<float>(_tiles.Tiles.size());
+    const bool isMostlyBack = !_last.HasOverlay || shown - shownBefore >= shownBefore;
+    if (!isMostlyBack || static_cast<float>(shownBefore) > MostShownAlikeUnder * total ||
+        static_cast<float>(shown) > MostDamagedShare * total)
+        return false;
+    for (std::uint8_t& tile : _tiles.Tiles)
+        if (tile != HiddenTile)
+            tile = 1;
+    _damagedTiles = shown;
+    return true;
+}
+
 bool FrameMemory::EndUnder() {
     _isMatchingUnder = false;
     _underEnd.reset();
@@ -572,7 +598,8 @@ bool FrameMemory::MatchAround(int before, int beforeEnd, int now, int nowEnd) {
         BeginUnder();
     if (!holdsEnd)
         return Match(before, beforeEnd, now, nowEnd);
-    const bool isUnderMatched = Match(before, end.Before, now, end.Now);
+    const bool isUnderMatched =
+        (before == 0 && now == 0 && TakeUnderAsShownAgain()) || Match(before, end.Before, now, end.Now);
     const bool isWithinShare = EndUnder();
     if (!isUnderMatched)
         return false;

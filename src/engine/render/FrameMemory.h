@@ -262,6 +262,14 @@ private:
     bool MatchAround(int before, int beforeEnd, int now, int nowEnd);
     // Into and out of matching what lies under the overlays; false where what is damaged by then is too much.
     void BeginUnder();
+    // A popup that shrinks off the page it hid, as the reveal does as it closes, brings back from under its panel
+    // thousands of the page's triangles, each to be matched, where nearly every tile that shows of the page is
+    // painted again anyway, as the last list's panels hid it or the last list had no overlay. There, every tile
+    // that shows under the overlay is taken as changed instead, and true; false, and nothing taken, where fewer tiles
+    // come back than showed in the last list as well, where those are more than `MostShownAlikeUnder` of all, or
+    // where what shows is past `MostDamagedShare`.
+    bool TakeUnderAsShownAgain();
+    static constexpr float MostShownAlikeUnder = 0.15f;
     bool EndUnder();
     // The content of a scrolled list, batch by batch as rows come into view and go, and triangle by triangle in a
     // pair of batches that draw alike.
