@@ -42,4 +42,12 @@ std::vector<LineBreak> FindLineBreaks(std::u16string_view text);
 // White on transparent, grown by `outline` pixels all round. An emoji keeps its colours and has no outline.
 GlyphBitmap RasterizeGlyph(GlyphId glyph, int pixelSize, float outline);
 
+// The glyph as `RasterizeGlyph` makes it with no outline and with `outline`, from one load of its outline: an outlined
+// text draws its glyphs' outlines and then the glyphs.
+struct FilledAndOutlined {
+    GlyphBitmap Filled;
+    GlyphBitmap Outlined;
+};
+FilledAndOutlined RasterizeGlyphWithOutline(GlyphId glyph, int pixelSize, float outline);
+
 }  // namespace Engine

@@ -10,9 +10,8 @@ std::uint64_t GlyphRasters::Packed(const GlyphRasterKey& key) {
            static_cast<std::uint16_t>(key.OutlineQuarters);
 }
 
-GlyphRasters::Kept GlyphRasters::Made(const GlyphRasterKey& key) {
-    const GlyphBitmap glyph = RasterizeGlyph(key.Id, key.PixelSize, static_cast<float>(key.OutlineQuarters) / 4);
-    Kept kept{.Key = Packed(key),
+GlyphRasters::Kept GlyphRasters::Made(std::uint64_t key, const GlyphBitmap& glyph) {
+    Kept kept{.Key = key,
               .Width = glyph.Width,
               .Height = glyph.Height,
               .Left = glyph.Left,
@@ -51,10 +50,17 @@ GlyphRaster GlyphRasters::Get(const GlyphRasterKey& key) {
         _kept.splice(_kept.begin(), _kept, found->second);
         return Unpacked(_kept.front());
     }
-    ++_rasterizedCount;
-    _kept.push_front(Made(key));
-    _byKey.emplace(packed, _kept.begin());
-    _keptBytes += _kept.front().Bytes.size();
+    const float outline = static_cast<float>(key.OutlineQuarters) / 4;
+    GlyphRasterKey filled = key;
+    filled.OutlineQuarters = 0;
+    // An outlined text asks for the glyphs without their outline next, and they come from the same load.
+    if (key.OutlineQuarters > 0 && !_byKey.contains(Packed(filled))) {
+        const FilledAndOutlined both = RasterizeGlyphWithOutline(key.Id, key.PixelSize, outline);
+        Keep(Made(Packed(filled), both.Filled));
+        Keep(Made(packed, both.Outlined));
+    } else {
+        Keep(Made(packed, RasterizeGlyph(key.Id, key.PixelSize, outline)));
+    }
     // The glyph just made stays, however large, as it is about to be drawn.
     while (_keptBytes > _mostBytes && _kept.size() > 1) {
         _keptBytes -= _kept.back().Bytes.size();
@@ -62,6 +68,13 @@ GlyphRaster GlyphRasters::Get(const GlyphRasterKey& key) {
         _kept.pop_back();
     }
     return Unpacked(_kept.front());
+}
+
+void GlyphRasters::Keep(Kept made) {
+    ++_rasterizedCount;
+    _keptBytes += made.Bytes.size();
+    _kept.push_front(std::move(made));
+    _byKey.emplace(_kept.front().Key, _kept.begin());
 }
 
 }  // namespace Engine

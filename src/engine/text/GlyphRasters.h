@@ -52,8 +52,10 @@ private:
         std::vector<std::uint8_t> Bytes;
     };
 
-    static Kept Made(const GlyphRasterKey& key);
+    static Kept Made(std::uint64_t key, const GlyphBitmap& glyph);
     static GlyphRaster Unpacked(const Kept& kept);
+    // As the most recently used.
+    void Keep(Kept made);
 
     std::size_t _mostBytes;
     std::size_t _keptBytes = 0;

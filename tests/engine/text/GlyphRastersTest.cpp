@@ -57,6 +57,23 @@ TEST(GlyphRasters, GiveTheGlyphAsMadeAnewAndAnotherForAnyOtherKey) {
     EXPECT_TRUE(rasters.Get(emoji).IsColored);
 }
 
+// An outlined text draws the outlines of its glyphs and then the glyphs: an outline made is the glyph made too, from
+// the same load, unless it is kept already.
+TEST(GlyphRasters, MakeAGlyphWithItsOutlineUnlessTheGlyphIsKept) {
+    const GlyphRasterKey outlined{.Id = GlyphOf(u"R", FontWeight::Bold), .PixelSize = 33, .OutlineQuarters = 13};
+    const GlyphRasterKey filled{.Id = outlined.Id, .PixelSize = 33};
+    GlyphRasters rasters;
+    EXPECT_TRUE(IsAsMadeAnew(rasters.Get(outlined), outlined));
+    EXPECT_EQ(rasters.RasterizedCount(), 2u);
+    EXPECT_TRUE(IsAsMadeAnew(rasters.Get(filled), filled));
+    EXPECT_EQ(rasters.RasterizedCount(), 2u);
+
+    GlyphRasterKey wider = outlined;
+    wider.OutlineQuarters = 14;
+    EXPECT_TRUE(IsAsMadeAnew(rasters.Get(wider), wider));
+    EXPECT_EQ(rasters.RasterizedCount(), 3u) << "the glyph was kept";
+}
+
 // Glyphs of every script and both weights, an emoji among them, at random sizes and outlines, asked for in a random
 // order from a store allowed nothing, a few glyphs, some dozens and its full size: each is the glyph made anew, and no
 // more is kept than allowed, or than the glyph just made where that alone is larger.
