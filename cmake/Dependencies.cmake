@@ -11,8 +11,8 @@ find_package(spdlog REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
-# The desktop's keyboard, which the tests' hand binds keys on.
-pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
+# The desktop's keyboard, which the tests' hand binds keys on, and the window's frames handed over in shared memory.
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11 xext)
 pkg_check_modules(Text REQUIRED IMPORTED_TARGET freetype2 harfbuzz icu-uc)
 # Kept paintings are held packed.
 pkg_check_modules(Zstd REQUIRED IMPORTED_TARGET libzstd)

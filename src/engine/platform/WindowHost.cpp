@@ -26,6 +26,7 @@
 #include "base/Format.h"
 #include "base/ProcessorTime.h"
 #include "engine/platform/Host.h"
+#include "engine/platform/SharedImages.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/scene/GameTime.h"
 
@@ -154,6 +155,8 @@ std::atomic<int> displaySocket = -1;
 // Where the display speaks X: a broken connection notes the loss instead of ending the process at once, which would
 // run the exit handlers inside Xlib's error path and wait on the dead connection for ever.
 void WatchForLostDisplay(SDL_Window* window);
+// Null where the window is not on an X11 display, or that display has no shared images for it.
+std::unique_ptr<SharedImages> SharedImagesFor(SDL_Window* window);
 
 // Whether the display has gone, asked before the frame's first word to it: the socket tells of an X server that has
 // ended before Xlib trips over it in the middle of a call, whose way out of its error path is less tidy.
@@ -338,6 +341,8 @@ struct WindowHost::Window {
     std::optional<ParallelRasterizer> Painters;
     // The graphics card's copies, for as long as their textures live.
     std::map<std::weak_ptr<const Texture>, Owned<SDL_Texture>, std::owner_less<>> Copies;
+    // Where the display shares memory with the process, the frame goes to it through these instead of the surface.
+    std::unique_ptr<SharedImages> Images;
     bool IsClosed = false;
     // Until the window's surface has had a whole frame, or after the display may have lost what it showed, the next
     // frame goes to it whole; otherwise only where it changed.
@@ -357,10 +362,12 @@ struct WindowHost::Window {
           ChecksPainting(options.ChecksPainting) {
         Atlas::PackForWindow();
         List.ForeseesHiding = true;
-        if (UsesRasteriser && SDL_GetWindowSurface(Frame.get()))
+        if (UsesRasteriser && SDL_GetWindowSurface(Frame.get())) {
             Painters.emplace(SoftwarePainters());
-        else
+            Images = SharedImagesFor(Frame.get());
+        } else {
             Graphics = Require(SDL_CreateRenderer(Frame.get(), -1, 0), SDL_DestroyRenderer, "the renderer");
+        }
         SDL_SetWindowMinimumSize(Frame.get(), 180, 320);
         SDL_StopTextInput();
         WatchForLostDisplay(Frame.get());
@@ -373,6 +380,7 @@ struct WindowHost::Window {
         for (auto& [texture, copy] : Copies)
             static_cast<void>(copy.release());
         static_cast<void>(Graphics.release());
+        static_cast<void>(Images.release());
         static_cast<void>(Frame.release());
     }
 
@@ -548,24 +556,35 @@ struct WindowHost::Window {
             DrawBatch(list, batches[index], textures[index]);
     }
 
-    // The surface is made again after the window changes size, so it is asked for on every frame. A still page
-    // changes a few tiles a frame, and only they are copied and handed to the display: the box of the change, or the
-    // boxes within it where the painters know them, as where the shop's logos drift between its cards.
+    // The surface is made again after the window changes size, so it is asked for on every frame; where the frame
+    // goes through the shared images, it still tells the frame's size. A still page changes a few tiles a frame, and
+    // only they are copied and handed to the display: the box of the change, or the boxes within it where the
+    // painters know them, as where the shop's logos drift between its cards.
     void Present(const Bitmap& frame, const std::optional<DrawList::PixelRect>& change,
                  std::span<const DrawList::PixelRect> changeBoxes) {
         SDL_Surface* surface = SDL_GetWindowSurface(Frame.get());
-        if (!surface || surface->w != frame.Width() || surface->h != frame.Height() || SDL_LockSurface(surface) != 0) {
+        if (!surface || surface->w != frame.Width() || surface->h != frame.Height()) {
+            PresentsWhole = true;
+            return;
+        }
+        std::optional<SharedImages::Image> image;
+        if (Images && !(image = Images->Next(frame.Width(), frame.Height()))) {
+            // The window's surface has not had the frames before.
+            Images.reset();
+            PresentsWhole = true;
+        }
+        if (!image && SDL_LockSurface(surface) != 0) {
             PresentsWhole = true;
             return;
         }
         const DrawList::PixelRect whole{0, 0, frame.Width(), frame.Height()};
         const bool isWhole = PresentsWhole || surface != PresentedTo || !change;
-        std::vector<SDL_Rect> rects;
+        std::vector<DrawList::PixelRect> areas;
         const auto add = [&](const DrawList::PixelRect& box) {
             const DrawList::PixelRect area{std::max(box.Left, 0), std::max(box.Top, 0),
                                            std::min(box.Right, whole.Right), std::min(box.Bottom, whole.Bottom)};
             if (area.Left < area.Right && area.Top < area.Bottom)
-                rects.push_back({area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top});
+                areas.push_back(area);
         };
         if (isWhole)
             add(whole);
@@ -574,26 +593,39 @@ struct WindowHost::Window {
         else
             for (const DrawList::PixelRect& box : changeBoxes)
                 add(box);
-        auto* const pixels = static_cast<std::uint8_t*>(surface->pixels);
-        const std::uint32_t format = surface->format->format;
-        for (const SDL_Rect& rect : rects) {
-            const DrawList::PixelRect area{rect.x, rect.y, rect.x + rect.w, rect.y + rect.h};
-            if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) {
-                CopyWithRedAndBlueSwapped(frame, area, pixels, surface->pitch);
-            } else {
-                const int bytes = surface->format->BytesPerPixel;
-                SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_RGBA32, &frame.At(area.Left, area.Top),
-                                  frame.Width() * static_cast<int>(sizeof(Pixel)), format,
-                                  pixels + static_cast<std::ptrdiff_t>(area.Top) * surface->pitch + area.Left * bytes,
-                                  surface->pitch);
-            }
+        if (image) {
+            for (const DrawList::PixelRect& area : areas)
+                CopyWithRedAndBlueSwapped(frame, area, image->Pixels, image->Pitch);
+            Images->Put(areas);
+        } else {
+            CopyToSurface(frame, areas, *surface);
+            SDL_UnlockSurface(surface);
+            std::vector<SDL_Rect> rects;
+            for (const DrawList::PixelRect& area : areas)
+                rects.push_back({area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top});
+            if (!rects.empty())
+                SDL_UpdateWindowSurfaceRects(Frame.get(), rects.data(), static_cast<int>(rects.size()));
         }
-        SDL_UnlockSurface(surface);
-        if (rects.empty())
+        if (areas.empty())
             return;
-        SDL_UpdateWindowSurfaceRects(Frame.get(), rects.data(), static_cast<int>(rects.size()));
         PresentsWhole = false;
         PresentedTo = surface;
+    }
+
+    static void CopyToSurface(const Bitmap& frame, std::span<const DrawList::PixelRect> areas, SDL_Surface& surface) {
+        auto* const pixels = static_cast<std::uint8_t*>(surface.pixels);
+        const std::uint32_t format = surface.format->format;
+        for (const DrawList::PixelRect& area : areas) {
+            if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) {
+                CopyWithRedAndBlueSwapped(frame, area, pixels, surface.pitch);
+            } else {
+                const int bytes = surface.format->BytesPerPixel;
+                SDL_ConvertPixels(
+                    area.Right - area.Left, area.Bottom - area.Top, SDL_PIXELFORMAT_RGBA32,
+                    &frame.At(area.Left, area.Top), frame.Width() * static_cast<int>(sizeof(Pixel)), format,
+                    pixels + static_cast<std::ptrdiff_t>(area.Top) * surface.pitch + area.Left * bytes, surface.pitch);
+            }
+        }
     }
 
     // Once the frame is timed.
@@ -684,6 +716,9 @@ Bitmap WindowHost::Capture(IHostedApp& app) {
         const Bitmap& picture = _window->Painters->Draw(_window->List);
         _window->CheckPainting(_window->List, picture);
         _window->Present(picture, _window->Painters->LastChange(), _window->Painters->LastChangeBoxes());
+        // So that whoever looks at the window next sees this frame.
+        if (_window->Images)
+            _window->Images->WaitUntilShown();
         return picture;
     }
     _window->Paint(_window->List);
@@ -754,6 +789,14 @@ void WatchForLostDisplay(SDL_Window* window) {
     displaySocket = ConnectionNumber(info.info.x11.display);
     XSetIOErrorHandler(NoteLostDisplay);
     XSetIOErrorExitHandler(info.info.x11.display, KeepRunningWithoutDisplay, nullptr);
+}
+
+std::unique_ptr<SharedImages> SharedImagesFor(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return nullptr;
+    return SharedImages::ForWindow(info.info.x11.display, info.info.x11.window);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // A real window, worked by real key presses and clicks. It needs a display and xdotool, so it runs only where both
 // are, as under `xvfb-run -s "-screen 0 1280x1024x24" engine_platform_tests`. The display libraries keep a few
 // allocations of their own to the end, so the address sanitizer wants ASAN_OPTIONS=detect_leaks=0 here.
+#include <sched.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +19,7 @@
 #include "base/Files.h"
 #include "engine/platform/DesktopHand.h"
 #include "engine/platform/Host.h"
+#include "engine/platform/SharedImages.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Renderer.h"
@@ -443,19 +446,24 @@ private:
     pid_t _server;
 };
 
-// Starts a display of its own, runs a window on it and ends the display under it. Exits 0 when the window closed as
-// on a click of its close button and the process then ended as it does after one, 2 when the window went on running.
-[[noreturn]] void RunAWindowWhoseDisplayEnds() {
-    // Waiting on the dead connection would hold the process for ever.
-    alarm(20);
+// Starts a virtual display of its own, which this process then opens its windows on, and gives its process. Ends the
+// process with 4 or 5 where it cannot.
+pid_t StartOwnDisplay(bool withSharedMemory = true) {
     int ready[2];
     if (pipe(ready) != 0)
         std::_Exit(4);
     const pid_t server = fork();
     if (server == 0) {
+        // Or a process that ends early would leave the display holding the test's pipes open.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         close(ready[0]);
         const std::string answer = std::to_string(ready[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", answer.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp", nullptr);
+        if (withSharedMemory)
+            execlp("Xvfb", "Xvfb", "-displayfd", answer.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
+                   nullptr);
+        else
+            execlp("Xvfb", "Xvfb", "-displayfd", answer.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
+                   "-extension", "MIT-SHM", nullptr);
         std::_Exit(127);
     }
     close(ready[1]);
@@ -465,6 +473,15 @@ private:
     if (number.empty())
         std::_Exit(5);
     setenv("DISPLAY", (":" + number).c_str(), 1);
+    return server;
+}
+
+// Starts a display of its own, runs a window on it and ends the display under it. Exits 0 when the window closed as
+// on a click of its close button and the process then ended as it does after one, 2 when the window went on running.
+[[noreturn]] void RunAWindowWhoseDisplayEnds() {
+    // Waiting on the dead connection would hold the process for ever.
+    alarm(20);
+    const pid_t server = StartOwnDisplay();
     {
         WindowHost host({.Title = "Vexel without a display", .Width = 180, .Height = 320});
         DisplayEndingApp app(server);
@@ -482,6 +499,154 @@ TEST(WindowHost, ClosesAsOnAClickOfItsCloseButtonWhenItsDisplayEnds) {
     // In a process started afresh, as this one stays connected to its own display.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(RunAWindowWhoseDisplayEnds(), testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace Engine
+
+// Last, as its macros would stand for names of the game's own.
+#include <X11/Xlib.h>
+
+namespace Engine {
+namespace {
+
+// Fills a box of the image with one colour, blue first as the display takes it.
+void Fill(const SharedImages::Image& image, const DrawList::PixelRect& box, Pixel colour) {
+    for (int y = box.Top; y < box.Bottom; ++y)
+        for (int x = box.Left; x < box.Right; ++x) {
+            std::uint8_t* const pixel = image.Pixels + static_cast<std::ptrdiff_t>(y) * image.Pitch + x * 4;
+            pixel[0] = colour.B;
+            pixel[1] = colour.G;
+            pixel[2] = colour.R;
+            pixel[3] = colour.A;
+        }
+}
+
+// A window of its own on a connection of its own to the display, shown once the display says so.
+struct PlainWindow {
+    explicit PlainWindow(const char* name, int width, int height)
+        : Connection(XOpenDisplay(nullptr)),
+          Id(Connection ? XCreateSimpleWindow(Connection, DefaultRootWindow(Connection), 0, 0,
+                                              static_cast<unsigned>(width), static_cast<unsigned>(height), 0, 0, 0)
+                        : 0) {
+        if (!Connection)
+            return;
+        XStoreName(Connection, Id, name);
+        XSelectInput(Connection, Id, StructureNotifyMask);
+        XMapWindow(Connection, Id);
+        for (XEvent event; XNextEvent(Connection, &event) == 0 && event.type != MapNotify;) {
+        }
+    }
+    PlainWindow(const PlainWindow&) = delete;
+    PlainWindow& operator=(const PlainWindow&) = delete;
+    ~PlainWindow() {
+        if (!Connection)
+            return;
+        XDestroyWindow(Connection, Id);
+        XCloseDisplay(Connection);
+    }
+
+    Display* Connection;
+    ::Window Id;
+};
+
+// The two images take turns, and each put shows on the screen only where it was put, whatever the image held
+// elsewhere from an older frame.
+TEST(WindowHost, HandsFramesToTheDisplayThroughTwoSharedImagesInTurn) {
+    if (!CanOpenWindows())
+        GTEST_SKIP() << "needs a display and xdotool";
+    const PlainWindow window("Vexel shared images", 64, 48);
+    ASSERT_TRUE(window.Connection);
+    const auto images = SharedImages::ForWindow(window.Connection, window.Id);
+    ASSERT_TRUE(images) << "the virtual display shares memory";
+
+    constexpr Pixel grey{90, 90, 90, 255}, red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255};
+    const DrawList::PixelRect whole{0, 0, 64, 48}, left{4, 4, 14, 14}, right{40, 20, 52, 28};
+    const std::optional<SharedImages::Image> first = images->Next(64, 48);
+    ASSERT_TRUE(first);
+    Fill(*first, whole, grey);
+    images->Put({&whole, 1});
+    const std::optional<SharedImages::Image> second = images->Next(64, 48);
+    ASSERT_TRUE(second);
+    EXPECT_NE(second->Pixels, first->Pixels) << "the display may still be taking the first";
+    // Red everywhere in this image, of which only the box is put.
+    Fill(*second, whole, red);
+    images->Put({&left, 1});
+    const std::optional<SharedImages::Image> third = images->Next(64, 48);
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->Pixels, first->Pixels);
+    Fill(*third, right, green);
+    images->Put({&right, 1});
+    images->WaitUntilShown();
+
+    const TemporaryFolder folder;
+    const Bitmap onScreen = DesktopHand::FindWindow("Vexel shared images", [] {
+                                return Vec2(64, 48);
+                            }).Screenshot(folder.Path() / "shown.png");
+    ASSERT_EQ(onScreen.Width(), 64);
+    ASSERT_EQ(onScreen.Height(), 48);
+    Bitmap expected(64, 48, grey);
+    for (const auto& [box, colour] : {std::pair{left, red}, std::pair{right, green}})
+        for (int y = box.Top; y < box.Bottom; ++y)
+            for (int x = box.Left; x < box.Right; ++x)
+                expected.At(x, y) = colour;
+    EXPECT_EQ(Difference(onScreen, expected), 0);
+
+    // A new size makes both images again.
+    const std::optional<SharedImages::Image> larger = images->Next(80, 60);
+    ASSERT_TRUE(larger);
+    EXPECT_GE(larger->Pitch, 80 * 4);
+    Fill(*larger, {70, 50, 80, 60}, blue);
+    images->Put(std::vector<DrawList::PixelRect>{{70, 50, 80, 60}});
+    EXPECT_NE(images->Next(80, 60)->Pixels, larger->Pixels);
+}
+
+// Where the display cannot share memory with the process, the window's frames go through its surface: on a display
+// without the extension, or on one that has it but cannot see this process's memory, as from a container. Exits 0
+// when what the screen shows is the frame, 2 when there were shared images all the same, 3 when the screen shows
+// something else, 6 when the process's memory could not be set apart.
+[[noreturn]] void ShowAFrameWhereTheDisplayCannotShareMemory(bool displayHasTheExtension) {
+    alarm(20);
+    const pid_t server = StartOwnDisplay(displayHasTheExtension);
+    if (displayHasTheExtension && unshare(CLONE_NEWIPC) != 0)
+        std::_Exit(6);
+    int outcome = 0;
+    {
+        const PlainWindow probe("Vexel probe", 64, 48);
+        if (!probe.Connection || SharedImages::ForWindow(probe.Connection, probe.Id))
+            outcome = 2;
+        WindowHost host({.Title = "Vexel unshared", .Width = 180, .Height = 320, .Drawing = WindowDrawing::Rasteriser});
+        SquaresApp app;
+        const Bitmap shown = host.Capture(app);
+        const TemporaryFolder folder;
+        const Bitmap onScreen = DesktopHand::FindWindow("Vexel unshared", [] {
+                                    return Vec2(180, 320);
+                                }).Screenshot(folder.Path() / "shown.png");
+        if (outcome == 0 && (onScreen.Width() != shown.Width() || Difference(onScreen, shown) != 0))
+            outcome = 3;
+    }
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
+    std::_Exit(outcome);
+}
+
+// Whether a process may keep its shared memory apart from the display's.
+bool CanSetMemoryApart() {
+    const pid_t child = fork();
+    if (child == 0)
+        std::_Exit(unshare(CLONE_NEWIPC) == 0 ? 0 : 1);
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(WindowHost, ShowsItsFramesThroughItsSurfaceWhereTheDisplaySharesNoMemory) {
+    if (!CanOpenWindows() || RunCommand("command -v Xvfb").empty())
+        GTEST_SKIP() << "needs a display, xdotool and Xvfb";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(ShowAFrameWhereTheDisplayCannotShareMemory(false), testing::ExitedWithCode(0), "");
+    if (!CanSetMemoryApart())
+        GTEST_SKIP() << "this process may not keep its shared memory apart";
+    EXPECT_EXIT(ShowAFrameWhereTheDisplayCannotShareMemory(true), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
