@@ -15,6 +15,8 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -27,6 +29,7 @@
 #include "base/ProcessorTime.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/SharedImages.h"
+#include "engine/platform/TrimSchedule.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/scene/GameTime.h"
 
@@ -41,6 +44,20 @@ Owned<T> Require(T* created, void (*destroy)(T*), const std::string& what) {
     if (!created)
         throw SystemErrorException("Cannot create " + what + ": " + SDL_GetError());
     return {created, destroy};
+}
+
+// What the process holds in memory now, as the system counts it; 0 where it cannot be read.
+std::int64_t ResidentBytes() {
+    const int file = open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return 0;
+    char text[128] = {};
+    const ssize_t length = read(file, text, sizeof text - 1);
+    close(file);
+    long long size = 0, resident = 0;
+    if (length <= 0 || std::sscanf(text, "%lld %lld", &size, &resident) != 2)
+        return 0;
+    return resident * sysconf(_SC_PAGESIZE);
 }
 
 const char* CurrentOpenGLRendererName() {
@@ -350,8 +367,8 @@ struct WindowHost::Window {
     const SDL_Surface* PresentedTo = nullptr;
     DrawList List;
     FramePhases Phases;
-    static constexpr int FramesBetweenTrims = 120;
     int FramesSinceTrim = 0;
+    TrimSchedule Trims;
     bool ChecksPainting;
     std::int64_t FramesDrawn = 0;
 
@@ -660,14 +677,19 @@ struct WindowHost::Window {
     // inside the heap within a few seconds, which the allocator keeps until it is told to hand them back. The pages
     // that no recent frame drew go first, with their copies, or a screen left behind would keep them until some
     // atlas next wants a page. Handing the memory back takes up to half a millisecond, so it is done once a frame
-    // has been shown, in the time left before the next.
+    // has been shown, in the time left before the next; how often, `Trims` decides from what the last trims handed
+    // back.
     void ReturnFreedMemory() {
-        if (FramesSinceTrim < FramesBetweenTrims)
+        if (FramesSinceTrim < TrimSchedule::FramesBetweenTidies)
             return;
         FramesSinceTrim = 0;
         Atlas::DropUnusedPagesEverywhere();
         std::erase_if(Copies, [](const auto& copy) { return copy.first.expired(); });
+        if (!Trims.IsTrimDue())
+            return;
+        const std::int64_t before = ResidentBytes();
         malloc_trim(0);
+        Trims.Trimmed(before - ResidentBytes());
     }
 };
 
