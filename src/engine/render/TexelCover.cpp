@@ -82,13 +82,18 @@ void AddUpSums(TexelCover& cover, int first) {
         }
 }
 
-void CoverWhole(TexelCover& cover, const Bitmap& pixels) {
+// As the cover of a picture all clear.
+void CoverClear(TexelCover& cover, const Bitmap& pixels) {
     cover.Columns = (pixels.Width() + TexelCover::Block - 1) / TexelCover::Block;
     cover.Rows = (pixels.Height() + TexelCover::Block - 1) / TexelCover::Block;
     const auto blocks = static_cast<std::size_t>(cover.Columns * cover.Rows);
     cover.Shows.assign(blocks, 0);
     cover.Uniform.assign(blocks, std::nullopt);
     cover.Sums.assign(static_cast<std::size_t>((cover.Columns + 1) * (cover.Rows + 1)), 0);
+}
+
+void CoverWhole(TexelCover& cover, const Bitmap& pixels) {
+    CoverClear(cover, pixels);
     for (int row = 0; row < cover.Rows; ++row)
         CoverBlocks(cover, pixels, row, 0, cover.Columns);
     AddUpSums(cover, 0);
@@ -107,6 +112,18 @@ void CoverWritten(TexelCover& cover, const Bitmap& pixels, std::span<const Textu
         firstRow = std::min(firstRow, area.Top / Block);
     }
     AddUpSums(cover, firstRow);
+}
+
+// A page that started clear and still keeps where each of its writes went is covered from those alone: the rest of it
+// is the zeros it was made of, and mostly memory the system has not yet mapped in.
+void CoverFirst(TexelCover& cover, const Texture& source) {
+    const auto written = source.StartedClear() ? source.WrittenSince(0) : std::nullopt;
+    if (!written) {
+        CoverWhole(cover, source.Pixels());
+        return;
+    }
+    CoverClear(cover, source.Pixels());
+    CoverWritten(cover, source.Pixels(), *written);
 }
 
 }  // namespace
@@ -133,7 +150,7 @@ const TexelCover* TexelCovers::Of(const Texture* source, std::uint64_t anyWrites
     TexelCover& cover = _covers.emplace_back();
     cover.Source = source->weak_from_this();
     cover.Writes = anyWrites;
-    CoverWhole(cover, source->Pixels());
+    CoverFirst(cover, *source);
     return &cover;
 }
 

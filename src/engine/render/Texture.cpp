@@ -38,7 +38,11 @@ std::int64_t BytesOf(const Bitmap& bitmap) {
 
 }  // namespace
 
-Texture::Texture(Bitmap pixels) : _pixels(std::move(pixels)), _width(_pixels.Width()), _height(_pixels.Height()) {}
+Texture::Texture(Bitmap pixels, Start start)
+    : _pixels(std::move(pixels)),
+      _width(_pixels.Width()),
+      _height(_pixels.Height()),
+      _startedClear(start == Start::Clear) {}
 
 void Texture::HoldWritesFor(const std::shared_ptr<const PaintersInShares>& painters) const {
     if (std::ranges::find(_latePainters, painters) == _latePainters.end())
@@ -275,7 +279,7 @@ std::shared_ptr<Texture> Atlas::NewPage() const {
         return page.Pixels.Width() == _pageSize && page.Pixels.Height() == _pageSize;
     });
     if (spare == spares.end())
-        return std::make_shared<Texture>(Bitmap(_pageSize, _pageSize));
+        return std::make_shared<Texture>(Bitmap(_pageSize, _pageSize), Texture::Start::Clear);
     auto [pixels, written] = std::move(*spare);
     spares.erase(spare);
     // Cleared where it was written, as a page of fresh memory is clear, and quicker than mapping fresh memory in.
@@ -283,7 +287,7 @@ std::shared_ptr<Texture> Atlas::NewPage() const {
         pixels.Pixels().subspan(std::size_t(written.Begin) * std::size_t(_pageSize),
                                 std::size_t(written.End - written.Begin) * std::size_t(_pageSize));
     std::memset(static_cast<void*>(rows.data()), 0, rows.size_bytes());
-    return std::make_shared<Texture>(std::move(pixels));
+    return std::make_shared<Texture>(std::move(pixels), Texture::Start::Clear);
 }
 
 void Atlas::KeepSpare(const std::shared_ptr<Texture>& page) const {

@@ -39,11 +39,15 @@ public:
         Bitmap Pixels;
     };
 
-    explicit Texture(Bitmap pixels);
+    // Whether the pixels it is made from are all clear, as a new atlas page's are, so that whoever works something
+    // out from them need look only where they have been written since.
+    enum class Start : std::uint8_t { AsGiven, Clear };
+    explicit Texture(Bitmap pixels, Start start = Start::AsGiven);
 
     // Empty once let go.
     const Bitmap& Pixels() const { return _pixels; }
     bool HasPixels() const { return !_isReleased; }
+    bool StartedClear() const { return _startedClear; }
     int Width() const { return _width; }
     int Height() const { return _height; }
     // Where a write goes: over pixels that a frame may have drawn from, or into room that no region handed out
@@ -108,6 +112,7 @@ private:
     mutable Bitmap _pixels;
     int _width;
     int _height;
+    bool _startedClear;
     bool _isSealed = false;
     mutable bool _isReleased = false;
     mutable RowRange _changedRows;

@@ -92,10 +92,12 @@ TEST(TexelCoverTest, AnswersWhatTheTexelsOfEachBlockHold) {
     }
 }
 
-TEST(TexelCoverTest, KeptCoverBroughtUpToDateOverWritesIsTheOneMadeFresh) {
+// Three covers of one page after each few writes: one kept and brought up to date, one first made then from the writes
+// alone, as the page started clear, and one made whole from a copy of its texels.
+TEST(TexelCoverTest, KeptAndClearStartedCoversOverWritesAreTheOneMadeWhole) {
     Random random(11);
     for (const auto& [width, height] : {std::pair{512, 512}, std::pair{61, 38}}) {
-        const auto page = std::make_shared<Texture>(Bitmap(width, height));
+        const auto page = std::make_shared<Texture>(Bitmap(width, height), Texture::Start::Clear);
         TexelCovers kept;
         ASSERT_NE(kept.Of(page.get(), page->AnyWriteCount()), nullptr);
         for (int step = 0; step < 120; ++step) {
@@ -114,12 +116,16 @@ TEST(TexelCoverTest, KeptCoverBroughtUpToDateOverWritesIsTheOneMadeFresh) {
                     page->Write(random.Range(-pictureWidth, width), random.Range(-pictureHeight, height), picture,
                                 room);
             }
-            TexelCovers fresh;
+            TexelCovers clearStarted, whole;
+            const auto copy = std::make_shared<Texture>(page->Pixels());
             const TexelCover* keptCover = kept.Of(page.get(), page->AnyWriteCount());
-            const TexelCover* freshCover = fresh.Of(page.get(), page->AnyWriteCount());
+            const TexelCover* clearStartedCover = clearStarted.Of(page.get(), page->AnyWriteCount());
+            const TexelCover* wholeCover = whole.Of(copy.get(), copy->AnyWriteCount());
             ASSERT_NE(keptCover, nullptr);
-            ASSERT_NE(freshCover, nullptr);
-            ExpectSameCover(*keptCover, *freshCover, step);
+            ASSERT_NE(clearStartedCover, nullptr);
+            ASSERT_NE(wholeCover, nullptr);
+            ExpectSameCover(*keptCover, *wholeCover, step);
+            ExpectSameCover(*clearStartedCover, *wholeCover, step);
             if (HasFailure())
                 return;
         }
