@@ -699,15 +699,11 @@ bool ParallelRasterizer::IsReachedByFew(const PaintedList& list, const FrameDama
 }
 
 bool ParallelRasterizer::DrawUnderStillLayer(Bitmap& frame, const FrameStart& start, const FrameDamage& damage) {
-    const bool wasShown = _isStillLayerShown;
-    _isStillLayerShown = false;
     const FrameMemory::StillPart* still = _memory->StillAfterMoving();
-    // A frame that changes nothing, as one drawn again before the logos have moved, leaves the layer as it was, and
-    // the frame shown with it: painting the layer again cost sixteen frames of painting it whole and more.
-    if (!still && !damage.IsWhole && !damage.Shifted && damage.DamagedTiles == 0) {
-        _isStillLayerShown = wasShown;
+    // A frame that changes nothing, as one drawn again before the logos have moved, leaves the layer as it was:
+    // painting the layer again cost sixteen frames of painting it whole and more.
+    if (!still && !damage.IsWhole && !damage.Shifted && damage.DamagedTiles == 0)
         return false;
-    }
     if (!still) {
         _stillLayer->Forget();
         _stillFrom = -1;
@@ -756,13 +752,13 @@ bool ParallelRasterizer::DrawUnderStillLayer(Bitmap& frame, const FrameStart& st
     }
     if (!_stillLayer->IsWhole())
         return false;
-    // Laid over again where it was painted again, and everywhere over a frame that it did not lie over, and
-    // wherever the moving part shows through it; but for the stale tiles, which are painted with the whole list.
-    // The moving part is painted again where it changed, and under what is laid over again.
+    // Laid over again where it was painted again, and wherever the moving part shows through it; but for the stale
+    // tiles, which are painted with the whole list. The moving part is painted again where it changed, and under
+    // what is laid over again. Elsewhere the frame shown holds the whole painting of the last list, which the layer
+    // gives where neither part changed, so the first frame it lies over is laid together as the next ones are: laid
+    // over the whole frame, it took the calling thread 4 to 5 ms more in the frame of the layer's last step.
     const TileMask& stale = _stillLayer->Stale();
     TileMask refreshed = repainted;
-    if (!wasShown)
-        refreshed.Reset(width, height, true);
     TileMask redone = still->Moved;
     TileMask change = refreshed;
     for (std::size_t tile = 0; tile < refreshed.Tiles.size(); ++tile) {
@@ -791,7 +787,6 @@ bool ParallelRasterizer::DrawUnderStillLayer(Bitmap& frame, const FrameStart& st
         Paint(list, frame, staleDamage, kept, false);
     _lastChange = changeDamage.Bounds;
     ChangeBoxes(changeDamage, height, _lastChangeBoxes);
-    _isStillLayerShown = true;
     return true;
 }
 

@@ -167,9 +167,8 @@ private:
     PaintCount _underlayPaint;
     std::unique_ptr<FrameMemory> _memory;
     std::unique_ptr<Raster::StillLayer> _stillLayer;
-    // The first batch of the still part of the last list, and whether the last frame was laid over with it.
+    // The first batch of the still part of the last list.
     int _stillFrom = -1;
-    bool _isStillLayerShown = false;
     bool _isStillDeclined = false;
     // The frame painted under a scrolled list's clip with the batches before its content alone, as long as they
     // draw the same there.

@@ -321,6 +321,31 @@ TEST(StillLayerTest, TheMovingPartIsPaintedAgainOnlyWhereItsLogosDrift) {
     EXPECT_LT(boxedPixels * 4, boxPixels * 3);
 }
 
+// The frame that a layer is first laid over holds the whole painting of the last list already, so the moving part is
+// painted again there only where it moved and under the last step's tiles, as in the frames after it, not wherever
+// the still part lets it through.
+TEST(StillLayerTest, TheFirstFrameLaidOverPaintsTheMovingPartAgainOnlyWhereItMoved) {
+    const Art art(Logo(48));
+    const Viewport size{211, 375};
+    Painters painters;
+    Page page;
+    std::vector<std::int64_t> repainted;
+    for (int frame = 0; frame < 30; ++frame) {
+        page.Drift(0.02f);
+        DrawList list(size);
+        DrawPage(list, page, *art.Tiles, art.Glyphs);
+        ASSERT_TRUE(painters.DrawWhole(list)) << "frame " << frame;
+        if (painters.LastLaidOver == 2) {
+            EXPECT_EQ(painters.One.LastPaint().RepaintedPixels, painters.Four.LastPaint().RepaintedPixels);
+            repainted.push_back(painters.One.LastPaint().RepaintedPixels);
+        }
+    }
+    // The logos drift alike in every frame, and the last step holds a sixteenth of the tiles: laid over the whole
+    // frame, the first painted the moving part again in twice the pixels of the next.
+    ASSERT_GE(repainted.size(), 2);
+    EXPECT_LT(repainted[0] * 4, repainted[1] * 5);
+}
+
 // Two opaque bars over a drifting backdrop leave a slit of four rows between them, all of them in one band of tiles:
 // the backdrop is painted again in the slit's pixels alone, not in all the band's, and every frame is still the whole
 // painting.
