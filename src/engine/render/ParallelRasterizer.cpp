@@ -196,7 +196,8 @@ struct ParallelRasterizer::Crew {
         for (const StillLayer::Pass& pass : Passes) {
             kept.Start.Pixels = pass.From;
             Recording = pass.Notes ? &(*pass.Notes)[static_cast<std::size_t>(share)] : nullptr;
-            DrawShare(List, *pass.Target, rows, *Damage, count, kept, !pass.Notes && PairsPixels());
+            DrawShare(List, *pass.Target, rows, pass.Damage ? *pass.Damage : *Damage, count, kept,
+                      !pass.Notes && PairsPixels());
             Recording = nullptr;
             if (pass.Then)
                 pass.Then(rows);
@@ -683,16 +684,18 @@ void ParallelRasterizer::HandToCrew(const PaintedList& list, const FrameDamage& 
 bool ParallelRasterizer::IsReachedByFew(const PaintedList& list, const FrameDamage& damage) const {
     if (list.Runs.empty())
         return false;
-    // A batch's runs follow the batch before's.
-    std::size_t runs = 0;
+    // A batch's runs follow the batch before's; a list of the last batches, as a still layer's, starts at its first.
+    std::size_t first = 0, runs = 0;
     if (!list.Batches.empty()) {
         const PaintBatch& last = list.Batches.back();
+        first = static_cast<std::size_t>(list.Batches.front().FirstRun);
         runs =
             static_cast<std::size_t>(last.FirstRun) +
             static_cast<std::size_t>((last.IndexCount / 3 + PaintedList::RunTriangles - 1) / PaintedList::RunTriangles);
     }
+    runs = std::min(runs, list.Runs.size());
     int reaching = 0;
-    for (const DrawList::PixelRect& run : list.Runs.first(std::min(runs, list.Runs.size())))
+    for (const DrawList::PixelRect& run : list.Runs.subspan(std::min(first, runs), runs - std::min(first, runs)))
         if (!damage.Misses(run) && (reaching += PaintedList::RunTriangles) > FewTriangles)
             return false;
     return true;
@@ -737,9 +740,14 @@ bool ParallelRasterizer::DrawUnderStillLayer(Bitmap& frame, const FrameStart& st
     upper.Batches = list.Batches.subspan(static_cast<std::size_t>(still->FirstBatch));
     TileMask repainted;
     // A layer's steps are painted by the painters, as a frame is: over black, over white and once more noting its
-    // blends pixel by pixel with the one-pixel loops, they took the calling thread alone as long as the frame.
+    // blends pixel by pixel with the one-pixel loops, they took the calling thread alone as long as the frame. So is
+    // its sample, the one handing out that notes nothing, which the shop's cards made 4 to 6 ms of the calling
+    // thread a step; but a sample that few triangles reach, as a popup's dimmer's over a moving page, turned down
+    // after it, wakes no painter.
     const auto paintLayer = [this](const PaintedList& layer, std::span<const DrawList::PixelRect> boxes,
                                    const FrameDamage& damage, std::span<const StillLayer::Pass> passes) {
+        if (std::ranges::none_of(passes, &StillLayer::Pass::Notes) && IsReachedByFew(layer, damage))
+            return StillLayer::PaintAlone(layer, boxes, damage, passes);
         HandToCrew(layer, damage, {}, nullptr, 0, *passes.front().Target, false, boxes, passes);
     };
     _stillLayer->Paint(upper, std::span(_memory->BatchBoxes()).subspan(static_cast<std::size_t>(still->FirstBatch)),

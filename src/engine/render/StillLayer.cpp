@@ -17,23 +17,24 @@ static_assert(RowShare::BandRows == TileSize, "a share of the painters' rows hol
 
 // Paints a layer's steps on the calling thread alone.
 const StillLayer::Painters& OneThread() {
-    static const StillLayer::Painters painters = [](const PaintedList& list, std::span<const DrawList::PixelRect> boxes,
-                                                    const FrameDamage& damage,
-                                                    std::span<const StillLayer::Pass> passes) {
-        for (const StillLayer::Pass& pass : passes) {
-            PaintCount count;
-            Recording = pass.Notes ? &pass.Notes->front() : nullptr;
-            DrawShare(list, *pass.Target, {}, damage, count, Keeping{.Boxes = boxes, .Start = {.Pixels = pass.From}},
-                      !pass.Notes && PairsPixels());
-            Recording = nullptr;
-            if (pass.Then)
-                pass.Then({});
-        }
-    };
+    static const StillLayer::Painters painters = &StillLayer::PaintAlone;
     return painters;
 }
 
 }  // namespace
+
+void StillLayer::PaintAlone(const PaintedList& list, std::span<const DrawList::PixelRect> boxes,
+                            const FrameDamage& damage, std::span<const Pass> passes) {
+    for (const Pass& pass : passes) {
+        PaintCount count;
+        Recording = pass.Notes ? &pass.Notes->front() : nullptr;
+        DrawShare(list, *pass.Target, {}, pass.Damage ? *pass.Damage : damage, count,
+                  Keeping{.Boxes = boxes, .Start = {.Pixels = pass.From}}, !pass.Notes && PairsPixels());
+        Recording = nullptr;
+        if (pass.Then)
+            pass.Then({});
+    }
+}
 
 void StillLayer::Paint(const PaintedList& still, std::span<const DrawList::PixelRect> boxes, int firstBatch,
                        int batchCount, int width, int height, const TileMask& changed, TileMask& repainted,
@@ -59,6 +60,7 @@ void StillLayer::Paint(const PaintedList& still, std::span<const DrawList::Pixel
         _steps = 0;
         _step = 0;
         _isSampleJudged = false;
+        _isSampleNoted = false;
         _isWorthKeeping = true;
         _firstBatch = firstBatch;
         _batchCount = batchCount;
@@ -83,11 +85,23 @@ void StillLayer::Paint(const PaintedList& still, std::span<const DrawList::Pixel
                              static_cast<std::uint8_t>(~repainted.Tiles[tile]);
         _painted.Tiles[tile] |= repainted.Tiles[tile];
     }
+    // Past some share of the blends noted for the whole layer, judged on those of the sample once they are all
+    // noted, it is not worth painting the rest.
+    const auto judgeNoted = [&] {
+        if (_isSampleNoted || !_isSampleJudged || _unnoted.Count() > 0)
+            return;
+        _isSampleNoted = true;
+        if (_isWorthKeeping)
+            _isWorthKeeping =
+                static_cast<float>(_steps) * static_cast<float>(_painted.Tiles.size()) <=
+                MostStepsAPixel * static_cast<float>(_kinds.size()) * static_cast<float>(_painted.Count());
+    };
     const auto noteUnnoted = [&] {
         const TileMask tiles = Unnoted(repainted);
         _unnoted.Reset(width, height);
         if (tiles.Count() > 0)
             NoteSteps(still, boxes, tiles, paint);
+        judgeNoted();
     };
     if (repainted.Count() == 0) {
         // A frame of fewer bands than the sample's is whole before it is judged.
@@ -96,39 +110,32 @@ void StillLayer::Paint(const PaintedList& still, std::span<const DrawList::Pixel
         return;
     }
     const bool judges = isBuilding && !_isSampleJudged && _step >= PaintingSteps / SampledBands;
+    const bool samples = isBuilding && !_isSampleJudged && (judges || !IsWhole());
+    if (!samples) {
+        // Past the sample a step's blends are noted as it is painted, in the same handing out, and with them a part
+        // of the sample's.
+        const TileMask sample = SampleToNote(repainted);
+        PaintTiles(still, boxes, repainted, paint, &sample);
+        judgeNoted();
+        return;
+    }
     // The blends of the sample are noted once it is found worth it: a layer turned down after it would have noted
     // them for nothing, and under a dimmer that is every pixel of the sample.
-    const bool defers = isBuilding && !_isSampleJudged && !judges && !IsWhole();
-    // Past the sample a step's blends are noted as it is painted, in the same handing out.
-    if (!judges && !defers && Unnoted(repainted).Tiles == repainted.Tiles) {
-        _unnoted.Reset(width, height);
-        PaintTiles(still, boxes, repainted, paint, true);
+    PaintTiles(still, boxes, repainted, paint, nullptr);
+    for (std::size_t tile = 0; tile < repainted.Tiles.size(); ++tile)
+        _unnoted.Tiles[tile] |= repainted.Tiles[tile];
+    if (!judges)
         return;
-    }
-    // The sample is painted on the calling thread, so that a popup's dimmer over a moving page, turned down after
-    // it, wakes no painter for it.
-    PaintTiles(still, boxes, repainted, judges || defers ? OneThread() : paint, false);
-    // Past some share of the sampled tiles that let something through, as a dimmer's do, or of blends noted in
-    // them for the whole layer, it is not worth painting the rest.
-    const auto share = [&](float part) { return part * static_cast<float>(_painted.Count()); };
-    if (judges) {
-        _isSampleJudged = true;
-        int seen = 0;
-        for (std::size_t tile = 0; tile < _painted.Tiles.size(); ++tile)
-            seen += _painted.Tiles[tile] & _seenThrough.Tiles[tile];
-        _isWorthKeeping = static_cast<float>(seen) <= share(MostSeenThroughTiles);
-        if (!_isWorthKeeping)
-            return;
-    }
-    if (defers) {
-        for (std::size_t tile = 0; tile < repainted.Tiles.size(); ++tile)
-            _unnoted.Tiles[tile] |= repainted.Tiles[tile];
-        return;
-    }
-    noteUnnoted();
-    if (judges && _isWorthKeeping)
-        _isWorthKeeping = static_cast<float>(_steps) * static_cast<float>(_painted.Tiles.size()) <=
-                          share(MostStepsAPixel * static_cast<float>(_kinds.size()));
+    // Past some share of the sampled tiles that let something through, as a dimmer's do, it is not worth painting
+    // the rest.
+    _isSampleJudged = true;
+    int seen = 0;
+    for (std::size_t tile = 0; tile < _painted.Tiles.size(); ++tile)
+        seen += _painted.Tiles[tile] & _seenThrough.Tiles[tile];
+    _isWorthKeeping = static_cast<float>(seen) <= MostSeenThroughTiles * static_cast<float>(_painted.Count());
+    // A frame of as few bands as the sample's is whole with it.
+    if (_isWorthKeeping && IsWhole())
+        noteUnnoted();
 }
 
 void StillLayer::Forget() {
@@ -164,10 +171,37 @@ TileMask StillLayer::StepTiles(int step) const {
     return tiles;
 }
 
+TileMask StillLayer::SampleToNote(const TileMask& repainted) {
+    TileMask tiles;
+    tiles.Reset(_overBlack.Width(), _overBlack.Height());
+    // This step's place past the sample; the stale tiles painted again once the layer is whole come after the last.
+    const int order = _step - 1 - PaintingSteps / SampledBands;
+    const bool takesAll = IsWhole() || order + 1 >= SampleNotingSteps;
+    // A run of each band, as each band is one share's: whole bands gave the step that noted them a share of some
+    // 3 ms alone.
+    const int first = order * tiles.Columns / SampleNotingSteps, end = (order + 1) * tiles.Columns / SampleNotingSteps;
+    for (int band = 0; band < tiles.Bands; ++band)
+        for (int column = 0; column < tiles.Columns; ++column) {
+            const auto tile = static_cast<std::size_t>(band * tiles.Columns + column);
+            _unnoted.Tiles[tile] &= static_cast<std::uint8_t>(~(_stale.Tiles[tile] | repainted.Tiles[tile]));
+            if (!_unnoted.Tiles[tile] || !(takesAll || (column >= first && column < end)))
+                continue;
+            tiles.Tiles[tile] = 1;
+            _unnoted.Tiles[tile] = 0;
+        }
+    return tiles;
+}
+
 void StillLayer::PaintTiles(const PaintedList& still, std::span<const DrawList::PixelRect> boxes, const TileMask& tiles,
-                            const Painters& painters, bool notes) {
-    FrameDamage damage;
+                            const Painters& painters, const TileMask* noted) {
+    FrameDamage damage, notedDamage;
     tiles.ToDamage(_overBlack.Width(), _overBlack.Height(), damage);
+    if (noted) {
+        TileMask both = tiles;
+        for (std::size_t tile = 0; tile < both.Tiles.size(); ++tile)
+            both.Tiles[tile] |= noted->Tiles[tile];
+        both.ToDamage(_overBlack.Width(), _overBlack.Height(), notedDamage);
+    }
     // Sorted afresh, the tiles let go of the steps noted in them.
     for (std::size_t tile = 0; tile < tiles.Tiles.size(); ++tile)
         if (tiles.Tiles[tile]) {
@@ -180,11 +214,14 @@ void StillLayer::PaintTiles(const PaintedList& still, std::span<const DrawList::
     std::vector<BlendRecorder> recorders{Recorder(left)};
     std::atomic<std::size_t> kept = 0;
     const std::array<Pass, 3> passes{
-        Pass{.From = &_clearBlack, .Target = &_overBlack},
-        Pass{.From = &_clearWhite, .Target = &_overWhite, .Then = [&](const RowShare& rows) { Classify(tiles, rows); }},
+        Pass{.From = &_clearBlack, .Target = &_overBlack, .Damage = &damage},
+        Pass{.From = &_clearWhite,
+             .Target = &_overWhite,
+             .Damage = &damage,
+             .Then = [&](const RowShare& rows) { Classify(tiles, rows); }},
         Pass{.From = &_clearWhite, .Target = &_overWhite, .Notes = &recorders, .Then = Keeper(recorders, kept)}};
-    painters(still, boxes, damage, std::span(passes).first(notes ? 3 : 2));
-    if (notes)
+    painters(still, boxes, noted ? notedDamage : damage, std::span(passes).first(noted ? 3 : 2));
+    if (noted)
         TakeNotes(recorders, kept);
 }
 

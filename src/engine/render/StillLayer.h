@@ -18,11 +18,13 @@
 
 namespace Engine::Raster {
 
-// One of the paintings of a still layer's step: the list from `From` into `Target`, noting its blends where `Notes` is
-// given, then `Then` on the rows just painted, before the next painting of those rows.
+// One of the paintings of a still layer's step: the list from `From` into `Target`, where `Damage` says if given and
+// else where the handing out's damage does, noting its blends where `Notes` is given, then `Then` on the rows just
+// painted, before the next painting of those rows. A painting's own damage lies within the handing out's.
 struct StillLayerPass {
     const Bitmap* From = nullptr;
     Bitmap* Target = nullptr;
+    const FrameDamage* Damage = nullptr;
     // Recorders like the one it holds, as many as the painters like, each noting the blends of some of the rows,
     // handed back in it.
     std::vector<BlendRecorder>* Notes = nullptr;
@@ -38,9 +40,12 @@ public:
     using Pass = StillLayerPass;
     // Paints `list` where `damage` says, each batch where its box in `boxes` reaches the damage, once for each of
     // `passes`, as a frame is painted: each share of the rows goes through the passes in order. The frame's painters
-    // paint a layer's steps between them; without them, the calling thread paints them alone.
+    // paint a layer's steps between them, but for a sample that few triangles reach, as a popup's dimmer's over a
+    // moving page, which the calling thread paints alone as `PaintAlone` does; without them, it paints them all.
     using Painters = std::function<void(const PaintedList& list, std::span<const DrawList::PixelRect> boxes,
                                         const FrameDamage& damage, std::span<const Pass> passes)>;
+    static void PaintAlone(const PaintedList& list, std::span<const DrawList::PixelRect> boxes,
+                           const FrameDamage& damage, std::span<const Pass> passes);
 
     // Whether it holds a list's batches from `firstBatch` on, out of `batchCount`, at the given size.
     bool Holds(int firstBatch, int batchCount, int width, int height) const {
@@ -77,9 +82,12 @@ public:
     // whole, and wasted on the popups whose still part lasts a frame or two. So a new layer is painted in this many
     // steps, a frame each, each as many of its tiles; its first steps paint a band in every `SampledBands`, spread
     // over the frame, which tells whether the rest is worth painting, and each of the others a run of every other
-    // band.
+    // band. The sample's blends are noted with the first `SampleNotingSteps` of the others, a run of each of its
+    // bands with each: noted all at once in the step that judges it, they made that step's frame the slowest of
+    // the layer, 9 to 15 ms on the shop's page.
     static constexpr int PaintingSteps = 16;
     static constexpr int SampledBands = 8;
+    static constexpr int SampleNotingSteps = 7;
     // Where the moving part is to be painted again in the tiles of `redone`: in each row, the pixels that show it.
     // A pixel that the layer covers keeps what the frame before showed there, which is what the layer covers it with
     // but in the stale tiles and in those painted into the layer again, where it is laid over whole. It holds until
@@ -120,10 +128,16 @@ private:
 
     // The tiles of the given step.
     TileMask StepTiles(int step) const;
-    // Paints the layer over black and over white in `tiles` and sorts their pixels, then, with `notes`, paints it
-    // once more over anything in them, noting its blends into the pixels seen through, all in one handing out.
+    // Paints the layer over black and over white in `tiles` and sorts their pixels, then, with `noted`, paints it
+    // once more over anything in them and in the tiles of `noted`, painted and sorted before, noting its blends into
+    // the pixels seen through, all in one handing out.
     void PaintTiles(const PaintedList& still, std::span<const DrawList::PixelRect> boxes, const TileMask& tiles,
-                    const Painters& painters, bool notes);
+                    const Painters& painters, const TileMask* noted);
+    // The tiles of the sample whose blends are to be noted with this step, past the sample, painting `repainted`:
+    // a run of each of its bands, or all that are left with the last of `SampleNotingSteps` or once the layer is
+    // whole. They are no longer left to note, nor are those painted again, nor those gone stale, which are noted
+    // when they are painted again.
+    TileMask SampleToNote(const TileMask& repainted);
     // Sorts the pixels of the tiles of `changed` in the given rows.
     void Classify(const TileMask& changed, const RowShare& rows);
     void FindBelowRuns(int band);
@@ -164,6 +178,8 @@ private:
     // The tiles of the sample painted before it was judged, whose blends are yet to be noted.
     TileMask _unnoted;
     int _step = 0;
+    // Whether the sample's blends are all noted, and so judged.
+    bool _isSampleNoted = false;
     // The band of tiles, of every `PaintingSteps`, whose stale tiles are painted again this frame.
     int _staleTurn = 0;
     bool _isSampleJudged = false;

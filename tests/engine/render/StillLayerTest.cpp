@@ -182,7 +182,7 @@ Raster::StillLayer::Painters SharesInTurn(int shares, std::function<void(std::si
             for (const Raster::StillLayer::Pass& pass : passes) {
                 PaintCount count;
                 Raster::Recording = pass.Notes ? &(*pass.Notes)[static_cast<std::size_t>(share)] : nullptr;
-                Raster::DrawShare(layer, *pass.Target, rows, damage, count,
+                Raster::DrawShare(layer, *pass.Target, rows, pass.Damage ? *pass.Damage : damage, count,
                                   Raster::Keeping{.Boxes = boxes, .Start = {.Pixels = pass.From}}, false);
                 Raster::Recording = nullptr;
                 if (pass.Then)
@@ -482,7 +482,8 @@ TEST(StillLayerTest, StaleTilesArePaintedAgainABandInEverySixteenAFrame) {
 // Past its sample, each step of a layer is handed to the painters whole, its paintings over black and over white and
 // the one that notes its blends in one handing out, and every share of the rows has its like part of it: steps of
 // whole bands, one in sixteen, gave seven painters' twenty-one shares of the shop's 60 bands a band each or none, and
-// left the paintings over black and over white to the calling thread.
+// left the paintings over black and over white to the calling thread. The sample's blends are noted with the steps
+// after it, a part with each, not in a handing out of their own with the step that judges it.
 TEST(StillLayerTest, EachStepPastTheSampleIsOneHandingOutDealtOverEveryShare) {
     const Art art;
     const ComparedPage compared(art, {540, 960});
@@ -507,20 +508,27 @@ TEST(StillLayerTest, EachStepPastTheSampleIsOneHandingOutDealtOverEveryShare) {
         compared.Paint(layer, none, repainted, painters);
     ASSERT_TRUE(layer.IsWorthKeeping());
     ASSERT_EQ(steps, Raster::StillLayer::PaintingSteps);
-    // The sample's two steps are painted on the calling thread, and their blends noted by the painters once it is
-    // judged worth it, with the second.
-    ASSERT_EQ(handOuts.size(), 1 + Raster::StillLayer::PaintingSteps - 2);
-    EXPECT_EQ(handOuts.front().Paintings, 1);
-    for (std::size_t step = 1; step < handOuts.size(); ++step) {
+    // The sample's two steps are painted over black and over white, and their blends noted with the seven steps after
+    // them, which paint more pixels than the others for it.
+    ASSERT_EQ(handOuts.size(), Raster::StillLayer::PaintingSteps);
+    EXPECT_EQ(handOuts[0].Paintings, 2);
+    EXPECT_EQ(handOuts[1].Paintings, 2);
+    const auto pixels = [&](std::size_t step) {
+        std::int64_t all = 0;
+        for (const std::int64_t painted : handOuts[step].Pixels)
+            all += painted;
+        return all;
+    };
+    for (std::size_t step = 2; step < 2 + Raster::StillLayer::SampleNotingSteps; ++step)
+        for (std::size_t after = 2 + Raster::StillLayer::SampleNotingSteps; after < handOuts.size(); ++after)
+            EXPECT_GT(pixels(step), pixels(after)) << "steps " << step + 1 << " and " << after + 1;
+    for (std::size_t step = 2; step < handOuts.size(); ++step) {
         SCOPED_TRACE(step + 1);
         const HandOut& handOut = handOuts[step];
         EXPECT_EQ(handOut.Paintings, 3);
         const auto [fewest, most] = std::ranges::minmax(handOut.Pixels);
-        std::int64_t all = 0;
-        for (const std::int64_t pixels : handOut.Pixels)
-            all += pixels;
         EXPECT_GT(fewest, 0);
-        EXPECT_LT(most * Shares, 3 * all);
+        EXPECT_LT(most * Shares, 3 * pixels(step));
     }
 }
 
