@@ -549,9 +549,7 @@ void FrameMemory::BeginUnder() {
     _isMatchingUnder = true;
 }
 
-bool FrameMemory::TakeUnderAsShownAgain() {
-    if (_watched)
-        return false;
+bool FrameMemory::IsUnderShownAgain() const {
     // The tiles that the last list's panels hid: what lies under them is painted again wherever it shows now.
     TileMask hiddenBefore;
     hiddenBefore.Reset(_now.Output.OutputWidth, _now.Output.OutputHeight);
@@ -563,14 +561,20 @@ bool FrameMemory::TakeUnderAsShownAgain() {
         ++shown;
         shownBefore += hiddenBefore.Tiles[tile] == 0;
     }
-    const auto total = static_cast<float>(_tiles.Tiles.size());
     const bool isMostlyBack = !_last.HasOverlay || shown - shownBefore >= shownBefore;
-    if (!isMostlyBack || static_cast<float>(shownBefore) > MostShownAlikeUnder * total ||
-        static_cast<float>(shown) > MostDamagedShare * total)
+    return isMostlyBack &&
+           static_cast<float>(shownBefore) <= MostShownAlikeUnder * static_cast<float>(_tiles.Tiles.size());
+}
+
+bool FrameMemory::TakeUnderAsShownAgain() {
+    if (_watched || !IsUnderShownAgain())
         return false;
+    int shown = 0;
     for (std::uint8_t& tile : _tiles.Tiles)
-        if (tile != HiddenTile)
+        if (tile != HiddenTile) {
             tile = 1;
+            ++shown;
+        }
     _damagedTiles = shown;
     return true;
 }
@@ -628,6 +632,14 @@ bool FrameMemory::MatchAll() {
             nowPart = &part;
             break;
         }
+    }
+    // A scrolled list of the page that comes back from under a shrinking panel comes back with the rest of it, and
+    // is taken as changed where it shows along with the page, instead of the page being matched round it.
+    if (nowPart && _underEnd && FirstTriangle(_last, beforePart->EndBatch) <= _underEnd->Before &&
+        FirstTriangle(_now, nowPart->EndBatch) <= _underEnd->Now) {
+        BeginUnder();
+        if (IsUnderShownAgain())
+            nowPart = nullptr;
     }
     if (!nowPart)
         return MatchAround(0, _last.TriangleCount(), 0, _now.TriangleCount());

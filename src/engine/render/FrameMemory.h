@@ -266,10 +266,13 @@ private:
     // thousands of the page's triangles, each to be matched, where nearly every tile that shows of the page is
     // painted again anyway, as the last list's panels hid it or the last list had no overlay. There, every tile
     // that shows under the overlay is taken as changed instead, and true; false, and nothing taken, where fewer tiles
-    // come back than showed in the last list as well, where those are more than `MostShownAlikeUnder` of all, or
-    // where what shows is past `MostDamagedShare`.
+    // come back than showed in the last list as well, or where those are more than `MostShownAlikeUnder` of all.
+    // Past `MostDamagedShare` the frame is then painted whole, as the popup that shrinks over it is in any case: the
+    // reveal at half its size brings back half the page, and the page painted again whole costs less than matching
+    // it. `IsUnderShownAgain` is the test alone, once the panels' tiles are flagged.
     bool TakeUnderAsShownAgain();
-    static constexpr float MostShownAlikeUnder = 0.15f;
+    bool IsUnderShownAgain() const;
+    static constexpr float MostShownAlikeUnder = 1.0f / 3;
     bool EndUnder();
     // The content of a scrolled list, batch by batch as rows come into view and go, and triangle by triangle in a
     // pair of batches that draw alike.

@@ -283,20 +283,35 @@ TEST(UnderlayTest, APopupsManyLettersScalingVisitOnlyTheTilesNotYetDamaged) {
 
 // As a reveal shrinks off the page it hid, the page comes back from under its backdrop thousands of triangles at a
 // time, where nearly every tile that shows of it is painted again anyway: what shows is taken as changed, without
-// matching the page's triangles one by one. Under a panel that stands over nearly all of the page, the little that
-// shows is matched all the same, and a badge that changes there damages only its own tiles.
+// matching the page's triangles one by one, also once the panel is too small to hide anything and the whole page
+// shows, and also where the page holds a scrolled list, which comes back with it. Under a panel that stands over
+// nearly all of the page, the little that shows is matched all the same, and a badge that changes there damages
+// only its own tiles.
 TEST(UnderlayTest, ARevealShrinkingOffThePageTakesWhatShowsAsChangedWithoutMatchingIt) {
     constexpr int Rows = 14, Columns = 8;
     Color badge{0.9f, 0.3f, 0.2f, 1};
-    const auto frameOf = [&](float scale, const Rect& panel) {
+    const auto frameOf = [&](float scale, const Rect& panel, bool hasScrolled) {
         DrawList list(Viewport{540, 960});
         list.AddRect({-540, -960, 1080, 1920}, Color::FromHex(0x1c1838));
-        for (int row = 0; row < Rows; ++row)
-            for (int column = 0; column < Columns; ++column)
-                list.AddRoundedRect(
-                    {-520.0f + 130 * static_cast<float>(column), 820.0f - 130 * static_cast<float>(row), 110, 110}, 18,
-                    Color{0.1f * static_cast<float>(column), 0.5f, 0.9f, 1},
-                    Color{0.2f, 0.05f * static_cast<float>(row), 0.6f, 1});
+        const auto cards = [&](int from, int to) {
+            for (int row = from; row < to; ++row)
+                for (int column = 0; column < Columns; ++column)
+                    list.AddRoundedRect(
+                        {-520.0f + 130 * static_cast<float>(column), 820.0f - 130 * static_cast<float>(row), 110, 110},
+                        18, Color{0.1f * static_cast<float>(column), 0.5f, 0.9f, 1},
+                        Color{0.2f, 0.05f * static_cast<float>(row), 0.6f, 1});
+        };
+        cards(0, 4);
+        if (hasScrolled) {
+            list.PushClip({-540, -480, 1080, 780});
+            list.BeginScrolled(&badge, 0, 0);
+        }
+        cards(4, 10);
+        if (hasScrolled) {
+            list.EndScrolled();
+            list.PopClip();
+        }
+        cards(10, Rows);
         list.AddRect({500, 920, 40, 40}, badge);
         if (scale <= 0)
             return list;
@@ -307,28 +322,32 @@ TEST(UnderlayTest, ARevealShrinkingOffThePageTakesWhatShowsAsChangedWithoutMatch
         list.SetTransform({});
         return list;
     };
-    ParallelRasterizer one(1), four(4);
-    FrameMemory memory;
-    const auto drawn = [&](const DrawList& list, const char* what) {
-        const Bitmap expected = Rasterize(list);
-        for (ParallelRasterizer* painters : {&one, &four})
-            EXPECT_TRUE(std::ranges::equal(painters->Draw(list).Pixels(), expected.Pixels())) << what;
-        return memory.Compare(list).DamagedTiles;
-    };
-    const Rect backdrop{-540, -960, 1080, 1920};
-    for (const float scale : {0.0f, 1.0f, 1.0f, 0.98f, 0.85f, 0.49f, 0.0f}) {
-        drawn(frameOf(scale, backdrop), "the reveal");
-        // The page's cards are some sixty triangles each; the dimmer and the backdrop a few.
-        if (scale == 0.98f || scale == 0.85f) {
-            EXPECT_LT(memory.VisitedTriangles(), 100) << "at scale " << scale;
+    for (const bool hasScrolled : {false, true}) {
+        ParallelRasterizer one(1), four(4);
+        FrameMemory memory;
+        const auto drawn = [&](const DrawList& list, const char* what) {
+            const Bitmap expected = Rasterize(list);
+            for (ParallelRasterizer* painters : {&one, &four})
+                EXPECT_TRUE(std::ranges::equal(painters->Draw(list).Pixels(), expected.Pixels()))
+                    << what << (hasScrolled ? ", with a scrolled list" : "");
+            return memory.Compare(list).DamagedTiles;
+        };
+        const Rect backdrop{-540, -960, 1080, 1920};
+        for (const float scale : {0.0f, 1.0f, 1.0f, 0.98f, 0.85f, 0.49f, 0.0f}) {
+            drawn(frameOf(scale, backdrop, hasScrolled), "the reveal");
+            // The page's cards are some sixty triangles each; the dimmer and the backdrop a few.
+            if (scale == 0.98f || scale == 0.85f || scale == 0.49f) {
+                EXPECT_LT(memory.VisitedTriangles(), 100)
+                    << "at scale " << scale << (hasScrolled ? ", with a scrolled list" : "");
+            }
         }
-    }
-    const Rect panel{-536, -956, 1072, 1912};
-    for (int frame = 0; frame < 5; ++frame) {
-        badge.G = 0.1f * static_cast<float>(frame);
-        const int damaged = drawn(frameOf(1, panel), "the panel");
-        if (frame > 1) {
-            EXPECT_LE(damaged, 9) << "frame " << frame << ": only the badge's tiles, round its corner";
+        const Rect panel{-536, -956, 1072, 1912};
+        for (int frame = 0; frame < 5; ++frame) {
+            badge.G = 0.1f * static_cast<float>(frame);
+            const int damaged = drawn(frameOf(1, panel, hasScrolled), "the panel");
+            if (frame > 1) {
+                EXPECT_LE(damaged, 9) << "frame " << frame << ": only the badge's tiles, round its corner";
+            }
         }
     }
 }
