@@ -508,7 +508,7 @@ void ParallelRasterizer::Paint(const PaintedList& list, Bitmap& target, const Fr
     HandToCrew(list, damage, kept.Start, kept.Copy, kept.CopyAfter, target, mayPaintAgain);
 }
 
-FrameStart ParallelRasterizer::PaintUnderlay(const Bitmap& shown, const DrawList& list) {
+FrameStart ParallelRasterizer::PaintUnderlay(const Bitmap& shown, const DrawList& list, const FrameDamage& damage) {
     const FrameMemory::Underlay* under = _memory->UnderOverlay();
     const bool wasKept = _underlay->IsKept, wasDimmedKept = _underlay->IsDimmedKept;
     _underlay->IsKept = false;
@@ -533,6 +533,10 @@ FrameStart ParallelRasterizer::PaintUnderlay(const Bitmap& shown, const DrawList
             (redone.Tiles[tile] | _underlay->Hidden.Tiles[tile]) & static_cast<std::uint8_t>(!hidden.Tiles[tile]);
         _underlay->Hidden.Tiles[tile] = hidden.Tiles[tile];
     }
+    // Painted again everywhere under a frame painted whole, as where a reveal shrinks off the page at half its size:
+    // the frame paints it in the same pass instead, and keeps it as it goes.
+    if (damage.IsWhole && redone.Count() == static_cast<int>(redone.Tiles.size()))
+        return {};
     redone.ToDamage(shown.Width(), shown.Height(), _underlay->Damage);
     PaintCount count;
     std::swap(count, _painted);
@@ -585,7 +589,7 @@ const Bitmap& ParallelRasterizer::Draw(const DrawList& list) {
     const std::optional<int> overlayFrom = list.FirstOverlayBatch();
     _underlayPaint = {};
     // Taken before a scrolled list's content moves in the frame shown.
-    const FrameStart underlay = PaintUnderlay(frame, list);
+    const FrameStart underlay = PaintUnderlay(frame, list, compared);
     const FrameDamage& damage = MoveScrolled(frame, compared);
     _lastChange = damage.IsWhole ? std::nullopt : std::optional(damage.Bounds);
     _lastChangeBoxes.clear();

@@ -127,8 +127,8 @@ private:
     bool IsReachedByFew(const PaintedList& list, const FrameDamage& damage) const;
     // Brings the frame kept of what lies under the list's overlay up to date where that changed, taking it from the
     // frame shown where the last list had no overlay, and returns where the frame is to start from; none where
-    // nothing is kept that holds.
-    Raster::FrameStart PaintUnderlay(const Bitmap& shown, const DrawList& list);
+    // nothing is kept that holds, or where the frame, painted whole, is to paint it all again and keep it.
+    Raster::FrameStart PaintUnderlay(const Bitmap& shown, const DrawList& list, const FrameDamage& damage);
     // Brings the frame kept of the page with the overlay's dimmer over it up to date, where the page was painted
     // again or, where the dimmer is new or changed, whole, and returns it as the start; none where the overlay has
     // no dimmer apart from what lies over it. `wasKept` where the last frame kept it over the same page.

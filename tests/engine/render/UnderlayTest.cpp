@@ -332,21 +332,30 @@ TEST(UnderlayTest, ARevealShrinkingOffThePageTakesWhatShowsAsChangedWithoutMatch
                     << what << (hasScrolled ? ", with a scrolled list" : "");
             return memory.Compare(list).DamagedTiles;
         };
+        // Two reveals one after the other, the badge changing under the second.
         const Rect backdrop{-540, -960, 1080, 1920};
-        for (const float scale : {0.0f, 1.0f, 1.0f, 0.98f, 0.85f, 0.49f, 0.0f}) {
+        int frame = 0;
+        for (const float scale : {0.0f, 1.0f, 1.0f, 0.98f, 0.85f, 0.49f, 1.0f, 1.0f, 0.98f, 0.85f, 0.49f, 0.0f}) {
+            badge.B = frame++ == 7 ? 0.8f : badge.B;
             drawn(frameOf(scale, backdrop, hasScrolled), "the reveal");
+            const std::string where =
+                "at scale " + std::to_string(scale) + (hasScrolled ? ", with a scrolled list" : "");
             // The page's cards are some sixty triangles each; the dimmer and the backdrop a few.
             if (scale == 0.98f || scale == 0.85f || scale == 0.49f) {
-                EXPECT_LT(memory.VisitedTriangles(), 100)
-                    << "at scale " << scale << (hasScrolled ? ", with a scrolled list" : "");
+                EXPECT_LT(memory.VisitedTriangles(), 100) << where;
+            }
+            // The page shows whole at half the reveal's size, and is painted with the frame, not on its own first.
+            if (scale == 0.49f) {
+                EXPECT_EQ(one.LastPaint().UnderlayPixels, 0) << where;
+                EXPECT_EQ(four.LastPaint().UnderlayPixels, 0) << where;
             }
         }
         const Rect panel{-536, -956, 1072, 1912};
-        for (int frame = 0; frame < 5; ++frame) {
-            badge.G = 0.1f * static_cast<float>(frame);
+        for (int step = 0; step < 5; ++step) {
+            badge.G = 0.1f * static_cast<float>(step);
             const int damaged = drawn(frameOf(1, panel, hasScrolled), "the panel");
-            if (frame > 1) {
-                EXPECT_LE(damaged, 9) << "frame " << frame << ": only the badge's tiles, round its corner";
+            if (step > 1) {
+                EXPECT_LE(damaged, 9) << "frame " << step << ": only the badge's tiles, round its corner";
             }
         }
     }
