@@ -30,5 +30,25 @@ TEST(Painter, AnOutlineReachesItsWidthOnEverySideAlike) {
     EXPECT_EQ(square.At(20, 12), (Pixel{255, 255, 255, 255}));
 }
 
+// A picture takes its first layer, at full opacity, as it was painted instead of laying it over a clear canvas: the
+// two must come out byte for byte the same, soft edges, glows and faint colours included.
+TEST(Painter, ALayerLaidWhollyOverAClearCanvasIsThatLayer) {
+    Painter layer(40, 24, Transform2D{});
+    layer.Fill(Box({6, 5}, 0, {14, 12}), Color{0.9f, 0.2f, 0.4f, 0.7f}, 1.5f);
+    layer.Glow(Box({3, 3}, 0, {28, 10}), Color{0.1f, 0.8f, 1, 1}, 4);
+    layer.AddOutline(Color::Black, 1.5f);
+    const Bitmap painted = layer.ToBitmap();
+    Painter canvas(40, 24, Transform2D{});
+    canvas.Overlay(layer, 1);
+    const Bitmap laid = canvas.ToBitmap();
+    int faint = 0;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 40; ++x) {
+            ASSERT_EQ(laid.At(x, y), painted.At(x, y)) << x << ", " << y;
+            faint += painted.At(x, y).A > 0 && painted.At(x, y).A < 255;
+        }
+    EXPECT_GT(faint, 20) << "the layer has soft edges to compare";
+}
+
 }  // namespace
 }  // namespace Engine::Art

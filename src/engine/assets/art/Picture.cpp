@@ -1,5 +1,7 @@
 #include "engine/assets/art/Picture.h"
 
+#include <optional>
+
 namespace Engine::Art {
 namespace {
 
@@ -103,7 +105,9 @@ Bitmap Paint(const Picture& picture, float phase, EmojiFont& font) {
     const Transform2D toPixels =
         Transform2D::From({width / 2.0f, height / 2.0f}, 0, {width / whole.X, -height / whole.Y});
 
-    Painter result(width, height, toPixels);
+    // A first layer laid at full opacity over the clear start is that layer as it was painted, so it becomes the
+    // result: a canvas fewer, each some megabytes of fresh memory for a popup's panel, faulted in as it is cleared.
+    std::optional<Painter> result;
     for (const PictureLayer& layer : picture.Layers) {
         const Placement place(picture, layer);
         Painter painter(width, height, toPixels * place.ToPicture);
@@ -122,9 +126,15 @@ Bitmap Paint(const Picture& picture, float phase, EmojiFont& font) {
             painter.AddOutline(*layer.Outline, std::min(6.0f, halfInPixels * OutlineWidth));
         if (layer.Halo)
             painter.AddHalo(*layer.Halo, ToInt(halfInPixels * HaloReach));
-        result.Overlay(painter, layer.Opacity);
+        if (!result && layer.Opacity == 1) {
+            result.emplace(std::move(painter));
+            continue;
+        }
+        if (!result)
+            result.emplace(width, height, toPixels);
+        result->Overlay(painter, layer.Opacity);
     }
-    return result.ToBitmap();
+    return result ? result->ToBitmap() : Painter(width, height, toPixels).ToBitmap();
 }
 
 }  // namespace Engine::Art
