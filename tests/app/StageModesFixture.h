@@ -13,7 +13,11 @@ namespace Vexel {
 class StageModesTest : public StageSceneTest {
 protected:
     std::optional<std::string> SampleAccount() const override { return "late"; }
-    bool IsStartedUp() const override { return EngineGlobal::Scenes().GetCurrentScene<LobbyScene>() != nullptr; }
+    bool IsStartedUp() const override { return IsInTheLobby(); }
+    // The lobby is built behind the loading screen, and taken as entered once that has gone.
+    static bool IsInTheLobby() {
+        return EngineGlobal::Scenes().GetCurrentScene<LobbyScene>() != nullptr && !EngineGlobal::Scenes().IsLoading();
+    }
 
     // Asks the server to start the run, as the lobby's mode pages do, and waits for its answer.
     template <class Request>

@@ -129,8 +129,7 @@ TEST_F(StageModesTest, TheHUDComesUpOnceTheHeroHasLandedWithWhatItBroughtIntoThe
         TapGiveUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(RunUntil([] { return EngineGlobal::Scenes().GetCurrentScene<LobbyScene>() != nullptr; }))
-            << UIProbe::DumpTree();
+        ASSERT_TRUE(RunUntil(IsInTheLobby)) << UIProbe::DumpTree();
     }
 }
 
@@ -219,8 +218,7 @@ TEST_F(StageModesTest, GivingUpEndsTheRunOfEveryModeOnTheServerAndGoesBackToTheL
         if (HasFatalFailure())
             return;
         EXPECT_EQ(AnalyticsClient::Instance().LastEvent(), GivenUpEventOf(mode.Setup.Type));
-        ASSERT_TRUE(RunUntil([] { return EngineGlobal::Scenes().GetCurrentScene<LobbyScene>() != nullptr; }))
-            << UIProbe::DumpTree();
+        ASSERT_TRUE(RunUntil(IsInTheLobby)) << UIProbe::DumpTree();
         EXPECT_EQ(GameClient::Instance().CS().UserGameData()->StagePlayStatus, Shared::StagePlayStatus::NotInStage);
         reasons.push_back("씬 전환 이유: " + GiveUpReason(mode.Setup.Type));
     }
@@ -280,8 +278,7 @@ TEST_F(StageModesTest, AFallenHeroEndsTheRunOfEveryModeWithItsResultKeptOnTheSer
         // The button comes once the result has been revealed.
         ASSERT_TRUE(RunUntil([] { return UIProbe::Find("_confirmButton") != nullptr; }, 20)) << UIProbe::DumpTree();
         UIProbe::Tap("_confirmButton");
-        ASSERT_TRUE(RunUntil([] { return EngineGlobal::Scenes().GetCurrentScene<LobbyScene>() != nullptr; }))
-            << UIProbe::DumpTree();
+        ASSERT_TRUE(RunUntil(IsInTheLobby)) << UIProbe::DumpTree();
         Healing = true;
     }
 }
@@ -568,7 +565,7 @@ TEST_F(StageModesTest, TheSecondLevelsSkillOfAnyRunButTheTutorialSendsNoGemGobli
         TakingCards = false;
         EXPECT_FALSE(isGoblinSeen);
         TapGiveUp();
-        ASSERT_TRUE(RunUntil([] { return EngineGlobal::Scenes().GetCurrentScene<LobbyScene>() != nullptr; }));
+        ASSERT_TRUE(RunUntil(IsInTheLobby));
     }
 }
 
@@ -615,8 +612,7 @@ TEST_F(StageModesTest, OnlyAChapterClearedBeforeTheRunOffersAnotherRunAndOnlyThe
         EXPECT_EQ(UIProbe::Find("_oneMoreButton") != nullptr, c.OffersAnotherRun);
         EXPECT_EQ(UIProbe::Find("_bestRecordTimeText") != nullptr, c.ShowsBestRecord);
         UIProbe::Tap("_confirmButton");
-        ASSERT_TRUE(RunUntil([] { return EngineGlobal::Scenes().GetCurrentScene<LobbyScene>() != nullptr; }))
-            << UIProbe::DumpTree();
+        ASSERT_TRUE(RunUntil(IsInTheLobby)) << UIProbe::DumpTree();
         Healing = true;
     }
     EXPECT_EQ(GameClient::Instance().CS().UserGameData()->ClearedHighestChapter, cleared + 1);
@@ -644,8 +640,7 @@ TEST_F(StageModesTest, GivingUpARunWhoseResultIsDecidedLeavesItToItsResultScreen
     ASSERT_TRUE(RunUntil([] { return UIProbe::Find("_confirmButton") != nullptr; }, 30)) << UIProbe::DumpTree();
     EXPECT_TRUE(SentOnline(analytics, AnalyticsEvent::ChapterEnded));
     UIProbe::Tap("_confirmButton");
-    ASSERT_TRUE(RunUntil([] { return EngineGlobal::Scenes().GetCurrentScene<LobbyScene>() != nullptr; }))
-        << UIProbe::DumpTree();
+    ASSERT_TRUE(RunUntil(IsInTheLobby)) << UIProbe::DumpTree();
 }
 
 // On a slow connection the run goes on while its give-up is out. Until the answer comes, the run is closed on the
@@ -675,8 +670,7 @@ TEST_F(StageModesTest, AGiveUpThatIsOutIsTheLastThatTheRunSends) {
     root.ReportStageResult(StageReport{.Result = StagePlayResult::Failed});
     root.ShowStageResult(stage, StagePlayResult::Failed);
     EXPECT_EQ(root.OpenResult(), nullptr);
-    ASSERT_TRUE(RunUntil([] { return EngineGlobal::Scenes().GetCurrentScene<LobbyScene>() != nullptr; }))
-        << UIProbe::DumpTree();
+    ASSERT_TRUE(RunUntil(IsInTheLobby)) << UIProbe::DumpTree();
     const std::string givenUp = "Online " + AnalyticsEvents::EventName(AnalyticsEvent::ChapterGivenUp) + " ";
     EXPECT_EQ(std::ranges::count_if(analytics.Sent, [&](const std::string& line) { return line.starts_with(givenUp); }),
               1);

@@ -39,7 +39,7 @@ TEST_F(StageModesTest, AFallenHeroRisesByAnAdvertOnlyOnceItsRewardIsGrantedAndBy
     EXPECT_TRUE(Hero()->IsDead());
     ASSERT_TRUE(RunUntil([] { return UIProbe::Find("_confirmButton") != nullptr; }, 60)) << UIProbe::DumpTree();
     UIProbe::Tap("_confirmButton");
-    ASSERT_TRUE(RunUntil([] { return EngineGlobal::Scenes().GetCurrentScene<LobbyScene>() != nullptr; }));
+    ASSERT_TRUE(RunUntil(IsInTheLobby));
 
     ads.TryPlayAdUnit = realAdverts;
     Healing = true;
@@ -67,7 +67,7 @@ TEST_F(StageModesTest, AFallenHeroRisesByAnAdvertOnlyOnceItsRewardIsGrantedAndBy
     UIProbe::Tap("_homeButton");
     ASSERT_TRUE(RunUntil([] { return UIProbe::Find("CommonPopup/_leftButton") != nullptr; }, 2));
     UIProbe::Tap("CommonPopup/_leftButton");
-    ASSERT_TRUE(RunUntil([] { return EngineGlobal::Scenes().GetCurrentScene<LobbyScene>() != nullptr; }));
+    ASSERT_TRUE(RunUntil(IsInTheLobby));
     Healing = true;
     StartRun(chapter);
     ASSERT_FALSE(HasFatalFailure());

@@ -62,25 +62,27 @@ void UnequipMissingEquipment(const Shared::UserGameData& data) {
         unequipStale(subHero);
 }
 
-// Keeps the loading screen on the window in the frame of the set-up, then holds the lobby's first frames until they
-// leave out no picture. A list made twice in a frame is told twice.
+// Keeps the loading screen on the window in the frames of the set-up, then holds the lobby's first frame until it
+// leaves out no picture. A list made twice in a frame is told twice.
 class ComeInBehindTheLoadingScreen final : public Renderer {
 public:
-    explicit ComeInBehindTheLoadingScreen(std::int64_t setUpFrame) : _setUpFrame(setUpFrame) {}
+    explicit ComeInBehindTheLoadingScreen(const LobbyScene& lobby) : _lobby(&lobby) {}
 
 protected:
     Rect LocalBounds() const override { return Everywhere; }
     bool IsInWorldSpace() const override { return true; }
     void Draw(DrawList& list) const override {
-        const std::int64_t frame = GameTime::FrameCount();
-        if (frame == _setUpFrame)
+        const LobbyScene* lobby = _lobby.Get();
+        if (!lobby)
+            return;
+        if (lobby->IsStillSettingUp())
             list.MarkUnfinished();
-        else if (frame == _setUpFrame + 1)
+        else if (GameTime::FrameCount() == lobby->FirstShownFrame())
             list.HoldUntilWhole();
     }
 
 private:
-    std::int64_t _setUpFrame;
+    Handle<const LobbyScene> _lobby;
 };
 
 }  // namespace
@@ -90,7 +92,7 @@ void LobbyScene::Initialize(const SceneInitialDataPtr& initialData) {
     const auto& data = DataAs<LobbySceneInitialData>(initialData);
     UnequipMissingEquipment(data.UserGameData);
     _root = &GetScene().CreateNode<LobbySceneUIRoot>(ISceneUIRoot::NodeName);
-    _root->Initialize(data.UserGameData,
+    _root->BeginSetUp(data.UserGameData,
                       {.PlayMainChapter =
                            [](int chapterNumber, bool isSpawnUserStatue) {
                                auto stage = std::make_shared<StageSceneInitialData>();
@@ -124,12 +126,12 @@ void LobbyScene::Initialize(const SceneInitialDataPtr& initialData) {
                                EngineGlobal::Scenes().ChangeTo(SceneType::Stage, stage, reason);
                            },
                        .QuitApplication = _quit});
-    // The frame that sets the lobby up has spent its time on that: it goes on showing the loading screen, and the
-    // lobby is first drawn in the frame after it, which waits, as a stage's first frame does, for the pictures that
-    // it shows, so that the lobby comes in whole.
+    // The lobby is built a page a frame behind the loading screen, as a whole lobby takes longer than a frame, and is
+    // first drawn in the frame after the last of them, which waits, as a stage's first frame does, for the pictures
+    // that it shows, so that the lobby comes in whole.
     _root->Opacity = 0;
-    _isBehindTheLoadingScreen = true;
-    GetNode().AddComponent<ComeInBehindTheLoadingScreen>(GameTime::FrameCount());
+    _isSettingUp = true;
+    GetNode().AddComponent<ComeInBehindTheLoadingScreen>(*this);
 }
 
 // The base scene hands the end of the loading screen to the root, which opens the automatic popups.
@@ -143,12 +145,23 @@ void LobbyScene::OnLoadingSceneRemoved() {
         ads->PreloadAndCacheAllAdUnits();
 }
 
-// A root whose set-up failed (its error logged once on the way out) stays as far as it got: ticking it would fail
-// again on every frame on what it never built.
+// A root whose set-up failed (its error logged once on the way out) stays as far as it got, shown: ticking it would
+// fail again on every frame on what it never built.
 void LobbyScene::UpdateScene() {
     BaseScene::UpdateScene();
-    if (_root && std::exchange(_isBehindTheLoadingScreen, false))
+    if (_root && _isSettingUp && !_root->IsCompleteInitialize()) {
+        // A step that fails ends the set-up there, and what was built shows.
+        _isSettingUp = false;
         _root->Opacity = 1;
+        _root->SetUpNextStep();
+        _isSettingUp = true;
+        _root->Opacity = 0;
+        return;
+    }
+    if (_root && std::exchange(_isSettingUp, false)) {
+        _root->Opacity = 1;
+        _firstShownFrame = GameTime::FrameCount();
+    }
     if (_root && _root->IsCompleteInitialize())
         _root->UpdateLogic();
 }

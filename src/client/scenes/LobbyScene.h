@@ -2,6 +2,8 @@
 // scene for the chapter entered there.
 #pragma once
 
+#include <cstdint>
+
 #include "client/foundation/scenes/SceneChanger.h"
 
 namespace Vexel {
@@ -17,6 +19,9 @@ public:
     void Initialize(const SceneInitialDataPtr& initialData) override;
     void OnLoadingSceneRemoved() override;
     void Clear() override;
+    // From the frame of its first step to the one before the lobby is first drawn.
+    bool IsStillSettingUp() const override { return _isSettingUp; }
+    std::int64_t FirstShownFrame() const { return _firstShownFrame; }
     LobbySceneUIRoot& Root() const { return *_root; }
 
 protected:
@@ -25,7 +30,8 @@ protected:
 private:
     std::function<void()> _quit;
     LobbySceneUIRoot* _root = nullptr;
-    bool _isBehindTheLoadingScreen = false;
+    bool _isSettingUp = false;
+    std::int64_t _firstShownFrame = -1;
 };
 
 // The lobby scene with the battle entry; `quit` leaves the application.

@@ -52,6 +52,25 @@ protected:
         return sent;
     }
 
+    void ExpectTheSetUpFailedOnceAndWasLeftAlone() {
+        int autoPopupPasses = 0;
+        Features.RegisterAutoPopupCheck(0, [&autoPopupPasses](LobbySceneUIRoot&) {
+            ++autoPopupPasses;
+            return false;
+        });
+        EnterLobby(Player());
+        Play(2);
+
+        const std::vector<std::string> errors = TakeErrors();
+        EXPECT_EQ(std::ranges::count_if(
+                      errors, [](const std::string& error) { return error.find("row 4") != std::string::npos; }),
+                  1);
+        // Neither the frames nor the end of the loading screen reach a root that never finished its set-up.
+        EXPECT_EQ(autoPopupPasses, 0);
+        EXPECT_EQ(Showing(), SceneType::Lobby);
+        EXPECT_FALSE(EngineGlobal::Scenes().IsLoading());
+    }
+
     LobbyFeatures Features;
     NotificationService Notifications;
 };
@@ -119,21 +138,19 @@ TEST_F(LobbySceneTest, ALobbyWhoseSetUpFailsLogsItOnceAndLeavesTheHalfBuiltScree
     Features.RegisterMainPageButton(MainPageSlot::LeftColumn, [](LobbySceneUIRoot&, Widget&) -> Widget& {
         throw DataErrorException("The button's sheet names no picture for row 4.");
     });
-    int autoPopupPasses = 0;
-    Features.RegisterAutoPopupCheck(0, [&autoPopupPasses](LobbySceneUIRoot&) {
-        ++autoPopupPasses;
-        return false;
-    });
-    EnterLobby(Player());
-    Play(2);
+    ExpectTheSetUpFailedOnceAndWasLeftAlone();
+}
 
-    const std::vector<std::string> errors = TakeErrors();
-    EXPECT_EQ(std::ranges::count_if(errors,
-                                    [](const std::string& error) { return error.find("row 4") != std::string::npos; }),
-              1);
-    // Neither the frames nor the end of the loading screen reach a root that never finished its set-up.
-    EXPECT_EQ(autoPopupPasses, 0);
-    EXPECT_EQ(Showing(), SceneType::Lobby);
+// The set-up's last step comes frames after its first.
+TEST_F(LobbySceneTest, ALobbyWhoseSetUpFailsInALaterFrameEndsTheLoadingScreenAndShowsWhatWasBuilt) {
+    Features.RegisterOverlay([](LobbySceneUIRoot&) -> LobbyOverlay& {
+        throw DataErrorException("The overlay's sheet names no picture for row 4.");
+    });
+    ExpectTheSetUpFailedOnceAndWasLeftAlone();
+    const LobbySceneUIRoot* root = EngineGlobal::Scenes().GetCurrentSceneUI<LobbySceneUIRoot>();
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->Opacity, 1);
+    EXPECT_TRUE(UIProbe::Find("_navigationBarGroup"));
 }
 
 // A feature's popup is not among those the chain waits for itself, so a second pass would open the next one over it.
@@ -152,10 +169,15 @@ TEST_F(LobbySceneTest, TheAutomaticPopupsRunOnceWhenTheLoadingScreenGoes) {
     ExpectOnlyRetries();
 }
 
-// The frame that sets the lobby up has spent its time on that: it goes on showing the loading screen, and the lobby's
-// first draw list is the next frame's, held, as a stage's first frame is, while it leaves out a picture still being
-// painted.
-TEST_F(LobbySceneTest, TheLobbyIsFirstDrawnTheFrameAfterItsSetUpAndComesInWhole) {
+// A whole lobby takes longer to build than a frame lasts, so it is built a page a frame behind the loading screen, and
+// its first draw list is the frame's after the last page, held, as a stage's first frame is, while it leaves out a
+// picture still being painted. The automatic popups wait for the lobby to be whole.
+TEST_F(LobbySceneTest, TheLobbyIsBuiltAPageAFrameBehindTheLoadingScreenAndComesInWhole) {
+    int autoPopupPasses = 0;
+    Features.RegisterAutoPopupCheck(0, [&autoPopupPasses](LobbySceneUIRoot&) {
+        ++autoPopupPasses;
+        return false;
+    });
     Shared::UserGameData data = Player();
     data.SelectedHero = HeroInstanceId::CreateNew();
     data.Heroes.Add(data.SelectedHero, {.InstanceId = data.SelectedHero, .HeroType = HeroType::Zavod});
@@ -169,13 +191,36 @@ TEST_F(LobbySceneTest, TheLobbyIsFirstDrawnTheFrameAfterItsSetUpAndComesInWhole)
         DrawWorld(list);
         Input.Draw(list);
     };
-    for (int frames = 0; frames < 100 && !UIProbe::Find("_mainLobbyPage"); ++frames)
+    const auto lobby = [] { return EngineGlobal::Scenes().GetCurrentSceneUI<LobbySceneUIRoot>(); };
+    for (int frames = 0; frames < 100 && !lobby(); ++frames)
         frame();
-    ASSERT_TRUE(UIProbe::Find("_mainLobbyPage"));
-    EXPECT_TRUE(list.IsUnfinished()) << "the loading screen stays for the frame of the set-up";
-    EXPECT_LE(list.Indices().size(), 6u) << "nothing of the lobby is drawn in it, only the camera's background";
+    const LobbySceneUIRoot* root = lobby();
+    ASSERT_TRUE(root);
+    const auto pagesBuilt = [root] {
+        int built = 0;
+        for (const LobbyPageType type :
+             {LobbyPageType::ShopPage, LobbyPageType::AvatarPage, LobbyPageType::ChallengePage,
+              LobbyPageType::EvolutionPage, LobbyPageType::BattlePage})
+            built += root->PageOf(type) != nullptr;
+        return built;
+    };
 
-    frame();
+    // The frame that enters the lobby, then a frame for each of the five pages and one for the main page and bars.
+    for (int expectedPages : {0, 1, 2, 3, 4, 5, 5}) {
+        SCOPED_TRACE(expectedPages);
+        EXPECT_EQ(pagesBuilt(), expectedPages);
+        EXPECT_TRUE(list.IsUnfinished()) << "the loading screen stays while the lobby is built";
+        EXPECT_LE(list.Indices().size(), 6u) << "nothing of the lobby is drawn, only the camera's background";
+        EXPECT_TRUE(EngineGlobal::Scenes().IsLoading());
+        EXPECT_EQ(autoPopupPasses, 0);
+        if (!root->IsCompleteInitialize()) {
+            EXPECT_FALSE(UIProbe::Find("_mainLobbyPage")) << "a script waiting for the lobby goes on only when whole";
+        }
+        frame();
+    }
+    EXPECT_TRUE(root->IsCompleteInitialize());
+    EXPECT_FALSE(EngineGlobal::Scenes().IsLoading());
+    EXPECT_EQ(autoPopupPasses, 1);
     EXPECT_GT(list.Indices().size(), 3000u) << "the main page with its bars";
     EXPECT_EQ(list.IsUnfinished(), list.HasLeftOut());
     int heldFrames = 0;

@@ -22,6 +22,8 @@ public:
     // The first scene of a run gets no data.
     virtual void Initialize(const SceneInitialDataPtr& initialData);
     virtual void OnLoadingSceneRemoved();
+    // A scene that builds itself over several frames keeps the loading screen up until it is false.
+    virtual bool IsStillSettingUp() const { return false; }
     virtual void Clear();
 
     void Update() final;

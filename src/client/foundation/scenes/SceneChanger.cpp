@@ -59,6 +59,8 @@ void SceneChanger::LateUpdate() {
             Enter(_change->Target, _change->InitialData);
             break;
         case Step::Finish:
+            if (_currentScene && _currentScene->IsStillSettingUp())
+                break;
             _change.reset();
             if (_currentScene)
                 _currentScene->OnLoadingSceneRemoved();

@@ -25,8 +25,8 @@ public:
     bool HasScene(SceneType sceneType) const { return _builders.contains(sceneType); }
     // Opens the first scene of a run at once, with no initial data.
     BaseScene& Start(SceneType sceneType);
-    // The old scene is cleared at the end of this frame; the new one follows a frame later at the earliest.
-    // Throws while another change is under way.
+    // The old scene is cleared at the end of this frame; the new one follows a frame later at the earliest, and the
+    // change ends once it has set itself up. Throws while another change is under way.
     void ChangeTo(SceneType sceneType, SceneInitialDataPtr initialData, std::string_view reason);
     bool IsLoading() const { return _change.has_value(); }
     // Clears and unloads the current scene, as the program ends.

@@ -90,7 +90,18 @@ Shared::UserGameData& LobbySceneUIRoot::MutablePlayerData() {
     return data ? *data : _startData;
 }
 
+// The pages in the order they stand under the root, each built in a step of its own.
+constexpr LobbyPageType PagesBuiltInTurn[] = {LobbyPageType::ShopPage, LobbyPageType::AvatarPage,
+                                              LobbyPageType::ChallengePage, LobbyPageType::EvolutionPage,
+                                              LobbyPageType::BattlePage};
+
 void LobbySceneUIRoot::Initialize(const Shared::UserGameData& userGameData, Hooks hooks) {
+    BeginSetUp(userGameData, std::move(hooks));
+    while (SetUpNextStep()) {
+    }
+}
+
+void LobbySceneUIRoot::BeginSetUp(const Shared::UserGameData& userGameData, Hooks hooks) {
     InitializeBase(SceneType::Lobby);
     _startData = userGameData;
     _hooks = std::move(hooks);
@@ -111,7 +122,32 @@ void LobbySceneUIRoot::Initialize(const Shared::UserGameData& userGameData, Hook
         _mailManager = std::make_unique<MailManager>(_startData.MailListData, _startData.PeriodicMailLastRewardedYmds,
                                                      mailSetting);
     }
+    _pagesSetUp = 0;
+}
+
+// Each registered page is a step, and the main page with the bars and the rest of the root the last one, so that
+// nothing that a script waits for stands before the lobby is whole.
+bool LobbySceneUIRoot::SetUpNextStep() {
+    if (_isCompleteInitialize)
+        return false;
+    while (_pagesSetUp < std::size(PagesBuiltInTurn)) {
+        const LobbyPageType page = PagesBuiltInTurn[_pagesSetUp++];
+        if (const auto* build = LobbyFeatures::Current().FindPage(page)) {
+            LobbyPage& built = (*build)(*this, *this);
+            built.SetActive(false);
+            _pages.emplace_back(page, &built);
+            return true;
+        }
+    }
+    SetUpMainPageAndBars();
+    return false;
+}
+
+void LobbySceneUIRoot::SetUpMainPageAndBars() {
     _mainLobbyPage = &AddChild<MainLobbyPage>("_mainLobbyPage");
+    // Under the other pages, as it stands first.
+    if (!_pages.empty())
+        _mainLobbyPage->SetSiblingIndex(_pages.front().second->SiblingIndex());
     _mainLobbyPage->Initialize(*this);
     for (const LobbyFeatures::MainPageButton& button : LobbyFeatures::Current().MainPageButtons()) {
         Widget& built = button.Build(*this, _mainLobbyPage->SlotParent(button.Slot));
@@ -120,19 +156,10 @@ void LobbySceneUIRoot::Initialize(const Shared::UserGameData& userGameData, Hook
             _refreshedMainPageButtons.push_back({button.Slot, button.Refresh, Handle<Widget>(&built)});
     }
     _mainLobbyPage->UpdateSideButtonGroups();
-    for (const LobbyPageType page : {LobbyPageType::ShopPage, LobbyPageType::AvatarPage, LobbyPageType::ChallengePage,
-                                     LobbyPageType::EvolutionPage, LobbyPageType::BattlePage}) {
-        if (const auto* build = LobbyFeatures::Current().FindPage(page)) {
-            LobbyPage& built = (*build)(*this, *this);
-            built.SetActive(false);
-            _pages.emplace_back(page, &built);
-        }
-    }
-
     _userInfoGroup = &AddChild<LobbyUserInfoGroup>("_userInfoGroup");
     _userInfoGroup->PinTo(Anchor::Top, {0, -40});
-    _userInfoGroup->Initialize(userGameData.Nickname, userGameData.AccountLevel, userGameData.AccountExp);
-    _userInfoGroup->UpdateProfileImage(SelectedHeroType(userGameData), userGameData);
+    _userInfoGroup->Initialize(_startData.Nickname, _startData.AccountLevel, _startData.AccountExp);
+    _userInfoGroup->UpdateProfileImage(SelectedHeroType(_startData), _startData);
     _walletBarGroup = &AddChild<LobbyWalletBarGroup>("_walletBarGroup");
     _walletBarGroup->PinTo(Anchor::Top, {0, LobbyWalletBarGroup::DefaultY});
     _walletBarGroup->BindShopButtons([this](GoToContentType type) {

@@ -3,6 +3,7 @@
 // feature gave is not there.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <set>
@@ -114,7 +115,12 @@ public:
         std::function<void()> QuitApplication;
     };
 
+    // The whole set-up at once.
     void Initialize(const Shared::UserGameData& userGameData, Hooks hooks);
+    // The same in steps, for a frame each behind the loading screen: `BeginSetUp`, then `SetUpNextStep` until it
+    // returns false, when the lobby is complete.
+    void BeginSetUp(const Shared::UserGameData& userGameData, Hooks hooks);
+    bool SetUpNextStep();
     void UpdateLogic();
     void OnLoadingSceneRemoved() override;
     // Back from a defence or a dungeon, the challenge page at that mode, as its button would open it; the lobby does
@@ -269,6 +275,7 @@ private:
     LobbyPage* OpenBattlePage();
     void RefreshMainPageButtons();
     void HandleBackKey();
+    void SetUpMainPageAndBars();
 
     Hooks _hooks;
     Shared::UserGameData _startData;
@@ -312,6 +319,7 @@ private:
     ContentLocker _contentLocker;
     Image* _contentLockedToast = nullptr;
     Label* _contentLockedToastText = nullptr;
+    std::size_t _pagesSetUp = 0;
     bool _isCompleteInitialize = false;
     bool _isRecoveryEmailWarningOpen = false;
 };
