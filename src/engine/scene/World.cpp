@@ -4,6 +4,8 @@
 #include "engine/scene/UpdateList.h"
 #include "engine/tween/Tweener.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 void FrameClock::Advance(float realSeconds) {
@@ -76,6 +78,7 @@ void World::Step(float realSeconds, const std::function<void()>& readInput) {
     const auto run = [this](UpdatePhase phase) { ListOf(static_cast<std::size_t>(phase)).Run(_logger); };
 
     _clock.Advance(realSeconds);
+    _scalesPassing.clear();
     if (readInput)
         Guard(readInput);
     _physics->Step(_clock.Delta());
@@ -160,6 +163,20 @@ void World::ListUntoldMove(Node& node) {
 void World::ForgetUntoldMove(const Node& node) {
     _untoldMoves[static_cast<std::size_t>(node._untoldIndex)] = nullptr;
     ++_forgottenCount;
+}
+
+void World::NoteScalePassing(const Node& node) {
+    if (std::ranges::find(_scalesPassing, &node) == _scalesPassing.end())
+        _scalesPassing.push_back(&node);
+}
+
+bool World::IsScalePassingInHierarchy(const Node& node) const {
+    if (_scalesPassing.empty())
+        return false;
+    for (const Node* at = &node; at; at = at->Parent())
+        if (std::ranges::find(_scalesPassing, at) != _scalesPassing.end())
+            return true;
+    return false;
 }
 
 void World::DeleteDestroyed() {

@@ -56,6 +56,12 @@ public:
     // Whatever asks where watched things are calls it first.
     void TellMoves();
 
+    // Marks the node for this frame as scaling through sizes that do not come back, as a popup does while it opens
+    // and closes: its texts are then drawn from glyphs of sizes already made rather than rasterised at each new size.
+    void NoteScalePassing(const Node& node);
+    // Whether the node or one of its ancestors is so marked.
+    bool IsScalePassingInHierarchy(const Node& node) const;
+
 private:
     friend class Behaviour;
     friend class Component;
@@ -78,6 +84,8 @@ private:
     std::vector<Node*> _untoldMoves;
     std::size_t _forgottenCount = 0;
     bool _isTellingMoves = false;
+    // Of this frame, few at a time: the roots of the popups opening and closing.
+    std::vector<const Node*> _scalesPassing;
     std::vector<std::unique_ptr<Scene>> _scenes;
     Scene* _activeScene = nullptr;
     std::vector<Handle<Node>> _destroyedNodes;

@@ -36,6 +36,9 @@ public:
     // What `RasterizeGlyph` makes of the key, rasterised only when it is not among the most recently used.
     GlyphRaster Get(const GlyphRasterKey& key);
 
+    // Whether `Get` would give the key without rasterising it.
+    bool Holds(const GlyphRasterKey& key) const { return _byKey.contains(Packed(key)); }
+
     // One number for the whole key.
     static std::uint64_t Packed(const GlyphRasterKey& key);
 

@@ -1,6 +1,7 @@
 #include "engine/text/TextPainter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <unordered_map>
 
@@ -20,14 +21,10 @@ public:
     };
 
     const Entry& Get(GlyphId id, int pixelSize, float outlinePixels) {
-        const GlyphRasterKey raster{.Id = id,
-                                    .PixelSize = pixelSize,
-                                    .OutlineQuarters = static_cast<std::uint16_t>(std::lround(outlinePixels * 4))};
+        const GlyphRasterKey raster = KeyOf(id, pixelSize, outlinePixels);
         const std::uint64_t key = GlyphRasters::Packed(raster);
-        // A blank glyph has no region; one whose page the atlas dropped is put on a page again.
-        if (const auto found = _entries.find(key);
-            found != _entries.end() && (!found->second.Region.Source || found->second.Lease.IsLive()))
-            return found->second;
+        if (const Entry* entry = Placed(key))
+            return *entry;
 
         if (_atlas.PageCount() > MaxPages) {
             _atlas.Clear();
@@ -36,9 +33,29 @@ public:
         return _entries[key] = Store(_rasters.Get(raster));
     }
 
+    // Whether the glyph is rasterised already, on a page or kept aside.
+    bool Holds(GlyphId id, int pixelSize, float outlinePixels) {
+        const GlyphRasterKey raster = KeyOf(id, pixelSize, outlinePixels);
+        return Placed(GlyphRasters::Packed(raster)) || _rasters.Holds(raster);
+    }
+
     std::size_t RasterizedCount() const { return _rasters.RasterizedCount(); }
 
 private:
+    static GlyphRasterKey KeyOf(GlyphId id, int pixelSize, float outlinePixels) {
+        return {.Id = id,
+                .PixelSize = pixelSize,
+                .OutlineQuarters = static_cast<std::uint16_t>(std::lround(outlinePixels * 4))};
+    }
+
+    // A blank glyph has no region; one whose page the atlas dropped is put on a page again.
+    const Entry* Placed(std::uint64_t key) const {
+        const auto found = _entries.find(key);
+        return found != _entries.end() && (!found->second.Region.Source || found->second.Lease.IsLive())
+                   ? &found->second
+                   : nullptr;
+    }
+
     // Small pages, as the page being filled stays in main memory beside its copy on the graphics card: the glyphs of
     // the screens in view take two or three of a megabyte each, where one of 1024 pixels held eight megabytes.
     static constexpr int PageSize = 512;
@@ -71,8 +88,20 @@ int RasterSize(float pixels) {
     return std::clamp(static_cast<int>(std::lround(pixels / step)) * step, 2, 256);
 }
 
+// Some 1.4 times apart, so that a glyph drawn from one is never much sharper than it is drawn.
+constexpr std::array KeptSizes{4, 6, 8, 11, 16, 22, 32, 45, 64, 90, 128, 180, 256};
+
+int KeptRasterSize(GlyphId id, float pixels, float outlineWidth) {
+    const int own = RasterSize(pixels);
+    if (Cache().Holds(id, own, outlineWidth * own))
+        return own;
+    const auto above = std::ranges::find_if(KeptSizes, [pixels](int size) { return size >= pixels; });
+    return above == KeptSizes.end() ? KeptSizes.back() : *above;
+}
+
 struct Pass {
     Color Tint;
+    GlyphSizes Sizes = GlyphSizes::Own;
     bool IsOutline = false;
     float Width = 0;
     float Drop = 0;
@@ -86,7 +115,8 @@ void PaintPass(DrawList& list, const TextLayout& layout, Vec2 topLeft, const Pas
         const float pixels = glyph.Size * pixelsPerUnit;
         if (!(pixels >= 1))
             continue;
-        const int rasterSize = RasterSize(pixels);
+        const int rasterSize =
+            pass.Sizes == GlyphSizes::Own ? RasterSize(pixels) : KeptRasterSize(glyph.Id, pixels, pass.Width);
         const GlyphCache::Entry& entry = Cache().Get(glyph.Id, rasterSize, pass.Width * rasterSize);
         if (!entry.Region.Source)
             continue;
@@ -120,28 +150,29 @@ void PaintPass(DrawList& list, const TextLayout& layout, Vec2 topLeft, const Pas
 namespace {
 
 void PaintAllPasses(DrawList& list, const TextLayout& layout, Vec2 topLeft, Color tint, const TextOutline& outline,
-                    std::optional<VerticalGradient> gradient) {
+                    std::optional<VerticalGradient> gradient, GlyphSizes sizes) {
     if (tint.A <= 0)
         return;
     // The outline lies under the whole glyph, so it has to fade faster than the glyph or the text would turn dark.
     Color behind = outline.Tint;
     behind.A *= tint.A * tint.A;
     if (outline.Drop > 0)
-        PaintPass(list, layout, topLeft, {behind, true, outline.Width, outline.Drop});
+        PaintPass(list, layout, topLeft, {behind, sizes, true, outline.Width, outline.Drop});
     if (outline.Width > 0)
-        PaintPass(list, layout, topLeft, {behind, true, outline.Width});
-    PaintPass(list, layout, topLeft, {.Tint = tint, .Gradient = gradient});
+        PaintPass(list, layout, topLeft, {behind, sizes, true, outline.Width});
+    PaintPass(list, layout, topLeft, {.Tint = tint, .Sizes = sizes, .Gradient = gradient});
 }
 
 }  // namespace
 
-void PaintText(DrawList& list, const TextLayout& layout, Vec2 topLeft, Color tint, const TextOutline& outline) {
-    PaintAllPasses(list, layout, topLeft, tint, outline, std::nullopt);
+void PaintText(DrawList& list, const TextLayout& layout, Vec2 topLeft, Color tint, const TextOutline& outline,
+               GlyphSizes sizes) {
+    PaintAllPasses(list, layout, topLeft, tint, outline, std::nullopt, sizes);
 }
 
 void PaintText(DrawList& list, const TextLayout& layout, Vec2 topLeft, Color tint, const TextOutline& outline,
-               const VerticalGradient& gradient) {
-    PaintAllPasses(list, layout, topLeft, tint, outline, gradient);
+               const VerticalGradient& gradient, GlyphSizes sizes) {
+    PaintAllPasses(list, layout, topLeft, tint, outline, gradient, sizes);
 }
 
 std::size_t RasterizedGlyphCount() {

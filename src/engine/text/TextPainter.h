@@ -15,8 +15,19 @@ struct TextOutline {
     float Drop = 0;  // the outline is repeated this much lower, as a hard shadow
 };
 
+// The sizes a text's glyphs are rasterised at.
+enum class GlyphSizes : std::uint8_t {
+    // Its own on the output, which is as sharp as it can be.
+    Own,
+    // For a text whose size is passing, as a popup's while it scales in or out, which would otherwise rasterise its
+    // glyphs afresh in every frame at sizes that never come back: its own size where that is made already, else the
+    // next of a few kept sizes above it, scaled down by the texture.
+    Kept,
+};
+
 // A colour tag replaces the hue of `tint` and keeps its alpha, which also fades the outline.
-void PaintText(DrawList& list, const TextLayout& layout, Vec2 topLeft, Color tint, const TextOutline& outline = {});
+void PaintText(DrawList& list, const TextLayout& layout, Vec2 topLeft, Color tint, const TextOutline& outline = {},
+               GlyphSizes sizes = GlyphSizes::Own);
 // The same with the glyphs tinted from `top` at the top of the text down to `bottom` at its foot; the outline keeps
 // its own colour.
 struct VerticalGradient {
@@ -24,7 +35,7 @@ struct VerticalGradient {
     Color Bottom;
 };
 void PaintText(DrawList& list, const TextLayout& layout, Vec2 topLeft, Color tint, const TextOutline& outline,
-               const VerticalGradient& gradient);
+               const VerticalGradient& gradient, GlyphSizes sizes = GlyphSizes::Own);
 
 // How many times a glyph has been rasterised so far.
 std::size_t RasterizedGlyphCount();

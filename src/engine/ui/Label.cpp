@@ -1,5 +1,7 @@
 #include "engine/ui/Label.h"
 
+#include "engine/scene/World.h"
+
 namespace Engine {
 
 TextStyle TextStyle::Sized(float size) const {
@@ -127,10 +129,12 @@ void Label::Draw(DrawList& list, float opacity) {
     const float down = _style.Vertical == Align::Start ? 0 : _style.Vertical == Align::End ? 1 : 0.5f;
     const Vec2 spare = box.Size() - layout.Size;
     const Vec2 topLeft{box.X + spare.X * across, box.YMax() - spare.Y * down};
+    const World* world = ProcessWide<World>::TryGet();
+    const GlyphSizes sizes = world && world->IsScalePassingInHierarchy(*this) ? GlyphSizes::Kept : GlyphSizes::Own;
     if (_gradient)
-        PaintText(list, layout, topLeft, TintAt(opacity), _style.Outline, *_gradient);
+        PaintText(list, layout, topLeft, TintAt(opacity), _style.Outline, *_gradient, sizes);
     else
-        PaintText(list, layout, topLeft, TintAt(opacity), _style.Outline);
+        PaintText(list, layout, topLeft, TintAt(opacity), _style.Outline, sizes);
 }
 
 }  // namespace Engine

@@ -9,6 +9,7 @@
 #include "client/ui/common/popups/StorePurchaseSheet.h"
 #include "client/ui/framework/UIBlocker.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 
 namespace Vexel {
@@ -20,6 +21,14 @@ constexpr float OpenOvershoot = 0.05f;
 constexpr float OpenGrowSeconds = 0.065f;
 constexpr float OpenSettleSeconds = 0.05f;
 constexpr float CloseSeconds = 0.075f;
+
+// The sizes of a popup's way in and out come out other at each opening, as the frames' timing moves them.
+Tween::Callback NotesScalePassing(BasePopup& popup) {
+    return [handle = Handle<BasePopup>(popup)] {
+        if (const BasePopup* scaling = handle.Get())
+            World::Current().NoteScalePassing(*scaling);
+    };
+}
 
 }  // namespace
 
@@ -65,9 +74,11 @@ BasePopup& BaseSceneUIRoot::AddPopup(std::string_view, bool skipPopUpAnimation, 
     } else {
         const Vec2 finalScale = popup.LocalScale();
         popup.SetLocalScale(OpenFromScale);
+        World::Current().NoteScalePassing(popup);
         open.Append(Tweens::Scale(popup, finalScale + Vec2{OpenOvershoot, OpenOvershoot}, OpenGrowSeconds)
                         .SetEase(Ease::InCubic))
-            .Append(Tweens::Scale(popup, finalScale, OpenSettleSeconds).SetEase(Ease::InCubic));
+            .Append(Tweens::Scale(popup, finalScale, OpenSettleSeconds).SetEase(Ease::InCubic))
+            .OnUpdate(NotesScalePassing(popup));
     }
     open.OnComplete([handle = Handle<BasePopup>(popup)] {
         if (BasePopup* opened = handle.Get(); opened && !opened->IsDestroyed())
@@ -94,6 +105,7 @@ void BaseSceneUIRoot::CloseAndDestroyPopup(BasePopup& popup, std::function<void(
     Tweens::Sequence(popup)
         .Append(Tweens::Scale(popup, 0, CloseSeconds).SetEase(Ease::InCubic))
         .SetUnscaled()
+        .OnUpdate(NotesScalePassing(popup))
         .OnComplete([this, handle = Handle<BasePopup>(popup), onCompleted = std::move(onCompleted)] {
             if (BasePopup* closing = handle.Get())
                 RemovePopup(*closing, onCompleted);

@@ -4,6 +4,7 @@
 #include "client/ui/framework/VexelButton.h"
 #include "client/ui/support/UITesting.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UIProbe.h"
 
@@ -97,6 +98,21 @@ TEST_F(PopupTest, OpensFromASmallScaleAndSaysSoOnlyAfterItsOwnerFilledIt) {
     EXPECT_EQ(skipped.OpenedCount, 0) << "not within the create call";
     Step();
     EXPECT_EQ(skipped.OpenedCount, 1);
+}
+
+// Its texts take glyphs of sizes already made only in the frames in which it scales in or out.
+TEST_F(PopupTest, MarksItsScaleAsPassingOnlyWhileItScalesInAndOut) {
+    const auto isPassing = [](const Node& node) { return World::Current().IsScalePassingInHierarchy(node); };
+    NotingPopup& popup = Open();
+    EXPECT_TRUE(isPassing(popup));
+    Step();
+    EXPECT_TRUE(isPassing(popup.Child(0)));
+    StepSeconds(0.2f);
+    EXPECT_FALSE(isPassing(popup));
+    popup.Close(false);
+    Step();
+    EXPECT_TRUE(isPassing(popup));
+    EXPECT_FALSE(isPassing(Open(true, false, true)));
 }
 
 TEST_F(PopupTest, TheBlockerRestacksUnderTheTopmostBlockingPopup) {
