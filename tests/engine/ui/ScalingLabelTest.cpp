@@ -92,7 +92,9 @@ TEST_F(ScalingLabel, AtRestATextIsDrawnFromItsOwnSizeAndWhileScalingFromAKeptOne
 
 TEST_F(ScalingLabel, APulsingTextIsDrawnFromItsOwnSizes) {
     Widget& pulsing = AddBox(_popup, "Pulsing", {1080, 1920});
-    AddTexts(pulsing, 96);
+    // Glyphs stay made from one test to the next: a size of its own, so that its pulse's sizes are none that the
+    // other tests expect still to be unmade.
+    AddTexts(pulsing, 90);
     for (int frame = 0; frame < 6; ++frame) {
         Frame.Step();
         pulsing.SetLocalScale(frame % 2 == 0 ? 0.9f : 0.7f);
