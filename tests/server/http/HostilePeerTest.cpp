@@ -344,6 +344,34 @@ TEST(HttpLimits, NewcomersPastTheMostCloseTheCrowdsConnectionsInTheOrderTheyWere
     EXPECT_EQ(Answered(crowd[Crowd - 1]), 200);
 }
 
+// The worker that wrote the crowd's first answer is held before it goes on, while the test reads that answer and has
+// the crowd's next requests, the others' and a newcomer's answered: the newcomer still closes the crowd's first.
+TEST(HttpLimits, ANewcomerClosesTheConnectionAnsweredFirstThoughTheWorkerThatAnsweredItIsHeldAfterWriting) {
+    GameWorld world;
+    std::atomic<bool> holdNext = false;
+    HttpGameServer http(*world.Game, "127.0.0.1", 0, {.Connections = 5, .ConnectionsPerAddress = 3},
+                        {.AnswerWritten = [&] {
+                            if (holdNext.exchange(false))
+                                std::this_thread::sleep_for(300ms);
+                        }});
+    RawConnection player(http.Port());
+    ASSERT_EQ(Answered(player), 200);
+    std::vector<RawConnection> crowd;
+    for (int i = 0; i < 3; ++i) {
+        crowd.emplace_back(http.Port(), "127.0.0.2");
+        holdNext = i == 0;
+        ASSERT_EQ(Answered(crowd.back()), 200) << i;
+    }
+    RawConnection fifth(http.Port(), "127.0.0.3");
+    ASSERT_EQ(Answered(fifth), 200);
+
+    RawConnection newcomer(http.Port(), "127.0.0.4");
+    EXPECT_EQ(Answered(newcomer), 200);
+    EXPECT_TRUE(crowd[0].IsClosedWithin(1s));
+    EXPECT_EQ(Answered(crowd[1]), 200);
+    EXPECT_EQ(Answered(crowd[2]), 200);
+}
+
 // The server fills up while none of its connections is idle, and stops taking newcomers in; once one of the address
 // holding the most has been answered, a newcomer is taken in in its place at once, not once a connection has ended.
 TEST(HttpLimits, AServerThatFilledUpWhileNoneWasIdleTakesANewcomerInOnceOneIsAnswered) {

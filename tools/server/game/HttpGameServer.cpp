@@ -111,8 +111,8 @@ int ListenOn(const std::string& ip, int& port) {
 
 class HttpGameServer::Listener {
 public:
-    Listener(GameServer& game, const std::string& ip, int port, HttpServingLimits limits)
-        : _game(game), _limits(limits), _port(port) {
+    Listener(GameServer& game, const std::string& ip, int port, HttpServingLimits limits, HttpServingProbes probes)
+        : _game(game), _limits(limits), _probes(std::move(probes)), _port(port) {
         _listening = ListenOn(ip, _port);
         _wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
         _epoll = epoll_create1(EPOLL_CLOEXEC);
@@ -122,8 +122,10 @@ public:
         }
         Register(_listening, ListeningKey);
         Register(_wake, WakeKey);
-        for (int i = 0; i < std::max(1, _limits.Workers); ++i)
-            _workers.emplace_back([this] { Work(); });
+        const int workers = std::max(1, _limits.Workers);
+        _answersOut = std::make_unique<std::atomic<std::uint32_t>[]>(static_cast<std::size_t>(workers));
+        for (int i = 0; i < workers; ++i)
+            _workers.emplace_back([this, i] { Work(_answersOut[static_cast<std::size_t>(i)]); });
         _loop = std::thread([this] { RunLoop(); });
     }
 
@@ -257,7 +259,7 @@ private:
                 if (errno == EINTR || errno == ECONNABORTED)
                     continue;
                 if (errno == EMFILE || errno == ENFILE) {
-                    if (const auto room = FindRoom()) {
+                    if (const auto room = TakeAnswersAndFindRoom()) {
                         Close(*room);
                         continue;
                     }
@@ -273,7 +275,8 @@ private:
                 continue;
             }
             if (_connections.size() >= _limits.Connections)
-                Close(*FindRoom());
+                if (const auto room = TakeAnswersAndFindRoom())
+                    Close(*room);
             const int yes = 1;
             setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
             const std::uint64_t id = _nextId++;
@@ -306,6 +309,17 @@ private:
             }
         }
         return found;
+    }
+
+    // A peer may have read an answer that a worker has written and not yet queued, and have connected again since: the
+    // loop waits for every answer on its way out before it chooses, so that it chooses among the connections as the
+    // peers see them.
+    std::optional<std::uint64_t> TakeAnswersAndFindRoom() {
+        for (std::size_t i = 0; i < _workers.size(); ++i)
+            if (const std::uint32_t seen = _answersOut[i].load(); seen % 2 == 1)
+                _answersOut[i].wait(seen);
+        TakeAnswers();
+        return FindRoom();
     }
 
     void PauseAccepting() {
@@ -398,8 +412,7 @@ private:
             Watch(id, connection, EPOLLOUT);
     }
 
-    // Idle from `written`, when the answer's last write began, not from when the loop hears of it: a worker put aside
-    // after writing can be heard of after one that answered the same peer's next request on another connection.
+    // Idle from `written`, when the answer's last write began, not from when the loop hears of it.
     void Answered(std::uint64_t id, Connection& connection, SteadyClock::time_point written) {
         if (!connection.KeepsAlive || connection.PeerClosed) {
             Close(id);
@@ -460,8 +473,9 @@ private:
         ResumeAccepting();
     }
 
-    // A worker answers a request and sends what it can at once; the loop sends the rest.
-    void Work() {
+    // A worker answers a request and sends what it can at once; the loop sends the rest. `answersOut` is odd from
+    // before the answer's write until its reply is queued.
+    void Work(std::atomic<std::uint32_t>& answersOut) {
         for (;;) {
             std::optional<Job> job;
             {
@@ -482,18 +496,24 @@ private:
                 answer = {.Status = 500, .Body = "The request could not be answered."};
             }
             const std::string bytes = AnswerBytes(answer, head.KeepsAlive);
+            answersOut.fetch_add(1);
             const auto writing = SteadyClock::now();
             const std::optional<std::size_t> sent = SendNow(job->Socket, bytes);
+            if (_probes.AnswerWritten)
+                _probes.AnswerWritten();
             {
                 const std::lock_guard lock(_mutex);
                 _replies.push_back({job->Id, sent ? bytes.substr(*sent) : std::string(), !sent, writing});
             }
+            answersOut.fetch_add(1);
+            answersOut.notify_all();
             Wake();
         }
     }
 
     GameServer& _game;
     const HttpServingLimits _limits;
+    const HttpServingProbes _probes;
     int _port;
     int _listening = -1;
     int _wake = -1;
@@ -511,13 +531,16 @@ private:
     std::deque<Job> _jobs;
     std::deque<Reply> _replies;
     bool _workersStop = false;
+    // A worker's count of answers begun and queued, one each.
+    std::unique_ptr<std::atomic<std::uint32_t>[]> _answersOut;
 
     std::vector<std::thread> _workers;
     std::thread _loop;
 };
 
-HttpGameServer::HttpGameServer(GameServer& game, const std::string& ip, int port, HttpServingLimits limits)
-    : _listener(std::make_unique<Listener>(game, ip, port, limits)) {}
+HttpGameServer::HttpGameServer(GameServer& game, const std::string& ip, int port, HttpServingLimits limits,
+                               HttpServingProbes probes)
+    : _listener(std::make_unique<Listener>(game, ip, port, limits, std::move(probes))) {}
 
 HttpGameServer::~HttpGameServer() = default;
 

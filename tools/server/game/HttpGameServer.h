@@ -7,6 +7,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,10 +33,17 @@ struct HttpServingLimits {
     std::size_t HeadBytes = 16 << 10;
 };
 
+// For tests: moments of the server's own, between two of its steps, that no peer can reach.
+struct HttpServingProbes {
+    // On a worker's thread, once it has written an answer and before the loop hears of it.
+    std::function<void()> AnswerWritten;
+};
+
 class HttpGameServer {
 public:
     // Port 0 takes any free one. Throws when it cannot listen.
-    HttpGameServer(GameServer& game, const std::string& ip = "127.0.0.1", int port = 0, HttpServingLimits limits = {});
+    HttpGameServer(GameServer& game, const std::string& ip = "127.0.0.1", int port = 0, HttpServingLimits limits = {},
+                   HttpServingProbes probes = {});
     HttpGameServer(const HttpGameServer&) = delete;
     ~HttpGameServer();
 
