@@ -372,6 +372,30 @@ TEST(HttpLimits, ANewcomerClosesTheConnectionAnsweredFirstThoughTheWorkerThatAns
     EXPECT_EQ(Answered(crowd[2]), 200);
 }
 
+// A newcomer comes to a full server while the worker that answered a connection asking to be closed is held after
+// writing: hearing of that answer closes it, and the server, no longer full, keeps the idle one it would have closed.
+TEST(HttpLimits, ANewcomerClosesNothingWhenAnAnswerOnItsWayOutHasMadeRoom) {
+    GameWorld world;
+    std::atomic<bool> holdNext = false;
+    HttpGameServer http(*world.Game, "127.0.0.1", 0, {.Connections = 3, .ConnectionsPerAddress = 3},
+                        {.AnswerWritten = [&] {
+                            if (holdNext.exchange(false))
+                                std::this_thread::sleep_for(300ms);
+                        }});
+    RawConnection idle(http.Port(), "127.0.0.2");
+    ASSERT_EQ(Answered(idle), 200);
+    std::vector<RawConnection> halfSent = HalfSent(http.Port(), "127.0.0.2", 1);
+    RawConnection closing(http.Port(), "127.0.0.2");
+    holdNext = true;
+    closing.Send("GET /" + std::string(Document) + " HTTP/1.1\r\nConnection: close\r\n\r\n");
+    ASSERT_EQ(closing.ReadAnswer(2s).value_or(RawAnswer{}).Status, 200);
+
+    RawConnection newcomer(http.Port(), "127.0.0.3");
+    EXPECT_EQ(Answered(newcomer), 200);
+    EXPECT_TRUE(closing.IsClosedWithin(1s));
+    EXPECT_EQ(Answered(idle), 200);
+}
+
 // The server fills up while none of its connections is idle, and stops taking newcomers in; once one of the address
 // holding the most has been answered, a newcomer is taken in in its place at once, not once a connection has ended.
 TEST(HttpLimits, AServerThatFilledUpWhileNoneWasIdleTakesANewcomerInOnceOneIsAnswered) {

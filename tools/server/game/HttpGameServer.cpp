@@ -259,7 +259,12 @@ private:
                 if (errno == EINTR || errno == ECONNABORTED)
                     continue;
                 if (errno == EMFILE || errno == ENFILE) {
-                    if (const auto room = TakeAnswersAndFindRoom()) {
+                    // A failed answer heard of meanwhile may have given a descriptor back.
+                    const std::size_t before = _connections.size();
+                    HearOfAnswersOut();
+                    if (_connections.size() < before)
+                        continue;
+                    if (const auto room = FindRoom()) {
                         Close(*room);
                         continue;
                     }
@@ -275,7 +280,9 @@ private:
                 continue;
             }
             if (_connections.size() >= _limits.Connections)
-                if (const auto room = TakeAnswersAndFindRoom())
+                HearOfAnswersOut();
+            if (_connections.size() >= _limits.Connections)
+                if (const auto room = FindRoom())
                     Close(*room);
             const int yes = 1;
             setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
@@ -311,15 +318,14 @@ private:
         return found;
     }
 
-    // A peer may have read an answer that a worker has written and not yet queued, and have connected again since: the
-    // loop waits for every answer on its way out before it chooses, so that it chooses among the connections as the
-    // peers see them.
-    std::optional<std::uint64_t> TakeAnswersAndFindRoom() {
+    // A peer may have read an answer that a worker has written and not yet queued, and have connected again since.
+    // Before the loop closes a connection for room it waits for every answer on its way out and takes the replies, so
+    // that it chooses among the connections as the peers see them.
+    void HearOfAnswersOut() {
         for (std::size_t i = 0; i < _workers.size(); ++i)
             if (const std::uint32_t seen = _answersOut[i].load(); seen % 2 == 1)
                 _answersOut[i].wait(seen);
         TakeAnswers();
-        return FindRoom();
     }
 
     void PauseAccepting() {
