@@ -359,7 +359,9 @@ TEST(HttpLimits, ANewcomerClosesTheConnectionAnsweredFirstThoughTheWorkerThatAns
     std::vector<RawConnection> crowd;
     for (int i = 0; i < 3; ++i) {
         crowd.emplace_back(http.Port(), "127.0.0.2");
-        holdNext = i == 0;
+        // Set once, not reset: the held worker may come to the probe only after the test has read its answer.
+        if (i == 0)
+            holdNext = true;
         ASSERT_EQ(Answered(crowd.back()), 200) << i;
     }
     RawConnection fifth(http.Port(), "127.0.0.3");
