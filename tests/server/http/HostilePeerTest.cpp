@@ -344,30 +344,38 @@ TEST(HttpLimits, NewcomersPastTheMostCloseTheCrowdsConnectionsInTheOrderTheyWere
     EXPECT_EQ(Answered(crowd[Crowd - 1]), 200);
 }
 
+// A server whose worker, once told to, is held for a while after writing its next answer, before the loop hears of it.
+struct HeldAfterWriting {
+    explicit HeldAfterWriting(HttpServingLimits limits)
+        : Http(*World.Game, "127.0.0.1", 0, limits, {.AnswerWritten = [this] {
+              if (HoldNext.exchange(false))
+                  std::this_thread::sleep_for(300ms);
+          }}) {}
+
+    GameWorld World;
+    std::atomic<bool> HoldNext = false;
+    HttpGameServer Http;
+};
+
 // The worker that wrote the crowd's first answer is held before it goes on, while the test reads that answer and has
 // the crowd's next requests, the others' and a newcomer's answered: the newcomer still closes the crowd's first.
 TEST(HttpLimits, ANewcomerClosesTheConnectionAnsweredFirstThoughTheWorkerThatAnsweredItIsHeldAfterWriting) {
-    GameWorld world;
-    std::atomic<bool> holdNext = false;
-    HttpGameServer http(*world.Game, "127.0.0.1", 0, {.Connections = 5, .ConnectionsPerAddress = 3},
-                        {.AnswerWritten = [&] {
-                            if (holdNext.exchange(false))
-                                std::this_thread::sleep_for(300ms);
-                        }});
-    RawConnection player(http.Port());
+    HeldAfterWriting server({.Connections = 5, .ConnectionsPerAddress = 3});
+    const int port = server.Http.Port();
+    RawConnection player(port);
     ASSERT_EQ(Answered(player), 200);
     std::vector<RawConnection> crowd;
     for (int i = 0; i < 3; ++i) {
-        crowd.emplace_back(http.Port(), "127.0.0.2");
+        crowd.emplace_back(port, "127.0.0.2");
         // Set once, not reset: the held worker may come to the probe only after the test has read its answer.
         if (i == 0)
-            holdNext = true;
+            server.HoldNext = true;
         ASSERT_EQ(Answered(crowd.back()), 200) << i;
     }
-    RawConnection fifth(http.Port(), "127.0.0.3");
+    RawConnection fifth(port, "127.0.0.3");
     ASSERT_EQ(Answered(fifth), 200);
 
-    RawConnection newcomer(http.Port(), "127.0.0.4");
+    RawConnection newcomer(port, "127.0.0.4");
     EXPECT_EQ(Answered(newcomer), 200);
     EXPECT_TRUE(crowd[0].IsClosedWithin(1s));
     EXPECT_EQ(Answered(crowd[1]), 200);
@@ -377,22 +385,17 @@ TEST(HttpLimits, ANewcomerClosesTheConnectionAnsweredFirstThoughTheWorkerThatAns
 // A newcomer comes to a full server while the worker that answered a connection asking to be closed is held after
 // writing: hearing of that answer closes it, and the server, no longer full, keeps the idle one it would have closed.
 TEST(HttpLimits, ANewcomerClosesNothingWhenAnAnswerOnItsWayOutHasMadeRoom) {
-    GameWorld world;
-    std::atomic<bool> holdNext = false;
-    HttpGameServer http(*world.Game, "127.0.0.1", 0, {.Connections = 3, .ConnectionsPerAddress = 3},
-                        {.AnswerWritten = [&] {
-                            if (holdNext.exchange(false))
-                                std::this_thread::sleep_for(300ms);
-                        }});
-    RawConnection idle(http.Port(), "127.0.0.2");
+    HeldAfterWriting server({.Connections = 3, .ConnectionsPerAddress = 3});
+    const int port = server.Http.Port();
+    RawConnection idle(port, "127.0.0.2");
     ASSERT_EQ(Answered(idle), 200);
-    std::vector<RawConnection> halfSent = HalfSent(http.Port(), "127.0.0.2", 1);
-    RawConnection closing(http.Port(), "127.0.0.2");
-    holdNext = true;
+    std::vector<RawConnection> halfSent = HalfSent(port, "127.0.0.2", 1);
+    RawConnection closing(port, "127.0.0.2");
+    server.HoldNext = true;
     closing.Send("GET /" + std::string(Document) + " HTTP/1.1\r\nConnection: close\r\n\r\n");
     ASSERT_EQ(closing.ReadAnswer(2s).value_or(RawAnswer{}).Status, 200);
 
-    RawConnection newcomer(http.Port(), "127.0.0.3");
+    RawConnection newcomer(port, "127.0.0.3");
     EXPECT_EQ(Answered(newcomer), 200);
     EXPECT_TRUE(closing.IsClosedWithin(1s));
     EXPECT_EQ(Answered(idle), 200);
