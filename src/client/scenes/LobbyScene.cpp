@@ -1,8 +1,6 @@
 #include "client/scenes/LobbyScene.h"
 
-#include <optional>
 #include <utility>
-#include <vector>
 
 #include "client/services/StageAnalytics.h"
 
@@ -32,8 +30,6 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameTime.h"
-#include "engine/text/TextPainter.h"
-#include "engine/ui/Label.h"
 #include "shared/protocols/EquipmentOperations.h"
 
 namespace Vexel {
@@ -66,28 +62,8 @@ void UnequipMissingEquipment(const Shared::UserGameData& data) {
         unequipStale(subHero);
 }
 
-// The labels under `node` that a drawing of it shows, in the order it draws them, with the opacity that each is
-// drawn at, the node's own left out. A label is taken whole, however many of its glyphs it lacks.
-void CollectShownLabels(const Node& node, float opacity, std::vector<std::pair<Handle<Label>, float>>& labels) {
-    for (const auto& child : node.Children()) {
-        if (!child->IsActiveInHierarchy())
-            continue;
-        Widget* widget = Widget::Of(child.get());
-        const float shown = widget ? opacity * widget->Opacity : opacity;
-        if (shown <= 0)
-            continue;
-        if (auto* label = dynamic_cast<Label*>(widget))
-            labels.emplace_back(Handle<Label>(label), shown);
-        CollectShownLabels(*child, shown, labels);
-    }
-}
-
 // Keeps the loading screen on the window in the frames of the set-up, then holds the lobby's first frame until it
 // leaves out no picture. A list made twice in a frame is told twice.
-//
-// Left to the lobby's first list, the glyphs of every text of the main page and the bars would take some 10 ms of that
-// frame. In the frames between the set-up's last step and the first shown, it draws the built lobby's labels a slice
-// at a time into the list that the window will not show, so that their glyphs are made there.
 class ComeInBehindTheLoadingScreen final : public Renderer {
 public:
     explicit ComeInBehindTheLoadingScreen(const LobbyScene& lobby) : _lobby(&lobby) {}
@@ -99,43 +75,14 @@ protected:
         const LobbyScene* lobby = _lobby.Get();
         if (!lobby)
             return;
-        if (lobby->IsStillSettingUp()) {
+        if (lobby->IsStillSettingUp())
             list.MarkUnfinished();
-            if (lobby->IsMakingTextsAhead())
-                DrawNextLabels(list, lobby->Root());
-        } else if (GameTime::FrameCount() == lobby->FirstShownFrame()) {
+        else if (GameTime::FrameCount() == lobby->FirstShownFrame())
             list.HoldUntilWhole();
-        }
     }
 
 private:
-    // As many labels as come to `LobbyScene::GlyphsMadeAheadAFrame` glyphs rasterised, or all that are left. A list
-    // made again in the same frame draws the same labels again.
-    void DrawNextLabels(DrawList& list, const Widget& root) const {
-        if (!_labels) {
-            _labels.emplace();
-            CollectShownLabels(root, 1, *_labels);
-        }
-        if (std::exchange(_sliceFrame, GameTime::FrameCount()) == GameTime::FrameCount())
-            _next = _sliceStart;
-        _sliceStart = _next;
-        const std::size_t first = RasterizedGlyphCount();
-        const Transform2D drawnAt = list.Transform();
-        while (_next < _labels->size() && RasterizedGlyphCount() - first < LobbyScene::GlyphsMadeAheadAFrame) {
-            const auto& [label, opacity] = (*_labels)[_next++];
-            if (Label* shown = label.Get()) {
-                list.SetTransform(shown->WorldTransform());
-                shown->Draw(list, opacity);
-            }
-        }
-        list.SetTransform(drawnAt);
-    }
-
     Handle<const LobbyScene> _lobby;
-    mutable std::optional<std::vector<std::pair<Handle<Label>, float>>> _labels;
-    mutable std::size_t _next = 0;
-    mutable std::size_t _sliceStart = 0;
-    mutable std::int64_t _sliceFrame = -1;
 };
 
 }  // namespace
@@ -209,10 +156,6 @@ void LobbyScene::UpdateScene() {
         _root->SetUpNextStep();
         _isSettingUp = true;
         _root->Opacity = 0;
-        return;
-    }
-    if (_root && _isSettingUp && _textFramesLeft > 0) {
-        --_textFramesLeft;
         return;
     }
     if (_root && std::exchange(_isSettingUp, false)) {

@@ -2,7 +2,6 @@
 // scene for the chapter entered there.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
 #include "client/foundation/scenes/SceneChanger.h"
@@ -14,11 +13,6 @@ class LobbySceneUIRoot;
 class LobbyScene final : public BaseScene {
 public:
     static constexpr const char* Music = "Sounds/BGMs/BGM_MainLobby_SFX";
-    // The frames after the set-up's last step in which the lobby's texts are drawn ahead behind the loading screen,
-    // and the glyphs that each makes at most, past the label it is at: some 4 ms of outlined glyphs. The main page
-    // and the bars lack some 300 to 400 when none is made yet.
-    static constexpr int FramesMakingTextsAhead = 4;
-    static constexpr std::size_t GlyphsMadeAheadAFrame = 120;
 
     explicit LobbyScene(std::function<void()> quit) : BaseScene(SceneType::Lobby), _quit(std::move(quit)) {}
 
@@ -27,8 +21,6 @@ public:
     void Clear() override;
     // From the frame of its first step to the one before the lobby is first drawn.
     bool IsStillSettingUp() const override { return _isSettingUp; }
-    // In the frames after the set-up's last step that come before the lobby is first drawn.
-    bool IsMakingTextsAhead() const { return _isSettingUp && _textFramesLeft < FramesMakingTextsAhead; }
     std::int64_t FirstShownFrame() const { return _firstShownFrame; }
     LobbySceneUIRoot& Root() const { return *_root; }
 
@@ -39,7 +31,6 @@ private:
     std::function<void()> _quit;
     LobbySceneUIRoot* _root = nullptr;
     bool _isSettingUp = false;
-    int _textFramesLeft = FramesMakingTextsAhead;
     std::int64_t _firstShownFrame = -1;
 };
 

@@ -11,9 +11,6 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/support/LaidOut.h"
-#include "engine/text/TextPainter.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/Theme.h"
 #include "shared/protocols/EquipmentOperations.h"
 
 namespace Vexel {
@@ -55,33 +52,6 @@ protected:
         return sent;
     }
 
-    // The lobby entered as in `EnterLobby`, its frames to come drawn as a window draws them, into `List`.
-    void EnterLobbyDrawn(const Shared::UserGameData& data) {
-        Client.CS().SetSessionInfo(7, "GV_a", "token");
-        Client.CS().ReplaceCache(std::make_unique<Shared::UserGameData>(data), std::nullopt, std::nullopt, 1);
-        EngineGlobal::Scenes().ChangeTo(SceneType::Lobby, std::make_shared<LobbySceneInitialData>(data), "test");
-    }
-
-    // The glyphs that its drawing rasterised.
-    std::size_t DrawnFrame() {
-        Step();
-        const std::size_t before = RasterizedGlyphCount();
-        List.Reset({540, 960}, Unpainted::ShowLater);
-        DrawWorld(List);
-        Input.Draw(List);
-        return RasterizedGlyphCount() - before;
-    }
-
-    static LobbySceneUIRoot* Lobby() { return EngineGlobal::Scenes().GetCurrentSceneUI<LobbySceneUIRoot>(); }
-
-    // Rook#77 with a hero to show.
-    static Shared::UserGameData PlayerWithAHero() {
-        Shared::UserGameData data = Player();
-        data.SelectedHero = HeroInstanceId::CreateNew();
-        data.Heroes.Add(data.SelectedHero, {.InstanceId = data.SelectedHero, .HeroType = HeroType::Zavod});
-        return data;
-    }
-
     void ExpectTheSetUpFailedOnceAndWasLeftAlone() {
         int autoPopupPasses = 0;
         Features.RegisterAutoPopupCheck(0, [&autoPopupPasses](LobbySceneUIRoot&) {
@@ -103,7 +73,6 @@ protected:
 
     LobbyFeatures Features;
     NotificationService Notifications;
-    DrawList List;
 };
 
 TEST_F(LobbySceneTest, EnteringEmptiesEverySlotThatNamesAPieceThePlayerNoLongerHas) {
@@ -209,10 +178,23 @@ TEST_F(LobbySceneTest, TheLobbyIsBuiltAPageAFrameBehindTheLoadingScreenAndComesI
         ++autoPopupPasses;
         return false;
     });
-    EnterLobbyDrawn(PlayerWithAHero());
-    for (int frames = 0; frames < 100 && !Lobby(); ++frames)
-        DrawnFrame();
-    const LobbySceneUIRoot* root = Lobby();
+    Shared::UserGameData data = Player();
+    data.SelectedHero = HeroInstanceId::CreateNew();
+    data.Heroes.Add(data.SelectedHero, {.InstanceId = data.SelectedHero, .HeroType = HeroType::Zavod});
+    Client.CS().SetSessionInfo(7, "GV_a", "token");
+    Client.CS().ReplaceCache(std::make_unique<Shared::UserGameData>(data), std::nullopt, std::nullopt, 1);
+    EngineGlobal::Scenes().ChangeTo(SceneType::Lobby, std::make_shared<LobbySceneInitialData>(data), "test");
+    DrawList list;
+    const auto frame = [&] {
+        Step();
+        list.Reset({540, 960}, Unpainted::ShowLater);
+        DrawWorld(list);
+        Input.Draw(list);
+    };
+    const auto lobby = [] { return EngineGlobal::Scenes().GetCurrentSceneUI<LobbySceneUIRoot>(); };
+    for (int frames = 0; frames < 100 && !lobby(); ++frames)
+        frame();
+    const LobbySceneUIRoot* root = lobby();
     ASSERT_TRUE(root);
     const auto pagesBuilt = [root] {
         int built = 0;
@@ -227,74 +209,28 @@ TEST_F(LobbySceneTest, TheLobbyIsBuiltAPageAFrameBehindTheLoadingScreenAndComesI
     for (int expectedPages : {0, 1, 2, 3, 4, 5, 5}) {
         SCOPED_TRACE(expectedPages);
         EXPECT_EQ(pagesBuilt(), expectedPages);
-        EXPECT_TRUE(List.IsUnfinished()) << "the loading screen stays while the lobby is built";
-        EXPECT_LE(List.Indices().size(), 6u) << "nothing of the lobby is drawn, only the camera's background";
+        EXPECT_TRUE(list.IsUnfinished()) << "the loading screen stays while the lobby is built";
+        EXPECT_LE(list.Indices().size(), 6u) << "nothing of the lobby is drawn, only the camera's background";
         EXPECT_TRUE(EngineGlobal::Scenes().IsLoading());
         EXPECT_EQ(autoPopupPasses, 0);
         if (!root->IsCompleteInitialize()) {
             EXPECT_FALSE(UIProbe::Find("_mainLobbyPage")) << "a script waiting for the lobby goes on only when whole";
         }
-        DrawnFrame();
+        frame();
     }
     EXPECT_TRUE(root->IsCompleteInitialize());
-    // Then the frames that make its texts ahead.
-    for (int frame = 0; frame < LobbyScene::FramesMakingTextsAhead; ++frame) {
-        EXPECT_TRUE(List.IsUnfinished());
-        EXPECT_TRUE(EngineGlobal::Scenes().IsLoading());
-        EXPECT_EQ(autoPopupPasses, 0);
-        DrawnFrame();
-    }
     EXPECT_FALSE(EngineGlobal::Scenes().IsLoading());
     EXPECT_EQ(autoPopupPasses, 1);
-    EXPECT_GT(List.Indices().size(), 3000u) << "the main page with its bars";
-    EXPECT_EQ(List.IsUnfinished(), List.HasLeftOut());
+    EXPECT_GT(list.Indices().size(), 3000u) << "the main page with its bars";
+    EXPECT_EQ(list.IsUnfinished(), list.HasLeftOut());
     int heldFrames = 0;
     // A frame's own length at the game's 50 frames a second, so that the pictures have the time they have in a window.
-    for (; heldFrames < DrawList::MostHeldFrames && List.IsUnfinished(); ++heldFrames) {
+    for (; heldFrames < DrawList::MostHeldFrames && list.IsUnfinished(); ++heldFrames) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        DrawnFrame();
+        frame();
     }
-    EXPECT_FALSE(List.IsUnfinished());
+    EXPECT_FALSE(list.IsUnfinished());
     EXPECT_LT(heldFrames, DrawList::MostHeldFrames) << "its pictures were painted in that time";
-    ExpectOnlyRetries();
-}
-
-// The lobby's first list rasterised every glyph of the texts that it shows, some 10 ms of that frame alone; they are
-// made a slice a frame in the frames between the set-up's last step and the first frame shown.
-TEST_F(LobbySceneTest, TheLobbysTextsAreMadeAFewAFrameBehindTheLoadingScreen) {
-    constexpr std::string_view Caption = "Quick zephyrs blow, vexing daft Jim";
-    Features.RegisterMainPageButton(MainPageSlot::RightColumn, [Caption](LobbySceneUIRoot&, Widget& slot) -> Widget& {
-        // Of a size that no other text takes, so that its glyphs are new here whatever ran before in the process.
-        Label& caption = Theme::AddText(slot, "_caption", std::string(Caption),
-                                        {.Size = 83, .Outline = {.Width = 0.12f}, .Wraps = false});
-        caption.SetSize({1000, 120});
-        return caption;
-    });
-    EnterLobbyDrawn(PlayerWithAHero());
-    for (int frames = 0; frames < 100 && !(Lobby() && Lobby()->IsCompleteInitialize()); ++frames)
-        DrawnFrame();
-    ASSERT_TRUE(Lobby() && Lobby()->IsCompleteInitialize());
-
-    std::size_t madeAhead = 0;
-    for (int frame = 0; frame < LobbyScene::FramesMakingTextsAhead; ++frame) {
-        const std::size_t made = DrawnFrame();
-        // A slice stops at the label that takes it past its share, and no label here has more than 40 glyphs.
-        EXPECT_LE(made, LobbyScene::GlyphsMadeAheadAFrame + 2 * 40);
-        madeAhead += made;
-    }
-    EXPECT_GE(madeAhead, Caption.size()) << "at least the caption's glyphs, and their outlines";
-    EXPECT_TRUE(EngineGlobal::Scenes().IsLoading());
-    // Drawn as the first frame shown draws it, the caption finds its glyphs made, at their size.
-    auto* caption = dynamic_cast<Label*>(UIProbe::Find("_caption"));
-    ASSERT_TRUE(caption);
-    const std::size_t before = RasterizedGlyphCount();
-    DrawList alone({540, 960});
-    alone.SetTransform(caption->WorldTransform());
-    caption->Draw(alone, 1);
-    EXPECT_GT(alone.Indices().size(), 0u);
-    EXPECT_EQ(RasterizedGlyphCount(), before);
-    DrawnFrame();
-    EXPECT_FALSE(EngineGlobal::Scenes().IsLoading());
     ExpectOnlyRetries();
 }
 
