@@ -436,5 +436,65 @@ TEST(HttpLimits, AServerFullOfUnfinishedRequestsClosesNoneOfThemAndLetsNewcomers
     EXPECT_EQ(Answered(player), 200);
 }
 
+// Lets the process open no more descriptors until it ends, then gives the limit back, whatever the test does between.
+class NoDescriptorsLeft {
+public:
+    NoDescriptorsLeft() {
+        getrlimit(RLIMIT_NOFILE, &_before);
+        const int lowestFree = dup(0);
+        close(lowestFree);
+        rlimit none = _before;
+        none.rlim_cur = static_cast<rlim_t>(lowestFree);
+        setrlimit(RLIMIT_NOFILE, &none);
+    }
+    NoDescriptorsLeft(const NoDescriptorsLeft&) = delete;
+    ~NoDescriptorsLeft() { setrlimit(RLIMIT_NOFILE, &_before); }
+
+private:
+    rlimit _before{};
+};
+
+// Out of descriptors, the server cannot tell from the accept whether a newcomer waits: it closes the longest idle
+// connection of the address holding the most once for the one newcomer, and none for nobody.
+TEST(HttpLimits, OutOfDescriptorsTheServerMakesRoomOnceForEachNewcomer) {
+    GameWorld world;
+    HttpGameServer http(*world.Game, "127.0.0.1", 0, {.Connections = 100});
+    std::vector<RawConnection> crowd;
+    for (int i = 0; i < 2; ++i) {
+        crowd.emplace_back(http.Port(), "127.0.0.2");
+        ASSERT_EQ(Answered(crowd.back()), 200);
+    }
+    RawConnection other(http.Port(), "127.0.0.3");
+    ASSERT_EQ(Answered(other), 200);
+    // The newcomer's socket is made first, as none can be made later.
+    const int newcomer = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in from{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
+    inet_pton(AF_INET, "127.0.0.4", &from.sin_addr);
+    bind(newcomer, reinterpret_cast<sockaddr*>(&from), sizeof(from));
+    sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(http.Port())), .sin_addr = {}};
+    inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+    std::string head;
+    bool firstClosed = false, secondClosed = false;
+    {
+        const NoDescriptorsLeft none;
+        if (connect(newcomer, reinterpret_cast<sockaddr*>(&to), sizeof(to)) == 0) {
+            const std::string request = RequestBytes("GET", Document);
+            send(newcomer, request.data(), request.size(), MSG_NOSIGNAL);
+            char bytes[12] = {};
+            pollfd ready{.fd = newcomer, .events = POLLIN, .revents = 0};
+            if (poll(&ready, 1, 2000) > 0 && recv(newcomer, bytes, sizeof(bytes), MSG_WAITALL) == sizeof(bytes))
+                head.assign(bytes, sizeof(bytes));
+        }
+        firstClosed = crowd[0].IsClosedWithin(1s);
+        secondClosed = crowd[1].IsClosedWithin(300ms);
+    }
+    close(newcomer);
+    EXPECT_EQ(head, "HTTP/1.1 200");
+    EXPECT_TRUE(firstClosed);
+    EXPECT_FALSE(secondClosed);
+    EXPECT_EQ(Answered(crowd[1]), 200);
+    EXPECT_EQ(Answered(other), 200);
+}
+
 }  // namespace
 }  // namespace Server

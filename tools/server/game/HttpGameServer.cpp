@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -258,7 +259,8 @@ private:
             if (socket < 0) {
                 if (errno == EINTR || errno == ECONNABORTED)
                     continue;
-                if (errno == EMFILE || errno == ENFILE) {
+                // Out of descriptors the accept fails whether or not anyone waits: room is made only for a newcomer.
+                if ((errno == EMFILE || errno == ENFILE) && IsANewcomerWaiting()) {
                     // A failed answer heard of meanwhile may have given a descriptor back.
                     const std::size_t before = _connections.size();
                     HearOfAnswersOut();
@@ -326,6 +328,11 @@ private:
             if (const std::uint32_t seen = _answersOut[i].load(); seen % 2 == 1)
                 _answersOut[i].wait(seen);
         TakeAnswers();
+    }
+
+    bool IsANewcomerWaiting() const {
+        pollfd listening{.fd = _listening, .events = POLLIN, .revents = 0};
+        return poll(&listening, 1, 0) > 0 && (listening.revents & POLLIN) != 0;
     }
 
     void PauseAccepting() {
