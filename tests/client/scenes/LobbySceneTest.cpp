@@ -6,6 +6,7 @@
 #include "client/scenes/LobbyScene.h"
 #include "client/scenes/SignInFixture.h"
 #include "client/services/NotificationService.h"
+#include "client/ui/framework/UIBlocker.h"
 #include "client/ui/lobby/shell/LobbyFeatures.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "engine/render/DrawList.h"
@@ -52,6 +53,30 @@ protected:
         return sent;
     }
 
+    // The lobby entered as in `EnterLobby`, its frames to come drawn as a window draws them, into `List`.
+    void EnterLobbyDrawn(const Shared::UserGameData& data) {
+        Client.CS().SetSessionInfo(7, "GV_a", "token");
+        Client.CS().ReplaceCache(std::make_unique<Shared::UserGameData>(data), std::nullopt, std::nullopt, 1);
+        EngineGlobal::Scenes().ChangeTo(SceneType::Lobby, std::make_shared<LobbySceneInitialData>(data), "test");
+    }
+
+    void DrawnFrame() {
+        Step();
+        List.Reset({540, 960}, Unpainted::ShowLater);
+        DrawWorld(List);
+        Input.Draw(List);
+    }
+
+    static LobbySceneUIRoot* Lobby() { return EngineGlobal::Scenes().GetCurrentSceneUI<LobbySceneUIRoot>(); }
+
+    // Rook#77 with a hero to show.
+    static Shared::UserGameData PlayerWithAHero() {
+        Shared::UserGameData data = Player();
+        data.SelectedHero = HeroInstanceId::CreateNew();
+        data.Heroes.Add(data.SelectedHero, {.InstanceId = data.SelectedHero, .HeroType = HeroType::Zavod});
+        return data;
+    }
+
     void ExpectTheSetUpFailedOnceAndWasLeftAlone() {
         int autoPopupPasses = 0;
         Features.RegisterAutoPopupCheck(0, [&autoPopupPasses](LobbySceneUIRoot&) {
@@ -73,6 +98,7 @@ protected:
 
     LobbyFeatures Features;
     NotificationService Notifications;
+    DrawList List;
 };
 
 TEST_F(LobbySceneTest, EnteringEmptiesEverySlotThatNamesAPieceThePlayerNoLongerHas) {
@@ -231,6 +257,49 @@ TEST_F(LobbySceneTest, TheLobbyIsBuiltAPageAFrameBehindTheLoadingScreenAndComesI
     }
     EXPECT_FALSE(list.IsUnfinished());
     EXPECT_LT(heldFrames, DrawList::MostHeldFrames) << "its pictures were painted in that time";
+    ExpectOnlyRetries();
+}
+
+// The root takes popups from the frame that enters the lobby on, while its set-up still builds a page a frame: a retry
+// prompt asked in between stands over the whole lobby once it shows, as over a lobby built in one frame, or its
+// button would lie under the main page and the bars, out of reach.
+TEST_F(LobbySceneTest, APopupOpenedWhileTheLobbyIsBuiltStandsOverItOnceItShows) {
+    EnterLobbyDrawn(PlayerWithAHero());
+    for (int frames = 0; frames < 100 && !Lobby(); ++frames)
+        DrawnFrame();
+    ASSERT_TRUE(Lobby());
+    DrawnFrame();
+    ASSERT_FALSE(Lobby()->IsCompleteInitialize());
+    // The mail list, which nothing answers here, asks for its retry on its own; a second prompt is asked here.
+    Service.ContinueRetryOnCurrentScene([] {});
+    ASSERT_FALSE(Lobby()->Popups().empty());
+    for (int frames = 0; frames < 100 && EngineGlobal::Scenes().IsLoading(); ++frames)
+        DrawnFrame();
+    ASSERT_FALSE(EngineGlobal::Scenes().IsLoading());
+    // With those that the lobby's first frames asked for since.
+    const std::vector<BasePopup*> prompts = Lobby()->Popups();
+    const int prompt = prompts.front()->SiblingIndex();
+    for (const char* own : {"_mainLobbyPage", "_userInfoGroup", "_walletBarGroup", "_navigationBarGroup"}) {
+        SCOPED_TRACE(own);
+        const Widget* widget = UIProbe::Find(own);
+        ASSERT_TRUE(widget);
+        EXPECT_LT(widget->SiblingIndex(), prompt);
+    }
+    for (const LobbyPageType type : {LobbyPageType::ShopPage, LobbyPageType::AvatarPage, LobbyPageType::ChallengePage,
+                                     LobbyPageType::EvolutionPage, LobbyPageType::BattlePage}) {
+        SCOPED_TRACE(EnumName(type));
+        ASSERT_TRUE(Lobby()->PageOf(type));
+        EXPECT_LT(Lobby()->PageOf(type)->SiblingIndex(), prompt);
+    }
+    // In the order they came, the last on top.
+    for (std::size_t index = 1; index < prompts.size(); ++index)
+        EXPECT_LT(prompts[index - 1]->SiblingIndex(), prompts[index]->SiblingIndex());
+    // The blocker stays right under the last.
+    for (int index = 0; index < Lobby()->ChildCount(); ++index) {
+        if (dynamic_cast<const UIBlocker*>(&Lobby()->Child(index))) {
+            EXPECT_EQ(index, prompts.back()->SiblingIndex() - 1);
+        }
+    }
     ExpectOnlyRetries();
 }
 

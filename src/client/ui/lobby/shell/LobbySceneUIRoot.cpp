@@ -106,6 +106,7 @@ void LobbySceneUIRoot::BeginSetUp(const Shared::UserGameData& userGameData, Hook
     _startData = userGameData;
     _hooks = std::move(hooks);
     Theme::AddBackdrop(*this, "Backdrop");
+    _childrenSetUp = ChildCount();
     _seletedChapterNumber = std::min(userGameData.ClearedHighestChapter + 1, FinalChapterNumber());
 
     const DateTime utcNow = UIServices::Current().UtcNow();
@@ -125,11 +126,32 @@ void LobbySceneUIRoot::BeginSetUp(const Shared::UserGameData& userGameData, Hook
     _pagesSetUp = 0;
 }
 
-// Each registered page is a step, and the main page with the bars and the rest of the root the last one, so that
-// nothing that a script waits for stands before the lobby is whole.
+// What others put on the root between two steps, such as the mail list's retry prompt and its blocker, stays over
+// what the later steps build, in the order it came, as it would over a lobby built in one frame.
 bool LobbySceneUIRoot::SetUpNextStep() {
     if (_isCompleteInitialize)
         return false;
+    std::vector<Node*> cameInBetween;
+    for (int index = _childrenSetUp; index < ChildCount(); ++index)
+        cameInBetween.push_back(&Child(index));
+    const auto raise = [&] {
+        for (Node* node : cameInBetween)
+            node->SetAsLastSibling();
+        _childrenSetUp = ChildCount() - static_cast<int>(cameInBetween.size());
+    };
+    try {
+        const bool isMoreToCome = BuildNextStep();
+        raise();
+        return isMoreToCome;
+    } catch (...) {
+        raise();
+        throw;
+    }
+}
+
+// Each registered page is a step, and the main page with the bars and the rest of the root the last one, so that
+// nothing that a script waits for stands before the lobby is whole.
+bool LobbySceneUIRoot::BuildNextStep() {
     while (_pagesSetUp < std::size(PagesBuiltInTurn)) {
         const LobbyPageType page = PagesBuiltInTurn[_pagesSetUp++];
         if (const auto* build = LobbyFeatures::Current().FindPage(page)) {

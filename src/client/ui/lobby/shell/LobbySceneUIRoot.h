@@ -275,6 +275,8 @@ private:
     LobbyPage* OpenBattlePage();
     void RefreshMainPageButtons();
     void HandleBackKey();
+    // One step of `SetUpNextStep`: true while steps are left.
+    bool BuildNextStep();
     void SetUpMainPageAndBars();
 
     Hooks _hooks;
@@ -320,6 +322,8 @@ private:
     Image* _contentLockedToast = nullptr;
     Label* _contentLockedToastText = nullptr;
     std::size_t _pagesSetUp = 0;
+    // The root's first children, the lobby's own, that the set-up's steps built; those after them came in between.
+    int _childrenSetUp = 0;
     bool _isCompleteInitialize = false;
     bool _isRecoveryEmailWarningOpen = false;
 };
