@@ -137,6 +137,10 @@ struct ParallelRasterizer::Crew {
     std::atomic<int> NextTask = ShareMarks::MostPieces;
     std::atomic<int> PiecesMarked = 0;
     std::atomic<bool> AreSpareMarksMade = false;
+    // How a hand-out's shares go out, decided once: by this frame's marks where the painters mark every piece
+    // before the calling thread makes the spare marks, else by the last frame's times. No share is taken before.
+    enum Ordering : int { Undecided, ByMarks, ByLastTimes };
+    std::atomic<int> OrderedBy = Undecided;
     std::shared_ptr<PaintersInShares> Inside = std::make_shared<PaintersInShares>();
     std::atomic<int> PaintedShares = 0;
     // Counts the frames handed out, and is what the painters sleep on between them. A condition variable made the
@@ -163,8 +167,12 @@ struct ParallelRasterizer::Crew {
     // When the frame was handed out, in steady nanoseconds, for the calling thread.
     std::int64_t HandedOut = 0;
     std::unique_ptr<ShareState[]> States;
-    // The shares in the order they are handed out, task by task.
+    // The shares in the order they are handed out, task by task: by the last frame's times, and by this frame's
+    // marks, the most first. A popup's scaling frames change from one to the next, so that the last frame's times
+    // put a long share last as often as not.
     std::vector<int> Order;
+    std::vector<int> MarksOrder;
+    std::vector<std::int64_t> Marked;
     // Each share's time in the last frame handed out into a target, for the few targets that a frame paints into:
     // the frame, what lies under an overlay and its dimmed copy, a still layer's steps. The painting of one target
     // changes little from a frame to the next, where the others' shares cost otherwise.
@@ -207,6 +215,8 @@ struct ParallelRasterizer::Crew {
     void MakeSpareMarks() {
         if (AreSpareMarksMade.load(std::memory_order_relaxed))
             return;
+        int undecided = Undecided;
+        OrderedBy.compare_exchange_strong(undecided, ByLastTimes, std::memory_order_acq_rel);
         SpareMarks.Mark(List, Shares, *Damage, Kept.Boxes, Kept.Start.Batches);
         AreSpareMarksMade.store(true, std::memory_order_release);
     }
@@ -218,7 +228,8 @@ struct ParallelRasterizer::Crew {
             return nullptr;
         constexpr std::int64_t Least = std::chrono::nanoseconds(StalledShareLeast).count();
         for (int spins = 0;; ++spins) {
-            if (PiecesMarked.load(std::memory_order_acquire) == Pieces)
+            if (PiecesMarked.load(std::memory_order_acquire) == Pieces &&
+                OrderedBy.load(std::memory_order_acquire) != Undecided)
                 return &OwnMarks;
             if (AreSpareMarksMade.load(std::memory_order_acquire))
                 return &SpareMarks;
@@ -244,12 +255,15 @@ struct ParallelRasterizer::Crew {
                 if (BeforeMarking)
                     BeforeMarking(painter);
                 OwnMarks.MarkPiece(task - (ShareMarks::MostPieces - Pieces));
-                PiecesMarked.fetch_add(1, std::memory_order_release);
+                // The painter of the last piece sees every piece's marks.
+                if (PiecesMarked.fetch_add(1, std::memory_order_acq_rel) + 1 == Pieces)
+                    OrderByMarks();
                 Inside->Leave();
                 continue;
             }
-            const int share = Order[static_cast<std::size_t>(task - ShareMarks::MostPieces)];
             ShareMarks* const marks = ReadyMarks(painter);
+            const std::vector<int>& order = OrderedBy.load(std::memory_order_acquire) == ByMarks ? MarksOrder : Order;
+            const int share = order[static_cast<std::size_t>(task - ShareMarks::MostPieces)];
             ShareState& state = States[static_cast<std::size_t>(share)];
             const Steady::time_point taken = Steady::now();
             state.TakenAt.store(Nanoseconds(taken), std::memory_order_relaxed);
@@ -261,6 +275,14 @@ struct ParallelRasterizer::Crew {
                 PaintedShares.notify_one();
             Inside->Leave();
         }
+    }
+
+    void OrderByMarks() {
+        for (int share = 0; share < Shares; ++share)
+            Marked[static_cast<std::size_t>(share)] = static_cast<std::int64_t>(OwnMarks.MarkedFor(share));
+        OrderByLastTimes(Marked, MarksOrder);
+        int undecided = Undecided;
+        OrderedBy.compare_exchange_strong(undecided, ByMarks, std::memory_order_acq_rel);
     }
 
     LastTimes* LastTimesOf(const Bitmap& target) {
@@ -300,6 +322,7 @@ struct ParallelRasterizer::Crew {
         PaintedShares.store(0, std::memory_order_relaxed);
         PiecesMarked.store(0, std::memory_order_relaxed);
         AreSpareMarksMade.store(false, std::memory_order_relaxed);
+        OrderedBy.store(UsesMarks && Pieces > 0 ? Undecided : ByLastTimes, std::memory_order_relaxed);
         HandedOut = Nanoseconds(Steady::now());
         NextTask.store(ShareMarks::MostPieces - Pieces, std::memory_order_release);
         const std::int64_t handedOut = HandedOut;
@@ -414,6 +437,8 @@ ParallelRasterizer::ParallelRasterizer(int painters, std::function<void(int pain
     _crew->Shares = _painters * SharesPerPainter;
     _crew->States = std::make_unique<Crew::ShareState[]>(static_cast<std::size_t>(_crew->Shares));
     _crew->Order.resize(static_cast<std::size_t>(_crew->Shares));
+    _crew->MarksOrder.resize(static_cast<std::size_t>(_crew->Shares));
+    _crew->Marked.resize(static_cast<std::size_t>(_crew->Shares));
     _crew->Counts.resize(static_cast<std::size_t>(_crew->Shares));
     _crew->BeforeShare = std::move(beforeShare);
     _crew->BeforeMarking = std::move(beforeMarking);

@@ -99,6 +99,14 @@ struct ShareMarks {
                 std::span<const DrawList::PixelRect> boxes, int firstBatch);
     void MarkPiece(int piece);
     void Gather(int share);
+    // How many of the list's triangles reach a share, once every piece is marked and before the share is gathered.
+    std::size_t MarkedFor(int share) const {
+        std::size_t marked = 0;
+        for (std::size_t at = static_cast<std::size_t>(share); at < _pieceMarks.size();
+             at += static_cast<std::size_t>(_shares))
+            marked += _pieceMarks[at];
+        return marked;
+    }
     // Those of a share, in order.
     std::span<const ShareReach> Reaching(int share) const {
         return {_reaching[static_cast<std::size_t>(share)].get(), _marked[static_cast<std::size_t>(share)]};

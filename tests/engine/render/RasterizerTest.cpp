@@ -218,6 +218,38 @@ TEST(RasterizerTest, SharesGoOutTheSlowestOfTheLastFrameFirst) {
     }
 }
 
+// Once the painters have marked every piece of a frame, the shares go out the most marked first: a share's count of
+// the triangles that reach it, taken before any share is gathered, is the number that its painter then gathers.
+TEST(RasterizerTest, AShareCountsItsMarksBeforeItIsGathered) {
+    const DrawList list = ManyShapes(0);
+    std::vector<PaintBatch> batches;
+    for (const DrawList::Batch& batch : list.Batches())
+        batches.push_back({.Source = batch.Source.get(),
+                           .Blend = batch.Blend,
+                           .Clip = batch.Clip,
+                           .FirstIndex = batch.FirstIndex,
+                           .IndexCount = batch.IndexCount});
+    const PaintedList painted{list.Vertices(), list.Indices(), batches};
+    const FrameDamage whole;
+    constexpr int Shares = 21;
+    Raster::ShareMarks marks;
+    const int pieces = marks.Prepare(painted, Shares, whole, {}, 0);
+    ASSERT_GT(pieces, 4);
+    // Out of order, as the painters take them.
+    for (int piece = pieces - 1; piece >= 0; --piece)
+        marks.MarkPiece(piece);
+    std::vector<std::size_t> counted;
+    for (int share = 0; share < Shares; ++share)
+        counted.push_back(marks.MarkedFor(share));
+    for (int share = 0; share < Shares; ++share) {
+        marks.Gather(share);
+        EXPECT_EQ(counted[static_cast<std::size_t>(share)], marks.Reaching(share).size()) << "share " << share;
+    }
+    // The backdrop reaches every share, and the shapes some more than others.
+    EXPECT_GT(std::ranges::min(counted), 0u);
+    EXPECT_GT(std::ranges::max(counted), std::ranges::min(counted) + 20);
+}
+
 // A painter that the system holds back in the middle of marking a piece of a frame holds the frame back no longer than
 // the calling thread takes to mark the list for the shares itself: the painters waiting for that piece go on with its
 // marks, and the frame is the whole painting.
