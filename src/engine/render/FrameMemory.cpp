@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "engine/render/Texture.h"
 
@@ -611,7 +612,14 @@ bool FrameMemory::MatchAround(int before, int beforeEnd, int now, int nowEnd) {
     _underlay.Batches = _now.Under;
     _underlay.IsAllOfLast = !_last.HasOverlay;
     _underlay.Changed = _tiles;
-    return isWithinShare && Match(end.Before, beforeEnd, end.Now, nowEnd);
+    return isWithinShare && MatchOver(end.Before, beforeEnd, end.Now, nowEnd);
+}
+
+bool FrameMemory::MatchOver(int before, int beforeEnd, int now, int nowEnd) {
+    const bool isScaling =
+        _last.HasOverlay && _now.HasOverlay && !_now.Covers.empty() && !std::ranges::equal(_last.Covers, _now.Covers);
+    _isOverGivenUp = (isScaling && _wasOverGivenUp) || !Match(before, beforeEnd, now, nowEnd);
+    return !_isOverGivenUp;
 }
 
 // Where both lists draw the same scrolled list under the same clip, its content is matched apart, under the shift
@@ -701,6 +709,7 @@ const FrameDamage& FrameMemory::Compare(const DrawList& list) {
     _visitedTriangles = 0;
     _lastAhead = {};
     _nowAhead = {};
+    _wasOverGivenUp = std::exchange(_isOverGivenUp, false);
     Remember(list);
     _nowCovers = list.OverlayCovers();
     Measure();

@@ -274,6 +274,11 @@ private:
     bool IsUnderShownAgain() const;
     static constexpr float MostShownAlikeUnder = 1.0f / 3;
     bool EndUnder();
+    // What lies over the end of what lies under, matched, but for a popup that goes on scaling: where its opaque
+    // panels moved since the last list, whose match of the same part was given up, every triangle of it has moved
+    // again, and the frame is painted whole as it was. Matching them took the guild's daily reward 3.5 to 10 ms a
+    // frame on the calling thread alone, before the painters could start.
+    bool MatchOver(int before, int beforeEnd, int now, int nowEnd);
     // The content of a scrolled list, batch by batch as rows come into view and go, and triangle by triangle in a
     // pair of batches that draw alike.
     bool MatchShifted(int before, int beforeEnd, int now, int nowEnd, const Shift& shift);
@@ -314,6 +319,9 @@ private:
     // The opaque panels' pixels over the overlay of the list being compared, while it is.
     std::span<const DrawList::PixelRect> _nowCovers;
     bool _isMatchingUnder = false;
+    // Whether the match of what lies over what lies under was given up, in this compare and the last.
+    bool _isOverGivenUp = false;
+    bool _wasOverGivenUp = false;
     int _damagedTiles = 0;
     mutable std::int64_t _lookedAhead = 0;
     std::int64_t _visitedTriangles = 0;

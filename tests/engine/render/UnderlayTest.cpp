@@ -281,6 +281,53 @@ TEST(UnderlayTest, APopupsManyLettersScalingVisitOnlyTheTilesNotYetDamaged) {
     }
 }
 
+// A popup whose cards cover most of the page as it scales changes too much of the frame to be painted in pieces: once
+// the match of what lies over the page has been given up for it, the popup's triangles are not matched again while
+// its panel goes on moving, and the frame is painted whole; once the panel stands, the next frame is matched again.
+// Every frame is still the whole painting, on one thread and shared out.
+TEST(UnderlayTest, APopupStillScalingAfterItsMatchWasGivenUpIsNotMatchedAgain) {
+    constexpr int Rows = 14, Columns = 8;
+    const auto frameOf = [&](float scale) {
+        DrawList list(Viewport{270, 480});
+        list.AddRect({-540, -960, 1080, 1920}, Color::FromHex(0x1c1838));
+        for (int band = 0; band < 12; ++band)
+            list.AddRect({-540, -960.0f + 160 * static_cast<float>(band), 1080, 80},
+                         Color{0.1f, 0.06f * static_cast<float>(band), 0.3f, 1});
+        list.BeginOverlay();
+        list.AddRect({-540, -960, 1080, 1920}, Color{0.02f, 0.01f, 0.06f, 0.72f});
+        list.SetTransform(Transform2D::From({0, 0}, 0, {scale, scale}));
+        list.AddRoundedRect({-500, -900, 1000, 1800}, 40, Color::FromHex(0x3a2c70), Color::FromHex(0x241a50));
+        for (int row = 0; row < Rows; ++row)
+            for (int column = 0; column < Columns; ++column)
+                list.AddRoundedRect(
+                    {-470.0f + 118 * static_cast<float>(column), 760.0f - 122 * static_cast<float>(row), 104, 108}, 12,
+                    Color{0.1f * static_cast<float>(column), 0.05f * static_cast<float>(row), 0.8f, 1},
+                    Color{0.9f, 0.8f, 0.1f, 1});
+        list.SetTransform({});
+        return list;
+    };
+    ParallelRasterizer one(1), four(4);
+    FrameMemory memory;
+    const struct {
+        float Scale;
+        bool IsWhole, IsMatched;
+    } frames[] = {{0.9f, true, false}, {0.93f, true, true}, {0.96f, true, false}, {0.99f, true, false},
+                  {1, true, false},    {1, false, false},   {0.97f, true, true}};
+    for (std::size_t frame = 0; frame < std::size(frames); ++frame) {
+        const DrawList list = frameOf(frames[frame].Scale);
+        const Bitmap expected = Rasterize(list);
+        for (ParallelRasterizer* painters : {&one, &four})
+            ASSERT_TRUE(std::ranges::equal(painters->Draw(list).Pixels(), expected.Pixels()))
+                << "frame " << frame << " at scale " << frames[frame].Scale;
+        // The cards move with the panel across most of the page's tiles.
+        EXPECT_EQ(memory.Compare(list).IsWhole, frames[frame].IsWhole) << "frame " << frame;
+        if (frames[frame].IsMatched)
+            EXPECT_GT(memory.VisitedTriangles(), 0) << "frame " << frame;
+        else
+            EXPECT_EQ(memory.VisitedTriangles(), 0) << "frame " << frame;
+    }
+}
+
 // As a reveal shrinks off the page it hid, the page comes back from under its backdrop thousands of triangles at a
 // time, where nearly every tile that shows of it is painted again anyway: what shows is taken as changed, without
 // matching the page's triangles one by one, also once the panel is too small to hide anything and the whole page
