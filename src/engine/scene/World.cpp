@@ -170,13 +170,13 @@ void World::NoteScalePassing(const Node& node) {
         _scalesPassing.push_back(&node);
 }
 
-bool World::IsScalePassingInHierarchy(const Node& node) const {
+const Node* World::ScalePassingInHierarchy(const Node& node) const {
     if (_scalesPassing.empty())
-        return false;
+        return nullptr;
     for (const Node* at = &node; at; at = at->Parent())
         if (std::ranges::find(_scalesPassing, at) != _scalesPassing.end())
-            return true;
-    return false;
+            return at;
+    return nullptr;
 }
 
 void World::DeleteDestroyed() {

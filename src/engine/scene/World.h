@@ -56,11 +56,12 @@ public:
     // Whatever asks where watched things are calls it first.
     void TellMoves();
 
-    // Marks the node for this frame as scaling through sizes that do not come back, as a popup does while it opens
-    // and closes: its texts are then drawn from glyphs of sizes already made rather than rasterised at each new size.
+    // Marks the node for this frame as scaling through sizes that do not come back on its way to or from its resting
+    // scale of 1, as a popup does while it opens and closes: its texts are then drawn from glyphs of their size at
+    // rest, or of sizes already made, rather than rasterised at each new size.
     void NoteScalePassing(const Node& node);
-    // Whether the node or one of its ancestors is so marked.
-    bool IsScalePassingInHierarchy(const Node& node) const;
+    // The node or the nearest of its ancestors that is so marked, or null.
+    const Node* ScalePassingInHierarchy(const Node& node) const;
 
 private:
     friend class Behaviour;

@@ -91,17 +91,24 @@ int RasterSize(float pixels) {
 // Some 1.4 times apart, so that a glyph drawn from one is never much sharper than it is drawn.
 constexpr std::array KeptSizes{4, 6, 8, 11, 16, 22, 32, 45, 64, 90, 128, 180, 256};
 
-int KeptRasterSize(GlyphId id, float pixels, float outlineWidth) {
+// A glyph taken from its size at rest is drawn at most this much smaller than it was made, beyond which its thin
+// strokes fall between the texels that the filter reads, and at most this much larger, as a popup overshoots.
+constexpr float MostShrinkFromRest = 4;
+constexpr float MostGrowthFromRest = 1.1f;
+
+int PassingRasterSize(GlyphId id, float pixels, float growthToRest, float outlineWidth) {
     const int own = RasterSize(pixels);
     if (Cache().Holds(id, own, outlineWidth * own))
         return own;
+    if (growthToRest <= MostShrinkFromRest && growthToRest * MostGrowthFromRest >= 1)
+        return RasterSize(pixels * growthToRest);
     const auto above = std::ranges::find_if(KeptSizes, [pixels](int size) { return size >= pixels; });
     return above == KeptSizes.end() ? KeptSizes.back() : *above;
 }
 
 struct Pass {
     Color Tint;
-    GlyphSizes Sizes = GlyphSizes::Own;
+    GlyphSizes Sizes;
     bool IsOutline = false;
     float Width = 0;
     float Drop = 0;
@@ -115,8 +122,8 @@ void PaintPass(DrawList& list, const TextLayout& layout, Vec2 topLeft, const Pas
         const float pixels = glyph.Size * pixelsPerUnit;
         if (!(pixels >= 1))
             continue;
-        const int rasterSize =
-            pass.Sizes == GlyphSizes::Own ? RasterSize(pixels) : KeptRasterSize(glyph.Id, pixels, pass.Width);
+        const std::optional<float> growth = pass.Sizes.GrowthToRest;
+        const int rasterSize = growth ? PassingRasterSize(glyph.Id, pixels, *growth, pass.Width) : RasterSize(pixels);
         const GlyphCache::Entry& entry = Cache().Get(glyph.Id, rasterSize, pass.Width * rasterSize);
         if (!entry.Region.Source)
             continue;

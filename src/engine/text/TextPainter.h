@@ -2,6 +2,8 @@
 // of texts share a draw call and an unchanged text is never rasterised again.
 #pragma once
 
+#include <optional>
+
 #include "engine/text/TextLayout.h"
 
 namespace Engine {
@@ -16,18 +18,19 @@ struct TextOutline {
 };
 
 // The sizes a text's glyphs are rasterised at.
-enum class GlyphSizes : std::uint8_t {
-    // Its own on the output, which is as sharp as it can be.
-    Own,
-    // For a text whose size is passing, as a popup's while it scales in or out, which would otherwise rasterise its
-    // glyphs afresh in every frame at sizes that never come back: its own size where that is made already, else the
-    // next of a few kept sizes above it, scaled down by the texture.
-    Kept,
+struct GlyphSizes {
+    // Empty for a text at rest, whose glyphs are rasterised at its own size on the output, which is as sharp as it
+    // can be. For a text whose size is passing, as a popup's while it scales in or out, which would otherwise
+    // rasterise its glyphs afresh in every frame at sizes that never come back: how much larger it stands at rest
+    // than now. Its glyphs are then taken at its own size where that is made already, else at its size at rest,
+    // which it is about to need or has just had, and where that is too far off, at the next of a few kept sizes
+    // above its own; in either case scaled by the texture.
+    std::optional<float> GrowthToRest;
 };
 
 // A colour tag replaces the hue of `tint` and keeps its alpha, which also fades the outline.
 void PaintText(DrawList& list, const TextLayout& layout, Vec2 topLeft, Color tint, const TextOutline& outline = {},
-               GlyphSizes sizes = GlyphSizes::Own);
+               GlyphSizes sizes = {});
 // The same with the glyphs tinted from `top` at the top of the text down to `bottom` at its foot; the outline keeps
 // its own colour.
 struct VerticalGradient {
@@ -35,7 +38,7 @@ struct VerticalGradient {
     Color Bottom;
 };
 void PaintText(DrawList& list, const TextLayout& layout, Vec2 topLeft, Color tint, const TextOutline& outline,
-               const VerticalGradient& gradient, GlyphSizes sizes = GlyphSizes::Own);
+               const VerticalGradient& gradient, GlyphSizes sizes = {});
 
 // How many times a glyph has been rasterised so far.
 std::size_t RasterizedGlyphCount();

@@ -1,5 +1,7 @@
 #include "engine/ui/Label.h"
 
+#include <cmath>
+
 #include "engine/scene/World.h"
 
 namespace Engine {
@@ -130,7 +132,11 @@ void Label::Draw(DrawList& list, float opacity) {
     const Vec2 spare = box.Size() - layout.Size;
     const Vec2 topLeft{box.X + spare.X * across, box.YMax() - spare.Y * down};
     const World* world = ProcessWide<World>::TryGet();
-    const GlyphSizes sizes = world && world->IsScalePassingInHierarchy(*this) ? GlyphSizes::Kept : GlyphSizes::Own;
+    const Node* passing = world ? world->ScalePassingInHierarchy(*this) : nullptr;
+    GlyphSizes sizes;
+    // A passing scale comes to rest at 1.
+    if (const float scale = passing ? std::abs(passing->LocalScale().X) : 0; scale > 0)
+        sizes.GrowthToRest = 1 / scale;
     if (_gradient)
         PaintText(list, layout, topLeft, TintAt(opacity), _style.Outline, *_gradient, sizes);
     else

@@ -1,6 +1,6 @@
-// A popup scales in and out over a few frames, at other scales each time it opens. Its texts are drawn from a few kept
-// sizes meanwhile, so that a later opening rasterises nothing, and at rest from their own size as ever; a scale that
-// comes round again, as a pulse's, keeps its texts at their own sizes.
+// A popup scales in and out over a few frames, at other scales each time it opens. Its texts are drawn from their size
+// at rest meanwhile, so that an opening rasterises them once and a later one not at all, and at rest from their own
+// size as ever; a scale that comes round again, as a pulse's, keeps its texts at their own sizes.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -79,15 +79,33 @@ TEST_F(ScalingLabel, ALaterOpeningAtOtherScalesRasterisesNoGlyph) {
     EXPECT_EQ(RasterizedGlyphCount(), rasterized);
 }
 
-TEST_F(ScalingLabel, AtRestATextIsDrawnFromItsOwnSizeAndWhileScalingFromAKeptOne) {
+TEST_F(ScalingLabel, AtRestATextIsDrawnFromItsOwnSizeAndWhileScalingFromItsSizeAtRest) {
     AddTexts(_popup, 96);
-    for (const float rest : {1.0f, 0.8f}) {
-        SCOPED_TRACE(rest);
-        EXPECT_FALSE(CopiesEveryGlyphTexelForTexel(Draw(0.7f)));
-        EXPECT_FALSE(CopiesEveryGlyphTexelForTexel(Draw(rest)));
-        EXPECT_TRUE(CopiesEveryGlyphTexelForTexel(Draw()));
+    for (const float passing : {0.3f, 0.7f, 1.05f}) {
+        SCOPED_TRACE(passing);
+        EXPECT_FALSE(CopiesEveryGlyphTexelForTexel(Draw(passing)));
+        EXPECT_TRUE(CopiesEveryGlyphTexelForTexel(Draw(1.0f)));
         EXPECT_TRUE(CopiesEveryGlyphTexelForTexel(Draw()));
     }
+}
+
+// Each new size of the way in would otherwise be rasterised, outlines and all, in the frame that first shows it.
+TEST_F(ScalingLabel, AnOpeningRasterisesItsTextsOnlyAtTheirSizeAtRest) {
+    // Sizes at rest (35 and 31 pixels) that no other test and no frame of this opening draws at, so that in a fresh
+    // process none of their glyphs is made already; the glyphs are kept for the process, so a repeat finds both made.
+    Widget& still = AddBox(_canvas, "Still", {1080, 1920});
+    AddTexts(still, 70);
+    std::size_t before = RasterizedGlyphCount();
+    Draw();
+    const std::size_t atRest = RasterizedGlyphCount() - before;
+
+    still.SetActive(false);
+    AddTexts(_popup, 62);
+    before = RasterizedGlyphCount();
+    for (const float scale : {0.3f, 0.33f, 0.52f, 0.93f, 1.05f, 1.03f, 1.0f})
+        Draw(scale);
+    Draw();
+    EXPECT_EQ(RasterizedGlyphCount() - before, atRest);
 }
 
 TEST_F(ScalingLabel, APulsingTextIsDrawnFromItsOwnSizes) {

@@ -102,7 +102,7 @@ TEST_F(PopupTest, OpensFromASmallScaleAndSaysSoOnlyAfterItsOwnerFilledIt) {
 
 // Its texts take glyphs of sizes already made only in the frames in which it scales in or out.
 TEST_F(PopupTest, MarksItsScaleAsPassingOnlyWhileItScalesInAndOut) {
-    const auto isPassing = [](const Node& node) { return World::Current().IsScalePassingInHierarchy(node); };
+    const auto isPassing = [](const Node& node) { return World::Current().ScalePassingInHierarchy(node) != nullptr; };
     NotingPopup& popup = Open();
     EXPECT_TRUE(isPassing(popup));
     Step();
