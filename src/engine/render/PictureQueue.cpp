@@ -84,6 +84,11 @@ void PictureQueue::Drop(Job& job) {
     _done.wait(lock, [&] { return job._state == Job::State::Done; });
 }
 
+bool PictureQueue::WaitUntilIdle(std::chrono::milliseconds most) {
+    std::unique_lock lock(_mutex);
+    return _done.wait_for(lock, most, [this] { return _queued.empty() && _queuedAhead.empty() && !_isPainting; });
+}
+
 void PictureQueue::Unqueue(const Job& job) {
     const auto isJob = [&](const std::shared_ptr<Job>& queued) { return queued.get() == &job; };
     std::erase_if(_queued, isJob);
@@ -102,6 +107,7 @@ void PictureQueue::Work() {
             job = std::move(lane.front());
             lane.pop_front();
             job->_state = Job::State::Painting;
+            _isPainting = true;
         }
         Finished finished;
         std::exception_ptr error;
@@ -116,6 +122,7 @@ void PictureQueue::Work() {
             job->_finished = std::move(finished);
             job->_error = error;
             job->_state = Job::State::Done;
+            _isPainting = false;
         }
         _done.notify_all();
     }

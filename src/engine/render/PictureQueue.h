@@ -4,6 +4,7 @@
 // there too, which takes as long as painting a small one.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -47,6 +48,9 @@ public:
     // Takes it off the queue, or waits while the thread paints it, so that nothing it uses is in use once this
     // returns.
     void Drop(Job& job);
+    // Waits until nothing is queued or being painted, for at most `most`; whether it came to that. For tests of the
+    // frames that wait on it, which must not lean on how soon a busy machine lets its thread run.
+    bool WaitUntilIdle(std::chrono::milliseconds most);
 
 private:
     std::shared_ptr<Job> Queue(std::function<Bitmap()> paint, std::deque<std::shared_ptr<Job>>& lane);
@@ -58,6 +62,7 @@ private:
     std::condition_variable _done;
     std::deque<std::shared_ptr<Job>> _queued;
     std::deque<std::shared_ptr<Job>> _queuedAhead;
+    bool _isPainting = false;
     bool _isLeaving = false;
     std::thread _thread;
 };

@@ -11,6 +11,7 @@
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "engine/support/HeldFrames.h"
 #include "engine/support/LaidOut.h"
 #include "shared/protocols/EquipmentOperations.h"
 
@@ -250,13 +251,12 @@ TEST_F(LobbySceneTest, TheLobbyIsBuiltAPageAFrameBehindTheLoadingScreenAndComesI
     EXPECT_GT(list.Indices().size(), 3000u) << "the main page with its bars";
     EXPECT_EQ(list.IsUnfinished(), list.HasLeftOut());
     int heldFrames = 0;
-    // A frame's own length at the game's 50 frames a second, so that the pictures have the time they have in a window.
     for (; heldFrames < DrawList::MostHeldFrames && list.IsUnfinished(); ++heldFrames) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        WaitForThePictureQueue();
         frame();
     }
     EXPECT_FALSE(list.IsUnfinished());
-    EXPECT_LT(heldFrames, DrawList::MostHeldFrames) << "its pictures were painted in that time";
+    EXPECT_LT(heldFrames, DrawList::MostHeldFrames) << "the hold ended once its pictures were painted";
     ExpectOnlyRetries();
 }
 

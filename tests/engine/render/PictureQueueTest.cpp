@@ -40,7 +40,7 @@ int FramesUntilShown(const Sprite& sprite, SpriteStyle style = {}) {
     for (int frame = 1; frame < 500; ++frame) {
         if (!Drawing(sprite, Unpainted::ShowLater, style).Batches().empty())
             return frame;
-        std::this_thread::sleep_for(10ms);
+        WaitForThePictureQueue();
     }
     return 0;
 }
@@ -215,9 +215,7 @@ TEST(PictureQueueTest, APaintingThatFailsOnTheQueueFailsTheNextDrawingOfItsPictu
         throw DataErrorException("no such picture");
     });
     Drawing(broken, Unpainted::ShowLater);
-    while (paints == 0)
-        std::this_thread::sleep_for(1ms);
-    std::this_thread::sleep_for(20ms);
+    WaitForThePictureQueue();
     DrawList list;
     list.Reset({32, 32}, Unpainted::ShowLater);
     EXPECT_THROW(list.AddSprite(broken, {-600, -600, 1200, 1200}), DataErrorException);
@@ -259,15 +257,7 @@ TEST(PictureQueueTest, APictureAskedForAheadIsPaintedBehindThoseAFrameWantsAndSh
     EXPECT_TRUE(Drawing(later, Unpainted::ShowLater).Batches().empty()) << "still to be painted";
     later.PaintAhead();  // no second job
     released.set_value();
-    for (int frame = 0; frame < 500; ++frame) {
-        {
-            const std::scoped_lock lock(orderMutex);
-            if (order.size() >= 3)
-                break;
-        }
-        std::this_thread::sleep_for(10ms);
-    }
-    std::this_thread::sleep_for(20ms);
+    WaitForThePictureQueue();
     EXPECT_EQ(order, (std::vector<std::string>{"now", "later", "soon"}));
     EXPECT_FALSE(Drawing(soon, Unpainted::ShowLater).Batches().empty()) << "shown at its first drawing";
     soon.PaintAhead();  // kept already: nothing to paint
@@ -292,11 +282,11 @@ TEST(PictureQueueTest, AFrameHeldUntilWholeIsUnfinishedWhileItLeavesAPictureOut)
     EXPECT_TRUE(list.IsUnfinished());
     int heldFrames = 1;
     for (; heldFrames < 500 && list.IsUnfinished(); ++heldFrames) {
-        std::this_thread::sleep_for(10ms);
+        WaitForThePictureQueue();
         draw(first);
     }
     ASSERT_FALSE(list.IsUnfinished());
-    EXPECT_LT(heldFrames, DrawList::MostHeldFrames) << "the picture was painted in that time";
+    EXPECT_LT(heldFrames, DrawList::MostHeldFrames) << "the hold ended with the first whole frame";
     EXPECT_FALSE(list.Batches().empty());
 
     draw(second);
