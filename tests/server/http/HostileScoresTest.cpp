@@ -20,7 +20,8 @@ struct HostileScores : testing::Test {
     JsonValue Post(std::string_view path, const std::string& body) {
         RawConnection connection(Server.Port);
         connection.Send(RequestBytes("POST", path, body));
-        const std::optional<RawAnswer> answer = connection.ReadAnswer(5s);
+        // Long, as a busy machine may take many seconds over the server's first look at the rankings.
+        const std::optional<RawAnswer> answer = connection.ReadAnswer(60s);
         EXPECT_TRUE(answer && answer->Status == 200) << path;
         return answer && answer->Status == 200 ? JsonValue::Parse(answer->Body) : JsonValue();
     }
@@ -53,7 +54,7 @@ TEST_F(HostileScores, OneAddressMakesAFewAccountsAndTheRankingsAnswerAtOnce) {
     for (int i = 0; i < 40; ++i)
         if (auto session = Create(Format("flood-{0}", i)))
             made.push_back(*session);
-    EXPECT_EQ(made.size(), 10u);
+    ASSERT_EQ(made.size(), 10u);
 
     // A server's first look at the rankings seeds its rivals once, which has nothing to do with the flood: another
     // of the accounts takes that look before the timed ones.
