@@ -50,8 +50,9 @@ public:
                   static_cast<char*>(nullptr));
             _exit(127);
         }
-        // It names its port, then its chat's once both listen.
-        const auto until = Clock::now() + std::chrono::seconds(20);
+        // It names its port, then its chat's once both listen. A busy machine takes seconds to start a server built
+        // with the sanitizers, so the wait is cut short only by the server ending.
+        const auto until = Clock::now() + std::chrono::seconds(120);
         std::string port;
         while (Clock::now() < until) {
             std::ifstream in(output);
@@ -66,18 +67,28 @@ public:
                 Address = "http://127.0.0.1:" + port + "/";
                 return;
             }
+            if (waitpid(_pid, nullptr, WNOHANG) != 0) {
+                _pid = -1;
+                break;
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        throw std::runtime_error("The server did not start.");
+        Stop();
+        throw std::runtime_error("The server did not start; its output is " + output.string());
     }
-    ~ServerRun() {
-        kill(_pid, SIGTERM);
-        waitpid(_pid, nullptr, 0);
-    }
+    ~ServerRun() { Stop(); }
 
     std::string Address;
 
 private:
+    void Stop() {
+        if (_pid <= 0)
+            return;
+        kill(_pid, SIGTERM);
+        waitpid(_pid, nullptr, 0);
+        _pid = -1;
+    }
+
     pid_t _pid = -1;
 };
 
