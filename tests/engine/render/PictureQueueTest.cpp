@@ -103,7 +103,7 @@ TEST(PictureQueueTest, APictureOnScreenWhoseFlashIsNotPaintedYetStaysOnScreenUnf
     for (int frame = 0; frame < 500 && !isFlashed; ++frame) {
         isFlashed =
             !std::ranges::equal(Rasterize(Drawing(monster, Unpainted::ShowLater, struck)).Pixels(), unflashed.Pixels());
-        std::this_thread::sleep_for(10ms);
+        WaitForThePictureQueue();
     }
     EXPECT_TRUE(isFlashed) << "flashed once the queue has painted it";
     EXPECT_EQ(paints, paintsBefore + 1) << "its painting was needed again, for the flash, and painted once";
@@ -363,7 +363,7 @@ TEST_F(PictureQueueWorldTest, AWorldWhoseFloorIsNotPaintedYetIsAnUnfinishedFrame
     draw(Unpainted::ShowLater);
     EXPECT_TRUE(list.IsUnfinished());
     for (int frame = 0; frame < 500 && list.IsUnfinished(); ++frame) {
-        std::this_thread::sleep_for(10ms);
+        WaitForThePictureQueue();
         draw(Unpainted::ShowLater);
     }
     EXPECT_FALSE(list.IsUnfinished()) << "whole once the tile is painted";

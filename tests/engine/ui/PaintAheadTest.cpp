@@ -3,20 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
-#include <thread>
 
 #include "engine/animation/Rig.h"
 #include "engine/render/AnimatedRenderers.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/support/HeldFrames.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIFixture.h"
 
 namespace Engine {
 namespace {
-
-using namespace std::chrono_literals;
 
 class PaintAheadTest : public UIFixture {};
 
@@ -56,9 +53,7 @@ TEST_F(PaintAheadTest, PaintsThePicturesOfHiddenImagesAndRenderersWithoutDrawing
 
     PaintAheadUnder(_canvas);
     PaintAheadUnder(hero);
-    for (int wait = 0; wait < 500 && paints < 4; ++wait)
-        std::this_thread::sleep_for(10ms);
-    std::this_thread::sleep_for(20ms);
+    ASSERT_TRUE(WaitForThePictureQueue());
     EXPECT_EQ(paints, 4) << "the icon, the bubble, the rig's frame and the skin it wears";
     for (const Sprite* sprite : {&icon, &badge, &body, &costume})
         EXPECT_TRUE(sprite->IsReady(0, false)) << sprite->Name();
