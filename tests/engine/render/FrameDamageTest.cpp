@@ -949,13 +949,13 @@ TEST(FrameDamageTest, AFrameWhosePainterIsHeldBackIsHandedBackWholeWithoutIt) {
         std::unique_lock lock(mutex);
         if (!wantsHold || isHolding)
             return;
-        // Slowly, so that the painters wake in time to take shares of their own.
+        // Until another painter has taken a share, which a busy machine may not wake in time to take otherwise.
         if (painter == 0) {
-            lock.unlock();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            changed.wait_for(lock, std::chrono::seconds(10), [&] { return isHolding; });
             return;
         }
         isHolding = true;
+        changed.notify_all();
         changed.wait_for(lock, std::chrono::seconds(10), [&] { return lets; });
         isHolding = wantsHold = lets = false;
         changed.notify_all();

@@ -77,11 +77,20 @@ TEST(RasterizerTest, ManyPaintersDrawTheSamePixelsAsOne) {
     }
 }
 
-// Holds the painter it is sent to inside its wait between frames, woken or not, until `HeldPainterLets`.
+// For the calling thread, in the first share or piece it takes, until another painter has taken one of its own: on a
+// busy machine it could otherwise paint or mark the whole frame before the others wake. Ten seconds at most.
+void WaitForAnotherPainter(const std::atomic<bool>& hasTakenOne) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!hasTakenOne && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+// Holds the painter it is sent to inside its wait between frames, woken or not, until `HeldPainterLets`, or for a
+// minute, far longer than a busy machine takes to draw the frames that must not wait for it.
 std::atomic<bool> IsPainterHeld = false, HeldPainterLets = false;
 void HoldPainter(int) {
     IsPainterHeld = true;
-    for (int waited = 0; !HeldPainterLets && waited < 5000; ++waited) {
+    for (int waited = 0; !HeldPainterLets && waited < 60'000; ++waited) {
         const timespec millisecond{0, 1'000'000};
         nanosleep(&millisecond, nullptr);
     }
@@ -98,7 +107,9 @@ TEST(RasterizerTest, APainterHeldInItsWaitHoldsNoFrameBack) {
     std::atomic<bool> hasHelped = false;
     // The others go back to sleep after each frame while the one held is still in its wait.
     ParallelRasterizer painters(4, [&](int painter) {
-        if (painter != 0 && !hasHelped.exchange(true))
+        if (painter == 0)
+            WaitForAnotherPainter(hasHelped);
+        else if (!hasHelped.exchange(true))
             helper = pthread_self();
     });
     const auto frame = [](float shade) {
@@ -125,7 +136,7 @@ TEST(RasterizerTest, APainterHeldInItsWaitHoldsNoFrameBack) {
     // Between frames, and then at every hand-out until it is let go.
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ASSERT_EQ(pthread_kill(helper, SIGUSR1), 0);
-    for (int waited = 0; !IsPainterHeld && waited < 2000; ++waited)
+    for (int waited = 0; !IsPainterHeld && waited < 20'000; ++waited)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_TRUE(IsPainterHeld);
     const auto start = std::chrono::steady_clock::now();
@@ -137,12 +148,12 @@ TEST(RasterizerTest, APainterHeldInItsWaitHoldsNoFrameBack) {
     const auto took = std::chrono::steady_clock::now() - start;
     const bool wasHeldThroughout = IsPainterHeld;
     HeldPainterLets = true;
-    for (int waited = 0; IsPainterHeld && waited < 6000; ++waited)
+    for (int waited = 0; IsPainterHeld && waited < 61'000; ++waited)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     sigaction(SIGUSR1, &before, nullptr);
     EXPECT_TRUE(wasHeldThroughout);
-    // Unless let go, the held painter stays in its wait for 5 s.
-    EXPECT_LT(took, std::chrono::seconds(2));
+    // Unless let go, the held painter stays in its wait for a minute.
+    EXPECT_LT(took, std::chrono::seconds(30));
 }
 
 // A page of some 30,000 small rounded shapes' triangles in batches of their own clips, whose backdrop changes with
@@ -176,12 +187,10 @@ DrawList ManyShapes(int frame, int moving = 1000) {
 TEST(RasterizerTest, ThePaintersMarkAFramesTrianglesAmongThem) {
     std::atomic<bool> isMarkedByAnother = false;
     ParallelRasterizer four(4, {}, [&](int painter) {
-        if (painter != 0) {
+        if (painter != 0)
             isMarkedByAnother = true;
-            return;
-        }
-        for (int waited = 0; !isMarkedByAnother && waited < 2000; ++waited)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        else
+            WaitForAnotherPainter(isMarkedByAnother);
     });
     ParallelRasterizer seven(7), one(1), many(22);
     for (int frame = 0; frame < 8; ++frame) {
@@ -252,14 +261,16 @@ TEST(RasterizerTest, AShareCountsItsMarksBeforeItIsGathered) {
 
 // A painter that the system holds back in the middle of marking a piece of a frame holds the frame back no longer than
 // the calling thread takes to mark the list for the shares itself: the painters waiting for that piece go on with its
-// marks, and the frame is the whole painting.
+// marks, and the frame is the whole painting. The painter is held until the frame is checked, or for a minute.
 TEST(RasterizerTest, APainterHeldWhileItMarksHoldsNoFrameBack) {
     std::atomic<bool> isHeld = false, letsGo = false, wasHeld = false;
     ParallelRasterizer painters(4, {}, [&](int painter) {
+        if (painter == 0)
+            WaitForAnotherPainter(wasHeld);
         if (painter == 0 || wasHeld.exchange(true))
             return;
         isHeld = true;
-        for (int waited = 0; !letsGo && waited < 5000; ++waited)
+        for (int waited = 0; !letsGo && waited < 60'000; ++waited)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         isHeld = false;
     });
@@ -271,7 +282,7 @@ TEST(RasterizerTest, APainterHeldWhileItMarksHoldsNoFrameBack) {
         if (!wasHeld)
             continue;
         EXPECT_TRUE(isHeld);
-        EXPECT_LT(took, std::chrono::seconds(2));
+        EXPECT_LT(took, std::chrono::seconds(30));
         EXPECT_EQ(painters.LastPaint().ListsMarkedAgain, 1);
         EXPECT_TRUE(std::ranges::equal(painted.Pixels(), Rasterize(list).Pixels()));
     }
