@@ -23,6 +23,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Renderer.h"
+#include "engine/support/HeldFrames.h"
 #include "engine/support/Pictures.h"
 #include "engine/support/WorldTest.h"
 #include "engine/ui/InputField.h"
@@ -90,13 +91,14 @@ public:
         _ui.Draw(list);
         LastWidth = list.Output().OutputWidth;
         LastHeight = list.Output().OutputHeight;
+        ++Frames;
     }
 
     bool WantsToQuit() const override { return Quit; }
 
     RecordingLogger Logger;
     std::atomic<bool> Quit = false;
-    std::atomic<int> LastWidth = 0, LastHeight = 0;
+    std::atomic<int> LastWidth = 0, LastHeight = 0, Frames = 0;
     int Clicks = 0, ItemClicks = 0, BackPresses = 0;
     Theme::ThemedButton* Button;
     ScrollView* List;
@@ -155,7 +157,16 @@ TEST(WindowHost, TakesRealClicksKeysAndTextAndLetterboxesWhenResized) {
         }
         tall = hand.Screenshot(folder.Path() / "tall.png");
         hand.Resize(900, 600);
-        DesktopHand::Pause(0.3f);
+        // A frame is on the screen once the next one is drawn. The texts at the new size are painted in between, and
+        // show in the frames after.
+        const auto framesGoBy = [&app](int frames) {
+            const int from = app.Frames;
+            for (int step = 0; step < 1000 && app.Frames < from + frames; ++step)
+                DesktopHand::Pause(0.01f);
+        };
+        framesGoBy(3);
+        WaitForThePictureQueue();
+        framesGoBy(3);
         wide = hand.Screenshot(folder.Path() / "wide.png");
         drawnWide = app.OnAppThread([&app] { return HeadlessHost::Capture(app, {900, 600}); });
         app.Quit = true;
@@ -337,7 +348,7 @@ TEST(WindowHost, GoesOnShowingTheFrameBeforeWhileAFrameIsUnfinished) {
     app.Shown = 3;
     app.IsUnfinished = false;
     for (int frame = 0; frame < 500 && host.LastPaint().Triangles < 6; ++frame) {
-        DesktopHand::Pause(0.01f);
+        WaitForThePictureQueue();
         host.Show(app);
     }
     EXPECT_EQ(host.LastPaint().Triangles, 6);
@@ -361,7 +372,7 @@ TEST(WindowHost, TakesTextThatNoKeyBearsWhenItReadsItLate) {
         const KeysForText keys(text);
         hand.Type(text);
         std::string typed;
-        for (int frame = 0; frame < 100 && typed.size() < text.size(); ++frame) {
+        for (int frame = 0; frame < 500 && typed.size() < text.size(); ++frame) {
             for (const InputEvent& event : host.TakeInput())
                 if (event.Type == InputEventType::TextInput)
                     typed += event.Text;
@@ -395,7 +406,7 @@ TEST(WindowHost, TakesTextAfterAWindowThatHadTheKeysHasClosed) {
     const std::string text = "Raid at nine <i>sharp</i>";
     hand.Type(text);
     std::string typed;
-    for (int frame = 0; frame < 100 && typed.size() < text.size(); ++frame) {
+    for (int frame = 0; frame < 500 && typed.size() < text.size(); ++frame) {
         for (const InputEvent& event : host.TakeInput())
             if (event.Type == InputEventType::TextInput)
                 typed += event.Text;
