@@ -191,11 +191,16 @@ TileTriangle FrameMemory::TriangleOf(const Frame& frame, int triangle) const {
             .Blend = batch.Blend};
 }
 
+bool FrameMemory::IsWithinShare() const {
+    const std::size_t tiles = _isMatchingUnder ? static_cast<std::size_t>(_shownTiles) : _tiles.Tiles.size();
+    return _damagedTiles <= MostDamagedShare * static_cast<float>(tiles);
+}
+
 bool FrameMemory::MarkDamaged(const DrawList::PixelRect& box) {
     if (_watched && Intersection(box, *_watched) != DrawList::PixelRect{})
         _isWatchedHit = true;
     _damagedTiles += _tiles.Mark(box);
-    return _damagedTiles <= MostDamagedShare * static_cast<float>(_tiles.Tiles.size());
+    return IsWithinShare();
 }
 
 bool FrameMemory::IsDamagedAlready(const Frame& frame, int triangle) const {
@@ -207,7 +212,7 @@ bool FrameMemory::IsDamagedAlready(const Frame& frame, int triangle) const {
 
 bool FrameMemory::MarkDamaged(const Frame& frame, int triangle, const Shift* shift) {
     if (!shift && IsDamagedAlready(frame, triangle))
-        return _damagedTiles <= MostDamagedShare * static_cast<float>(_tiles.Tiles.size());
+        return IsWithinShare();
     _visitedTriangles += shift ? 0 : 1;
     if (!shift)
         return MarkTriangle(_covers, TriangleOf(frame, triangle), _now.Output.OutputWidth,
@@ -223,7 +228,7 @@ bool FrameMemory::MarkDamaged(const Frame& frame, int triangle, const Shift* shi
 bool FrameMemory::MarkChangedPair(int before, int now) {
     // A popup's triangles change as it scales, a few thousand of them over tiles that the first have damaged.
     if (IsDamagedAlready(_last, before) && IsDamagedAlready(_now, now))
-        return _damagedTiles <= MostDamagedShare * static_cast<float>(_tiles.Tiles.size());
+        return IsWithinShare();
     _flatTiles.clear();
     _visitedTriangles += 2;
     const auto markOrNote = [&](const DrawList::PixelRect& piece, int tile, const std::optional<Pixel>& flat) {

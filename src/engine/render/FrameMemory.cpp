@@ -547,6 +547,8 @@ void FrameMemory::BeginUnder() {
     // closes, the page is painted only where the popup leaves it. Those tiles are flagged apart while they are matched,
     // and counted again, as any others, once what lies under is passed.
     _tiles.MarkWhollyInside(_nowCovers, HiddenTile);
+    _shownTiles =
+        static_cast<int>(_tiles.Tiles.size() - static_cast<std::size_t>(std::ranges::count(_tiles.Tiles, HiddenTile)));
     _isMatchingUnder = true;
 }
 
@@ -585,7 +587,7 @@ bool FrameMemory::EndUnder() {
     _underEnd.reset();
     std::ranges::replace(_tiles.Tiles, HiddenTile, std::uint8_t{0});
     _damagedTiles = _tiles.Count();
-    return _damagedTiles <= MostDamagedShare * static_cast<float>(_tiles.Tiles.size());
+    return IsWithinShare();
 }
 
 bool FrameMemory::MatchAround(int before, int beforeEnd, int now, int nowEnd) {

@@ -235,6 +235,12 @@ private:
     bool IsShifted(int before, int now, const Shift& shift) const;
     bool IsShiftedBatch(int before, int now, const Shift& shift) const;
     bool DrawsLikeShifted(int before, int now, const Shift& shift) const;
+    // Whether what is damaged so far is still worth painting in pieces: at most `MostDamagedShare` of the frame's
+    // tiles, and while what lies under an overlay is matched, of the tiles of it that show. A popup that scales in
+    // under another, as the guild does under its daily reward, changes most of what shows of what lies under, and
+    // painting that again apart, then its dimmed copy, then the frame over them, cost more than the frame painted
+    // whole at once, besides the match of every triangle of the popup that goes on scaling.
+    bool IsWithinShare() const;
     // False once too much is damaged to go on. A triangle of the frame before under a shift damages where its
     // pixels were taken to.
     bool MarkDamaged(const Frame& frame, int triangle, const Shift* shift = nullptr);
@@ -319,6 +325,8 @@ private:
     // The opaque panels' pixels over the overlay of the list being compared, while it is.
     std::span<const DrawList::PixelRect> _nowCovers;
     bool _isMatchingUnder = false;
+    // The tiles that the panels do not hide, while what lies under is matched.
+    int _shownTiles = 0;
     // Whether the match of what lies over what lies under was given up, in this compare and the last.
     bool _isOverGivenUp = false;
     bool _wasOverGivenUp = false;

@@ -328,6 +328,56 @@ TEST(UnderlayTest, APopupStillScalingAfterItsMatchWasGivenUpIsNotMatchedAgain) {
     }
 }
 
+// A popup that scales in under another that stands over it, as the guild does under its daily reward, changes most of
+// what shows of what lies under the overlay: the frame is painted whole at once, what lies under kept as it goes,
+// instead of matched to its end and painted again apart before the frame over it. Once the popup under stands still,
+// what lies under is kept and the frame painted again only where it changed. The tiles that show are under half of
+// the frame here, so that the popup's change is less than `MostDamagedShare` of all the tiles; while it is small, it
+// lies under the panel over it, and what shows changes little.
+TEST(UnderlayTest, APopupScalingUnderAStandingOneChangesMostOfWhatShowsAndIsPaintedWholeAtOnce) {
+    const auto frameOf = [](float lowerScale) {
+        DrawList list(Viewport{270, 480});
+        list.AddRect({-540, -960, 1080, 1920}, Color::FromHex(0x1c1838));
+        list.SetTransform(Transform2D::From({0, 0}, 0, {lowerScale, lowerScale}));
+        list.AddRoundedRect({-520, -940, 1040, 1880}, 40, Color::FromHex(0x2a4c60), Color::FromHex(0x143a40));
+        for (int row = 0; row < 12; ++row)
+            for (int column = 0; column < 6; ++column)
+                list.AddRoundedRect(
+                    {-490.0f + 165 * static_cast<float>(column), 760.0f - 150 * static_cast<float>(row), 140, 130}, 12,
+                    Color{0.15f * static_cast<float>(column), 0.07f * static_cast<float>(row), 0.7f, 1},
+                    Color{0.9f, 0.7f, 0.2f, 1});
+        list.SetTransform({});
+        list.BeginOverlay();
+        list.AddRect({-540, -960, 1080, 1920}, Color{0.02f, 0.01f, 0.06f, 0.72f});
+        list.AddRoundedRect({-400, -700, 800, 1400}, 40, Color::FromHex(0x3a2c70), Color::FromHex(0x241a50));
+        for (int row = 0; row < 3; ++row)
+            list.AddRoundedRect({-300, 400.0f - 400 * static_cast<float>(row), 600, 300}, 24,
+                                Color{0.5f, 0.4f, 0.9f, 1}, Color{0.3f, 0.2f, 0.6f, 1});
+        return list;
+    };
+    ParallelRasterizer one(1), four(4);
+    FrameMemory memory;
+    const struct {
+        float LowerScale;
+        bool IsWhole, IsKept;
+    } frames[] = {{1, true, false},    {1, false, true},     {0.3f, true, false}, {0.5f, false, true},
+                  {0.9f, true, false}, {1.05f, true, false}, {1, true, false},    {1, false, true}};
+    for (std::size_t frame = 0; frame < std::size(frames); ++frame) {
+        const DrawList list = frameOf(frames[frame].LowerScale);
+        ASSERT_EQ(list.OverlayCovers().size(), 1U);
+        const Bitmap expected = Rasterize(list);
+        for (ParallelRasterizer* painters : {&one, &four}) {
+            ASSERT_TRUE(std::ranges::equal(painters->Draw(list).Pixels(), expected.Pixels())) << "frame " << frame;
+            if (!frames[frame].IsKept) {
+                EXPECT_EQ(painters->LastPaint().UnderlayPixels, 0) << "frame " << frame;
+            }
+        }
+        const FrameDamage& damage = memory.Compare(list);
+        EXPECT_EQ(damage.IsWhole, frames[frame].IsWhole) << "frame " << frame;
+        EXPECT_EQ(memory.UnderOverlay() != nullptr, frames[frame].IsKept) << "frame " << frame;
+    }
+}
+
 // As a reveal shrinks off the page it hid, the page comes back from under its backdrop thousands of triangles at a
 // time, where nearly every tile that shows of it is painted again anyway: what shows is taken as changed, without
 // matching the page's triangles one by one, also once the panel is too small to hide anything and the whole page
