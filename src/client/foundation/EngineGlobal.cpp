@@ -22,7 +22,7 @@ struct Failure {
 void ShowErrorAndRestart(const Failure& failure, const std::string& requestName, const std::string& appVersion,
                          std::int64_t accountId) {
     const auto restart = [reason = failure.RestartReason] {
-        if (SceneChanger& scenes = EngineGlobal::Scenes(); !scenes.IsLoading())
+        if (SceneChanger& scenes = EngineGlobal::Scenes(); scenes.CanChange())
             scenes.ChangeTo(SceneType::Restarter, std::make_shared<RestarterSceneInitialData>(), reason);
     };
     ISceneUIRoot* root = EngineGlobal::Scenes().GetCurrentSceneUI();

@@ -1,6 +1,8 @@
 #include "client/scenes/LobbyScene.h"
 
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "client/services/StageAnalytics.h"
 
@@ -30,6 +32,10 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameTime.h"
+#include "engine/text/TextPainter.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PaintAhead.h"
 #include "shared/protocols/EquipmentOperations.h"
 
 namespace Vexel {
@@ -62,8 +68,42 @@ void UnequipMissingEquipment(const Shared::UserGameData& data) {
         unequipStale(subHero);
 }
 
-// Keeps the loading screen on the window in the frames of the set-up, then holds the lobby's first frame until it
-// leaves out no picture. A list made twice in a frame is told twice.
+// What a drawing of the built lobby shows, with the opacity that each is drawn at, the root's own left out: its labels,
+// and its pictures, which its images and renderers draw.
+struct ShownParts {
+    std::vector<std::pair<Handle<Label>, float>> Labels;
+    std::vector<std::pair<Handle<Image>, float>> Images;
+    std::vector<std::pair<Handle<Renderer>, float>> Renderers;
+
+    // In the order a drawing goes.
+    void Collect(const Node& node, float opacity) {
+        for (const auto& child : node.Children()) {
+            if (!child->IsActiveInHierarchy())
+                continue;
+            Widget* widget = Widget::Of(child.get());
+            const float shown = widget ? opacity * widget->Opacity : opacity;
+            if (shown <= 0)
+                continue;
+            if (auto* label = dynamic_cast<Label*>(widget))
+                Labels.emplace_back(Handle<Label>(label), shown);
+            else if (auto* image = dynamic_cast<Image*>(widget))
+                Images.emplace_back(Handle<Image>(image), shown);
+            for (const auto& component : child->Components())
+                if (auto* renderer = dynamic_cast<Renderer*>(component.get()); renderer && renderer->IsRunning())
+                    Renderers.emplace_back(Handle<Renderer>(renderer), shown);
+            Collect(*child, shown);
+        }
+    }
+};
+
+// Keeps the loading screen on the window in the frames of the set-up and those drawn ahead, then holds the lobby's
+// first frame until it leaves out no picture. A list made twice in a frame is told twice.
+//
+// Left to the lobby's first lists, the glyphs of every text of the main page and the bars would take some 10 ms of
+// the first, and the pictures that the picture queue painted meanwhile, halved for the window and put on the atlas,
+// some 7 ms of the next. In the frames drawn ahead it draws the built lobby's labels a slice at a time into the list
+// that the window will not show, so that their glyphs are made there, and a share more of its pictures in each, so
+// that those already painted are taken there.
 class ComeInBehindTheLoadingScreen final : public Renderer {
 public:
     explicit ComeInBehindTheLoadingScreen(const LobbyScene& lobby) : _lobby(&lobby) {}
@@ -75,14 +115,75 @@ protected:
         const LobbyScene* lobby = _lobby.Get();
         if (!lobby)
             return;
-        if (lobby->IsStillSettingUp())
+        if (lobby->IsStillSettingUp()) {
             list.MarkUnfinished();
-        else if (GameTime::FrameCount() == lobby->FirstShownFrame())
+        } else if (lobby->IsDrawingAhead()) {
+            list.MarkUnfinished();
+            DrawAhead(list, *lobby);
+        } else if (GameTime::FrameCount() == lobby->FirstShownFrame()) {
             list.HoldUntilWhole();
+        }
     }
 
 private:
+    void DrawAhead(DrawList& list, const LobbyScene& lobby) const {
+        if (!_parts) {
+            _parts.emplace();
+            _parts->Collect(lobby.Root(), 1);
+        }
+        const Transform2D drawnAt = list.Transform();
+        DrawNextLabels(list);
+        // Then the pictures, which the picture queue paints meanwhile, in equal shares over the frames left: each
+        // frame draws the shares up to its own, and a picture already taken draws from the atlas.
+        if (_sliceEnd == _parts->Labels.size()) {
+            const int frame = lobby.FramesDrawnAhead();
+            if (!_firstPicturesFrame)
+                _firstPicturesFrame = frame;
+            const auto shares = static_cast<std::size_t>(LobbyScene::FramesDrawingAhead - *_firstPicturesFrame + 1);
+            const auto drawn = static_cast<std::size_t>(frame - *_firstPicturesFrame + 1);
+            const auto upTo = [&](std::size_t count) { return (count * drawn + shares - 1) / shares; };
+            for (std::size_t index = 0; index < upTo(_parts->Images.size()); ++index)
+                if (const auto& [handle, opacity] = _parts->Images[index]; Image* image = handle.Get()) {
+                    list.SetTransform(image->WorldTransform());
+                    image->Draw(list, opacity);
+                }
+            for (std::size_t index = 0; index < upTo(_parts->Renderers.size()); ++index)
+                if (const auto& [handle, opacity] = _parts->Renderers[index]; Renderer* renderer = handle.Get())
+                    renderer->DrawInto(list, {}, opacity, &renderer->GetNode().WorldTransform());
+        }
+        list.SetTransform(drawnAt);
+        list.SetOpacity(1);
+    }
+
+    // As many labels as come to `LobbyScene::GlyphsMadeAheadAFrame` glyphs rasterised, or all that are left. A list
+    // made again in the same frame draws the same labels again, and no more: their glyphs are made by then.
+    void DrawNextLabels(DrawList& list) const {
+        const bool isDrawnAgain = std::exchange(_sliceFrame, GameTime::FrameCount()) == GameTime::FrameCount();
+        const std::size_t first = RasterizedGlyphCount();
+        const auto isSliceOver = [&](std::size_t index) {
+            return isDrawnAgain ? index == _sliceEnd
+                                : index == _parts->Labels.size() ||
+                                      RasterizedGlyphCount() - first >= LobbyScene::GlyphsMadeAheadAFrame;
+        };
+        std::size_t index = isDrawnAgain ? _sliceStart : _sliceEnd;
+        _sliceStart = index;
+        for (; !isSliceOver(index); ++index) {
+            if (Label* shown = _parts->Labels[index].first.Get()) {
+                list.SetTransform(shown->WorldTransform());
+                shown->Draw(list, _parts->Labels[index].second);
+            }
+        }
+        _sliceEnd = index;
+    }
+
     Handle<const LobbyScene> _lobby;
+    mutable std::optional<ShownParts> _parts;
+    // The frame among those drawn ahead, from 1, in which the labels ran out.
+    mutable std::optional<int> _firstPicturesFrame;
+    // The labels of this frame's slice, from the first to the one past the last.
+    mutable std::size_t _sliceStart = 0;
+    mutable std::size_t _sliceEnd = 0;
+    mutable std::int64_t _sliceFrame = -1;
 };
 
 }  // namespace
@@ -126,9 +227,9 @@ void LobbyScene::Initialize(const SceneInitialDataPtr& initialData) {
                                EngineGlobal::Scenes().ChangeTo(SceneType::Stage, stage, reason);
                            },
                        .QuitApplication = _quit});
-    // The lobby is built a page a frame behind the loading screen, as a whole lobby takes longer than a frame, and is
-    // first drawn in the frame after the last of them, which waits, as a stage's first frame does, for the pictures
-    // that it shows, so that the lobby comes in whole.
+    // The lobby is built a page a frame behind the loading screen, as a whole lobby takes longer than a frame, then
+    // drawn ahead there a few frames more, and first shown in the frame after those, which waits, as a stage's first
+    // frame does, for the pictures that it shows, so that the lobby comes in whole.
     _root->Opacity = 0;
     _isSettingUp = true;
     GetNode().AddComponent<ComeInBehindTheLoadingScreen>(*this);
@@ -136,6 +237,9 @@ void LobbyScene::Initialize(const SceneInitialDataPtr& initialData) {
 
 // The base scene hands the end of the loading screen to the root, which opens the automatic popups.
 void LobbyScene::OnLoadingSceneRemoved() {
+    // A change of scene asked in the frames drawn ahead ends them here.
+    if (std::exchange(_framesAheadLeft, 0) > 0)
+        ComeIn();
     BaseScene::OnLoadingSceneRemoved();
     // A run the player has come back to the lobby from is over, whether it was finished, given up or declined.
     GameClient::ClearCurrentStageProgress();
@@ -156,14 +260,25 @@ void LobbyScene::UpdateScene() {
         _root->SetUpNextStep();
         _isSettingUp = true;
         _root->Opacity = 0;
+        // The pictures of what the lobby shows are painted from here on, while its texts are made; the hidden pages'
+        // wait until they open.
+        if (_root->IsCompleteInitialize())
+            for (const auto& child : _root->Children())
+                if (child->IsActiveInHierarchy())
+                    PaintAheadUnder(*child);
         return;
     }
-    if (_root && std::exchange(_isSettingUp, false)) {
-        _root->Opacity = 1;
-        _firstShownFrame = GameTime::FrameCount();
-    }
+    if (_root && std::exchange(_isSettingUp, false))
+        _framesAheadLeft = FramesDrawingAhead;
+    else if (_framesAheadLeft > 0 && --_framesAheadLeft == 0)
+        ComeIn();
     if (_root && _root->IsCompleteInitialize())
         _root->UpdateLogic();
+}
+
+void LobbyScene::ComeIn() {
+    _root->Opacity = 1;
+    _firstShownFrame = GameTime::FrameCount();
 }
 
 void LobbyScene::Clear() {

@@ -25,7 +25,7 @@ CSClient& CS() {
 
 void Restart(const std::string& reason) {
     SceneChanger& scenes = EngineGlobal::Scenes();
-    if (!scenes.IsLoading())
+    if (scenes.CanChange())
         scenes.ChangeTo(SceneType::Restarter, std::make_shared<RestarterSceneInitialData>(), reason);
 }
 

@@ -28,6 +28,8 @@ struct NotingScene : BaseScene {
         Note(data ? "start with data" : "start");
     }
     void OnLoadingSceneRemoved() override { Note("shown"); }
+    bool IsStillSettingUp() const override { return SettingUp; }
+    bool IsDrawingAhead() const override { return DrawingAhead; }
     void Clear() override {
         Note("clear");
         BaseScene::Clear();
@@ -35,6 +37,8 @@ struct NotingScene : BaseScene {
     void Note(const std::string& what) { Calls.push_back(EnumName(GetSceneType()) + " " + what); }
 
     std::vector<std::string>& Calls;
+    bool SettingUp = false;
+    bool DrawingAhead = false;
 };
 
 struct CallList {
@@ -77,6 +81,51 @@ TEST_F(SceneChangerTest, GoesThroughTheLoadingSceneAndLeavesNothingBehind) {
     EXPECT_EQ(Resources.InstantiateFromResource("Test/Coin").GetScene().Name(), "Stage");
     EXPECT_EQ(Frame.Scenes().size(), 2u);
     EXPECT_EQ(GameTime::Scale(), 1);
+}
+
+// A scene that sets itself up over several frames keeps the loading screen, and refuses another change, until it is
+// whole; one that only draws ahead keeps the loading screen too, but takes a change, and comes in before it is left.
+TEST_F(SceneChangerTest, AChangeAskedWhileTheSceneOnlyDrawsAheadBringsItInAndGoesAhead) {
+    Scenes.ChangeTo(SceneType::Stage, nullptr, "play");
+    for (int frames = 0; frames < 10 && Showing() != SceneType::Stage; ++frames)
+        Frame.Step();
+    auto* stage = Scenes.GetCurrentScene<NotingScene>();
+    ASSERT_EQ(stage->GetSceneType(), SceneType::Stage);
+    stage->SettingUp = true;
+    Frame.Run(0.1f);
+    EXPECT_TRUE(Scenes.IsLoading());
+    EXPECT_FALSE(Scenes.CanChange());
+    EXPECT_THROW(Scenes.ChangeTo(SceneType::Lobby, nullptr, "too soon"), LogicErrorException);
+
+    stage->SettingUp = false;
+    stage->DrawingAhead = true;
+    Frame.Run(0.1f);
+    EXPECT_TRUE(Scenes.IsLoading()) << "the loading screen stays while the scene draws ahead";
+    EXPECT_EQ(Calls.back(), "Stage start");
+    ASSERT_TRUE(Scenes.CanChange());
+    Calls.clear();
+    Scenes.ChangeTo(SceneType::Lobby, nullptr, "back");
+    EXPECT_EQ(Calls, Lines{"Stage shown"}) << "the scene comes in at once";
+    EXPECT_FALSE(Scenes.CanChange());
+    Frame.Run(0.1f);
+    EXPECT_EQ(Calls,
+              (Lines{"Stage shown", "Stage clear", "Loading start", "Loading clear", "Lobby start", "Lobby shown"}));
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+// Once it is done drawing ahead, the scene comes in as any other.
+TEST_F(SceneChangerTest, ASceneThatDrawsAheadComesInWhenItIsDone) {
+    Scenes.ChangeTo(SceneType::Stage, nullptr, "play");
+    for (int frames = 0; frames < 10 && Showing() != SceneType::Stage; ++frames)
+        Frame.Step();
+    auto* stage = Scenes.GetCurrentScene<NotingScene>();
+    stage->DrawingAhead = true;
+    Frame.Run(0.1f);
+    EXPECT_TRUE(Scenes.IsLoading());
+    stage->DrawingAhead = false;
+    Frame.Step();
+    EXPECT_FALSE(Scenes.IsLoading());
+    EXPECT_EQ(Calls.back(), "Stage shown");
 }
 
 TEST_F(SceneChangerTest, HoldsAStoryLoadingScreenWithoutUpdatingTheClient) {

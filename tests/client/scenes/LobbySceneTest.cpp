@@ -13,6 +13,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/support/HeldFrames.h"
 #include "engine/support/LaidOut.h"
+#include "engine/text/TextPainter.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Theme.h"
 #include "shared/protocols/EquipmentOperations.h"
 
 namespace Vexel {
@@ -61,11 +64,21 @@ protected:
         EngineGlobal::Scenes().ChangeTo(SceneType::Lobby, std::make_shared<LobbySceneInitialData>(data), "test");
     }
 
-    void DrawnFrame() {
+    // The glyphs that its drawing rasterised.
+    std::size_t DrawnFrame() {
         Step();
+        const std::size_t before = RasterizedGlyphCount();
         List.Reset({540, 960}, Unpainted::ShowLater);
         DrawWorld(List);
         Input.Draw(List);
+        return RasterizedGlyphCount() - before;
+    }
+
+    // Drawn frames until the lobby's set-up has taken its last step.
+    void DrawUntilTheLobbyIsWhole() {
+        for (int frames = 0; frames < 100 && !(Lobby() && Lobby()->IsCompleteInitialize()); ++frames)
+            DrawnFrame();
+        ASSERT_TRUE(Lobby() && Lobby()->IsCompleteInitialize());
     }
 
     static LobbySceneUIRoot* Lobby() { return EngineGlobal::Scenes().GetCurrentSceneUI<LobbySceneUIRoot>(); }
@@ -205,23 +218,10 @@ TEST_F(LobbySceneTest, TheLobbyIsBuiltAPageAFrameBehindTheLoadingScreenAndComesI
         ++autoPopupPasses;
         return false;
     });
-    Shared::UserGameData data = Player();
-    data.SelectedHero = HeroInstanceId::CreateNew();
-    data.Heroes.Add(data.SelectedHero, {.InstanceId = data.SelectedHero, .HeroType = HeroType::Zavod});
-    Client.CS().SetSessionInfo(7, "GV_a", "token");
-    Client.CS().ReplaceCache(std::make_unique<Shared::UserGameData>(data), std::nullopt, std::nullopt, 1);
-    EngineGlobal::Scenes().ChangeTo(SceneType::Lobby, std::make_shared<LobbySceneInitialData>(data), "test");
-    DrawList list;
-    const auto frame = [&] {
-        Step();
-        list.Reset({540, 960}, Unpainted::ShowLater);
-        DrawWorld(list);
-        Input.Draw(list);
-    };
-    const auto lobby = [] { return EngineGlobal::Scenes().GetCurrentSceneUI<LobbySceneUIRoot>(); };
-    for (int frames = 0; frames < 100 && !lobby(); ++frames)
-        frame();
-    const LobbySceneUIRoot* root = lobby();
+    EnterLobbyDrawn(PlayerWithAHero());
+    for (int frames = 0; frames < 100 && !Lobby(); ++frames)
+        DrawnFrame();
+    const LobbySceneUIRoot* root = Lobby();
     ASSERT_TRUE(root);
     const auto pagesBuilt = [root] {
         int built = 0;
@@ -236,28 +236,138 @@ TEST_F(LobbySceneTest, TheLobbyIsBuiltAPageAFrameBehindTheLoadingScreenAndComesI
     for (int expectedPages : {0, 1, 2, 3, 4, 5, 5}) {
         SCOPED_TRACE(expectedPages);
         EXPECT_EQ(pagesBuilt(), expectedPages);
-        EXPECT_TRUE(list.IsUnfinished()) << "the loading screen stays while the lobby is built";
-        EXPECT_LE(list.Indices().size(), 6u) << "nothing of the lobby is drawn, only the camera's background";
+        EXPECT_TRUE(List.IsUnfinished()) << "the loading screen stays while the lobby is built";
+        EXPECT_LE(List.Indices().size(), 6u) << "nothing of the lobby is drawn, only the camera's background";
         EXPECT_TRUE(EngineGlobal::Scenes().IsLoading());
         EXPECT_EQ(autoPopupPasses, 0);
         if (!root->IsCompleteInitialize()) {
             EXPECT_FALSE(UIProbe::Find("_mainLobbyPage")) << "a script waiting for the lobby goes on only when whole";
         }
-        frame();
+        DrawnFrame();
     }
     EXPECT_TRUE(root->IsCompleteInitialize());
+    // Then the frames drawn ahead, the lobby whole but not yet shown.
+    for (int frame = 0; frame < LobbyScene::FramesDrawingAhead; ++frame) {
+        SCOPED_TRACE(frame);
+        EXPECT_TRUE(List.IsUnfinished());
+        EXPECT_TRUE(EngineGlobal::Scenes().IsLoading());
+        EXPECT_TRUE(EngineGlobal::Scenes().CanChange());
+        EXPECT_TRUE(UIProbe::Find("_mainLobbyPage"));
+        EXPECT_EQ(autoPopupPasses, 0);
+        DrawnFrame();
+    }
     EXPECT_FALSE(EngineGlobal::Scenes().IsLoading());
     EXPECT_EQ(autoPopupPasses, 1);
-    EXPECT_GT(list.Indices().size(), 3000u) << "the main page with its bars";
-    EXPECT_EQ(list.IsUnfinished(), list.HasLeftOut());
+    EXPECT_GT(List.Indices().size(), 3000u) << "the main page with its bars";
+    EXPECT_EQ(List.IsUnfinished(), List.HasLeftOut());
     int heldFrames = 0;
-    for (; heldFrames < DrawList::MostHeldFrames && list.IsUnfinished(); ++heldFrames) {
+    for (; heldFrames < DrawList::MostHeldFrames && List.IsUnfinished(); ++heldFrames) {
         WaitForThePictureQueue();
-        frame();
+        DrawnFrame();
     }
-    EXPECT_FALSE(list.IsUnfinished());
+    EXPECT_FALSE(List.IsUnfinished());
     EXPECT_LT(heldFrames, DrawList::MostHeldFrames) << "the hold ended once its pictures were painted";
     ExpectOnlyRetries();
+}
+
+// The lobby's first list rasterised every glyph of the texts that it shows, some 10 ms of that frame alone; they are
+// made a slice a frame in the frames drawn ahead.
+TEST_F(LobbySceneTest, TheLobbysTextsAreMadeAFewAFrameBehindTheLoadingScreen) {
+    constexpr std::string_view Caption = "Quick zephyrs blow, vexing daft Jim";
+    Features.RegisterMainPageButton(MainPageSlot::RightColumn, [Caption](LobbySceneUIRoot&, Widget& slot) -> Widget& {
+        // Of a size that no other text takes, so that its glyphs are new here whatever ran before in the process.
+        Label& caption = Theme::AddText(slot, "_caption", std::string(Caption),
+                                        {.Size = 83, .Outline = {.Width = 0.12f}, .Wraps = false});
+        caption.SetSize({1000, 120});
+        return caption;
+    });
+    EnterLobbyDrawn(PlayerWithAHero());
+    DrawUntilTheLobbyIsWhole();
+
+    for (int frame = 0; frame < LobbyScene::FramesDrawingAhead; ++frame) {
+        // A slice stops at the label that takes it past its share, and no label here has more than 40 glyphs.
+        EXPECT_LE(DrawnFrame(), LobbyScene::GlyphsMadeAheadAFrame + 2 * 40);
+        // A list made again in the frame draws the same slice, whose glyphs are made.
+        const std::size_t before = RasterizedGlyphCount();
+        List.StartOver();
+        DrawWorld(List);
+        EXPECT_EQ(RasterizedGlyphCount(), before);
+    }
+    EXPECT_TRUE(EngineGlobal::Scenes().IsLoading());
+    // Drawn as the first frame shown draws it, the caption finds its glyphs made, at their size.
+    auto* caption = dynamic_cast<Label*>(UIProbe::Find("_caption"));
+    ASSERT_TRUE(caption);
+    const std::size_t before = RasterizedGlyphCount();
+    DrawList alone({540, 960});
+    alone.SetTransform(caption->WorldTransform());
+    caption->Draw(alone, 1);
+    EXPECT_GT(alone.Indices().size(), 0u);
+    EXPECT_EQ(RasterizedGlyphCount(), before);
+    DrawnFrame();
+    EXPECT_FALSE(EngineGlobal::Scenes().IsLoading());
+    ExpectOnlyRetries();
+}
+
+// The pictures that the lobby shows are handed to the picture queue with its set-up's last step and drawn in the
+// frames ahead, so that the first list shown neither leaves one out nor waits a frame more for one.
+TEST_F(LobbySceneTest, TheLobbysPicturesArePaintedAndTakenBehindTheLoadingScreen) {
+    // No automatic popup, whose pictures come only with it.
+    Features.RegisterAutoPopupCheck(0, [](LobbySceneUIRoot&) { return true; });
+    EnterLobbyDrawn(PlayerWithAHero());
+    DrawUntilTheLobbyIsWhole();
+    for (int frame = 0; frame < LobbyScene::FramesDrawingAhead; ++frame) {
+        DrawnFrame();
+        EXPECT_TRUE(EngineGlobal::Scenes().IsLoading());
+    }
+    // Without painting ahead, the first list shown starts the lobby's pictures, and leaves them out whatever the wait.
+    ASSERT_TRUE(WaitForThePictureQueue());
+    DrawnFrame();
+    EXPECT_FALSE(EngineGlobal::Scenes().IsLoading());
+    EXPECT_FALSE(List.HasLeftOut());
+    EXPECT_FALSE(List.IsUnfinished());
+    EXPECT_GT(List.Indices().size(), 3000u) << "the main page with its bars";
+    ExpectOnlyRetries();
+}
+
+// A scene that a test changes to, with nothing in it.
+struct EmptyScene final : BaseScene {
+    EmptyScene() : BaseScene(SceneType::Stadium) {}
+};
+
+// In the frames drawn ahead the lobby is whole and its buttons take taps: a change of scene asked in the first of
+// them or the last ends them, the lobby comes in first, as it would have a frame later, and the change goes ahead with
+// no error.
+TEST_F(LobbySceneTest, AChangeOfSceneAskedWhileTheLobbyDrawsAheadBringsTheLobbyInAndGoesAhead) {
+    int autoPopupPasses = 0;
+    Features.RegisterAutoPopupCheck(0, [&autoPopupPasses](LobbySceneUIRoot&) {
+        ++autoPopupPasses;
+        return false;
+    });
+    EngineGlobal::Scenes().RegisterScene(SceneType::Stadium, [](Scene& scene) -> BaseScene& {
+        return scene.CreateNode("@Scene").AddComponent<EmptyScene>();
+    });
+    for (const int askedIn : {1, LobbyScene::FramesDrawingAhead}) {
+        SCOPED_TRACE(askedIn);
+        autoPopupPasses = 0;
+        EnterLobbyDrawn(PlayerWithAHero());
+        DrawUntilTheLobbyIsWhole();
+        for (int frame = 0; frame < askedIn; ++frame)
+            DrawnFrame();
+        const auto* lobby = EngineGlobal::Scenes().GetCurrentScene<LobbyScene>();
+        ASSERT_TRUE(lobby);
+        ASSERT_EQ(lobby->FramesDrawnAhead(), askedIn);
+        EXPECT_EQ(autoPopupPasses, 0);
+
+        EngineGlobal::Scenes().ChangeTo(SceneType::Stadium, nullptr, "test");
+        EXPECT_EQ(autoPopupPasses, 1);
+        EXPECT_FALSE(lobby->IsDrawingAhead());
+        EXPECT_EQ(Lobby()->Opacity, 1);
+        for (int frames = 0; frames < 10 && EngineGlobal::Scenes().IsLoading(); ++frames)
+            DrawnFrame();
+        EXPECT_EQ(Showing(), SceneType::Stadium);
+        EXPECT_EQ(autoPopupPasses, 1);
+        ExpectOnlyRetries();
+    }
 }
 
 // The root takes popups from the frame that enters the lobby on, while its set-up still builds a page a frame: a retry

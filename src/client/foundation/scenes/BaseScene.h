@@ -24,6 +24,9 @@ public:
     virtual void OnLoadingSceneRemoved();
     // A scene that builds itself over several frames keeps the loading screen up until it is false.
     virtual bool IsStillSettingUp() const { return false; }
+    // Once set up, whole and live, a scene may still draw its first frames ahead behind the loading screen, which
+    // stays up until this is false. A change of scene asked in those frames ends them and goes ahead.
+    virtual bool IsDrawingAhead() const { return false; }
     virtual void Clear();
 
     void Update() final;

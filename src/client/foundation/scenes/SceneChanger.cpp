@@ -27,11 +27,22 @@ BaseScene& SceneChanger::Start(SceneType sceneType) {
     return *_currentScene;
 }
 
+bool SceneChanger::CanChange() const {
+    return !_change || (_change->Next == Step::Finish && _currentScene && !_currentScene->IsStillSettingUp() &&
+                        _currentScene->IsDrawingAhead());
+}
+
 void SceneChanger::ChangeTo(SceneType sceneType, SceneInitialDataPtr initialData, std::string_view reason) {
-    if (IsLoading())
+    if (!CanChange())
         throw LogicErrorException(Format("Cannot change to {0} while {1} is loading. Reason: {2}", EnumName(sceneType),
                                          EnumName(_change->Target), reason));
     BuilderOf(sceneType);  // an unknown scene is refused while the old one still stands
+    if (_change) {
+        // The scene comes in as it would have a few frames later, before anything of the new change is done; what
+        // fails there is logged and does not keep the player in it.
+        _change.reset();
+        World::Current().Guard([this] { _currentScene->OnLoadingSceneRemoved(); });
+    }
     const SceneType current = _currentScene ? _currentScene->GetSceneType() : SceneType::Invalid;
     Log::I().Info(
         Format("{0} 씬에서 {1} 씬으로 전환합니다. 씬 전환 이유: {2}", EnumName(current), EnumName(sceneType), reason));
@@ -59,7 +70,7 @@ void SceneChanger::LateUpdate() {
             Enter(_change->Target, _change->InitialData);
             break;
         case Step::Finish:
-            if (_currentScene && _currentScene->IsStillSettingUp())
+            if (_currentScene && (_currentScene->IsStillSettingUp() || _currentScene->IsDrawingAhead()))
                 break;
             _change.reset();
             if (_currentScene)

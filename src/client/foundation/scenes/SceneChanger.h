@@ -26,9 +26,13 @@ public:
     // Opens the first scene of a run at once, with no initial data.
     BaseScene& Start(SceneType sceneType);
     // The old scene is cleared at the end of this frame; the new one follows a frame later at the earliest, and the
-    // change ends once it has set itself up. Throws while another change is under way.
+    // change ends once it has set itself up and drawn ahead. Throws when `CanChange` is false.
     void ChangeTo(SceneType sceneType, SceneInitialDataPtr initialData, std::string_view reason);
+    // While a change is under way, until its loading screen has gone.
     bool IsLoading() const { return _change.has_value(); }
+    // False while a change is under way, unless the scene it came to only draws ahead: that one comes in at once, as
+    // its loading screen would have gone, and the new change starts from it.
+    bool CanChange() const;
     // Clears and unloads the current scene, as the program ends.
     void Shutdown();
     // From then on the scene goes because the program ends, not for another scene.

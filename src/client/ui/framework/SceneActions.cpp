@@ -11,7 +11,7 @@ BaseSceneUIRoot* CurrentSceneUIRoot() {
 
 void RestartGame(std::string_view reason) {
     SceneChanger& scenes = EngineGlobal::Scenes();
-    if (!scenes.IsLoading())
+    if (scenes.CanChange())
         scenes.ChangeTo(SceneType::Restarter, std::make_shared<RestarterSceneInitialData>(), reason);
 }
 

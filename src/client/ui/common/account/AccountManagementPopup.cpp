@@ -151,7 +151,7 @@ void AccountManagementPopup::OnLanguageSelected(int) {
         services.ReinitializeForLanguage(language);
     Message("언어 변경", Format("{0}으로 변경하여 게임을 재시작합니다.", EnumName(language)), "재시작", [] {
         SceneChanger& scenes = EngineGlobal::Scenes();
-        if (!scenes.IsLoading())
+        if (scenes.CanChange())
             scenes.ChangeTo(SceneType::DevelopmentStarter, std::make_shared<DevelopmentStarterSceneInitialData>(),
                             "AccountManagementPopup에서 언어 변경");
     });
