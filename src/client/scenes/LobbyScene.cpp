@@ -76,9 +76,21 @@ struct ShownParts {
     std::vector<std::pair<Handle<Renderer>, float>> Renderers;
 
     // In the order a drawing goes.
-    void Collect(const Node& node, float opacity) {
+    void Collect(const Node& node, float opacity) { Collect(node, opacity, false); }
+
+    // The labels of the pages that the lobby built and keeps hidden until the player opens one, as the page will show
+    // them: the shop's and the hero page's first lists rasterised some 70 glyphs each. Their pictures wait until they
+    // open, so that the picture queue paints what the main page shows first.
+    void CollectHiddenPagesLabels(const Node& root) {
+        for (const auto& child : root.Children())
+            if (auto* page = dynamic_cast<LobbyPage*>(Widget::Of(child.get())); page && !child->IsActive())
+                Collect(*child, page->Opacity, true);
+    }
+
+private:
+    void Collect(const Node& node, float opacity, bool isHidden) {
         for (const auto& child : node.Children()) {
-            if (!child->IsActiveInHierarchy())
+            if (isHidden ? !child->IsActive() : !child->IsActiveInHierarchy())
                 continue;
             Widget* widget = Widget::Of(child.get());
             const float shown = widget ? opacity * widget->Opacity : opacity;
@@ -86,13 +98,46 @@ struct ShownParts {
                 continue;
             if (auto* label = dynamic_cast<Label*>(widget))
                 Labels.emplace_back(Handle<Label>(label), shown);
-            else if (auto* image = dynamic_cast<Image*>(widget))
+            else if (auto* image = dynamic_cast<Image*>(widget); image && !isHidden)
                 Images.emplace_back(Handle<Image>(image), shown);
             for (const auto& component : child->Components())
                 if (auto* renderer = dynamic_cast<Renderer*>(component.get()); renderer && renderer->IsRunning())
                     Renderers.emplace_back(Handle<Renderer>(renderer), shown);
-            Collect(*child, shown);
+            Collect(*child, shown, isHidden);
         }
+    }
+};
+
+// Of the hidden pages' texts, in a frame ahead that draws pictures as well: half the share of the main page's texts,
+// some 2 ms.
+constexpr std::size_t HiddenPagesGlyphsAFrame = LobbyScene::GlyphsMadeAheadAFrame / 2;
+
+// Labels drawn ahead a slice a frame: this frame's slice from the first to the one past the last.
+struct LabelSlices {
+    std::vector<std::pair<Handle<Label>, float>> Labels;
+    std::size_t Start = 0;
+    std::size_t End = 0;
+    std::int64_t Frame = -1;
+
+    bool IsDone() const { return End == Labels.size(); }
+
+    // Labels from where the last slice ended until the glyphs rasterised since `first` come to `glyphs`, or all that
+    // are left. A list made again in the same frame draws the same labels again, and no more: their glyphs are made
+    // by then.
+    void DrawNext(DrawList& list, std::size_t first, std::size_t glyphs) {
+        const bool isDrawnAgain = std::exchange(Frame, GameTime::FrameCount()) == GameTime::FrameCount();
+        const auto isSliceOver = [&](std::size_t index) {
+            return isDrawnAgain ? index == End : index == Labels.size() || RasterizedGlyphCount() - first >= glyphs;
+        };
+        std::size_t index = isDrawnAgain ? Start : End;
+        Start = index;
+        for (; !isSliceOver(index); ++index) {
+            if (Label* shown = Labels[index].first.Get()) {
+                list.SetTransform(shown->WorldTransform());
+                shown->Draw(list, Labels[index].second);
+            }
+        }
+        End = index;
     }
 };
 
@@ -130,12 +175,16 @@ private:
         if (!_parts) {
             _parts.emplace();
             _parts->Collect(lobby.Root(), 1);
+            _shownLabels.Labels = std::move(_parts->Labels);
+            ShownParts hidden;
+            hidden.CollectHiddenPagesLabels(lobby.Root());
+            _hiddenLabels.Labels = std::move(hidden.Labels);
         }
         const Transform2D drawnAt = list.Transform();
-        DrawNextLabels(list);
+        _shownLabels.DrawNext(list, RasterizedGlyphCount(), LobbyScene::GlyphsMadeAheadAFrame);
         // Then the pictures, which the picture queue paints meanwhile, in equal shares over the frames left: each
         // frame draws the shares up to its own, and a picture already taken draws from the atlas.
-        if (_sliceEnd == _parts->Labels.size()) {
+        if (_shownLabels.IsDone()) {
             const int frame = lobby.FramesDrawnAhead();
             if (!_firstPicturesFrame)
                 _firstPicturesFrame = frame;
@@ -150,40 +199,20 @@ private:
             for (std::size_t index = 0; index < upTo(_parts->Renderers.size()); ++index)
                 if (const auto& [handle, opacity] = _parts->Renderers[index]; Renderer* renderer = handle.Get())
                     renderer->DrawInto(list, {}, opacity, &renderer->GetNode().WorldTransform());
+            // And a few of the hidden pages' texts, the shop's first; those that the frames ahead do not reach are
+            // made as their page first opens.
+            _hiddenLabels.DrawNext(list, RasterizedGlyphCount(), HiddenPagesGlyphsAFrame);
         }
         list.SetTransform(drawnAt);
         list.SetOpacity(1);
     }
 
-    // As many labels as come to `LobbyScene::GlyphsMadeAheadAFrame` glyphs rasterised, or all that are left. A list
-    // made again in the same frame draws the same labels again, and no more: their glyphs are made by then.
-    void DrawNextLabels(DrawList& list) const {
-        const bool isDrawnAgain = std::exchange(_sliceFrame, GameTime::FrameCount()) == GameTime::FrameCount();
-        const std::size_t first = RasterizedGlyphCount();
-        const auto isSliceOver = [&](std::size_t index) {
-            return isDrawnAgain ? index == _sliceEnd
-                                : index == _parts->Labels.size() ||
-                                      RasterizedGlyphCount() - first >= LobbyScene::GlyphsMadeAheadAFrame;
-        };
-        std::size_t index = isDrawnAgain ? _sliceStart : _sliceEnd;
-        _sliceStart = index;
-        for (; !isSliceOver(index); ++index) {
-            if (Label* shown = _parts->Labels[index].first.Get()) {
-                list.SetTransform(shown->WorldTransform());
-                shown->Draw(list, _parts->Labels[index].second);
-            }
-        }
-        _sliceEnd = index;
-    }
-
     Handle<const LobbyScene> _lobby;
     mutable std::optional<ShownParts> _parts;
+    mutable LabelSlices _shownLabels;
+    mutable LabelSlices _hiddenLabels;
     // The frame among those drawn ahead, from 1, in which the labels ran out.
     mutable std::optional<int> _firstPicturesFrame;
-    // The labels of this frame's slice, from the first to the one past the last.
-    mutable std::size_t _sliceStart = 0;
-    mutable std::size_t _sliceEnd = 0;
-    mutable std::int64_t _sliceFrame = -1;
 };
 
 }  // namespace

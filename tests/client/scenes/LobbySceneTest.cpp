@@ -308,6 +308,40 @@ TEST_F(LobbySceneTest, TheLobbysTextsAreMadeAFewAFrameBehindTheLoadingScreen) {
     ExpectOnlyRetries();
 }
 
+// The shop's and the hero page's first lists rasterised the glyphs of every text they show; the frames ahead make a
+// few of the hidden pages' too, once the main page's are made, so that a page opened first finds its texts made.
+TEST_F(LobbySceneTest, AHiddenPagesTextsAreMadeBehindTheLoadingScreenAfterTheMainPages) {
+    constexpr std::string_view Caption = "Jackdaws love my big sphinx";
+    EnterLobbyDrawn(PlayerWithAHero());
+    DrawUntilTheLobbyIsWhole();
+    LobbyPage* shop = Lobby()->PageOf(LobbyPageType::ShopPage);
+    ASSERT_TRUE(shop);
+    ASSERT_FALSE(shop->IsActive());
+    // Of a size that no other text takes, so that its glyphs are new here whatever ran before in the process; the
+    // page's first text, so that the frames ahead reach it.
+    Label& caption = Theme::AddText(*shop, "_shopCaption", std::string(Caption),
+                                    {.Size = 79, .Outline = {.Width = 0.12f}, .Wraps = false});
+    caption.SetSize({1000, 120});
+    caption.SetSiblingIndex(0);
+    for (int frame = 0; frame < LobbyScene::FramesDrawingAhead; ++frame) {
+        const std::size_t made = DrawnFrame();
+        // A frame of pictures takes at most half a slice of the hidden pages' glyphs more.
+        EXPECT_LE(made, LobbyScene::GlyphsMadeAheadAFrame + LobbyScene::GlyphsMadeAheadAFrame / 2 + 2 * 40);
+    }
+    DrawnFrame();
+    EXPECT_FALSE(EngineGlobal::Scenes().IsLoading());
+
+    ASSERT_TRUE(Lobby()->ChangeToPage(LobbyPageType::ShopPage));
+    ASSERT_TRUE(caption.IsActiveInHierarchy());
+    const std::size_t before = RasterizedGlyphCount();
+    DrawList alone({540, 960});
+    alone.SetTransform(caption.WorldTransform());
+    caption.Draw(alone, 1);
+    EXPECT_GT(alone.Indices().size(), 0u);
+    EXPECT_EQ(RasterizedGlyphCount(), before) << "the caption's glyphs, at the size the page shows them";
+    ExpectOnlyRetries();
+}
+
 // The pictures that the lobby shows are handed to the picture queue with its set-up's last step and drawn in the
 // frames ahead, so that the first list shown neither leaves one out nor waits a frame more for one.
 TEST_F(LobbySceneTest, TheLobbysPicturesArePaintedAndTakenBehindTheLoadingScreen) {
