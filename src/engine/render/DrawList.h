@@ -39,6 +39,12 @@ struct SpriteStyle {
     // Mirrors the picture inside its rectangle.
     bool FlipX = false;
     bool FlipY = false;
+    // For a sprite whose size is passing on its way to or from rest, as a popup's while it scales in or out: how much
+    // larger it stands at rest than now. A plain sprite then takes its picture at the size it is drawn at rest, which
+    // it is about to need or has just had, drawn down by the texture, rather than a smaller copy made for a size that
+    // does not come back; past `MostGrowthToRest` it takes its own size.
+    float GrowthToRest = 1;
+    static constexpr float MostGrowthToRest = 4;
 };
 
 // What a list does with a picture that is not painted yet.

@@ -170,7 +170,10 @@ void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, const SpriteSty
         _hasLeftOut = true;
         return;
     }
-    const int reduction = style.Mode == SpriteDrawMode::Simple ? ReductionFor(sprite, rect, PixelsPerUnit()) : 0;
+    const float growth =
+        style.GrowthToRest >= 1 && style.GrowthToRest <= SpriteStyle::MostGrowthToRest ? style.GrowthToRest : 1;
+    const int reduction =
+        style.Mode == SpriteDrawMode::Simple ? ReductionFor(sprite, rect, PixelsPerUnit() * growth) : 0;
     bool isFlashing = style.FlatAmount > 0;
     if (_unpainted == Unpainted::ShowLater && !sprite.IsReady(reduction, isFlashing)) {
         // A picture already on screen that is struck for the first time since its painting was let go waits for

@@ -1,5 +1,9 @@
 #include "engine/ui/Image.h"
 
+#include <cmath>
+
+#include "engine/scene/World.h"
+
 namespace Engine {
 namespace {
 
@@ -129,6 +133,11 @@ void Image::DrawSprite(DrawList& list, float opacity) const {
 
     SpriteStyle style = Style;
     style.Tint = TintAt(opacity);
+    // A passing scale comes to rest at 1.
+    const World* world = ProcessWide<World>::TryGet();
+    if (const Node* scaling = world ? world->ScalePassingInHierarchy(*this) : nullptr;
+        scaling && std::abs(scaling->LocalScale().X) > 0)
+        style.GrowthToRest = 1 / std::abs(scaling->LocalScale().X);
     const bool isFrame = _sprite->Layout().Border != Vec2::Zero;
     if (isFrame && style.Mode == SpriteDrawMode::Simple && style.FillAmount >= 1)
         style.Mode = SpriteDrawMode::Sliced;
