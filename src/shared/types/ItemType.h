@@ -25,7 +25,7 @@ VEXEL_ENUM(
     EpicEquipmentRandomBox, EpicOrSpecialEquipmentRandomBox, SpecialEquipmentRandomBox = 100, RareArmorRandomBox,
     RareGlovesRandomBox, RareShoesRandomBox, RareNecklaceRandomBox, RareRingRandomBox, HeroicArmorRandomBox,
     HeroicGlovesRandomBox, HeroicShoesRandomBox, HeroicNecklaceRandomBox, HeroicRingRandomBox, WatchRandomBox,
-    EquipmentElementRandomBox, SpecialCharacterRandomBox, TavickDisguiseKitRandomBox, LimitedDisguiseKitRandomBox,
+    EquipmentReinforceTicketBox, SpecialCharacterRandomBox, TavickDisguiseKitRandomBox, LimitedDisguiseKitRandomBox,
     SculptureBeauty, SculptureTavick, SculptureFirstYearA, SculptureFirstYearB, SculptureOstrel2A = 120,
     SculptureOstrel2B, SculptureCindergraveA, SculptureCindergraveB, Zavod_Default, Direraz_Default, Alpha_Default,
     Zodovevo_Default, Yoyo_Default, Dice_Default, Gum_Default, Doduz_Default, Ziduv_Default, Yoyo_Pudlo, Dice_Mirel,

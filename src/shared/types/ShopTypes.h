@@ -98,7 +98,7 @@ VEXEL_ENUM(PackageBoxId, Invalid = 0, NormalSupplyBox, RareSupplyBox, LegendaryS
            AdvancedEquipmentRandomBox, RareEquipmentRandomBox, EpicEquipmentRandomBox, EpicOrSpecialEquipmentRandomBox,
            SpecialEquipmentRandomBox, RareArmorRandomBox, RareGlovesRandomBox, RareShoesRandomBox,
            RareNecklaceRandomBox, RareRingRandomBox, HeroicArmorRandomBox, HeroicGlovesRandomBox, HeroicShoesRandomBox,
-           HeroicNecklaceRandomBox, HeroicRingRandomBox, WatchRandomBox, EquipmentElementRandomBox,
+           HeroicNecklaceRandomBox, HeroicRingRandomBox, WatchRandomBox, EquipmentReinforceTicketBox,
            SpecialCharacterRandomBox, TavickDisguiseKitRandomBox, LimitedDisguiseKitRandomBox, SpecialCharacterRateUp,
            ZodovevoRateUp, DoduzRateUp, GumRateUp, ZiduvRateUp, TimeRulerRateUp, GalacticSpyRateUp, DancerZiduvRateUp);
 

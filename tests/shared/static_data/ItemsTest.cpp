@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <tuple>
+#include <vector>
 
+#include "shared/game_logic/ItemTypeExtension.h"
 #include "shared/static_data/StaticDataErrors.h"
 #include "shared/static_data/disguises/AffinityStaticDataRepository.h"
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
@@ -135,6 +138,31 @@ TEST(PackageBoxes, PoolTheirNotablePrizesAndRefuseMalformedRows) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(FailureOf(Boxes, "hero", "Zavod", c.Cells), c.Expected) << c.Cells.back().Text;
+}
+
+// The raid, the quick escape and the space-coin shop hand out equipment elements as this box, so the sheets must file
+// it under the same name: elements only, a common handful or a rare stack for every slot.
+TEST(PackageBoxes, TheEquipmentReinforceTicketBoxHoldsElementsOfEverySlot) {
+    const PackageBoxStaticData& box = SampleData().PackageBoxes().Get(PackageBoxId::EquipmentReinforceTicketBox);
+    EXPECT_EQ(box.Id, PackageBoxId::EquipmentReinforceTicketBox);
+    EXPECT_TRUE(box.Heroes.empty() && box.SpecialHeroes.empty() && box.DisguiseKits.empty() && box.Equipments.empty());
+    std::vector<std::tuple<EquipmentSlot, std::int64_t, std::int64_t>> elements;
+    for (const EquipmentElementChanceInfo& element : box.EquipmentElements)
+        elements.emplace_back(element.Slot, element.Amount, element.ChanceWeight);
+    std::vector<std::tuple<EquipmentSlot, std::int64_t, std::int64_t>> expected;
+    for (const EquipmentSlot slot : EquipmentMaterialsData::VALID_EQUIPMENT_SLOTS) {
+        expected.emplace_back(slot, 5, 10);
+        expected.emplace_back(slot, 20, 2);
+    }
+    EXPECT_EQ(elements, expected);
+    EXPECT_EQ(box.TotalChanceWeight, 72);
+    EXPECT_EQ(ItemTypeExtension::ToItemType(PackageBoxId::EquipmentReinforceTicketBox),
+              ItemType::EquipmentReinforceTicketBox);
+
+    const ItemWrapperStaticData& offer = SampleData().ItemWrappers().Get("SpaceCoinExchange_EquipmentElement");
+    ASSERT_EQ(offer.PackageBoxes.size(), 1u);
+    EXPECT_EQ(offer.PackageBoxes[0].Id, PackageBoxId::EquipmentReinforceTicketBox);
+    EXPECT_EQ(offer.PackageBoxes[0].Amount, 1);
 }
 
 TEST(Equipments, WorthOfAGradeFollowsTheCombinations) {

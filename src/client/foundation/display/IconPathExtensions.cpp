@@ -23,7 +23,7 @@ std::pair<Grade, Rarity> CardLookOf(PackageBoxId box) {
     switch (box) {
         case NormalSupplyBox:
         case NormalEquipmentRandomBox:
-        case EquipmentElementRandomBox: return {Grade::D, Rarity::Common};
+        case EquipmentReinforceTicketBox: return {Grade::D, Rarity::Common};
         case AdvancedEquipmentRandomBox: return {Grade::C, Rarity::Common};
         case RareEquipmentRandomBox:
         case RareArmorRandomBox:

@@ -169,7 +169,7 @@ void QuickEscapePopup::SetRewards(const Shared::DefenceStaticData& defence,
     };
     using Type = Shared::RewardItemType;
     if (amounts.EquipmentElements > 0)
-        take()->InitializeForPackageBox(Shared::PackageBoxId::EquipmentElementRandomBox,
+        take()->InitializeForPackageBox(Shared::PackageBoxId::EquipmentReinforceTicketBox,
                                         static_cast<int>(amounts.EquipmentElements));
     for (const auto& [amount, type] :
          {std::pair{amounts.MainHeroElements, Type::MainCharacterTicket},

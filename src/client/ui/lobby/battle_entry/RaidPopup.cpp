@@ -102,7 +102,7 @@ void RaidRewardItemCard::Initialize(RaidRewardType raidRewardType, int clearedHi
         case RaidRewardType::RandomEquipmentElement: {
             const bool selectable = raid && raid->IsRandomEquipmentElementSelectable();
             _rewardItemCard->InitializeForPackageBox(
-                Shared::PackageBoxId::EquipmentElementRandomBox,
+                Shared::PackageBoxId::EquipmentReinforceTicketBox,
                 selectable ? raid->TotalDropRandomEquipmentElement + raid->RewardRandomEquipmentElement : 0);
             _isLocked = !selectable;
             break;

@@ -236,7 +236,7 @@ void SpaceCoinPackageIAPProduct::Initialize(const Shared::SpaceCoinPackageIAPPro
         AddItem(RewardItemType::MainCharacterTicket, wrapper->MainCharacterTickets);
         AddItem(RewardItemType::SubCharacterTicket, wrapper->SubCharacterTickets);
         for (const Shared::PackageBoxIdAndAmount& box : wrapper->PackageBoxes)
-            if (box.Id == Shared::PackageBoxId::EquipmentElementRandomBox) {
+            if (box.Id == Shared::PackageBoxId::EquipmentReinforceTicketBox) {
                 AddItem(RewardItemType::EquipmentTicket, box.Amount);
                 break;
             }

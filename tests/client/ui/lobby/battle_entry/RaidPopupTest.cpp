@@ -165,7 +165,7 @@ TEST_F(RaidPopupTest, EachRewardCardShowsTheItemOfItsKind) {
          [](RewardItemCard& card) { card.Initialize(Shared::RewardItemType::MainCharacterTicket, 1); }},
         {RaidRewardType::RandomEquipmentElement,
          [](RewardItemCard& card) {
-             card.InitializeForPackageBox(Shared::PackageBoxId::EquipmentElementRandomBox, 1);
+             card.InitializeForPackageBox(Shared::PackageBoxId::EquipmentReinforceTicketBox, 1);
          }},
     };
     for (const auto& c : cases) {
