@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "client/foundation/ResourcePool.h"
 #include "client/ui/common/cards/CharacterSelectionBar.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
@@ -8,6 +11,7 @@
 #include "drive/LobbyModes.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
+#include "shared/user_data/EquipmentData.h"
 #include "shared/user_data/UserGameData.h"
 
 namespace Vexel {
@@ -178,16 +182,17 @@ tap DeployCharactersPopup/_enterDefenceStageButton
     EXPECT_EQ(data.StagePlayStatus, Shared::StagePlayStatus::InDefenceStage);
 }
 
-// The first slide to space defence in a new shop period resets the exchange shop; an exchange then pays its coins
-// and is counted against the product's allowance.
-TEST_F(LobbyModes, TheExchangeShopResetsForANewPeriodAndExchangesCoins) {
-    EditPlayer([](Shared::UserGameData& data) {
-        data.ClearedHighestChapter = 10;
-        data.TemporarySpaceCoin = 20;
-        data.PermanentSpaceCoin = 100;
-        data.SpaceCoinExchangeShopStatusData.UpdatedAt = DateTime(2020, 1, 1);
-    });
-    EXPECT_EQ(RunFromTheMainPage(R"(
+// A player past chapter 10 with 20 temporary and 100 permanent space coins, whose exchange shop has not been reset
+// since long before the period that runs now.
+void InANewExchangeShopPeriod(Shared::UserGameData& data) {
+    data.ClearedHighestChapter = 10;
+    data.TemporarySpaceCoin = 20;
+    data.PermanentSpaceCoin = 100;
+    data.SpaceCoinExchangeShopStatusData.UpdatedAt = DateTime(2020, 1, 1);
+}
+
+// From the main page to space defence, where the reset converts the temporary coins, and on into the exchange shop.
+constexpr std::string_view IntoTheExchangeShopAfterItsReset = R"(
 tap _goToChallengePageButton
 wait _spaceDefenceButton
 tap _spaceDefenceButton/_button
@@ -200,6 +205,13 @@ tap RewardDisplayerPopup/_blackBackgroundTouchScreen
 run 1
 tap _spaceCoinExchangeShopButton
 wait SpaceCoinExchangeShopPopup/_closeButton
+)";
+
+// The first slide to space defence in a new shop period resets the exchange shop; an exchange then pays its coins
+// and is counted against the product's allowance.
+TEST_F(LobbyModes, TheExchangeShopResetsForANewPeriodAndExchangesCoins) {
+    EditPlayer(&InANewExchangeShopPeriod);
+    EXPECT_EQ(RunFromTheMainPage(std::string(IntoTheExchangeShopAfterItsReset) + R"(
 expect _permanentSpaceCoinText 120
 tap _descriptionButton
 wait _descriptionPopup/_temporarySpaceCoinNameText
@@ -226,6 +238,42 @@ expect _permanentSpaceCoinText 90
     EXPECT_EQ(data.SpaceCoinExchangeShopStatusData.ProductPurchaseCount.GetOr(
                   Shared::SpaceCoinExchangeShopProductId::Gold, 0),
               1);
+}
+
+// A space-coin package bought on the store's sheet pays its coins and opens its box of equipment elements into the
+// account, and then leaves the shop for the period.
+TEST_F(LobbyModes, ABoughtSpaceCoinPackageOpensItsBoxOfEquipmentElements) {
+    EditPlayer(&InANewExchangeShopPeriod);
+    const auto elements = [](const Shared::UserGameData& data) {
+        std::int64_t total = 0;
+        for (const Shared::EquipmentSlot slot : Shared::EquipmentMaterialsData::VALID_EQUIPMENT_SLOTS)
+            total += data.GetEquipmentElementAmount(slot);
+        return total;
+    };
+    const std::int64_t elementsBefore = elements(StoredPlayer());
+    EXPECT_EQ(RunFromTheMainPage(std::string(IntoTheExchangeShopAfterItsReset) + R"(
+run 1
+reveal SpaceCoinPackageIAPProduct[0]/_purchaseButton
+ready SpaceCoinPackageIAPProduct[0]/_purchaseButton
+expect SpaceCoinPackageIAPProduct[0]/_nameText Space Coin Pack 1
+expect SpaceCoinPackageIAPProduct[0]/SpaceCoinPackageItem[1]/_amountText X 1
+tap SpaceCoinPackageIAPProduct[0]/_purchaseButton
+ready StorePurchaseSheet/_buyButton
+tap StorePurchaseSheet/_buyButton
+until !StorePurchaseSheet
+run 2
+expect _permanentSpaceCoinText 220
+expect SpaceCoinPackageIAPProduct[0]/_nameText Space Coin Pack 2
+)"),
+              0)
+        << Out.str();
+    const Shared::UserGameData data = StoredPlayer();
+    EXPECT_EQ(data.SpaceCoinExchangeShopStatusData.PurchasedSpaceCoinPackages,
+              std::vector{Shared::SpaceCoinPackageIAPProductId::SpaceCoinPackage_Level1});
+    EXPECT_EQ(data.PermanentSpaceCoin, 220);
+    // One box: a handful of 5 elements or a stack of 20, of one slot.
+    const std::int64_t gained = elements(data) - elementsBefore;
+    EXPECT_TRUE(gained == 5 || gained == 20) << gained;
 }
 
 using QuickHeroSelection = ScriptedLobby;

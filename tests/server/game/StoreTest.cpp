@@ -5,6 +5,7 @@
 #include "shared/protocols/DefenceOperations.h"
 #include "shared/protocols/OfferOperations.h"
 #include "shared/protocols/StoreOperations.h"
+#include "shared/user_data/EquipmentData.h"
 
 namespace Server {
 namespace {
@@ -105,13 +106,27 @@ TEST(Store, ASpaceCoinPackageIsSoldOncePerShopPeriod) {
     EXPECT_EQ(world.CallRefused(Buying("vexel.space_coin_2")), Code::NotOnSale);
     ASSERT_EQ(world.Call(ResetSpaceCoinExchangeShopStatusRequest{}).ResultCode,
               ResetSpaceCoinExchangeShopStatusResultCode::Success);
+    const auto elements = [](const UserGameData& data) {
+        std::int64_t total = 0;
+        for (const EquipmentSlot slot : EquipmentMaterialsData::VALID_EQUIPMENT_SLOTS)
+            total += data.GetEquipmentElementAmount(slot);
+        return total;
+    };
     const std::int64_t coins = world.Client->UserGameData()->PermanentSpaceCoin;
+    const std::int64_t elementsBefore = elements(*world.Client->UserGameData());
     const auto bought = world.Call(Buying("vexel.space_coin_2"));
     ASSERT_EQ(bought.ResultCode, Code::Success);
     const UserGameData& data = *world.Client->UserGameData();
     EXPECT_THAT(data.SpaceCoinExchangeShopStatusData.PurchasedSpaceCoinPackages,
                 testing::ElementsAre(SpaceCoinPackageIAPProductId::SpaceCoinPackage_Level2));
     EXPECT_GT(data.PermanentSpaceCoin, coins);
+    // Its two boxes of equipment elements come opened, a handful of 5 or a stack of 20 each, as the answer shows.
+    ASSERT_TRUE(bought.AcquiredItemWrapper.has_value());
+    std::int64_t shown = 0;
+    for (const auto& [slot, amount] : bought.AcquiredItemWrapper->AcquiredEquipmentElements)
+        shown += amount;
+    EXPECT_EQ(elements(data) - elementsBefore, shown);
+    EXPECT_TRUE(shown == 10 || shown == 25 || shown == 40) << shown;
     EXPECT_EQ(world.CachedData(), world.StoredData());
     EXPECT_EQ(world.CallRefused(Buying("vexel.space_coin_2")), Code::AlreadyPurchased);
     ASSERT_EQ(world.Call(Buying("vexel.space_coin_3")).ResultCode, Code::Success);

@@ -231,6 +231,26 @@ TEST(SpaceCoinExchange, ShowsOneWindowAtATimeAndNoneAtTheInstantTheyMeet) {
               "2026-07-01T00:00:01Z이 서로 다릅니다.");
 }
 
+// Every package's card shows its box of equipment elements and the purchase opens it, so each wrapper holds one entry
+// of the box, more boxes for a package of a higher level.
+TEST(SpaceCoinExchange, EveryPackageHoldsMoreBoxesOfEquipmentElementsThanTheLevelBelow) {
+    const auto& exchange = SampleData().SpaceCoinExchangeShops();
+    std::vector<int> boxes;
+    for (int id = 0; id <= static_cast<int>(SpaceCoinPackageIAPProductId::SpaceCoinPackage_Level6_01); ++id) {
+        const auto* package = exchange.FindSpaceCoinPackageIAPProduct(static_cast<SpaceCoinPackageIAPProductId>(id));
+        if (!package)
+            continue;
+        ASSERT_NE(package->RewardItemWrapper, nullptr) << package->PlatformProductId;
+        std::vector<int> amounts;
+        for (const PackageBoxIdAndAmount& box : package->RewardItemWrapper->PackageBoxes)
+            if (box.Id == PackageBoxId::EquipmentReinforceTicketBox)
+                amounts.push_back(box.Amount);
+        ASSERT_EQ(amounts.size(), 1u) << package->PlatformProductId;
+        boxes.push_back(amounts.front());
+    }
+    EXPECT_EQ(boxes, (std::vector<int>{1, 2, 3, 6, 9, 12}));
+}
+
 TEST(MoonCandyAndPiecesShops, OfferPresetsOfKitsAndTheHeroesOfTheWeekday) {
     const auto& moonCandy = SampleData().MoonCandyShops();
     ASSERT_EQ(moonCandy.GetAllCatalogues().size(), 3u);

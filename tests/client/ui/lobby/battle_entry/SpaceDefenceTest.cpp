@@ -439,6 +439,20 @@ TEST_F(SpaceDefenceTest, PackagesBoughtThisPeriodAreLeftOutAndTheRestSellAtTheSt
     // The stand-in store asks $4.99 for the second package.
     EXPECT_EQ(UIProbe::TextOf(*group.Packages().front()->_nameText), "Space Coin Pack 2");
     EXPECT_EQ(UIProbe::TextOf(*group.Packages().front()->_priceText), "$4.99");
+    // Each card shows what its package holds, its box of equipment elements last.
+    const auto items = [](const SpaceCoinPackageIAPProduct& package) {
+        std::vector<std::pair<std::string, std::string>> shown;
+        for (const auto& child : package._itemsBackground->Children())
+            if (const auto* item = dynamic_cast<const SpaceCoinPackageItem*>(child.get()); item && item->IsActive())
+                shown.emplace_back(item->_iconImage->GetSprite() ? item->_iconImage->GetSprite()->Name() : "",
+                                   UIProbe::TextOf(*item->_amountText));
+        return shown;
+    };
+    using Shown = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(items(*group.Packages().front()), (Shown{{"Commons/Icon/PermanentSpaceCoinIcon", "X 400"},
+                                                       {"Commons/Icon/Equipment_TicketIcon_Random", "X 2"}}));
+    EXPECT_EQ(items(*group.Packages().back()), (Shown{{"Commons/Icon/PermanentSpaceCoinIcon", "X 3,600"},
+                                                      {"Commons/Icon/Equipment_TicketIcon_Random", "X 12"}}));
 }
 
 // The minus and plus badges point from the defence in view towards a cleared defence with a reward left, else towards
