@@ -51,12 +51,17 @@ TEST(FrameTimes, WritesWhetherEachFrameWasShownWhetherItsStageHadLoadedAndWhatIt
     FrameTimes frames;
     frames.Add(Drawn(0.1, 11.2, false, false));
     FrameTimes::Frame shown = Drawn(0.25, 3, true);
-    shown.Painted.Triangles = 9000;
     shown.Page = "_shopPage";
     shown.Popup = "ConfirmPurchasePopup";
     shown.Scrolling = true;
-    shown.Phases.Lists = 2;
+    shown.Phases = {.List = {.Ms = 1.25, .ProcessorMs = 1}, .Lists = 2};
+    shown.WaitMs = 1.5;
     frames.Add(shown);
+    // Its painting comes once the next frame has finished it; what was listed stays as the frame listed it.
+    frames.Painted(1, {.Triangles = 9000},
+                   {.List = {.Ms = 7, .ProcessorMs = 7},
+                    .Painting = {.Ms = 4, .ProcessorMs = 12},
+                    .HandOver = {.Ms = 0.5, .ProcessorMs = 0.25}});
     const std::filesystem::path home = FreshHome("frame-times");
     std::filesystem::create_directories(home);
     const std::filesystem::path file = home / "frames.tsv";
@@ -67,7 +72,7 @@ TEST(FrameTimes, WritesWhetherEachFrameWasShownWhetherItsStageHadLoadedAndWhatIt
         lines.push_back(Split(line, "\t"));
     ASSERT_EQ(lines.size(), 3u);
     const std::vector<std::string> header = lines[0];
-    ASSERT_EQ(header.size(), 23u);
+    ASSERT_EQ(header.size(), 24u);
     EXPECT_EQ(header[0], "frame");
     EXPECT_EQ(header[10], "shown");
     EXPECT_EQ(header[11], "loaded");
@@ -75,22 +80,23 @@ TEST(FrameTimes, WritesWhetherEachFrameWasShownWhetherItsStageHadLoadedAndWhatIt
     EXPECT_EQ(header[16], "paint_cpu_ms");
     EXPECT_EQ(header[18], "hand_over_cpu_ms");
     EXPECT_EQ((std::vector(header.begin() + 19, header.end())),
-              (std::vector<std::string>{"lists", "page", "popup", "scrolling"}));
-    EXPECT_EQ(lines[1], (std::vector<std::string>{
-                            "0",     "1",     "0.100", "11.200", "0",     "0",     "0",     "0", "0", "0", "0", "0",
-                            "0.000", "0.000", "0.000", "0.000",  "0.000", "0.000", "0.000", "0", "-", "-", "0"}));
+              (std::vector<std::string>{"lists", "page", "popup", "scrolling", "wait_ms"}));
+    EXPECT_EQ(lines[1],
+              (std::vector<std::string>{"0",     "1",     "0.100", "11.200", "0",     "0",     "0",     "0",
+                                        "0",     "0",     "0",     "0",      "0.000", "0.000", "0.000", "0.000",
+                                        "0.000", "0.000", "0.000", "0",      "-",     "-",     "0",     "0.000"}));
     EXPECT_EQ(lines[2], (std::vector<std::string>{"1",         "1",
                                                   "0.250",     "3.000",
                                                   "9000",      "0",
                                                   "0",         "0",
                                                   "0",         "0",
                                                   "1",         "1",
-                                                  "0.000",     "0.000",
-                                                  "0.000",     "0.000",
-                                                  "0.000",     "0.000",
-                                                  "0.000",     "2",
+                                                  "0.000",     "1.250",
+                                                  "1.000",     "4.000",
+                                                  "12.000",    "0.500",
+                                                  "0.250",     "2",
                                                   "_shopPage", "ConfirmPurchasePopup",
-                                                  "1"}));
+                                                  "1",         "1.500"}));
 }
 
 FrameTimes::Frame LobbyFrame(double stepMs, double drawMs, double updateWork, double listWork, double paintWork,

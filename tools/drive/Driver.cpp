@@ -176,9 +176,19 @@ Driver::Driver(DriveOptions options, std::ostream& out)
         _launchFaultSeeds = Random(_options.App.NetworkFaults->Seed);
 }
 
-Driver::~Driver() = default;
+Driver::~Driver() {
+    // The painters may still read the app's pictures; a frame that differs from its whole painting has no script
+    // left to fail.
+    try {
+        if (_window)
+            _window->Finish();
+    } catch (const std::exception&) {
+    }
+}
 
 void Driver::Start() {
+    if (_window)
+        _window->Finish();
     _app.reset();
     if (_options.InWindow && !_window) {
         if (!CanOpenWindows())
@@ -227,7 +237,22 @@ void Driver::Frames(float seconds) {
         } else {
             std::this_thread::sleep_for(RealTimePerFrame);
         }
+        // Once the frame is due: nothing that the script does between frames runs while the painters paint.
+        FinishWindowFrame();
     }
+}
+
+void Driver::FinishWindowFrame() {
+    if (!_window)
+        return;
+    const auto start = std::chrono::steady_clock::now();
+    _window->Finish();
+    _finishingMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    _waitingMs += _window->LastPhases().Waiting.Ms;
+    if (!_paintedRow)
+        return;
+    _frameTimes.Painted(*_paintedRow, _window->LastPaint(), _window->LastPhases());
+    _paintedRow.reset();
 }
 
 void Driver::SaveShot(const std::filesystem::path& file) {
@@ -237,9 +262,12 @@ void Driver::SaveShot(const std::filesystem::path& file) {
 }
 
 // The frames come faster than a screen shows them, so the window draws one whenever a screen would show the next; at
-// a player's pace it draws every frame.
+// a player's pace it draws every frame. The frame handed out is painted while the driver sleeps, and the time that
+// finishing and presenting it takes is the next frame's drawn.
 void Driver::StepWindow() {
     using Milliseconds = std::chrono::duration<double, std::milli>;
+    // As the game's own loop does, once the frame before is finished.
+    _window->ReturnFreedMemory();
     const auto start = std::chrono::steady_clock::now();
     const double startProcessor = ThreadProcessorMs();
     _window->Step(*_app, FrameClock::TargetDelta);
@@ -250,26 +278,29 @@ void Driver::StepWindow() {
         _stageShown = false;
     const bool wasLoaded = _stageShown;
     const bool draws = _options.AtPlayersPace || stepped >= _nextDrawing;
-    const bool shown = draws && ShowWindow();
+    const bool shown = draws && HandOutWindowFrame();
     if (!_options.FrameTimes.empty()) {
         const double drawMs = draws ? Milliseconds(std::chrono::steady_clock::now() - stepped).count() : 0;
         // Looked at once the frame is timed, so that the looking adds nothing to its times.
         OnScreen seen = _screenWatch.Look();
+        // A frame that draws nothing takes no finishing: the one before was finished before its step.
         _frameTimes.Add({.InStage = inStage && _wasInStage,
                          .Loaded = inStage && _wasInStage && wasLoaded,
                          .StepMs = Milliseconds(stepped - start).count(),
-                         .DrawMs = drawMs,
+                         .DrawMs = draws ? drawMs + _finishingMs : 0,
                          .Shown = shown,
-                         .Painted = shown ? _window->LastPaint() : PaintCount{},
                          .StepProcessorMs = stepProcessorMs,
                          .Phases = draws ? _window->LastPhases() : FramePhases{},
+                         .WaitMs = draws ? _waitingMs : 0,
                          .Page = std::move(seen.Page),
                          .Popup = std::move(seen.Popup),
                          .Scrolling = seen.Scrolling});
+        if (shown)
+            _paintedRow = _frameTimes.Count() - 1;
         _wasInStage = inStage;
     }
-    // As the game's own loop does, after the frame.
-    _window->ReturnFreedMemory();
+    if (draws)
+        _finishingMs = _waitingMs = 0;
 }
 
 void Driver::ReportFrameTimes() {
@@ -280,6 +311,12 @@ void Driver::ReportFrameTimes() {
 }
 
 bool Driver::ShowWindow() {
+    const bool shown = HandOutWindowFrame();
+    _window->Finish();
+    return shown;
+}
+
+bool Driver::HandOutWindowFrame() {
     const bool shown = _window->Show(*_app);
     _nextDrawing = std::chrono::steady_clock::now() + DrawingInterval;
     // The stage has loaded once its scene is in and the window has shown a frame of it.
@@ -601,6 +638,8 @@ int Driver::RunScript(const std::filesystem::path& script) {
 }
 
 int Driver::RunSteps(std::istream& steps, const std::string& scriptName) {
+    if (_window)
+        _window->Finish();
     _app.reset();
     return Continue(steps, scriptName);
 }

@@ -7,6 +7,7 @@
 #include <iosfwd>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "app/App.h"
@@ -79,8 +80,14 @@ private:
     void Frames(float seconds);
     void SaveShot(const std::filesystem::path& file);
     void StepWindow();
-    // Whether the window showed the frame, which it does not while the frame is held as unfinished.
+    // Presents the frame that the window handed out, once painted, and fills in its row of the frame times.
+    void FinishWindowFrame();
+    // Whether the window showed the frame, which it does not while the frame is held as unfinished. Before an act,
+    // which lays the page out to find where it goes and so may write what the painters read, the frame is painted
+    // and presented at once.
     bool ShowWindow();
+    // The same, the frame only handed out to the painters, as it is in a frame of the script.
+    bool HandOutWindowFrame();
     void ReportFrameTimes();
     void CheckErrors();
     // Once no request is under way, whether the client's copy of the account is the server's: 0 when it is.
@@ -120,6 +127,11 @@ private:
     // When the next frame is due at a player's pace.
     std::chrono::steady_clock::time_point _nextFrame;
     FrameTimes _frameTimes;
+    // The row of the frame handed out and not yet finished, and what finishing the frames before the next row took
+    // the main thread, and how much of it was waiting for the painters.
+    std::optional<std::size_t> _paintedRow;
+    double _finishingMs = 0;
+    double _waitingMs = 0;
     ScreenWatch _screenWatch;
     bool _wasInStage = false;
     // Whether the window has shown a frame of the running stage since it came in.

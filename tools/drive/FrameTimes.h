@@ -20,7 +20,9 @@ public:
         // the window had shown its first frame, which it holds back until the frame is whole.
         bool Loaded = false;
         double StepMs = 0;
-        // 0 for a frame that was not drawn.
+        // 0 for a frame that was not drawn. Of the main thread: finishing the frame before, which is waiting for what
+        // its painters had left, checking it where asked and presenting it, then making this frame's list and handing
+        // it out. Its painting is on the painters, filled in with `Painted` once it is finished.
         double DrawMs = 0;
         // Whether the drawing reached the window. A frame held as unfinished is drawn and not shown: the window goes
         // on showing the frame before, and it paints nothing.
@@ -30,6 +32,8 @@ public:
         // frame that was not drawn.
         double StepProcessorMs = 0;
         Engine::FramePhases Phases;
+        // Of `DrawMs`, how long the main thread waited for the painters to finish the frame before.
+        double WaitMs = 0;
         // What the player saw: the lobby's page and the topmost popup by their widget names, "-" for none, and
         // whether a list was moving.
         std::string Page = "-";
@@ -47,6 +51,9 @@ public:
     static constexpr double SlowMs = 10;
 
     void Add(const Frame& frame) { _frames.push_back(frame); }
+    std::size_t Count() const { return _frames.size(); }
+    // Once the frame handed out in that row is painted: what it painted, and its painting's and presenting's times.
+    void Painted(std::size_t row, const Engine::PaintCount& painted, const Engine::FramePhases& phases);
     // One tab-separated line a frame, with a header.
     void Write(const std::filesystem::path& file) const;
     // The drawn frames of running stages: how many, their median, 99th percentile and worst, and how many were slow,

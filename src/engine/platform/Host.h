@@ -47,10 +47,13 @@ struct FramePhases {
     // How many times the list was made: 2 where what it foresaw its panels would hide did not come, and it was made
     // again without foreseeing.
     int Lists = 0;
-    // Comparing with the frame before and painting again what changed; on the graphics card path, handing it the
-    // triangles.
+    // Comparing with the frame before and painting again what changed, on the painters from the frame's hand-out to
+    // its last share, every thread's work meanwhile; on the graphics card path, handing it the triangles.
     Step Painting;
     Step HandOver;
+    // How long the main thread waited, as it came to present the frame, for what the painters had left of it; the
+    // wait's processor time is the main thread's own.
+    Step Waiting;
 };
 
 struct WindowOptions {
@@ -74,20 +77,28 @@ public:
     // Steps and draws at the target frame rate until the app wants to quit or the window is closed.
     void Run(IHostedApp& app);
     // For a caller that keeps its own time: one frame of that length with what the desktop sent since the last. Does
-    // nothing once the window is closed.
+    // nothing once the window is closed. It finishes the frame handed out first.
     void Step(IHostedApp& app, float seconds);
-    // Draws the app's frame as it stands. False when nothing was shown: the window is minimised or gone, or the frame
-    // is held as unfinished and the window goes on showing the one before.
+    // Draws the app's frame as it stands and hands it out: where software paints the window, it is painted on the
+    // painters' threads meanwhile and presented by `Finish`, or by the next `Step`, `Show`, `TakeInput` or
+    // `Capture`, which finish it first. False when nothing was handed out: the window is minimised or gone, or the
+    // frame is held as unfinished and the window goes on showing the one before.
     bool Show(IHostedApp& app);
+    // Waits until the frame handed out is painted, checks it where the painting is checked, and presents it; does
+    // nothing where none is handed out. Whoever looks at the window, `LastPaint` or `LastPhases` right after `Show`
+    // finishes the frame first.
+    void Finish();
     // Between frames, once some frames have been shown since the last time: hands the memory that drawing let go
-    // back to the system. `Run` does it after each frame; a caller that keeps its own time does it outside its frames.
+    // back to the system, finishing the frame handed out first. `Run` does it at the start of each frame, once it is
+    // finished; a caller that keeps its own time does it outside its frames.
     void ReturnFreedMemory();
     // What the desktop has sent since the last frame, taken now, so that the next frame does not get it.
     std::vector<InputEvent> TakeInput();
-    // The app's frame as the window shows it, drawn now.
+    // The app's frame as the window shows it, drawn and presented now.
     Bitmap Capture(IHostedApp& app);
-    // What the software painters painted for the last frame shown; nothing where the graphics card draws.
+    // What the software painters painted for the last frame finished; nothing where the graphics card draws.
     PaintCount LastPaint() const;
+    // The list's of the last frame handed out; its painting's, presenting's and waiting's once it is finished.
     const FramePhases& LastPhases() const;
     bool IsClosed() const;
     // The drawn area in pixels.

@@ -371,6 +371,10 @@ struct WindowHost::Window {
     TrimSchedule Trims;
     bool ChecksPainting;
     std::int64_t FramesDrawn = 0;
+    // Whether `List` is handed out to `Painters` and waits to be finished and presented.
+    bool IsPainting = false;
+    // What they painted for the last frame finished, kept apart from theirs, which they write as they paint.
+    PaintCount LastPainted;
 
     explicit Window(const WindowOptions& options)
         : UsesRasteriser(OpenDisplay(options.Drawing)),
@@ -392,6 +396,12 @@ struct WindowHost::Window {
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window() {
+        // The painters may still read the list and its pictures; whatever went wrong there is past telling.
+        try {
+            if (Painters)
+                static_cast<void>(Painters->Finish());
+        } catch (const std::exception&) {
+        }
         if (!displayLost)
             return;
         for (auto& [texture, copy] : Copies)
@@ -545,6 +555,7 @@ struct WindowHost::Window {
     }
 
     bool Show(IHostedApp& app) {
+        Finish();
         Phases = {};
         if (DisplayIsGone() || SDL_GetWindowFlags(Frame.get()) & SDL_WINDOW_MINIMIZED)
             return false;
@@ -553,7 +564,7 @@ struct WindowHost::Window {
         listing.Stop();
         if (List.IsUnfinished())
             return false;
-        Show(List);
+        HandOut();
         return true;
     }
 
@@ -656,19 +667,40 @@ struct WindowHost::Window {
         ChecksPainting = true;
     }
 
-    void Show(const DrawList& list) {
+    // The painters paint the list while the main thread sleeps until the next frame is due; the graphics card is
+    // handed it at once.
+    void HandOut() {
+        if (Painters) {
+            Painters->HandOut(List);
+            IsPainting = true;
+            return;
+        }
         Stopwatch painting(Phases.Painting, ProcessProcessorMs);
-        const Bitmap* picture = Painters ? &Painters->Draw(list) : nullptr;
-        if (!Painters)
-            Paint(list);
+        Paint(List);
         painting.Stop();
-        if (picture)
-            CheckPainting(list, *picture);
         Stopwatch handing(Phases.HandOver, ThreadProcessorMs);
-        if (Painters)
-            Present(*picture, Painters->LastChange(), Painters->LastChangeBoxes());
-        else
-            SDL_RenderPresent(Graphics.get());
+        SDL_RenderPresent(Graphics.get());
+        handing.Stop();
+        ++FramesSinceTrim;
+    }
+
+    // Before anything that the list's making writes is written again: the pictures that the painters read, the
+    // atlases' pages and the list itself. The painting's own time is from its hand-out to its last share.
+    void Finish() {
+        if (!IsPainting)
+            return;
+        IsPainting = false;
+        Stopwatch waiting(Phases.Waiting, ThreadProcessorMs);
+        const Bitmap& picture = Painters->Finish();
+        waiting.Stop();
+        Phases.Painting = {.Ms = Painters->LastPaintTime().Ms, .ProcessorMs = Painters->LastPaintTime().ProcessorMs};
+        LastPainted = Painters->LastPaint();
+        CheckPainting(List, picture);
+        // A display that has gone is told nothing more.
+        if (DisplayIsGone())
+            return;
+        Stopwatch handing(Phases.HandOver, ThreadProcessorMs);
+        Present(picture, Painters->LastChange(), Painters->LastChangeBoxes());
         handing.Stop();
         ++FramesSinceTrim;
     }
@@ -682,6 +714,8 @@ struct WindowHost::Window {
     void ReturnFreedMemory() {
         if (FramesSinceTrim < TrimSchedule::FramesBetweenTidies)
             return;
+        // The pages dropped may be the ones that the frame handed out draws.
+        Finish();
         FramesSinceTrim = 0;
         Atlas::DropUnusedPagesEverywhere();
         std::erase_if(Copies, [](const auto& copy) { return copy.first.expired(); });
@@ -701,18 +735,24 @@ void WindowHost::Run(IHostedApp& app) {
     using Steady = std::chrono::steady_clock;
     constexpr auto FrameLength = std::chrono::microseconds(1'000'000 / FrameClock::TargetFrameRate);
     Steady::time_point due = Steady::now(), lastStep = due - FrameLength;
+    // Each frame presents the one handed out before it, which the painters painted while this thread slept, then
+    // steps the game and hands its own frame out: a frame reaches the screen a frame after its step.
     while (!app.WantsToQuit() && !_window->IsClosed) {
+        _window->Finish();
+        ReturnFreedMemory();
         const Steady::time_point now = Steady::now();
         Step(app, std::chrono::duration<float>(now - std::exchange(lastStep, now)).count());
         if (!_window->IsClosed)
             Show(app);
-        ReturnFreedMemory();
         due = std::max(due + FrameLength, Steady::now());
         std::this_thread::sleep_until(due);
     }
+    _window->Finish();
 }
 
 void WindowHost::Step(IHostedApp& app, float seconds) {
+    // What the step writes may be what the painters read.
+    _window->Finish();
     std::vector<InputEvent> input = _window->PollInput();
     if (_window->IsClosed)
         return;
@@ -723,19 +763,27 @@ bool WindowHost::Show(IHostedApp& app) {
     return _window->Show(app);
 }
 
+void WindowHost::Finish() {
+    _window->Finish();
+}
+
 void WindowHost::ReturnFreedMemory() {
     _window->ReturnFreedMemory();
 }
 
 std::vector<InputEvent> WindowHost::TakeInput() {
+    // The events taken go to the UI at once.
+    _window->Finish();
     return _window->PollInput();
 }
 
 Bitmap WindowHost::Capture(IHostedApp& app) {
+    _window->Finish();
     // What was presented is no longer the renderer's to read, so the frame is read before it is shown.
     _window->Build(app, Unpainted::PaintNow);
     if (_window->Painters) {
         const Bitmap& picture = _window->Painters->Draw(_window->List);
+        _window->LastPainted = _window->Painters->LastPaint();
         _window->CheckPainting(_window->List, picture);
         _window->Present(picture, _window->Painters->LastChange(), _window->Painters->LastChangeBoxes());
         // So that whoever looks at the window next sees this frame.
@@ -759,7 +807,7 @@ const FramePhases& WindowHost::LastPhases() const {
 }
 
 PaintCount WindowHost::LastPaint() const {
-    return _window->Painters ? _window->Painters->LastPaint() : PaintCount{};
+    return _window->LastPainted;
 }
 
 bool WindowHost::IsClosed() const {

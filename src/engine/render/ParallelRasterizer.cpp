@@ -1,17 +1,20 @@
-// The painters of a window's frames in software: the calling thread and a crew of threads that it wakes for each
-// frame, each painting its shares of the rows.
+// The painters of a window's frames in software: the first painter, a thread that takes each frame handed out, and a
+// crew of threads that it wakes for each frame, each painting its shares of the rows.
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "base/ProcessorTime.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameDamage.h"
 #include "engine/render/FrameMemory.h"
@@ -112,15 +115,15 @@ void Raster::OrderByLastTimes(std::span<const std::int64_t> lastTimes, std::span
     });
 }
 
-// The calling thread hands out a frame's shares of rows and waits only until each share is painted, not until every
+// The first painter hands out a frame's shares of rows and waits only until each share is painted, not until every
 // painter has woken: on a busy machine a painter can wake several milliseconds after the others, which then paint its
 // shares, and one that wakes to find nothing left costs the frame nothing. A painter that the system stops in the
-// middle of a share would still hold the frame back, so the calling thread paints such a share again itself, in the
+// middle of a share would still hold the frame back, so the first painter paints such a share again itself, in the
 // other of two frames, and hands that one back; the painter finishes into the frame it had, which is not shown. It
 // still reads the frame's pictures meanwhile, so each of them holds its next write until that painter has left.
 // Before the shares, the painters mark which triangles reach each share, a piece of the list each: on the calling
 // thread alone that took a millisecond of a frame painted whole under the hero's reveal before any painter started. A
-// painter stopped in the middle of a piece would hold back every share, so after a while the calling thread marks the
+// painter stopped in the middle of a piece would hold back every share, so after a while the first painter marks the
 // whole list apart for them, as it did before, where it may paint a share again.
 struct ParallelRasterizer::Crew {
     struct ShareState {
@@ -138,13 +141,13 @@ struct ParallelRasterizer::Crew {
     std::atomic<int> PiecesMarked = 0;
     std::atomic<bool> AreSpareMarksMade = false;
     // How a hand-out's shares go out, decided once: by this frame's marks where the painters mark every piece
-    // before the calling thread makes the spare marks, else by the last frame's times. No share is taken before.
+    // before the first painter makes the spare marks, else by the last frame's times. No share is taken before.
     enum Ordering : int { Undecided, ByMarks, ByLastTimes };
     std::atomic<int> OrderedBy = Undecided;
     std::shared_ptr<PaintersInShares> Inside = std::make_shared<PaintersInShares>();
     std::atomic<int> PaintedShares = 0;
     // Counts the frames handed out, and is what the painters sleep on between them. A condition variable made the
-    // calling thread wait, as it woke them, until each painter woken for the frame before had come out of its wait,
+    // first painter wait, as it woke them, until each painter woken for the frame before had come out of its wait,
     // which on a busy machine took milliseconds while the painters already awake painted its frame alone.
     std::atomic<int> FramesHandedOut = 0;
     std::atomic<bool> IsLeaving = false;
@@ -159,12 +162,12 @@ struct ParallelRasterizer::Crew {
     bool UsesMarks = false;
     int Pieces = 0;
     ShareMarks OwnMarks;
-    // Marked whole by the calling thread where a piece of `OwnMarks` is late, or a share is painted again.
+    // Marked whole by the first painter where a piece of `OwnMarks` is late, or a share is painted again.
     ShareMarks SpareMarks;
-    // Whether the calling thread may make them: only where a share may be painted again does a painter go on after
+    // Whether the first painter may make them: only where a share may be painted again does a painter go on after
     // the frame that it read is handed back.
     bool MayMakeSpareMarks = false;
-    // When the frame was handed out, in steady nanoseconds, for the calling thread.
+    // When the frame was handed out, in steady nanoseconds, for the first painter.
     std::int64_t HandedOut = 0;
     std::unique_ptr<ShareState[]> States;
     // The shares in the order they are handed out, task by task: by the last frame's times, and by this frame's
@@ -222,7 +225,7 @@ struct ParallelRasterizer::Crew {
     }
 
     // The marks to paint a share with, once the painters have marked every piece, or the spare ones are made; the
-    // calling thread makes those itself once the pieces are late.
+    // first painter makes those itself once the pieces are late.
     ShareMarks* ReadyMarks(int painter) {
         if (!UsesMarks)
             return nullptr;
@@ -307,7 +310,7 @@ struct ParallelRasterizer::Crew {
                 States[static_cast<std::size_t>(share)].PaintedIn.load(std::memory_order_relaxed);
     }
 
-    // On the calling thread, once the frame's fields are set: hands the frame out and paints shares of it while any
+    // On the first painter, once the frame's fields are set: hands the frame out and paints shares of it while any
     // are left. Returns when it handed the frame out, in steady nanoseconds.
     std::int64_t HandOut() {
         if (const LastTimes* last = LastTimesOf(*Frame))
@@ -425,6 +428,42 @@ struct ParallelRasterizer::Underlay {
     }
 };
 
+// Takes each list handed out and paints it, as `Draw` on the calling thread did: a window's main thread hands its
+// frame out and sleeps until the next is due while this thread and the crew paint it, then waits only for what is
+// left of it. Painted on the main thread, the lobby's popups' frames painted whole as they scaled in and out took it
+// 4 to 8 ms of their 10.
+struct ParallelRasterizer::Conductor {
+    // Counts the lists handed out, and is what this thread sleeps on between them; the last one painted.
+    std::atomic<int> HandedOut = 0;
+    std::atomic<int> Painted = 0;
+    std::atomic<bool> IsLeaving = false;
+    const DrawList* List = nullptr;
+    std::exception_ptr Failure;
+    PaintTime Time;
+    std::thread Thread;
+
+    void Run(ParallelRasterizer& painters) {
+        for (int seen = 0;;) {
+            HandedOut.wait(seen, std::memory_order_acquire);
+            // As a helper of the crew reads them: the count before the leaving flag.
+            seen = HandedOut.load(std::memory_order_acquire);
+            if (IsLeaving.load(std::memory_order_acquire))
+                return;
+            const auto start = std::chrono::steady_clock::now();
+            const double startProcessor = Base::ProcessProcessorMs();
+            try {
+                painters.DrawNow(*List);
+            } catch (...) {
+                Failure = std::current_exception();
+            }
+            Time = {.Ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+                    .ProcessorMs = Base::ProcessProcessorMs() - startProcessor};
+            Painted.store(seen, std::memory_order_release);
+            Painted.notify_all();
+        }
+    }
+};
+
 ParallelRasterizer::ParallelRasterizer(int painters, std::function<void(int painter)> beforeShare,
                                        std::function<void(int painter)> beforeMarking)
     : _painters(std::max(painters, 1)),
@@ -444,11 +483,19 @@ ParallelRasterizer::ParallelRasterizer(int painters, std::function<void(int pain
     _crew->BeforeMarking = std::move(beforeMarking);
     for (int painter = 1; painter < _painters; ++painter)
         _crew->Helpers.emplace_back([this, painter] { _crew->Help(painter); });
+    _conductor = std::make_unique<Conductor>();
+    _conductor->Thread = std::thread([this] { _conductor->Run(*this); });
 }
 
 ParallelRasterizer::~ParallelRasterizer() {
     if (!_crew)
         return;
+    if (_isHandedOut)
+        WaitForPainting();
+    _conductor->IsLeaving.store(true, std::memory_order_release);
+    _conductor->HandedOut.fetch_add(1, std::memory_order_release);
+    _conductor->HandedOut.notify_all();
+    _conductor->Thread.join();
     _crew->IsLeaving.store(true, std::memory_order_release);
     _crew->FramesHandedOut.fetch_add(1, std::memory_order_release);
     _crew->FramesHandedOut.notify_all();
@@ -604,7 +651,45 @@ FrameStart ParallelRasterizer::PaintDimmed(const DrawList& list, int underBatche
     return {.Pixels = &under.Dimmed, .Batches = *over};
 }
 
-const Bitmap& ParallelRasterizer::Draw(const DrawList& list) {
+void ParallelRasterizer::HandOut(const DrawList& list) {
+    if (_isHandedOut)
+        static_cast<void>(Finish());
+    if (!_conductor) {
+        const auto start = std::chrono::steady_clock::now();
+        const double startProcessor = Base::ProcessProcessorMs();
+        DrawNow(list);
+        _paintTime = {.Ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+                      .ProcessorMs = Base::ProcessProcessorMs() - startProcessor};
+        return;
+    }
+    _isHandedOut = true;
+    _conductor->List = &list;
+    _conductor->HandedOut.fetch_add(1, std::memory_order_release);
+    _conductor->HandedOut.notify_one();
+}
+
+void ParallelRasterizer::WaitForPainting() {
+    _isHandedOut = false;
+    Conductor& conductor = *_conductor;
+    const int asked = conductor.HandedOut.load(std::memory_order_relaxed);
+    for (int painted = conductor.Painted.load(std::memory_order_acquire); painted != asked;
+         painted = conductor.Painted.load(std::memory_order_acquire))
+        conductor.Painted.wait(painted, std::memory_order_acquire);
+    conductor.List = nullptr;
+}
+
+const Bitmap& ParallelRasterizer::Finish() {
+    if (!_isHandedOut)
+        return _frames[_shown];
+    WaitForPainting();
+    Conductor& conductor = *_conductor;
+    _paintTime = conductor.Time;
+    if (conductor.Failure)
+        std::rethrow_exception(std::exchange(conductor.Failure, nullptr));
+    return _frames[_shown];
+}
+
+const Bitmap& ParallelRasterizer::DrawNow(const DrawList& list) {
     // Before the frame's fields change: no painter is still in the last frame.
     if (_crew)
         _crew->Inside->WaitUntilNone();

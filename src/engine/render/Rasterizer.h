@@ -42,9 +42,9 @@ struct PaintCount {
     // The last batches of the list, which lay still over a moving first part and were laid over it from the layer
     // kept of them instead of painted.
     int StillBatches = 0;
-    // The shares of rows that the calling thread painted again, as the painter that had them was held back.
+    // The shares of rows that the first painter painted again, as the painter that had them was held back.
     int SharesPaintedAgain = 0;
-    // The hand-outs whose triangles the calling thread marked for the shares itself, as a painter was held back in
+    // The hand-outs whose triangles the first painter marked for the shares itself, as a painter was held back in
     // the middle of marking a piece of them, or of a share that it then painted again.
     int ListsMarkedAgain = 0;
     // Pixels of what lies under an overlay, such as a popup's dimmer, painted again in the frame kept of it; the
@@ -62,15 +62,17 @@ enum class PixelLoops : std::uint8_t { Fastest, Portable };
 Bitmap Rasterize(const DrawList& list, PixelLoops loops);
 
 // Each painter draws whole shares of the frame's rows, so the pixels are exactly those that `Rasterize` gives. The
-// painters other than the calling thread wait between frames. The frame is kept, and only where the list differs
-// from the last one is it painted again. A painter that the system holds back in the middle of a share may go on
-// after `Draw` has returned, but it reads only the rasteriser's own copy of the list and the pictures that it keeps,
-// and paints a frame that is not the one handed back; the next `Draw` waits for it, and so does the next write of
-// any picture that the frame drew.
+// painters wait between frames; where there are several, the first of them, a thread of its own, takes each list
+// handed out, compares it and hands its shares out to the others, and paints with them, so that a window's main
+// thread can go on while its frame is painted. The frame is kept, and only where the list differs from the last one
+// is it painted again. A painter that the system holds back in the middle of a share may go on after `Finish` has
+// returned, but it reads only the rasteriser's own copy of the list and the pictures that it keeps, and paints a
+// frame that is not the one handed back; the next hand-out waits for it, and so does the next write of any picture
+// that the frame drew.
 class ParallelRasterizer {
 public:
-    // `beforeShare` and `beforeMarking`, for tests, run on a painter (0 for the calling thread) as it takes each share
-    // and each piece of the list to mark.
+    // `beforeShare` and `beforeMarking`, for tests, run on a painter (0 for the one that hands the shares out) as it
+    // takes each share and each piece of the list to mark.
     explicit ParallelRasterizer(int painters, std::function<void(int painter)> beforeShare = {},
                                 std::function<void(int painter)> beforeMarking = {});
     ParallelRasterizer(const ParallelRasterizer&) = delete;
@@ -78,7 +80,26 @@ public:
     ~ParallelRasterizer();
 
     // The frame is kept for the next, so it holds until then.
-    const Bitmap& Draw(const DrawList& list);
+    const Bitmap& Draw(const DrawList& list) {
+        HandOut(list);
+        return Finish();
+    }
+    // Starts painting the list and returns at once, where there are painters besides the calling thread: one of them
+    // compares it with the last and hands its shares out, as `Draw` does, while the calling thread goes on. Until
+    // `Finish`, the list and every picture that it draws stay as they are, and nothing else of the rasteriser is
+    // asked. With one painter the list is painted before it returns.
+    void HandOut(const DrawList& list);
+    // Waits until the frame handed out is painted and returns it; the frame last painted where none is handed out.
+    const Bitmap& Finish();
+    bool IsHandedOut() const { return _isHandedOut; }
+    // How long the last frame finished took from its hand-out to its last share, by the clock and by the work of
+    // every thread of the process meanwhile.
+    struct PaintTime {
+        double Ms = 0;
+        double ProcessorMs = 0;
+    };
+    const PaintTime& LastPaintTime() const { return _paintTime; }
+    // This and the last change are the last frame finished's, and are not to be asked while one is handed out.
     const PaintCount& LastPaint() const { return _painted; }
     // The pixels of the last frame that may differ from the frame drawn before it, empty where none do; none where
     // the frame is new, which the first frame and one of a new size are.
@@ -86,7 +107,7 @@ public:
     // Boxes within `LastChange` that hold every pixel of it that may differ, where the painters know them finer than
     // the one box; empty where they do not.
     const std::vector<DrawList::PixelRect>& LastChangeBoxes() const { return _lastChangeBoxes; }
-    // A damage of at most this part of the frame is painted by the calling thread alone. Past it the lobby's pages
+    // A damage of at most this part of the frame is painted by the first painter alone. Past it the lobby's pages
     // paint their damage under some 50,000 triangles, as the main page does where its hero idles: 40,000 pixels of it
     // on one thread are the frame's slowest part on a busy machine. Below it, sharing out costs more than it saves.
     static constexpr int SmallDamageParts = 16;
@@ -107,7 +128,7 @@ public:
     // with, which costs no more to fill than to copy.
     static constexpr double KeptStartShare = 1.5;
     // A share still unpainted after this many times the usual time of the painted ones, and at least this long, is
-    // painted again by the calling thread: its painter has been stopped by the system.
+    // painted again by the first painter: its painter has been stopped by the system.
     static constexpr std::int64_t StalledShareTimes = 4;
     static constexpr std::chrono::microseconds StalledShareLeast{1000};
     // A still part over a moving one is kept painted apart while at most this share of its tiles changes a frame:
@@ -116,6 +137,11 @@ public:
 
 private:
     struct Crew;
+    // The thread that paints a frame handed out, as the calling thread of `Draw` did.
+    struct Conductor;
+    const Bitmap& DrawNow(const DrawList& list);
+    // Returns once the first painter has painted the frame handed out.
+    void WaitForPainting();
     // Paints a list whose first batches move under a still rest: the moving part again where the kept still part
     // lets it show, and the still part laid over it. False where the list has no such parts, or the still one is
     // new or changes too much, and the frame is to be painted as usual, as it is where `damage` holds nothing.
@@ -133,7 +159,7 @@ private:
     // again or, where the dimmer is new or changed, whole, and returns it as the start; none where the overlay has
     // no dimmer apart from what lies over it. `wasKept` where the last frame kept it over the same page.
     Raster::FrameStart PaintDimmed(const DrawList& list, int underBatches, bool wasKept);
-    // Paints the list's damage into `target`, on the calling thread alone where it is small. Only a frame that is
+    // Paints the list's damage into `target`, on the first painter alone where it is small. Only a frame that is
     // shown may have a share painted again: it goes to the other frame, which is then shown.
     void Paint(const PaintedList& list, Bitmap& target, const FrameDamage& damage, const Raster::Keeping& kept,
                bool mayPaintAgain, PaintsAlone alone = PaintsAlone::WhereSmall);
@@ -180,6 +206,9 @@ private:
     };
     UnderScrolled _under;
     std::unique_ptr<Crew> _crew;
+    std::unique_ptr<Conductor> _conductor;
+    bool _isHandedOut = false;
+    PaintTime _paintTime;
     PaintCount _painted;
     std::optional<DrawList::PixelRect> _lastChange;
     std::vector<DrawList::PixelRect> _lastChangeBoxes;

@@ -310,6 +310,7 @@ TEST(WindowHost, ShowsAFrameThatChangedInPartWholeOnTheScreen) {
     app.Shown = 1;
     const Bitmap expected = host.Capture(app);
     EXPECT_TRUE(host.Show(app));
+    host.Finish();
     const TemporaryFolder folder;
     const Bitmap onScreen =
         DesktopHand::FindWindow("Vexel in part", [] { return Vec2(540, 960); }).Screenshot(folder.Path() / "shown.png");
@@ -323,10 +324,61 @@ TEST(WindowHost, ShowsAFrameThatChangedInPartWholeOnTheScreen) {
     }
     EXPECT_EQ(Difference(onScreen, expected), 0);
     EXPECT_TRUE(host.Show(app));
+    host.Finish();
     EXPECT_EQ(Difference(DesktopHand::FindWindow("Vexel in part", [] { return Vec2(540, 960); })
                              .Screenshot(folder.Path() / "again.png"),
                          expected),
               0);
+}
+
+// A backdrop picture that each step writes afresh, and a band of its own colour that the app may add.
+class ShadesApp final : public IHostedApp {
+public:
+    void Step(float, const std::vector<InputEvent>&) override {
+        ++Steps;
+        const auto level = static_cast<std::uint8_t>(Steps * 37 % 256);
+        _backdrop->Write(0, 0, Bitmap(16, 16, Pixel{level, 80, static_cast<std::uint8_t>(255 - level), 255}));
+    }
+    void Draw(DrawList& list) override {
+        list.AddQuad({.Source = _backdrop.get(), .Width = 16, .Height = 16}, {-540, -960, 1080, 1920}, Color::White);
+        if (HasBand)
+            list.AddRect({-540, -200, 1080, 400}, Color{0.9f, 0.8f, 0.1f, 1});
+    }
+    bool WantsToQuit() const override { return false; }
+
+    int Steps = 0;
+    bool HasBand = false;
+
+private:
+    std::shared_ptr<Texture> _backdrop = std::make_shared<Texture>(Bitmap(16, 16, Pixel{0, 0, 0, 255}));
+};
+
+// The frame handed out is painted while the caller goes on, and the next step, which writes the picture that the
+// frame drew, waits for that painting first: under the thread sanitizer the write would show as a race. The frame is
+// the one presented next, and a capture right after a frame was handed out draws the frame asked for.
+TEST(WindowHost, PresentsTheFrameHandedOutOncePaintedAndCapturesTheFrameAskedFor) {
+    if (!CanOpenWindows())
+        GTEST_SKIP() << "needs a display and xdotool";
+    WindowHost host({.Title = "Vexel handed out", .Width = 180, .Height = 320, .Drawing = WindowDrawing::Rasteriser});
+    ShadesApp app;
+    for (int frame = 0; frame < 20; ++frame) {
+        app.HasBand = frame % 2 == 1;
+        host.Step(app, 0.02f);
+        ASSERT_TRUE(host.Show(app));
+    }
+    host.Finish();
+    EXPECT_EQ(host.LastPaint().Triangles, 4) << "the last frame's, with its band";
+    const Bitmap expected = HeadlessHost::Capture(app, host.Pixels());
+    const TemporaryFolder folder;
+    const DesktopHand window = DesktopHand::FindWindow("Vexel handed out", [] { return Vec2(180, 320); });
+    EXPECT_EQ(Difference(window.Screenshot(folder.Path() / "shown.png"), expected), 0);
+
+    host.Step(app, 0.02f);
+    ASSERT_TRUE(host.Show(app));
+    app.HasBand = false;
+    const Bitmap captured = host.Capture(app);
+    EXPECT_TRUE(std::ranges::equal(captured.Pixels(), HeadlessHost::Capture(app, host.Pixels()).Pixels()));
+    EXPECT_EQ(Difference(window.Screenshot(folder.Path() / "captured.png"), captured), 0);
 }
 
 // A frame that lacks its floor is not shown: the window keeps the one before. The pictures that a frame leaves out
@@ -339,17 +391,20 @@ TEST(WindowHost, GoesOnShowingTheFrameBeforeWhileAFrameIsUnfinished) {
     app.Shown = 1;
     host.Capture(app);
     EXPECT_TRUE(host.Show(app));
+    host.Finish();
     ASSERT_EQ(host.LastPaint().Triangles, 2);
 
     app.Shown = 0;
     app.IsUnfinished = true;
     EXPECT_FALSE(host.Show(app)) << "the frame was held";
+    host.Finish();
     EXPECT_EQ(host.LastPaint().Triangles, 2) << "not painted";
     app.Shown = 3;
     app.IsUnfinished = false;
     for (int frame = 0; frame < 500 && host.LastPaint().Triangles < 6; ++frame) {
         WaitForThePictureQueue();
         host.Show(app);
+        host.Finish();
     }
     EXPECT_EQ(host.LastPaint().Triangles, 6);
     EXPECT_EQ(app.Paints, 3);
@@ -428,6 +483,7 @@ TEST(WindowHost, OpensAgainAndAgainOnADisplayThatStartsAfreshWhenItsLastClientLe
         {
             WindowHost host({.Title = "Vexel again", .Width = 180, .Height = 320});
             host.Show(app);
+            host.Finish();
             // Its pictures are still being painted, but the rasteriser paints the whole of a new window's frame.
             rasterised.push_back(host.LastPaint().RepaintedPixels > 0);
             size = RunCommand("xdotool getdisplaygeometry");

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -178,6 +179,52 @@ DrawList ManyShapes(int frame, int moving = 1000) {
             list.PopClip();
     }
     return list;
+}
+
+// A frame handed out is painted while the caller goes on and makes the next list: here every painter that takes a
+// share waits until the caller has made it, which it could not do were it painting a share itself. Each frame
+// finished is the whole painting of the list handed out, whole or in pieces over the one before, with any number of
+// painters, and a frame handed out while another is out finishes that one first.
+TEST(RasterizerTest, AFrameHandedOutIsPaintedWhileTheCallerGoesOn) {
+    std::atomic<bool> isPainting = false, lets = false, wasKeptWaiting = false;
+    ParallelRasterizer held(4, [&](int) {
+        isPainting = true;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!lets && std::chrono::steady_clock::now() < until)
+            std::this_thread::yield();
+        wasKeptWaiting = wasKeptWaiting || !lets;
+    });
+    ParallelRasterizer seven(7), one(1);
+    std::deque<DrawList> lists;
+    lists.push_back(ManyShapes(0, 3));
+    for (int frame = 1; frame < 7; ++frame) {
+        const DrawList& list = lists.back();
+        const Bitmap expected = Rasterize(list);
+        isPainting = lets = false;
+        held.HandOut(list);
+        seven.HandOut(list);
+        EXPECT_TRUE(held.IsHandedOut());
+        lists.push_back(ManyShapes(frame, 3));
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!isPainting && std::chrono::steady_clock::now() < until)
+            std::this_thread::yield();
+        lets = true;
+        ASSERT_TRUE(isPainting) << "no painter took a share";
+        EXPECT_TRUE(std::ranges::equal(held.Finish().Pixels(), expected.Pixels())) << "frame " << frame;
+        EXPECT_FALSE(held.IsHandedOut());
+        EXPECT_TRUE(std::ranges::equal(seven.Finish().Pixels(), expected.Pixels())) << "frame " << frame;
+        // One painter has no other thread to paint on.
+        one.HandOut(list);
+        EXPECT_FALSE(one.IsHandedOut());
+        EXPECT_TRUE(std::ranges::equal(one.Finish().Pixels(), expected.Pixels())) << "frame " << frame;
+    }
+    EXPECT_FALSE(wasKeptWaiting) << "the caller painted a share itself before it went on";
+    lets = true;
+    const DrawList& before = lists[lists.size() - 2];
+    seven.HandOut(before);
+    seven.HandOut(lists.back());
+    EXPECT_TRUE(std::ranges::equal(seven.Finish().Pixels(), Rasterize(lists.back()).Pixels()));
+    EXPECT_TRUE(std::ranges::equal(seven.Finish().Pixels(), Rasterize(lists.back()).Pixels())) << "finished again";
 }
 
 // The painters mark which of a frame's triangles reach each of their shares among them, a piece of the list each,
