@@ -246,9 +246,10 @@ void Driver::FinishWindowFrame() {
     if (!_window)
         return;
     const auto start = std::chrono::steady_clock::now();
-    _window->Finish();
-    _finishingMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    _waitingMs += _window->LastPhases().Waiting.Ms;
+    if (_window->Finish()) {
+        _finishingMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        _waitingMs += _window->LastPhases().Waiting.Ms;
+    }
     if (!_paintedRow)
         return;
     _frameTimes.Painted(*_paintedRow, _window->LastPaint(), _window->LastPhases());

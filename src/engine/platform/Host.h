@@ -84,10 +84,10 @@ public:
     // `Capture`, which finish it first. False when nothing was handed out: the window is minimised or gone, or the
     // frame is held as unfinished and the window goes on showing the one before.
     bool Show(IHostedApp& app);
-    // Waits until the frame handed out is painted, checks it where the painting is checked, and presents it; does
-    // nothing where none is handed out. Whoever looks at the window, `LastPaint` or `LastPhases` right after `Show`
-    // finishes the frame first.
-    void Finish();
+    // Waits until the frame handed out is painted, checks it where the painting is checked, and presents it; false
+    // where none was handed out. Whoever looks at the window, `LastPaint` or `LastPhases` right after `Show` finishes
+    // the frame first.
+    bool Finish();
     // Between frames, once some frames have been shown since the last time: hands the memory that drawing let go
     // back to the system, finishing the frame handed out first. `Run` does it at the start of each frame, once it is
     // finished; a caller that keeps its own time does it outside its frames.

@@ -686,9 +686,9 @@ struct WindowHost::Window {
 
     // Before anything that the list's making writes is written again: the pictures that the painters read, the
     // atlases' pages and the list itself. The painting's own time is from its hand-out to its last share.
-    void Finish() {
+    bool Finish() {
         if (!IsPainting)
-            return;
+            return false;
         IsPainting = false;
         Stopwatch waiting(Phases.Waiting, ThreadProcessorMs);
         const Bitmap& picture = Painters->Finish();
@@ -698,11 +698,12 @@ struct WindowHost::Window {
         CheckPainting(List, picture);
         // A display that has gone is told nothing more.
         if (DisplayIsGone())
-            return;
+            return true;
         Stopwatch handing(Phases.HandOver, ThreadProcessorMs);
         Present(picture, Painters->LastChange(), Painters->LastChangeBoxes());
         handing.Stop();
         ++FramesSinceTrim;
+        return true;
     }
 
     // Pictures painted and let go, pages dropped and the renderer's copies of them leave tens of megabytes free
@@ -763,8 +764,8 @@ bool WindowHost::Show(IHostedApp& app) {
     return _window->Show(app);
 }
 
-void WindowHost::Finish() {
-    _window->Finish();
+bool WindowHost::Finish() {
+    return _window->Finish();
 }
 
 void WindowHost::ReturnFreedMemory() {
