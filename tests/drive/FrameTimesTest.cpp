@@ -80,23 +80,35 @@ TEST(FrameTimes, WritesWhetherEachFrameWasShownWhetherItsStageHadLoadedAndWhatIt
     EXPECT_EQ(header[16], "paint_cpu_ms");
     EXPECT_EQ(header[18], "hand_over_cpu_ms");
     EXPECT_EQ((std::vector(header.begin() + 19, header.end())),
-              (std::vector<std::string>{"lists", "page", "popup", "scrolling", "wait_ms"}));
+              (std::vector<std::string>{"lists", "wait_ms", "page", "popup", "scrolling"}));
     EXPECT_EQ(lines[1],
               (std::vector<std::string>{"0",     "1",     "0.100", "11.200", "0",     "0",     "0",     "0",
                                         "0",     "0",     "0",     "0",      "0.000", "0.000", "0.000", "0.000",
-                                        "0.000", "0.000", "0.000", "0",      "-",     "-",     "0",     "0.000"}));
-    EXPECT_EQ(lines[2], (std::vector<std::string>{"1",         "1",
-                                                  "0.250",     "3.000",
-                                                  "9000",      "0",
-                                                  "0",         "0",
-                                                  "0",         "0",
-                                                  "1",         "1",
-                                                  "0.000",     "1.250",
-                                                  "1.000",     "4.000",
-                                                  "12.000",    "0.500",
-                                                  "0.250",     "2",
-                                                  "_shopPage", "ConfirmPurchasePopup",
-                                                  "1",         "1.500"}));
+                                        "0.000", "0.000", "0.000", "0",      "0.000", "-",     "-",     "0"}));
+    EXPECT_EQ(lines[2], (std::vector<std::string>{"1",
+                                                  "1",
+                                                  "0.250",
+                                                  "3.000",
+                                                  "9000",
+                                                  "0",
+                                                  "0",
+                                                  "0",
+                                                  "0",
+                                                  "0",
+                                                  "1",
+                                                  "1",
+                                                  "0.000",
+                                                  "1.250",
+                                                  "1.000",
+                                                  "4.000",
+                                                  "12.000",
+                                                  "0.500",
+                                                  "0.250",
+                                                  "2",
+                                                  "1.500",
+                                                  "_shopPage",
+                                                  "ConfirmPurchasePopup",
+                                                  "1"}));
 }
 
 FrameTimes::Frame LobbyFrame(double stepMs, double drawMs, double updateWork, double listWork, double paintWork,

@@ -105,7 +105,8 @@ run 1
 )";
 
 // Each frame's line ends with what it showed: the page, the popup on top and whether a list moved. The popup is named
-// in every frame from the one that opens it to the last of its closing, and in no other.
+// in every frame from the one that opens it to the last of its closing, and in no other. The main thread's wait for
+// the painters is part of a frame's drawing, also where frames that draw nothing come between.
 TEST_F(DriveWindow, TheFrameTimesTellThePageThePopupAndAMovingList) {
     const std::filesystem::path frameTimes = Home / "frames.tsv";
     ASSERT_EQ(PlayInWindow(std::string(PastTheUnlocks) + std::string(ShopThenOptions), frameTimes), 0) << Out.str();
@@ -120,10 +121,14 @@ TEST_F(DriveWindow, TheFrameTimesTellThePageThePopupAndAMovingList) {
         std::string Page, Popup;
         bool Scrolling;
     };
+    const auto column = [&](const char* name) { return std::ranges::find(header, name) - header.begin(); };
+    const std::ptrdiff_t drawn = column("draw_ms"), waited = column("wait_ms");
+    ASSERT_LT(waited, static_cast<std::ptrdiff_t>(header.size()));
     std::vector<Seen> frames;
     while (std::getline(file, line)) {
         const std::vector<std::string> columns = Split(line, "\t");
         ASSERT_EQ(columns.size(), header.size()) << line;
+        EXPECT_LE(std::stod(columns[waited]), std::stod(columns[drawn])) << line;
         frames.push_back({columns[columns.size() - 3], columns[columns.size() - 2], columns.back() == "1"});
     }
     const auto at = [&](auto first, auto last, auto seen) { return std::find_if(first, last, seen) - frames.begin(); };

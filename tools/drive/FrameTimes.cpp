@@ -44,7 +44,7 @@ void FrameTimes::Write(const std::filesystem::path& file) const {
     std::ofstream out(file);
     out << "frame\tin_stage\tstep_ms\tdraw_ms\ttriangles\trepainted_px\tplain_px\ttextured_px\tclear_texels\tshares_"
            "again\tshown\tloaded\tstep_cpu_ms\tlist_ms\tlist_cpu_ms\tpaint_ms\tpaint_cpu_ms\thand_over_ms\thand_over_"
-           "cpu_ms\tlists\tpage\tpopup\tscrolling\twait_ms\n";
+           "cpu_ms\tlists\twait_ms\tpage\tpopup\tscrolling\n";
     for (std::size_t index = 0; index < _frames.size(); ++index) {
         const Frame& frame = _frames[index];
         const Engine::PaintCount& painted = frame.Painted;
@@ -53,10 +53,10 @@ void FrameTimes::Write(const std::filesystem::path& file) const {
                       frame.InStage ? 1 : 0, frame.StepMs, frame.DrawMs, painted.Triangles, painted.RepaintedPixels,
                       painted.PlainPixels, painted.TexturedPixels, painted.ClearTexels, painted.SharesPaintedAgain,
                       frame.Shown ? 1 : 0, frame.Loaded ? 1 : 0)
-            << Format("\t{0:F3}\t{1:F3}\t{2:F3}\t{3:F3}\t{4:F3}\t{5:F3}\t{6:F3}\t{7}", frame.StepProcessorMs,
+            << Format("\t{0:F3}\t{1:F3}\t{2:F3}\t{3:F3}\t{4:F3}\t{5:F3}\t{6:F3}\t{7}\t{8:F3}", frame.StepProcessorMs,
                       phases.List.Ms, phases.List.ProcessorMs, phases.Painting.Ms, phases.Painting.ProcessorMs,
-                      phases.HandOver.Ms, phases.HandOver.ProcessorMs, phases.Lists)
-            << Format("\t{0}\t{1}\t{2}\t{3:F3}\n", frame.Page, frame.Popup, frame.Scrolling ? 1 : 0, frame.WaitMs);
+                      phases.HandOver.Ms, phases.HandOver.ProcessorMs, phases.Lists, frame.WaitMs)
+            << Format("\t{0}\t{1}\t{2}\n", frame.Page, frame.Popup, frame.Scrolling ? 1 : 0);
     }
     if (!out)
         throw std::runtime_error("Cannot write " + file.string());
