@@ -51,8 +51,8 @@ struct FramePhases {
     // its last share, every thread's work meanwhile; on the graphics card path, handing it the triangles.
     Step Painting;
     Step HandOver;
-    // How long the main thread waited, as it came to present the frame, for what the painters had left of it; the
-    // wait's processor time is the main thread's own.
+    // How long the main thread waited, as it came to present the frame, for what the painters had left of it, or
+    // painted it itself where the first painter had not yet come to it; the processor time is the main thread's own.
     Step Waiting;
 };
 

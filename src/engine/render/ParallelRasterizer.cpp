@@ -431,16 +431,45 @@ struct ParallelRasterizer::Underlay {
 // Takes each list handed out and paints it, as `Draw` on the calling thread did: a window's main thread hands its
 // frame out and sleeps until the next is due while this thread and the crew paint it, then waits only for what is
 // left of it. Painted on the main thread, the lobby's popups' frames painted whole as they scaled in and out took it
-// 4 to 8 ms of their 10.
+// 4 to 8 ms of their 10. The system can hold this thread back too, and on a busy machine it came to a frame up to
+// 11 ms after its hand-out, while the main thread then sat waiting for it: a frame that it has not taken on by the
+// time the main thread finishes it is taken on by the main thread instead, as `Draw` did, one or the other.
 struct ParallelRasterizer::Conductor {
-    // Counts the lists handed out, and is what this thread sleeps on between them; the last one painted.
+    // Counts the lists handed out, and is what this thread sleeps on between them; the last one taken on by a thread
+    // to paint it, and the last one painted.
     std::atomic<int> HandedOut = 0;
+    std::atomic<int> Taken = 0;
     std::atomic<int> Painted = 0;
     std::atomic<bool> IsLeaving = false;
+    // Set before each hand-out, for the thread that takes it on.
     const DrawList* List = nullptr;
+    std::chrono::steady_clock::time_point HandedOutAt;
+    double HandedOutProcessorMs = 0;
+    // Of the last one painted.
     std::exception_ptr Failure;
     PaintTime Time;
+    std::function<void()> BeforeTaking;
     std::thread Thread;
+
+    // Whether the calling thread is the one to paint hand-out `number`: no thread has taken it on.
+    bool Take(int number) {
+        for (int taken = Taken.load(std::memory_order_acquire); taken < number;)
+            if (Taken.compare_exchange_weak(taken, number, std::memory_order_acq_rel))
+                return true;
+        return false;
+    }
+
+    void Paint(ParallelRasterizer& painters, int number) {
+        try {
+            painters.DrawNow(*List);
+        } catch (...) {
+            Failure = std::current_exception();
+        }
+        Time = {.Ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - HandedOutAt).count(),
+                .ProcessorMs = Base::ProcessProcessorMs() - HandedOutProcessorMs};
+        Painted.store(number, std::memory_order_release);
+        Painted.notify_all();
+    }
 
     void Run(ParallelRasterizer& painters) {
         for (int seen = 0;;) {
@@ -449,23 +478,17 @@ struct ParallelRasterizer::Conductor {
             seen = HandedOut.load(std::memory_order_acquire);
             if (IsLeaving.load(std::memory_order_acquire))
                 return;
-            const auto start = std::chrono::steady_clock::now();
-            const double startProcessor = Base::ProcessProcessorMs();
-            try {
-                painters.DrawNow(*List);
-            } catch (...) {
-                Failure = std::current_exception();
-            }
-            Time = {.Ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
-                    .ProcessorMs = Base::ProcessProcessorMs() - startProcessor};
-            Painted.store(seen, std::memory_order_release);
-            Painted.notify_all();
+            if (BeforeTaking)
+                BeforeTaking();
+            if (Take(seen))
+                Paint(painters, seen);
         }
     }
 };
 
 ParallelRasterizer::ParallelRasterizer(int painters, std::function<void(int painter)> beforeShare,
-                                       std::function<void(int painter)> beforeMarking)
+                                       std::function<void(int painter)> beforeMarking,
+                                       std::function<void()> beforeTaking)
     : _painters(std::max(painters, 1)),
       _underlay(std::make_unique<Underlay>()),
       _memory(std::make_unique<FrameMemory>()),
@@ -484,13 +507,15 @@ ParallelRasterizer::ParallelRasterizer(int painters, std::function<void(int pain
     for (int painter = 1; painter < _painters; ++painter)
         _crew->Helpers.emplace_back([this, painter] { _crew->Help(painter); });
     _conductor = std::make_unique<Conductor>();
+    _conductor->BeforeTaking = std::move(beforeTaking);
     _conductor->Thread = std::thread([this] { _conductor->Run(*this); });
 }
 
 ParallelRasterizer::~ParallelRasterizer() {
     if (!_crew)
         return;
-    if (_isHandedOut)
+    // A frame handed out that no thread has taken on is left unpainted.
+    if (_isHandedOut && !_conductor->Take(_conductor->HandedOut.load(std::memory_order_relaxed)))
         WaitForPainting();
     _conductor->IsLeaving.store(true, std::memory_order_release);
     _conductor->HandedOut.fetch_add(1, std::memory_order_release);
@@ -664,6 +689,8 @@ void ParallelRasterizer::HandOut(const DrawList& list) {
     }
     _isHandedOut = true;
     _conductor->List = &list;
+    _conductor->HandedOutAt = std::chrono::steady_clock::now();
+    _conductor->HandedOutProcessorMs = Base::ProcessProcessorMs();
     _conductor->HandedOut.fetch_add(1, std::memory_order_release);
     _conductor->HandedOut.notify_one();
 }
@@ -675,14 +702,19 @@ void ParallelRasterizer::WaitForPainting() {
     for (int painted = conductor.Painted.load(std::memory_order_acquire); painted != asked;
          painted = conductor.Painted.load(std::memory_order_acquire))
         conductor.Painted.wait(painted, std::memory_order_acquire);
-    conductor.List = nullptr;
 }
 
 const Bitmap& ParallelRasterizer::Finish() {
     if (!_isHandedOut)
         return _frames[_shown];
-    WaitForPainting();
     Conductor& conductor = *_conductor;
+    const int asked = conductor.HandedOut.load(std::memory_order_relaxed);
+    if (conductor.Take(asked)) {
+        _isHandedOut = false;
+        conductor.Paint(*this, asked);
+    } else {
+        WaitForPainting();
+    }
     _paintTime = conductor.Time;
     if (conductor.Failure)
         std::rethrow_exception(std::exchange(conductor.Failure, nullptr));

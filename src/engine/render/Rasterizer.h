@@ -72,9 +72,11 @@ Bitmap Rasterize(const DrawList& list, PixelLoops loops);
 class ParallelRasterizer {
 public:
     // `beforeShare` and `beforeMarking`, for tests, run on a painter (0 for the one that hands the shares out) as it
-    // takes each share and each piece of the list to mark.
+    // takes each share and each piece of the list to mark; `beforeTaking` on the first painter's own thread as it
+    // wakes for a frame handed out, before it takes it on.
     explicit ParallelRasterizer(int painters, std::function<void(int painter)> beforeShare = {},
-                                std::function<void(int painter)> beforeMarking = {});
+                                std::function<void(int painter)> beforeMarking = {},
+                                std::function<void()> beforeTaking = {});
     ParallelRasterizer(const ParallelRasterizer&) = delete;
     ParallelRasterizer& operator=(const ParallelRasterizer&) = delete;
     ~ParallelRasterizer();
@@ -90,6 +92,8 @@ public:
     // asked. With one painter the list is painted before it returns.
     void HandOut(const DrawList& list);
     // Waits until the frame handed out is painted and returns it; the frame last painted where none is handed out.
+    // Where the first painter has not yet taken the frame on, as the system holds it back, the calling thread paints
+    // it instead, as `Draw` did before it handed frames out.
     const Bitmap& Finish();
     bool IsHandedOut() const { return _isHandedOut; }
     // How long the last frame finished took from its hand-out to its last share, by the clock and by the work of
@@ -140,7 +144,7 @@ private:
     // The thread that paints a frame handed out, as the calling thread of `Draw` did.
     struct Conductor;
     const Bitmap& DrawNow(const DrawList& list);
-    // Returns once the first painter has painted the frame handed out.
+    // Returns once the thread that took the frame handed out on has painted it.
     void WaitForPainting();
     // Paints a list whose first batches move under a still rest: the moving part again where the kept still part
     // lets it show, and the still part laid over it. False where the list has no such parts, or the still one is

@@ -227,6 +227,36 @@ TEST(RasterizerTest, AFrameHandedOutIsPaintedWhileTheCallerGoesOn) {
     EXPECT_TRUE(std::ranges::equal(seven.Finish().Pixels(), Rasterize(lists.back()).Pixels())) << "finished again";
 }
 
+// The first painter, held back by the system before it has come to a frame handed out, holds no frame back: the
+// calling thread paints the frame itself as it finishes it, while the first painter is still held, and the first
+// painter, let go, leaves that frame alone and takes the next ones on.
+TEST(RasterizerTest, AFirstPainterHeldBeforeItTakesAFrameHoldsNoFrameBack) {
+    std::atomic<bool> holds = true, isHeld = false;
+    ParallelRasterizer painters(4, {}, {}, [&] {
+        if (!holds)
+            return;
+        isHeld = true;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (holds && std::chrono::steady_clock::now() < until)
+            std::this_thread::yield();
+        isHeld = false;
+    });
+    const DrawList first = ManyShapes(0, 3);
+    painters.HandOut(first);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!isHeld && std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
+    ASSERT_TRUE(isHeld) << "the first painter never woke";
+    EXPECT_TRUE(std::ranges::equal(painters.Finish().Pixels(), Rasterize(first).Pixels()));
+    EXPECT_TRUE(isHeld) << "the frame waited for the first painter";
+    holds = false;
+    for (int frame = 1; frame < 5; ++frame) {
+        const DrawList list = ManyShapes(frame, 3);
+        painters.HandOut(list);
+        EXPECT_TRUE(std::ranges::equal(painters.Finish().Pixels(), Rasterize(list).Pixels())) << "frame " << frame;
+    }
+}
+
 // The painters mark which of a frame's triangles reach each of their shares among them, a piece of the list each,
 // instead of the calling thread marking them all before any painter starts: held in its first piece, the calling
 // thread is let go once another painter has marked one. Frames painted whole and in pieces are the whole painting on
